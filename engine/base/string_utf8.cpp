@@ -2,12 +2,8 @@
 // platform's wide characters.
 #include "engine/base/string.h"
 
-#include "engine/base/c_runtime.h"
-
-#if __has_include("engine/base/array.h")
 #include "engine/base/array.h"
-#define VESK_STRING_HAS_ARRAY 1
-#endif
+#include "engine/base/c_runtime.h"
 
 namespace Vesk
 {
@@ -201,7 +197,6 @@ Bool String::FromWideChar(const WideChar* units)
     return FromUnits(units, -1);
 }
 
-#ifdef VESK_STRING_HAS_ARRAY
 Array<String> String::GetCharsUTF8() const
 {
     Array<String> pieces;
@@ -296,5 +291,4 @@ Bool String::FromWideChar(const Array<WideChar>& units)
 {
     return FromUnits(units.GetCount() > 0 ? &units[0] : nullptr, units.GetCount());
 }
-#endif
 } // namespace Vesk
