@@ -13,8 +13,8 @@ TEST(Color, BytesRoundHalfAwayFromZeroWithoutClamping)
         float component;
         int expected;
     };
-    const Case cases[] = {{0.0f, 0}, {1.0f, 255}, {0.5f, 128}, {1.5f, 383}, {-0.5f, -128},
-                          {-1.0f, -255}, {0.2f, 51}, {2.0f / 255.0f, 2}, {-0.001f, 0}};
+    const Case cases[] = {{0.0f, 0},     {1.0f, 255}, {0.5f, 128},        {1.5f, 383}, {-0.5f, -128},
+                          {-1.0f, -255}, {0.2f, 51},  {2.0f / 255.0f, 2}, {-0.001f, 0}};
     for (const Case& c : cases)
     {
         const Vesk::Color color(c.component, c.component, c.component, 1.0f);

@@ -35,7 +35,8 @@ void ExpectNear(const Matrix& actual, const glm::mat4& expected, float tolerance
     {
         for (int row = 0; row < 4; ++row)
         {
-            EXPECT_NEAR(actual.Get(row, column), expected[column][row], tolerance) << "(" << row << "," << column << ")";
+            EXPECT_NEAR(actual.Get(row, column), expected[column][row], tolerance)
+                << "(" << row << "," << column << ")";
         }
     }
 }
@@ -114,9 +115,9 @@ TEST(Matrix, SetStoresOnlyInsideTheSixteenElements)
 {
     Matrix m(Matrix::Zero);
     m.Set(3, 3, 5.0f);
-    m.Set(0, 4, 9.0f);  // index 16
-    m.Set(1, 7, 9.0f);  // index 29
-    m.Set(5, 0, 2.0f);  // index 5 is element (1, 1): only the index is checked
+    m.Set(0, 4, 9.0f); // index 16
+    m.Set(1, 7, 9.0f); // index 29
+    m.Set(5, 0, 2.0f); // index 5 is element (1, 1): only the index is checked
     EXPECT_EQ(m.GetValues()[15], 5.0f);
     EXPECT_EQ(m.Get(1, 1), 2.0f);
     float sum = 0.0f;
@@ -333,13 +334,12 @@ TEST(Matrix, FullInverseAgreesWithGlm)
 TEST(Matrix, FullInverseOfASingularMatrixStopsAtTheZeroColumn)
 {
     // Column 0 eliminates; column 1 has no pivot, so the right half keeps its state from that point.
-    const Matrix diagonal = FromGlm(glm::mat4(glm::vec4(2, 0, 0, 0), glm::vec4(0, 0, 0, 0), glm::vec4(0, 0, 3, 0),
-                                              glm::vec4(0, 0, 0, 4)),
-                                    0x100);
+    const Matrix diagonal = FromGlm(
+        glm::mat4(glm::vec4(2, 0, 0, 0), glm::vec4(0, 0, 0, 0), glm::vec4(0, 0, 3, 0), glm::vec4(0, 0, 0, 4)), 0x100);
     const Matrix partial = diagonal.GetFullInverse();
     EXPECT_EQ(partial.GetFlags(), 0x108);
-    ExpectNear(partial, glm::mat4(glm::vec4(0.5f, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0),
-                                  glm::vec4(0, 0, 0, 1)),
+    ExpectNear(partial,
+               glm::mat4(glm::vec4(0.5f, 0, 0, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1)),
                0.0f);
 
     const Matrix zero(Matrix::Zero);

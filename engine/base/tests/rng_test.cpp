@@ -195,9 +195,15 @@ TEST(Rng, IntegerRangesScaleTheDrawByTheSpan)
         SInt32 expected;
     };
     const Case signedCases[] = {
-        {5, 5, 0xFFFFFFFFu, 5},  {5, 5, 0u, 5},          {10, 1, 0u, 1},
-        {10, 1, 0xFFFFFFFFu, 10}, {1, 10, 0x80000000u, 6}, {-3, 3, 0x40000000u, -2},
-        {min, max, 0u, min},     {min, max, 0xFFFFFFFFu, max}, {min, max, 12345u, min + 12345},
+        {5, 5, 0xFFFFFFFFu, 5},
+        {5, 5, 0u, 5},
+        {10, 1, 0u, 1},
+        {10, 1, 0xFFFFFFFFu, 10},
+        {1, 10, 0x80000000u, 6},
+        {-3, 3, 0x40000000u, -2},
+        {min, max, 0u, min},
+        {min, max, 0xFFFFFFFFu, max},
+        {min, max, 12345u, min + 12345},
     };
     for (const Case& c : signedCases)
     {
@@ -243,7 +249,7 @@ TEST(Rng, RealRangesIncludeBothEnds)
         Float expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 0xFFFFFFFFu, 1.0f}, {2.0f, 1.0f, 0u, 1.0f},       {2.0f, 1.0f, 0xFFFFFFFFu, 2.0f},
+        {1.0f, 1.0f, 0xFFFFFFFFu, 1.0f}, {2.0f, 1.0f, 0u, 1.0f},           {2.0f, 1.0f, 0xFFFFFFFFu, 2.0f},
         {1.0f, 2.0f, 0xFFFFFFFFu, 2.0f}, {-4.0f, 4.0f, 0x80000000u, 0.0f}, {0.0f, 10.0f, 429496730u, 1.0f},
     };
     for (const Case& c : cases)
@@ -286,8 +292,12 @@ TEST(Rng, WeightedChoicesWalkTheWeightsInOrder)
         SInt32 expected;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 5}, 0u, 2},          {{0, 0, 5}, 0xFFFFFFFFu, 2}, {{1, 3}, 0x3FFFFFFFu, 0},
-        {{1, 3}, 0x40000000u, 1},    {{2, 0, 2}, 0x7FFFFFFFu, 0}, {{2, 0, 2}, 0x80000000u, 2},
+        {{0, 0, 5}, 0u, 2},
+        {{0, 0, 5}, 0xFFFFFFFFu, 2},
+        {{1, 3}, 0x3FFFFFFFu, 0},
+        {{1, 3}, 0x40000000u, 1},
+        {{2, 0, 2}, 0x7FFFFFFFu, 0},
+        {{2, 0, 2}, 0x80000000u, 2},
         {{5, 5, 5, 5}, 0xFFFFFFFFu, 3},
     };
     for (const Case& c : cases)
