@@ -1,5 +1,7 @@
 #include "engine/base/marsaglia.h"
+#include "engine/base/nano_clock.h"
 #include "engine/base/rng.h"
+#include "engine/base/time.h"
 #include "engine/base/tt800.h"
 #include "engine/base/well1024.h"
 
@@ -160,19 +162,33 @@ TEST(Rng, SameSeedSameSequenceAndSeedRestarts)
     }
 }
 
-TEST(Rng, GeneratorsWithoutSeedStartFromATimeSeed)
+// A clock that stands still at 5.123456789 s.
+class StoppedClock : public System::IClockSource
 {
-    // The seed is the nanoseconds of the clock, 0 to 999,999,999: one of those seeds must reproduce the draw.
-    Util::Marsaglia generator;
-    const UInt32 first = generator.Rand();
-    const UInt32 inverse = 0xA5E2A705u; // 69069 * inverse = 1 modulo 2^32
-    ASSERT_EQ(69069u * inverse, 1u);
-    const UInt32 seed = (first - 1u) * inverse;
-    EXPECT_LT(seed, 1000000000u);
+public:
+    UInt64 GetCounterFrequency() const override { return 1000000000ull; }
+    UInt64 GetCounter() const override { return 5123456789ull; }
+    UInt64 GetTickCount() const override { return 5123ull; }
+    UInt64 GetWallNanoSeconds() const override { return 5123456789ull; }
+};
+
+TEST(Rng, GeneratorsWithoutSeedAreSeededWithTheNanosecondsOfNow)
+{
+    const StoppedClock clock;
+    System::GetNanoClock().SetSource(clock);
+    const UInt32 seed = static_cast<UInt32>(System::Time::GetNow().GetNanoSeconds());
+    Util::Marsaglia marsaglia;
     Util::TT800 tt800;
     Util::Well1024 well;
-    (void)tt800.Rand();
-    (void)well.Rand();
+    System::GetNanoClock().SetSource(System::NanoClock::GetPlatformSource());
+
+    EXPECT_EQ(seed, 123456789u);
+    Util::Marsaglia seededMarsaglia(seed);
+    Util::TT800 seededTT800(seed);
+    Util::Well1024 seededWell(seed);
+    EXPECT_EQ(Draw(marsaglia, 10), Draw(seededMarsaglia, 10));
+    EXPECT_EQ(Draw(tt800, 30), Draw(seededTT800, 30));
+    EXPECT_EQ(Draw(well, 40), Draw(seededWell, 40));
 }
 
 TEST(Rng, BoolIsTheTopBit)
