@@ -362,3 +362,31 @@ TEST(Matrix, OrthogonalInverseAgreesWithGlm)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(Matrix, DoubleMatricesUseTheLibrarySine)
+{
+    using DoubleMatrix = Vesk::Math::Matrix<double>;
+    const DoubleMatrix zero(DoubleMatrix::Zero);
+    EXPECT_EQ(zero.GetFlags(), 0x100);
+    for (int i = 0; i < 16; ++i)
+    {
+        EXPECT_EQ(zero.GetValues()[i], 0.0);
+    }
+
+    DoubleMatrix rotation;
+    rotation.SetRotation(0.3, 0.7, 1.1, 0);
+    const glm::dmat4 expected = glm::eulerAngleZYX(1.1, 0.7, 0.3);
+    const DoubleMatrix inverse = rotation.GetFullInverse();
+    const glm::dmat4 expectedInverse = glm::inverse(expected);
+    for (int column = 0; column < 4; ++column)
+    {
+        for (int row = 0; row < 4; ++row)
+        {
+            EXPECT_NEAR(rotation.Get(row, column), expected[column][row], 1e-15);
+            EXPECT_NEAR(inverse.Get(row, column), expectedInverse[column][row], 1e-14);
+        }
+    }
+}
+} // namespace
