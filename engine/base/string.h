@@ -1,0 +1,154 @@
+// Vesk::String: the engine's text value. A byte string (UTF-8 by convention) with an explicit length and a
+// terminating zero byte, stored in 16 bytes.
+//
+// Layout (part of the contract: the hash is defined over the inline form, and arrays relocate Strings by plain
+// memory copy, so nothing here may point into the object itself):
+//   inline form (byte 14 = 0):  bytes 0-13 characters, zero after the last one; byte 14 zero; byte 15 length 0-14
+//   heap form   (byte 14 != 0): bytes 0-7 character pointer; bytes 8-11 SInt32 length; byte 14 capacity code;
+//                               byte 15 always 15
+// Capacity codes: 31 is a private 32-byte block (31 characters), never shared and duplicated on copy. 32 to 255
+// is a shared block with an 8-byte header {SInt32 share count, SInt32 capacity} in front of the characters; the
+// code is the capacity, or 255 when the capacity is larger. A shared block is copied on write.
+//
+// Positions and lengths are byte counts; searches give -1 for "not found". Bad arguments are reported by the
+// result (-1, false, an empty String) and change nothing. One String must not be used by two threads at once
+// when one of them changes it; copies of one shared block may live on any threads.
+#pragma once
+
+#include "engine/base/types.h"
+#include "engine/base/utf8.h"
+
+namespace Vesk
+{
+template <typename T> class Array;
+
+class String
+{
+public:
+    String();
+    // Trailing zero bytes are dropped from the length. chars may be null when length is 0.
+    String(const Char* chars, SInt32 length);
+    String(const Char* text);
+    String(const String& other);
+    String(String&& other) noexcept;
+    ~String();
+
+    String& operator=(const String& other);
+    String& operator=(String&& other) noexcept;
+    String& operator=(const Char* text);
+
+    void Clear();
+    void Swap(String& other);
+
+    SInt32 GetLength() const;
+    // Always zero-terminated; points into the object itself for an inline text.
+    const Char* Begin() const;
+    // 0 below 0 and above the length; the position equal to the length gives the terminator.
+    Char operator[](SInt32 position) const;
+    SInt32 GetCapacity() const;
+
+    Bool IsEqual(const String& other) const;
+    Bool operator==(const String& other) const { return IsEqual(other); }
+    Bool operator==(const Char* text) const { return CompareChars(text) == 0; }
+    // Difference of the first differing bytes (unsigned), else difference of the lengths.
+    SInt32 Compare(const String& other) const;
+    // -1, 0 or 1.
+    SInt32 CompareChars(const Char* text) const;
+    UInt32 GetHashValue() const;
+    // The hash a String holding these characters would have.
+    static UInt32 GetHashValue(const Char* chars, SInt32 length);
+    Bool StartsWith(const Char* chars, SInt32 length) const;
+    Bool StartsWith(const String& other) const;
+    Bool EndsWith(const Char* chars, SInt32 length) const;
+    Bool EndsWith(const String& other) const;
+
+    SInt32 FindChar(Char character, SInt32 start = 0) const;
+    SInt32 Find(const Char* pattern, SInt32 patternLength, SInt32 start = 0) const;
+    SInt32 Find(const String& pattern, SInt32 start = 0) const;
+    SInt32 FindFirstOf(const Char* set, SInt32 setLength, SInt32 start = 0) const;
+    SInt32 FindFirstNotOf(const Char* set, SInt32 setLength, SInt32 start = 0) const;
+    // The last position at or before start.
+    SInt32 ReverseFindChar(Char character, SInt32 start) const;
+    // The last match that ends at or before start.
+    SInt32 ReverseFind(const Char* pattern, SInt32 patternLength, SInt32 start) const;
+
+    String& Append(const Char* chars, SInt32 length);
+    String& Append(const String& other);
+    String& operator+=(Char character);
+    String& AppendFill(Char character, UInt32 count);
+    String operator+(const String& other) const;
+    String operator+(const Char* text) const;
+    Bool Remove(SInt32 position, SInt32 count);
+    SInt32 RemoveAll(Char character);
+    // Replaces every non-overlapping match, left to right; returns the number of matches. An empty pattern
+    // matches nothing.
+    SInt32 Replace(const Char* pattern, SInt32 patternLength, const Char* replacement, SInt32 replacementLength);
+    Bool Truncate(SInt32 length);
+
+    String Mid(SInt32 start, SInt32 count) const;
+    String Mid(SInt32 start) const;
+    String Left(SInt32 count) const;
+    String Right(SInt32 count) const;
+    String GetBetween(const String& startMarker, const String& endMarker, Bool acceptMissingStart,
+                      Bool acceptMissingEnd) const;
+    String Trim() const;
+    String TrimLeft() const;
+    String TrimRight() const;
+    // ASCII letters and the three German umlauts change case; every other byte is copied unchanged.
+    String ToLowerUTF8() const;
+    String ToUpperUTF8() const;
+
+    // Number of bytes that are not UTF-8 continuation bytes.
+    SInt32 GetLengthUTF8() const;
+    // The byte at position and the continuation bytes after it.
+    String GetCharUTF8(SInt32 position) const;
+    Array<String> GetCharsUTF8() const;
+    Bool RemoveLastCharUTF8();
+    Bool AppendUTF8(UInt32 codePoint);
+    Bool AppendUTF8(UInt32 codePoint, UInt32 count);
+    // Skips zero code points; stops with false at the first one that cannot be encoded.
+    Bool AppendUTF8(const UInt32* codePoints, UInt32 count);
+    // The whole-text conversions end the array with a zero element. On failure the array keeps the elements
+    // converted so far, without the terminating zero.
+    Bool ToUTF16(Array<UInt16>& units) const;
+    Bool ToUTF32(Array<UInt32>& codePoints) const;
+    Bool ToWideChar(Array<WideChar>& units) const;
+    // The From forms replace the text; on failure it keeps the characters converted so far.
+    Bool FromUTF16(const Array<UInt16>& units);
+    Bool FromUTF16(const UInt16* units);
+    Bool FromUTF32(const Array<UInt32>& codePoints);
+    Bool FromUTF32(const UInt32* codePoints);
+    Bool FromWideChar(const Array<WideChar>& units);
+    Bool FromWideChar(const WideChar* units);
+
+private:
+    static constexpr SInt32 InlineCapacity = 14;
+    static constexpr SInt32 PrivateCapacity = 31;
+    static constexpr UInt8 PrivateCode = 31;
+    static constexpr UInt8 HeapMarker = 15;
+
+    Bool IsInline() const { return mBytes[14] == 0; }
+    UInt8 GetCode() const { return mBytes[14]; }
+    Char* GetChars();
+    SInt32* GetShareCount() const;
+    void SetHeap(Char* chars, SInt32 length, UInt8 code);
+    void SetLength(SInt32 length);
+
+    // The capacity code and first character of a new block: a private 32-byte block below 32, else a shared one.
+    static Char* AllocateBuffer(SInt32 capacity, UInt8& code);
+    void InitChars(const Char* chars, SInt32 length);
+    Char* InsertChars(SInt32 index, SInt32 count, const Char* source);
+    Bool IsShared() const;
+    void MakeUnique();
+    void ReleaseHeapBuffer();
+    void CopyHeapBuffer(const String& other);
+    void AppendCharGrow(Char character);
+    String Slice(SInt32 start, SInt32 count) const;
+    template <typename Unit> Bool FromUnits(const Unit* units, SInt32 count);
+    template <typename Unit> Bool ToUnits(Array<Unit>& units) const;
+
+    alignas(8) UInt8 mBytes[16];
+};
+
+static_assert(sizeof(String) == 16);
+} // namespace Vesk
