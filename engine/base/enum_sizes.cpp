@@ -26,10 +26,10 @@ struct PixelFormatRow
     UInt8 colorBuffer; // ColorBufferFormat value, 0 for none
     UInt8 depthBuffer;
     UInt8 stencilBuffer;
-    UInt8 blockWidth;
-    UInt8 blockHeight;
-    UInt8 blockBytes;
-    UInt8 minBlocks;
+    UInt8 blockWidth = 0; // block formats only
+    UInt8 blockHeight = 0;
+    UInt8 blockBytes = 0;
+    UInt8 minBlocks = 0;
 };
 
 constexpr UInt32 kFirstCompressed = 46;
