@@ -1,0 +1,377 @@
+// Vesk::Array<T>: the engine's growable array, one contiguous block with a count and a capacity.
+//
+// Elements move between blocks by one byte copy, never by their copy constructor or destructor. That is only sound
+// for types that stay valid at a new address: trivially copyable types, Vesk::String (whose heap form holds only a
+// pointer to a separate buffer) and every type that declares itself relocatable with a nested
+// `using BitwiseRelocatable = void;`. Any other element type is moved one element at a time instead, so keeping it
+// in an array is still correct, only slower.
+//
+// No locking: an array belongs to the object that holds it. Element access does not check the index in release
+// builds; the count-changing operations check their arguments and return false for bad ones.
+#pragma once
+
+#include "engine/base/types.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace Vesk
+{
+class String;
+
+template <typename T, typename = void> struct IsBitwiseRelocatable : std::is_trivially_copyable<T>
+{
+};
+
+template <typename T>
+struct IsBitwiseRelocatable<T, std::void_t<typename T::BitwiseRelocatable>> : std::true_type
+{
+};
+
+template <> struct IsBitwiseRelocatable<String, void> : std::true_type
+{
+};
+
+namespace ArrayPrivate
+{
+// Counts are SInt32; a request that cannot be expressed ends the program like an allocation failure does.
+[[noreturn]] inline void CountOverflow()
+{
+    std::abort();
+}
+
+inline void* AllocateBlock(SInt32 count, UInt64 elementSize)
+{
+    if (count <= 0)
+    {
+        return nullptr;
+    }
+    return ::operator new(static_cast<UInt64>(count) * elementSize);
+}
+
+inline void ReleaseBlock(void* block)
+{
+    ::operator delete(block);
+}
+
+// The capacity after one growth step: half again, at least one more, never beyond the SInt32 range.
+inline SInt32 GrownCapacity(SInt32 capacity)
+{
+    const SInt64 grown = static_cast<SInt64>(capacity) + (static_cast<UInt32>(capacity) >> 1);
+    const SInt64 next = grown > capacity + 1LL ? grown : capacity + 1LL;
+    if (next > 0x7FFFFFFF)
+    {
+        if (capacity == 0x7FFFFFFF)
+        {
+            CountOverflow();
+        }
+        return 0x7FFFFFFF;
+    }
+    return static_cast<SInt32>(next);
+}
+} // namespace ArrayPrivate
+
+template <typename T> class Array
+{
+public:
+    using BitwiseRelocatable = void;
+
+    Array() = default;
+
+    Array(const Array& other) : mCount(other.mCount), mCapacity(other.mCount)
+    {
+        if (other.mItems == nullptr)
+        {
+            mCount = 0;
+            mCapacity = 0;
+            return;
+        }
+        mItems = Allocate(mCount);
+        for (SInt32 i = 0; i < mCount; ++i)
+        {
+            new (mItems + i) T(other.mItems[i]);
+        }
+    }
+
+    Array(Array&& other) noexcept : mItems(other.mItems), mCount(other.mCount), mCapacity(other.mCapacity)
+    {
+        other.mItems = nullptr;
+        other.mCount = 0;
+        other.mCapacity = 0;
+    }
+
+    Array& operator=(const Array& other)
+    {
+        if (this != &other)
+        {
+            Array copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+
+    Array& operator=(Array&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Empty();
+            Swap(other);
+        }
+        return *this;
+    }
+
+    ~Array()
+    {
+        DestroyRange(0, mCount);
+        ArrayPrivate::ReleaseBlock(mItems);
+    }
+
+    void Swap(Array& other) noexcept
+    {
+        std::swap(mItems, other.mItems);
+        std::swap(mCount, other.mCount);
+        std::swap(mCapacity, other.mCapacity);
+    }
+
+    SInt32 GetCount() const { return mCount; }
+    SInt32 GetCapacity() const { return mCapacity; }
+    T* GetItems() { return mItems; }
+    const T* GetItems() const { return mItems; }
+
+    T& operator[](SInt32 index)
+    {
+        assert(index >= 0 && index < mCount);
+        return mItems[index];
+    }
+    const T& operator[](SInt32 index) const
+    {
+        assert(index >= 0 && index < mCount);
+        return mItems[index];
+    }
+    T& Get(SInt32 index) { return (*this)[index]; }
+    const T& Get(SInt32 index) const { return (*this)[index]; }
+
+    T* begin() { return mItems; }
+    T* end() { return mItems + mCount; }
+    const T* begin() const { return mItems; }
+    const T* end() const { return mItems + mCount; }
+
+    // The item may be an element of this array: on growth it is copied into the new block before the old block
+    // is released.
+    T& Add(const T& item) { return Emplace(item); }
+    T& Add(T&& item) { return Emplace(std::move(item)); }
+
+    void Grow() { SetCapacity(ArrayPrivate::GrownCapacity(mCapacity)); }
+
+    // Reallocates to exactly n elements. A capacity below the count would lose elements, so it is refused.
+    Bool SetCapacity(SInt32 n)
+    {
+        if (n < mCount)
+        {
+            return false;
+        }
+        T* block = Allocate(n);
+        Relocate(block, mItems, mCount);
+        ArrayPrivate::ReleaseBlock(mItems);
+        mItems = block;
+        mCapacity = n;
+        return true;
+    }
+
+    void Reserve(SInt32 n)
+    {
+        if (n > mCapacity)
+        {
+            SetCapacity(n);
+        }
+    }
+
+    // New elements of class types are value-initialised (an empty String); plain elements keep whatever the block
+    // holds and must be written before they are read.
+    Bool SetCount(SInt32 n)
+    {
+        if (n < 0)
+        {
+            return false;
+        }
+        if (n < mCount)
+        {
+            DestroyRange(n, mCount);
+            mCount = n;
+            return true;
+        }
+        if (n > mCount)
+        {
+            if (mCapacity < n)
+            {
+                SetCapacity(n);
+            }
+            ConstructRange(mCount, n);
+            mCount = n;
+        }
+        return true;
+    }
+
+    Bool SetCountGrowing(SInt32 n)
+    {
+        if (n < 0)
+        {
+            return false;
+        }
+        if (n > mCapacity)
+        {
+            const SInt64 shortfall = static_cast<SInt64>(n) - mCount;
+            const SInt64 extra = mCapacity >= shortfall ? mCapacity : shortfall;
+            const SInt64 capacity = mCapacity + extra;
+            SetCapacity(capacity > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<SInt32>(capacity));
+        }
+        return SetCount(n);
+    }
+
+    Bool Enlarge(SInt32 k)
+    {
+        if (k < 0 || static_cast<SInt64>(mCount) + k > 0x7FFFFFFF)
+        {
+            return false;
+        }
+        if (mCount + k <= mCapacity)
+        {
+            ConstructRange(mCount, mCount + k);
+            mCount += k;
+            return true;
+        }
+        return SetCountGrowing(mCount + k);
+    }
+
+    Bool Truncate(SInt32 n)
+    {
+        if (n < 0 || n > mCount)
+        {
+            return false;
+        }
+        DestroyRange(n, mCount);
+        mCount = n;
+        return true;
+    }
+
+    Bool Clear() { return Truncate(0); }
+
+    void Empty()
+    {
+        DestroyRange(0, mCount);
+        ArrayPrivate::ReleaseBlock(mItems);
+        mItems = nullptr;
+        mCount = 0;
+        mCapacity = 0;
+    }
+
+    Bool RemoveItems(SInt32 index, SInt32 n)
+    {
+        if (index < 0 || n < 0 || index > mCount - n)
+        {
+            return false;
+        }
+        if (n == 0)
+        {
+            return true;
+        }
+        DestroyRange(index, index + n);
+        const SInt32 tail = mCount - index - n;
+        if constexpr (IsBitwiseRelocatable<T>::value)
+        {
+            if (tail > 0)
+            {
+                std::memmove(static_cast<void*>(mItems + index), static_cast<const void*>(mItems + index + n),
+                             static_cast<UInt64>(tail) * sizeof(T));
+            }
+        }
+        else
+        {
+            for (SInt32 i = 0; i < tail; ++i)
+            {
+                new (mItems + index + i) T(std::move(mItems[index + n + i]));
+                mItems[index + n + i].~T();
+            }
+        }
+        mCount -= n;
+        return true;
+    }
+
+private:
+    static T* Allocate(SInt32 n)
+    {
+        return static_cast<T*>(ArrayPrivate::AllocateBlock(n, sizeof(T)));
+    }
+
+    static void Relocate(T* to, T* from, SInt32 n)
+    {
+        if (n <= 0)
+        {
+            return;
+        }
+        if constexpr (IsBitwiseRelocatable<T>::value)
+        {
+            std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), static_cast<UInt64>(n) * sizeof(T));
+        }
+        else
+        {
+            for (SInt32 i = 0; i < n; ++i)
+            {
+                new (to + i) T(std::move(from[i]));
+                from[i].~T();
+            }
+        }
+    }
+
+    void DestroyRange(SInt32 from, SInt32 to)
+    {
+        if constexpr (!std::is_trivially_destructible_v<T>)
+        {
+            for (SInt32 i = from; i < to; ++i)
+            {
+                mItems[i].~T();
+            }
+        }
+    }
+
+    void ConstructRange(SInt32 from, SInt32 to)
+    {
+        if constexpr (!std::is_trivially_default_constructible_v<T>)
+        {
+            for (SInt32 i = from; i < to; ++i)
+            {
+                new (mItems + i) T();
+            }
+        }
+    }
+
+    template <typename U> T& Emplace(U&& item)
+    {
+        if (mCount < mCapacity)
+        {
+            new (mItems + mCount) T(std::forward<U>(item));
+            return mItems[mCount++];
+        }
+        if (mCount == 0x7FFFFFFF)
+        {
+            ArrayPrivate::CountOverflow();
+        }
+        const SInt32 capacity = ArrayPrivate::GrownCapacity(mCapacity);
+        T* block = Allocate(capacity);
+        new (block + mCount) T(std::forward<U>(item));
+        Relocate(block, mItems, mCount);
+        ArrayPrivate::ReleaseBlock(mItems);
+        mItems = block;
+        mCapacity = capacity;
+        return mItems[mCount++];
+    }
+
+    T* mItems = nullptr;
+    SInt32 mCount = 0;
+    SInt32 mCapacity = 0;
+};
+} // namespace Vesk
