@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build ccache clang libclang-rt-14-dev lld
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # reference library of the math tests
+  libglm-dev
 )
 
 missing=()

@@ -1,0 +1,14 @@
+// Float limits shared by the math types and their users. The epsilon is 2^-23 (bits 0x34000000), the gap between
+// 1 and the next Float; the matrix inverse treats pivots below it as zero.
+#pragma once
+
+#include "engine/base/types.h"
+
+namespace Vesk::Math
+{
+struct FloatLimits
+{
+    static constexpr Float Epsilon = 0x1p-23f;
+    static constexpr Float Max = 0x1.fffffep127f;
+};
+} // namespace Vesk::Math

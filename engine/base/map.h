@@ -1,0 +1,78 @@
+// Vesk::Map<K,V,H>: the engine's insertion-ordered hash map: a KeyIndex of keys and an array of values at the same
+// indices. Adding never looks for an existing key, so a map may serve as a multi-map; Find gives the earliest-added
+// equal key, FindNext the later ones. Iterating indices 0 to GetCount() - 1 visits the entries in insertion order,
+// also after removals, which keep the order of the others.
+#pragma once
+
+#include "engine/base/array.h"
+#include "engine/base/key_index.h"
+#include "engine/base/std_hash.h"
+#include "engine/base/types.h"
+
+namespace Vesk
+{
+template <typename K, typename V, typename H = StdHash<K>> class Map
+{
+public:
+    using BitwiseRelocatable = void;
+
+    // Returns the index of the new entry.
+    SInt32 Add(const K& key, const V& value)
+    {
+        mKeyIndex.Add(key);
+        mValues.Add(value);
+        return mValues.GetCount() - 1;
+    }
+
+    SInt32 AddWithHash(const K& key, UInt32 hash, const V& value)
+    {
+        mKeyIndex.AddWithHash(key, hash);
+        mValues.Add(value);
+        return mValues.GetCount() - 1;
+    }
+
+    SInt32 Find(const K& key) const { return mKeyIndex.Find(key); }
+    SInt32 FindWithHash(const K& key, UInt32 hash) const { return mKeyIndex.FindWithHash(key, hash); }
+    SInt32 FindNext(const K& key, SInt32 i) const { return mKeyIndex.FindNext(key, i); }
+
+    // The value of the earliest-added equal key, or null.
+    V* FindValue(const K& key)
+    {
+        const SInt32 i = Find(key);
+        return i < 0 ? nullptr : &mValues[i];
+    }
+    const V* FindValue(const K& key) const
+    {
+        const SInt32 i = Find(key);
+        return i < 0 ? nullptr : &mValues[i];
+    }
+
+    Bool Remove(SInt32 i)
+    {
+        if (!mKeyIndex.Remove(i))
+        {
+            return false;
+        }
+        mValues.RemoveItems(i, 1);
+        return true;
+    }
+
+    void Clear()
+    {
+        mKeyIndex.Clear();
+        mValues.Empty();
+    }
+
+    SInt32 GetCount() const { return mValues.GetCount(); }
+    const K& GetKey(SInt32 i) const { return mKeyIndex.GetKey(i); }
+    V& GetValue(SInt32 i) { return mValues[i]; }
+    const V& GetValue(SInt32 i) const { return mValues[i]; }
+    const Array<K>& GetKeys() const { return mKeyIndex.GetKeys(); }
+    const Array<V>& GetValues() const { return mValues; }
+    const KeyIndex<K, H>& GetKeyIndex() const { return mKeyIndex; }
+
+private:
+    KeyIndex<K, H> mKeyIndex;
+    Array<V> mValues;
+};
+} // namespace Vesk

@@ -1,0 +1,154 @@
+#include "engine/base/number_parsing.h"
+
+#include "engine/base/string.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace Vesk::System
+{
+namespace
+{
+// The "C" locale, made once and never freed: the *_l conversions read '.' as the decimal point whatever
+// setlocale was given.
+locale_t GetClassicLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
+UInt32 Consumed(const Char* start, const Char* end)
+{
+    return UInt32(end - start);
+}
+
+// The caller's value is written only when the conversion consumed something and reported no range error.
+template <typename Target, typename Source>
+Bool Store(Target& value, Source converted, UInt32 consumed, Bool rangeError)
+{
+    if (consumed == 0 || rangeError)
+    {
+        return false;
+    }
+    value = Target(converted);
+    return true;
+}
+
+Bool IsCSpace(Char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Whether the first non-blank character is '-', the sign that strtoul applies after reading the magnitude.
+Bool HasMinusSign(const Char* text)
+{
+    while (IsCSpace(*text))
+    {
+        ++text;
+    }
+    return *text == '-';
+}
+
+// RAII switch of the calling thread's locale to "C", for the C functions that have no *_l form.
+class ClassicLocaleScope
+{
+public:
+    ClassicLocaleScope() : mPrevious(uselocale(GetClassicLocale())) {}
+    ~ClassicLocaleScope() { uselocale(mPrevious); }
+    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
+
+private:
+    locale_t mPrevious;
+};
+} // namespace
+
+Bool ParseDouble(const String& text, Double& value, UInt32& consumed)
+{
+    const Char* start = text.Begin();
+    Char* end = nullptr;
+    errno = 0;
+    const Double converted = strtod_l(start, &end, GetClassicLocale());
+    const Bool rangeError = errno == ERANGE;
+    consumed = Consumed(start, end);
+    return Store(value, converted, consumed, rangeError);
+}
+
+Bool ParseFloat(const String& text, Float& value, UInt32& consumed)
+{
+    const Char* start = text.Begin();
+    Char* end = nullptr;
+    errno = 0;
+    const Float converted = strtof_l(start, &end, GetClassicLocale());
+    const Bool rangeError = errno == ERANGE;
+    consumed = Consumed(start, end);
+    return Store(value, converted, consumed, rangeError);
+}
+
+Bool ParseSInt32(const String& text, SInt32& value, UInt32& consumed, SInt32 base)
+{
+    const Char* start = text.Begin();
+    Char* end = nullptr;
+    errno = 0;
+    const long long converted = strtoll_l(start, &end, base, GetClassicLocale());
+    const Bool rangeError = errno == ERANGE || converted < std::numeric_limits<SInt32>::min() ||
+                            converted > std::numeric_limits<SInt32>::max();
+    consumed = Consumed(start, end);
+    return Store(value, converted, consumed, rangeError);
+}
+
+Bool ParseSInt64(const String& text, SInt64& value, UInt32& consumed, SInt32 base)
+{
+    const Char* start = text.Begin();
+    Char* end = nullptr;
+    errno = 0;
+    const long long converted = strtoll_l(start, &end, base, GetClassicLocale());
+    const Bool rangeError = errno == ERANGE;
+    consumed = Consumed(start, end);
+    return Store(value, converted, consumed, rangeError);
+}
+
+Bool ParseUInt32(const String& text, UInt32& value, UInt32& consumed, SInt32 base)
+{
+    const Char* start = text.Begin();
+    Char* end = nullptr;
+    errno = 0;
+    const unsigned long long converted = strtoull_l(start, &end, base, GetClassicLocale());
+    consumed = Consumed(start, end);
+    // strtoull has already negated a '-' text in 64 bits; undo that to check the magnitude against 32 bits,
+    // then negate in 32 bits as a 32-bit strtoul does.
+    const Bool negative = consumed != 0 && HasMinusSign(start);
+    const unsigned long long magnitude = negative ? 0ull - converted : converted;
+    const Bool rangeError = errno == ERANGE || magnitude > std::numeric_limits<UInt32>::max();
+    const UInt32 result = negative ? UInt32(0u - UInt32(magnitude)) : UInt32(magnitude);
+    return Store(value, result, consumed, rangeError);
+}
+
+Bool ParseUInt64(const String& text, UInt64& value, UInt32& consumed, SInt32 base)
+{
+    const Char* start = text.Begin();
+    Char* end = nullptr;
+    errno = 0;
+    const unsigned long long converted = strtoull_l(start, &end, base, GetClassicLocale());
+    const Bool rangeError = errno == ERANGE;
+    consumed = Consumed(start, end);
+    return Store(value, converted, consumed, rangeError);
+}
+
+SInt32 ScanString(const String& text, const Char* format, ...)
+{
+    const ClassicLocaleScope classic;
+    va_list arguments;
+    va_start(arguments, format);
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-nonliteral"
+    const int fields = vsscanf(text.Begin(), format, arguments);
+#pragma clang diagnostic pop
+    va_end(arguments);
+    return SInt32(fields);
+}
+} // namespace Vesk::System

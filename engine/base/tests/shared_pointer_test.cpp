@@ -1,0 +1,168 @@
+#include "engine/base/auto_pointer.h"
+#include "engine/base/shared_pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace
+{
+using Vesk::AutoPointer;
+using Vesk::NoDeleter;
+using Vesk::SharedPointer;
+using Vesk::SharedPointerPrivate::CounterBase;
+
+struct Base
+{
+    virtual ~Base() = default;
+};
+
+struct Counted : Base
+{
+    explicit Counted(int* deletions) : deletions(deletions) {}
+    ~Counted() override { ++*deletions; }
+    int* deletions;
+};
+
+// Keeps a weak reference to its own counter, as the logic layer's objects do, and gives it back when it dies.
+struct SelfAware
+{
+    explicit SelfAware(bool* counterAliveAtDeath) : alive(counterAliveAtDeath) {}
+    ~SelfAware()
+    {
+        *alive = counter->GetWeakCount() == 2;
+        counter->RemoveReference();
+    }
+    bool* alive;
+    CounterBase* counter = nullptr;
+};
+
+TEST(SharedPointer, LastReleaseDeletesTheObject)
+{
+    int deletions = 0;
+    {
+        SharedPointer<Counted> a(new Counted(&deletions));
+        EXPECT_EQ(a.GetCounter()->GetUseCount(), 1);
+        EXPECT_EQ(a.GetCounter()->GetWeakCount(), 1);
+        {
+            SharedPointer<Counted> b(a);
+            SharedPointer<Base> c(b);
+            EXPECT_EQ(a.GetCounter()->GetUseCount(), 3);
+            EXPECT_TRUE(c == a);
+        }
+        EXPECT_EQ(deletions, 0);
+        EXPECT_EQ(a.GetCounter()->GetUseCount(), 1);
+    }
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST(SharedPointer, AssignmentToItselfOrASharerChangesNoCounts)
+{
+    int deletions = 0;
+    int otherDeletions = 0;
+    SharedPointer<Counted> a(new Counted(&deletions));
+    SharedPointer<Counted> b(a);
+    SharedPointer<Counted>& alias = a;
+    a = alias;
+    a = b;
+    EXPECT_EQ(a.GetCounter()->GetUseCount(), 2);
+
+    SharedPointer<Counted> other(new Counted(&otherDeletions));
+    b = other;
+    EXPECT_EQ(a.GetCounter()->GetUseCount(), 1);
+    EXPECT_EQ(other.GetCounter()->GetUseCount(), 2);
+    a = other;
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(otherDeletions, 0);
+}
+
+TEST(SharedPointer, EmptyPointersTouchNoCounts)
+{
+    SharedPointer<Counted> empty;
+    SharedPointer<Counted> copy(empty);
+    EXPECT_EQ(copy.GetCounter(), nullptr);
+    EXPECT_TRUE(copy.IsNull());
+    SharedPointer<Counted> fromNull(nullptr);
+    EXPECT_EQ(fromNull.GetCounter(), nullptr);
+
+    int deletions = 0;
+    SharedPointer<Counted> full(new Counted(&deletions));
+    full = empty;
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(full.GetCounter(), nullptr);
+}
+
+TEST(SharedPointer, NoDeleterLeavesTheObjectAlive)
+{
+    int deletions = 0;
+    Counted object(&deletions);
+    {
+        SharedPointer<Counted> a(&object, NoDeleter());
+        SharedPointer<Counted> b(a);
+    }
+    EXPECT_EQ(deletions, 0);
+}
+
+TEST(SharedPointer, WeakReferenceKeepsTheCounterUntilTheObjectDies)
+{
+    bool counterAlive = false;
+    {
+        SelfAware* object = new SelfAware(&counterAlive);
+        SharedPointer<SelfAware> pointer(object);
+        object->counter = pointer.GetCounter();
+        object->counter->AddWeakReference();
+        SharedPointer<SelfAware> second(object, object->counter);
+        EXPECT_EQ(second.GetCounter()->GetUseCount(), 2);
+    }
+    // The object was disposed first, while its counter still held both weak references; ASan checks that the
+    // counter was deleted exactly once after that.
+    EXPECT_TRUE(counterAlive);
+}
+
+TEST(SharedPointer, CopiesOnManyThreadsCountExactly)
+{
+    int deletions = 0;
+    SharedPointer<Counted> shared(new Counted(&deletions));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+    {
+        threads.emplace_back(
+            [shared]
+            {
+                for (int i = 0; i < 20000; ++i)
+                {
+                    SharedPointer<Counted> copy(shared);
+                    SharedPointer<Counted> other;
+                    other = copy;
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+    {
+        thread.join();
+    }
+    EXPECT_EQ(shared.GetCounter()->GetUseCount(), 1);
+    EXPECT_EQ(deletions, 0);
+    shared.Reset();
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST(AutoPointer, SingleOwner)
+{
+    int deletions = 0;
+    AutoPointer<Counted> a(new Counted(&deletions));
+    AutoPointer<Base> b(std::move(a));
+    EXPECT_TRUE(a.IsNull());
+    EXPECT_FALSE(b.IsNull());
+    b.Reset(b.Get()); // resetting to the held object keeps it
+    EXPECT_EQ(deletions, 0);
+    b.Reset();
+    EXPECT_EQ(deletions, 1);
+    AutoPointer<Counted> c(new Counted(&deletions));
+    Counted* raw = c.Detach();
+    EXPECT_TRUE(c.IsNull());
+    delete raw;
+    EXPECT_EQ(deletions, 2);
+}
+} // namespace

@@ -1,0 +1,44 @@
+#include "engine/base/tt800.h"
+
+namespace Vesk::Util
+{
+namespace
+{
+constexpr UInt32 Offset = 7;
+constexpr UInt32 Twist = 0x8EBFD028u;
+} // namespace
+
+TT800::TT800()
+{
+    Seed(GetTimeSeed());
+}
+
+TT800::TT800(UInt32 seed)
+{
+    Seed(seed);
+}
+
+void TT800::Seed(UInt32 seed)
+{
+    mIndex = 0;
+    UInt32 x = seed;
+    for (UInt32& word : mWords)
+    {
+        x = NextCongruential(x);
+        word = x;
+    }
+}
+
+UInt32 TT800::Rand()
+{
+    const UInt32 k = mIndex;
+    const UInt32 y = mWords[k];
+    mWords[k] = mWords[(k + Offset) % WordCount] ^ (y >> 1) ^ ((y & 1u) ? Twist : 0u);
+    mIndex = (k + 1) % WordCount;
+    UInt32 t = mWords[k];
+    t ^= (t << 7) & 0x2B5B2500u;
+    t ^= (t << 15) & 0xDB8B0000u;
+    t ^= t >> 16;
+    return t;
+}
+} // namespace Vesk::Util

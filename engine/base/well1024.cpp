@@ -1,0 +1,48 @@
+#include "engine/base/well1024.h"
+
+namespace Vesk::Util
+{
+namespace
+{
+constexpr UInt32 M1 = 3;
+constexpr UInt32 M2 = 24;
+constexpr UInt32 M3 = 10;
+constexpr UInt32 Mask = Well1024::WordCount - 1;
+} // namespace
+
+Well1024::Well1024()
+{
+    Seed(GetTimeSeed());
+}
+
+Well1024::Well1024(UInt32 seed)
+{
+    Seed(seed);
+}
+
+void Well1024::Seed(UInt32 seed)
+{
+    mIndex = 0;
+    UInt32 x = seed;
+    for (UInt32& word : mWords)
+    {
+        x = NextCongruential(x);
+        word = x;
+    }
+}
+
+UInt32 Well1024::Rand()
+{
+    const UInt32 i = mIndex;
+    const UInt32 z0 = mWords[(i + 31) & Mask];
+    const UInt32 m1 = mWords[(i + M1) & Mask];
+    const UInt32 m2 = mWords[(i + M2) & Mask];
+    const UInt32 m3 = mWords[(i + M3) & Mask];
+    const UInt32 z1 = mWords[i] ^ m1 ^ (m1 >> 8);
+    const UInt32 z2 = m2 ^ (m2 << 19) ^ m3 ^ (m3 << 14);
+    mWords[i] = z1 ^ z2;
+    mWords[(i + 31) & Mask] = z0 ^ (z0 << 11) ^ z1 ^ (z1 << 7) ^ z2 ^ (z2 << 13);
+    mIndex = (i + 31) & Mask;
+    return mWords[mIndex];
+}
+} // namespace Vesk::Util
