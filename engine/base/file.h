@@ -16,12 +16,12 @@ class File
 public:
     // The access modes and their stream modes; any other value opens for reading. A closed file reports
     // MODE_CLOSED.
-    static const SInt32 MODE_READ_ONLY = 0;       // "rb"
-    static const SInt32 MODE_WRITE_ONLY = 1;      // "wb": created or emptied
-    static const SInt32 MODE_READ_AND_WRITE = 2;  // "wb+": created or emptied
-    static const SInt32 MODE_APPEND_ONLY = 3;     // "ab"
-    static const SInt32 MODE_READ_AND_APPEND = 4; // "ab+"
-    static const SInt32 MODE_CLOSED = 5;
+    static constexpr SInt32 MODE_READ_ONLY = 0;       // "rb"
+    static constexpr SInt32 MODE_WRITE_ONLY = 1;      // "wb": created or emptied
+    static constexpr SInt32 MODE_READ_AND_WRITE = 2;  // "wb+": created or emptied
+    static constexpr SInt32 MODE_APPEND_ONLY = 3;     // "ab"
+    static constexpr SInt32 MODE_READ_AND_APPEND = 4; // "ab+"
+    static constexpr SInt32 MODE_CLOSED = 5;
 
     File() = default;
     // Flushes and closes an open stream.
