@@ -21,6 +21,8 @@ locale_t GetClassicLocale()
     return locale;
 }
 
+// Every conversion starts its end pointer at the text: glibc leaves it untouched for an invalid base, which must
+// read as "nothing consumed".
 UInt32 Consumed(const Char* start, const Char* end)
 {
     return UInt32(end - start);
@@ -70,7 +72,7 @@ private:
 Bool ParseDouble(const String& text, Double& value, UInt32& consumed)
 {
     const Char* start = text.Begin();
-    Char* end = nullptr;
+    Char* end = const_cast<Char*>(start);
     errno = 0;
     const Double converted = strtod_l(start, &end, GetClassicLocale());
     const Bool rangeError = errno == ERANGE;
@@ -81,7 +83,7 @@ Bool ParseDouble(const String& text, Double& value, UInt32& consumed)
 Bool ParseFloat(const String& text, Float& value, UInt32& consumed)
 {
     const Char* start = text.Begin();
-    Char* end = nullptr;
+    Char* end = const_cast<Char*>(start);
     errno = 0;
     const Float converted = strtof_l(start, &end, GetClassicLocale());
     const Bool rangeError = errno == ERANGE;
@@ -92,7 +94,7 @@ Bool ParseFloat(const String& text, Float& value, UInt32& consumed)
 Bool ParseSInt32(const String& text, SInt32& value, UInt32& consumed, SInt32 base)
 {
     const Char* start = text.Begin();
-    Char* end = nullptr;
+    Char* end = const_cast<Char*>(start);
     errno = 0;
     const long long converted = strtoll_l(start, &end, base, GetClassicLocale());
     const Bool rangeError = errno == ERANGE || converted < std::numeric_limits<SInt32>::min() ||
@@ -104,7 +106,7 @@ Bool ParseSInt32(const String& text, SInt32& value, UInt32& consumed, SInt32 bas
 Bool ParseSInt64(const String& text, SInt64& value, UInt32& consumed, SInt32 base)
 {
     const Char* start = text.Begin();
-    Char* end = nullptr;
+    Char* end = const_cast<Char*>(start);
     errno = 0;
     const long long converted = strtoll_l(start, &end, base, GetClassicLocale());
     const Bool rangeError = errno == ERANGE;
@@ -115,7 +117,7 @@ Bool ParseSInt64(const String& text, SInt64& value, UInt32& consumed, SInt32 bas
 Bool ParseUInt32(const String& text, UInt32& value, UInt32& consumed, SInt32 base)
 {
     const Char* start = text.Begin();
-    Char* end = nullptr;
+    Char* end = const_cast<Char*>(start);
     errno = 0;
     const unsigned long long converted = strtoull_l(start, &end, base, GetClassicLocale());
     consumed = Consumed(start, end);
@@ -131,7 +133,7 @@ Bool ParseUInt32(const String& text, UInt32& value, UInt32& consumed, SInt32 bas
 Bool ParseUInt64(const String& text, UInt64& value, UInt32& consumed, SInt32 base)
 {
     const Char* start = text.Begin();
-    Char* end = nullptr;
+    Char* end = const_cast<Char*>(start);
     errno = 0;
     const unsigned long long converted = strtoull_l(start, &end, base, GetClassicLocale());
     const Bool rangeError = errno == ERANGE;
