@@ -371,6 +371,19 @@ Bool Replace(Handle& arguments, Value& result)
         return false;
     }
     // An empty search text would match at the same place without end; the text is left as it is.
+    if (replacement.GetLength() > search.GetLength() && search.GetLength() > 0)
+    {
+        // Bound the grown text before building it.
+        SInt64 matches = 0;
+        for (SInt32 at = s.Find(search, 0); at >= 0; at = s.Find(search, at + search.GetLength()))
+        {
+            ++matches;
+        }
+        if (s.GetLength() + matches * (replacement.GetLength() - search.GetLength()) > Value::MaxTextLength)
+        {
+            return false;
+        }
+    }
     s.Replace(search.Begin(), search.GetLength(), replacement.Begin(), replacement.GetLength());
     return result.SetString(s, false);
 }

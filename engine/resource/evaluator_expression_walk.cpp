@@ -219,6 +219,10 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
     }
     if (type == Value::TYPE_STRING && node.kind == NODE_ADD)
     {
+        if (static_cast<SInt64>(a.GetString().GetLength()) + b.GetString().GetLength() > Value::MaxTextLength)
+        {
+            return false;
+        }
         return out.SetString(a.GetString() + b.GetString(), false);
     }
     if (type != Value::TYPE_DOUBLE && !Value::ConvertPair(Value::TYPE_DOUBLE, a, b))

@@ -21,6 +21,10 @@ public:
     static constexpr UInt32 TYPE_BOOL = 4;
     static constexpr UInt32 TYPE_STRING = 8;
 
+    // Texts that expressions build (by joining or replacing) may not grow beyond this many bytes; a longer result
+    // fails the evaluation, so a short expression cannot exhaust memory by doubling a text again and again.
+    static constexpr SInt32 MaxTextLength = 1 << 20;
+
     EvaluatorValue() = default;
     EvaluatorValue(const String& name, SInt32 index, IAttributes* source);
 

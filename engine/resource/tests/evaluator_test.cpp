@@ -129,6 +129,19 @@ TEST(EvaluatorTest, EvaluationFailures)
         {"'abc' * 2", nullptr},
         {"'abc' & 1", nullptr},
         {"!'abc'", nullptr},
+        // Texts may not grow without bound.
+        {"t = 'xxxxxxxxxxxxxxxx'; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; "
+         "t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; "
+         "t = t + t",
+         nullptr},
+        {"t = 'xxxxxxxxxxxxxxxx'; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; "
+         "t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; t = t + t; "
+         "String::GetLength(t)",
+         "1048576"},
+        {"String::Replace(String::Replace(String::Replace(String::Replace(String::Replace('xxxxxxxx', 'x', "
+         "'xxxxxxxxxxxxxxxx'), 'x', 'xxxxxxxxxxxxxxxx'), 'x', 'xxxxxxxxxxxxxxxx'), 'x', 'xxxxxxxxxxxxxxxx'), 'x', "
+         "'xxxxxxxxxxxxxxxx')",
+         nullptr},
     };
     ExpectCases(cases, std::size(cases));
 
