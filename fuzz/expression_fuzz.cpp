@@ -13,7 +13,8 @@ using namespace Vesk;
 
 const Util::Attributes& GetParameters()
 {
-    static const Util::Attributes* const parameters = [] {
+    static const Util::Attributes* const parameters = []
+    {
         auto* list = new Util::Attributes;
         list->AddAttribute(String("a"), String("2"));
         list->AddAttribute(String("name"), String("box"));
@@ -28,7 +29,8 @@ const Util::Attributes& GetParameters()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool installed = [] {
+    static const bool installed = []
+    {
         Util::Evaluator::Install();
         // Parse errors are the normal case here; keep the output quiet.
         System::SetLogFileName(String());

@@ -121,42 +121,132 @@ template <Bool (*F)(Double)> Bool Predicate(Handle& arguments, Value& result)
     return ArgumentDouble(arguments, 0, x) && result.SetBool(F(x));
 }
 
-Double Exp(Double x) { return std::exp(x); }
-Double Log(Double x) { return std::log(x); }
-Double Log2(Double x) { return std::log(x) / std::log(2.0); }
-Double Log10(Double x) { return std::log(x) / std::log(10.0); }
-Double Sqrt(Double x) { return std::sqrt(x); }
-Double Pow(Double x, Double y) { return std::pow(x, y); }
-Double Fmod(Double x, Double y) { return std::fmod(x, y); }
-Double Sin(Double x) { return std::sin(x); }
-Double Cos(Double x) { return std::cos(x); }
-Double Tan(Double x) { return std::tan(x); }
-Double ArcSin(Double x) { return std::asin(x); }
-Double ArcCos(Double x) { return std::acos(x); }
-Double ArcTan(Double x) { return std::atan(x); }
-Double ArcTan2(Double y, Double x) { return std::atan2(y, x); }
-Double SinHyp(Double x) { return std::sinh(x); }
-Double CosHyp(Double x) { return std::cosh(x); }
-Double TanHyp(Double x) { return std::tanh(x); }
-Double ArcSinHyp(Double x) { return std::log(std::sqrt(x * x + 1.0) + x); }
-Double ArcCosHyp(Double x) { return std::log(std::sqrt(x * x - 1.0) + x); }
-Double ArcTanHyp(Double x) { return 0.5 * std::log((1.0 + x) / (1.0 - x)); }
-Double Floor(Double x) { return std::floor(x); }
-Double Ceil(Double x) { return std::ceil(x); }
-Double Round(Double x) { return x < 0.0 ? std::ceil(x - 0.5) : std::floor(x + 0.5); }
-Double DegToRad(Double x) { return x * 0.017453292519943295; }
-Double RadToDeg(Double x) { return x * 57.29577951308232; }
+Double Exp(Double x)
+{
+    return std::exp(x);
+}
+Double Log(Double x)
+{
+    return std::log(x);
+}
+Double Log2(Double x)
+{
+    return std::log(x) / std::log(2.0);
+}
+Double Log10(Double x)
+{
+    return std::log(x) / std::log(10.0);
+}
+Double Sqrt(Double x)
+{
+    return std::sqrt(x);
+}
+Double Pow(Double x, Double y)
+{
+    return std::pow(x, y);
+}
+Double Fmod(Double x, Double y)
+{
+    return std::fmod(x, y);
+}
+Double Sin(Double x)
+{
+    return std::sin(x);
+}
+Double Cos(Double x)
+{
+    return std::cos(x);
+}
+Double Tan(Double x)
+{
+    return std::tan(x);
+}
+Double ArcSin(Double x)
+{
+    return std::asin(x);
+}
+Double ArcCos(Double x)
+{
+    return std::acos(x);
+}
+Double ArcTan(Double x)
+{
+    return std::atan(x);
+}
+Double ArcTan2(Double y, Double x)
+{
+    return std::atan2(y, x);
+}
+Double SinHyp(Double x)
+{
+    return std::sinh(x);
+}
+Double CosHyp(Double x)
+{
+    return std::cosh(x);
+}
+Double TanHyp(Double x)
+{
+    return std::tanh(x);
+}
+Double ArcSinHyp(Double x)
+{
+    return std::log(std::sqrt(x * x + 1.0) + x);
+}
+Double ArcCosHyp(Double x)
+{
+    return std::log(std::sqrt(x * x - 1.0) + x);
+}
+Double ArcTanHyp(Double x)
+{
+    return 0.5 * std::log((1.0 + x) / (1.0 - x));
+}
+Double Floor(Double x)
+{
+    return std::floor(x);
+}
+Double Ceil(Double x)
+{
+    return std::ceil(x);
+}
+Double Round(Double x)
+{
+    return x < 0.0 ? std::ceil(x - 0.5) : std::floor(x + 0.5);
+}
+Double DegToRad(Double x)
+{
+    return x * 0.017453292519943295;
+}
+Double RadToDeg(Double x)
+{
+    return x * 57.29577951308232;
+}
 Double MapAngle(Double x)
 {
     Double r = std::fmod(x, kTwoPi);
     r = r < 0.0 ? r + kTwoPi : r;
     return r >= kPi ? r - kTwoPi : r;
 }
-Double AddAngle(Double x, Double y) { return MapAngle(x + y); }
-Double SubAngle(Double x, Double y) { return MapAngle(x - y); }
-Bool IsNaN(Double x) { return std::isnan(x); }
-Bool IsInfinite(Double x) { return std::isinf(x); }
-Bool IsFinite(Double x) { return std::isfinite(x); }
+Double AddAngle(Double x, Double y)
+{
+    return MapAngle(x + y);
+}
+Double SubAngle(Double x, Double y)
+{
+    return MapAngle(x - y);
+}
+Bool IsNaN(Double x)
+{
+    return std::isnan(x);
+}
+Bool IsInfinite(Double x)
+{
+    return std::isinf(x);
+}
+Bool IsFinite(Double x)
+{
+    return std::isfinite(x);
+}
 
 Bool Abs(Handle& arguments, Value& result)
 {
@@ -336,8 +426,8 @@ Bool Right(Handle& arguments, Value& result)
         return false;
     }
     const SInt64 start = static_cast<SInt64>(s.GetLength()) - n;
-    return result.SetString(s.Mid(start < 0 ? 0 : static_cast<SInt32>(start > s.GetLength() ? s.GetLength() : start), n),
-                            false);
+    return result.SetString(
+        s.Mid(start < 0 ? 0 : static_cast<SInt32>(start > s.GetLength() ? s.GetLength() : start), n), false);
 }
 
 Bool Mid(Handle& arguments, Value& result)
@@ -656,7 +746,8 @@ constexpr FunctionRow kFunctions[] = {
 
 const EvaluatorFunctions& EvaluatorFunctions::GetBuiltIns()
 {
-    static const EvaluatorFunctions* const builtIns = [] {
+    static const EvaluatorFunctions* const builtIns = []
+    {
         auto* table = new EvaluatorFunctions;
         for (const FunctionRow* row = kFunctions; row->name != nullptr; ++row)
         {

@@ -38,7 +38,6 @@ enum TokenKind : SInt32
     TOKEN_XOR = 28,
 };
 
-
 Bool IsLetter(Char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -54,25 +53,44 @@ SInt32 InfixNodeKind(SInt32 token)
 {
     switch (token)
     {
-    case TOKEN_AND: return NODE_AND;
-    case TOKEN_OR: return NODE_OR;
-    case TOKEN_XOR: return NODE_XOR;
-    case TOKEN_BIT_AND: return NODE_BIT_AND;
-    case TOKEN_BIT_OR: return NODE_BIT_OR;
-    case TOKEN_BIT_XOR: return NODE_BIT_XOR;
-    case TOKEN_LESS: return NODE_LESS;
-    case TOKEN_LESS_EQUAL: return NODE_LESS_EQUAL;
-    case TOKEN_GREATER: return NODE_GREATER;
-    case TOKEN_GREATER_EQUAL: return NODE_GREATER_EQUAL;
-    case TOKEN_EQUAL: return NODE_EQUAL;
-    case TOKEN_NOT_EQUAL: return NODE_NOT_EQUAL;
-    case TOKEN_SHIFT_LEFT: return NODE_SHIFT_LEFT;
-    case TOKEN_SHIFT_RIGHT: return NODE_SHIFT_RIGHT;
-    case TOKEN_PLUS: return NODE_ADD;
-    case TOKEN_MINUS: return NODE_SUBTRACT;
-    case TOKEN_MULTIPLY: return NODE_MULTIPLY;
-    case TOKEN_DIVIDE: return NODE_DIVIDE;
-    default: return NODE_MODULO;
+    case TOKEN_AND:
+        return NODE_AND;
+    case TOKEN_OR:
+        return NODE_OR;
+    case TOKEN_XOR:
+        return NODE_XOR;
+    case TOKEN_BIT_AND:
+        return NODE_BIT_AND;
+    case TOKEN_BIT_OR:
+        return NODE_BIT_OR;
+    case TOKEN_BIT_XOR:
+        return NODE_BIT_XOR;
+    case TOKEN_LESS:
+        return NODE_LESS;
+    case TOKEN_LESS_EQUAL:
+        return NODE_LESS_EQUAL;
+    case TOKEN_GREATER:
+        return NODE_GREATER;
+    case TOKEN_GREATER_EQUAL:
+        return NODE_GREATER_EQUAL;
+    case TOKEN_EQUAL:
+        return NODE_EQUAL;
+    case TOKEN_NOT_EQUAL:
+        return NODE_NOT_EQUAL;
+    case TOKEN_SHIFT_LEFT:
+        return NODE_SHIFT_LEFT;
+    case TOKEN_SHIFT_RIGHT:
+        return NODE_SHIFT_RIGHT;
+    case TOKEN_PLUS:
+        return NODE_ADD;
+    case TOKEN_MINUS:
+        return NODE_SUBTRACT;
+    case TOKEN_MULTIPLY:
+        return NODE_MULTIPLY;
+    case TOKEN_DIVIDE:
+        return NODE_DIVIDE;
+    default:
+        return NODE_MODULO;
     }
 }
 } // namespace
@@ -85,8 +103,6 @@ struct EvaluatorExpression::Token
     SInt32 end;
     String text;
 };
-
-
 
 EvaluatorExpression::EvaluatorExpression() = default;
 
@@ -126,18 +142,30 @@ const Char* EvaluatorExpression::GetErrorMessage(SInt32 code)
 {
     switch (code)
     {
-    case ERROR_INVALID_CHARACTERS: return "Invalid characters in expression";
-    case ERROR_ALREADY_PARSED_UNSUCCESSFULLY: return "Already parsed unsuccessfully";
-    case ERROR_ALREADY_PARSED_SUCCESSFULLY: return "Already parsed successfully";
-    case ERROR_EXPRESSION_EMPTY: return "Expression is empty";
-    case ERROR_UNMATCHED_PARENTHESIS: return "Unmatched parenthesis";
-    case ERROR_SYNTAX: return "Syntax error";
-    case ERROR_MISSING_SEMICOLON: return "Missing semicolon at end of expression";
-    case ERROR_UNKNOWN_FUNCTION: return "Unknown function";
-    case ERROR_BAD_NUMBER_OF_ARGUMENTS: return "Bad number of arguments in function";
-    case ERROR_ASSIGNMENT_TO_CONSTANT: return "Assignment to a constant";
-    case ERROR_NESTING_TOO_DEEP: return "Expression nested too deeply";
-    default: return "Unknown";
+    case ERROR_INVALID_CHARACTERS:
+        return "Invalid characters in expression";
+    case ERROR_ALREADY_PARSED_UNSUCCESSFULLY:
+        return "Already parsed unsuccessfully";
+    case ERROR_ALREADY_PARSED_SUCCESSFULLY:
+        return "Already parsed successfully";
+    case ERROR_EXPRESSION_EMPTY:
+        return "Expression is empty";
+    case ERROR_UNMATCHED_PARENTHESIS:
+        return "Unmatched parenthesis";
+    case ERROR_SYNTAX:
+        return "Syntax error";
+    case ERROR_MISSING_SEMICOLON:
+        return "Missing semicolon at end of expression";
+    case ERROR_UNKNOWN_FUNCTION:
+        return "Unknown function";
+    case ERROR_BAD_NUMBER_OF_ARGUMENTS:
+        return "Bad number of arguments in function";
+    case ERROR_ASSIGNMENT_TO_CONSTANT:
+        return "Assignment to a constant";
+    case ERROR_NESTING_TOO_DEEP:
+        return "Expression nested too deeply";
+    default:
+        return "Unknown";
     }
 }
 
@@ -186,11 +214,13 @@ SInt32 EvaluatorExpression::Tokenize(const String& text)
     Array<Token>& tokens = *mTokens;
     Bool comment = false;
     SInt32 i = 0;
-    auto add = [&](SInt32 kind, SInt32 size) {
+    auto add = [&](SInt32 kind, SInt32 size)
+    {
         tokens.Add(Token{kind, i, i + size - 1, String()});
         i += size;
     };
-    auto pair = [&](Char second, SInt32 kindPair, Char third, SInt32 kindThird, SInt32 kindSingle) {
+    auto pair = [&](Char second, SInt32 kindPair, Char third, SInt32 kindThird, SInt32 kindSingle)
+    {
         const Char next = i + 1 < length ? chars[i + 1] : 0;
         if (next == second)
         {
@@ -221,28 +251,67 @@ SInt32 EvaluatorExpression::Tokenize(const String& text)
         }
         switch (c)
         {
-        case '#': comment = true; ++i; break;
-        case '(': add(TOKEN_OPEN_PARENTHESIS, 1); break;
-        case ')': add(TOKEN_CLOSE_PARENTHESIS, 1); break;
-        case '+': add(TOKEN_PLUS, 1); break;
-        case '-': add(TOKEN_MINUS, 1); break;
-        case '*': add(TOKEN_MULTIPLY, 1); break;
-        case '/': add(TOKEN_DIVIDE, 1); break;
-        case '%': add(TOKEN_MODULO, 1); break;
-        case '~': add(TOKEN_BIT_NOT, 1); break;
-        case ';': add(TOKEN_SEMICOLON, 1); break;
-        case ',': add(TOKEN_COMMA, 1); break;
-        case '<': pair('=', TOKEN_LESS_EQUAL, '<', TOKEN_SHIFT_LEFT, TOKEN_LESS); break;
-        case '>': pair('=', TOKEN_GREATER_EQUAL, '>', TOKEN_SHIFT_RIGHT, TOKEN_GREATER); break;
-        case '=': pair('=', TOKEN_EQUAL, 0, 0, TOKEN_ASSIGN); break;
-        case '!': pair('=', TOKEN_NOT_EQUAL, 0, 0, TOKEN_NOT); break;
-        case '&': pair('&', TOKEN_AND, 0, 0, TOKEN_BIT_AND); break;
-        case '|': pair('|', TOKEN_OR, 0, 0, TOKEN_BIT_OR); break;
-        case '^': pair('^', TOKEN_XOR, 0, 0, TOKEN_BIT_XOR); break;
+        case '#':
+            comment = true;
+            ++i;
+            break;
+        case '(':
+            add(TOKEN_OPEN_PARENTHESIS, 1);
+            break;
+        case ')':
+            add(TOKEN_CLOSE_PARENTHESIS, 1);
+            break;
+        case '+':
+            add(TOKEN_PLUS, 1);
+            break;
+        case '-':
+            add(TOKEN_MINUS, 1);
+            break;
+        case '*':
+            add(TOKEN_MULTIPLY, 1);
+            break;
+        case '/':
+            add(TOKEN_DIVIDE, 1);
+            break;
+        case '%':
+            add(TOKEN_MODULO, 1);
+            break;
+        case '~':
+            add(TOKEN_BIT_NOT, 1);
+            break;
+        case ';':
+            add(TOKEN_SEMICOLON, 1);
+            break;
+        case ',':
+            add(TOKEN_COMMA, 1);
+            break;
+        case '<':
+            pair('=', TOKEN_LESS_EQUAL, '<', TOKEN_SHIFT_LEFT, TOKEN_LESS);
+            break;
+        case '>':
+            pair('=', TOKEN_GREATER_EQUAL, '>', TOKEN_SHIFT_RIGHT, TOKEN_GREATER);
+            break;
+        case '=':
+            pair('=', TOKEN_EQUAL, 0, 0, TOKEN_ASSIGN);
+            break;
+        case '!':
+            pair('=', TOKEN_NOT_EQUAL, 0, 0, TOKEN_NOT);
+            break;
+        case '&':
+            pair('&', TOKEN_AND, 0, 0, TOKEN_BIT_AND);
+            break;
+        case '|':
+            pair('|', TOKEN_OR, 0, 0, TOKEN_BIT_OR);
+            break;
+        case '^':
+            pair('^', TOKEN_XOR, 0, 0, TOKEN_BIT_XOR);
+            break;
         case ' ':
         case 9:
         case 11:
-        case 12: ++i; break;
+        case 12:
+            ++i;
+            break;
         case '\'':
         {
             if (i + 1 < length && chars[i + 1] == '\'')
@@ -416,26 +485,42 @@ SInt32 EvaluatorExpression::ParseRange(Node& node, SInt32 start, SInt32 end, SIn
             }
             switch (kind)
             {
-            case TOKEN_ASSIGN: assign = assign < 0 ? i : assign; break;
+            case TOKEN_ASSIGN:
+                assign = assign < 0 ? i : assign;
+                break;
             case TOKEN_AND:
             case TOKEN_OR:
-            case TOKEN_XOR: logical = i; break;
+            case TOKEN_XOR:
+                logical = i;
+                break;
             case TOKEN_BIT_AND:
             case TOKEN_BIT_OR:
-            case TOKEN_BIT_XOR: bitwise = i; break;
+            case TOKEN_BIT_XOR:
+                bitwise = i;
+                break;
             case TOKEN_LESS:
             case TOKEN_LESS_EQUAL:
             case TOKEN_GREATER:
             case TOKEN_GREATER_EQUAL:
             case TOKEN_EQUAL:
-            case TOKEN_NOT_EQUAL: comparison = i; break;
+            case TOKEN_NOT_EQUAL:
+                comparison = i;
+                break;
             case TOKEN_SHIFT_LEFT:
-            case TOKEN_SHIFT_RIGHT: shift = i; break;
+            case TOKEN_SHIFT_RIGHT:
+                shift = i;
+                break;
             case TOKEN_MULTIPLY:
             case TOKEN_DIVIDE:
-            case TOKEN_MODULO: multiplicative = i; break;
-            case TOKEN_NOT: logicalNot = logicalNot < 0 ? i : logicalNot; break;
-            case TOKEN_BIT_NOT: bitNot = bitNot < 0 ? i : bitNot; break;
+            case TOKEN_MODULO:
+                multiplicative = i;
+                break;
+            case TOKEN_NOT:
+                logicalNot = logicalNot < 0 ? i : logicalNot;
+                break;
+            case TOKEN_BIT_NOT:
+                bitNot = bitNot < 0 ? i : bitNot;
+                break;
             case TOKEN_PLUS:
             case TOKEN_MINUS:
             {
@@ -452,7 +537,8 @@ SInt32 EvaluatorExpression::ParseRange(Node& node, SInt32 start, SInt32 end, SIn
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
         if (level != 0)

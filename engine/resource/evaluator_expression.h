@@ -63,8 +63,7 @@ private:
     SInt32 Tokenize(const String& text);
     SInt32 ParseStatements();
     SInt32 ParseRange(Node& node, SInt32 start, SInt32 end, SInt32 nesting, SInt32 depth);
-    SInt32 ParseInfix(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 kind, SInt32 nesting,
-                      SInt32 depth);
+    SInt32 ParseInfix(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 kind, SInt32 nesting, SInt32 depth);
     SInt32 ParsePrefix(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 kind, SInt32 nesting,
                        SInt32 depth);
     SInt32 ParseCall(Node& node, SInt32 start, SInt32 opener, SInt32 closer, SInt32 nesting, SInt32 depth);

@@ -28,12 +28,18 @@ Bool Compare(SInt32 kind, Double a, Double b)
 {
     switch (kind)
     {
-    case NODE_LESS: return a < b;
-    case NODE_LESS_EQUAL: return a <= b;
-    case NODE_GREATER: return a > b;
-    case NODE_GREATER_EQUAL: return a >= b;
-    case NODE_EQUAL: return a == b;
-    default: return a != b;
+    case NODE_LESS:
+        return a < b;
+    case NODE_LESS_EQUAL:
+        return a <= b;
+    case NODE_GREATER:
+        return a > b;
+    case NODE_GREATER_EQUAL:
+        return a >= b;
+    case NODE_EQUAL:
+        return a == b;
+    default:
+        return a != b;
     }
 }
 
@@ -52,8 +58,7 @@ public:
 
     Bool EvaluateArgument(SInt32 index, EvaluatorValue& out) override
     {
-        return index >= 0 && index < mCall.children.GetCount() &&
-               mExpression.EvaluateNode(*mCall.children[index], out);
+        return index >= 0 && index < mCall.children.GetCount() && mExpression.EvaluateNode(*mCall.children[index], out);
     }
 
     Bool EvaluateArguments(SInt32 first, SInt32 count, EvaluatorValue* out) override
@@ -89,9 +94,13 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
             out = statement;
         }
         return true;
-    case NODE_LITERAL: out.Assign(*node.literal); return true;
+    case NODE_LITERAL:
+        out.Assign(*node.literal);
+        return true;
     case NODE_VARIABLE:
-    case NODE_CONSTANT: out.Assign(*node.value); return true;
+    case NODE_CONSTANT:
+        out.Assign(*node.value);
+        return true;
     case NODE_ASSIGN:
         if (!EvaluateNode(*children[0], out))
         {
@@ -127,7 +136,8 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
         }
         return (a.GetType() == Value::TYPE_DOUBLE || a.ConvertTo(Value::TYPE_DOUBLE)) && out.SetDouble(-a.GetDouble());
     }
-    default: break;
+    default:
+        break;
     }
 
     if (node.kind < NODE_ADD || node.kind > NODE_SHIFT_RIGHT || children.GetCount() != 2)
@@ -157,11 +167,16 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
         const UInt32 count = static_cast<UInt32>(y) & 31u;
         switch (node.kind)
         {
-        case NODE_BIT_AND: return out.SetSInt32(x & y);
-        case NODE_BIT_OR: return out.SetSInt32(x | y);
-        case NODE_BIT_XOR: return out.SetSInt32(x ^ y);
-        case NODE_SHIFT_LEFT: return out.SetSInt32(Wrap(static_cast<UInt32>(x) << count));
-        default: return out.SetSInt32(x >> count);
+        case NODE_BIT_AND:
+            return out.SetSInt32(x & y);
+        case NODE_BIT_OR:
+            return out.SetSInt32(x | y);
+        case NODE_BIT_XOR:
+            return out.SetSInt32(x ^ y);
+        case NODE_SHIFT_LEFT:
+            return out.SetSInt32(Wrap(static_cast<UInt32>(x) << count));
+        default:
+            return out.SetSInt32(x >> count);
         }
     }
     case NODE_AND:
@@ -176,7 +191,8 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
         const Bool y = b.GetBool();
         return out.SetBool(node.kind == NODE_AND ? x && y : node.kind == NODE_OR ? x || y : x != y);
     }
-    default: break;
+    default:
+        break;
     }
 
     const UInt32 type = Value::GetCommonType(a, b);
@@ -184,8 +200,10 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
     {
         switch (type)
         {
-        case Value::TYPE_DOUBLE: return out.SetBool(Compare(node.kind, a.GetDouble(), b.GetDouble()));
-        case Value::TYPE_SINT32: return out.SetBool(CompareOrder(node.kind, Order(a.GetSInt32(), b.GetSInt32())));
+        case Value::TYPE_DOUBLE:
+            return out.SetBool(Compare(node.kind, a.GetDouble(), b.GetDouble()));
+        case Value::TYPE_SINT32:
+            return out.SetBool(CompareOrder(node.kind, Order(a.GetSInt32(), b.GetSInt32())));
         case Value::TYPE_BOOL:
             return out.SetBool(CompareOrder(node.kind, Order<SInt32>(a.GetBool(), b.GetBool())));
         case Value::TYPE_STRING:
@@ -206,9 +224,12 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
         const UInt32 uy = static_cast<UInt32>(y);
         switch (node.kind)
         {
-        case NODE_ADD: return out.SetSInt32(Wrap(ux + uy));
-        case NODE_SUBTRACT: return out.SetSInt32(Wrap(ux - uy));
-        case NODE_MULTIPLY: return out.SetSInt32(Wrap(ux * uy));
+        case NODE_ADD:
+            return out.SetSInt32(Wrap(ux + uy));
+        case NODE_SUBTRACT:
+            return out.SetSInt32(Wrap(ux - uy));
+        case NODE_MULTIPLY:
+            return out.SetSInt32(Wrap(ux * uy));
         default:
             if (y == 0 || (x == kMinSInt32 && y == -1))
             {
@@ -233,11 +254,16 @@ Bool EvaluatorExpression::EvaluateNode(const Node& node, EvaluatorValue& out)
     const Double y = b.GetDouble();
     switch (node.kind)
     {
-    case NODE_ADD: return out.SetDouble(x + y);
-    case NODE_SUBTRACT: return out.SetDouble(x - y);
-    case NODE_MULTIPLY: return out.SetDouble(x * y);
-    case NODE_DIVIDE: return out.SetDouble(x / y);
-    default: return out.SetDouble(std::fmod(x, y));
+    case NODE_ADD:
+        return out.SetDouble(x + y);
+    case NODE_SUBTRACT:
+        return out.SetDouble(x - y);
+    case NODE_MULTIPLY:
+        return out.SetDouble(x * y);
+    case NODE_DIVIDE:
+        return out.SetDouble(x / y);
+    default:
+        return out.SetDouble(std::fmod(x, y));
     }
 }
 } // namespace Vesk::Util

@@ -162,8 +162,8 @@ Bool EvaluatorValue::SetString(const String& text, Bool keepString)
 
 Bool EvaluatorValue::ConvertTo(UInt32 type)
 {
-    if ((type & mValidTypes) == 0 || (type != TYPE_DOUBLE && type != TYPE_SINT32 && type != TYPE_BOOL &&
-                                      type != TYPE_STRING))
+    if ((type & mValidTypes) == 0 ||
+        (type != TYPE_DOUBLE && type != TYPE_SINT32 && type != TYPE_BOOL && type != TYPE_STRING))
     {
         return false;
     }

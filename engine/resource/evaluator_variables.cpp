@@ -84,7 +84,8 @@ void EvaluatorVariables::Fill(const IAttributes* list, IAttributes* writable)
 
 const EvaluatorVariables& EvaluatorVariables::GetBuiltInConstants()
 {
-    static const EvaluatorVariables* const constants = [] {
+    static const EvaluatorVariables* const constants = []
+    {
         auto* set = new EvaluatorVariables();
         for (SInt32 row = 0; kConstants[row].name != nullptr; ++row)
         {

@@ -131,8 +131,8 @@ TEST(AttributesTest, ByNameReadsFallBackToParameterSets)
 
 TEST(AttributesTest, SingleValues)
 {
-    List list{{"int", "12.7"},  {"px", "12px"},     {"empty", ""},       {"neg", "-1"},     {"yes", "YES "},
-              {"two", "2"},     {"maybe", "maybe"}, {"float", "1.5f"},   {"big", "1e400"},  {"text", " a b "}};
+    List list{{"int", "12.7"}, {"px", "12px"},     {"empty", ""},     {"neg", "-1"},    {"yes", "YES "},
+              {"two", "2"},    {"maybe", "maybe"}, {"float", "1.5f"}, {"big", "1e400"}, {"text", " a b "}};
     Result result;
     SInt32 s = 0;
     EXPECT_TRUE(list.GetValue("int", nullptr, s, result));
@@ -179,8 +179,8 @@ TEST(AttributesTest, AnglesTakeUnits)
         double value;
         UInt32 warnings;
     } cases[] = {
-        {"180deg", true, pi, 0},  {"90 DEG", true, pi / 2, 0}, {"45d", true, pi / 4, 0}, {"1.5r", true, 1.5, 0},
-        {"2 rad", true, 2.0, 0},  {"3", true, 3.0, 1},          {"3 grad", false, 0, 0},  {"deg", false, 0, 0},
+        {"180deg", true, pi, 0}, {"90 DEG", true, pi / 2, 0}, {"45d", true, pi / 4, 0}, {"1.5r", true, 1.5, 0},
+        {"2 rad", true, 2.0, 0}, {"3", true, 3.0, 1},         {"3 grad", false, 0, 0},  {"deg", false, 0, 0},
     };
     for (const auto& c : cases)
     {
@@ -199,7 +199,8 @@ TEST(AttributesTest, AnglesTakeUnits)
         else
         {
             EXPECT_EQ(-1.0, value);
-            EXPECT_EQ("Failed to convert value \"" + std::string(c.text) + "\" for attribute \"angle\" to an angle value.",
+            EXPECT_EQ("Failed to convert value \"" + std::string(c.text) +
+                          "\" for attribute \"angle\" to an angle value.",
                       Errors(result));
             Bool failed = false;
             EXPECT_FALSE(list.GetAngleValue("angle", nullptr, value, failed));
@@ -262,8 +263,11 @@ TEST(AttributesTest, ColoursTakePostfixes)
         Bool ok;
         float value;
         UInt32 warnings;
-    } components[] = {{"ffh", true, 1.0f, 0}, {"51i", true, 0.2f, 0}, {"0.5f", true, 0.5f, 0},
-                      {"0.5", true, 0.5f, 1},  {"xi", false, 0, 0}};
+    } components[] = {{"ffh", true, 1.0f, 0},
+                      {"51i", true, 0.2f, 0},
+                      {"0.5f", true, 0.5f, 0},
+                      {"0.5", true, 0.5f, 1},
+                      {"xi", false, 0, 0}};
     for (const auto& c : components)
     {
         List list{{"red", c.text}};
@@ -277,8 +281,8 @@ TEST(AttributesTest, ColoursTakePostfixes)
 
 TEST(AttributesTest, Lists)
 {
-    List list{{"ints", "1,,2"}, {"bad", "1,x,3"}, {"names", " a , b,,"}, {"empty", ""}, {"angles", "90d, 1r"},
-              {"bits", "0,3,5"}, {"wide", "1,32"}};
+    List list{{"ints", "1,,2"},      {"bad", "1,x,3"},  {"names", " a , b,,"}, {"empty", ""},
+              {"angles", "90d, 1r"}, {"bits", "0,3,5"}, {"wide", "1,32"}};
     Result result;
     Array<SInt32> ints;
     ints.Add(9);

@@ -70,7 +70,8 @@ TEST(EvaluatorValueTest, Conversions)
     {
         double from;
         SInt32 to;
-    } truncations[] = {{2.9, 2}, {-2.9, -2}, {3e10, -2147483647 - 1}, {-3e10, -2147483647 - 1}, {0.0 / 0.0, -2147483647 - 1}};
+    } truncations[] = {
+        {2.9, 2}, {-2.9, -2}, {3e10, -2147483647 - 1}, {-3e10, -2147483647 - 1}, {0.0 / 0.0, -2147483647 - 1}};
     for (const auto& t : truncations)
     {
         Value value;

@@ -98,7 +98,8 @@ TEST(ExpressionParseTest, ParsesOnlyOnce)
 // Deep nesting is refused with a parse error instead of recursing without bound.
 TEST(ExpressionParseTest, NestingIsBounded)
 {
-    auto nested = [](int depth, const char* open, const char* inner, const char* close) {
+    auto nested = [](int depth, const char* open, const char* inner, const char* close)
+    {
         std::string text;
         for (int i = 0; i < depth; ++i)
         {
@@ -116,12 +117,9 @@ TEST(ExpressionParseTest, NestingIsBounded)
         std::string text;
         Bool parses;
     } cases[] = {
-        {nested(63, "(", "1", ")"), true},
-        {nested(200, "(", "1", ")"), false},
-        {nested(300, "-", "1", ""), false},
-        {nested(300, "!", "1", ""), false},
-        {nested(300, "Abs(", "1", ")"), false},
-        {nested(300, "a = ", "1", ""), false},
+        {nested(63, "(", "1", ")"), true},      {nested(200, "(", "1", ")"), false},
+        {nested(300, "-", "1", ""), false},     {nested(300, "!", "1", ""), false},
+        {nested(300, "Abs(", "1", ")"), false}, {nested(300, "a = ", "1", ""), false},
         {nested(100000, "(", "1", ")"), false},
     };
     for (const auto& c : cases)
