@@ -74,6 +74,24 @@ SInt32 EvaluatorValue::Truncate(Double value)
     return static_cast<SInt32>(value);
 }
 
+const String& EvaluatorValue::GetString() const
+{
+    MaterializeText();
+    return mStringValue;
+}
+
+void EvaluatorValue::MaterializeText() const
+{
+    if (!mTextPending)
+    {
+        return;
+    }
+    mTextPending = false;
+    mStringValue = mType == TYPE_DOUBLE   ? DoubleToString(mDoubleValue)
+                   : mType == TYPE_SINT32 ? SInt32ToString(mSInt32Value)
+                                          : BoolToString(mBoolValue);
+}
+
 void EvaluatorValue::SetNumbers(Double doubleValue, SInt32 sint32Value, Bool boolValue)
 {
     mDoubleValue = doubleValue;
@@ -88,7 +106,7 @@ Bool EvaluatorValue::SetDouble(Double value)
         return true;
     }
     SetNumbers(value, Truncate(value), value != 0.0);
-    mStringValue = DoubleToString(value);
+    mTextPending = true;
     mValidTypes = kAllTypes;
     mType = TYPE_DOUBLE;
     return WriteBack();
@@ -101,7 +119,7 @@ Bool EvaluatorValue::SetSInt32(SInt32 value)
         return true;
     }
     SetNumbers(value, value, value != 0);
-    mStringValue = SInt32ToString(value);
+    mTextPending = true;
     mValidTypes = kAllTypes;
     mType = TYPE_SINT32;
     return WriteBack();
@@ -114,7 +132,7 @@ Bool EvaluatorValue::SetBool(Bool value)
         return true;
     }
     SetNumbers(value ? 1.0 : 0.0, value ? 1 : 0, value);
-    mStringValue = BoolToString(value);
+    mTextPending = true;
     mValidTypes = kAllTypes;
     mType = TYPE_BOOL;
     return WriteBack();
@@ -125,15 +143,18 @@ Bool EvaluatorValue::SetString(const String& text, Bool keepString)
     if (text.GetLength() == 0 && mValidTypes == 0)
     {
         mStringValue = text;
+        mTextPending = false;
         mValidTypes = TYPE_STRING;
         mType = TYPE_STRING;
         return WriteBack();
     }
+    MaterializeText();
     if (text.IsEqual(mStringValue))
     {
         return true;
     }
     mStringValue = text;
+    mTextPending = false;
     mValidTypes = TYPE_STRING;
     mType = TYPE_STRING;
     SInt32 integer = 0;
@@ -214,6 +235,7 @@ Bool EvaluatorValue::WriteBack()
 {
     if (mSource != nullptr && mIndex >= 0)
     {
+        MaterializeText();
         mSource->SetAttributeValue(mSource->GetFullAttributeName(static_cast<UInt32>(mIndex)), mStringValue);
     }
     return true;
@@ -223,6 +245,7 @@ void EvaluatorValue::Assign(const EvaluatorValue& other)
 {
     SetNumbers(other.mDoubleValue, other.mSInt32Value, other.mBoolValue);
     mStringValue = other.mStringValue;
+    mTextPending = other.mTextPending;
     mValidTypes = other.mValidTypes;
     mType = other.mType;
     WriteBack();

@@ -34,7 +34,7 @@ public:
     Double GetDouble() const { return mDoubleValue; }
     SInt32 GetSInt32() const { return mSInt32Value; }
     Bool GetBool() const { return mBoolValue; }
-    const String& GetString() const { return mStringValue; }
+    const String& GetString() const;
     const String& GetName() const { return mName; }
     SInt32 GetIndex() const { return mIndex; }
 
@@ -65,13 +65,17 @@ public:
 
 private:
     void SetNumbers(Double doubleValue, SInt32 sint32Value, Bool boolValue);
+    void MaterializeText() const;
 
     String mName;
     SInt32 mIndex = -1;
     Double mDoubleValue = 0.0;
     SInt32 mSInt32Value = 0;
     Bool mBoolValue = false;
-    String mStringValue;
+    // The text form of a number or Boolean is formatted only when someone reads it: most values in a tree walk
+    // are temporaries whose text nobody asks for.
+    mutable String mStringValue;
+    mutable Bool mTextPending = false;
     UInt32 mValidTypes = 0;
     UInt32 mType = TYPE_NONE;
     IAttributes* mSource = nullptr;
