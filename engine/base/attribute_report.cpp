@@ -1,6 +1,5 @@
 #include "engine/base/attribute_report.h"
 
-#include "engine/base/c_locale_format.h"
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
 
@@ -51,23 +50,4 @@ void AttributeReport::Warning(const Char* format, ...) const
     va_end(arguments);
 }
 
-void AttributeReport::PrintedError(const Char* format, ...) const
-{
-    va_list arguments;
-    va_start(arguments, format);
-    if (mResult != nullptr)
-    {
-        va_list copy;
-        va_copy(copy, arguments);
-        Char buffer[1024];
-        std::vsnprintf(buffer, sizeof(buffer), format, copy);
-        va_end(copy);
-        System::PrintError(mSignature, mLine, "%s", buffer);
-    }
-    else
-    {
-        Emit(0, true, true, format, arguments);
-    }
-    va_end(arguments);
-}
 } // namespace Vesk::Util

@@ -27,8 +27,6 @@ public:
     void QuietError(SInt32 code, const Char* format, ...) const VESK_PRINTF_FORMAT(3, 4);
     // A warning: added to the Result, or printed without touching the flag.
     void Warning(const Char* format, ...) const VESK_PRINTF_FORMAT(2, 3);
-    // Printed in both forms; the flag form also sets the flag.
-    void PrintedError(const Char* format, ...) const VESK_PRINTF_FORMAT(2, 3);
 
     Result* GetResult() const { return mResult; }
     Bool* GetFailed() const { return mFailed; }

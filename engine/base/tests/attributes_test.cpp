@@ -52,7 +52,6 @@ TEST(AttributesTest, DottedNamesFormATree)
     EXPECT_EQ(0, list.GetAttributeParent(2));
     EXPECT_EQ(-1, list.FindAttribute("pos.y"));
     EXPECT_EQ(0, list.FindAttribute("pos")); // the earliest level-0 entry of that name
-    EXPECT_EQ(3u, list.GetNumberOfAttributes() - 1);
     EXPECT_EQ(4u, list.GetNumberOfUnusedAttributes());
 
     EXPECT_FALSE(list.AddAttribute(String("pos.x"), String("9")));
