@@ -168,9 +168,9 @@ Bool StringToColor(const String& text, Color& color, Color::StringFormat& format
             return false;
         }
         const Float alpha = piece.GetLength() <= 6 ? 1.0f : static_cast<Float>((value >> 24) & 0xFFu) / 255.0f;
-        color = Color(static_cast<Float>((value >> 16) & 0xFFu) / 255.0f,
-                      static_cast<Float>((value >> 8) & 0xFFu) / 255.0f, static_cast<Float>(value & 0xFFu) / 255.0f,
-                      alpha);
+        color =
+            Color(static_cast<Float>((value >> 16) & 0xFFu) / 255.0f, static_cast<Float>((value >> 8) & 0xFFu) / 255.0f,
+                  static_cast<Float>(value & 0xFFu) / 255.0f, alpha);
         return true;
     }
     if (count == 0 || count == 2)

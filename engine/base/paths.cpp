@@ -149,8 +149,7 @@ String GetRelativePath(const String& path, const String& base)
     SplitString(NormalizePath(base), '/', basePieces, true);
 
     SInt32 common = 0;
-    while (common < pathPieces.GetCount() && common < basePieces.GetCount() &&
-           pathPieces[common] == basePieces[common])
+    while (common < pathPieces.GetCount() && common < basePieces.GetCount() && pathPieces[common] == basePieces[common])
     {
         ++common;
     }

@@ -58,8 +58,7 @@ void SplitPieces(const String& text, Bool keepEmpty, FindSeparator findSeparator
     }
 }
 
-template <typename Output>
-UInt32 SplitAtChar(const String& text, Char separator, Output& output, Bool keepEmpty)
+template <typename Output> UInt32 SplitAtChar(const String& text, Char separator, Output& output, Bool keepEmpty)
 {
     SplitPieces(
         text, keepEmpty, [&](SInt32 start) { return text.FindChar(separator, start); },

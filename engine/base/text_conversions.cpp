@@ -32,8 +32,7 @@ Bool IsIntegerEnd(const String& text, SInt32 consumed)
     return consumed >= text.GetLength() || IsBlank(text[consumed]) || text[consumed] == '.';
 }
 
-template <typename T, typename Parse>
-Bool ParseInteger(const String& text, T& value, SInt32 base, Parse parse)
+template <typename T, typename Parse> Bool ParseInteger(const String& text, T& value, SInt32 base, Parse parse)
 {
     T parsed = 0;
     UInt32 consumed = 0;
