@@ -161,8 +161,7 @@ public:
             r = Multiply(Multiply(rz, ry), rx);
             break;
         }
-        SetUpper3x3(r.m[0][0], r.m[0][1], r.m[0][2], r.m[1][0], r.m[1][1], r.m[1][2], r.m[2][0], r.m[2][1],
-                    r.m[2][2]);
+        SetUpper3x3(r.m[0][0], r.m[0][1], r.m[0][2], r.m[1][0], r.m[1][1], r.m[1][2], r.m[2][0], r.m[2][1], r.m[2][2]);
         MarkRotated();
     }
 

@@ -1,6 +1,6 @@
 #include "engine/base/rng.h"
 
-#include <ctime>
+#include "engine/base/time.h"
 
 namespace Vesk::Util
 {
@@ -95,8 +95,6 @@ SInt32 Rng::RandWeightedReduce(std::span<UInt32> weights, UInt32 amount)
 
 UInt32 Rng::GetTimeSeed()
 {
-    timespec now{};
-    timespec_get(&now, TIME_UTC);
-    return static_cast<UInt32>(now.tv_nsec);
+    return static_cast<UInt32>(System::Time::GetNow().GetNanoSeconds());
 }
 } // namespace Vesk::Util

@@ -61,8 +61,8 @@ struct Gamma
     Float post[4];
 
     Gamma(const GammaExponents& preExponents, const GammaExponents& postExponents)
-        : pre{preExponents.x, preExponents.y, preExponents.z, preExponents.w},
-          post{postExponents.x, postExponents.y, postExponents.z, postExponents.w}
+        : pre{preExponents.x, preExponents.y, preExponents.z, preExponents.w}, post{postExponents.x, postExponents.y,
+                                                                                    postExponents.z, postExponents.w}
     {
     }
 };
@@ -140,13 +140,12 @@ Float AverageOfFour(const UInt8* const corners[4], ByteKind)
 
 template <typename Kind> Float AverageOfFour(const UInt8* const corners[4], Kind)
 {
-    return (Kind::Load(corners[0]) + Kind::Load(corners[1]) + Kind::Load(corners[2]) + Kind::Load(corners[3])) *
-           0.25f;
+    return (Kind::Load(corners[0]) + Kind::Load(corners[1]) + Kind::Load(corners[2]) + Kind::Load(corners[3])) * 0.25f;
 }
 
 template <typename Kind>
-Bool DownsampleOf(const void* source, void* destination, UInt32 outputWidth, UInt32 outputHeight,
-                  UInt32 sourceStride, UInt32 destinationStride, UInt32 channels, const Gamma* gamma)
+Bool DownsampleOf(const void* source, void* destination, UInt32 outputWidth, UInt32 outputHeight, UInt32 sourceStride,
+                  UInt32 destinationStride, UInt32 channels, const Gamma* gamma)
 {
     if (channels < 1 || channels > 4)
     {
@@ -279,24 +278,21 @@ void FilterColumn(const UInt16* source, UInt16* destination, UInt32 stride, UInt
 }
 
 void FilterColumn(const UInt8* source, UInt8* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
-                  UInt32 column, const ContributionTable* table, const GammaExponents& pre,
-                  const GammaExponents& post)
+                  UInt32 column, const ContributionTable* table, const GammaExponents& pre, const GammaExponents& post)
 {
     const Gamma gamma(pre, post);
     FilterColumnOf<ByteKind>(source, destination, stride, outputHeight, channels, column, table, &gamma);
 }
 
 void FilterColumn(const Float* source, Float* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
-                  UInt32 column, const ContributionTable* table, const GammaExponents& pre,
-                  const GammaExponents& post)
+                  UInt32 column, const ContributionTable* table, const GammaExponents& pre, const GammaExponents& post)
 {
     const Gamma gamma(pre, post);
     FilterColumnOf<FloatKind>(source, destination, stride, outputHeight, channels, column, table, &gamma);
 }
 
 void FilterColumn(const UInt16* source, UInt16* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
-                  UInt32 column, const ContributionTable* table, const GammaExponents& pre,
-                  const GammaExponents& post)
+                  UInt32 column, const ContributionTable* table, const GammaExponents& pre, const GammaExponents& post)
 {
     const Gamma gamma(pre, post);
     FilterColumnOf<HalfKind>(source, destination, stride, outputHeight, channels, column, table, &gamma);

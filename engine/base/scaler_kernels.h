@@ -67,14 +67,11 @@ void FilterColumn(const Float* source, Float* destination, UInt32 stride, UInt32
 void FilterColumn(const UInt16* source, UInt16* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
                   UInt32 column, const ContributionTable* table);
 void FilterColumn(const UInt8* source, UInt8* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
-                  UInt32 column, const ContributionTable* table, const GammaExponents& pre,
-                  const GammaExponents& post);
+                  UInt32 column, const ContributionTable* table, const GammaExponents& pre, const GammaExponents& post);
 void FilterColumn(const Float* source, Float* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
-                  UInt32 column, const ContributionTable* table, const GammaExponents& pre,
-                  const GammaExponents& post);
+                  UInt32 column, const ContributionTable* table, const GammaExponents& pre, const GammaExponents& post);
 void FilterColumn(const UInt16* source, UInt16* destination, UInt32 stride, UInt32 outputHeight, UInt32 channels,
-                  UInt32 column, const ContributionTable* table, const GammaExponents& pre,
-                  const GammaExponents& post);
+                  UInt32 column, const ContributionTable* table, const GammaExponents& pre, const GammaExponents& post);
 
 // The whole image at half size, each output element the average of its 2x2 source block (8-bit: the sum shifted
 // right by 2; float and half: the sum times 0.25 in single precision). False, with nothing written, unless

@@ -13,6 +13,17 @@ namespace Vesk::System
 {
 Time::Time(Double seconds)
 {
+    // Out of range the conversion to UInt64 would be undefined; a time is never negative, and beyond the
+    // seconds field's range it is unlimited.
+    if (!(seconds > 0.0))
+    {
+        return;
+    }
+    if (seconds >= 18446744073709551616.0)
+    {
+        mSeconds = InfiniteSeconds;
+        return;
+    }
     Double whole = 0.0;
     const Double fraction = std::modf(seconds, &whole);
     mSeconds = UInt64(whole);

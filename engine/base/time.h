@@ -27,7 +27,8 @@ public:
         : mSeconds(seconds + nanoSeconds / NanoSecondsPerSecond), mNanoSeconds(nanoSeconds % NanoSecondsPerSecond)
     {
     }
-    // Whole part and fraction are both truncated; negative values are not supported.
+    // Whole part and fraction are both truncated. Negative values and NaN give zero, values beyond the seconds
+    // range the unlimited time.
     explicit Time(Double seconds);
 
     static Time FromSeconds(UInt64 seconds) { return Time(seconds); }

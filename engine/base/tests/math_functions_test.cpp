@@ -181,8 +181,8 @@ TEST(MathFunctions, Classification)
         Bool finite;
     };
     const Case cases[] = {
-        {0.0f, false, false, true},  {-0.0f, false, false, true}, {subnormal, false, false, true},
-        {1.5f, false, false, true},  {inf, false, true, false},   {-inf, false, true, false},
+        {0.0f, false, false, true}, {-0.0f, false, false, true}, {subnormal, false, false, true},
+        {1.5f, false, false, true}, {inf, false, true, false},   {-inf, false, true, false},
         {nan, true, false, false},
     };
     for (const Case& c : cases)

@@ -145,6 +145,8 @@ public:
 
 TEST(Thread, DestructorStopsAndJoinsAStartedThread)
 {
+    gBodyEntered = false;
+    gBodyLeft = false;
     {
         UnjoinedThread thread;
         ASSERT_TRUE(thread.Start());

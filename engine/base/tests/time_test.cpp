@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -59,6 +60,10 @@ TEST(Time, ConstructionNormalisesNanoSeconds)
     ExpectTime(Time::FromMicroSeconds(2000001), 2, 1000);
     ExpectTime(Time::FromNanoSeconds(3000000007ull), 3, 7);
     EXPECT_EQ(Time(2.75).GetSecondsDouble(), 2.75);
+    // Outside the range a time can hold: clamped instead of an undefined conversion.
+    ExpectTime(Time(-1.5), 0, 0);
+    ExpectTime(Time(std::nan("")), 0, 0);
+    EXPECT_TRUE(Time(1e30).IsInfinite());
 
     const Time t = Time::FromMilliSeconds(1500);
     EXPECT_EQ(t.GetMilliSeconds(), 1500u);
