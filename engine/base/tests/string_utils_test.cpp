@@ -50,7 +50,7 @@ TEST(StringUtils, SplitAtOneCharacter)
     {
         const char* text;
         bool keepEmpty;
-        std::vector<std::string> pieces;
+        std::vector<std::string> segments;
     };
     const Case cases[] = {
         {",a,,b,", false, {"a", "b"}},
@@ -65,20 +65,20 @@ TEST(StringUtils, SplitAtOneCharacter)
     };
     for (const Case& c : cases)
     {
-        Array<String> pieces = MakeArray({"stale"});
-        const UInt32 count = SplitString(String(c.text), ',', pieces, c.keepEmpty);
-        EXPECT_EQ(count, c.pieces.size()) << c.text;
-        EXPECT_EQ(ToVector(pieces), c.pieces) << c.text << " keepEmpty " << c.keepEmpty;
+        Array<String> segments = MakeArray({"stale"});
+        const UInt32 count = SplitString(String(c.text), ',', segments, c.keepEmpty);
+        EXPECT_EQ(count, c.segments.size()) << c.text;
+        EXPECT_EQ(ToVector(segments), c.segments) << c.text << " keepEmpty " << c.keepEmpty;
     }
 }
 
 TEST(StringUtils, SplitAtASetOfCharacters)
 {
-    Array<String> pieces;
-    EXPECT_EQ(SplitString(String(" a\t b ;c"), String(" \t;"), pieces, false), 3u);
-    EXPECT_EQ(ToVector(pieces), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(SplitString(String("a; b"), String("; "), pieces, true), 3u);
-    EXPECT_EQ(ToVector(pieces), (std::vector<std::string>{"a", "", "b"}));
+    Array<String> segments;
+    EXPECT_EQ(SplitString(String(" a\t b ;c"), String(" \t;"), segments, false), 3u);
+    EXPECT_EQ(ToVector(segments), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(SplitString(String("a; b"), String("; "), segments, true), 3u);
+    EXPECT_EQ(ToVector(segments), (std::vector<std::string>{"a", "", "b"}));
 }
 
 TEST(StringUtils, SplitIntoKeyIndexKeepsRepeatedKeys)

@@ -248,7 +248,7 @@ TEST(TextConversions, ListsIntoABlock)
     EXPECT_EQ(two[0], 1);
     EXPECT_EQ(two[1], 2);
 
-    // A failing piece gives 0; the values before it stay written.
+    // A failing segment gives 0; the values before it stay written.
     SInt32 partial[3] = {0, 0, 0};
     EXPECT_EQ(StringToSInt32Values(String("5;x;6"), ';', partial, 3), 0u);
     EXPECT_EQ(partial[0], 5);
