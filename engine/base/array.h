@@ -28,8 +28,7 @@ template <typename T, typename = void> struct IsBitwiseRelocatable : std::is_tri
 {
 };
 
-template <typename T>
-struct IsBitwiseRelocatable<T, std::void_t<typename T::BitwiseRelocatable>> : std::true_type
+template <typename T> struct IsBitwiseRelocatable<T, std::void_t<typename T::BitwiseRelocatable>> : std::true_type
 {
 };
 
@@ -320,10 +319,7 @@ public:
     }
 
 private:
-    static T* Allocate(SInt32 n)
-    {
-        return static_cast<T*>(ArrayPrivate::AllocateBlock(n, sizeof(T)));
-    }
+    static T* Allocate(SInt32 n) { return static_cast<T*>(ArrayPrivate::AllocateBlock(n, sizeof(T))); }
 
     static void Relocate(T* to, T* from, SInt32 n)
     {

@@ -29,14 +29,12 @@ template <> struct StdHash<String, void>
     UInt32 operator()(const String& key) const { return key.GetHashValue(); }
 };
 
-template <typename T>
-struct StdHash<T, std::enable_if_t<(std::is_integral_v<T> || std::is_enum_v<T>) && sizeof(T) <= 4>>
+template <typename T> struct StdHash<T, std::enable_if_t<(std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) <= 4>>
 {
     UInt32 operator()(T key) const { return static_cast<UInt32>(key); }
 };
 
-template <typename T>
-struct StdHash<T, std::enable_if_t<(std::is_integral_v<T> || std::is_enum_v<T>) && sizeof(T) == 8>>
+template <typename T> struct StdHash<T, std::enable_if_t<(std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) == 8>>
 {
     UInt32 operator()(T key) const { return HashPrivate::Mix64(static_cast<UInt64>(key)); }
 };
