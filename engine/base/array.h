@@ -188,10 +188,11 @@ public:
 
     void Grow() { SetCapacity(ArrayPrivate::GrownCapacity(mCapacity)); }
 
-    // Reallocates to exactly n elements. A capacity below the count would lose elements, so it is refused.
+    // Reallocates to exactly n elements. A capacity below the count would lose elements, so it is refused, as is a
+    // negative one.
     Bool SetCapacity(SInt32 n)
     {
-        if (n < mCount)
+        if (n < 0 || n < mCount)
         {
             return false;
         }
