@@ -1,0 +1,35 @@
+#include "engine/base/built_in_packages.h"
+
+namespace Vesk::Core
+{
+namespace
+{
+struct Row
+{
+    String name;
+    ConstData data;
+};
+
+const Row* GetRows()
+{
+    static const Row rows[BuiltInPackages::ROW_COUNT] = {{"2.f", ConstData()}, {"debug", ConstData()}};
+    return rows;
+}
+
+const String& EmptyName()
+{
+    static const String empty;
+    return empty;
+}
+} // namespace
+
+const String& BuiltInPackages::GetName(SInt32 index)
+{
+    return index >= 0 && index < ROW_COUNT ? GetRows()[index].name : EmptyName();
+}
+
+const ConstData& BuiltInPackages::GetData(SInt32 index)
+{
+    return index >= 0 && index < ROW_COUNT ? GetRows()[index].data : ConstData::GetEmpty();
+}
+} // namespace Vesk::Core
