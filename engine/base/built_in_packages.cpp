@@ -1,5 +1,7 @@
 #include "engine/base/built_in_packages.h"
 
+#include "engine/base/string_utils.h"
+
 namespace Vesk::Core
 {
 namespace
@@ -16,16 +18,11 @@ const Row* GetRows()
     return rows;
 }
 
-const String& EmptyName()
-{
-    static const String empty;
-    return empty;
-}
 } // namespace
 
 const String& BuiltInPackages::GetName(SInt32 index)
 {
-    return index >= 0 && index < ROW_COUNT ? GetRows()[index].name : EmptyName();
+    return index >= 0 && index < ROW_COUNT ? GetRows()[index].name : Util::GetEmptyString();
 }
 
 const ConstData& BuiltInPackages::GetData(SInt32 index)
