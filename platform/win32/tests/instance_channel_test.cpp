@@ -105,8 +105,8 @@ KesWin32::RemoteReply Ask(const std::string& path, const KesWin32::RemoteRequest
     std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
     {
-        (void)!write(fd, &request, sizeof(request));
-        (void)!write(fd, tail.data(), tail.size());
+        (void)!send(fd, &request, sizeof(request), MSG_NOSIGNAL);
+        (void)!send(fd, tail.data(), tail.size(), MSG_NOSIGNAL);
         if (read(fd, &reply, sizeof(reply)) != static_cast<ssize_t>(sizeof(reply)))
         {
             reply.magic = 0;
