@@ -1,0 +1,9 @@
+// Registry objects of the platform enums.
+#include "engine/base/enum_registration.h"
+
+namespace Vesk
+{
+extern const UInt32 gEnumTablesPlatform = 1;
+
+VESK_ENUMS_PLATFORM(VESK_REGISTER_ENUM)
+} // namespace Vesk
