@@ -1,6 +1,7 @@
 // Vesk::Array<T>: the engine's growable array, one contiguous block with a count and a capacity.
 //
-// Elements move between blocks by one byte copy, never by their copy constructor or destructor. That is only sound
+// Elements move between blocks by one byte copy (a reallocation, which may extend the block in place), never by
+// their copy constructor or destructor. That is only sound
 // for types that stay valid at a new address: trivially copyable types, Vesk::String (whose heap form holds only a
 // pointer to a separate buffer) and every type that declares itself relocatable with a nested
 // `using BitwiseRelocatable = void;`. Any other element type is moved one element at a time instead, so keeping it
@@ -49,12 +50,33 @@ inline void* AllocateBlock(SInt32 count, UInt64 elementSize)
     {
         return nullptr;
     }
-    return ::operator new(static_cast<UInt64>(count) * elementSize);
+    void* block = std::malloc(static_cast<UInt64>(count) * elementSize);
+    if (block == nullptr)
+    {
+        CountOverflow();
+    }
+    return block;
+}
+
+// Moves the bytes of a block into one of the new size, in place when the allocator can.
+inline void* ReallocateBlock(void* block, SInt32 count, UInt64 elementSize)
+{
+    if (count <= 0)
+    {
+        std::free(block);
+        return nullptr;
+    }
+    void* moved = std::realloc(block, static_cast<UInt64>(count) * elementSize);
+    if (moved == nullptr)
+    {
+        CountOverflow();
+    }
+    return moved;
 }
 
 inline void ReleaseBlock(void* block)
 {
-    ::operator delete(block);
+    std::free(block);
 }
 
 // The capacity after one growth step: half again, at least one more, never beyond the SInt32 range.
@@ -173,11 +195,7 @@ public:
         {
             return false;
         }
-        T* block = Allocate(n);
-        Relocate(block, mItems, mCount);
-        ArrayPrivate::ReleaseBlock(mItems);
-        mItems = block;
-        mCapacity = n;
+        ChangeBlock(n);
         return true;
     }
 
@@ -357,13 +375,48 @@ private:
             ArrayPrivate::CountOverflow();
         }
         const SInt32 capacity = ArrayPrivate::GrownCapacity(mCapacity);
-        T* block = Allocate(capacity);
-        new (block + mCount) T(std::forward<U>(item));
-        Relocate(block, mItems, mCount);
-        ArrayPrivate::ReleaseBlock(mItems);
-        mItems = block;
-        mCapacity = capacity;
-        return mItems[mCount++];
+        if constexpr (IsBitwiseRelocatable<T>::value)
+        {
+            const T* address = &item;
+            if (address >= mItems && address < mItems + mCount)
+            {
+                // The item lives in the block that is about to move.
+                T copy(std::forward<U>(item));
+                ChangeBlock(capacity);
+                new (mItems + mCount) T(std::move(copy));
+                return mItems[mCount++];
+            }
+            ChangeBlock(capacity);
+            new (mItems + mCount) T(std::forward<U>(item));
+            return mItems[mCount++];
+        }
+        else
+        {
+            T* block = Allocate(capacity);
+            new (block + mCount) T(std::forward<U>(item));
+            Relocate(block, mItems, mCount);
+            ArrayPrivate::ReleaseBlock(mItems);
+            mItems = block;
+            mCapacity = capacity;
+            return mItems[mCount++];
+        }
+    }
+
+    // Moves the elements in use into a block of n elements and releases the old block.
+    void ChangeBlock(SInt32 n)
+    {
+        if constexpr (IsBitwiseRelocatable<T>::value)
+        {
+            mItems = static_cast<T*>(ArrayPrivate::ReallocateBlock(static_cast<void*>(mItems), n, sizeof(T)));
+        }
+        else
+        {
+            T* block = Allocate(n);
+            Relocate(block, mItems, mCount);
+            ArrayPrivate::ReleaseBlock(mItems);
+            mItems = block;
+        }
+        mCapacity = n;
     }
 
     T* mItems = nullptr;

@@ -70,22 +70,6 @@ void HashChainTable::Update()
     }
 }
 
-SInt32* HashChainTable::GetBucket(UInt32 hash) const
-{
-    const UInt32 h = hash & 0x7FFFFFFFu;
-    const UInt32 bucket = ((h >> 23) - (h >> 15) - (h >> 7) - h) & (static_cast<UInt32>(mBucketCount) - 1u);
-    return mHeads + bucket;
-}
-
-SInt32 HashChainTable::GetFirst(UInt32 hash) const
-{
-    if (mHashes.GetCount() == 0 || mHeads == nullptr)
-    {
-        return -1;
-    }
-    return *GetBucket(hash);
-}
-
 SInt32& HashChainTable::HeadOf(UInt32 storedHash)
 {
     if (static_cast<SInt32>(storedHash) < 0)
@@ -93,14 +77,6 @@ SInt32& HashChainTable::HeadOf(UInt32 storedHash)
         return mSpareHead;
     }
     return *GetBucket(storedHash);
-}
-
-SInt32 HashChainTable::GetNext(SInt32 i) const
-{
-    const SInt32 next = mLinks[i].next;
-    const UInt32 stored = mHashes[i];
-    const SInt32 head = static_cast<SInt32>(stored) < 0 ? mSpareHead : *GetBucket(stored);
-    return next == head ? -1 : next;
 }
 
 void HashChainTable::Link(SInt32 i, HashChainLink& link, SInt32& head)

@@ -36,11 +36,31 @@ public:
     void Update();
 
     // The head of the bucket that holds this hash; only valid while the table holds heads.
-    SInt32* GetBucket(UInt32 hash) const;
+    SInt32* GetBucket(UInt32 hash) const
+    {
+        const UInt32 h = hash & 0x7FFFFFFFu;
+        const UInt32 bucket = ((h >> 23) - (h >> 15) - (h >> 7) - h) & (static_cast<UInt32>(mBucketCount) - 1u);
+        return mHeads + bucket;
+    }
+
     // The first entry of the hash's bucket, -1 when the table or the bucket is empty.
-    SInt32 GetFirst(UInt32 hash) const;
-    // The entry after i in i's chain, -1 when the chain has wrapped around.
-    SInt32 GetNext(SInt32 i) const;
+    SInt32 GetFirst(UInt32 hash) const
+    {
+        if (mHashes.GetCount() == 0 || mHeads == nullptr)
+        {
+            return -1;
+        }
+        return *GetBucket(hash);
+    }
+
+    // The entry after i in i's chain, -1 when the chain has wrapped around to its head. Every chain runs in
+    // ascending index order from its head, so the link back to the head is the only one that does not lead to a
+    // higher index; testing that spares the walk a look at the hash and the heads.
+    SInt32 GetNext(SInt32 i) const
+    {
+        const SInt32 next = mLinks[i].next;
+        return next > i ? next : -1;
+    }
 
     void Link(SInt32 i, HashChainLink& link, SInt32& head);
     void LinkNewEntries();
