@@ -1,5 +1,7 @@
 #include "engine/reflection/attribute_info_table.h"
 #include "engine/reflection/graph_class_tree.h"
+#include "engine/reflection/property_info.h"
+#include "engine/reflection/property_info_table.h"
 
 #include <gtest/gtest.h>
 
@@ -613,4 +615,62 @@ TEST(AttributeTables, PhysicsAndAudioRows)
                                        {"scaleFactorY", 1, 2},
                                        {"scaleFactorZ", 1, 4}});
     ExpectRows(ClassId::AudioSource, {{"audioResourceId", 0, 1}, {"bufferType", 1, 1}});
+}
+
+// Each attribute addresses a property of the table that applies to its class, in a way that fits the property:
+// vector components, single matrix elements, flag bits, elements within the list's length.
+TEST(AttributeTables, EntriesFitThePropertiesTheyAddress)
+{
+    constexpr SInt32 MASK_SEMANTIC = 3;
+    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    {
+        const ClassId id = static_cast<ClassId>(i);
+        const AttributeInfoTable* table = ClassTree::GetAttributeInfoTable(id);
+        if (table == nullptr)
+        {
+            continue;
+        }
+        SCOPED_TRACE(NameOf(id));
+        const NodeClassInfo* node = ClassTree::GetNodeClassInfo(id);
+        const PropertyInfoTable* properties = node != nullptr
+                                                  ? node->FindPropertyInfoTable()
+                                                  : ClassTree::GetControllerClassInfo(id)->FindPropertyInfoTable();
+        for (SInt32 attributeId = 0; attributeId < table->GetNumberOfAttributes(); ++attributeId)
+        {
+            const AttributeInfo& info = *table->GetAttributeInfo(attributeId);
+            if (info.mPropertyIndex < 0)
+            {
+                continue;
+            }
+            SCOPED_TRACE(info.mName.Begin());
+            ASSERT_NE(properties, nullptr);
+            const PropertyInfo* property = properties->FindByIndex(info.mPropertyIndex);
+            ASSERT_NE(property, nullptr);
+            if (property->componentCount == 4)
+            {
+                EXPECT_TRUE(info.mMask == 1 || info.mMask == 2 || info.mMask == 4 || info.mMask == 8 ||
+                            (info.mAllComponents == ALL && (info.mMask == 3 || info.mMask == 7)));
+            }
+            else if (property->componentCount == 16)
+            {
+                EXPECT_TRUE(info.mMask < 65536 && (info.mMask & (info.mMask - 1)) == 0);
+            }
+            else if (property->semantic != MASK_SEMANTIC)
+            {
+                EXPECT_EQ(info.mMask, 1u);
+            }
+            if (info.mElement >= 0)
+            {
+                EXPECT_LT(info.mElement, property->maxCount);
+            }
+            else if (info.mElement == SINGLE)
+            {
+                EXPECT_GT(property->maxCount, 1);
+            }
+            else
+            {
+                EXPECT_TRUE(property->maxCount > 1 || property->semantic == MASK_SEMANTIC);
+            }
+        }
+    }
 }
