@@ -1,5 +1,6 @@
-// The property lists of the state, state-copy, layer-state and multi nodes, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the state, state-copy, layer-state and multi nodes, one macro per class in index order (see
+// class_properties.h for the row forms). Each class numbers only the properties it adds; its base class's are in the
+// base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"

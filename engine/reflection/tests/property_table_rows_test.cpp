@@ -598,9 +598,9 @@ TEST(PropertyTableRows, MatchTheDocumentedTables)
 {
     for (const ClassRows& documented : documentedClasses)
     {
-        const std::string className = ToStd(IsControllerClass(documented.id)
-                                                ? ClassTree::GetControllerClassInfo(documented.id)->GetClassName()
-                                                : ClassTree::GetNodeClassInfo(documented.id)->GetClassName());
+        const std::string className =
+            ToStd(IsControllerClass(documented.id) ? ClassTree::GetControllerClassInfo(documented.id)->GetClassName()
+                                                   : ClassTree::GetNodeClassInfo(documented.id)->GetClassName());
         SCOPED_TRACE(className);
         const PropertyInfoTable* table = GetClassPropertyInfoTable(documented.id);
         ASSERT_NE(table, nullptr);

@@ -68,9 +68,9 @@ ClassId BaseOf(ClassId id)
 
 // The property names of every class with a table, in index order, read from the same lists that build the tables.
 #define VESK_TEST_NAME(Name, ...) #Name,
-#define VESK_TEST_CLASS_NAMES(Class, Base)                                                                          \
-    {ClassId::Class,                                                                                                \
-     {VESK_PROPERTIES_##Class(VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME,         \
+#define VESK_TEST_CLASS_NAMES(Class, Base)                                                                             \
+    {ClassId::Class,                                                                                                   \
+     {VESK_PROPERTIES_##Class(VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME,          \
                               VESK_TEST_NAME)}},
 const std::map<ClassId, std::vector<std::string>> propertyNames = {
     VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_TEST_CLASS_NAMES) VESK_PROPERTY_CLASSES_STATE(VESK_TEST_CLASS_NAMES)
@@ -274,8 +274,8 @@ TEST(PropertyTables, DefaultTextsReadBackWithTheirOwnTypes)
             }
         }
     }
-    EXPECT_EQ(unnamedEnumDefaults,
-              (std::set<std::string>{"Vesk::Graph::Material DepthBufferMask", "Vesk::Graph::Material StencilBufferMask"}));
+    EXPECT_EQ(unnamedEnumDefaults, (std::set<std::string>{"Vesk::Graph::Material DepthBufferMask",
+                                                          "Vesk::Graph::Material StencilBufferMask"}));
 }
 
 // A property name appears once in a class and its bases, except Axis: the aligner's axis enum and the
@@ -318,18 +318,18 @@ struct ScalarList
 };
 
 #define VESK_TEST_IGNORE(...)
-#define VESK_TEST_SCALAR_LIST(Name, Type, Count, MinCount, Semantic, Init)                                          \
-    lists.push_back({className + " " #Name, Get##Name##PropertyInfo(), GetPropertyInfoTable(), Name##Index, Count,  \
-                     MinCount});
-#define VESK_TEST_COLLECT(Class, Base)                                                                              \
-    struct Class##Lists : Class##Properties                                                                         \
-    {                                                                                                               \
-        static void Collect(std::vector<ScalarList>& lists)                                                         \
-        {                                                                                                           \
-            const std::string className = #Class;                                                                   \
-            VESK_PROPERTIES_##Class(VESK_TEST_IGNORE, VESK_TEST_IGNORE, VESK_TEST_IGNORE, VESK_TEST_SCALAR_LIST,    \
-                                    VESK_TEST_IGNORE, VESK_TEST_IGNORE)                                             \
-        }                                                                                                           \
+#define VESK_TEST_SCALAR_LIST(Name, Type, Count, MinCount, Semantic, Init)                                             \
+    lists.push_back(                                                                                                   \
+        {className + " " #Name, Get##Name##PropertyInfo(), GetPropertyInfoTable(), Name##Index, Count, MinCount});
+#define VESK_TEST_COLLECT(Class, Base)                                                                                 \
+    struct Class##Lists : Class##Properties                                                                            \
+    {                                                                                                                  \
+        static void Collect(std::vector<ScalarList>& lists)                                                            \
+        {                                                                                                              \
+            const std::string className = #Class;                                                                      \
+            VESK_PROPERTIES_##Class(VESK_TEST_IGNORE, VESK_TEST_IGNORE, VESK_TEST_IGNORE, VESK_TEST_SCALAR_LIST,       \
+                                    VESK_TEST_IGNORE, VESK_TEST_IGNORE)                                                \
+        }                                                                                                              \
     };
 VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_TEST_COLLECT)
 VESK_PROPERTY_CLASSES_STATE(VESK_TEST_COLLECT)
@@ -373,7 +373,8 @@ TEST(PropertyTables, ScalarListDescriptorsAreTheTablesOwn)
         EXPECT_EQ(list.info->defaults.GetCount(), list.count);
         const Bool wave = list.where.rfind("WaveUniformTimeController ", 0) == 0;
         EXPECT_EQ(list.minCount, wave ? 0 : list.count);
-        const Semantic semantic = list.where == "WaveUniformTimeController Components" ? Semantic::MASK : Semantic::VALUE;
+        const Semantic semantic =
+            list.where == "WaveUniformTimeController Components" ? Semantic::MASK : Semantic::VALUE;
         EXPECT_EQ(list.info->semantic, static_cast<SInt32>(semantic));
     }
 }
