@@ -278,6 +278,48 @@ TEST(PropertyTables, DefaultTextsReadBackWithTheirOwnTypes)
                                                           "Vesk::Graph::Material StencilBufferMask"}));
 }
 
+// The vocabulary that the graph classes use, counted over all tables.
+TEST(PropertyTables, TypeVocabularyInUse)
+{
+    std::set<std::string> enumTypes;
+    std::set<std::string> nodeTargets;
+    std::set<std::string> resourceTargets;
+    std::set<std::string> otherTypes;
+    SInt32 enumDescriptors = 0;
+    for (ClassId id : AllClasses())
+    {
+        const PropertyInfoTable* table = GetClassPropertyInfoTable(id);
+        for (SInt32 position = 0; table != nullptr && position < table->GetNumberOfProperties(); ++position)
+        {
+            const String& typeName = table->GetProperty(position)->typeName;
+            if (StartsWith(typeName, "Vesk::IEnums::"))
+            {
+                enumTypes.insert(ToStd(typeName));
+                ++enumDescriptors;
+            }
+            else if (StartsWith(typeName, "Vesk::Graph::IGenericNodeTarget<Vesk::Graph::"))
+            {
+                nodeTargets.insert(ToStd(typeName));
+            }
+            else if (StartsWith(typeName, "Vesk::Graph::IGenericResourceTarget<Vesk::Resource::"))
+            {
+                resourceTargets.insert(ToStd(typeName));
+            }
+            else
+            {
+                otherTypes.insert(ToStd(typeName));
+            }
+        }
+    }
+    EXPECT_EQ(enumTypes.size(), 62u);
+    EXPECT_EQ(enumDescriptors, 114);
+    EXPECT_EQ(nodeTargets.size(), 29u);
+    EXPECT_EQ(resourceTargets.size(), 11u);
+    EXPECT_EQ(otherTypes,
+              (std::set<std::string>{"Vesk::Bool", "Vesk::SInt32", "Vesk::UInt32", "Vesk::Float", "Vesk::Double",
+                                     "Vesk::String", "Vesk::Color", "Vesk::Graph::Vector", "Vesk::Graph::Matrix"}));
+}
+
 // A property name appears once in a class and its bases, except Axis: the aligner's axis enum and the
 // transform's rotation axis vector share the name, so a derived accessor hides the base's.
 TEST(PropertyTables, PropertyNamesAreUniqueAlongEachBaseChain)

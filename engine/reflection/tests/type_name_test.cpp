@@ -14,10 +14,14 @@ namespace
 TEST(TypeName, IsBuiltOnceAndKept)
 {
     EXPECT_EQ(&GetTypeName<Float>(), &GetTypeName<Float>());
-    EXPECT_EQ(GetTypeName<Float>(), "Vesk::Float");
     EXPECT_EQ(GetTypeName<Bool>(), "Vesk::Bool");
     EXPECT_EQ(GetTypeName<Char>(), "Vesk::Char");
+    EXPECT_EQ(GetTypeName<SInt32>(), "Vesk::SInt32");
+    EXPECT_EQ(GetTypeName<UInt32>(), "Vesk::UInt32");
+    EXPECT_EQ(GetTypeName<SInt64>(), "Vesk::SInt64");
     EXPECT_EQ(GetTypeName<UInt64>(), "Vesk::UInt64");
+    EXPECT_EQ(GetTypeName<Float>(), "Vesk::Float");
+    EXPECT_EQ(GetTypeName<Double>(), "Vesk::Double");
     EXPECT_EQ(GetTypeName<String>(), "Vesk::String");
     EXPECT_EQ(GetTypeName<IEnums::BlendMode>(), "Vesk::IEnums::BlendMode");
 }
