@@ -15,7 +15,7 @@ const PropertyInfoTable* GetClassPropertyInfoTable(ClassId id)
 {
     switch (id)
     {
-#define VESK_PROPERTY_CLASS_CASE(Class, Base)                                                                          \
+#define VESK_PROPERTY_CLASS_CASE(Class)                                                                                \
     case ClassId::Class:                                                                                               \
         return Class##Properties::GetPropertyInfoTable();
         VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_PROPERTY_CLASS_CASE)

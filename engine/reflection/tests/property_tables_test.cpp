@@ -68,7 +68,7 @@ ClassId BaseOf(ClassId id)
 
 // The property names of every class with a table, in index order, read from the same lists that build the tables.
 #define VESK_TEST_NAME(Name, ...) #Name,
-#define VESK_TEST_CLASS_NAMES(Class, Base)                                                                             \
+#define VESK_TEST_CLASS_NAMES(Class)                                                                                   \
     {ClassId::Class,                                                                                                   \
      {VESK_PROPERTIES_##Class(VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME, VESK_TEST_NAME,          \
                               VESK_TEST_NAME)}},
@@ -363,7 +363,7 @@ struct ScalarList
 #define VESK_TEST_SCALAR_LIST(Name, Type, Count, MinCount, Semantic, Init)                                             \
     lists.push_back(                                                                                                   \
         {className + " " #Name, Get##Name##PropertyInfo(), GetPropertyInfoTable(), Name##Index, Count, MinCount});
-#define VESK_TEST_COLLECT(Class, Base)                                                                                 \
+#define VESK_TEST_COLLECT(Class)                                                                                       \
     struct Class##Lists : Class##Properties                                                                            \
     {                                                                                                                  \
         static void Collect(std::vector<ScalarList>& lists)                                                            \
@@ -386,7 +386,7 @@ VESK_PROPERTY_CLASSES_PHYSICS(VESK_TEST_COLLECT)
 std::vector<ScalarList> CollectScalarLists()
 {
     std::vector<ScalarList> lists;
-#define VESK_TEST_CALL(Class, Base) Class##Lists::Collect(lists);
+#define VESK_TEST_CALL(Class) Class##Lists::Collect(lists);
     VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_TEST_CALL)
     VESK_PROPERTY_CLASSES_STATE(VESK_TEST_CALL)
     VESK_PROPERTY_CLASSES_GEOMETRY(VESK_TEST_CALL)
