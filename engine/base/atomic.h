@@ -32,9 +32,14 @@ inline SInt32 AtomicDecrement(SInt32* counter)
     return __atomic_sub_fetch(counter, 1, __ATOMIC_SEQ_CST);
 }
 
-// Adds n; returns the value before. With n = 0 this is the atomic read of a share count.
+// Adds n; returns the value before. With n = 0 this is the atomic read of a share count, asked on every write to
+// a string; a sequentially consistent load gives the same value and ordering without locking the cache line.
 inline SInt32 AtomicAdd(SInt32* counter, SInt32 n)
 {
+    if (n == 0)
+    {
+        return __atomic_load_n(counter, __ATOMIC_SEQ_CST);
+    }
     return __atomic_fetch_add(counter, n, __ATOMIC_SEQ_CST);
 }
 } // namespace Vesk::System

@@ -8,6 +8,17 @@ namespace Vesk
 class Color
 {
 public:
+    // The form in which a colour was written as text.
+    enum StringFormat
+    {
+        STRING_FORMAT_NONE = 0,        // nothing parsed; also every failure
+        STRING_FORMAT_FLOAT = 1,       // components with postfix 'f'
+        STRING_FORMAT_INTEGER = 2,     // components with postfix 'i' (0 to 255)
+        STRING_FORMAT_HEX = 3,         // one hex value with postfix 'h', or components with postfix 'h'
+        STRING_FORMAT_MIXED = 4,       // components with different postfixes
+        STRING_FORMAT_UNSPECIFIED = 5, // at least one value without postfix
+    };
+
     Color(Float redValue, Float greenValue, Float blueValue, Float alphaValue)
         : red(redValue), green(greenValue), blue(blueValue), alpha(alphaValue)
     {

@@ -232,14 +232,27 @@ void String::AppendCharGrow(Char character)
         System::MemCopy(block, mBytes, sizeof(mBytes));
         SetHeap(block, block[15], code);
     }
-    const SInt32 length = GetLength();
-    const Bool room = GetCode() < 32 ? length < PrivateCapacity : (length < GetCapacity() && !IsShared());
+    Char* chars;
+    SInt32 length;
+    System::MemCopy(&chars, mBytes, sizeof(chars));
+    System::MemCopy(&length, mBytes + 8, sizeof(length));
+    const UInt8 code = GetCode();
+    Bool room;
+    if (code < 32)
+    {
+        room = length < PrivateCapacity;
+    }
+    else
+    {
+        const SInt32* header = reinterpret_cast<const SInt32*>(chars - SharedHeaderSize);
+        room = length < (code == 255 ? header[1] : code) && System::AtomicAdd(const_cast<SInt32*>(header), 0) == 1;
+    }
     if (room)
     {
-        Char* chars = GetChars();
         chars[length] = character;
         chars[length + 1] = 0;
-        SetLength(length + 1);
+        ++length;
+        System::MemCopy(mBytes + 8, &length, sizeof(length));
         return;
     }
     if (Char* gap = InsertChars(length, 1, nullptr))
@@ -377,11 +390,31 @@ SInt32 String::Compare(const String& other) const
     const auto* mine = reinterpret_cast<const UInt8*>(Begin());
     const auto* theirs = reinterpret_cast<const UInt8*>(other.Begin());
     const SInt32 common = length < otherLength ? length : otherLength;
-    for (SInt32 i = 0; i < common; ++i)
+    // Whole blocks are skipped with the library compare, then words are compared and the first differing byte
+    // found in the differing word (the low byte of a little-endian word comes first).
+    constexpr SInt32 Block = 64;
+    SInt32 position = 0;
+    while (position + Block <= common && System::MemCompare(mine + position, theirs + position, Block) == 0)
     {
-        if (mine[i] != theirs[i])
+        position += Block;
+    }
+    for (; position + 8 <= common; position += 8)
+    {
+        UInt64 a;
+        UInt64 b;
+        System::MemCopy(&a, mine + position, 8);
+        System::MemCopy(&b, theirs + position, 8);
+        if (a != b)
         {
-            return static_cast<SInt32>(mine[i]) - static_cast<SInt32>(theirs[i]);
+            position += __builtin_ctzll(a ^ b) / 8;
+            return static_cast<SInt32>(mine[position]) - static_cast<SInt32>(theirs[position]);
+        }
+    }
+    for (; position < common; ++position)
+    {
+        if (mine[position] != theirs[position])
+        {
+            return static_cast<SInt32>(mine[position]) - static_cast<SInt32>(theirs[position]);
         }
     }
     return length - otherLength;
@@ -660,15 +693,8 @@ String& String::Append(const String& other)
     return Append(other.Begin(), other.GetLength());
 }
 
-String& String::operator+=(Char character)
+String& String::AppendSlow(Char character)
 {
-    const UInt8 length = mBytes[15];
-    if (length <= InlineCapacity - 1)
-    {
-        mBytes[length] = static_cast<UInt8>(character);
-        mBytes[15] = static_cast<UInt8>(length + 1);
-        return *this;
-    }
     AppendCharGrow(character);
     return *this;
 }

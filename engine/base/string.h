@@ -74,7 +74,18 @@ public:
 
     String& Append(const Char* chars, SInt32 length);
     String& Append(const String& other);
-    String& operator+=(Char character);
+    // Inline so that the common case (an inline text with room) costs a few instructions.
+    String& operator+=(Char character)
+    {
+        const UInt8 length = mBytes[15];
+        if (length <= InlineCapacity - 1)
+        {
+            mBytes[length] = static_cast<UInt8>(character);
+            mBytes[15] = static_cast<UInt8>(length + 1);
+            return *this;
+        }
+        return AppendSlow(character);
+    }
     String& AppendFill(Char character, UInt32 count);
     String operator+(const String& other) const;
     String operator+(const Char* text) const;
@@ -143,6 +154,7 @@ private:
     void ReleaseHeapBuffer();
     void CopyHeapBuffer(const String& other);
     void AppendCharGrow(Char character);
+    String& AppendSlow(Char character);
     String Slice(SInt32 start, SInt32 count) const;
     template <typename Unit> Bool FromUnits(const Unit* units, SInt32 count);
     template <typename Unit> Bool ToUnits(Array<Unit>& units) const;
