@@ -88,13 +88,13 @@ int ToPrintedInteger(Float component)
 
 Bool StringToColorComponent(const String& text, Float& value, Color::StringFormat& format)
 {
-    String piece = text.Trim().ToLowerUTF8();
-    const SInt32 length = piece.GetLength();
-    const Char last = length > 0 ? piece[length - 1] : 0;
+    String segment = text.Trim().ToLowerUTF8();
+    const SInt32 length = segment.GetLength();
+    const Char last = length > 0 ? segment[length - 1] : 0;
     if (last == 'i' || last == 'h')
     {
         UInt32 number = 0;
-        if (!ParseUnsigned(DropLast(piece), last == 'i' ? 10 : 16, number))
+        if (!ParseUnsigned(DropLast(segment), last == 'i' ? 10 : 16, number))
         {
             return false;
         }
@@ -105,12 +105,12 @@ Bool StringToColorComponent(const String& text, Float& value, Color::StringForma
     Color::StringFormat found = Color::STRING_FORMAT_NONE;
     if (last == 'f')
     {
-        piece = DropLast(piece);
+        segment = DropLast(segment);
         found = Color::STRING_FORMAT_FLOAT;
     }
     Float parsed = 0.0f;
     UInt32 consumed = 0;
-    if (!System::ParseFloat(piece, parsed, consumed) || !IsFloatEnd(piece, static_cast<SInt32>(consumed)))
+    if (!System::ParseFloat(segment, parsed, consumed) || !IsFloatEnd(segment, static_cast<SInt32>(consumed)))
     {
         return false;
     }
@@ -140,15 +140,15 @@ Bool StringToColor(const String& text, Color& color, Color::StringFormat& format
 {
     const Char* const original = text.Begin();
     format = Color::STRING_FORMAT_NONE;
-    Array<String> pieces;
-    const UInt32 count = SplitString(text.Trim().ToLowerUTF8(), ',', pieces, false);
+    Array<String> segments;
+    const UInt32 count = SplitString(text.Trim().ToLowerUTF8(), ',', segments, false);
 
     if (count == 1)
     {
-        String piece = pieces[0];
-        if (piece.GetLength() > 0 && piece[piece.GetLength() - 1] == 'h')
+        String segment = segments[0];
+        if (segment.GetLength() > 0 && segment[segment.GetLength() - 1] == 'h')
         {
-            piece = DropLast(piece).Trim();
+            segment = DropLast(segment).Trim();
             format = Color::STRING_FORMAT_HEX;
         }
         else
@@ -159,7 +159,7 @@ Bool StringToColor(const String& text, Color& color, Color::StringFormat& format
             format = Color::STRING_FORMAT_UNSPECIFIED;
         }
         UInt32 value = 0;
-        if (!ParseUnsigned(piece, 16, value))
+        if (!ParseUnsigned(segment, 16, value))
         {
             System::PrintError(kColorSignature, 218,
                                "Warning, conversion failed for string '%s': Single value is not a hex string",
@@ -167,10 +167,10 @@ Bool StringToColor(const String& text, Color& color, Color::StringFormat& format
             format = Color::STRING_FORMAT_NONE;
             return false;
         }
-        const Float alpha = piece.GetLength() <= 6 ? 1.0f : static_cast<Float>((value >> 24) & 0xFFu) / 255.0f;
-        color = Color(static_cast<Float>((value >> 16) & 0xFFu) / 255.0f,
-                      static_cast<Float>((value >> 8) & 0xFFu) / 255.0f, static_cast<Float>(value & 0xFFu) / 255.0f,
-                      alpha);
+        const Float alpha = segment.GetLength() <= 6 ? 1.0f : static_cast<Float>((value >> 24) & 0xFFu) / 255.0f;
+        color =
+            Color(static_cast<Float>((value >> 16) & 0xFFu) / 255.0f, static_cast<Float>((value >> 8) & 0xFFu) / 255.0f,
+                  static_cast<Float>(value & 0xFFu) / 255.0f, alpha);
         return true;
     }
     if (count == 0 || count == 2)
@@ -195,7 +195,7 @@ Bool StringToColor(const String& text, Color& color, Color::StringFormat& format
     {
         Color::StringFormat componentFormat = Color::STRING_FORMAT_NONE;
         const int number = static_cast<int>(i) + 1;
-        if (!StringToColorComponent(pieces[static_cast<SInt32>(i)], components[i], componentFormat))
+        if (!StringToColorComponent(segments[static_cast<SInt32>(i)], components[i], componentFormat))
         {
             System::PrintError(kColorSignature, 240, "Warning, conversion failed for component %d in string '%s'",
                                number, original);

@@ -1,18 +1,10 @@
 #include "engine/base/enum.h"
 
 #include "engine/base/enum_namespace.h"
+#include "engine/base/string_utils.h"
 
 namespace Vesk
 {
-namespace
-{
-const String& EmptyName()
-{
-    static const String empty;
-    return empty;
-}
-} // namespace
-
 EnumBase::EnumBase(const String& typeName, EnumNamespace* enumNamespace, const EnumRow* rows, UInt32 rowCount)
     : mTypeName(typeName)
 {
@@ -51,6 +43,6 @@ const String& EnumBase::GetRawName(UInt32 value, Bool* found) const
     {
         *found = name != nullptr;
     }
-    return name != nullptr ? *name : EmptyName();
+    return name != nullptr ? *name : Util::GetEmptyString();
 }
 } // namespace Vesk

@@ -116,8 +116,8 @@ Bool FileInterface::MapFileData(const String& name, IEnums::FileCategory categor
     // The bytes belong to this interface until UnmapFileData; a Data or MutableData would free or write them.
     if (typeid(data) != typeid(ConstData))
     {
-        const String text = System::PrintToString("IFileInterface::MapFileData(\"%s\") ConstData required",
-                                                   name.Begin());
+        const String text =
+            System::PrintToString("IFileInterface::MapFileData(\"%s\") ConstData required", name.Begin());
         System::PrintErrorMessage(text.Begin());
         return false;
     }

@@ -277,8 +277,7 @@ Bool DeleteDirectory(const String& path, Bool recursive)
 
 Bool MoveFile(const String& source, const String& destination)
 {
-    return IsUsablePath(source) && IsUsablePath(destination) &&
-           System::MoveFile(source.Begin(), destination.Begin());
+    return IsUsablePath(source) && IsUsablePath(destination) && System::MoveFile(source.Begin(), destination.Begin());
 }
 
 Bool MoveDirectory(const String& source, const String& destination)

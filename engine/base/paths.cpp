@@ -31,15 +31,15 @@ String ReplaceChar(const String& path, Char from, Char to)
     return result;
 }
 
-Bool IsParent(const String& piece)
+Bool IsParent(const String& segment)
 {
-    return piece.GetLength() == 2 && piece[0] == '.' && piece[1] == '.';
+    return segment.GetLength() == 2 && segment[0] == '.' && segment[1] == '.';
 }
 
 // The first component of an absolute path: empty for "/x", the drive "C:" for "C:/x".
-Bool IsRootPiece(const String& piece)
+Bool IsRootSegment(const String& segment)
 {
-    return piece.GetLength() == 0 || piece[piece.GetLength() - 1] == ':';
+    return segment.GetLength() == 0 || segment[segment.GetLength() - 1] == ':';
 }
 } // namespace
 
@@ -55,32 +55,32 @@ String SlashesToBackslashes(const String& path)
 
 String NormalizePath(const String& path)
 {
-    Array<String> pieces;
-    SplitString(BackslashesToSlashes(path), '/', pieces, true);
-    if (pieces.GetCount() == 0)
+    Array<String> segments;
+    SplitString(BackslashesToSlashes(path), '/', segments, true);
+    if (segments.GetCount() == 0)
     {
         return String();
     }
     // The root of an absolute path is never removed, so it stays at index 0 of what is kept.
-    const Bool absolute = IsRootPiece(pieces[0]);
+    const Bool absolute = IsRootSegment(segments[0]);
     Array<String> kept;
-    kept.Add(pieces[0]);
-    for (SInt32 i = 1; i < pieces.GetCount(); ++i)
+    kept.Add(segments[0]);
+    for (SInt32 i = 1; i < segments.GetCount(); ++i)
     {
-        const String& piece = pieces[i];
-        if (piece.GetLength() == 0 || piece == ".")
+        const String& segment = segments[i];
+        if (segment.GetLength() == 0 || segment == ".")
         {
             continue;
         }
-        if (!IsParent(piece))
+        if (!IsParent(segment))
         {
-            kept.Add(piece);
+            kept.Add(segment);
             continue;
         }
         const SInt32 last = kept.GetCount() - 1;
         if (last < 0 || IsParent(kept[last]))
         {
-            kept.Add(piece);
+            kept.Add(segment);
         }
         else if (last == 0 && absolute)
         {
@@ -143,14 +143,14 @@ String GetRelativePath(const String& path, const String& base)
     const SInt32 colon = path.FindChar(':', 0);
     const Bool hasDrive = colon >= 0;
     const String normalPath = NormalizePath(path);
-    Array<String> pathPieces;
-    Array<String> basePieces;
-    SplitString(normalPath, '/', pathPieces, true);
-    SplitString(NormalizePath(base), '/', basePieces, true);
+    Array<String> pathSegments;
+    Array<String> baseSegments;
+    SplitString(normalPath, '/', pathSegments, true);
+    SplitString(NormalizePath(base), '/', baseSegments, true);
 
     SInt32 common = 0;
-    while (common < pathPieces.GetCount() && common < basePieces.GetCount() &&
-           pathPieces[common] == basePieces[common])
+    while (common < pathSegments.GetCount() && common < baseSegments.GetCount() &&
+           pathSegments[common] == baseSegments[common])
     {
         ++common;
     }
@@ -159,13 +159,13 @@ String GetRelativePath(const String& path, const String& base)
         return normalPath;
     }
     Array<String> relative;
-    for (SInt32 i = common; i < basePieces.GetCount(); ++i)
+    for (SInt32 i = common; i < baseSegments.GetCount(); ++i)
     {
         relative.Add(String(".."));
     }
-    for (SInt32 i = common; i < pathPieces.GetCount(); ++i)
+    for (SInt32 i = common; i < pathSegments.GetCount(); ++i)
     {
-        relative.Add(pathPieces[i]);
+        relative.Add(pathSegments[i]);
     }
     return JoinStrings(relative, String("/"), true);
 }

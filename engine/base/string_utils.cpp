@@ -20,9 +20,9 @@ Bool IsAsciiDigit(Char c)
 
 // One splitting loop for all four forms: findSeparator gives the next separator at or after a position (-1 when
 // there is none), skipSeparators the first non-separator at or after a position.
-template <typename FindSeparator, typename SkipSeparators, typename AddPiece>
-void SplitPieces(const String& text, Bool keepEmpty, FindSeparator findSeparator, SkipSeparators skipSeparators,
-                 AddPiece addPiece)
+template <typename FindSeparator, typename SkipSeparators, typename AddSegment>
+void SplitSegments(const String& text, Bool keepEmpty, FindSeparator findSeparator, SkipSeparators skipSeparators,
+                   AddSegment addSegment)
 {
     const SInt32 length = text.GetLength();
     if (length == 0)
@@ -37,10 +37,10 @@ void SplitPieces(const String& text, Bool keepEmpty, FindSeparator findSeparator
             const SInt32 found = findSeparator(position);
             if (found < 0)
             {
-                addPiece(text.Mid(position, length - position));
+                addSegment(text.Mid(position, length - position));
                 return;
             }
-            addPiece(text.Mid(position, found - position));
+            addSegment(text.Mid(position, found - position));
             position = found + 1;
         }
     }
@@ -50,21 +50,20 @@ void SplitPieces(const String& text, Bool keepEmpty, FindSeparator findSeparator
         const SInt32 found = findSeparator(position);
         if (found < 0)
         {
-            addPiece(text.Mid(position, length - position));
+            addSegment(text.Mid(position, length - position));
             return;
         }
-        addPiece(text.Mid(position, found - position));
+        addSegment(text.Mid(position, found - position));
         position = skipSeparators(found);
     }
 }
 
-template <typename Output>
-UInt32 SplitAtChar(const String& text, Char separator, Output& output, Bool keepEmpty)
+template <typename Output> UInt32 SplitAtChar(const String& text, Char separator, Output& output, Bool keepEmpty)
 {
-    SplitPieces(
+    SplitSegments(
         text, keepEmpty, [&](SInt32 start) { return text.FindChar(separator, start); },
         [&](SInt32 start) { return text.FindFirstNotOf(&separator, 1, start); },
-        [&](const String& piece) { output.Add(piece); });
+        [&](const String& segment) { output.Add(segment); });
     return static_cast<UInt32>(output.GetCount());
 }
 
@@ -73,10 +72,10 @@ UInt32 SplitAtSet(const String& text, const String& separators, Output& output, 
 {
     const Char* set = separators.Begin();
     const SInt32 setLength = separators.GetLength();
-    SplitPieces(
+    SplitSegments(
         text, keepEmpty, [&](SInt32 start) { return text.FindFirstOf(set, setLength, start); },
         [&](SInt32 start) { return text.FindFirstNotOf(set, setLength, start); },
-        [&](const String& piece) { output.Add(piece); });
+        [&](const String& segment) { output.Add(segment); });
     return static_cast<UInt32>(output.GetCount());
 }
 
@@ -111,28 +110,28 @@ const String& GetWhitespaceChars()
     return whitespace;
 }
 
-UInt32 SplitString(const String& text, Char separator, Array<String>& pieces, Bool keepEmpty)
+UInt32 SplitString(const String& text, Char separator, Array<String>& segments, Bool keepEmpty)
 {
-    pieces.SetCount(0);
-    return SplitAtChar(text, separator, pieces, keepEmpty);
+    segments.SetCount(0);
+    return SplitAtChar(text, separator, segments, keepEmpty);
 }
 
-UInt32 SplitString(const String& text, Char separator, StringKeyIndex& pieces, Bool keepEmpty)
+UInt32 SplitString(const String& text, Char separator, StringKeyIndex& segments, Bool keepEmpty)
 {
-    pieces.Clear();
-    return SplitAtChar(text, separator, pieces, keepEmpty);
+    segments.Clear();
+    return SplitAtChar(text, separator, segments, keepEmpty);
 }
 
-UInt32 SplitString(const String& text, const String& separators, Array<String>& pieces, Bool keepEmpty)
+UInt32 SplitString(const String& text, const String& separators, Array<String>& segments, Bool keepEmpty)
 {
-    pieces.SetCount(0);
-    return SplitAtSet(text, separators, pieces, keepEmpty);
+    segments.SetCount(0);
+    return SplitAtSet(text, separators, segments, keepEmpty);
 }
 
-UInt32 SplitString(const String& text, const String& separators, StringKeyIndex& pieces, Bool keepEmpty)
+UInt32 SplitString(const String& text, const String& separators, StringKeyIndex& segments, Bool keepEmpty)
 {
-    pieces.Clear();
-    return SplitAtSet(text, separators, pieces, keepEmpty);
+    segments.Clear();
+    return SplitAtSet(text, separators, segments, keepEmpty);
 }
 
 String JoinStrings(const Array<String>& items, const String& separator, Bool keepEmpty)

@@ -21,12 +21,12 @@ const Array<String>& GetEmptyStringArray();
 const String& GetWhitespaceChars();
 
 // Splits at one separator character or at any character of a set. The output is emptied first. Without
-// keepEmpty, runs of separators count as one and leading or trailing separators give no piece. Returns the
-// number of pieces (keys) in the output.
-UInt32 SplitString(const String& text, Char separator, Array<String>& pieces, Bool keepEmpty);
-UInt32 SplitString(const String& text, Char separator, StringKeyIndex& pieces, Bool keepEmpty);
-UInt32 SplitString(const String& text, const String& separators, Array<String>& pieces, Bool keepEmpty);
-UInt32 SplitString(const String& text, const String& separators, StringKeyIndex& pieces, Bool keepEmpty);
+// keepEmpty, runs of separators count as one and leading or trailing separators give no segment. Returns the
+// number of segments (keys) in the output.
+UInt32 SplitString(const String& text, Char separator, Array<String>& segments, Bool keepEmpty);
+UInt32 SplitString(const String& text, Char separator, StringKeyIndex& segments, Bool keepEmpty);
+UInt32 SplitString(const String& text, const String& separators, Array<String>& segments, Bool keepEmpty);
+UInt32 SplitString(const String& text, const String& separators, StringKeyIndex& segments, Bool keepEmpty);
 
 // Joins the items with the separator. Without keepEmpty an empty item is skipped, but the separator in front of
 // an item depends only on its index (so an empty first item still leaves a leading separator).

@@ -32,8 +32,7 @@ Bool IsIntegerEnd(const String& text, SInt32 consumed)
     return consumed >= text.GetLength() || IsBlank(text[consumed]) || text[consumed] == '.';
 }
 
-template <typename T, typename Parse>
-Bool ParseInteger(const String& text, T& value, SInt32 base, Parse parse)
+template <typename T, typename Parse> Bool ParseInteger(const String& text, T& value, SInt32 base, Parse parse)
 {
     T parsed = 0;
     UInt32 consumed = 0;
@@ -48,12 +47,12 @@ Bool ParseInteger(const String& text, T& value, SInt32 base, Parse parse)
 template <typename T, typename Convert>
 UInt32 ParseList(const String& text, Char separator, T* values, UInt32 capacity, Convert convert)
 {
-    Array<String> pieces;
-    const UInt32 count = SplitString(text, separator, pieces, false);
+    Array<String> segments;
+    const UInt32 count = SplitString(text, separator, segments, false);
     const UInt32 wanted = count < capacity ? count : capacity;
     for (UInt32 i = 0; i < wanted; ++i)
     {
-        if (!convert(pieces[static_cast<SInt32>(i)], values[i]))
+        if (!convert(segments[static_cast<SInt32>(i)], values[i]))
         {
             return 0;
         }
@@ -64,12 +63,12 @@ UInt32 ParseList(const String& text, Char separator, T* values, UInt32 capacity,
 template <typename T, typename Convert>
 Bool ParseList(const String& text, Char separator, Array<T>& values, Convert convert)
 {
-    Array<String> pieces;
-    const UInt32 count = SplitString(text, separator, pieces, false);
+    Array<String> segments;
+    const UInt32 count = SplitString(text, separator, segments, false);
     values.SetCount(static_cast<SInt32>(count));
     for (SInt32 i = 0; i < static_cast<SInt32>(count); ++i)
     {
-        if (!convert(pieces[i], values[i]))
+        if (!convert(segments[i], values[i]))
         {
             values.SetCount(0);
             return false;

@@ -66,8 +66,8 @@ Bool StringToColorComponent(const String& text, Float& value);
 Bool StringToColorComponent(const String& text, Float& value, Color::StringFormat& format);
 Bool StringToColorComponent(const String& text, Float& value, Bool& typeGiven);
 
-// Lists split at the separator with empty pieces dropped. The block forms parse up to capacity values and return
-// how many were written, or 0 when any fails. The array forms size the array to the number of pieces and leave
+// Lists split at the separator with empty segments dropped. The block forms parse up to capacity values and return
+// how many were written, or 0 when any fails. The array forms size the array to the number of segments and leave
 // it empty on failure.
 UInt32 StringToBoolValues(const String& text, Char separator, Bool* values, UInt32 capacity);
 UInt32 StringToDoubleValues(const String& text, Char separator, Double* values, UInt32 capacity);

@@ -96,7 +96,8 @@ Bool ToolsFileInterface::GetAbsolutePath(IEnums::FileCategory category, String& 
         path = String("/");
         return true;
     default:
-        VESK_PRINT_ERROR("Category '%s' is not supported.", IEnums::GetEnum<IEnums::FileCategory>().GetName(category).Begin());
+        VESK_PRINT_ERROR("Category '%s' is not supported.",
+                         IEnums::GetEnum<IEnums::FileCategory>().GetName(category).Begin());
         return false;
     }
 }

@@ -4,9 +4,7 @@ namespace Vesk
 {
 namespace Util
 {
-File::File(const String& path, IEnums::FileAccessMode mode) : mPath(path), mMode(mode)
-{
-}
+File::File(const String& path, IEnums::FileAccessMode mode) : mPath(path), mMode(mode) {}
 
 UInt64 File::GetPosition() const
 {

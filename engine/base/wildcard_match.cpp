@@ -131,7 +131,8 @@ Bool Match(Cursor pattern, Cursor text, UInt32 flags, SInt32 depth)
     const Bool escape = (flags & WILDCARD_NO_ESCAPE) == 0;
 
     // A '.' that starts the text (or a path component in path mode) must be matched by a literal '.'.
-    auto isHiddenPeriod = [&]() {
+    auto isHiddenPeriod = [&]()
+    {
         return (flags & WILDCARD_LEADING_PERIOD) != 0 && text.Peek() == '.' && !text.AtEnd() &&
                (text.position == textStart || (pathMode && text.position[-1] == '/'));
     };

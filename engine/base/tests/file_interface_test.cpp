@@ -47,14 +47,10 @@ TEST(ToolsFileInterface, ResolvesNamesByCategory)
         const char* path;
     };
     const Case cases[] = {
-        {"data/a.png", Category::DEFAULT, "data/a.png"},
-        {"data/a.png", Category::CURRENT, "data/a.png"},
-        {"data/a.png", Category::ROOT, "/data/a.png"},
-        {"", Category::ROOT, "/"},
-        {"C:/x.txt", Category::RESOURCE, "C:/x.txt"},
-        {"c:\\x.txt", Category::CACHE, "c:\\x.txt"},
-        {"/x.txt", Category::LIBRARY, "/x.txt"},
-        {"/x.txt", Category::ROOT, "/x.txt"},
+        {"data/a.png", Category::DEFAULT, "data/a.png"}, {"data/a.png", Category::CURRENT, "data/a.png"},
+        {"data/a.png", Category::ROOT, "/data/a.png"},   {"", Category::ROOT, "/"},
+        {"C:/x.txt", Category::RESOURCE, "C:/x.txt"},    {"c:\\x.txt", Category::CACHE, "c:\\x.txt"},
+        {"/x.txt", Category::LIBRARY, "/x.txt"},         {"/x.txt", Category::ROOT, "/x.txt"},
     };
     for (const Case& c : cases)
     {
@@ -67,9 +63,8 @@ TEST(ToolsFileInterface, ResolvesNamesByCategory)
 TEST(ToolsFileInterface, UnsupportedCategoriesFailWithALine)
 {
     Util::ToolsFileInterface files;
-    const Category unsupported[] = {Category::APPLICATION, Category::RESOURCE, Category::SHARED,
-                                    Category::PRIVATE,     Category::CACHE,    Category::TEMPORARY,
-                                    Category::LIBRARY};
+    const Category unsupported[] = {Category::APPLICATION, Category::RESOURCE,  Category::SHARED, Category::PRIVATE,
+                                    Category::CACHE,       Category::TEMPORARY, Category::LIBRARY};
     for (Category category : unsupported)
     {
         String path("unchanged");
@@ -85,8 +80,7 @@ TEST(ToolsFileInterface, UnsupportedCategoriesFailWithALine)
     EXPECT_EQ(files.OpenFile(String("a.png"), Category::RESOURCE, Mode::READ_ONLY, false), nullptr);
     Array<String> names;
     EXPECT_FALSE(files.GetFileNames(String(), Category::RESOURCE, names));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Category 'RESOURCE' is not supported."),
-              std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Category 'RESOURCE' is not supported."), std::string::npos);
 }
 
 TEST(ToolsFileInterface, ExistenceAndListings)
@@ -178,8 +172,8 @@ TEST(ToolsFileInterface, CreatePathMakesMissingFoldersAndAcceptsExistingOnes)
     files.CloseFile(file);
 
     // Backslashes name the same folders.
-    file = files.OpenFile(Util::SlashesToBackslashes(folder.Get("a/x/e.txt")), Category::DEFAULT,
-                          Mode::APPEND_ONLY, true);
+    file =
+        files.OpenFile(Util::SlashesToBackslashes(folder.Get("a/x/e.txt")), Category::DEFAULT, Mode::APPEND_ONLY, true);
     ASSERT_NE(file, nullptr);
     files.CloseFile(file);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path("a/x/e.txt")));

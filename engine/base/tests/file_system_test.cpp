@@ -44,8 +44,8 @@ TEST(FileSystem, ExistenceTests)
     EXPECT_FALSE(Util::IsFile(folder.Get("missing")));
     EXPECT_FALSE(Util::IsDirectory(String()));
     // A zero byte inside the name must not test a shorter name.
-    EXPECT_FALSE(Util::IsDirectory(String((folder.Path("d") + std::string("\0x", 2)).c_str(),
-                                          static_cast<SInt32>(folder.Path("d").size() + 2))));
+    EXPECT_FALSE(Util::IsDirectory(
+        String((folder.Path("d") + std::string("\0x", 2)).c_str(), static_cast<SInt32>(folder.Path("d").size() + 2))));
 }
 
 TEST(FileSystem, CreateDirectoryMakesParentsButRefusesExisting)

@@ -66,7 +66,7 @@ TEST(Paths, JoinPaths)
         const char* joined;
     };
     const Case cases[] = {
-        {"a/", "/b", "a/b"}, {"a", "b", "a/b"}, {"", "b", "b"},    {"a", "", "a"},
+        {"a/", "/b", "a/b"}, {"a", "b", "a/b"},  {"", "b", "b"},   {"a", "", "a"},
         {"a/", "b", "a/b"},  {"a", "/b", "a/b"}, {"/", "x", "/x"}, {"a//", "//b", "a///b"},
     };
     for (const Case& c : cases)
@@ -84,12 +84,8 @@ TEST(Paths, ResolvePath)
         const char* resolved;
     };
     const Case cases[] = {
-        {"/abs", "any/base", "/abs"},
-        {"C:x", "any", "C:x"},
-        {"y/../z", "a", "a/z"},
-        {"\\abs\\x", "base", "\\abs\\x"},
-        {"x", "", "x"},
-        {"../up", "a/b", "a/up"},
+        {"/abs", "any/base", "/abs"},     {"C:x", "any", "C:x"}, {"y/../z", "a", "a/z"},
+        {"\\abs\\x", "base", "\\abs\\x"}, {"x", "", "x"},        {"../up", "a/b", "a/up"},
         {"../../../up", "/r", "/up"},
     };
     for (const Case& c : cases)

@@ -50,7 +50,7 @@ TEST(StringUtils, SplitAtOneCharacter)
     {
         const char* text;
         bool keepEmpty;
-        std::vector<std::string> pieces;
+        std::vector<std::string> segments;
     };
     const Case cases[] = {
         {",a,,b,", false, {"a", "b"}},
@@ -65,20 +65,20 @@ TEST(StringUtils, SplitAtOneCharacter)
     };
     for (const Case& c : cases)
     {
-        Array<String> pieces = MakeArray({"stale"});
-        const UInt32 count = SplitString(String(c.text), ',', pieces, c.keepEmpty);
-        EXPECT_EQ(count, c.pieces.size()) << c.text;
-        EXPECT_EQ(ToVector(pieces), c.pieces) << c.text << " keepEmpty " << c.keepEmpty;
+        Array<String> segments = MakeArray({"stale"});
+        const UInt32 count = SplitString(String(c.text), ',', segments, c.keepEmpty);
+        EXPECT_EQ(count, c.segments.size()) << c.text;
+        EXPECT_EQ(ToVector(segments), c.segments) << c.text << " keepEmpty " << c.keepEmpty;
     }
 }
 
 TEST(StringUtils, SplitAtASetOfCharacters)
 {
-    Array<String> pieces;
-    EXPECT_EQ(SplitString(String(" a\t b ;c"), String(" \t;"), pieces, false), 3u);
-    EXPECT_EQ(ToVector(pieces), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(SplitString(String("a; b"), String("; "), pieces, true), 3u);
-    EXPECT_EQ(ToVector(pieces), (std::vector<std::string>{"a", "", "b"}));
+    Array<String> segments;
+    EXPECT_EQ(SplitString(String(" a\t b ;c"), String(" \t;"), segments, false), 3u);
+    EXPECT_EQ(ToVector(segments), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(SplitString(String("a; b"), String("; "), segments, true), 3u);
+    EXPECT_EQ(ToVector(segments), (std::vector<std::string>{"a", "", "b"}));
 }
 
 TEST(StringUtils, SplitIntoKeyIndexKeepsRepeatedKeys)
@@ -122,12 +122,8 @@ TEST(StringUtils, NextLineHandlesAllBreakForms)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a\r\nb\n", {"a", "b"}},
-        {"a\n\rb", {"a", "", "b"}}, // LF CR is two breaks
-        {"a\rb", {"a", "b"}},
-        {"\n\nx", {"", "", "x"}},
-        {"single", {"single"}},
-        {"", {""}},
+        {"a\r\nb\n", {"a", "b"}}, {"a\n\rb", {"a", "", "b"}}, // LF CR is two breaks
+        {"a\rb", {"a", "b"}},     {"\n\nx", {"", "", "x"}},   {"single", {"single"}}, {"", {""}},
     };
     for (const Case& c : cases)
     {
@@ -262,18 +258,10 @@ TEST(StringUtils, NameClassTests)
         bool integer;
     };
     const Case cases[] = {
-        {"", false, false, false},
-        {"abc1", true, true, false},
-        {"_x", true, false, false},
-        {"{0}.member", true, false, false},
-        {"1abc", false, true, false},
-        {"a-b", false, false, false},
-        {"+", false, false, false},
-        {"-0", false, false, true},
-        {"+12", false, false, true},
-        {"1.0", false, false, false},
-        {"42", false, true, true},
-        {".x", true, false, false},
+        {"", false, false, false},          {"abc1", true, true, false},  {"_x", true, false, false},
+        {"{0}.member", true, false, false}, {"1abc", false, true, false}, {"a-b", false, false, false},
+        {"+", false, false, false},         {"-0", false, false, true},   {"+12", false, false, true},
+        {"1.0", false, false, false},       {"42", false, true, true},    {".x", true, false, false},
     };
     for (const Case& c : cases)
     {
@@ -297,12 +285,9 @@ TEST(StringUtils, StripNumberSuffix)
         SInt32 number;
     };
     const Case cases[] = {
-        {"light 12", true, true, "light", 12},
-        {"light 12", false, true, "light ", 12},
-        {" light7 ", true, true, "light", 7},
-        {"123", true, false, "123", 0},
-        {"abc", true, false, "abc", 0},
-        {"  ", true, false, "", 0},
+        {"light 12", true, true, "light", 12}, {"light 12", false, true, "light ", 12},
+        {" light7 ", true, true, "light", 7},  {"123", true, false, "123", 0},
+        {"abc", true, false, "abc", 0},        {"  ", true, false, "", 0},
     };
     for (const Case& c : cases)
     {
@@ -325,15 +310,9 @@ TEST(StringUtils, StripIndexSuffix)
         SInt32 index;
     };
     const Case cases[] = {
-        {"uLight[3]", true, true, "uLight", 3},
-        {"a[]", true, true, "a", 0},
-        {"[3]", true, true, "", 3},
-        {"a [12] ", false, true, "a ", 12},
-        {"a [12] ", true, true, "a", 12},
-        {"a[x]", true, false, "a[x]", 0},
-        {"a1]", true, false, "a1]", 0},
-        {"12]", true, false, "12]", 0},
-        {"a", true, false, "a", 0},
+        {"uLight[3]", true, true, "uLight", 3}, {"a[]", true, true, "a", 0},      {"[3]", true, true, "", 3},
+        {"a [12] ", false, true, "a ", 12},     {"a [12] ", true, true, "a", 12}, {"a[x]", true, false, "a[x]", 0},
+        {"a1]", true, false, "a1]", 0},         {"12]", true, false, "12]", 0},   {"a", true, false, "a", 0},
     };
     for (const Case& c : cases)
     {

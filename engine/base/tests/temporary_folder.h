@@ -37,7 +37,10 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     // The full path of a name inside the folder.
-    std::string Path(const std::string& name = std::string()) const { return name.empty() ? mPath : mPath + "/" + name; }
+    std::string Path(const std::string& name = std::string()) const
+    {
+        return name.empty() ? mPath : mPath + "/" + name;
+    }
     String Get(const std::string& name = std::string()) const
     {
         const std::string path = Path(name);

@@ -101,10 +101,19 @@ TEST(TextConversions, IntegersAcceptOnlyEndBlankOrDotBehindTheNumber)
         SInt32 value;
     };
     const Case cases[] = {
-        {" 42", true, 42},   {"42x", false, 0},    {"42 x", true, 42},         {"", false, 0},
-        {"99999999999", false, 0}, {"12.9", true, 12}, {"12 apples", true, 12}, {"-17\t", true, -17},
-        {"+5", true, 5},     {"0x10", false, 0},   {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"abc", false, 0},
+        {" 42", true, 42},
+        {"42x", false, 0},
+        {"42 x", true, 42},
+        {"", false, 0},
+        {"99999999999", false, 0},
+        {"12.9", true, 12},
+        {"12 apples", true, 12},
+        {"-17\t", true, -17},
+        {"+5", true, 5},
+        {"0x10", false, 0},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"abc", false, 0},
     };
     for (const Case& c : cases)
     {
@@ -173,10 +182,10 @@ TEST(TextConversions, StringToBool)
         bool value;
     };
     const Case cases[] = {
-        {"JA", false, false},  {" Yes ", true, true}, {"0.0", true, false}, {"naa", true, false},
-        {"2", true, true},     {"-1", true, true},    {"0", true, false},   {"TRUE", true, true},
-        {"on", true, true},    {"Off", true, false},  {"jo", true, true},   {"joo", true, true},
-        {"na", true, false},   {"no", true, false},   {"", false, false},   {"yess", false, false},
+        {"JA", false, false},    {" Yes ", true, true}, {"0.0", true, false}, {"naa", true, false},
+        {"2", true, true},       {"-1", true, true},    {"0", true, false},   {"TRUE", true, true},
+        {"on", true, true},      {"Off", true, false},  {"jo", true, true},   {"joo", true, true},
+        {"na", true, false},     {"no", true, false},   {"", false, false},   {"yess", false, false},
         {"1 apple", true, true},
     };
     for (const Case& c : cases)
@@ -205,9 +214,9 @@ TEST(TextConversions, StringToAngle)
         bool unit;
     };
     const Case cases[] = {
-        {"180 DEG", true, pi, true}, {"3", true, 3.0, false},    {"3 grad", false, 0, false},
-        {"90d", true, pi / 2, true}, {"2 rad", true, 2.0, true}, {"2r", true, 2.0, true},
-        {"-45 deg ", true, -pi / 4, true}, {"deg", false, 0, false}, {"", false, 0, false},
+        {"180 DEG", true, pi, true},       {"3", true, 3.0, false},    {"3 grad", false, 0, false},
+        {"90d", true, pi / 2, true},       {"2 rad", true, 2.0, true}, {"2r", true, 2.0, true},
+        {"-45 deg ", true, -pi / 4, true}, {"deg", false, 0, false},   {"", false, 0, false},
     };
     for (const Case& c : cases)
     {
@@ -239,7 +248,7 @@ TEST(TextConversions, ListsIntoABlock)
     EXPECT_EQ(two[0], 1);
     EXPECT_EQ(two[1], 2);
 
-    // A failing piece gives 0; the values before it stay written.
+    // A failing segment gives 0; the values before it stay written.
     SInt32 partial[3] = {0, 0, 0};
     EXPECT_EQ(StringToSInt32Values(String("5;x;6"), ';', partial, 3), 0u);
     EXPECT_EQ(partial[0], 5);

@@ -22,7 +22,9 @@ std::string Bytes(const ConstData& data)
 TEST(WholeFile, ReadWithAndWithoutLimit)
 {
     TemporaryFolder folder;
-    folder.WriteFile("ten.bin", std::string("0123\0" "56789", 10));
+    folder.WriteFile("ten.bin", std::string("0123\0"
+                                            "56789",
+                                            10));
     struct Case
     {
         UInt64 limit;
@@ -33,7 +35,11 @@ TEST(WholeFile, ReadWithAndWithoutLimit)
     {
         Data data(static_cast<const void*>("old"), 3);
         ASSERT_TRUE(ReadFileToData(folder.Get("ten.bin"), data, c.limit)) << c.limit;
-        EXPECT_EQ(Bytes(data), std::string("0123\0" "56789", 10).substr(0, c.size)) << c.limit;
+        EXPECT_EQ(Bytes(data), std::string("0123\0"
+                                           "56789",
+                                           10)
+                                   .substr(0, c.size))
+            << c.limit;
     }
 }
 

@@ -80,14 +80,13 @@ TEST(WildcardMatch, CasesFromTheFileRules)
 TEST(WildcardMatch, AgreesWithTheCLibrary)
 {
     const char* patterns[] = {
-        "*",        "?",         "*.txt",       "a*b",      "a?c",       "[abc]*",     "[!abc]*",   "[a-cx-z]?",
-        "*/*",      "*/.*",      ".*",          "a/*/c",    "\\*a",      "a\\?",       "*[0-9]",    "**/x",
-        "a*",       "*a*b*c*",   "[]]x",        "[!]]x",    "x[a-]",     "A*",         "[A-C]b",    "*.TXT",
-        "a/b",      "a/*",       "?/?",         "*c",       "[\\!]x",    "[a\\-c]",    "\\",        "a[]-]",
+        "*",      "?",     "*.txt", "a*b",    "a?c",  "[abc]*", "[!abc]*", "[a-cx-z]?", "*/*",   "*/.*",  ".*",
+        "a/*/c",  "\\*a",  "a\\?",  "*[0-9]", "**/x", "a*",     "*a*b*c*", "[]]x",      "[!]]x", "x[a-]", "A*",
+        "[A-C]b", "*.TXT", "a/b",   "a/*",    "?/?",  "*c",     "[\\!]x",  "[a\\-c]",   "\\",    "a[]-]",
     };
     const char* texts[] = {
-        "",      "a",     "abc",  "a.txt", ".txt", "a/b",  "a/b/c", "a/.b", ".a", "*a",  "a?",  "ab9",
-        "x/x",   "]x",    "bx",   "x-",    "Ab",   "A.TXT", "aXbYc", "b/c", "-",  "a-c", "!x",  "a/bc",
+        "",    "a",  "abc", "a.txt", ".txt", "a/b",   "a/b/c", "a/.b", ".a", "*a",  "a?", "ab9",
+        "x/x", "]x", "bx",  "x-",    "Ab",   "A.TXT", "aXbYc", "b/c",  "-",  "a-c", "!x", "a/bc",
     };
     const UInt32 flagSets[] = {
         0,
@@ -117,7 +116,8 @@ TEST(WildcardMatch, StarRecursionHasADepthBudget)
 {
     // "*c0*c1*c2..." over "c0c1c2..." with distinct characters: every '*' after the first needs one more level
     // of recursion, so 60 stars match and 70 run out of the 64 levels.
-    const auto build = [](int stars, std::string& pattern, std::string& text) {
+    const auto build = [](int stars, std::string& pattern, std::string& text)
+    {
         pattern.clear();
         text.clear();
         for (char c = '0'; static_cast<int>(text.size()) < stars; ++c)
@@ -148,14 +148,9 @@ TEST(WildcardMatch, HasWildcards)
         bool has;
     };
     const Case cases[] = {
-        {"a\\*b", 0, false},
-        {"a*b", 0, true},
-        {"a\\*b", WILDCARD_NO_ESCAPE, true},
-        {"plain.txt", 0, false},
-        {"a\\\\*", 0, false}, // the second backslash still hides the '*'
-        {"a\\x*", 0, true},
-        {"x]", 0, true},
-        {"\\?\\[", 0, false},
+        {"a\\*b", 0, false},     {"a*b", 0, true},     {"a\\*b", WILDCARD_NO_ESCAPE, true},
+        {"plain.txt", 0, false}, {"a\\\\*", 0, false}, // the second backslash still hides the '*'
+        {"a\\x*", 0, true},      {"x]", 0, true},      {"\\?\\[", 0, false},
         {"", 0, false},
     };
     for (const Case& c : cases)
