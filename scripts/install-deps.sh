@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build ccache clang libclang-rt-14-dev lld
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # 2D drawing of the headless device contexts
+  libcairo2-dev
 )
 
 missing=()
