@@ -53,7 +53,7 @@ BOOL CGdiObject::DeleteObject()
     {
         return FALSE;
     }
-    if (!data->stock)
+    if (!data->stock || mStockOwner)
     {
         delete data;
     }
@@ -115,6 +115,7 @@ CGdiObject* CGdiObject::GetStockObject(int nIndex)
         return nullptr;
     }
     object->Data()->stock = true;
+    object->mStockOwner = true;
     return stock.emplace(nIndex, std::move(object)).first->second.get();
 }
 
