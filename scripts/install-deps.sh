@@ -9,7 +9,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # 2D drawing of the headless device contexts
-  libcairo2-dev
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core
 )
 
 missing=()
