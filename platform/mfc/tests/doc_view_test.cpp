@@ -401,3 +401,164 @@ TEST_F(DocViewProgram, BarsToggleAndKeepTheirStateInTheProfile)
     mMain->LoadBarState("Bars");
     EXPECT_FALSE(mMain->mToolBar.IsVisible());
 }
+
+namespace
+{
+class CTestScrollView : public CScrollView
+{
+public:
+    void OnDraw(CDC* pDC) override { pDC->FillSolidRect(95, 65, 10, 10, RGB(0, 128, 0)); }
+    void Attach(CWnd* parent)
+    {
+        Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 40), parent, 77);
+    }
+    void PostNcDestroy() override {}
+};
+} // namespace
+
+TEST_F(DocViewProgram, ScrollViewClampsPositionAndShiftsDrawing)
+{
+    CTestScrollView view;
+    view.Attach(mMain);
+    view.SetScrollSizes(MM_TEXT, CSize(200, 100), CSize(40, 30), CSize(5, 5));
+    struct Case
+    {
+        UINT code;
+        UINT pos;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        {SB_LINEDOWN, 0, CPoint(5, 0)},   {SB_PAGEDOWN, 0, CPoint(45, 0)}, {SB_THUMBPOSITION, 500, CPoint(150, 0)},
+        {SB_LINEUP, 0, CPoint(145, 0)},  {SB_TOP, 0, CPoint(0, 0)},       {SB_BOTTOM, 0, CPoint(150, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        view.SendMessage(WM_HSCROLL, MAKEWPARAM(c.code, c.pos), 0);
+        EXPECT_EQ(view.GetScrollPosition(), c.expected) << c.code;
+    }
+    view.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), 0);
+    view.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), 0);
+    EXPECT_EQ(view.GetScrollPosition(), CPoint(90, 60)); // vertical limit: 100 - 40 shown
+    CClientDC dc(&view);
+    view.OnPrepareDC(&dc);
+    EXPECT_EQ(dc.GetPixel(100, 70), RGB(255, 255, 255));
+    view.Invalidate();
+    view.UpdateWindow();
+    EXPECT_EQ(dc.GetPixel(100, 70), RGB(0, 128, 0)); // logical (100, 70) is device (10, 10)
+    EXPECT_EQ(dc.GetPixel(90, 60), RGB(255, 255, 255));
+    view.DestroyWindow();
+}
+
+TEST_F(DocViewProgram, SecondFrameOfADocumentClosesWithoutAsking)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CDocTemplate* tmpl = doc->GetDocTemplate();
+    CFrameWnd* second = tmpl->CreateNewFrame(doc, nullptr);
+    ASSERT_NE(second, nullptr);
+    tmpl->InitialUpdateFrame(second, doc);
+    CString caption;
+    second->GetWindowText(caption);
+    EXPECT_EQ(caption, "TestDoc1:2");
+    doc->SetModifiedFlag(TRUE);
+    second->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty());
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 1);
+    doc->SetModifiedFlag(FALSE);
+}
+
+TEST_F(DocViewProgram, MdiChildrenActivateAndTile)
+{
+    NewDocument();
+    CMDIChildWnd* first = mMain->MDIGetActive();
+    NewDocument();
+    CMDIChildWnd* second = mMain->MDIGetActive();
+    ASSERT_NE(first, second);
+    mMain->MDIActivate(first);
+    EXPECT_EQ(mMain->MDIGetActive(), first);
+    EXPECT_EQ(mMain->GetActiveFrame(), first);
+    CRect client;
+    ::GetClientRect(mMain->m_hWndMDIClient, &client);
+    struct Case
+    {
+        int type;
+        bool sideBySide;
+    };
+    for (const Case& c : {Case{MDITILE_VERTICAL, true}, Case{MDITILE_HORIZONTAL, false}})
+    {
+        mMain->MDITile(c.type);
+        CRect a;
+        CRect b;
+        first->GetWindowRect(&a);
+        second->GetWindowRect(&b);
+        if (c.sideBySide)
+        {
+            EXPECT_EQ(a.Width() + b.Width(), client.Width());
+            EXPECT_EQ(a.Height(), client.Height());
+        }
+        else
+        {
+            EXPECT_EQ(a.Height() + b.Height(), client.Height());
+            EXPECT_EQ(a.Width(), client.Width());
+        }
+    }
+    first->SendMessage(WM_CLOSE);
+    EXPECT_EQ(mMain->MDIGetActive(), second);
+}
+
+TEST_F(DocViewProgram, AcceleratorsTurnKeysIntoCommands)
+{
+    AfxSetAcceleratorResource(IDR_TEST + 1, {{FVIRTKEY | FCONTROL, 'T', ID_TO_APP}});
+    auto* frame = new CTestMain;
+    ASSERT_TRUE(frame->LoadFrame(IDR_TEST + 1));
+    Trace().clear();
+    MSG plain{frame->m_hWnd, WM_KEYDOWN, 'T', 0, 0, {0, 0}};
+    EXPECT_FALSE(frame->PreTranslateMessage(&plain));
+    KesWin32::SetKeyDown(VK_CONTROL, true);
+    EXPECT_TRUE(frame->PreTranslateMessage(&plain));
+    KesWin32::SetKeyDown(VK_CONTROL, false);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"app"}));
+    frame->DestroyWindow();
+}
+
+TEST_F(DocViewProgram, DialogBarControlsFollowCommandHandlers)
+{
+    AfxDlgTemplate bar;
+    bar.rect = CRect(0, 0, 400, 30);
+    bar.items = {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
+                 {ID_UNHANDLED, WC_BUTTON, BS_PUSHBUTTON, "none", CRect(50, 0, 90, 20)},
+                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}};
+    AfxSetDialogTemplate(593, bar);
+    CDialogBar dialogBar;
+    ASSERT_TRUE(dialogBar.Create(mMain, 593, CBRS_BOTTOM, 598));
+    mApp->PumpMessages();
+    EXPECT_TRUE(dialogBar.GetDlgItem(ID_TO_MAIN)->IsWindowEnabled());
+    EXPECT_FALSE(dialogBar.GetDlgItem(ID_UNHANDLED)->IsWindowEnabled());
+    EXPECT_TRUE(dialogBar.GetDlgItem(IDC_NAME)->IsWindowEnabled());
+    Trace().clear();
+    AfxUserClick(dialogBar.GetDlgItem(ID_TO_MAIN)); // the click reaches the frame
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"main"}));
+    CRect barRect;
+    CRect client;
+    dialogBar.GetWindowRect(&barRect);
+    mMain->GetClientRect(&client);
+    mMain->ScreenToClient(&barRect);
+    EXPECT_EQ(barRect.Height(), 30);
+    EXPECT_LE(barRect.bottom, client.bottom);
+    dialogBar.DestroyWindow();
+}
+
+TEST(CMutex, NamedMutexLocksWithTimeout)
+{
+    CMutex first(TRUE, "KestrovaMfcTestMutex");
+    EXPECT_TRUE(first.Lock(0)); // the owner may lock again
+    first.Unlock();
+    {
+        CSingleLock lock(&first, TRUE);
+        EXPECT_TRUE(lock.IsLocked());
+    }
+    first.Unlock();
+    CMutex other(FALSE, "KestrovaMfcTestMutex");
+    EXPECT_TRUE(other.Lock(100));
+    other.Unlock();
+}
