@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -38,7 +39,10 @@ class DocViewProgram : public testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+        // A settings folder of this process, so that parallel test processes do not share a registry file.
+        std::string config = TempPath("config");
+        ::mkdir(config.c_str(), 0700);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         KesWin32::SetClock(&mClock);
         RegisterTestResources();
         CAfxQuestions::Get().Clear();
