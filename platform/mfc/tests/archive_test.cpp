@@ -3,6 +3,7 @@
 #include "platform/mfc/list.h"
 #include "platform/mfc/map.h"
 #include "platform/mfc/mem_file.h"
+#include "platform/mfc/shared_file.h"
 
 #include <gtest/gtest.h>
 
@@ -369,4 +370,63 @@ TEST(Archive, NonSerialisableObjectsAreRefused)
         e->Delete();
     }
     delete plain;
+}
+
+TEST(Archive, RemainingScalarsAndFixedArraysKeepTheirWidths)
+{
+    CByteArray bytes;
+    bytes.Add(0xAB);
+    CWordArray words;
+    words.Add(0x1234);
+    CUIntArray uints;
+    uints.Add(0x01020304);
+    auto stored = Store([&](CArchive& ar) {
+        ar << 'c' << static_cast<SHORT>(-2) << L'\u00FC' << ULONGLONG(1) << CSize(3, -3);
+        bytes.Serialize(ar);
+        words.Serialize(ar);
+        uints.Serialize(ar);
+    });
+    EXPECT_EQ(stored, Bytes({'c', 0xFE, 0xFF, 0xFC, 0x00, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0xFD, 0xFF, 0xFF, 0xFF,
+                             1, 0, 0xAB, 1, 0, 0x34, 0x12, 1, 0, 4, 3, 2, 1}));
+    CMemFile file(stored.data(), static_cast<UINT>(stored.size()));
+    CArchive ar(&file, CArchive::load);
+    char c = 0;
+    SHORT s = 0;
+    wchar_t w = 0;
+    ULONGLONG u = 0;
+    CSize size;
+    ar >> c >> s >> w >> u >> size;
+    EXPECT_EQ(c, 'c');
+    EXPECT_EQ(s, -2);
+    EXPECT_EQ(w, L'\u00FC');
+    EXPECT_EQ(u, 1u);
+    EXPECT_EQ(size, CSize(3, -3));
+    CByteArray bytes2;
+    CWordArray words2;
+    CUIntArray uints2;
+    bytes2.Serialize(ar);
+    words2.Serialize(ar);
+    uints2.Serialize(ar);
+    EXPECT_EQ(bytes2[0], 0xAB);
+    EXPECT_EQ(words2[0], 0x1234);
+    EXPECT_EQ(uints2[0], 0x01020304u);
+}
+
+TEST(Archive, LinesAndRawBytesOverASharedFile)
+{
+    CSharedFile shared;
+    {
+        CArchive ar(&shared, CArchive::store);
+        ar.WriteString("first\r\nsecond");
+        ar.Close();
+    }
+    EXPECT_EQ(shared.GetBufferSize(), 4096u);
+    shared.SeekToBegin();
+    CArchive ar(&shared, CArchive::load);
+    CString line;
+    EXPECT_TRUE(ar.ReadString(line));
+    EXPECT_EQ(line, "first");
+    EXPECT_TRUE(ar.ReadString(line));
+    EXPECT_EQ(line, "second");
+    EXPECT_FALSE(ar.ReadString(line));
 }

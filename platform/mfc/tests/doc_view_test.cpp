@@ -566,3 +566,20 @@ TEST(CMutex, NamedMutexLocksWithTimeout)
     EXPECT_TRUE(other.Lock(100));
     other.Unlock();
 }
+
+TEST_F(DocViewProgram, ClosingTheMainWindowAsksForModifiedDocuments)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->SetModifiedFlag(TRUE);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDCANCEL);
+    mMain->SendMessage(WM_CLOSE);
+    EXPECT_EQ(mApp->m_pMainWnd, mMain); // cancelled: everything stays
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 1);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    mMain->SendMessage(WM_CLOSE);
+    EXPECT_EQ(mApp->m_pMainWnd, nullptr);
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 0);
+    mApp->PumpMessages();
+    EXPECT_TRUE(mApp->QuitReceived());
+}
