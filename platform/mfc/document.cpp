@@ -323,8 +323,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         }
         CWinApp* app = AfxGetApp();
         if (!app || !app->m_pDocManager ||
-            !app->m_pDocManager->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                                                  FALSE, m_pDocTemplate))
+            !app->m_pDocManager->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE,
+                                                  m_pDocTemplate))
         {
             return FALSE;
         }

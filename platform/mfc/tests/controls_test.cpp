@@ -150,7 +150,8 @@ TEST_F(Controls, ButtonsCheckAndRadioGroupsExcludeEachOther)
     check.EnableWindow(FALSE);
     AfxUserClick(&check); // disabled: nothing happens
     EXPECT_EQ(check.GetCheck(), BST_CHECKED);
-    std::vector<std::pair<UINT, UINT>> clicks = {{20, BN_CLICKED}, {21, BN_CLICKED}, {23, BN_CLICKED}, {22, BN_CLICKED}};
+    std::vector<std::pair<UINT, UINT>> clicks = {
+        {20, BN_CLICKED}, {21, BN_CLICKED}, {23, BN_CLICKED}, {22, BN_CLICKED}};
     EXPECT_EQ(mParent.notes, clicks);
 }
 
