@@ -603,3 +603,25 @@ TEST_F(DocViewProgram, ToolBarButtonsBeyondTheTemplateExtendTheBar)
     mApp->PumpMessages();
     EXPECT_TRUE(bar.GetToolBarCtrl().IsButtonEnabled(ID_TO_APP));
 }
+
+TEST_F(DocViewProgram, AFailedSaveKeepsThePreviousFile)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    std::string path = TempPath("keep.tst");
+    doc->mValue = 1;
+    ASSERT_TRUE(doc->DoSave(path.c_str()));
+    std::string before = ReadFile(path);
+    doc->mValue = 2;
+    doc->mFailWhileStoring = true;
+    doc->SetModifiedFlag(TRUE);
+    EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_NE(::access((path + ".~save").c_str(), F_OK), 0);
+    EXPECT_TRUE(doc->IsModified());
+    auto records = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(records[0].text.find("disk full"), std::string::npos);
+    doc->SetModifiedFlag(FALSE);
+    ::unlink(path.c_str());
+}

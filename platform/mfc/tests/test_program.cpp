@@ -1,5 +1,6 @@
 #include "test_program.h"
 
+#include <cerrno>
 #include <map>
 
 std::vector<std::string>& Trace()
@@ -23,6 +24,10 @@ void CTestDoc::Serialize(CArchive& ar)
     {
         ar.Write("TEST", 4);
         ar << mValue << mText;
+        if (mFailWhileStoring)
+        {
+            AfxThrowFileException(CFileException::diskFull, ENOSPC, ar.m_strFileName);
+        }
     }
     else
     {

@@ -42,6 +42,7 @@ public:
     void Serialize(CArchive& ar) override;
     CString mText;
     LONG mValue = 0;
+    bool mFailWhileStoring = false;
     void OnToView() { Trace().push_back("doc"); }
     void OnToDoc() { Trace().push_back("doc"); }
     void OnChecked() { Trace().push_back("doc"); }
