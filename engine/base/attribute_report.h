@@ -34,8 +34,7 @@ public:
     Bool* GetFailed() const { return mFailed; }
 
 private:
-    void Emit(SInt32 code, Bool print, Bool fail, const Char* format, va_list arguments) const
-        VESK_PRINTF_FORMAT(5, 0);
+    void Emit(SInt32 code, Bool print, Bool fail, const Char* format, va_list arguments) const VESK_PRINTF_FORMAT(5, 0);
 
     Result* mResult = nullptr;
     Bool* mFailed = nullptr;

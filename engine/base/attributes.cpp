@@ -148,7 +148,8 @@ Bool Attributes::AddAttribute(const String& name, const String& value)
             }
             if (found < 0)
             {
-                mEntries.Add(new AttributeEntry{level, parent, components[level], last ? value : String(), false, last});
+                mEntries.Add(
+                    new AttributeEntry{level, parent, components[level], last ? value : String(), false, last});
                 mNames.Add(components[level]);
                 found = mEntries.GetCount() - 1;
                 if (last)
@@ -384,48 +385,48 @@ public:
 };
 } // namespace
 
-#define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                              \
-    Bool Attributes::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const         \
-    {                                                                                                               \
-        if (AttributesBase::Name(name, parameters, value, report))                                                  \
-        {                                                                                                           \
-            return true;                                                                                            \
-        }                                                                                                           \
-        if (tLookupDepth >= kMaxLookupDepth)                                                                        \
-        {                                                                                                           \
-            return false;                                                                                           \
-        }                                                                                                           \
-        const LookupScope scope;                                                                                    \
-        for (const IAttributes* set : mParameters)                                                                  \
-        {                                                                                                           \
-            if (set->Name(name, parameters, value, report))                                                         \
-            {                                                                                                       \
-                return true;                                                                                        \
-            }                                                                                                       \
-        }                                                                                                           \
-        return false;                                                                                               \
+#define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                                  \
+    Bool Attributes::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const            \
+    {                                                                                                                  \
+        if (AttributesBase::Name(name, parameters, value, report))                                                     \
+        {                                                                                                              \
+            return true;                                                                                               \
+        }                                                                                                              \
+        if (tLookupDepth >= kMaxLookupDepth)                                                                           \
+        {                                                                                                              \
+            return false;                                                                                              \
+        }                                                                                                              \
+        const LookupScope scope;                                                                                       \
+        for (const IAttributes* set : mParameters)                                                                     \
+        {                                                                                                              \
+            if (set->Name(name, parameters, value, report))                                                            \
+            {                                                                                                          \
+                return true;                                                                                           \
+            }                                                                                                          \
+        }                                                                                                              \
+        return false;                                                                                                  \
     }
-#define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                \
-    Bool Attributes::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,       \
-                          Bool clear) const                                                                         \
-    {                                                                                                               \
-        if (AttributesBase::Name(name, parameters, values, report, clear))                                          \
-        {                                                                                                           \
-            return true;                                                                                            \
-        }                                                                                                           \
-        if (tLookupDepth >= kMaxLookupDepth)                                                                        \
-        {                                                                                                           \
-            return false;                                                                                           \
-        }                                                                                                           \
-        const LookupScope scope;                                                                                    \
-        for (const IAttributes* set : mParameters)                                                                  \
-        {                                                                                                           \
-            if (set->Name(name, parameters, values, report, clear))                                                 \
-            {                                                                                                       \
-                return true;                                                                                        \
-            }                                                                                                       \
-        }                                                                                                           \
-        return false;                                                                                               \
+#define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                    \
+    Bool Attributes::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,          \
+                          Bool clear) const                                                                            \
+    {                                                                                                                  \
+        if (AttributesBase::Name(name, parameters, values, report, clear))                                             \
+        {                                                                                                              \
+            return true;                                                                                               \
+        }                                                                                                              \
+        if (tLookupDepth >= kMaxLookupDepth)                                                                           \
+        {                                                                                                              \
+            return false;                                                                                              \
+        }                                                                                                              \
+        const LookupScope scope;                                                                                       \
+        for (const IAttributes* set : mParameters)                                                                     \
+        {                                                                                                              \
+            if (set->Name(name, parameters, values, report, clear))                                                    \
+            {                                                                                                          \
+                return true;                                                                                           \
+            }                                                                                                          \
+        }                                                                                                              \
+        return false;                                                                                                  \
     }
 VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DEFINE_SINGLE)
 VESK_ATTRIBUTE_LIST_GETTERS(VESK_DEFINE_LIST)

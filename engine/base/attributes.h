@@ -49,7 +49,7 @@ public:
     Bool GetUnusedAttributeNames(Array<String>& names) const override;
     Bool SetAllAttributesUsed() override;
 
-#define VESK_DECLARE_BY_INDEX(Type, Form)                                                                          \
+#define VESK_DECLARE_BY_INDEX(Type, Form)                                                                              \
     Bool GetValueByIndex(UInt32 index, const IAttributes* parameters, Type& value, Form& report) const override;
     VESK_DECLARE_BY_INDEX(Color, Result)
     VESK_DECLARE_BY_INDEX(Float, Result)
@@ -66,45 +66,41 @@ public:
     VESK_DECLARE_BY_INDEX(Bool, Bool)
     VESK_DECLARE_BY_INDEX(String, Bool)
 #undef VESK_DECLARE_BY_INDEX
-    Bool GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,
-                              Result& report) const override;
+    Bool GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Result& report) const override;
     Bool GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value,
                               Result& report) const override;
     Bool GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Bool& failed) const override;
-    Bool GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value,
-                              Bool& failed) const override;
-    Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,
-                              Result& report) const override;
+    Bool GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value, Bool& failed) const override;
+    Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Result& report) const override;
     Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Bool& failed) const override;
 
-#define VESK_DECLARE_LISTS(Name, Type, Form)                                                                       \
-    Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,             \
-              UInt32* numRead) const override;                                                                      \
-    Bool Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)            \
+#define VESK_DECLARE_LISTS(Name, Type, Form)                                                                           \
+    Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,                \
+              UInt32* numRead) const override;                                                                         \
+    Bool Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)              \
         const override;
-#define VESK_DECLARE_LIST_TYPES(Form)                                                                              \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Float, Form)                                                              \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Double, Form)                                                             \
-    VESK_DECLARE_LISTS(GetValuesByIndex, SInt32, Form)                                                             \
-    VESK_DECLARE_LISTS(GetValuesByIndex, UInt32, Form)                                                             \
-    VESK_DECLARE_LISTS(GetValuesByIndex, Bool, Form)                                                               \
-    VESK_DECLARE_LISTS(GetValuesByIndex, String, Form)                                                             \
-    VESK_DECLARE_LISTS(GetAngleValuesByIndex, Float, Form)                                                         \
+#define VESK_DECLARE_LIST_TYPES(Form)                                                                                  \
+    VESK_DECLARE_LISTS(GetValuesByIndex, Float, Form)                                                                  \
+    VESK_DECLARE_LISTS(GetValuesByIndex, Double, Form)                                                                 \
+    VESK_DECLARE_LISTS(GetValuesByIndex, SInt32, Form)                                                                 \
+    VESK_DECLARE_LISTS(GetValuesByIndex, UInt32, Form)                                                                 \
+    VESK_DECLARE_LISTS(GetValuesByIndex, Bool, Form)                                                                   \
+    VESK_DECLARE_LISTS(GetValuesByIndex, String, Form)                                                                 \
+    VESK_DECLARE_LISTS(GetAngleValuesByIndex, Float, Form)                                                             \
     VESK_DECLARE_LISTS(GetAngleValuesByIndex, Double, Form)
     VESK_DECLARE_LIST_TYPES(Result)
     VESK_DECLARE_LIST_TYPES(Bool)
 #undef VESK_DECLARE_LIST_TYPES
 #undef VESK_DECLARE_LISTS
 
-    Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask,
-                             Result& report) const override;
+    Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Result& report) const override;
     Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Bool& failed) const override;
 
     // The by-name getters try the list itself first, then each parameter set in order.
-#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                             \
+#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                                 \
     Bool Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const override;
-#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                               \
-    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)       \
+#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                                   \
+    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)          \
         const override;
     VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DECLARE_SINGLE)
     VESK_ATTRIBUTE_LIST_GETTERS(VESK_DECLARE_LIST)
@@ -127,28 +123,25 @@ private:
     SInt32 FindChild(const String& name, SInt32 parent) const;
     void MarkUsed(const AttributeEntry& entry) const;
     template <typename Form>
-    Bool ReadText(UInt32 index, const IAttributes* parameters, String& text, Form& form,
-                  const Char* signature) const;
+    Bool ReadText(UInt32 index, const IAttributes* parameters, String& text, Form& form, const Char* signature) const;
     template <typename Form>
     Bool ReadPieces(UInt32 index, const IAttributes* parameters, Array<String>& pieces, Form& form,
                     const Char* signature) const;
     template <typename T, typename Form>
     Bool ReadSingle(UInt32 index, const IAttributes* parameters, T& value, Form& form, const Char* signature) const;
     template <typename Form>
-    Bool ReadAngle(UInt32 index, const IAttributes* parameters, Double& value, Form& form,
-                   const Char* signature) const;
+    Bool ReadAngle(UInt32 index, const IAttributes* parameters, Double& value, Form& form, const Char* signature) const;
     template <typename Form>
     Bool ReadColorComponent(UInt32 index, const IAttributes* parameters, Float& value, Form& form,
                             const Char* signature) const;
     template <typename T, typename Form>
-    Bool ReadList(UInt32 index, const IAttributes* parameters, Array<T>& values, Form& form, Bool clear,
-                  Bool angles, const Char* signature) const;
+    Bool ReadList(UInt32 index, const IAttributes* parameters, Array<T>& values, Form& form, Bool clear, Bool angles,
+                  const Char* signature) const;
     template <typename T, typename Form>
     Bool ReadBuffer(UInt32 index, const IAttributes* parameters, T* values, UInt32 capacity, Form& form,
                     UInt32* numRead, Bool angles, const Char* signature) const;
     template <typename Form>
-    Bool ReadBits(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& form,
-                  const Char* signature) const;
+    Bool ReadBits(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& form, const Char* signature) const;
 
     Array<AttributeEntry*> mEntries;
     KeyIndex<String> mNames;

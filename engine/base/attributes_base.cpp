@@ -65,8 +65,7 @@ void AttributesBase::InvalidateEvaluator() const
     }
 }
 
-template <typename Form>
-Bool AttributesBase::EvaluateIn(const Char* expression, String& result, Form& form) const
+template <typename Form> Bool AttributesBase::EvaluateIn(const Char* expression, String& result, Form& form) const
 {
     const String text = String(expression != nullptr ? expression : "").Trim();
     String value;
@@ -177,18 +176,18 @@ Bool AttributesBase::EvaluateParameters(const IAttributes* parameters, String& v
     return ExpandIn(parameters, value, report, __PRETTY_FUNCTION__);
 }
 
-#define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                              \
-    Bool AttributesBase::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const     \
-    {                                                                                                               \
-        const SInt32 index = FindAttribute(name);                                                                   \
-        return index >= 0 && ByIndex(static_cast<UInt32>(index), parameters, value, report);                        \
+#define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                                  \
+    Bool AttributesBase::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const        \
+    {                                                                                                                  \
+        const SInt32 index = FindAttribute(name);                                                                      \
+        return index >= 0 && ByIndex(static_cast<UInt32>(index), parameters, value, report);                           \
     }
-#define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                \
-    Bool AttributesBase::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,   \
-                              Bool clear) const                                                                     \
-    {                                                                                                               \
-        const SInt32 index = FindAttribute(name);                                                                   \
-        return index >= 0 && ByIndex(static_cast<UInt32>(index), parameters, values, report, clear);                \
+#define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                    \
+    Bool AttributesBase::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,      \
+                              Bool clear) const                                                                        \
+    {                                                                                                                  \
+        const SInt32 index = FindAttribute(name);                                                                      \
+        return index >= 0 && ByIndex(static_cast<UInt32>(index), parameters, values, report, clear);                   \
     }
 VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DEFINE_SINGLE)
 VESK_ATTRIBUTE_LIST_GETTERS(VESK_DEFINE_LIST)

@@ -9,47 +9,47 @@
 #include "engine/base/i_attributes.h"
 
 // The by-name getters: X(name, by-index counterpart, value type, reporting form).
-#define VESK_ATTRIBUTE_SINGLE_GETTERS(X)                                                                           \
-    X(GetValue, GetValueByIndex, Color, Result)                                                                     \
-    X(GetValue, GetValueByIndex, Float, Result)                                                                     \
-    X(GetValue, GetValueByIndex, Double, Result)                                                                    \
-    X(GetValue, GetValueByIndex, SInt32, Result)                                                                    \
-    X(GetValue, GetValueByIndex, UInt32, Result)                                                                    \
-    X(GetValue, GetValueByIndex, Bool, Result)                                                                      \
-    X(GetValue, GetValueByIndex, String, Result)                                                                    \
-    X(GetValue, GetValueByIndex, Color, Bool)                                                                       \
-    X(GetValue, GetValueByIndex, Float, Bool)                                                                       \
-    X(GetValue, GetValueByIndex, Double, Bool)                                                                      \
-    X(GetValue, GetValueByIndex, SInt32, Bool)                                                                      \
-    X(GetValue, GetValueByIndex, UInt32, Bool)                                                                      \
-    X(GetValue, GetValueByIndex, Bool, Bool)                                                                        \
-    X(GetValue, GetValueByIndex, String, Bool)                                                                      \
-    X(GetAngleValue, GetAngleValueByIndex, Float, Result)                                                           \
-    X(GetAngleValue, GetAngleValueByIndex, Double, Result)                                                          \
-    X(GetAngleValue, GetAngleValueByIndex, Float, Bool)                                                             \
-    X(GetAngleValue, GetAngleValueByIndex, Double, Bool)                                                            \
-    X(GetColorValue, GetColorValueByIndex, Float, Result)                                                           \
-    X(GetColorValue, GetColorValueByIndex, Float, Bool)                                                             \
-    X(GetBitsToSet, GetBitsToSetByIndex, UInt32, Result)                                                            \
+#define VESK_ATTRIBUTE_SINGLE_GETTERS(X)                                                                               \
+    X(GetValue, GetValueByIndex, Color, Result)                                                                        \
+    X(GetValue, GetValueByIndex, Float, Result)                                                                        \
+    X(GetValue, GetValueByIndex, Double, Result)                                                                       \
+    X(GetValue, GetValueByIndex, SInt32, Result)                                                                       \
+    X(GetValue, GetValueByIndex, UInt32, Result)                                                                       \
+    X(GetValue, GetValueByIndex, Bool, Result)                                                                         \
+    X(GetValue, GetValueByIndex, String, Result)                                                                       \
+    X(GetValue, GetValueByIndex, Color, Bool)                                                                          \
+    X(GetValue, GetValueByIndex, Float, Bool)                                                                          \
+    X(GetValue, GetValueByIndex, Double, Bool)                                                                         \
+    X(GetValue, GetValueByIndex, SInt32, Bool)                                                                         \
+    X(GetValue, GetValueByIndex, UInt32, Bool)                                                                         \
+    X(GetValue, GetValueByIndex, Bool, Bool)                                                                           \
+    X(GetValue, GetValueByIndex, String, Bool)                                                                         \
+    X(GetAngleValue, GetAngleValueByIndex, Float, Result)                                                              \
+    X(GetAngleValue, GetAngleValueByIndex, Double, Result)                                                             \
+    X(GetAngleValue, GetAngleValueByIndex, Float, Bool)                                                                \
+    X(GetAngleValue, GetAngleValueByIndex, Double, Bool)                                                               \
+    X(GetColorValue, GetColorValueByIndex, Float, Result)                                                              \
+    X(GetColorValue, GetColorValueByIndex, Float, Bool)                                                                \
+    X(GetBitsToSet, GetBitsToSetByIndex, UInt32, Result)                                                               \
     X(GetBitsToSet, GetBitsToSetByIndex, UInt32, Bool)
 
 // The by-name list getters: X(name, by-index counterpart, item type, reporting form).
-#define VESK_ATTRIBUTE_LIST_GETTERS(X)                                                                             \
-    X(GetValues, GetValuesByIndex, Float, Result)                                                                   \
-    X(GetValues, GetValuesByIndex, Double, Result)                                                                  \
-    X(GetValues, GetValuesByIndex, SInt32, Result)                                                                  \
-    X(GetValues, GetValuesByIndex, UInt32, Result)                                                                  \
-    X(GetValues, GetValuesByIndex, Bool, Result)                                                                    \
-    X(GetValues, GetValuesByIndex, String, Result)                                                                  \
-    X(GetValues, GetValuesByIndex, Float, Bool)                                                                     \
-    X(GetValues, GetValuesByIndex, Double, Bool)                                                                    \
-    X(GetValues, GetValuesByIndex, SInt32, Bool)                                                                    \
-    X(GetValues, GetValuesByIndex, UInt32, Bool)                                                                    \
-    X(GetValues, GetValuesByIndex, Bool, Bool)                                                                      \
-    X(GetValues, GetValuesByIndex, String, Bool)                                                                    \
-    X(GetAngleValues, GetAngleValuesByIndex, Float, Result)                                                         \
-    X(GetAngleValues, GetAngleValuesByIndex, Double, Result)                                                        \
-    X(GetAngleValues, GetAngleValuesByIndex, Float, Bool)                                                           \
+#define VESK_ATTRIBUTE_LIST_GETTERS(X)                                                                                 \
+    X(GetValues, GetValuesByIndex, Float, Result)                                                                      \
+    X(GetValues, GetValuesByIndex, Double, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, SInt32, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, UInt32, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, Bool, Result)                                                                       \
+    X(GetValues, GetValuesByIndex, String, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, Float, Bool)                                                                        \
+    X(GetValues, GetValuesByIndex, Double, Bool)                                                                       \
+    X(GetValues, GetValuesByIndex, SInt32, Bool)                                                                       \
+    X(GetValues, GetValuesByIndex, UInt32, Bool)                                                                       \
+    X(GetValues, GetValuesByIndex, Bool, Bool)                                                                         \
+    X(GetValues, GetValuesByIndex, String, Bool)                                                                       \
+    X(GetAngleValues, GetAngleValuesByIndex, Float, Result)                                                            \
+    X(GetAngleValues, GetAngleValuesByIndex, Double, Result)                                                           \
+    X(GetAngleValues, GetAngleValuesByIndex, Float, Bool)                                                              \
     X(GetAngleValues, GetAngleValuesByIndex, Double, Bool)
 
 namespace Vesk::Util
@@ -82,10 +82,10 @@ public:
     Bool EvaluateParameters(const IAttributes* parameters, String& value, Bool& failed) const;
     Bool EvaluateParameters(const IAttributes* parameters, String& value, Result& report) const;
 
-#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                             \
+#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                                 \
     Bool Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const override;
-#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                               \
-    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)       \
+#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                                   \
+    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)          \
         const override;
     VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DECLARE_SINGLE)
     VESK_ATTRIBUTE_LIST_GETTERS(VESK_DECLARE_LIST)
@@ -95,7 +95,10 @@ public:
 protected:
     // Derived lists call this after every added attribute and every changed value.
     void InvalidateEvaluator() const;
-    IEvaluator* GetEvaluator() const { return mEvaluator; }
+    IEvaluator* GetEvaluator() const
+    {
+        return mEvaluator;
+    }
 
 private:
     template <typename Form> Bool EvaluateIn(const Char* expression, String& result, Form& form) const;

@@ -135,8 +135,8 @@ Bool Attributes::ReadAngle(UInt32 index, const IAttributes* parameters, Double& 
     Bool unitGiven = false;
     if (!StringToAngle(text, angle, unitGiven))
     {
-        report.QuietError(kNumberConversionError, "Failed to convert value \"%s\" for attribute \"%s\" to an angle value.",
-                          text.Begin(), name);
+        report.QuietError(kNumberConversionError,
+                          "Failed to convert value \"%s\" for attribute \"%s\" to an angle value.", text.Begin(), name);
         return false;
     }
     if (!unitGiven)
@@ -230,8 +230,8 @@ Bool Attributes::ReadBuffer(UInt32 index, const IAttributes* parameters, T* valu
     {
         return false;
     }
-    const UInt32 count = capacity < static_cast<UInt32>(pieces.GetCount()) ? capacity
-                                                                           : static_cast<UInt32>(pieces.GetCount());
+    const UInt32 count =
+        capacity < static_cast<UInt32>(pieces.GetCount()) ? capacity : static_cast<UInt32>(pieces.GetCount());
     for (UInt32 i = 0; i < count; ++i)
     {
         const String& piece = pieces[static_cast<SInt32>(i)];
@@ -276,10 +276,10 @@ Bool Attributes::ReadBits(UInt32 index, const IAttributes* parameters, UInt32& m
     return true;
 }
 
-#define VESK_DEFINE_BY_INDEX(Type, Form)                                                                           \
-    Bool Attributes::GetValueByIndex(UInt32 index, const IAttributes* parameters, Type& value, Form& report) const \
-    {                                                                                                               \
-        return ReadSingle(index, parameters, value, report, __PRETTY_FUNCTION__);                                   \
+#define VESK_DEFINE_BY_INDEX(Type, Form)                                                                               \
+    Bool Attributes::GetValueByIndex(UInt32 index, const IAttributes* parameters, Type& value, Form& report) const     \
+    {                                                                                                                  \
+        return ReadSingle(index, parameters, value, report, __PRETTY_FUNCTION__);                                      \
     }
 VESK_DEFINE_BY_INDEX(Color, Result)
 VESK_DEFINE_BY_INDEX(Float, Result)
@@ -295,55 +295,55 @@ VESK_DEFINE_BY_INDEX(UInt32, Bool)
 VESK_DEFINE_BY_INDEX(Bool, Bool)
 #undef VESK_DEFINE_BY_INDEX
 
-#define VESK_DEFINE_ANGLE(Form)                                                                                    \
-    Bool Attributes::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value,              \
-                                          Form& report) const                                                       \
-    {                                                                                                               \
-        return ReadAngle(index, parameters, value, report, __PRETTY_FUNCTION__);                                    \
-    }                                                                                                               \
-    Bool Attributes::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,               \
-                                          Form& report) const                                                       \
-    {                                                                                                               \
-        Double wide = 0.0;                                                                                          \
-        if (!ReadAngle(index, parameters, wide, report, __PRETTY_FUNCTION__))                                       \
-        {                                                                                                           \
-            return false;                                                                                           \
-        }                                                                                                           \
-        value = static_cast<Float>(wide);                                                                           \
-        return true;                                                                                                \
-    }                                                                                                               \
-    Bool Attributes::GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,               \
-                                          Form& report) const                                                       \
-    {                                                                                                               \
-        return ReadColorComponent(index, parameters, value, report, __PRETTY_FUNCTION__);                           \
-    }                                                                                                               \
-    Bool Attributes::GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& report)  \
-        const                                                                                                       \
-    {                                                                                                               \
-        return ReadBits(index, parameters, mask, report, __PRETTY_FUNCTION__);                                      \
+#define VESK_DEFINE_ANGLE(Form)                                                                                        \
+    Bool Attributes::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Double& value, Form& report)    \
+        const                                                                                                          \
+    {                                                                                                                  \
+        return ReadAngle(index, parameters, value, report, __PRETTY_FUNCTION__);                                       \
+    }                                                                                                                  \
+    Bool Attributes::GetAngleValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Form& report)     \
+        const                                                                                                          \
+    {                                                                                                                  \
+        Double wide = 0.0;                                                                                             \
+        if (!ReadAngle(index, parameters, wide, report, __PRETTY_FUNCTION__))                                          \
+        {                                                                                                              \
+            return false;                                                                                              \
+        }                                                                                                              \
+        value = static_cast<Float>(wide);                                                                              \
+        return true;                                                                                                   \
+    }                                                                                                                  \
+    Bool Attributes::GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value, Form& report)     \
+        const                                                                                                          \
+    {                                                                                                                  \
+        return ReadColorComponent(index, parameters, value, report, __PRETTY_FUNCTION__);                              \
+    }                                                                                                                  \
+    Bool Attributes::GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& report)      \
+        const                                                                                                          \
+    {                                                                                                                  \
+        return ReadBits(index, parameters, mask, report, __PRETTY_FUNCTION__);                                         \
     }
 VESK_DEFINE_ANGLE(Result)
 VESK_DEFINE_ANGLE(Bool)
 #undef VESK_DEFINE_ANGLE
 
-#define VESK_DEFINE_LISTS(Name, Type, Form, Angles)                                                                \
-    Bool Attributes::Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report, \
-                          UInt32* numRead) const                                                                    \
-    {                                                                                                               \
-        return ReadBuffer(index, parameters, values, capacity, report, numRead, Angles, __PRETTY_FUNCTION__);       \
-    }                                                                                                               \
-    Bool Attributes::Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report,          \
-                          Bool clear) const                                                                         \
-    {                                                                                                               \
-        return ReadList(index, parameters, values, report, clear, Angles, __PRETTY_FUNCTION__);                     \
+#define VESK_DEFINE_LISTS(Name, Type, Form, Angles)                                                                    \
+    Bool Attributes::Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Form& report,    \
+                          UInt32* numRead) const                                                                       \
+    {                                                                                                                  \
+        return ReadBuffer(index, parameters, values, capacity, report, numRead, Angles, __PRETTY_FUNCTION__);          \
+    }                                                                                                                  \
+    Bool Attributes::Name(UInt32 index, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)  \
+        const                                                                                                          \
+    {                                                                                                                  \
+        return ReadList(index, parameters, values, report, clear, Angles, __PRETTY_FUNCTION__);                        \
     }
-#define VESK_DEFINE_LIST_TYPES(Form)                                                                               \
-    VESK_DEFINE_LISTS(GetValuesByIndex, Float, Form, false)                                                        \
-    VESK_DEFINE_LISTS(GetValuesByIndex, Double, Form, false)                                                       \
-    VESK_DEFINE_LISTS(GetValuesByIndex, SInt32, Form, false)                                                       \
-    VESK_DEFINE_LISTS(GetValuesByIndex, UInt32, Form, false)                                                       \
-    VESK_DEFINE_LISTS(GetValuesByIndex, Bool, Form, false)                                                         \
-    VESK_DEFINE_LISTS(GetAngleValuesByIndex, Float, Form, true)                                                    \
+#define VESK_DEFINE_LIST_TYPES(Form)                                                                                   \
+    VESK_DEFINE_LISTS(GetValuesByIndex, Float, Form, false)                                                            \
+    VESK_DEFINE_LISTS(GetValuesByIndex, Double, Form, false)                                                           \
+    VESK_DEFINE_LISTS(GetValuesByIndex, SInt32, Form, false)                                                           \
+    VESK_DEFINE_LISTS(GetValuesByIndex, UInt32, Form, false)                                                           \
+    VESK_DEFINE_LISTS(GetValuesByIndex, Bool, Form, false)                                                             \
+    VESK_DEFINE_LISTS(GetAngleValuesByIndex, Float, Form, true)                                                        \
     VESK_DEFINE_LISTS(GetAngleValuesByIndex, Double, Form, true)
 VESK_DEFINE_LIST_TYPES(Result)
 VESK_DEFINE_LIST_TYPES(Bool)

@@ -77,18 +77,17 @@ public:
     virtual Bool GetColorValueByIndex(UInt32 index, const IAttributes* parameters, Float& value,
                                       Bool& failed) const = 0;
 
-#define VESK_ATTRIBUTE_BUFFER_GETTERS(Name, Type)                                                                 \
-    virtual Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Result& report,   \
+#define VESK_ATTRIBUTE_BUFFER_GETTERS(Name, Type)                                                                      \
+    virtual Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Result& report,      \
                       UInt32* numRead) const = 0;
-#define VESK_ATTRIBUTE_BUFFER_GETTERS_FLAG(Name, Type)                                                            \
-    virtual Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Bool& failed,     \
+#define VESK_ATTRIBUTE_BUFFER_GETTERS_FLAG(Name, Type)                                                                 \
+    virtual Bool Name(UInt32 index, const IAttributes* parameters, Type* values, UInt32 capacity, Bool& failed,        \
                       UInt32* numRead) const = 0;
-#define VESK_ATTRIBUTE_ARRAY_GETTERS(Name, Key, Type)                                                             \
-    virtual Bool Name(Key key, const IAttributes* parameters, Array<Type>& values, Result& report, Bool clear)      \
+#define VESK_ATTRIBUTE_ARRAY_GETTERS(Name, Key, Type)                                                                  \
+    virtual Bool Name(Key key, const IAttributes* parameters, Array<Type>& values, Result& report, Bool clear)         \
         const = 0;
-#define VESK_ATTRIBUTE_ARRAY_GETTERS_FLAG(Name, Key, Type)                                                        \
-    virtual Bool Name(Key key, const IAttributes* parameters, Array<Type>& values, Bool& failed, Bool clear)        \
-        const = 0;
+#define VESK_ATTRIBUTE_ARRAY_GETTERS_FLAG(Name, Key, Type)                                                             \
+    virtual Bool Name(Key key, const IAttributes* parameters, Array<Type>& values, Bool& failed, Bool clear) const = 0;
 
     VESK_ATTRIBUTE_BUFFER_GETTERS(GetValuesByIndex, Float)
     VESK_ATTRIBUTE_BUFFER_GETTERS(GetValuesByIndex, Double)
@@ -125,8 +124,7 @@ public:
 
     virtual Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask,
                                      Result& report) const = 0;
-    virtual Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask,
-                                     Bool& failed) const = 0;
+    virtual Bool GetBitsToSetByIndex(UInt32 index, const IAttributes* parameters, UInt32& mask, Bool& failed) const = 0;
 
     // By plain (level-0) name.
     virtual Bool GetValue(const Char* name, const IAttributes* parameters, Color& value, Result& report) const = 0;
@@ -143,18 +141,13 @@ public:
     virtual Bool GetValue(const Char* name, const IAttributes* parameters, UInt32& value, Bool& failed) const = 0;
     virtual Bool GetValue(const Char* name, const IAttributes* parameters, Bool& value, Bool& failed) const = 0;
     virtual Bool GetValue(const Char* name, const IAttributes* parameters, String& value, Bool& failed) const = 0;
-    virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Float& value,
-                               Result& report) const = 0;
+    virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Float& value, Result& report) const = 0;
     virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Double& value,
                                Result& report) const = 0;
-    virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Float& value,
-                               Bool& failed) const = 0;
-    virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Double& value,
-                               Bool& failed) const = 0;
-    virtual Bool GetColorValue(const Char* name, const IAttributes* parameters, Float& value,
-                               Result& report) const = 0;
-    virtual Bool GetColorValue(const Char* name, const IAttributes* parameters, Float& value,
-                               Bool& failed) const = 0;
+    virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Float& value, Bool& failed) const = 0;
+    virtual Bool GetAngleValue(const Char* name, const IAttributes* parameters, Double& value, Bool& failed) const = 0;
+    virtual Bool GetColorValue(const Char* name, const IAttributes* parameters, Float& value, Result& report) const = 0;
+    virtual Bool GetColorValue(const Char* name, const IAttributes* parameters, Float& value, Bool& failed) const = 0;
     VESK_ATTRIBUTE_ARRAY_GETTERS(GetValues, const Char*, Float)
     VESK_ATTRIBUTE_ARRAY_GETTERS(GetValues, const Char*, Double)
     VESK_ATTRIBUTE_ARRAY_GETTERS(GetValues, const Char*, SInt32)
@@ -204,8 +197,8 @@ public:
     }
 
     template <typename E>
-    Bool GetEnumValuesByIndex(UInt32 index, const IAttributes* parameters, const Enum<E>& enumeration,
-                              Array<E>& values, Result& report, Bool clear) const
+    Bool GetEnumValuesByIndex(UInt32 index, const IAttributes* parameters, const Enum<E>& enumeration, Array<E>& values,
+                              Result& report, Bool clear) const
     {
         if (clear)
         {
@@ -224,8 +217,8 @@ public:
     }
 
     template <typename E>
-    Bool GetEnumValues(const Char* name, const IAttributes* parameters, const Enum<E>& enumeration,
-                       Array<E>& values, Result& report, Bool clear) const
+    Bool GetEnumValues(const Char* name, const IAttributes* parameters, const Enum<E>& enumeration, Array<E>& values,
+                       Result& report, Bool clear) const
     {
         const SInt32 index = FindAttribute(name);
         return index >= 0 &&
