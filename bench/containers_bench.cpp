@@ -186,6 +186,42 @@ void StdMapFindString(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The map's string keys are hashed by String::GetHashValue; this shows how much of a string lookup is the hash.
+void VeskStringHash(benchmark::State& state)
+{
+    const std::vector<std::string> texts = TextKeys(static_cast<int>(state.range(0)));
+    std::vector<Vesk::String> keys;
+    for (const std::string& t : texts)
+    {
+        keys.emplace_back(t.c_str());
+    }
+    for (auto _ : state)
+    {
+        UInt32 sum = 0;
+        for (const Vesk::String& k : keys)
+        {
+            sum += k.GetHashValue();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void StdStringHash(benchmark::State& state)
+{
+    const std::vector<std::string> keys = TextKeys(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        size_t sum = 0;
+        for (const std::string& k : keys)
+        {
+            sum += std::hash<std::string>()(k);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void VeskArrayAppend(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -257,6 +293,8 @@ BENCHMARK(VeskMapInsertString)->Arg(100)->Arg(10000);
 BENCHMARK(StdMapInsertString)->Arg(100)->Arg(10000);
 BENCHMARK(VeskMapFindString)->Arg(100)->Arg(10000);
 BENCHMARK(StdMapFindString)->Arg(100)->Arg(10000);
+BENCHMARK(VeskStringHash)->Arg(100);
+BENCHMARK(StdStringHash)->Arg(100);
 BENCHMARK(VeskArrayAppend)->Arg(100)->Arg(10000)->Arg(1000000);
 BENCHMARK(StdVectorAppend)->Arg(100)->Arg(10000)->Arg(1000000);
 BENCHMARK(VeskArrayAppendString)->Arg(100)->Arg(10000);

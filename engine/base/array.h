@@ -188,10 +188,11 @@ public:
 
     void Grow() { SetCapacity(ArrayPrivate::GrownCapacity(mCapacity)); }
 
-    // Reallocates to exactly n elements. A capacity below the count would lose elements, so it is refused.
+    // Reallocates to exactly n elements. A capacity below the count would lose elements, so it is refused, as is a
+    // negative one.
     Bool SetCapacity(SInt32 n)
     {
-        if (n < mCount)
+        if (n < 0 || n < mCount)
         {
             return false;
         }
@@ -365,10 +366,14 @@ private:
 
     template <typename U> T& Emplace(U&& item)
     {
-        if (mCount < mCapacity)
+        const SInt32 index = mCount;
+        if (index < mCapacity)
         {
-            new (mItems + mCount) T(std::forward<U>(item));
-            return mItems[mCount++];
+            // Everything is read before the element is written, since a 4-byte element may alias the counts.
+            T* slot = mItems + index;
+            mCount = index + 1;
+            new (slot) T(std::forward<U>(item));
+            return *slot;
         }
         if (mCount == 0x7FFFFFFF)
         {

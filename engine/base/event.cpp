@@ -12,10 +12,10 @@ constexpr UInt64 LongestTimedWaitMilliSeconds = 100ull * 365ull * 24ull * 3600ul
 
 Bool Event::Signal()
 {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mPending = true;
-    }
+    // Notified under the lock: a waiter that wakes may destroy the event at once, so the signal must be finished
+    // with the event's members before the waiter can return.
+    std::lock_guard<std::mutex> guard(mLock);
+    mPending = true;
     mSignalled.notify_one();
     return true;
 }

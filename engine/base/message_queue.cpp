@@ -53,13 +53,9 @@ MessageQueue::IWaitClock& MessageQueue::GetSystemWaitClock()
     return clock;
 }
 
-MessageQueue::MessageQueue() : mClock(&GetSystemWaitClock())
-{
-}
+MessageQueue::MessageQueue() : mClock(&GetSystemWaitClock()) {}
 
-MessageQueue::MessageQueue(IWaitClock& clock) : mClock(&clock)
-{
-}
+MessageQueue::MessageQueue(IWaitClock& clock) : mClock(&clock) {}
 
 MessageQueue::~MessageQueue()
 {

@@ -1,5 +1,7 @@
 #include "engine/base/result.h"
 
+#include "engine/base/string_utils.h"
+
 namespace Vesk
 {
 namespace
@@ -9,11 +11,6 @@ constexpr SInt32 LastErrorCode = 11;
 constexpr SInt32 WarningCode = 12;
 constexpr SInt32 InfoCode = 13;
 
-const String& EmptyText()
-{
-    static const String empty;
-    return empty;
-}
 
 void AppendEntries(Array<Result::Entry>& to, const Array<Result::Entry>& from)
 {
@@ -92,7 +89,7 @@ SInt32 Result::CodeAt(const Array<Entry>& list, UInt32 index)
 
 const String& Result::TextAt(const Array<Entry>& list, UInt32 index)
 {
-    return index < static_cast<UInt32>(list.GetCount()) ? list[static_cast<SInt32>(index)].text : EmptyText();
+    return index < static_cast<UInt32>(list.GetCount()) ? list[static_cast<SInt32>(index)].text : Util::GetEmptyString();
 }
 
 String Result::Join(const Array<Entry>& list)

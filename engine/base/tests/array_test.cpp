@@ -308,7 +308,9 @@ TEST_F(ArrayTest, SetCapacityBelowCountIsRefused)
         array.Add(Tracked(i));
     }
     EXPECT_FALSE(array.SetCapacity(2));
+    EXPECT_FALSE(array.SetCapacity(-1));
     EXPECT_EQ(array.GetCount(), 3);
+    EXPECT_EQ(array.GetCapacity(), 3);
     EXPECT_TRUE(array.SetCapacity(3));
     EXPECT_EQ(*array[2].value, 2);
 }

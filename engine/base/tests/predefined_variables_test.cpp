@@ -1,7 +1,8 @@
-#include "engine/base/predefined_variables.h"
+#include "engine/base/predefined_variable_info.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -9,7 +10,18 @@ namespace
 {
 using Vesk::UInt32;
 using Vesk::Video::PredefinedVariableInfo;
-using Vesk::Video::PredefinedVariableTable;
+
+// A row pointer and count over one of the fixed tables, so that the cases below read the tables as a back end does.
+struct PredefinedVariableTable
+{
+    const PredefinedVariableInfo* rows;
+    UInt32 count;
+};
+
+template <std::size_t N> PredefinedVariableTable View(const std::array<PredefinedVariableInfo, N>& table)
+{
+    return {table.data(), static_cast<UInt32>(N)};
+}
 
 std::string Text(const char* text)
 {
@@ -19,7 +31,7 @@ std::string Text(const char* text)
 // Uniform types: SINT32 1, FLOAT 5, FLOAT_VECTOR_2 6, FLOAT_VECTOR_4 8, FLOAT_MATRIX_4 11.
 TEST(PredefinedVariables, GlEs20UniformsLightByLight)
 {
-    const PredefinedVariableTable& table = Vesk::Video::GlEs20::GetPredefinedUniforms();
+    const PredefinedVariableTable table = View(Vesk::Video::GlEs20::PredefinedUniforms);
     ASSERT_EQ(table.count, 176u);
     struct Case
     {
@@ -68,8 +80,8 @@ TEST(PredefinedVariables, GlEs20UniformsLightByLight)
 
 TEST(PredefinedVariables, Dx90UniformsEndWithTheLastBoneItHolds)
 {
-    const PredefinedVariableTable& dx = Vesk::Video::Dx90::GetPredefinedUniforms();
-    const PredefinedVariableTable& gl = Vesk::Video::GlEs20::GetPredefinedUniforms();
+    const PredefinedVariableTable dx = View(Vesk::Video::Dx90::PredefinedUniforms);
+    const PredefinedVariableTable gl = View(Vesk::Video::GlEs20::PredefinedUniforms);
     ASSERT_EQ(dx.count, 134u);
     EXPECT_EQ(Text(dx.rows[133].name), "uBoneMatrix23");
     for (UInt32 i = 0; i < dx.count; ++i)
@@ -80,7 +92,7 @@ TEST(PredefinedVariables, Dx90UniformsEndWithTheLastBoneItHolds)
 
 TEST(PredefinedVariables, GlEs20Attributes)
 {
-    const PredefinedVariableTable& table = Vesk::Video::GlEs20::GetPredefinedAttributes();
+    const PredefinedVariableTable table = View(Vesk::Video::GlEs20::PredefinedAttributes);
     ASSERT_EQ(table.count, 15u);
     // Attribute types: FLOAT_VECTOR_2 2, FLOAT_VECTOR_3 3, FLOAT_VECTOR_4 4, UINT8_VECTOR_4 8.
     struct Case

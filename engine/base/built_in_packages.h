@@ -1,0 +1,26 @@
+// Vesk::Core::BuiltInPackages: the resource packages that are part of the program. Start-up hands each row's data
+// and name, in row order, to the resource collection; shut-down releases them.
+//   row 0 "2.f"    the start-up animation package (package id "__spl__")
+//   row 1 "debug"  the debug overlay package (package id "vesk_debug")
+// The package bytes are produced by the package writer of the resource framework; until that build step exists the
+// data of both rows is empty (null, size 0), which the collection refuses like any empty package.
+#pragma once
+
+#include "engine/base/data.h"
+#include "engine/base/string.h"
+#include "engine/base/types.h"
+
+namespace Vesk::Core
+{
+class BuiltInPackages
+{
+public:
+    static constexpr SInt32 ROW_COUNT = 2;
+
+    static SInt32 GetCount() { return ROW_COUNT; }
+    // The empty string for an index outside the rows.
+    static const String& GetName(SInt32 index);
+    // The shared empty data for an index outside the rows.
+    static const ConstData& GetData(SInt32 index);
+};
+} // namespace Vesk::Core
