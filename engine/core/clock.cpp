@@ -92,8 +92,8 @@ void Clock::Update()
     }
     else if (mSmoothingFactor != 1.0)
     {
-        mCurrentDelta = ToNanoSeconds((1.0 - mSmoothingFactor) * Double(mPreviousDelta) +
-                                      mSmoothingFactor * Double(mCurrentDelta));
+        mCurrentDelta =
+            ToNanoSeconds((1.0 - mSmoothingFactor) * Double(mPreviousDelta) + mSmoothingFactor * Double(mCurrentDelta));
     }
 
     System::Time delta = System::Time::FromNanoSeconds(mCurrentDelta);

@@ -35,176 +35,265 @@
 #define VESK_CONFIG_DECLARE_SET(Name, Type) virtual void Set##Name(::Vesk::Util::ConfigArg<Type> value) = 0;
 #define VESK_CONFIG_DECLARE_HAS(Name) virtual ::Vesk::Bool Has##Name##Changed(::Vesk::UInt32& seenCount) const = 0;
 
-#define VESK_CONFIG_DECLARE_ITEM(Name, Type, Default)                                                               \
+#define VESK_CONFIG_DECLARE_ITEM(Name, Type, Default)                                                                  \
     VESK_CONFIG_DECLARE_SET(Name, Type) VESK_CONFIG_DECLARE_GET(Name, Type) VESK_CONFIG_DECLARE_HAS(Name)
-#define VESK_CONFIG_DECLARE_ITEM_IS(Name, Type, Default)                                                            \
-    VESK_CONFIG_DECLARE_SET(Name, Type) VESK_CONFIG_DECLARE_GET(Name, Type)                                         \
-    virtual ::Vesk::Bool Is##Name(::Vesk::Util::ConfigArg<Type> value) const = 0;                                   \
+#define VESK_CONFIG_DECLARE_ITEM_IS(Name, Type, Default)                                                               \
+    VESK_CONFIG_DECLARE_SET(Name, Type)                                                                                \
+    VESK_CONFIG_DECLARE_GET(Name, Type) virtual ::Vesk::Bool Is##Name(::Vesk::Util::ConfigArg<Type> value) const = 0;  \
     VESK_CONFIG_DECLARE_HAS(Name)
-#define VESK_CONFIG_DECLARE_ITEM_PLAIN(Name, Type, Default)                                                         \
+#define VESK_CONFIG_DECLARE_ITEM_PLAIN(Name, Type, Default)                                                            \
     VESK_CONFIG_DECLARE_SET(Name, Type) VESK_CONFIG_DECLARE_GET(Name, Type)
-#define VESK_CONFIG_DECLARE_ITEM_IS_GETTER(Name, Default)                                                           \
-    VESK_CONFIG_DECLARE_SET(Name, ::Vesk::Bool) virtual ::Vesk::Bool Is##Name() const = 0;                          \
+#define VESK_CONFIG_DECLARE_ITEM_IS_GETTER(Name, Default)                                                              \
+    VESK_CONFIG_DECLARE_SET(Name, ::Vesk::Bool) virtual ::Vesk::Bool Is##Name() const = 0;                             \
     VESK_CONFIG_DECLARE_HAS(Name)
 #define VESK_CONFIG_DECLARE_ITEM_CUSTOM(Name, Type, Default) VESK_CONFIG_DECLARE_ITEM(Name, Type, Default)
-#define VESK_CONFIG_DECLARE_ITEM_DERIVED(Name, Type, Default)                                                       \
+#define VESK_CONFIG_DECLARE_ITEM_DERIVED(Name, Type, Default)                                                          \
     VESK_CONFIG_DECLARE_GET(Name, Type) VESK_CONFIG_DECLARE_HAS(Name)
 
-#define VESK_CONFIG_DECLARE_PAIR_GETTERS(Name, Type, A, B)                                                          \
-    virtual Type Get##Name##A() const = 0;                                                                          \
+#define VESK_CONFIG_DECLARE_PAIR_GETTERS(Name, Type, A, B)                                                             \
+    virtual Type Get##Name##A() const = 0;                                                                             \
     virtual Type Get##Name##B() const = 0;
-#define VESK_CONFIG_DECLARE_PAIR(Name, Type, A, B, DefA, DefB)                                                      \
-    virtual void Set##Name(Type a, Type b) = 0;                                                                     \
+#define VESK_CONFIG_DECLARE_PAIR(Name, Type, A, B, DefA, DefB)                                                         \
+    virtual void Set##Name(Type a, Type b) = 0;                                                                        \
     VESK_CONFIG_DECLARE_PAIR_GETTERS(Name, Type, A, B) VESK_CONFIG_DECLARE_HAS(Name)
-#define VESK_CONFIG_DECLARE_PAIR_CUSTOM(Name, Type, A, B, DefA, DefB)                                               \
+#define VESK_CONFIG_DECLARE_PAIR_CUSTOM(Name, Type, A, B, DefA, DefB)                                                  \
     VESK_CONFIG_DECLARE_PAIR(Name, Type, A, B, DefA, DefB)
-#define VESK_CONFIG_DECLARE_PAIR_DERIVED(Name, Type, A, B, DefA, DefB)                                              \
+#define VESK_CONFIG_DECLARE_PAIR_DERIVED(Name, Type, A, B, DefA, DefB)                                                 \
     VESK_CONFIG_DECLARE_PAIR_GETTERS(Name, Type, A, B) VESK_CONFIG_DECLARE_HAS(Name)
-#define VESK_CONFIG_DECLARE_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                    \
-    virtual void Set##Name(Type a, Type b, Type c, Type d) = 0;                                                     \
-    virtual Type Get##Name##A() const = 0;                                                                          \
-    virtual Type Get##Name##B() const = 0;                                                                          \
-    virtual Type Get##Name##C() const = 0;                                                                          \
-    virtual Type Get##Name##D() const = 0;                                                                          \
+#define VESK_CONFIG_DECLARE_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                       \
+    virtual void Set##Name(Type a, Type b, Type c, Type d) = 0;                                                        \
+    virtual Type Get##Name##A() const = 0;                                                                             \
+    virtual Type Get##Name##B() const = 0;                                                                             \
+    virtual Type Get##Name##C() const = 0;                                                                             \
+    virtual Type Get##Name##D() const = 0;                                                                             \
     VESK_CONFIG_DECLARE_HAS(Name)
-#define VESK_CONFIG_DECLARE_RANGE(Name, Type, DefMin, DefMax)                                                       \
-    virtual void Set##Name(Type value) = 0;                                                                         \
-    virtual void Set##Name##Range(Type minimum, Type maximum) = 0;                                                  \
-    virtual Type GetMin##Name() const = 0;                                                                          \
-    virtual Type GetMax##Name() const = 0;                                                                          \
+#define VESK_CONFIG_DECLARE_RANGE(Name, Type, DefMin, DefMax)                                                          \
+    virtual void Set##Name(Type value) = 0;                                                                            \
+    virtual void Set##Name##Range(Type minimum, Type maximum) = 0;                                                     \
+    virtual Type GetMin##Name() const = 0;                                                                             \
+    virtual Type GetMax##Name() const = 0;                                                                             \
     VESK_CONFIG_DECLARE_HAS(Name)
 
 #define VESK_CONFIG_DECLARE_P_ITEM(Name, Type, Default) VESK_CONFIG_DECLARE_ITEM_PLAIN(Name, Type, Default)
-#define VESK_CONFIG_DECLARE_P_FAMILY(Name, Type, Default)                                                           \
-    VESK_CONFIG_DECLARE_SET(Name, Type) VESK_CONFIG_DECLARE_GET(Name, Type)                                         \
-    virtual ::Vesk::Bool Is##Name(Type value) const = 0;
-#define VESK_CONFIG_DECLARE_P_IS_GETTER(Name, Default)                                                              \
+#define VESK_CONFIG_DECLARE_P_FAMILY(Name, Type, Default)                                                              \
+    VESK_CONFIG_DECLARE_SET(Name, Type)                                                                                \
+    VESK_CONFIG_DECLARE_GET(Name, Type) virtual ::Vesk::Bool Is##Name(Type value) const = 0;
+#define VESK_CONFIG_DECLARE_P_IS_GETTER(Name, Default)                                                                 \
     VESK_CONFIG_DECLARE_SET(Name, ::Vesk::Bool) virtual ::Vesk::Bool Is##Name() const = 0;
 #define VESK_CONFIG_DECLARE_P_CUSTOM(Name, Type, Default) VESK_CONFIG_DECLARE_ITEM_PLAIN(Name, Type, Default)
-#define VESK_CONFIG_DECLARE_P_PAIR(Name, Type, A, B, DefA, DefB)                                                    \
-    virtual void Set##Name(Type a, Type b) = 0;                                                                     \
+#define VESK_CONFIG_DECLARE_P_PAIR(Name, Type, A, B, DefA, DefB)                                                       \
+    virtual void Set##Name(Type a, Type b) = 0;                                                                        \
     VESK_CONFIG_DECLARE_PAIR_GETTERS(Name, Type, A, B)
-#define VESK_CONFIG_DECLARE_P_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                  \
-    virtual void Set##Name(Type a, Type b, Type c, Type d) = 0;                                                     \
-    virtual Type Get##Name##A() const = 0;                                                                          \
-    virtual Type Get##Name##B() const = 0;                                                                          \
-    virtual Type Get##Name##C() const = 0;                                                                          \
+#define VESK_CONFIG_DECLARE_P_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                     \
+    virtual void Set##Name(Type a, Type b, Type c, Type d) = 0;                                                        \
+    virtual Type Get##Name##A() const = 0;                                                                             \
+    virtual Type Get##Name##B() const = 0;                                                                             \
+    virtual Type Get##Name##C() const = 0;                                                                             \
     virtual Type Get##Name##D() const = 0;
 
 // ---- implementations (inside a class with a `UInt32 mChangeCount` member; they leave the access at public)
 
-#define VESK_CONFIG_IMPLEMENT_GET(Name, Type)                                                                       \
-    ::Vesk::Util::ConfigArg<Type> Get##Name() const override { return m##Name.Get(); }
-#define VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                             \
-    ::Vesk::Bool Has##Name##Changed(::Vesk::UInt32& seenCount) const override                                       \
-    {                                                                                                               \
-        return m##Name.HasChanged(seenCount);                                                                       \
+#define VESK_CONFIG_IMPLEMENT_GET(Name, Type)                                                                          \
+    ::Vesk::Util::ConfigArg<Type> Get##Name() const override                                                           \
+    {                                                                                                                  \
+        return m##Name.Get();                                                                                          \
     }
-#define VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)                                                           \
-private:                                                                                                            \
-    ::Vesk::Util::ConfigItem<Type> m##Name{Type(Default)};                                                          \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                \
+    ::Vesk::Bool Has##Name##Changed(::Vesk::UInt32& seenCount) const override                                          \
+    {                                                                                                                  \
+        return m##Name.HasChanged(seenCount);                                                                          \
+    }
+#define VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)                                                              \
+private:                                                                                                               \
+    ::Vesk::Util::ConfigItem<Type> m##Name{Type(Default)};                                                             \
+                                                                                                                       \
 public:
-#define VESK_CONFIG_IMPLEMENT_SET(Name, Type)                                                                       \
-    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override { m##Name.Set(value, mChangeCount); }
+#define VESK_CONFIG_IMPLEMENT_SET(Name, Type)                                                                          \
+    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override                                                       \
+    {                                                                                                                  \
+        m##Name.Set(value, mChangeCount);                                                                              \
+    }
 
-#define VESK_CONFIG_IMPLEMENT_ITEM(Name, Type, Default)                                                             \
-    VESK_CONFIG_IMPLEMENT_SET(Name, Type)                                                                           \
-    VESK_CONFIG_IMPLEMENT_GET(Name, Type) VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
-#define VESK_CONFIG_IMPLEMENT_ITEM_IS(Name, Type, Default)                                                          \
-    VESK_CONFIG_IMPLEMENT_ITEM(Name, Type, Default)                                                                 \
-    ::Vesk::Bool Is##Name(::Vesk::Util::ConfigArg<Type> value) const override { return m##Name.Get() == value; }
-#define VESK_CONFIG_IMPLEMENT_ITEM_PLAIN(Name, Type, Default)                                                       \
-    VESK_CONFIG_IMPLEMENT_SET(Name, Type)                                                                           \
+#define VESK_CONFIG_IMPLEMENT_ITEM(Name, Type, Default)                                                                \
+    VESK_CONFIG_IMPLEMENT_SET(Name, Type)                                                                              \
+    VESK_CONFIG_IMPLEMENT_GET(Name, Type)                                                                              \
+    VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
+#define VESK_CONFIG_IMPLEMENT_ITEM_IS(Name, Type, Default)                                                             \
+    VESK_CONFIG_IMPLEMENT_ITEM(Name, Type, Default)                                                                    \
+    ::Vesk::Bool Is##Name(::Vesk::Util::ConfigArg<Type> value) const override                                          \
+    {                                                                                                                  \
+        return m##Name.Get() == value;                                                                                 \
+    }
+#define VESK_CONFIG_IMPLEMENT_ITEM_PLAIN(Name, Type, Default)                                                          \
+    VESK_CONFIG_IMPLEMENT_SET(Name, Type)                                                                              \
     VESK_CONFIG_IMPLEMENT_GET(Name, Type) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
-#define VESK_CONFIG_IMPLEMENT_ITEM_IS_GETTER(Name, Default)                                                         \
-    VESK_CONFIG_IMPLEMENT_SET(Name, ::Vesk::Bool)                                                                   \
-    ::Vesk::Bool Is##Name() const override { return m##Name.Get(); }                                                \
+#define VESK_CONFIG_IMPLEMENT_ITEM_IS_GETTER(Name, Default)                                                            \
+    VESK_CONFIG_IMPLEMENT_SET(Name, ::Vesk::Bool)                                                                      \
+    ::Vesk::Bool Is##Name() const override                                                                             \
+    {                                                                                                                  \
+        return m##Name.Get();                                                                                          \
+    }                                                                                                                  \
     VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, ::Vesk::Bool, Default)
-#define VESK_CONFIG_IMPLEMENT_ITEM_CUSTOM(Name, Type, Default)                                                      \
-    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override;                                                   \
-    VESK_CONFIG_IMPLEMENT_GET(Name, Type) VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
-#define VESK_CONFIG_IMPLEMENT_ITEM_DERIVED(Name, Type, Default)                                                     \
-    VESK_CONFIG_IMPLEMENT_GET(Name, Type) VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
+#define VESK_CONFIG_IMPLEMENT_ITEM_CUSTOM(Name, Type, Default)                                                         \
+    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override;                                                      \
+    VESK_CONFIG_IMPLEMENT_GET(Name, Type)                                                                              \
+    VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
+#define VESK_CONFIG_IMPLEMENT_ITEM_DERIVED(Name, Type, Default)                                                        \
+    VESK_CONFIG_IMPLEMENT_GET(Name, Type)                                                                              \
+    VESK_CONFIG_IMPLEMENT_HAS(Name) VESK_CONFIG_IMPLEMENT_MEMBER(Name, Type, Default)
 
-#define VESK_CONFIG_IMPLEMENT_PAIR_COMMON(Name, Type, A, B, DefA, DefB)                                             \
-    Type Get##Name##A() const override { return m##Name.Get(0); }                                                   \
-    Type Get##Name##B() const override { return m##Name.Get(1); }                                                   \
-    VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                 \
-private:                                                                                                            \
-    ::Vesk::Util::ConfigGroup<Type, 2> m##Name{{Type(DefA), Type(DefB)}};                                           \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_PAIR_COMMON(Name, Type, A, B, DefA, DefB)                                                \
+    Type Get##Name##A() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(0);                                                                                         \
+    }                                                                                                                  \
+    Type Get##Name##B() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(1);                                                                                         \
+    }                                                                                                                  \
+    VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                    \
+private:                                                                                                               \
+    ::Vesk::Util::ConfigGroup<Type, 2> m##Name{{Type(DefA), Type(DefB)}};                                              \
+                                                                                                                       \
 public:
-#define VESK_CONFIG_IMPLEMENT_PAIR(Name, Type, A, B, DefA, DefB)                                                    \
-    void Set##Name(Type a, Type b) override { m##Name.Set({a, b}, mChangeCount); }                                  \
+#define VESK_CONFIG_IMPLEMENT_PAIR(Name, Type, A, B, DefA, DefB)                                                       \
+    void Set##Name(Type a, Type b) override                                                                            \
+    {                                                                                                                  \
+        m##Name.Set({a, b}, mChangeCount);                                                                             \
+    }                                                                                                                  \
     VESK_CONFIG_IMPLEMENT_PAIR_COMMON(Name, Type, A, B, DefA, DefB)
-#define VESK_CONFIG_IMPLEMENT_PAIR_CUSTOM(Name, Type, A, B, DefA, DefB)                                             \
-    void Set##Name(Type a, Type b) override;                                                                        \
+#define VESK_CONFIG_IMPLEMENT_PAIR_CUSTOM(Name, Type, A, B, DefA, DefB)                                                \
+    void Set##Name(Type a, Type b) override;                                                                           \
     VESK_CONFIG_IMPLEMENT_PAIR_COMMON(Name, Type, A, B, DefA, DefB)
-#define VESK_CONFIG_IMPLEMENT_PAIR_DERIVED(Name, Type, A, B, DefA, DefB)                                            \
+#define VESK_CONFIG_IMPLEMENT_PAIR_DERIVED(Name, Type, A, B, DefA, DefB)                                               \
     VESK_CONFIG_IMPLEMENT_PAIR_COMMON(Name, Type, A, B, DefA, DefB)
-#define VESK_CONFIG_IMPLEMENT_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                  \
-    void Set##Name(Type a, Type b, Type c, Type d) override { m##Name.Set({a, b, c, d}, mChangeCount); }            \
-    Type Get##Name##A() const override { return m##Name.Get(0); }                                                   \
-    Type Get##Name##B() const override { return m##Name.Get(1); }                                                   \
-    Type Get##Name##C() const override { return m##Name.Get(2); }                                                   \
-    Type Get##Name##D() const override { return m##Name.Get(3); }                                                   \
-    VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                 \
-private:                                                                                                            \
-    ::Vesk::Util::ConfigGroup<Type, 4> m##Name{{Type(DefA), Type(DefB), Type(DefC), Type(DefD)}};                   \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                     \
+    void Set##Name(Type a, Type b, Type c, Type d) override                                                            \
+    {                                                                                                                  \
+        m##Name.Set({a, b, c, d}, mChangeCount);                                                                       \
+    }                                                                                                                  \
+    Type Get##Name##A() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(0);                                                                                         \
+    }                                                                                                                  \
+    Type Get##Name##B() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(1);                                                                                         \
+    }                                                                                                                  \
+    Type Get##Name##C() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(2);                                                                                         \
+    }                                                                                                                  \
+    Type Get##Name##D() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(3);                                                                                         \
+    }                                                                                                                  \
+    VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                    \
+private:                                                                                                               \
+    ::Vesk::Util::ConfigGroup<Type, 4> m##Name{{Type(DefA), Type(DefB), Type(DefC), Type(DefD)}};                      \
+                                                                                                                       \
 public:
-#define VESK_CONFIG_IMPLEMENT_RANGE(Name, Type, DefMin, DefMax)                                                     \
-    void Set##Name(Type value) override { m##Name.Set({value, value}, mChangeCount); }                              \
-    void Set##Name##Range(Type minimum, Type maximum) override { m##Name.Set({minimum, maximum}, mChangeCount); }   \
-    Type GetMin##Name() const override { return m##Name.Get(0); }                                                   \
-    Type GetMax##Name() const override { return m##Name.Get(1); }                                                   \
-    VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                 \
-private:                                                                                                            \
-    ::Vesk::Util::ConfigGroup<Type, 2> m##Name{{Type(DefMin), Type(DefMax)}};                                       \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_RANGE(Name, Type, DefMin, DefMax)                                                        \
+    void Set##Name(Type value) override                                                                                \
+    {                                                                                                                  \
+        m##Name.Set({value, value}, mChangeCount);                                                                     \
+    }                                                                                                                  \
+    void Set##Name##Range(Type minimum, Type maximum) override                                                         \
+    {                                                                                                                  \
+        m##Name.Set({minimum, maximum}, mChangeCount);                                                                 \
+    }                                                                                                                  \
+    Type GetMin##Name() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(0);                                                                                         \
+    }                                                                                                                  \
+    Type GetMax##Name() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name.Get(1);                                                                                         \
+    }                                                                                                                  \
+    VESK_CONFIG_IMPLEMENT_HAS(Name)                                                                                    \
+private:                                                                                                               \
+    ::Vesk::Util::ConfigGroup<Type, 2> m##Name{{Type(DefMin), Type(DefMax)}};                                          \
+                                                                                                                       \
 public:
 
-#define VESK_CONFIG_IMPLEMENT_P_MEMBER(Name, Type, Default)                                                         \
-private:                                                                                                            \
-    Type m##Name = Type(Default);                                                                                   \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_P_MEMBER(Name, Type, Default)                                                            \
+private:                                                                                                               \
+    Type m##Name = Type(Default);                                                                                      \
+                                                                                                                       \
 public:
-#define VESK_CONFIG_IMPLEMENT_P_GET(Name, Type)                                                                     \
-    ::Vesk::Util::ConfigArg<Type> Get##Name() const override { return m##Name; }
-#define VESK_CONFIG_IMPLEMENT_P_ITEM(Name, Type, Default)                                                           \
-    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override { m##Name = value; }                               \
+#define VESK_CONFIG_IMPLEMENT_P_GET(Name, Type)                                                                        \
+    ::Vesk::Util::ConfigArg<Type> Get##Name() const override                                                           \
+    {                                                                                                                  \
+        return m##Name;                                                                                                \
+    }
+#define VESK_CONFIG_IMPLEMENT_P_ITEM(Name, Type, Default)                                                              \
+    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override                                                       \
+    {                                                                                                                  \
+        m##Name = value;                                                                                               \
+    }                                                                                                                  \
     VESK_CONFIG_IMPLEMENT_P_GET(Name, Type) VESK_CONFIG_IMPLEMENT_P_MEMBER(Name, Type, Default)
-#define VESK_CONFIG_IMPLEMENT_P_FAMILY(Name, Type, Default)                                                         \
-    VESK_CONFIG_IMPLEMENT_P_ITEM(Name, Type, Default)                                                               \
-    ::Vesk::Bool Is##Name(Type value) const override                                                                \
-    {                                                                                                               \
+#define VESK_CONFIG_IMPLEMENT_P_FAMILY(Name, Type, Default)                                                            \
+    VESK_CONFIG_IMPLEMENT_P_ITEM(Name, Type, Default)                                                                  \
+    ::Vesk::Bool Is##Name(Type value) const override                                                                   \
+    {                                                                                                                  \
         return ::Vesk::Util::IsSameOrFamily(static_cast<::Vesk::UInt32>(value), static_cast<::Vesk::UInt32>(m##Name)); \
     }
-#define VESK_CONFIG_IMPLEMENT_P_IS_GETTER(Name, Default)                                                            \
-    void Set##Name(::Vesk::Bool value) override { m##Name = value; }                                                \
-    ::Vesk::Bool Is##Name() const override { return m##Name; }                                                      \
+#define VESK_CONFIG_IMPLEMENT_P_IS_GETTER(Name, Default)                                                               \
+    void Set##Name(::Vesk::Bool value) override                                                                        \
+    {                                                                                                                  \
+        m##Name = value;                                                                                               \
+    }                                                                                                                  \
+    ::Vesk::Bool Is##Name() const override                                                                             \
+    {                                                                                                                  \
+        return m##Name;                                                                                                \
+    }                                                                                                                  \
     VESK_CONFIG_IMPLEMENT_P_MEMBER(Name, ::Vesk::Bool, Default)
-#define VESK_CONFIG_IMPLEMENT_P_CUSTOM(Name, Type, Default)                                                         \
-    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override;                                                   \
+#define VESK_CONFIG_IMPLEMENT_P_CUSTOM(Name, Type, Default)                                                            \
+    void Set##Name(::Vesk::Util::ConfigArg<Type> value) override;                                                      \
     VESK_CONFIG_IMPLEMENT_P_GET(Name, Type) VESK_CONFIG_IMPLEMENT_P_MEMBER(Name, Type, Default)
-#define VESK_CONFIG_IMPLEMENT_P_PAIR(Name, Type, A, B, DefA, DefB)                                                  \
-    void Set##Name(Type a, Type b) override { m##Name = {a, b}; }                                                   \
-    Type Get##Name##A() const override { return m##Name[0]; }                                                       \
-    Type Get##Name##B() const override { return m##Name[1]; }                                                       \
-private:                                                                                                            \
-    std::array<Type, 2> m##Name{Type(DefA), Type(DefB)};                                                            \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_P_PAIR(Name, Type, A, B, DefA, DefB)                                                     \
+    void Set##Name(Type a, Type b) override                                                                            \
+    {                                                                                                                  \
+        m##Name = {a, b};                                                                                              \
+    }                                                                                                                  \
+    Type Get##Name##A() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name[0];                                                                                             \
+    }                                                                                                                  \
+    Type Get##Name##B() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name[1];                                                                                             \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    std::array<Type, 2> m##Name{Type(DefA), Type(DefB)};                                                               \
+                                                                                                                       \
 public:
-#define VESK_CONFIG_IMPLEMENT_P_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                \
-    void Set##Name(Type a, Type b, Type c, Type d) override { m##Name = {a, b, c, d}; }                             \
-    Type Get##Name##A() const override { return m##Name[0]; }                                                       \
-    Type Get##Name##B() const override { return m##Name[1]; }                                                       \
-    Type Get##Name##C() const override { return m##Name[2]; }                                                       \
-    Type Get##Name##D() const override { return m##Name[3]; }                                                       \
-private:                                                                                                            \
-    std::array<Type, 4> m##Name{Type(DefA), Type(DefB), Type(DefC), Type(DefD)};                                    \
-                                                                                                                    \
+#define VESK_CONFIG_IMPLEMENT_P_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                   \
+    void Set##Name(Type a, Type b, Type c, Type d) override                                                            \
+    {                                                                                                                  \
+        m##Name = {a, b, c, d};                                                                                        \
+    }                                                                                                                  \
+    Type Get##Name##A() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name[0];                                                                                             \
+    }                                                                                                                  \
+    Type Get##Name##B() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name[1];                                                                                             \
+    }                                                                                                                  \
+    Type Get##Name##C() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name[2];                                                                                             \
+    }                                                                                                                  \
+    Type Get##Name##D() const override                                                                                 \
+    {                                                                                                                  \
+        return m##Name[3];                                                                                             \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    std::array<Type, 4> m##Name{Type(DefA), Type(DefB), Type(DefC), Type(DefD)};                                       \
+                                                                                                                       \
 public:
 
 namespace Vesk::Util

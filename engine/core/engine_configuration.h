@@ -36,8 +36,8 @@ public:
 
     VESK_ENGINE_CONFIGURATION_ITEMS(VESK_CONFIG_IMPLEMENT)
 
-    void AddEngineEntry(const String& name, const String& text, Float value1, Float value2, Float value3,
-                        Float value4, Float value5) override;
+    void AddEngineEntry(const String& name, const String& text, Float value1, Float value2, Float value3, Float value4,
+                        Float value5) override;
     UInt32 GetNumberOfEngineEntries() const override { return static_cast<UInt32>(mEngineEntries.GetCount()); }
     const String& GetEngineEntryName(UInt32 index) const override;
     const String& GetEngineEntryText(UInt32 index) const override;

@@ -1,6 +1,6 @@
-// The engine's registry of physics simulator classes: the engine creates its physics simulator through it by class name, and
-// the application and its add-ons register further classes on it (see class_factory.h). The physics simulator classes
-// themselves belong to their own subsystem; their records create them without arguments.
+// The engine's registry of physics simulator classes: the engine creates its physics simulator through it by class
+// name, and the application and its add-ons register further classes on it (see class_factory.h). The physics simulator
+// classes themselves belong to their own subsystem; their records create them without arguments.
 #pragma once
 
 #include "engine/core/back_end_choice.h"
@@ -33,10 +33,7 @@ public:
     ISimulator* CreateSimulator() const { return CreateDefault(); }
     ISimulator* CreateSimulator(const String& className) const { return CreateObject(className); }
     // A template so that the interface needs to be complete only where objects are destroyed.
-    template <class U = ISimulator> Bool DestroySimulator(U*& object) const
-    {
-        return DestroyObject(object);
-    }
+    template <class U = ISimulator> Bool DestroySimulator(U*& object) const { return DestroyObject(object); }
 };
 
 // A new registry over the configuration, with no classes registered; null when it cannot be allocated.

@@ -49,9 +49,15 @@ public:
     // Adds the time since the timer's last begin mark; answers the frame's new total.
     static Double EndTimer(Timer& timer);
 
-#define VESK_STATISTICS_TIMER_MARKS(Name)                                                                           \
-    void Begin##Name() { BeginTimer(mTimers[Name]); }                                                               \
-    Double End##Name() { return EndTimer(mTimers[Name]); }
+#define VESK_STATISTICS_TIMER_MARKS(Name)                                                                              \
+    void Begin##Name()                                                                                                 \
+    {                                                                                                                  \
+        BeginTimer(mTimers[Name]);                                                                                     \
+    }                                                                                                                  \
+    Double End##Name()                                                                                                 \
+    {                                                                                                                  \
+        return EndTimer(mTimers[Name]);                                                                                \
+    }
     VESK_STATISTICS_TIMER_MARKS(ProcessLogic)
     VESK_STATISTICS_TIMER_MARKS(FinishLogic)
     VESK_STATISTICS_TIMER_MARKS(ProcessInput)
@@ -66,22 +72,70 @@ public:
     VESK_STATISTICS_TIMER_MARKS(Rendering)
 #undef VESK_STATISTICS_TIMER_MARKS
 
-    void SetInitCount(UInt32 count) { mCounts[InitCount] = count; }
-    void SetProcessLogicCount(UInt32 count) { mCounts[ProcessLogicCount] = count; }
-    void SetFinishLogicCount(UInt32 count) { mCounts[FinishLogicCount] = count; }
-    void SetProcessInputCount(UInt32 count) { mCounts[ProcessInputCount] = count; }
-    void SetFinishInputCount(UInt32 count) { mCounts[FinishInputCount] = count; }
-    void SetProcessOutputCount(UInt32 count) { mCounts[ProcessOutputCount] = count; }
-    void SetFinishOutputCount(UInt32 count) { mCounts[FinishOutputCount] = count; }
-    void SetAudioObjectCount(UInt32 count) { mCounts[AudioObjectCount] = count; }
-    void SetAudioBatchCount(UInt32 count) { mCounts[AudioBatchCount] = count; }
-    void SetAudioSuspendedCount(UInt32 count) { mCounts[AudioSuspendedCount] = count; }
-    void SetAudioRendererBytes(UInt32 bytes) { mCounts[AudioRendererBytes] = bytes; }
-    void SetVideoObjectCount(UInt32 count) { mCounts[VideoObjectCount] = count; }
-    void SetVideoBatchCount(UInt32 count) { mCounts[VideoBatchCount] = count; }
-    void SetVideoSuspendedCount(UInt32 count) { mCounts[VideoSuspendedCount] = count; }
-    void SetVideoRendererBytes(UInt32 bytes) { mCounts[VideoRendererBytes] = bytes; }
-    void SetResourceCollectionBytes(UInt32 bytes) { mCounts[ResourceCollectionBytes] = bytes; }
+    void SetInitCount(UInt32 count)
+    {
+        mCounts[InitCount] = count;
+    }
+    void SetProcessLogicCount(UInt32 count)
+    {
+        mCounts[ProcessLogicCount] = count;
+    }
+    void SetFinishLogicCount(UInt32 count)
+    {
+        mCounts[FinishLogicCount] = count;
+    }
+    void SetProcessInputCount(UInt32 count)
+    {
+        mCounts[ProcessInputCount] = count;
+    }
+    void SetFinishInputCount(UInt32 count)
+    {
+        mCounts[FinishInputCount] = count;
+    }
+    void SetProcessOutputCount(UInt32 count)
+    {
+        mCounts[ProcessOutputCount] = count;
+    }
+    void SetFinishOutputCount(UInt32 count)
+    {
+        mCounts[FinishOutputCount] = count;
+    }
+    void SetAudioObjectCount(UInt32 count)
+    {
+        mCounts[AudioObjectCount] = count;
+    }
+    void SetAudioBatchCount(UInt32 count)
+    {
+        mCounts[AudioBatchCount] = count;
+    }
+    void SetAudioSuspendedCount(UInt32 count)
+    {
+        mCounts[AudioSuspendedCount] = count;
+    }
+    void SetAudioRendererBytes(UInt32 bytes)
+    {
+        mCounts[AudioRendererBytes] = bytes;
+    }
+    void SetVideoObjectCount(UInt32 count)
+    {
+        mCounts[VideoObjectCount] = count;
+    }
+    void SetVideoBatchCount(UInt32 count)
+    {
+        mCounts[VideoBatchCount] = count;
+    }
+    void SetVideoSuspendedCount(UInt32 count)
+    {
+        mCounts[VideoSuspendedCount] = count;
+    }
+    void SetVideoRendererBytes(UInt32 bytes)
+    {
+        mCounts[VideoRendererBytes] = bytes;
+    }
+    void SetResourceCollectionBytes(UInt32 bytes)
+    {
+        mCounts[ResourceCollectionBytes] = bytes;
+    }
 
 private:
     enum TimerIndex

@@ -33,10 +33,7 @@ public:
     IRenderer* CreateRenderer() const { return CreateDefault(); }
     IRenderer* CreateRenderer(const String& className) const { return CreateObject(className); }
     // A template so that the interface needs to be complete only where objects are destroyed.
-    template <class U = IRenderer> Bool DestroyRenderer(U*& object) const
-    {
-        return DestroyObject(object);
-    }
+    template <class U = IRenderer> Bool DestroyRenderer(U*& object) const { return DestroyObject(object); }
 };
 
 // A new registry over the configuration, with no classes registered; null when it cannot be allocated.

@@ -114,7 +114,10 @@ TEST(AppConfigurationTest, OrientationSetsFollowTheRotation)
         UInt32 bSecond;
     };
     const Row rows[] = {
-        {2, 10, 8, 2, 5, 1, 4}, {4, 5, 4, 1, 10, 8, 2}, {8, 10, 2, 8, 5, 4, 1}, {1, 5, 1, 4, 10, 2, 8},
+        {2, 10, 8, 2, 5, 1, 4},
+        {4, 5, 4, 1, 10, 8, 2},
+        {8, 10, 2, 8, 5, 4, 1},
+        {1, 5, 1, 4, 10, 2, 8},
     };
     for (const Row& row : rows)
     {

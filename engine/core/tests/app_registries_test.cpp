@@ -1,6 +1,6 @@
 #include "engine/core/app_addon_registry.h"
-#include "engine/core/app_configuration.h"
 #include "engine/core/app_base.h"
+#include "engine/core/app_configuration.h"
 #include "engine/core/app_factory_registry.h"
 #include "engine/core/app_module_registry.h"
 #include "engine/core/app_state.h"

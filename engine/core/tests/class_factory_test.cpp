@@ -1,11 +1,11 @@
 // The back-end class factories on a stand-in back-end interface: the real renderer and simulator classes belong
 // to later subsystems, and the registry code is the same template for all of them.
 #include "engine/core/app_configuration.h"
+#include "engine/core/audio_factory.h"
 #include "engine/core/back_end_choice.h"
 #include "engine/core/class_factory.h"
 #include "engine/core/engine_configuration.h"
 #include "engine/core/linked_configurations.h"
-#include "engine/core/audio_factory.h"
 #include "engine/core/physics_factory.h"
 #include "engine/core/video_factory.h"
 

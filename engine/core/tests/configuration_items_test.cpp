@@ -16,24 +16,24 @@ using Testing::Other;
 
 #define CHECK_DEFAULT(kind, ...) CHECK_DEFAULT_##kind(__VA_ARGS__)
 #define CHECK_DEFAULT_ITEM(Name, Type, Default) ExpectValue<Type>(config.Get##Name(), Type(Default), #Name);
-#define CHECK_DEFAULT_ITEM_IS(Name, Type, Default)                                                                  \
-    CHECK_DEFAULT_ITEM(Name, Type, Default)                                                                         \
-    EXPECT_TRUE(config.Is##Name(Type(Default))) << #Name;                                                           \
+#define CHECK_DEFAULT_ITEM_IS(Name, Type, Default)                                                                     \
+    CHECK_DEFAULT_ITEM(Name, Type, Default)                                                                            \
+    EXPECT_TRUE(config.Is##Name(Type(Default))) << #Name;                                                              \
     EXPECT_FALSE(config.Is##Name(Other(Type(Default)))) << #Name;
 #define CHECK_DEFAULT_ITEM_PLAIN CHECK_DEFAULT_ITEM
 #define CHECK_DEFAULT_ITEM_CUSTOM CHECK_DEFAULT_ITEM
 #define CHECK_DEFAULT_ITEM_DERIVED CHECK_DEFAULT_ITEM
 #define CHECK_DEFAULT_ITEM_IS_GETTER(Name, Default) ExpectValue<Bool>(config.Is##Name(), Default, #Name);
-#define CHECK_DEFAULT_PAIR(Name, Type, A, B, DefA, DefB)                                                            \
-    ExpectValue<Type>(config.Get##Name##A(), Type(DefA), #Name #A);                                                 \
+#define CHECK_DEFAULT_PAIR(Name, Type, A, B, DefA, DefB)                                                               \
+    ExpectValue<Type>(config.Get##Name##A(), Type(DefA), #Name #A);                                                    \
     ExpectValue<Type>(config.Get##Name##B(), Type(DefB), #Name #B);
 #define CHECK_DEFAULT_PAIR_CUSTOM CHECK_DEFAULT_PAIR
 #define CHECK_DEFAULT_PAIR_DERIVED CHECK_DEFAULT_PAIR
-#define CHECK_DEFAULT_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                          \
-    CHECK_DEFAULT_PAIR(Name, Type, A, B, DefA, DefB)                                                                \
+#define CHECK_DEFAULT_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                             \
+    CHECK_DEFAULT_PAIR(Name, Type, A, B, DefA, DefB)                                                                   \
     CHECK_DEFAULT_PAIR(Name, Type, C, D, DefC, DefD)
-#define CHECK_DEFAULT_RANGE(Name, Type, DefMin, DefMax)                                                             \
-    ExpectValue<Type>(config.GetMin##Name(), Type(DefMin), "Min" #Name);                                            \
+#define CHECK_DEFAULT_RANGE(Name, Type, DefMin, DefMax)                                                                \
+    ExpectValue<Type>(config.GetMin##Name(), Type(DefMin), "Min" #Name);                                               \
     ExpectValue<Type>(config.GetMax##Name(), Type(DefMax), "Max" #Name);
 #define CHECK_DEFAULT_P_ITEM CHECK_DEFAULT_ITEM
 #define CHECK_DEFAULT_P_CUSTOM CHECK_DEFAULT_ITEM
@@ -98,50 +98,50 @@ template <class Config> UInt32 TotalCount(const Config& config)
 }
 
 #define CHECK_COUNTING(kind, ...) CHECK_COUNTING_##kind(__VA_ARGS__)
-#define CHECK_COUNTING_CASE(Name, Setter, SameArgs, OtherArgs, Query)                                                \
-    {                                                                                                               \
-        SCOPED_TRACE(#Name);                                                                                        \
-        [[maybe_unused]] UInt32 seen = 0;                                                                           \
-        const UInt32 before = TotalCount(config);                                                                   \
-        Setter SameArgs;                                                                                           \
-        EXPECT_EQ(TotalCount(config), before);                                                                      \
-        Query(EXPECT_FALSE(config.Has##Name##Changed(seen)));                                                       \
-        Setter OtherArgs;                                                                                             \
-        EXPECT_EQ(TotalCount(config), before + 1);                                                                  \
-        Query(EXPECT_TRUE(config.Has##Name##Changed(seen)));                                                        \
-        Query(EXPECT_FALSE(config.Has##Name##Changed(seen)));                                                       \
+#define CHECK_COUNTING_CASE(Name, Setter, SameArgs, OtherArgs, Query)                                                  \
+    {                                                                                                                  \
+        SCOPED_TRACE(#Name);                                                                                           \
+        [[maybe_unused]] UInt32 seen = 0;                                                                              \
+        const UInt32 before = TotalCount(config);                                                                      \
+        Setter SameArgs;                                                                                               \
+        EXPECT_EQ(TotalCount(config), before);                                                                         \
+        Query(EXPECT_FALSE(config.Has##Name##Changed(seen)));                                                          \
+        Setter OtherArgs;                                                                                              \
+        EXPECT_EQ(TotalCount(config), before + 1);                                                                     \
+        Query(EXPECT_TRUE(config.Has##Name##Changed(seen)));                                                           \
+        Query(EXPECT_FALSE(config.Has##Name##Changed(seen)));                                                          \
     }
 #define WITH_QUERY(check) check
 #define WITHOUT_QUERY(check)
-#define CHECK_COUNTING_ITEM(Name, Type, Default)                                                                    \
-    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Get##Name()), (Other<Type>(config.Get##Name())), WITH_QUERY) \
+#define CHECK_COUNTING_ITEM(Name, Type, Default)                                                                       \
+    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Get##Name()), (Other<Type>(config.Get##Name())), WITH_QUERY)   \
     ExpectValue<Type>(config.Get##Name(), Other<Type>(Type(Default)), #Name);
-#define CHECK_COUNTING_ITEM_IS(Name, Type, Default)                                                                 \
-    CHECK_COUNTING_ITEM(Name, Type, Default)                                                                        \
+#define CHECK_COUNTING_ITEM_IS(Name, Type, Default)                                                                    \
+    CHECK_COUNTING_ITEM(Name, Type, Default)                                                                           \
     EXPECT_TRUE(config.Is##Name(Other<Type>(Type(Default))));
-#define CHECK_COUNTING_ITEM_PLAIN(Name, Type, Default)                                                              \
-    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Get##Name()), (Other<Type>(config.Get##Name())),            \
-                        WITHOUT_QUERY)                                                                              \
+#define CHECK_COUNTING_ITEM_PLAIN(Name, Type, Default)                                                                 \
+    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Get##Name()), (Other<Type>(config.Get##Name())),               \
+                        WITHOUT_QUERY)                                                                                 \
     ExpectValue<Type>(config.Get##Name(), Other<Type>(Type(Default)), #Name);
-#define CHECK_COUNTING_ITEM_IS_GETTER(Name, Default)                                                                \
-    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Is##Name()), (!config.Is##Name()), WITH_QUERY)              \
+#define CHECK_COUNTING_ITEM_IS_GETTER(Name, Default)                                                                   \
+    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Is##Name()), (!config.Is##Name()), WITH_QUERY)                 \
     EXPECT_EQ(config.Is##Name(), !(Default));
-#define CHECK_COUNTING_PAIR(Name, Type, A, B, DefA, DefB)                                                           \
-    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Get##Name##A(), config.Get##Name##B()),                     \
-                        (config.Get##Name##A(), Other<Type>(config.Get##Name##B())), WITH_QUERY)                    \
-    ExpectValue<Type>(config.Get##Name##A(), Type(DefA), #Name #A);                                                 \
+#define CHECK_COUNTING_PAIR(Name, Type, A, B, DefA, DefB)                                                              \
+    CHECK_COUNTING_CASE(Name, config.Set##Name, (config.Get##Name##A(), config.Get##Name##B()),                        \
+                        (config.Get##Name##A(), Other<Type>(config.Get##Name##B())), WITH_QUERY)                       \
+    ExpectValue<Type>(config.Get##Name##A(), Type(DefA), #Name #A);                                                    \
     ExpectValue<Type>(config.Get##Name##B(), Other<Type>(Type(DefB)), #Name #B);
-#define CHECK_COUNTING_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                         \
-    CHECK_COUNTING_CASE(                                                                                            \
-        Name, config.Set##Name,                                                                                     \
-        (config.Get##Name##A(), config.Get##Name##B(), config.Get##Name##C(), config.Get##Name##D()),               \
-        (config.Get##Name##A(), config.Get##Name##B(), Other<Type>(config.Get##Name##C()), config.Get##Name##D()),  \
-        WITH_QUERY)                                                                                                 \
-    ExpectValue<Type>(config.Get##Name##C(), Other<Type>(Type(DefC)), #Name #C);                                    \
+#define CHECK_COUNTING_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                            \
+    CHECK_COUNTING_CASE(                                                                                               \
+        Name, config.Set##Name,                                                                                        \
+        (config.Get##Name##A(), config.Get##Name##B(), config.Get##Name##C(), config.Get##Name##D()),                  \
+        (config.Get##Name##A(), config.Get##Name##B(), Other<Type>(config.Get##Name##C()), config.Get##Name##D()),     \
+        WITH_QUERY)                                                                                                    \
+    ExpectValue<Type>(config.Get##Name##C(), Other<Type>(Type(DefC)), #Name #C);                                       \
     ExpectValue<Type>(config.Get##Name##D(), Type(DefD), #Name #D);
-#define CHECK_COUNTING_RANGE(Name, Type, DefMin, DefMax)                                                            \
-    CHECK_COUNTING_CASE(Name, config.Set##Name##Range, (config.GetMin##Name(), config.GetMax##Name()),              \
-                        (Other<Type>(config.GetMin##Name()), config.GetMax##Name()), WITH_QUERY)                    \
+#define CHECK_COUNTING_RANGE(Name, Type, DefMin, DefMax)                                                               \
+    CHECK_COUNTING_CASE(Name, config.Set##Name##Range, (config.GetMin##Name(), config.GetMax##Name()),                 \
+                        (Other<Type>(config.GetMin##Name()), config.GetMax##Name()), WITH_QUERY)                       \
     ExpectValue<Type>(config.GetMin##Name(), Other<Type>(Type(DefMin)), "Min" #Name);
 // Setters with side effects on derived items have tests of their own.
 #define CHECK_COUNTING_ITEM_CUSTOM(Name, Type, Default)
@@ -164,23 +164,23 @@ TEST(ConfigurationItemsTest, AppItemsCountOnlyRealChanges)
 // ---- the platform configuration stores unconditionally and counts nothing
 
 #define CHECK_STORING(kind, ...) CHECK_STORING_##kind(__VA_ARGS__)
-#define CHECK_STORING_P_ITEM(Name, Type, Default)                                                                   \
-    config.Set##Name(Other<Type>(Type(Default)));                                                                   \
+#define CHECK_STORING_P_ITEM(Name, Type, Default)                                                                      \
+    config.Set##Name(Other<Type>(Type(Default)));                                                                      \
     ExpectValue<Type>(config.Get##Name(), Other<Type>(Type(Default)), #Name);
 #define CHECK_STORING_P_FAMILY CHECK_STORING_P_ITEM
 #define CHECK_STORING_P_CUSTOM CHECK_STORING_P_ITEM
-#define CHECK_STORING_P_IS_GETTER(Name, Default)                                                                    \
-    config.Set##Name(!(Default));                                                                                   \
+#define CHECK_STORING_P_IS_GETTER(Name, Default)                                                                       \
+    config.Set##Name(!(Default));                                                                                      \
     EXPECT_EQ(config.Is##Name(), !(Default)) << #Name;
-#define CHECK_STORING_P_PAIR(Name, Type, A, B, DefA, DefB)                                                          \
-    config.Set##Name(Type(DefB), Other<Type>(Type(DefA)));                                                          \
-    ExpectValue<Type>(config.Get##Name##A(), Type(DefB), #Name #A);                                                 \
+#define CHECK_STORING_P_PAIR(Name, Type, A, B, DefA, DefB)                                                             \
+    config.Set##Name(Type(DefB), Other<Type>(Type(DefA)));                                                             \
+    ExpectValue<Type>(config.Get##Name##A(), Type(DefB), #Name #A);                                                    \
     ExpectValue<Type>(config.Get##Name##B(), Other<Type>(Type(DefA)), #Name #B);
-#define CHECK_STORING_P_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                        \
-    config.Set##Name(1, 2, 3, 4);                                                                                   \
-    EXPECT_EQ(config.Get##Name##A(), Type(1));                                                                      \
-    EXPECT_EQ(config.Get##Name##B(), Type(2));                                                                      \
-    EXPECT_EQ(config.Get##Name##C(), Type(3));                                                                      \
+#define CHECK_STORING_P_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                           \
+    config.Set##Name(1, 2, 3, 4);                                                                                      \
+    EXPECT_EQ(config.Get##Name##A(), Type(1));                                                                         \
+    EXPECT_EQ(config.Get##Name##B(), Type(2));                                                                         \
+    EXPECT_EQ(config.Get##Name##C(), Type(3));                                                                         \
     EXPECT_EQ(config.Get##Name##D(), Type(4));
 
 TEST(ConfigurationItemsTest, PlatformItemsStoreWhatTheyAreGiven)

@@ -182,8 +182,10 @@ TEST(EngineConfigurationTest, DefaultPixelFormatFollowsTheTextureDefaults)
         PF withAlpha;
     };
     const Case cases[] = {
-        {0, 0, PF::R8_G8_B8, PF::R8_G8_B8_A8},     {2, 5, PF::R5_G6_B5, PF::R5_G5_B5_A1},
-        {1, 6, PF::R8_G8_B8, PF::R4_G4_B4_A4},     {2, 2, PF::R5_G6_B5, PF::R8_G8_B8_A8},
+        {0, 0, PF::R8_G8_B8, PF::R8_G8_B8_A8},
+        {2, 5, PF::R5_G6_B5, PF::R5_G5_B5_A1},
+        {1, 6, PF::R8_G8_B8, PF::R4_G4_B4_A4},
+        {2, 2, PF::R5_G6_B5, PF::R8_G8_B8_A8},
     };
     for (const Case& c : cases)
     {
