@@ -1,8 +1,8 @@
 #include "engine/base/file_interface.h"
-#include "engine/core/i_app_configuration.h"
 #include "engine/resource/entry_path.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/package.h"
+#include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +48,6 @@ TEST(EntryPath, NamesStayInsideTheirFolder)
 
 namespace
 {
-class Configuration : public IAppConfiguration
-{
-public:
-    const IPlatformConfiguration* GetPlatformConfiguration() const override { return nullptr; }
-    const IEngineConfiguration* GetEngineConfiguration() const override { return nullptr; }
-    Bool IsLanguage(IEnums::Language) const override { return true; }
-    Bool IsUserConfigurationAvailable(const String&) const override { return false; }
-};
 
 // Serves every name with the same bytes and remembers the names asked for.
 class Files : public Util::FileInterface
@@ -94,9 +86,9 @@ public:
 
 TEST(EntryPath, PackageEntriesResolveInsideThePackageFolder)
 {
-    Configuration configuration;
+    TestConfiguration configuration;
     Files files;
-    IFactory* factory = Factory::Create(&configuration, &files);
+    IFactory* factory = Factory::Create(configuration.Get(), &files);
     ASSERT_TRUE(factory->Init());
     {
         FolderPackage package(nullptr, factory->GetNativeObjectFactory(), IEnums::FileCategory::RESOURCE,
