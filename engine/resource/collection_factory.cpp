@@ -2,6 +2,8 @@
 
 #include "engine/base/error_output.h"
 #include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
 #include "engine/resource/collection.h"
 #include "engine/resource/package_factory.h"
 

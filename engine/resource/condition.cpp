@@ -3,6 +3,8 @@
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
 #include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
 
 namespace Vesk::Resource
 {

@@ -8,9 +8,11 @@ namespace Vesk::Util
 {
 namespace
 {
-// Slicing-by-8 tables: table 0 is the standard byte table, table k advances a byte k positions further. The result is
-// the same as the one-table loop; eight bytes per step keep package verification close to the speed of reading.
-using CrcTables = std::array<std::array<UInt32, 256>, 8>;
+// Slicing-by-16 tables: table 0 is the standard byte table, table k advances a byte k positions further. The result
+// is the same as the one-table loop (still one look-up per byte); sixteen bytes per step keep package verification
+// close to the speed of reading the file.
+constexpr int TABLE_COUNT = 16;
+using CrcTables = std::array<std::array<UInt32, 256>, TABLE_COUNT>;
 
 CrcTables MakeTables()
 {
@@ -26,7 +28,7 @@ CrcTables MakeTables()
     }
     for (UInt32 i = 0; i < 256; ++i)
     {
-        for (int t = 1; t < 8; ++t)
+        for (int t = 1; t < TABLE_COUNT; ++t)
         {
             const UInt32 previous = tables[t - 1][i];
             tables[t][i] = tables[0][previous & 0xFF] ^ (previous >> 8);
@@ -57,14 +59,18 @@ UInt32 Crc32::Calculate(const void* data, UInt64 byteSize)
     {
         byteSize = 0;
     }
-    while (byteSize >= 8)
+    while (byteSize >= 16)
     {
-        const UInt32 low = Load32(p) ^ crc;
-        const UInt32 high = Load32(p + 4);
-        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
-              t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
-        p += 8;
-        byteSize -= 8;
+        const UInt32 a = Load32(p) ^ crc;
+        const UInt32 b = Load32(p + 4);
+        const UInt32 c = Load32(p + 8);
+        const UInt32 d = Load32(p + 12);
+        crc = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^ t[11][b & 0xFF] ^
+              t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^ t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^
+              t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^ t[3][d & 0xFF] ^ t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^
+              t[0][d >> 24];
+        p += 16;
+        byteSize -= 16;
     }
     while (byteSize-- > 0)
     {

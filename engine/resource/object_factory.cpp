@@ -3,6 +3,8 @@
 #include "engine/base/error_output.h"
 #include "engine/base/i_file_interface.h"
 #include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
 #include "engine/resource/creation_attributes.h"
 #include "engine/resource/creator_table.h"
 

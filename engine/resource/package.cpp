@@ -1,6 +1,8 @@
 #include "engine/resource/package.h"
 
 #include "engine/base/error_output.h"
+#include "engine/base/paths.h"
+#include "engine/resource/entry_path.h"
 #include "engine/resource/text.h"
 
 namespace Vesk::Resource
@@ -8,6 +10,7 @@ namespace Vesk::Resource
 namespace
 {
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+constexpr SInt32 FILE_ERROR = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
 } // namespace
 
 Package::Package(IPackageFactory* packageFactory, IObjectFactory* objectFactory, IEnums::FileCategory category,
@@ -157,10 +160,18 @@ IObject* Package::CreateObject(IEnums::ResourceType type, const IAttributes* att
                                const ICondition* condition, const String& fileName, IEnums::FileCategory category,
                                Result& result)
 {
+    // The name comes from the package's own data: it may only reach files inside the package's folder.
+    String path;
+    if (!ResolveEntryPath(Util::GetFilePath(Util::NormalizePath(mFileName)), fileName, path))
+    {
+        result.Set(FILE_ERROR, "Resource file name \"%s\" for resource ID \"%s\" lies outside its package",
+                   fileName.Begin(), id.Begin());
+        return nullptr;
+    }
     const UInt32 errorsBefore = result.GetNumberOfErrors();
     IObject* object = mObjectFactory == nullptr
                           ? nullptr
-                          : mObjectFactory->CreateObject(type, attributes, id, fileName, category, result);
+                          : mObjectFactory->CreateObject(type, attributes, id, path, category, result);
     if (result.GetNumberOfErrors() != errorsBefore)
     {
         return nullptr;

@@ -102,6 +102,8 @@ public:
         return mDataSize;
     }
 
+    // fileName is the entry's file as the package names it, relative to the folder of the package's own file; a
+    // name that would leave that folder fails with FILE_ERROR before any file is touched.
     virtual IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& id,
                                   const ICondition* condition, const String& fileName, IEnums::FileCategory category,
                                   Result& result);

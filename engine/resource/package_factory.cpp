@@ -4,6 +4,8 @@
 #include "engine/base/i_file_interface.h"
 #include "engine/base/paths.h"
 #include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object_factory.h"
 

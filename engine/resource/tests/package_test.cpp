@@ -8,6 +8,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object_factory.h"
+#include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,12 @@ using namespace Vesk::Resource;
 
 namespace
 {
-class Configuration : public IAppConfiguration
-{
-public:
-    const IPlatformConfiguration* GetPlatformConfiguration() const override { return nullptr; }
-    const IEngineConfiguration* GetEngineConfiguration() const override { return nullptr; }
-    Bool IsLanguage(IEnums::Language value) const override { return static_cast<UInt32>(value) == language; }
-    Bool IsUserConfigurationAvailable(const String& name) const override { return name == "pro"; }
-    UInt32 language = 1;
-};
+using Configuration = TestConfiguration;
 
 // A real resource factory over the given configuration, with no file interface (everything is built from bytes).
 struct Engine
 {
-    Engine() : factory(Factory::Create(&configuration, nullptr))
+    Engine() : factory(Factory::Create(configuration.Get(), nullptr))
     {
         factory->Init();
         collection = factory->CreateCollection();
@@ -73,7 +66,7 @@ constexpr UInt32 LANG(UInt32 flags, UInt32 value)
 TEST(Condition, IncludeExcludeAndCombinationCases)
 {
     Configuration configuration;
-    configuration.language = 2;
+    configuration.SetLanguage(2);
     const Char* names[] = {"pro", "lite"};
     struct Case
     {
@@ -97,7 +90,7 @@ TEST(Condition, IncludeExcludeAndCombinationCases)
     for (const Case& c : cases)
     {
         const Condition condition(c.tags.data(), static_cast<UInt32>(c.tags.size()), names, 2);
-        EXPECT_EQ(condition.IsValidForConfiguration(&configuration), c.expected) << c.tags.size();
+        EXPECT_EQ(condition.IsValidForConfiguration(configuration.Get()), c.expected) << c.tags.size();
         const Condition copy(static_cast<const ICondition*>(&condition));
         EXPECT_EQ(copy.GetNumberOfTags(), condition.GetNumberOfTags());
     }
@@ -120,10 +113,10 @@ TEST(Registries, FactoriesUnderEveryNameForm)
     EXPECT_EQ(engine.factory->GetObjectFactory(6u), nullptr);
     EXPECT_FALSE(engine.factory->RegisterObjectFactoryClass(NativeObjectFactory::GetStaticClassInfo()));
     EXPECT_EQ(engine.factory->GetNumberOfObjectFactories(), 6u);
-    // Without an engine configuration the XML package factory comes first.
+    // The default preferred package format (0) puts the native package factory first.
     ICollectionFactory* collections = engine.factory->GetDefaultCollectionFactory();
     ASSERT_EQ(collections->GetNumberOfPackageFactories(), 2u);
-    EXPECT_EQ(collections->GetPackageFactory(1u), engine.factory->GetNativePackageFactory());
+    EXPECT_EQ(collections->GetPackageFactory(0u), engine.factory->GetNativePackageFactory());
     EXPECT_EQ(collections->CreateCollection(String("NoSuchCollection")), nullptr);
     ICollection* none = nullptr;
     EXPECT_FALSE(engine.factory->DestroyCollection(none));
@@ -330,7 +323,7 @@ TEST(NativePackage, RoundTripFieldByFieldAndChecksum)
     EXPECT_EQ(read->GetBinary(String("raw")), read->GetBinary(String("raw2"))) << "one object under two IDs";
     EXPECT_EQ(read->GetBinary(String("raw"))->GetData().GetByteSize(), sizeof bytes);
     EXPECT_EQ(read->GetDictionary(String("texts")), nullptr) << "German only, configured language is 1";
-    engine.configuration.language = 2;
+    engine.configuration.SetLanguage(2);
     ASSERT_NE(read->GetDictionary(String("texts")), nullptr);
     EXPECT_EQ(read->GetText(String("greeting"))->GetValue(), "Hallo") << "answered by the global dictionary";
     EXPECT_EQ(read->GetText(String("title"))->GetValue(), "Titel");
