@@ -292,3 +292,140 @@ TEST(KesData, SavingNeedsDataAndAPath)
     EXPECT_FALSE(d.GetKolliVWRWUndefined());
 }
 } // namespace
+
+namespace
+{
+// Windows of the desktop model that count what they receive.
+struct Received
+{
+    HWND hWnd;
+    UINT msg;
+    WPARAM wParam;
+};
+std::vector<Received> gReceived;
+CKesData* gDataOfReceiver = nullptr;
+HWND gUnregisterOnReceive = nullptr;
+
+LRESULT CALLBACK CountingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg >= WM_USER)
+    {
+        gReceived.push_back({hWnd, msg, wParam});
+        if (gDataOfReceiver != nullptr && gUnregisterOnReceive != nullptr)
+        {
+            gDataOfReceiver->UnregisterBroadcastWnd(gUnregisterOnReceive);
+        }
+        return 0;
+    }
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+HWND MakeWindow()
+{
+    static const bool registered = [] {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = CountingProc;
+        cls.lpszClassName = "KesDataTestWindow";
+        return RegisterClassA(&cls) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    return CreateWindowExA(0, "KesDataTestWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        DispatchMessageA(&msg);
+    }
+}
+
+TEST(KesDataBroadcast, ReachesEveryRegisteredWindowButTheSender)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    HWND c = MakeWindow();
+    data.RegisterBroadcastWnd(a);
+    data.RegisterBroadcastWnd(b);
+    data.RegisterBroadcastWnd(b);
+    data.RegisterBroadcastWnd(c);
+    EXPECT_EQ(data.GetBroadcastList().size(), 3u);
+
+    data.SendBroadcastMessage(UM_GEODAT_CHANGED, 4, 0, b);
+    ASSERT_EQ(gReceived.size(), 2u) << "sent at once, not to the sender";
+    EXPECT_EQ(gReceived[0].hWnd, a);
+    EXPECT_EQ(gReceived[1].hWnd, c);
+    EXPECT_EQ(gReceived[1].wParam, 4u);
+
+    gReceived.clear();
+    data.UnregisterBroadcastWnd(a);
+    DestroyWindow(c); // a destroyed window that never unregistered is passed over
+    data.BroadcastMessage(UM_UPA_CHANGED, 2, 0, HWND(nullptr));
+    EXPECT_TRUE(gReceived.empty()) << "posted, not sent";
+    PumpMessages();
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, b);
+    EXPECT_EQ(gReceived[0].msg, UM_UPA_CHANGED);
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST(KesDataBroadcast, AWindowLeavingDuringABroadcastGetsNothingMore)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    data.RegisterBroadcastWnd(a);
+    data.RegisterBroadcastWnd(b);
+    gDataOfReceiver = &data;
+    gUnregisterOnReceive = b; // the first receiver closes the second window's registration
+    data.SendBroadcastMessage(UM_SAVE_BEGIN, 0, 0, HWND(nullptr));
+    gDataOfReceiver = nullptr;
+    gUnregisterOnReceive = nullptr;
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, a);
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND view = MakeWindow();
+    HWND dialog = MakeWindow();
+    data.RegisterBroadcastWnd(view);
+    data.RegisterBroadcastWnd(dialog);
+
+    CKfzDaten kfz;
+    kfz.mLaenge = 5.2;
+    kfz.Uebertragen(data, 3, HWND(nullptr), 0);
+    EXPECT_EQ(data.KfzDat(3).mLaenge, 5.2);
+    EXPECT_FALSE(data.IsModified());
+    EXPECT_TRUE(gReceived.empty());
+
+    kfz.Uebertragen(data, 3, dialog, 0); // a user's change in the dialog
+    EXPECT_TRUE(data.IsModified());
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, view);
+    EXPECT_EQ(gReceived[0].msg, UM_GEODAT_CHANGED);
+    EXPECT_EQ(gReceived[0].wParam, 3u);
+
+    gReceived.clear();
+    data.SetModifiedFlag(FALSE);
+    CWegZeitDat wz;
+    wz.SetPhase(0, 1, 30.0, 0.0, 1.0);
+    wz.Uebertragen(data, 17, HWND(nullptr), 1); // no such vehicle: nothing happens
+    EXPECT_TRUE(gReceived.empty());
+    wz.Uebertragen(data, 15, HWND(nullptr), 1);
+    EXPECT_EQ(data.WZDat(15).DatenVorhanden(0), 1);
+    EXPECT_FALSE(data.IsModified());
+    EXPECT_EQ(gReceived.size(), 2u);
+    DestroyWindow(view);
+    DestroyWindow(dialog);
+}
+} // namespace
