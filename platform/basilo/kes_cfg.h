@@ -7,6 +7,7 @@
 // (written by an older program) is read once and cleaned: the secrets move into the credentials file.
 #pragma once
 
+#include "platform/basilo/edit_colors.h"
 #include "platform/basilo/kes_cfg_keys.h"
 #include "platform/mfc/cstring.h"
 #include "platform/win32/windows.h"
@@ -65,6 +66,7 @@ public:
     COLORREF mPalette[kPalette];
 
     // Run-time members (not stored).
+    CEditColors mEditFarben;           // colours of the bounded edits
     char mDezimalTrennzeichen = ',';   // taken from the user's locale at start-up
     int mKachelModus = 0;              // 1 after tiling side by side, 0 after tiling one below the other
     BYTE mUmrissFzg = 0;               // outline-vehicle byte of the outline import
