@@ -66,7 +66,9 @@ public:
     COLORREF mPalette[kPalette];
 
     // Run-time members (not stored).
-    CEditColors mEditFarben;           // colours of the bounded edits
+    CEditColors mEditFarben;           // colours of the bounded edits (kept in the registry)
+    COLORREF mGitterFarbe = 0x00C0C0C0;   // grid of the views (kept in the registry)
+    COLORREF mEllipsenFarbe = 0x000000FF; // centre-of-gravity ellipse (kept in the registry)
     char mDezimalTrennzeichen = ',';   // taken from the user's locale at start-up
     int mKachelModus = 0;              // 1 after tiling side by side, 0 after tiling one below the other
     BYTE mUmrissFzg = 0;               // outline-vehicle byte of the outline import
@@ -86,3 +88,8 @@ private:
 
 // The one configuration of the program.
 extern CKesCfg KesCfg;
+
+// The colours of the configuration that are kept in the application's profile (registry), section "Farben":
+// the edit colours, the grid colour and the ellipse colour. Reading keeps a colour that the profile lacks.
+void ReadRegistryColors();
+void WriteRegistryColors();

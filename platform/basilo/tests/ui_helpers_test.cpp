@@ -157,3 +157,78 @@ TEST(UiHelpers, FramesAreActivatedOrCreatedAndPlacementsKept)
     std::filesystem::remove_all(folder);
 }
 } // namespace
+
+#include "platform/basilo/edit_double.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_file_dialog.h"
+#include "platform/basilo/kes_property_pg.h"
+#include "platform/mfc/dialog_template.h"
+#include "platform/mfc/questions.h"
+
+namespace
+{
+class TestPage : public CKesPropertyPg
+{
+public:
+    TestPage() : CKesPropertyPg(4800) {}
+    void BuildObjects() override
+    {
+        new CEditDouble(this, 11600, &mReaktion, 0.0, 10.0, 2, 0.0, &KesCfg.mEditFarben, nullptr);
+    }
+    double mReaktion = 1.0;
+};
+
+TEST(KesPropertyPg, DataExchangeMovesTheBoundValues)
+{
+    AfxDlgTemplate dlg;
+    dlg.items.push_back({11600, "Edit", WS_CHILD, "", CRect(0, 0, 40, 12)});
+    AfxSetDialogTemplate(4800, dlg);
+    KesCfg.mDezimalTrennzeichen = '.';
+    TestPage page;
+    ASSERT_TRUE(page.Create(4800, nullptr));
+    CString text;
+    page.GetDlgItemText(11600, text);
+    EXPECT_EQ(text, "1.00");
+    page.SetDlgItemText(11600, "12");
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(page.mReaktion, 10.0) << "limit of the edit";
+    page.mReaktion = 0.25;
+    page.UpdateData(FALSE);
+    page.GetDlgItemText(11600, text);
+    EXPECT_EQ(text, "0.25");
+    KesCfg.mDezimalTrennzeichen = ',';
+}
+
+TEST(KesFileDialog, TakesItsAnswerFromTheQuestionQueue)
+{
+    CAfxQuestions::Get().Clear();
+    CAfxQuestions::Get().PushFileAnswer("/akten/editor.exe");
+    CKesFileDialog dialog(TRUE, "exe", "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Anwendungen (*.exe)|*.exe||");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), "/akten/editor.exe");
+    CKesFileDialog cancelled(TRUE, "ini", "Lines.ini", OFN_HIDEREADONLY, "Lines (*.ini)|*.ini||");
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+}
+
+TEST(RegistryColors, SurviveAWriteAndARead)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("basilo_reg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    CWinApp app("BasiloRegistryTest");
+    app.SetRegistryKey("KestrovaTest");
+    const CEditColors defaults;
+    ReadRegistryColors(); // nothing stored yet: the colours stay
+    EXPECT_EQ(KesCfg.mEditFarben.mHintergrund, defaults.mHintergrund);
+    KesCfg.mEditFarben.mHintergrund = 0x00FFEEDD;
+    KesCfg.mGitterFarbe = 0x00010203;
+    WriteRegistryColors();
+    KesCfg.mEditFarben.mHintergrund = 0;
+    KesCfg.mGitterFarbe = 0;
+    ReadRegistryColors();
+    EXPECT_EQ(KesCfg.mEditFarben.mHintergrund, 0x00FFEEDDu);
+    EXPECT_EQ(KesCfg.mGitterFarbe, 0x00010203u);
+    KesCfg.mEditFarben = defaults;
+    std::filesystem::remove_all(folder);
+}
+} // namespace
