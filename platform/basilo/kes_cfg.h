@@ -66,13 +66,13 @@ public:
     COLORREF mPalette[kPalette];
 
     // Run-time members (not stored).
-    CEditColors mEditFarben;           // colours of the bounded edits (kept in the registry)
-    COLORREF mGitterFarbe = 0x00C0C0C0;   // grid of the views (kept in the registry)
-    COLORREF mEllipsenFarbe = 0x000000FF; // centre-of-gravity ellipse (kept in the registry)
-    char mDezimalTrennzeichen = ',';   // taken from the user's locale at start-up
-    int mKachelModus = 0;              // 1 after tiling side by side, 0 after tiling one below the other
-    BYTE mUmrissFzg = 0;               // outline-vehicle byte of the outline import
-    bool mBildGeoeffnet = false;       // a picture has been dropped into a view since the start
+    CEditColors mEditFarben;               // colours of the bounded edits (kept in the registry)
+    COLORREF mGitterFarbe = 0x00C0C0C0;    // grid of the views (kept in the registry)
+    COLORREF mEllipsenFarbe = 0x000000FF;  // centre-of-gravity ellipse (kept in the registry)
+    char mDezimalTrennzeichen = ',';       // taken from the user's locale at start-up
+    int mKachelModus = 0;                  // 1 after tiling side by side, 0 after tiling one below the other
+    BYTE mUmrissFzg = 0;                   // outline-vehicle byte of the outline import
+    bool mBildGeoeffnet = false;           // a picture has been dropped into a view since the start
     bool mUebertragenBeiAenderung = false; // dialogs transfer their values on every change
     double mMovieSekundenProMs = 0.001;    // seconds of movie time per millisecond of play clock
     int mAnzahlOffeneWZMasken = 0;         // open path-time masks: count and vehicle numbers 1 to 16

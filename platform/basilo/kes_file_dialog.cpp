@@ -10,7 +10,7 @@ CKesFileDialog::CKesFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR
 
 CKesFileDialog::CKesFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                                UINT nFilterId, CWnd* pParentWnd, BOOL bNewStyle)
-    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, LoadStringA(nFilterId).GetString(),
-                  pParentWnd, 0, bNewStyle)
+    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, LoadStringA(nFilterId).GetString(), pParentWnd, 0,
+                  bNewStyle)
 {
 }

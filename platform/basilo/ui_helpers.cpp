@@ -68,8 +68,7 @@ BOOL WriteWindowPlacement(const char* name, const WINDOWPLACEMENT& placement)
     }
     WINDOWPLACEMENT stored = placement;
     stored.length = sizeof(WINDOWPLACEMENT);
-    return app->WriteProfileBinary(kPlacementSection, name, reinterpret_cast<const BYTE*>(&stored),
-                                   sizeof(stored));
+    return app->WriteProfileBinary(kPlacementSection, name, reinterpret_cast<const BYTE*>(&stored), sizeof(stored));
 }
 
 CFrameWnd* CreateOrActivateFrame(CMDIFrameWnd* pMainFrame, CDocTemplate* pTemplate, const CRuntimeClass* pViewClass)

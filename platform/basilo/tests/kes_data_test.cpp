@@ -60,11 +60,29 @@ void FillEverything(CKesData& d)
         k.mDxfDatei = "C:\\dxf\\a.dxf";
         k.mDxfDatei2 = "C:\\dxf\\b.dxf";
         k.mModellDatei = "modell.mdl";
-        double* doubles[] = {&k.mLaenge, &k.mBreite, &k.mHoehe, &k.mRadstand, &k.mUeberhangVorn,
-                             &k.mUeberhangHinten, &k.mSpurVorn, &k.mSpurHinten, &k.mRadRadiusVorn,
-                             &k.mRadRadiusHinten, &k.mRadBreiteVorn, &k.mRadBreiteHinten, &k.mSchwerpunktAbstand,
-                             &k.mSchwerpunktHoehe, &k.mLeerMasse, &k.mGesamtMasse, &k.mZusatzMasse, &k.mEesMasse,
-                             &k.mEesWert, &k.mTraegheitsmoment, &k.mDachlast, &k.mDachlastHoehe, &k.mLadungAbstand};
+        double* doubles[] = {&k.mLaenge,
+                             &k.mBreite,
+                             &k.mHoehe,
+                             &k.mRadstand,
+                             &k.mUeberhangVorn,
+                             &k.mUeberhangHinten,
+                             &k.mSpurVorn,
+                             &k.mSpurHinten,
+                             &k.mRadRadiusVorn,
+                             &k.mRadRadiusHinten,
+                             &k.mRadBreiteVorn,
+                             &k.mRadBreiteHinten,
+                             &k.mSchwerpunktAbstand,
+                             &k.mSchwerpunktHoehe,
+                             &k.mLeerMasse,
+                             &k.mGesamtMasse,
+                             &k.mZusatzMasse,
+                             &k.mEesMasse,
+                             &k.mEesWert,
+                             &k.mTraegheitsmoment,
+                             &k.mDachlast,
+                             &k.mDachlastHoehe,
+                             &k.mLadungAbstand};
         int i = 0;
         for (double* p : doubles)
         {
@@ -263,8 +281,8 @@ TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
     int version = 0;
     Load(tag, [&](CArchive& ar) { version = CheckVersion(ar, 3); });
     EXPECT_EQ(version, 3);
-    for (const auto& bytes : {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0},
-                              std::vector<BYTE>{0x56, 0x54, 4, 0}})
+    for (const auto& bytes :
+         {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0}, std::vector<BYTE>{0x56, 0x54, 4, 0}})
     {
         EXPECT_NE(ArchiveCause([&] { Load(bytes, [](CArchive& ar) { CheckVersion(ar, 3); }); }), -1);
     }
@@ -322,7 +340,8 @@ LRESULT CALLBACK CountingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 HWND MakeWindow()
 {
-    static const bool registered = [] {
+    static const bool registered = []
+    {
         WNDCLASSA cls{};
         cls.lpfnWndProc = CountingProc;
         cls.lpszClassName = "KesDataTestWindow";
