@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/basilo/kfz_daten.h"
+#include "platform/basilo/koord.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_dat.h"
 #include "platform/basilo/weg_zeit_rech_dat.h"
@@ -160,6 +161,7 @@ public:
     COLORREF mRadFarbe[kFahrzeuge];
 
     // Run-time state (not stored).
+    CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
     CString mDokPfad;                  // path of the document
     CString mVorherigerDokPfad;        // path before the last open or save
     int mDxfSammeln = 0;               // a save gathers the vehicles' outline files into the document's folder
