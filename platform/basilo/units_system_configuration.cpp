@@ -33,6 +33,8 @@ constexpr UnitRow kUnits[] = {
     {UnitForce, "N", "N", 1.0, "lbf", kLbfPerN},
     {UnitArea, "m²", "m²", 1.0, "ft²", kFtPerM* kFtPerM},
     {UnitDamping, "Ns/m", "Ns/m", 1.0, "lbfs/ft", kLbfPerN / kFtPerM},
+    {UnitSpeedMS, "m/s", "m/s", 1.0, "ft/s", kFtPerM},
+    {UnitAcceleration, "m/s²", "m/s²", 1.0, "ft/s²", kFtPerM},
 };
 
 const UnitRow* Row(UnitType type)

@@ -19,6 +19,9 @@ enum UnitType
     UnitForce = 12,     // N
     UnitArea = 14,      // m^2
     UnitDamping = 16,   // N s/m
+    // Further kinds of the labels and status texts (no bounded edit uses them).
+    UnitSpeedMS = 100,      // m/s
+    UnitAcceleration = 101, // m/s^2
 };
 
 class UnitsSystemConfiguration
@@ -69,6 +72,14 @@ public:
     BOOL ConvertStringWithUnitSubstring_DistanceCM(CString& text) const
     {
         return ConvertStringWithUnitSubstring(UnitLengthCM, text);
+    }
+    BOOL ConvertStringWithUnitSubstring_SpeedMS(CString& text) const
+    {
+        return ConvertStringWithUnitSubstring(UnitSpeedMS, text);
+    }
+    BOOL ConvertStringWithUnitSubstring_Acceleration(CString& text) const
+    {
+        return ConvertStringWithUnitSubstring(UnitAcceleration, text);
     }
     BOOL ConvertStringWithUnitSubstring_Mass(CString& text) const
     {
