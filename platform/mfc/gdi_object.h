@@ -51,6 +51,8 @@ public:
 
 protected:
     AfxGdiData* Make(AfxGdiData::Kind kind);
+    // Set on the process-wide stock objects, which alone free stock data.
+    bool mStockOwner = false;
 };
 
 class CPen : public CGdiObject
