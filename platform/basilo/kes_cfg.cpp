@@ -1,6 +1,7 @@
 #include "platform/basilo/kes_cfg.h"
 
 #include "platform/basilo/directories.h"
+#include "platform/mfc/win_app.h"
 #include "platform/plog/log.h"
 
 #include <pugixml.hpp>
@@ -418,4 +419,21 @@ BOOL CKesCfg::ChangeVariablen(const char* section, const char* key, COLORREF val
 BOOL CKesCfg::ChangeVariablen(const char* section, const char* key, double value)
 {
     return StoreValue(section, key, FormatDouble(value));
+}
+
+void CKesCfg::ShowHtmlMainHelp(int topic, int command) const
+{
+    if (CWinApp* app = AfxGetApp())
+    {
+        app->HtmlHelp(static_cast<DWORD_PTR>(topic), static_cast<UINT>(command));
+    }
+}
+
+void CKesCfg::DestroyHelp() const
+{
+    constexpr UINT kCloseAll = 0x0012; // the help system's "close all" command
+    if (CWinApp* app = AfxGetApp())
+    {
+        app->HtmlHelp(0, kCloseAll);
+    }
 }

@@ -14,6 +14,9 @@
 
 #include <vector>
 
+class CStatusBar;
+class CWnd;
+
 class CKesCfg
 {
 public:
@@ -48,6 +51,11 @@ public:
     void SetLanguage(const CString& code) { mSprache = code; }
     // The configured user name, else the login name.
     CString GetUser() const;
+
+    // The program's HTML help: shows topic `topic` with command `command` (the framework's help call), and closes
+    // every help window.
+    void ShowHtmlMainHelp(int topic, int command) const;
+    void DestroyHelp() const;
 
     // Paths of the two files (program folder).
     static CString GetConfigPath();

@@ -210,7 +210,7 @@ TEST(KesFileDialog, TakesItsAnswerFromTheQuestionQueue)
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
 }
 
-TEST(RegistryColors, SurviveAWriteAndARead)
+TEST(RegistryColorsAndHelp, ColoursSurviveAWriteAndAReadHelpGoesToTheFramework)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("basilo_reg_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -229,6 +229,12 @@ TEST(RegistryColors, SurviveAWriteAndARead)
     EXPECT_EQ(KesCfg.mEditFarben.mHintergrund, 0x00FFEEDDu);
     EXPECT_EQ(KesCfg.mGitterFarbe, 0x00010203u);
     KesCfg.mEditFarben = defaults;
+
+    KesCfg.ShowHtmlMainHelp(3, 1);
+    KesCfg.DestroyHelp();
+    ASSERT_EQ(app.m_helpRequests.size(), 2u);
+    EXPECT_EQ(app.m_helpRequests[0], (std::pair<DWORD_PTR, UINT>(3, 1)));
+    EXPECT_EQ(app.m_helpRequests[1].second, 0x12u);
     std::filesystem::remove_all(folder);
 }
 } // namespace
