@@ -18,6 +18,7 @@
 #include <vector>
 
 class CDocument;
+class CMvList;
 
 class CKesData
 {
@@ -170,9 +171,9 @@ public:
     int m3DAktiv = 0;                  // the 3D view has been started
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
-    int mMovieZeit = 1;           // the movie frame drives the current time (0: the collision frame)
-    double m_dAktWeg[kFahrzeuge]; // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
-    void* mListen[kObjektListen]; // the document's object lists, owned by the document
+    int mMovieZeit = 1;              // the movie frame drives the current time (0: the collision frame)
+    double m_dAktWeg[kFahrzeuge];    // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
+    CMvList* mListen[kObjektListen]; // the document's object lists (list 0: the 2D scene), owned by the document
 
     static constexpr int kVersion = 1;
 
