@@ -48,7 +48,8 @@ public:
 
     // The configured language code ("DE", "GB", ...; empty: the system's).
     CString GetLanguage() const { return mSprache; }
-    void SetLanguage(const CString& code) { mSprache = code; }
+    // Sets and stores the language code at once, so that a later re-read of the settings keeps it.
+    void SetLanguage(const CString& code) { ChangeVariablen("Allgemein", "Sprache", code); }
     // The configured user name, else the login name.
     CString GetUser() const;
 

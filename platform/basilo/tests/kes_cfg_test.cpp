@@ -131,6 +131,16 @@ TEST_F(KesCfgTest, ChangeVariablenStoresOneKeyInEachOverload)
     EXPECT_EQ(read.mRecover, true) << "keys never stored keep their defaults";
 }
 
+TEST_F(KesCfgTest, ALanguageChangeSurvivesARereadOfTheSettings)
+{
+    CKesCfg cfg;
+    cfg.ReadConfig();
+    EXPECT_EQ(cfg.GetLanguage(), "");
+    cfg.SetLanguage("GB");
+    cfg.ReadConfig(1, 0, false); // as a new document does
+    EXPECT_EQ(cfg.GetLanguage(), "GB");
+}
+
 TEST_F(KesCfgTest, NumbersAreWrittenWithADecimalPointWhateverTheLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
