@@ -97,7 +97,11 @@ BOOL CMDIDialog::DoModeless(CWnd* pParent)
 BOOL CMDIDialog::OnInitDialog()
 {
     mShutDown = false;
-    BuildObjects();
+    // A dialog shown a second time (DoModal again) keeps the edit objects it built the first time.
+    if (mControls.empty())
+    {
+        BuildObjects();
+    }
     for (const auto& control : mControls)
     {
         if (control->m_hWnd == nullptr)

@@ -5,6 +5,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/mfc/dialog_template.h"
+#include "platform/mfc/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -216,5 +217,38 @@ TEST_F(MDIDialogTest, AModelessDialogIsFoundByNumberAndGoesAwayOnce)
     EXPECT_EQ(gShutDowns, 1);
     EXPECT_EQ(gDestroyed, 1);
     EXPECT_EQ(CMDIDialog::FindMDIDialogByDlgId(nullptr, kDialogId), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST(MDIDialogModal, ShownTwiceKeepsOneSetOfEdits)
+{
+    AfxDlgTemplate dlg;
+    for (UINT id : {kLength, kWheel, kFactor})
+    {
+        dlg.items.push_back({id, "Edit", WS_CHILD | WS_TABSTOP, "", CRect(0, 0, 50, 12)});
+    }
+    AfxSetDialogTemplate(kDialogId, dlg);
+    KesCfg.mDezimalTrennzeichen = ',';
+    CAfxQuestions::Get().Clear();
+    auto typeAndConfirm = [](CDialog& d) {
+        ::SetWindowTextA(::GetDlgItem(d.GetSafeHwnd(), kLength), "33");
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    CAfxQuestions::Get().PushDialogScript(kDialogId, typeAndConfirm);
+    CAfxQuestions::Get().PushDialogScript(kDialogId, typeAndConfirm);
+    gShutDowns = 0;
+    {
+        TestDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(dialog.mLength, 33.0) << "OK reads the typed value";
+        dialog.mLength = 1.0;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(dialog.mLength, 33.0);
+        EXPECT_EQ(dialog.mChanged, (std::vector<int>{int(kLength), int(kLength)}));
+        EXPECT_FALSE(dialog.IsModeless());
+    }
+    EXPECT_EQ(gShutDowns, 2);
 }
 } // namespace
