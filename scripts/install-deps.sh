@@ -12,6 +12,8 @@ packages=(
   libglm-dev
   # locale data: tests read numbers under a locale with a decimal comma
   locales
+  # resource framework: XML parser and archive compression (zlib is also the CRC-32 reference)
+  libexpat1-dev zlib1g-dev
 )
 
 missing=()

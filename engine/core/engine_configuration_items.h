@@ -44,5 +44,8 @@
     ROW(ITEM_PLAIN, EngineFlag3, ::Vesk::Bool, false) \
     ROW(ITEM, EngineInteger5, ::Vesk::SInt32, 3) \
     ROW(ITEM, DefaultRgbPixelFormat, ::Vesk::IEnums::RgbPixelFormat, ::Vesk::IEnums::RgbPixelFormat::DEFAULT) \
-    ROW(ITEM, DefaultRgbaPixelFormat, ::Vesk::IEnums::RgbaPixelFormat, ::Vesk::IEnums::RgbaPixelFormat::DEFAULT)
+    ROW(ITEM, DefaultRgbaPixelFormat, ::Vesk::IEnums::RgbaPixelFormat, ::Vesk::IEnums::RgbaPixelFormat::DEFAULT) \
+    ROW(ITEM, ResourceCollectionClassName, ::Vesk::String, "") \
+    ROW(ITEM, PreferredPackageFormat, ::Vesk::SInt32, 0) \
+    ROW(ITEM, DefaultResourceFileCategory, ::Vesk::IEnums::FileCategory, ::Vesk::IEnums::FileCategory::RESOURCE)
 // clang-format on

@@ -27,66 +27,66 @@
 
 #define VESK_PROPERTY_INDEX(Name, ...) Name##Index,
 
-#define VESK_PROPERTY_DEFINITION(Name, Type, Init)                                                                 \
-    static const ::Vesk::PropertyDefinition<Type>& Get##Name##PropertyDefinition()                                  \
-    {                                                                                                               \
-        static const ::Vesk::PropertyDefinition<Type> definition{Name##Index, Init};                                \
-        return definition;                                                                                          \
+#define VESK_PROPERTY_DEFINITION(Name, Type, Init)                                                                     \
+    static const ::Vesk::PropertyDefinition<Type>& Get##Name##PropertyDefinition()                                     \
+    {                                                                                                                  \
+        static const ::Vesk::PropertyDefinition<Type> definition{Name##Index, Init};                                   \
+        return definition;                                                                                             \
     }
 
 #define VESK_PROPERTY_DECLARE_P(Name, Type, Semantic, Init) VESK_PROPERTY_DEFINITION(Name, Type, Type Init)
-#define VESK_PROPERTY_DECLARE_E(Name, Type, Semantic, Member)                                                      \
+#define VESK_PROPERTY_DECLARE_E(Name, Type, Semantic, Member)                                                          \
     VESK_PROPERTY_DEFINITION(Name, ::Vesk::IEnums::Type, ::Vesk::IEnums::Type::Member)
-#define VESK_PROPERTY_DECLARE_L(Name, Type, Count, MinCount, Semantic, Init)                                        \
-    static const ::Vesk::PropertyDefinition<::Vesk::PropertyList<Type, Count>>& Get##Name##PropertyDefinition()       \
-    {                                                                                                               \
-        static const ::Vesk::PropertyDefinition<::Vesk::PropertyList<Type, Count>> definition{                      \
-            Name##Index, ::Vesk::MakePropertyList<Type, Count> Init};                                               \
-        return definition;                                                                                          \
+#define VESK_PROPERTY_DECLARE_L(Name, Type, Count, MinCount, Semantic, Init)                                           \
+    static const ::Vesk::PropertyDefinition<::Vesk::PropertyList<Type, Count>>& Get##Name##PropertyDefinition()        \
+    {                                                                                                                  \
+        static const ::Vesk::PropertyDefinition<::Vesk::PropertyList<Type, Count>> definition{                         \
+            Name##Index, ::Vesk::MakePropertyList<Type, Count> Init};                                                  \
+        return definition;                                                                                             \
     }
-#define VESK_PROPERTY_DECLARE_S(Name, Type, Count, MinCount, Semantic, Init)                                        \
-    VESK_PROPERTY_DECLARE_L(Name, Type, Count, MinCount, Semantic, Init)                                            \
-    static const ::Vesk::PropertyInfo* Get##Name##PropertyInfo()                                                    \
-    {                                                                                                               \
-        return ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition,                                       \
-                                              ::Vesk::IEnums::PropertySemantic::Semantic, MinCount, Count>();       \
+#define VESK_PROPERTY_DECLARE_S(Name, Type, Count, MinCount, Semantic, Init)                                           \
+    VESK_PROPERTY_DECLARE_L(Name, Type, Count, MinCount, Semantic, Init)                                               \
+    static const ::Vesk::PropertyInfo* Get##Name##PropertyInfo()                                                       \
+    {                                                                                                                  \
+        return ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition,                                          \
+                                              ::Vesk::IEnums::PropertySemantic::Semantic, MinCount, Count>();          \
     }
-#define VESK_PROPERTY_DECLARE_N(Name, Interface, MinCount, MaxCount)                                               \
+#define VESK_PROPERTY_DECLARE_N(Name, Interface, MinCount, MaxCount)                                                   \
     VESK_PROPERTY_DEFINITION(Name, ::Vesk::NodeTargetProperty<Interface>, {})
-#define VESK_PROPERTY_DECLARE_R(Name, Interface, MinCount, MaxCount)                                               \
+#define VESK_PROPERTY_DECLARE_R(Name, Interface, MinCount, MaxCount)                                                   \
     VESK_PROPERTY_DEFINITION(Name, ::Vesk::ResourceTargetProperty<::Vesk::Resource::Interface>, {})
 
-#define VESK_PROPERTY_INFO_P(Name, Type, Semantic, Init)                                                            \
-    ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition, ::Vesk::IEnums::PropertySemantic::Semantic, 1,   \
-                                   1>(),
+#define VESK_PROPERTY_INFO_P(Name, Type, Semantic, Init)                                                               \
+    ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition, ::Vesk::IEnums::PropertySemantic::Semantic, 1, 1>(),
 #define VESK_PROPERTY_INFO_E(Name, Type, Semantic, Member) VESK_PROPERTY_INFO_P(Name, Type, Semantic, ())
-#define VESK_PROPERTY_INFO_L(Name, Type, Count, MinCount, Semantic, Init)                                           \
-    ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition, ::Vesk::IEnums::PropertySemantic::Semantic,      \
+#define VESK_PROPERTY_INFO_L(Name, Type, Count, MinCount, Semantic, Init)                                              \
+    ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition, ::Vesk::IEnums::PropertySemantic::Semantic,         \
                                    MinCount, Count>(),
 #define VESK_PROPERTY_INFO_S(Name, Type, Count, MinCount, Semantic, Init) Get##Name##PropertyInfo(),
-#define VESK_PROPERTY_INFO_N(Name, Interface, MinCount, MaxCount)                                                  \
-    ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition, ::Vesk::IEnums::PropertySemantic::OBJECT,        \
-                                   MinCount, MaxCount>(),
+#define VESK_PROPERTY_INFO_N(Name, Interface, MinCount, MaxCount)                                                      \
+    ::Vesk::GetDefinedPropertyInfo<&Get##Name##PropertyDefinition, ::Vesk::IEnums::PropertySemantic::OBJECT, MinCount, \
+                                   MaxCount>(),
 
-#define VESK_DECLARE_PROPERTIES(Class)                                                                              \
-    struct Class##Properties                                                                                        \
-    {                                                                                                               \
-        enum PropertyIndex : ::Vesk::SInt32                                                                         \
-        {                                                                                                           \
-            VESK_PROPERTIES_##Class(VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX,                  \
-                                    VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX) PropertyCount    \
-        };                                                                                                          \
-        VESK_PROPERTIES_##Class(VESK_PROPERTY_DECLARE_P, VESK_PROPERTY_DECLARE_E, VESK_PROPERTY_DECLARE_L,          \
-                                VESK_PROPERTY_DECLARE_S, VESK_PROPERTY_DECLARE_N, VESK_PROPERTY_DECLARE_R)          \
-        static const ::Vesk::PropertyInfoTable* GetPropertyInfoTable();                                             \
+#define VESK_DECLARE_PROPERTIES(Class)                                                                                 \
+    struct Class##Properties                                                                                           \
+    {                                                                                                                  \
+        enum PropertyIndex : ::Vesk::SInt32                                                                            \
+        {                                                                                                              \
+            VESK_PROPERTIES_##Class(VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX,                     \
+                                    VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX, VESK_PROPERTY_INDEX) PropertyCount       \
+        };                                                                                                             \
+        VESK_PROPERTIES_##Class(                                                                                       \
+            VESK_PROPERTY_DECLARE_P, VESK_PROPERTY_DECLARE_E, VESK_PROPERTY_DECLARE_L, VESK_PROPERTY_DECLARE_S,        \
+            VESK_PROPERTY_DECLARE_N,                                                                                   \
+            VESK_PROPERTY_DECLARE_R) static const ::Vesk::PropertyInfoTable* GetPropertyInfoTable();                   \
     };
 
-#define VESK_DEFINE_PROPERTIES(Class)                                                                               \
-    const ::Vesk::PropertyInfoTable* Class##Properties::GetPropertyInfoTable()                                      \
-    {                                                                                                               \
-        static const ::Vesk::PropertyInfo* const infos[] = {                                                        \
-            VESK_PROPERTIES_##Class(VESK_PROPERTY_INFO_P, VESK_PROPERTY_INFO_E, VESK_PROPERTY_INFO_L,               \
-                                    VESK_PROPERTY_INFO_S, VESK_PROPERTY_INFO_N, VESK_PROPERTY_INFO_N) nullptr};     \
-        static const ::Vesk::PropertyInfoTable table(infos, PropertyCount + 1);                                     \
-        return &table;                                                                                              \
+#define VESK_DEFINE_PROPERTIES(Class)                                                                                  \
+    const ::Vesk::PropertyInfoTable* Class##Properties::GetPropertyInfoTable()                                         \
+    {                                                                                                                  \
+        static const ::Vesk::PropertyInfo* const infos[] = {                                                           \
+            VESK_PROPERTIES_##Class(VESK_PROPERTY_INFO_P, VESK_PROPERTY_INFO_E, VESK_PROPERTY_INFO_L,                  \
+                                    VESK_PROPERTY_INFO_S, VESK_PROPERTY_INFO_N, VESK_PROPERTY_INFO_N) nullptr};        \
+        static const ::Vesk::PropertyInfoTable table(infos, PropertyCount + 1);                                        \
+        return &table;                                                                                                 \
     }

@@ -15,8 +15,8 @@ const PropertyInfoTable* GetClassPropertyInfoTable(ClassId id)
 {
     switch (id)
     {
-#define VESK_PROPERTY_CLASS_CASE(Class, Base)                                                                       \
-    case ClassId::Class:                                                                                            \
+#define VESK_PROPERTY_CLASS_CASE(Class)                                                                                \
+    case ClassId::Class:                                                                                               \
         return Class##Properties::GetPropertyInfoTable();
         VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_PROPERTY_CLASS_CASE)
         VESK_PROPERTY_CLASSES_STATE(VESK_PROPERTY_CLASS_CASE)

@@ -2,7 +2,7 @@
 
 namespace Vesk::Graph
 {
-#define VESK_DEFINE_CLASS(Class, Base) VESK_DEFINE_PROPERTIES(Class)
+#define VESK_DEFINE_CLASS(Class) VESK_DEFINE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_ANIMATION(VESK_DEFINE_CLASS)
 #undef VESK_DEFINE_CLASS
 } // namespace Vesk::Graph

@@ -1,5 +1,6 @@
-// The property lists of the controllers and the animation and logic nodes, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the controllers and the animation and logic nodes, one macro per class in index order (see
+// class_properties.h for the row forms). Each class numbers only the properties it adds; its base class's are in the
+// base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"
@@ -127,15 +128,14 @@
     S(DutyCycle, Float, 32, 0, VALUE, (0.0f))
 
 #define VESK_PROPERTY_CLASSES_ANIMATION(X) \
-    X(AnimationTimeController, TimeController) X(Button, Transform) X(Clip, Node) X(ClipSequencer, Node)               \
-    X(ClipTransition, Node) X(NodeLinkController, LinkController) X(ScriptLogicController, LogicController)            \
-    X(TimeController, Controller) X(Timeline, Node) X(TimelineVariableController, VariableController)                  \
-    X(Variable, Node) X(WaveUniformTimeController, UniformTimeController)
+    X(AnimationTimeController) X(Button) X(Clip) X(ClipSequencer) X(ClipTransition) X(NodeLinkController)              \
+    X(ScriptLogicController) X(TimeController) X(Timeline) X(TimelineVariableController) X(Variable)                   \
+    X(WaveUniformTimeController)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_ANIMATION(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

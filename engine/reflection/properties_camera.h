@@ -1,5 +1,5 @@
-// The property lists of the camera, view and light nodes, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the camera, view and light nodes, one macro per class in index order (see class_properties.h
+// for the row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"
@@ -58,6 +58,7 @@
     P(UpVector, Vector, VALUE, (0.0f, 1.0f, 0.0f, 0.0f))
 
 // Light, base Node
+// Colors are the ambient, diffuse, specular and a fourth colour that no attribute sets.
 #define VESK_PROPERTIES_Light(P, E, L, S, N, R)                                                                        \
     N(TextureId, ITexture, 0, 1)                                                                                       \
     E(Type, LightType, VALUE, POINT)                                                                                   \
@@ -115,13 +116,12 @@
     E(UnitMeasureY, LengthMeasure, VALUE, PIXELS)
 
 #define VESK_PROPERTY_CLASSES_CAMERA(X) \
-    X(Camera, Node) X(CameraTransform, Transform) X(Light, Node) X(LightTransform, Transform) X(ShadowCamera, Camera)  \
-    X(VideoSource, Node) X(View, Node)
+    X(Camera) X(CameraTransform) X(Light) X(LightTransform) X(ShadowCamera) X(VideoSource) X(View)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_CAMERA(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

@@ -18,6 +18,8 @@
     P(ScaleFactor, Vector, VALUE, (1.0f, 1.0f, 1.0f, 0.0f))
 
 // GenericGeometry, base Transform
+// VertexAttributeFlags holds one bit per vertex attribute; String14 the vertex attribute items,
+// separated by ';'.
 #define VESK_PROPERTIES_GenericGeometry(P, E, L, S, N, R)                                                              \
     P(MaterialSlot, SInt32, VALUE, (0))                                                                                \
     P(ParametersSlot, SInt32, VALUE, (0))                                                                              \
@@ -62,6 +64,8 @@
     P(EnableCenterPatch, Bool, VALUE, (true))
 
 // PlaneGeometry, base Transform
+// GeometryFlags is the flag word; FloatList9 and FloatList10 are the inverse texture sizes, which the
+// node computes from TextureSizesX and TextureSizesY and no attribute sets.
 #define VESK_PROPERTIES_PlaneGeometry(P, E, L, S, N, R)                                                                \
     P(MaterialSlot, SInt32, VALUE, (0))                                                                                \
     P(ParametersSlot, SInt32, VALUE, (0))                                                                              \
@@ -86,6 +90,7 @@
     E(ContainerAlignmentY, AlignmentY, VALUE, CENTER)
 
 // PlaneSequenceGeometry, base Transform
+// GeometryFlags is the flag word; FloatList10 and FloatList11 are the inverse texture sizes.
 #define VESK_PROPERTIES_PlaneSequenceGeometry(P, E, L, S, N, R)                                                        \
     R(AtlasResourceId, IAtlas, 0, 1)                                                                                   \
     P(MaterialSlot, SInt32, VALUE, (0))                                                                                \
@@ -186,15 +191,13 @@
     E(PixelFormat, PixelFormat, VALUE, R8_G8_B8_A8)
 
 #define VESK_PROPERTY_CLASSES_GEOMETRY(X) \
-    X(CubeGeometry, Transform) X(GenericGeometry, Transform) X(NinePatchPlaneGeometry, PlaneGeometry)                  \
-    X(NinePatchPlaneSequenceGeometry, PlaneSequenceGeometry) X(PlaneGeometry, Transform)                               \
-    X(PlaneSequenceGeometry, Transform) X(ResourceBspGeometry, Transform) X(ResourceMeshGeometry, Transform)           \
-    X(ResourceShadowGeometry, Transform) X(TextGeometry, Transform)
+    X(CubeGeometry) X(GenericGeometry) X(NinePatchPlaneGeometry) X(NinePatchPlaneSequenceGeometry) X(PlaneGeometry)    \
+    X(PlaneSequenceGeometry) X(ResourceBspGeometry) X(ResourceMeshGeometry) X(ResourceShadowGeometry) X(TextGeometry)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_GEOMETRY(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

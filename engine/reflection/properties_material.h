@@ -1,5 +1,6 @@
-// The property lists of the material, program, shader and parameter nodes, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the material, program, shader and parameter nodes, one macro per class in index order (see
+// class_properties.h for the row forms). Each class numbers only the properties it adds; its base class's are in the
+// base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"
@@ -7,6 +8,7 @@
 // clang-format off
 
 // ConstantBufferParameter, base Node
+// UniformType is the parameter's type.
 #define VESK_PROPERTIES_ConstantBufferParameter(P, E, L, S, N, R)                                                      \
     N(ParentParameterId, IConstantBufferParameter, 0, 1)                                                               \
     P(Name, String, VALUE, ())                                                                                         \
@@ -15,6 +17,7 @@
     P(Value, String, VALUE, ())
 
 // ConstantBufferParameterGroup, base Node
+// String1 holds the group's uniforms.
 #define VESK_PROPERTIES_ConstantBufferParameterGroup(P, E, L, S, N, R)                                                 \
     P(Name, String, VALUE, ())                                                                                         \
     P(String1, String, VALUE, ())
@@ -30,6 +33,7 @@
     P(Shininess, Float, VALUE, (1.0f))
 
 // FixedProgram, base Program
+// TextureUnitsEnabled holds one flag per texture unit of the fixed program.
 #define VESK_PROPERTIES_FixedProgram(P, E, L, S, N, R)                                                                 \
     P(ColoringEnabled, Bool, VALUE, (false))                                                                           \
     P(VertexColoringEnabled, Bool, VALUE, (false))                                                                     \
@@ -46,6 +50,8 @@
     N(ParameterGroupIds, IConstantBufferParameterGroup, 0, 14)
 
 // Material, base Node
+// Color is the colour clear value. The depth and stencil buffer masks are typed with ColorBufferMask,
+// which names neither 1 nor 255, so their default texts are empty; the numbers stay the defaults.
 #define VESK_PROPERTIES_Material(P, E, L, S, N, R)                                                                     \
     N(ProgramId, IProgram, 1, 1)                                                                                       \
     E(VisibleFaces, PolygonFaces, VALUE, FRONT_ONLY)                                                                   \
@@ -127,6 +133,7 @@
     R(ShaderResourceId, IShader, 0, 1)
 
 // ShaderParameters, base ConstantBufferParameters
+// String4 holds the uniforms.
 #define VESK_PROPERTIES_ShaderParameters(P, E, L, S, N, R)                                                             \
     N(MaterialId, IMaterial, 0, 1)                                                                                     \
     N(ProgramId, IProgram, 0, 1)                                                                                       \
@@ -145,16 +152,14 @@
     P(Slot, SInt32, VALUE, (0))
 
 #define VESK_PROPERTY_CLASSES_MATERIAL(X) \
-    X(ConstantBufferParameter, Node) X(ConstantBufferParameterGroup, Node) X(FixedParameters, Parameters)              \
-    X(FixedProgram, Program) X(GenericParameterGroup, ConstantBufferParameterGroup)                                    \
-    X(GenericParameters, ConstantBufferParameters) X(Material, Node) X(Parameters, Node) X(Program, Node)              \
-    X(Shader, Node) X(ShaderParameter, ConstantBufferParameter) X(ShaderParameterGroup, ConstantBufferParameterGroup)  \
-    X(ShaderParameters, ConstantBufferParameters) X(ShaderProgram, Program) X(Surface, Node)
+    X(ConstantBufferParameter) X(ConstantBufferParameterGroup) X(FixedParameters) X(FixedProgram)                      \
+    X(GenericParameterGroup) X(GenericParameters) X(Material) X(Parameters) X(Program) X(Shader) X(ShaderParameter)    \
+    X(ShaderParameterGroup) X(ShaderParameters) X(ShaderProgram) X(Surface)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_MATERIAL(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

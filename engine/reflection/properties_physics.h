@@ -120,15 +120,13 @@
     S(BodyInfluences, Bool, 2, 2, VALUE, (true))
 
 #define VESK_PROPERTY_CLASSES_PHYSICS(X) \
-    X(AudioSequence, Transform) X(AudioSource, Node) X(Body, Transform) X(Contact, Node) X(CubeCollider, Collider)     \
-    X(Field, Transform) X(HingeJoint, Joint) X(Island, Transform) X(Joint, Transform) X(Listener, Node)                \
-    X(ListenerTransform, Transform) X(PlaneCollider, Collider) X(ResourceMeshCollider, Collider)                       \
-    X(SphereCollider, Collider) X(Spring, Transform)
+    X(AudioSequence) X(AudioSource) X(Body) X(Contact) X(CubeCollider) X(Field) X(HingeJoint) X(Island) X(Joint)       \
+    X(Listener) X(ListenerTransform) X(PlaneCollider) X(ResourceMeshCollider) X(SphereCollider) X(Spring)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_PHYSICS(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

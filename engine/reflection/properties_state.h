@@ -1,5 +1,6 @@
-// The property lists of the state, state-copy, layer-state and multi nodes, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the state, state-copy, layer-state and multi nodes, one macro per class in index order (see
+// class_properties.h for the row forms). Each class numbers only the properties it adds; its base class's are in the
+// base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"
@@ -179,19 +180,17 @@
     P(Slot, SInt32, VALUE, (0))
 
 #define VESK_PROPERTY_CLASSES_STATE(X) \
-    X(AnchorState, Node) X(AnchorStateCopy, Node) X(AudioCullerState, Node) X(AudioCullerStateCopy, Node)              \
-    X(BoneState, Node) X(BoneStateCopy, Node) X(CameraState, Node) X(CameraStateCopy, Node) X(IslandState, Node)       \
-    X(IslandStateCopy, Node) X(LayerState, Node) X(LightState, Node) X(LightStateCopy, Node) X(ListenerState, Node)    \
-    X(ListenerStateCopy, Node) X(MaterialState, Node) X(MaterialStateCopy, Node) X(MultiCamera, Node)                  \
-    X(MultiCuller, Node) X(MultiLight, Node) X(MultiMaterial, Node) X(MultiParameters, Node) X(MultiTexture, Node)     \
-    X(MultiTimeline, Node) X(ParametersState, Node) X(ParametersStateCopy, Node) X(SurfaceState, Node)                 \
-    X(SurfaceStateCopy, Node) X(TextureState, Node) X(TextureStateCopy, Node) X(TimelineState, Node)                   \
-    X(TimelineStateCopy, Node) X(VideoCullerState, Node) X(VideoCullerStateCopy, Node)
+    X(AnchorState) X(AnchorStateCopy) X(AudioCullerState) X(AudioCullerStateCopy) X(BoneState) X(BoneStateCopy)        \
+    X(CameraState) X(CameraStateCopy) X(IslandState) X(IslandStateCopy) X(LayerState) X(LightState) X(LightStateCopy)  \
+    X(ListenerState) X(ListenerStateCopy) X(MaterialState) X(MaterialStateCopy) X(MultiCamera) X(MultiCuller)          \
+    X(MultiLight) X(MultiMaterial) X(MultiParameters) X(MultiTexture) X(MultiTimeline) X(ParametersState)              \
+    X(ParametersStateCopy) X(SurfaceState) X(SurfaceStateCopy) X(TextureState) X(TextureStateCopy) X(TimelineState)    \
+    X(TimelineStateCopy) X(VideoCullerState) X(VideoCullerStateCopy)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_STATE(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

@@ -1,5 +1,6 @@
-// The property lists of the node and transform bases, the structural and transform-like nodes and the cullers, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the node and transform bases, the structural and transform-like nodes and the cullers, one
+// macro per class in index order (see class_properties.h for the row forms). Each class numbers only the properties it
+// adds; its base class's are in the base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"
@@ -7,6 +8,7 @@
 // clang-format off
 
 // Node, the root of the node classes
+// Flags holds active 0x8, visible 0x10 and bit 0x2, which no attribute sets.
 #define VESK_PROPERTIES_Node(P, E, L, S, N, R)                                                                         \
     P(Id, String, ID, ())                                                                                              \
     P(Flags, UInt32, MASK, (0x1Au))
@@ -21,6 +23,7 @@
     P(DepthOrder, SInt32, VALUE, (0))
 
 // Aligner, base Transform
+// Axis is the aligner's axis enum; it hides the name of the transform's rotation axis vector.
 #define VESK_PROPERTIES_Aligner(P, E, L, S, N, R)                                                                      \
     P(ProcessInstances, Bool, VALUE, (true))                                                                           \
     E(Axis, Axis, VALUE, NONE)                                                                                         \
@@ -121,15 +124,14 @@
     P(Index, SInt32, VALUE, (-1))
 
 #define VESK_PROPERTY_CLASSES_STRUCTURAL(X) \
-    X(Node, ) X(Transform, Node) X(Aligner, Transform) X(Bone, Transform) X(BoundingBox, Transform)                    \
-    X(CloneTransform, Node) X(Culler, Node) X(Instance, Node) X(Reference, Node) X(ReferenceScale, Scale)              \
-    X(ReferenceScaleTransform, Transform) X(ReferenceTransform, Transform) X(ResetTransform, Node)                     \
-    X(ResourceBspCuller, Culler) X(Scale, Node) X(ScaleTransform, Transform) X(SubState, Node) X(Switch, Node)
+    X(Node) X(Transform) X(Aligner) X(Bone) X(BoundingBox) X(CloneTransform) X(Culler) X(Instance) X(Reference)        \
+    X(ReferenceScale) X(ReferenceScaleTransform) X(ReferenceTransform) X(ResetTransform) X(ResourceBspCuller)          \
+    X(Scale) X(ScaleTransform) X(SubState) X(Switch)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_STRUCTURAL(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

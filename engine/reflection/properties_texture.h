@@ -1,5 +1,5 @@
-// The property lists of the textures and the frame buffer, one macro per class in index order (see class_properties.h for the
-// row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
+// The property lists of the textures and the frame buffer, one macro per class in index order (see class_properties.h
+// for the row forms). Each class numbers only the properties it adds; its base class's are in the base's list.
 #pragma once
 
 #include "engine/reflection/class_properties.h"
@@ -12,6 +12,7 @@
     P(NumberOfLayers, SInt32, VALUE, (-1))
 
 // CubemapTexture, base Texture
+// ImageResourceIds are the six face images +X, -X, +Y, -Y, +Z, -Z.
 #define VESK_PROPERTIES_CubemapTexture(P, E, L, S, N, R)                                                               \
     R(ImageResourceIds, IImage, 0, 6)
 
@@ -83,6 +84,7 @@
     P(NumberOfLayers, UInt32, VALUE, (1u))
 
 // Texture, base Node
+// TextureFlags holds useAlpha 0x100, useMipMaps 0x200 and usePrescale 0x400.
 #define VESK_PROPERTIES_Texture(P, E, L, S, N, R)                                                                      \
     P(SizeX, UInt32, VALUE, (0u))                                                                                      \
     P(SizeY, UInt32, VALUE, (0u))                                                                                      \
@@ -104,14 +106,13 @@
     P(Unit, UInt32, VALUE, (0u))
 
 #define VESK_PROPERTY_CLASSES_TEXTURE(X) \
-    X(CubemapArrayTexture, Texture) X(CubemapTexture, Texture) X(FlatArrayTexture, Texture)                            \
-    X(FlatTextTexture, Texture) X(FlatTexture, Texture) X(FlatVideoSequenceTexture, Texture) X(FrameBuffer, Node)      \
-    X(FrameBufferTexture, Texture) X(Texture, Node)
+    X(CubemapArrayTexture) X(CubemapTexture) X(FlatArrayTexture) X(FlatTextTexture) X(FlatTexture)                     \
+    X(FlatVideoSequenceTexture) X(FrameBuffer) X(FrameBufferTexture) X(Texture)
 // clang-format on
 
 namespace Vesk::Graph
 {
-#define VESK_DECLARE_CLASS(Class, Base) VESK_DECLARE_PROPERTIES(Class)
+#define VESK_DECLARE_CLASS(Class) VESK_DECLARE_PROPERTIES(Class)
 VESK_PROPERTY_CLASSES_TEXTURE(VESK_DECLARE_CLASS)
 #undef VESK_DECLARE_CLASS
 } // namespace Vesk::Graph

@@ -1,5 +1,5 @@
 // Vesk::PropertyInfoBuilder: turns a property definition into its descriptor, so that the default texts of every
-// property table are written by one piece of code from the very value that constructors use. Text forms: Bool
+// property table are written by one builder from the very value that constructors use. Text forms: Bool
 // "true"/"false"; SInt32 "%d"; UInt32 "%u"; Float (widened) and Double "%f", angles followed by "rad"; a String as
 // itself; an enum value by the name of the first row that carries it ("" when none does), an enum flag set (MASK)
 // as "%u"; a colour as one text "%di, %di, %di, %di" of its channels times 255; a vector as four "%f" texts, a

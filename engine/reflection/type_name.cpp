@@ -4,11 +4,11 @@
 
 namespace Vesk
 {
-#define VESK_DEFINE_TYPE_NAME(Type, Text)                                                                          \
-    template <> const String& GetTypeName<Type>()                                                                   \
-    {                                                                                                               \
-        static const String name(Text);                                                                             \
-        return name;                                                                                                \
+#define VESK_DEFINE_TYPE_NAME(Type, Text)                                                                              \
+    template <> const String& GetTypeName<Type>()                                                                      \
+    {                                                                                                                  \
+        static const String name(Text);                                                                                \
+        return name;                                                                                                   \
     }
 
 VESK_DEFINE_TYPE_NAME(Bool, "Vesk::Bool")
@@ -32,11 +32,11 @@ VESK_RESOURCE_INTERFACES(VESK_DEFINE_INTERFACE_NAME)
 #undef VESK_DEFINE_TYPE_NAME
 
 // Enum names come from the registry, so a type name of this group always names a registered enum.
-#define VESK_DEFINE_ENUM_TYPE_NAME(Name)                                                                           \
-    template <> const String& GetTypeName<IEnums::Name>()                                                           \
-    {                                                                                                               \
-        static const String name = String("Vesk::IEnums::") + IEnums::GetEnum<IEnums::Name>().GetTypeName();        \
-        return name;                                                                                                \
+#define VESK_DEFINE_ENUM_TYPE_NAME(Name)                                                                               \
+    template <> const String& GetTypeName<IEnums::Name>()                                                              \
+    {                                                                                                                  \
+        static const String name = String("Vesk::IEnums::") + IEnums::GetEnum<IEnums::Name>().GetTypeName();           \
+        return name;                                                                                                   \
     }
 VESK_PROPERTY_ENUM_TYPES(VESK_DEFINE_ENUM_TYPE_NAME)
 #undef VESK_DEFINE_ENUM_TYPE_NAME
