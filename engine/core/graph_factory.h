@@ -1,6 +1,8 @@
-// The graph factory's class registries: the 127 built-in node classes and 15 controller classes of the class
-// tree, registered by Init in their fixed order, and the classes that add-ons and the application add. The
-// factory also keeps the graph root the engine hands it while it runs.
+// The graph factory: its class registries (the 127 built-in node classes and 15 controller classes of the class
+// tree, registered by Init in their fixed order, and the classes that add-ons and the application add), and the
+// creation and destruction of nodes and controllers through the create functions the classes have bound. An
+// object counts as a node (a controller) when its class record's chain reaches the record of Graph::Node
+// (Graph::Controller). The factory also keeps the graph root the engine hands it while it runs.
 //
 // Destroying a factory that still has entries reports them ("Not all node classes unregistered", "Not all
 // controller classes unregistered"), so classes left registered at shutdown show in the output.
