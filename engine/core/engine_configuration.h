@@ -1,8 +1,9 @@
 // The engine configuration of the three linked configurations (see i_engine_configuration.h). It owns the
-// feature set and the entry list.
+// attribute list, the feature set and the entry list.
 #pragma once
 
 #include "engine/base/array.h"
+#include "engine/base/attributes.h"
 #include "engine/base/feature_set.h"
 #include "engine/core/i_engine_configuration.h"
 
@@ -24,6 +25,8 @@ public:
     const IAppConfiguration* GetAppConfiguration() const override { return mAppConfiguration; }
     Bool HasChanged(UInt32& seenCount) const override { return CheckChangeCount(mChangeCount, seenCount); }
 
+    Util::Attributes* GetAttributes() override { return &mAttributes; }
+    const Util::Attributes* GetAttributes() const override { return &mAttributes; }
     IFeatureSet* GetFeatureSet() override { return &mFeatureSet; }
     const IFeatureSet* GetFeatureSet() const override { return &mFeatureSet; }
 
@@ -74,6 +77,7 @@ private:
     IPlatformConfiguration* mPlatformConfiguration = nullptr;
     IAppConfiguration* mAppConfiguration = nullptr;
     UInt32 mChangeCount = 0;
+    Attributes mAttributes;
     FeatureSet mFeatureSet;
     Array<EngineEntry> mEngineEntries;
     ConfigItem<IEnums::ResultAction> mResultActions[LastActionCode - FirstActionCode + 1];

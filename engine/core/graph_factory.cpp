@@ -1,18 +1,51 @@
 #include "engine/core/graph_factory.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_graph_root.h"
+#include "engine/graph/i_controller.h"
+#include "engine/graph/i_node.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
 
 namespace Vesk::Graph
 {
+namespace
+{
+// Whether the record chain of an object's class reaches the root class; this is how an object shows that its
+// class derives from Graph::Node or Graph::Controller.
+template <class Record> Bool DerivesFrom(const Record& record, const Record* root)
+{
+    for (const Record* info = &record; info != nullptr; info = info->GetBaseClassInfo())
+    {
+        if (info == root)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+Bool IsNode(const INode* node)
+{
+    return node != nullptr && DerivesFrom(node->GetClassInfo(), ClassTree::GetNodeClassInfo(ClassId::Node));
+}
+
+Bool IsController(const IController* controller)
+{
+    return controller != nullptr &&
+           DerivesFrom(controller->GetClassInfo(), ClassTree::GetControllerClassInfo(ClassId::Controller));
+}
+} // namespace
+
 Factory* Factory::Create(const IAppConfiguration* appConfiguration)
 {
     return new (std::nothrow) Factory(appConfiguration);
 }
 
-Bool Factory::Destroy(IFactoryRegistry*& factory)
+Bool Factory::Destroy(IFactory*& factory)
 {
     Factory* own = dynamic_cast<Factory*>(factory);
     if (own == nullptr)
@@ -66,5 +99,168 @@ Bool Factory::SetRoot(IRoot* root)
 {
     mRoot = root;
     return true;
+}
+} // namespace Vesk::Graph
+
+namespace Vesk::Graph
+{
+INode* Factory::AcceptNode(INode* node, const String& requestedName) const
+{
+    if (IsNode(node))
+    {
+        return node;
+    }
+    VESK_PRINT_ERROR("Class '%s' is not derived from Graph::Node", requestedName.Begin());
+    delete node;
+    return nullptr;
+}
+
+IController* Factory::AcceptController(IController* controller, const String& requestedName) const
+{
+    if (IsController(controller))
+    {
+        return controller;
+    }
+    VESK_PRINT_ERROR("Class '%s' is not derived from Graph::Controller", requestedName.Begin());
+    delete controller;
+    return nullptr;
+}
+
+INode* Factory::CreateNode(const NodeClassInfo& classInfo) const
+{
+    const NodeCreateFunction create = classInfo.GetCreateFunction();
+    return create == nullptr ? nullptr : AcceptNode(create(this), classInfo.GetClassName());
+}
+
+INode* Factory::CreateNode(const String& className) const
+{
+    const NodeClassInfo* classInfo = mNodeClasses.Find(className);
+    if (classInfo == nullptr || classInfo->GetCreateFunction() == nullptr)
+    {
+        return nullptr;
+    }
+    return AcceptNode(classInfo->GetCreateFunction()(this), className);
+}
+
+IController* Factory::CreateController(const ControllerClassInfo& classInfo, INode* owner) const
+{
+    const ControllerCreateFunction create = classInfo.GetCreateFunction();
+    return create == nullptr ? nullptr : AcceptController(create(this, owner), classInfo.GetClassName());
+}
+
+IController* Factory::CreateController(const String& className, INode* owner) const
+{
+    const ControllerClassInfo* classInfo = mControllerClasses.Find(className);
+    if (classInfo == nullptr || classInfo->GetCreateFunction() == nullptr)
+    {
+        return nullptr;
+    }
+    return AcceptController(classInfo->GetCreateFunction()(this, owner), className);
+}
+
+Bool Factory::DestroyController(IController*& controller) const
+{
+    if (!IsController(controller))
+    {
+        VESK_PRINT_ERROR("Controller is not derived from Graph::Controller");
+        return false;
+    }
+    delete controller;
+    controller = nullptr;
+    return true;
+}
+
+Bool Factory::DestroyNode(INode*& node) const
+{
+    if (!IsNode(node))
+    {
+        VESK_PRINT_ERROR("Node is not derived from Graph::Node");
+        return false;
+    }
+    if (mRoot != nullptr)
+    {
+        if (node->GetFlag0x800())
+        {
+            mRoot->CancelFinishLogic(node);
+        }
+        if (node->GetFlag0x1000())
+        {
+            mRoot->CancelFinishInput(node);
+        }
+        if (node->GetFlag0x2000())
+        {
+            mRoot->CancelFinishOutput(node);
+        }
+    }
+    delete node;
+    node = nullptr;
+    return true;
+}
+
+Bool Factory::DestroyGraph(INode*& node)
+{
+    if (node == nullptr)
+    {
+        return false;
+    }
+    if (node->GetNumberOfParents() != 0)
+    {
+        VESK_PRINT_ERROR("Node '%s' is still attached to %d parents", node->GetId().Begin(),
+                         static_cast<int>(node->GetNumberOfParents()));
+        return false;
+    }
+    for (UInt32 i = node->GetNumberOfChildren(); i-- > 0;)
+    {
+        INode* child = node->RemoveChild(i);
+        if (child == nullptr)
+        {
+            VESK_PRINT_ERROR("Child %d of node '%s' is empty", static_cast<int>(i), node->GetId().Begin());
+            continue;
+        }
+        DestroyGraph(child);
+    }
+    DestroyNode(node);
+    return true;
+}
+
+Bool Factory::ProcessObjectResult(Result& result, const INode* node, const IController* controller) const
+{
+    if (result.IsClean())
+    {
+        return true;
+    }
+    String prefix;
+    if (controller != nullptr)
+    {
+        const INode* owner = controller->GetNode();
+        prefix = owner == nullptr ? String("Controller, ") : String("Controller at node '") + owner->GetId() + "', ";
+    }
+    else if (node != nullptr)
+    {
+        prefix = String("Node '") + node->GetId() + "', ";
+    }
+    const IEngineConfiguration* engineConfiguration =
+        mAppConfiguration == nullptr ? nullptr : mAppConfiguration->GetEngineConfiguration();
+    Bool accepted = true;
+    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
+    {
+        const IEnums::ResultAction action =
+            engineConfiguration == nullptr
+                ? IEnums::ResultAction::UNDEFINED
+                : engineConfiguration->GetResultAction(static_cast<IEnums::ResultCode>(result.GetErrorCode(i)));
+        if (action == IEnums::ResultAction::IGNORE)
+        {
+            continue;
+        }
+        const Bool warn = action == IEnums::ResultAction::WARN;
+        const String line = String(warn ? "Warning" : "Error") + ": " + prefix + result.GetErrorText(i);
+        VESK_PRINT_ERROR("%s", line.Begin());
+        accepted = accepted && warn;
+    }
+    for (UInt32 i = 0; i < result.GetNumberOfWarnings(); ++i)
+    {
+        VESK_PRINT_ERROR("Warning: %s%s", prefix.Begin(), result.GetWarningText(i).Begin());
+    }
+    return accepted;
 }
 } // namespace Vesk::Graph

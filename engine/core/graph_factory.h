@@ -1,13 +1,16 @@
-// The graph factory's class registries: the 127 built-in node classes and 15 controller classes of the class
-// tree, registered by Init in their fixed order, and the classes that add-ons and the application add. The
-// factory also keeps the graph root the engine hands it while it runs.
+// The graph factory: its class registries (the 127 built-in node classes and 15 controller classes of the class
+// tree, registered by Init in their fixed order, and the classes that add-ons and the application add), and the
+// creation and destruction of nodes and controllers through the create functions the classes have bound. An
+// object counts as a node (a controller) when its class record's chain reaches the record of Graph::Node
+// (Graph::Controller). The factory also keeps the graph root the engine hands it while it runs.
 //
 // Destroying a factory that still has entries reports them ("Not all node classes unregistered", "Not all
 // controller classes unregistered"), so classes left registered at shutdown show in the output.
 #pragma once
 
+#include "engine/base/result.h"
 #include "engine/core/class_name_registry.h"
-#include "engine/core/graph_factory_registry.h"
+#include "engine/core/i_graph_factory.h"
 
 namespace Vesk
 {
@@ -16,15 +19,13 @@ class IAppConfiguration;
 
 namespace Vesk::Graph
 {
-class IRoot;
-
-class Factory : public IFactoryRegistry
+class Factory : public IFactory
 {
 public:
     // A new factory with empty registries and no root; null when it cannot be allocated.
     static Factory* Create(const IAppConfiguration* appConfiguration);
     // False, changing nothing, for null or an object Create did not make.
-    static Bool Destroy(IFactoryRegistry*& factory);
+    static Bool Destroy(IFactory*& factory);
 
     Bool RegisterNodeClass(const NodeClassInfo& classInfo) override { return mNodeClasses.Register(classInfo); }
     Bool UnregisterNodeClass(const NodeClassInfo& classInfo) override { return mNodeClasses.Unregister(classInfo); }
@@ -55,16 +56,32 @@ public:
     }
     ~Factory() override;
 
-    // Registers the built-in node classes, then the controller classes; always true.
-    Bool Init();
-    // Unregisters them in the same order; always true.
-    Bool DeInit();
-    Bool SetRoot(IRoot* root);
-    IRoot* GetRoot() const { return mRoot; }
+    Bool Init() override;
+    Bool DeInit() override;
+    Bool SetRoot(IRoot* root) override;
+    IRoot* GetRoot() const override { return mRoot; }
+    INode* CreateNode(const String& className) const override;
+    INode* CreateNode(const NodeClassInfo& classInfo) const override;
+    Bool DestroyGraph(INode*& node) override;
+    IController* CreateController(const String& className, INode* owner) const override;
+    IController* CreateController(const ControllerClassInfo& classInfo, INode* owner) const override;
+    Bool DestroyController(IController*& controller) const override;
+
+    // Deletes a node, leaving its children alone, after asking the root to pass over it in the finish steps it
+    // waits for. False, with a message, for anything that is no node, a null pointer included.
+    Bool DestroyNode(INode*& node) const;
+    // Prints the result's errors and warnings, prefixed with the node or controller they concern, and judges the
+    // errors by the engine configuration's result actions: false when any error is not to be ignored or only
+    // warned about. Information entries count for nothing.
+    Bool ProcessObjectResult(Result& result, const INode* node, const IController* controller) const;
+
     const IAppConfiguration* GetAppConfiguration() const { return mAppConfiguration; }
 
 private:
     explicit Factory(const IAppConfiguration* appConfiguration) : mAppConfiguration(appConfiguration) {}
+    // Null, after a message, for an object whose class is not derived from Graph::Node, which is deleted.
+    INode* AcceptNode(INode* node, const String& requestedName) const;
+    IController* AcceptController(IController* controller, const String& requestedName) const;
 
     const IAppConfiguration* mAppConfiguration;
     IRoot* mRoot = nullptr;

@@ -7,6 +7,11 @@
 #include "engine/core/config_item_macros.h"
 #include "engine/core/engine_configuration_items.h"
 
+namespace Vesk::Util
+{
+class Attributes;
+}
+
 namespace Vesk
 {
 class IAppConfiguration;
@@ -21,6 +26,11 @@ public:
     virtual const IAppConfiguration* GetAppConfiguration() const = 0;
     // True when any item changed since the caller's count (which is updated).
     virtual Bool HasChanged(UInt32& seenCount) const = 0;
+
+    // Named attribute values the host may fill, read by the graph's instance nodes when they initialise. Owned by
+    // the configuration and empty at first; filling it counts no change.
+    virtual Util::Attributes* GetAttributes() = 0;
+    virtual const Util::Attributes* GetAttributes() const = 0;
 
     virtual IFeatureSet* GetFeatureSet() = 0;
     virtual const IFeatureSet* GetFeatureSet() const = 0;

@@ -1,5 +1,6 @@
 // Every item of the three item tables: its default, its accessors and its change counting, expanded from the
 // same tables that declare the accessors.
+#include "engine/base/result.h"
 #include "engine/core/app_configuration.h"
 #include "engine/core/engine_configuration.h"
 #include "engine/core/platform_configuration.h"
@@ -52,11 +53,29 @@ TEST(ConfigurationItemsTest, EveryItemStartsAtItsDefault)
     {
         const EngineConfiguration config;
         VESK_ENGINE_CONFIGURATION_ITEMS(CHECK_DEFAULT)
+        EXPECT_EQ(config.GetAttributes()->GetNumberOfAttributes(), 0u);
     }
     {
         const AppConfiguration config;
         VESK_APP_CONFIGURATION_ITEMS(CHECK_DEFAULT)
     }
+}
+
+TEST(ConfigurationItemsTest, HostFillsTheEngineAttributes)
+{
+    EngineConfiguration config;
+    UInt32 seen = 0;
+    config.HasChanged(seen);
+    ASSERT_TRUE(config.GetAttributes()->AddAttribute(String("vehicleCount"), String("3")));
+    const IEngineConfiguration& reader = config;
+    EXPECT_EQ(reader.GetAttributes(), config.GetAttributes());
+    SInt32 count = 0;
+    Result report;
+    EXPECT_TRUE(reader.GetAttributes()->GetValue("vehicleCount", nullptr, count, report));
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(config.HasChanged(seen));
+    // Each configuration owns its own list.
+    EXPECT_EQ(EngineConfiguration().GetAttributes()->GetNumberOfAttributes(), 0u);
 }
 
 // A few defaults spelled out against the numbers the item tables give, so that a wrong enum or literal in the

@@ -16,7 +16,7 @@ protected:
     void SetUp() override { mFactory = Factory::Create(nullptr); }
     void TearDown() override
     {
-        IFactoryRegistry* registry = mFactory;
+        IFactory* registry = mFactory;
         Factory::Destroy(registry);
     }
 
@@ -65,7 +65,7 @@ TEST_F(GraphFactoryTest, LaterClassesKeepTheBuiltInShortNames)
 
 TEST_F(GraphFactoryTest, ClassesLeftAtShutdownAreReported)
 {
-    IFactoryRegistry* registry = Factory::Create(nullptr);
+    IFactory* registry = Factory::Create(nullptr);
     static_cast<Factory*>(registry)->Init();
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Factory::Destroy(registry));

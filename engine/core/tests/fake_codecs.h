@@ -1,0 +1,224 @@
+// Stand-in image codecs for the util factory and the image helpers: the real codec classes land with imaging.
+// A fake decoder accepts bytes that begin with its magic text and logs every question it is asked, so tests see
+// which decoders were asked and in what order. Surfaces are FakeSurface objects that record who made them.
+#pragma once
+
+#include "engine/core/util_factory_registry.h"
+#include "engine/imaging/i_video_surface.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Vesk::Testing
+{
+struct CodecLog
+{
+    std::vector<std::string> entries;
+    int liveCodecs = 0;
+    static CodecLog& Get()
+    {
+        static CodecLog log;
+        return log;
+    }
+};
+
+class FakeSurface : public IVideoSurface
+{
+public:
+    FakeSurface(std::string maker, UInt32 flags) : mMaker(std::move(maker)), mFlags(flags) {}
+    std::string mMaker;
+    UInt32 mFlags;
+};
+
+inline std::string ShortName(const char* fullName)
+{
+    const std::string name(fullName);
+    return name.substr(name.rfind(':') + 1);
+}
+
+// Record and behaviour of one fake decoder class: Magic is what its files begin with.
+template <const char* FullName, const char* Magic, IEnums::ImageFormat Format>
+class FakeDecoder final : public Util::IImageDecoder
+{
+public:
+    FakeDecoder() { ++CodecLog::Get().liveCodecs; }
+    ~FakeDecoder() override { --CodecLog::Get().liveCodecs; }
+
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record(FullName, &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+
+    Bool IsValid(const ConstData& data) const override
+    {
+        Log("IsValid");
+        return Accepts(data);
+    }
+    Bool GetImageInfo(const ConstData& data, ImageInfo& info) const override
+    {
+        Log("GetImageInfo");
+        // Like real readers, write before deciding.
+        info.sizeX = 99;
+        if (!Accepts(data))
+        {
+            return false;
+        }
+        info.imageFormat = Format;
+        info.pixelFormat = IEnums::PixelFormat::R8_G8_B8;
+        info.sizeX = static_cast<UInt32>(data.GetByteSize());
+        info.sizeY = 1;
+        info.numberOfLayers = info.numberOfFaces = info.numberOfSurfaces = info.numberOfMipLevels = 1;
+        info.data.Add(ConstData(data.GetData(), data.GetByteSize()));
+        return true;
+    }
+    IVideoSurface* Decode(const ImageInfo& info, UInt32, UInt32, UInt32 flags, IEnums::PixelFormat) const override
+    {
+        return info.imageFormat == Format ? new FakeSurface(ShortName(FullName), flags) : nullptr;
+    }
+    IVideoSurface* Decode(const ConstData& data, UInt32, UInt32, UInt32 flags, IEnums::PixelFormat) const override
+    {
+        Log("Decode");
+        return Accepts(data) ? new FakeSurface(ShortName(FullName), flags) : nullptr;
+    }
+
+private:
+    static Util::IImageDecoder* Create(const Util::IFactory*) { return new FakeDecoder(); }
+    static Bool Accepts(const ConstData& data)
+    {
+        const UInt64 length = std::strlen(Magic);
+        return data.GetByteSize() >= length && std::memcmp(data.GetData(), Magic, length) == 0;
+    }
+    static void Log(const char* question) { CodecLog::Get().entries.push_back(ShortName(FullName) + "." + question); }
+};
+
+// A fake encoder writes its own name, a blank and the quality as text; with Fails set it refuses every surface.
+template <const char* FullName, bool Fails> class FakeEncoder final : public Util::IImageEncoder
+{
+public:
+    FakeEncoder() { ++CodecLog::Get().liveCodecs; }
+    ~FakeEncoder() override { --CodecLog::Get().liveCodecs; }
+
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record(FullName, &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+
+    Bool Encode(Data&, const IVideoSurface*, IEnums::CompressionType, Float, IEnums::PixelFormat,
+                const SInt32[4]) const override
+    {
+        return false;
+    }
+    Bool Encode(Data& out, const IVideoSurface* surface, IEnums::CompressionType mode, Float quality) const override
+    {
+        if (Fails || surface == nullptr)
+        {
+            return false;
+        }
+        const std::string text = ShortName(FullName) + " " + std::to_string(static_cast<int>(mode)) + " " +
+                                 std::to_string(static_cast<int>(quality));
+        out.Assign(text.data(), text.size());
+        return true;
+    }
+
+private:
+    static Util::IImageEncoder* Create(const Util::IFactory*) { return new FakeEncoder(); }
+};
+
+// A fake decompressor supports the pixel formats from First to Last.
+template <const char* FullName, IEnums::PixelFormat First, IEnums::PixelFormat Last>
+class FakeDecompressor final : public Util::IImageDecompressor
+{
+public:
+    FakeDecompressor() { ++CodecLog::Get().liveCodecs; }
+    ~FakeDecompressor() override { --CodecLog::Get().liveCodecs; }
+
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record(FullName, &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+    Bool IsSupported(IEnums::PixelFormat format) const override { return format >= First && format <= Last; }
+
+private:
+    static Util::IImageDecompressor* Create(const Util::IFactory*) { return new FakeDecompressor(); }
+};
+
+namespace CodecNames
+{
+inline constexpr char Astc[] = "Vesk::Util::ImageDecoderAstc";
+inline constexpr char Dds[] = "Vesk::Util::ImageDecoderDds";
+inline constexpr char Hdr[] = "Vesk::Util::ImageDecoderHdr";
+inline constexpr char Jpg[] = "Vesk::Util::ImageDecoderJpg";
+inline constexpr char Ktx[] = "Vesk::Util::ImageDecoderKtx";
+inline constexpr char Pfm[] = "Vesk::Util::ImageDecoderPfm";
+inline constexpr char Pkm[] = "Vesk::Util::ImageDecoderPkm";
+inline constexpr char Png[] = "Vesk::Util::ImageDecoderPng";
+inline constexpr char Pvr[] = "Vesk::Util::ImageDecoderPvr";
+inline constexpr char Tga[] = "Vesk::Util::ImageDecoderTga";
+inline constexpr char Webp[] = "Vesk::Util::ImageDecoderWebp";
+inline constexpr char EncDds[] = "Vesk::Util::ImageEncoderDds";
+inline constexpr char EncJpg[] = "Vesk::Util::ImageEncoderJpg";
+inline constexpr char EncPng[] = "Vesk::Util::ImageEncoderPng";
+inline constexpr char EncWebp[] = "Vesk::Util::ImageEncoderWebp";
+inline constexpr char DecAstc[] = "Vesk::Util::ImageDecompressorAstc";
+inline constexpr char DecBc[] = "Vesk::Util::ImageDecompressorBc";
+inline constexpr char DecEtc1[] = "Vesk::Util::ImageDecompressorEtc1";
+inline constexpr char DecEtc2[] = "Vesk::Util::ImageDecompressorEtc2";
+inline constexpr char DecPvrtc[] = "Vesk::Util::ImageDecompressorPvrtc";
+inline constexpr char DecRgtc[] = "Vesk::Util::ImageDecompressorRgtc";
+
+// Magic texts: PNG and JPEG use their real signatures; the others a tag of the fake's own.
+inline constexpr char PngMagic[] = "\x89PNG\r\n\x1a\n";
+inline constexpr char JpgMagic[] = "\xFF\xD8\xFF";
+inline constexpr char WebpMagic[] = "fake-webp";
+inline constexpr char DdsMagic[] = "DDS ";
+inline constexpr char KtxMagic[] = "fake-ktx";
+inline constexpr char PvrMagic[] = "fake-pvr";
+inline constexpr char TgaMagic[] = "fake-tga";
+inline constexpr char PkmMagic[] = "fake-pkm";
+inline constexpr char AstcMagic[] = "fake-astc";
+inline constexpr char HdrMagic[] = "fake-hdr";
+inline constexpr char PfmMagic[] = "fake-pfm";
+} // namespace CodecNames
+
+namespace Fakes
+{
+using namespace CodecNames;
+using Png = FakeDecoder<CodecNames::Png, PngMagic, IEnums::ImageFormat::PNG>;
+using Jpg = FakeDecoder<CodecNames::Jpg, JpgMagic, IEnums::ImageFormat::JPG>;
+using Webp = FakeDecoder<CodecNames::Webp, WebpMagic, IEnums::ImageFormat::WEBP>;
+using Dds = FakeDecoder<CodecNames::Dds, DdsMagic, IEnums::ImageFormat::DDS>;
+using Ktx = FakeDecoder<CodecNames::Ktx, KtxMagic, IEnums::ImageFormat::KTX>;
+using Pvr = FakeDecoder<CodecNames::Pvr, PvrMagic, IEnums::ImageFormat::PVR>;
+using Tga = FakeDecoder<CodecNames::Tga, TgaMagic, IEnums::ImageFormat::TGA>;
+using Pkm = FakeDecoder<CodecNames::Pkm, PkmMagic, IEnums::ImageFormat::PKM>;
+using Astc = FakeDecoder<CodecNames::Astc, AstcMagic, IEnums::ImageFormat::ASTC>;
+using Hdr = FakeDecoder<CodecNames::Hdr, HdrMagic, IEnums::ImageFormat::HDR>;
+using Pfm = FakeDecoder<CodecNames::Pfm, PfmMagic, IEnums::ImageFormat::PFM>;
+using EncoderDds = FakeEncoder<EncDds, false>;
+using EncoderJpg = FakeEncoder<EncJpg, false>;
+using FailingEncoderJpg = FakeEncoder<EncJpg, true>;
+using EncoderPng = FakeEncoder<EncPng, false>;
+using EncoderWebp = FakeEncoder<EncWebp, false>;
+// ASTC blocks, then BC1 to BC7 handled twice (BC and RGTC overlap on purpose), ETC and PVRTC.
+using DecompressorAstc =
+    FakeDecompressor<DecAstc, IEnums::PixelFormat::ASTC_RGBA_4X4, IEnums::PixelFormat::ASTC_RGBA_12X12>;
+using DecompressorBc = FakeDecompressor<DecBc, IEnums::PixelFormat::BC1_RGB_4BPP, IEnums::PixelFormat::BC7_RGBA_8BPP>;
+using DecompressorEtc1 =
+    FakeDecompressor<DecEtc1, IEnums::PixelFormat::ETC1_RGB_4BPP, IEnums::PixelFormat::ETC1_RGB_4BPP>;
+using DecompressorEtc2 =
+    FakeDecompressor<DecEtc2, IEnums::PixelFormat::ETC2_R11_4BPP, IEnums::PixelFormat::ETC2_SRGB8_ALPHA8_8BPP>;
+using DecompressorPvrtc =
+    FakeDecompressor<DecPvrtc, IEnums::PixelFormat::PVRTC_RGB_4BPPV1, IEnums::PixelFormat::PVRTC_RGBA_2BPPV1>;
+using DecompressorRgtc = FakeDecompressor<DecRgtc, IEnums::PixelFormat::BC4_R_4BPP, IEnums::PixelFormat::BC5_RG_8BPP>;
+} // namespace Fakes
+} // namespace Vesk::Testing
