@@ -14,6 +14,8 @@ packages=(
   locales
   # 2D drawing of the headless device contexts
   libcairo2-dev
+  # the settings file "KesConfig.xml"
+  libpugixml-dev
 )
 
 missing=()
