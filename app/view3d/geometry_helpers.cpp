@@ -69,9 +69,15 @@ void TriangulatePolygon(const PointF* points, int count, IndexList& indices)
     }
     ClipEars(points, outline, indices);
     const int wanted = 3 * (count - 2);
-    if (indices.GetCount() != wanted)
+    const int filled = indices.GetCount();
+    if (filled != wanted)
     {
+        // New entries of a list of plain integers are not initialised by the list.
         indices.SetCount(wanted);
+        for (int i = filled; i < wanted; ++i)
+        {
+            indices[i] = 0;
+        }
     }
 }
 
