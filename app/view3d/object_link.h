@@ -8,4 +8,6 @@ struct ObjectLink
 {
     int ID = 0;
     std::int64_t ListIndex = 0;
+
+    bool operator==(const ObjectLink&) const = default;
 };

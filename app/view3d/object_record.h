@@ -53,4 +53,6 @@ struct ObjectRecord
     std::array<int, kRecords> ChildFlags{};
     int LastChild = 0; // derived when reading
     BYTE Detail = 0;
+
+    bool operator==(const ObjectRecord&) const = default;
 };

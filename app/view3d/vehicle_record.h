@@ -21,4 +21,6 @@ struct VehicleRecord
     int LastMember = 0;
     std::array<int, 3> Colour{}; // r, g, b
     CString Text;
+
+    bool operator==(const VehicleRecord&) const = default;
 };

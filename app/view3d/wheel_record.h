@@ -7,4 +7,6 @@ struct WheelRecord
 {
     std::array<double, 3> Pos{};
     std::array<double, 4> Values{};
+
+    bool operator==(const WheelRecord&) const = default;
 };
