@@ -2,8 +2,8 @@
 // reader and writer use these records; the live objects are C3D_Object.
 #pragma once
 
-#include "platform/mfc/cstring.h"
 #include "platform/mfc/afx_types.h"
+#include "platform/mfc/cstring.h"
 
 #include <array>
 

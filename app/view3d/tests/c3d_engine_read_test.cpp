@@ -56,135 +56,139 @@ void Doubles(CArchive& ar, int n, double value = 7.77)
 // reader stopped.
 std::vector<BYTE> OldBlock(int v, const OldScene& s)
 {
-    return StoreBytes([&](CArchive& ar) {
-        PutVersion(ar, v);
-        ar << LONG(81) << LONG(-40) << LONG(41) << LONG(0);
-        if (v < 28)
-            Ints(ar, 2);
-        ar << LONG(1) << static_cast<LONG>(s.ambient);
-        if (v < 26)
-            Ints(ar, v >= 11 ? 2 : 1);
-        ar << LONG(1) << LONG(0) << LONG(1) << LONG(0) << LONG(1);
-        ar << 44.0 << s.cameraX << -30.0 << s.cameraZ << 90.0 << 1.0 << -10.0;
-        if (v < 26)
+    return StoreBytes(
+        [&](CArchive& ar)
         {
-            ar << static_cast<LONG>(s.oldCount);
-            for (int i = 0; i < std::min(s.oldCount, 8); ++i)
-            {
+            PutVersion(ar, v);
+            ar << LONG(81) << LONG(-40) << LONG(41) << LONG(0);
+            if (v < 28)
                 Ints(ar, 2);
-                Doubles(ar, 3);
-                Ints(ar, 3);
-                if (v >= 7)
-                    Ints(ar, 1);
-                if (v >= 7 && v < 19)
-                    Ints(ar, 1);
-                Ints(ar, 1);
-            }
-        }
-        ar << static_cast<LONG>(s.objectCount);
-        for (int i = 0; i < std::min(s.objectCount, 100); ++i)
-        {
-            const OldRecord& r = s.records[static_cast<size_t>(i)];
-            ar << static_cast<LONG>(r.kind) << static_cast<LONG>(r.visible);
-            ar << r.pos[0] << r.pos[1] << r.pos[2] << 1.0 << 2.0 << 3.0;
-            if (v >= 8)
-                ar << 4.0 << 5.0;
-            ar << 6.0 << LONG(30) << LONG(55);
-            if (v < 18)
-                Ints(ar, 1);
-            ar << LONG(0x123456);
-            if (v >= 4)
-                ar << r.model;
-            if (v >= 5)
+            ar << LONG(1) << static_cast<LONG>(s.ambient);
+            if (v < 26)
+                Ints(ar, v >= 11 ? 2 : 1);
+            ar << LONG(1) << LONG(0) << LONG(1) << LONG(0) << LONG(1);
+            ar << 44.0 << s.cameraX << -30.0 << s.cameraZ << 90.0 << 1.0 << -10.0;
+            if (v < 26)
             {
-                Doubles(ar, 4, 5.5);
-                Ints(ar, 2, 12);
-            }
-            if (v >= 6)
-            {
-                Doubles(ar, 3, 9.5);
-                Ints(ar, 1, 13);
-            }
-            if (v >= 8)
-            {
-                const int n = v <= 9 ? 99 : (v <= 13 ? 199 : 200);
-                for (int k = 0; k < n; ++k)
-                    ar << static_cast<LONG>(r.childFlags[static_cast<size_t>(k)]);
-            }
-            if (v >= 9)
-            {
-                Doubles(ar, 4, 1.5);
-                Ints(ar, 2, 14);
-                if (v >= 12)
-                    ar << r.scale[0] << r.scale[1] << r.scale[2];
-                if (v >= 16)
+                ar << static_cast<LONG>(s.oldCount);
+                for (int i = 0; i < std::min(s.oldCount, 8); ++i)
                 {
-                    ar << r.texture;
-                    if (v >= 25)
-                        ar << BYTE(9);
+                    Ints(ar, 2);
+                    Doubles(ar, 3);
+                    Ints(ar, 3);
+                    if (v >= 7)
+                        Ints(ar, 1);
+                    if (v >= 7 && v < 19)
+                        Ints(ar, 1);
+                    Ints(ar, 1);
                 }
             }
-        }
-        ar << static_cast<LONG>(s.vehicleCount);
-        for (int j = 0; j < std::min(s.vehicleCount, 16); ++j)
-        {
-            if (v < 27)
+            ar << static_cast<LONG>(s.objectCount);
+            for (int i = 0; i < std::min(s.objectCount, 100); ++i)
             {
-                Doubles(ar, 4);
-                Ints(ar, 1);
+                const OldRecord& r = s.records[static_cast<size_t>(i)];
+                ar << static_cast<LONG>(r.kind) << static_cast<LONG>(r.visible);
+                ar << r.pos[0] << r.pos[1] << r.pos[2] << 1.0 << 2.0 << 3.0;
+                if (v >= 8)
+                    ar << 4.0 << 5.0;
+                ar << 6.0 << LONG(30) << LONG(55);
+                if (v < 18)
+                    Ints(ar, 1);
+                ar << LONG(0x123456);
+                if (v >= 4)
+                    ar << r.model;
+                if (v >= 5)
+                {
+                    Doubles(ar, 4, 5.5);
+                    Ints(ar, 2, 12);
+                }
+                if (v >= 6)
+                {
+                    Doubles(ar, 3, 9.5);
+                    Ints(ar, 1, 13);
+                }
+                if (v >= 8)
+                {
+                    const int n = v <= 9 ? 99 : (v <= 13 ? 199 : 200);
+                    for (int k = 0; k < n; ++k)
+                        ar << static_cast<LONG>(r.childFlags[static_cast<size_t>(k)]);
+                }
+                if (v >= 9)
+                {
+                    Doubles(ar, 4, 1.5);
+                    Ints(ar, 2, 14);
+                    if (v >= 12)
+                        ar << r.scale[0] << r.scale[1] << r.scale[2];
+                    if (v >= 16)
+                    {
+                        ar << r.texture;
+                        if (v >= 25)
+                            ar << BYTE(9);
+                    }
+                }
             }
-            if (v >= 2)
-                ar << LONG(0);
-            if (v >= 3 && v <= 26)
-                Doubles(ar, 3);
-            if (v >= 8)
+            ar << static_cast<LONG>(s.vehicleCount);
+            for (int j = 0; j < std::min(s.vehicleCount, 16); ++j)
             {
-                const int n = v <= 13 ? 99 : 100;
-                for (int k = 0; k < n; ++k)
-                    ar << static_cast<LONG>(s.member[static_cast<size_t>(j)][static_cast<size_t>(k)]);
+                if (v < 27)
+                {
+                    Doubles(ar, 4);
+                    Ints(ar, 1);
+                }
+                if (v >= 2)
+                    ar << LONG(0);
+                if (v >= 3 && v <= 26)
+                    Doubles(ar, 3);
+                if (v >= 8)
+                {
+                    const int n = v <= 13 ? 99 : 100;
+                    for (int k = 0; k < n; ++k)
+                        ar << static_cast<LONG>(s.member[static_cast<size_t>(j)][static_cast<size_t>(k)]);
+                }
+                if (v >= 13 && v <= 26)
+                    Ints(ar, 4);
+                if (v >= 20 && v <= 25)
+                    Ints(ar, 4);
             }
-            if (v >= 13 && v <= 26)
-                Ints(ar, 4);
-            if (v >= 20 && v <= 25)
-                Ints(ar, 4);
-        }
-        if (v >= 15)
-        {
-            ar << static_cast<LONG>(s.cameraVehicle);
-            if (v <= 17)
-                Ints(ar, 1);
-        }
-        if (v >= 21)
-            ar << static_cast<LONG>(s.lookAtVehicle) << LONG(1);
-        if (v >= 22)
-        {
-            ar << static_cast<LONG>(s.sunFromDate);
-            if (s.sunFromDate != 0)
+            if (v >= 15)
             {
-                ar << LONG(2010) << LONG(6) << LONG(21) << LONG(9) << LONG(30) << 16.5 << 48.25 << LONG(2)
-                   << LONG(1);
+                ar << static_cast<LONG>(s.cameraVehicle);
+                if (v <= 17)
+                    Ints(ar, 1);
             }
-        }
-        if (v >= 23)
-        {
-            for (int i = 0; i < 100; ++i)
-                ar << LONG(21) << LONG(22);
-        }
-        if (v >= 24)
-            ar << LONG(1);
-        ar << kSentinel;
-    });
+            if (v >= 21)
+                ar << static_cast<LONG>(s.lookAtVehicle) << LONG(1);
+            if (v >= 22)
+            {
+                ar << static_cast<LONG>(s.sunFromDate);
+                if (s.sunFromDate != 0)
+                {
+                    ar << LONG(2010) << LONG(6) << LONG(21) << LONG(9) << LONG(30) << 16.5 << 48.25 << LONG(2)
+                       << LONG(1);
+                }
+            }
+            if (v >= 23)
+            {
+                for (int i = 0; i < 100; ++i)
+                    ar << LONG(21) << LONG(22);
+            }
+            if (v >= 24)
+                ar << LONG(1);
+            ar << kSentinel;
+        });
 }
 
 // Reads the block and the sentinel behind it; the sentinel shows that the reader stayed in step.
 void ReadOld(C3D_Engine& e, const std::vector<BYTE>& bytes)
 {
-    LoadBytes(bytes, [&](CArchive& ar) {
-        e.Read(ar);
-        LONG sentinel = 0;
-        ar >> sentinel;
-        EXPECT_EQ(sentinel, kSentinel);
-    });
+    LoadBytes(bytes,
+              [&](CArchive& ar)
+              {
+                  e.Read(ar);
+                  LONG sentinel = 0;
+                  ar >> sentinel;
+                  EXPECT_EQ(sentinel, kSentinel);
+              });
 }
 
 std::vector<BYTE> Written(C3D_Engine& e)
@@ -285,10 +289,10 @@ TEST(C3D_EngineOldVersions, ModelNamesOfVersion20AndBelowBecomePackages)
     } cases[] = {
         {20, 5, "\\Haus.mdl", "\\Haus.veskpkg"},
         {20, 5, "\\Standard3D/Haus.veskpkg", "\\Standard3D/Haus.veskpkg"},
-        {20, 5, "\\Alt.x", "\\A.veskpkg"},       // the last four characters give way, as for ".mdl"
-        {20, 5, "a.b", ".veskpkg"},              // shorter than four characters: all of it
+        {20, 5, "\\Alt.x", "\\A.veskpkg"},                   // the last four characters give way, as for ".mdl"
+        {20, 5, "a.b", ".veskpkg"},                          // shorter than four characters: all of it
         {20, 5, "\\Ordner.alt\\Baum", "\\Ordner.alt\\Baum"}, // text after the last dot is long: kept
-        {20, 5, "\\OhnePunkt", "\\OhnePunkt"},   // no dot: not a model file name, kept
+        {20, 5, "\\OhnePunkt", "\\OhnePunkt"},               // no dot: not a model file name, kept
         {20, 91, "\\Haus.mdl", "\\Haus.veskpkg"},
         {20, 92, "\\Haus.mdl", ""},
         {20, 95, "\\Standard3D/Haus.veskpkg", ""},
@@ -370,7 +374,8 @@ TEST(C3D_EngineOldVersions, SunBlockOnlyWhenComputedFromDate)
 
 TEST(C3D_EngineDamage, RefusedBlocksLeaveTheSceneAsItWas)
 {
-    const auto valid = [] {
+    const auto valid = []
+    {
         OldScene s;
         return s;
     };

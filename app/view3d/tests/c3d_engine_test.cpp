@@ -104,7 +104,7 @@ void FillStored(C3D_Engine& e)
         {
             r.ChildFlags[static_cast<size_t>(150 + i % 50)] = 1; // a child beyond the stored records
         }
-        r.ChildFlags[static_cast<size_t>((i + 7) % 200)] = 2;     // kept, but no child link
+        r.ChildFlags[static_cast<size_t>((i + 7) % 200)] = 2; // kept, but no child link
     }
     for (int j = 0; j < C3D_Engine::kVehicles; ++j)
     {

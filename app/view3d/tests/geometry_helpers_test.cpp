@@ -69,9 +69,13 @@ TEST(GeometryHelpers, RoundToIntRoundsHalvesAwayFromZero)
         double value;
         int expected;
     } cases[] = {
-        {2.5, 3},           {-2.5, -3},          {2.4999999995, 3}, {-2.4999999995, -3}, {2.4999, 2},
-        {-2.4999, -2},      {0.0, 0},            {-0.4, 0},         {0.5, 1},            {-0.5, -1},
-        {7849.9, 7850},     {1e12, INT_MAX},     {-1e12, INT_MIN},  {2147483646.7, 2147483647},
+        {2.5, 3},          {-2.5, -3},
+        {2.4999999995, 3}, {-2.4999999995, -3},
+        {2.4999, 2},       {-2.4999, -2},
+        {0.0, 0},          {-0.4, 0},
+        {0.5, 1},          {-0.5, -1},
+        {7849.9, 7850},    {1e12, INT_MAX},
+        {-1e12, INT_MIN},  {2147483646.7, 2147483647},
     };
     for (const auto& c : cases)
     {
@@ -103,8 +107,8 @@ TEST(GeometryHelpers, RotateVectorAgainstSingleAxisRotations)
         {{0, 0, 1}, 0, kPi / 2, 0, {1, 0, 0}},
         {{1, 2, 3}, 0, 0, 0, {1, 2, 3}},
         {{1, 2, 3}, kPi, 0, 0, {1, -2, -3}},
-        {{0, 1, 0}, kPi / 2, 0, kPi / 2, {0, 0, 1}},  // about x first: (0, 0, 1), which z does not move
-        {{0, 0, 1}, 0, kPi / 2, kPi / 2, {0, 1, 0}},  // about y first: (1, 0, 0), then about z: (0, 1, 0)
+        {{0, 1, 0}, kPi / 2, 0, kPi / 2, {0, 0, 1}}, // about x first: (0, 0, 1), which z does not move
+        {{0, 0, 1}, 0, kPi / 2, kPi / 2, {0, 1, 0}}, // about y first: (1, 0, 0), then about z: (0, 1, 0)
     };
     for (const auto& c : closedForms)
     {
@@ -115,7 +119,8 @@ TEST(GeometryHelpers, RotateVectorAgainstSingleAxisRotations)
     }
 
     // General angles: rotating about x, then y, then z one plane at a time gives the same vector.
-    const auto turn = [](double& p, double& q, double angle) {
+    const auto turn = [](double& p, double& q, double angle)
+    {
         const double np = std::cos(angle) * p - std::sin(angle) * q;
         q = std::sin(angle) * p + std::cos(angle) * q;
         p = np;
@@ -125,9 +130,9 @@ TEST(GeometryHelpers, RotateVectorAgainstSingleAxisRotations)
     {
         std::array<double, 3> v{1.5, -2.25, 0.75};
         double x = v[0], y = v[1], z = v[2];
-        turn(y, z, an[0]); // about x
-        turn(z, x, an[1]); // about y
-        turn(x, y, an[2]); // about z
+        turn(y, z, an[0]);                       // about x
+        turn(z, x, an[1]);                       // about y
+        turn(x, y, an[2]);                       // about z
         RotateVector(v, v, an[0], an[1], an[2]); // out may be the input
         EXPECT_NEAR(v[0], x, 1e-12);
         EXPECT_NEAR(v[1], y, 1e-12);
@@ -158,9 +163,9 @@ TEST(GeometryHelpers, PredicatesInTheGroundPlane)
         PointF p;
         bool inside;
     } cases[] = {
-        {Ground(1, 1), true},   {Ground(0, 0), true},  {Ground(2, 0), true},   {Ground(0, 2), true},
-        {Ground(2, 2), false},  {Ground(3, 3), false}, {Ground(-1, 1), false}, {Ground(1, -0.01f), false},
-        {Ground(3.9f, 0.05f), true},
+        {Ground(1, 1), true},   {Ground(0, 0), true},       {Ground(2, 0), true},
+        {Ground(0, 2), true},   {Ground(2, 2), false},      {Ground(3, 3), false},
+        {Ground(-1, 1), false}, {Ground(1, -0.01f), false}, {Ground(3.9f, 0.05f), true},
     };
     for (const auto& cs : cases)
     {
@@ -179,8 +184,8 @@ TEST(GeometryHelpers, TriangulationCoversTheOutline)
         {Ground(0, 0), Ground(4, 0), Ground(4, 1), Ground(1, 1), Ground(1, 3), Ground(0, 3)},
         {Ground(0, 3), Ground(1, 3), Ground(1, 1), Ground(4, 1), Ground(4, 0), Ground(0, 0)},
         // comb with three teeth
-        {Ground(0, 0), Ground(5, 0), Ground(5, 3), Ground(4, 3), Ground(4, 1), Ground(3, 1), Ground(3, 3),
-         Ground(2, 3), Ground(2, 1), Ground(1, 1), Ground(1, 3), Ground(0, 3)},
+        {Ground(0, 0), Ground(5, 0), Ground(5, 3), Ground(4, 3), Ground(4, 1), Ground(3, 1), Ground(3, 3), Ground(2, 3),
+         Ground(2, 1), Ground(1, 1), Ground(1, 3), Ground(0, 3)},
         // regular hexagon
         {Ground(2, 0), Ground(1, 1.7320508f), Ground(-1, 1.7320508f), Ground(-2, 0), Ground(-1, -1.7320508f),
          Ground(1, -1.7320508f)},
@@ -257,12 +262,12 @@ TEST(GeometryHelpers, WallSegmentVertices)
         AppendWallVertices(at, 1.0f, 2.0f, 3.0f, 3.0f, 6.0f, 5.0f, c.flip);
         EXPECT_EQ(at, buffer.data() + kWallVertices * kWallVertexFloats);
         const std::vector<float> expected = {
-            1, 0, 2, c.nx, 0, c.nz, 0,   1, //
-            3, 0, 6, c.nx, 0, c.nz, 0.5, 1, //
-            1, 3, 2, c.nx, 0, c.nz, 0,   0, //
-            3, 5, 6, c.nx, 0, c.nz, 0.5, 0, //
-            1, 3, 2, 0,    1, 0,    0,   0, //
-            1, 0, 2, 0,    -1, 0,   0,   0, //
+            1, 0, 2, c.nx, 0,  c.nz, 0,   1, //
+            3, 0, 6, c.nx, 0,  c.nz, 0.5, 1, //
+            1, 3, 2, c.nx, 0,  c.nz, 0,   0, //
+            3, 5, 6, c.nx, 0,  c.nz, 0.5, 0, //
+            1, 3, 2, 0,    1,  0,    0,   0, //
+            1, 0, 2, 0,    -1, 0,    0,   0, //
         };
         EXPECT_EQ(std::vector<float>(buffer.begin(), buffer.end() - 1), expected) << c.flip;
         EXPECT_EQ(buffer.back(), -99.0f);
