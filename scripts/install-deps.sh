@@ -14,6 +14,8 @@ packages=(
   locales
   # resource framework: XML parser and archive compression (zlib is also the CRC-32 reference)
   libexpat1-dev zlib1g-dev
+  # 2D drawing of the headless device contexts
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core
 )
 
 missing=()
