@@ -12,6 +12,8 @@ packages=(
   libglm-dev
   # locale data: tests read numbers under a locale with a decimal comma
   locales
+  # 2D drawing of the headless device contexts
+  libcairo2-dev
 )
 
 missing=()

@@ -1,0 +1,3 @@
+#include "platform/mfc/shared_file.h"
+
+IMPLEMENT_DYNAMIC(CSharedFile, CMemFile)
