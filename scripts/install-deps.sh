@@ -14,6 +14,8 @@ packages=(
   locales
   # 2D drawing of the headless device contexts
   libcairo2-dev
+  # DXF drawings of the 2D scene library
+  libdxflib-dev
 )
 
 missing=()
