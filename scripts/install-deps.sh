@@ -16,6 +16,8 @@ packages=(
   libcairo2-dev
   # DXF drawings of the 2D scene library
   libdxflib-dev
+  # the settings file "KesConfig.xml"
+  libpugixml-dev
 )
 
 missing=()
