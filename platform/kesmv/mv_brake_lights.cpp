@@ -77,5 +77,4 @@ void CMvBrakeLights::Serialize(CArchive& ar)
         MvArchive::Fail(ar);
     }
     mFzg = static_cast<int>(n);
-    Build();
 }

@@ -17,6 +17,7 @@ public:
     // Takes the lamp places from the parent vehicle.
     void Build() override;
     void Build(int) { Build(); }
+    void AfterLoad(const CMvList&) override { Build(); }
 
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;

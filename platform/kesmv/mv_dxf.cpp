@@ -10,6 +10,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 IMPLEMENT_SERIAL(CMvDxf, CMvObject, VERSIONABLE_SCHEMA | 1)
 
@@ -203,6 +206,103 @@ private:
     double mBulge = 0.0;
 };
 
+// The parser allocates from counts in the file and knows far more entity kinds than are drawn here,
+// so it only ever sees a cleaned stream: the entities that are drawn (lines, arcs, circles and the
+// two polyline forms with their vertices), their ordinary groups (no extended data), and checked
+// vertex counts. Returns false for bytes that are not a text DXF group stream.
+bool CleanDxf(std::istream& in, std::string& out)
+{
+    constexpr size_t kMaxLine = 2048;
+    constexpr long kMaxVertices = 65536;
+    const std::string_view drawn[] = {"LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND"};
+    out = "0\nSECTION\n2\nENTITIES\n";
+    std::string codeLine;
+    std::string value;
+    bool sawEntities = false;
+    bool inEntities = false;
+    bool sectionName = false;
+    bool keep = false;
+    std::string entity;
+    auto trim = [](std::string& s) {
+        while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+        {
+            s.pop_back();
+        }
+        size_t first = s.find_first_not_of(" \t");
+        s.erase(0, first == std::string::npos ? s.size() : first);
+    };
+    while (std::getline(in, codeLine))
+    {
+        if (!std::getline(in, value) || codeLine.size() > kMaxLine || value.size() > kMaxLine)
+        {
+            return false;
+        }
+        trim(codeLine);
+        trim(value);
+        int code = 0;
+        const auto [end, ec] = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+        if (ec != std::errc() || end != codeLine.data() + codeLine.size() || code < 0)
+        {
+            return false;
+        }
+        if (sectionName)
+        {
+            sectionName = false;
+            if (code == 2 && value == "ENTITIES")
+            {
+                inEntities = sawEntities = true;
+            }
+            continue;
+        }
+        if (code == 0)
+        {
+            keep = false;
+            if (value == "SECTION")
+            {
+                sectionName = true;
+                inEntities = false;
+            }
+            else if (value == "ENDSEC")
+            {
+                inEntities = false;
+            }
+            else if (value == "EOF")
+            {
+                break;
+            }
+            else if (inEntities)
+            {
+                entity = value;
+                for (std::string_view d : drawn)
+                {
+                    keep = keep || entity == d;
+                }
+                if (keep)
+                {
+                    out += "0\n" + entity + "\n";
+                }
+            }
+            continue;
+        }
+        if (!keep || code >= 1000)
+        {
+            continue;
+        }
+        if (entity == "LWPOLYLINE" && code == 90)
+        {
+            long count = -1;
+            const auto [vEnd, vEc] = std::from_chars(value.data(), value.data() + value.size(), count);
+            if (vEc != std::errc() || count < 0 || count > kMaxVertices)
+            {
+                return false;
+            }
+        }
+        out += std::to_string(code) + "\n" + value + "\n";
+    }
+    out += "0\nENDSEC\n0\nEOF\n";
+    return sawEntities;
+}
+
 // Clips the segment to the rectangle (Liang-Barsky); false when nothing of it lies inside.
 bool Clip(MvPoint& a, MvPoint& b, const MvRect& r)
 {
@@ -283,7 +383,12 @@ bool CMvDxf::ReadStream(std::istream& in)
     bool ok = false;
     try
     {
-        ok = dxf->in(in, &collector);
+        std::string cleaned;
+        if (CleanDxf(in, cleaned))
+        {
+            std::istringstream stream(cleaned);
+            ok = dxf->in(stream, &collector);
+        }
     }
     catch (...)
     {

@@ -80,5 +80,4 @@ void CMvFlashLights::Serialize(CArchive& ar)
     }
     mFzg = static_cast<int>(n);
     mSide = static_cast<int>(side);
-    Build();
 }

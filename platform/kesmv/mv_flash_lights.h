@@ -17,6 +17,7 @@ public:
     bool IsOn() const { return mOn; }
     void Build() override;
     void Build(int) { Build(); }
+    void AfterLoad(const CMvList&) override { Build(); }
 
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;

@@ -1,5 +1,6 @@
 #include "platform/kesmv/mv_fzg.h"
 
+#include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
 
@@ -28,6 +29,13 @@ void CMvFzg::SetDimensions(double lengthCm, double widthCm)
 
 void CMvFzg::Build()
 {
+    // The document's vehicle data (metres) is the authority on the body size when the vehicle has it.
+    if (const CKesData* data = GetKesData())
+    {
+        const CKfzDaten& kfz = data->KfzDat(mFzg);
+        mLength = std::clamp(kfz.mLaenge * 100.0, 1.0, kMaxBodyCm);
+        mWidth = std::clamp(kfz.mBreite * 100.0, 1.0, kMaxBodyCm);
+    }
     if (mExtern)
     {
         return;

@@ -20,12 +20,13 @@ public:
     ~CMvFzg() override;
 
     int GetFzgNr() const { return mFzg; }
-    // Body size in centimetres; a rebuild follows.
+    // Body size in centimetres for a vehicle without document data; a rebuild follows.
     void SetDimensions(double lengthCm, double widthCm);
     double GetLength() const { return mLength; }
     double GetWidth() const { return mWidth; }
 
-    // Builds the outline from the body size unless an outside outline is set.
+    // Takes the body size from the document's vehicle data when there is data, and builds the
+    // outline from it unless an outside outline is set.
     void Build() override;
     // The flags of the calling code (scene kind, rebuild of children, ...) do not change the outline.
     void Build(int, int, int, int) { Build(); }

@@ -13,6 +13,7 @@ namespace
 {
 constexpr LONG kNoParent = -1;
 constexpr LONG kRootParent = -2;
+constexpr int kMaxDepth = 64;
 } // namespace
 
 CMvList::CMvList(int bOwnsObjects) : mOwns(bOwnsObjects != 0) {}
@@ -202,6 +203,18 @@ void CMvList::Load(CArchive& ar)
             MvArchive::Fail(ar); // a cycle
         }
     }
+    // Drawing and hit tests walk the tree; a file must not make it deeper than they allow.
+    for (const auto& o : loaded)
+    {
+        int depth = 0;
+        for (const CMvObject* p = o.get(); p; p = p->GetParent())
+        {
+            if (++depth > kMaxDepth)
+            {
+                MvArchive::Fail(ar);
+            }
+        }
+    }
     RemoveAll();
     SetRoot(nullptr);
     mOwns = true;
@@ -209,5 +222,9 @@ void CMvList::Load(CArchive& ar)
     for (auto& o : loaded)
     {
         mObjects.push_back(o.release());
+    }
+    for (CMvObject* o : mObjects)
+    {
+        o->AfterLoad(*this);
     }
 }

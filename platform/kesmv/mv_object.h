@@ -13,6 +13,7 @@
 
 class CKesData;
 class CMvDC;
+class CMvList;
 class CMvView;
 class CMvObject;
 
@@ -134,6 +135,10 @@ public:
     }
     // Moves time-dependent objects to the view's time. The base does not depend on time.
     virtual void OnTimeChanged(CMvView* pView) {}
+
+    // Called by the list after it read the whole tree: objects whose geometry follows their parent
+    // or other objects build it again here.
+    virtual void AfterLoad(const CMvList& list) {}
 
     // Extent of the object's own drawing in its own coordinates; empty for objects that draw nothing.
     virtual MvRect GetMaxRect() const { return MvRect{}; }

@@ -20,6 +20,7 @@ public:
     CMvObject* GetTarget() const { return mTarget; }
     // Finds both ends again by their stored ids; false when one is missing.
     bool Relink(const CMvList& list);
+    void AfterLoad(const CMvList& list) override { Relink(list); }
 
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;
