@@ -13,7 +13,7 @@ packages=(
   # locale data: tests read numbers under a locale with a decimal comma
   locales
   # 2D drawing of the headless device contexts
-  libcairo2-dev
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core
   # DXF drawings of the 2D scene library
   libdxflib-dev
   # the settings file "KesConfig.xml"

@@ -9,6 +9,7 @@ public:
     CSize() : SIZE{0, 0} {}
     CSize(int x, int y) : SIZE{x, y} {}
     CSize(SIZE s) : SIZE(s) {}
+    bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
     bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
     bool operator!=(const SIZE& o) const { return !(*this == o); }
     CSize operator+(SIZE o) const { return CSize(cx + o.cx, cy + o.cy); }
@@ -26,6 +27,7 @@ public:
     void Offset(int dx, int dy) { x += dx, y += dy; }
     void Offset(POINT p) { Offset(p.x, p.y); }
     void SetPoint(int x0, int y0) { x = x0, y = y0; }
+    bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
     bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
     bool operator!=(const POINT& o) const { return !(*this == o); }
     CPoint& operator+=(SIZE s) { return Offset(s.cx, s.cy), *this; }
@@ -82,6 +84,7 @@ public:
     BOOL IntersectRect(const RECT* a, const RECT* b);
     BOOL UnionRect(const RECT* a, const RECT* b);
 
+    bool operator==(const CRect& r) const { return EqualRect(&r); }
     bool operator==(const RECT& r) const { return EqualRect(&r); }
     bool operator!=(const RECT& r) const { return !EqualRect(&r); }
     CRect& operator=(const RECT& r) { CopyRect(&r); return *this; }

@@ -324,3 +324,49 @@ TEST(Archive, GeometryAndLargeBuffersRoundTrip)
         ASSERT_EQ(r, CRect(1, 2, 3, 4));
     }
 }
+
+TEST(Archive, ObjectListsStoreEachObjectOnceAndShareReferences)
+{
+    CShape a;
+    CShape b;
+    a.mSide = 1;
+    b.mSide = 2;
+    CObList list;
+    list.AddTail(&a);
+    list.AddTail(&b);
+    list.AddTail(&a); // the same object twice is written once and referred to after
+    auto bytes = Store([&](CArchive& ar) { list.Serialize(ar); });
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    CObList loaded;
+    loaded.Serialize(ar);
+    ASSERT_EQ(loaded.GetCount(), 3);
+    POSITION pos = loaded.GetHeadPosition();
+    auto* first = static_cast<CShape*>(loaded.GetNext(pos));
+    auto* second = static_cast<CShape*>(loaded.GetNext(pos));
+    auto* third = static_cast<CShape*>(loaded.GetNext(pos));
+    EXPECT_EQ(first, third);
+    EXPECT_EQ(first->mSide, 1);
+    EXPECT_EQ(second->mSide, 2);
+    delete first;
+    delete second;
+}
+
+TEST(Archive, NonSerialisableObjectsAreRefused)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    CObject* plain = new CStringList; // serialisable
+    CPtrList pointers;                // not
+    EXPECT_NO_THROW(ar << plain);
+    try
+    {
+        ar << static_cast<CObject*>(&pointers);
+        ADD_FAILURE();
+    }
+    catch (CNotSupportedException* e)
+    {
+        e->Delete();
+    }
+    delete plain;
+}

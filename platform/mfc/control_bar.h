@@ -1,0 +1,45 @@
+// Bars docked along a frame's edges. A bar keeps where it is docked (side, row, position in the row)
+// and whether it shows; the frame lays the bars out. At idle time each bar asks the command targets
+// for the state of its items.
+#pragma once
+
+#include "platform/mfc/cmd_ui.h"
+#include "platform/mfc/frame_wnd.h"
+
+class CControlBar : public CWnd
+{
+    DECLARE_DYNAMIC(CControlBar)
+public:
+    CControlBar() = default;
+    ~CControlBar() override;
+
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    // Size the bar wants when docked along a horizontal (top/bottom) or vertical edge.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetBarStyle() const { return m_dwStyle; }
+    void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
+    BOOL IsVisible() const;
+    BOOL IsFloating() const { return FALSE; }
+    CFrameWnd* GetDockingFrame() const;
+    void SetBorders(int cxLeft = 0, int cyTop = 0, int cxRight = 0, int cyBottom = 0);
+    virtual int GetCount() const { return 0; }
+
+    DWORD m_dwStyle = 0;
+    DWORD m_dwDockStyle = 0;
+    CFrameWnd* m_pDockSite = nullptr;
+    // Where the bar is docked: an AFX_IDW_DOCKBAR_* side (0 when not docked), its row on that side and
+    // its position along the row.
+    UINT m_nDockSide = 0;
+    int m_nDockRow = 0;
+    int m_nDockPos = 0;
+    CRect m_rectBorders;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // Creates the bar's window as a child of the frame and registers it with the frame.
+    BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD dwCtrlStyle = 0);
+    void PostNcDestroy() override;
+};

@@ -1,0 +1,737 @@
+#include "platform/mfc/controls.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+#include <unordered_map>
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
+namespace
+{
+enum class Kind
+{
+    Button,
+    Edit,
+    ComboBox,
+    Static,
+    ScrollBar,
+    Slider,
+    Spin,
+};
+
+struct ControlState
+{
+    Kind kind = Kind::Static;
+    // button
+    int check = 0;
+    bool pushed = false;
+    HBITMAP bitmap = nullptr;
+    // edit
+    UINT limit = 0;
+    int selStart = 0;
+    int selEnd = 0;
+    bool modified = false;
+    // combo box
+    std::vector<std::pair<CString, DWORD_PTR>> items;
+    int curSel = CB_ERR;
+    // ranges: slider, spin, scroll bar
+    int rangeMin = 0;
+    int rangeMax = 100;
+    int pos = 0;
+    int page = 0;
+    int line = 1;
+    HWND buddy = nullptr;
+};
+
+std::unordered_map<HWND, ControlState>& States()
+{
+    static std::unordered_map<HWND, ControlState> states;
+    return states;
+}
+
+void Notify(HWND hWnd, WORD code)
+{
+    HWND parent = ::GetParent(hWnd);
+    if (parent)
+    {
+        ::SendMessageA(parent, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hWnd), code), reinterpret_cast<LPARAM>(hWnd));
+    }
+}
+
+int Clamp(int value, int a, int b)
+{
+    int lo = std::min(a, b);
+    int hi = std::max(a, b);
+    return std::clamp(value, lo, hi);
+}
+
+void SetOwnText(HWND hWnd, const char* text)
+{
+    ::DefWindowProcA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+void UpdateBuddy(ControlState& s, HWND hWnd)
+{
+    if (s.buddy && (::GetWindowLongA(hWnd, GWL_STYLE) & UDS_SETBUDDYINT))
+    {
+        CString text;
+        text.Format("%d", s.pos);
+        ::SendMessageA(s.buddy, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));
+    }
+}
+
+// Unchecks the automatic radio buttons of the same group as hWnd.
+void ClearRadioGroup(HWND hWnd)
+{
+    HWND parent = ::GetParent(hWnd);
+    if (!parent)
+    {
+        return;
+    }
+    std::vector<HWND> siblings;
+    for (HWND c = ::GetWindow(parent, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+    {
+        siblings.push_back(c);
+    }
+    auto self = std::find(siblings.begin(), siblings.end(), hWnd);
+    if (self == siblings.end())
+    {
+        return;
+    }
+    auto first = self;
+    while (first != siblings.begin() && !(::GetWindowLongA(*first, GWL_STYLE) & WS_GROUP))
+    {
+        --first;
+    }
+    for (auto it = first; it != siblings.end(); ++it)
+    {
+        if (it != first && (::GetWindowLongA(*it, GWL_STYLE) & WS_GROUP))
+        {
+            break;
+        }
+        auto found = States().find(*it);
+        if (*it != hWnd && found != States().end() && found->second.kind == Kind::Button &&
+            (::GetWindowLongA(*it, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+        {
+            found->second.check = BST_UNCHECKED;
+        }
+    }
+}
+
+int InsertItem(ControlState& s, HWND hWnd, int index, const char* text)
+{
+    CString item(text);
+    if (index < 0 && (::GetWindowLongA(hWnd, GWL_STYLE) & CBS_SORT))
+    {
+        auto it = std::find_if(s.items.begin(), s.items.end(),
+                               [&](const auto& e) { return strcasecmp(e.first, item) > 0; });
+        index = static_cast<int>(it - s.items.begin());
+    }
+    if (index < 0 || index > static_cast<int>(s.items.size()))
+    {
+        index = static_cast<int>(s.items.size());
+    }
+    s.items.insert(s.items.begin() + index, {item, 0});
+    if (s.curSel >= index)
+    {
+        ++s.curSel;
+    }
+    return index;
+}
+
+int FindItem(const ControlState& s, int startAfter, const char* text, bool exact)
+{
+    int n = static_cast<int>(s.items.size());
+    size_t len = text ? std::strlen(text) : 0;
+    for (int k = 1; k <= n; ++k)
+    {
+        int i = ((startAfter < 0 ? -1 : startAfter) + k) % n;
+        const CString& item = s.items[static_cast<size_t>(i)].first;
+        bool hit = exact ? strcasecmp(item, text ? text : "") == 0 : strncasecmp(item, text ? text : "", len) == 0;
+        if (hit)
+        {
+            return i;
+        }
+    }
+    return CB_ERR;
+}
+
+LRESULT ButtonProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
+    {
+    case BM_GETCHECK:
+        return s.check;
+    case BM_SETCHECK:
+        s.check = static_cast<int>(wParam);
+        return 0;
+    case BM_GETSTATE:
+        return s.check | (s.pushed ? BST_PUSHED : 0);
+    case BM_SETSTATE:
+        s.pushed = wParam != 0;
+        return 0;
+    case BM_SETSTYLE:
+        ::SetWindowLongA(hWnd, GWL_STYLE,
+                         static_cast<LONG>((static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE)) & 0xFFFF0000u) |
+                                           (wParam & 0xFFFF)));
+        return 0;
+    case BM_SETIMAGE:
+    {
+        HBITMAP old = s.bitmap;
+        s.bitmap = reinterpret_cast<HBITMAP>(lParam);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case BM_GETIMAGE:
+        return reinterpret_cast<LRESULT>(s.bitmap);
+    case BM_CLICK:
+    {
+        if (!::IsWindowEnabled(hWnd))
+        {
+            return 0;
+        }
+        LONG type = ::GetWindowLongA(hWnd, GWL_STYLE) & BS_TYPEMASK;
+        if (type == BS_AUTOCHECKBOX)
+        {
+            s.check = s.check ? BST_UNCHECKED : BST_CHECKED;
+        }
+        else if (type == BS_AUTO3STATE)
+        {
+            s.check = (s.check + 1) % 3;
+        }
+        else if (type == BS_AUTORADIOBUTTON)
+        {
+            ClearRadioGroup(hWnd);
+            s.check = BST_CHECKED;
+        }
+        Notify(hWnd, BN_CLICKED);
+        return 0;
+    }
+    default:
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT EditProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
+    {
+    case WM_SETTEXT:
+    {
+        LRESULT r = ::DefWindowProcA(hWnd, msg, wParam, lParam);
+        s.selStart = s.selEnd = 0;
+        Notify(hWnd, EN_UPDATE);
+        Notify(hWnd, EN_CHANGE);
+        return r;
+    }
+    case EM_LIMITTEXT:
+        s.limit = static_cast<UINT>(wParam);
+        return 0;
+    case EM_GETLIMITTEXT:
+        return s.limit ? s.limit : 30000;
+    case EM_SETSEL:
+        s.selStart = static_cast<int>(wParam);
+        s.selEnd = static_cast<int>(lParam);
+        return 0;
+    case EM_GETSEL:
+        if (wParam)
+        {
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s.selStart);
+        }
+        if (lParam)
+        {
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(s.selEnd);
+        }
+        return MAKELRESULT(s.selStart, s.selEnd);
+    case EM_REPLACESEL:
+    {
+        CString text;
+        int n = ::GetWindowTextLengthA(hWnd);
+        std::vector<char> buffer(static_cast<size_t>(n) + 1);
+        ::GetWindowTextA(hWnd, buffer.data(), n + 1);
+        text = buffer.data();
+        int from = std::clamp(std::min(s.selStart, s.selEnd), 0, n);
+        int to = s.selEnd < 0 ? n : std::clamp(std::max(s.selStart, s.selEnd), 0, n);
+        CString next = text.Left(from) + reinterpret_cast<const char*>(lParam) + text.Mid(to);
+        ::SendMessageA(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(next.GetString()));
+        s.selStart = s.selEnd = from + static_cast<int>(std::strlen(reinterpret_cast<const char*>(lParam)));
+        s.modified = true;
+        return 0;
+    }
+    case EM_SETREADONLY:
+    {
+        DWORD style = static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE));
+        style = wParam ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
+        ::SetWindowLongA(hWnd, GWL_STYLE, static_cast<LONG>(style));
+        return TRUE;
+    }
+    case EM_GETMODIFY:
+        return s.modified;
+    case EM_SETMODIFY:
+        s.modified = wParam != 0;
+        return 0;
+    default:
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT ComboProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    int count = static_cast<int>(s.items.size());
+    auto valid = [&](WPARAM i) { return static_cast<int>(i) >= 0 && static_cast<int>(i) < count; };
+    switch (msg)
+    {
+    case CB_ADDSTRING:
+        return InsertItem(s, hWnd, -1, reinterpret_cast<const char*>(lParam));
+    case CB_INSERTSTRING:
+        return InsertItem(s, hWnd, static_cast<int>(wParam) < 0 ? count : static_cast<int>(wParam),
+                          reinterpret_cast<const char*>(lParam));
+    case CB_DELETESTRING:
+        if (!valid(wParam))
+        {
+            return CB_ERR;
+        }
+        s.items.erase(s.items.begin() + static_cast<int>(wParam));
+        if (s.curSel == static_cast<int>(wParam))
+        {
+            s.curSel = CB_ERR;
+        }
+        else if (s.curSel > static_cast<int>(wParam))
+        {
+            --s.curSel;
+        }
+        return static_cast<LRESULT>(s.items.size());
+    case CB_RESETCONTENT:
+        s.items.clear();
+        s.curSel = CB_ERR;
+        SetOwnText(hWnd, "");
+        return 0;
+    case CB_GETCOUNT:
+        return count;
+    case CB_GETCURSEL:
+        return s.curSel;
+    case CB_SETCURSEL:
+        if (!valid(wParam))
+        {
+            s.curSel = CB_ERR;
+            SetOwnText(hWnd, "");
+            return CB_ERR;
+        }
+        s.curSel = static_cast<int>(wParam);
+        SetOwnText(hWnd, s.items[wParam].first);
+        return s.curSel;
+    case CB_GETLBTEXT:
+        if (!valid(wParam))
+        {
+            return CB_ERR;
+        }
+        std::strcpy(reinterpret_cast<char*>(lParam), s.items[wParam].first);
+        return s.items[wParam].first.GetLength();
+    case CB_GETLBTEXTLEN:
+        return valid(wParam) ? s.items[wParam].first.GetLength() : CB_ERR;
+    case CB_FINDSTRING:
+        return FindItem(s, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam), false);
+    case CB_FINDSTRINGEXACT:
+        return FindItem(s, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam), true);
+    case CB_SELECTSTRING:
+    {
+        int i = FindItem(s, static_cast<int>(wParam), reinterpret_cast<const char*>(lParam), false);
+        if (i != CB_ERR)
+        {
+            s.curSel = i;
+            SetOwnText(hWnd, s.items[static_cast<size_t>(i)].first);
+        }
+        return i;
+    }
+    case CB_SETITEMDATA:
+        if (!valid(wParam))
+        {
+            return CB_ERR;
+        }
+        s.items[wParam].second = static_cast<DWORD_PTR>(lParam);
+        return 0;
+    case CB_GETITEMDATA:
+        return valid(wParam) ? static_cast<LRESULT>(s.items[wParam].second) : CB_ERR;
+    case CB_LIMITTEXT:
+        s.limit = static_cast<UINT>(wParam);
+        return TRUE;
+    default:
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+}
+
+LRESULT RangeProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (s.kind == Kind::Slider)
+    {
+        switch (msg)
+        {
+        case TBM_GETPOS:
+            return s.pos;
+        case TBM_GETRANGEMIN:
+            return s.rangeMin;
+        case TBM_GETRANGEMAX:
+            return s.rangeMax;
+        case TBM_SETPOS:
+            s.pos = Clamp(static_cast<int>(lParam), s.rangeMin, s.rangeMax);
+            return 0;
+        case TBM_SETRANGE:
+            s.rangeMin = static_cast<short>(LOWORD(lParam));
+            s.rangeMax = static_cast<short>(HIWORD(lParam));
+            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+            return 0;
+        case TBM_SETRANGEMIN:
+            s.rangeMin = static_cast<int>(lParam);
+            s.pos = Clamp(s.pos, s.rangeMin, std::max(s.rangeMin, s.rangeMax));
+            return 0;
+        case TBM_SETRANGEMAX:
+            s.rangeMax = static_cast<int>(lParam);
+            s.pos = Clamp(s.pos, std::min(s.rangeMin, s.rangeMax), s.rangeMax);
+            return 0;
+        case TBM_SETPAGESIZE:
+        {
+            int old = s.page;
+            s.page = static_cast<int>(lParam);
+            return old;
+        }
+        case TBM_GETPAGESIZE:
+            return s.page;
+        case TBM_SETLINESIZE:
+        {
+            int old = s.line;
+            s.line = static_cast<int>(lParam);
+            return old;
+        }
+        case TBM_GETLINESIZE:
+            return s.line;
+        case TBM_SETTICFREQ:
+            return 0;
+        default:
+            break;
+        }
+    }
+    else if (s.kind == Kind::Spin)
+    {
+        switch (msg)
+        {
+        case UDM_SETRANGE:
+            s.rangeMax = static_cast<short>(LOWORD(lParam));
+            s.rangeMin = static_cast<short>(HIWORD(lParam));
+            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+            return 0;
+        case UDM_GETRANGE:
+            return MAKELRESULT(static_cast<WORD>(s.rangeMax), static_cast<WORD>(s.rangeMin));
+        case UDM_SETRANGE32:
+            s.rangeMin = static_cast<int>(wParam);
+            s.rangeMax = static_cast<int>(lParam);
+            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+            return 0;
+        case UDM_GETRANGE32:
+            if (wParam)
+            {
+                *reinterpret_cast<int*>(wParam) = s.rangeMin;
+            }
+            if (lParam)
+            {
+                *reinterpret_cast<int*>(lParam) = s.rangeMax;
+            }
+            return 0;
+        case UDM_SETPOS:
+        case UDM_SETPOS32:
+        {
+            int old = s.pos;
+            int v = msg == UDM_SETPOS ? static_cast<short>(LOWORD(lParam)) : static_cast<int>(lParam);
+            s.pos = Clamp(v, s.rangeMin, s.rangeMax);
+            UpdateBuddy(s, hWnd);
+            return old;
+        }
+        case UDM_GETPOS:
+            return MAKELRESULT(static_cast<WORD>(s.pos), 0);
+        case UDM_GETPOS32:
+            if (lParam)
+            {
+                *reinterpret_cast<BOOL*>(lParam) = FALSE;
+            }
+            return s.pos;
+        case UDM_SETBUDDY:
+        {
+            HWND old = s.buddy;
+            s.buddy = reinterpret_cast<HWND>(wParam);
+            UpdateBuddy(s, hWnd);
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case UDM_GETBUDDY:
+            return reinterpret_cast<LRESULT>(s.buddy);
+        default:
+            break;
+        }
+    }
+    else
+    {
+        switch (msg)
+        {
+        case SBM_SETPOS:
+        {
+            int old = s.pos;
+            int limit = s.rangeMax - (s.page > 0 ? s.page - 1 : 0);
+            s.pos = Clamp(static_cast<int>(wParam), s.rangeMin, std::max(s.rangeMin, limit));
+            return old;
+        }
+        case SBM_GETPOS:
+            return s.pos;
+        case SBM_SETRANGE:
+            s.rangeMin = static_cast<int>(wParam);
+            s.rangeMax = static_cast<int>(lParam);
+            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+            return 0;
+        case SBM_GETRANGE:
+            if (wParam)
+            {
+                *reinterpret_cast<int*>(wParam) = s.rangeMin;
+            }
+            if (lParam)
+            {
+                *reinterpret_cast<int*>(lParam) = s.rangeMax;
+            }
+            return 0;
+        case SBM_SETSCROLLINFO:
+        {
+            auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
+            if (info->fMask & SIF_RANGE)
+            {
+                s.rangeMin = info->nMin;
+                s.rangeMax = info->nMax;
+            }
+            if (info->fMask & SIF_PAGE)
+            {
+                s.page = static_cast<int>(info->nPage);
+            }
+            int limit = s.rangeMax - (s.page > 0 ? s.page - 1 : 0);
+            s.pos = Clamp((info->fMask & SIF_POS) ? info->nPos : s.pos, s.rangeMin, std::max(s.rangeMin, limit));
+            return s.pos;
+        }
+        case SBM_GETSCROLLINFO:
+        {
+            auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
+            info->nMin = s.rangeMin;
+            info->nMax = s.rangeMax;
+            info->nPage = static_cast<UINT>(s.page);
+            info->nPos = s.pos;
+            info->nTrackPos = s.pos;
+            return TRUE;
+        }
+        default:
+            break;
+        }
+    }
+    return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK ControlProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, Kind kind)
+{
+    if (msg == WM_NCDESTROY)
+    {
+        States().erase(hWnd);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+    auto it = States().find(hWnd);
+    if (it == States().end())
+    {
+        it = States().emplace(hWnd, ControlState{}).first;
+        it->second.kind = kind;
+        if (kind == Kind::Spin)
+        {
+            it->second.rangeMin = 100; // the spin control's initial range counts down from 100 to 0
+            it->second.rangeMax = 0;
+        }
+    }
+    ControlState& s = it->second;
+    switch (kind)
+    {
+    case Kind::Button:
+        return ButtonProc(s, hWnd, msg, wParam, lParam);
+    case Kind::Edit:
+        return EditProc(s, hWnd, msg, wParam, lParam);
+    case Kind::ComboBox:
+        return ComboProc(s, hWnd, msg, wParam, lParam);
+    case Kind::Slider:
+    case Kind::Spin:
+    case Kind::ScrollBar:
+        return RangeProc(s, hWnd, msg, wParam, lParam);
+    default:
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+}
+
+template <Kind K> LRESULT CALLBACK KindProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return ControlProc(hWnd, msg, wParam, lParam, K);
+}
+} // namespace
+
+void AfxRegisterControlClasses()
+{
+    static bool done = false;
+    if (done)
+    {
+        return;
+    }
+    done = true;
+    struct Entry
+    {
+        const char* name;
+        WNDPROC proc;
+    };
+    const Entry entries[] = {
+        {WC_BUTTON, KindProc<Kind::Button>},       {WC_EDIT, KindProc<Kind::Edit>},
+        {WC_COMBOBOX, KindProc<Kind::ComboBox>},   {WC_STATIC, KindProc<Kind::Static>},
+        {WC_SCROLLBAR, KindProc<Kind::ScrollBar>}, {TRACKBAR_CLASS, KindProc<Kind::Slider>},
+        {UPDOWN_CLASS, KindProc<Kind::Spin>},
+    };
+    for (const Entry& e : entries)
+    {
+        WNDCLASSA wc{};
+        wc.style = CS_GLOBALCLASS;
+        wc.lpfnWndProc = e.proc;
+        wc.lpszClassName = e.name;
+        ::RegisterClassA(&wc);
+    }
+}
+
+void AfxUserClick(CWnd* pControl)
+{
+    pControl->SendMessage(BM_CLICK);
+}
+
+void AfxUserType(CWnd* pControl, LPCTSTR lpszText)
+{
+    CString text(lpszText);
+    auto limit = static_cast<int>(pControl->SendMessage(EM_GETLIMITTEXT));
+    if (limit > 0 && text.GetLength() > limit)
+    {
+        text = text.Left(limit);
+    }
+    pControl->SetWindowText(text);
+    pControl->SendMessage(EM_SETMODIFY, TRUE);
+}
+
+void AfxUserSelect(CWnd* pComboBox, int nIndex)
+{
+    pComboBox->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nIndex));
+    Notify(pComboBox->m_hWnd, CBN_SELCHANGE);
+    Notify(pComboBox->m_hWnd, CBN_SELENDOK);
+}
+
+void AfxUserScroll(CWnd* pControl, UINT nSBCode, int nPos)
+{
+    HWND h = pControl->m_hWnd;
+    auto it = States().find(h);
+    if (it == States().end())
+    {
+        return;
+    }
+    ControlState& s = it->second;
+    int step = nSBCode == SB_LINEUP ? -s.line
+               : nSBCode == SB_LINEDOWN ? s.line
+               : nSBCode == SB_PAGEUP ? -(s.page ? s.page : 1)
+               : nSBCode == SB_PAGEDOWN ? (s.page ? s.page : 1)
+                                       : 0;
+    int target = (nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) ? nPos : s.pos + step;
+    if (s.kind != Kind::ScrollBar)
+    {
+        // Sliders and spin buttons move themselves; a scroll bar waits for its parent to set the position.
+        s.pos = Clamp(target, s.rangeMin, s.rangeMax);
+        UpdateBuddy(s, h);
+    }
+    bool vertical = (pControl->GetStyle() & (s.kind == Kind::Slider ? TBS_VERT : SBS_VERT)) != 0 ||
+                    s.kind == Kind::Spin;
+    HWND parent = ::GetParent(h);
+    ::SendMessageA(parent, vertical ? WM_VSCROLL : WM_HSCROLL,
+                   MAKEWPARAM(nSBCode, static_cast<WORD>(s.kind == Kind::ScrollBar ? target : s.pos)),
+                   reinterpret_cast<LPARAM>(h));
+}
+
+namespace
+{
+BOOL CreateControl(CWnd* self, const char* cls, LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    AfxRegisterControlClasses();
+    return self->CreateEx(0, cls, text, style | WS_CHILD, rect, parent, id);
+}
+} // namespace
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, WC_BUTTON, lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, WC_EDIT, "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CEdit::GetSel(int& nStartChar, int& nEndChar) const
+{
+    DWORD a = 0;
+    DWORD b = 0;
+    SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
+    nStartChar = static_cast<int>(a);
+    nEndChar = static_cast<int>(b);
+}
+
+BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, WC_COMBOBOX, "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CComboBox::GetLBText(int nIndex, CString& rString) const
+{
+    int n = GetLBTextLen(nIndex);
+    if (n == CB_ERR)
+    {
+        rString.Empty();
+        return;
+    }
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);
+    SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer.data()));
+    rString = buffer.data();
+}
+
+BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, TRACKBAR_CLASS, "", dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, UPDOWN_CLASS, "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CSpinButtonCtrl::GetRange(int& nLower, int& nUpper) const
+{
+    SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nLower), reinterpret_cast<LPARAM>(&nUpper));
+}
+
+BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, WC_SCROLLBAR, "", dwStyle, rect, pParentWnd, nID);
+}
+
+int CScrollBar::GetScrollLimit() const
+{
+    SCROLLINFO info{};
+    GetScrollInfo(&info);
+    int limit = info.nMax - (info.nPage > 0 ? static_cast<int>(info.nPage) - 1 : 0);
+    return limit < info.nMin ? info.nMin : limit;
+}
+
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CreateControl(this, WC_STATIC, lpszText, dwStyle, rect, pParentWnd, nID);
+}

@@ -1,0 +1,109 @@
+#include "platform/mfc/file_dialog.h"
+
+#include "platform/mfc/questions.h"
+
+IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+IMPLEMENT_DYNAMIC(CFolderPickerDialog, CDialog)
+IMPLEMENT_DYNAMIC(CColorDialog, CDialog)
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
+                         LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD, BOOL)
+    : m_bOpenFileDialog(bOpenFileDialog), mFilter(lpszFilter)
+{
+    m_pParentWnd = pParentWnd;
+    m_ofn.Flags = dwFlags;
+    m_ofn.lpstrDefExt = lpszDefExt;
+    m_ofn.lpstrFile = lpszFileName;
+}
+
+INT_PTR CFileDialog::DoModal()
+{
+    CString question = (m_bOpenFileDialog ? "open " : "save ") + m_ofn.lpstrTitle + " [" + mFilter + "] in " +
+                       m_ofn.lpstrInitialDir;
+    CString answer;
+    if (!CAfxQuestions::Get().TakeFileAnswer(answer))
+    {
+        CAfxQuestions::Get().Log(CAfxQuestions::FileDialog, question.Str(), "cancel");
+        return IDCANCEL;
+    }
+    // A name without extension gets the default one, as the real dialog adds it.
+    CString name = AfxPosixPath(answer);
+    name = name.Mid(name.ReverseFind('/') + 1);
+    if (name.Find('.') < 0 && !m_ofn.lpstrDefExt.IsEmpty())
+    {
+        CString ext = m_ofn.lpstrDefExt;
+        ext.TrimLeft("*.");
+        answer += "." + ext;
+    }
+    mPath = answer;
+    m_ofn.lpstrFile = answer;
+    CAfxQuestions::Get().Log(CAfxQuestions::FileDialog, question.Str(), answer.Str());
+    return IDOK;
+}
+
+CString CFileDialog::GetFileName() const
+{
+    CString p = AfxPosixPath(mPath);
+    return mPath.Mid(p.ReverseFind('/') + 1);
+}
+
+CString CFileDialog::GetFileTitle() const
+{
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot < 0 ? name : name.Left(dot);
+}
+
+CString CFileDialog::GetFileExt() const
+{
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+CString CFileDialog::GetFolderPath() const
+{
+    CString p = AfxPosixPath(mPath);
+    int slash = p.ReverseFind('/');
+    return slash < 0 ? CString() : mPath.Left(slash);
+}
+
+CFolderPickerDialog::CFolderPickerDialog(LPCTSTR lpszFolder, DWORD, CWnd* pParentWnd) : mStart(lpszFolder)
+{
+    m_pParentWnd = pParentWnd;
+}
+
+INT_PTR CFolderPickerDialog::DoModal()
+{
+    CString answer;
+    if (!CAfxQuestions::Get().TakeFolderAnswer(answer))
+    {
+        CAfxQuestions::Get().Log(CAfxQuestions::FolderDialog, mStart.Str(), "cancel");
+        return IDCANCEL;
+    }
+    mPath = answer;
+    CAfxQuestions::Get().Log(CAfxQuestions::FolderDialog, mStart.Str(), answer.Str());
+    return IDOK;
+}
+
+CColorDialog::CColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd) : mColor(clrInit)
+{
+    m_pParentWnd = pParentWnd;
+}
+
+INT_PTR CColorDialog::DoModal()
+{
+    COLORREF chosen = 0;
+    CString start;
+    start.Format("0x%06X", mColor);
+    if (!CAfxQuestions::Get().TakeColorAnswer(chosen))
+    {
+        CAfxQuestions::Get().Log(CAfxQuestions::ColorDialog, start.Str(), "cancel");
+        return IDCANCEL;
+    }
+    mColor = chosen;
+    CString answer;
+    answer.Format("0x%06X", chosen);
+    CAfxQuestions::Get().Log(CAfxQuestions::ColorDialog, start.Str(), answer.Str());
+    return IDOK;
+}

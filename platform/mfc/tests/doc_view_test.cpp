@@ -1,0 +1,564 @@
+#include "test_program.h"
+
+#include "platform/win32/win_system.h"
+#include "platform/win32/win_timer.h"
+
+#include <cairo.h>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+std::string TempPath(const std::string& name)
+{
+    return testing::TempDir() + "mfc_docview_" + std::to_string(::getpid()) + "_" + name;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+COLORREF PngPixel(cairo_surface_t* png, int x, int y)
+{
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    std::uint32_t v =
+        *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png) + x * 4);
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+class DocViewProgram : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+        KesWin32::SetClock(&mClock);
+        RegisterTestResources();
+        CAfxQuestions::Get().Clear();
+        Trace().clear();
+        mApp = std::make_unique<CTestApp>();
+        ASSERT_TRUE(mApp->InitInstance());
+        mMain = static_cast<CTestMain*>(mApp->m_pMainWnd);
+    }
+
+    void TearDown() override
+    {
+        if (mApp->m_pMainWnd)
+        {
+            // Closing asks nothing when no document is modified.
+            mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        mApp->PumpMessages();
+        EXPECT_EQ(mApp->m_pMainWnd, nullptr);
+        mApp.reset();
+        KesWin32::SetClock(nullptr);
+        CAfxQuestions::Get().Clear();
+    }
+
+    CTestDoc* NewDocument()
+    {
+        mApp->OnFileNew();
+        CMDIChildWnd* child = mMain->MDIGetActive();
+        return child ? static_cast<CTestDoc*>(child->GetActiveDocument()) : nullptr;
+    }
+
+    KesWin32::VirtualClock mClock{1000};
+    std::unique_ptr<CTestApp> mApp;
+    CTestMain* mMain = nullptr;
+};
+} // namespace
+
+TEST_F(DocViewProgram, NewDocumentGetsFrameViewAndInitialUpdate)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetTitle(), "TestDoc1");
+    CMDIChildWnd* child = mMain->MDIGetActive();
+    auto* view = dynamic_cast<CTestView*>(child->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDocument(), doc);
+    EXPECT_EQ(view->mInitialUpdates, 1);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CView)));
+    EXPECT_FALSE(view->IsKindOf(RUNTIME_CLASS(CFrameWnd)));
+    EXPECT_EQ(view->GetParentFrame(), child);
+    CString caption;
+    child->GetWindowText(caption);
+    EXPECT_EQ(caption, "TestDoc1");
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 1);
+}
+
+TEST_F(DocViewProgram, CommandsRouteViewDocumentChildMainApplication)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    struct Case
+    {
+        UINT id;
+        const char* first;
+    };
+    const Case cases[] = {
+        {ID_TO_VIEW, "view"}, {ID_TO_DOC, "doc"}, {ID_TO_CHILD, "child"}, {ID_TO_MAIN, "main"}, {ID_TO_APP, "app"},
+    };
+    for (const Case& c : cases)
+    {
+        Trace().clear();
+        mMain->SendMessage(WM_COMMAND, c.id, 0);
+        ASSERT_EQ(Trace().size(), 1u) << c.id;
+        EXPECT_EQ(Trace()[0], c.first) << c.id;
+    }
+    Trace().clear();
+    mMain->SendMessage(WM_COMMAND, ID_UNHANDLED, 0);
+    EXPECT_TRUE(Trace().empty());
+}
+
+TEST_F(DocViewProgram, CommandsWithoutDocumentReachMainFrameAndApplication)
+{
+    Trace().clear();
+    mMain->SendMessage(WM_COMMAND, ID_TO_VIEW, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"main"}));
+}
+
+TEST_F(DocViewProgram, UpdateCommandUiAsksTheRoutingChain)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    struct Case
+    {
+        UINT id;
+        BOOL enabled;
+        int check;
+    };
+    const Case cases[] = {
+        {ID_TO_VIEW, TRUE, 0},  // a command handler enables
+        {ID_UNHANDLED, FALSE, 0}, // nothing handles it: disabled
+        {ID_CHECKED, FALSE, 1}, // the update handler decides
+    };
+    for (const Case& c : cases)
+    {
+        CCmdUIState state;
+        state.m_nID = c.id;
+        state.DoUpdate(mMain, TRUE);
+        EXPECT_EQ(state.m_bEnabled, c.enabled) << c.id;
+        EXPECT_EQ(state.m_nCheck, c.check) << c.id;
+    }
+    // Idle time writes the same answers into the tool bar and the status bar.
+    mApp->PumpMessages();
+    CToolBarCtrl& buttons = mMain->mToolBar.GetToolBarCtrl();
+    EXPECT_TRUE(buttons.IsButtonEnabled(ID_TO_VIEW));
+    EXPECT_FALSE(buttons.IsButtonEnabled(ID_UNHANDLED));
+    EXPECT_FALSE(buttons.IsButtonEnabled(ID_CHECKED));
+    EXPECT_TRUE(buttons.IsButtonChecked(ID_CHECKED));
+    EXPECT_EQ(mMain->mStatusBar.GetPaneText(1), "ready");
+    EXPECT_TRUE(mMain->mStatusBar.GetPaneStyle(2) & SBPS_DISABLED); // caps lock is off
+}
+
+TEST_F(DocViewProgram, SaveAndReopenRoundTripsTheDocument)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->mValue = 0x01020304;
+    doc->mText = CString(std::string(300, 'x'));
+    std::string path = TempPath("doc.tst");
+    ASSERT_TRUE(doc->DoSave(path.c_str()));
+    EXPECT_EQ(doc->GetPathName(), path.c_str());
+    std::string bytes = ReadFile(path);
+    std::string expected = std::string("TEST") + "\x04\x03\x02\x01" + "\xFF\x2C\x01" + std::string(300, 'x');
+    EXPECT_EQ(bytes, expected);
+
+    // Opening the same path again only brings the open document forward.
+    EXPECT_EQ(mApp->OpenDocumentFile(path.c_str()), doc);
+    doc->OnCloseDocument();
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 0);
+    auto* reopened = dynamic_cast<CTestDoc*>(mApp->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->mValue, 0x01020304);
+    EXPECT_EQ(reopened->mText.GetLength(), 300);
+    EXPECT_EQ(mApp->m_pRecentFileList, nullptr); // no recent list was asked for
+    ::unlink(path.c_str());
+}
+
+TEST_F(DocViewProgram, OpeningABadFileFailsAndLeavesNothingOpen)
+{
+    std::string path = TempPath("bad.tst");
+    std::ofstream(path) << "JUNK";
+    CAfxQuestions::Get().TakeRecords();
+    EXPECT_EQ(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 0);
+    EXPECT_EQ(mMain->MDIGetActive(), nullptr);
+    auto records = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, CAfxQuestions::MessageBox);
+    ::unlink(path.c_str());
+}
+
+TEST_F(DocViewProgram, ClosingAModifiedDocumentAsksAndHonoursTheAnswer)
+{
+    struct Case
+    {
+        int answer;
+        bool stillOpen;
+        bool saved;
+    };
+    const Case cases[] = {{IDCANCEL, true, false}, {IDNO, false, false}, {IDYES, false, true}};
+    for (const Case& c : cases)
+    {
+        CTestDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        doc->SetModifiedFlag(TRUE);
+        std::string path = TempPath("asked.tst");
+        ::unlink(path.c_str());
+        CAfxQuestions::Get().PushMessageBoxAnswer(c.answer);
+        CAfxQuestions::Get().PushFileAnswer(path.c_str()); // the save dialog of a new document
+        mMain->MDIGetActive()->SendMessage(WM_CLOSE);
+        EXPECT_EQ(mApp->GetOpenDocumentCount() == 1, c.stillOpen) << c.answer;
+        EXPECT_EQ(::access(path.c_str(), F_OK) == 0, c.saved) << c.answer;
+        if (c.stillOpen)
+        {
+            doc->SetModifiedFlag(FALSE);
+            doc->OnCloseDocument();
+        }
+        CAfxQuestions::Get().Clear();
+        ::unlink(path.c_str());
+    }
+}
+
+TEST_F(DocViewProgram, FileOpenWithEmptyQueueCancels)
+{
+    mMain->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 0);
+    auto records = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, CAfxQuestions::FileDialog);
+    EXPECT_EQ(records[0].answer, "cancel");
+    EXPECT_NE(records[0].text.find("Test Files (*.tst)|*.tst|All Files (*.*)|*.*||"), std::string::npos);
+}
+
+TEST_F(DocViewProgram, TimerFiresOnTheVirtualClock)
+{
+    mMain->SetTimer(22, 60000);
+    mApp->PumpMessages();
+    EXPECT_TRUE(mMain->mTimerTicks.empty());
+    mClock.Advance(59999);
+    mApp->PumpMessages();
+    EXPECT_TRUE(mMain->mTimerTicks.empty());
+    mClock.Advance(1);
+    mApp->PumpMessages();
+    EXPECT_EQ(mMain->mTimerTicks, (std::vector<UINT_PTR>{22}));
+    mClock.Advance(60000);
+    mApp->PumpMessages();
+    EXPECT_EQ(mMain->mTimerTicks.size(), 2u);
+    mMain->KillTimer(22);
+    mClock.Advance(120000);
+    mApp->PumpMessages();
+    EXPECT_EQ(mMain->mTimerTicks.size(), 2u);
+}
+
+TEST_F(DocViewProgram, ViewDrawsRealPixelsIntoAPng)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    CMDIChildWnd* child = mMain->MDIGetActive();
+    child->MoveWindow(0, 0, 300, 200);
+    auto* view = static_cast<CTestView*>(child->GetActiveView());
+    std::string path = TempPath("view.png");
+    ASSERT_TRUE(view->RenderToPng(path.c_str()));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(cairo_image_surface_get_width(png), client.Width());
+    struct Case
+    {
+        int x;
+        int y;
+        COLORREF color;
+    };
+    const Case cases[] = {
+        {10, 10, RGB(255, 0, 0)},   {49, 49, RGB(255, 0, 0)},    {50, 50, RGB(255, 255, 255)}, // filled square
+        {60, 10, RGB(0, 0, 255)},   {99, 30, RGB(0, 0, 255)},    {80, 30, RGB(255, 255, 255)}, // outline only
+        {100, 30, RGB(255, 255, 255)},                                                          // right edge outside
+        {50, 70, RGB(0, 0, 255)},   {50, 71, RGB(255, 255, 255)},                               // the line
+        {5, 5, RGB(255, 255, 255)},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(PngPixel(png, c.x, c.y), c.color) << c.x << "," << c.y;
+    }
+    cairo_surface_destroy(png);
+    ::unlink(path.c_str());
+    const auto& calls = AfxGetPaintCalls(view);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], (AfxDrawCall{"FillSolidRect", {10, 10, 50, 50, static_cast<int>(RGB(255, 0, 0))}, ""}));
+}
+
+TEST_F(DocViewProgram, ModalDialogExchangesDataWithScriptedAnswers)
+{
+    CAfxQuestions::Get().PushDialogScript(IDD_TEST, [](CDialog& dlg) {
+        AfxUserType(dlg.GetDlgItem(IDC_NUMBER), "42");
+        AfxUserClick(dlg.GetDlgItem(IDC_FLAG));
+        AfxUserClick(dlg.GetDlgItem(IDC_RADIO2));
+        AfxUserSelect(dlg.GetDlgItem(IDC_CHOICE), 1);
+        AfxUserType(dlg.GetDlgItem(IDC_NAME), "typed");
+        AfxUserClick(dlg.GetDlgItem(IDOK));
+    });
+    CTestDialog dlg(mMain);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.mNumber, 42);
+    EXPECT_EQ(dlg.mFlag, 1);
+    EXPECT_EQ(dlg.mRadio, 1);
+    EXPECT_EQ(dlg.mChoice, 1);
+    EXPECT_EQ(dlg.mName, "typed");
+    EXPECT_GE(dlg.mNameChanges, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_TRUE(mMain->IsWindowEnabled()); // the owner is enabled again
+}
+
+TEST_F(DocViewProgram, ModalDialogValidationKeepsItOpenUntilCancelled)
+{
+    CAfxQuestions::Get().PushDialogScript(IDD_TEST, [](CDialog& dlg) {
+        AfxUserType(dlg.GetDlgItem(IDC_NUMBER), "500");
+        AfxUserClick(dlg.GetDlgItem(IDOK));
+        EXPECT_NE(dlg.m_hWnd, nullptr); // still open after the refused OK
+    });
+    CTestDialog dlg(mMain);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.mNumber, 500); // exchanged before it was found out of range, as callers expect
+    auto records = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].kind, CAfxQuestions::MessageBox);
+    EXPECT_EQ(records[0].text, "Enter an integer between 0 and 100.");
+    EXPECT_EQ(records[1].kind, CAfxQuestions::Dialog);
+}
+
+TEST_F(DocViewProgram, ModalDialogEndsFromPostedMessageOrCancelsWhenUnanswered)
+{
+    CTestDialog posted(mMain);
+    posted.mPostOkOnInit = true;
+    EXPECT_EQ(posted.DoModal(), IDOK);
+    CTestDialog unanswered(mMain);
+    EXPECT_EQ(unanswered.DoModal(), IDCANCEL);
+}
+
+TEST_F(DocViewProgram, ModelessDialogLivesBesideTheProgram)
+{
+    CTestDialog dlg(mMain);
+    ASSERT_TRUE(dlg.Create(IDD_TEST, mMain));
+    CString text;
+    dlg.GetDlgItemText(IDC_NUMBER, text);
+    EXPECT_EQ(text, "7");
+    AfxUserType(dlg.GetDlgItem(IDC_NAME), "toolong123"); // the user cannot type more than the limit
+    dlg.GetDlgItemText(IDC_NAME, text);
+    EXPECT_EQ(text, "toolong1");
+    dlg.SetDlgItemText(IDC_NAME, "toolong123"); // the program can
+    EXPECT_FALSE(dlg.UpdateData(TRUE));
+    AfxUserType(dlg.GetDlgItem(IDC_NAME), "ok");
+    EXPECT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.mName, "ok");
+    EXPECT_EQ(dlg.mCombo.GetCount(), 2);
+    dlg.DestroyWindow();
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST_F(DocViewProgram, PropertySheetAppliesModifiedPages)
+{
+    CTestPage first(IDD_PAGE1);
+    CTestPage second(IDD_PAGE2);
+    CPropertySheet sheet("Settings", mMain);
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    CAfxQuestions::Get().PushDialogScript(0, [&](CDialog& page) {
+        EXPECT_EQ(&page, &first);
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+        AfxUserType(page.GetDlgItem(IDC_NAME), "changed");
+        first.SetModified();
+        EXPECT_TRUE(sheet.IsApplyEnabled());
+        sheet.PressButton(PSBTN_APPLYNOW);
+        EXPECT_FALSE(sheet.IsApplyEnabled());
+        EXPECT_TRUE(sheet.SetActivePage(1));
+        sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(first.mName, "changed");
+    EXPECT_EQ(first.mApplied, 2);  // Apply, then OK
+    EXPECT_EQ(second.mApplied, 1); // created when shown, applied on OK
+}
+
+TEST_F(DocViewProgram, BarsToggleAndKeepTheirStateInTheProfile)
+{
+    mApp->SetRegistryKey("KestrovaTests");
+    EXPECT_TRUE(mMain->mToolBar.IsVisible());
+    mMain->SendMessage(WM_COMMAND, IDW_TOOLS, 0); // the bar's own id toggles it only through OnBarCheck
+    EXPECT_TRUE(mMain->mToolBar.IsVisible());
+    EXPECT_TRUE(mMain->OnBarCheck(IDW_TOOLS));
+    EXPECT_FALSE(mMain->mToolBar.IsVisible());
+    mMain->SaveBarState("Bars");
+    EXPECT_TRUE(mMain->OnBarCheck(IDW_TOOLS));
+    EXPECT_TRUE(mMain->mToolBar.IsVisible());
+    mMain->LoadBarState("Bars");
+    EXPECT_FALSE(mMain->mToolBar.IsVisible());
+}
+
+namespace
+{
+class CTestScrollView : public CScrollView
+{
+public:
+    void OnDraw(CDC* pDC) override { pDC->FillSolidRect(95, 65, 10, 10, RGB(0, 128, 0)); }
+    void Attach(CWnd* parent)
+    {
+        Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 40), parent, 77);
+    }
+    void PostNcDestroy() override {}
+};
+} // namespace
+
+TEST_F(DocViewProgram, ScrollViewClampsPositionAndShiftsDrawing)
+{
+    CTestScrollView view;
+    view.Attach(mMain);
+    view.SetScrollSizes(MM_TEXT, CSize(200, 100), CSize(40, 30), CSize(5, 5));
+    struct Case
+    {
+        UINT code;
+        UINT pos;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        {SB_LINEDOWN, 0, CPoint(5, 0)},   {SB_PAGEDOWN, 0, CPoint(45, 0)}, {SB_THUMBPOSITION, 500, CPoint(150, 0)},
+        {SB_LINEUP, 0, CPoint(145, 0)},  {SB_TOP, 0, CPoint(0, 0)},       {SB_BOTTOM, 0, CPoint(150, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        view.SendMessage(WM_HSCROLL, MAKEWPARAM(c.code, c.pos), 0);
+        EXPECT_EQ(view.GetScrollPosition(), c.expected) << c.code;
+    }
+    view.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), 0);
+    view.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), 0);
+    EXPECT_EQ(view.GetScrollPosition(), CPoint(90, 60)); // vertical limit: 100 - 40 shown
+    CClientDC dc(&view);
+    view.OnPrepareDC(&dc);
+    EXPECT_EQ(dc.GetPixel(100, 70), RGB(255, 255, 255));
+    view.Invalidate();
+    view.UpdateWindow();
+    EXPECT_EQ(dc.GetPixel(100, 70), RGB(0, 128, 0)); // logical (100, 70) is device (10, 10)
+    EXPECT_EQ(dc.GetPixel(90, 60), RGB(255, 255, 255));
+    view.DestroyWindow();
+}
+
+TEST_F(DocViewProgram, SecondFrameOfADocumentClosesWithoutAsking)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CDocTemplate* tmpl = doc->GetDocTemplate();
+    CFrameWnd* second = tmpl->CreateNewFrame(doc, nullptr);
+    ASSERT_NE(second, nullptr);
+    tmpl->InitialUpdateFrame(second, doc);
+    CString caption;
+    second->GetWindowText(caption);
+    EXPECT_EQ(caption, "TestDoc1:2");
+    doc->SetModifiedFlag(TRUE);
+    second->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty());
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 1);
+    doc->SetModifiedFlag(FALSE);
+}
+
+TEST_F(DocViewProgram, MdiChildrenActivateAndTile)
+{
+    NewDocument();
+    CMDIChildWnd* first = mMain->MDIGetActive();
+    NewDocument();
+    CMDIChildWnd* second = mMain->MDIGetActive();
+    ASSERT_NE(first, second);
+    mMain->MDIActivate(first);
+    EXPECT_EQ(mMain->MDIGetActive(), first);
+    EXPECT_EQ(mMain->GetActiveFrame(), first);
+    CRect client;
+    ::GetClientRect(mMain->m_hWndMDIClient, &client);
+    struct Case
+    {
+        int type;
+        bool sideBySide;
+    };
+    for (const Case& c : {Case{MDITILE_VERTICAL, true}, Case{MDITILE_HORIZONTAL, false}})
+    {
+        mMain->MDITile(c.type);
+        CRect a;
+        CRect b;
+        first->GetWindowRect(&a);
+        second->GetWindowRect(&b);
+        if (c.sideBySide)
+        {
+            EXPECT_EQ(a.Width() + b.Width(), client.Width());
+            EXPECT_EQ(a.Height(), client.Height());
+        }
+        else
+        {
+            EXPECT_EQ(a.Height() + b.Height(), client.Height());
+            EXPECT_EQ(a.Width(), client.Width());
+        }
+    }
+    first->SendMessage(WM_CLOSE);
+    EXPECT_EQ(mMain->MDIGetActive(), second);
+}
+
+TEST_F(DocViewProgram, AcceleratorsTurnKeysIntoCommands)
+{
+    AfxSetAcceleratorResource(IDR_TEST + 1, {{FVIRTKEY | FCONTROL, 'T', ID_TO_APP}});
+    auto* frame = new CTestMain;
+    ASSERT_TRUE(frame->LoadFrame(IDR_TEST + 1));
+    Trace().clear();
+    MSG plain{frame->m_hWnd, WM_KEYDOWN, 'T', 0, 0, {0, 0}};
+    EXPECT_FALSE(frame->PreTranslateMessage(&plain));
+    KesWin32::SetKeyDown(VK_CONTROL, true);
+    EXPECT_TRUE(frame->PreTranslateMessage(&plain));
+    KesWin32::SetKeyDown(VK_CONTROL, false);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"app"}));
+    frame->DestroyWindow();
+}
+
+TEST_F(DocViewProgram, DialogBarControlsFollowCommandHandlers)
+{
+    AfxDlgTemplate bar;
+    bar.rect = CRect(0, 0, 400, 30);
+    bar.items = {{ID_TO_MAIN, WC_BUTTON, BS_PUSHBUTTON, "main", CRect(0, 0, 40, 20)},
+                 {ID_UNHANDLED, WC_BUTTON, BS_PUSHBUTTON, "none", CRect(50, 0, 90, 20)},
+                 {IDC_NAME, WC_EDIT, 0, "", CRect(100, 0, 200, 20)}};
+    AfxSetDialogTemplate(593, bar);
+    CDialogBar dialogBar;
+    ASSERT_TRUE(dialogBar.Create(mMain, 593, CBRS_BOTTOM, 598));
+    mApp->PumpMessages();
+    EXPECT_TRUE(dialogBar.GetDlgItem(ID_TO_MAIN)->IsWindowEnabled());
+    EXPECT_FALSE(dialogBar.GetDlgItem(ID_UNHANDLED)->IsWindowEnabled());
+    EXPECT_TRUE(dialogBar.GetDlgItem(IDC_NAME)->IsWindowEnabled());
+    Trace().clear();
+    AfxUserClick(dialogBar.GetDlgItem(ID_TO_MAIN)); // the click reaches the frame
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"main"}));
+    CRect barRect;
+    CRect client;
+    dialogBar.GetWindowRect(&barRect);
+    mMain->GetClientRect(&client);
+    mMain->ScreenToClient(&barRect);
+    EXPECT_EQ(barRect.Height(), 30);
+    EXPECT_LE(barRect.bottom, client.bottom);
+    dialogBar.DestroyWindow();
+}
+
+TEST(CMutex, NamedMutexLocksWithTimeout)
+{
+    CMutex first(TRUE, "KestrovaMfcTestMutex");
+    EXPECT_TRUE(first.Lock(0)); // the owner may lock again
+    first.Unlock();
+    {
+        CSingleLock lock(&first, TRUE);
+        EXPECT_TRUE(lock.IsLocked());
+    }
+    first.Unlock();
+    CMutex other(FALSE, "KestrovaMfcTestMutex");
+    EXPECT_TRUE(other.Lock(100));
+    other.Unlock();
+}

@@ -1,0 +1,322 @@
+#include "platform/mfc/tool_bar.h"
+
+#include <map>
+
+IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+namespace
+{
+struct ToolBarResource
+{
+    CSize sizeImage;
+    std::vector<UINT> buttons;
+};
+
+std::map<UINT, ToolBarResource>& Resources()
+{
+    static std::map<UINT, ToolBarResource> resources;
+    return resources;
+}
+
+// Writes what the command targets answer into one button's style bits.
+class CToolCmdUI : public CCmdUI
+{
+public:
+    explicit CToolCmdUI(CToolBar* bar) : mBar(bar) {}
+    void Enable(BOOL bOn) override
+    {
+        m_bEnableChanged = TRUE;
+        UINT style = mBar->GetButtonStyle(static_cast<int>(m_nIndex)) & ~TBBS_DISABLED;
+        mBar->SetButtonStyle(static_cast<int>(m_nIndex), bOn ? style : (style | TBBS_DISABLED));
+    }
+    void SetCheck(int nCheck) override
+    {
+        UINT style = mBar->GetButtonStyle(static_cast<int>(m_nIndex)) & ~(TBBS_CHECKED | TBBS_INDETERMINATE);
+        if (nCheck == 1)
+        {
+            style |= TBBS_CHECKED;
+        }
+        else if (nCheck == 2)
+        {
+            style |= TBBS_INDETERMINATE;
+        }
+        mBar->SetButtonStyle(static_cast<int>(m_nIndex), style | TBBS_CHECKBOX);
+    }
+    void SetText(LPCTSTR) override {}
+
+private:
+    CToolBar* mBar;
+};
+} // namespace
+
+void CToolBar::SetResource(UINT nIDResource, SIZE sizeImage, std::vector<UINT> buttons)
+{
+    Resources()[nIDResource] = ToolBarResource{CSize(sizeImage), std::move(buttons)};
+}
+
+CToolBar::CToolBar() = default;
+
+CToolBar::~CToolBar()
+{
+    mCtrl.m_hWnd = nullptr;
+}
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    return CreateEx(pParentWnd, 0, dwStyle, CRect(0, 0, 0, 0), nID);
+}
+
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
+{
+    m_rectBorders = rcBorders;
+    if (!CreateBar(pParentWnd, dwStyle, nID, dwCtrlStyle & 0xFFFF))
+    {
+        return FALSE;
+    }
+    mCtrl.m_hWnd = m_hWnd;
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource)
+{
+    auto it = Resources().find(nIDResource);
+    if (it == Resources().end())
+    {
+        return FALSE;
+    }
+    m_sizeImage = it->second.sizeImage;
+    m_sizeButton = CSize(m_sizeImage.cx + 7, m_sizeImage.cy + 7);
+    return SetButtons(it->second.buttons.data(), static_cast<int>(it->second.buttons.size()));
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
+{
+    mButtons.clear();
+    for (int i = 0; i < nIDCount; ++i)
+    {
+        Button b;
+        b.nID = lpIDArray ? lpIDArray[i] : 0;
+        b.nStyle = (lpIDArray && b.nID == ID_SEPARATOR) ? TBBS_SEPARATOR : TBBS_BUTTON;
+        b.iImage = 0;
+        mButtons.push_back(b);
+    }
+    // Images are numbered over the buttons only, separators skipped.
+    int image = 0;
+    for (Button& b : mButtons)
+    {
+        if (!(b.nStyle & TBBS_SEPARATOR))
+        {
+            b.iImage = image++;
+        }
+    }
+    if (m_pDockSite)
+    {
+        m_pDockSite->RecalcLayout();
+    }
+    return TRUE;
+}
+
+void CToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage)
+{
+    m_sizeButton = sizeButton;
+    m_sizeImage = sizeImage;
+}
+
+int CToolBar::CommandToIndex(UINT nIDFind) const
+{
+    for (size_t i = 0; i < mButtons.size(); ++i)
+    {
+        if (mButtons[i].nID == nIDFind && !(mButtons[i].nStyle & TBBS_SEPARATOR))
+        {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+UINT CToolBar::GetItemID(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? mButtons[static_cast<size_t>(nIndex)].nID : 0;
+}
+
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    int x = m_rectBorders.left;
+    for (int i = 0; i < nIndex && i < GetCount(); ++i)
+    {
+        x += (mButtons[static_cast<size_t>(i)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
+    }
+    int width = nIndex < GetCount() && (mButtons[static_cast<size_t>(nIndex)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
+    *lpRect = CRect(x, m_rectBorders.top, x + width, m_rectBorders.top + m_sizeButton.cy);
+}
+
+UINT CToolBar::GetButtonStyle(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? mButtons[static_cast<size_t>(nIndex)].nStyle : 0;
+}
+
+void CToolBar::SetButtonStyle(int nIndex, UINT nStyle)
+{
+    if (nIndex >= 0 && nIndex < GetCount())
+    {
+        mButtons[static_cast<size_t>(nIndex)].nStyle = nStyle;
+    }
+}
+
+void CToolBar::GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+    {
+        nID = nStyle = 0;
+        iImage = 0;
+        return;
+    }
+    const Button& b = mButtons[static_cast<size_t>(nIndex)];
+    nID = b.nID;
+    nStyle = b.nStyle;
+    iImage = b.iImage;
+}
+
+void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage)
+{
+    if (nIndex < 0)
+    {
+        return;
+    }
+    if (nIndex >= GetCount())
+    {
+        mButtons.resize(static_cast<size_t>(nIndex) + 1);
+    }
+    Button& b = mButtons[static_cast<size_t>(nIndex)];
+    b.nID = nID;
+    b.nStyle = nStyle;
+    b.iImage = iImage;
+}
+
+BOOL CToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+    {
+        return FALSE;
+    }
+    mButtons[static_cast<size_t>(nIndex)].strText = lpszText;
+    return TRUE;
+}
+
+CString CToolBar::GetButtonText(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? mButtons[static_cast<size_t>(nIndex)].strText : CString();
+}
+
+CToolBarCtrl& CToolBar::GetToolBarCtrl() const
+{
+    mCtrl.m_hWnd = m_hWnd;
+    return mCtrl;
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz)
+{
+    int length = 0;
+    for (const Button& b : mButtons)
+    {
+        if (b.nStyle & TBBS_HIDDEN)
+        {
+            continue;
+        }
+        length += (b.nStyle & TBBS_SEPARATOR) ? 8 : (bHorz ? m_sizeButton.cx : m_sizeButton.cy);
+    }
+    int across = (bHorz ? m_sizeButton.cy : m_sizeButton.cx) + 6;
+    if (mHeight > 0 && bHorz)
+    {
+        across = mHeight;
+    }
+    length += m_rectBorders.left + m_rectBorders.right + ((m_dwStyle & CBRS_GRIPPER) ? 8 : 0);
+    return bHorz ? CSize(length, across) : CSize(across, length);
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CToolCmdUI state(this);
+    state.m_pOther = this;
+    state.m_nIndexMax = static_cast<UINT>(GetCount());
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const Button& b = mButtons[static_cast<size_t>(i)];
+        if (b.nStyle & TBBS_SEPARATOR)
+        {
+            continue;
+        }
+        state.m_nIndex = static_cast<UINT>(i);
+        state.m_nID = b.nID;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message < TB_ENABLEBUTTON || message > TB_SETBITMAPSIZE)
+    {
+        return CControlBar::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    int index = CommandToIndex(static_cast<UINT>(wParam));
+    auto setBit = [&](UINT bit, bool on) {
+        if (index < 0)
+        {
+            return FALSE;
+        }
+        UINT style = GetButtonStyle(index);
+        SetButtonStyle(index, on ? (style | bit) : (style & ~bit));
+        return TRUE;
+    };
+    auto hasBit = [&](UINT bit) { return index >= 0 && (GetButtonStyle(index) & bit) != 0; };
+    LRESULT result = 0;
+    switch (message)
+    {
+    case TB_ENABLEBUTTON:
+        result = setBit(TBBS_DISABLED, LOWORD(lParam) == 0);
+        break;
+    case TB_CHECKBUTTON:
+        result = setBit(TBBS_CHECKED, LOWORD(lParam) != 0);
+        break;
+    case TB_PRESSBUTTON:
+        result = setBit(TBBS_PRESSED, LOWORD(lParam) != 0);
+        break;
+    case TB_HIDEBUTTON:
+        result = setBit(TBBS_HIDDEN, LOWORD(lParam) != 0);
+        break;
+    case TB_ISBUTTONENABLED:
+        result = index >= 0 && !hasBit(TBBS_DISABLED);
+        break;
+    case TB_ISBUTTONCHECKED:
+        result = hasBit(TBBS_CHECKED);
+        break;
+    case TB_ISBUTTONPRESSED:
+        result = hasBit(TBBS_PRESSED);
+        break;
+    case TB_ISBUTTONHIDDEN:
+        result = hasBit(TBBS_HIDDEN);
+        break;
+    case TB_BUTTONCOUNT:
+        result = GetCount();
+        break;
+    case TB_COMMANDTOINDEX:
+        result = index;
+        break;
+    case TB_SETBUTTONSIZE:
+        m_sizeButton = CSize(LOWORD(lParam), HIWORD(lParam));
+        result = TRUE;
+        break;
+    case TB_SETBITMAPSIZE:
+        m_sizeImage = CSize(LOWORD(lParam), HIWORD(lParam));
+        result = TRUE;
+        break;
+    default:
+        return CControlBar::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    if (pResult)
+    {
+        *pResult = result;
+    }
+    return TRUE;
+}

@@ -1,0 +1,26 @@
+// The pixels of a window: a Cairo image surface at the window's client size, kept by the window object.
+#pragma once
+
+#include "platform/mfc/dc.h"
+#include "platform/mfc/wnd.h"
+
+#include <vector>
+
+#include <cairo.h>
+
+struct CWnd::Surface
+{
+    Surface() = default;
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Keeps the content where the size is unchanged; a new size starts white.
+    void EnsureSize(int width, int height);
+
+    cairo_surface_t* mImage = nullptr;
+    int mWidth = 0;
+    int mHeight = 0;
+    // Drawing calls of the last paint and of client DCs since.
+    std::vector<AfxDrawCall> mCalls;
+};

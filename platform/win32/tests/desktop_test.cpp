@@ -1,0 +1,362 @@
+#include "platform/win32/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// Every message a test window receives, in order.
+std::vector<std::pair<HWND, UINT>> gLog;
+
+LRESULT CALLBACK LoggingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    gLog.emplace_back(hwnd, msg);
+    if (msg == WM_USER + 1)
+    {
+        return static_cast<LRESULT>(wParam * 2);
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK FailingCreateProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    gLog.emplace_back(hwnd, msg);
+    return msg == WM_CREATE ? -1 : DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+class DesktopTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = LoggingProc;
+        cls.lpszClassName = "DesktopTestWindow";
+        RegisterClassA(&cls);
+        cls.lpfnWndProc = FailingCreateProc;
+        cls.lpszClassName = "DesktopTestFailing";
+        RegisterClassA(&cls);
+    }
+
+    void SetUp() override { gLog.clear(); }
+
+    void TearDown() override
+    {
+        for (HWND hwnd : mWindows)
+        {
+            if (IsWindow(hwnd))
+            {
+                DestroyWindow(hwnd);
+            }
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+        }
+    }
+
+    HWND Make(DWORD style, HWND parent = nullptr, int id = 0)
+    {
+        HWND hwnd = CreateWindowExA(0, "DesktopTestWindow", "title", style, 10, 20, 300, 200, parent,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        mWindows.push_back(hwnd);
+        return hwnd;
+    }
+
+    std::vector<UINT> MessagesOf(HWND hwnd) const
+    {
+        std::vector<UINT> result;
+        for (auto& entry : gLog)
+        {
+            if (entry.first == hwnd)
+            {
+                result.push_back(entry.second);
+            }
+        }
+        return result;
+    }
+
+    std::vector<HWND> mWindows;
+};
+
+TEST_F(DesktopTest, RegisteringAClassTwiceFailsWithClassExists)
+{
+    WNDCLASSA cls{};
+    cls.lpfnWndProc = LoggingProc;
+    cls.lpszClassName = "desktoptestwindow"; // names compare without case
+    EXPECT_EQ(RegisterClassA(&cls), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
+    EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST_F(DesktopTest, CreationAndDestructionSendTheirMessagesInOrder)
+{
+    HWND parent = Make(WS_OVERLAPPEDWINDOW);
+    HWND child = Make(WS_CHILD | WS_VISIBLE, parent, 7);
+    EXPECT_EQ(MessagesOf(child), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW}));
+    EXPECT_EQ(GetParent(child), parent);
+    EXPECT_EQ(GetDlgCtrlID(child), 7);
+    EXPECT_EQ(GetDlgItem(parent, 7), child);
+    gLog.clear();
+    ASSERT_TRUE(DestroyWindow(parent));
+    // WM_DESTROY goes parent first, WM_NCDESTROY children first.
+    const std::vector<std::pair<HWND, UINT>> expected{{parent, WM_DESTROY}, {child, WM_DESTROY},
+                                                      {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}};
+    std::vector<std::pair<HWND, UINT>> teardown;
+    for (auto& entry : gLog)
+    {
+        if (entry.second == WM_DESTROY || entry.second == WM_NCDESTROY)
+        {
+            teardown.push_back(entry);
+        }
+    }
+    EXPECT_EQ(teardown, expected);
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(IsWindow(parent));
+}
+
+TEST_F(DesktopTest, CreateReturningMinusOneDestroysTheWindow)
+{
+    HWND hwnd = CreateWindowExA(0, "DesktopTestFailing", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+    EXPECT_EQ(hwnd, nullptr);
+    ASSERT_FALSE(gLog.empty());
+    EXPECT_EQ(gLog.back().second, static_cast<UINT>(WM_NCDESTROY));
+    EXPECT_FALSE(IsWindow(gLog.back().first));
+}
+
+TEST_F(DesktopTest, UserDataTextStylesAndRectangles)
+{
+    HWND parent = Make(WS_OVERLAPPED);
+    HWND child = Make(WS_CHILD, parent, 3);
+    EXPECT_EQ(SetWindowLongPtrA(child, GWLP_USERDATA, 1234), 0);
+    EXPECT_EQ(GetWindowLongPtrA(child, GWLP_USERDATA), 1234);
+    EXPECT_TRUE(SetWindowTextA(child, "Hallo Welt"));
+    char text[6];
+    EXPECT_EQ(GetWindowTextA(child, text, sizeof(text)), 5); // cut to the buffer, NUL kept
+    EXPECT_STREQ(text, "Hallo");
+    EXPECT_EQ(GetWindowTextLengthA(child), 10);
+    EXPECT_NE(GetWindowLongA(child, GWL_STYLE) & WS_CHILD, 0);
+
+    RECT rect{};
+    GetWindowRect(child, &rect); // the child's (10, 20) is inside the parent at (10, 20) on the screen
+    EXPECT_EQ(rect.left, 20);
+    EXPECT_EQ(rect.top, 40);
+    GetClientRect(child, &rect);
+    EXPECT_EQ(rect.right, 300);
+    EXPECT_EQ(rect.bottom, 200);
+    POINT point{5, 5};
+    ClientToScreen(child, &point);
+    EXPECT_EQ(point.x, 25);
+    ScreenToClient(parent, &point);
+    EXPECT_EQ(point.x, 15);
+
+    gLog.clear();
+    MoveWindow(child, 0, 0, 50, 60, TRUE);
+    GetClientRect(child, &rect);
+    EXPECT_EQ(rect.right, 50);
+    const auto messages = MessagesOf(child);
+    EXPECT_NE(std::find(messages.begin(), messages.end(), static_cast<UINT>(WM_SIZE)), messages.end());
+    // The same size again sends no WM_SIZE.
+    gLog.clear();
+    MoveWindow(child, 5, 5, 50, 60, TRUE);
+    const auto again = MessagesOf(child);
+    EXPECT_EQ(std::find(again.begin(), again.end(), static_cast<UINT>(WM_SIZE)), again.end());
+}
+
+TEST_F(DesktopTest, SentMessagesRunAtOncePostedOnesWaitForTheLoop)
+{
+    HWND hwnd = Make(WS_OVERLAPPED);
+    gLog.clear();
+    PostMessageA(hwnd, WM_USER + 5, 1, 0);
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER + 1, 21, 0), 42);
+    PostMessageA(hwnd, WM_USER + 6, 2, 0);
+    EXPECT_EQ(MessagesOf(hwnd), (std::vector<UINT>{WM_USER + 1}));
+
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 5));
+    ASSERT_TRUE(PeekMessageA(&msg, hwnd, WM_USER + 6, WM_USER + 6, PM_REMOVE)); // the filter skips ahead
+    EXPECT_EQ(msg.wParam, 2u);
+    ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 5));
+    DispatchMessageA(&msg);
+    EXPECT_EQ(MessagesOf(hwnd), (std::vector<UINT>{WM_USER + 1, WM_USER + 5}));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(DesktopTest, GetMessageReturnsZeroOnQuitAfterThePostedMessages)
+{
+    HWND hwnd = Make(WS_OVERLAPPED);
+    PostQuitMessage(3);
+    PostMessageA(hwnd, WM_USER + 9, 0, 0);
+    MSG msg{};
+    EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 9));
+    EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), FALSE);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST_F(DesktopTest, ThreadMessagesAndCrossThreadSendsReachTheOwnerThread)
+{
+    HWND hwnd = Make(WS_OVERLAPPED);
+    DWORD self = GetCurrentThreadId();
+    MSG msg{};
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); // this thread has a queue
+    LRESULT sent = 0;
+    std::thread other([&] {
+        PostThreadMessageA(self, 1026, 0, 77);
+        sent = SendMessageA(hwnd, WM_USER + 1, 50, 0); // waits until the owner thread takes it
+        PostThreadMessageA(self, WM_QUIT, 0, 0);
+    });
+    std::vector<UINT> seen;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+    {
+        seen.push_back(msg.message);
+        if (msg.hwnd == nullptr && msg.message == 1026)
+        {
+            EXPECT_EQ(msg.lParam, 77);
+        }
+        DispatchMessageA(&msg);
+    }
+    other.join();
+    EXPECT_EQ(sent, 100);
+    EXPECT_EQ(seen, (std::vector<UINT>{1026}));
+    EXPECT_EQ(MessagesOf(hwnd), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_USER + 1}));
+    EXPECT_FALSE(PostThreadMessageA(0x7FFFFFF0u, WM_USER, 0, 0)); // no such thread
+}
+
+TEST_F(DesktopTest, PaintComesWhenTheQueueIsEmptyAndStopsOnceValidated)
+{
+    HWND hwnd = Make(WS_OVERLAPPED | WS_VISIBLE);
+    MSG msg{};
+    PostMessageA(hwnd, WM_USER + 2, 0, 0);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 2));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+    DispatchMessageA(&msg); // the default procedure validates
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    RECT part{1, 2, 3, 4};
+    InvalidateRect(hwnd, &part, FALSE);
+    RECT update{};
+    EXPECT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+    EXPECT_TRUE(EqualRect(&update, &part));
+    ShowWindow(hwnd, SW_HIDE);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)); // hidden windows are not painted
+}
+
+TEST_F(DesktopTest, FocusAndActivationFollowTheCalls)
+{
+    HWND first = Make(WS_OVERLAPPED | WS_VISIBLE);
+    HWND edit = Make(WS_CHILD | WS_VISIBLE, first, 1);
+    HWND second = Make(WS_OVERLAPPED | WS_VISIBLE);
+    EXPECT_EQ(GetActiveWindow(), second);
+    gLog.clear();
+    SetFocus(edit); // activates the edit's top-level window first
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(GetFocus(), edit);
+    const auto secondMessages = MessagesOf(second);
+    EXPECT_NE(std::find(secondMessages.begin(), secondMessages.end(), static_cast<UINT>(WM_KILLFOCUS)),
+              secondMessages.end());
+    EXPECT_EQ(MessagesOf(edit).back(), static_cast<UINT>(WM_SETFOCUS));
+
+    EXPECT_TRUE(SetForegroundWindow(second));
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(GetFocus(), second);
+    EXPECT_EQ(GetTopWindow(nullptr), second);
+
+    EnableWindow(second, FALSE);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_FALSE(IsWindowEnabled(second));
+    EnableWindow(second, TRUE);
+
+    DestroyWindow(second); // activation passes on to the remaining window
+    EXPECT_EQ(GetActiveWindow(), first);
+}
+
+TEST_F(DesktopTest, MinimiseMaximiseAndRestoreKeepTheNormalPlacement)
+{
+    HWND hwnd = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(hwnd));
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_TRUE(EqualRect(&rect, &work));
+    ShowWindow(hwnd, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(hwnd));
+    WINDOWPLACEMENT placement{};
+    GetWindowPlacement(hwnd, &placement);
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(placement.flags, static_cast<UINT>(WPF_RESTORETOMAXIMIZED));
+    EXPECT_EQ(placement.rcNormalPosition.left, 10);
+    EXPECT_EQ(placement.rcNormalPosition.right, 310);
+    ShowWindow(hwnd, SW_RESTORE); // back to maximised, as it was before
+    EXPECT_TRUE(IsZoomed(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+    GetWindowRect(hwnd, &rect);
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.bottom, 220);
+}
+
+TEST_F(DesktopTest, LastActivePopupAndFindWindow)
+{
+    HWND main = Make(WS_OVERLAPPED | WS_VISIBLE);
+    SetWindowTextA(main, "Haupt");
+    EXPECT_EQ(GetLastActivePopup(main), main);
+    HWND popup = Make(WS_POPUP | WS_VISIBLE, main); // owned by main
+    EXPECT_EQ(GetWindow(popup, GW_OWNER), main);
+    EXPECT_EQ(GetLastActivePopup(main), popup);
+    ShowWindow(popup, SW_HIDE);
+    EXPECT_EQ(GetLastActivePopup(main), main);
+    EXPECT_EQ(FindWindowA("desktoptestwindow", "HAUPT"), main);
+    EXPECT_EQ(FindWindowA(nullptr, "Haupt"), main);
+    DestroyWindow(main); // owned windows go with their owner
+    EXPECT_FALSE(IsWindow(popup));
+}
+
+TEST(VirtualClockTimer, TimersFireOnTheVirtualClockOnlyWhenDue)
+{
+    KesWin32::VirtualClock clock(0xFFFFFF00u);
+    KesWin32::SetClock(&clock);
+    WNDCLASSA cls{};
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.lpszClassName = "TimerTestWindow";
+    RegisterClassA(&cls);
+    HWND hwnd = CreateWindowExA(0, "TimerTestWindow", "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(SetTimer(hwnd, 22, 60000, nullptr), 22u);
+    MSG msg{};
+    clock.Advance(59999);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    clock.Advance(1);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)); // NOREMOVE left it due
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(msg.wParam, 22u);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // Five missed periods give one message, not five.
+    clock.Advance(5 * 60000);
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    // GetTickCount is 32 bits and has wrapped.
+    EXPECT_LT(GetTickCount(), 0xFFFFFF00u);
+    EXPECT_EQ(GetTickCount64(), 0xFFFFFF00ull + 6 * 60000);
+    // A thread blocked in GetMessage wakes when the clock moves.
+    std::thread advancer([&] { clock.Advance(60000); });
+    ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    advancer.join();
+    EXPECT_TRUE(KillTimer(hwnd, 22));
+    EXPECT_FALSE(KillTimer(hwnd, 22));
+    clock.Advance(120000);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    DestroyWindow(hwnd);
+    KesWin32::SetClock(nullptr);
+}
+} // namespace

@@ -1,0 +1,161 @@
+#include "platform/win32/instance_channel.h"
+#include "platform/win32/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+constexpr UINT kOpenFileChar = 0x580;
+constexpr UINT kHelperEnded = WM_USER + 51;
+std::string gReceived;
+std::string gOpened;
+int gMinimised = 0;
+
+LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == kOpenFileChar)
+    {
+        // A name opens only when its final 0 arrives.
+        if (wParam != 0)
+        {
+            gReceived += static_cast<char>(wParam);
+        }
+        else
+        {
+            gOpened = gReceived;
+            gReceived.clear();
+        }
+        return 0;
+    }
+    if (msg == WM_SIZE && wParam == SIZE_MINIMIZED)
+    {
+        ++gMinimised;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+HWND MakeMain(const char* className)
+{
+    WNDCLASSA cls{};
+    cls.style = CS_DBLCLKS;
+    cls.lpfnWndProc = MainProc;
+    cls.lpszClassName = className;
+    RegisterClassA(&cls);
+    return CreateWindowExA(0, className, "Kestrova", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr,
+                           nullptr, nullptr, nullptr);
+}
+
+TEST(InstanceChannel, SecondProcessHandsTheFileNameToTheFirst)
+{
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, "KesHandoverTest");
+    ASSERT_NE(mutex, nullptr);
+    HWND main = MakeMain("KesHandoverMain");
+    ASSERT_NE(main, nullptr);
+    const std::string file = "C:\\Akten\\Fall 7 \xC3\xA4.kes";
+    HANDLE helper = KesWin32::StartProcess({KES_WIN32_TEST_HELPER, "handover", "KesHandoverMain", "KesHandoverTest", file});
+    ASSERT_NE(helper, nullptr);
+    const DWORD self = GetCurrentThreadId();
+    std::thread watcher([&] {
+        WaitForSingleObject(helper, INFINITE);
+        PostThreadMessageA(self, kHelperEnded, 0, 0);
+    });
+    MSG msg{};
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != kHelperEnded)
+    {
+        DispatchMessageA(&msg);
+    }
+    watcher.join();
+    DWORD code = 99;
+    GetExitCodeProcess(helper, &code);
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(gOpened, file);
+    EXPECT_EQ(gMinimised, 1); // brought to the front by minimising and restoring
+    EXPECT_FALSE(IsIconic(main));
+    CloseHandle(helper);
+    DestroyWindow(main);
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+}
+
+TEST(InstanceChannel, TheSecondProcessTakesTheMutexOnceTheFirstReleasesIt)
+{
+    HANDLE helper = KesWin32::StartProcess({KES_WIN32_TEST_HELPER, "handover", "KesNoSuchMain", "KesFreeMutex", "x"});
+    ASSERT_NE(helper, nullptr);
+    ASSERT_EQ(WaitForSingleObject(helper, INFINITE), WAIT_OBJECT_0);
+    DWORD code = 99;
+    GetExitCodeProcess(helper, &code);
+    EXPECT_EQ(code, 3u);
+    CloseHandle(helper);
+}
+
+// Talks to this process's own published socket the way a foreign peer would.
+KesWin32::RemoteReply Ask(const std::string& path, const KesWin32::RemoteRequest& request, const std::string& tail)
+{
+    KesWin32::RemoteReply reply{};
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+    {
+        (void)!send(fd, &request, sizeof(request), MSG_NOSIGNAL);
+        (void)!send(fd, tail.data(), tail.size(), MSG_NOSIGNAL);
+        if (read(fd, &reply, sizeof(reply)) != static_cast<ssize_t>(sizeof(reply)))
+        {
+            reply.magic = 0;
+        }
+    }
+    close(fd);
+    return reply;
+}
+
+TEST(InstanceChannel, RefusesMalformedRequestsPointerMessagesAndUnknownWindows)
+{
+    HWND main = MakeMain("KesChannelGuard");
+    ASSERT_NE(main, nullptr);
+    const std::string path = KesWin32::InstanceChannel::SocketPath("KesChannelGuard");
+    const auto target = static_cast<std::uint64_t>(reinterpret_cast<UINT_PTR>(main));
+    using Op = KesWin32::RemoteOp;
+    auto request = [&](Op op, std::uint64_t hwnd, UINT msg) {
+        return KesWin32::RemoteRequest{KesWin32::InstanceChannel::kMagic, KesWin32::InstanceChannel::kVersion,
+                                       static_cast<std::uint16_t>(op), hwnd, msg, 0, 0, 0};
+    };
+    struct Case
+    {
+        const char* what;
+        KesWin32::RemoteRequest request;
+        std::uint32_t status;
+    };
+    KesWin32::RemoteRequest badMagic = request(Op::IsWindow, target, 0);
+    badMagic.magic = 0x12345678u;
+    KesWin32::RemoteRequest longName = request(Op::Find, 0, 0);
+    longName.nameLength = KesWin32::InstanceChannel::kMaxName + 1;
+    KesWin32::RemoteRequest badOp = request(Op::IsWindow, target, 0);
+    badOp.op = 77;
+    const Case cases[] = {
+        {"existing window", request(Op::IsWindow, target, 0), 0},
+        {"unknown window", request(Op::IsWindow, target + 4096, 0), 1},
+        {"the desktop is not addressable", request(Op::IsWindow, reinterpret_cast<UINT_PTR>(GetDesktopWindow()), 0), 1},
+        {"pointer-carrying system message", request(Op::Post, target, WM_SETTEXT), 2},
+        {"show command out of range", request(Op::Show, target, 11), 2},
+        {"bad magic", badMagic, 2},
+        {"name longer than the bound", longName, 2},
+        {"unknown operation", badOp, 2},
+    };
+    for (const Case& c : cases)
+    {
+        const KesWin32::RemoteReply reply = Ask(path, c.request, std::string());
+        EXPECT_EQ(reply.magic, KesWin32::InstanceChannel::kMagic) << c.what;
+        EXPECT_EQ(reply.status, c.status) << c.what;
+    }
+    DestroyWindow(main);
+    EXPECT_NE(access(path.c_str(), F_OK), 0); // the last window of the class took its socket away
+}
+} // namespace

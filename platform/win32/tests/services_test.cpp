@@ -1,0 +1,337 @@
+#include "platform/win32/registry_store.h"
+#include "platform/win32/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
+{
+    HKEY key = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 23.0\\Recent File List", 0,
+                              nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    const char file[] = "C:\\Akten\\Fall 1.kes";
+    ASSERT_EQ(RegSetValueExA(key, "File1", 0, REG_SZ, reinterpret_cast<const BYTE*>(file), sizeof(file)), ERROR_SUCCESS);
+    const DWORD colour = RGB(1, 2, 3);
+    ASSERT_EQ(RegSetValueExA(key, "Farbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&colour), sizeof(colour)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    const std::string path = std::string(std::getenv("XDG_CONFIG_HOME")) + "/kestrova/registry";
+    EXPECT_NE(ReadAll(path).find("File1"), std::string::npos);
+    KesWin32::ReloadRegistry(); // what a restart does
+
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software/kestro/KESTROVA VERSION 23.0/recent file list", 0, KEY_READ,
+                            &key),
+              ERROR_SUCCESS);
+    DWORD type = 0;
+    DWORD size = 4;
+    char small[4];
+    EXPECT_EQ(RegQueryValueExA(key, "file1", nullptr, &type, reinterpret_cast<BYTE*>(small), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, sizeof(file));
+    char text[64];
+    size = sizeof(text);
+    ASSERT_EQ(RegQueryValueExA(key, "File1", nullptr, &type, reinterpret_cast<BYTE*>(text), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_STREQ(text, file);
+    DWORD read = 0;
+    size = sizeof(read);
+    ASSERT_EQ(RegQueryValueExA(key, "Farbe", nullptr, &type, reinterpret_cast<BYTE*>(&read), &size), ERROR_SUCCESS);
+    EXPECT_EQ(read, colour);
+    EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+
+    HKEY parent = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 23.0", 0, KEY_READ, &parent),
+              ERROR_SUCCESS);
+    char name[64];
+    DWORD nameSize = sizeof(name);
+    ASSERT_EQ(RegEnumKeyExA(parent, 0, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Recent File List");
+    nameSize = sizeof(name);
+    EXPECT_EQ(RegEnumKeyExA(parent, 1, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    ASSERT_EQ(RegDeleteKeyA(parent, "Recent File List"), ERROR_SUCCESS);
+    RegCloseKey(parent);
+    KesWin32::ReloadRegistry();
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 23.0\\Recent File List", 0,
+                            KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+}
+
+TEST(Registry, DamagedFilesLoseOnlyTheirBadLines)
+{
+    struct Case
+    {
+        const char* what;
+        std::string content;
+        std::size_t keys;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"wrong header", "REGEDIT4\nK HKEY_CURRENT_USER\\A\n", 0},
+        {"good key with parents", "KESREG 1\nK HKEY_CURRENT_USER\\A\\B\nV 1 n 4100\n", 3},
+        {"bad escape and bad hex are skipped", "KESREG 1\nK HKEY%ZZ\nK R\\S\nV 4 n 1\nV x n 00\nV 4 %4 00\n", 2},
+        {"value before any key", "KESREG 1\nV 1 n 00\n", 0},
+        {"binary noise", std::string("KESREG 1\n\0\xff\nK \xff\n", 16), 1},
+    };
+    for (const Case& c : cases)
+    {
+        KesWin32::RegistryStore& store = KesWin32::RegistryStore::Get();
+        std::lock_guard<std::mutex> lock(store.Lock());
+        store.Forget();
+        std::istringstream in(c.content);
+        store.Parse(in);
+        EXPECT_EQ(store.KeyCount(), c.keys) << c.what;
+        std::istringstream again(store.Serialise()); // what is kept reads back the same
+        store.Forget();
+        store.Parse(again);
+        EXPECT_EQ(store.KeyCount(), c.keys) << c.what;
+        store.Forget();
+    }
+}
+
+class RecordingLauncher : public KesWin32::IProcessLauncher
+{
+public:
+    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
+    {
+        calls.push_back(argv);
+        *pid = 0;
+        return result;
+    }
+    std::vector<std::vector<std::string>> calls;
+    DWORD result = ERROR_SUCCESS;
+};
+
+TEST(Processes, CommandLinesSplitByTheQuotingRules)
+{
+    struct Case
+    {
+        const char* line;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"notepad.exe LayerList.txt", {"notepad.exe", "LayerList.txt"}},
+        {"  a\t b  ", {"a", "b"}},
+        {"\"C:\\Program Files\\x.exe\" \"a b\"", {"C:\\Program Files\\x.exe", "a b"}},
+        {"a\\\\\\\"b", {"a\\\"b"}},      // 3 backslashes and a quote: one backslash and a literal quote
+        {"a\\\\\"b c\"", {"a\\b c"}},    // 2 backslashes and a quote: one backslash, quote groups
+        {"path\\to\\file", {"path\\to\\file"}}, // backslashes before other characters stay
+        {"\"\"", {""}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(KesWin32::SplitCommandLine(c.line), c.args) << c.line;
+    }
+}
+
+TEST(Processes, StartsByArgumentVectorWithoutAShell)
+{
+    const std::string out = std::string(std::getenv("XDG_CONFIG_HOME")) + "/args.txt";
+    const std::vector<std::string> args{"a b", "; rm -rf x", "$(echo no)", "\"quoted\""};
+    std::vector<std::string> argv{KES_WIN32_TEST_HELPER, "argv", out};
+    argv.insert(argv.end(), args.begin(), args.end());
+    HANDLE process = KesWin32::StartProcess(argv);
+    ASSERT_NE(process, nullptr);
+    ASSERT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    EXPECT_EQ(code, 7u);
+    CloseHandle(process);
+    EXPECT_EQ(ReadAll(out), "a b\n; rm -rf x\n$(echo no)\n\"quoted\"\n");
+
+    // A program that is neither absolute nor in the program's folder is never looked for in the current folder.
+    EXPECT_EQ(KesWin32::ResolveProgram("sub\\tool.exe"), "");
+    EXPECT_EQ(KesWin32::ResolveProgram("C:\\Programme\\x.exe"), "");
+    EXPECT_EQ(KesWin32::ResolveProgram("\\usr\\bin\\env"), "/usr/bin/env");
+    EXPECT_LE(WinExec("C:\\Programme\\Adobe\\AcroRd32.exe manual.pdf", SW_SHOW), 31u);
+    EXPECT_LE(WinExec("/no/such/program", SW_SHOW), 31u);
+    EXPECT_GT(WinExec((std::string(KES_WIN32_TEST_HELPER) + " nothing").c_str(), SW_SHOW), 31u);
+}
+
+TEST(Processes, ShellExecuteOpensDocumentsThroughTheOpener)
+{
+    RecordingLauncher launcher;
+    KesWin32::SetProcessLauncher(&launcher);
+    KesWin32::SetDocumentOpener("/usr/bin/opener");
+    const std::string doc = std::string(std::getenv("XDG_CONFIG_HOME")) + "/report.pdf";
+    std::ofstream(doc) << "pdf";
+    auto code = [](HINSTANCE h) { return reinterpret_cast<UINT_PTR>(h); };
+    EXPECT_GT(code(ShellExecuteA(nullptr, "open", doc.c_str(), nullptr, nullptr, SW_SHOW)), 32u);
+    EXPECT_GT(code(ShellExecuteA(nullptr, "open", "https://example.org/x?a=1;b", nullptr, nullptr, SW_SHOW)), 32u);
+    EXPECT_EQ(code(ShellExecuteA(nullptr, "open", "/no/such/file.pdf", nullptr, nullptr, SW_SHOW)),
+              static_cast<UINT_PTR>(SE_ERR_FNF));
+    EXPECT_EQ(code(ShellExecuteA(nullptr, "print", doc.c_str(), nullptr, nullptr, SW_SHOW)),
+              static_cast<UINT_PTR>(SE_ERR_NOASSOC));
+    launcher.result = ERROR_FILE_NOT_FOUND; // no opener installed
+    EXPECT_LE(code(ShellExecuteA(nullptr, "open", doc.c_str(), nullptr, nullptr, SW_SHOW)), 32u);
+    const std::vector<std::vector<std::string>> expected{
+        {"/usr/bin/opener", doc}, {"/usr/bin/opener", "https://example.org/x?a=1;b"}, {"/usr/bin/opener", doc}};
+    EXPECT_EQ(launcher.calls, expected);
+    KesWin32::SetProcessLauncher(nullptr);
+    KesWin32::SetDocumentOpener("/usr/bin/xdg-open");
+}
+
+TEST(NamedMutex, IsRecursiveForItsOwnerAndHeldAgainstOtherProcesses)
+{
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, "Kestro\\Test");
+    ASSERT_NE(mutex, nullptr);
+    EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0); // owner locks again
+    HANDLE same = CreateMutexA(nullptr, FALSE, "Kestro\\Test");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    // The lock file is held: another open file description cannot lock it.
+    const std::string lock = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/kestrova/mutex-Kestro%5CTest.lock";
+    const int fd = open(lock.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);
+    bool otherThreadGotIt = true;
+    std::thread([&] { otherThreadGotIt = WaitForSingleObject(same, 0) == WAIT_OBJECT_0; }).join();
+    EXPECT_FALSE(otherThreadGotIt);
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    EXPECT_FALSE(ReleaseMutex(mutex));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_OWNER));
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0); // free now
+    flock(fd, LOCK_UN);
+    close(fd);
+    CloseHandle(same);
+    CloseHandle(mutex);
+}
+
+TEST(Files, SearchCopyAndTimes)
+{
+    const std::string folder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/files";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string a = folder + "\\~Kesvol.kes"; // backslashes are accepted
+    HANDLE file = CreateFileA(a.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                              FILE_FLAG_WRITE_THROUGH, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, "abcdef", 6, &written, nullptr);
+    SetFilePointer(file, 3, nullptr, FILE_BEGIN);
+    SetEndOfFile(file);
+    EXPECT_EQ(GetFileSize(file, nullptr), 3u);
+    CloseHandle(file);
+    EXPECT_TRUE(CopyFileA(a.c_str(), (folder + "/b.kes").c_str(), TRUE));
+    EXPECT_FALSE(CopyFileA(a.c_str(), (folder + "/b.kes").c_str(), TRUE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+    EXPECT_TRUE(CopyFileA(a.c_str(), (folder + "/c.txt").c_str(), FALSE));
+
+    WIN32_FIND_DATAA data{};
+    HANDLE find = FindFirstFileA((folder + "\\*.kes").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    std::vector<std::string> names{data.cFileName};
+    while (FindNextFileA(find, &data))
+    {
+        names.push_back(data.cFileName);
+    }
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
+    FindClose(find);
+    EXPECT_EQ(names, (std::vector<std::string>{"b.kes", "~Kesvol.kes"}));
+    EXPECT_EQ(data.nFileSizeLow, 3u);
+
+    // File times against the C library's calendar: 4 March 2026 09:05:03 UTC.
+    SYSTEMTIME when{2026, 3, 0, 4, 9, 5, 3, 250};
+    FILETIME stamp{};
+    ASSERT_TRUE(SystemTimeToFileTime(&when, &stamp));
+    const std::uint64_t value = (static_cast<std::uint64_t>(stamp.dwHighDateTime) << 32) | stamp.dwLowDateTime;
+    EXPECT_EQ(value, 116444736000000000ull + 1772615103ull * 10000000ull + 2500000ull);
+    SYSTEMTIME back{};
+    ASSERT_TRUE(FileTimeToSystemTime(&stamp, &back));
+    EXPECT_EQ(back.wDayOfWeek, 3); // a Wednesday
+    EXPECT_EQ(back.wMilliseconds, 250);
+    EXPECT_EQ(back.wSecond, 3);
+
+    char temp[MAX_PATH];
+    const DWORD length = GetTempPathA(sizeof(temp), temp);
+    ASSERT_GT(length, 0u);
+    EXPECT_EQ(temp[length - 1], '/');
+    EXPECT_EQ(GetTempPathA(1, temp), length + 1); // too small: the size needed
+    EXPECT_TRUE(DeleteFileA(a.c_str()));
+    EXPECT_FALSE(DeleteFileA(a.c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(SystemServices, ClipboardTextConversionAndMessageBoxes)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(EmptyClipboard());
+    const char text[] = "Weg 12,5 m";
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(text) + 10);
+    std::memcpy(GlobalLock(memory), text, sizeof(text));
+    GlobalUnlock(memory);
+    EXPECT_EQ(SetClipboardData(CF_TEXT, memory), memory);
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr); // only while open
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT))), text);
+    GlobalUnlock(GetClipboardData(CF_TEXT));
+    CloseClipboard();
+
+    const std::string utf8 = "Größe \xF0\x9F\x9A\x97";
+    wchar_t wide[16];
+    const int count = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide, 16);
+    ASSERT_EQ(count, 8); // seven characters and the NUL
+    EXPECT_EQ(wide[2], L'\u00F6');
+    EXPECT_EQ(static_cast<char32_t>(wide[6]), U'\U0001F697');
+    char back[32];
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, wide, -1, back, sizeof(back), nullptr, nullptr),
+              static_cast<int>(utf8.size() + 1));
+    EXPECT_EQ(utf8, back);
+    EXPECT_EQ(KesWin32::Utf8ToWide("a\xC3"), std::wstring(L"a\uFFFD")); // a cut sequence is replaced, not read past
+
+    struct Case
+    {
+        UINT type;
+        int answer;
+    };
+    const Case defaults[] = {{MB_OK, IDOK}, {MB_YESNO, IDNO}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}};
+    for (const Case& c : defaults)
+    {
+        EXPECT_EQ(MessageBoxA(nullptr, "?", "Kestrova", c.type), c.answer);
+    }
+    KesWin32::PushMessageBoxAnswer(IDYES);
+    EXPECT_EQ(MessageBoxA(nullptr, "Sollen alte Einstellungen übernommen werden ?", "Kestrova", MB_YESNO), IDYES);
+    const auto shown = KesWin32::TakeMessageBoxes();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.back().text, "Sollen alte Einstellungen übernommen werden ?");
+
+    KesWin32::SetKeyDown(VK_LSHIFT, true);
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    KesWin32::ResetKeyboard();
+    EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+
+    char user[256];
+    DWORD userSize = sizeof(user);
+    EXPECT_TRUE(GetUserNameA(user, &userSize));
+    EXPECT_GT(userSize, 1u);
+    char error[128];
+    EXPECT_GT(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED, 0, error, sizeof(error), nullptr),
+              0u);
+    EXPECT_STREQ(error, "Access is denied.\r\n");
+}
+} // namespace
