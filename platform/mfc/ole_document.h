@@ -164,13 +164,14 @@ public:
     // Largest document file read.
     static constexpr ULONGLONG kMaxFileSize = 1ull << 30;
 
+    // Opens the document from the bytes of a file read elsewhere (a compound file or a plain archive).
+    BOOL LoadFromBytes(LPCTSTR lpszPathName, const std::vector<BYTE>& bytes);
+
     BOOL m_bCompoundFile = FALSE;
     // Set while a compound file is being written.
     CCompoundStorage* m_lpRootStg = nullptr;
 
 protected:
-    BOOL LoadFromBytes(LPCTSTR lpszPathName, const std::vector<BYTE>& bytes);
-
     std::vector<CDocItem*> m_items;
 };
 
