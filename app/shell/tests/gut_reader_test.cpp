@@ -208,9 +208,9 @@ TEST(TWegZeitDat, ReadsTheFieldsOfEachVersion)
         size_t size;
         int kopfD;
     };
-    for (const Case& c : {Case{1, TWegZeitDat::kSizeV1, 1}, Case{2, TWegZeitDat::kSizeV2, 0},
-                          Case{3, TWegZeitDat::kSizeV3, 0}, Case{4, TWegZeitDat::kSizeV4, 0},
-                          Case{7, TWegZeitDat::kSizeV4, 0}})
+    for (const Case& c :
+         {Case{1, TWegZeitDat::kSizeV1, 1}, Case{2, TWegZeitDat::kSizeV2, 0}, Case{3, TWegZeitDat::kSizeV3, 0},
+          Case{4, TWegZeitDat::kSizeV4, 0}, Case{7, TWegZeitDat::kSizeV4, 0}})
     {
         SCOPED_TRACE(c.version);
         std::vector<BYTE> bytes = WegZeitRecord(c.version, 0xFFFF, 12.0, 1.0, 2.0);

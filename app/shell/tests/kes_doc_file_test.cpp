@@ -328,8 +328,8 @@ TEST_F(KesDocFileTest, LayerListNamesObjectsOfEachNonEmptyLayer)
         const char* name;
         int layer; // -1: no background line
     };
-    for (const Object& o : {Object{"Strasse", 0}, Object{"Baum", 2}, Object{"Fzg", -1}, Object{"Kante", 0},
-                            Object{"Schild", 7}})
+    for (const Object& o :
+         {Object{"Strasse", 0}, Object{"Baum", 2}, Object{"Fzg", -1}, Object{"Kante", 0}, Object{"Schild", 7}})
     {
         auto* object = new CMvObject;
         object->SetName(o.name);
