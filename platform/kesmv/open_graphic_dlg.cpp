@@ -6,10 +6,10 @@
 
 CString COpenGraphicDlg::InitialDir;
 
-COpenGraphicDlg::COpenGraphicDlg(int type, const char* initialDir, const char* fileName, CWnd* pParent,
-                                 CKesData* pData, int nFzg, int flag1, int flag2)
-    : mType(type), mInitialDir(initialDir ? initialDir : ""), mParent(pParent), mData(pData), mFzg(nFzg),
-      mFlag1(flag1), mFlag2(flag2)
+COpenGraphicDlg::COpenGraphicDlg(int type, const char* initialDir, const char* fileName, CWnd* pParent, CKesData* pData,
+                                 int nFzg, int flag1, int flag2)
+    : mType(type), mInitialDir(initialDir ? initialDir : ""), mParent(pParent), mData(pData), mFzg(nFzg), mFlag1(flag1),
+      mFlag2(flag2)
 {
     if (fileName && *fileName)
     {
@@ -50,9 +50,8 @@ void COpenGraphicDlg::SetFileName(const char* path)
     const size_t sep = p.find_last_of("\\/");
     m_nFileOffset = sep == std::string::npos ? 0 : static_cast<int>(sep + 1);
     const size_t dot = p.find_last_of('.');
-    m_nFileExtension = dot == std::string::npos || static_cast<int>(dot) < m_nFileOffset
-                           ? static_cast<int>(p.size())
-                           : static_cast<int>(dot + 1);
+    m_nFileExtension = dot == std::string::npos || static_cast<int>(dot) < m_nFileOffset ? static_cast<int>(p.size())
+                                                                                         : static_cast<int>(dot + 1);
 }
 
 CString COpenGraphicDlg::GetExtension() const

@@ -21,8 +21,8 @@ public:
     // Folder the picker starts in when the caller gives none; the last chosen file's folder.
     static CString InitialDir;
 
-    COpenGraphicDlg(int type, const char* initialDir, const char* fileName, CWnd* pParent, CKesData* pData,
-                    int nFzg, int flag1 = 0, int flag2 = 0);
+    COpenGraphicDlg(int type, const char* initialDir, const char* fileName, CWnd* pParent, CKesData* pData, int nFzg,
+                    int flag1 = 0, int flag2 = 0);
 
     // Asks for the file; IDOK when one was chosen, IDCANCEL otherwise.
     INT_PTR DoModal();

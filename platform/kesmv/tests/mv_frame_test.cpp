@@ -63,7 +63,8 @@ class CSceneFrame : public CMvFrame
 public:
     BOOL BuildControlBars() override
     {
-        if (!mTools.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), IDW_SCENE_TOOLS) ||
+        if (!mTools.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+                             IDW_SCENE_TOOLS) ||
             !mTools.LoadToolBar(IDW_SCENE_TOOLS))
         {
             return FALSE;
@@ -100,14 +101,16 @@ protected:
     void SetUp() override
     {
         ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
-        AfxSetStringLoader([](UINT id, CString& text) -> BOOL {
-            if (id != IDR_SCENE)
+        AfxSetStringLoader(
+            [](UINT id, CString& text) -> BOOL
             {
-                return FALSE;
-            }
-            text = "Szene\nSzene\nSzene\n\n\nSzene.Document\nSzene";
-            return TRUE;
-        });
+                if (id != IDR_SCENE)
+                {
+                    return FALSE;
+                }
+                text = "Szene\nSzene\nSzene\n\n\nSzene.Document\nSzene";
+                return TRUE;
+            });
         CToolBar::SetResource(IDW_SCENE_TOOLS, CSize(16, 15), {ID_SCENE_ZOOM});
         mApp = std::make_unique<CSceneApp>();
         ASSERT_TRUE(mApp->InitInstance());
@@ -178,10 +181,10 @@ TEST_F(SceneProgram, NewDocumentBuildsTheSceneAndTheWindowShowsIt)
         double y;
         COLORREF color;
     } cases[] = {
-        {-200, -150, SceneFixture::kRed},    // vehicle body
-        {100, -200, SceneFixture::kBlue},    // path line ahead of it
-        {100, 50, SceneFixture::kGreen},     // the drawing's square
-        {-300, 150, RGB(255, 255, 255)},     // background
+        {-200, -150, SceneFixture::kRed}, // vehicle body
+        {100, -200, SceneFixture::kBlue}, // path line ahead of it
+        {100, 50, SceneFixture::kGreen},  // the drawing's square
+        {-300, 150, RGB(255, 255, 255)},  // background
     };
     for (const auto& c : cases)
     {
