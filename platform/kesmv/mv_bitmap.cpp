@@ -5,6 +5,9 @@
 
 #include <cairo.h>
 
+#include <filesystem>
+#include <system_error>
+
 IMPLEMENT_SERIAL(CMvBitmap, CMvObject, VERSIONABLE_SCHEMA | 1)
 
 CMvBitmap::~CMvBitmap()
@@ -25,6 +28,12 @@ bool CMvBitmap::Open(const char* path)
 {
     ReleaseImage();
     mFileName = path ? path : "";
+    // Documents name their pictures; a name that is a device or a pipe must not stall the reading.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(mFileName.GetString(), ec))
+    {
+        return false;
+    }
     cairo_surface_t* image = cairo_image_surface_create_from_png(mFileName.GetString());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
     {

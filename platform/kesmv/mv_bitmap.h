@@ -14,7 +14,7 @@ public:
     CMvBitmap(CKesData* pData, const char* name) : CMvObject(pData, name) {}
     ~CMvBitmap() override;
 
-    // Reads the picture; false (and no picture) when the file is missing or not a PNG.
+    // Reads the picture; false (and no picture) when the file is missing, not a plain file or not a PNG.
     bool Open(const char* path);
     const CString& GetFileName() const { return mFileName; }
     bool HasPicture() const { return mImage != nullptr; }

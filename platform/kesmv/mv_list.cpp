@@ -43,6 +43,14 @@ bool CMvList::Remove(CMvObject* pObj, bool bDelete)
     }
     mObjects.erase(it);
     pObj->Detach();
+    for (CMvObject* o : mObjects)
+    {
+        o->OnObjectRemoved(pObj);
+    }
+    if (mRoot)
+    {
+        mRoot->OnObjectRemoved(pObj);
+    }
     if (bDelete && mOwns)
     {
         delete pObj;

@@ -113,6 +113,8 @@ TEST_F(DropIntoView, UnreadableFilesAddNothing)
     EXPECT_EQ(Drop("data/no-such-picture.png", CPoint(10, 10)), nullptr);
     EXPECT_EQ(Drop("data/no-such-drawing.dxf", CPoint(10, 10)), nullptr);
     EXPECT_EQ(Drop("data/make_drawing.py", CPoint(10, 10)), nullptr); // not a picture
+    EXPECT_EQ(Drop("data", CPoint(10, 10)), nullptr);                 // a folder
+    EXPECT_EQ(Drop("/dev/null", CPoint(10, 10)), nullptr);            // a device
     EXPECT_EQ(mList.GetCount(), before);
     COpenGraphicDlg dlg(COpenGraphicDlg::TypePicture, nullptr, SceneFixture::DrawingFile(), nullptr, nullptr, -1);
     EXPECT_EQ(CMvBitmapTool().OpenFile(dlg, nullptr, CPoint()), nullptr);
