@@ -14,8 +14,8 @@ packages=(
   locales
   # 2D drawing of the headless device contexts
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
-  # DXF drawings of the 2D scene library
-  libdxflib-dev
+  # DXF drawings and JPEG pictures of the 2D scene library
+  libdxflib-dev libjpeg62-turbo-dev
   # the settings file "KesConfig.xml"
   libpugixml-dev
 )

@@ -2,11 +2,9 @@
 
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/picture_reader.h"
 
 #include <cairo.h>
-
-#include <filesystem>
-#include <system_error>
 
 IMPLEMENT_SERIAL(CMvBitmap, CMvObject, VERSIONABLE_SCHEMA | 1)
 
@@ -28,19 +26,13 @@ bool CMvBitmap::Open(const char* path)
 {
     ReleaseImage();
     mFileName = path ? path : "";
-    // Documents name their pictures; a name that is a device or a pipe must not stall the reading.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(mFileName.GetString(), ec))
+    // Documents name their pictures; the reader takes only plain files, so a name that is a device
+    // or a pipe cannot stall the reading of a document.
+    mImage = MvReadPictureFile(mFileName.GetString());
+    if (!mImage)
     {
         return false;
     }
-    cairo_surface_t* image = cairo_image_surface_create_from_png(mFileName.GetString());
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
-    {
-        cairo_surface_destroy(image);
-        return false;
-    }
-    mImage = image;
     if (mRect.IsEmpty())
     {
         const double w = GetPixelWidth() / 2.0;

@@ -1,4 +1,4 @@
-// The picture tool (tool number 20): places a picture (PNG) or a DXF drawing into a scene view as a
+// The picture tool (tool number 20): places a picture (PNG or JPEG) or a DXF drawing into a scene view as a
 // background object under the view's background object.
 #pragma once
 

@@ -81,7 +81,6 @@ TEST(SceneArchive, EveryClassRoundTrips)
     EXPECT_EQ(Find<CMvBitmap>(loaded, 7300)->GetRect().right, 10.0);
     EXPECT_TRUE(Find<C2D_Kompass>(loaded, 7400)->IsNorth());
     EXPECT_FALSE(Find<C2D_Kompass>(loaded, 7400)->IsSun());
-
 }
 
 TEST(SceneArchive, VehicleKeepsItsDxfOutline)
