@@ -138,7 +138,7 @@ private:
     {
         const CRuntimeClass* pClass = nullptr; // set for class entries
         UINT nSchema = 0;
-        CObject* pObject = nullptr;            // set for object entries
+        CObject* pObject = nullptr; // set for object entries
     };
 
     std::vector<BYTE> mBuffer;

@@ -12,7 +12,10 @@ public:
     INT_PTR GetCount() const { return GetSize(); }
     INT_PTR GetUpperBound() const { return GetSize() - 1; }
     BOOL IsEmpty() const { return mData.empty(); }
-    void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1) { mData.resize(static_cast<size_t>(nNewSize < 0 ? 0 : nNewSize)); }
+    void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1)
+    {
+        mData.resize(static_cast<size_t>(nNewSize < 0 ? 0 : nNewSize));
+    }
     void RemoveAll() { mData.clear(); }
     void FreeExtra() { mData.shrink_to_fit(); }
 

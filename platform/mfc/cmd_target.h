@@ -107,7 +107,10 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                                  \
+    const AFX_MSGMAP* theClass::GetMessageMap() const                                                                  \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                    \
     {                                                                                                                  \
         using ThisClass [[maybe_unused]] = theClass;                                                                   \
@@ -115,7 +118,9 @@ protected:                                                                      
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                                              \
-    {0, 0, 0, 0, AfxSig_end, nullptr}                                                                                  \
+    {                                                                                                                  \
+        0, 0, 0, 0, AfxSig_end, nullptr                                                                                \
+    }                                                                                                                  \
     }                                                                                                                  \
     ;                                                                                                                  \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};                      \
@@ -126,51 +131,89 @@ protected:                                                                      
 
 // Handlers are named as &Class::Member.
 #define ON_COMMAND(id, memberFxn)                                                                                      \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), AfxSigCmd_v,             \
-     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT {                                                                     \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_COMMAND),                                                                                    \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(id),                                                                                            \
+     AfxSigCmd_v,                                                                                                      \
+     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT                                                                       \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))();                                                                                \
          return TRUE;                                                                                                  \
      }},
 
 #define ON_COMMAND_EX(id, memberFxn)                                                                                   \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(id), AfxSigCmd_EX,            \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_COMMAND),                                                                                    \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(id),                                                                                            \
+     AfxSigCmd_EX,                                                                                                     \
      [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { return (AFX_THIS(t)->*(memberFxn))(d.nID); }},
 
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                                        \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSigCmd_v,         \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT {                                                                   \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_COMMAND),                                                                                    \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(idLast),                                                                                        \
+     AfxSigCmd_v,                                                                                                      \
+     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))(d.nID);                                                                           \
          return TRUE;                                                                                                  \
      }},
 
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                                     \
-    {WM_COMMAND, static_cast<UINT>(CN_COMMAND), static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSigCmd_EX,        \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_COMMAND),                                                                                    \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(idLast),                                                                                        \
+     AfxSigCmd_EX,                                                                                                     \
      [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { return (AFX_THIS(t)->*(memberFxn))(d.nID); }},
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
-    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(id), AfxSigCmdUI,   \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT {                                                                   \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_UPDATE_COMMAND_UI),                                                                          \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(id),                                                                                            \
+     AfxSigCmdUI,                                                                                                      \
+     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))(static_cast<CCmdUI*>(d.pExtra));                                                  \
          return TRUE;                                                                                                  \
      }},
 
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                              \
-    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), static_cast<UINT>(id), static_cast<UINT>(idLast),            \
-     AfxSigCmdUI, [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT {                                                      \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(CN_UPDATE_COMMAND_UI),                                                                          \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(idLast),                                                                                        \
+     AfxSigCmdUI,                                                                                                      \
+     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))(static_cast<CCmdUI*>(d.pExtra));                                                  \
          return TRUE;                                                                                                  \
      }},
 
 // Control notifications arrive as commands with the notification code.
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                                         \
-    {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), AfxSigCmd_v,            \
-     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT {                                                                     \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(wNotifyCode),                                                                                   \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(id),                                                                                            \
+     AfxSigCmd_v,                                                                                                      \
+     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT                                                                       \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))();                                                                                \
          return TRUE;                                                                                                  \
      }},
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                                           \
-    {WM_COMMAND, static_cast<UINT>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(idLast), AfxSigCmd_v,        \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT {                                                                   \
+    {WM_COMMAND,                                                                                                       \
+     static_cast<UINT>(wNotifyCode),                                                                                   \
+     static_cast<UINT>(id),                                                                                            \
+     static_cast<UINT>(idLast),                                                                                        \
+     AfxSigCmd_v,                                                                                                      \
+     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))(d.nID);                                                                           \
          return TRUE;                                                                                                  \
      }},
@@ -187,13 +230,19 @@ protected:                                                                      
 #define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)
 
 #define ON_MESSAGE(message, memberFxn)                                                                                 \
-    {static_cast<UINT>(message), 0, 0, 0, AfxSig_msg,                                                                  \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { return (AFX_THIS(t)->*(memberFxn))(d.wParam, d.lParam); }},
+    {static_cast<UINT>(message), 0, 0, 0, AfxSig_msg, [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT {                  \
+         return (AFX_THIS(t)->*(memberFxn))(d.wParam, d.lParam);                                                       \
+     }},
 
 // The message number is read from a variable when the map is first searched (registered messages).
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                             \
-    {0xC000u, 0, 0, 0, AfxSig_msg,                                                                                     \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT {                                                                   \
+    {0xC000u,                                                                                                          \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_msg,                                                                                                       \
+     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
+     {                                                                                                                 \
          if (d.message != (nMessageVariable))                                                                          \
          {                                                                                                             \
              return AfxMessageNotHandled();                                                                            \

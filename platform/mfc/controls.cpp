@@ -130,8 +130,8 @@ int InsertItem(ControlState& s, HWND hWnd, int index, const char* text)
     CString item(text);
     if (index < 0 && (::GetWindowLongA(hWnd, GWL_STYLE) & CBS_SORT))
     {
-        auto it = std::find_if(s.items.begin(), s.items.end(),
-                               [&](const auto& e) { return strcasecmp(e.first, item) > 0; });
+        auto it =
+            std::find_if(s.items.begin(), s.items.end(), [&](const auto& e) { return strcasecmp(e.first, item) > 0; });
         index = static_cast<int>(it - s.items.begin());
     }
     if (index < 0 || index > static_cast<int>(s.items.size()))
@@ -637,11 +637,11 @@ void AfxUserScroll(CWnd* pControl, UINT nSBCode, int nPos)
         return;
     }
     ControlState& s = it->second;
-    int step = nSBCode == SB_LINEUP ? -s.line
+    int step = nSBCode == SB_LINEUP     ? -s.line
                : nSBCode == SB_LINEDOWN ? s.line
-               : nSBCode == SB_PAGEUP ? -(s.page ? s.page : 1)
+               : nSBCode == SB_PAGEUP   ? -(s.page ? s.page : 1)
                : nSBCode == SB_PAGEDOWN ? (s.page ? s.page : 1)
-                                       : 0;
+                                        : 0;
     int target = (nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK) ? nPos : s.pos + step;
     if (s.kind != Kind::ScrollBar)
     {
@@ -649,8 +649,8 @@ void AfxUserScroll(CWnd* pControl, UINT nSBCode, int nPos)
         s.pos = Clamp(target, s.rangeMin, s.rangeMax);
         UpdateBuddy(s, h);
     }
-    bool vertical = (pControl->GetStyle() & (s.kind == Kind::Slider ? TBS_VERT : SBS_VERT)) != 0 ||
-                    s.kind == Kind::Spin;
+    bool vertical =
+        (pControl->GetStyle() & (s.kind == Kind::Slider ? TBS_VERT : SBS_VERT)) != 0 || s.kind == Kind::Spin;
     HWND parent = ::GetParent(h);
     ::SendMessageA(parent, vertical ? WM_VSCROLL : WM_HSCROLL,
                    MAKEWPARAM(nSBCode, static_cast<WORD>(s.kind == Kind::ScrollBar ? target : s.pos)),

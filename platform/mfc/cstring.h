@@ -12,7 +12,9 @@ class CString
 public:
     CString() = default;
     CString(const char* psz) : mData(psz ? psz : "") {}
-    CString(const char* pch, int nLength) : mData(pch ? std::string(pch, static_cast<size_t>(nLength)) : std::string()) {}
+    CString(const char* pch, int nLength) : mData(pch ? std::string(pch, static_cast<size_t>(nLength)) : std::string())
+    {
+    }
     CString(char ch, int nRepeat = 1) : mData(static_cast<size_t>(nRepeat > 0 ? nRepeat : 0), ch) {}
     CString(std::string s) : mData(std::move(s)) {}
     CString(std::string_view s) : mData(s) {}

@@ -85,8 +85,8 @@ bool ParseDouble(const CString& raw, double& out)
     return true;
 }
 
-template <class T> void IntegerText(CDataExchange* pDX, int nIDC, T& value, LONGLONG lo, LONGLONG hi, UINT nIDPrompt,
-                                    const char* fallback)
+template <class T>
+void IntegerText(CDataExchange* pDX, int nIDC, T& value, LONGLONG lo, LONGLONG hi, UINT nIDPrompt, const char* fallback)
 {
     HWND h = pDX->PrepareEditCtrl(nIDC);
     if (!h)
@@ -339,8 +339,8 @@ void ComboString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage)
         value = ControlText(h);
         return;
     }
-    auto index = static_cast<int>(::SendMessageA(h, findMessage, static_cast<WPARAM>(-1),
-                                                 reinterpret_cast<LPARAM>(value.GetString())));
+    auto index = static_cast<int>(
+        ::SendMessageA(h, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString())));
     if (index != CB_ERR)
     {
         ::SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);

@@ -901,8 +901,8 @@ COLORREF CDC::GetPixel(int x, int y) const
     }
     cairo_surface_flush(mTarget);
     const unsigned char* data = cairo_image_surface_get_data(mTarget);
-    std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(data + py * cairo_image_surface_get_stride(mTarget) +
-                                                             px * 4);
+    std::uint32_t v =
+        *reinterpret_cast<const std::uint32_t*>(data + py * cairo_image_surface_get_stride(mTarget) + px * 4);
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
@@ -1021,9 +1021,9 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
 
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
-    std::string text = lpszString ? (nCount < 0 ? std::string(lpszString)
-                                                : std::string(lpszString, static_cast<size_t>(nCount)))
-                                  : std::string();
+    std::string text =
+        lpszString ? (nCount < 0 ? std::string(lpszString) : std::string(lpszString, static_cast<size_t>(nCount)))
+                   : std::string();
     if (!(nFormat & DT_NOPREFIX))
     {
         text = StripPrefix(text);
@@ -1263,7 +1263,8 @@ int CDC::GetClipBox(LPRECT lpRect) const
     }
     double l, t, r, b;
     cairo_clip_extents(mCr, &l, &t, &r, &b);
-    CPoint pts[2] = {CPoint(static_cast<int>(l), static_cast<int>(t)), CPoint(static_cast<int>(r), static_cast<int>(b))};
+    CPoint pts[2] = {CPoint(static_cast<int>(l), static_cast<int>(t)),
+                     CPoint(static_cast<int>(r), static_cast<int>(b))};
     DPtoLP(pts, 2);
     *lpRect = CRect(pts[0], pts[1]);
     static_cast<CRect*>(lpRect)->NormalizeRect();

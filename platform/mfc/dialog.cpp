@@ -14,17 +14,10 @@ ON_COMMAND(IDOK, &CDialog::OnOK)
 ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
-{
-}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
-CDialog::~CDialog()
-{
-    if (m_hWnd)
-    {
-        DestroyWindow();
-    }
-}
+// A dialog object that dies before its window lets the window base take the window down without calling back.
+CDialog::~CDialog() = default;
 
 BOOL CDialog::CreateDlg(CWnd* pParentWnd, DWORD dwExtraStyle)
 {

@@ -30,10 +30,9 @@ BOOL AfxCreateDlgItems(CWnd* pParent, const AfxDlgTemplate& dlgTemplate)
     AfxRegisterControlClasses();
     for (const AfxDlgItem& item : dlgTemplate.items)
     {
-        HWND h = ::CreateWindowExA(0, item.strClass, item.strText, item.dwStyle | WS_CHILD | WS_VISIBLE,
-                                   item.rect.left, item.rect.top, item.rect.Width(), item.rect.Height(),
-                                   pParent->m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.nID)), nullptr,
-                                   nullptr);
+        HWND h = ::CreateWindowExA(0, item.strClass, item.strText, item.dwStyle | WS_CHILD | WS_VISIBLE, item.rect.left,
+                                   item.rect.top, item.rect.Width(), item.rect.Height(), pParent->m_hWnd,
+                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.nID)), nullptr, nullptr);
         if (!h)
         {
             return FALSE;

@@ -109,7 +109,8 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
 {
     CString filter;
     CString defExt;
-    auto append = [&](CDocTemplate* t) {
+    auto append = [&](CDocTemplate* t)
+    {
         CString name;
         CString ext;
         if (t->GetDocString(name, CDocTemplate::filterName) && !name.IsEmpty() &&

@@ -200,10 +200,15 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
+    // The archive goes to a file beside the target that replaces it only when complete, so a failed save
+    // leaves the previous document as it was.
+    CString target = AfxPosixPath(lpszPathName);
+    CString temporary = target + ".~save";
     CFileException fe;
-    CFile* file = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
+    CFile* file = GetFile(temporary, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
     if (!file)
     {
+        fe.m_strFileName = lpszPathName;
         ReportSaveLoadException(lpszPathName, &fe, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
@@ -211,15 +216,20 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     {
         CArchive ar(file, CArchive::store | CArchive::bNoFlushOnDelete);
         ar.m_pDocument = this;
+        ar.m_strFileName = lpszPathName;
         Serialize(ar);
         ar.Close();
         ReleaseFile(file, FALSE);
+        file = nullptr;
+        CFile::Rename(temporary, target);
     }
     catch (CException* e)
     {
-        ReleaseFile(file, TRUE);
-        // A half-written file is not left behind to be taken for the document.
-        ::unlink(AfxPosixPath(lpszPathName));
+        if (file)
+        {
+            ReleaseFile(file, TRUE);
+        }
+        ::unlink(temporary);
         ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         e->Delete();
         return FALSE;
@@ -323,8 +333,8 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
         }
         CWinApp* app = AfxGetApp();
         if (!app || !app->m_pDocManager ||
-            !app->m_pDocManager->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                                                  FALSE, m_pDocTemplate))
+            !app->m_pDocManager->DoPromptFileName(path, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE,
+                                                  m_pDocTemplate))
         {
             return FALSE;
         }

@@ -29,9 +29,15 @@ BOOL CException::GetErrorMessage(char* lpszError, UINT nMaxError, UINT* pnHelpCo
 
 CString CArchiveException::Describe() const
 {
-    static const char* const kTexts[] = {"no error",           "unexpected error",  "tried to write a loading archive",
-                                         "unexpected end of file", "tried to read a storing archive", "bad object index",
-                                         "unknown class",      "bad schema",        "buffer full"};
+    static const char* const kTexts[] = {"no error",
+                                         "unexpected error",
+                                         "tried to write a loading archive",
+                                         "unexpected end of file",
+                                         "tried to read a storing archive",
+                                         "bad object index",
+                                         "unknown class",
+                                         "bad schema",
+                                         "buffer full"};
     CString text = (m_cause >= 0 && m_cause <= bufferFull) ? kTexts[m_cause] : "unexpected error";
     if (!m_strFileName.IsEmpty())
     {
@@ -42,10 +48,21 @@ CString CArchiveException::Describe() const
 
 CString CFileException::Describe() const
 {
-    static const char* const kTexts[] = {
-        "no error",     "unexpected error", "file not found",     "bad path",       "too many open files",
-        "access denied", "invalid file",    "cannot remove the current folder", "folder full", "bad seek",
-        "hardware error", "sharing violation", "lock violation", "disk full",      "unexpected end of file"};
+    static const char* const kTexts[] = {"no error",
+                                         "unexpected error",
+                                         "file not found",
+                                         "bad path",
+                                         "too many open files",
+                                         "access denied",
+                                         "invalid file",
+                                         "cannot remove the current folder",
+                                         "folder full",
+                                         "bad seek",
+                                         "hardware error",
+                                         "sharing violation",
+                                         "lock violation",
+                                         "disk full",
+                                         "unexpected end of file"};
     CString text = (m_cause >= 0 && m_cause <= endOfFile) ? kTexts[m_cause] : "unexpected error";
     if (!m_strFileName.IsEmpty())
     {

@@ -18,8 +18,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 
 INT_PTR CFileDialog::DoModal()
 {
-    CString question = (m_bOpenFileDialog ? "open " : "save ") + m_ofn.lpstrTitle + " [" + mFilter + "] in " +
-                       m_ofn.lpstrInitialDir;
+    CString question =
+        (m_bOpenFileDialog ? "open " : "save ") + m_ofn.lpstrTitle + " [" + mFilter + "] in " + m_ofn.lpstrInitialDir;
     CString answer;
     if (!CAfxQuestions::Get().TakeFileAnswer(answer))
     {

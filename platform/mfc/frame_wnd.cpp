@@ -74,8 +74,8 @@ CFrameWnd::~CFrameWnd()
     }
 }
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, CCreateContext* pContext)
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCTSTR, DWORD dwExStyle, CCreateContext* pContext)
 {
     m_strTitle = lpszWindowName;
     CRect r(rect);
@@ -352,14 +352,15 @@ void CFrameWnd::RecalcLayout(BOOL)
     CRect client;
     GetClientRect(&client);
     // Bars not docked anywhere (a status bar, say) keep to the side their style names.
-    auto sideOf = [](CControlBar* bar) -> UINT {
+    auto sideOf = [](CControlBar* bar) -> UINT
+    {
         if (bar->m_nDockSide)
         {
             return bar->m_nDockSide;
         }
         DWORD s = bar->m_dwStyle;
-        return (s & CBRS_ALIGN_BOTTOM) ? AFX_IDW_DOCKBAR_BOTTOM
-               : (s & CBRS_ALIGN_LEFT) ? AFX_IDW_DOCKBAR_LEFT
+        return (s & CBRS_ALIGN_BOTTOM)  ? AFX_IDW_DOCKBAR_BOTTOM
+               : (s & CBRS_ALIGN_LEFT)  ? AFX_IDW_DOCKBAR_LEFT
                : (s & CBRS_ALIGN_RIGHT) ? AFX_IDW_DOCKBAR_RIGHT
                                         : AFX_IDW_DOCKBAR_TOP;
     };
@@ -519,7 +520,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 {
-    int key = pCmdUI->m_nID == ID_INDICATOR_CAPS ? VK_CAPITAL
+    int key = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
               : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
                                                   : VK_SCROLL;
     pCmdUI->Enable((::GetKeyState(key) & 1) != 0);

@@ -23,8 +23,8 @@ std::map<UINT, std::string>& BitmapResources()
 
 cairo_surface_t* NewImage(int width, int height)
 {
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width < 1 ? 1 : width,
-                                                        height < 1 ? 1 : height);
+    cairo_surface_t* image =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width < 1 ? 1 : width, height < 1 ? 1 : height);
     cairo_t* cr = cairo_create(image);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -89,7 +89,7 @@ CGdiObject* CGdiObject::GetStockObject(int nIndex)
     case NULL_BRUSH:
     {
         static const COLORREF kColors[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
-                                           RGB(64, 64, 64), RGB(0, 0, 0), RGB(0, 0, 0)};
+                                           RGB(64, 64, 64),    RGB(0, 0, 0),       RGB(0, 0, 0)};
         auto brush = std::make_unique<CBrush>();
         LOGBRUSH lb{static_cast<UINT>(nIndex == NULL_BRUSH ? BS_NULL : BS_SOLID), kColors[nIndex], 0};
         brush->CreateBrushIndirect(&lb);

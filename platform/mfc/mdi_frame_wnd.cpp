@@ -39,8 +39,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 {
-    if (!mClient.CreateEx(0, AfxDefaultWndClass(), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0),
-                          this, AFX_IDW_PANE_FIRST))
+    if (!mClient.CreateEx(0, AfxDefaultWndClass(), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+                          AFX_IDW_PANE_FIRST))
     {
         return FALSE;
     }
@@ -119,8 +119,7 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
         }
         if (child->GetActiveView())
         {
-            child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(),
-                                                  old ? old->GetActiveView() : nullptr);
+            child->GetActiveView()->OnActivateView(TRUE, child->GetActiveView(), old ? old->GetActiveView() : nullptr);
         }
         if (old)
         {
@@ -303,8 +302,8 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     main->AddChild(this);
     m_strTitle = lpszWindowName;
     // The child starts hidden; ActivateFrame shows it.
-    BOOL ok = CFrameWnd::Create(lpszClassName, lpszWindowName, (dwStyle | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE), r,
-                                CWnd::FromHandle(main->m_hWndMDIClient), nullptr, 0, pContext);
+    BOOL ok = CFrameWnd::Create(lpszClassName, lpszWindowName, (dwStyle | WS_CHILD) & ~static_cast<DWORD>(WS_VISIBLE),
+                                r, CWnd::FromHandle(main->m_hWndMDIClient), nullptr, 0, pContext);
     return ok;
 }
 

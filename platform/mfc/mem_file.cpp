@@ -4,9 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
 
-CMemFile::CMemFile(UINT nGrowBytes) : mGrowBytes(nGrowBytes)
-{
-}
+CMemFile::CMemFile(UINT nGrowBytes) : mGrowBytes(nGrowBytes) {}
 
 CMemFile::CMemFile(const BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes)
     : mBuffer(lpBuffer, lpBuffer + nBufferSize), mSize(nBufferSize), mGrowBytes(nGrowBytes)
@@ -68,8 +66,8 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom)
 {
-    LONGLONG base = nFrom == current ? static_cast<LONGLONG>(mPosition)
-                                     : (nFrom == end ? static_cast<LONGLONG>(mSize) : 0);
+    LONGLONG base =
+        nFrom == current ? static_cast<LONGLONG>(mPosition) : (nFrom == end ? static_cast<LONGLONG>(mSize) : 0);
     LONGLONG target = base + lOff;
     if (target < 0)
     {

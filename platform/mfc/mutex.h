@@ -9,7 +9,8 @@ class CMutex : public CObject
     DECLARE_DYNAMIC(CMutex)
 public:
     // With a name the mutex is shared with other processes; bInitiallyOwn asks for ownership at once.
-    explicit CMutex(BOOL bInitiallyOwn = FALSE, LPCTSTR lpszName = nullptr, LPSECURITY_ATTRIBUTES lpsaAttribute = nullptr);
+    explicit CMutex(BOOL bInitiallyOwn = FALSE, LPCTSTR lpszName = nullptr,
+                    LPSECURITY_ATTRIBUTES lpsaAttribute = nullptr);
     ~CMutex() override;
     CMutex(const CMutex&) = delete;
     CMutex& operator=(const CMutex&) = delete;

@@ -54,9 +54,7 @@ void CPropertyPage::OnCancel()
     OnReset();
 }
 
-void CPropertyPage::OnReset()
-{
-}
+void CPropertyPage::OnReset() {}
 
 LRESULT CPropertyPage::QuerySiblings(WPARAM wParam, LPARAM lParam)
 {
@@ -78,6 +76,4 @@ LRESULT CPropertyPage::QuerySiblings(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void CPropertyPage::CancelToClose()
-{
-}
+void CPropertyPage::CancelToClose() {}

@@ -32,7 +32,11 @@ CPropertySheet::~CPropertySheet()
 {
     if (m_hWnd)
     {
-        DestroyWindow();
+        // The pages may die before the sheet; their windows go first, without calling back into them.
+        for (CPropertyPage* page : mPages)
+        {
+            page->mSheet = nullptr;
+        }
     }
     for (CButton* b : mButtons)
     {

@@ -119,8 +119,8 @@ UINT CAfxQuestions::TakeMenuAnswer()
 
 void CAfxQuestions::Log(Kind kind, const std::string& text, const std::string& answer)
 {
-    static const char* const kNames[] = {"message box", "file dialog", "folder dialog", "colour dialog", "dialog",
-                                         "popup menu"};
+    static const char* const kNames[] = {"message box",   "file dialog", "folder dialog",
+                                         "colour dialog", "dialog",      "popup menu"};
     std::fprintf(stderr, "[question] %s: %s -> %s\n", kNames[kind], text.c_str(), answer.c_str());
     mRecords.push_back(Record{kind, text, answer});
 }
@@ -143,8 +143,7 @@ int AfxMessageBox(const char* lpszText, UINT nType, UINT)
 {
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
-    return AfxAskMessageBox(main ? main->m_hWnd : nullptr, lpszText, app ? app->m_pszAppName.GetString() : "",
-                            nType);
+    return AfxAskMessageBox(main ? main->m_hWnd : nullptr, lpszText, app ? app->m_pszAppName.GetString() : "", nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)

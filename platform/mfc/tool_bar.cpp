@@ -147,7 +147,8 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     {
         x += (mButtons[static_cast<size_t>(i)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
     }
-    int width = nIndex < GetCount() && (mButtons[static_cast<size_t>(nIndex)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
+    int width =
+        nIndex < GetCount() && (mButtons[static_cast<size_t>(nIndex)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
     *lpRect = CRect(x, m_rectBorders.top, x + width, m_rectBorders.top + m_sizeButton.cy);
 }
 
@@ -186,7 +187,10 @@ void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage)
     }
     if (nIndex >= GetCount())
     {
-        mButtons.resize(static_cast<size_t>(nIndex) + 1);
+        // A bar loaded from a template with fewer buttons grows instead of failing; the gap stays empty.
+        Button gap;
+        gap.nStyle = TBBS_SEPARATOR;
+        mButtons.resize(static_cast<size_t>(nIndex) + 1, gap);
     }
     Button& b = mButtons[static_cast<size_t>(nIndex)];
     b.nID = nID;
@@ -260,7 +264,8 @@ BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pRe
         return CControlBar::OnWndMsg(message, wParam, lParam, pResult);
     }
     int index = CommandToIndex(static_cast<UINT>(wParam));
-    auto setBit = [&](UINT bit, bool on) {
+    auto setBit = [&](UINT bit, bool on)
+    {
         if (index < 0)
         {
             return FALSE;

@@ -39,9 +39,18 @@ class CToolBarCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CToolBarCtrl)
 public:
-    BOOL EnableButton(int nID, BOOL bEnable = TRUE) { return static_cast<BOOL>(SendMessage(TB_ENABLEBUTTON, nID, bEnable)); }
-    BOOL CheckButton(int nID, BOOL bCheck = TRUE) { return static_cast<BOOL>(SendMessage(TB_CHECKBUTTON, nID, bCheck)); }
-    BOOL PressButton(int nID, BOOL bPress = TRUE) { return static_cast<BOOL>(SendMessage(TB_PRESSBUTTON, nID, bPress)); }
+    BOOL EnableButton(int nID, BOOL bEnable = TRUE)
+    {
+        return static_cast<BOOL>(SendMessage(TB_ENABLEBUTTON, nID, bEnable));
+    }
+    BOOL CheckButton(int nID, BOOL bCheck = TRUE)
+    {
+        return static_cast<BOOL>(SendMessage(TB_CHECKBUTTON, nID, bCheck));
+    }
+    BOOL PressButton(int nID, BOOL bPress = TRUE)
+    {
+        return static_cast<BOOL>(SendMessage(TB_PRESSBUTTON, nID, bPress));
+    }
     BOOL HideButton(int nID, BOOL bHide = TRUE) { return static_cast<BOOL>(SendMessage(TB_HIDEBUTTON, nID, bHide)); }
     BOOL IsButtonEnabled(int nID) const { return static_cast<BOOL>(SendMessage(TB_ISBUTTONENABLED, nID)); }
     BOOL IsButtonChecked(int nID) const { return static_cast<BOOL>(SendMessage(TB_ISBUTTONCHECKED, nID)); }

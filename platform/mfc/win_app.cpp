@@ -62,9 +62,7 @@ BOOL AfxOleInit()
     return TRUE;
 }
 
-void AfxEnableControlContainer()
-{
-}
+void AfxEnableControlContainer() {}
 
 void AfxOleLockApp()
 {
@@ -312,9 +310,9 @@ HKEY CWinApp::OpenSectionKey(LPCTSTR lpszSection, bool create)
     CString profile = m_pszProfileName.IsEmpty() ? m_pszAppName : m_pszProfileName;
     path.Format("Software\\%s\\%s\\%s", key.GetString(), profile.GetString(), lpszSection ? lpszSection : "");
     HKEY hKey = nullptr;
-    LONG result = create ? ::RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey,
-                                             nullptr)
-                         : ::RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &hKey);
+    LONG result =
+        create ? ::RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey, nullptr)
+               : ::RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &hKey);
     return result == ERROR_SUCCESS ? hKey : nullptr;
 }
 

@@ -1,12 +1,12 @@
 #include "platform/mfc/wnd.h"
 
+#include "platform/mfc/controls.h"
+#include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu.h"
-#include "platform/mfc/data_exchange.h"
-#include "platform/mfc/window_surface.h"
-#include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_surface.h"
 
 #include <cstdio>
 #include <cstring>
@@ -254,8 +254,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                   UINT nID, CCreateContext* pContext)
 {
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
 }
 

@@ -89,7 +89,8 @@ public:
     static void DeleteTempMap();
     BOOL Attach(HWND hWndNew);
     HWND Detach();
-    // Routes an existing window (a dialog control, say) through this object; unhandled messages go to its old procedure.
+    // Routes an existing window (a dialog control, say) through this object; unhandled messages go to its old
+    // procedure.
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
@@ -97,7 +98,7 @@ public:
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID, CCreateContext* pContext = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                          int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
@@ -281,15 +282,15 @@ protected:
 const MSG* AfxGetCurrentMessage();
 
 // Cracking of the standard window messages into the handler's parameters.
-#define AFX_WM_ENTRY(msg, body)                                                                                        \
-    {msg, 0, 0, 0, AfxSig_msg, [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { body }},
+#define AFX_WM_ENTRY(msg, body) {msg, 0, 0, 0, AfxSig_msg, [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { body }},
 
-#define ON_WM_CREATE() AFX_WM_ENTRY(WM_CREATE, return AFX_THIS(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(d.lParam));)
+#define ON_WM_CREATE()                                                                                                 \
+    AFX_WM_ENTRY(WM_CREATE, return AFX_THIS(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(d.lParam));)
 #define ON_WM_DESTROY() AFX_WM_ENTRY(WM_DESTROY, AFX_THIS(t)->OnDestroy(); return 0;)
 #define ON_WM_CLOSE() AFX_WM_ENTRY(WM_CLOSE, AFX_THIS(t)->OnClose(); return 0;)
 #define ON_WM_SIZE()                                                                                                   \
-    AFX_WM_ENTRY(WM_SIZE, AFX_THIS(t)->OnSize(static_cast<UINT>(d.wParam), GET_X_LPARAM(d.lParam),                    \
-                                              GET_Y_LPARAM(d.lParam));                                                 \
+    AFX_WM_ENTRY(WM_SIZE,                                                                                              \
+                 AFX_THIS(t)->OnSize(static_cast<UINT>(d.wParam), GET_X_LPARAM(d.lParam), GET_Y_LPARAM(d.lParam));     \
                  return 0;)
 #define ON_WM_MOVE()                                                                                                   \
     AFX_WM_ENTRY(WM_MOVE, AFX_THIS(t)->OnMove(GET_X_LPARAM(d.lParam), GET_Y_LPARAM(d.lParam)); return 0;)
@@ -306,8 +307,8 @@ const MSG* AfxGetCurrentMessage();
                                                     AfxScrollBarFromHandle(reinterpret_cast<HWND>(d.lParam)));         \
                  return 0;)
 #define AFX_MOUSE_ENTRY(msg, fn)                                                                                       \
-    AFX_WM_ENTRY(msg, AFX_THIS(t)->fn(static_cast<UINT>(d.wParam), CPoint(GET_X_LPARAM(d.lParam),                     \
-                                                                          GET_Y_LPARAM(d.lParam)));                    \
+    AFX_WM_ENTRY(msg,                                                                                                  \
+                 AFX_THIS(t)->fn(static_cast<UINT>(d.wParam), CPoint(GET_X_LPARAM(d.lParam), GET_Y_LPARAM(d.lParam))); \
                  return 0;)
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_LBUTTONDOWN() AFX_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
@@ -320,9 +321,10 @@ const MSG* AfxGetCurrentMessage();
                  return AFX_THIS(t)->OnMouseWheel(LOWORD(d.wParam), GET_WHEEL_DELTA_WPARAM(d.wParam),                  \
                                                   CPoint(GET_X_LPARAM(d.lParam), GET_Y_LPARAM(d.lParam)));)
 #define ON_WM_SIZING()                                                                                                 \
-    AFX_WM_ENTRY(WM_SIZING, AFX_THIS(t)->OnSizing(static_cast<UINT>(d.wParam), reinterpret_cast<LPRECT>(d.lParam));   \
+    AFX_WM_ENTRY(WM_SIZING, AFX_THIS(t)->OnSizing(static_cast<UINT>(d.wParam), reinterpret_cast<LPRECT>(d.lParam));    \
                  return TRUE;)
-#define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, AFX_THIS(t)->OnDropFiles(reinterpret_cast<HDROP>(d.wParam)); return 0;)
+#define ON_WM_DROPFILES()                                                                                              \
+    AFX_WM_ENTRY(WM_DROPFILES, AFX_THIS(t)->OnDropFiles(reinterpret_cast<HDROP>(d.wParam)); return 0;)
 #define ON_WM_SETFOCUS()                                                                                               \
     AFX_WM_ENTRY(WM_SETFOCUS, AFX_THIS(t)->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(d.wParam))); return 0;)
 #define ON_WM_KILLFOCUS()                                                                                              \
@@ -333,10 +335,10 @@ const MSG* AfxGetCurrentMessage();
 #define ON_WM_KEYUP() AFX_KEY_ENTRY(WM_KEYUP, OnKeyUp)
 #define ON_WM_CHAR() AFX_KEY_ENTRY(WM_CHAR, OnChar)
 #define ON_WM_SHOWWINDOW()                                                                                             \
-    AFX_WM_ENTRY(WM_SHOWWINDOW, AFX_THIS(t)->OnShowWindow(static_cast<BOOL>(d.wParam), static_cast<UINT>(d.lParam));  \
+    AFX_WM_ENTRY(WM_SHOWWINDOW, AFX_THIS(t)->OnShowWindow(static_cast<BOOL>(d.wParam), static_cast<UINT>(d.lParam));   \
                  return 0;)
 #define ON_WM_CONTEXTMENU()                                                                                            \
-    AFX_WM_ENTRY(WM_CONTEXTMENU, AFX_THIS(t)->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(d.wParam)),       \
+    AFX_WM_ENTRY(WM_CONTEXTMENU, AFX_THIS(t)->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(d.wParam)),        \
                                                             CPoint(GET_X_LPARAM(d.lParam), GET_Y_LPARAM(d.lParam)));   \
                  return 0;)
 #define ON_WM_SYSCOMMAND()                                                                                             \
@@ -344,19 +346,29 @@ const MSG* AfxGetCurrentMessage();
 #define ON_WM_GETMINMAXINFO()                                                                                          \
     AFX_WM_ENTRY(WM_GETMINMAXINFO, AFX_THIS(t)->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(d.lParam)); return 0;)
 #define ON_WM_ACTIVATE()                                                                                               \
-    AFX_WM_ENTRY(WM_ACTIVATE, AFX_THIS(t)->OnActivate(LOWORD(d.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(d.lParam)), \
-                                                      HIWORD(d.wParam) != 0);                                          \
+    AFX_WM_ENTRY(WM_ACTIVATE,                                                                                          \
+                 AFX_THIS(t)->OnActivate(LOWORD(d.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(d.lParam)),         \
+                                         HIWORD(d.wParam) != 0);                                                       \
                  return 0;)
 
 // Control notifications handled by the control itself. The _EX form returns FALSE to let the parent see it too.
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                                     \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(wNotifyCode), 0, 0, AfxSig_msg,                                   \
-     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT {                                                                     \
+    {WM_REFLECT_BASE + WM_COMMAND,                                                                                     \
+     static_cast<UINT>(wNotifyCode),                                                                                   \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_msg,                                                                                                       \
+     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT                                                                       \
+     {                                                                                                                 \
          (AFX_THIS(t)->*(memberFxn))();                                                                                \
          return TRUE;                                                                                                  \
      }},
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                                  \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(wNotifyCode), 0, 0, AfxSig_msg,                                   \
+    {WM_REFLECT_BASE + WM_COMMAND,                                                                                     \
+     static_cast<UINT>(wNotifyCode),                                                                                   \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_msg,                                                                                                       \
      [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT { return (AFX_THIS(t)->*(memberFxn))(); }},
 #define ON_EN_CHANGE_REFLECT(memberFxn) ON_CONTROL_REFLECT(EN_CHANGE, memberFxn)
 

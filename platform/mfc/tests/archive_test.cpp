@@ -3,6 +3,7 @@
 #include "platform/mfc/list.h"
 #include "platform/mfc/map.h"
 #include "platform/mfc/mem_file.h"
+#include "platform/mfc/shared_file.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,11 @@ IMPLEMENT_SERIAL(CVersioned, CObject, VERSIONABLE_SCHEMA | 5)
 
 TEST(Archive, ScalarsAreLittleEndian)
 {
-    auto bytes = Store([](CArchive& ar) {
-        ar << BYTE(0x12) << WORD(0x3456) << LONG(-2) << DWORD(0x789ABCDE) << true << LONGLONG(0x0102030405060708);
-    });
-    EXPECT_EQ(bytes, Bytes({0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xDE, 0xBC, 0x9A, 0x78, 0x01, 8, 7, 6, 5, 4, 3,
-                            2, 1}));
+    auto bytes = Store(
+        [](CArchive& ar)
+        { ar << BYTE(0x12) << WORD(0x3456) << LONG(-2) << DWORD(0x789ABCDE) << true << LONGLONG(0x0102030405060708); });
+    EXPECT_EQ(bytes,
+              Bytes({0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xDE, 0xBC, 0x9A, 0x78, 0x01, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 TEST(Archive, FloatsAreIeeeAndRoundTrip)
@@ -136,9 +137,9 @@ TEST(Archive, WideTextIsReadAsUtf8)
 TEST(Archive, TruncatedInputThrowsEndOfFile)
 {
     const std::vector<BYTE> cases[] = {
-        Bytes({0x05, 'a', 'b'}),          // text shorter than its prefix
+        Bytes({0x05, 'a', 'b'}),                           // text shorter than its prefix
         Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), // huge length, no bytes behind it
-        Bytes({0x01, 0x02}),              // a 4-byte integer cut short
+        Bytes({0x01, 0x02}),                               // a 4-byte integer cut short
     };
     for (const auto& bytes : cases)
     {
@@ -274,16 +275,18 @@ TEST(Archive, CollectionsRoundTripInTheirLayout)
     names.AddTail("x");
     CMap<CString, const char*, LONG, LONG> map;
     map["k"] = 5;
-    auto bytes = Store([&](CArchive& ar) {
-        strings.Serialize(ar);
-        words.Serialize(ar);
-        names.Serialize(ar);
-        map.Serialize(ar);
-    });
-    EXPECT_EQ(bytes, Bytes({2, 0, 2, 'a', 'b', 0,               // string array
-                            2, 0, 1, 0, 0, 0, 4, 3, 2, 1,       // double words
-                            1, 0, 1, 'x',                       // string list
-                            1, 0, 1, 'k', 5, 0, 0, 0}));        // map: key then value
+    auto bytes = Store(
+        [&](CArchive& ar)
+        {
+            strings.Serialize(ar);
+            words.Serialize(ar);
+            names.Serialize(ar);
+            map.Serialize(ar);
+        });
+    EXPECT_EQ(bytes, Bytes({2, 0, 2, 'a', 'b', 0,             // string array
+                            2, 0, 1, 0,   0,   0, 4, 3, 2, 1, // double words
+                            1, 0, 1, 'x',                     // string list
+                            1, 0, 1, 'k', 5,   0, 0, 0}));    // map: key then value
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load);
     CStringArray strings2;
@@ -306,12 +309,14 @@ TEST(Archive, CollectionsRoundTripInTheirLayout)
 TEST(Archive, GeometryAndLargeBuffersRoundTrip)
 {
     // More than one 4096-byte buffer so that refills and flushes in the middle of values are exercised.
-    auto bytes = Store([](CArchive& ar) {
-        for (int i = 0; i < 3000; ++i)
+    auto bytes = Store(
+        [](CArchive& ar)
         {
-            ar << CPoint(i, -i) << CRect(1, 2, 3, 4);
-        }
-    });
+            for (int i = 0; i < 3000; ++i)
+            {
+                ar << CPoint(i, -i) << CRect(1, 2, 3, 4);
+            }
+        });
     ASSERT_EQ(bytes.size(), 3000u * 24u);
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&file, CArchive::load, 100);
@@ -369,4 +374,65 @@ TEST(Archive, NonSerialisableObjectsAreRefused)
         e->Delete();
     }
     delete plain;
+}
+
+TEST(Archive, RemainingScalarsAndFixedArraysKeepTheirWidths)
+{
+    CByteArray bytes;
+    bytes.Add(0xAB);
+    CWordArray words;
+    words.Add(0x1234);
+    CUIntArray uints;
+    uints.Add(0x01020304);
+    auto stored = Store(
+        [&](CArchive& ar)
+        {
+            ar << 'c' << static_cast<SHORT>(-2) << L'\u00FC' << ULONGLONG(1) << CSize(3, -3);
+            bytes.Serialize(ar);
+            words.Serialize(ar);
+            uints.Serialize(ar);
+        });
+    EXPECT_EQ(stored, Bytes({'c',  0xFE, 0xFF, 0xFC, 0x00, 1, 0,    0, 0, 0,    0,    0, 0, 3, 0, 0, 0,
+                             0xFD, 0xFF, 0xFF, 0xFF, 1,    0, 0xAB, 1, 0, 0x34, 0x12, 1, 0, 4, 3, 2, 1}));
+    CMemFile file(stored.data(), static_cast<UINT>(stored.size()));
+    CArchive ar(&file, CArchive::load);
+    char c = 0;
+    SHORT s = 0;
+    wchar_t w = 0;
+    ULONGLONG u = 0;
+    CSize size;
+    ar >> c >> s >> w >> u >> size;
+    EXPECT_EQ(c, 'c');
+    EXPECT_EQ(s, -2);
+    EXPECT_EQ(w, L'\u00FC');
+    EXPECT_EQ(u, 1u);
+    EXPECT_EQ(size, CSize(3, -3));
+    CByteArray bytes2;
+    CWordArray words2;
+    CUIntArray uints2;
+    bytes2.Serialize(ar);
+    words2.Serialize(ar);
+    uints2.Serialize(ar);
+    EXPECT_EQ(bytes2[0], 0xAB);
+    EXPECT_EQ(words2[0], 0x1234);
+    EXPECT_EQ(uints2[0], 0x01020304u);
+}
+
+TEST(Archive, LinesAndRawBytesOverASharedFile)
+{
+    CSharedFile shared;
+    {
+        CArchive ar(&shared, CArchive::store);
+        ar.WriteString("first\r\nsecond");
+        ar.Close();
+    }
+    EXPECT_EQ(shared.GetBufferSize(), 4096u);
+    shared.SeekToBegin();
+    CArchive ar(&shared, CArchive::load);
+    CString line;
+    EXPECT_TRUE(ar.ReadString(line));
+    EXPECT_EQ(line, "first");
+    EXPECT_TRUE(ar.ReadString(line));
+    EXPECT_EQ(line, "second");
+    EXPECT_FALSE(ar.ReadString(line));
 }

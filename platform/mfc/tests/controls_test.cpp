@@ -1,5 +1,6 @@
 #include "platform/mfc/afx.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -12,6 +13,12 @@ public:
     std::vector<UINT> scrolls;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
+        // What the control handles itself (reflection) does not reach the parent's handlers.
+        CWnd* control = CWnd::FromHandlePermanent(reinterpret_cast<HWND>(lParam));
+        if (control && control->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr))
+        {
+            return TRUE;
+        }
         notes.emplace_back(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
     }
@@ -143,7 +150,8 @@ TEST_F(Controls, ButtonsCheckAndRadioGroupsExcludeEachOther)
     check.EnableWindow(FALSE);
     AfxUserClick(&check); // disabled: nothing happens
     EXPECT_EQ(check.GetCheck(), BST_CHECKED);
-    std::vector<std::pair<UINT, UINT>> clicks = {{20, BN_CLICKED}, {21, BN_CLICKED}, {23, BN_CLICKED}, {22, BN_CLICKED}};
+    std::vector<std::pair<UINT, UINT>> clicks = {
+        {20, BN_CLICKED}, {21, BN_CLICKED}, {23, BN_CLICKED}, {22, BN_CLICKED}};
     EXPECT_EQ(mParent.notes, clicks);
 }
 
@@ -245,4 +253,47 @@ TEST(CRecentFileList, NewestFirstWithoutDuplicates)
     EXPECT_EQ(list[0], "d");
     EXPECT_EQ(list[1], "A");
     EXPECT_EQ(list[2], "c");
+}
+
+namespace
+{
+const UINT kRegistered = ::RegisterWindowMessageA("KestrovaMfcTestMessage");
+
+// An edit that handles its own change notification; with bPassOn the parent sees it as well.
+class CSelfEdit : public CEdit
+{
+public:
+    bool mPassOn = false;
+    int mSeen = 0;
+    BOOL OnChanged()
+    {
+        ++mSeen;
+        return mPassOn ? FALSE : TRUE;
+    }
+    LRESULT OnRegistered(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam) + 1; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfEdit, CEdit)
+ON_CONTROL_REFLECT_EX(EN_CHANGE, &CSelfEdit::OnChanged)
+ON_REGISTERED_MESSAGE(kRegistered, &CSelfEdit::OnRegistered)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(Controls, ReflectedNotificationsReachTheControlFirst)
+{
+    CSelfEdit edit;
+    ASSERT_TRUE(edit.Create(0, mRect, &mParent, 40));
+    edit.SetWindowText("a");
+    EXPECT_EQ(edit.mSeen, 1);
+    auto changes = std::count(mParent.notes.begin(), mParent.notes.end(), std::pair<UINT, UINT>(40, EN_CHANGE));
+    EXPECT_EQ(changes, 0); // handled by the control
+    edit.mPassOn = true;
+    edit.SetWindowText("b");
+    EXPECT_EQ(edit.mSeen, 2);
+    changes = std::count(mParent.notes.begin(), mParent.notes.end(), std::pair<UINT, UINT>(40, EN_CHANGE));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit.SendMessage(kRegistered, 41), 42);
 }

@@ -14,9 +14,18 @@ TEST(CString, SlicingClampsOutOfRangeArguments)
         const char* want;
     };
     const Case cases[] = {
-        {s.Left(3), "Kes"},   {s.Left(99), "Kestrova"}, {s.Left(-1), ""},        {s.Right(4), "rova"},
-        {s.Right(99), "Kestrova"}, {s.Mid(3), "trova"}, {s.Mid(3, 2), "tr"},     {s.Mid(20), ""},
-        {s.Mid(-2, 3), "Kes"}, {s.Mid(6, 9), "va"},     {s.SpanIncluding("Kes"), "Kes"}, {s.SpanExcluding("o"), "Kestr"},
+        {s.Left(3), "Kes"},
+        {s.Left(99), "Kestrova"},
+        {s.Left(-1), ""},
+        {s.Right(4), "rova"},
+        {s.Right(99), "Kestrova"},
+        {s.Mid(3), "trova"},
+        {s.Mid(3, 2), "tr"},
+        {s.Mid(20), ""},
+        {s.Mid(-2, 3), "Kes"},
+        {s.Mid(6, 9), "va"},
+        {s.SpanIncluding("Kes"), "Kes"},
+        {s.SpanExcluding("o"), "Kestr"},
     };
     for (const Case& c : cases)
     {

@@ -41,7 +41,7 @@ TEST(CDC, MappingModesScaleAndFlipAsTheirUnitsSay)
         int unitsPerInch;
         int ySign;
     };
-    const Case cases[] = {{MM_TEXT, 96, 1},       {MM_LOMETRIC, 254, -1}, {MM_HIMETRIC, 2540, -1},
+    const Case cases[] = {{MM_TEXT, 96, 1},        {MM_LOMETRIC, 254, -1},   {MM_HIMETRIC, 2540, -1},
                           {MM_LOENGLISH, 100, -1}, {MM_HIENGLISH, 1000, -1}, {MM_TWIPS, 1440, -1}};
     for (const Case& c : cases)
     {

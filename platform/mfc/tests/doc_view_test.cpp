@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -28,8 +29,7 @@ std::string ReadFile(const std::string& path)
 COLORREF PngPixel(cairo_surface_t* png, int x, int y)
 {
     const unsigned char* data = cairo_image_surface_get_data(png);
-    std::uint32_t v =
-        *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png) + x * 4);
+    std::uint32_t v = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png) + x * 4);
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
@@ -38,7 +38,10 @@ class DocViewProgram : public testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+        // A settings folder of this process, so that parallel test processes do not share a registry file.
+        std::string config = TempPath("config");
+        ::mkdir(config.c_str(), 0700);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         KesWin32::SetClock(&mClock);
         RegisterTestResources();
         CAfxQuestions::Get().Clear();
@@ -134,9 +137,9 @@ TEST_F(DocViewProgram, UpdateCommandUiAsksTheRoutingChain)
         int check;
     };
     const Case cases[] = {
-        {ID_TO_VIEW, TRUE, 0},  // a command handler enables
+        {ID_TO_VIEW, TRUE, 0},    // a command handler enables
         {ID_UNHANDLED, FALSE, 0}, // nothing handles it: disabled
-        {ID_CHECKED, FALSE, 1}, // the update handler decides
+        {ID_CHECKED, FALSE, 1},   // the update handler decides
     };
     for (const Case& c : cases)
     {
@@ -278,10 +281,10 @@ TEST_F(DocViewProgram, ViewDrawsRealPixelsIntoAPng)
         COLORREF color;
     };
     const Case cases[] = {
-        {10, 10, RGB(255, 0, 0)},   {49, 49, RGB(255, 0, 0)},    {50, 50, RGB(255, 255, 255)}, // filled square
-        {60, 10, RGB(0, 0, 255)},   {99, 30, RGB(0, 0, 255)},    {80, 30, RGB(255, 255, 255)}, // outline only
-        {100, 30, RGB(255, 255, 255)},                                                          // right edge outside
-        {50, 70, RGB(0, 0, 255)},   {50, 71, RGB(255, 255, 255)},                               // the line
+        {10, 10, RGB(255, 0, 0)},      {49, 49, RGB(255, 0, 0)},     {50, 50, RGB(255, 255, 255)}, // filled square
+        {60, 10, RGB(0, 0, 255)},      {99, 30, RGB(0, 0, 255)},     {80, 30, RGB(255, 255, 255)}, // outline only
+        {100, 30, RGB(255, 255, 255)},                                                             // right edge outside
+        {50, 70, RGB(0, 0, 255)},      {50, 71, RGB(255, 255, 255)},                               // the line
         {5, 5, RGB(255, 255, 255)},
     };
     for (const Case& c : cases)
@@ -297,14 +300,16 @@ TEST_F(DocViewProgram, ViewDrawsRealPixelsIntoAPng)
 
 TEST_F(DocViewProgram, ModalDialogExchangesDataWithScriptedAnswers)
 {
-    CAfxQuestions::Get().PushDialogScript(IDD_TEST, [](CDialog& dlg) {
-        AfxUserType(dlg.GetDlgItem(IDC_NUMBER), "42");
-        AfxUserClick(dlg.GetDlgItem(IDC_FLAG));
-        AfxUserClick(dlg.GetDlgItem(IDC_RADIO2));
-        AfxUserSelect(dlg.GetDlgItem(IDC_CHOICE), 1);
-        AfxUserType(dlg.GetDlgItem(IDC_NAME), "typed");
-        AfxUserClick(dlg.GetDlgItem(IDOK));
-    });
+    CAfxQuestions::Get().PushDialogScript(IDD_TEST,
+                                          [](CDialog& dlg)
+                                          {
+                                              AfxUserType(dlg.GetDlgItem(IDC_NUMBER), "42");
+                                              AfxUserClick(dlg.GetDlgItem(IDC_FLAG));
+                                              AfxUserClick(dlg.GetDlgItem(IDC_RADIO2));
+                                              AfxUserSelect(dlg.GetDlgItem(IDC_CHOICE), 1);
+                                              AfxUserType(dlg.GetDlgItem(IDC_NAME), "typed");
+                                              AfxUserClick(dlg.GetDlgItem(IDOK));
+                                          });
     CTestDialog dlg(mMain);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.mNumber, 42);
@@ -319,11 +324,13 @@ TEST_F(DocViewProgram, ModalDialogExchangesDataWithScriptedAnswers)
 
 TEST_F(DocViewProgram, ModalDialogValidationKeepsItOpenUntilCancelled)
 {
-    CAfxQuestions::Get().PushDialogScript(IDD_TEST, [](CDialog& dlg) {
-        AfxUserType(dlg.GetDlgItem(IDC_NUMBER), "500");
-        AfxUserClick(dlg.GetDlgItem(IDOK));
-        EXPECT_NE(dlg.m_hWnd, nullptr); // still open after the refused OK
-    });
+    CAfxQuestions::Get().PushDialogScript(IDD_TEST,
+                                          [](CDialog& dlg)
+                                          {
+                                              AfxUserType(dlg.GetDlgItem(IDC_NUMBER), "500");
+                                              AfxUserClick(dlg.GetDlgItem(IDOK));
+                                              EXPECT_NE(dlg.m_hWnd, nullptr); // still open after the refused OK
+                                          });
     CTestDialog dlg(mMain);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.mNumber, 500); // exchanged before it was found out of range, as callers expect
@@ -370,17 +377,19 @@ TEST_F(DocViewProgram, PropertySheetAppliesModifiedPages)
     CPropertySheet sheet("Settings", mMain);
     sheet.AddPage(&first);
     sheet.AddPage(&second);
-    CAfxQuestions::Get().PushDialogScript(0, [&](CDialog& page) {
-        EXPECT_EQ(&page, &first);
-        EXPECT_FALSE(sheet.IsApplyEnabled());
-        AfxUserType(page.GetDlgItem(IDC_NAME), "changed");
-        first.SetModified();
-        EXPECT_TRUE(sheet.IsApplyEnabled());
-        sheet.PressButton(PSBTN_APPLYNOW);
-        EXPECT_FALSE(sheet.IsApplyEnabled());
-        EXPECT_TRUE(sheet.SetActivePage(1));
-        sheet.PressButton(PSBTN_OK);
-    });
+    CAfxQuestions::Get().PushDialogScript(0,
+                                          [&](CDialog& page)
+                                          {
+                                              EXPECT_EQ(&page, &first);
+                                              EXPECT_FALSE(sheet.IsApplyEnabled());
+                                              AfxUserType(page.GetDlgItem(IDC_NAME), "changed");
+                                              first.SetModified();
+                                              EXPECT_TRUE(sheet.IsApplyEnabled());
+                                              sheet.PressButton(PSBTN_APPLYNOW);
+                                              EXPECT_FALSE(sheet.IsApplyEnabled());
+                                              EXPECT_TRUE(sheet.SetActivePage(1));
+                                              sheet.PressButton(PSBTN_OK);
+                                          });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(first.mName, "changed");
     EXPECT_EQ(first.mApplied, 2);  // Apply, then OK
@@ -408,10 +417,7 @@ class CTestScrollView : public CScrollView
 {
 public:
     void OnDraw(CDC* pDC) override { pDC->FillSolidRect(95, 65, 10, 10, RGB(0, 128, 0)); }
-    void Attach(CWnd* parent)
-    {
-        Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 40), parent, 77);
-    }
+    void Attach(CWnd* parent) { Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 40), parent, 77); }
     void PostNcDestroy() override {}
 };
 } // namespace
@@ -428,8 +434,8 @@ TEST_F(DocViewProgram, ScrollViewClampsPositionAndShiftsDrawing)
         CPoint expected;
     };
     const Case cases[] = {
-        {SB_LINEDOWN, 0, CPoint(5, 0)},   {SB_PAGEDOWN, 0, CPoint(45, 0)}, {SB_THUMBPOSITION, 500, CPoint(150, 0)},
-        {SB_LINEUP, 0, CPoint(145, 0)},  {SB_TOP, 0, CPoint(0, 0)},       {SB_BOTTOM, 0, CPoint(150, 0)},
+        {SB_LINEDOWN, 0, CPoint(5, 0)}, {SB_PAGEDOWN, 0, CPoint(45, 0)}, {SB_THUMBPOSITION, 500, CPoint(150, 0)},
+        {SB_LINEUP, 0, CPoint(145, 0)}, {SB_TOP, 0, CPoint(0, 0)},       {SB_BOTTOM, 0, CPoint(150, 0)},
     };
     for (const Case& c : cases)
     {
@@ -561,4 +567,61 @@ TEST(CMutex, NamedMutexLocksWithTimeout)
     CMutex other(FALSE, "KestrovaMfcTestMutex");
     EXPECT_TRUE(other.Lock(100));
     other.Unlock();
+}
+
+TEST_F(DocViewProgram, ClosingTheMainWindowAsksForModifiedDocuments)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->SetModifiedFlag(TRUE);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDCANCEL);
+    mMain->SendMessage(WM_CLOSE);
+    EXPECT_EQ(mApp->m_pMainWnd, mMain); // cancelled: everything stays
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 1);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    mMain->SendMessage(WM_CLOSE);
+    EXPECT_EQ(mApp->m_pMainWnd, nullptr);
+    EXPECT_EQ(mApp->GetOpenDocumentCount(), 0);
+    mApp->PumpMessages();
+    EXPECT_TRUE(mApp->QuitReceived());
+}
+
+TEST_F(DocViewProgram, ToolBarButtonsBeyondTheTemplateExtendTheBar)
+{
+    CToolBar& bar = mMain->mToolBar;
+    ASSERT_EQ(bar.GetCount(), 4); // the template has four entries
+    bar.SetButtonInfo(5, ID_TO_APP, TBBS_BUTTON, 3);
+    ASSERT_EQ(bar.GetCount(), 6);
+    EXPECT_EQ(bar.GetButtonStyle(4), TBBS_SEPARATOR);
+    UINT id = 0;
+    UINT style = 0;
+    int image = 0;
+    bar.GetButtonInfo(5, id, style, image);
+    EXPECT_EQ(id, static_cast<UINT>(ID_TO_APP));
+    EXPECT_EQ(image, 3);
+    EXPECT_EQ(bar.CommandToIndex(ID_TO_APP), 5);
+    mApp->PumpMessages();
+    EXPECT_TRUE(bar.GetToolBarCtrl().IsButtonEnabled(ID_TO_APP));
+}
+
+TEST_F(DocViewProgram, AFailedSaveKeepsThePreviousFile)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    std::string path = TempPath("keep.tst");
+    doc->mValue = 1;
+    ASSERT_TRUE(doc->DoSave(path.c_str()));
+    std::string before = ReadFile(path);
+    doc->mValue = 2;
+    doc->mFailWhileStoring = true;
+    doc->SetModifiedFlag(TRUE);
+    EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_NE(::access((path + ".~save").c_str(), F_OK), 0);
+    EXPECT_TRUE(doc->IsModified());
+    auto records = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NE(records[0].text.find("disk full"), std::string::npos);
+    doc->SetModifiedFlag(FALSE);
+    ::unlink(path.c_str());
 }

@@ -1,5 +1,6 @@
 #include "test_program.h"
 
+#include <cerrno>
 #include <map>
 
 std::vector<std::string>& Trace()
@@ -23,6 +24,10 @@ void CTestDoc::Serialize(CArchive& ar)
     {
         ar.Write("TEST", 4);
         ar << mValue << mText;
+        if (mFailWhileStoring)
+        {
+            AfxThrowFileException(CFileException::diskFull, ENOSPC, ar.m_strFileName);
+        }
     }
     else
     {
@@ -131,8 +136,8 @@ END_MESSAGE_MAP()
 
 BOOL CTestApp::InitInstance()
 {
-    AddDocTemplate(new CMultiDocTemplate(IDR_TEST, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild),
-                                         RUNTIME_CLASS(CTestView)));
+    AddDocTemplate(
+        new CMultiDocTemplate(IDR_TEST, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CTestChild), RUNTIME_CLASS(CTestView)));
     auto* main = new CTestMain;
     if (!main->LoadFrame(IDR_TEST))
     {
@@ -191,15 +196,17 @@ void RegisterTestResources()
         {ID_INDICATOR_CAPS, "CAP"},
         {AFX_IDS_ALLFILTER, "All Files (*.*)"},
     };
-    AfxSetStringLoader([](UINT id, CString& text) -> BOOL {
-        auto it = strings.find(id);
-        if (it == strings.end())
+    AfxSetStringLoader(
+        [](UINT id, CString& text) -> BOOL
         {
-            return FALSE;
-        }
-        text = it->second;
-        return TRUE;
-    });
+            auto it = strings.find(id);
+            if (it == strings.end())
+            {
+                return FALSE;
+            }
+            text = it->second;
+            return TRUE;
+        });
     CToolBar::SetResource(IDW_TOOLS, CSize(16, 15), {ID_TO_VIEW, ID_SEPARATOR, ID_UNHANDLED, ID_CHECKED});
 
     AfxDlgTemplate dialog;

@@ -17,7 +17,7 @@ enum : UINT
     ID_TO_MAIN = 3004,  // main frame, application
     ID_TO_APP = 3005,   // application
     ID_UNHANDLED = 3006,
-    ID_CHECKED = 3007,  // handled by the document, which disables and checks it
+    ID_CHECKED = 3007, // handled by the document, which disables and checks it
     IDR_TEST = 200,
     IDD_TEST = 100,
     IDC_NUMBER = 1001,
@@ -42,6 +42,7 @@ public:
     void Serialize(CArchive& ar) override;
     CString mText;
     LONG mValue = 0;
+    bool mFailWhileStoring = false;
     void OnToView() { Trace().push_back("doc"); }
     void OnToDoc() { Trace().push_back("doc"); }
     void OnChecked() { Trace().push_back("doc"); }
