@@ -60,11 +60,29 @@ void FillEverything(CKesData& d)
         k.mDxfDatei = "C:\\dxf\\a.dxf";
         k.mDxfDatei2 = "C:\\dxf\\b.dxf";
         k.mModellDatei = "modell.mdl";
-        double* doubles[] = {&k.mLaenge, &k.mBreite, &k.mHoehe, &k.mRadstand, &k.mUeberhangVorn,
-                             &k.mUeberhangHinten, &k.mSpurVorn, &k.mSpurHinten, &k.mRadRadiusVorn,
-                             &k.mRadRadiusHinten, &k.mRadBreiteVorn, &k.mRadBreiteHinten, &k.mSchwerpunktAbstand,
-                             &k.mSchwerpunktHoehe, &k.mLeerMasse, &k.mGesamtMasse, &k.mZusatzMasse, &k.mEesMasse,
-                             &k.mEesWert, &k.mTraegheitsmoment, &k.mDachlast, &k.mDachlastHoehe, &k.mLadungAbstand};
+        double* doubles[] = {&k.mLaenge,
+                             &k.mBreite,
+                             &k.mHoehe,
+                             &k.mRadstand,
+                             &k.mUeberhangVorn,
+                             &k.mUeberhangHinten,
+                             &k.mSpurVorn,
+                             &k.mSpurHinten,
+                             &k.mRadRadiusVorn,
+                             &k.mRadRadiusHinten,
+                             &k.mRadBreiteVorn,
+                             &k.mRadBreiteHinten,
+                             &k.mSchwerpunktAbstand,
+                             &k.mSchwerpunktHoehe,
+                             &k.mLeerMasse,
+                             &k.mGesamtMasse,
+                             &k.mZusatzMasse,
+                             &k.mEesMasse,
+                             &k.mEesWert,
+                             &k.mTraegheitsmoment,
+                             &k.mDachlast,
+                             &k.mDachlastHoehe,
+                             &k.mLadungAbstand};
         int i = 0;
         for (double* p : doubles)
         {
@@ -263,8 +281,8 @@ TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
     int version = 0;
     Load(tag, [&](CArchive& ar) { version = CheckVersion(ar, 3); });
     EXPECT_EQ(version, 3);
-    for (const auto& bytes : {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0},
-                              std::vector<BYTE>{0x56, 0x54, 4, 0}})
+    for (const auto& bytes :
+         {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0}, std::vector<BYTE>{0x56, 0x54, 4, 0}})
     {
         EXPECT_NE(ArchiveCause([&] { Load(bytes, [](CArchive& ar) { CheckVersion(ar, 3); }); }), -1);
     }
@@ -290,5 +308,193 @@ TEST(KesData, SavingNeedsDataAndAPath)
     EXPECT_TRUE(d.GetKolliVWRWUndefined());
     d.m_nRechenweise = 0;
     EXPECT_FALSE(d.GetKolliVWRWUndefined());
+}
+} // namespace
+
+namespace
+{
+// Windows of the desktop model that count what they receive.
+struct Received
+{
+    HWND hWnd;
+    UINT msg;
+    WPARAM wParam;
+};
+std::vector<Received> gReceived;
+CKesData* gDataOfReceiver = nullptr;
+HWND gUnregisterOnReceive = nullptr;
+
+LRESULT CALLBACK CountingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg >= WM_USER)
+    {
+        gReceived.push_back({hWnd, msg, wParam});
+        if (gDataOfReceiver != nullptr && gUnregisterOnReceive != nullptr)
+        {
+            gDataOfReceiver->UnregisterBroadcastWnd(gUnregisterOnReceive);
+        }
+        return 0;
+    }
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+HWND MakeWindow()
+{
+    static const bool registered = []
+    {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = CountingProc;
+        cls.lpszClassName = "KesDataTestWindow";
+        return RegisterClassA(&cls) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    return CreateWindowExA(0, "KesDataTestWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        DispatchMessageA(&msg);
+    }
+}
+
+TEST(KesDataBroadcast, ReachesEveryRegisteredWindowButTheSender)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    HWND c = MakeWindow();
+    data.RegisterBroadcastWnd(a);
+    data.RegisterBroadcastWnd(b);
+    data.RegisterBroadcastWnd(b);
+    data.RegisterBroadcastWnd(c);
+    EXPECT_EQ(data.GetBroadcastList().size(), 3u);
+
+    data.SendBroadcastMessage(UM_GEODAT_CHANGED, 4, 0, b);
+    ASSERT_EQ(gReceived.size(), 2u) << "sent at once, not to the sender";
+    EXPECT_EQ(gReceived[0].hWnd, a);
+    EXPECT_EQ(gReceived[1].hWnd, c);
+    EXPECT_EQ(gReceived[1].wParam, 4u);
+
+    gReceived.clear();
+    data.UnregisterBroadcastWnd(a);
+    DestroyWindow(c); // a destroyed window that never unregistered is passed over
+    data.BroadcastMessage(UM_UPA_CHANGED, 2, 0, HWND(nullptr));
+    EXPECT_TRUE(gReceived.empty()) << "posted, not sent";
+    PumpMessages();
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, b);
+    EXPECT_EQ(gReceived[0].msg, UM_UPA_CHANGED);
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST(KesDataBroadcast, AWindowLeavingDuringABroadcastGetsNothingMore)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    data.RegisterBroadcastWnd(a);
+    data.RegisterBroadcastWnd(b);
+    gDataOfReceiver = &data;
+    gUnregisterOnReceive = b; // the first receiver closes the second window's registration
+    data.SendBroadcastMessage(UM_SAVE_BEGIN, 0, 0, HWND(nullptr));
+    gDataOfReceiver = nullptr;
+    gUnregisterOnReceive = nullptr;
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, a);
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND view = MakeWindow();
+    HWND dialog = MakeWindow();
+    data.RegisterBroadcastWnd(view);
+    data.RegisterBroadcastWnd(dialog);
+
+    CKfzDaten kfz;
+    kfz.mLaenge = 5.2;
+    kfz.Uebertragen(data, 3, HWND(nullptr), 0);
+    EXPECT_EQ(data.KfzDat(3).mLaenge, 5.2);
+    EXPECT_FALSE(data.IsModified());
+    EXPECT_TRUE(gReceived.empty());
+
+    kfz.Uebertragen(data, 3, dialog, 0); // a user's change in the dialog
+    EXPECT_TRUE(data.IsModified());
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, view);
+    EXPECT_EQ(gReceived[0].msg, UM_GEODAT_CHANGED);
+    EXPECT_EQ(gReceived[0].wParam, 3u);
+
+    gReceived.clear();
+    data.SetModifiedFlag(FALSE);
+    CWegZeitDat wz;
+    wz.SetPhase(0, 1, 30.0, 0.0, 1.0);
+    wz.Uebertragen(data, 17, HWND(nullptr), 1); // no such vehicle: nothing happens
+    EXPECT_TRUE(gReceived.empty());
+    wz.Uebertragen(data, 15, HWND(nullptr), 1);
+    EXPECT_EQ(data.WZDat(15).DatenVorhanden(0), 1);
+    EXPECT_FALSE(data.IsModified());
+    EXPECT_EQ(gReceived.size(), 2u);
+    DestroyWindow(view);
+    DestroyWindow(dialog);
+}
+} // namespace
+
+namespace
+{
+TEST(Koord, TimeBoundsCoverTheShiftedDataOfTheVehiclesSwitchedOn)
+{
+    CKesData data;
+    data.WZDat(0).mStartZeit = 3.0;
+    data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // data time 3 .. -1
+    data.UPa(0).mZeitOffset = 1.0;                // document time 4 .. 0
+    data.WZDat(1).mStartZeit = 2.0;
+    data.WZDat(1).SetPhase(0, 1, 18.0, 0.0, 4.0); // 2 .. -2
+    data.WZDat(2).mStartZeit = 9.0;
+    data.WZDat(2).SetPhase(0, 1, 18.0, 0.0, 20.0); // switched off below
+    data.UPa(2).mEin = 0;
+    data.m_Koord.FillTimeBounds();
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetStartTime(), 4.0);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetEndTime(), -2.0);
+
+    CKesData empty;
+    empty.m_Koord.FillTimeBounds();
+    EXPECT_DOUBLE_EQ(empty.m_Koord.GetStartTime(), 0.0);
+    EXPECT_DOUBLE_EQ(empty.m_Koord.GetEndTime(), 0.0);
+}
+
+TEST(Koord, FillDataMovesTheCurrentTimeAndAnnouncesIt)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND view = MakeWindow();
+    HWND frame = MakeWindow();
+    data.RegisterBroadcastWnd(view);
+    data.RegisterBroadcastWnd(frame);
+    data.WZDat(0).mStartZeit = 3.0;
+    data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // 10 m/s from path 0
+
+    data.m_Koord.FillData(-1, 2.718281828459045, 1.5, frame);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetTime(), 1.5);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 15.0);
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, view);
+    EXPECT_EQ(gReceived[0].msg, UM_TIME_CHANGED);
+
+    data.m_Koord.FillData(3, 42.0, 1.0, HWND(nullptr));
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(3), 42.0);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 20.0);
+    EXPECT_EQ(gReceived.size(), 3u);
+    DestroyWindow(view);
+    DestroyWindow(frame);
 }
 } // namespace
