@@ -12,6 +12,10 @@ packages=(
   libglm-dev
   # locale data: tests read numbers under a locale with a decimal comma
   locales
+  # resource framework: XML parser and archive compression (zlib is also the CRC-32 reference)
+  libexpat1-dev zlib1g-dev
+  # 2D drawing of the headless device contexts
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core
   # 2D drawing of the headless device contexts
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
   # DXF drawings and JPEG pictures of the 2D scene library

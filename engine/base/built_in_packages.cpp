@@ -12,9 +12,9 @@ struct Row
     ConstData data;
 };
 
-const Row* GetRows()
+Row* GetRows()
 {
-    static const Row rows[BuiltInPackages::ROW_COUNT] = {{"2.f", ConstData()}, {"debug", ConstData()}};
+    static Row rows[BuiltInPackages::ROW_COUNT] = {{"2.f", ConstData()}, {"debug", ConstData()}};
     return rows;
 }
 
@@ -28,5 +28,22 @@ const String& BuiltInPackages::GetName(SInt32 index)
 const ConstData& BuiltInPackages::GetData(SInt32 index)
 {
     return index >= 0 && index < ROW_COUNT ? GetRows()[index].data : ConstData::GetEmpty();
+}
+Bool BuiltInPackages::RegisterData(const String& name, const ConstData& data)
+{
+    for (SInt32 i = 0; i < ROW_COUNT; ++i)
+    {
+        Row& row = GetRows()[i];
+        if (row.name == name)
+        {
+            if (row.data.GetData() != nullptr)
+            {
+                return false;
+            }
+            row.data = data;
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace Vesk::Core

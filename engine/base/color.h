@@ -28,6 +28,7 @@ public:
     SInt32 GetRedByte() const { return ToByte(red); }
     SInt32 GetGreenByte() const { return ToByte(green); }
     SInt32 GetBlueByte() const { return ToByte(blue); }
+    SInt32 GetAlphaByte() const { return ToByte(alpha); }
 
     Float red;
     Float green;

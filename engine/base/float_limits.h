@@ -10,5 +10,8 @@ struct FloatLimits
 {
     static constexpr Float Epsilon = 0x1p-23f;
     static constexpr Float Max = 0x1.fffffep127f;
+    // Quiet NaN with no payload (bits 0x7FC00000) and positive infinity (bits 0x7F800000).
+    static constexpr Float QuietNaN = __builtin_nanf("");
+    static constexpr Float Infinity = __builtin_inff();
 };
 } // namespace Vesk::Math

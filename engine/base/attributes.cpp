@@ -1,0 +1,435 @@
+#include "engine/base/attributes.h"
+
+#include "engine/base/attribute_report.h"
+#include "engine/base/error_output.h"
+#include "engine/base/string_utils.h"
+
+namespace Vesk::Util
+{
+namespace
+{
+// Parameter sets may refer to each other; a by-name read that nobody answers stops after this many hops.
+constexpr SInt32 kMaxLookupDepth = 64;
+thread_local SInt32 tLookupDepth = 0;
+} // namespace
+
+Attributes::Attributes() = default;
+
+Attributes::Attributes(const Char* const* pairs)
+{
+    for (; pairs != nullptr && pairs[0] != nullptr; pairs += 2)
+    {
+        AddAttribute(String(pairs[0]), String(pairs[1] != nullptr ? pairs[1] : ""));
+    }
+}
+
+Attributes::Attributes(const IAttributes& first, const IAttributes* second)
+{
+    CopyFrom(first, false);
+    if (second != nullptr)
+    {
+        CopyFrom(*second, false);
+    }
+}
+
+Attributes::Attributes(const IAttributes& source, Bool onlyUnused)
+{
+    CopyFrom(source, onlyUnused);
+}
+
+Attributes::~Attributes()
+{
+    for (AttributeEntry* entry : mEntries)
+    {
+        delete entry;
+    }
+}
+
+void Attributes::CopyFrom(const IAttributes& source, Bool onlyUnused)
+{
+    for (UInt32 i = 0; i < source.GetNumberOfAttributes(); ++i)
+    {
+        if (source.HasAttributeValue(i) && !(onlyUnused && source.IsAttributeUsed(i)))
+        {
+            const Char* value = source.GetFullAttributeValue(i);
+            AddAttribute(source.GetFullAttributeName(i), String(value != nullptr ? value : ""));
+        }
+    }
+    for (UInt32 i = 0; i < source.GetNumberOfParameters(); ++i)
+    {
+        AddParameters(source.GetParameters(i));
+    }
+}
+
+Bool Attributes::Clear()
+{
+    for (AttributeEntry* entry : mEntries)
+    {
+        delete entry;
+    }
+    mEntries.Clear();
+    mNames.Clear();
+    mFullNames.Clear();
+    mParameters.Clear();
+    mUsedCount = 0;
+    return true;
+}
+
+Bool Attributes::AddParameters(const IAttributes* parameters)
+{
+    if (parameters == nullptr)
+    {
+        return false;
+    }
+    for (const IAttributes* present : mParameters)
+    {
+        if (present == parameters)
+        {
+            return false;
+        }
+    }
+    mParameters.Add(parameters);
+    return true;
+}
+
+UInt32 Attributes::GetNumberOfParameters() const
+{
+    return static_cast<UInt32>(mParameters.GetCount());
+}
+
+const IAttributes* Attributes::GetParameters(UInt32 index) const
+{
+    return index < GetNumberOfParameters() ? mParameters[static_cast<SInt32>(index)] : nullptr;
+}
+
+SInt32 Attributes::FindChild(const String& name, SInt32 parent) const
+{
+    for (SInt32 i = mNames.Find(name); i >= 0; i = mNames.FindNext(name, i))
+    {
+        if (mEntries[i]->parent == parent)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+Bool Attributes::AddAttribute(const String& name, const String& value)
+{
+    if (mFullNames.Find(name) >= 0)
+    {
+        return false;
+    }
+    SInt32 result = -1;
+    if (name.FindChar('.', 0) < 0)
+    {
+        mEntries.Add(new AttributeEntry{0, -1, name, value, false, true});
+        mNames.Add(name);
+        result = mEntries.GetCount() - 1;
+    }
+    else
+    {
+        Array<String> components;
+        SplitString(name, '.', components, false);
+        SInt32 parent = -1;
+        for (SInt32 level = 0; level < components.GetCount(); ++level)
+        {
+            const Bool last = level == components.GetCount() - 1;
+            SInt32 found = FindChild(components[level], parent);
+            if (found >= 0 && last)
+            {
+                if (!mEntries[found]->hasValue)
+                {
+                    mEntries[found]->value = value;
+                    mEntries[found]->hasValue = true;
+                    result = found;
+                }
+                break;
+            }
+            if (found < 0)
+            {
+                mEntries.Add(
+                    new AttributeEntry{level, parent, components[level], last ? value : String(), false, last});
+                mNames.Add(components[level]);
+                found = mEntries.GetCount() - 1;
+                if (last)
+                {
+                    result = found;
+                }
+            }
+            parent = found;
+        }
+    }
+    if (result < 0)
+    {
+        return false;
+    }
+    mFullNames.Add(name, result);
+    InvalidateEvaluator();
+    return true;
+}
+
+Bool Attributes::SetAttributeValue(const String& name, const String& value)
+{
+    const SInt32 found = mFullNames.Find(name);
+    if (found < 0)
+    {
+        return false;
+    }
+    AttributeEntry& entry = *mEntries[mFullNames.GetValue(found)];
+    if (entry.used)
+    {
+        entry.used = false;
+        --mUsedCount;
+    }
+    if (entry.value.IsEqual(value))
+    {
+        return true;
+    }
+    entry.value = value;
+    InvalidateEvaluator();
+    return true;
+}
+
+UInt32 Attributes::GetNumberOfAttributes() const
+{
+    return static_cast<UInt32>(mEntries.GetCount());
+}
+
+const Attributes::AttributeEntry* Attributes::GetAncestor(UInt32 index, UInt32 level, const Char* signature) const
+{
+    const SInt32 position = static_cast<SInt32>(index);
+    if (position >= 0 && position < mEntries.GetCount())
+    {
+        const AttributeEntry* entry = mEntries[position];
+        while (entry != nullptr && static_cast<UInt32>(entry->level) != level)
+        {
+            entry = level > static_cast<UInt32>(entry->level) || entry->parent < 0 ? nullptr : mEntries[entry->parent];
+        }
+        if (entry != nullptr)
+        {
+            return entry;
+        }
+    }
+    System::PrintError(signature, __LINE__, "Index out of range");
+    return nullptr;
+}
+
+UInt32 Attributes::GetAttributeHash(UInt32 index, UInt32 level) const
+{
+    const AttributeEntry* entry = GetAncestor(index, level, __PRETTY_FUNCTION__);
+    return entry != nullptr ? entry->name.GetHashValue() : 0;
+}
+
+const Char* Attributes::GetAttributeName(UInt32 index, UInt32 level) const
+{
+    const AttributeEntry* entry = GetAncestor(index, level, __PRETTY_FUNCTION__);
+    return entry != nullptr ? entry->name.Begin() : nullptr;
+}
+
+const Char* Attributes::GetAttributeValue(UInt32 index, UInt32 level) const
+{
+    const AttributeEntry* entry = GetAncestor(index, level, __PRETTY_FUNCTION__);
+    return entry != nullptr && entry->hasValue ? entry->value.Begin() : nullptr;
+}
+
+String Attributes::GetFullAttributeName(UInt32 index) const
+{
+    if (index >= GetNumberOfAttributes())
+    {
+        VESK_PRINT_ERROR("Index out of range");
+        return String();
+    }
+    String name = mEntries[static_cast<SInt32>(index)]->name;
+    for (SInt32 parent = mEntries[static_cast<SInt32>(index)]->parent; parent >= 0; parent = mEntries[parent]->parent)
+    {
+        name = mEntries[parent]->name + "." + name;
+    }
+    return name;
+}
+
+const Char* Attributes::GetFullAttributeValue(UInt32 index) const
+{
+    if (index >= GetNumberOfAttributes())
+    {
+        return nullptr;
+    }
+    const AttributeEntry& entry = *mEntries[static_cast<SInt32>(index)];
+    return entry.hasValue ? entry.value.Begin() : nullptr;
+}
+
+SInt32 Attributes::FindAttribute(const Char* name) const
+{
+    return name != nullptr ? FindChild(String(name), -1) : -1;
+}
+
+SInt32 Attributes::GetAttributeIndex(const Char* path) const
+{
+    if (path == nullptr)
+    {
+        return -1;
+    }
+    String rest(path);
+    SInt32 parent = -1;
+    for (;;)
+    {
+        const SInt32 dot = rest.FindChar('.', 0);
+        const SInt32 found = FindChild(dot < 0 ? rest : rest.Left(dot), parent);
+        if (found < 0 || dot < 0)
+        {
+            return found;
+        }
+        rest = rest.Mid(dot + 1);
+        parent = found;
+    }
+}
+
+SInt32 Attributes::GetAttributeParent(UInt32 index) const
+{
+    return index < GetNumberOfAttributes() ? mEntries[static_cast<SInt32>(index)]->parent : -1;
+}
+
+UInt32 Attributes::GetAttributeLevel(UInt32 index) const
+{
+    return index < GetNumberOfAttributes() ? static_cast<UInt32>(mEntries[static_cast<SInt32>(index)]->level) : 0;
+}
+
+Bool Attributes::IsAttributeUsed(UInt32 index) const
+{
+    return index < GetNumberOfAttributes() && mEntries[static_cast<SInt32>(index)]->used;
+}
+
+Bool Attributes::HasAttributeValue(UInt32 index) const
+{
+    return index < GetNumberOfAttributes() && mEntries[static_cast<SInt32>(index)]->hasValue;
+}
+
+UInt32 Attributes::GetNumberOfUnusedAttributes() const
+{
+    return static_cast<UInt32>(mEntries.GetCount() - mUsedCount);
+}
+
+Bool Attributes::GetUnusedAttributeNames(Array<String>& names) const
+{
+    if (mUsedCount == mEntries.GetCount())
+    {
+        return false;
+    }
+    for (const AttributeEntry* entry : mEntries)
+    {
+        if (!entry->used)
+        {
+            names.Add(entry->name);
+        }
+    }
+    return true;
+}
+
+Bool Attributes::SetAllAttributesUsed()
+{
+    for (AttributeEntry* entry : mEntries)
+    {
+        entry->used = true;
+    }
+    mUsedCount = mEntries.GetCount();
+    return true;
+}
+
+void Attributes::MarkUsed(const AttributeEntry& entry) const
+{
+    if (!entry.used)
+    {
+        const_cast<AttributeEntry&>(entry).used = true;
+        ++mUsedCount;
+    }
+}
+
+template <typename Form>
+Bool Attributes::ReadText(UInt32 index, const IAttributes* parameters, String& text, Form& form,
+                          const Char* signature) const
+{
+    if (index >= GetNumberOfAttributes())
+    {
+        System::PrintError(signature, __LINE__, "Index out of range");
+        return false;
+    }
+    const AttributeEntry& entry = *mEntries[static_cast<SInt32>(index)];
+    MarkUsed(entry);
+    if (!entry.hasValue)
+    {
+        return false;
+    }
+    text = entry.value;
+    return EvaluateParameters(parameters, text, form);
+}
+
+Bool Attributes::GetValueByIndex(UInt32 index, const IAttributes* parameters, String& value, Result& report) const
+{
+    return ReadText(index, parameters, value, report, __PRETTY_FUNCTION__);
+}
+
+Bool Attributes::GetValueByIndex(UInt32 index, const IAttributes* parameters, String& value, Bool& failed) const
+{
+    return ReadText(index, parameters, value, failed, __PRETTY_FUNCTION__);
+}
+
+namespace
+{
+class LookupScope
+{
+public:
+    LookupScope() { ++tLookupDepth; }
+    ~LookupScope() { --tLookupDepth; }
+    LookupScope(const LookupScope&) = delete;
+    LookupScope& operator=(const LookupScope&) = delete;
+};
+} // namespace
+
+#define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                                  \
+    Bool Attributes::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const            \
+    {                                                                                                                  \
+        if (AttributesBase::Name(name, parameters, value, report))                                                     \
+        {                                                                                                              \
+            return true;                                                                                               \
+        }                                                                                                              \
+        if (tLookupDepth >= kMaxLookupDepth)                                                                           \
+        {                                                                                                              \
+            return false;                                                                                              \
+        }                                                                                                              \
+        const LookupScope scope;                                                                                       \
+        for (const IAttributes* set : mParameters)                                                                     \
+        {                                                                                                              \
+            if (set->Name(name, parameters, value, report))                                                            \
+            {                                                                                                          \
+                return true;                                                                                           \
+            }                                                                                                          \
+        }                                                                                                              \
+        return false;                                                                                                  \
+    }
+#define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                    \
+    Bool Attributes::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,          \
+                          Bool clear) const                                                                            \
+    {                                                                                                                  \
+        if (AttributesBase::Name(name, parameters, values, report, clear))                                             \
+        {                                                                                                              \
+            return true;                                                                                               \
+        }                                                                                                              \
+        if (tLookupDepth >= kMaxLookupDepth)                                                                           \
+        {                                                                                                              \
+            return false;                                                                                              \
+        }                                                                                                              \
+        const LookupScope scope;                                                                                       \
+        for (const IAttributes* set : mParameters)                                                                     \
+        {                                                                                                              \
+            if (set->Name(name, parameters, values, report, clear))                                                    \
+            {                                                                                                          \
+                return true;                                                                                           \
+            }                                                                                                          \
+        }                                                                                                              \
+        return false;                                                                                                  \
+    }
+VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DEFINE_SINGLE)
+VESK_ATTRIBUTE_LIST_GETTERS(VESK_DEFINE_LIST)
+#undef VESK_DEFINE_SINGLE
+#undef VESK_DEFINE_LIST
+} // namespace Vesk::Util

@@ -1,0 +1,197 @@
+#include "engine/base/attributes_base.h"
+
+#include "engine/base/attribute_report.h"
+#include "engine/base/error_output.h"
+#include "engine/base/i_evaluator.h"
+
+#include <atomic>
+
+namespace Vesk
+{
+IAttributes::~IAttributes() = default;
+
+namespace Util
+{
+IEvaluator::~IEvaluator() = default;
+
+namespace
+{
+std::atomic<AttributesBase::EvaluatorCreator> gEvaluatorCreator{nullptr};
+
+// Expansion depth of the current thread: inner braces and values that name attributes whose values hold braces
+// again both pass through the expansion, so this one count bounds every kind of nesting.
+thread_local SInt32 tExpansionDepth = 0;
+
+class DepthScope
+{
+public:
+    DepthScope() { ++tExpansionDepth; }
+    ~DepthScope() { --tExpansionDepth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+
+void SetFailed(Result& report, const String& text)
+{
+    report.Add(kParsingError, "Failed to evaluate expression '%s'", text.Begin());
+}
+
+void SetFailed(Bool& failed, const String&)
+{
+    failed = true;
+}
+} // namespace
+
+void AttributesBase::SetEvaluatorCreator(EvaluatorCreator creator)
+{
+    gEvaluatorCreator.store(creator);
+}
+
+AttributesBase::EvaluatorCreator AttributesBase::GetEvaluatorCreator()
+{
+    return gEvaluatorCreator.load();
+}
+
+AttributesBase::~AttributesBase()
+{
+    delete mEvaluator;
+}
+
+void AttributesBase::InvalidateEvaluator() const
+{
+    if (mEvaluator != nullptr)
+    {
+        mEvaluator->Invalidate();
+    }
+}
+
+template <typename Form> Bool AttributesBase::EvaluateIn(const Char* expression, String& result, Form& form) const
+{
+    const String text = String(expression != nullptr ? expression : "").Trim();
+    String value;
+    if (GetValue(text.Begin(), this, value, form))
+    {
+        result = value;
+        return true;
+    }
+    if (mEvaluator == nullptr)
+    {
+        const EvaluatorCreator creator = GetEvaluatorCreator();
+        mEvaluator = creator != nullptr ? creator() : nullptr;
+        if (mEvaluator != nullptr)
+        {
+            for (UInt32 i = 0; i < GetNumberOfParameters(); ++i)
+            {
+                mEvaluator->AddConstants(GetParameters(i));
+            }
+            mEvaluator->AddConstants(this);
+        }
+    }
+    if (mEvaluator == nullptr || !mEvaluator->Evaluate(text, result))
+    {
+        SetFailed(form, text);
+        return false;
+    }
+    return true;
+}
+
+Bool AttributesBase::Evaluate(const Char* expression, String& result, Result& report) const
+{
+    return EvaluateIn(expression, result, report);
+}
+
+Bool AttributesBase::Evaluate(const Char* expression, String& result, Bool& failed) const
+{
+    return EvaluateIn(expression, result, failed);
+}
+
+template <typename Form>
+Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form& form, const Char* signature) const
+{
+    SInt32 open = value.FindChar('{', 0);
+    if (parameters == nullptr || open < 0)
+    {
+        return true;
+    }
+    const AttributeReport report(form, signature, __LINE__);
+    if (tExpansionDepth >= MaxNestingDepth)
+    {
+        report.Error(kParsingError, "Expressions nested deeper than %d levels in value \"%s\"", MaxNestingDepth,
+                     value.Begin());
+        return false;
+    }
+    const DepthScope depth;
+    const SInt32 length = value.GetLength();
+    const Char* chars = value.Begin();
+    String output;
+    SInt32 copied = 0;
+    while (open >= 0)
+    {
+        output.Append(chars + copied, open - copied);
+        SInt32 count = 0;
+        SInt32 close = -1;
+        for (SInt32 i = open + 1; i < length && close < 0; ++i)
+        {
+            if (chars[i] == '{')
+            {
+                ++count;
+            }
+            else if (chars[i] == '}' && --count < 0)
+            {
+                close = i;
+            }
+        }
+        if (close < 0)
+        {
+            report.Error(kParsingError, "Mismatched braces in value \"%s\"", chars);
+            return false;
+        }
+        String expression = value.Mid(open + 1, close - open - 1);
+        if (!ExpandIn(parameters, expression, form, signature))
+        {
+            return false;
+        }
+        String evaluated;
+        if (!parameters->Evaluate(expression.Begin(), evaluated, form))
+        {
+            report.Error(kParsingError, "Failed to evaluate \"%s\" in expression \"%s\".", expression.Begin(), chars);
+            return false;
+        }
+        output.Append(evaluated);
+        copied = close + 1;
+        open = value.FindChar('{', copied);
+    }
+    output.Append(chars + copied, length - copied);
+    value = output;
+    return true;
+}
+
+Bool AttributesBase::EvaluateParameters(const IAttributes* parameters, String& value, Bool& failed) const
+{
+    return ExpandIn(parameters, value, failed, __PRETTY_FUNCTION__);
+}
+
+Bool AttributesBase::EvaluateParameters(const IAttributes* parameters, String& value, Result& report) const
+{
+    return ExpandIn(parameters, value, report, __PRETTY_FUNCTION__);
+}
+
+#define VESK_DEFINE_SINGLE(Name, ByIndex, Type, Form)                                                                  \
+    Bool AttributesBase::Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const        \
+    {                                                                                                                  \
+        const SInt32 index = FindAttribute(name);                                                                      \
+        return index >= 0 && ByIndex(static_cast<UInt32>(index), parameters, value, report);                           \
+    }
+#define VESK_DEFINE_LIST(Name, ByIndex, Type, Form)                                                                    \
+    Bool AttributesBase::Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report,      \
+                              Bool clear) const                                                                        \
+    {                                                                                                                  \
+        const SInt32 index = FindAttribute(name);                                                                      \
+        return index >= 0 && ByIndex(static_cast<UInt32>(index), parameters, values, report, clear);                   \
+    }
+VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DEFINE_SINGLE)
+VESK_ATTRIBUTE_LIST_GETTERS(VESK_DEFINE_LIST)
+#undef VESK_DEFINE_SINGLE
+#undef VESK_DEFINE_LIST
+} // namespace Util
+} // namespace Vesk

@@ -1,0 +1,110 @@
+// The part that both attribute lists (XML attributes and native resource attributes) share: evaluating one
+// expression against the list, expanding the braced parts of a value, and the by-name form of every typed getter
+// (find the level-0 name, then run the by-index getter).
+//
+// A list owns at most one expression evaluator, made on first use from the creator that the resource layer
+// installs; it sees the list's parameter sets (in order) and then the list itself as read-only sources.
+#pragma once
+
+#include "engine/base/i_attributes.h"
+
+// The by-name getters: X(name, by-index counterpart, value type, reporting form).
+#define VESK_ATTRIBUTE_SINGLE_GETTERS(X)                                                                               \
+    X(GetValue, GetValueByIndex, Color, Result)                                                                        \
+    X(GetValue, GetValueByIndex, Float, Result)                                                                        \
+    X(GetValue, GetValueByIndex, Double, Result)                                                                       \
+    X(GetValue, GetValueByIndex, SInt32, Result)                                                                       \
+    X(GetValue, GetValueByIndex, UInt32, Result)                                                                       \
+    X(GetValue, GetValueByIndex, Bool, Result)                                                                         \
+    X(GetValue, GetValueByIndex, String, Result)                                                                       \
+    X(GetValue, GetValueByIndex, Color, Bool)                                                                          \
+    X(GetValue, GetValueByIndex, Float, Bool)                                                                          \
+    X(GetValue, GetValueByIndex, Double, Bool)                                                                         \
+    X(GetValue, GetValueByIndex, SInt32, Bool)                                                                         \
+    X(GetValue, GetValueByIndex, UInt32, Bool)                                                                         \
+    X(GetValue, GetValueByIndex, Bool, Bool)                                                                           \
+    X(GetValue, GetValueByIndex, String, Bool)                                                                         \
+    X(GetAngleValue, GetAngleValueByIndex, Float, Result)                                                              \
+    X(GetAngleValue, GetAngleValueByIndex, Double, Result)                                                             \
+    X(GetAngleValue, GetAngleValueByIndex, Float, Bool)                                                                \
+    X(GetAngleValue, GetAngleValueByIndex, Double, Bool)                                                               \
+    X(GetColorValue, GetColorValueByIndex, Float, Result)                                                              \
+    X(GetColorValue, GetColorValueByIndex, Float, Bool)                                                                \
+    X(GetBitsToSet, GetBitsToSetByIndex, UInt32, Result)                                                               \
+    X(GetBitsToSet, GetBitsToSetByIndex, UInt32, Bool)
+
+// The by-name list getters: X(name, by-index counterpart, item type, reporting form).
+#define VESK_ATTRIBUTE_LIST_GETTERS(X)                                                                                 \
+    X(GetValues, GetValuesByIndex, Float, Result)                                                                      \
+    X(GetValues, GetValuesByIndex, Double, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, SInt32, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, UInt32, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, Bool, Result)                                                                       \
+    X(GetValues, GetValuesByIndex, String, Result)                                                                     \
+    X(GetValues, GetValuesByIndex, Float, Bool)                                                                        \
+    X(GetValues, GetValuesByIndex, Double, Bool)                                                                       \
+    X(GetValues, GetValuesByIndex, SInt32, Bool)                                                                       \
+    X(GetValues, GetValuesByIndex, UInt32, Bool)                                                                       \
+    X(GetValues, GetValuesByIndex, Bool, Bool)                                                                         \
+    X(GetValues, GetValuesByIndex, String, Bool)                                                                       \
+    X(GetAngleValues, GetAngleValuesByIndex, Float, Result)                                                            \
+    X(GetAngleValues, GetAngleValuesByIndex, Double, Result)                                                           \
+    X(GetAngleValues, GetAngleValuesByIndex, Float, Bool)                                                              \
+    X(GetAngleValues, GetAngleValuesByIndex, Double, Bool)
+
+namespace Vesk::Util
+{
+class IEvaluator;
+
+class AttributesBase : public IAttributes
+{
+public:
+    using EvaluatorCreator = IEvaluator* (*)();
+
+    // Braces nested deeper than this, counting values that refer to themselves through attribute names, fail
+    // the expansion instead of recursing on.
+    static constexpr SInt32 MaxNestingDepth = 64;
+
+    // Installed once, before any list evaluates an expression (the resource layer does it at start-up).
+    static void SetEvaluatorCreator(EvaluatorCreator creator);
+    static EvaluatorCreator GetEvaluatorCreator();
+
+    AttributesBase() = default;
+    AttributesBase(const AttributesBase&) = delete;
+    AttributesBase& operator=(const AttributesBase&) = delete;
+    ~AttributesBase() override;
+
+    Bool Evaluate(const Char* expression, String& result, Result& report) const override;
+    Bool Evaluate(const Char* expression, String& result, Bool& failed) const override;
+
+    // Replaces every braced part of the value by its evaluation against the parameters object (inner braces
+    // first). Without parameters, or without a '{', the value stays as it is. On failure the value is unchanged.
+    Bool EvaluateParameters(const IAttributes* parameters, String& value, Bool& failed) const;
+    Bool EvaluateParameters(const IAttributes* parameters, String& value, Result& report) const;
+
+#define VESK_DECLARE_SINGLE(Name, ByIndex, Type, Form)                                                                 \
+    Bool Name(const Char* name, const IAttributes* parameters, Type& value, Form& report) const override;
+#define VESK_DECLARE_LIST(Name, ByIndex, Type, Form)                                                                   \
+    Bool Name(const Char* name, const IAttributes* parameters, Array<Type>& values, Form& report, Bool clear)          \
+        const override;
+    VESK_ATTRIBUTE_SINGLE_GETTERS(VESK_DECLARE_SINGLE)
+    VESK_ATTRIBUTE_LIST_GETTERS(VESK_DECLARE_LIST)
+#undef VESK_DECLARE_SINGLE
+#undef VESK_DECLARE_LIST
+
+protected:
+    // Derived lists call this after every added attribute and every changed value.
+    void InvalidateEvaluator() const;
+    IEvaluator* GetEvaluator() const
+    {
+        return mEvaluator;
+    }
+
+private:
+    template <typename Form> Bool EvaluateIn(const Char* expression, String& result, Form& form) const;
+    template <typename Form>
+    Bool ExpandIn(const IAttributes* parameters, String& value, Form& form, const Char* signature) const;
+
+    mutable IEvaluator* mEvaluator = nullptr;
+};
+} // namespace Vesk::Util

@@ -1,0 +1,117 @@
+// A back-end class factory: the registry of one kind of back end (video renderer, audio renderer, physics
+// simulator) that knows the engine's built-in classes and the application's, chooses a class from the engine
+// configuration and creates and destroys its objects.
+//
+// Choice supplies the built-in class names in their registration order (BuiltInClassNames) and the name to
+// create by default (ChooseClassName). A built-in class joins the registry only once its code has bound its
+// record (BindBuiltInClass); until then it is absent, and creating it gives null like any unregistered name.
+//
+// Used on the render thread during engine Init and DeInit only; no locks.
+#pragma once
+
+#include "engine/core/class_name_registry.h"
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_class_factory_registry.h"
+#include "engine/core/i_engine_configuration.h"
+
+namespace Vesk::Core
+{
+template <class T, class Choice> class ClassFactory : public IClassFactoryRegistry<T>
+{
+public:
+    using ClassInfo = typename IClassFactoryRegistry<T>::ClassInfo;
+
+    explicit ClassFactory(const IAppConfiguration* appConfiguration) : mAppConfiguration(appConfiguration) {}
+
+    Bool RegisterClass(const ClassInfo& classInfo) override { return mRegistry.Register(classInfo); }
+    Bool UnregisterClass(const ClassInfo& classInfo) override { return mRegistry.Unregister(classInfo); }
+    SInt32 GetClassIndex(const String& className) const override { return mRegistry.GetIndex(className); }
+    SInt32 GetClassIndex(const ClassInfo& classInfo) const override { return mRegistry.GetIndex(classInfo); }
+    UInt32 GetNumberOfClasses() const override { return mRegistry.GetCount(); }
+    const ClassInfo* GetClassInfo(UInt32 index) const override { return mRegistry.GetRecord(index); }
+
+    // Registers the bound built-in classes in their fixed order; always true.
+    Bool Init()
+    {
+        for (UInt32 i = 0; i < Choice::NumberOfBuiltInClasses; ++i)
+        {
+            if (const ClassInfo* record = GetBuiltInSlots()[i])
+            {
+                RegisterClass(*record);
+            }
+        }
+        return true;
+    }
+    // Unregisters them in the same order (not reversed); always true.
+    Bool DeInit()
+    {
+        for (UInt32 i = 0; i < Choice::NumberOfBuiltInClasses; ++i)
+        {
+            if (const ClassInfo* record = GetBuiltInSlots()[i])
+            {
+                UnregisterClass(*record);
+            }
+        }
+        return true;
+    }
+
+    // The class the engine configuration names, or the one its API chooses; null when that class is not
+    // registered or abstract (no fallback from a named class to the API).
+    T* CreateDefault() const
+    {
+        const IEngineConfiguration* engineConfiguration =
+            mAppConfiguration == nullptr ? nullptr : mAppConfiguration->GetEngineConfiguration();
+        if (engineConfiguration == nullptr)
+        {
+            return nullptr;
+        }
+        return CreateObject(Choice::ChooseClassName(*engineConfiguration));
+    }
+    T* CreateObject(const String& className) const
+    {
+        const ClassInfo* record = mRegistry.Find(className);
+        if (record == nullptr || record->GetCreateFunction() == nullptr)
+        {
+            return nullptr;
+        }
+        return record->GetCreateFunction()();
+    }
+    // Deletes the object (when there is one) and clears the pointer; always true.
+    static Bool DestroyObject(T*& object)
+    {
+        delete object;
+        object = nullptr;
+        return true;
+    }
+
+    // Called by a built-in class's code, once, before engine Init: fills the class's slot in the built-in table.
+    // False for a name that the table does not list, or a slot bound to another record.
+    static Bool BindBuiltInClass(const ClassInfo& classInfo)
+    {
+        for (UInt32 i = 0; i < Choice::NumberOfBuiltInClasses; ++i)
+        {
+            if (classInfo.GetClassName() == Choice::BuiltInClassNames[i])
+            {
+                const ClassInfo*& slot = GetBuiltInSlots()[i];
+                if (slot != nullptr && slot != &classInfo)
+                {
+                    return false;
+                }
+                slot = &classInfo;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static const ClassInfo** GetBuiltInSlots()
+    {
+        static const ClassInfo* slots[Choice::NumberOfBuiltInClasses] = {};
+        return slots;
+    }
+
+    const IAppConfiguration* mAppConfiguration;
+    ClassNameRegistry<ClassInfo> mRegistry;
+};
+} // namespace Vesk::Core

@@ -1,0 +1,8 @@
+#include "engine/reflection/properties_animation.h"
+
+namespace Vesk::Graph
+{
+#define VESK_DEFINE_CLASS(Class) VESK_DEFINE_PROPERTIES(Class)
+VESK_PROPERTY_CLASSES_ANIMATION(VESK_DEFINE_CLASS)
+#undef VESK_DEFINE_CLASS
+} // namespace Vesk::Graph

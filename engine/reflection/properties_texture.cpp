@@ -1,0 +1,8 @@
+#include "engine/reflection/properties_texture.h"
+
+namespace Vesk::Graph
+{
+#define VESK_DEFINE_CLASS(Class) VESK_DEFINE_PROPERTIES(Class)
+VESK_PROPERTY_CLASSES_TEXTURE(VESK_DEFINE_CLASS)
+#undef VESK_DEFINE_CLASS
+} // namespace Vesk::Graph

@@ -1,0 +1,62 @@
+#include "engine/resource/creator_table.h"
+
+#include "engine/resource/archive.h"
+#include "engine/resource/binary.h"
+#include "engine/resource/dictionary.h"
+
+namespace Vesk::Resource
+{
+namespace
+{
+// Native list: Binary .. NativeDictionary, PngImage, PvrImage, Etc1Image, AstcImage, HdrImage, JpgImage, KtxImage,
+// DdsImage, PfmImage, TgaImage, OggAudio, WavAudio, WebpImage, Mp4Video, WmvVideo.
+// XML list: Binary .. NativeDictionary, GlslShader, HlslShader, the images up to TgaImage, OggAudio, WavAudio,
+// WebpImage, XmlGraph, XmlAnimation, XmlAtlas, XmlDictionary, XmlImage, XmlShader, FileArchive, Mp4Video, WmvVideo,
+// CsvDictionary.
+const CreatorRow ROWS[] = {
+    {"Binary", &Binary::GetStaticClassInfo, true, true},
+    {"NativeFont", nullptr, true, true},
+    {"NativeGraph", nullptr, true, true},
+    {"NativeMesh", nullptr, true, true},
+    {"NativeAnimation", nullptr, true, true},
+    {"NativeAtlas", nullptr, true, true},
+    {"NativeImage", nullptr, true, true},
+    {"NativeShader", nullptr, true, true},
+    {"NativeAudio", nullptr, true, true},
+    {"NativeArchive", &NativeArchive::GetStaticClassInfo, true, true},
+    {"NativeVideo", nullptr, true, true},
+    {"NativeDictionary", &NativeDictionary::GetStaticClassInfo, true, true},
+    {"GlslShader", nullptr, false, true},
+    {"HlslShader", nullptr, false, true},
+    {"PngImage", nullptr, true, true},
+    {"PvrImage", nullptr, true, true},
+    {"Etc1Image", nullptr, true, true},
+    {"AstcImage", nullptr, true, true},
+    {"HdrImage", nullptr, true, true},
+    {"JpgImage", nullptr, true, true},
+    {"KtxImage", nullptr, true, true},
+    {"DdsImage", nullptr, true, true},
+    {"PfmImage", nullptr, true, true},
+    {"TgaImage", nullptr, true, true},
+    {"OggAudio", nullptr, true, true},
+    {"WavAudio", nullptr, true, true},
+    {"WebpImage", nullptr, true, true},
+    {"XmlGraph", nullptr, false, true},
+    {"XmlAnimation", nullptr, false, true},
+    {"XmlAtlas", nullptr, false, true},
+    {"XmlDictionary", nullptr, false, true},
+    {"XmlImage", nullptr, false, true},
+    {"XmlShader", nullptr, false, true},
+    {"FileArchive", &FileArchive::GetStaticClassInfo, false, true},
+    {"Mp4Video", nullptr, true, true},
+    {"WmvVideo", nullptr, true, true},
+    {"CsvDictionary", nullptr, false, true},
+};
+} // namespace
+
+const CreatorRow* GetCreatorRows(UInt32& count)
+{
+    count = sizeof(ROWS) / sizeof(ROWS[0]);
+    return ROWS;
+}
+} // namespace Vesk::Resource

@@ -1,0 +1,252 @@
+#include "engine/resource/dictionary.h"
+
+#include "engine/resource/creation_attributes.h"
+#include "engine/resource/iff_data.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_header.h"
+#include "engine/resource/probe_output.h"
+
+#include <cstring>
+
+namespace Vesk::Resource
+{
+namespace
+{
+constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+} // namespace
+
+Dictionary::~Dictionary()
+{
+    for (SInt32 i = 0; i < mTexts.GetCount(); ++i)
+    {
+        delete mTexts.GetValue(i);
+    }
+}
+
+const ObjectClassInfo& Dictionary::GetStaticClassInfo()
+{
+    // The "registerGlobally" attribute table belongs to the reflection tables, which are attached where they land.
+    static const ObjectClassInfo info("Vesk::Resource::Dictionary", nullptr, &Object::GetStaticClassInfo(), nullptr,
+                                      nullptr, nullptr);
+    return info;
+}
+
+Bool Dictionary::IsTypeCompatible(IEnums::ResourceType requested)
+{
+    return Object::IsTypeCompatible(requested, IEnums::ResourceType::DICTIONARY);
+}
+
+Bool Dictionary::GetParameters(IAttributes* attributes) const
+{
+    return Object::GetParameters(attributes) &&
+           AddAttributeText(attributes, "registerGlobally", mRegisterGlobally ? "true" : "false");
+}
+
+Bool Dictionary::ReadParameters(const IAttributes* attributes, Bool& rejected)
+{
+    if (!Object::ReadParameters(attributes, rejected))
+    {
+        return false;
+    }
+    // A value that is not a Bool leaves the flag as it was and is not passed on as a rejection.
+    Bool failed = false;
+    ReadBoolAttribute(attributes, "registerGlobally", mRegisterGlobally, failed);
+    return true;
+}
+
+const IText* Dictionary::GetText(const String& id) const
+{
+    Text* const* text = mTexts.FindValue(id);
+    return text == nullptr ? nullptr : *text;
+}
+
+const IText* Dictionary::GetText(UInt32 index) const
+{
+    return index < GetNumberOfTexts() ? mTexts.GetValue(static_cast<SInt32>(index)) : nullptr;
+}
+
+Bool Dictionary::AddText(const String& id, const String& value)
+{
+    if (id.GetLength() == 0 || mTexts.Find(id) >= 0)
+    {
+        return false;
+    }
+    mTexts.Add(id, new Text(id, value));
+    return true;
+}
+
+Bool Dictionary::WriteNative(Data& out) const
+{
+    UInt64 blockSize = 0;
+    for (SInt32 i = 0; i < mTexts.GetCount(); ++i)
+    {
+        blockSize += static_cast<UInt64>(mTexts.GetValue(i)->GetId().GetLength()) + 1 +
+                     static_cast<UInt64>(mTexts.GetValue(i)->GetValue().GetLength()) + 1;
+    }
+    if (blockSize > 0xFFFFFF00u)
+    {
+        return false;
+    }
+    Util::IffData writer(Util::IffTag("DICT"));
+    UInt8* head = writer.CreateChunk(Util::IffTag("HEAD"), 16, 0);
+    std::memcpy(Util::IffData::GetChunkData(head), "1.00", 4);
+    Util::IffData::WriteUInt32(head, 4, mRegisterGlobally ? 1 : 0);
+    writer.AddChunk(head);
+    UInt8* texts = writer.CreateChunk(Util::IffTag("TEXT"), 20, static_cast<UInt32>(blockSize));
+    Util::IffData::WriteUInt32(texts, 0, static_cast<UInt32>(mTexts.GetCount()));
+    Util::IffData::WriteUInt32(texts, 4, 12);
+    Util::IffData::WriteUInt32(texts, 8, static_cast<UInt32>(blockSize));
+    UInt8* p = Util::IffData::GetChunkData(texts) + 12;
+    for (SInt32 i = 0; i < mTexts.GetCount(); ++i)
+    {
+        const Text* text = mTexts.GetValue(i);
+        std::memcpy(p, text->GetId().Begin(), static_cast<size_t>(text->GetId().GetLength()));
+        p += text->GetId().GetLength() + 1;
+        std::memcpy(p, text->GetValue().Begin(), static_cast<size_t>(text->GetValue().GetLength()));
+        p += text->GetValue().GetLength() + 1;
+    }
+    writer.AddChunk(texts);
+    return writer.Create(out);
+}
+
+const ObjectClassInfo& NativeDictionary::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Resource::NativeDictionary", &NativeDictionary::Create,
+                                      &Dictionary::GetStaticClassInfo(), nullptr, nullptr,
+                                      &NativeDictionary::GetObjectInfo);
+    return info;
+}
+
+namespace
+{
+// Reads the string block of the TEXT chunk into the dictionary; an error text, or null on success.
+const Char* ReadTexts(const Util::IffChunk& chunk, Dictionary& dictionary, String& duplicate)
+{
+    const UInt32 count = chunk.GetUInt32(0);
+    const UInt32 offset = chunk.GetUInt32(4);
+    const UInt32 size = chunk.GetUInt32(8);
+    if (chunk.GetSize() < 12 || !chunk.Contains(offset, size))
+    {
+        return "Illegal data size";
+    }
+    const Char* block = reinterpret_cast<const Char*>(chunk.GetData() + offset);
+    UInt32 position = 0;
+    auto next = [&](String& text) -> Bool
+    {
+        const void* end = std::memchr(block + position, 0, size - position);
+        if (position >= size || end == nullptr)
+        {
+            return false;
+        }
+        const UInt32 length = static_cast<UInt32>(static_cast<const Char*>(end) - (block + position));
+        text = String(block + position, static_cast<SInt32>(length));
+        position += length + 1;
+        return true;
+    };
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        String id;
+        String value;
+        if (!next(id) || !next(value))
+        {
+            return "Unterminated string";
+        }
+        if (id.GetLength() == 0)
+        {
+            return "Empty text ID";
+        }
+        if (!dictionary.AddText(id, value))
+        {
+            duplicate = id;
+            return "Duplicate text ID '%s'";
+        }
+    }
+    return position == size ? nullptr : "Illegal data size";
+}
+} // namespace
+
+IObject* NativeDictionary::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
+                                  const IAttributes* attributes, const String& id, const String& fileName,
+                                  IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
+                                  Result& result)
+{
+    dataReleasable = true;
+    if (!Dictionary::IsTypeCompatible(type))
+    {
+        return nullptr;
+    }
+    Util::IffStream stream(data, Util::IffTag("DICT"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header != NativeHeader::ACCEPTED)
+    {
+        ReportNativeHeader(header, result, "Unsupported resource version.");
+        return nullptr;
+    }
+    NativeDictionary* dictionary = new NativeDictionary(factory, id, data, IEnums::FileType::VESK, category, fileName);
+    dictionary->SetRegisteredGlobally(head.GetUInt32(4) != 0);
+    Bool textsSeen = false;
+    const Char* error = nullptr;
+    String duplicate;
+    for (stream.NextChunk(); !stream.IsAtEnd() && error == nullptr; stream.NextChunk())
+    {
+        const Util::IffChunk chunk = stream.GetChunkView(Util::IffTag("TEXT"));
+        if (!chunk.IsValid())
+        {
+            continue;
+        }
+        if (textsSeen)
+        {
+            error = "Dictionary cannot contain more than one text chunk";
+            break;
+        }
+        textsSeen = true;
+        error = ReadTexts(chunk, *dictionary, duplicate);
+    }
+    stream.Close();
+    if (error != nullptr)
+    {
+        result.Add(PARSING_ERROR, error, duplicate.Begin());
+        delete dictionary;
+        return nullptr;
+    }
+    if (!dictionary->ProcessParameters(attributes, result))
+    {
+        result.Add(PARSING_ERROR, "Failed to process parameters for native dictionary '%s'.", fileName.Begin());
+        delete dictionary;
+        return nullptr;
+    }
+    dataReleasable = false;
+    return dictionary;
+}
+
+Bool NativeDictionary::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
+                                     IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                                     Bool* versionSupported)
+{
+    if (!Dictionary::IsTypeCompatible(type))
+    {
+        return false;
+    }
+    Util::IffStream stream(data, Util::IffTag("DICT"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header == NativeHeader::NOT_MINE)
+    {
+        return false;
+    }
+    SetProbeKind(resourceType, IEnums::ResourceType::DICTIONARY, fileType, IEnums::FileType::VESK);
+    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
+    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
+    return header == NativeHeader::ACCEPTED;
+}
+
+Bool NativeDictionary::CreateBinary(Data& out) const
+{
+    if (out.GetData() != mData.GetData())
+    {
+        out.Assign(mData.GetData(), mData.GetByteSize());
+    }
+    return true;
+}
+} // namespace Vesk::Resource

@@ -1,0 +1,60 @@
+// Vesk::Resource::Dictionary: texts looked up by ID (insertion order kept, IDs unique and never empty), optionally
+// registered globally so that packages ask it for texts they lack. Vesk::Resource::NativeDictionary reads the
+// "DICT" chunk file (version "1.00") and writes its bytes back unchanged.
+#pragma once
+
+#include "engine/base/map.h"
+#include "engine/resource/i_kinds.h"
+#include "engine/resource/object.h"
+#include "engine/resource/text.h"
+
+namespace Vesk::Resource
+{
+class Dictionary : public Object, public IDictionary
+{
+public:
+    using Object::Object;
+    ~Dictionary() override;
+    static const ObjectClassInfo& GetStaticClassInfo();
+    static Bool IsTypeCompatible(IEnums::ResourceType requested);
+
+    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override { mRegisterGlobally = true; }
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+    IEnums::ResourceType GetType() const override { return IEnums::ResourceType::DICTIONARY; }
+    Bool GetParameters(IAttributes* attributes) const override;
+    Bool ReadParameters(const IAttributes* attributes, Bool& rejected) override;
+
+    Bool IsRegisteredGlobally() const override { return mRegisterGlobally; }
+    UInt32 GetNumberOfTexts() const override { return static_cast<UInt32>(mTexts.GetCount()); }
+    const IText* GetText(const String& id) const override;
+    const IText* GetText(UInt32 index) const override;
+
+    void SetRegisteredGlobally(Bool value) { mRegisterGlobally = value; }
+    // False for an empty or duplicate ID.
+    Bool AddText(const String& id, const String& value);
+    // The "DICT" file of the given texts, for writers of dictionaries.
+    Bool WriteNative(Data& out) const;
+
+private:
+    Bool mRegisterGlobally = true;
+    Map<String, Text*> mTexts;
+};
+
+class NativeDictionary : public Dictionary
+{
+public:
+    using Dictionary::Dictionary;
+    static const ObjectClassInfo& GetStaticClassInfo();
+    static IObject* Create(const IObjectFactory* factory, IFileInterface* fileInterface, IEnums::ResourceType type,
+                           const IAttributes* attributes, const String& id, const String& fileName,
+                           IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result);
+    static Bool GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String& fileName,
+                              IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                              Bool* versionSupported);
+
+    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    Bool CreateBinary(Data& out) const override;
+};
+} // namespace Vesk::Resource

@@ -1,0 +1,66 @@
+// Vesk::Resource::Factory: the engine's entry to the resource framework. It owns the collection, package and object
+// factories, each registered from its class record under every name form, and creates collections and objects.
+#pragma once
+
+#include "engine/resource/i_factories.h"
+#include "engine/resource/name_registry.h"
+
+namespace Vesk::Resource
+{
+class Factory : public IFactory
+{
+public:
+    static IFactory* Create(const IAppConfiguration* configuration, IFileInterface* fileInterface);
+    static Bool Destroy(IFactory*& factory);
+    ~Factory() override;
+
+    Bool Init() override;
+    Bool DeInit() override;
+    Bool RegisterCollectionFactoryClass(const CollectionFactoryClassInfo& classInfo) override;
+    Bool UnregisterCollectionFactoryClass(const String& className) override;
+    Bool RegisterPackageFactoryClass(const PackageFactoryClassInfo& classInfo) override;
+    Bool UnregisterPackageFactoryClass(const String& className) override;
+    Bool RegisterObjectFactoryClass(const ObjectFactoryClassInfo& classInfo) override;
+    Bool UnregisterObjectFactoryClass(const String& className) override;
+
+    UInt32 GetNumberOfCollectionFactories() const override { return mCollectionFactories.GetCount(); }
+    ICollectionFactory* GetCollectionFactory(const String& name) const override
+    {
+        return mCollectionFactories.Get(name);
+    }
+    ICollectionFactory* GetCollectionFactory(UInt32 index) const override { return mCollectionFactories.GetAt(index); }
+    ICollectionFactory* GetDefaultCollectionFactory() const override { return mCollectionFactories.GetAt(0); }
+    UInt32 GetNumberOfPackageFactories() const override { return mPackageFactories.GetCount(); }
+    IPackageFactory* GetPackageFactory(const String& name) const override { return mPackageFactories.Get(name); }
+    IPackageFactory* GetPackageFactory(UInt32 index) const override { return mPackageFactories.GetAt(index); }
+    IPackageFactory* GetNativePackageFactory() const override;
+    UInt32 GetNumberOfObjectFactories() const override { return mObjectFactories.GetCount(); }
+    IObjectFactory* GetObjectFactory(const String& name) const override { return mObjectFactories.Get(name); }
+    IObjectFactory* GetObjectFactory(UInt32 index) const override { return mObjectFactories.GetAt(index); }
+    IObjectFactory* GetNativeObjectFactory() const override;
+
+    ICollection* CreateCollection() override;
+    ICollection* CreateCollection(const String& className) override;
+    Bool DestroyCollection(ICollection*& collection) override;
+    IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& fileName,
+                          Result& result) override;
+    IObject* CreateObject(IEnums::ResourceType type, const String& fileName) override;
+    IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const ConstData& data,
+                          Bool& dataReleasable, Result& result) override;
+    Bool DestroyObject(IObject*& object) override;
+
+    const IPlatformConfiguration* GetPlatformConfiguration() const override;
+    const IEngineConfiguration* GetEngineConfiguration() const override;
+    const IAppConfiguration* GetAppConfiguration() const override { return mConfiguration; }
+    IFileInterface* GetFileInterface() const override { return mFileInterface; }
+
+private:
+    Factory(const IAppConfiguration* configuration, IFileInterface* fileInterface);
+
+    const IAppConfiguration* mConfiguration;
+    IFileInterface* mFileInterface;
+    NameRegistry<ICollectionFactory> mCollectionFactories;
+    NameRegistry<IPackageFactory> mPackageFactories;
+    NameRegistry<IObjectFactory> mObjectFactories;
+};
+} // namespace Vesk::Resource

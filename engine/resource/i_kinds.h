@@ -1,0 +1,86 @@
+// The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
+// classes are not part of this module yet (graphs, images, meshes, fonts, shaders, audio, animations, atlases,
+// videos, scripts, grids) declare only that much here; the package files objects into their tables by these types.
+#pragma once
+
+#include "engine/base/data.h"
+#include "engine/base/string.h"
+#include "engine/base/types.h"
+
+namespace Vesk::Resource
+{
+class IObject;
+
+class IKind
+{
+public:
+    virtual ~IKind() = default;
+    virtual const IObject* GetObjectInterface() const = 0;
+    virtual IObject* GetObjectInterface() = 0;
+};
+
+class IBinary : public IKind
+{
+public:
+    virtual const ConstData& GetData() const = 0;
+};
+
+class IArchive : public IKind
+{
+public:
+    // The uncompressed bytes; counts one use. ReleaseData ends one use.
+    virtual const ConstData& GetData() const = 0;
+    virtual Bool ReleaseData() const = 0;
+};
+
+class IText
+{
+public:
+    virtual ~IText() = default;
+    virtual const String& GetId() const = 0;
+    virtual const String& GetValue() const = 0;
+};
+
+class IDictionary : public IKind
+{
+public:
+    virtual Bool IsRegisteredGlobally() const = 0;
+    virtual UInt32 GetNumberOfTexts() const = 0;
+    virtual const IText* GetText(const String& id) const = 0;
+    virtual const IText* GetText(UInt32 index) const = 0;
+};
+
+class IGraph : public IKind
+{
+};
+class IImage : public IKind
+{
+};
+class IMesh : public IKind
+{
+};
+class IFont : public IKind
+{
+};
+class IShader : public IKind
+{
+};
+class IAudio : public IKind
+{
+};
+class IAnimation : public IKind
+{
+};
+class IAtlas : public IKind
+{
+};
+class IVideo : public IKind
+{
+};
+class IScript : public IKind
+{
+};
+class IGrid : public IKind
+{
+};
+} // namespace Vesk::Resource

@@ -1,0 +1,23 @@
+// The opening steps shared by the native readers: open the chunk file of the kind's type, take the HEAD chunk at the
+// first position and compare its four-character version.
+#pragma once
+
+#include "engine/base/result.h"
+#include "engine/base/types.h"
+#include "engine/resource/iff_stream.h"
+
+namespace Vesk::Resource
+{
+enum class NativeHeader
+{
+    NOT_MINE,
+    MISSING_HEAD,
+    UNSUPPORTED_VERSION,
+    ACCEPTED,
+};
+
+// head receives the checked view of the HEAD chunk when there is one.
+NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head);
+// Sets the result for MISSING_HEAD ("Missing header chunk.") and UNSUPPORTED_VERSION (the given text).
+void ReportNativeHeader(NativeHeader header, Result& result, const Char* versionMessage);
+} // namespace Vesk::Resource

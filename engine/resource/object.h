@@ -1,0 +1,68 @@
+// Vesk::Resource::Object: the base of every resource class. It keeps the ID, file type and category, file name, a
+// borrowed view of the bytes it was made from (owned only after TakeDataOwnership), the owning package, a list of
+// references and the creating factory, and runs the creation-parameters protocol.
+#pragma once
+
+#include "engine/resource/i_object.h"
+
+namespace Vesk::Resource
+{
+class Object : public IObject
+{
+public:
+    Object(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,
+           IEnums::FileCategory category, const String& fileName);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object() override;
+
+    static const ObjectClassInfo& GetStaticClassInfo();
+    // True when equal or when either is DEFAULT.
+    static Bool IsTypeCompatible(IEnums::ResourceType requested, IEnums::ResourceType actual);
+
+    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+    const IObjectFactory* GetFactory() const override { return mFactory; }
+    Bool SetPackage(const IPackage* package) override;
+    const IPackage* GetPackage() const override { return mPackage; }
+    const String& GetId() const override { return mId; }
+    IEnums::FileType GetFileType() const override { return mFileType; }
+    IEnums::FileCategory GetFileCategory() const override { return mFileCategory; }
+    const String& GetFileName() const override { return mFileName; }
+    const ConstData& GetObjectData() const override { return mData; }
+    Bool GetParameters(IAttributes* attributes) const override { return true; }
+    Bool CheckParameters(Array<Result*>& results) const override { return true; }
+    Bool GetReferences(Array<String>& names) const override;
+    Bool TakeDataOwnership() override;
+
+    virtual Bool SetReferences(const Array<String>& names);
+    // Reads the creation attributes (null: only PostProcessParameters). A rejected value sets the one error
+    // "Failed to process parameters" and does not stop the protocol.
+    virtual Bool ProcessParameters(const IAttributes* attributes, Result& result);
+    virtual Bool ReadParameters(const IAttributes* attributes, Bool& rejected) { return true; }
+    virtual Bool PostProcessParameters() { return true; }
+
+protected:
+    // Copies bytes into a buffer the object owns (for objects that cannot keep a view).
+    const IObjectFactory* mFactory;
+    String mId;
+    IEnums::FileType mFileType;
+    IEnums::FileCategory mFileCategory;
+    String mFileName;
+    ConstData mData;
+    Bool mOwnsData = false;
+    const IPackage* mPackage = nullptr;
+    Array<String> mReferences;
+};
+
+// Records of the abstract kind classes share one shape: named, based on Object, no creator and no probe.
+#define VESK_RESOURCE_ABSTRACT_RECORD(Name)                                                                            \
+    static const ObjectClassInfo& GetStaticClassInfo()                                                                 \
+    {                                                                                                                  \
+        static const ObjectClassInfo info("Vesk::Resource::" #Name, nullptr, &Object::GetStaticClassInfo(), nullptr,   \
+                                          nullptr, nullptr);                                                           \
+        return info;                                                                                                   \
+    }
+} // namespace Vesk::Resource

@@ -1,0 +1,76 @@
+// Vesk::Resource::PackageFactory turns files and byte blocks into packages through its package creators (class
+// record, object factory, file-name suffix), keeps the file data of packages that still read from it, and destroys
+// the packages it made. NativePackageFactory registers native packages for "veskpkg"; XmlPackageFactory registers
+// the XML package kind for "veskres/package.xml" and "veskres/package.def" once that kind is part of the engine.
+#pragma once
+
+#include "engine/base/map.h"
+#include "engine/base/mutex.h"
+#include "engine/resource/i_package.h"
+
+namespace Vesk::Resource
+{
+class PackageFactory : public IPackageFactory
+{
+public:
+    explicit PackageFactory(IFactory* factory) : mFactory(factory) {}
+    ~PackageFactory() override;
+    static const PackageFactoryClassInfo& GetStaticClassInfo();
+
+    IPackage* CreatePackage(const String& packageId, const String& fileName, IEnums::FileCategory category,
+                            Result& result) override;
+    IPackage* CreatePackage(const String& packageId, const String& fileName, IEnums::FileCategory category,
+                            const ConstData& data, Bool& dataReleasable, Result& result) override;
+    Bool DestroyPackage(IPackage*& package) override;
+    Bool GetPackageInfo(const String& fileName, IEnums::FileCategory category, IEnums::ResourceType* resourceType,
+                        IEnums::FileType* fileType, String* id, UInt32* revision, Bool* headerFound,
+                        Bool* versionSupported, Bool* checksumValid) override;
+    Bool GetPackageInfo(const ConstData& data, IEnums::ResourceType* resourceType, IEnums::FileType* fileType,
+                        String* id, UInt32* revision, Bool* headerFound, Bool* versionSupported,
+                        Bool* checksumValid) override;
+    IFactory* GetFactory() const override { return mFactory; }
+    String LoadFile(const String& fileName, const String& subFile, IEnums::FileCategory category, ConstData& data,
+                    Bool& loaded) override;
+    Bool RegisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix) override;
+    Bool UnregisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix) override;
+    UInt32 GetNumberOfCreators() const override { return static_cast<UInt32>(mCreators.GetCount()); }
+
+private:
+    struct Creator
+    {
+        const PackageClassInfo* info;
+        IObjectFactory* value;
+        String suffix;
+        String folder;
+        String file;
+    };
+    String FindFile(const String& fileName, IEnums::FileCategory category, ConstData& data);
+    void Unmap(ConstData& data);
+
+    IFactory* mFactory;
+    Array<Creator> mCreators;
+    Map<const IPackage*, ConstData> mKeptData;
+    System::Mutex mMutex;
+};
+
+class NativePackageFactory : public PackageFactory
+{
+public:
+    using PackageFactory::PackageFactory;
+    static const PackageFactoryClassInfo& GetStaticClassInfo();
+    const PackageFactoryClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    Bool Init() override;
+    Bool DeInit() override;
+};
+
+class XmlPackageFactory : public PackageFactory
+{
+public:
+    using PackageFactory::PackageFactory;
+    static const PackageFactoryClassInfo& GetStaticClassInfo();
+    const PackageFactoryClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    // The XML package kind is read by the importers; until it is part of the engine this factory has no creator.
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+};
+} // namespace Vesk::Resource

@@ -1,0 +1,114 @@
+#include "engine/resource/evaluator.h"
+
+#include "engine/base/attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Vesk::Util
+{
+namespace
+{
+class AttributeExpressionsTest : public testing::Test
+{
+protected:
+    void SetUp() override { Evaluator::Install(); }
+
+    static std::string Errors(const Result& result)
+    {
+        std::string joined;
+        for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
+        {
+            joined += (i > 0 ? " | " : "") + std::string(result.GetErrorText(i).Begin());
+        }
+        return joined;
+    }
+};
+
+TEST_F(AttributeExpressionsTest, BracedPartsAreEvaluatedAgainstTheParameters)
+{
+    Attributes parameters;
+    parameters.AddAttribute(String("a"), String("2"));
+    parameters.AddAttribute(String("replication"), String("3"));
+    struct
+    {
+        const char* value;
+        const char* expanded;
+    } cases[] = {
+        {"x{a+1}y", "x3y"},
+        {"{a}{a}", "22"},
+        {"{{a}+1}", "3"},
+        {"{replication * 2.5}, 0, {-replication}", "7.500000, 0, -3"},
+        {"{Util::DoubleToString(replication * 0.5, '%.1f')}m", "1.5m"},
+        {"{if(a > 1, 'big', 'small')}", "big"},
+    };
+    for (const auto& c : cases)
+    {
+        Attributes list;
+        list.AddAttribute(String("v"), String(c.value));
+        Result result;
+        String value;
+        EXPECT_TRUE(list.GetValue("v", &parameters, value, result)) << c.value << ": " << Errors(result);
+        EXPECT_STREQ(c.expanded, value.Begin()) << c.value;
+    }
+
+    Attributes list;
+    list.AddAttribute(String("position"), String("{replication * 90}deg"));
+    list.AddAttribute(String("count"), String("{a * a}"));
+    Result result;
+    Double angle = 0.0;
+    ASSERT_TRUE(list.GetAngleValue("position", &parameters, angle, result));
+    EXPECT_DOUBLE_EQ(3 * 3.141592653589793 / 2, angle);
+    SInt32 count = 0;
+    ASSERT_TRUE(list.GetValue("count", &parameters, count, result));
+    EXPECT_EQ(4, count);
+    EXPECT_TRUE(result.IsClean());
+}
+
+TEST_F(AttributeExpressionsTest, FailuresAreReported)
+{
+    Attributes parameters;
+    parameters.AddAttribute(String("a"), String("2"));
+    Attributes list;
+    list.AddAttribute(String("v"), String("x{a / 0}y"));
+    Result result;
+    String value;
+    EXPECT_FALSE(list.GetValue("v", &parameters, value, result));
+    EXPECT_STREQ("x{a / 0}y", value.Begin());
+    EXPECT_EQ("Failed to evaluate expression 'a / 0' | Failed to evaluate \"a / 0\" in expression \"x{a / 0}y\".",
+              Errors(result));
+    EXPECT_EQ(3, result.GetErrorCode(1));
+
+    Bool failed = false;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(list.GetValue("v", &parameters, value, failed));
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(failed);
+    EXPECT_NE(std::string::npos, printed.find("Failed to evaluate \"a / 0\" in expression \"x{a / 0}y\"."));
+}
+
+// The list's own evaluator sees its parameter sets and the list itself, and sees changes after they are made.
+TEST_F(AttributeExpressionsTest, ListsEvaluateAgainstThemselves)
+{
+    Attributes defaults;
+    defaults.AddAttribute(String("scale"), String("2"));
+    Attributes list;
+    list.AddAttribute(String("width"), String("10"));
+    list.AddParameters(&defaults);
+    String result;
+    Result report;
+    ASSERT_TRUE(list.Evaluate("width * scale", result, report));
+    EXPECT_STREQ("20", result.Begin());
+    list.SetAttributeValue(String("width"), String("11"));
+    ASSERT_TRUE(list.Evaluate("width * scale", result, report));
+    EXPECT_STREQ("22", result.Begin());
+    EXPECT_TRUE(list.Evaluate(" scale ", result, report)); // a name: answered without the evaluator
+    EXPECT_STREQ("2", result.Begin());
+
+    Attributes copy(list, false);
+    EXPECT_TRUE(copy.Evaluate("width + 1", result, report));
+    EXPECT_STREQ("12", result.Begin());
+}
+} // namespace
+} // namespace Vesk::Util

@@ -1,0 +1,413 @@
+#include "engine/core/i_app_configuration.h"
+#include "engine/resource/archive.h"
+#include "engine/resource/binary.h"
+#include "engine/resource/collection.h"
+#include "engine/resource/condition.h"
+#include "engine/resource/dictionary.h"
+#include "engine/resource/factory.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_package.h"
+#include "engine/resource/object_factory.h"
+#include "engine/resource/tests/test_configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace Vesk;
+using namespace Vesk::Resource;
+
+namespace
+{
+using Configuration = TestConfiguration;
+
+// A real resource factory over the given configuration, with no file interface (everything is built from bytes).
+struct Engine
+{
+    Engine() : factory(Factory::Create(configuration.Get(), nullptr))
+    {
+        factory->Init();
+        collection = factory->CreateCollection();
+        collection->Init();
+    }
+    ~Engine()
+    {
+        collection->DeInit();
+        factory->DestroyCollection(collection);
+        factory->DeInit();
+        Factory::Destroy(factory);
+    }
+    Configuration configuration;
+    IFactory* factory;
+    ICollection* collection;
+};
+
+Data MakeDictionary(Engine& engine, Bool global, std::vector<std::pair<const char*, const char*>> texts)
+{
+    NativeDictionary dictionary(nullptr, String(), ConstData(), IEnums::FileType::VESK, IEnums::FileCategory::DEFAULT,
+                                String());
+    dictionary.SetRegisteredGlobally(global);
+    for (auto& [id, value] : texts)
+    {
+        dictionary.AddText(String(id), String(value));
+    }
+    Data out;
+    dictionary.WriteNative(out);
+    return out;
+}
+
+constexpr UInt32 LANG(UInt32 flags, UInt32 value)
+{
+    return Condition::MakeTag(flags, Condition::LANGUAGES, value);
+}
+} // namespace
+
+TEST(Condition, IncludeExcludeAndCombinationCases)
+{
+    Configuration configuration;
+    configuration.SetLanguage(2);
+    const Char* names[] = {"pro", "lite"};
+    struct Case
+    {
+        std::vector<UInt32> tags;
+        Bool expected;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{LANG(Condition::INCLUDE, 1), LANG(Condition::INCLUDE, 2)}, true},
+        {{LANG(Condition::INCLUDE, 1), LANG(Condition::INCLUDE, 3)}, false},
+        {{LANG(Condition::INCLUDE, 2), LANG(Condition::EXCLUDE, 2)}, false},
+        {{Condition::MakeTag(Condition::INCLUDE, Condition::USER_CONFIGURATIONS, 0)}, true},
+        {{Condition::MakeTag(Condition::INCLUDE, Condition::USER_CONFIGURATIONS, 1)}, false},
+        {{Condition::MakeTag(Condition::INCLUDE, Condition::USER_CONFIGURATIONS, 5)}, false},
+        {{LANG(Condition::INCLUDE | Condition::COMBINE, 2)}, false},
+        {{LANG(Condition::INCLUDE | Condition::COMBINE, 2), Condition::MakeTag(Condition::INCLUDE, Condition::GPUS, 2)},
+         false},
+        {{Condition::MakeTag(Condition::INCLUDE, static_cast<Condition::Kind>(20), 0)}, false},
+        {{LANG(0, 3)}, true},
+    };
+    for (const Case& c : cases)
+    {
+        const Condition condition(c.tags.data(), static_cast<UInt32>(c.tags.size()), names, 2);
+        EXPECT_EQ(condition.IsValidForConfiguration(configuration.Get()), c.expected) << c.tags.size();
+        const Condition copy(static_cast<const ICondition*>(&condition));
+        EXPECT_EQ(copy.GetNumberOfTags(), condition.GetNumberOfTags());
+    }
+    EXPECT_FALSE(Condition(cases[1].tags.data(), 2, nullptr, 0).IsValidForConfiguration(nullptr));
+}
+
+TEST(Registries, FactoriesUnderEveryNameForm)
+{
+    Engine engine;
+    EXPECT_EQ(engine.factory->GetNumberOfObjectFactories(), 6u);
+    IObjectFactory* native = engine.factory->GetNativeObjectFactory();
+    ASSERT_NE(native, nullptr);
+    for (const char* name :
+         {"NativeObjectFactory", "Resource::NativeObjectFactory", "Vesk::Resource::NativeObjectFactory"})
+    {
+        EXPECT_EQ(engine.factory->GetObjectFactory(String(name)), native) << name;
+    }
+    EXPECT_EQ(engine.factory->GetObjectFactory(2u), native);
+    EXPECT_NE(engine.factory->GetObjectFactory(3u), native);
+    EXPECT_EQ(engine.factory->GetObjectFactory(6u), nullptr);
+    EXPECT_FALSE(engine.factory->RegisterObjectFactoryClass(NativeObjectFactory::GetStaticClassInfo()));
+    EXPECT_EQ(engine.factory->GetNumberOfObjectFactories(), 6u);
+    // The default preferred package format (0) puts the native package factory first.
+    ICollectionFactory* collections = engine.factory->GetDefaultCollectionFactory();
+    ASSERT_EQ(collections->GetNumberOfPackageFactories(), 2u);
+    EXPECT_EQ(collections->GetPackageFactory(0u), engine.factory->GetNativePackageFactory());
+    EXPECT_EQ(collections->CreateCollection(String("NoSuchCollection")), nullptr);
+    ICollection* none = nullptr;
+    EXPECT_FALSE(engine.factory->DestroyCollection(none));
+}
+
+TEST(ObjectFactory, CreatorOrderAndTypes)
+{
+    Engine engine;
+    Data dictionary = MakeDictionary(engine, true, {{"a", "1"}});
+    IObjectFactory* native = engine.factory->GetNativeObjectFactory();
+    IObjectFactory* xml = engine.factory->GetObjectFactory(String("XmlObjectFactory"));
+    struct Case
+    {
+        IObjectFactory* factory;
+        IEnums::ResourceType type;
+        const char* expectedClass; // null: no object
+    };
+    const Case cases[] = {
+        {native, IEnums::ResourceType::DEFAULT, "Vesk::Resource::NativeDictionary"},
+        {xml, IEnums::ResourceType::DICTIONARY, "Vesk::Resource::NativeDictionary"},
+        {native, IEnums::ResourceType::FONT, nullptr},
+        {native, IEnums::ResourceType::BINARY, "Vesk::Resource::Binary"},
+        {native, IEnums::ResourceType::ARCHIVE, nullptr},
+        {xml, IEnums::ResourceType::ARCHIVE, "Vesk::Resource::FileArchive"},
+    };
+    for (const Case& c : cases)
+    {
+        Result result;
+        Bool releasable = true;
+        IObject* object = c.factory->CreateObject(c.type, nullptr, String("id"), String(), IEnums::FileCategory::ROOT,
+                                                  dictionary, releasable, result);
+        EXPECT_TRUE(result.IsClean());
+        if (c.expectedClass == nullptr)
+        {
+            EXPECT_EQ(object, nullptr);
+            continue;
+        }
+        ASSERT_NE(object, nullptr) << c.expectedClass;
+        EXPECT_EQ(object->GetClassInfo().GetClassName(), c.expectedClass);
+        EXPECT_FALSE(releasable);
+        IObject* copy = object;
+        IObjectFactory* other = c.factory == native ? xml : native;
+        EXPECT_FALSE(other->DestroyObject(copy));
+        EXPECT_TRUE(c.factory->DestroyObject(object));
+        EXPECT_EQ(object, nullptr);
+    }
+    // A dictionary of another version stops the search with a version error.
+    Data changed = dictionary;
+    std::memcpy(changed.GetData() + 20, "1.01", 4);
+    Result result;
+    Bool releasable = true;
+    EXPECT_EQ(native->CreateObject(IEnums::ResourceType::DEFAULT, nullptr, String("id"), String(),
+                                   IEnums::FileCategory::ROOT, changed, releasable, result),
+              nullptr);
+    ASSERT_EQ(result.GetNumberOfErrors(), 1u);
+    EXPECT_EQ(result.GetErrorText(0), "Unsupported resource version.");
+}
+
+TEST(Dictionary, ReadsAndRefusesDamagedTextBlocks)
+{
+    Engine engine;
+    Data good = MakeDictionary(engine, false, {{"hello", "Hallo"}, {"empty", ""}});
+    IObjectFactory* native = engine.factory->GetNativeObjectFactory();
+    Result result;
+    Bool releasable = true;
+    IObject* object = native->CreateObject(IEnums::ResourceType::DICTIONARY, nullptr, String("d"), String(),
+                                           IEnums::FileCategory::ROOT, good, releasable, result);
+    ASSERT_NE(object, nullptr);
+    IDictionary* dictionary = dynamic_cast<IDictionary*>(object);
+    EXPECT_FALSE(dictionary->IsRegisteredGlobally());
+    ASSERT_EQ(dictionary->GetNumberOfTexts(), 2u);
+    EXPECT_EQ(dictionary->GetText(String("hello"))->GetValue(), "Hallo");
+    EXPECT_EQ(dictionary->GetText(1u)->GetId(), "empty");
+    EXPECT_EQ(dictionary->GetText(2u), nullptr);
+    Data back;
+    ASSERT_TRUE(object->CreateBinary(back));
+    EXPECT_EQ(back.GetByteSize(), good.GetByteSize());
+    EXPECT_EQ(std::memcmp(back.GetData(), good.GetData(), good.GetByteSize()), 0);
+    native->DestroyObject(object);
+
+    // TEXT chunk data starts at 12 (header) + 16 (HEAD chunk) + 8.
+    struct Case
+    {
+        const char* what;
+        UInt32 fieldOffset;
+        UInt32 value;
+        const char* message;
+    };
+    const Case cases[] = {{"count beyond the block", 0, 3, "Unterminated string"},
+                          {"count short of the block", 0, 1, "Illegal data size"},
+                          {"block offset outside", 4, 0x7FFFFFF0, "Illegal data size"},
+                          {"block size past chunk", 8, 1000, "Illegal data size"}};
+    for (const Case& c : cases)
+    {
+        Data bad = good;
+        Util::StoreLittleEndian32(bad.GetData() + 36 + c.fieldOffset, c.value);
+        Result failed;
+        EXPECT_EQ(native->CreateObject(IEnums::ResourceType::DICTIONARY, nullptr, String("d"), String(),
+                                       IEnums::FileCategory::ROOT, bad, releasable, failed),
+                  nullptr)
+            << c.what;
+        ASSERT_EQ(failed.GetNumberOfErrors(), 1u) << c.what;
+        EXPECT_EQ(failed.GetErrorText(0), c.message) << c.what;
+    }
+    Data duplicate = MakeDictionary(engine, true, {{"a", "1"}, {"b", "2"}});
+    std::memcpy(duplicate.GetData() + 48 + 4, "a", 1);
+    Result failed;
+    native->CreateObject(IEnums::ResourceType::DICTIONARY, nullptr, String("d"), String(), IEnums::FileCategory::ROOT,
+                         duplicate, releasable, failed);
+    ASSERT_EQ(failed.GetNumberOfErrors(), 1u);
+    EXPECT_EQ(failed.GetErrorText(0), "Duplicate text ID 'a'");
+}
+
+TEST(Archive, RoundTripsPlainAndScrambledAndCountsUses)
+{
+    Engine engine;
+    IObjectFactory* xml = engine.factory->GetObjectFactory(String("XmlObjectFactory"));
+    const char payload[] = "archive payload archive payload archive payload";
+    for (Bool scramble : {false, true})
+    {
+        FileArchive source(xml, String("a"), ConstData(payload, sizeof payload), IEnums::FileType::UNKNOWN,
+                           IEnums::FileCategory::ROOT, String());
+        if (scramble)
+        {
+            Bool rejected = false;
+            // The flag is normally read from "enableEncryption"; set it the way the reader would.
+            source.ResetToDefaults();
+            source.ReadParameters(nullptr, rejected);
+        }
+        Data file;
+        ASSERT_TRUE(source.CreateBinary(file));
+        EXPECT_EQ(Util::LoadLittleEndian32(file.GetData() + 20 + 16), sizeof payload) << "size prefix of the payload";
+        Result result;
+        Bool releasable = true;
+        IObject* object = xml->CreateObject(IEnums::ResourceType::ARCHIVE, nullptr, String("a"), String(),
+                                            IEnums::FileCategory::ROOT, file, releasable, result);
+        ASSERT_NE(object, nullptr);
+        IArchive* archive = dynamic_cast<IArchive*>(object);
+        EXPECT_EQ(archive->GetData().GetByteSize(), sizeof payload);
+        EXPECT_EQ(std::memcmp(archive->GetData().GetData(), payload, sizeof payload), 0);
+        EXPECT_TRUE(archive->ReleaseData());
+        EXPECT_TRUE(archive->ReleaseData());
+        EXPECT_FALSE(archive->ReleaseData());
+        xml->DestroyObject(object);
+    }
+    Data buffer(payload, sizeof payload);
+    FileArchive scrambler(xml, String(), ConstData(), IEnums::FileType::UNKNOWN, IEnums::FileCategory::ROOT, String());
+    scrambler.Scramble(buffer);
+    EXPECT_NE(std::memcmp(buffer.GetData(), payload, sizeof payload), 0);
+    scrambler.Scramble(buffer);
+    EXPECT_EQ(std::memcmp(buffer.GetData(), payload, sizeof payload), 0);
+}
+
+TEST(NativePackage, RoundTripFieldByFieldAndChecksum)
+{
+    Engine engine;
+    IPackageFactory* packages = engine.factory->GetNativePackageFactory();
+    IObjectFactory* objects = engine.factory->GetNativeObjectFactory();
+    NativePackage source(packages, objects, IEnums::FileCategory::ROOT, String(), ConstData());
+    ASSERT_TRUE(source.Init());
+    source.SetId(String("main"));
+    source.SetRevision(7);
+    source.SetFlags(1);
+    source.AddString("pro");
+    const Data dictionary = MakeDictionary(engine, true, {{"greeting", "Hallo"}});
+    const char bytes[] = "raw bytes";
+    const UInt32 german[] = {LANG(Condition::INCLUDE, 2)};
+    const Condition germanOnly(german, 1, source.GetStrings(), source.GetNumberOfStrings());
+    Result result;
+    Bool releasable = true;
+    IObject* binary =
+        source.CreateObject(IEnums::ResourceType::BINARY, nullptr, String("raw"), nullptr, String(),
+                            IEnums::FileCategory::ROOT, ConstData(bytes, sizeof bytes), releasable, result);
+    ASSERT_NE(binary, nullptr);
+    ASSERT_NE(source.CreateObject(IEnums::ResourceType::DEFAULT, nullptr, String("texts"), &germanOnly, String(),
+                                  IEnums::FileCategory::ROOT, dictionary, releasable, result),
+              nullptr);
+    ASSERT_NE(source.AddObjectReference(binary, String("raw2"), nullptr, result), nullptr);
+    source.AddText(String("title"), nullptr, String("Titel"));
+    source.AddGraphInstance(new Instance(String("scene"), String("root"), 3), nullptr);
+    source.AddScriptInstance(new Instance(String("logic"), String(), 1), nullptr);
+    ASSERT_TRUE(result.IsClean()) << result.GetString().Begin();
+
+    Data file;
+    ASSERT_TRUE(source.CreateBinary(file, false, false, true));
+    EXPECT_EQ(file.GetByteSize() % 16, 0u) << "chunks start at multiples of 16";
+    String id;
+    UInt32 revision = 0;
+    Bool header = false, version = false, checksum = false;
+    ASSERT_TRUE(engine.collection->GetPackageInfo(file, &id, &revision, &header, &version, &checksum));
+    EXPECT_EQ(id, "main");
+    EXPECT_EQ(revision, 7u);
+    EXPECT_TRUE(checksum);
+
+    Bool fileReleasable = true;
+    IPackage* read = engine.collection->CreatePackage(String(), nullptr, String("main.veskpkg"),
+                                                      IEnums::FileCategory::ROOT, file, fileReleasable, result);
+    ASSERT_NE(read, nullptr) << result.GetString().Begin();
+    EXPECT_FALSE(fileReleasable);
+    EXPECT_EQ(read->GetId(), "main");
+    EXPECT_EQ(read->GetRevision(), 7u);
+    EXPECT_EQ(read->GetNumberOfObjects(), 3u);
+    EXPECT_EQ(read->GetNumberOfBinaries(), 2u);
+    EXPECT_EQ(read->GetBinary(String("raw")), read->GetBinary(String("raw2"))) << "one object under two IDs";
+    EXPECT_EQ(read->GetBinary(String("raw"))->GetData().GetByteSize(), sizeof bytes);
+    EXPECT_EQ(read->GetDictionary(String("texts")), nullptr) << "German only, configured language is 1";
+    engine.configuration.SetLanguage(2);
+    ASSERT_NE(read->GetDictionary(String("texts")), nullptr);
+    EXPECT_EQ(read->GetText(String("greeting"))->GetValue(), "Hallo") << "answered by the global dictionary";
+    EXPECT_EQ(read->GetText(String("title"))->GetValue(), "Titel");
+    ASSERT_EQ(read->GetNumberOfGraphInstances(), 1u);
+    EXPECT_EQ(read->GetGraphInstance(0u)->GetParentNodeId(), "root");
+    EXPECT_EQ(read->GetGraphInstance(0u)->GetNumberOfReplications(), 3u);
+    EXPECT_EQ(read->GetScriptInstance(0u)->GetResourceId(), "logic");
+    EXPECT_EQ(engine.collection->GetText(String("main:title"))->GetValue(), "Titel");
+    EXPECT_EQ(engine.collection->GetBinary(String("/main/raw")), read->GetBinary(String("raw")));
+
+    // Written back, the package gives the same bytes.
+    Data again;
+    ASSERT_TRUE(read->CreateBinary(again, false, false, true));
+    ASSERT_EQ(again.GetByteSize(), file.GetByteSize());
+    EXPECT_EQ(std::memcmp(again.GetData(), file.GetData(), file.GetByteSize()), 0);
+
+    // One changed byte: refused by the checksum, reported as such and not as a missing file.
+    Data damaged = file;
+    damaged.GetData()[damaged.GetByteSize() - 20] ^= 1;
+    Result failed;
+    EXPECT_EQ(engine.collection->CreatePackage(String(), nullptr, String("damaged"), IEnums::FileCategory::ROOT,
+                                               damaged, fileReleasable, failed),
+              nullptr);
+    ASSERT_EQ(failed.GetNumberOfErrors(), 1u);
+    EXPECT_NE(failed.GetErrorText(0).Find(String("CRC32 mismatch")), -1);
+    EXPECT_TRUE(engine.collection->GetPackageInfo(damaged, &id, &revision, &header, &version, &checksum));
+    EXPECT_TRUE(version);
+
+    source.DeInit();
+}
+
+TEST(Collection, IdentifiersReferencesAndDestruction)
+{
+    Engine engine;
+    NativePackage source(engine.factory->GetNativePackageFactory(), engine.factory->GetNativeObjectFactory(),
+                         IEnums::FileCategory::ROOT, String(), ConstData());
+    ASSERT_TRUE(source.Init());
+    source.SetId(String("pkg"));
+    source.AddText(String("res"), nullptr, String("value"));
+    Data file;
+    ASSERT_TRUE(source.CreateBinary(file, false, false, false));
+    source.DeInit();
+
+    Result result;
+    Bool releasable = true;
+    IPackage* package = engine.collection->CreatePackage(String(), nullptr, String("pkg.veskpkg"),
+                                                         IEnums::FileCategory::ROOT, file, releasable, result);
+    ASSERT_NE(package, nullptr);
+    struct Case
+    {
+        const char* id;
+        Bool found;
+    };
+    const Case cases[] = {{"pkg:res", true}, {"pkg::res", true},  {"/pkg/res", true}, {"pkg:", false},
+                          {":res", false},   {"res", false},      {"a:b:c", false},   {"/res", false},
+                          {"//res", false},  {"other:res", false}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(engine.collection->GetText(String(c.id)) != nullptr, c.found) << c.id;
+    }
+    ASSERT_EQ(engine.collection->AddPackageReference(package, String("alias"), nullptr), package);
+    EXPECT_EQ(engine.collection->GetNumberOfPackages(), 2u);
+    EXPECT_NE(engine.collection->GetText(String("alias:res")), nullptr);
+    EXPECT_EQ(engine.collection->GetPackage(2u), nullptr);
+    IPackage* again = package;
+    ASSERT_TRUE(engine.collection->DestroyPackage(package));
+    EXPECT_EQ(package, nullptr);
+    EXPECT_EQ(engine.collection->GetNumberOfPackages(), 0u) << "the reference entry goes with the package";
+    EXPECT_EQ(engine.collection->GetText(String("alias:res")), nullptr);
+    EXPECT_EQ(engine.collection->GetTotalDataSize(), 0u);
+    (void)again;
+
+    EXPECT_TRUE(engine.collection->RegisterPackageData(String("builtin"), file));
+    EXPECT_FALSE(engine.collection->RegisterPackageData(String("builtin"), file));
+    IPackage* registered =
+        engine.collection->CreatePackage(String(), nullptr, String("builtin"), IEnums::FileCategory::ROOT, result);
+    ASSERT_NE(registered, nullptr);
+    EXPECT_TRUE(engine.collection->UnregisterPackageData(String("builtin")));
+    EXPECT_FALSE(engine.collection->UnregisterPackageData(String("builtin")));
+
+    Result missing;
+    EXPECT_EQ(
+        engine.collection->CreatePackage(String(), nullptr, String("nowhere"), IEnums::FileCategory::ROOT, missing),
+        nullptr);
+    ASSERT_EQ(missing.GetNumberOfErrors(), 1u);
+    EXPECT_EQ(missing.GetErrorText(0), "File not recognized or not found.");
+}

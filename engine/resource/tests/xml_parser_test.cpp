@@ -1,0 +1,206 @@
+#include "engine/resource/xml_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Vesk;
+using namespace Vesk::Util;
+
+namespace
+{
+ConstData Bytes(const std::string& text)
+{
+    return ConstData(text.data(), text.size());
+}
+
+// Accepts the root "scene" and every child except those named "bad"; records what it sees.
+class Recorder : public XmlParser
+{
+public:
+    Bool IsRootElement(const String& name, Attributes*) override { return name == "scene"; }
+    Bool OnRootElement(const String& name, Attributes* attributes) override
+    {
+        events.push_back("root " + std::string(name.Begin()) + " depth " + std::to_string(GetDepth()));
+        if (attributes->GetNumberOfAttributes() > 0)
+        {
+            String value;
+            Bool failed = false;
+            attributes->GetValue("id", nullptr, value, failed);
+        }
+        seenFileName = GetFileName().Begin();
+        return !failRoot;
+    }
+    Bool OnElement(const String& name, Attributes* attributes) override
+    {
+        events.push_back("element " + std::string(name.Begin()) + " depth " + std::to_string(GetDepth()) +
+                         " attributes " + std::to_string(attributes->GetNumberOfAttributes()));
+        return !(name == "bad");
+    }
+    Bool OnEndElement(const String& name, Attributes*) override
+    {
+        events.push_back("end " + std::string(name.Begin()));
+        return true;
+    }
+    Bool OnCharacterData(const String& elementName, const String& text) override
+    {
+        if (text.Trim().GetLength() > 0)
+        {
+            events.push_back("text " + std::string(elementName.Begin()) + " " + text.Begin());
+        }
+        return !refuseText;
+    }
+    Bool OnStartCdata() override { return !refuseText; }
+
+    std::vector<std::string> events;
+    std::string seenFileName;
+    Bool failRoot = false;
+    Bool refuseText = false;
+};
+
+std::string Nested(int levels)
+{
+    std::string text = "<scene>";
+    for (int i = 1; i < levels; ++i)
+    {
+        text += "<n>";
+    }
+    for (int i = 1; i < levels; ++i)
+    {
+        text += "</n>";
+    }
+    return text + "</scene>";
+}
+} // namespace
+
+TEST(XmlParser, WellFormedDocumentRunsHandlersWithDepthAndNames)
+{
+    Recorder parser;
+    ASSERT_TRUE(parser.Parse(Bytes("<scene id='a'>\n <child x='1' y='2'/>\n <other><leaf/>tail</other>\n</scene>"),
+                             "scene.xml"));
+    const std::vector<std::string> expected = {"root scene depth 0",
+                                               "element child depth 1 attributes 2",
+                                               "end child",
+                                               "element other depth 1 attributes 0",
+                                               "element leaf depth 2 attributes 0",
+                                               "end leaf",
+                                               "text leaf tail",
+                                               "end other",
+                                               "end scene"};
+    EXPECT_EQ(parser.events, expected);
+    EXPECT_EQ(parser.GetDepth(), -1);
+    EXPECT_EQ(parser.seenFileName, "scene.xml");
+    EXPECT_EQ(std::string(parser.GetFileName().Begin()), "");
+    EXPECT_EQ(parser.GetErrorMessage().GetLength(), 0);
+    EXPECT_FALSE(parser.HasErrorAfterRoot());
+}
+
+TEST(XmlParser, FailuresTellWhetherTheRootWasAccepted)
+{
+    struct Case
+    {
+        const char* document;
+        Bool afterRoot;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", false, "XML parse error line 1: no element found"},
+        {"<other/>", false, "XML parse error line 1: parsing tag <other>, line 1: parsing aborted"},
+        {"<scene>\n<a>\n<bad/>\n</a></scene>", true,
+         "XML parse error line 3: parsing tag <bad>, line 3: parsing aborted"},
+        {"<scene>\n<a></b></scene>", true, "XML parse error line 2: mismatched tag"},
+    };
+    for (const Case& c : cases)
+    {
+        Recorder parser;
+        EXPECT_FALSE(parser.Parse(Bytes(c.document))) << c.document;
+        EXPECT_EQ(parser.HasErrorAfterRoot(), c.afterRoot) << c.document;
+        EXPECT_EQ(std::string(parser.GetErrorMessage().Begin()), c.message) << c.document;
+        EXPECT_EQ(parser.GetCurrentLineNumber(), 0u);
+    }
+}
+
+TEST(XmlParser, RefusedRootHandlerAndRefusedEmptyTagBelowRoot)
+{
+    Recorder failing;
+    failing.failRoot = true;
+    EXPECT_FALSE(failing.Parse(Bytes("<scene/>")));
+    EXPECT_TRUE(failing.HasErrorAfterRoot());
+
+    // The end event of a refused empty-element tag is swallowed: no "end bad".
+    Recorder parser;
+    EXPECT_FALSE(parser.Parse(Bytes("<scene><bad/></scene>")));
+    EXPECT_EQ(parser.events.back(), "element bad depth 1 attributes 0");
+}
+
+TEST(XmlParser, NamespaceDeclarationsAreNotAttributes)
+{
+    class Counter : public Recorder
+    {
+    public:
+        Bool OnRootElement(const String&, Attributes* attributes) override
+        {
+            count = attributes->GetNumberOfAttributes();
+            return true;
+        }
+        UInt32 count = 99;
+    };
+    Counter parser;
+    parser.SetTraceUnusedAttributes(true);
+    ASSERT_TRUE(parser.Parse(Bytes("<scene xmlns='urn:a' xmlns:v='urn:b' v:x='1' id='2'/>")));
+    EXPECT_EQ(parser.count, 2u);
+}
+
+TEST(XmlParser, RefusedCharacterDataAndCdataAddTextButDoNotFail)
+{
+    Recorder parser;
+    parser.refuseText = true;
+    EXPECT_TRUE(parser.Parse(Bytes("<scene>\nword<![CDATA[x]]></scene>")));
+    EXPECT_EQ(std::string(parser.GetErrorMessage().Begin()),
+              "XML parse error line 1: parsing character data, line 2: parsing character data, line 2: start cdata, "
+              "line 2: parsing character data");
+}
+
+TEST(XmlParser, ReportErrorOutsideAParseChangesNothing)
+{
+    Recorder parser;
+    EXPECT_FALSE(parser.ReportError("late"));
+    EXPECT_EQ(parser.GetErrorMessage().GetLength(), 0);
+}
+
+TEST(XmlParser, SecondParseStartsClean)
+{
+    Recorder parser;
+    EXPECT_FALSE(parser.Parse(Bytes("<scene><a><bad/></a></scene>")));
+    parser.events.clear();
+    EXPECT_TRUE(parser.Parse(Bytes("<scene/>")));
+    EXPECT_EQ(parser.GetErrorMessage().GetLength(), 0);
+    EXPECT_EQ(parser.GetDepth(), -1);
+    EXPECT_FALSE(parser.HasErrorAfterRoot());
+    EXPECT_EQ(parser.events.size(), 2u);
+}
+
+TEST(XmlParser, NestingIsLimited)
+{
+    Recorder parser;
+    EXPECT_TRUE(parser.Parse(Bytes(Nested(XmlParser::MaxDepth))));
+    EXPECT_FALSE(parser.Parse(Bytes(Nested(XmlParser::MaxDepth + 1))));
+    EXPECT_TRUE(parser.HasErrorAfterRoot());
+    EXPECT_NE(std::string(parser.GetErrorMessage().Begin()).find("nest deeper than 64"), std::string::npos);
+}
+
+TEST(XmlParser, EntitiesNeverReachOutside)
+{
+    // An external entity names a local file; the parse must neither read it nor succeed with its content.
+    Recorder external;
+    external.Parse(Bytes("<!DOCTYPE scene [<!ENTITY e SYSTEM 'file:///etc/hostname'>]><scene>&e;</scene>"));
+    for (const std::string& event : external.events)
+    {
+        EXPECT_EQ(event.find("text"), std::string::npos) << event;
+    }
+
+    // Parameter entities from an external DTD subset are not fetched either.
+    Recorder parameter;
+    EXPECT_TRUE(parameter.Parse(Bytes("<!DOCTYPE scene SYSTEM 'file:///nonexistent.dtd'><scene/>")));
+}
