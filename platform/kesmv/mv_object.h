@@ -45,7 +45,6 @@ public:
         WorkModeNoCopy = 0x20,
         WorkModeHidden = 0x40,
         WorkModeFilled = 0x80,
-        WorkModeOutline = 0x100,
         WorkModeNoScale = 0x200,
         WorkModeFixedToParent = 0x2000,
         WorkModeNotInLists = 0x20000,
