@@ -55,6 +55,11 @@ int CMvView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMvView::OnDestroy()
 {
+    // The document's list outlives the view; it must not keep pointing at it.
+    if (CMvList* list = GetMvList(); list && list->GetView() == this)
+    {
+        list->SetView(nullptr);
+    }
     if (CKesData* data = GetKesData(); data && mRegistered)
     {
         data->UnregisterBroadcastWnd(this);

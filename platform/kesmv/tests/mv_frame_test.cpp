@@ -226,8 +226,10 @@ TEST_F(SceneProgram, ClosingTheViewLeavesTheBroadcastList)
     auto* secondView = static_cast<CSceneView*>(static_cast<CMvFrame*>(second)->GetView());
     EXPECT_EQ(secondView->mInits, 1);
     EXPECT_EQ(secondView->GetMvList()->FindByObjId(1000), mView->GetMvList()->FindByObjId(1000));
+    EXPECT_EQ(mView->GetMvList()->GetView(), secondView);
     second->SendMessage(WM_CLOSE);
     mApp->PumpMessages();
+    EXPECT_EQ(mView->GetMvList()->GetView(), nullptr); // no pointer to the closed view is left
     EXPECT_EQ(data.GetBroadcastList().size(), 1u);
     EXPECT_EQ(data.GetBroadcastList().front(), hView);
 }
