@@ -7,7 +7,7 @@
 
 namespace
 {
-// Calls f(a, b) for every straight piece that a drawing of the path strokes, closing segments included.
+// Calls f(a, b) for every straight segment that a drawing of the path strokes, closing ones included.
 template <class F> void ForEachSegment(const std::vector<CPath::Node>& nodes, F&& f)
 {
     bool havePoint = false;
