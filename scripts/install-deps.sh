@@ -16,8 +16,8 @@ packages=(
   libexpat1-dev zlib1g-dev
   # 2D drawing of the headless device contexts
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
-  # DXF drawings of the 2D scene library
-  libdxflib-dev
+  # DXF drawings and JPEG pictures of the 2D scene library
+  libdxflib-dev libjpeg62-turbo-dev
   # the compound file that holds a ".kes" document
   libgsf-1-dev
   # the settings file "KesConfig.xml"

@@ -2,6 +2,7 @@
 
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/picture_reader.h"
 
 #include <cairo.h>
 
@@ -25,13 +26,13 @@ bool CMvBitmap::Open(const char* path)
 {
     ReleaseImage();
     mFileName = path ? path : "";
-    cairo_surface_t* image = cairo_image_surface_create_from_png(mFileName.GetString());
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+    // Documents name their pictures; the reader takes only plain files, so a name that is a device
+    // or a pipe cannot stall the reading of a document.
+    mImage = MvReadPictureFile(mFileName.GetString());
+    if (!mImage)
     {
-        cairo_surface_destroy(image);
         return false;
     }
-    mImage = image;
     if (mRect.IsEmpty())
     {
         const double w = GetPixelWidth() / 2.0;

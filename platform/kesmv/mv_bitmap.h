@@ -1,4 +1,4 @@
-// A picture placed in the scene (a PNG file stretched over a rectangle of its own coordinates).
+// A picture placed in the scene (a PNG or JPEG file stretched over a rectangle of its own coordinates).
 // The file name and rectangle are stored with the document; the pixels are read from the file.
 #pragma once
 
@@ -14,7 +14,8 @@ public:
     CMvBitmap(CKesData* pData, const char* name) : CMvObject(pData, name) {}
     ~CMvBitmap() override;
 
-    // Reads the picture; false (and no picture) when the file is missing or not a PNG.
+    // Reads the picture; false (and no picture) when the file is missing, not a plain file or not a PNG or JPEG
+    // picture.
     bool Open(const char* path);
     const CString& GetFileName() const { return mFileName; }
     bool HasPicture() const { return mImage != nullptr; }

@@ -5,6 +5,7 @@
 #include "platform/kesmv/mv_dc.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_SERIAL(CMvFzg, CMvObject, VERSIONABLE_SCHEMA | 1)
 
@@ -33,8 +34,11 @@ void CMvFzg::Build()
     if (const CKesData* data = GetKesData())
     {
         const CKfzDaten& kfz = data->KfzDat(mFzg);
-        mLength = std::clamp(kfz.mLaenge * 100.0, 1.0, kMaxBodyCm);
-        mWidth = std::clamp(kfz.mBreite * 100.0, 1.0, kMaxBodyCm);
+        if (std::isfinite(kfz.mLaenge) && std::isfinite(kfz.mBreite))
+        {
+            mLength = std::clamp(kfz.mLaenge * 100.0, 1.0, kMaxBodyCm);
+            mWidth = std::clamp(kfz.mBreite * 100.0, 1.0, kMaxBodyCm);
+        }
     }
     if (mExtern)
     {

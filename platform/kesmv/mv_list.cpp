@@ -43,6 +43,14 @@ bool CMvList::Remove(CMvObject* pObj, bool bDelete)
     }
     mObjects.erase(it);
     pObj->Detach();
+    for (CMvObject* o : mObjects)
+    {
+        o->OnObjectRemoved(pObj);
+    }
+    if (mRoot)
+    {
+        mRoot->OnObjectRemoved(pObj);
+    }
     if (bDelete && mOwns)
     {
         delete pObj;
@@ -160,7 +168,8 @@ void CMvList::Load(CArchive& ar)
     std::vector<std::unique_ptr<CMvObject>> loaded;
     std::unique_ptr<CMvObject> root;
     std::unordered_set<const CObject*> seen;
-    auto readObject = [&](bool allowNull) -> CMvObject* {
+    auto readObject = [&](bool allowNull) -> CMvObject*
+    {
         CObject* pOb = ar.ReadObject(RUNTIME_CLASS(CMvObject));
         if (!pOb)
         {
@@ -196,8 +205,8 @@ void CMvList::Load(CArchive& ar)
     for (DWORD i = 0; i < count; ++i)
     {
         CMvObject* parent = links[i] == kRootParent ? root.get()
-                            : links[i] == kNoParent  ? nullptr
-                                                     : loaded[static_cast<size_t>(links[i])].get();
+                            : links[i] == kNoParent ? nullptr
+                                                    : loaded[static_cast<size_t>(links[i])].get();
         if (!loaded[i]->SetParent(parent))
         {
             MvArchive::Fail(ar); // a cycle

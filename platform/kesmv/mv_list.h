@@ -1,7 +1,7 @@
 // A document's list of scene objects and their root. An owning list (the document's) deletes its
 // objects and root when destroyed; a borrowing list only points at objects owned elsewhere.
 // Storing writes the root, the objects in list order and then the parent links as list positions,
-// so that reading never recurses into the object tree.
+// so that reading never recurses into the object tree. A list that read a file owns what it read.
 #pragma once
 
 #include "platform/kesmv/mv_object.h"

@@ -45,7 +45,6 @@ public:
         WorkModeNoCopy = 0x20,
         WorkModeHidden = 0x40,
         WorkModeFilled = 0x80,
-        WorkModeOutline = 0x100,
         WorkModeNoScale = 0x200,
         WorkModeFixedToParent = 0x2000,
         WorkModeNotInLists = 0x20000,
@@ -139,6 +138,9 @@ public:
     // Called by the list after it read the whole tree: objects whose geometry follows their parent
     // or other objects build it again here.
     virtual void AfterLoad(const CMvList& list) {}
+    // Called by the list for every object it keeps when another one leaves it: objects that point at
+    // others drop such pointers here.
+    virtual void OnObjectRemoved(const CMvObject* pObj) {}
 
     // Extent of the object's own drawing in its own coordinates; empty for objects that draw nothing.
     virtual MvRect GetMaxRect() const { return MvRect{}; }

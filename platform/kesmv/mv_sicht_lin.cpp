@@ -22,6 +22,19 @@ bool CMvSichtLin::Relink(const CMvList& list)
     return mObserver && mTarget;
 }
 
+void CMvSichtLin::OnObjectRemoved(const CMvObject* pObj)
+{
+    // The ids stay, so that the line finds an object of that id again on the next relink.
+    if (mObserver == pObj)
+    {
+        mObserver = nullptr;
+    }
+    if (mTarget == pObj)
+    {
+        mTarget = nullptr;
+    }
+}
+
 bool CMvSichtLin::Ends(MvPoint& a, MvPoint& b) const
 {
     if (!mObserver || !mTarget)

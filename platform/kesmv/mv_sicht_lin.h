@@ -21,6 +21,7 @@ public:
     // Finds both ends again by their stored ids; false when one is missing.
     bool Relink(const CMvList& list);
     void AfterLoad(const CMvList& list) override { Relink(list); }
+    void OnObjectRemoved(const CMvObject* pObj) override;
 
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace SceneFixture;
 
 namespace
@@ -68,14 +67,20 @@ TEST(SceneArchive, EveryClassRoundTrips)
     EXPECT_TRUE(dxf->IsValid());
     EXPECT_TRUE(dxf->GetPath() == Find<CMvDxf>(original, 7000)->GetPath());
     EXPECT_STREQ(dxf->GetFileName(), DrawingFile());
+    // Storing the loaded scene gives the same bytes.
+    EXPECT_EQ(Store(loaded), bytes);
+
     // The sight line found its ends again by their ids.
     auto* sight = Find<CMvSichtLin>(loaded, 1300);
     EXPECT_EQ(sight->GetObserver(), loaded.FindByObjId(1000));
     EXPECT_EQ(sight->GetTarget(), loaded.FindByObjId(7000));
+    // An end that leaves the list is dropped, not left dangling.
+    loaded.Remove(loaded.FindByObjId(7000), true);
+    EXPECT_EQ(sight->GetTarget(), nullptr);
+    EXPECT_TRUE(sight->GetMaxRect().IsEmpty());
     EXPECT_EQ(Find<CMvBitmap>(loaded, 7300)->GetRect().right, 10.0);
-
-    // Storing the loaded scene gives the same bytes.
-    EXPECT_EQ(Store(loaded), bytes);
+    EXPECT_TRUE(Find<C2D_Kompass>(loaded, 7400)->IsNorth());
+    EXPECT_FALSE(Find<C2D_Kompass>(loaded, 7400)->IsSun());
 }
 
 TEST(SceneArchive, VehicleKeepsItsDxfOutline)
