@@ -46,7 +46,7 @@ const CollectionClassInfo& Collection::GetStaticClassInfo()
         "Vesk::Resource::Collection",
         [](ICollectionFactory* f, const Array<IPackageFactory*>& list) -> ICollection*
         { return new Collection(f, list); },
-        nullptr);
+        nullptr, nullptr, nullptr);
     return info;
 }
 

@@ -18,6 +18,7 @@ public:
     static const CollectionClassInfo& GetStaticClassInfo();
 
     const CollectionClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
     ICollectionFactory* GetFactory() const override { return mFactory; }
     Bool Init() override { return true; }
     Bool DeInit() override;

@@ -21,7 +21,7 @@ const CollectionFactoryClassInfo& CollectionFactory::GetStaticClassInfo()
 {
     static const CollectionFactoryClassInfo info(
         "Vesk::Resource::CollectionFactory",
-        [](IFactory* f) -> ICollectionFactory* { return new CollectionFactory(f); }, nullptr);
+        [](IFactory* f) -> ICollectionFactory* { return new CollectionFactory(f); }, nullptr, nullptr, nullptr);
     return info;
 }
 

@@ -15,6 +15,7 @@ public:
     static const CollectionFactoryClassInfo& GetStaticClassInfo();
 
     const CollectionFactoryClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
     Bool Init() override;
     Bool DeInit() override;
     ICollection* CreateCollection() override;

@@ -1,5 +1,6 @@
 // The factory interfaces of the resource framework: the resource factory (IFactory), the collection factory, the
-// object factories and the package factories, and the static records of their classes.
+// object factories and the package factories, and the static records of their classes and of the classes they
+// create. The three factory interfaces report their record and reset through their factory-object base.
 #pragma once
 
 #include "engine/base/data.h"
@@ -20,68 +21,64 @@ class IFileInterface;
 namespace Vesk::Resource
 {
 class ICollection;
+class ICollectionFactory;
 class IFactory;
+class IObjectFactory;
 class IPackage;
 class IPackageFactory;
+} // namespace Vesk::Resource
 
-// The record of a factory or collection class: name, create function (null for abstract classes), base record.
-template <class T, class... Args> class FactoryRecord
+namespace Vesk
 {
-public:
-    using CreateFunction = T* (*)(Args...);
-    FactoryRecord(const String& name, CreateFunction create, const FactoryRecord* base)
-        : mName(name), mCreate(create), mBase(base)
-    {
-    }
-    const String& GetClassName() const { return mName; }
-    CreateFunction GetCreateFunction() const { return mCreate; }
-    const FactoryRecord* GetBaseClassInfo() const { return mBase; }
-
-private:
-    String mName;
-    CreateFunction mCreate;
-    const FactoryRecord* mBase;
+// A factory class's create function makes a new, uninitialised factory bound to the resource factory.
+template <> struct FactoryCreateFunction<Resource::ICollectionFactory>
+{
+    using Type = Resource::ICollectionFactory* (*)(Resource::IFactory* factory);
 };
+template <> struct FactoryCreateFunction<Resource::IObjectFactory>
+{
+    using Type = Resource::IObjectFactory* (*)(Resource::IFactory* factory);
+};
+template <> struct FactoryCreateFunction<Resource::IPackageFactory>
+{
+    using Type = Resource::IPackageFactory* (*)(Resource::IFactory* factory);
+};
+// A collection is made by the collection factory, which hands it its ordered package factories.
+template <> struct FactoryCreateFunction<Resource::ICollection>
+{
+    using Type = Resource::ICollection* (*)(Resource::ICollectionFactory* factory,
+                                            const Array<Resource::IPackageFactory*>& packageFactories);
+};
+// A package kind is created from bytes by a package factory with the object factory given at registration.
+template <> struct FactoryCreateFunction<Resource::IPackage>
+{
+    using Type = Resource::IPackage* (*)(Resource::IPackageFactory* packageFactory,
+                                         Resource::IObjectFactory* objectFactory, const String& fileName,
+                                         IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
+                                         Result& result);
+};
+} // namespace Vesk
 
-class ICollectionFactory;
-class IObjectFactory;
-using CollectionFactoryClassInfo = FactoryRecord<ICollectionFactory, IFactory*>;
-using ObjectFactoryClassInfo = FactoryRecord<IObjectFactory, IFactory*>;
-using PackageFactoryClassInfo = FactoryRecord<IPackageFactory, IFactory*>;
-using CollectionClassInfo = FactoryRecord<ICollection, ICollectionFactory*, const Array<IPackageFactory*>&>;
+namespace Vesk::Resource
+{
+// The records of the factory and collection classes: name, create function (null for abstract classes), base
+// record; no tables.
+using CollectionFactoryClassInfo = IFactoryObject<ICollectionFactory>::ClassInfo;
+using ObjectFactoryClassInfo = IFactoryObject<IObjectFactory>::ClassInfo;
+using PackageFactoryClassInfo = IFactoryObject<IPackageFactory>::ClassInfo;
+using CollectionClassInfo = IFactoryObject<ICollection>::ClassInfo;
 
-// A package kind: created from bytes by a package factory with the object factory given at registration.
-using PackageCreateFunction = IPackage* (*)(IPackageFactory* packageFactory, IObjectFactory* objectFactory,
-                                            const String& fileName, IEnums::FileCategory category,
-                                            const ConstData& data, Bool& dataReleasable, Result& result);
+using PackageCreateFunction = FactoryCreateFunction<IPackage>::Type;
+// Like the object probe, outputs may be null and are only ever set.
 using PackageProbeFunction = Bool (*)(const ConstData& data, IEnums::ResourceType* resourceType,
                                       IEnums::FileType* fileType, String* id, UInt32* revision, Bool* headerFound,
                                       Bool* versionSupported, Bool* checksumValid);
-class PackageClassInfo
+// The record of a package kind: the general record with the package probe appended.
+using PackageClassInfo = ProbedClassInfo<IPackage, PackageProbeFunction>;
+
+class IObjectFactory : public IFactoryObject<IObjectFactory>
 {
 public:
-    PackageClassInfo(const String& name, PackageCreateFunction create, const PackageClassInfo* base,
-                     PackageProbeFunction probe)
-        : mName(name), mCreate(create), mBase(base), mProbe(probe)
-    {
-    }
-    const String& GetClassName() const { return mName; }
-    PackageCreateFunction GetCreateFunction() const { return mCreate; }
-    const PackageClassInfo* GetBaseClassInfo() const { return mBase; }
-    PackageProbeFunction GetProbeFunction() const { return mProbe; }
-
-private:
-    String mName;
-    PackageCreateFunction mCreate;
-    const PackageClassInfo* mBase;
-    PackageProbeFunction mProbe;
-};
-
-class IObjectFactory
-{
-public:
-    virtual ~IObjectFactory() = default;
-    virtual const ObjectFactoryClassInfo& GetClassInfo() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
     virtual IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& id,
@@ -104,11 +101,9 @@ public:
     virtual const ObjectClassInfo* GetCreatorClassInfo(UInt32 index) const = 0;
 };
 
-class IPackageFactory
+class IPackageFactory : public IFactoryObject<IPackageFactory>
 {
 public:
-    virtual ~IPackageFactory() = default;
-    virtual const PackageFactoryClassInfo& GetClassInfo() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
     virtual IPackage* CreatePackage(const String& packageId, const String& fileName, IEnums::FileCategory category,
@@ -131,11 +126,9 @@ public:
     virtual UInt32 GetNumberOfCreators() const = 0;
 };
 
-class ICollectionFactory
+class ICollectionFactory : public IFactoryObject<ICollectionFactory>
 {
 public:
-    virtual ~ICollectionFactory() = default;
-    virtual const CollectionFactoryClassInfo& GetClassInfo() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
     virtual ICollection* CreateCollection() = 0;

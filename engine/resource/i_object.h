@@ -1,5 +1,6 @@
 // Vesk::Resource::IObject: the interface of every resource object, and Vesk::Resource::ObjectClassInfo, the static
-// record of a resource class (class name, create function, base record, tables, probe function).
+// record of a resource class: the general class record (class name, create function, base record, tables) with the
+// probe function appended.
 #pragma once
 
 #include "engine/base/array.h"
@@ -8,13 +9,12 @@
 #include "engine/base/result.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
+#include "engine/resource/probed_class_info.h"
 
 namespace Vesk
 {
 class IAttributes;
 class IFileInterface;
-class AttributeInfoTable;
-class PropertyInfoTable;
 } // namespace Vesk
 
 namespace Vesk::Resource
@@ -22,53 +22,38 @@ namespace Vesk::Resource
 class IObject;
 class IObjectFactory;
 class IPackage;
+} // namespace Vesk::Resource
 
+namespace Vesk
+{
 // The creator convention: (calling factory, file interface, requested type, attributes or null, resource ID, file
 // name, category, bytes, dataReleasable out, result). Null without a message when the bytes are not the class's.
-using ObjectCreateFunction = IObject* (*)(const IObjectFactory* factory, IFileInterface* fileInterface,
-                                          IEnums::ResourceType type, const IAttributes* attributes, const String& id,
-                                          const String& fileName, IEnums::FileCategory category, const ConstData& data,
-                                          Bool& dataReleasable, Result& result);
+template <> struct FactoryCreateFunction<Resource::IObject>
+{
+    using Type = Resource::IObject* (*)(const Resource::IObjectFactory* factory, IFileInterface* fileInterface,
+                                        IEnums::ResourceType type, const IAttributes* attributes, const String& id,
+                                        const String& fileName, IEnums::FileCategory category, const ConstData& data,
+                                        Bool& dataReleasable, Result& result);
+};
+} // namespace Vesk
+
+namespace Vesk::Resource
+{
+using ObjectCreateFunction = FactoryCreateFunction<IObject>::Type;
 // The probe convention: outputs may be null; a probe only sets them, never clears them.
 using ObjectProbeFunction = Bool (*)(const ConstData& data, IEnums::ResourceType type, const String& fileName,
                                      IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
                                      Bool* versionSupported);
+using ObjectClassInfo = ProbedClassInfo<IObject, ObjectProbeFunction>;
 
-class ObjectClassInfo
+// The factory-object base gives the destructor, GetClassInfo (here narrowed to the record with the probe) and
+// ResetToDefaults, which sets the creation parameters back to their defaults.
+class IObject : public IFactoryObject<IObject>
 {
 public:
-    ObjectClassInfo(const String& className, ObjectCreateFunction create, const ObjectClassInfo* base,
-                    const PropertyInfoTable* propertyTable, const AttributeInfoTable* attributeTable,
-                    ObjectProbeFunction probe)
-        : mClassName(className), mCreate(create), mBase(base), mPropertyTable(propertyTable),
-          mAttributeTable(attributeTable), mProbe(probe)
-    {
-    }
-    ObjectClassInfo(const ObjectClassInfo&) = delete;
-    ObjectClassInfo& operator=(const ObjectClassInfo&) = delete;
+    using ClassInfo = ObjectClassInfo;
 
-    const String& GetClassName() const { return mClassName; }
-    ObjectCreateFunction GetCreateFunction() const { return mCreate; }
-    const ObjectClassInfo* GetBaseClassInfo() const { return mBase; }
-    const PropertyInfoTable* GetPropertyInfoTable() const { return mPropertyTable; }
-    const AttributeInfoTable* GetAttributeInfoTable() const { return mAttributeTable; }
-    ObjectProbeFunction GetProbeFunction() const { return mProbe; }
-
-private:
-    String mClassName;
-    ObjectCreateFunction mCreate;
-    const ObjectClassInfo* mBase;
-    const PropertyInfoTable* mPropertyTable;
-    const AttributeInfoTable* mAttributeTable;
-    ObjectProbeFunction mProbe;
-};
-
-class IObject
-{
-public:
-    virtual ~IObject() = default;
-    virtual const ObjectClassInfo& GetClassInfo() const = 0;
-    virtual void ResetToDefaults() = 0;
+    const ObjectClassInfo& GetClassInfo() const override = 0;
     virtual const IObject* GetObjectInterface() const = 0;
     virtual IObject* GetObjectInterface() = 0;
     virtual const IObjectFactory* GetFactory() const = 0;

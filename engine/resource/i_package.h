@@ -30,11 +30,14 @@ public:
     virtual UInt32 GetNumberOfReplications() const = 0;
 };
 
-class IPackage
+// The factory-object base gives the destructor, GetClassInfo (here narrowed to the record with the package probe)
+// and ResetToDefaults.
+class IPackage : public IFactoryObject<IPackage>
 {
 public:
-    virtual ~IPackage() = default;
-    virtual const PackageClassInfo& GetClassInfo() const = 0;
+    using ClassInfo = PackageClassInfo;
+
+    const PackageClassInfo& GetClassInfo() const override = 0;
     virtual IPackageFactory* GetFactory() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
@@ -78,11 +81,9 @@ public:
     virtual UInt32 GetDataSize() const = 0;
 };
 
-class ICollection
+class ICollection : public IFactoryObject<ICollection>
 {
 public:
-    virtual ~ICollection() = default;
-    virtual const CollectionClassInfo& GetClassInfo() const = 0;
     virtual ICollectionFactory* GetFactory() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;

@@ -60,7 +60,8 @@ NativePackage::NativePackage(IPackageFactory* packageFactory, IObjectFactory* ob
 const PackageClassInfo& NativePackage::GetStaticClassInfo()
 {
     static const PackageClassInfo info("Vesk::Resource::NativePackage", &NativePackage::Create,
-                                       &Package::GetStaticClassInfo(), &NativePackage::GetPackageInfo);
+                                       &Package::GetStaticClassInfo(), nullptr, nullptr,
+                                       &NativePackage::GetPackageInfo);
     return info;
 }
 

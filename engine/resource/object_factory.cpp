@@ -28,7 +28,7 @@ ObjectFactory::~ObjectFactory()
 
 const ObjectFactoryClassInfo& ObjectFactory::GetStaticClassInfo()
 {
-    static const ObjectFactoryClassInfo info("Vesk::Resource::ObjectFactory", nullptr, nullptr);
+    static const ObjectFactoryClassInfo info("Vesk::Resource::ObjectFactory", nullptr, nullptr, nullptr, nullptr);
     return info;
 }
 
@@ -36,8 +36,8 @@ const ObjectFactoryClassInfo& NativeObjectFactory::GetStaticClassInfo()
 {
     static const ObjectFactoryClassInfo info(
         "Vesk::Resource::NativeObjectFactory",
-        [](IFactory* f) -> IObjectFactory* { return new NativeObjectFactory(f); },
-        &ObjectFactory::GetStaticClassInfo());
+        [](IFactory* f) -> IObjectFactory* { return new NativeObjectFactory(f); }, &ObjectFactory::GetStaticClassInfo(),
+        nullptr, nullptr);
     return info;
 }
 
@@ -45,7 +45,7 @@ const ObjectFactoryClassInfo& XmlObjectFactory::GetStaticClassInfo()
 {
     static const ObjectFactoryClassInfo info(
         "Vesk::Resource::XmlObjectFactory", [](IFactory* f) -> IObjectFactory* { return new XmlObjectFactory(f); },
-        &ObjectFactory::GetStaticClassInfo());
+        &ObjectFactory::GetStaticClassInfo(), nullptr, nullptr);
     return info;
 }
 

@@ -16,6 +16,7 @@ public:
     ~ObjectFactory() override;
     static const ObjectFactoryClassInfo& GetStaticClassInfo();
 
+    void ResetToDefaults() override {}
     IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& id,
                           const String& fileName, IEnums::FileCategory category, Result& result) override;
     IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& id,

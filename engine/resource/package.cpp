@@ -41,7 +41,7 @@ Package::~Package()
 
 const PackageClassInfo& Package::GetStaticClassInfo()
 {
-    static const PackageClassInfo info("Vesk::Resource::Package", nullptr, nullptr, nullptr);
+    static const PackageClassInfo info("Vesk::Resource::Package", nullptr, nullptr, nullptr, nullptr, nullptr);
     return info;
 }
 

@@ -35,6 +35,9 @@ public:
     ~Package() override;
     static const PackageClassInfo& GetStaticClassInfo();
 
+    const PackageClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+
     IPackageFactory* GetFactory() const override { return mPackageFactory; }
     Bool Init() override;
     Bool DeInit() override;

@@ -27,7 +27,7 @@ PackageFactory::~PackageFactory()
 
 const PackageFactoryClassInfo& PackageFactory::GetStaticClassInfo()
 {
-    static const PackageFactoryClassInfo info("Vesk::Resource::PackageFactory", nullptr, nullptr);
+    static const PackageFactoryClassInfo info("Vesk::Resource::PackageFactory", nullptr, nullptr, nullptr, nullptr);
     return info;
 }
 
@@ -36,7 +36,7 @@ const PackageFactoryClassInfo& NativePackageFactory::GetStaticClassInfo()
     static const PackageFactoryClassInfo info(
         "Vesk::Resource::NativePackageFactory",
         [](IFactory* f) -> IPackageFactory* { return new NativePackageFactory(f); },
-        &PackageFactory::GetStaticClassInfo());
+        &PackageFactory::GetStaticClassInfo(), nullptr, nullptr);
     return info;
 }
 
@@ -44,7 +44,7 @@ const PackageFactoryClassInfo& XmlPackageFactory::GetStaticClassInfo()
 {
     static const PackageFactoryClassInfo info(
         "Vesk::Resource::XmlPackageFactory", [](IFactory* f) -> IPackageFactory* { return new XmlPackageFactory(f); },
-        &PackageFactory::GetStaticClassInfo());
+        &PackageFactory::GetStaticClassInfo(), nullptr, nullptr);
     return info;
 }
 

@@ -17,6 +17,7 @@ public:
     ~PackageFactory() override;
     static const PackageFactoryClassInfo& GetStaticClassInfo();
 
+    void ResetToDefaults() override {}
     IPackage* CreatePackage(const String& packageId, const String& fileName, IEnums::FileCategory category,
                             Result& result) override;
     IPackage* CreatePackage(const String& packageId, const String& fileName, IEnums::FileCategory category,
