@@ -22,8 +22,20 @@ public:
     // False when the full name is empty or already registered; nothing changes then.
     Bool Register(const Record& record)
     {
+        if (mNames.Find(record.GetClassName()) >= 0)
+        {
+            return false;
+        }
+        return RegisterAlso(record);
+    }
+
+    // As Register, but also when the full name is taken: the record then stands behind the earlier ones under
+    // each of its forms. For registries whose records differ by more than their name (one package kind under two
+    // file-name suffixes). False only for an empty name.
+    Bool RegisterAlso(const Record& record)
+    {
         String name = record.GetClassName();
-        if (name.GetLength() == 0 || mNames.Find(name) >= 0)
+        if (name.GetLength() == 0)
         {
             return false;
         }

@@ -7,6 +7,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/resource_parameter_tables.h"
 
 #include <zlib.h>
 
@@ -110,15 +111,34 @@ ScramblerSettings Archive::GetScramblerSettings()
 
 const ObjectClassInfo& Archive::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Resource::Archive", nullptr, &Object::GetStaticClassInfo(), nullptr,
-                                      nullptr, nullptr);
+    static const ObjectClassInfo info("Vesk::Resource::Archive", nullptr, &Object::GetStaticClassInfo(),
+                                      ArchiveProperties::GetPropertyInfoTable(), GetArchiveAttributeInfoTable(),
+                                      nullptr);
     return info;
+}
+
+Archive::Archive(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,
+                 IEnums::FileCategory category, const String& fileName)
+    : Object(factory, id, data, fileType, category, fileName),
+      mScramble(ArchiveProperties::GetEnableEncryptionPropertyDefinition().defaultValue)
+{
+}
+
+void Archive::ResetToDefaults()
+{
+    mScramble = ArchiveProperties::GetEnableEncryptionPropertyDefinition().defaultValue;
 }
 
 Bool Archive::GetParameters(IAttributes* attributes) const
 {
     return Object::GetParameters(attributes) &&
-           AddAttributeText(attributes, "enableEncryption", mScramble ? "true" : "false");
+           AddAttributeText(attributes, ParameterName(ArchiveProperties::EnableEncryptionIndex).Begin(),
+                            mScramble ? "true" : "false");
+}
+
+const String& Archive::ParameterName(SInt32 id)
+{
+    return GetParameterName(GetStaticClassInfo().GetAttributeInfoTable(), id);
 }
 
 Bool Archive::ReadParameters(const IAttributes* attributes, Bool& rejected)
@@ -128,7 +148,7 @@ Bool Archive::ReadParameters(const IAttributes* attributes, Bool& rejected)
         return false;
     }
     Bool failed = false;
-    ReadBoolAttribute(attributes, "enableEncryption", mScramble, failed);
+    ReadBoolAttribute(attributes, ParameterName(ArchiveProperties::EnableEncryptionIndex).Begin(), mScramble, failed);
     if (failed)
     {
         rejected = true;

@@ -20,12 +20,13 @@ struct ScramblerSettings
 class Archive : public Object, public IArchive
 {
 public:
-    using Object::Object;
+    Archive(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,
+            IEnums::FileCategory category, const String& fileName);
     static const ObjectClassInfo& GetStaticClassInfo();
     static void SetScramblerSettings(const ScramblerSettings& settings);
     static ScramblerSettings GetScramblerSettings();
 
-    void ResetToDefaults() override { mScramble = false; }
+    void ResetToDefaults() override;
     const IObject* GetObjectInterface() const override { return this; }
     IObject* GetObjectInterface() override { return this; }
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::ARCHIVE; }
@@ -36,7 +37,10 @@ public:
     Bool IsScrambled() const { return mScramble; }
 
 protected:
-    Bool mScramble = false;
+    // The creation attribute's name, from the kind's attribute table.
+    static const String& ParameterName(SInt32 id);
+
+    Bool mScramble;
 };
 
 class FileArchive : public Archive

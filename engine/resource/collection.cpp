@@ -366,6 +366,28 @@ const IText* Collection::GetText(const String& resourceId) const
                   { return p == nullptr ? nullptr : p->GetText(id); });
 }
 
+Bool Collection::GetText(const String& resourceId, const IText*& text) const
+{
+    const IText* found = GetText(resourceId);
+    if (found == nullptr)
+    {
+        return false;
+    }
+    text = found;
+    return true;
+}
+
+Bool Collection::GetObject(const String& resourceId, IObject*& object) const
+{
+    IObject* found = GetObject(resourceId);
+    if (found == nullptr)
+    {
+        return false;
+    }
+    object = found;
+    return true;
+}
+
 Bool Collection::SetParentPackage(IPackage* package)
 {
     mParentPackage = package;

@@ -19,6 +19,8 @@ public:
 
     const CollectionClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
+    ICollection* GetObjectInterface() override { return this; }
+    ICollection* GetCollectionInterface() override { return this; }
     ICollectionFactory* GetFactory() const override { return mFactory; }
     Bool Init() override { return true; }
     Bool DeInit() override;
@@ -58,6 +60,9 @@ public:
     {
         return mTotalDataSize;
     }
+    // The typed look-ups as a flag: the output is set only when something is found.
+    Bool GetText(const String& resourceId, const IText*& text) const;
+    Bool GetObject(const String& resourceId, IObject*& object) const;
     Bool GetPackageAndResourceId(const String& resourceId, IPackage*& package,
                                  String& packageResourceId) const override;
     Bool DestroyAllPackages() override;

@@ -5,6 +5,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
+#include "engine/resource/resource_parameter_tables.h"
 
 #include <cstring>
 
@@ -25,10 +26,27 @@ Dictionary::~Dictionary()
 
 const ObjectClassInfo& Dictionary::GetStaticClassInfo()
 {
-    // The "registerGlobally" attribute table belongs to the reflection tables, which are attached where they land.
-    static const ObjectClassInfo info("Vesk::Resource::Dictionary", nullptr, &Object::GetStaticClassInfo(), nullptr,
-                                      nullptr, nullptr);
+    static const ObjectClassInfo info("Vesk::Resource::Dictionary", nullptr, &Object::GetStaticClassInfo(),
+                                      DictionaryProperties::GetPropertyInfoTable(), GetDictionaryAttributeInfoTable(),
+                                      nullptr);
     return info;
+}
+
+Dictionary::Dictionary(const IObjectFactory* factory, const String& id, const ConstData& data,
+                       IEnums::FileType fileType, IEnums::FileCategory category, const String& fileName)
+    : Object(factory, id, data, fileType, category, fileName),
+      mRegisterGlobally(DictionaryProperties::GetRegisterGloballyPropertyDefinition().defaultValue)
+{
+}
+
+void Dictionary::ResetToDefaults()
+{
+    mRegisterGlobally = DictionaryProperties::GetRegisterGloballyPropertyDefinition().defaultValue;
+}
+
+const String& Dictionary::ParameterName(SInt32 id)
+{
+    return GetParameterName(GetStaticClassInfo().GetAttributeInfoTable(), id);
 }
 
 Bool Dictionary::IsTypeCompatible(IEnums::ResourceType requested)
@@ -39,7 +57,8 @@ Bool Dictionary::IsTypeCompatible(IEnums::ResourceType requested)
 Bool Dictionary::GetParameters(IAttributes* attributes) const
 {
     return Object::GetParameters(attributes) &&
-           AddAttributeText(attributes, "registerGlobally", mRegisterGlobally ? "true" : "false");
+           AddAttributeText(attributes, ParameterName(DictionaryProperties::RegisterGloballyIndex).Begin(),
+                            mRegisterGlobally ? "true" : "false");
 }
 
 Bool Dictionary::ReadParameters(const IAttributes* attributes, Bool& rejected)
@@ -50,7 +69,8 @@ Bool Dictionary::ReadParameters(const IAttributes* attributes, Bool& rejected)
     }
     // A value that is not a Bool leaves the flag as it was and is not passed on as a rejection.
     Bool failed = false;
-    ReadBoolAttribute(attributes, "registerGlobally", mRegisterGlobally, failed);
+    ReadBoolAttribute(attributes, ParameterName(DictionaryProperties::RegisterGloballyIndex).Begin(), mRegisterGlobally,
+                      failed);
     return true;
 }
 

@@ -13,13 +13,14 @@ namespace Vesk::Resource
 class Dictionary : public Object, public IDictionary
 {
 public:
-    using Object::Object;
+    Dictionary(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileType fileType,
+               IEnums::FileCategory category, const String& fileName);
     ~Dictionary() override;
     static const ObjectClassInfo& GetStaticClassInfo();
     static Bool IsTypeCompatible(IEnums::ResourceType requested);
 
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override { mRegisterGlobally = true; }
+    void ResetToDefaults() override;
     const IObject* GetObjectInterface() const override { return this; }
     IObject* GetObjectInterface() override { return this; }
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::DICTIONARY; }
@@ -38,7 +39,10 @@ public:
     Bool WriteNative(Data& out) const;
 
 private:
-    Bool mRegisterGlobally = true;
+    // The creation attribute's name, from the kind's attribute table.
+    static const String& ParameterName(SInt32 id);
+
+    Bool mRegisterGlobally;
     Map<String, Text*> mTexts;
 };
 

@@ -47,14 +47,21 @@ template <class T> Bool UnregisterClass(NameRegistry<T>& registry, const String&
 }
 } // namespace
 
-Factory::Factory(const IAppConfiguration* configuration, IFileInterface* fileInterface)
-    : mConfiguration(configuration), mFileInterface(fileInterface)
+Factory::Factory(const IAppConfiguration* configuration, Output::IDeviceHandler* outputDeviceHandler,
+                 IFileInterface* fileInterface)
+    : mConfiguration(configuration), mOutputDeviceHandler(outputDeviceHandler), mFileInterface(fileInterface)
 {
+}
+
+IFactory* Factory::Create(const IAppConfiguration* configuration, Output::IDeviceHandler* outputDeviceHandler,
+                          IFileInterface* fileInterface)
+{
+    return new Factory(configuration, outputDeviceHandler, fileInterface);
 }
 
 IFactory* Factory::Create(const IAppConfiguration* configuration, IFileInterface* fileInterface)
 {
-    return new Factory(configuration, fileInterface);
+    return new Factory(configuration, nullptr, fileInterface);
 }
 
 Bool Factory::Destroy(IFactory*& factory)
@@ -190,6 +197,17 @@ IObject* Factory::CreateObject(IEnums::ResourceType type, const IAttributes* att
     return object;
 }
 
+IObject* Factory::CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& fileName)
+{
+    Result result;
+    return CreateObject(type, attributes, fileName, result);
+}
+
+IObject* Factory::CreateObject(IEnums::ResourceType type, const String& fileName, Result& result)
+{
+    return CreateObject(type, nullptr, fileName, result);
+}
+
 IObject* Factory::CreateObject(IEnums::ResourceType type, const String& fileName)
 {
     Result result;
@@ -212,6 +230,24 @@ IObject* Factory::CreateObject(IEnums::ResourceType type, const IAttributes* att
             }
         });
     return object;
+}
+
+IObject* Factory::CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const ConstData& data,
+                               Bool& dataReleasable)
+{
+    Result result;
+    return CreateObject(type, attributes, data, dataReleasable, result);
+}
+
+IObject* Factory::CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable, Result& result)
+{
+    return CreateObject(type, nullptr, data, dataReleasable, result);
+}
+
+IObject* Factory::CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable)
+{
+    Result result;
+    return CreateObject(type, nullptr, data, dataReleasable, result);
 }
 
 Bool Factory::DestroyObject(IObject*& object)

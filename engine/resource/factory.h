@@ -10,6 +10,9 @@ namespace Vesk::Resource
 class Factory : public IFactory
 {
 public:
+    static IFactory* Create(const IAppConfiguration* configuration, Output::IDeviceHandler* outputDeviceHandler,
+                            IFileInterface* fileInterface);
+    // Without an output device handler.
     static IFactory* Create(const IAppConfiguration* configuration, IFileInterface* fileInterface);
     static Bool Destroy(IFactory*& factory);
     ~Factory() override;
@@ -24,6 +27,10 @@ public:
     Bool UnregisterObjectFactoryClass(const String& className) override;
 
     UInt32 GetNumberOfCollectionFactories() const override { return mCollectionFactories.GetCount(); }
+    ICollectionFactory* GetCollectionFactory(const CollectionFactoryClassInfo& classInfo) const override
+    {
+        return mCollectionFactories.Get(classInfo.GetClassName());
+    }
     ICollectionFactory* GetCollectionFactory(const String& name) const override
     {
         return mCollectionFactories.Get(name);
@@ -31,10 +38,18 @@ public:
     ICollectionFactory* GetCollectionFactory(UInt32 index) const override { return mCollectionFactories.GetAt(index); }
     ICollectionFactory* GetDefaultCollectionFactory() const override { return mCollectionFactories.GetAt(0); }
     UInt32 GetNumberOfPackageFactories() const override { return mPackageFactories.GetCount(); }
+    IPackageFactory* GetPackageFactory(const PackageFactoryClassInfo& classInfo) const override
+    {
+        return mPackageFactories.Get(classInfo.GetClassName());
+    }
     IPackageFactory* GetPackageFactory(const String& name) const override { return mPackageFactories.Get(name); }
     IPackageFactory* GetPackageFactory(UInt32 index) const override { return mPackageFactories.GetAt(index); }
     IPackageFactory* GetNativePackageFactory() const override;
     UInt32 GetNumberOfObjectFactories() const override { return mObjectFactories.GetCount(); }
+    IObjectFactory* GetObjectFactory(const ObjectFactoryClassInfo& classInfo) const override
+    {
+        return mObjectFactories.Get(classInfo.GetClassName());
+    }
     IObjectFactory* GetObjectFactory(const String& name) const override { return mObjectFactories.Get(name); }
     IObjectFactory* GetObjectFactory(UInt32 index) const override { return mObjectFactories.GetAt(index); }
     IObjectFactory* GetNativeObjectFactory() const override;
@@ -44,20 +59,30 @@ public:
     Bool DestroyCollection(ICollection*& collection) override;
     IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& fileName,
                           Result& result) override;
+    IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& fileName) override;
+    IObject* CreateObject(IEnums::ResourceType type, const String& fileName, Result& result) override;
     IObject* CreateObject(IEnums::ResourceType type, const String& fileName) override;
     IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const ConstData& data,
                           Bool& dataReleasable, Result& result) override;
+    IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const ConstData& data,
+                          Bool& dataReleasable) override;
+    IObject* CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable,
+                          Result& result) override;
+    IObject* CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable) override;
     Bool DestroyObject(IObject*& object) override;
 
     const IPlatformConfiguration* GetPlatformConfiguration() const override;
     const IEngineConfiguration* GetEngineConfiguration() const override;
     const IAppConfiguration* GetAppConfiguration() const override { return mConfiguration; }
     IFileInterface* GetFileInterface() const override { return mFileInterface; }
+    Output::IDeviceHandler* GetOutputDeviceHandler() const override { return mOutputDeviceHandler; }
 
 private:
-    Factory(const IAppConfiguration* configuration, IFileInterface* fileInterface);
+    Factory(const IAppConfiguration* configuration, Output::IDeviceHandler* outputDeviceHandler,
+            IFileInterface* fileInterface);
 
     const IAppConfiguration* mConfiguration;
+    Output::IDeviceHandler* mOutputDeviceHandler;
     IFileInterface* mFileInterface;
     NameRegistry<ICollectionFactory> mCollectionFactories;
     NameRegistry<IPackageFactory> mPackageFactories;

@@ -16,6 +16,10 @@ class IAppConfiguration;
 class IEngineConfiguration;
 class IPlatformConfiguration;
 class IFileInterface;
+namespace Output
+{
+class IDeviceHandler;
+}
 } // namespace Vesk
 
 namespace Vesk::Resource
@@ -90,8 +94,12 @@ public:
     virtual Bool GetObjectInfo(const String& fileName, IEnums::FileCategory category,
                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
                                Bool* versionSupported) = 0;
+    virtual Bool GetObjectInfo(const String& fileName, IEnums::FileCategory category, Bool* headerFound,
+                               Bool* versionSupported) = 0;
     virtual Bool GetObjectInfo(const ConstData& data, const String& fileName, IEnums::ResourceType* resourceType,
                                IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported) = 0;
+    virtual Bool GetObjectInfo(const ConstData& data, const String& fileName, Bool* headerFound,
+                               Bool* versionSupported) = 0;
     virtual IFactory* GetFactory() const = 0;
     // The creator registry.
     virtual Bool RegisterCreator(const ObjectClassInfo& classInfo) = 0;
@@ -114,16 +122,28 @@ public:
     virtual Bool GetPackageInfo(const String& fileName, IEnums::FileCategory category,
                                 IEnums::ResourceType* resourceType, IEnums::FileType* fileType, String* id,
                                 UInt32* revision, Bool* headerFound, Bool* versionSupported, Bool* checksumValid) = 0;
+    virtual Bool GetPackageInfo(const String& fileName, IEnums::FileCategory category, String* id, UInt32* revision,
+                                Bool* headerFound, Bool* versionSupported, Bool* checksumValid) = 0;
     virtual Bool GetPackageInfo(const ConstData& data, IEnums::ResourceType* resourceType, IEnums::FileType* fileType,
                                 String* id, UInt32* revision, Bool* headerFound, Bool* versionSupported,
                                 Bool* checksumValid) = 0;
+    virtual Bool GetPackageInfo(const ConstData& data, String* id, UInt32* revision, Bool* headerFound,
+                                Bool* versionSupported, Bool* checksumValid) = 0;
     virtual IFactory* GetFactory() const = 0;
     virtual String LoadFile(const String& fileName, const String& subFile, IEnums::FileCategory category,
                             ConstData& data, Bool& loaded) = 0;
-    // The creator registry.
+    // The creator registry. A creator is a package kind's record with the object factory its packages create their
+    // objects with (the user value) and the file-name suffix it is found under; it is entered under each name form
+    // of its class, and counts and indices go over these entries.
     virtual Bool RegisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix) = 0;
     virtual Bool UnregisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix) = 0;
+    // The first entry under that name form; -1 when none.
+    virtual SInt32 FindCreator(const String& name) const = 0;
     virtual UInt32 GetNumberOfCreators() const = 0;
+    // Null, the empty String or null when the index is not below the count.
+    virtual const PackageClassInfo* GetCreatorClassInfo(UInt32 index) const = 0;
+    virtual String GetCreatorSuffix(UInt32 index) const = 0;
+    virtual IObjectFactory* GetCreatorUserValue(UInt32 index) const = 0;
 };
 
 class ICollectionFactory : public IFactoryObject<ICollectionFactory>
@@ -160,15 +180,19 @@ public:
     virtual Bool RegisterObjectFactoryClass(const ObjectFactoryClassInfo& classInfo) = 0;
     virtual Bool UnregisterObjectFactoryClass(const String& className) = 0;
 
+    // The look-ups by class record go by the record's class name.
     virtual UInt32 GetNumberOfCollectionFactories() const = 0;
+    virtual ICollectionFactory* GetCollectionFactory(const CollectionFactoryClassInfo& classInfo) const = 0;
     virtual ICollectionFactory* GetCollectionFactory(const String& className) const = 0;
     virtual ICollectionFactory* GetCollectionFactory(UInt32 index) const = 0;
     virtual ICollectionFactory* GetDefaultCollectionFactory() const = 0;
     virtual UInt32 GetNumberOfPackageFactories() const = 0;
+    virtual IPackageFactory* GetPackageFactory(const PackageFactoryClassInfo& classInfo) const = 0;
     virtual IPackageFactory* GetPackageFactory(const String& className) const = 0;
     virtual IPackageFactory* GetPackageFactory(UInt32 index) const = 0;
     virtual IPackageFactory* GetNativePackageFactory() const = 0;
     virtual UInt32 GetNumberOfObjectFactories() const = 0;
+    virtual IObjectFactory* GetObjectFactory(const ObjectFactoryClassInfo& classInfo) const = 0;
     virtual IObjectFactory* GetObjectFactory(const String& className) const = 0;
     virtual IObjectFactory* GetObjectFactory(UInt32 index) const = 0;
     virtual IObjectFactory* GetNativeObjectFactory() const = 0;
@@ -177,16 +201,26 @@ public:
     virtual ICollection* CreateCollection(const String& className) = 0;
     virtual Bool DestroyCollection(ICollection*& collection) = 0;
 
+    // The forms without attributes pass none; those without a result use a fresh one of their own.
     virtual IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& fileName,
                                   Result& result) = 0;
+    virtual IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const String& fileName) = 0;
+    virtual IObject* CreateObject(IEnums::ResourceType type, const String& fileName, Result& result) = 0;
     virtual IObject* CreateObject(IEnums::ResourceType type, const String& fileName) = 0;
     virtual IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const ConstData& data,
                                   Bool& dataReleasable, Result& result) = 0;
+    virtual IObject* CreateObject(IEnums::ResourceType type, const IAttributes* attributes, const ConstData& data,
+                                  Bool& dataReleasable) = 0;
+    virtual IObject* CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable,
+                                  Result& result) = 0;
+    virtual IObject* CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable) = 0;
     virtual Bool DestroyObject(IObject*& object) = 0;
 
     virtual const IPlatformConfiguration* GetPlatformConfiguration() const = 0;
     virtual const IEngineConfiguration* GetEngineConfiguration() const = 0;
     virtual const IAppConfiguration* GetAppConfiguration() const = 0;
     virtual IFileInterface* GetFileInterface() const = 0;
+    // Null when the factory was made without one (a package converter outside the engine).
+    virtual Output::IDeviceHandler* GetOutputDeviceHandler() const = 0;
 };
 } // namespace Vesk::Resource

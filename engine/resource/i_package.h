@@ -14,10 +14,11 @@
 // Each kind of table, in table order: the kind interface and the plural used in method names.
 #define VESK_RESOURCE_KINDS(X)                                                                                         \
     X(Binary, IBinary, Binaries)                                                                                       \
-    X(Graph, IGraph, Graphs) X(Image, IImage, Images) X(Mesh, IMesh, Meshes) X(Font, IFont, Fonts)                     \
-        X(Shader, IShader, Shaders) X(Audio, IAudio, Audios) X(Animation, IAnimation, Animations)                      \
-            X(Atlas, IAtlas, Atlases) X(Archive, IArchive, Archives) X(Video, IVideo, Videos)                          \
-                X(Script, IScript, Scripts) X(Dictionary, IDictionary, Dictionaries) X(Grid, IGrid, Grids)
+    X(Graph, IGraph, Graphs)                                                                                           \
+    X(Image, IImage, Images) X(Mesh, IMesh, Meshes) X(Font, IFont, Fonts) X(Shader, IShader, Shaders)                  \
+        X(Audio, IAudio, Audios) X(Animation, IAnimation, Animations) X(Atlas, IAtlas, Atlases)                        \
+            X(Archive, IArchive, Archives) X(Video, IVideo, Videos) X(Script, IScript, Scripts)                        \
+                X(Dictionary, IDictionary, Dictionaries) X(Grid, IGrid, Grids)
 
 namespace Vesk::Resource
 {
@@ -38,6 +39,9 @@ public:
     using ClassInfo = PackageClassInfo;
 
     const PackageClassInfo& GetClassInfo() const override = 0;
+    // The package itself, through each of its two interfaces.
+    virtual IPackage* GetObjectInterface() = 0;
+    virtual IPackage* GetPackageInterface() = 0;
     virtual IPackageFactory* GetFactory() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
@@ -84,6 +88,9 @@ public:
 class ICollection : public IFactoryObject<ICollection>
 {
 public:
+    // The collection itself, through each of its two interfaces.
+    virtual ICollection* GetObjectInterface() = 0;
+    virtual ICollection* GetCollectionInterface() = 0;
     virtual ICollectionFactory* GetFactory() const = 0;
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;

@@ -25,8 +25,18 @@ public:
     Bool DestroyObject(IObject*& object) override;
     Bool GetObjectInfo(const String& fileName, IEnums::FileCategory category, IEnums::ResourceType* resourceType,
                        IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported) override;
+    Bool GetObjectInfo(const String& fileName, IEnums::FileCategory category, Bool* headerFound,
+                       Bool* versionSupported) override
+    {
+        return GetObjectInfo(fileName, category, nullptr, nullptr, headerFound, versionSupported);
+    }
     Bool GetObjectInfo(const ConstData& data, const String& fileName, IEnums::ResourceType* resourceType,
                        IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported) override;
+    Bool GetObjectInfo(const ConstData& data, const String& fileName, Bool* headerFound,
+                       Bool* versionSupported) override
+    {
+        return GetObjectInfo(data, fileName, nullptr, nullptr, headerFound, versionSupported);
+    }
     IFactory* GetFactory() const override { return mFactory; }
 
     Bool RegisterCreator(const ObjectClassInfo& classInfo) override;

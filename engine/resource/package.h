@@ -37,6 +37,8 @@ public:
 
     const PackageClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
+    IPackage* GetObjectInterface() override { return this; }
+    IPackage* GetPackageInterface() override { return this; }
 
     IPackageFactory* GetFactory() const override { return mPackageFactory; }
     Bool Init() override;

@@ -19,9 +19,13 @@ constexpr SInt32 UNSPECIFIED_WARNING = static_cast<SInt32>(IEnums::ResultCode::U
 
 PackageFactory::~PackageFactory()
 {
-    if (mCreators.GetCount() != 0)
+    if (mNames.GetCount() != 0)
     {
         VESK_PRINT_ERROR("Not all package creators unregistered");
+    }
+    for (Creator* creator : mCreators)
+    {
+        delete creator;
     }
 }
 
@@ -68,16 +72,19 @@ Bool PackageFactory::RegisterCreator(const PackageClassInfo& classInfo, IObjectF
     {
         return false;
     }
-    for (const Creator& creator : mCreators)
+    for (const Creator* creator : mCreators)
     {
-        if (creator.info->GetClassName() == classInfo.GetClassName() && creator.suffix == suffix)
+        if (creator->GetClassName() == classInfo.GetClassName() && creator->suffix == suffix)
         {
             return false;
         }
     }
     const SInt32 slash = suffix.ReverseFindChar('/', suffix.GetLength() - 1);
-    mCreators.Add(Creator{&classInfo, value, suffix, slash < 0 ? suffix : suffix.Left(slash),
-                          slash < 0 ? String() : suffix.Mid(slash + 1)});
+    Creator* creator = new Creator{&classInfo, value, suffix, slash < 0 ? suffix : suffix.Left(slash),
+                                   slash < 0 ? String() : suffix.Mid(slash + 1)};
+    // One kind may stand under several suffixes, so its name is allowed to be taken already.
+    mNames.RegisterAlso(*creator);
+    mCreators.Add(creator);
     return true;
 }
 
@@ -85,13 +92,34 @@ Bool PackageFactory::UnregisterCreator(const PackageClassInfo& classInfo, IObjec
 {
     for (SInt32 i = 0; i < mCreators.GetCount(); ++i)
     {
-        if (mCreators[i].info->GetClassName() == classInfo.GetClassName() && mCreators[i].suffix == suffix)
+        Creator* creator = mCreators[i];
+        if (creator->GetClassName() == classInfo.GetClassName() && creator->suffix == suffix)
         {
+            mNames.Unregister(*creator);
             mCreators.RemoveItems(i, 1);
+            delete creator;
             return true;
         }
     }
     return false;
+}
+
+const PackageClassInfo* PackageFactory::GetCreatorClassInfo(UInt32 index) const
+{
+    const Creator* creator = mNames.GetRecord(index);
+    return creator == nullptr ? nullptr : creator->info;
+}
+
+String PackageFactory::GetCreatorSuffix(UInt32 index) const
+{
+    const Creator* creator = mNames.GetRecord(index);
+    return creator == nullptr ? String() : creator->suffix;
+}
+
+IObjectFactory* PackageFactory::GetCreatorUserValue(UInt32 index) const
+{
+    const Creator* creator = mNames.GetRecord(index);
+    return creator == nullptr ? nullptr : creator->value;
 }
 
 String PackageFactory::LoadFile(const String& fileName, const String& subFile, IEnums::FileCategory category,
@@ -117,20 +145,20 @@ String PackageFactory::FindFile(const String& fileName, IEnums::FileCategory cat
 {
     const String extension = Util::GetFileExtension(fileName);
     Bool loaded = false;
-    for (const Creator& creator : mCreators)
+    for (const Creator* creator : mCreators)
     {
-        if (creator.folder == extension)
+        if (creator->folder == extension)
         {
-            const String path = LoadFile(fileName, creator.file, category, data, loaded);
+            const String path = LoadFile(fileName, creator->file, category, data, loaded);
             if (path.GetLength() != 0)
             {
                 return path;
             }
         }
     }
-    for (const Creator& creator : mCreators)
+    for (const Creator* creator : mCreators)
     {
-        const String path = LoadFile(fileName + "." + creator.folder, creator.file, category, data, loaded);
+        const String path = LoadFile(fileName + "." + creator->folder, creator->file, category, data, loaded);
         if (path.GetLength() != 0)
         {
             return path;
@@ -192,15 +220,15 @@ IPackage* PackageFactory::CreatePackage(const String& packageId, const String& f
                                         const ConstData& data, Bool& dataReleasable, Result& result)
 {
     dataReleasable = true;
-    for (const Creator& creator : mCreators)
+    for (const Creator* creator : mCreators)
     {
-        if (creator.info->GetCreateFunction() == nullptr)
+        if (creator->info->GetCreateFunction() == nullptr)
         {
             continue;
         }
         Result local;
         IPackage* package =
-            creator.info->GetCreateFunction()(this, creator.value, fileName, category, data, dataReleasable, local);
+            creator->info->GetCreateFunction()(this, creator->value, fileName, category, data, dataReleasable, local);
         if (local.HasErrors())
         {
             result.Append(local);
@@ -283,15 +311,28 @@ Bool PackageFactory::GetPackageInfo(const ConstData& data, IEnums::ResourceType*
     {
         return false;
     }
-    for (const Creator& creator : mCreators)
+    for (const Creator* creator : mCreators)
     {
-        if (creator.info->GetProbeFunction() != nullptr &&
-            creator.info->GetProbeFunction()(data, resourceType, fileType, id, revision, headerFound, versionSupported,
-                                             checksumValid))
+        if (creator->info->GetProbeFunction() != nullptr &&
+            creator->info->GetProbeFunction()(data, resourceType, fileType, id, revision, headerFound, versionSupported,
+                                              checksumValid))
         {
             return true;
         }
     }
     return false;
+}
+
+Bool PackageFactory::GetPackageInfo(const String& fileName, IEnums::FileCategory category, String* id, UInt32* revision,
+                                    Bool* headerFound, Bool* versionSupported, Bool* checksumValid)
+{
+    return GetPackageInfo(fileName, category, nullptr, nullptr, id, revision, headerFound, versionSupported,
+                          checksumValid);
+}
+
+Bool PackageFactory::GetPackageInfo(const ConstData& data, String* id, UInt32* revision, Bool* headerFound,
+                                    Bool* versionSupported, Bool* checksumValid)
+{
+    return GetPackageInfo(data, nullptr, nullptr, id, revision, headerFound, versionSupported, checksumValid);
 }
 } // namespace Vesk::Resource

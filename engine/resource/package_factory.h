@@ -6,6 +6,7 @@
 
 #include "engine/base/map.h"
 #include "engine/base/mutex.h"
+#include "engine/core/class_name_registry.h"
 #include "engine/resource/i_package.h"
 
 namespace Vesk::Resource
@@ -26,15 +27,23 @@ public:
     Bool GetPackageInfo(const String& fileName, IEnums::FileCategory category, IEnums::ResourceType* resourceType,
                         IEnums::FileType* fileType, String* id, UInt32* revision, Bool* headerFound,
                         Bool* versionSupported, Bool* checksumValid) override;
+    Bool GetPackageInfo(const String& fileName, IEnums::FileCategory category, String* id, UInt32* revision,
+                        Bool* headerFound, Bool* versionSupported, Bool* checksumValid) override;
     Bool GetPackageInfo(const ConstData& data, IEnums::ResourceType* resourceType, IEnums::FileType* fileType,
                         String* id, UInt32* revision, Bool* headerFound, Bool* versionSupported,
+                        Bool* checksumValid) override;
+    Bool GetPackageInfo(const ConstData& data, String* id, UInt32* revision, Bool* headerFound, Bool* versionSupported,
                         Bool* checksumValid) override;
     IFactory* GetFactory() const override { return mFactory; }
     String LoadFile(const String& fileName, const String& subFile, IEnums::FileCategory category, ConstData& data,
                     Bool& loaded) override;
     Bool RegisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix) override;
     Bool UnregisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix) override;
-    UInt32 GetNumberOfCreators() const override { return static_cast<UInt32>(mCreators.GetCount()); }
+    SInt32 FindCreator(const String& name) const override { return mNames.GetIndex(name); }
+    UInt32 GetNumberOfCreators() const override { return mNames.GetCount(); }
+    const PackageClassInfo* GetCreatorClassInfo(UInt32 index) const override;
+    String GetCreatorSuffix(UInt32 index) const override;
+    IObjectFactory* GetCreatorUserValue(UInt32 index) const override;
 
 private:
     struct Creator
@@ -42,14 +51,17 @@ private:
         const PackageClassInfo* info;
         IObjectFactory* value;
         String suffix;
-        String folder;
-        String file;
+        String folder; // the suffix before its last '/', or all of it
+        String file;   // the suffix after its last '/', or empty
+        const String& GetClassName() const { return info->GetClassName(); }
     };
     String FindFile(const String& fileName, IEnums::FileCategory category, ConstData& data);
     void Unmap(ConstData& data);
 
     IFactory* mFactory;
-    Array<Creator> mCreators;
+    // Owned, in registration order; the name index holds each under every form of its class name.
+    Array<Creator*> mCreators;
+    Core::ClassNameRegistry<Creator> mNames;
     Map<const IPackage*, ConstData> mKeptData;
     System::Mutex mMutex;
 };

@@ -10,6 +10,7 @@
 #include "engine/resource/native_package.h"
 #include "engine/resource/object_factory.h"
 #include "engine/resource/package_factory.h"
+#include "engine/resource/resource_parameter_tables.h"
 #include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,7 @@ TEST(ClassRecords, FactoriesAndCollectionsReportThroughTheFactoryObjectBase)
     IFactoryObject<IPackageFactory>& packageBase = *engine.factory->GetNativePackageFactory();
     EXPECT_EQ(&packageBase.GetClassInfo(), &NativePackageFactory::GetStaticClassInfo());
     packageBase.ResetToDefaults();
-    EXPECT_EQ(engine.factory->GetNativePackageFactory()->GetNumberOfCreators(), 1u);
+    EXPECT_EQ(engine.factory->GetNativePackageFactory()->GetNumberOfCreators(), 3u) << "one kind, three name forms";
 
     ICollectionFactory* collections = engine.factory->GetDefaultCollectionFactory();
     IFactoryObject<ICollectionFactory>& collectionFactoryBase = *collections;
@@ -216,4 +217,64 @@ TEST(ClassRecords, FactoriesAndCollectionsReportThroughTheFactoryObjectBase)
     EXPECT_EQ(&collectionBase.GetClassInfo(), &Collection::GetStaticClassInfo());
     collectionBase.ResetToDefaults();
     EXPECT_EQ(engine.collection->GetFactory(), collections);
+}
+
+TEST(ClassRecords, KindsWithParametersCarryTheirTables)
+{
+    struct Row
+    {
+        const ObjectClassInfo& record;
+        const char* attribute;
+        const char* defaultText;
+    };
+    const Row rows[] = {{Archive::GetStaticClassInfo(), "enableEncryption", "false"},
+                        {Dictionary::GetStaticClassInfo(), "registerGlobally", "true"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.attribute);
+        const PropertyInfoTable* properties = row.record.GetPropertyInfoTable();
+        const AttributeInfoTable* attributes = row.record.GetAttributeInfoTable();
+        ASSERT_NE(properties, nullptr);
+        ASSERT_NE(attributes, nullptr);
+        ASSERT_EQ(properties->GetNumberOfProperties(), 1);
+        const PropertyInfo* property = properties->FindByIndex(0);
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->typeName, "Vesk::Bool");
+        EXPECT_EQ(property->semantic, static_cast<SInt32>(IEnums::PropertySemantic::VALUE));
+        EXPECT_EQ(property->componentCount, 1);
+        EXPECT_EQ(property->minCount, 1);
+        EXPECT_EQ(property->maxCount, 1);
+        EXPECT_EQ(property->required, 0);
+        ASSERT_EQ(property->defaults.GetCount(), 1);
+        ASSERT_EQ(property->defaults[0].GetCount(), 1);
+        EXPECT_EQ(property->defaults[0][0], row.defaultText);
+
+        ASSERT_EQ(attributes->GetNumberOfAttributes(), 1);
+        const AttributeInfo* attribute = attributes->FindAttributeInfo(String(row.attribute));
+        ASSERT_NE(attribute, nullptr);
+        EXPECT_EQ(attribute->mId, 0);
+        EXPECT_EQ(attribute->mPropertyIndex, 0);
+        EXPECT_EQ(attribute->mMask, 1u);
+        EXPECT_EQ(attribute->mAllComponents, 0);
+        EXPECT_EQ(attribute->mElement, 0);
+        EXPECT_EQ(attributes->GetAttributeId(String("other")), attributes->GetUnknownId());
+    }
+
+    // The objects start from, and reset to, the definitions' defaults, and write their parameter back by the
+    // table's name.
+    FileArchive archive(nullptr, String("a"), ConstData(), IEnums::FileType::UNKNOWN, IEnums::FileCategory::DEFAULT,
+                        String());
+    EXPECT_EQ(archive.IsScrambled(), ArchiveProperties::GetEnableEncryptionPropertyDefinition().defaultValue);
+    NativeDictionary dictionary(nullptr, String("d"), ConstData(), IEnums::FileType::VESK,
+                                IEnums::FileCategory::DEFAULT, String());
+    EXPECT_EQ(dictionary.IsRegisteredGlobally(),
+              DictionaryProperties::GetRegisterGloballyPropertyDefinition().defaultValue);
+    Util::Attributes written;
+    ASSERT_TRUE(archive.GetParameters(&written));
+    ASSERT_TRUE(dictionary.GetParameters(&written));
+    ASSERT_EQ(written.GetNumberOfAttributes(), 2u);
+    EXPECT_STREQ(written.GetAttributeName(0, 0), "enableEncryption");
+    EXPECT_STREQ(written.GetAttributeValue(0, 0), "false");
+    EXPECT_STREQ(written.GetAttributeName(1, 0), "registerGlobally");
+    EXPECT_STREQ(written.GetAttributeValue(1, 0), "true");
 }
