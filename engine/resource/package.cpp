@@ -37,6 +37,12 @@ Package::~Package()
     {
         VESK_PRINT_ERROR("Not all strings destroyed");
     }
+    // Reported, but not left behind: objects hold file mappings of their factory.
+    if (mOwnedObjects.GetCount() != 0 || mOwnedTexts.GetCount() != 0 || mGraphInstances.GetCount() != 0 ||
+        mScriptInstances.GetCount() != 0)
+    {
+        Package::DestroyAllObjects();
+    }
 }
 
 const PackageClassInfo& Package::GetStaticClassInfo()

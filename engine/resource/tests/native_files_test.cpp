@@ -1,0 +1,472 @@
+// Native packages, archives and dictionaries built chunk by chunk, so that each test states the exact bytes of the
+// case it checks: versions, checksums, reference chunks, older instance headers, skipped chunks and damaged fields.
+#include "engine/base/attributes.h"
+#include "engine/resource/archive.h"
+#include "engine/resource/binary.h"
+#include "engine/resource/collection.h"
+#include "engine/resource/dictionary.h"
+#include "engine/resource/factory.h"
+#include "engine/resource/iff_data.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_package.h"
+#include "engine/resource/tests/test_configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using namespace Vesk;
+using namespace Vesk::Resource;
+using Util::IffTag;
+
+namespace
+{
+struct Engine
+{
+    Engine() : factory(Factory::Create(configuration.Get(), nullptr))
+    {
+        factory->Init();
+        collection = factory->CreateCollection();
+        collection->Init();
+        native = factory->GetNativeObjectFactory();
+        xml = factory->GetObjectFactory(String("XmlObjectFactory"));
+    }
+    ~Engine()
+    {
+        collection->DeInit();
+        factory->DestroyCollection(collection);
+        factory->DeInit();
+        Factory::Destroy(factory);
+    }
+    IPackage* Read(const Data& file, Result& result)
+    {
+        Bool releasable = true;
+        return collection->CreatePackage(String(), nullptr, String("test.veskpkg"), IEnums::FileCategory::ROOT, file,
+                                         releasable, result);
+    }
+    TestConfiguration configuration;
+    IFactory* factory;
+    ICollection* collection;
+    IObjectFactory* native;
+    IObjectFactory* xml;
+};
+
+// Chunk data as a list of little-endian words and zero-terminated texts padded to 4.
+class Words
+{
+public:
+    Words& operator<<(UInt32 value)
+    {
+        UInt8 bytes[4];
+        Util::StoreLittleEndian32(bytes, value);
+        mBytes.insert(mBytes.end(), bytes, bytes + 4);
+        return *this;
+    }
+    Words& Text(const char* text)
+    {
+        mBytes.insert(mBytes.end(), text, text + std::strlen(text) + 1);
+        mBytes.resize((mBytes.size() + 3) & ~size_t(3), 0);
+        return *this;
+    }
+    Words& Raw(const char* bytes, size_t size)
+    {
+        mBytes.insert(mBytes.end(), bytes, bytes + size);
+        mBytes.resize((mBytes.size() + 3) & ~size_t(3), 0);
+        return *this;
+    }
+    UInt32 Size() const { return static_cast<UInt32>(mBytes.size()); }
+    const std::vector<UInt8>& Bytes() const { return mBytes; }
+
+private:
+    std::vector<UInt8> mBytes;
+};
+
+struct Chunk
+{
+    UInt32 tag;
+    Words data;
+};
+
+Data MakeFile(UInt32 type, std::initializer_list<Chunk> chunks)
+{
+    Util::IffData writer(type);
+    for (const Chunk& chunk : chunks)
+    {
+        UInt8* block = writer.CreateChunk(chunk.tag, 8, chunk.data.Size());
+        std::memcpy(block + 8, chunk.data.Bytes().data(), chunk.data.Size());
+        writer.AddChunk(block);
+    }
+    Data out;
+    writer.Create(out);
+    return out;
+}
+
+Words PackageHead(const char* version, UInt32 flags, const char* id)
+{
+    Words head;
+    head.Raw(version, 4) << 0u << 0u << flags << 40u << static_cast<UInt32>(std::strlen(id) + 1) << 0u << 0u << 0u
+                         << 0u;
+    head.Text(id);
+    return head;
+}
+
+Words TextChunk(const char* id, const char* value)
+{
+    const UInt32 idLength = static_cast<UInt32>(std::strlen(id) + 1);
+    const UInt32 valueAt = 24 + ((idLength + 3) & ~3u);
+    Words text;
+    text << 24u << idLength << valueAt << static_cast<UInt32>(std::strlen(value) + 1) << 0u << 0u;
+    return text.Text(id).Text(value);
+}
+
+std::vector<std::string> Errors(const Result& result)
+{
+    std::vector<std::string> texts;
+    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
+    {
+        texts.push_back(result.GetErrorText(i).Begin());
+    }
+    return texts;
+}
+
+constexpr UInt32 GERMAN = Condition::MakeTag(Condition::INCLUDE, Condition::LANGUAGES, 2);
+} // namespace
+
+TEST(NativePackage, HandBuiltFilesAndTheirMessages)
+{
+    Engine engine;
+    const UInt32 PKG = IffTag("RPKG");
+    Words spkr;
+    spkr << 0u << 24u << 4u << 0u << 0u << 0u;
+    spkr.Text("sub");
+    Words olderInst; // the graph resource ID at offset 20: no room for the tag fields
+    olderInst << 2u << 20u << 6u << 28u << 1u;
+    olderInst.Text("scene").Text("");
+    struct Case
+    {
+        const char* what;
+        Data file;
+        std::vector<std::string> errors; // empty: the package is read
+    };
+    const Case cases[] = {
+        {"another version",
+         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.01", 0, "p")}}),
+         {"Unsupported package version."}},
+        {"no header", MakeFile(PKG, {{IffTag("TEXT"), TextChunk("t", "v")}}), {"Missing header chunk."}},
+        {"reference before any sub-package",
+         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKR"), spkr}}),
+         {"Referenced index out of range for sub-package reference 'sub' from chunk #0 "}},
+        {"empty text ID",
+         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("TEXT"), TextChunk("", "v")}}),
+         {"Text ID in chunk #0 is empty"}},
+        {"unknown chunks and an empty value",
+         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")},
+                        {IffTag("JUNK"), Words() << 1u << 2u},
+                        {IffTag("TEXT"), TextChunk("t", "")},
+                        {IffTag("INST"), olderInst}}),
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Result result;
+        IPackage* package = engine.Read(c.file, result);
+        EXPECT_EQ(Errors(result), c.errors);
+        EXPECT_EQ(package != nullptr, c.errors.empty());
+        if (package != nullptr)
+        {
+            ASSERT_NE(package->GetText(String("t")), nullptr);
+            EXPECT_EQ(package->GetText(String("t"))->GetValue(), "");
+            ASSERT_EQ(package->GetNumberOfGraphInstances(), 1u);
+            EXPECT_EQ(package->GetGraphInstance(0u)->GetResourceId(), "scene");
+            EXPECT_EQ(package->GetGraphInstance(0u)->GetNumberOfReplications(), 2u);
+            EXPECT_EQ(package->GetGraphInstanceCondition(0u)->GetNumberOfTags(), 0u);
+            EXPECT_EQ(package->GetGraphInstance(1u), nullptr);
+            engine.collection->DestroyPackage(package);
+        }
+    }
+}
+
+TEST(NativePackage, ChecksumOnlyCountsWithItsFlag)
+{
+    Engine engine;
+    NativePackage source(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT, String(),
+                         ConstData());
+    ASSERT_TRUE(source.Init());
+    source.SetId(String("main"));
+    source.AddText(String("t"), nullptr, String("v"));
+    for (UInt32 flags : {0u, 1u})
+    {
+        SCOPED_TRACE(flags);
+        source.SetFlags(flags);
+        Data file;
+        ASSERT_TRUE(source.CreateBinary(file, false, false, false));
+        file.GetData()[24] ^= 0xFF; // the stored checksum
+        String id("untouched");
+        UInt32 revision = 5;
+        Bool header = false, version = false, checksum = false;
+        ASSERT_TRUE(engine.collection->GetPackageInfo(file, &id, &revision, &header, &version, &checksum));
+        EXPECT_TRUE(header);
+        EXPECT_TRUE(version);
+        EXPECT_EQ(checksum, flags == 0);
+        EXPECT_EQ(id, flags == 0 ? "main" : "");
+        EXPECT_EQ(revision, 0u);
+        Result result;
+        IPackage* package = engine.Read(file, result);
+        EXPECT_EQ(package != nullptr, flags == 0);
+        engine.collection->DestroyPackage(package);
+    }
+    source.DeInit();
+}
+
+TEST(NativePackage, SharedDataAndFilteredUniqueEntries)
+{
+    Engine engine;
+    NativePackage source(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT, String(),
+                         ConstData());
+    ASSERT_TRUE(source.Init());
+    source.SetId(String("main"));
+    const char bytes[] = "same bytes";
+    const Condition german(&GERMAN, 1, nullptr, 0);
+    Result result;
+    Bool releasable = true;
+    for (const char* id : {"one", "two"})
+    {
+        ASSERT_NE(source.CreateObject(IEnums::ResourceType::BINARY, nullptr, String(id), nullptr, String(),
+                                      IEnums::FileCategory::ROOT, ConstData(bytes, sizeof bytes), releasable, result),
+                  nullptr);
+    }
+    source.AddText(String("t"), &german, String("Deutsch"));
+    source.AddText(String("t"), nullptr, String("any"));
+
+    // Shared: the second object becomes a reference chunk, and reads back as one object under both IDs.
+    Data shared;
+    ASSERT_TRUE(source.CreateBinary(shared, false, false, true));
+    Data separate;
+    ASSERT_TRUE(source.CreateBinary(separate, false, false, false));
+    EXPECT_LT(shared.GetByteSize(), separate.GetByteSize());
+    IPackage* package = engine.Read(shared, result);
+    ASSERT_NE(package, nullptr) << result.GetString().Begin();
+    EXPECT_EQ(package->GetNumberOfBinaries(), 2u);
+    EXPECT_EQ(package->GetBinary(String("one")), package->GetBinary(String("two")));
+    EXPECT_EQ(package->GetNumberOfTexts(), 2u);
+    engine.collection->DestroyPackage(package);
+
+    // Filtered by the running configuration (language 1) with unique IDs: one text per ID, no condition tags.
+    Data filtered;
+    ASSERT_TRUE(source.CreateBinary(filtered, true, true, false));
+    package = engine.Read(filtered, result);
+    ASSERT_NE(package, nullptr);
+    ASSERT_EQ(package->GetNumberOfTexts(), 1u);
+    EXPECT_EQ(package->GetText(0u)->GetValue(), "any");
+    EXPECT_EQ(package->GetTextCondition(0u)->GetNumberOfTags(), 0u);
+    engine.collection->DestroyPackage(package);
+    source.DeInit();
+}
+
+TEST(Collection, ConditionsPathsAndIndexAccess)
+{
+    Engine engine;
+    // Two packages under one ID, one for German and one for English (language 3), each with a text "t".
+    std::vector<Data> files;
+    for (const char* value : {"de", "en"})
+    {
+        files.push_back(MakeFile(
+            IffTag("RPKG"), {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("TEXT"), TextChunk("t", value)}}));
+    }
+    const UInt32 english = Condition::MakeTag(Condition::INCLUDE, Condition::LANGUAGES, 3);
+    const Condition conditions[] = {Condition(&GERMAN, 1, nullptr, 0), Condition(&english, 1, nullptr, 0)};
+    for (int i = 0; i < 2; ++i)
+    {
+        Result result;
+        Bool releasable = true;
+        ASSERT_NE(engine.collection->CreatePackage(String(), &conditions[i], String("p"), IEnums::FileCategory::ROOT,
+                                                   files[i], releasable, result),
+                  nullptr);
+    }
+    const struct
+    {
+        UInt32 language;
+        const char* value; // null: not found
+    } cases[] = {{2, "de"}, {3, "en"}, {1, nullptr}};
+    for (const auto& c : cases)
+    {
+        engine.configuration.SetLanguage(c.language);
+        const IText* text = engine.collection->GetText(String("p:t"));
+        EXPECT_EQ(text == nullptr ? std::string("none") : std::string(text->GetValue().Begin()),
+                  c.value == nullptr ? "none" : c.value)
+            << c.language;
+        const IText* out = reinterpret_cast<const IText*>(&engine);
+        Collection* collection = static_cast<Collection*>(engine.collection);
+        EXPECT_EQ(collection->GetText(String("p:t"), out), c.value != nullptr);
+        EXPECT_EQ(out == reinterpret_cast<const IText*>(&engine), c.value == nullptr) << "untouched when not found";
+    }
+    engine.configuration.SetLanguage(2);
+
+    // "/p/" names the package with an empty resource ID; a missing sub-package path is not found.
+    IPackage* package = nullptr;
+    String id("x");
+    ASSERT_TRUE(engine.collection->GetPackageAndResourceId(String("/p/"), package, id));
+    EXPECT_EQ(package, engine.collection->GetPackage(0u));
+    EXPECT_EQ(id, "");
+    EXPECT_EQ(engine.collection->GetPackage(String("p/sub")), nullptr);
+
+    EXPECT_EQ(engine.collection->GetNumberOfPackages(), 2u);
+    EXPECT_EQ(engine.collection->GetPackage(2u), nullptr);
+    EXPECT_EQ(engine.collection->GetPackageCondition(2u), nullptr);
+    ASSERT_NE(engine.collection->GetPackageCondition(1u), nullptr);
+    EXPECT_EQ(engine.collection->GetPackageCondition(1u)->GetTags()[0], english);
+}
+
+TEST(Package, ReferencesToForeignObjectsAndLeftovers)
+{
+    Engine engine;
+    NativePackage first(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT, String(),
+                        ConstData());
+    NativePackage second(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT, String(),
+                         ConstData());
+    ASSERT_TRUE(first.Init());
+    ASSERT_TRUE(second.Init());
+    const char bytes[] = "b";
+    Result result;
+    Bool releasable = true;
+    IObject* object = first.CreateObject(IEnums::ResourceType::BINARY, nullptr, String("b"), nullptr, String(),
+                                         IEnums::FileCategory::ROOT, ConstData(bytes, 1), releasable, result);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(first.GetObject(first.GetNumberOfObjects()), nullptr);
+    result.Add(static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR), "earlier");
+    EXPECT_EQ(second.AddObjectReference(object, String("alias"), nullptr, result), nullptr);
+    EXPECT_EQ(Errors(result), std::vector<std::string>{"Object reference \"alias\" refers to non-existant object"});
+    EXPECT_EQ(second.GetNumberOfObjects(), 0u);
+    second.DeInit();
+    first.DeInit();
+
+    // A package never initialised reports nothing; one left holding objects reports them when it goes.
+    testing::internal::CaptureStderr();
+    {
+        NativePackage idle(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT,
+                           String(), ConstData());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    {
+        NativePackage holding(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT,
+                              String(), ConstData());
+        ASSERT_NE(holding.CreateObject(IEnums::ResourceType::BINARY, nullptr, String("b"), nullptr, String(),
+                                       IEnums::FileCategory::ROOT, ConstData(bytes, 1), releasable, result),
+                  nullptr);
+        holding.AddText(String("t"), nullptr, String("v"));
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Not all objects destroyed"), std::string::npos);
+    EXPECT_NE(printed.find("Not all texts destroyed"), std::string::npos);
+    // The objects were destroyed all the same (the leak checker of the test build would see them otherwise).
+}
+
+TEST(Archive, DamagedPayloadsSizesAndRequests)
+{
+    Engine engine;
+    // A file archive of 10 bytes: its payload starts with the uncompressed size.
+    const char ten[] = "0123456789";
+    FileArchive source(engine.xml, String("a"), ConstData(ten, 10), IEnums::FileType::UNKNOWN,
+                       IEnums::FileCategory::ROOT, String());
+    Data file;
+    ASSERT_TRUE(source.CreateBinary(file));
+    EXPECT_EQ(Util::LoadLittleEndian32(file.GetData() + 20 + 16), 10u);
+    Result result;
+    Bool releasable = true;
+    EXPECT_EQ(engine.xml->CreateObject(IEnums::ResourceType::DEFAULT, nullptr, String("a"), String(),
+                                       IEnums::FileCategory::ROOT, file, releasable, result),
+              nullptr)
+        << "archives need exactly their type";
+
+    // The payload offset moved past the HEAD data: an archive all the same, whose bytes cannot be inflated.
+    Data damaged = file;
+    Util::StoreLittleEndian32(damaged.GetData() + 20 + 8, 0x1000);
+    IObject* object = engine.xml->CreateObject(IEnums::ResourceType::ARCHIVE, nullptr, String("a"), String(),
+                                               IEnums::FileCategory::ROOT, damaged, releasable, result);
+    ASSERT_NE(object, nullptr);
+    IArchive* archive = dynamic_cast<IArchive*>(object);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(archive->GetData().GetByteSize(), 0u);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to uncompress archive."), std::string::npos);
+    EXPECT_FALSE(archive->ReleaseData()) << "a failed inflation counts no use";
+    engine.xml->DestroyObject(object);
+
+    // An archive destroyed while in use says so.
+    object = engine.xml->CreateObject(IEnums::ResourceType::ARCHIVE, nullptr, String("a"), String(),
+                                      IEnums::FileCategory::ROOT, file, releasable, result);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(dynamic_cast<IArchive*>(object)->GetData().GetByteSize(), 10u);
+    testing::internal::CaptureStderr();
+    engine.xml->DestroyObject(object);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Use count is not zero."), std::string::npos);
+}
+
+TEST(Dictionary, HandBuiltTextChunks)
+{
+    Engine engine;
+    const UInt32 DICT = IffTag("DICT");
+    auto head = [](UInt32 flag) { return Words().Raw("1.00", 4) << flag; };
+    struct Case
+    {
+        const char* what;
+        Data file;
+        std::vector<std::string> errors;
+        UInt32 texts;
+    };
+    const Case cases[] = {
+        {"no texts", MakeFile(DICT, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 0u}}), {}, 0},
+        {"no texts in four bytes",
+         MakeFile(DICT, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 4u << 0u}}),
+         {"Illegal data size"},
+         0},
+        {"empty ID",
+         MakeFile(DICT, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("\0v\0", 3)}}),
+         {"Empty text ID"},
+         0},
+        {"two text chunks",
+         MakeFile(DICT, {{IffTag("HEAD"), head(1)},
+                         {IffTag("TEXT"), Words() << 0u << 12u << 0u},
+                         {IffTag("TEXT"), Words() << 0u << 12u << 0u}}),
+         {"Dictionary cannot contain more than one text chunk"},
+         0},
+        {"flag 2",
+         MakeFile(DICT, {{IffTag("HEAD"), head(2)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("a\0b\0", 4)}}),
+         {},
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Result result;
+        Bool releasable = true;
+        IObject* object = engine.native->CreateObject(IEnums::ResourceType::DICTIONARY, nullptr, String("d"), String(),
+                                                      IEnums::FileCategory::ROOT, c.file, releasable, result);
+        EXPECT_EQ(Errors(result), c.errors);
+        ASSERT_EQ(object != nullptr, c.errors.empty());
+        if (object != nullptr)
+        {
+            IDictionary* dictionary = dynamic_cast<IDictionary*>(object);
+            EXPECT_EQ(dictionary->GetNumberOfTexts(), c.texts);
+            EXPECT_TRUE(dictionary->IsRegisteredGlobally());
+            engine.native->DestroyObject(object);
+        }
+    }
+
+    // The creation attribute overrides the header's flag.
+    const Data flagged = cases[4].file;
+    const Char* pairs[] = {"registerGlobally", "false", nullptr};
+    Util::Attributes attributes(pairs);
+    Result result;
+    Bool releasable = true;
+    IObject* object = engine.native->CreateObject(IEnums::ResourceType::DICTIONARY, &attributes, String("d"), String(),
+                                                  IEnums::FileCategory::ROOT, flagged, releasable, result);
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(dynamic_cast<IDictionary*>(object)->IsRegisteredGlobally());
+    engine.native->DestroyObject(object);
+}
