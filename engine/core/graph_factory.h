@@ -9,8 +9,11 @@
 #pragma once
 
 #include "engine/base/result.h"
+#include "engine/core/attribute_tracker_slot.h"
 #include "engine/core/class_name_registry.h"
 #include "engine/core/i_graph_factory.h"
+#include "engine/core/module_class_slot.h"
+#include "engine/graph/i_multi_touchable.h"
 
 namespace Vesk
 {
@@ -26,6 +29,11 @@ public:
     static Factory* Create(const IAppConfiguration* appConfiguration);
     // False, changing nothing, for null or an object Create did not make.
     static Bool Destroy(IFactory*& factory);
+
+    // The classes of the scene-graph base that the factory makes itself: they bind themselves here when they land
+    // (AttributeTrackerClass().Bind<DeserializeAttributeTracker>(), MultiTouchableClass().Bind<MultiTouchable>()).
+    static AttributeTrackerSlot& AttributeTrackerClass();
+    static Core::ModuleClassSlot<IMultiTouchable, ITouchableTarget*>& MultiTouchableClass();
 
     Bool RegisterNodeClass(const NodeClassInfo& classInfo) override { return mNodeClasses.Register(classInfo); }
     Bool UnregisterNodeClass(const NodeClassInfo& classInfo) override { return mNodeClasses.Unregister(classInfo); }
@@ -60,13 +68,35 @@ public:
     Bool DeInit() override;
     Bool SetRoot(IRoot* root) override;
     IRoot* GetRoot() const override { return mRoot; }
+    IMultiTouchable* CreateMultiTouchable(ITouchableTarget* target) const override;
+    Bool DestroyMultiTouchable(IMultiTouchable*& touchable) const override;
+    INode* CreateNode(const String& className, const String& namespacePath, const IAttributes* attributes,
+                      const IAttributes* parameters) const override;
+    INode* CreateNode(const String& className, const IAttributes* attributes,
+                      const IAttributes* parameters) const override;
     INode* CreateNode(const String& className) const override;
     INode* CreateNode(const NodeClassInfo& classInfo) const override;
-    Bool DestroyGraph(INode*& node) override;
+    INode* CreateGraphFromResourceNode(const Resource::IGraphNode* node, const IAttributes* parameters) const override;
+    INode* CreateGraph(const Resource::IGraph* graph, const IAttributes* parameters) const override;
+    Bool DestroyGraph(INode*& node) const override;
+    Bool DeserializeNodeAttributes(INode* node, const String& namespacePath, const IAttributes* attributes,
+                                   const IAttributes* parameters) const override;
+    Bool DeserializeNodeAttributes(INode* node, const IAttributes* attributes,
+                                   const IAttributes* parameters) const override;
+    IController* CreateController(const String& className, INode* owner, const String& namespacePath,
+                                  const IAttributes* attributes, const IAttributes* parameters) const override;
+    IController* CreateController(const String& className, INode* owner, const IAttributes* attributes,
+                                  const IAttributes* parameters) const override;
     IController* CreateController(const String& className, INode* owner) const override;
     IController* CreateController(const ControllerClassInfo& classInfo, INode* owner) const override;
     Bool DestroyController(IController*& controller) const override;
 
+    // The node tree of a description element. `failed` is only ever set: a dropped element gives null with the
+    // flag untouched, any failure gives null with the flag set.
+    INode* CreateGraphFromResourceNode(const Resource::IGraphNode* node, const IAttributes* parameters,
+                                       Bool& failed) const;
+    // The attribute step of building an element: the node's preparation, every attribute, the judgement.
+    Bool DeserializeGraphNode(INode* node, IDeserializeAttributeTracker& tracker) const;
     // Deletes a node, leaving its children alone, after asking the root to pass over it in the finish steps it
     // waits for. False, with a message, for anything that is no node, a null pointer included.
     Bool DestroyNode(INode*& node) const;
@@ -82,6 +112,10 @@ private:
     // Null, after a message, for an object whose class is not derived from Graph::Node, which is deleted.
     INode* AcceptNode(INode* node, const String& requestedName) const;
     IController* AcceptController(IController* controller, const String& requestedName) const;
+    // Hands every attribute of the tracker's list to the node (or, when given, the controller) and collects the
+    // problems in the result: the tracker's own messages and an error for each attribute nobody knows.
+    void DeserializeAttributes(IDeserializeAttributeTracker& tracker, INode* node, IController* controller,
+                               Result& result) const;
 
     const IAppConfiguration* mAppConfiguration;
     IRoot* mRoot = nullptr;
