@@ -409,8 +409,21 @@ Bool Factory::DeserializeGraphNode(INode* node, IDeserializeAttributeTracker& tr
 INode* Factory::CreateGraphFromResourceNode(const Resource::IGraphNode* resourceNode, const IAttributes* parameters,
                                             Bool& failed) const
 {
+    return BuildDescription(resourceNode, parameters, failed, 0);
+}
+
+INode* Factory::BuildDescription(const Resource::IGraphNode* resourceNode, const IAttributes* parameters, Bool& failed,
+                                 UInt32 depth) const
+{
     if (resourceNode == nullptr)
     {
+        failed = true;
+        return nullptr;
+    }
+    // Descriptions come from files; a nesting without end must not exhaust the stack.
+    if (depth >= MaxDescriptionDepth)
+    {
+        VESK_PRINT_ERROR("Graph description nested deeper than %d levels", static_cast<int>(MaxDescriptionDepth));
         failed = true;
         return nullptr;
     }
@@ -451,7 +464,7 @@ INode* Factory::CreateGraphFromResourceNode(const Resource::IGraphNode* resource
             failed = true;
             return nullptr;
         }
-        INode* child = CreateGraphFromResourceNode(childElement, parameters, failed);
+        INode* child = BuildDescription(childElement, parameters, failed, depth + 1);
         if (failed)
         {
             VESK_PRINT_ERROR("Failed creating child #%d", static_cast<int>(i));

@@ -108,7 +108,11 @@ public:
     const IAppConfiguration* GetAppConfiguration() const { return mAppConfiguration; }
 
 private:
+    static constexpr UInt32 MaxDescriptionDepth = 64;
+
     explicit Factory(const IAppConfiguration* appConfiguration) : mAppConfiguration(appConfiguration) {}
+    INode* BuildDescription(const Resource::IGraphNode* resourceNode, const IAttributes* parameters, Bool& failed,
+                            UInt32 depth) const;
     // Null, after a message, for an object whose class is not derived from Graph::Node, which is deleted.
     INode* AcceptNode(INode* node, const String& requestedName) const;
     IController* AcceptController(IController* controller, const String& requestedName) const;

@@ -303,6 +303,34 @@ TEST_F(GraphFactoryDescriptionTest, AFailureAnywhereUnwindsTheWholeDescription)
     }
 }
 
+TEST_F(GraphFactoryDescriptionTest, DescriptionsNestAtMostSixtyFourLevels)
+{
+    // A chain of the given number of levels, innermost first.
+    const auto chain = [](int levels)
+    {
+        auto element = Element("Transform", {"id", "leaf"});
+        for (int i = 1; i < levels; ++i)
+        {
+            element = Element("Transform", {}, std::move(element));
+        }
+        return element;
+    };
+    const auto deepest = chain(64);
+    INode* node = mFactory->CreateGraphFromResourceNode(deepest.get(), nullptr);
+    ASSERT_NE(node, nullptr);
+    Destroy(node);
+
+    const auto tooDeep = chain(65);
+    gDeleted.clear();
+    const std::string printed =
+        Printed([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(tooDeep.get(), nullptr), nullptr); });
+    const std::vector<std::string> lines = Lines(printed);
+    ASSERT_EQ(lines.size(), 65u) << printed;
+    EXPECT_EQ(lines.front(), "Graph description nested deeper than 64 levels");
+    EXPECT_EQ(lines.back(), "Failed creating child #0");
+    EXPECT_EQ(gDeleted.size(), 64u);
+}
+
 TEST_F(GraphFactoryDescriptionTest, GraphParametersJoinTheCallersWithTheCallerWinning)
 {
     const auto callers = MakeAttributes({"colour", "red"});
