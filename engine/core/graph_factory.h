@@ -2,7 +2,10 @@
 // tree, registered by Init in their fixed order, and the classes that add-ons and the application add), and the
 // creation and destruction of nodes and controllers through the create functions the classes have bound. An
 // object counts as a node (a controller) when its class record's chain reaches the record of Graph::Node
-// (Graph::Controller). The factory also keeps the graph root the engine hands it while it runs.
+// (Graph::Controller). Nodes and controllers built with attributes, and whole trees built from graph descriptions,
+// read their attributes through the attribute tracker class that the scene-graph base binds
+// (AttributeTrackerClass); a failure anywhere in a description destroys everything built for it. The factory also
+// keeps the graph root the engine hands it while it runs.
 //
 // Destroying a factory that still has entries reports them ("Not all node classes unregistered", "Not all
 // controller classes unregistered"), so classes left registered at shutdown show in the output.
