@@ -9,6 +9,7 @@
 // Used on the render thread during engine Init and DeInit only; no locks.
 #pragma once
 
+#include "engine/core/built_in_class_table.h"
 #include "engine/core/class_name_registry.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_class_factory_registry.h"
@@ -33,9 +34,9 @@ public:
     // Registers the bound built-in classes in their fixed order; always true.
     Bool Init()
     {
-        for (UInt32 i = 0; i < Choice::NumberOfBuiltInClasses; ++i)
+        for (UInt32 i = 0; i < BuiltInTable::GetCount(); ++i)
         {
-            if (const ClassInfo* record = GetBuiltInSlots()[i])
+            if (const ClassInfo* record = GetBuiltInClasses().GetRecord(i))
             {
                 RegisterClass(*record);
             }
@@ -45,9 +46,9 @@ public:
     // Unregisters them in the same order (not reversed); always true.
     Bool DeInit()
     {
-        for (UInt32 i = 0; i < Choice::NumberOfBuiltInClasses; ++i)
+        for (UInt32 i = 0; i < BuiltInTable::GetCount(); ++i)
         {
-            if (const ClassInfo* record = GetBuiltInSlots()[i])
+            if (const ClassInfo* record = GetBuiltInClasses().GetRecord(i))
             {
                 UnregisterClass(*record);
             }
@@ -86,29 +87,15 @@ public:
 
     // Called by a built-in class's code, once, before engine Init: fills the class's slot in the built-in table.
     // False for a name that the table does not list, or a slot bound to another record.
-    static Bool BindBuiltInClass(const ClassInfo& classInfo)
-    {
-        for (UInt32 i = 0; i < Choice::NumberOfBuiltInClasses; ++i)
-        {
-            if (classInfo.GetClassName() == Choice::BuiltInClassNames[i])
-            {
-                const ClassInfo*& slot = GetBuiltInSlots()[i];
-                if (slot != nullptr && slot != &classInfo)
-                {
-                    return false;
-                }
-                slot = &classInfo;
-                return true;
-            }
-        }
-        return false;
-    }
+    static Bool BindBuiltInClass(const ClassInfo& classInfo) { return GetBuiltInClasses().Bind(classInfo); }
 
 private:
-    static const ClassInfo** GetBuiltInSlots()
+    using BuiltInTable = BuiltInClassTable<ClassInfo, Choice::NumberOfBuiltInClasses>;
+
+    static BuiltInTable& GetBuiltInClasses()
     {
-        static const ClassInfo* slots[Choice::NumberOfBuiltInClasses] = {};
-        return slots;
+        static BuiltInTable table(Choice::BuiltInClassNames);
+        return table;
     }
 
     const IAppConfiguration* mAppConfiguration;

@@ -1,5 +1,6 @@
 #include "engine/core/graph_factory.h"
 
+#include "engine/base/attributes.h"
 #include "engine/base/error_output.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
@@ -7,7 +8,10 @@
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_node.h"
 #include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_graph_node.h"
+#include "engine/resource/i_kinds.h"
 
+#include <memory>
 #include <new>
 
 namespace Vesk::Graph
@@ -93,6 +97,28 @@ Bool Factory::DeInit()
         UnregisterControllerClass(*ClassTree::GetRegisteredControllerClassInfo(i));
     }
     return true;
+}
+
+AttributeTrackerSlot& Factory::AttributeTrackerClass()
+{
+    static AttributeTrackerSlot slot;
+    return slot;
+}
+
+Core::ModuleClassSlot<IMultiTouchable, ITouchableTarget*>& Factory::MultiTouchableClass()
+{
+    static Core::ModuleClassSlot<IMultiTouchable, ITouchableTarget*> slot("Vesk::Graph::MultiTouchable");
+    return slot;
+}
+
+IMultiTouchable* Factory::CreateMultiTouchable(ITouchableTarget* target) const
+{
+    return MultiTouchableClass().Create(target);
+}
+
+Bool Factory::DestroyMultiTouchable(IMultiTouchable*& touchable) const
+{
+    return MultiTouchableClass().Destroy(touchable);
 }
 
 Bool Factory::SetRoot(IRoot* root)
@@ -197,7 +223,7 @@ Bool Factory::DestroyNode(INode*& node) const
     return true;
 }
 
-Bool Factory::DestroyGraph(INode*& node)
+Bool Factory::DestroyGraph(INode*& node) const
 {
     if (node == nullptr)
     {
@@ -262,5 +288,238 @@ Bool Factory::ProcessObjectResult(Result& result, const INode* node, const ICont
         VESK_PRINT_ERROR("Warning: %s%s", prefix.Begin(), result.GetWarningText(i).Begin());
     }
     return accepted;
+}
+} // namespace Vesk::Graph
+
+namespace Vesk::Graph
+{
+void Factory::DeserializeAttributes(IDeserializeAttributeTracker& tracker, INode* node, IController* controller,
+                                    Result& result) const
+{
+    const IAttributes* attributes = tracker.GetAttributes();
+    // The count is read again after every attribute: reading one may add the prefix entries of a dotted name.
+    for (UInt32 i = 0; attributes != nullptr && i < attributes->GetNumberOfAttributes(); ++i)
+    {
+        AttributeTrackerClass().SetCurrentIndex(tracker, i);
+        Result& attributeResult = tracker.GetResultList();
+        attributeResult.Clear();
+        const Bool known =
+            controller != nullptr ? controller->DeserializeAttribute(&tracker) : node->DeserializeAttribute(&tracker);
+        if (!known)
+        {
+            result.Add(static_cast<SInt32>(IEnums::ResultCode::ATTRIBUTE_UNKNOWN_ERROR), "Unknown attribute '%s'",
+                       attributes->GetFullAttributeName(i).Begin());
+        }
+        if (!attributeResult.IsClean())
+        {
+            result.Append(attributeResult);
+        }
+    }
+}
+
+INode* Factory::CreateNode(const String& className, const String& namespacePath, const IAttributes* attributes,
+                           const IAttributes* parameters) const
+{
+    INode* node = CreateNode(className);
+    if (node == nullptr)
+    {
+        return nullptr;
+    }
+    if (!DeserializeNodeAttributes(node, namespacePath, attributes, parameters))
+    {
+        DestroyNode(node);
+        return nullptr;
+    }
+    return node;
+}
+
+INode* Factory::CreateNode(const String& className, const IAttributes* attributes, const IAttributes* parameters) const
+{
+    return CreateNode(className, String(), attributes, parameters);
+}
+
+Bool Factory::DeserializeNodeAttributes(INode* node, const String& namespacePath, const IAttributes* attributes,
+                                        const IAttributes* parameters) const
+{
+    if (node == nullptr)
+    {
+        return false;
+    }
+    const AttributeTrackerSlot::Tracker tracker =
+        AttributeTrackerClass().Create(this, mAppConfiguration, namespacePath, attributes, parameters);
+    if (tracker == nullptr || !node->PrepareDeserialization(tracker.get()))
+    {
+        VESK_PRINT_ERROR("Failed to deserialize node");
+        return false;
+    }
+    Result result;
+    DeserializeAttributes(*tracker, node, nullptr, result);
+    return ProcessObjectResult(result, node, nullptr);
+}
+
+Bool Factory::DeserializeNodeAttributes(INode* node, const IAttributes* attributes, const IAttributes* parameters) const
+{
+    return DeserializeNodeAttributes(node, String(), attributes, parameters);
+}
+
+IController* Factory::CreateController(const String& className, INode* owner, const String& namespacePath,
+                                       const IAttributes* attributes, const IAttributes* parameters) const
+{
+    IController* controller = CreateController(className, owner);
+    if (controller == nullptr)
+    {
+        return nullptr;
+    }
+    const AttributeTrackerSlot::Tracker tracker =
+        AttributeTrackerClass().Create(this, mAppConfiguration, namespacePath, attributes, parameters);
+    Result result;
+    if (tracker == nullptr)
+    {
+        VESK_PRINT_ERROR("Failed to deserialize controller");
+        DestroyController(controller);
+        return nullptr;
+    }
+    DeserializeAttributes(*tracker, nullptr, controller, result);
+    if (!ProcessObjectResult(result, nullptr, controller))
+    {
+        DestroyController(controller);
+        return nullptr;
+    }
+    return controller;
+}
+
+IController* Factory::CreateController(const String& className, INode* owner, const IAttributes* attributes,
+                                       const IAttributes* parameters) const
+{
+    return CreateController(className, owner, String(), attributes, parameters);
+}
+
+Bool Factory::DeserializeGraphNode(INode* node, IDeserializeAttributeTracker& tracker) const
+{
+    if (!node->PrepareDeserialization(&tracker))
+    {
+        VESK_PRINT_ERROR("Failed to deserialize node");
+        return false;
+    }
+    Result result;
+    DeserializeAttributes(tracker, node, nullptr, result);
+    return ProcessObjectResult(result, node, nullptr);
+}
+
+INode* Factory::CreateGraphFromResourceNode(const Resource::IGraphNode* resourceNode, const IAttributes* parameters,
+                                            Bool& failed) const
+{
+    return BuildDescription(resourceNode, parameters, failed, 0);
+}
+
+INode* Factory::BuildDescription(const Resource::IGraphNode* resourceNode, const IAttributes* parameters, Bool& failed,
+                                 UInt32 depth) const
+{
+    if (resourceNode == nullptr)
+    {
+        failed = true;
+        return nullptr;
+    }
+    // Descriptions come from files; a nesting without end must not exhaust the stack.
+    if (depth >= MaxDescriptionDepth)
+    {
+        VESK_PRINT_ERROR("Graph description nested deeper than %d levels", static_cast<int>(MaxDescriptionDepth));
+        failed = true;
+        return nullptr;
+    }
+    const String className = resourceNode->GetClassName();
+    INode* node = CreateNode(className);
+    if (node == nullptr)
+    {
+        VESK_PRINT_ERROR("Failed creating node for class '%s'", className.Begin());
+        failed = true;
+        return nullptr;
+    }
+    const AttributeTrackerSlot::Tracker tracker =
+        AttributeTrackerClass().Create(this, mAppConfiguration, resourceNode, parameters);
+    if (tracker == nullptr || !DeserializeGraphNode(node, *tracker))
+    {
+        VESK_PRINT_ERROR("Failed deserializing resource node for class '%s'", className.Begin());
+        DestroyNode(node);
+        failed = true;
+        return nullptr;
+    }
+    if (tracker->IsExcluded())
+    {
+        DestroyNode(node);
+        return nullptr;
+    }
+    if (tracker->AreChildrenSkipped())
+    {
+        return node;
+    }
+    // On a failure the children already added go with the node, so that a broken description leaves nothing behind.
+    for (UInt32 i = 0; i < resourceNode->GetNumberOfChildren(); ++i)
+    {
+        const Resource::IGraphNode* childElement = resourceNode->GetChild(i);
+        if (childElement == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed getting child #%d", static_cast<int>(i));
+            DestroyGraph(node);
+            failed = true;
+            return nullptr;
+        }
+        INode* child = BuildDescription(childElement, parameters, failed, depth + 1);
+        if (failed)
+        {
+            VESK_PRINT_ERROR("Failed creating child #%d", static_cast<int>(i));
+            DestroyGraph(node);
+            return nullptr;
+        }
+        if (child == nullptr)
+        {
+            continue;
+        }
+        if (!node->AddChild(child))
+        {
+            VESK_PRINT_ERROR("Failed adding child #%d", static_cast<int>(i));
+            DestroyGraph(node);
+            DestroyGraph(child);
+            failed = true;
+            return nullptr;
+        }
+    }
+    return node;
+}
+
+INode* Factory::CreateGraphFromResourceNode(const Resource::IGraphNode* node, const IAttributes* parameters) const
+{
+    Bool failed = false;
+    return CreateGraphFromResourceNode(node, parameters, failed);
+}
+
+INode* Factory::CreateGraph(const Resource::IGraph* graph, const IAttributes* parameters) const
+{
+    if (graph == nullptr || graph->GetRootNode() == nullptr)
+    {
+        return nullptr;
+    }
+    const IAttributes* graphParameters = graph->GetRootAttributes();
+    const IAttributes* used = parameters;
+    std::unique_ptr<Util::Attributes> merged;
+    if (graphParameters != nullptr && graphParameters->GetNumberOfAttributes() != 0)
+    {
+        if (parameters != nullptr && parameters->GetNumberOfAttributes() != 0)
+        {
+            // The caller's values win over the graph's own.
+            merged.reset(new (std::nothrow) Util::Attributes(*parameters, graphParameters));
+            if (merged == nullptr)
+            {
+                return nullptr;
+            }
+            used = merged.get();
+        }
+        else
+        {
+            used = graphParameters;
+        }
+    }
+    Bool failed = false;
+    return CreateGraphFromResourceNode(graph->GetRootNode(), used, failed);
 }
 } // namespace Vesk::Graph

@@ -10,11 +10,14 @@
 
 namespace Vesk::Graph
 {
+class IDeserializeAttributeTracker;
 class INode;
 
 class IController : public IFactoryObject<IController>
 {
 public:
+    // Applies the tracker's current attribute; false when the controller does not know it.
+    virtual Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) = 0;
     // The owner; null when it has none.
     virtual INode* GetNode() const = 0;
 };

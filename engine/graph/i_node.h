@@ -1,8 +1,8 @@
 // Vesk::Graph::INode: a scene-graph node. Nodes are made and destroyed only by the graph factory, by class name.
 //
-// Only what the engine core's graph factory needs is declared so far: the node's identity, its children and
-// parents, and the finish-request flags that the graph root's finish steps clear. The scene-graph base completes
-// the interface (passes, attribute reading, structure changes and the rest) when it lands; its classes derive
+// Only what the engine core's graph factory needs is declared so far: the node's identity, its attribute reading,
+// its children and parents, and the finish-request flags that the graph root's finish steps clear. The scene-graph base
+// completes the interface (passes, attribute reading, structure changes and the rest) when it lands; its classes derive
 // from Vesk::Graph::Node, whose class record is the root of every node class's record chain.
 #pragma once
 
@@ -12,10 +12,16 @@
 
 namespace Vesk::Graph
 {
+class IDeserializeAttributeTracker;
+
 class INode : public IFactoryObject<INode>
 {
 public:
     virtual const String& GetId() const = 0;
+    // Called by the graph factory once with the tracker before the first attribute; false ends the creation.
+    virtual Bool PrepareDeserialization(IDeserializeAttributeTracker* tracker) = 0;
+    // Applies the tracker's current attribute; false when no class level of the node knows it.
+    virtual Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) = 0;
     // Appends the child; false when refused.
     virtual Bool AddChild(INode* child) = 0;
     // Takes the child at the index out of this node and this node out of the child's parents; null when the index

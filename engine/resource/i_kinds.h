@@ -1,11 +1,17 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
 // classes are not part of this module yet (graphs, images, meshes, fonts, shaders, audio, animations, atlases,
-// videos, scripts, grids) declare only that much here; the package files objects into their tables by these types.
+// videos, scripts, grids) declare only that much here, graphs also what the graph factory reads; the package files
+// objects into their tables by these types.
 #pragma once
 
 #include "engine/base/data.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
+
+namespace Vesk
+{
+class IAttributes;
+}
 
 namespace Vesk::Resource
 {
@@ -50,8 +56,15 @@ public:
     virtual const IText* GetText(UInt32 index) const = 0;
 };
 
+class IGraphNode;
+
+// A graph description: a tree of elements from which the graph factory builds scene-graph nodes.
 class IGraph : public IKind
 {
+public:
+    // Both null when the graph has no nodes. The root's attributes are the graph's own parameters.
+    virtual const IGraphNode* GetRootNode() const = 0;
+    virtual const IAttributes* GetRootAttributes() const = 0;
 };
 class IImage : public IKind
 {

@@ -4,6 +4,7 @@
 #include "engine/core/graph_factory.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/core/linked_configurations.h"
+#include "engine/core/tests/fake_graph_objects.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_node.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -18,77 +19,7 @@ namespace Vesk::Graph
 {
 namespace
 {
-std::vector<std::string> gDeleted;
-
-// A node of a bound built-in class: children in a list, parents counted, finish flags settable.
-class FakeNode : public INode
-{
-public:
-    FakeNode(const NodeClassInfo& record, const IFactory* factory) : mRecord(record), mFactory(factory) {}
-    ~FakeNode() override { gDeleted.push_back(std::string(mId.Begin(), mId.GetLength())); }
-
-    const ClassInfo& GetClassInfo() const override { return mRecord; }
-    void ResetToDefaults() override {}
-    const String& GetId() const override { return mId; }
-    Bool AddChild(INode* child) override
-    {
-        mChildren.push_back(static_cast<FakeNode*>(child));
-        ++mChildren.back()->mParents;
-        return true;
-    }
-    INode* RemoveChild(UInt32 index) override
-    {
-        if (index >= mChildren.size())
-        {
-            return nullptr;
-        }
-        FakeNode* child = mChildren[index];
-        mChildren.erase(mChildren.begin() + index);
-        if (child != nullptr)
-        {
-            --child->mParents;
-        }
-        return child;
-    }
-    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
-    UInt32 GetNumberOfParents() const override { return mParents; }
-    Bool GetFlag0x800() const override { return mFinishFlags & 0x800; }
-    Bool GetFlag0x1000() const override { return mFinishFlags & 0x1000; }
-    Bool GetFlag0x2000() const override { return mFinishFlags & 0x2000; }
-
-    const NodeClassInfo& mRecord;
-    const IFactory* mFactory;
-    String mId;
-    std::vector<FakeNode*> mChildren;
-    UInt32 mParents = 0;
-    UInt32 mFinishFlags = 0;
-};
-
-class FakeController : public IController
-{
-public:
-    FakeController(const ControllerClassInfo& record, INode* owner) : mRecord(record), mOwner(owner) {}
-    ~FakeController() override { gDeleted.push_back("controller"); }
-    const ClassInfo& GetClassInfo() const override { return mRecord; }
-    void ResetToDefaults() override {}
-    INode* GetNode() const override { return mOwner; }
-
-    const ControllerClassInfo& mRecord;
-    INode* mOwner;
-};
-
-INode* MakeTransform(const IFactory* factory)
-{
-    return new FakeNode(ClassRecord<ClassId::Transform>::GetStaticClassInfo(), factory);
-}
-INode* MakeNamespace(const IFactory* factory)
-{
-    return new FakeNode(ClassRecord<ClassId::Namespace>::GetStaticClassInfo(), factory);
-}
-IController* MakeTimeController(const IFactory*, INode* owner)
-{
-    return new FakeController(ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo(), owner);
-}
+using namespace Testing;
 
 // A class outside the node tree whose create function still hands out an INode.
 const NodeClassInfo& RogueRecord()
@@ -151,13 +82,6 @@ protected:
     IPlatformConfiguration* mPlatform = nullptr;
     Factory* mFactory = nullptr;
 };
-
-std::string Printed(const std::function<void()>& action)
-{
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
 
 TEST_F(GraphFactoryCreationTest, NodesByAnyNameFormOfALandedClass)
 {

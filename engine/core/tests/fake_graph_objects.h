@@ -1,0 +1,328 @@
+// Stand-ins for the scene-graph objects the graph factory makes: a node and a controller bound to the records of
+// built-in classes the way the scene-graph classes will bind themselves, an attribute tracker, and the elements of
+// a graph description.
+//
+// The fake node understands a few attributes, each standing for one way reading can go:
+//   id              sets the node's id
+//   number          a number; anything but digits leaves a conversion error in the tracker's result
+//   hint            leaves a warning in the tracker's result
+//   include         "false" asks the factory to drop the node
+//   template        the node builds its children itself
+//   closed          the node refuses children
+//   param           looks the value up as a name in the parameters and keeps what it finds
+//   controller      creates a controller of that class through the tracker's factory
+// Every other name is unknown to it.
+#pragma once
+
+#include "engine/base/attributes.h"
+#include "engine/base/result.h"
+#include "engine/core/i_graph_factory.h"
+#include "engine/graph/i_controller.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_node.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_graph_node.h"
+#include "engine/resource/i_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vesk::Graph::Testing
+{
+// The ids of deleted nodes ("controller" for controllers), in order of deletion.
+inline std::vector<std::string> gDeleted;
+// Makes every node refuse its preparation for attributes.
+inline Bool gRefusePreparation = false;
+
+inline std::string Printed(const std::function<void()>& action)
+{
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+}
+
+inline std::string ToStd(const String& text)
+{
+    return std::string(text.Begin(), text.GetLength());
+}
+
+// An attribute list from name/value pairs.
+inline std::unique_ptr<Util::Attributes> MakeAttributes(std::vector<const Char*> pairs)
+{
+    pairs.push_back(nullptr);
+    return std::make_unique<Util::Attributes>(pairs.data());
+}
+
+class FakeTracker : public IDeserializeAttributeTracker
+{
+public:
+    FakeTracker(const IFactory* factory, const IAppConfiguration* configuration, const String& path,
+                const IAttributes* attributes, const IAttributes* parameters)
+        : mFactory(factory), mConfiguration(configuration), mPath(path), mAttributes(attributes),
+          mParameters(parameters)
+    {
+    }
+    FakeTracker(const IFactory* factory, const IAppConfiguration* configuration, const Resource::IGraphNode* element,
+                const IAttributes* parameters)
+        : mFactory(factory), mConfiguration(configuration), mElement(element), mAttributes(element->GetAttributes()),
+          mParameters(parameters)
+    {
+    }
+
+    const IFactory* GetFactory() const override { return mFactory; }
+    const Resource::IGraphNode* GetResourceNode() const override { return mElement; }
+    const IAttributes* GetAttributes() const override { return mAttributes; }
+    const IAttributes* GetParameters() const override { return mParameters; }
+    UInt32 GetCurrentIndex() const override { return mIndex; }
+    void SetExcluded(Bool excluded) override { mExcluded = excluded; }
+    void SetChildrenSkipped(Bool skipped) override { mSkipped = skipped; }
+    Bool IsExcluded() const override { return mExcluded; }
+    Bool AreChildrenSkipped() const override { return mSkipped; }
+    Result& GetResultList() override { return mResult; }
+    void SetCurrentIndex(UInt32 index) { mIndex = index; }
+
+    const IFactory* mFactory;
+    const IAppConfiguration* mConfiguration;
+    String mPath;
+    const Resource::IGraphNode* mElement = nullptr;
+    const IAttributes* mAttributes;
+    const IAttributes* mParameters;
+    UInt32 mIndex = 0;
+    Bool mExcluded = false;
+    Bool mSkipped = false;
+    Result mResult;
+};
+
+class FakeController : public IController
+{
+public:
+    FakeController(const ControllerClassInfo& record, INode* owner) : mRecord(record), mOwner(owner) {}
+    ~FakeController() override { gDeleted.push_back("controller"); }
+    const ClassInfo& GetClassInfo() const override { return mRecord; }
+    void ResetToDefaults() override {}
+    INode* GetNode() const override { return mOwner; }
+    Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override
+    {
+        const UInt32 index = tracker->GetCurrentIndex();
+        if (tracker->GetAttributes()->GetFullAttributeName(index) != "speed")
+        {
+            return false;
+        }
+        mSpeed = tracker->GetAttributes()->GetFullAttributeValue(index);
+        return true;
+    }
+
+    const ControllerClassInfo& mRecord;
+    INode* mOwner;
+    std::string mSpeed;
+};
+
+// Children in a list, parents counted, finish flags settable.
+class FakeNode : public INode
+{
+public:
+    FakeNode(const NodeClassInfo& record, const IFactory* factory) : mRecord(record), mFactory(factory) {}
+    ~FakeNode() override
+    {
+        if (mController != nullptr)
+        {
+            mFactory->DestroyController(mController);
+        }
+        gDeleted.push_back(ToStd(mId));
+    }
+
+    const ClassInfo& GetClassInfo() const override { return mRecord; }
+    void ResetToDefaults() override {}
+    const String& GetId() const override { return mId; }
+    Bool PrepareDeserialization(IDeserializeAttributeTracker* tracker) override
+    {
+        const auto* own = static_cast<const FakeTracker*>(tracker);
+        mSeenPath = ToStd(own->mPath);
+        mSeenConfiguration = own->mConfiguration;
+        mSeenElement = own->mElement;
+        return !gRefusePreparation;
+    }
+    Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override
+    {
+        const IAttributes* attributes = tracker->GetAttributes();
+        const UInt32 index = tracker->GetCurrentIndex();
+        const std::string name = ToStd(attributes->GetFullAttributeName(index));
+        const std::string value = attributes->GetFullAttributeValue(index);
+        if (name == "id")
+        {
+            mId = value.c_str();
+        }
+        else if (name == "number")
+        {
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+            {
+                tracker->GetResultList().Add(static_cast<SInt32>(IEnums::ResultCode::ATTRIBUTE_NUMBER_CONVERSION_ERROR),
+                                             "Failed to convert value \"%s\" for attribute \"%s\" to UInt32",
+                                             value.c_str(), name.c_str());
+            }
+        }
+        else if (name == "hint")
+        {
+            tracker->GetResultList().Add(static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING), "hint %s",
+                                         value.c_str());
+        }
+        else if (name == "include")
+        {
+            tracker->SetExcluded(value == "false");
+        }
+        else if (name == "template")
+        {
+            tracker->SetChildrenSkipped(true);
+        }
+        else if (name == "closed")
+        {
+            mClosed = true;
+        }
+        else if (name == "param")
+        {
+            const IAttributes* parameters = tracker->GetParameters();
+            const SInt32 found = parameters == nullptr ? -1 : parameters->FindAttribute(value.c_str());
+            mParameter = found < 0 ? "<none>" : parameters->GetFullAttributeValue(static_cast<UInt32>(found));
+        }
+        else if (name == "controller")
+        {
+            mController = tracker->GetFactory()->CreateController(String(value.c_str()), this);
+        }
+        else
+        {
+            return false;
+        }
+        return true;
+    }
+    Bool AddChild(INode* child) override
+    {
+        if (mClosed)
+        {
+            return false;
+        }
+        mChildren.push_back(static_cast<FakeNode*>(child));
+        ++mChildren.back()->mParents;
+        return true;
+    }
+    INode* RemoveChild(UInt32 index) override
+    {
+        if (index >= mChildren.size())
+        {
+            return nullptr;
+        }
+        FakeNode* child = mChildren[index];
+        mChildren.erase(mChildren.begin() + index);
+        if (child != nullptr)
+        {
+            --child->mParents;
+        }
+        return child;
+    }
+    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
+    UInt32 GetNumberOfParents() const override { return mParents; }
+    Bool GetFlag0x800() const override { return mFinishFlags & 0x800; }
+    Bool GetFlag0x1000() const override { return mFinishFlags & 0x1000; }
+    Bool GetFlag0x2000() const override { return mFinishFlags & 0x2000; }
+
+    // The ids of the tree below this node, as "id(child child(...))".
+    std::string Tree() const
+    {
+        std::string text = ToStd(mId);
+        if (!mChildren.empty())
+        {
+            text += "(";
+            for (std::size_t i = 0; i < mChildren.size(); ++i)
+            {
+                text += (i == 0 ? "" : " ") + mChildren[i]->Tree();
+            }
+            text += ")";
+        }
+        return text;
+    }
+
+    const NodeClassInfo& mRecord;
+    const IFactory* mFactory;
+    String mId;
+    std::vector<FakeNode*> mChildren;
+    UInt32 mParents = 0;
+    UInt32 mFinishFlags = 0;
+    Bool mClosed = false;
+    std::string mParameter;
+    IController* mController = nullptr;
+    std::string mSeenPath;
+    const IAppConfiguration* mSeenConfiguration = nullptr;
+    const Resource::IGraphNode* mSeenElement = nullptr;
+};
+
+inline INode* MakeTransform(const IFactory* factory)
+{
+    return new FakeNode(ClassRecord<ClassId::Transform>::GetStaticClassInfo(), factory);
+}
+inline INode* MakeNamespace(const IFactory* factory)
+{
+    return new FakeNode(ClassRecord<ClassId::Namespace>::GetStaticClassInfo(), factory);
+}
+inline IController* MakeTimeController(const IFactory*, INode* owner)
+{
+    return new FakeController(ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo(), owner);
+}
+
+// One element of a graph description, owning its children; a null child stands for an element that cannot be read.
+class FakeElement : public Resource::IGraphNode
+{
+public:
+    FakeElement(const char* className, std::vector<const Char*> pairs)
+        : mClassName(className), mAttributes(MakeAttributes(std::move(pairs)))
+    {
+    }
+    FakeElement* Add(std::unique_ptr<FakeElement> child)
+    {
+        mChildren.push_back(std::move(child));
+        return this;
+    }
+
+    String GetClassName() const override { return mClassName; }
+    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
+    const IGraphNode* GetChild(UInt32 index) const override
+    {
+        return index < mChildren.size() ? mChildren[index].get() : nullptr;
+    }
+    const IAttributes* GetAttributes() const override { return mAttributes.get(); }
+    const Resource::IGraph* GetGraph() const override { return nullptr; }
+
+    String mClassName;
+    std::unique_ptr<Util::Attributes> mAttributes;
+    std::vector<std::unique_ptr<FakeElement>> mChildren;
+};
+
+// An element with its children: Element("Transform", {"id", "a"}, Element(...), ...).
+template <class... Children>
+std::unique_ptr<FakeElement> Element(const char* className, std::vector<const Char*> pairs, Children... children)
+{
+    auto element = std::make_unique<FakeElement>(className, std::move(pairs));
+    (element->Add(std::move(children)), ...);
+    return element;
+}
+
+// A graph resource with its own parameters (the attributes of its root element).
+class FakeGraph : public Resource::IGraph
+{
+public:
+    FakeGraph(std::unique_ptr<FakeElement> root, std::unique_ptr<Util::Attributes> parameters)
+        : mRoot(std::move(root)), mParameters(std::move(parameters))
+    {
+    }
+    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
+    Resource::IObject* GetObjectInterface() override { return nullptr; }
+    const Resource::IGraphNode* GetRootNode() const override { return mRoot.get(); }
+    const IAttributes* GetRootAttributes() const override { return mParameters.get(); }
+
+    std::unique_ptr<FakeElement> mRoot;
+    std::unique_ptr<Util::Attributes> mParameters;
+};
+} // namespace Vesk::Graph::Testing

@@ -1,0 +1,431 @@
+// Building nodes and controllers from attribute lists and graph descriptions through the graph factory, with the
+// stand-in node, controller and attribute tracker of fake_graph_objects.h.
+#include "engine/core/attribute_tracker_slot.h"
+#include "engine/core/graph_factory.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/core/tests/fake_graph_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+using Code = IEnums::ResultCode;
+using Action = IEnums::ResultAction;
+
+class GraphFactoryDescriptionTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Transform, &MakeTransform));
+        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::Namespace, &MakeNamespace));
+        ASSERT_TRUE(ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &MakeTimeController));
+        ASSERT_TRUE(Factory::AttributeTrackerClass().Bind<FakeTracker>());
+        mPlatform = Util::LinkedConfigurations::Create();
+        mFactory = Factory::Create(mPlatform->GetAppConfiguration());
+        mFactory->Init();
+        gDeleted.clear();
+        gRefusePreparation = false;
+    }
+    void TearDown() override
+    {
+        gRefusePreparation = false;
+        mFactory->DeInit();
+        IFactory* factory = mFactory;
+        Factory::Destroy(factory);
+        Util::LinkedConfigurations::Destroy(mPlatform);
+    }
+
+    void SetAction(Code code, Action action) { mPlatform->GetEngineConfiguration()->SetResultAction(code, action); }
+    void Destroy(INode* node) { EXPECT_TRUE(mFactory->DestroyGraph(node)); }
+
+    IPlatformConfiguration* mPlatform = nullptr;
+    Factory* mFactory = nullptr;
+};
+
+// The lines of a printed output after each signature, in order.
+std::vector<std::string> Lines(const std::string& printed)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = printed.find('\n'); end != std::string::npos; end = printed.find('\n', start))
+    {
+        const std::string line = printed.substr(start, end - start);
+        const std::size_t text = line.find(": ");
+        lines.push_back(text == std::string::npos ? line : line.substr(text + 2));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(GraphFactoryDescriptionTest, AttributeProblemsAreJudgedByTheConfiguredActions)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<const Char*> attributes;
+        Code code;
+        Action action;
+        Bool created;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"known attributes", {"id", "lamp", "number", "3"}, Code::ATTRIBUTE_UNKNOWN_ERROR, Action::WARN, true, {}},
+        {"unknown attribute warns by default",
+         {"id", "lamp", "shiny", "yes"},
+         Code::ATTRIBUTE_UNKNOWN_ERROR,
+         Action::WARN,
+         true,
+         {"Warning: Node 'lamp', Unknown attribute 'shiny'"}},
+        {"unknown attribute aborts",
+         {"id", "lamp", "shiny", "yes"},
+         Code::ATTRIBUTE_UNKNOWN_ERROR,
+         Action::ABORT,
+         false,
+         {"Error: Node 'lamp', Unknown attribute 'shiny'"}},
+        {"unknown attribute ignored", {"shiny", "yes"}, Code::ATTRIBUTE_UNKNOWN_ERROR, Action::IGNORE, true, {}},
+        {"conversion error aborts by default",
+         {"id", "lamp", "number", "x1"},
+         Code::ATTRIBUTE_NUMBER_CONVERSION_ERROR,
+         Action::ABORT,
+         false,
+         {"Error: Node 'lamp', Failed to convert value \"x1\" for attribute \"number\" to UInt32"}},
+        {"conversion error downgraded",
+         {"id", "lamp", "number", "x1"},
+         Code::ATTRIBUTE_NUMBER_CONVERSION_ERROR,
+         Action::WARN,
+         true,
+         {"Warning: Node 'lamp', Failed to convert value \"x1\" for attribute \"number\" to UInt32"}},
+        {"reader warnings never abort",
+         {"hint", "late", "id", "lamp"},
+         Code::ATTRIBUTE_UNKNOWN_ERROR,
+         Action::ABORT,
+         true,
+         {"Warning: Node 'lamp', hint late"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetAction(c.code, c.action);
+        const auto attributes = MakeAttributes(c.attributes);
+        INode* node = nullptr;
+        const std::string printed =
+            Printed([&] { node = mFactory->CreateNode(String("Transform"), attributes.get(), nullptr); });
+        EXPECT_EQ(Lines(printed), c.lines) << printed;
+        EXPECT_EQ(node != nullptr, c.created);
+        if (node == nullptr)
+        {
+            // The half-made node is not leaked.
+            EXPECT_EQ(gDeleted, std::vector<std::string>{"lamp"});
+        }
+        else
+        {
+            Destroy(node);
+        }
+        gDeleted.clear();
+        SetAction(c.code, c.code == Code::ATTRIBUTE_UNKNOWN_ERROR ? Action::WARN : Action::ABORT);
+    }
+}
+
+TEST_F(GraphFactoryDescriptionTest, TheTrackerCarriesThePathTheParametersAndTheConfiguration)
+{
+    const auto attributes = MakeAttributes({"id", "lamp", "param", "colour"});
+    const auto parameters = MakeAttributes({"colour", "red"});
+    INode* node = mFactory->CreateNode(String("Vesk::Graph::Transform"), String("/scene/car"), attributes.get(),
+                                       parameters.get());
+    ASSERT_NE(node, nullptr);
+    auto* fake = static_cast<FakeNode*>(node);
+    EXPECT_EQ(fake->mSeenPath, "/scene/car");
+    EXPECT_EQ(fake->mSeenConfiguration, mPlatform->GetAppConfiguration());
+    EXPECT_EQ(fake->mSeenElement, nullptr);
+    EXPECT_EQ(fake->mParameter, "red");
+    // The node's include condition is not consulted outside a description.
+    const auto excluded = MakeAttributes({"include", "false"});
+    INode* kept = mFactory->CreateNode(String("Transform"), excluded.get(), nullptr);
+    EXPECT_NE(kept, nullptr);
+    Destroy(kept);
+    Destroy(node);
+
+    // Unknown and abstract classes give null without a message.
+    EXPECT_EQ(Printed(
+                  [&]
+                  {
+                      EXPECT_EQ(mFactory->CreateNode(String("Lamp"), attributes.get(), nullptr), nullptr);
+                      EXPECT_EQ(mFactory->CreateNode(String("Texture"), attributes.get(), nullptr), nullptr);
+                  }),
+              "");
+}
+
+TEST_F(GraphFactoryDescriptionTest, ARefusedPreparationEndsTheCreation)
+{
+    gRefusePreparation = true;
+    const auto attributes = MakeAttributes({"id", "lamp"});
+    std::string printed =
+        Printed([&] { EXPECT_EQ(mFactory->CreateNode(String("Transform"), attributes.get(), nullptr), nullptr); });
+    EXPECT_EQ(Lines(printed), std::vector<std::string>{"Failed to deserialize node"});
+    EXPECT_EQ(gDeleted, std::vector<std::string>{""});
+
+    // An existing node is told the same but stays.
+    gRefusePreparation = false;
+    INode* node = mFactory->CreateNode(String("Transform"));
+    gRefusePreparation = true;
+    printed = Printed([&] { EXPECT_FALSE(mFactory->DeserializeNodeAttributes(node, attributes.get(), nullptr)); });
+    EXPECT_EQ(Lines(printed), std::vector<std::string>{"Failed to deserialize node"});
+    gRefusePreparation = false;
+
+    const auto bad = MakeAttributes({"id", "lamp", "number", "x"});
+    printed = Printed([&] { EXPECT_FALSE(mFactory->DeserializeNodeAttributes(node, bad.get(), nullptr)); });
+    EXPECT_EQ(Lines(printed).size(), 1u) << printed;
+    EXPECT_EQ(static_cast<FakeNode*>(node)->GetId(), "lamp");
+    EXPECT_TRUE(mFactory->DeserializeNodeAttributes(node, String("/ui"), attributes.get(), nullptr));
+    EXPECT_EQ(static_cast<FakeNode*>(node)->mSeenPath, "/ui");
+    EXPECT_FALSE(mFactory->DeserializeNodeAttributes(nullptr, attributes.get(), nullptr));
+    Destroy(node);
+}
+
+TEST_F(GraphFactoryDescriptionTest, ControllersReadTheirAttributes)
+{
+    INode* owner = mFactory->CreateNode(String("Transform"));
+    static_cast<FakeNode*>(owner)->mId = "car";
+    const auto attributes = MakeAttributes({"speed", "3"});
+    IController* controller =
+        mFactory->CreateController(String("AnimationTimeController"), owner, attributes.get(), nullptr);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(static_cast<FakeController*>(controller)->mSpeed, "3");
+    EXPECT_TRUE(mFactory->DestroyController(controller));
+
+    SetAction(Code::ATTRIBUTE_UNKNOWN_ERROR, Action::ABORT);
+    const auto unknown = MakeAttributes({"speed", "3", "colour", "red"});
+    gDeleted.clear();
+    const std::string printed = Printed(
+        [&]
+        {
+            EXPECT_EQ(mFactory->CreateController(String("AnimationTimeController"), owner, String("/x"), unknown.get(),
+                                                 nullptr),
+                      nullptr);
+            // Abstract controller classes give null without a message.
+            EXPECT_EQ(mFactory->CreateController(String("TimeController"), owner, attributes.get(), nullptr), nullptr);
+        });
+    EXPECT_EQ(Lines(printed), std::vector<std::string>{"Error: Controller at node 'car', Unknown attribute 'colour'"});
+    EXPECT_EQ(gDeleted, std::vector<std::string>{"controller"});
+    Destroy(owner);
+}
+
+TEST_F(GraphFactoryDescriptionTest, DescriptionsBuildTheirTrees)
+{
+    using P = std::unique_ptr<FakeElement>;
+    struct Case
+    {
+        const char* what;
+        P description;
+        std::string tree;
+    };
+    Case cases[] = {
+        {"children in order",
+         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}),
+                 Element("Namespace", {"id", "b"}, Element("Transform", {"id", "b1"}))),
+         "r(a b(b1))"},
+        {"a dropped child leaves no gap and no message",
+         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a", "include", "false"}),
+                 Element("Transform", {"id", "c"})),
+         "r(c)"},
+        {"a node that builds its children itself gets none",
+         Element("Transform", {"id", "t", "template", "1"}, Element("Transform", {"id", "a"})), "t"},
+        {"a controller named in an attribute",
+         Element("Transform", {"id", "r", "controller", "AnimationTimeController"}), "r"},
+    };
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        INode* node = nullptr;
+        EXPECT_EQ(Printed([&] { node = mFactory->CreateGraphFromResourceNode(c.description.get(), nullptr); }), "");
+        ASSERT_NE(node, nullptr);
+        auto* fake = static_cast<FakeNode*>(node);
+        EXPECT_EQ(fake->Tree(), c.tree);
+        EXPECT_EQ(fake->mSeenElement, c.description.get());
+        EXPECT_EQ(fake->mSeenPath, "");
+        Destroy(node);
+    }
+    // A description whose root is dropped gives null without failing.
+    const P dropped = Element("Transform", {"include", "false"});
+    EXPECT_EQ(Printed([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(dropped.get(), nullptr), nullptr); }), "");
+}
+
+TEST_F(GraphFactoryDescriptionTest, AFailureAnywhereUnwindsTheWholeDescription)
+{
+    using P = std::unique_ptr<FakeElement>;
+    struct Case
+    {
+        const char* what;
+        P description;
+        std::vector<std::string> lines;
+    };
+    Case cases[] = {
+        {"unknown class",
+         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}), Element("Lamp", {"id", "b"})),
+         {"Failed creating node for class 'Lamp'", "Failed creating child #1"}},
+        {"deep failure shows the path",
+         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}, Element("Texture", {}))),
+         {"Failed creating node for class 'Texture'", "Failed creating child #0", "Failed creating child #0"}},
+        {"unreadable element",
+         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}), P()),
+         {"Failed getting child #1"}},
+        {"refused attribute",
+         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a", "number", "many"})),
+         {"Error: Node 'a', Failed to convert value \"many\" for attribute \"number\" to UInt32",
+          "Failed deserializing resource node for class 'Transform'", "Failed creating child #0"}},
+        {"refused child",
+         Element("Transform", {"id", "r", "closed", "1"}, Element("Transform", {"id", "a"})),
+         {"Failed adding child #0"}},
+    };
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        gDeleted.clear();
+        Bool failed = false;
+        const std::string printed = Printed(
+            [&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(c.description.get(), nullptr, failed), nullptr); });
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(Lines(printed), c.lines) << printed;
+        // Every node made on the way is destroyed, the children already added included.
+        for (const char* id : {"r", "a"})
+        {
+            EXPECT_EQ(std::count(gDeleted.begin(), gDeleted.end(), id), 1) << id;
+        }
+    }
+}
+
+TEST_F(GraphFactoryDescriptionTest, DescriptionsNestAtMostSixtyFourLevels)
+{
+    // A chain of the given number of levels, innermost first.
+    const auto chain = [](int levels)
+    {
+        auto element = Element("Transform", {"id", "leaf"});
+        for (int i = 1; i < levels; ++i)
+        {
+            element = Element("Transform", {}, std::move(element));
+        }
+        return element;
+    };
+    const auto deepest = chain(64);
+    INode* node = mFactory->CreateGraphFromResourceNode(deepest.get(), nullptr);
+    ASSERT_NE(node, nullptr);
+    Destroy(node);
+
+    const auto tooDeep = chain(65);
+    gDeleted.clear();
+    const std::string printed =
+        Printed([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(tooDeep.get(), nullptr), nullptr); });
+    const std::vector<std::string> lines = Lines(printed);
+    ASSERT_EQ(lines.size(), 65u) << printed;
+    EXPECT_EQ(lines.front(), "Graph description nested deeper than 64 levels");
+    EXPECT_EQ(lines.back(), "Failed creating child #0");
+    EXPECT_EQ(gDeleted.size(), 64u);
+}
+
+TEST_F(GraphFactoryDescriptionTest, GraphParametersJoinTheCallersWithTheCallerWinning)
+{
+    const auto callers = MakeAttributes({"colour", "red"});
+    const auto empty = MakeAttributes({});
+    const std::vector<const Char*> own = {"colour", "blue", "size", "2"};
+    struct Case
+    {
+        const char* what;
+        const char* lookedUp;
+        std::vector<const Char*> graphParameters;
+        const IAttributes* callerParameters;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {"the caller's value wins", "colour", own, callers.get(), "red"},
+        {"the graph's value stays for names the caller lacks", "size", own, callers.get(), "2"},
+        {"the graph's own when the caller has none", "colour", own, nullptr, "blue"},
+        {"the graph's own when the caller's list is empty", "colour", own, empty.get(), "blue"},
+        {"the caller's alone when the graph has none", "colour", {}, callers.get(), "red"},
+        {"nothing at all", "colour", {}, nullptr, "<none>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FakeGraph graph(
+            Element("Transform", {"id", "r", "param", c.lookedUp}, Element("Transform", {"param", "colour"})),
+            MakeAttributes(c.graphParameters));
+        INode* node = mFactory->CreateGraph(&graph, c.callerParameters);
+        ASSERT_NE(node, nullptr);
+        const auto* fake = static_cast<FakeNode*>(node);
+        EXPECT_EQ(fake->mParameter, c.seen);
+        // Children are read against the same parameters.
+        EXPECT_EQ(fake->mChildren.at(0)->mParameter, c.lookedUp == std::string("colour") ? c.seen : "red");
+        Destroy(node);
+    }
+    FakeGraph none(nullptr, MakeAttributes(own));
+    EXPECT_EQ(mFactory->CreateGraph(&none, callers.get()), nullptr);
+    EXPECT_EQ(mFactory->CreateGraph(nullptr, callers.get()), nullptr);
+}
+
+class FakeTouchable : public IMultiTouchable
+{
+public:
+    explicit FakeTouchable(ITouchableTarget* target) : mTarget(target) {}
+    ITouchableTarget* mTarget;
+};
+
+TEST_F(GraphFactoryDescriptionTest, MultiTouchablesOfTheBoundClass)
+{
+    ASSERT_TRUE(Factory::MultiTouchableClass().Bind<FakeTouchable>());
+    ITouchableTarget target;
+    IMultiTouchable* touchable = mFactory->CreateMultiTouchable(&target);
+    ASSERT_NE(touchable, nullptr);
+    EXPECT_EQ(static_cast<FakeTouchable*>(touchable)->mTarget, &target);
+    EXPECT_TRUE(mFactory->DestroyMultiTouchable(touchable));
+    EXPECT_EQ(touchable, nullptr);
+
+    class Other : public IMultiTouchable
+    {
+    };
+    Other other;
+    IMultiTouchable* foreign = &other;
+    EXPECT_EQ(Printed([&] { EXPECT_FALSE(mFactory->DestroyMultiTouchable(foreign)); }), "");
+    EXPECT_EQ(foreign, &other);
+    EXPECT_FALSE(mFactory->DestroyMultiTouchable(touchable));
+}
+
+class OtherTracker : public FakeTracker
+{
+public:
+    using FakeTracker::FakeTracker;
+};
+
+TEST(AttributeTrackerSlotTest, EmptyUntilATrackerClassLands)
+{
+    AttributeTrackerSlot slot;
+    const auto attributes = MakeAttributes({"id", "a"});
+    EXPECT_FALSE(slot.IsBound());
+    EXPECT_EQ(slot.Create(nullptr, nullptr, String("/p"), attributes.get(), nullptr), nullptr);
+    const auto element = Element("Transform", {});
+    EXPECT_EQ(slot.Create(nullptr, nullptr, element.get(), nullptr), nullptr);
+
+    EXPECT_TRUE(slot.Bind<FakeTracker>());
+    EXPECT_TRUE(slot.Bind<FakeTracker>());
+    EXPECT_FALSE(slot.Bind<OtherTracker>());
+    const AttributeTrackerSlot::Tracker fromList =
+        slot.Create(nullptr, nullptr, String("/p"), attributes.get(), nullptr);
+    ASSERT_NE(fromList, nullptr);
+    EXPECT_EQ(dynamic_cast<OtherTracker*>(fromList.get()), nullptr);
+    slot.SetCurrentIndex(*fromList, 1);
+    EXPECT_EQ(fromList->GetCurrentIndex(), 1u);
+    const AttributeTrackerSlot::Tracker fromElement = slot.Create(nullptr, nullptr, element.get(), nullptr);
+    ASSERT_NE(fromElement, nullptr);
+    EXPECT_EQ(fromElement->GetResourceNode(), element.get());
+    EXPECT_EQ(fromElement->GetAttributes(), element->GetAttributes());
+}
+} // namespace
+} // namespace Vesk::Graph
