@@ -1,9 +1,8 @@
 #include "engine/base/enum_items.h"
 
 #include "engine/base/enum_item_tables.h"
-
-#include <string_view>
-#include <unordered_map>
+#include "engine/base/map.h"
+#include "engine/base/string.h"
 
 namespace Vesk::IEnums
 {
@@ -12,30 +11,26 @@ using namespace ItemTables;
 namespace
 {
 // Shader resources map names back to items while packages load on the loader thread, so each map is built once
-// under the function-local static guard. Keys view the static name texts.
-template <typename Item> using NameMap = std::unordered_map<std::string_view, Item>;
+// under the function-local static guard; afterwards it is only read.
+template <typename Item> using NameMap = Map<String, Item>;
 
 template <typename Item> void AddNames(NameMap<Item>& map, const Char* name, const Char* arrayName, Item item)
 {
-    // The earliest item wins, as in the engine's insertion-ordered maps.
+    // Adding does not look for an existing key; a lookup answers with the earliest item.
     if (name != nullptr)
     {
-        map.emplace(name, item);
+        map.Add(String(name), item);
     }
     if (arrayName != nullptr)
     {
-        map.emplace(arrayName, item);
+        map.Add(String(arrayName), item);
     }
 }
 
 template <typename Item> Item FindName(const NameMap<Item>& map, const Char* name, Item custom)
 {
-    if (name == nullptr)
-    {
-        return custom;
-    }
-    auto found = map.find(std::string_view(name));
-    return found == map.end() ? custom : found->second;
+    const Item* found = map.FindValue(name != nullptr ? String(name) : String());
+    return found != nullptr ? *found : custom;
 }
 
 const ConstantBufferRow* FindConstantBuffer(ConstantBufferItem item)
@@ -71,7 +66,8 @@ ShaderVariablePrecision GetAttributeItemPrecision(AttributeItem item)
 
 AttributeItem GetAttributeItem(const Char* name)
 {
-    static const NameMap<AttributeItem> map = [] {
+    static const NameMap<AttributeItem> map = []
+    {
         NameMap<AttributeItem> names;
         for (UInt32 i = 0; i < kAttributeCount; ++i)
         {
@@ -96,7 +92,8 @@ const Char* GetConstantBufferItemArrayName(ConstantBufferItem item)
 
 ConstantBufferItem GetConstantBufferItem(const Char* name)
 {
-    static const NameMap<ConstantBufferItem> map = [] {
+    static const NameMap<ConstantBufferItem> map = []
+    {
         NameMap<ConstantBufferItem> names;
         for (UInt32 i = 0; i < kConstantBufferCount; ++i)
         {
@@ -140,7 +137,8 @@ const Char* GetUniformItemArrayName(UniformItem item)
 
 UniformItem GetUniformItem(const Char* name)
 {
-    static const NameMap<UniformItem> map = [] {
+    static const NameMap<UniformItem> map = []
+    {
         NameMap<UniformItem> names;
         for (UInt32 i = 0; i < kUniformCount; ++i)
         {

@@ -14,23 +14,29 @@ constexpr UInt32 kLegacyPvrtc = 24;
 constexpr UInt32 kLegacyEtc1 = 25;
 } // namespace
 
-FeatureSet::FeatureSet() : mSupported(kInitialWords, 0u)
+FeatureSet::FeatureSet()
 {
+    GrowToCover(mSupported, kInitialWords * 32 - 1);
 }
 
 void FeatureSet::GrowToCover(Bits& bits, UInt32 bit)
 {
-    UInt32 word = bit / 32;
-    if (word >= bits.size())
+    const SInt32 word = static_cast<SInt32>(bit / 32);
+    if (word >= bits.GetCount())
     {
-        bits.resize(word + 1, 0u);
+        const SInt32 oldCount = bits.GetCount();
+        bits.SetCount(word + 1);
+        for (SInt32 i = oldCount; i <= word; ++i)
+        {
+            bits[i] = 0;
+        }
     }
 }
 
 bool FeatureSet::IsSet(const Bits& bits, UInt32 bit)
 {
-    UInt32 word = bit / 32;
-    return word < bits.size() && (bits[word] >> (bit % 32) & 1u) != 0;
+    const SInt32 word = static_cast<SInt32>(bit / 32);
+    return word < bits.GetCount() && (bits[word] >> (bit % 32) & 1u) != 0;
 }
 
 void FeatureSet::SetFeatureSupported(IEnums::Feature feature, bool supported)
@@ -41,13 +47,14 @@ void FeatureSet::SetFeatureSupported(IEnums::Feature feature, bool supported)
         return;
     }
     GrowToCover(mSupported, bit);
+    const SInt32 word = static_cast<SInt32>(bit / 32);
     if (supported)
     {
-        mSupported[bit / 32] |= 1u << (bit % 32);
+        mSupported[word] |= 1u << (bit % 32);
     }
     else
     {
-        mSupported[bit / 32] &= ~(1u << (bit % 32));
+        mSupported[word] &= ~(1u << (bit % 32));
     }
 }
 
@@ -60,7 +67,7 @@ void FeatureSet::SetFeatureOverride(IEnums::Feature feature, bool enable)
     }
     Bits& bits = enable ? mForcedOn : mForcedOff;
     GrowToCover(bits, bit);
-    bits[bit / 32] |= 1u << (bit % 32);
+    bits[static_cast<SInt32>(bit / 32)] |= 1u << (bit % 32);
 }
 
 bool FeatureSet::IsFeatureAvailable(IEnums::Feature feature) const

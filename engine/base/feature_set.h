@@ -3,9 +3,8 @@
 // thread, read-only afterwards; it takes no locks.
 #pragma once
 
+#include "engine/base/array.h"
 #include "engine/base/i_feature_set.h"
-
-#include <vector>
 
 namespace Vesk::Util
 {
@@ -21,7 +20,7 @@ public:
     bool IsFeatureAvailable(IEnums::Feature feature) const override;
 
 private:
-    using Bits = std::vector<UInt32>;
+    using Bits = Array<UInt32>;
 
     static void GrowToCover(Bits& bits, UInt32 bit);
     static bool IsSet(const Bits& bits, UInt32 bit);

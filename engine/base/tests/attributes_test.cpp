@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace Vesk::Util
@@ -414,6 +415,147 @@ TEST(AttributesTest, BracesNameParameters)
     Bool failed = false;
     EXPECT_FALSE(parameters.Evaluate("width + 1", result, failed));
     EXPECT_TRUE(failed);
+}
+
+// The failure text of each single-value type, in the Result form and printed by the flag form.
+TEST(AttributesTest, ConversionFailureTextsOfEveryType)
+{
+    List list{{"v", "1x"}};
+    struct Case
+    {
+        const char* type;
+        std::function<Bool(Result&)> byResult;
+        std::function<Bool(Bool&)> byFlag;
+    };
+    SInt32 s = 3;
+    UInt32 u = 3;
+    Float f = 3.0f;
+    Double d = 3.0;
+    Bool b = true;
+    const Case cases[] = {
+        {"SInt32", [&](Result& r) { return list.GetValue("v", nullptr, s, r); },
+         [&](Bool& failed) { return list.GetValue("v", nullptr, s, failed); }},
+        {"UInt32", [&](Result& r) { return list.GetValue("v", nullptr, u, r); },
+         [&](Bool& failed) { return list.GetValue("v", nullptr, u, failed); }},
+        {"Float", [&](Result& r) { return list.GetValue("v", nullptr, f, r); },
+         [&](Bool& failed) { return list.GetValue("v", nullptr, f, failed); }},
+        {"Double", [&](Result& r) { return list.GetValue("v", nullptr, d, r); },
+         [&](Bool& failed) { return list.GetValue("v", nullptr, d, failed); }},
+        {"Bool", [&](Result& r) { return list.GetValue("v", nullptr, b, r); },
+         [&](Bool& failed) { return list.GetValue("v", nullptr, b, failed); }},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string expected = std::string("Failed to convert value \"1x\" for attribute \"v\" to ") + c.type;
+        Result result;
+        EXPECT_FALSE(c.byResult(result)) << c.type;
+        EXPECT_EQ(expected, Errors(result));
+        EXPECT_EQ(5, result.GetErrorCode(0));
+
+        Bool failed = false;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.byFlag(failed)) << c.type;
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(failed) << c.type;
+        EXPECT_NE(std::string::npos, printed.find(expected)) << printed;
+    }
+    EXPECT_EQ(3, s);
+    EXPECT_EQ(3u, u);
+    EXPECT_EQ(3.0f, f);
+    EXPECT_EQ(3.0, d);
+    EXPECT_TRUE(b);
+}
+
+// The angle and colour-component flag forms fail quietly; their warnings print but leave the flag alone.
+TEST(AttributesTest, AngleAndComponentFlagForms)
+{
+    List list{{"angle", "3 grad"}, {"red", "xi"}, {"bare", "0.5"}, {"bits", "2,40"}};
+    Bool failed = false;
+    Double angle = 7.0;
+    Float red = 7.0f;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(list.GetAngleValue("angle", nullptr, angle, failed));
+    EXPECT_FALSE(list.GetColorValue("red", nullptr, red, failed));
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(7.0, angle);
+    EXPECT_EQ(7.0f, red);
+
+    failed = false;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(list.GetColorValue("bare", nullptr, red, failed));
+    EXPECT_TRUE(list.GetAngleValue("bare", nullptr, angle, failed));
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(0.5f, red);
+    EXPECT_EQ(0.5, angle);
+    EXPECT_NE(std::string::npos, warnings.find("Warning: no type specified for attribute \"bare\" with value "
+                                               "\"0.5\", use postfix 'f' for float, 'i' for integer, or 'h' for "
+                                               "hex. Assuming float."));
+    EXPECT_NE(std::string::npos, warnings.find("Warning: no unit specified for attribute \"bare\""));
+
+    UInt32 mask = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(list.GetBitsToSet("bits", nullptr, mask, failed));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Bit number 40 out of range"));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(4u, mask);
+}
+
+// A buffer read that fails keeps the elements before the failing piece and leaves the count alone.
+TEST(AttributesTest, BufferReadsStopAtTheFailingPiece)
+{
+    List list{{"v", "1.5, 2.5, x, 4"}, {"angles", "90d,,oops"}, {"short", "1,2,3"}};
+    Result result;
+    Float values[4] = {-1, -1, -1, -1};
+    UInt32 numRead = 99;
+    EXPECT_FALSE(list.GetValuesByIndex(0, nullptr, values, 4, result, &numRead));
+    EXPECT_EQ(1.5f, values[0]);
+    EXPECT_EQ(2.5f, values[1]);
+    EXPECT_EQ(-1.0f, values[2]);
+    EXPECT_EQ(99u, numRead);
+    EXPECT_EQ("Failed to convert value \"x\" for attribute \"v\" to Float", Errors(result));
+
+    // Angle lists report under their output type and give no missing-unit warning.
+    Result angleResult;
+    Double angles[3] = {-1, -1, -1};
+    EXPECT_FALSE(list.GetAngleValuesByIndex(1, nullptr, angles, 3, angleResult, &numRead));
+    EXPECT_DOUBLE_EQ(3.141592653589793 / 2, angles[0]);
+    EXPECT_EQ(-1.0, angles[1]);
+    EXPECT_EQ("Failed to convert value \"oops\" for attribute \"angles\" to Double", Errors(angleResult));
+    EXPECT_EQ(0u, angleResult.GetNumberOfWarnings());
+
+    // Pieces beyond the capacity are ignored.
+    SInt32 two[2] = {0, 0};
+    EXPECT_TRUE(list.GetValuesByIndex(2, nullptr, two, 2, result, &numRead));
+    EXPECT_EQ(2u, numRead);
+    EXPECT_EQ(2, two[1]);
+}
+
+TEST(AttributesTest, PairsAndCopies)
+{
+    const Char* pairs[] = {"a", "1", "b.c", nullptr, "d", "4", nullptr, "ignored"};
+    Attributes list(pairs);
+    ASSERT_EQ(4u, list.GetNumberOfAttributes());
+    EXPECT_STREQ("", list.GetFullAttributeValue(2));
+    EXPECT_STREQ("4", list.GetFullAttributeValue(3));
+
+    List parameters{{"p", "1"}};
+    list.AddParameters(&parameters);
+    Result result;
+    SInt32 value = 0;
+    ASSERT_TRUE(list.GetValue("a", nullptr, value, result));
+
+    // A full copy takes every entry with a value, whether used or not, and starts unused.
+    Attributes copy(list, false);
+    ASSERT_EQ(4u, copy.GetNumberOfAttributes());
+    EXPECT_STREQ("b.c", copy.GetFullAttributeName(2).Begin());
+    EXPECT_FALSE(copy.IsAttributeUsed(0));
+    EXPECT_EQ(&parameters, copy.GetParameters(0));
+
+    EXPECT_TRUE(copy.Clear());
+    EXPECT_EQ(0u, copy.GetNumberOfParameters());
+    EXPECT_EQ(0u, copy.GetNumberOfUnusedAttributes());
 }
 
 TEST(AttributesTest, OutOfRangeIndexes)

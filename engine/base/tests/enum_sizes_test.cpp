@@ -34,11 +34,19 @@ TEST(PixelFormatSizes, DataSizesOfThePartsExamples)
         UInt32 width, height, bytes;
     };
     const Case cases[] = {
-        {"PVRTC_RGB_4BPPV1", 1, 1, 32},   {"PVRTC_RGBA_2BPPV1", 16, 16, 64}, {"ASTC_RGBA_10X6", 100, 50, 1440},
-        {"BC1_RGB_4BPP", 5, 3, 16},       {"R8_G8_B8", 3, 2, 18},            {"D24_S8", 2, 2, 16},
-        {"PVRTC_SRGBA_2BPPV1", 0, 0, 32}, {"ETC1_RGB_4BPP", 0, 0, 8},        {"BC7_RGBA_8BPP", 0, 0, 16},
-        {"UNDEFINED", 64, 64, 0},          {"R8_G8_B8_A8", 0, 0, 0},
-        {"RF32_GF32_BF32_AF32", 3, 5, 240}, {"ASTC_HDR_RGBA_12X12", 13, 12, 32},
+        {"PVRTC_RGB_4BPPV1", 1, 1, 32},
+        {"PVRTC_RGBA_2BPPV1", 16, 16, 64},
+        {"ASTC_RGBA_10X6", 100, 50, 1440},
+        {"BC1_RGB_4BPP", 5, 3, 16},
+        {"R8_G8_B8", 3, 2, 18},
+        {"D24_S8", 2, 2, 16},
+        {"PVRTC_SRGBA_2BPPV1", 0, 0, 32},
+        {"ETC1_RGB_4BPP", 0, 0, 8},
+        {"BC7_RGBA_8BPP", 0, 0, 16},
+        {"UNDEFINED", 64, 64, 0},
+        {"R8_G8_B8_A8", 0, 0, 0},
+        {"RF32_GF32_BF32_AF32", 3, 5, 240},
+        {"ASTC_HDR_RGBA_12X12", 13, 12, 32},
     };
     for (const Case& c : cases)
     {
@@ -217,9 +225,9 @@ TEST(TypeSizes, UniformConstantVaryingAndIndexTypes)
     {
         UInt32 value, bytes, uniformComponents, constantComponents;
     };
-    const Case cases[] = {{0, 0, 0, 0},   {1, 4, 1, 1},   {4, 16, 4, 4},  {5, 4, 1, 1},   {8, 16, 4, 4},
-                          {9, 16, 4, 4},  {10, 36, 9, 9}, {11, 64, 16, 16}, {12, 4, 1, 1}, {13, 4, 1, 2},
-                          {14, 4, 1, 3},  {15, 4, 1, 4},  {16, 0, 0, 0}};
+    const Case cases[] = {{0, 0, 0, 0},  {1, 4, 1, 1},   {4, 16, 4, 4},    {5, 4, 1, 1},  {8, 16, 4, 4},
+                          {9, 16, 4, 4}, {10, 36, 9, 9}, {11, 64, 16, 16}, {12, 4, 1, 1}, {13, 4, 1, 2},
+                          {14, 4, 1, 3}, {15, 4, 1, 4},  {16, 0, 0, 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.value);
@@ -241,4 +249,127 @@ TEST(TypeSizes, UniformConstantVaryingAndIndexTypes)
     EXPECT_EQ(GetIndexTypeByteSize(IndexType::UINT32), sizeof(std::uint32_t));
     EXPECT_EQ(GetIndexTypeByteSize(IndexType::UNDEFINED), 0u);
     EXPECT_EQ(GetIndexTypeByteSize(static_cast<IndexType>(4)), 0u);
+}
+
+// Every uncompressed format, row by row, with its frame-buffer formats in both directions.
+TEST(PixelFormatSizes, EveryUncompressedFormat)
+{
+    enum Class
+    {
+        None,
+        Color,
+        Depth,
+        Stencil,
+        DepthStencil
+    };
+    using CB = ColorBufferFormat;
+    using DB = DepthBufferFormat;
+    using SB = StencilBufferFormat;
+    struct Row
+    {
+        const Char* name;
+        UInt32 bytes, channel, components;
+        bool alpha;
+        Class type;
+        bool srgbOrFloat;
+        CB color;
+        DB depth;
+        SB stencil;
+    };
+    const Row rows[] = {
+        {"UNDEFINED", 0, 0, 0, false, None, false, CB(0), DB(0), SB(0)},
+        {"L8", 1, 1, 1, false, Color, false, CB(0), DB(0), SB(0)},
+        {"A8", 1, 1, 1, true, Color, false, CB(0), DB(0), SB(0)},
+        {"L8_A8", 2, 1, 2, true, Color, false, CB(0), DB(0), SB(0)},
+        {"R8", 1, 1, 1, false, Color, false, CB::R8, DB(0), SB(0)},
+        {"R8_G8", 2, 1, 2, false, Color, false, CB::R8_G8, DB(0), SB(0)},
+        {"R8_G8_B8", 3, 1, 3, false, Color, false, CB::R8_G8_B8, DB(0), SB(0)},
+        {"R5_G6_B5", 2, 0, 3, false, Color, false, CB::R5_G6_B5, DB(0), SB(0)},
+        {"R8_G8_B8_A8", 4, 1, 4, true, Color, false, CB::R8_G8_B8_A8, DB(0), SB(0)},
+        {"B8_G8_R8_A8", 4, 1, 4, true, Color, false, CB(0), DB(0), SB(0)},
+        {"A8_B8_G8_R8", 4, 1, 4, true, Color, false, CB(0), DB(0), SB(0)},
+        {"A8_R8_G8_B8", 4, 1, 4, true, Color, false, CB(0), DB(0), SB(0)},
+        {"R5_G5_B5_A1", 2, 0, 4, true, Color, false, CB::R5_G5_B5_A1, DB(0), SB(0)},
+        {"R4_G4_B4_A4", 2, 0, 4, true, Color, false, CB::R4_G4_B4_A4, DB(0), SB(0)},
+        {"SL8", 1, 1, 1, false, Color, true, CB(0), DB(0), SB(0)},
+        {"SL8_A8", 2, 1, 2, true, Color, true, CB(0), DB(0), SB(0)},
+        {"SR8", 1, 1, 1, false, Color, true, CB(0), DB(0), SB(0)},
+        {"SR8_SG8", 2, 1, 2, false, Color, true, CB(0), DB(0), SB(0)},
+        {"SR8_SG8_SB8", 3, 1, 3, false, Color, true, CB(0), DB(0), SB(0)},
+        {"SR8_SG8_SB8_A8", 4, 1, 4, true, Color, true, CB(0), DB(0), SB(0)},
+        {"LF16", 2, 2, 1, false, Color, true, CB(0), DB(0), SB(0)},
+        {"AF16", 2, 2, 1, true, Color, false, CB(0), DB(0), SB(0)},
+        {"LF16_AF16", 4, 2, 2, true, Color, true, CB(0), DB(0), SB(0)},
+        {"RF16", 2, 2, 1, false, Color, true, CB::RF16, DB(0), SB(0)},
+        {"RF16_GF16", 4, 2, 2, false, Color, true, CB::RF16_GF16, DB(0), SB(0)},
+        {"RF16_GF16_BF16", 6, 2, 3, false, Color, true, CB::RF16_GF16_BF16, DB(0), SB(0)},
+        {"RF16_GF16_BF16_AF16", 8, 2, 4, true, Color, true, CB::RF16_GF16_BF16_AF16, DB(0), SB(0)},
+        {"LF32", 4, 4, 1, false, Color, true, CB(0), DB(0), SB(0)},
+        {"AF32", 4, 4, 1, true, Color, false, CB(0), DB(0), SB(0)},
+        {"LF32_AF32", 8, 4, 2, true, Color, true, CB(0), DB(0), SB(0)},
+        {"RF32", 4, 4, 1, false, Color, true, CB::RF32, DB(0), SB(0)},
+        {"RF32_GF32", 8, 4, 2, false, Color, true, CB::RF32_GF32, DB(0), SB(0)},
+        {"RF32_GF32_BF32", 12, 4, 3, false, Color, true, CB::RF32_GF32_BF32, DB(0), SB(0)},
+        {"RF32_GF32_BF32_AF32", 16, 4, 4, true, Color, true, CB::RF32_GF32_BF32_AF32, DB(0), SB(0)},
+        {"RF11_GF11_BF10", 4, 0, 3, false, Color, true, CB(22), DB(0), SB(0)},
+        {"D16", 2, 2, 1, false, Depth, false, CB(0), DB::D16, SB(0)},
+        {"D32", 4, 4, 1, false, Depth, false, CB(0), DB::D32, SB(0)},
+        {"DF32", 4, 4, 1, false, Depth, false, CB(0), DB::DF32, SB(0)},
+        {"S8", 1, 1, 1, false, Stencil, false, CB(0), DB(0), SB::S8},
+        {"D24_S8", 4, 0, 2, false, DepthStencil, false, CB(0), DB::D24_S8, SB::D24_S8},
+        {"DF32_S8", 8, 0, 2, false, DepthStencil, false, CB(0), DB::DF32_S8, SB::DF32_S8},
+        {"Y8", 1, 1, 1, false, Color, false, CB(0), DB(0), SB(0)},
+        {"U8", 1, 1, 1, false, Color, false, CB(0), DB(0), SB(0)},
+        {"V8", 1, 1, 1, false, Color, false, CB(0), DB(0), SB(0)},
+        {"U8_V8", 2, 1, 2, false, Color, false, CB(0), DB(0), SB(0)},
+        {"V8_U8", 2, 1, 2, false, Color, false, CB(0), DB(0), SB(0)},
+    };
+    ASSERT_EQ(sizeof(rows) / sizeof(rows[0]), 46u);
+    for (UInt32 v = 0; v < 46; ++v)
+    {
+        const Row& row = rows[v];
+        SCOPED_TRACE(row.name);
+        const PixelFormat format = static_cast<PixelFormat>(v);
+        EXPECT_EQ(NameOf(format), row.name);
+        EXPECT_EQ(GetPixelFormatByteSize(format), row.bytes);
+        EXPECT_EQ(GetPixelFormatRowByteSize(format, 7), row.bytes * 7);
+        EXPECT_EQ(GetPixelFormatDataSize(format, 7, 3), row.bytes * 21);
+        EXPECT_EQ(Util::GetPixelFormatChannelSize(format), row.channel);
+        EXPECT_EQ(GetPixelFormatComponentCount(format), row.components);
+        EXPECT_EQ(HasPixelFormatAlpha(format), row.alpha);
+        EXPECT_EQ(IsPixelFormatColor(format), row.type == Color);
+        EXPECT_EQ(IsPixelFormatDepth(format), row.type == Depth || row.type == DepthStencil);
+        EXPECT_EQ(IsPixelFormatStencil(format), row.type == Stencil || row.type == DepthStencil);
+        EXPECT_EQ(IsPixelFormatSrgbOrFloat(format), row.srgbOrFloat);
+        EXPECT_FALSE(IsPixelFormatCompressed(format));
+        EXPECT_EQ(GetColorBufferFormatFromPixelFormat(format), row.color);
+        EXPECT_EQ(GetDepthBufferFormatFromPixelFormat(format), row.depth);
+        EXPECT_EQ(GetStencilBufferFormatFromPixelFormat(format), row.stencil);
+        if (row.color != CB(0))
+        {
+            EXPECT_EQ(GetPixelFormatFromColorBufferFormat(row.color), format);
+        }
+        if (row.stencil != SB(0))
+        {
+            EXPECT_EQ(GetPixelFormatFromStencilBufferFormat(row.stencil), format);
+        }
+    }
+}
+
+// Which block-compressed formats carry alpha: the RGBA forms of PVRTC, BC1, BC2, BC3 and BC7, the ETC2 forms
+// with alpha, and every ASTC format.
+TEST(PixelFormatSizes, CompressedFormatsWithAlpha)
+{
+    const UInt32 withAlpha[] = {48, 49, 52, 53, 61, 62, 63, 64, 109, 110, 111, 112, 113, 114, 119, 120};
+    for (UInt32 v = 46; v <= 124; ++v)
+    {
+        const PixelFormat format = static_cast<PixelFormat>(v);
+        bool expected = v >= 65 && v <= 106;
+        for (UInt32 a : withAlpha)
+        {
+            expected = expected || a == v;
+        }
+        EXPECT_EQ(HasPixelFormatAlpha(format), expected) << NameOf(format);
+    }
+    EXPECT_FALSE(HasPixelFormatAlpha(static_cast<PixelFormat>(125)));
 }

@@ -1,6 +1,8 @@
 #include "engine/resource/evaluator.h"
+#include "engine/resource/evaluator_expression.h"
 #include "engine/resource/evaluator_functions.h"
 
+#include "engine/base/enum.h"
 #include "engine/base/interpolate.h"
 #include "engine/base/tt800.h"
 
@@ -312,6 +314,66 @@ TEST(EvaluatorBuiltinsTest, EasingCurves)
         EXPECT_NEAR(0.5, Math::Interpolate(curve, 0.5), 1e-9) << curve;
     }
     EXPECT_LT(Math::Interpolate(26, 0.3), 0.0);
+}
+// Every name of the Interpolation enum, aliases included, selects the curve of its value.
+TEST(EvaluatorBuiltinsTest, InterpolationTakesEveryEnumName)
+{
+    const auto& curves = IEnums::GetInterpolationEnum();
+    ASSERT_EQ(43u, curves.GetCount());
+    for (UInt32 i = 0; i < curves.GetCount(); ++i)
+    {
+        const std::string name = curves.GetNameAt(i).Begin();
+        String result;
+        ASSERT_TRUE(Evaluate("Interpolation('" + name + "', 0.3)", result)) << name;
+        EXPECT_EQ(Fixed(Math::Interpolate(curves.GetValueAt(i), 0.3)), result.Begin()) << name;
+    }
+    String result;
+    EXPECT_FALSE(Evaluate("Interpolation('HERMITE', 0.3)", result));
+    EXPECT_FALSE(Evaluate("Interpolation(' LINEAR', 0.3)", result));
+}
+
+// The argument handle evaluates exactly the arguments a function asks for, in order.
+TEST(EvaluatorBuiltinsTest, HandleEvaluatesOnlyTheRequestedArguments)
+{
+    EvaluatorFunctions functions;
+    EvaluatorFunctionEntry* entry = functions.Add(String("Middle"));
+    ASSERT_NE(nullptr, entry);
+    EXPECT_EQ(nullptr, functions.Add(String("Middle")));
+    entry->minimum = 3;
+    entry->maximum = 3;
+    // Adds arguments 1 and 2; argument 0 must not be touched.
+    entry->function = [](EvaluatorFunction::Handle& arguments, EvaluatorValue& result)
+    {
+        EvaluatorValue values[2];
+        if (arguments.GetNumberOfArguments() != 3 || !arguments.EvaluateArguments(1, 2, values) ||
+            !EvaluatorValue::ConvertAll(EvaluatorValue::TYPE_SINT32, values, 2))
+        {
+            return false;
+        }
+        result.SetSInt32(values[0].GetSInt32() + values[1].GetSInt32());
+        return true;
+    };
+
+    struct
+    {
+        const char* text;
+        const char* result; // null: the evaluation fails
+    } cases[] = {
+        {"n = 0; Middle(n = n + 1, 2, 3); n", "0"},
+        {"Middle(undefined, 2, 3)", "5"},
+        {"Middle(1, 2, undefined)", nullptr},
+        {"n = 0; Middle(0, n = n + 10, n * 2)", "30"},
+    };
+    for (const auto& c : cases)
+    {
+        EvaluatorExpression expression;
+        expression.AddFunctions(&functions);
+        const std::string prepared = std::string(c.text) + ";";
+        ASSERT_TRUE(expression.Parse(String(prepared.c_str()))) << c.text;
+        String result;
+        EXPECT_EQ(c.result != nullptr, expression.Evaluate(result)) << c.text;
+        EXPECT_STREQ(c.result != nullptr ? c.result : "", result.Begin()) << c.text;
+    }
 }
 } // namespace
 } // namespace Vesk::Util

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Vesk::Util
 {
 namespace
@@ -182,6 +184,37 @@ TEST(EvaluatorVariablesTest, BuiltInConstants)
     EXPECT_STREQ("3.141593", pi->GetString().Begin());
     EXPECT_EQ(pi->GetDouble(), constants.Find(String("Vesk::Math::PI"))->GetDouble());
     EXPECT_EQ(25.4, constants.Find(String("Math::INCHES_TO_MM"))->GetDouble());
+}
+// Every constant under its three names, against the closed form it stands for.
+TEST(EvaluatorVariablesTest, BuiltInConstantsAgainstClosedForms)
+{
+    const double pi = std::acos(-1.0);
+    const struct
+    {
+        const char* name;
+        double value;
+    } constants[] = {
+        {"E", std::exp(1.0)},       {"PI", pi},
+        {"TWO_PI", 2 * pi},         {"HALF_PI", pi / 2},
+        {"INV_PI", 1 / pi},         {"INV_TWO_PI", 1 / (2 * pi)},
+        {"INV_HALF_PI", 2 / pi},    {"DEG_TO_RAD", pi / 180},
+        {"RAD_TO_DEG", 180 / pi},   {"MM_TO_CM", 0.1},
+        {"CM_TO_MM", 10.0},         {"MM_TO_INCHES", 1 / 25.4},
+        {"CM_TO_INCHES", 1 / 2.54}, {"INCHES_TO_MM", 25.4},
+        {"INCHES_TO_CM", 2.54},
+    };
+    const EvaluatorVariables& set = EvaluatorVariables::GetBuiltInConstants();
+    for (const auto& constant : constants)
+    {
+        for (const std::string prefix : {"Vesk::Math::", "Math::", ""})
+        {
+            const std::string name = prefix + constant.name;
+            const EvaluatorValue* value = set.Find(String(name.c_str()));
+            ASSERT_NE(nullptr, value) << name;
+            EXPECT_EQ(EvaluatorValue::TYPE_DOUBLE, value->GetType()) << name;
+            EXPECT_DOUBLE_EQ(constant.value, value->GetDouble()) << name;
+        }
+    }
 }
 } // namespace
 } // namespace Vesk::Util

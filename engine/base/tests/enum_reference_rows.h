@@ -1,0 +1,948 @@
+// The rows of every enum type of Vesk::IEnums as the engine documents them: type name, named rows in table
+// order and the default value. Written out on its own, apart from the enum lists the registry is built from,
+// so that a slip in either shows as a difference.
+#pragma once
+
+#include "engine/base/types.h"
+
+namespace EnumReference
+{
+struct Row
+{
+    const char* name;
+    Vesk::UInt32 value;
+};
+
+struct Table
+{
+    const char* type;
+    Vesk::UInt32 defaultValue;
+    const Row* rows;
+    Vesk::UInt32 rowCount;
+};
+
+// clang-format off
+inline constexpr Row kAlignmentX[] = {
+    {"UNDEFINED", 0}, {"LEFT", 1}, {"CENTER", 2}, {"RIGHT", 3}, {"NEGATIVE", 1}, {"POSITIVE", 3},
+};
+inline constexpr Row kAlignmentY[] = {
+    {"UNDEFINED", 0}, {"TOP", 3}, {"CENTER", 2}, {"BOTTOM", 1}, {"NEGATIVE", 1}, {"POSITIVE", 3},
+};
+inline constexpr Row kAlignmentZ[] = {
+    {"UNDEFINED", 0}, {"BACK", 1}, {"CENTER", 2}, {"FRONT", 3}, {"NEGATIVE", 1}, {"POSITIVE", 3},
+};
+inline constexpr Row kAluOperation[] = {
+    {"COPY", 0}, {"REPLACE", 1}, {"ADD", 2}, {"SUBTRACT", 3}, {"SUBTRACT_REVERSE", 4}, {"MULTIPLY", 5},
+    {"DIVIDE", 6}, {"DIVIDE_REVERSE", 7}, {"MAP", 8}, {"MAP_CLAMPED", 9}, {"LESS", 10}, {"LESS_OR_EQUAL", 11},
+    {"GREATER", 12}, {"GREATER_OR_EQUAL", 13}, {"EQUAL", 14}, {"NOT_EQUAL", 15}, {"NEGATE", 16}, {"INVERT", 17},
+    {"AND", 18}, {"OR", 19}, {"XOR", 20},
+};
+inline constexpr Row kAngleMeasure[] = {
+    {"RADIANS", 0}, {"DEGREES", 1},
+};
+inline constexpr Row kAnimationKey[] = {
+    {"NONE", 0}, {"ACTIVE", 1}, {"VISIBLE", 2}, {"INDEX", 4}, {"DEPTH_ORDER", 8}, {"ALPHA", 16}, {"VOLUME", 32},
+    {"TIME", 64}, {"AMBIENT_COLOR", 128}, {"DIFFUSE_COLOR", 256}, {"SPECULAR_COLOR", 512}, {"EMISSIVE_COLOR", 1024},
+    {"POSITION", 2048}, {"ROTATION", 4096}, {"SCALE", 8192}, {"BLEND_FACTOR", 16384}, {"POSITION_X", 32768},
+    {"POSITION_Y", 0x10000}, {"POSITION_Z", 0x20000}, {"ROTATION_X", 0x40000}, {"ROTATION_Y", 0x80000},
+    {"ROTATION_Z", 0x100000}, {"SCALE_X", 0x200000}, {"SCALE_Y", 0x400000}, {"SCALE_Z", 0x800000},
+    {"ALL", 0xFFFFFFFF},
+};
+inline constexpr Row kAnimationState[] = {
+    {"STOPPED", 0}, {"PAUSED", 1}, {"RUNNING_FORWARD", 2}, {"RUNNING_BACKWARD", 3},
+};
+inline constexpr Row kAppRunState[] = {
+    {"DEFAULT", 0}, {"RUNNING", 1}, {"PAUSED", 2}, {"SUSPENDED", 3},
+};
+inline constexpr Row kAttributeItem[] = {
+    {"COORD", 0}, {"NORMAL", 1}, {"BINORMAL", 2}, {"TANGENT", 3}, {"COLOR", 4}, {"TEXCOORD_0", 5},
+    {"TEXCOORD_1", 6}, {"TEXCOORD_2", 7}, {"TEXCOORD_3", 8}, {"TEXCOORD_4", 9}, {"TEXCOORD_5", 10},
+    {"TEXCOORD_6", 11}, {"TEXCOORD_7", 12}, {"BONE_INDICES", 13}, {"BONE_WEIGHTS", 14}, {"CUSTOM", 15},
+};
+inline constexpr Row kAttributeType[] = {
+    {"UNDEFINED", 0}, {"FLOAT", 1}, {"FLOAT_VECTOR_2", 2}, {"FLOAT_VECTOR_3", 3}, {"FLOAT_VECTOR_4", 4},
+    {"UINT8", 5}, {"UINT8_VECTOR_2", 6}, {"UINT8_VECTOR_3", 7}, {"UINT8_VECTOR_4", 8}, {"SINT8", 9},
+    {"SINT8_VECTOR_2", 10}, {"SINT8_VECTOR_3", 11}, {"SINT8_VECTOR_4", 12}, {"UINT16", 13}, {"UINT16_VECTOR_2", 14},
+    {"UINT16_VECTOR_3", 15}, {"UINT16_VECTOR_4", 16}, {"SINT16", 17}, {"SINT16_VECTOR_2", 18},
+    {"SINT16_VECTOR_3", 19}, {"SINT16_VECTOR_4", 20}, {"NORMALIZED_UINT8", 21}, {"NORMALIZED_UINT8_VECTOR_2", 22},
+    {"NORMALIZED_UINT8_VECTOR_3", 23}, {"NORMALIZED_UINT8_VECTOR_4", 24}, {"NORMALIZED_SINT8", 25},
+    {"NORMALIZED_SINT8_VECTOR_2", 26}, {"NORMALIZED_SINT8_VECTOR_3", 27}, {"NORMALIZED_SINT8_VECTOR_4", 28},
+    {"NORMALIZED_UINT16", 29}, {"NORMALIZED_UINT16_VECTOR_2", 30}, {"NORMALIZED_UINT16_VECTOR_3", 31},
+    {"NORMALIZED_UINT16_VECTOR_4", 32}, {"NORMALIZED_SINT16", 33}, {"NORMALIZED_SINT16_VECTOR_2", 34},
+    {"NORMALIZED_SINT16_VECTOR_3", 35}, {"NORMALIZED_SINT16_VECTOR_4", 36},
+};
+inline constexpr Row kAudioApi[] = {
+    {"DEFAULT", 0}, {"DUMMY", 1}, {"AL11", 2}, {"SLES10", 3}, {"DX11", 4},
+};
+inline constexpr Row kAudioStreamFormat[] = {
+    {"DEFAULT", 0}, {"RAW", 1}, {"VORBIS", 2},
+};
+inline constexpr Row kAuthorizationStatus[] = {
+    {"NOT_DETERMINED", 0}, {"RESTRICTED", 1}, {"DENIED", 2}, {"AUTHORIZED", 3},
+};
+inline constexpr Row kAxis[] = {
+    {"X", 0}, {"Y", 1}, {"Z", 2}, {"NONE", 3},
+};
+inline constexpr Row kBlendDirection[] = {
+    {"UNDEFINED", 0}, {"ARBITRARY", 1}, {"SHORTEST", 2}, {"LONGEST", 3},
+};
+inline constexpr Row kBlendEquation[] = {
+    {"UNDEFINED", 0}, {"ADD", 1}, {"SUBTRACT", 2}, {"REVERSE_SUBTRACT", 3},
+};
+inline constexpr Row kBlendFunction[] = {
+    {"UNDEFINED", 0}, {"ZERO", 1}, {"ONE", 2}, {"SRC_COLOR", 3}, {"ONE_MINUS_SRC_COLOR", 4}, {"DST_COLOR", 5},
+    {"ONE_MINUS_DST_COLOR", 6}, {"SRC_ALPHA", 7}, {"ONE_MINUS_SRC_ALPHA", 8}, {"DST_ALPHA", 9},
+    {"ONE_MINUS_DST_ALPHA", 10}, {"CONSTANT_COLOR", 11}, {"ONE_MINUS_CONSTANT_COLOR", 12}, {"CONSTANT_ALPHA", 13},
+    {"ONE_MINUS_CONSTANT_ALPHA", 14}, {"SRC_ALPHA_SATURATE", 15},
+};
+inline constexpr Row kBlendMode[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"ALPHA", 2},
+};
+inline constexpr Row kBlendReference[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"IDENTITY", 2}, {"SUM", 3}, {"FIRST_WEIGHTED", 4}, {"FIRST_UNWEIGHTED", 5},
+};
+inline constexpr Row kBufferAccessMode[] = {
+    {"DEFAULT", 0}, {"READ_ONLY", 1}, {"READ_AND_WRITE", 2},
+};
+inline constexpr Row kBufferType[] = {
+    {"DEFAULT", 0}, {"STATIC", 1}, {"STREAM", 2},
+};
+inline constexpr Row kButtonState[] = {
+    {"UP", 0}, {"DOWN", 1}, {"HOVER", 2}, {"DISABLED", 3}, {"UNDEFINED", 4},
+};
+inline constexpr Row kColorBufferFormat[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"GENERIC", 2}, {"R8", 3}, {"R8_G8", 4}, {"R8_G8_B8", 5}, {"R5_G6_B5", 6},
+    {"R8_G8_B8_A8", 7}, {"R5_G5_B5_A1", 8}, {"R4_G4_B4_A4", 9}, {"RF16", 14}, {"RF16_GF16", 15},
+    {"RF16_GF16_BF16", 16}, {"RF16_GF16_BF16_AF16", 17}, {"RF32", 18}, {"RF32_GF32", 19}, {"RF32_GF32_BF32", 20},
+    {"RF32_GF32_BF32_AF32", 21},
+};
+inline constexpr Row kColorBufferMask[] = {
+    {"NONE", 0}, {"ALL", 15}, {"UNDEFINED", 0x80000000},
+};
+inline constexpr Row kColorBufferMaskBit[] = {
+    {"NONE", 0}, {"RED", 1}, {"GREEN", 2}, {"BLUE", 4},
+};
+inline constexpr Row kColorBufferMode[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"WRITE_ONLY", 2},
+};
+inline constexpr Row kColorComponent[] = {
+    {"RED", 0}, {"GREEN", 1}, {"BLUE", 2}, {"ALPHA", 3},
+};
+inline constexpr Row kCombinedOrientation[] = {
+    {"ALL", 15},
+};
+inline constexpr Row kCombinedScreenEdges[] = {
+    {"ALL", 15},
+};
+inline constexpr Row kCombinedScreenOrientation[] = {
+    {"PORTRAIT", 5}, {"LANDSCAPE", 10}, {"ALL", 15},
+};
+inline constexpr Row kCompressionLevel[] = {
+    {"DEFAULT", 0xFFFFFFFF}, {"NONE", 0}, {"SPEED", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7},
+    {"8", 8}, {"BEST", 9},
+};
+inline constexpr Row kCompressionType[] = {
+    {"DEFAULT", 0}, {"LOSSLESS", 1}, {"LOSSY", 2}, {"BEST", 3},
+};
+inline constexpr Row kConstantBufferItem[] = {
+    {"DEFAULT", 0}, {"VIEWPORT", 1}, {"MODEL", 2}, {"CAMERA", 3}, {"LIGHT_0", 4}, {"LIGHT_1", 5}, {"LIGHT_2", 6},
+    {"LIGHT_3", 7}, {"LIGHT_4", 8}, {"LIGHT_5", 9}, {"LIGHT_6", 10}, {"LIGHT_7", 11}, {"MATERIAL", 12},
+    {"SAMPLERS", 13}, {"BONES", 14}, {"CUSTOM", 15}, {"TIME", 16}, {"SHADOW_0", 17}, {"SHADOW_1", 18},
+    {"SHADOW_2", 19}, {"SHADOW_3", 20}, {"SHADOW_4", 21}, {"SHADOW_5", 22}, {"SHADOW_6", 23}, {"SHADOW_7", 24},
+};
+inline constexpr Row kConstantType[] = {
+    {"UNDEFINED", 0}, {"SINT32", 1}, {"SINT32_VECTOR_2", 2}, {"SINT32_VECTOR_3", 3}, {"SINT32_VECTOR_4", 4},
+    {"FLOAT", 5}, {"FLOAT_VECTOR_2", 6}, {"FLOAT_VECTOR_3", 7}, {"FLOAT_VECTOR_4", 8}, {"FLOAT_MATRIX_2", 9},
+    {"FLOAT_MATRIX_3", 10}, {"FLOAT_MATRIX_4", 11}, {"BOOL", 12}, {"BOOL_VECTOR_2", 13}, {"BOOL_VECTOR_3", 14},
+    {"BOOL_VECTOR_4", 15},
+};
+inline constexpr Row kDebugOutputFunctionItem[] = {
+    {"NONE", 0}, {"TYPE", 1}, {"RETURN_VALUE", 2}, {"CALLING_CONVENTION", 4}, {"NAMESPACE", 8}, {"CLASS", 16},
+    {"FUNCTION", 32}, {"PARAMETERS", 64}, {"MODIFIER", 128}, {"LINE", 256}, {"USER", 512}, {"ALL", 1023},
+    {"DEFAULT", 824},
+};
+inline constexpr Row kDepthBufferFormat[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"GENERIC", 2}, {"D16", 3}, {"D24", 4}, {"D32", 5}, {"DF32", 6}, {"D24_S8", 7},
+    {"DF32_S8", 8},
+};
+inline constexpr Row kDepthBufferMask[] = {
+    {"NONE", 0}, {"ALL", 1}, {"UNDEFINED", 0x80000000},
+};
+inline constexpr Row kDepthBufferMaskBit[] = {
+    {"NONE", 0}, {"DEPTH", 1},
+};
+inline constexpr Row kDepthBufferMode[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"READ_ONLY", 2}, {"WRITE_ONLY", 3}, {"READ_AND_WRITE", 4},
+};
+inline constexpr Row kDepthSortMode[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"WORLD_Z", 2}, {"DISTANCE", 3}, {"VIEW_Z", 4},
+};
+inline constexpr Row kDepthTestFunction[] = {
+    {"UNDEFINED", 0}, {"NEVER", 1}, {"LESS", 2}, {"LESS_OR_EQUAL", 3}, {"GREATER", 4}, {"GREATER_OR_EQUAL", 5},
+    {"EQUAL", 6}, {"NOT_EQUAL", 7}, {"ALWAYS", 8},
+};
+inline constexpr Row kDepthTestMode[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"REFERENCE", 2},
+};
+inline constexpr Row kDistanceModel[] = {
+    {"INVERSE", 0}, {"INVERSE_CLAMPED", 1}, {"LINEAR", 2}, {"LINEAR_CLAMPED", 3}, {"EXPONENT", 4},
+    {"EXPONENT_CLAMPED", 5},
+};
+inline constexpr Row kFeature[] = {
+    {"ACCELERATED_VIDEO_DECODING", 257}, {"ACCELERATED_AUDIO_DECODING", 258}, {"SEPARATE_BLEND_FUNCTION", 259},
+    {"SEPARATE_BLEND_EQUATION", 260}, {"STREAM_FORMAT_YUV", 261}, {"CLIENT_SIDE_ARRAYS", 262},
+    {"INDEX_BUFFER_FORMAT_UINT8", 513}, {"INDEX_BUFFER_FORMAT_UINT16", 514}, {"INDEX_BUFFER_FORMAT_UINT32", 515},
+    {"LIMITED_NON_POWER_OF_TWO_TEXTURES", 769}, {"FULL_NON_POWER_OF_TWO_TEXTURES", 770},
+    {"FLAT_COLOR_TEXTURES", 771}, {"FLAT_DEPTH_TEXTURES", 772}, {"FLAT_STENCIL_TEXTURES", 773},
+    {"CUBE_MAP_COLOR_TEXTURES", 774}, {"CUBE_MAP_DEPTH_TEXTURES", 775}, {"CUBE_MAP_STENCIL_TEXTURES", 776},
+    {"VOLUME_COLOR_TEXTURES", 777}, {"VOLUME_DEPTH_TEXTURES", 778}, {"VOLUME_STENCIL_TEXTURES", 779},
+    {"TEXTURE_FILTER_ANISOTROPIC", 780}, {"TEXTURE_FILTER_HALF_FLOAT_LINEAR", 781},
+    {"TEXTURE_FILTER_FLOAT_LINEAR", 782}, {"FLAT_ARRAY_COLOR_TEXTURES", 783}, {"FLAT_ARRAY_DEPTH_TEXTURES", 784},
+    {"FLAT_ARRAY_STENCIL_TEXTURES", 785}, {"CUBE_MAP_ARRAY_COLOR_TEXTURES", 786},
+    {"CUBE_MAP_ARRAY_DEPTH_TEXTURES", 787}, {"CUBE_MAP_ARRAY_STENCIL_TEXTURES", 788},
+    {"VOLUME_ARRAY_COLOR_TEXTURES", 789}, {"VOLUME_ARRAY_DEPTH_TEXTURES", 790},
+    {"VOLUME_ARRAY_STENCIL_TEXTURES", 791}, {"LIMITED_NON_POWER_OF_TWO_FRAMEBUFFERS", 1025},
+    {"FULL_NON_POWER_OF_TWO_FRAMEBUFFERS", 1026}, {"FRAMEBUFFER_FLAT_COLOR_TEXTURES", 1027},
+    {"FRAMEBUFFER_FLAT_DEPTH_TEXTURES", 1028}, {"FRAMEBUFFER_FLAT_STENCIL_TEXTURES", 1029},
+    {"FRAMEBUFFER_CUBE_MAP_COLOR_TEXTURES", 1030}, {"FRAMEBUFFER_CUBE_MAP_DEPTH_TEXTURES", 1031},
+    {"FRAMEBUFFER_CUBE_MAP_STENCIL_TEXTURES", 1032}, {"FRAMEBUFFER_VOLUME_COLOR_TEXTURES", 1033},
+    {"FRAMEBUFFER_VOLUME_DEPTH_TEXTURES", 1034}, {"FRAMEBUFFER_VOLUME_STENCIL_TEXTURES", 1035},
+    {"FRAMEBUFFER_MIP_MAPS", 1036}, {"MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_1", 1037},
+    {"MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_2", 1038}, {"MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_4", 1039},
+    {"MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_8", 1040}, {"MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_16", 1041},
+    {"FRAMEBUFFER_FLAT_ARRAY_COLOR_TEXTURES", 1042}, {"FRAMEBUFFER_FLAT_ARRAY_DEPTH_TEXTURES", 1043},
+    {"FRAMEBUFFER_FLAT_ARRAY_STENCIL_TEXTURES", 1044}, {"FRAMEBUFFER_CUBE_MAP_ARRAY_COLOR_TEXTURES", 1045},
+    {"FRAMEBUFFER_CUBE_MAP_ARRAY_DEPTH_TEXTURES", 1046}, {"FRAMEBUFFER_CUBE_MAP_ARRAY_STENCIL_TEXTURES", 1047},
+    {"FRAMEBUFFER_VOLUME_ARRAY_COLOR_TEXTURES", 1048}, {"FRAMEBUFFER_VOLUME_ARRAY_DEPTH_TEXTURES", 1049},
+    {"FRAMEBUFFER_VOLUME_ARRAY_STENCIL_TEXTURES", 1050}, {"TEXTURE_COMPRESSION_PVRTC", 1281},
+    {"TEXTURE_COMPRESSION_ETC1", 1282}, {"TEXTURE_COMPRESSION_ETC2", 1283}, {"TEXTURE_COMPRESSION_ASTC", 1284},
+    {"TEXTURE_COMPRESSION_BC1", 1285}, {"TEXTURE_COMPRESSION_BC2", 1286}, {"TEXTURE_COMPRESSION_BC3", 1287},
+    {"TEXTURE_COMPRESSION_BC4", 1288}, {"TEXTURE_COMPRESSION_BC5", 1289}, {"TEXTURE_COMPRESSION_BC6", 1290},
+    {"TEXTURE_COMPRESSION_BC7", 1291}, {"PIXEL_FORMAT_L8", 1537}, {"PIXEL_FORMAT_A8", 1538},
+    {"PIXEL_FORMAT_L8_A8", 1539}, {"PIXEL_FORMAT_R8", 1540}, {"PIXEL_FORMAT_R8_G8", 1541},
+    {"PIXEL_FORMAT_R8_G8_B8", 1542}, {"PIXEL_FORMAT_R5_G6_B5", 1543}, {"PIXEL_FORMAT_R8_G8_B8_A8", 1544},
+    {"PIXEL_FORMAT_B8_G8_R8_A8", 1545}, {"PIXEL_FORMAT_A8_B8_G8_R8", 1546}, {"PIXEL_FORMAT_A8_R8_G8_B8", 1547},
+    {"PIXEL_FORMAT_R5_G5_B5_A1", 1548}, {"PIXEL_FORMAT_R4_G4_B4_A4", 1549}, {"PIXEL_FORMAT_SL8", 1550},
+    {"PIXEL_FORMAT_SL8_A8", 1551}, {"PIXEL_FORMAT_SR8", 1552}, {"PIXEL_FORMAT_SR8_SG8", 1553},
+    {"PIXEL_FORMAT_SR8_SG8_SB8", 1554}, {"PIXEL_FORMAT_SR8_SG8_SB8_A8", 1555}, {"PIXEL_FORMAT_LF16", 1556},
+    {"PIXEL_FORMAT_AF16", 1557}, {"PIXEL_FORMAT_LF16_AF16", 1558}, {"PIXEL_FORMAT_RF16", 1559},
+    {"PIXEL_FORMAT_RF16_GF16", 1560}, {"PIXEL_FORMAT_RF16_GF16_BF16", 1561},
+    {"PIXEL_FORMAT_RF16_GF16_BF16_AF16", 1562}, {"PIXEL_FORMAT_LF32", 1563}, {"PIXEL_FORMAT_AF32", 1564},
+    {"PIXEL_FORMAT_LF32_AF32", 1565}, {"PIXEL_FORMAT_RF32", 1566}, {"PIXEL_FORMAT_RF32_GF32", 1567},
+    {"PIXEL_FORMAT_RF32_GF32_BF32", 1568}, {"PIXEL_FORMAT_RF32_GF32_BF32_AF32", 1569},
+    {"PIXEL_FORMAT_RF11_GF11_BF10", 1570}, {"PIXEL_FORMAT_D16", 1571}, {"PIXEL_FORMAT_D32", 1572},
+    {"PIXEL_FORMAT_DF32", 1573}, {"PIXEL_FORMAT_S8", 1574}, {"PIXEL_FORMAT_D24_S8", 1575},
+    {"PIXEL_FORMAT_DF32_S8", 1576}, {"PIXEL_FORMAT_Y8", 1577}, {"PIXEL_FORMAT_U8", 1578}, {"PIXEL_FORMAT_V8", 1579},
+    {"PIXEL_FORMAT_U8_V8", 1580}, {"PIXEL_FORMAT_V8_U8", 1581}, {"PIXEL_FORMAT_PVRTC_RGB_4BPPV1", 1582},
+    {"PIXEL_FORMAT_PVRTC_RGB_2BPPV1", 1583}, {"PIXEL_FORMAT_PVRTC_RGBA_4BPPV1", 1584},
+    {"PIXEL_FORMAT_PVRTC_RGBA_2BPPV1", 1585}, {"PIXEL_FORMAT_PVRTC_SRGB_4BPPV1", 1586},
+    {"PIXEL_FORMAT_PVRTC_SRGB_2BPPV1", 1587}, {"PIXEL_FORMAT_PVRTC_SRGBA_4BPPV1", 1588},
+    {"PIXEL_FORMAT_PVRTC_SRGBA_2BPPV1", 1589}, {"PIXEL_FORMAT_ETC1_RGB_4BPP", 1590},
+    {"PIXEL_FORMAT_ETC2_R11_4BPP", 1591}, {"PIXEL_FORMAT_ETC2_SIGNED_R11_4BPP", 1592},
+    {"PIXEL_FORMAT_ETC2_RG11_8BPP", 1593}, {"PIXEL_FORMAT_ETC2_SIGNED_RG11_8BPP", 1594},
+    {"PIXEL_FORMAT_ETC2_RGB8_4BPP", 1595}, {"PIXEL_FORMAT_ETC2_SRGB8_4BPP", 1596},
+    {"PIXEL_FORMAT_ETC2_RGB8_PUNCHTHROUGH_ALPHA1_4BPP", 1597},
+    {"PIXEL_FORMAT_ETC2_SRGB8_PUNCHTHROUGH_ALPHA1_4BPP", 1598}, {"PIXEL_FORMAT_ETC2_RGBA8_8BPP", 1599},
+    {"PIXEL_FORMAT_ETC2_SRGB8_ALPHA8_8BPP", 1600}, {"PIXEL_FORMAT_ASTC_RGBA_4X4", 1601},
+    {"PIXEL_FORMAT_ASTC_RGBA_5X4", 1602}, {"PIXEL_FORMAT_ASTC_RGBA_5X5", 1603},
+    {"PIXEL_FORMAT_ASTC_RGBA_6X5", 1604}, {"PIXEL_FORMAT_ASTC_RGBA_6X6", 1605},
+    {"PIXEL_FORMAT_ASTC_RGBA_8X5", 1606}, {"PIXEL_FORMAT_ASTC_RGBA_8X6", 1607},
+    {"PIXEL_FORMAT_ASTC_RGBA_8X8", 1608}, {"PIXEL_FORMAT_ASTC_RGBA_10X5", 1609},
+    {"PIXEL_FORMAT_ASTC_RGBA_10X6", 1610}, {"PIXEL_FORMAT_ASTC_RGBA_10X8", 1611},
+    {"PIXEL_FORMAT_ASTC_RGBA_10X10", 1612}, {"PIXEL_FORMAT_ASTC_RGBA_12X10", 1613},
+    {"PIXEL_FORMAT_ASTC_RGBA_12X12", 1614}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_4X4", 1615},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_5X4", 1616}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_5X5", 1617},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_6X5", 1618}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_6X6", 1619},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_8X5", 1620}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_8X6", 1621},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_8X8", 1622}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_10X5", 1623},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_10X6", 1624}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_10X8", 1625},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_10X10", 1626}, {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_12X10", 1627},
+    {"PIXEL_FORMAT_ASTC_SRGB8_ALPHA8_12X12", 1628}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_4X4", 1629},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_5X4", 1630}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_5X5", 1631},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_6X5", 1632}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_6X6", 1633},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_8X5", 1634}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_8X6", 1635},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_8X8", 1636}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_10X5", 1637},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_10X6", 1638}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_10X8", 1639},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_10X10", 1640}, {"PIXEL_FORMAT_ASTC_HDR_RGBA_12X10", 1641},
+    {"PIXEL_FORMAT_ASTC_HDR_RGBA_12X12", 1642}, {"PIXEL_FORMAT_BC1_RGB_4BPP", 1643},
+    {"PIXEL_FORMAT_BC1_SRGB_4BPP", 1644}, {"PIXEL_FORMAT_BC1_RGBA_4BPP", 1645},
+    {"PIXEL_FORMAT_BC1_SRGBA_4BPP", 1646}, {"PIXEL_FORMAT_BC2_RGBA_8BPP", 1647},
+    {"PIXEL_FORMAT_BC2_SRGBA_8BPP", 1648}, {"PIXEL_FORMAT_BC3_RGBA_8BPP", 1649},
+    {"PIXEL_FORMAT_BC3_SRGBA_8BPP", 1650}, {"PIXEL_FORMAT_BC4_R_4BPP", 1651}, {"PIXEL_FORMAT_BC5_RG_8BPP", 1652},
+    {"PIXEL_FORMAT_BC6_RGB_SF_8BPP", 1653}, {"PIXEL_FORMAT_BC6_RGB_UF_8BPP", 1654},
+    {"PIXEL_FORMAT_BC7_RGBA_8BPP", 1655}, {"PIXEL_FORMAT_BC7_SRGBA_8BPP", 1656},
+    {"PIXEL_FORMAT_RGTC_R_U_4BPP", 1657}, {"PIXEL_FORMAT_RGTC_R_S_4BPP", 1658},
+    {"PIXEL_FORMAT_RGTC_RG_U_8BPP", 1659}, {"PIXEL_FORMAT_RGTC_RG_S_8BPP", 1660},
+    {"COLOR_BUFFER_FORMAT_GENERIC", 2561}, {"COLOR_BUFFER_FORMAT_R8", 2562}, {"COLOR_BUFFER_FORMAT_R8_G8", 2563},
+    {"COLOR_BUFFER_FORMAT_R8_G8_B8", 2564}, {"COLOR_BUFFER_FORMAT_R5_G6_B5", 2565},
+    {"COLOR_BUFFER_FORMAT_R8_G8_B8_A8", 2566}, {"COLOR_BUFFER_FORMAT_R5_G5_B5_A1", 2567},
+    {"COLOR_BUFFER_FORMAT_R4_G4_B4_A4", 2568}, {"COLOR_BUFFER_FORMAT_SR8", 2569},
+    {"COLOR_BUFFER_FORMAT_SR8_SG8", 2570}, {"COLOR_BUFFER_FORMAT_SR8_SG8_SB8", 2571},
+    {"COLOR_BUFFER_FORMAT_SR8_SG8_SB8_A8", 2572}, {"COLOR_BUFFER_FORMAT_RF16", 2573},
+    {"COLOR_BUFFER_FORMAT_RF16_GF16", 2574}, {"COLOR_BUFFER_FORMAT_RF16_GF16_BF16", 2575},
+    {"COLOR_BUFFER_FORMAT_RF16_GF16_BF16_AF16", 2576}, {"COLOR_BUFFER_FORMAT_RF32", 2577},
+    {"COLOR_BUFFER_FORMAT_RF32_GF32", 2578}, {"COLOR_BUFFER_FORMAT_RF32_GF32_BF32", 2579},
+    {"COLOR_BUFFER_FORMAT_RF32_GF32_BF32_AF32", 2580}, {"COLOR_BUFFER_FORMAT_RF11_GF11_BF10", 2581},
+    {"DEPTH_BUFFER_FORMAT_GENERIC", 1793}, {"DEPTH_BUFFER_FORMAT_D16", 1794}, {"DEPTH_BUFFER_FORMAT_D24", 1795},
+    {"DEPTH_BUFFER_FORMAT_D32", 1796}, {"DEPTH_BUFFER_FORMAT_DF32", 1797}, {"DEPTH_BUFFER_FORMAT_D24_S8", 1798},
+    {"DEPTH_BUFFER_FORMAT_DF32_S8", 1799}, {"STENCIL_BUFFER_FORMAT_GENERIC", 2049},
+    {"STENCIL_BUFFER_FORMAT_S8", 2050}, {"STENCIL_BUFFER_FORMAT_D24_S8", 2051},
+    {"STENCIL_BUFFER_FORMAT_DF32_S8", 2052}, {"VERTEX_SHADERS", 2305}, {"FRAGMENT_SHADERS", 2306},
+    {"GEOMETRY_SHADERS", 2307}, {"DOMAIN_SHADERS", 2308}, {"HULL_SHADERS", 2309},
+    {"VERTEX_SHADER_TEXTURE_ACCESS", 2310}, {"FRAGMENT_SHADER_TEXTURE_LOD", 2311}, {"INSTANCED_RENDERING", 2312},
+    {"FEEDBACK_BUFFERS", 2313}, {"OCCLUSION_QUERIES", 2314}, {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_1", 2315},
+    {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_2", 2316}, {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_4", 2317},
+    {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_8", 2318}, {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_16", 2319},
+    {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_32", 2320}, {"MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_64", 2321},
+    {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_16", 2322}, {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_32", 2323},
+    {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_64", 2324}, {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_128", 2325},
+    {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_256", 2326}, {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_512", 2327},
+    {"MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_1024", 2328}, {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_1", 2329},
+    {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_2", 2330}, {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_4", 2331},
+    {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_8", 2332}, {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_16", 2333},
+    {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_32", 2334}, {"MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_64", 2335},
+    {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_16", 2336}, {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_32", 2337},
+    {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_64", 2338}, {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_128", 2339},
+    {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_256", 2340}, {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_512", 2341},
+    {"MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_1024", 2342}, {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_1", 2343},
+    {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_2", 2344}, {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_4", 2345},
+    {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_8", 2346}, {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_16", 2347},
+    {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_32", 2348}, {"MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_64", 2349},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_8", 2350},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_16", 2351},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_32", 2352},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_64", 2353},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_128", 2354},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_256", 2355},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_512", 2356},
+    {"MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_1024", 2357}, {"FRAGMENT_SHADER_SHADOW_SAMPLERS", 2358},
+};
+inline constexpr Row kFieldShape[] = {
+    {"PLANE", 0}, {"SPHERE", 1},
+};
+inline constexpr Row kFieldType[] = {
+    {"ACCELERATION", 0}, {"FORCE", 1},
+};
+inline constexpr Row kFileAccessMode[] = {
+    {"READ_ONLY", 0}, {"WRITE_ONLY", 1}, {"READ_AND_WRITE", 2}, {"APPEND_ONLY", 3}, {"READ_AND_APPEND", 4},
+};
+inline constexpr Row kFileCategory[] = {
+    {"DEFAULT", 0}, {"ROOT", 1}, {"APPLICATION", 2}, {"CURRENT", 3}, {"RESOURCE", 4}, {"SHARED", 5}, {"PRIVATE", 6},
+    {"CACHE", 7}, {"TEMPORARY", 8}, {"LIBRARY", 9},
+};
+inline constexpr Row kFileType[] = {
+    {"DEFAULT", 0}, {"UNKNOWN", 1}, {"TXT", 2}, {"XML", 3}, {"VESK", 4}, {"PNG", 5}, {"JPG", 6}, {"WEBP", 7},
+    {"DDS", 8}, {"ETC1", 9}, {"PVR", 10}, {"TGA", 11}, {"TIF", 12}, {"WAV", 13}, {"OGG", 14}, {"MP3", 15},
+    {"MP4", 16}, {"WMV", 17}, {"GLSL", 18}, {"HLSL", 19}, {"BLEND", 20}, {"DAE", 21}, {"FBX", 22}, {"C4D", 23},
+    {"3DS", 24}, {"ASE", 25}, {"OBJ", 26}, {"MTL", 27}, {"LWO", 28}, {"LWS", 29}, {"X", 30}, {"MDL", 31},
+    {"MD2", 32}, {"MD3", 33}, {"MD5", 34}, {"PK3", 35}, {"BSP", 36}, {"MAP", 37}, {"TTF", 38}, {"OTF", 39},
+    {"ZIP", 40}, {"TGZ", 41}, {"BZ2", 42}, {"CSV", 43}, {"KTX", 44}, {"PKM", 45}, {"ASTC", 46}, {"HDR", 47},
+    {"PFM", 48}, {"EXR", 49}, {"LUA", 50},
+};
+inline constexpr Row kFilterType[] = {
+    {"DEFAULT", 0}, {"NEAREST", 1}, {"BOX", 2}, {"BILINEAR", 3}, {"GAUSSIAN", 4},
+};
+inline constexpr Row kFontType[] = {
+    {"UNDEFINED", 0}, {"BITMAP", 1}, {"OUTLINE", 2}, {"SYSTEM", 3},
+};
+inline constexpr Row kGameControllerButton[] = {
+    {"DPAD_LEFT", 0}, {"DPAD_RIGHT", 1}, {"DPAD_UP", 2}, {"DPAD_DOWN", 3}, {"A", 4}, {"B", 5}, {"C", 6}, {"D", 7},
+    {"X", 8}, {"Y", 9}, {"Z", 10}, {"SELECT", 11}, {"HOME", 12}, {"START", 13}, {"L1", 14}, {"R1", 15}, {"L2", 16},
+    {"R2", 17}, {"LEFT_STICK", 18}, {"RIGHT_STICK", 19}, {"AUXILIARY_0", 20}, {"AUXILIARY_1", 21},
+    {"AUXILIARY_2", 22}, {"AUXILIARY_3", 23}, {"AUXILIARY_4", 24}, {"AUXILIARY_5", 25}, {"AUXILIARY_6", 26},
+    {"AUXILIARY_7", 27}, {"AUXILIARY_8", 28}, {"AUXILIARY_9", 29}, {"AUXILIARY_10", 30}, {"AUXILIARY_11", 31},
+};
+inline constexpr Row kGameControllerControl[] = {
+    {"DPAD", 0}, {"LEFT_STICK", 1}, {"RIGHT_STICK", 2}, {"SHOULDER_L1", 3}, {"SHOULDER_R1", 4}, {"SHOULDER_L2", 5},
+    {"SHOULDER_R2", 6}, {"VIBRATE_LOW", 7}, {"VIBRATE_HIGH", 8}, {"ACCELERATION", 9}, {"TOUCH_ORIENTATION", 10},
+    {"TOUCH_ABS_REL", 11},
+};
+inline constexpr Row kGeometryType[] = {
+    {"POINT", 0}, {"RAY", 1}, {"SPHERE", 2}, {"PLANE", 3}, {"BOX", 4}, {"MESH", 5},
+};
+inline constexpr Row kGpu[] = {
+    {"DEFAULT", 0}, {"GENERIC", 256}, {"GENERIC_LAST", 257}, {"POWERVR", 512}, {"POWERVR_MBX", 513},
+    {"POWERVR_SGX", 514}, {"POWERVR_GX", 515}, {"POWERVR_LAST", 516}, {"ADRENO", 768}, {"ADRENO_205", 769},
+    {"ADRENO_LAST", 770}, {"TEGRA", 1024}, {"TEGRA_1", 1025}, {"TEGRA_2", 1026}, {"TEGRA_3", 1027},
+    {"TEGRA_LAST", 1028}, {"GEFORCE", 1280}, {"GEFORCE_LAST", 1281}, {"RADEON", 1536}, {"RADEON_LAST", 1537},
+};
+inline constexpr Row kImageFormat[] = {
+    {"UNKNOWN", 0}, {"PNG", 1}, {"JPG", 2}, {"WEBP", 3}, {"DDS", 4}, {"TGA", 5}, {"RAW", 6}, {"KTX", 7}, {"PVR", 8},
+    {"PKM", 9}, {"ASTC", 10}, {"HDR", 11}, {"PFM", 12},
+};
+inline constexpr Row kIndexBufferItem[] = {
+    {"DEFAULT", 0},
+};
+inline constexpr Row kIndexType[] = {
+    {"UNDEFINED", 0}, {"UINT8", 1}, {"UINT16", 2}, {"UINT32", 3},
+};
+inline constexpr Row kInputDeviceType[] = {
+    {"UNKNOWN", 0}, {"KEYBOARD", 1}, {"MOUSE", 2}, {"TOUCH_SCREEN", 3}, {"GAME_CONTROLLER", 4},
+};
+inline constexpr Row kInterpolation[] = {
+    {"CONSTANT", 0}, {"LINEAR", 1}, {"EASE_IN", 2}, {"EASE_OUT", 3}, {"EASE_IN_OUT", 4}, {"EASE_OUT_IN", 5},
+    {"SMOOTHSTEP_IN", 6}, {"SMOOTHSTEP_OUT", 7}, {"SMOOTHSTEP_IN_OUT", 8}, {"SMOOTHSTEP_OUT_IN", 9},
+    {"SMOOTHERSTEP_IN", 10}, {"SMOOTHERSTEP_OUT", 11}, {"SMOOTHERSTEP_IN_OUT", 12}, {"SMOOTHERSTEP_OUT_IN", 13},
+    {"EASE_QUART_IN", 14}, {"EASE_QUART_OUT", 15}, {"EASE_QUART_IN_OUT", 16}, {"EASE_QUART_OUT_IN", 17},
+    {"EASE_EXPONENTIAL_IN", 18}, {"EASE_EXPONENTIAL_OUT", 19}, {"EASE_EXPONENTIAL_IN_OUT", 20},
+    {"EASE_EXPONENTIAL_OUT_IN", 21}, {"EASE_CIRCULAR_IN", 22}, {"EASE_CIRCULAR_OUT", 23},
+    {"EASE_CIRCULAR_IN_OUT", 24}, {"EASE_CIRCULAR_OUT_IN", 25}, {"EASE_BACK_IN", 26}, {"EASE_BACK_OUT", 27},
+    {"EASE_BACK_IN_OUT", 28}, {"EASE_BACK_OUT_IN", 29}, {"EASE_ELASTIC_IN", 30}, {"EASE_ELASTIC_OUT", 31},
+    {"EASE_ELASTIC_IN_OUT", 32}, {"EASE_ELASTIC_OUT_IN", 33}, {"EASE_BOUNCE_IN", 34}, {"EASE_BOUNCE_OUT", 35},
+    {"EASE_BOUNCE_IN_OUT", 36}, {"EASE_BOUNCE_OUT_IN", 37}, {"CUBIC_BEZIER", 38}, {"HERMITE_EASE_IN", 6},
+    {"HERMITE_EASE_OUT", 7}, {"HERMITE_EASE_IN_OUT", 8}, {"HERMITE_EASE_OUT_IN", 9},
+};
+inline constexpr Row kKeyCode[] = {
+    {"NONE", 0}, {"BACKSPACE", 8}, {"TABULATOR", 9}, {"RETURN", 13}, {"ESCAPE", 27}, {"SPACE", 32},
+};
+inline constexpr Row kLanguage[] = {
+    {"DEFAULT", 0}, {"ENGLISH", 1}, {"GERMAN", 2}, {"FRENCH", 3}, {"SPANISH", 4}, {"ITALIAN", 5}, {"CHINESE", 6},
+    {"KOREAN", 7}, {"JAPANESE", 8}, {"RUSSIAN", 9}, {"PORTUGUESE", 10},
+};
+inline constexpr Row kLengthMeasure[] = {
+    {"VIRTUAL", 0}, {"PIXELS", 1}, {"MILLIMETERS", 2}, {"CENTIMETERS", 3}, {"INCHES", 4},
+};
+inline constexpr Row kLightModel[] = {
+    {"ONE_SIDED", 0}, {"TWO_SIDED", 1},
+};
+inline constexpr Row kLightShape[] = {
+    {"CIRCLE", 0}, {"RECTANGLE", 1},
+};
+inline constexpr Row kLightType[] = {
+    {"DIRECTIONAL", 0}, {"POINT", 1}, {"SPOT", 2},
+};
+inline constexpr Row kLightingComponent[] = {
+    {"AMBIENT", 0}, {"DIFFUSE", 1}, {"SPECULAR", 2}, {"EMISSIVE", 3},
+};
+inline constexpr Row kMipMapGenerationMode[] = {
+    {"DEFAULT", 0}, {"NONE", 1}, {"FAST", 2}, {"GAMMA_CORRECT", 3}, {"REPLACE_FAST", 4},
+    {"REPLACE_GAMMA_CORRECT", 5}, {"PRESERVE_FAST", 6}, {"PRESERVE_GAMMA_CORRECT", 7},
+};
+inline constexpr Row kMouseButton[] = {
+    {"LEFT", 0}, {"RIGHT", 1}, {"MIDDLE", 2}, {"NEXT", 3}, {"PREV", 4},
+};
+inline constexpr Row kObjectBoundingMode[] = {
+    {"CONTAINER", 0}, {"CONTENTS", 1},
+};
+inline constexpr Row kObjectSortMode[] = {
+    {"UNDEFINED", 0}, {"BY_MATERIAL", 1}, {"BY_DEPTH", 2},
+};
+inline constexpr Row kOperatingSystem[] = {
+    {"DEFAULT", 0}, {"OSX", 256}, {"OSX_10_5", 257}, {"OSX_10_6", 258}, {"OSX_10_7", 259}, {"OSX_10_8", 260},
+    {"OSX_10_9", 261}, {"OSX_10_10", 262}, {"OSX_10_11", 263}, {"OSX_10_12", 264}, {"OSX_10_13", 265},
+    {"OSX_10_14", 266}, {"OSX_LAST", 267}, {"IOS", 512}, {"IOS_3_2", 515}, {"IOS_4_0", 516}, {"IOS_4_1", 517},
+    {"IOS_4_2", 518}, {"IOS_4_3", 519}, {"IOS_5_0", 520}, {"IOS_5_1", 521}, {"IOS_5_2", 522}, {"IOS_5_3", 523},
+    {"IOS_6_0", 524}, {"IOS_6_1", 525}, {"IOS_7_0", 526}, {"IOS_8_0", 527}, {"IOS_9_0", 528}, {"IOS_10_0", 529},
+    {"IOS_11_0", 530}, {"IOS_12_0", 531}, {"IOS_LAST", 532}, {"WINDOWS", 768}, {"WINDOWS_XP", 769},
+    {"WINDOWS_VISTA", 770}, {"WINDOWS_7", 771}, {"WINDOWS_8", 772}, {"WINDOWS_8_1", 773}, {"WINDOWS_10", 774},
+    {"WINDOWS_LAST", 775}, {"ANDROID", 1024}, {"ANDROID_API_5", 1025}, {"ANDROID_API_6", 1026},
+    {"ANDROID_API_7", 1027}, {"ANDROID_API_8", 1028}, {"ANDROID_API_9", 1029}, {"ANDROID_API_10", 1030},
+    {"ANDROID_API_11", 1031}, {"ANDROID_API_12", 1032}, {"ANDROID_API_13", 1033}, {"ANDROID_API_14", 1034},
+    {"ANDROID_API_15", 1035}, {"ANDROID_API_16", 1036}, {"ANDROID_API_17", 1037}, {"ANDROID_API_18", 1038},
+    {"ANDROID_API_19", 1039}, {"ANDROID_API_20", 1040}, {"ANDROID_API_21", 1041}, {"ANDROID_API_22", 1042},
+    {"ANDROID_API_23", 1043}, {"ANDROID_API_24", 1044}, {"ANDROID_API_25", 1045}, {"ANDROID_API_26", 1046},
+    {"ANDROID_API_27", 1047}, {"ANDROID_API_28", 1048}, {"ANDROID_API_29", 1049}, {"ANDROID_API_30", 1050},
+    {"ANDROID_API_31", 1051}, {"ANDROID_API_32", 1052}, {"ANDROID_API_33", 1053}, {"ANDROID_API_34", 1054},
+    {"ANDROID_API_35", 1055}, {"ANDROID_API_36", 1056}, {"ANDROID_API_37", 1057}, {"ANDROID_API_38", 1058},
+    {"ANDROID_API_39", 1059}, {"ANDROID_API_40", 1060}, {"ANDROID_LAST", 1061}, {"LINUX", 1280},
+    {"LINUX_LAST", 1281}, {"TVOS", 1792}, {"TVOS_9_0", 1793}, {"TVOS_10_0", 1794}, {"TVOS_11_0", 1795},
+    {"TVOS_12_0", 1796}, {"TVOS_LAST", 1797},
+};
+inline constexpr Row kOrientation[] = {
+    {"DEFAULT", 0}, {"ROTATE_0", 1}, {"ROTATE_90_CW", 2}, {"ROTATE_180", 4}, {"ROTATE_90_CCW", 8},
+};
+inline constexpr Row kPackageType[] = {
+    {"NATIVE", 0}, {"XML", 1}, {"CUSTOM", 2},
+};
+inline constexpr Row kPixelFormat[] = {
+    {"UNDEFINED", 0}, {"L8", 1}, {"A8", 2}, {"L8_A8", 3}, {"R8", 4}, {"R8_G8", 5}, {"R8_G8_B8", 6}, {"R5_G6_B5", 7},
+    {"R8_G8_B8_A8", 8}, {"B8_G8_R8_A8", 9}, {"A8_B8_G8_R8", 10}, {"A8_R8_G8_B8", 11}, {"R5_G5_B5_A1", 12},
+    {"R4_G4_B4_A4", 13}, {"SL8", 14}, {"SL8_A8", 15}, {"SR8", 16}, {"SR8_SG8", 17}, {"SR8_SG8_SB8", 18},
+    {"SR8_SG8_SB8_A8", 19}, {"LF16", 20}, {"AF16", 21}, {"LF16_AF16", 22}, {"RF16", 23}, {"RF16_GF16", 24},
+    {"RF16_GF16_BF16", 25}, {"RF16_GF16_BF16_AF16", 26}, {"LF32", 27}, {"AF32", 28}, {"LF32_AF32", 29},
+    {"RF32", 30}, {"RF32_GF32", 31}, {"RF32_GF32_BF32", 32}, {"RF32_GF32_BF32_AF32", 33}, {"RF11_GF11_BF10", 34},
+    {"D16", 35}, {"D32", 36}, {"DF32", 37}, {"S8", 38}, {"D24_S8", 39}, {"DF32_S8", 40}, {"Y8", 41}, {"U8", 42},
+    {"V8", 43}, {"U8_V8", 44}, {"V8_U8", 45}, {"PVRTC_RGB_4BPPV1", 46}, {"PVRTC_RGB_2BPPV1", 47},
+    {"PVRTC_RGBA_4BPPV1", 48}, {"PVRTC_RGBA_2BPPV1", 49}, {"PVRTC_SRGB_4BPPV1", 50}, {"PVRTC_SRGB_2BPPV1", 51},
+    {"PVRTC_SRGBA_4BPPV1", 52}, {"PVRTC_SRGBA_2BPPV1", 53}, {"ETC1_RGB_4BPP", 54}, {"ETC2_R11_4BPP", 55},
+    {"ETC2_SIGNED_R11_4BPP", 56}, {"ETC2_RG11_8BPP", 57}, {"ETC2_SIGNED_RG11_8BPP", 58}, {"ETC2_RGB8_4BPP", 59},
+    {"ETC2_SRGB8_4BPP", 60}, {"ETC2_RGB8_PUNCHTHROUGH_ALPHA1_4BPP", 61},
+    {"ETC2_SRGB8_PUNCHTHROUGH_ALPHA1_4BPP", 62}, {"ETC2_RGBA8_8BPP", 63}, {"ETC2_SRGB8_ALPHA8_8BPP", 64},
+    {"ASTC_RGBA_4X4", 65}, {"ASTC_RGBA_5X4", 66}, {"ASTC_RGBA_5X5", 67}, {"ASTC_RGBA_6X5", 68},
+    {"ASTC_RGBA_6X6", 69}, {"ASTC_RGBA_8X5", 70}, {"ASTC_RGBA_8X6", 71}, {"ASTC_RGBA_8X8", 72},
+    {"ASTC_RGBA_10X5", 73}, {"ASTC_RGBA_10X6", 74}, {"ASTC_RGBA_10X8", 75}, {"ASTC_RGBA_10X10", 76},
+    {"ASTC_RGBA_12X10", 77}, {"ASTC_RGBA_12X12", 78}, {"ASTC_SRGB8_ALPHA8_4X4", 79}, {"ASTC_SRGB8_ALPHA8_5X4", 80},
+    {"ASTC_SRGB8_ALPHA8_5X5", 81}, {"ASTC_SRGB8_ALPHA8_6X5", 82}, {"ASTC_SRGB8_ALPHA8_6X6", 83},
+    {"ASTC_SRGB8_ALPHA8_8X5", 84}, {"ASTC_SRGB8_ALPHA8_8X6", 85}, {"ASTC_SRGB8_ALPHA8_8X8", 86},
+    {"ASTC_SRGB8_ALPHA8_10X5", 87}, {"ASTC_SRGB8_ALPHA8_10X6", 88}, {"ASTC_SRGB8_ALPHA8_10X8", 89},
+    {"ASTC_SRGB8_ALPHA8_10X10", 90}, {"ASTC_SRGB8_ALPHA8_12X10", 91}, {"ASTC_SRGB8_ALPHA8_12X12", 92},
+    {"ASTC_HDR_RGBA_4X4", 93}, {"ASTC_HDR_RGBA_5X4", 94}, {"ASTC_HDR_RGBA_5X5", 95}, {"ASTC_HDR_RGBA_6X5", 96},
+    {"ASTC_HDR_RGBA_6X6", 97}, {"ASTC_HDR_RGBA_8X5", 98}, {"ASTC_HDR_RGBA_8X6", 99}, {"ASTC_HDR_RGBA_8X8", 100},
+    {"ASTC_HDR_RGBA_10X5", 101}, {"ASTC_HDR_RGBA_10X6", 102}, {"ASTC_HDR_RGBA_10X8", 103},
+    {"ASTC_HDR_RGBA_10X10", 104}, {"ASTC_HDR_RGBA_12X10", 105}, {"ASTC_HDR_RGBA_12X12", 106}, {"BC1_RGB_4BPP", 107},
+    {"BC1_SRGB_4BPP", 108}, {"BC1_RGBA_4BPP", 109}, {"BC1_SRGBA_4BPP", 110}, {"BC2_RGBA_8BPP", 111},
+    {"BC2_SRGBA_8BPP", 112}, {"BC3_RGBA_8BPP", 113}, {"BC3_SRGBA_8BPP", 114}, {"BC4_R_4BPP", 115},
+    {"BC5_RG_8BPP", 116}, {"BC6_RGB_SF_8BPP", 117}, {"BC6_RGB_UF_8BPP", 118}, {"BC7_RGBA_8BPP", 119},
+    {"BC7_SRGBA_8BPP", 120}, {"RGTC_R_U_4BPP", 121}, {"RGTC_R_S_4BPP", 122}, {"RGTC_RG_U_8BPP", 123},
+    {"RGTC_RG_S_8BPP", 124},
+};
+inline constexpr Row kPolygonFaces[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"FRONT_ONLY", 2}, {"BACK_ONLY", 3}, {"FRONT_AND_BACK", 4},
+};
+inline constexpr Row kPrimitiveType[] = {
+    {"UNDEFINED", 0}, {"POINTS", 1}, {"LINE_STRIP", 2}, {"LINE_LOOP", 3}, {"LINES", 4}, {"TRIANGLE_STRIP", 5},
+    {"TRIANGLE_FAN", 6}, {"TRIANGLES", 7},
+};
+inline constexpr Row kProjectionType[] = {
+    {"PERSPECTIVE", 0}, {"ORTHOGRAPHIC", 1},
+};
+inline constexpr Row kPropertySemantic[] = {
+    {"NONE", 0}, {"VALUE", 1}, {"ANGLE", 2}, {"MASK", 3}, {"OBJECT", 4}, {"ID", 5}, {"FILE_NAME", 6},
+    {"FILE_PATH", 7}, {"FOLDER_NAME", 8}, {"FOLDER_PATH", 9},
+};
+inline constexpr Row kResourceType[] = {
+    {"DEFAULT", 0}, {"BINARY", 1}, {"ANIMATION", 2}, {"ATLAS", 3}, {"FONT", 4}, {"GRAPH", 5}, {"IMAGE", 6},
+    {"MESH", 7}, {"SHADER", 8}, {"AUDIO", 9}, {"ARCHIVE", 10}, {"VIDEO", 11}, {"SCRIPT", 12}, {"UNKNOWN", 13},
+    {"PACKAGE", 14}, {"DICTIONARY", 15}, {"GRID", 16}, {"TEXT", 17},
+};
+inline constexpr Row kResultAction[] = {
+    {"UNDEFINED", 0}, {"IGNORE", 1}, {"WARN", 2}, {"ABORT", 3},
+};
+inline constexpr Row kResultCode[] = {
+    {"NONE", 0}, {"UNSPECIFIED_ERROR", 1}, {"VERSION_ERROR", 2}, {"PARSING_ERROR", 3}, {"FILE_ERROR", 4},
+    {"ATTRIBUTE_NUMBER_CONVERSION_ERROR", 5}, {"ATTRIBUTE_ENUM_CONVERSION_ERROR", 6},
+    {"ATTRIBUTE_UNKNOWN_ERROR", 7}, {"GRAPH_NODE_NOT_FOUND_ERROR", 8}, {"GRAPH_NODE_WRONG_INTERFACE_ERROR", 9},
+    {"RESOURCE_OBJECT_NOT_FOUND_ERROR", 10}, {"RESOURCE_OBJECT_WRONG_INTERFACE_ERROR", 11},
+    {"UNSPECIFIED_WARNING", 12}, {"UNSPECIFIED_INFO", 13},
+};
+inline constexpr Row kRgbPixelFormat[] = {
+    {"DEFAULT", 0}, {"R8_G8_B8", 1}, {"R5_G6_B5", 2},
+};
+inline constexpr Row kRgbaPixelFormat[] = {
+    {"DEFAULT", 0}, {"R8_G8_B8_A8", 1}, {"B8_G8_R8_A8", 2}, {"A8_B8_G8_R8", 3}, {"A8_R8_G8_B8", 4},
+    {"R5_G5_B5_A1", 5}, {"R4_G4_B4_A4", 6},
+};
+inline constexpr Row kRotationOrder[] = {
+    {"ZYX", 0}, {"ZXY", 1}, {"YZX", 2}, {"YXZ", 3}, {"XZY", 4}, {"XYZ", 5},
+};
+inline constexpr Row kRunLoopMode[] = {
+    {"DEFAULT", 0}, {"INTERLEAVED", 1}, {"SEQUENTIAL", 2},
+};
+inline constexpr Row kRunLoopTrigger[] = {
+    {"NONE", 0}, {"KEY_DOWN", 1}, {"KEY_UP", 2}, {"MOUSE_DOWN", 4}, {"MOUSE_UP", 8}, {"ALL", 0xFFFFFFFF},
+};
+inline constexpr Row kRunLoopTriggers[] = {
+    {"NONE", 0}, {"ALL", 0xFFFFFFFF},
+};
+inline constexpr Row kSampleFormat[] = {
+    {"DEFAULT", 0}, {"MONO_8_BIT", 1}, {"MONO_16_BIT", 2}, {"STEREO_8_BIT", 3}, {"STEREO_16_BIT", 4},
+};
+inline constexpr Row kScreenEdge[] = {
+    {"NONE", 0}, {"TOP", 1}, {"LEFT", 2}, {"BOTTOM", 4}, {"RIGHT", 8},
+};
+inline constexpr Row kScreenOrientation[] = {
+    {"DEFAULT", 0}, {"PORTRAIT_1", 1}, {"LANDSCAPE_1", 2}, {"PORTRAIT_2", 4}, {"LANDSCAPE_2", 8},
+};
+inline constexpr Row kShaderLanguage[] = {
+    {"UNDEFINED", 0}, {"GLSL_ES_UNKNOWN", 1}, {"GLSL_ES_120", 2}, {"GLSL_ES_300", 3}, {"HLSL_UNKNOWN", 257},
+    {"HLSL_20", 258}, {"HLSL_20A", 259}, {"HLSL_20B", 260}, {"HLSL_30", 261}, {"HLSL_40_91", 262},
+    {"HLSL_40_92", 263}, {"HLSL_40_93", 264}, {"HLSL_40", 265},
+};
+inline constexpr Row kShaderType[] = {
+    {"NONE", 0}, {"VERTEX", 1}, {"FRAGMENT", 2}, {"ALL", 3},
+};
+inline constexpr Row kShaderVariablePrecision[] = {
+    {"DEFAULT", 0}, {"LOW", 1}, {"MEDIUM", 2}, {"HIGH", 3},
+};
+inline constexpr Row kShaderVariableType[] = {
+    {"UNKNOWN", 0}, {"CONSTANT", 1}, {"CONSTANT_BUFFER", 2}, {"UNIFORM", 3}, {"ATTRIBUTE", 4}, {"VARYING", 5},
+    {"TEXTURE", 6},
+};
+inline constexpr Row kShadowMapAlignmentMode[] = {
+    {"DEFAULT", 0}, {"LIGHT_DIRECTION", 1}, {"FIXED_PLANE", 2},
+};
+inline constexpr Row kShadowMapPlacementMode[] = {
+    {"DEFAULT", 0}, {"CAMERA_VIEW_VOLUME", 1}, {"CAMERA_BOUNDING_SPHERE", 2},
+};
+inline constexpr Row kShadowVolumeGenerationMode[] = {
+    {"DEFAULT", 0}, {"NONE", 1}, {"FROM_GEOMETRY", 2}, {"FROM_COLLIDER", 3},
+};
+inline constexpr Row kSocketError[] = {
+    {"NONE", 0}, {"NOT_CONNECTED", 1}, {"RESET_BY_PEER", 2}, {"SEND_FAILED", 3}, {"RECEIVE_FAILED", 4},
+    {"WOULD_BLOCK", 5}, {"IN_PROGRESS", 6}, {"FAILED", 7},
+};
+inline constexpr Row kSortOrder[] = {
+    {"ASCENDING", 0}, {"DESCENDING", 1},
+};
+inline constexpr Row kStatisticItem[] = {
+    {"NONE", 0}, {"FRAMES_PER_SECOND", 1}, {"TICKS_PER_FRAME", 2}, {"TOTAL_TIME", 4}, {"GENERAL", 7},
+    {"GRAPH_LOGIC_TRAVERSAL_TIME", 16}, {"GRAPH_INPUT_TRAVERSAL_TIME", 32}, {"GRAPH_OUTPUT_TRAVERSAL_TIME", 64},
+    {"GRAPH_TRAVERSAL_TIME", 112}, {"LOGIC_TICK_PROCESSING_TIME", 256}, {"LOGIC_FRAME_PROCESSING_TIME", 512},
+    {"LOGIC_PROCESSING_TIME", 768}, {"GRAPH_INIT_TRAVERSAL_OBJECTS", 4096}, {"GRAPH_LOGIC_TRAVERSAL_OBJECTS", 8192},
+    {"GRAPH_INPUT_TRAVERSAL_OBJECTS", 16384}, {"GRAPH_OUTPUT_TRAVERSAL_OBJECTS", 32768},
+    {"GRAPH_TRAVERSAL_OBJECTS", 61440}, {"PHYSICS_PROCESSING_TIME", 0x100000}, {"VIDEO_PROCESSING_TIME", 0x200000},
+    {"SYSTEM_PROCESSING_TIME", 0x300000}, {"VIDEO_PROCESSING_OBJECTS", 0x1000000},
+    {"AUDIO_PROCESSING_OBJECTS", 0x2000000}, {"SYSTEM_PROCESSING_OBJECTS", 0x3000000},
+    {"RESOURCE_BYTES_ALLOCATED", 0x10000000}, {"VIDEO_BYTES_ALLOCATED", 0x20000000},
+    {"AUDIO_BYTES_ALLOCATED", 0x40000000}, {"SYSTEM_BYTES_ALLOCATED", 0x70000000}, {"ALL", 0x7330F377},
+};
+inline constexpr Row kStencilBufferAction[] = {
+    {"UNDEFINED", 0}, {"KEEP", 1}, {"ZERO", 2}, {"REPLACE", 3}, {"CLAMPED_INCREMENT", 4}, {"WRAPPED_INCREMENT", 5},
+    {"CLAMPED_DECREMENT", 6}, {"WRAPPED_DECREMENT", 7}, {"INVERT", 8},
+};
+inline constexpr Row kStencilBufferFormat[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"GENERIC", 2}, {"S8", 3}, {"D24_S8", 4}, {"DF32_S8", 5},
+};
+inline constexpr Row kStencilBufferMask[] = {
+    {"NONE", 0}, {"ALL", 255}, {"UNDEFINED", 0x80000000},
+};
+inline constexpr Row kStencilBufferMaskBit[] = {
+    {"NONE", 0}, {"0", 1}, {"1", 2}, {"2", 4}, {"3", 8}, {"4", 16}, {"5", 32}, {"6", 64}, {"7", 128},
+};
+inline constexpr Row kStencilBufferMode[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"READ_ONLY", 2}, {"WRITE_ONLY", 3}, {"READ_AND_WRITE", 4},
+};
+inline constexpr Row kStencilTestFunction[] = {
+    {"UNDEFINED", 0}, {"NEVER", 1}, {"LESS", 2}, {"LESS_OR_EQUAL", 3}, {"GREATER", 4}, {"GREATER_OR_EQUAL", 5},
+    {"EQUAL", 6}, {"NOT_EQUAL", 7}, {"ALWAYS", 8},
+};
+inline constexpr Row kStreamMode[] = {
+    {"INACTIVE", 0}, {"RANDOM_ACCESS", 1}, {"RUNNING_FORWARD", 2},
+};
+inline constexpr Row kSuspendableResource[] = {
+    {"NONE", 0}, {"VIDEO_FRAME_BUFFER", 1}, {"AUDIO_BUFFER", 256}, {"AUDIO_PLAYABLE", 512}, {"OTHER", 0x80000000},
+    {"ALL", 0xFFFFFFFF},
+};
+inline constexpr Row kSuspendableResources[] = {
+    {"NONE", 0}, {"ALL", 0xFFFFFFFF},
+};
+inline constexpr Row kTargetClass[] = {
+    {"DEFAULT", 0}, {"COMPUTER", 256}, {"COMPUTER_DESKTOP", 257}, {"COMPUTER_LAPTOP", 258}, {"COMPUTER_LAST", 259},
+    {"HANDHELD", 512}, {"HANDHELD_TABLET", 513}, {"HANDHELD_SMARTPHONE", 514}, {"HANDHELD_MUSIC_PLAYER", 515},
+    {"HANDHELD_LAST", 516}, {"CONSOLE", 1024}, {"CONSOLE_GENERIC", 1025}, {"CONSOLE_LAST", 1026},
+};
+inline constexpr Row kTargetDevice[] = {
+    {"DEFAULT", 0}, {"IPHONE", 256}, {"IPHONE_1", 257}, {"IPHONE_3G", 258}, {"IPHONE_3GS", 259}, {"IPHONE_4", 260},
+    {"IPHONE_4S", 261}, {"IPHONE_5", 262}, {"IPHONE_5C", 263}, {"IPHONE_5S", 264}, {"IPHONE_6", 265},
+    {"IPHONE_6_PLUS", 266}, {"IPHONE_6S", 267}, {"IPHONE_6S_PLUS", 268}, {"IPHONE_SE", 269}, {"IPHONE_7", 270},
+    {"IPHONE_7_PLUS", 271}, {"IPHONE_8", 272}, {"IPHONE_8_PLUS", 273}, {"IPHONE_X", 274}, {"IPHONE_XR", 275},
+    {"IPHONE_XS", 276}, {"IPHONE_XS_MAX", 277}, {"IPHONE_LAST", 278}, {"IPAD", 512}, {"IPAD_1", 513},
+    {"IPAD_2", 514}, {"IPAD_3", 515}, {"IPAD_4", 516}, {"IPAD_AIR_1", 517}, {"IPAD_AIR_2", 518},
+    {"IPAD_MINI_1", 519}, {"IPAD_MINI_2", 520}, {"IPAD_MINI_3", 521}, {"IPAD_MINI_4", 522},
+    {"IPAD_PRO_12IN9_1", 523}, {"IPAD_PRO_9IN7_1", 524}, {"IPAD_5", 525}, {"IPAD_PRO_12IN9_2", 526},
+    {"IPAD_PRO_10IN5_1", 527}, {"IPAD_6", 528}, {"IPAD_PRO_11IN0_1", 529}, {"IPAD_PRO_12IN9_3", 530},
+    {"IPAD_LAST", 531}, {"IPOD", 768}, {"IPOD_1G", 769}, {"IPOD_2G", 770}, {"IPOD_3G", 771}, {"IPOD_4G", 772},
+    {"IPOD_5G", 773}, {"IPOD_6G", 774}, {"IPOD_LAST", 775}, {"APPLETV", 1024}, {"APPLETV_4", 1025},
+    {"APPLETV_4K", 1026}, {"APPLETV_LAST", 1027},
+};
+inline constexpr Row kTargetHost[] = {
+    {"DEFAULT", 0}, {"NATIVE", 256}, {"NATIVE_GENERIC", 257}, {"NATIVE_LAST", 258}, {"BROWSER", 512},
+    {"BROWSER_GENERIC", 513}, {"BROWSER_CHROME", 514}, {"BROWSER_EDGE", 515}, {"BROWSER_FIREFOX", 516},
+    {"BROWSER_IE", 517}, {"BROWSER_OPERA", 518}, {"BROWSER_PHANTOM", 519}, {"BROWSER_SAFARI", 520},
+    {"BROWSER_LAST", 521},
+};
+inline constexpr Row kTextAlignmentX[] = {
+    {"LEFT", 0}, {"CENTER", 1}, {"RIGHT", 2},
+};
+inline constexpr Row kTextAlignmentY[] = {
+    {"TOP", 0}, {"CENTER", 1}, {"BOTTOM", 2}, {"BASE_LINE", 3},
+};
+inline constexpr Row kTextureAttachment[] = {
+    {"DEFAULT", 0}, {"COLOR_BUFFER_0", 1}, {"COLOR_BUFFER_1", 2}, {"COLOR_BUFFER_2", 3}, {"COLOR_BUFFER_3", 4},
+    {"DEPTH_BUFFER_0", 5}, {"STENCIL_BUFFER_0", 6},
+};
+inline constexpr Row kTextureFilter[] = {
+    {"UNDEFINED", 0}, {"NONE", 1}, {"NEAREST", 2}, {"LINEAR", 3},
+};
+inline constexpr Row kTextureFlagMask[] = {
+    {"NONE", 0}, {"FLOAT_SHADOW", 1},
+};
+inline constexpr Row kTextureFlagMaskBit[] = {
+    {"NONE", 0}, {"SHADOW", 1},
+};
+inline constexpr Row kTextureSemantic[] = {
+    {"UNDEFINED", 0}, {"UNKNOWN", 1}, {"NONE", 2}, {"DONT_CARE", 3}, {"AMBIENT_RED", 4}, {"AMBIENT_GREEN", 5},
+    {"AMBIENT_BLUE", 6}, {"AMBIENT_ALPHA", 7}, {"AMBIENT_LUMINANCE", 8}, {"DIFFUSE_RED", 9}, {"DIFFUSE_GREEN", 10},
+    {"DIFFUSE_BLUE", 11}, {"DIFFUSE_ALPHA", 12}, {"DIFFUSE_LUMINANCE", 13}, {"SPECULAR_RED", 14},
+    {"SPECULAR_GREEN", 15}, {"SPECULAR_BLUE", 16}, {"SPECULAR_ALPHA", 17}, {"SPECULAR_LUMINANCE", 18},
+    {"EMISSIVE_RED", 19}, {"EMISSIVE_GREEN", 20}, {"EMISSIVE_BLUE", 21}, {"EMISSIVE_ALPHA", 22},
+    {"EMISSIVE_LUMINANCE", 23}, {"REFLECTION_RED", 24}, {"REFLECTION_GREEN", 25}, {"REFLECTION_BLUE", 26},
+    {"REFLECTION_ALPHA", 27}, {"REFLECTION_LUMINANCE", 28}, {"LIGHTMAP_RED", 29}, {"LIGHTMAP_GREEN", 30},
+    {"LIGHTMAP_BLUE", 31}, {"LIGHTMAP_ALPHA", 32}, {"LIGHTMAP_LUMINANCE", 33}, {"LIGHT_RED", 34},
+    {"LIGHT_GREEN", 35}, {"LIGHT_BLUE", 36}, {"LIGHT_ALPHA", 37}, {"LIGHT_LUMINANCE", 38}, {"ENVIRONMENT_RED", 39},
+    {"ENVIRONMENT_GREEN", 40}, {"ENVIRONMENT_BLUE", 41}, {"ENVIRONMENT_ALPHA", 42}, {"ENVIRONMENT_LUMINANCE", 43},
+    {"IRRADIANCE_RED", 44}, {"IRRADIANCE_GREEN", 45}, {"IRRADIANCE_BLUE", 46}, {"IRRADIANCE_ALPHA", 47},
+    {"IRRADIANCE_LUMINANCE", 48}, {"NORMAL_X", 49}, {"NORMAL_Y", 50}, {"NORMAL_Z", 51}, {"DISPLACEMENT_X", 52},
+    {"DISPLACEMENT_Y", 53}, {"DISPLACEMENT_Z", 54}, {"NORMALIZATION_X", 55}, {"NORMALIZATION_Y", 56},
+    {"NORMALIZATION_Z", 57}, {"OPACITY_VALUE", 58}, {"SHININESS_VALUE", 59}, {"GLOSSINESS_VALUE", 60},
+    {"HEIGHT_VALUE", 61}, {"DISSOLVE_VALUE", 62},
+};
+inline constexpr Row kTextureTarget[] = {
+    {"DEFAULT", 0}, {"FLAT", 1}, {"CUBE_POS_X", 2}, {"CUBE_NEG_X", 3}, {"CUBE_POS_Y", 4}, {"CUBE_NEG_Y", 5},
+    {"CUBE_POS_Z", 6}, {"CUBE_NEG_Z", 7},
+};
+inline constexpr Row kTextureType[] = {
+    {"DEFAULT", 0}, {"FLAT", 1}, {"CUBE", 2}, {"VOLUME", 3}, {"FLAT_ARRAY", 4}, {"CUBE_ARRAY", 5},
+};
+inline constexpr Row kTextureWrapMode[] = {
+    {"UNDEFINED", 0}, {"CLAMP_TO_EDGE", 1}, {"REPEAT", 2}, {"MIRRORED_REPEAT", 3},
+};
+inline constexpr Row kTouchAreaShape[] = {
+    {"RECTANGLE", 0}, {"ELLIPSE", 1}, {"MESH", 2},
+};
+inline constexpr Row kTraversalPhase[] = {
+    {"BEFORE_PRE_PROCESS_CONTROLLERS", 0}, {"AFTER_PRE_PROCESS_CONTROLLERS", 1}, {"BEFORE_PROCESS_SELF", 2},
+    {"AFTER_PROCESS_SELF", 3}, {"BEFORE_PROCESS_CHILDREN", 4}, {"AFTER_PROCESS_CHILDREN", 5},
+    {"BEFORE_POST_PROCESS_CONTROLLERS", 6}, {"AFTER_POST_PROCESS_CONTROLLERS", 7},
+};
+inline constexpr Row kTraversalState[] = {
+    {"NONE", 0}, {"TEXTURE_0", 1}, {"TEXTURE_1", 2}, {"TEXTURE_2", 4}, {"TEXTURE_3", 8}, {"TEXTURE_4", 16},
+    {"TEXTURE_5", 32}, {"TEXTURE_6", 64}, {"TEXTURE_7", 128}, {"LIGHT_0", 256}, {"LIGHT_1", 512}, {"LIGHT_2", 1024},
+    {"LIGHT_3", 2048}, {"MATERIAL", 0x10000}, {"PARAMETERS", 0x20000}, {"BONE", 0x40000}, {"TIMELINE", 0x80000},
+    {"AUDIO_CULLER", 0x100000}, {"VIDEO_CULLER", 0x200000}, {"LISTENER", 0x800000}, {"CAMERA", 0x400000},
+    {"LAYER", 0x1000000}, {"SURFACE", 0x2000000}, {"ISLAND", 0x4000000}, {"ANCHOR", 0x8000000},
+    {"AUTO", 0x80000000}, {"TEXTURES", 255}, {"LIGHTS", 3840}, {"OBJECT", 0x70000}, {"VIEWER", 0x1F00000},
+    {"LOGIC", 0xE080000}, {"INPUT", 0x9C00000}, {"OUTPUT", 0x9F70FFF}, {"ALL", 0xFFF0FFF},
+};
+inline constexpr Row kTriggerCondition[] = {
+    {"NONE", 0}, {"CLIP_FINISHED", 1}, {"LOOP_FINISHED", 2}, {"VARIABLE", 4}, {"ALL", 0xFFFFFFFF},
+};
+inline constexpr Row kUniformItem[] = {
+    {"VIEWPORT_SIZE", 0}, {"VIEWPORT_SIZE_INVERTED", 1}, {"MODEL_MATRIX", 2}, {"CAMERA_WORLD_MATRIX", 3},
+    {"CAMERA_VIEW_MATRIX", 4}, {"CAMERA_PROJECTION_MATRIX", 5}, {"CAMERA_VIEW_PROJECTION_MATRIX", 6},
+    {"CAMERA_POSITION", 7}, {"CAMERA_DIRECTION", 8}, {"LIGHT_WORLD_MATRIX_0", 9}, {"LIGHT_VIEW_MATRIX_0", 17},
+    {"LIGHT_PROJECTION_MATRIX_0", 25}, {"LIGHT_VIEW_PROJECTION_MATRIX_0", 33}, {"LIGHT_POSITION_0", 41},
+    {"LIGHT_DIRECTION_0", 49}, {"LIGHT_ATTENUATION_0", 57}, {"LIGHT_SPOT_0", 65}, {"LIGHT_COLOR_AMBIENT_0", 73},
+    {"LIGHT_COLOR_DIFFUSE_0", 81}, {"LIGHT_COLOR_SPECULAR_0", 89}, {"LIGHT_WORLD_MATRIX_1", 10},
+    {"LIGHT_VIEW_MATRIX_1", 18}, {"LIGHT_PROJECTION_MATRIX_1", 26}, {"LIGHT_VIEW_PROJECTION_MATRIX_1", 34},
+    {"LIGHT_POSITION_1", 42}, {"LIGHT_DIRECTION_1", 50}, {"LIGHT_ATTENUATION_1", 58}, {"LIGHT_SPOT_1", 66},
+    {"LIGHT_COLOR_AMBIENT_1", 74}, {"LIGHT_COLOR_DIFFUSE_1", 82}, {"LIGHT_COLOR_SPECULAR_1", 90},
+    {"LIGHT_WORLD_MATRIX_2", 11}, {"LIGHT_VIEW_MATRIX_2", 19}, {"LIGHT_PROJECTION_MATRIX_2", 27},
+    {"LIGHT_VIEW_PROJECTION_MATRIX_2", 35}, {"LIGHT_POSITION_2", 43}, {"LIGHT_DIRECTION_2", 51},
+    {"LIGHT_ATTENUATION_2", 59}, {"LIGHT_SPOT_2", 67}, {"LIGHT_COLOR_AMBIENT_2", 75}, {"LIGHT_COLOR_DIFFUSE_2", 83},
+    {"LIGHT_COLOR_SPECULAR_2", 91}, {"LIGHT_WORLD_MATRIX_3", 12}, {"LIGHT_VIEW_MATRIX_3", 20},
+    {"LIGHT_PROJECTION_MATRIX_3", 28}, {"LIGHT_VIEW_PROJECTION_MATRIX_3", 36}, {"LIGHT_POSITION_3", 44},
+    {"LIGHT_DIRECTION_3", 52}, {"LIGHT_ATTENUATION_3", 60}, {"LIGHT_SPOT_3", 68}, {"LIGHT_COLOR_AMBIENT_3", 76},
+    {"LIGHT_COLOR_DIFFUSE_3", 84}, {"LIGHT_COLOR_SPECULAR_3", 92}, {"LIGHT_WORLD_MATRIX_4", 13},
+    {"LIGHT_VIEW_MATRIX_4", 21}, {"LIGHT_PROJECTION_MATRIX_4", 29}, {"LIGHT_VIEW_PROJECTION_MATRIX_4", 37},
+    {"LIGHT_POSITION_4", 45}, {"LIGHT_DIRECTION_4", 53}, {"LIGHT_ATTENUATION_4", 61}, {"LIGHT_SPOT_4", 69},
+    {"LIGHT_COLOR_AMBIENT_4", 77}, {"LIGHT_COLOR_DIFFUSE_4", 85}, {"LIGHT_COLOR_SPECULAR_4", 93},
+    {"LIGHT_WORLD_MATRIX_5", 14}, {"LIGHT_VIEW_MATRIX_5", 22}, {"LIGHT_PROJECTION_MATRIX_5", 30},
+    {"LIGHT_VIEW_PROJECTION_MATRIX_5", 38}, {"LIGHT_POSITION_5", 46}, {"LIGHT_DIRECTION_5", 54},
+    {"LIGHT_ATTENUATION_5", 62}, {"LIGHT_SPOT_5", 70}, {"LIGHT_COLOR_AMBIENT_5", 78}, {"LIGHT_COLOR_DIFFUSE_5", 86},
+    {"LIGHT_COLOR_SPECULAR_5", 94}, {"LIGHT_WORLD_MATRIX_6", 15}, {"LIGHT_VIEW_MATRIX_6", 23},
+    {"LIGHT_PROJECTION_MATRIX_6", 31}, {"LIGHT_VIEW_PROJECTION_MATRIX_6", 39}, {"LIGHT_POSITION_6", 47},
+    {"LIGHT_DIRECTION_6", 55}, {"LIGHT_ATTENUATION_6", 63}, {"LIGHT_SPOT_6", 71}, {"LIGHT_COLOR_AMBIENT_6", 79},
+    {"LIGHT_COLOR_DIFFUSE_6", 87}, {"LIGHT_COLOR_SPECULAR_6", 95}, {"LIGHT_WORLD_MATRIX_7", 16},
+    {"LIGHT_VIEW_MATRIX_7", 24}, {"LIGHT_PROJECTION_MATRIX_7", 32}, {"LIGHT_VIEW_PROJECTION_MATRIX_7", 40},
+    {"LIGHT_POSITION_7", 48}, {"LIGHT_DIRECTION_7", 56}, {"LIGHT_ATTENUATION_7", 64}, {"LIGHT_SPOT_7", 72},
+    {"LIGHT_COLOR_AMBIENT_7", 80}, {"LIGHT_COLOR_DIFFUSE_7", 88}, {"LIGHT_COLOR_SPECULAR_7", 96},
+    {"MATERIAL_COLOR_AMBIENT", 97}, {"MATERIAL_COLOR_DIFFUSE", 98}, {"MATERIAL_COLOR_SPECULAR", 99},
+    {"MATERIAL_COLOR_EMISSIVE", 100}, {"MATERIAL_SHININESS", 101}, {"SAMPLER_0", 102}, {"SAMPLER_1", 103},
+    {"SAMPLER_2", 104}, {"SAMPLER_3", 105}, {"SAMPLER_4", 106}, {"SAMPLER_5", 107}, {"SAMPLER_6", 108},
+    {"SAMPLER_7", 109}, {"BONE_MATRIX_0", 110}, {"BONE_MATRIX_1", 111}, {"BONE_MATRIX_2", 112},
+    {"BONE_MATRIX_3", 113}, {"BONE_MATRIX_4", 114}, {"BONE_MATRIX_5", 115}, {"BONE_MATRIX_6", 116},
+    {"BONE_MATRIX_7", 117}, {"BONE_MATRIX_8", 118}, {"BONE_MATRIX_9", 119}, {"BONE_MATRIX_10", 120},
+    {"BONE_MATRIX_11", 121}, {"BONE_MATRIX_12", 122}, {"BONE_MATRIX_13", 123}, {"BONE_MATRIX_14", 124},
+    {"BONE_MATRIX_15", 125}, {"BONE_MATRIX_16", 126}, {"BONE_MATRIX_17", 127}, {"BONE_MATRIX_18", 128},
+    {"BONE_MATRIX_19", 129}, {"BONE_MATRIX_20", 130}, {"BONE_MATRIX_21", 131}, {"BONE_MATRIX_22", 132},
+    {"BONE_MATRIX_23", 133}, {"BONE_MATRIX_24", 134}, {"BONE_MATRIX_25", 135}, {"BONE_MATRIX_26", 136},
+    {"BONE_MATRIX_27", 137}, {"BONE_MATRIX_28", 138}, {"BONE_MATRIX_29", 139}, {"BONE_MATRIX_30", 140},
+    {"BONE_MATRIX_31", 141}, {"BONE_MATRIX_32", 142}, {"BONE_MATRIX_33", 143}, {"BONE_MATRIX_34", 144},
+    {"BONE_MATRIX_35", 145}, {"BONE_MATRIX_36", 146}, {"BONE_MATRIX_37", 147}, {"BONE_MATRIX_38", 148},
+    {"BONE_MATRIX_39", 149}, {"BONE_MATRIX_40", 150}, {"BONE_MATRIX_41", 151}, {"BONE_MATRIX_42", 152},
+    {"BONE_MATRIX_43", 153}, {"BONE_MATRIX_44", 154}, {"BONE_MATRIX_45", 155}, {"BONE_MATRIX_46", 156},
+    {"BONE_MATRIX_47", 157}, {"BONE_MATRIX_48", 158}, {"BONE_MATRIX_49", 159}, {"BONE_MATRIX_50", 160},
+    {"BONE_MATRIX_51", 161}, {"BONE_MATRIX_52", 162}, {"BONE_MATRIX_53", 163}, {"BONE_MATRIX_54", 164},
+    {"BONE_MATRIX_55", 165}, {"BONE_MATRIX_56", 166}, {"BONE_MATRIX_57", 167}, {"BONE_MATRIX_58", 168},
+    {"BONE_MATRIX_59", 169}, {"BONE_MATRIX_60", 170}, {"BONE_MATRIX_61", 171}, {"BONE_MATRIX_62", 172},
+    {"BONE_MATRIX_63", 173}, {"CUSTOM", 174}, {"TIME_SECONDS", 175}, {"TIME_FRACTION", 176},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_0_0", 177}, {"SHADOW_VIEW_PROJECTION_MATRIX_0_1", 185},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_0_2", 193}, {"SHADOW_VIEW_PROJECTION_MATRIX_0_3", 201},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_1_0", 178}, {"SHADOW_VIEW_PROJECTION_MATRIX_1_1", 186},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_1_2", 194}, {"SHADOW_VIEW_PROJECTION_MATRIX_1_3", 202},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_2_0", 179}, {"SHADOW_VIEW_PROJECTION_MATRIX_2_1", 187},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_2_2", 195}, {"SHADOW_VIEW_PROJECTION_MATRIX_2_3", 203},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_3_0", 180}, {"SHADOW_VIEW_PROJECTION_MATRIX_3_1", 188},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_3_2", 196}, {"SHADOW_VIEW_PROJECTION_MATRIX_3_3", 204},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_4_0", 181}, {"SHADOW_VIEW_PROJECTION_MATRIX_4_1", 189},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_4_2", 197}, {"SHADOW_VIEW_PROJECTION_MATRIX_4_3", 205},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_5_0", 182}, {"SHADOW_VIEW_PROJECTION_MATRIX_5_1", 190},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_5_2", 198}, {"SHADOW_VIEW_PROJECTION_MATRIX_5_3", 206},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_6_0", 183}, {"SHADOW_VIEW_PROJECTION_MATRIX_6_1", 191},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_6_2", 199}, {"SHADOW_VIEW_PROJECTION_MATRIX_6_3", 207},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_7_0", 184}, {"SHADOW_VIEW_PROJECTION_MATRIX_7_1", 192},
+    {"SHADOW_VIEW_PROJECTION_MATRIX_7_2", 200}, {"SHADOW_VIEW_PROJECTION_MATRIX_7_3", 208},
+    {"SHADOW_SPLIT_DISTANCE_0", 209}, {"SHADOW_SPLIT_DISTANCE_1", 210}, {"SHADOW_SPLIT_DISTANCE_2", 211},
+    {"SHADOW_SPLIT_DISTANCE_3", 212}, {"SHADOW_SPLIT_DISTANCE_4", 213}, {"SHADOW_SPLIT_DISTANCE_5", 214},
+    {"SHADOW_SPLIT_DISTANCE_6", 215}, {"SHADOW_SPLIT_DISTANCE_7", 216},
+};
+inline constexpr Row kUniformType[] = {
+    {"UNDEFINED", 0}, {"SINT32", 1}, {"SINT32_VECTOR_2", 2}, {"SINT32_VECTOR_3", 3}, {"SINT32_VECTOR_4", 4},
+    {"FLOAT", 5}, {"FLOAT_VECTOR_2", 6}, {"FLOAT_VECTOR_3", 7}, {"FLOAT_VECTOR_4", 8}, {"FLOAT_MATRIX_2", 9},
+    {"FLOAT_MATRIX_3", 10}, {"FLOAT_MATRIX_4", 11}, {"SAMPLER_FLAT", 12}, {"SAMPLER_CUBE", 13},
+    {"SAMPLER_FLAT_ARRAY", 14}, {"SAMPLER_CUBE_ARRAY", 15},
+};
+inline constexpr Row kVariableType[] = {
+    {"UNDEFINED", 0}, {"BOOL", 1}, {"REAL", 2}, {"SINT32", 3},
+};
+inline constexpr Row kVaryingType[] = {
+    {"UNDEFINED", 0}, {"FLOAT", 1}, {"FLOAT_VECTOR_2", 2}, {"FLOAT_VECTOR_3", 3}, {"FLOAT_VECTOR_4", 4},
+};
+inline constexpr Row kVertexBufferItem[] = {
+    {"DEFAULT", 0},
+};
+inline constexpr Row kVertexOrder[] = {
+    {"UNDEFINED", 0}, {"CLOCKWISE", 1}, {"COUNTER_CLOCKWISE", 2},
+};
+inline constexpr Row kVideoApi[] = {
+    {"DEFAULT", 0}, {"DUMMY", 1}, {"GLES11", 2}, {"GLES20", 3}, {"DX90", 4}, {"DX111", 5}, {"GLES30", 6},
+};
+inline constexpr Row kVideoStreamFormat[] = {
+    {"DEFAULT", 0}, {"RAW", 1}, {"JPG", 2}, {"PNG", 3}, {"PVR", 4}, {"WEBP", 5}, {"DDS", 6}, {"KTX", 7},
+    {"ASTC", 8},
+};
+inline constexpr Row kWaveform[] = {
+    {"NONE", 0}, {"CONSTANT", 1}, {"SINE", 2}, {"TRIANGLE", 3}, {"SAWTOOTH", 4}, {"RECTANGLE", 5}, {"NOISE", 6},
+};
+// clang-format on
+
+inline constexpr Table kTables[] = {
+    {"AlignmentX", 4, kAlignmentX, 6},
+    {"AlignmentY", 4, kAlignmentY, 6},
+    {"AlignmentZ", 4, kAlignmentZ, 6},
+    {"AluOperation", 21, kAluOperation, 21},
+    {"AngleMeasure", 2, kAngleMeasure, 2},
+    {"AnimationKey", 0, kAnimationKey, 26},
+    {"AnimationState", 4, kAnimationState, 4},
+    {"AppRunState", 0, kAppRunState, 4},
+    {"AttributeItem", 16, kAttributeItem, 16},
+    {"AttributeType", 37, kAttributeType, 37},
+    {"AudioApi", 0, kAudioApi, 5},
+    {"AudioStreamFormat", 3, kAudioStreamFormat, 3},
+    {"AuthorizationStatus", 4, kAuthorizationStatus, 4},
+    {"Axis", 4, kAxis, 4},
+    {"BlendDirection", 4, kBlendDirection, 4},
+    {"BlendEquation", 0, kBlendEquation, 4},
+    {"BlendFunction", 0, kBlendFunction, 16},
+    {"BlendMode", 0, kBlendMode, 3},
+    {"BlendReference", 6, kBlendReference, 6},
+    {"BufferAccessMode", 3, kBufferAccessMode, 3},
+    {"BufferType", 3, kBufferType, 3},
+    {"ButtonState", 5, kButtonState, 5},
+    {"ColorBufferFormat", 23, kColorBufferFormat, 18},
+    {"ColorBufferMask", 0, kColorBufferMask, 3},
+    {"ColorBufferMaskBit", 0, kColorBufferMaskBit, 4},
+    {"ColorBufferMode", 0, kColorBufferMode, 3},
+    {"ColorComponent", 4, kColorComponent, 4},
+    {"CombinedOrientation", 0, kCombinedOrientation, 1},
+    {"CombinedScreenEdges", 0, kCombinedScreenEdges, 1},
+    {"CombinedScreenOrientation", 0, kCombinedScreenOrientation, 3},
+    {"CompressionLevel", 0xFFFFFFFF, kCompressionLevel, 11},
+    {"CompressionType", 4, kCompressionType, 4},
+    {"ConstantBufferItem", 25, kConstantBufferItem, 25},
+    {"ConstantType", 16, kConstantType, 16},
+    {"DebugOutputFunctionItem", 0, kDebugOutputFunctionItem, 13},
+    {"DepthBufferFormat", 9, kDepthBufferFormat, 9},
+    {"DepthBufferMask", 0, kDepthBufferMask, 3},
+    {"DepthBufferMaskBit", 0, kDepthBufferMaskBit, 2},
+    {"DepthBufferMode", 0, kDepthBufferMode, 5},
+    {"DepthSortMode", 0, kDepthSortMode, 5},
+    {"DepthTestFunction", 0, kDepthTestFunction, 9},
+    {"DepthTestMode", 0, kDepthTestMode, 3},
+    {"DistanceModel", 6, kDistanceModel, 6},
+    {"Feature", 2582, kFeature, 279},
+    {"FieldShape", 2, kFieldShape, 2},
+    {"FieldType", 2, kFieldType, 2},
+    {"FileAccessMode", 5, kFileAccessMode, 5},
+    {"FileCategory", 10, kFileCategory, 10},
+    {"FileType", 51, kFileType, 51},
+    {"FilterType", 5, kFilterType, 5},
+    {"FontType", 4, kFontType, 4},
+    {"GameControllerButton", 32, kGameControllerButton, 32},
+    {"GameControllerControl", 12, kGameControllerControl, 12},
+    {"GeometryType", 6, kGeometryType, 6},
+    {"Gpu", 0, kGpu, 20},
+    {"ImageFormat", 0, kImageFormat, 13},
+    {"IndexBufferItem", 1, kIndexBufferItem, 1},
+    {"IndexType", 4, kIndexType, 4},
+    {"InputDeviceType", 5, kInputDeviceType, 5},
+    {"Interpolation", 39, kInterpolation, 43},
+    {"KeyCode", 0, kKeyCode, 6},
+    {"Language", 0, kLanguage, 11},
+    {"LengthMeasure", 5, kLengthMeasure, 5},
+    {"LightModel", 2, kLightModel, 2},
+    {"LightShape", 2, kLightShape, 2},
+    {"LightType", 3, kLightType, 3},
+    {"LightingComponent", 4, kLightingComponent, 4},
+    {"MipMapGenerationMode", 8, kMipMapGenerationMode, 8},
+    {"MouseButton", 5, kMouseButton, 5},
+    {"ObjectBoundingMode", 2, kObjectBoundingMode, 2},
+    {"ObjectSortMode", 0, kObjectSortMode, 3},
+    {"OperatingSystem", 0, kOperatingSystem, 86},
+    {"Orientation", 0, kOrientation, 5},
+    {"PackageType", 3, kPackageType, 3},
+    {"PixelFormat", 125, kPixelFormat, 125},
+    {"PolygonFaces", 0, kPolygonFaces, 5},
+    {"PrimitiveType", 8, kPrimitiveType, 8},
+    {"ProjectionType", 2, kProjectionType, 2},
+    {"PropertySemantic", 10, kPropertySemantic, 10},
+    {"ResourceType", 18, kResourceType, 18},
+    {"ResultAction", 4, kResultAction, 4},
+    {"ResultCode", 14, kResultCode, 14},
+    {"RgbPixelFormat", 0, kRgbPixelFormat, 3},
+    {"RgbaPixelFormat", 0, kRgbaPixelFormat, 7},
+    {"RotationOrder", 6, kRotationOrder, 6},
+    {"RunLoopMode", 0, kRunLoopMode, 3},
+    {"RunLoopTrigger", 0, kRunLoopTrigger, 6},
+    {"RunLoopTriggers", 0, kRunLoopTriggers, 2},
+    {"SampleFormat", 5, kSampleFormat, 5},
+    {"ScreenEdge", 0, kScreenEdge, 5},
+    {"ScreenOrientation", 0, kScreenOrientation, 5},
+    {"ShaderLanguage", 0, kShaderLanguage, 13},
+    {"ShaderType", 0, kShaderType, 4},
+    {"ShaderVariablePrecision", 4, kShaderVariablePrecision, 4},
+    {"ShaderVariableType", 7, kShaderVariableType, 7},
+    {"ShadowMapAlignmentMode", 3, kShadowMapAlignmentMode, 3},
+    {"ShadowMapPlacementMode", 3, kShadowMapPlacementMode, 3},
+    {"ShadowVolumeGenerationMode", 4, kShadowVolumeGenerationMode, 4},
+    {"SocketError", 8, kSocketError, 8},
+    {"SortOrder", 2, kSortOrder, 2},
+    {"StatisticItem", 0, kStatisticItem, 28},
+    {"StencilBufferAction", 0, kStencilBufferAction, 9},
+    {"StencilBufferFormat", 6, kStencilBufferFormat, 6},
+    {"StencilBufferMask", 0, kStencilBufferMask, 3},
+    {"StencilBufferMaskBit", 0, kStencilBufferMaskBit, 9},
+    {"StencilBufferMode", 0, kStencilBufferMode, 5},
+    {"StencilTestFunction", 0, kStencilTestFunction, 9},
+    {"StreamMode", 3, kStreamMode, 3},
+    {"SuspendableResource", 0, kSuspendableResource, 6},
+    {"SuspendableResources", 0, kSuspendableResources, 2},
+    {"TargetClass", 0, kTargetClass, 13},
+    {"TargetDevice", 0, kTargetDevice, 56},
+    {"TargetHost", 0, kTargetHost, 14},
+    {"TextAlignmentX", 3, kTextAlignmentX, 3},
+    {"TextAlignmentY", 4, kTextAlignmentY, 4},
+    {"TextureAttachment", 7, kTextureAttachment, 7},
+    {"TextureFilter", 4, kTextureFilter, 4},
+    {"TextureFlagMask", 0, kTextureFlagMask, 2},
+    {"TextureFlagMaskBit", 0, kTextureFlagMaskBit, 2},
+    {"TextureSemantic", 63, kTextureSemantic, 63},
+    {"TextureTarget", 8, kTextureTarget, 8},
+    {"TextureType", 6, kTextureType, 6},
+    {"TextureWrapMode", 4, kTextureWrapMode, 4},
+    {"TouchAreaShape", 3, kTouchAreaShape, 3},
+    {"TraversalPhase", 8, kTraversalPhase, 8},
+    {"TraversalState", 0, kTraversalState, 34},
+    {"TriggerCondition", 0, kTriggerCondition, 5},
+    {"UniformItem", 217, kUniformItem, 217},
+    {"UniformType", 16, kUniformType, 16},
+    {"VariableType", 4, kVariableType, 4},
+    {"VaryingType", 5, kVaryingType, 5},
+    {"VertexBufferItem", 1, kVertexBufferItem, 1},
+    {"VertexOrder", 0, kVertexOrder, 3},
+    {"VideoApi", 0, kVideoApi, 7},
+    {"VideoStreamFormat", 9, kVideoStreamFormat, 9},
+    {"Waveform", 7, kWaveform, 7},
+};
+} // namespace EnumReference
