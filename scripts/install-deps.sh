@@ -16,6 +16,10 @@ packages=(
   libexpat1-dev zlib1g-dev
   # 2D drawing of the headless device contexts
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
+  # DXF drawings of the 2D scene library
+  libdxflib-dev
+  # the settings file "KesConfig.xml"
+  libpugixml-dev
 )
 
 missing=()

@@ -1,0 +1,129 @@
+// The document's 3D scene object: the 3D state that is saved with the document (camera, sun, display options,
+// sun position, the stored scene-object table and the vehicles' object membership) beside the working state that
+// the 3D view fills while it is open (vehicle poses, wheels, the live 3D objects, pointers to the open view and the
+// engine host window, the graphics adapter information).
+//
+// One instance lives for the whole process; the document sets its defaults for every new document and stores it
+// after the document data. It owns the live 3D objects in `Objects`; every other pointer member is borrowed.
+#pragma once
+
+#include "app/view3d/c3d_object.h"
+#include "app/view3d/object_record.h"
+#include "app/view3d/vehicle_record.h"
+#include "app/view3d/wheel_record.h"
+#include "platform/basilo/kes_base_dat.h"
+#include "platform/mfc/cstring.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class C2D_Kompass;
+class C3D_View;
+class C3D_Vesk;
+struct IDirect3D9;
+
+class C3D_Engine : public CKesBaseDat
+{
+    DECLARE_DYNCREATE(C3D_Engine)
+public:
+    static constexpr int kVehicles = 16;
+    static constexpr int kWheelSlots = kVehicles * 10;
+    // Object records that the document file holds (the table has ObjectRecord::kRecords).
+    static constexpr int kStoredObjects = 100;
+    // Version of the stored form that Write produces and the highest that Read accepts.
+    static constexpr int kStoredVersion = 28;
+    static constexpr int kAdapterTextSize = 512;
+
+    C3D_Engine();
+    ~C3D_Engine() override;
+    C3D_Engine(const C3D_Engine&) = delete;
+    C3D_Engine& operator=(const C3D_Engine&) = delete;
+
+    static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_Engine); }
+
+    // Defaults of a new document; also empties the live object list.
+    void InitDefaults();
+
+    // The stored form. Read accepts versions 1 to 28 and converts the older ones; a damaged block throws a
+    // CArchiveException and leaves every member as it was before the read.
+    void Read(CArchive& ar) override;
+    void Write(CArchive& ar) override;
+
+    // Destroys every live object (clearing its 2D object link first) and empties the list. Returns 1.
+    int DeleteAllObjects();
+
+    std::array<int, 4> CameraPreset{};
+    int CameraOnVehicle = 0;
+    int CameraLookAtVehicle = 0;
+    double CameraX = 0; // metres
+    double CameraZ = 0;
+    double CameraY = 0;
+    double CameraRotZ = 0; // degrees
+    double CameraRotX = 0;
+    double CameraRotY = 0;
+    std::array<double, 6> CameraVehiclePose{};
+    int CameraVehicle = 0;
+    int LookAtVehicle = 0;
+    double ViewAngle = 0; // degrees
+    std::array<int, kVehicles> VehicleItemsBuilt{};
+    int EngineIdle = 0;
+    int SunAzimuth = 0;
+    int SunElevation = 0;
+    int SunIntensity = 0;
+    int AmbientBrightness = 0;
+    int DrawSky = 0;
+    int DrawNightSky = 0;
+    int DrawShadows = 0;
+    std::array<CString, kVehicles> VehicleModelPath;
+    std::array<CString, kVehicles> Trailer1ModelPath;
+    std::array<CString, kVehicles> Trailer2ModelPath;
+    CString CurrentModelPath;
+    std::array<VehicleRecord, kVehicles> VehicleRecords;
+    std::array<VehicleRecord, kVehicles> Trailer1Records;
+    std::array<VehicleRecord, kVehicles> Trailer1PartRecords;
+    std::array<VehicleRecord, kVehicles> Trailer2Records;
+    std::array<VehicleRecord, kVehicles> Trailer2PartRecords;
+    std::array<WheelRecord, kWheelSlots> Trailer1Wheels;
+    std::array<WheelRecord, kWheelSlots> Trailer2Wheels;
+    std::array<WheelRecord, kWheelSlots> VehicleWheels;
+    int SunFromDate = 0;
+    int SunYear = 0;
+    int SunMonth = 0;
+    int SunDay = 0;
+    int SunHour = 0;
+    int SunMinute = 0;
+    double Longitude = 0;
+    double Latitude = 0;
+    int TimeZone = 0;
+    int DaylightSaving = 0;
+    int ShowNorth = 0;
+    double NorthCrossX = 0;
+    double NorthCrossY = 0;
+    double NorthRotation = 0; // kept across new documents
+    int SunDialogValue1 = 0;
+    int SunDialogValue2 = 0;
+    C2D_Kompass* Compass = nullptr;
+    CObject* SunObject2D = nullptr;
+    int ShowSunIn2D = 0;
+    std::array<ObjectRecord, ObjectRecord::kRecords> ObjectRecords;
+    // Owned; an entry is null after a deletion until the list is compacted.
+    std::vector<std::unique_ptr<C3D_Object>> Objects;
+    C3D_View* View = nullptr;
+    C3D_Vesk* Host = nullptr;
+    int AdapterIndex = 0;
+    char AdapterDriver[kAdapterTextSize] = {};
+    char AdapterDeviceName[kAdapterTextSize] = {};
+    char AdapterDescription[kAdapterTextSize] = {};
+    char ModeWidth[kAdapterTextSize] = {};
+    char ModeHeight[kAdapterTextSize] = {};
+    char ModeRefreshRate[kAdapterTextSize] = {};
+    char ModeFormat[kAdapterTextSize] = {};
+    char HardwareSupport[kAdapterTextSize] = {};
+    char MaxTextureWidth[kAdapterTextSize] = {};
+    char MaxTextureHeight[kAdapterTextSize] = {};
+    char Anisotropic[kAdapterTextSize] = {};
+    IDirect3D9* Direct3D = nullptr;
+    int NextObjectID = 0;
+    BYTE RetryPlacement = 0;
+};

@@ -1,0 +1,95 @@
+#include "platform/basilo/directories.h"
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+CString gProgramFolder;
+
+std::string Slashes(std::string path)
+{
+    for (char& c : path)
+    {
+        if (c == '\\')
+        {
+            c = '/';
+        }
+    }
+    return path;
+}
+
+std::string WithoutTrailingSeparator(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+    {
+        folder.pop_back();
+    }
+    return folder;
+}
+} // namespace
+
+CString GetRootDirectory()
+{
+    if (!gProgramFolder.IsEmpty())
+    {
+        return gProgramFolder;
+    }
+    char buffer[4096];
+    const DWORD length = ::GetModuleFileNameA(nullptr, buffer, sizeof(buffer));
+    std::string path = Slashes(std::string(buffer, length));
+    const size_t slash = path.find_last_of('/');
+    return CString(slash == std::string::npos ? "." : WithoutTrailingSeparator(path.substr(0, slash)).c_str());
+}
+
+BOOL SetRootDirectory()
+{
+    return ::chdir(GetRootDirectory().GetString()) == 0 ? TRUE : FALSE;
+}
+
+void SetProgramFolder(const CString& folder)
+{
+    gProgramFolder = folder.IsEmpty() ? CString() : CString(WithoutTrailingSeparator(Slashes(folder.GetString())).c_str());
+}
+
+CString GetTempDirectory()
+{
+    char buffer[4096];
+    const DWORD length = ::GetTempPathA(sizeof(buffer), buffer);
+    return CString(WithoutTrailingSeparator(Slashes(std::string(buffer, length))).c_str());
+}
+
+CString GetJpgTempDirectory()
+{
+    return GetTempDirectory() + "/KesJpgTemp";
+}
+
+BOOL FileExists(const CString& path)
+{
+    struct stat info
+    {
+    };
+    return !path.IsEmpty() && ::stat(Slashes(path.GetString()).c_str(), &info) == 0 && S_ISREG(info.st_mode) ? TRUE
+                                                                                                           : FALSE;
+}
+
+CString GetFileDirectory(const CString& path)
+{
+    const std::string p = Slashes(path.GetString());
+    const size_t slash = p.find_last_of('/');
+    return slash == std::string::npos ? CString() : CString(p.substr(0, slash + 1).c_str());
+}
+
+CString ChangeFileDirectoryPath(const CString& path, const CString& folder)
+{
+    const std::string p = Slashes(path.GetString());
+    const size_t slash = p.find_last_of('/');
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    std::string target = Slashes(folder.GetString());
+    if (!target.empty() && target.back() != '/')
+    {
+        target += '/';
+    }
+    return CString((target + name).c_str());
+}

@@ -1,0 +1,21 @@
+// Folders and file-name helpers of the library. Paths may use '\' or '/'; results use '/', without a trailing
+// separator for folders.
+#pragma once
+
+#include "platform/mfc/cstring.h"
+#include "platform/win32/windows.h"
+
+// The program folder (where the program file, "KesConfig.xml" and the log lie).
+CString GetRootDirectory();
+// Makes the program folder the current directory.
+BOOL SetRootDirectory();
+// Points the program folder elsewhere (tests, portable installations); an empty text goes back to the program's own.
+void SetProgramFolder(const CString& folder);
+// The temporary folder, and the folder for temporary pictures inside it.
+CString GetTempDirectory();
+CString GetJpgTempDirectory();
+BOOL FileExists(const CString& path);
+// The folder part of a path, with a trailing separator ("" when the path has no folder).
+CString GetFileDirectory(const CString& path);
+// The file name of `path` placed into `folder`.
+CString ChangeFileDirectoryPath(const CString& path, const CString& folder);

@@ -1,0 +1,88 @@
+// The program-wide configuration: one member per settings key (kes_cfg_keys.h), read from and written to
+// "KesConfig.xml" in the program folder, plus run-time members that are not stored. Code reads the members directly;
+// a change is made by setting the member and storing it with ChangeVariablen.
+//
+// The proxy user and password are secrets: they are never written into "KesConfig.xml" or logged. They live in
+// "KesCredentials.xml" beside it, a file only the user can read (mode 0600). A settings file that still holds them
+// (written by an older program) is read once and cleaned: the secrets move into the credentials file.
+#pragma once
+
+#include "platform/basilo/edit_colors.h"
+#include "platform/basilo/kes_cfg_keys.h"
+#include "platform/mfc/cstring.h"
+#include "platform/win32/windows.h"
+
+#include <vector>
+
+class CKesCfg
+{
+public:
+    static constexpr int kFzgFarben = 16;
+    static constexpr int kPalette = 35;
+    // Palette entries from this index on are the user's and are stored ("Zusatz_Farben").
+    static constexpr int kPaletteGespeichertAb = 27;
+    static constexpr int kOffenePfadZeitMasken = 8;
+
+    CKesCfg();
+
+    // Resets every key to its default and reads the settings file; a missing file leaves the defaults (first start).
+    // Returns FALSE when the file exists but cannot be read as settings (the defaults stay in force). The arguments
+    // are accepted for the callers' sake and select nothing here.
+    BOOL ReadConfig(int a = 1, int b = 0, bool shift = false);
+    // Writes every key (and the credentials file when there are credentials); keys of the file that this program
+    // does not know are kept.
+    BOOL WriteConfig();
+    // Stores one key at once, in the overload of the member's type; a known key also sets its member.
+    BOOL ChangeVariablen(const char* section, const char* key, const char* value);
+    BOOL ChangeVariablen(const char* section, const char* key, int value);
+    BOOL ChangeVariablen(const char* section, const char* key, bool value);
+    BOOL ChangeVariablen(const char* section, const char* key, COLORREF value);
+    BOOL ChangeVariablen(const char* section, const char* key, double value);
+    BOOL ChangeVariablen(const char* section, const char* key, const CString& value)
+    {
+        return ChangeVariablen(section, key, value.GetString());
+    }
+
+    // The configured language code ("DE", "GB", ...; empty: the system's).
+    CString GetLanguage() const { return mSprache; }
+    void SetLanguage(const CString& code) { mSprache = code; }
+    // The configured user name, else the login name.
+    CString GetUser() const;
+
+    // Paths of the two files (program folder).
+    static CString GetConfigPath();
+    static CString GetCredentialsPath();
+
+#define KES_CFG_MEMBER(type, member, key, section, value) type m##member = value;
+    KES_CFG_KEYS(KES_CFG_MEMBER)
+#undef KES_CFG_MEMBER
+
+    // Secrets, kept in the credentials file.
+    CString mProxyUser;
+    CString mProxyPassword;
+    // Colours of the 16 vehicles ("Farben", "Fzg_Farben_<n>") and the palette (entries 27 to 34 stored in
+    // "Zusatz_Farben", "Palette_Farben_<n>").
+    COLORREF mFzgFarben[kFzgFarben];
+    COLORREF mPalette[kPalette];
+
+    // Run-time members (not stored).
+    CEditColors mEditFarben;           // colours of the bounded edits
+    char mDezimalTrennzeichen = ',';   // taken from the user's locale at start-up
+    int mKachelModus = 0;              // 1 after tiling side by side, 0 after tiling one below the other
+    BYTE mUmrissFzg = 0;               // outline-vehicle byte of the outline import
+    bool mBildGeoeffnet = false;       // a picture has been dropped into a view since the start
+    bool mUebertragenBeiAenderung = false; // dialogs transfer their values on every change
+    double mMovieSekundenProMs = 0.001;    // seconds of movie time per millisecond of play clock
+    int mAnzahlOffeneWZMasken = 0;         // open path-time masks: count and vehicle numbers 1 to 16
+    int mOffeneWZMasken[kOffenePfadZeitMasken] = {};
+
+private:
+    void ResetToDefaults();
+    BOOL StoreValue(const char* section, const char* key, const std::string& text);
+    bool IsSecret(const char* section, const char* key) const;
+    BOOL WriteCredentials() const;
+    void ReadCredentials();
+};
+
+// The one configuration of the program.
+extern CKesCfg KesCfg;

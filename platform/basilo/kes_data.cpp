@@ -1,0 +1,154 @@
+#include "platform/basilo/kes_data.h"
+
+#include "platform/basilo/archive_fields.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/version_tag.h"
+#include "platform/mfc/mem_file.h"
+
+#include <algorithm>
+
+namespace
+{
+// Default vehicle colours: 16 well separated hues.
+constexpr COLORREF kDefaultFarben[CKesData::kFahrzeuge] = {
+    0x000000FF, 0x00FF0000, 0x00008000, 0x0000A5FF, 0x00800080, 0x00808000, 0x00000080, 0x00FF00FF,
+    0x00008080, 0x00800000, 0x0000FF00, 0x00C0C000, 0x004080FF, 0x00804000, 0x00FF8080, 0x00404040,
+};
+} // namespace
+
+CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
+{
+    std::fill(std::begin(mLayerSichtbar), std::end(mLayerSichtbar), 1);
+    std::fill(std::begin(mAmpelSchalter), std::end(mAmpelSchalter), 0);
+    for (auto& row : mSichtlinien)
+    {
+        std::fill(std::begin(row), std::end(row), 0);
+    }
+    std::fill(std::begin(mKurvenradius), std::end(mKurvenradius), 0.0);
+    std::copy(std::begin(kDefaultFarben), std::end(kDefaultFarben), std::begin(mFzgFarbe));
+    std::copy(std::begin(kDefaultFarben), std::end(kDefaultFarben), std::begin(mRadFarbe));
+    std::fill(std::begin(m3DNeuAufbau), std::end(m3DNeuAufbau), 0);
+    std::fill(std::begin(m_dAktWeg), std::end(m_dAktWeg), 0.0);
+    std::fill(std::begin(mListen), std::end(mListen), nullptr);
+}
+
+COLORREF CKesData::GetColor(UINT id) const
+{
+    if (id >= KES_COLOR_FZG_FIRST && id < KES_COLOR_FZG_FIRST + kFahrzeuge)
+    {
+        return mFzgFarbe[id - KES_COLOR_FZG_FIRST];
+    }
+    if (id >= KES_COLOR_RAD_FIRST && id < KES_COLOR_RAD_FIRST + kFahrzeuge)
+    {
+        return mRadFarbe[id - KES_COLOR_RAD_FIRST];
+    }
+    return 0;
+}
+
+void CKesData::SetColor(UINT id, COLORREF color)
+{
+    if (id >= KES_COLOR_FZG_FIRST && id < KES_COLOR_FZG_FIRST + kFahrzeuge)
+    {
+        mFzgFarbe[id - KES_COLOR_FZG_FIRST] = color;
+    }
+    else if (id >= KES_COLOR_RAD_FIRST && id < KES_COLOR_RAD_FIRST + kFahrzeuge)
+    {
+        mRadFarbe[id - KES_COLOR_RAD_FIRST] = color;
+    }
+}
+
+void CKesData::RegisterBroadcastWnd(HWND hWnd)
+{
+    if (hWnd != nullptr && std::find(mBroadcast.begin(), mBroadcast.end(), hWnd) == mBroadcast.end())
+    {
+        mBroadcast.push_back(hWnd);
+    }
+}
+
+void CKesData::UnregisterBroadcastWnd(HWND hWnd)
+{
+    mBroadcast.erase(std::remove(mBroadcast.begin(), mBroadcast.end(), hWnd), mBroadcast.end());
+}
+
+void CKesData::SendBroadcastMessage(UINT msg, WPARAM wParam, LPARAM lParam, HWND hSender)
+{
+    // A receiver may register or unregister windows (or close itself) while handling the message: walk a snapshot
+    // and skip what has left the list meanwhile.
+    const std::vector<HWND> snapshot = mBroadcast;
+    for (HWND hWnd : snapshot)
+    {
+        if (hWnd == hSender || std::find(mBroadcast.begin(), mBroadcast.end(), hWnd) == mBroadcast.end() ||
+            !::IsWindow(hWnd))
+        {
+            continue;
+        }
+        ::SendMessage(hWnd, msg, wParam, lParam);
+    }
+}
+
+void CKesData::BroadcastMessage(UINT msg, WPARAM wParam, LPARAM lParam, HWND hSender)
+{
+    const std::vector<HWND> snapshot = mBroadcast;
+    for (HWND hWnd : snapshot)
+    {
+        if (hWnd != hSender && ::IsWindow(hWnd))
+        {
+            ::PostMessage(hWnd, msg, wParam, lParam);
+        }
+    }
+}
+
+BOOL CKesData::CanSaveDocument(const CKesData* pData, const CString& path, int /*gatherFlag*/)
+{
+    return pData != nullptr && !path.IsEmpty() ? TRUE : FALSE;
+}
+
+void CKesData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        PutVersion(ar, kVersion);
+        for (int n = 0; n < kFahrzeuge; ++n)
+        {
+            mKfz[n].Serialize(ar);
+            mWZ[n].Serialize(ar);
+            mWZRech[n].Serialize(ar);
+            mUPa[n].Serialize(ar);
+        }
+        VisitMembers(Basilo::ArchiveVisitor(ar, kVersion));
+        return;
+    }
+    // Read into a fresh object first: a file that breaks off half-way must not leave a half-replaced document.
+    CKesData loaded;
+    const int version = CheckVersion(ar, kVersion);
+    for (int n = 0; n < kFahrzeuge; ++n)
+    {
+        loaded.mKfz[n].Serialize(ar);
+        loaded.mWZ[n].Serialize(ar);
+        loaded.mWZRech[n].Serialize(ar);
+        loaded.mUPa[n].Serialize(ar);
+    }
+    loaded.VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    CopyStoredFrom(loaded);
+}
+
+void CKesData::CopyStoredFrom(CKesData& other)
+{
+    for (int n = 0; n < kFahrzeuge; ++n)
+    {
+        mKfz[n] = other.mKfz[n];
+        mWZ[n] = other.mWZ[n];
+        mWZRech[n] = other.mWZRech[n];
+        mUPa[n] = other.mUPa[n];
+    }
+    // The own members are copied through the archive form, which names each of them once.
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        other.VisitMembers(Basilo::ArchiveVisitor(out, kVersion));
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    VisitMembers(Basilo::ArchiveVisitor(in, kVersion));
+}

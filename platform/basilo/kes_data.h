@@ -1,0 +1,185 @@
+// The data of one document: the 16 vehicles' data, path-time data, calculated path-time data and display
+// parameters, the document's own settings and state, and the list of windows that follow its changes.
+//
+// The document owns one CKesData. References handed out by KfzDat, WZDat, WZRechDat and UPa stay valid while the
+// data live. Windows register with the data and get its broadcasts (private messages, kes_messages.h) until they
+// unregister; a destroyed window is passed over.
+#pragma once
+
+#include "platform/basilo/kfz_daten.h"
+#include "platform/basilo/ube_parameter.h"
+#include "platform/basilo/weg_zeit_dat.h"
+#include "platform/basilo/weg_zeit_rech_dat.h"
+#include "platform/mfc/archive.h"
+#include "platform/mfc/cstring.h"
+#include "platform/win32/windows.h"
+
+#include <vector>
+
+class CDocument;
+
+class CKesData
+{
+public:
+    static constexpr int kFahrzeuge = 16;
+    static constexpr int kObjektListen = 7;
+    static constexpr int kLayer = 20;
+    static constexpr int kAmpeln = 10;
+
+    explicit CKesData(CDocument* pDoc = nullptr);
+    CKesData(const CKesData&) = delete;
+    CKesData& operator=(const CKesData&) = delete;
+
+    CDocument* GetDocument() const { return mDokument; }
+
+    // Vehicle n (0 to 15); an index outside that range is clamped, so that a bad index never reaches past the
+    // arrays.
+    CKfzDaten& KfzDat(int n) { return mKfz[Index(n)]; }
+    CWegZeitDat& WZDat(int n) { return mWZ[Index(n)]; }
+    CWegZeitRechDat& WZRechDat(int n) { return mWZRech[Index(n)]; }
+    CUBEParameter& UPa(int n) { return mUPa[Index(n)]; }
+    const CKfzDaten& KfzDat(int n) const { return mKfz[Index(n)]; }
+    const CWegZeitDat& WZDat(int n) const { return mWZ[Index(n)]; }
+    const CWegZeitRechDat& WZRechDat(int n) const { return mWZRech[Index(n)]; }
+    const CUBEParameter& UPa(int n) const { return mUPa[Index(n)]; }
+
+    // Colour (0x00BBGGRR) of vehicle n by id 17270 + n, of its wheels by 17290 + n; 0 for other ids.
+    COLORREF GetColor(UINT id) const;
+    void SetColor(UINT id, COLORREF color);
+
+    // Broadcast list. Registering twice keeps one entry.
+    void RegisterBroadcastWnd(HWND hWnd);
+    void UnregisterBroadcastWnd(HWND hWnd);
+    // Any window class with GetSafeHwnd (the framework's windows).
+    template <class W> void RegisterBroadcastWnd(W* pWnd) { RegisterBroadcastWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr); }
+    template <class W> void UnregisterBroadcastWnd(W* pWnd)
+    {
+        UnregisterBroadcastWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr);
+    }
+    const std::vector<HWND>& GetBroadcastList() const { return mBroadcast; }
+    // Sends the message to every registered window but the sender and returns when all have handled it.
+    void SendBroadcastMessage(UINT msg, WPARAM wParam, LPARAM lParam, HWND hSender);
+    // Posts the message to every registered window but the sender; they handle it from their queues.
+    void BroadcastMessage(UINT msg, WPARAM wParam, LPARAM lParam, HWND hSender);
+    template <class W> void SendBroadcastMessage(UINT msg, WPARAM wParam, LPARAM lParam, W* pSender)
+    {
+        SendBroadcastMessage(msg, wParam, lParam, pSender ? pSender->GetSafeHwnd() : HWND(nullptr));
+    }
+    template <class W> void BroadcastMessage(UINT msg, WPARAM wParam, LPARAM lParam, W* pSender)
+    {
+        BroadcastMessage(msg, wParam, lParam, pSender ? pSender->GetSafeHwnd() : HWND(nullptr));
+    }
+
+    // Whether the document may be written to `path`: refused without data or without a path.
+    static BOOL CanSaveDocument(const CKesData* pData, const CString& path, int gatherFlag);
+    // True while no collision calculation direction (forward 0, backward 1) has been chosen.
+    bool GetKolliVWRWUndefined() const { return m_nRechenweise != 0 && m_nRechenweise != 1; }
+
+    void SetModifiedFlag(BOOL modified = TRUE) { mModified = modified; }
+    BOOL IsModified() const { return mModified; }
+
+    // Writes or reads every stored member behind a version tag; the vehicles' objects carry tags of their own.
+    // Reading replaces the stored members only when the whole read succeeds.
+    void Serialize(CArchive& ar);
+
+    template <class Visitor> void VisitMembers(Visitor&& visit)
+    {
+        visit(mDokName, 1);
+        visit(mTextDateiPfad, 1);
+        visit(mKolliAnsichtModus, 1);
+        visit(mArbeitszeit, 1);
+        visit(m3DQuelle, 1);
+        visit(mKameraOffsetX, 1);
+        visit(mKameraOffsetY, 1);
+        visit(mKameraGezeigt, 1);
+        visit(mSonnenRotation, 1);
+        visit(mAusgewaehltesFzg, 1);
+        visit(mAktiverLayer, 1);
+        visit(mLayerSichtbar, 1);
+        visit(m_dAktZeit, 1);
+        visit(mStartZeit, 1);
+        visit(mEndZeit, 1);
+        visit(mAmpelSchalter, 1);
+        visit(mSichtlinien, 1);
+        visit(mSichtlinienAnzeigen, 1);
+        visit(mSteigung, 1);
+        visit(mQuerneigung, 1);
+        visit(mLuftdichte, 1);
+        visit(mKurvenradius, 1);
+        visit(m_dKolliDeltaT, 1);
+        visit(m_dKolliEndZeit, 1);
+        visit(m_dKolliZeitlupe, 1);
+        visit(m_dKolliAnzeigeZeit, 1);
+        visit(m_dKolliStroboDeltaT, 1);
+        visit(m_dKolliLaufEnde, 1);
+        visit(m_bKolliAutoSK, 1);
+        visit(m_nRechenweise, 1);
+        visit(m_bKolliSpuren, 1);
+        visit(mMassstab, 1);
+        visit(mFzgFarbe, 1);
+        visit(mRadFarbe, 1);
+    }
+
+    // Stored members.
+    CString mDokName;               // file name of the document without folder and extension
+    CString mTextDateiPfad;         // the document's editor text file, or empty
+    int mKolliAnsichtModus = 0;     // collision view: 1 analysis forward, 2 driving dynamics; 0 and 3 further states
+    LONGLONG mArbeitszeit = 0;      // accumulated working time, ms
+    int m3DQuelle = 0;              // 2D view the 3D view follows: 0 movie view, 1 collision view
+    double mKameraOffsetX = 0.0;    // 3D camera object offset in the 2D scene
+    double mKameraOffsetY = 0.0;
+    int mKameraGezeigt = 0;         // the 3D camera object is in the 2D scene
+    double mSonnenRotation = 0.0;   // rad, sun-direction marker
+    int mAusgewaehltesFzg = 0;      // vehicle the data dialogs start with
+    int mAktiverLayer = 0;
+    int mLayerSichtbar[kLayer];     // per background layer: shown
+    double m_dAktZeit = 0.0;        // s, current time of the document
+    double mStartZeit = 0.0;        // s, start of the movie (largest time)
+    double mEndZeit = 0.0;          // s, end of the movie
+    int mAmpelSchalter[kAmpeln];    // traffic lights switched on
+    int mSichtlinien[kFahrzeuge][kFahrzeuge]; // sight line from vehicle i to vehicle j shown
+    int mSichtlinienAnzeigen = 0;
+    double mSteigung = 0.0;         // %, gradient of the scene
+    double mQuerneigung = 0.0;      // %, cross fall
+    double mLuftdichte = 1.2;       // kg/m^3
+    double mKurvenradius[kFahrzeuge]; // m, 0: straight
+    double m_dKolliDeltaT = 0.001;  // s, step of the collision run
+    double m_dKolliEndZeit = -2.0;  // s, end time of the collision run
+    double m_dKolliZeitlupe = 1.0;  // slow-motion factor
+    double m_dKolliAnzeigeZeit = 0.0; // s
+    double m_dKolliStroboDeltaT = 0.1; // s, strobe interval
+    double m_dKolliLaufEnde = 0.0;  // s, where the last collision run ended
+    int m_bKolliAutoSK = 0;         // secondary collisions found automatically
+    int m_nRechenweise = -1;        // collision calculation: 0 forward, 1 backward, else not chosen
+    int m_bKolliSpuren = 0;         // tracks drawn during the collision run
+    double mMassstab = 1.0;         // reference scale of the scene
+    COLORREF mFzgFarbe[kFahrzeuge];
+    COLORREF mRadFarbe[kFahrzeuge];
+
+    // Run-time state (not stored).
+    CString mDokPfad;                 // path of the document
+    CString mVorherigerDokPfad;       // path before the last open or save
+    int mDxfSammeln = 0;              // a save gathers the vehicles' outline files into the document's folder
+    std::vector<CString> mBildDateien; // picture files opened into the document since it was loaded
+    double mArbeitszeitStart = 0.0;   // tick count (ms) at the last reset of the working time
+    int m3DAktiv = 0;                 // the 3D view has been started
+    int m3DNeuAufbau[kFahrzeuge];     // per vehicle: 3D items to be rebuilt
+    int m3DAnsichtOffen = 0;
+    int mMovieZeit = 1;               // the movie frame drives the current time (0: the collision frame)
+    double m_dAktWeg[kFahrzeuge];     // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
+    void* mListen[kObjektListen];     // the document's object lists, owned by the document
+
+    static constexpr int kVersion = 1;
+
+private:
+    static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }
+    void CopyStoredFrom(CKesData& other);
+
+    CDocument* mDokument;
+    BOOL mModified = FALSE;
+    std::vector<HWND> mBroadcast;
+    CKfzDaten mKfz[kFahrzeuge];
+    CWegZeitDat mWZ[kFahrzeuge];
+    CWegZeitRechDat mWZRech[kFahrzeuge];
+    CUBEParameter mUPa[kFahrzeuge];
+};

@@ -1,0 +1,233 @@
+#include "platform/basilo/mdi_dialog.h"
+
+#include "platform/basilo/kes_messages.h"
+
+#include <algorithm>
+
+namespace
+{
+std::vector<CMDIDialog*>& Registry()
+{
+    static std::vector<CMDIDialog*> dialogs;
+    return dialogs;
+}
+} // namespace
+
+CMDIDialog::CMDIDialog(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent), mTemplateId(nIDTemplate)
+{
+    Registry().push_back(this);
+}
+
+CMDIDialog::~CMDIDialog()
+{
+    auto& dialogs = Registry();
+    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
+    if (m_hWnd != nullptr)
+    {
+        mModeless = false; // being deleted already: PostNcDestroy must not delete again
+        DestroyWindow();
+    }
+    mControls.clear();
+}
+
+const std::vector<CMDIDialog*>& CMDIDialog::LiveDialogs()
+{
+    return Registry();
+}
+
+CMDIDialog* CMDIDialog::FindMDIDialogByDlgId(const CKesData* pData, UINT nDlgId)
+{
+    for (CMDIDialog* dialog : Registry())
+    {
+        if (dialog->mTemplateId == nDlgId && (pData == nullptr || dialog->mKesData == pData) &&
+            dialog->m_hWnd != nullptr)
+        {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+CMDIRechDialog* CMDIRechDialog::FindMDIRechDialogByDlgId(const CKesData* pData, int nDlgId)
+{
+    for (CMDIDialog* dialog : LiveDialogs())
+    {
+        auto* mask = dynamic_cast<CMDIRechDialog*>(dialog);
+        if (mask != nullptr && static_cast<int>(mask->GetDialogId()) == nDlgId &&
+            (pData == nullptr || mask->GetKesData() == pData) && mask->m_hWnd != nullptr)
+        {
+            return mask;
+        }
+    }
+    return nullptr;
+}
+
+void CMDIDialog::AdoptControl(CKesEdit* pControl)
+{
+    if (pControl != nullptr)
+    {
+        mControls.emplace_back(pControl);
+    }
+}
+
+CKesEdit* CMDIDialog::FindControl(int id) const
+{
+    for (const auto& control : mControls)
+    {
+        if (static_cast<int>(control->GetControlId()) == id)
+        {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+BOOL CMDIDialog::DoModeless(CWnd* pParent)
+{
+    mModeless = true;
+    if (!Create(mTemplateId, pParent))
+    {
+        mModeless = false;
+        return FALSE;
+    }
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+BOOL CMDIDialog::OnInitDialog()
+{
+    mShutDown = false;
+    BuildObjects();
+    for (const auto& control : mControls)
+    {
+        if (control->m_hWnd == nullptr)
+        {
+            control->Bind();
+        }
+    }
+    CDialog::OnInitDialog();
+    SetupWindow();
+    UpdateDialog();
+    return TRUE;
+}
+
+void CMDIDialog::UpdateDialog()
+{
+    for (const auto& control : mControls)
+    {
+        control->UpdateControl();
+    }
+}
+
+void CMDIDialog::Update(int id)
+{
+    if (CKesEdit* control = FindControl(id))
+    {
+        control->UpdateControl();
+    }
+}
+
+void CMDIDialog::ReadData()
+{
+    for (const auto& control : mControls)
+    {
+        control->ReadControl();
+    }
+}
+
+void CMDIDialog::SetText(int id, const char* text)
+{
+    SetDlgItemText(id, text != nullptr ? text : "");
+}
+
+void CMDIDialog::GetText(int id, CString& text) const
+{
+    text.Empty();
+    GetDlgItemText(id, text);
+}
+
+void CMDIDialog::Enable(int id, BOOL on)
+{
+    if (CWnd* item = GetDlgItem(id))
+    {
+        item->EnableWindow(on);
+    }
+}
+
+void CMDIDialog::ChangeProtection(int id, BOOL on)
+{
+    if (CKesEdit* control = FindControl(id))
+    {
+        control->SetProtection(on);
+    }
+}
+
+void CMDIDialog::OnOK()
+{
+    ReadData();
+    if (mModeless)
+    {
+        DestroyWindow();
+        return;
+    }
+    CDialog::OnOK();
+}
+
+void CMDIDialog::OnCancel()
+{
+    if (mModeless)
+    {
+        DestroyWindow();
+        return;
+    }
+    CDialog::OnCancel();
+}
+
+BOOL CMDIDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // Runs once however the window goes (OK, cancel, the document closing it, its parent going).
+    if (message == WM_DESTROY && !mShutDown)
+    {
+        mShutDown = true;
+        ShutDownWindow();
+    }
+    // A dialog's own handlers come first; these are the defaults.
+    if (CDialog::OnWndMsg(message, wParam, lParam, pResult))
+    {
+        return TRUE;
+    }
+    switch (message)
+    {
+    case UM_UPDATE_DIALOG:
+        UpdateDialog();
+        break;
+    case UM_READ_DIALOG:
+        if (wParam != 0)
+        {
+            if (CKesEdit* control = FindControl(static_cast<int>(wParam)))
+            {
+                control->ReadControl();
+            }
+        }
+        else
+        {
+            ReadData();
+        }
+        break;
+    default:
+        return FALSE;
+    }
+    if (pResult != nullptr)
+    {
+        *pResult = 0;
+    }
+    return TRUE;
+}
+
+void CMDIDialog::PostNcDestroy()
+{
+    if (mModeless)
+    {
+        delete this;
+    }
+}

@@ -1,0 +1,431 @@
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/version_tag.h"
+#include "platform/mfc/mem_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+std::vector<BYTE> Store(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+void Load(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read)
+{
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    read(ar);
+}
+
+// The cause of the archive exception that `run` throws, or -1 when it throws none.
+int ArchiveCause(const std::function<void()>& run)
+{
+    try
+    {
+        run();
+    }
+    catch (CArchiveException* e)
+    {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}
+
+// Sets every stored member, by name, to a value that differs from its default and from vehicle to vehicle.
+void FillEverything(CKesData& d)
+{
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        const double x = n + 0.25;
+        CKfzDaten& k = d.KfzDat(n);
+        k.mName = "Partei";
+        k.mHersteller = "Werk";
+        k.mTyp = "Typ";
+        k.mKennzeichen = "K-AB 12";
+        k.mFreiText = "frei";
+        k.mFzgArt = n + 1;
+        k.mDxfDatei = "C:\\dxf\\a.dxf";
+        k.mDxfDatei2 = "C:\\dxf\\b.dxf";
+        k.mModellDatei = "modell.mdl";
+        double* doubles[] = {&k.mLaenge, &k.mBreite, &k.mHoehe, &k.mRadstand, &k.mUeberhangVorn,
+                             &k.mUeberhangHinten, &k.mSpurVorn, &k.mSpurHinten, &k.mRadRadiusVorn,
+                             &k.mRadRadiusHinten, &k.mRadBreiteVorn, &k.mRadBreiteHinten, &k.mSchwerpunktAbstand,
+                             &k.mSchwerpunktHoehe, &k.mLeerMasse, &k.mGesamtMasse, &k.mZusatzMasse, &k.mEesMasse,
+                             &k.mEesWert, &k.mTraegheitsmoment, &k.mDachlast, &k.mDachlastHoehe, &k.mLadungAbstand};
+        int i = 0;
+        for (double* p : doubles)
+        {
+            *p = x * 10.0 + ++i;
+        }
+        for (double& z : k.mZuladung)
+        {
+            z = x + ++i;
+        }
+
+        CWegZeitDat& w = d.WZDat(n);
+        for (int p = 0; p < CWegZeitDat::kPhasen; ++p)
+        {
+            w.SetPhase(p, p % 5 + 1, x + p, -0.5 * p, 0.1 + p);
+        }
+        w.mStartZeit = x;
+        w.mStartWeg = -x;
+        w.mRichtung = -1;
+
+        CWegZeitRechDat& r = d.WZRechDat(n);
+        for (int c = 0; c < CWegZeitRechDat::kSpalten; ++c)
+        {
+            r.m_nArt[c] = c + 2;
+            r.mZeit[c] = x * c;
+            r.mWeg[c] = x + c;
+            r.mV[c] = x - c;
+            r.mA[c] = -x;
+        }
+        r.mFall = n + 3;
+
+        CUBEParameter& u = d.UPa(n);
+        u.mEin = 0;
+        u.mSichtbar = 0;
+        u.mZeitOffset = x;
+        u.mWegOffset = -x;
+        u.mFahrauftrag = 1;
+        u.mFahrauftragAngewendet = 0;
+        u.mFahrauftragNeuAufbau = 1;
+        u.mFahrauftragWert = 7;
+        u.mModus = 2;
+        u.mFixOrt = x * 2;
+        u.mZeitspanne = 1;
+        u.mLinksRechts = 1;
+        u.mKurveGeaendert = 1;
+        u.mKpKonvertieren = 1;
+        u.mSimulation = 0;
+        u.mMovie = 0;
+        u.mKollision = 0;
+        u.mWegZeit = 0;
+        u.mBremslicht = 1;
+        u.mBlinkerLinks = 1;
+        u.mBlinkerRechts = 1;
+
+        d.mKurvenradius[n] = 100.0 + n;
+        d.mFzgFarbe[n] = 0x010203u * (n + 1);
+        d.mRadFarbe[n] = 0x030201u * (n + 1);
+        for (int j = 0; j < CKesData::kFahrzeuge; ++j)
+        {
+            d.mSichtlinien[n][j] = (n + j) % 2;
+        }
+    }
+    d.mDokName = "Unfall";
+    d.mTextDateiPfad = "Unfall.txt";
+    d.mKolliAnsichtModus = 2;
+    d.mArbeitszeit = 1234567890123LL;
+    d.m3DQuelle = 1;
+    d.mKameraOffsetX = -12.5;
+    d.mKameraOffsetY = -7.5;
+    d.mKameraGezeigt = 1;
+    d.mSonnenRotation = 0.75;
+    d.mAusgewaehltesFzg = 5;
+    d.mAktiverLayer = 3;
+    for (int l = 0; l < CKesData::kLayer; ++l)
+    {
+        d.mLayerSichtbar[l] = l % 2;
+    }
+    d.m_dAktZeit = 1.25;
+    d.mStartZeit = 6.0;
+    d.mEndZeit = -1.5;
+    for (int a = 0; a < CKesData::kAmpeln; ++a)
+    {
+        d.mAmpelSchalter[a] = 1;
+    }
+    d.mSichtlinienAnzeigen = 1;
+    d.mSteigung = 4.0;
+    d.mQuerneigung = 2.5;
+    d.mLuftdichte = 1.1;
+    d.m_dKolliDeltaT = 0.002;
+    d.m_dKolliEndZeit = -3.0;
+    d.m_dKolliZeitlupe = 4.0;
+    d.m_dKolliAnzeigeZeit = 0.5;
+    d.m_dKolliStroboDeltaT = 0.2;
+    d.m_dKolliLaufEnde = -0.7;
+    d.m_bKolliAutoSK = 1;
+    d.m_nRechenweise = 1;
+    d.m_bKolliSpuren = 1;
+    d.mMassstab = 200.0;
+}
+
+void ExpectStoredEqual(const CKesData& a, const CKesData& b)
+{
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        EXPECT_TRUE(a.KfzDat(n) == b.KfzDat(n)) << n;
+        EXPECT_TRUE(a.WZDat(n) == b.WZDat(n)) << n;
+        EXPECT_TRUE(a.WZRechDat(n) == b.WZRechDat(n)) << n;
+        EXPECT_TRUE(a.UPa(n) == b.UPa(n)) << n;
+        EXPECT_EQ(a.mKurvenradius[n], b.mKurvenradius[n]);
+        EXPECT_EQ(a.GetColor(KES_COLOR_FZG_FIRST + n), b.GetColor(KES_COLOR_FZG_FIRST + n));
+        EXPECT_EQ(a.GetColor(KES_COLOR_RAD_FIRST + n), b.GetColor(KES_COLOR_RAD_FIRST + n));
+        for (int j = 0; j < CKesData::kFahrzeuge; ++j)
+        {
+            EXPECT_EQ(a.mSichtlinien[n][j], b.mSichtlinien[n][j]);
+        }
+    }
+    EXPECT_EQ(a.mDokName, b.mDokName);
+    EXPECT_EQ(a.mTextDateiPfad, b.mTextDateiPfad);
+    EXPECT_EQ(a.mKolliAnsichtModus, b.mKolliAnsichtModus);
+    EXPECT_EQ(a.mArbeitszeit, b.mArbeitszeit);
+    EXPECT_EQ(a.m3DQuelle, b.m3DQuelle);
+    EXPECT_EQ(a.mKameraOffsetX, b.mKameraOffsetX);
+    EXPECT_EQ(a.mKameraOffsetY, b.mKameraOffsetY);
+    EXPECT_EQ(a.mKameraGezeigt, b.mKameraGezeigt);
+    EXPECT_EQ(a.mSonnenRotation, b.mSonnenRotation);
+    EXPECT_EQ(a.mAusgewaehltesFzg, b.mAusgewaehltesFzg);
+    EXPECT_EQ(a.mAktiverLayer, b.mAktiverLayer);
+    for (int l = 0; l < CKesData::kLayer; ++l)
+    {
+        EXPECT_EQ(a.mLayerSichtbar[l], b.mLayerSichtbar[l]);
+    }
+    EXPECT_EQ(a.m_dAktZeit, b.m_dAktZeit);
+    EXPECT_EQ(a.mStartZeit, b.mStartZeit);
+    EXPECT_EQ(a.mEndZeit, b.mEndZeit);
+    for (int i = 0; i < CKesData::kAmpeln; ++i)
+    {
+        EXPECT_EQ(a.mAmpelSchalter[i], b.mAmpelSchalter[i]);
+    }
+    EXPECT_EQ(a.mSichtlinienAnzeigen, b.mSichtlinienAnzeigen);
+    EXPECT_EQ(a.mSteigung, b.mSteigung);
+    EXPECT_EQ(a.mQuerneigung, b.mQuerneigung);
+    EXPECT_EQ(a.mLuftdichte, b.mLuftdichte);
+    EXPECT_EQ(a.m_dKolliDeltaT, b.m_dKolliDeltaT);
+    EXPECT_EQ(a.m_dKolliEndZeit, b.m_dKolliEndZeit);
+    EXPECT_EQ(a.m_dKolliZeitlupe, b.m_dKolliZeitlupe);
+    EXPECT_EQ(a.m_dKolliAnzeigeZeit, b.m_dKolliAnzeigeZeit);
+    EXPECT_EQ(a.m_dKolliStroboDeltaT, b.m_dKolliStroboDeltaT);
+    EXPECT_EQ(a.m_dKolliLaufEnde, b.m_dKolliLaufEnde);
+    EXPECT_EQ(a.m_bKolliAutoSK, b.m_bKolliAutoSK);
+    EXPECT_EQ(a.m_nRechenweise, b.m_nRechenweise);
+    EXPECT_EQ(a.m_bKolliSpuren, b.m_bKolliSpuren);
+    EXPECT_EQ(a.mMassstab, b.mMassstab);
+}
+
+TEST(KesData, EveryStoredMemberSurvivesAnArchiveRoundTrip)
+{
+    CKesData written;
+    FillEverything(written);
+    const CKesData defaults;
+    EXPECT_FALSE(written.KfzDat(0) == defaults.KfzDat(0));
+    EXPECT_FALSE(written.UPa(15) == defaults.UPa(15));
+
+    const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    CKesData read;
+    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    ExpectStoredEqual(written, read);
+    EXPECT_FALSE(read.IsModified());
+
+    // Writing what was read gives the same bytes: nothing is lost or reordered.
+    EXPECT_EQ(Store([&](CArchive& ar) { read.Serialize(ar); }), bytes);
+}
+
+TEST(KesData, ATruncatedOrNewerFileIsRefusedAndLeavesTheDataAlone)
+{
+    CKesData written;
+    FillEverything(written);
+    auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+
+    CKesData target;
+    target.mDokName = "unchanged";
+    auto truncated = bytes;
+    truncated.resize(bytes.size() / 2);
+    EXPECT_EQ(ArchiveCause([&] { Load(truncated, [&](CArchive& ar) { target.Serialize(ar); }); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(target.mDokName, "unchanged");
+    EXPECT_EQ(target.KfzDat(0).mFzgArt, CKfzDaten::Pkw);
+
+    const auto newer = Store([&](CArchive& ar) { PutVersion(ar, CKesData::kVersion + 1); });
+    EXPECT_EQ(ArchiveCause([&] { Load(newer, [&](CArchive& ar) { target.Serialize(ar); }); }),
+              CArchiveException::badSchema);
+    EXPECT_EQ(target.mDokName, "unchanged");
+}
+
+TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
+{
+    const auto tag = Store([](CArchive& ar) { PutVersion(ar, 3); });
+    int version = 0;
+    Load(tag, [&](CArchive& ar) { version = CheckVersion(ar, 3); });
+    EXPECT_EQ(version, 3);
+    for (const auto& bytes : {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0},
+                              std::vector<BYTE>{0x56, 0x54, 4, 0}})
+    {
+        EXPECT_NE(ArchiveCause([&] { Load(bytes, [](CArchive& ar) { CheckVersion(ar, 3); }); }), -1);
+    }
+}
+
+TEST(KesData, VehicleIndexOutsideTheRangeIsClamped)
+{
+    CKesData d;
+    d.KfzDat(0).mName = "first";
+    d.KfzDat(15).mName = "last";
+    EXPECT_EQ(d.KfzDat(-1).mName, "first");
+    EXPECT_EQ(d.KfzDat(16).mName, "last");
+    EXPECT_EQ(d.GetColor(KES_COLOR_FZG_FIRST - 1), 0u);
+    EXPECT_EQ(d.GetColor(KES_COLOR_RAD_FIRST + 16), 0u);
+}
+
+TEST(KesData, SavingNeedsDataAndAPath)
+{
+    CKesData d;
+    EXPECT_TRUE(CKesData::CanSaveDocument(&d, "a.kes", 0));
+    EXPECT_FALSE(CKesData::CanSaveDocument(&d, "", 0));
+    EXPECT_FALSE(CKesData::CanSaveDocument(nullptr, "a.kes", 1));
+    EXPECT_TRUE(d.GetKolliVWRWUndefined());
+    d.m_nRechenweise = 0;
+    EXPECT_FALSE(d.GetKolliVWRWUndefined());
+}
+} // namespace
+
+namespace
+{
+// Windows of the desktop model that count what they receive.
+struct Received
+{
+    HWND hWnd;
+    UINT msg;
+    WPARAM wParam;
+};
+std::vector<Received> gReceived;
+CKesData* gDataOfReceiver = nullptr;
+HWND gUnregisterOnReceive = nullptr;
+
+LRESULT CALLBACK CountingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg >= WM_USER)
+    {
+        gReceived.push_back({hWnd, msg, wParam});
+        if (gDataOfReceiver != nullptr && gUnregisterOnReceive != nullptr)
+        {
+            gDataOfReceiver->UnregisterBroadcastWnd(gUnregisterOnReceive);
+        }
+        return 0;
+    }
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+HWND MakeWindow()
+{
+    static const bool registered = [] {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = CountingProc;
+        cls.lpszClassName = "KesDataTestWindow";
+        return RegisterClassA(&cls) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    return CreateWindowExA(0, "KesDataTestWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        DispatchMessageA(&msg);
+    }
+}
+
+TEST(KesDataBroadcast, ReachesEveryRegisteredWindowButTheSender)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    HWND c = MakeWindow();
+    data.RegisterBroadcastWnd(a);
+    data.RegisterBroadcastWnd(b);
+    data.RegisterBroadcastWnd(b);
+    data.RegisterBroadcastWnd(c);
+    EXPECT_EQ(data.GetBroadcastList().size(), 3u);
+
+    data.SendBroadcastMessage(UM_GEODAT_CHANGED, 4, 0, b);
+    ASSERT_EQ(gReceived.size(), 2u) << "sent at once, not to the sender";
+    EXPECT_EQ(gReceived[0].hWnd, a);
+    EXPECT_EQ(gReceived[1].hWnd, c);
+    EXPECT_EQ(gReceived[1].wParam, 4u);
+
+    gReceived.clear();
+    data.UnregisterBroadcastWnd(a);
+    DestroyWindow(c); // a destroyed window that never unregistered is passed over
+    data.BroadcastMessage(UM_UPA_CHANGED, 2, 0, HWND(nullptr));
+    EXPECT_TRUE(gReceived.empty()) << "posted, not sent";
+    PumpMessages();
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, b);
+    EXPECT_EQ(gReceived[0].msg, UM_UPA_CHANGED);
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST(KesDataBroadcast, AWindowLeavingDuringABroadcastGetsNothingMore)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    data.RegisterBroadcastWnd(a);
+    data.RegisterBroadcastWnd(b);
+    gDataOfReceiver = &data;
+    gUnregisterOnReceive = b; // the first receiver closes the second window's registration
+    data.SendBroadcastMessage(UM_SAVE_BEGIN, 0, 0, HWND(nullptr));
+    gDataOfReceiver = nullptr;
+    gUnregisterOnReceive = nullptr;
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, a);
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND view = MakeWindow();
+    HWND dialog = MakeWindow();
+    data.RegisterBroadcastWnd(view);
+    data.RegisterBroadcastWnd(dialog);
+
+    CKfzDaten kfz;
+    kfz.mLaenge = 5.2;
+    kfz.Uebertragen(data, 3, HWND(nullptr), 0);
+    EXPECT_EQ(data.KfzDat(3).mLaenge, 5.2);
+    EXPECT_FALSE(data.IsModified());
+    EXPECT_TRUE(gReceived.empty());
+
+    kfz.Uebertragen(data, 3, dialog, 0); // a user's change in the dialog
+    EXPECT_TRUE(data.IsModified());
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, view);
+    EXPECT_EQ(gReceived[0].msg, UM_GEODAT_CHANGED);
+    EXPECT_EQ(gReceived[0].wParam, 3u);
+
+    gReceived.clear();
+    data.SetModifiedFlag(FALSE);
+    CWegZeitDat wz;
+    wz.SetPhase(0, 1, 30.0, 0.0, 1.0);
+    wz.Uebertragen(data, 17, HWND(nullptr), 1); // no such vehicle: nothing happens
+    EXPECT_TRUE(gReceived.empty());
+    wz.Uebertragen(data, 15, HWND(nullptr), 1);
+    EXPECT_EQ(data.WZDat(15).DatenVorhanden(0), 1);
+    EXPECT_FALSE(data.IsModified());
+    EXPECT_EQ(gReceived.size(), 2u);
+    DestroyWindow(view);
+    DestroyWindow(dialog);
+}
+} // namespace

@@ -1,0 +1,87 @@
+#include "platform/kesmv/fahrlinie.h"
+
+#include "platform/kesmv/mv_archive.h"
+#include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_fzg.h"
+
+IMPLEMENT_SERIAL(CFahrlinie, CMvObject, VERSIONABLE_SCHEMA | 1)
+
+CFahrlinie::CFahrlinie(CKesData* pData, int nFzg, const char* name, CMvView* pView)
+    : CMvObject(pData, name), mFzg(nFzg), mView(pView)
+{
+}
+
+void CFahrlinie::SetPath(const CPath& path)
+{
+    mPath = path;
+    Invalidate();
+}
+
+CMvTransf CFahrlinie::GetTransfAtWeg(double weg) const
+{
+    MvPoint p;
+    double heading = 0.0;
+    if (!mPath.PointAt(weg, p, heading))
+    {
+        return CMvTransf();
+    }
+    return CMvTransf(p, heading);
+}
+
+void CFahrlinie::SetWegRelative(CMvView* pView, double weg)
+{
+    const double max = GetMaxWeg();
+    mWeg = weg < 0.0 ? 0.0 : (weg > max ? max : weg);
+    if (CMvFzg* fzg = GetFzgObject())
+    {
+        CMvTransf t = fzg->GetTransf();
+        const CMvTransf at = GetTransfAtWeg(mWeg);
+        t.SetOrigin(at.GetOrigin());
+        t.SetRotation(at.GetRotation());
+        fzg->SetTransf(t);
+        fzg->Invalidate();
+    }
+}
+
+CMvFzg* CFahrlinie::GetFzgObject() const
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+    {
+        if (auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, GetChild(i)))
+        {
+            return fzg;
+        }
+    }
+    return nullptr;
+}
+
+void CFahrlinie::Paint(CMvDC& dc) const
+{
+    CMvPaintAttr attr = GetPaintAttr();
+    attr.SetBrushStyle(CMvPaintAttr::BrushNull);
+    dc.SetPaint(attr, GetDrawFgColor());
+    dc.DrawPath(mPath);
+}
+
+void CFahrlinie::Serialize(CArchive& ar)
+{
+    MvArchive::Version(ar, 1);
+    CMvObject::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(mFzg) << mWeg << static_cast<LONG>(mFixOrt);
+    }
+    else
+    {
+        LONG n = 0, fix = 0;
+        ar >> n >> mWeg >> fix;
+        MvArchive::RequireFinite(ar, {mWeg});
+        if (n < 0 || n > 15)
+        {
+            MvArchive::Fail(ar);
+        }
+        mFzg = static_cast<int>(n);
+        mFixOrt = static_cast<int>(fix);
+    }
+    mPath.Serialize(ar);
+}

@@ -1,0 +1,37 @@
+// A picture placed in the scene (a PNG file stretched over a rectangle of its own coordinates).
+// The file name and rectangle are stored with the document; the pixels are read from the file.
+#pragma once
+
+#include "platform/kesmv/mv_object.h"
+
+using cairo_surface_t = struct _cairo_surface;
+
+class CMvBitmap : public CMvObject
+{
+    DECLARE_SERIAL(CMvBitmap)
+public:
+    CMvBitmap() = default;
+    CMvBitmap(CKesData* pData, const char* name) : CMvObject(pData, name) {}
+    ~CMvBitmap() override;
+
+    // Reads the picture; false (and no picture) when the file is missing or not a PNG.
+    bool Open(const char* path);
+    const CString& GetFileName() const { return mFileName; }
+    bool HasPicture() const { return mImage != nullptr; }
+    int GetPixelWidth() const;
+    int GetPixelHeight() const;
+    // The rectangle the picture covers; Open sets it to one centimetre per pixel around the origin.
+    void SetRect(const MvRect& rect) { mRect = rect, Invalidate(); }
+    const MvRect& GetRect() const { return mRect; }
+
+    MvRect GetMaxRect() const override { return mRect; }
+    void Paint(CMvDC& dc) const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    void ReleaseImage();
+
+    CString mFileName;
+    MvRect mRect;
+    cairo_surface_t* mImage = nullptr;
+};

@@ -1,0 +1,248 @@
+#include "platform/kesmv/mv_dc.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace
+{
+void SetColor(cairo_t* cr, COLORREF c, double alpha)
+{
+    cairo_set_source_rgba(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0, alpha);
+}
+
+void AddPath(cairo_t* cr, const CPath& path)
+{
+    const auto& nodes = path.GetNodes();
+    bool open = false;
+    for (size_t i = 0; i < nodes.size(); ++i)
+    {
+        const CPath::Node& n = nodes[i];
+        if (!CPath::IsDrawn(n.kind))
+        {
+            continue;
+        }
+        const int kind = n.kind & ~CPath::CLOSEFIGURE;
+        if (kind == CPath::MOVETO || !open)
+        {
+            cairo_move_to(cr, n.x, n.y);
+            open = true;
+        }
+        else if (kind == CPath::BEZIERTO && i + 2 < nodes.size() && CPath::IsDrawn(nodes[i + 1].kind) &&
+                 CPath::IsDrawn(nodes[i + 2].kind))
+        {
+            cairo_curve_to(cr, n.x, n.y, nodes[i + 1].x, nodes[i + 1].y, nodes[i + 2].x, nodes[i + 2].y);
+            i += 2;
+            if (nodes[i].kind & CPath::CLOSEFIGURE)
+            {
+                cairo_close_path(cr);
+            }
+            continue;
+        }
+        else
+        {
+            cairo_line_to(cr, n.x, n.y);
+        }
+        if (n.kind & CPath::CLOSEFIGURE)
+        {
+            cairo_close_path(cr);
+        }
+    }
+}
+} // namespace
+
+CMvDC::CMvDC(cairo_t* cr, int width, int height, double pixelsPerCm, MvPoint centre)
+    : mCr(cr), mWidth(width), mHeight(height), mPixelsPerCm(pixelsPerCm > 0.0 ? pixelsPerCm : 1.0), mCentre(centre)
+{
+    cairo_save(mCr);
+    cairo_translate(mCr, width / 2.0, height / 2.0);
+    cairo_scale(mCr, mPixelsPerCm, -mPixelsPerCm);
+    cairo_translate(mCr, -centre.x, -centre.y);
+}
+
+CMvDC::~CMvDC()
+{
+    while (mDepth > 0)
+    {
+        Pop();
+    }
+    cairo_restore(mCr);
+}
+
+MvRect CMvDC::GetVisibleRect() const
+{
+    MvRect r;
+    r.Include(DeviceToScene(0, 0));
+    r.Include(DeviceToScene(mWidth, mHeight));
+    return r;
+}
+
+MvPoint CMvDC::DeviceToScene(double x, double y) const
+{
+    return MvPoint{mCentre.x + (x - mWidth / 2.0) / mPixelsPerCm, mCentre.y - (y - mHeight / 2.0) / mPixelsPerCm};
+}
+
+MvPoint CMvDC::SceneToDevice(MvPoint p) const
+{
+    return MvPoint{mWidth / 2.0 + (p.x - mCentre.x) * mPixelsPerCm, mHeight / 2.0 - (p.y - mCentre.y) * mPixelsPerCm};
+}
+
+void CMvDC::Push(const CMvTransf& t)
+{
+    cairo_save(mCr);
+    ++mDepth;
+    const MvPoint o = t.GetOrigin();
+    const MvPoint s = t.GetScale();
+    cairo_translate(mCr, o.x, o.y);
+    cairo_rotate(mCr, t.GetRotation());
+    // Cairo refuses singular matrices; a zero scale draws nothing instead.
+    cairo_scale(mCr, s.x != 0.0 ? s.x : 1e-9, s.y != 0.0 ? s.y : 1e-9);
+}
+
+void CMvDC::Pop()
+{
+    if (mDepth > 0)
+    {
+        cairo_restore(mCr);
+        --mDepth;
+    }
+}
+
+void CMvDC::SetPaint(const CMvPaintAttr& attr, COLORREF fg)
+{
+    mAttr = attr;
+    mFg = fg;
+}
+
+void CMvDC::Clear(COLORREF color)
+{
+    cairo_save(mCr);
+    cairo_identity_matrix(mCr);
+    SetColor(mCr, color, 1.0);
+    cairo_paint(mCr);
+    cairo_restore(mCr);
+}
+
+void CMvDC::ApplyStroke()
+{
+    const double alpha = mAttr.GetUseAlpha() ? mAttr.GetAlphaVal() / 255.0 : 1.0;
+    SetColor(mCr, mFg, alpha);
+    if (mAttr.GetWidthcm() > 0.0)
+    {
+        // Centimetres of the scene, measured along the current placement's x axis.
+        double dx = mAttr.GetWidthcm();
+        double dy = 0.0;
+        cairo_user_to_device_distance(mCr, &dx, &dy);
+        double len = std::hypot(dx, dy);
+        double ux = len;
+        double uy = 0.0;
+        cairo_device_to_user_distance(mCr, &ux, &uy);
+        cairo_set_line_width(mCr, std::hypot(ux, uy));
+    }
+    else
+    {
+        double ux = std::max(1, mAttr.GetPenWidth());
+        double uy = 0.0;
+        cairo_device_to_user_distance(mCr, &ux, &uy);
+        cairo_set_line_width(mCr, std::hypot(ux, uy));
+    }
+    double dash = 0.0;
+    switch (mAttr.GetPenStyle())
+    {
+    case CMvPaintAttr::PenDash:
+        dash = 6.0;
+        break;
+    case CMvPaintAttr::PenDot:
+    case CMvPaintAttr::PenDashDot:
+        dash = 2.0;
+        break;
+    default:
+        break;
+    }
+    if (dash > 0.0)
+    {
+        double ux = dash;
+        double uy = 0.0;
+        cairo_device_to_user_distance(mCr, &ux, &uy);
+        const double d = std::hypot(ux, uy);
+        cairo_set_dash(mCr, &d, 1, 0.0);
+    }
+    else
+    {
+        cairo_set_dash(mCr, nullptr, 0, 0.0);
+    }
+}
+
+void CMvDC::DrawPath(const CPath& path, bool forceFill)
+{
+    cairo_new_path(mCr);
+    AddPath(mCr, path);
+    const double alpha = mAttr.GetUseAlpha() ? mAttr.GetAlphaVal() / 255.0 : 1.0;
+    if (forceFill || mAttr.GetBrushStyle() != CMvPaintAttr::BrushNull)
+    {
+        SetColor(mCr, mAttr.GetBgRGBColor(), alpha);
+        cairo_fill_preserve(mCr);
+    }
+    if (mAttr.GetPenStyle() != CMvPaintAttr::PenNull)
+    {
+        ApplyStroke();
+        cairo_stroke(mCr);
+    }
+    cairo_new_path(mCr);
+}
+
+void CMvDC::DrawLine(MvPoint a, MvPoint b)
+{
+    if (mAttr.GetPenStyle() == CMvPaintAttr::PenNull)
+    {
+        return;
+    }
+    cairo_new_path(mCr);
+    cairo_move_to(mCr, a.x, a.y);
+    cairo_line_to(mCr, b.x, b.y);
+    ApplyStroke();
+    cairo_stroke(mCr);
+}
+
+void CMvDC::DrawText(MvPoint at, const char* text, double pixelHeight)
+{
+    if (!text || !*text || pixelHeight <= 0.0)
+    {
+        return;
+    }
+    double x = at.x;
+    double y = at.y;
+    cairo_user_to_device(mCr, &x, &y);
+    cairo_save(mCr);
+    cairo_identity_matrix(mCr);
+    cairo_select_font_face(mCr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(mCr, pixelHeight);
+    cairo_text_extents_t ext;
+    cairo_text_extents(mCr, text, &ext);
+    SetColor(mCr, mFg, 1.0);
+    cairo_move_to(mCr, x - ext.width / 2.0 - ext.x_bearing, y - ext.height / 2.0 - ext.y_bearing);
+    cairo_show_text(mCr, text);
+    cairo_restore(mCr);
+}
+
+void CMvDC::DrawImage(cairo_surface_t* image, const MvRect& dst)
+{
+    if (!image || dst.IsEmpty() || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+    {
+        return;
+    }
+    const int w = cairo_image_surface_get_width(image);
+    const int h = cairo_image_surface_get_height(image);
+    if (w <= 0 || h <= 0 || dst.Width() <= 0.0 || dst.Height() <= 0.0)
+    {
+        return;
+    }
+    cairo_save(mCr);
+    // Image rows run downwards, the scene's y upwards.
+    cairo_translate(mCr, dst.left, dst.top);
+    cairo_scale(mCr, dst.Width() / w, -dst.Height() / h);
+    cairo_set_source_surface(mCr, image, 0, 0);
+    cairo_rectangle(mCr, 0, 0, w, h);
+    cairo_fill(mCr);
+    cairo_restore(mCr);
+}

@@ -1,0 +1,38 @@
+// Background grid of a scene: lines or dots every spacing centimetres over the whole visible area.
+#pragma once
+
+#include "platform/kesmv/mv_object.h"
+
+class CMvGrid : public CMvObject
+{
+    DECLARE_SERIAL(CMvGrid)
+public:
+    enum Style : int
+    {
+        StyleNone = 0,
+        StyleLines = 1,
+        StyleDots = 2,
+    };
+
+    CMvGrid() = default;
+    CMvGrid(CKesData* pData, const char* name) : CMvObject(pData, name) {}
+
+    void SetGridStyle(int style) { mStyle = style; }
+    int GetGridStyle() const { return mStyle; }
+    // Spacing in centimetres; values below 1 cm are raised to 1 cm.
+    void SetSpacing(double cm) { mSpacing = cm < 1.0 ? 1.0 : cm; }
+    double GetSpacing() const { return mSpacing; }
+    void SetCoordinatesVisible(bool on) { mCoordinates = on; }
+    bool GetCoordinatesVisible() const { return mCoordinates; }
+    void SetTextsVisible(bool on) { mTexts = on; }
+    bool GetTextsVisible() const { return mTexts; }
+
+    void Paint(CMvDC& dc) const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    int mStyle = StyleNone;
+    double mSpacing = 500.0;
+    bool mCoordinates = false;
+    bool mTexts = false;
+};

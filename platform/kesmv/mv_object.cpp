@@ -1,0 +1,176 @@
+#include "platform/kesmv/mv_object.h"
+
+#include "platform/kesmv/mv_archive.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CMvObject, CObject, VERSIONABLE_SCHEMA | 1)
+
+int CMvObject::IsCopyPaste = 0;
+
+CMvObject::CMvObject() = default;
+
+CMvObject::CMvObject(CKesData* pData, const char* name) : mData(pData), mName(name) {}
+
+CMvObject::~CMvObject()
+{
+    Detach();
+}
+
+bool CMvObject::SetParent(CMvObject* pParent)
+{
+    for (CMvObject* p = pParent; p; p = p->mParent)
+    {
+        if (p == this)
+        {
+            return false;
+        }
+    }
+    if (mParent == pParent)
+    {
+        return true;
+    }
+    if (mParent)
+    {
+        mParent->RemoveChild(this);
+    }
+    mParent = pParent;
+    if (mParent)
+    {
+        mParent->AddChild(this);
+    }
+    return true;
+}
+
+CMvObject* CMvObject::GetChild(int index) const
+{
+    return index >= 0 && index < GetChildCount() ? mChildren[static_cast<size_t>(index)] : nullptr;
+}
+
+void CMvObject::Detach()
+{
+    if (mParent)
+    {
+        mParent->RemoveChild(this);
+        mParent = nullptr;
+    }
+    for (CMvObject* child : mChildren)
+    {
+        child->mParent = nullptr;
+    }
+    mChildren.clear();
+}
+
+void CMvObject::RemoveChild(CMvObject* pChild)
+{
+    mChildren.erase(std::remove(mChildren.begin(), mChildren.end(), pChild), mChildren.end());
+}
+
+CMvTransf CMvObject::GetWorldTransf() const
+{
+    CMvTransf t = mTransf;
+    for (const CMvObject* p = mParent; p; p = p->mParent)
+    {
+        t = t.Combined(p->mTransf);
+    }
+    return t;
+}
+
+MvPoint CMvObject::DirectWorldTransf(MvPoint local) const
+{
+    MvPoint p = local;
+    for (const CMvObject* o = this; o; o = o->mParent)
+    {
+        p = o->mTransf.DirectTransf(p);
+    }
+    return p;
+}
+
+MvPoint CMvObject::InverseWorldTransf(MvPoint world) const
+{
+    std::vector<const CMvObject*> chain;
+    for (const CMvObject* o = this; o; o = o->mParent)
+    {
+        chain.push_back(o);
+    }
+    MvPoint p = world;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        p = (*it)->mTransf.InverseTransf(p);
+    }
+    return p;
+}
+
+void CMvObject::SetEvent(int nEvent, MvEventCallback callback)
+{
+    if (nEvent >= 0 && nEvent < EventCount)
+    {
+        mEvents[static_cast<size_t>(nEvent)] = std::move(callback);
+    }
+}
+
+bool CMvObject::FireEvent(int nEvent, CMvView* pView)
+{
+    if (nEvent < 0 || nEvent >= EventCount || !mEvents[static_cast<size_t>(nEvent)])
+    {
+        return false;
+    }
+    // A copy, so that a callback may rebind or drop the event while it runs.
+    MvEventCallback callback = mEvents[static_cast<size_t>(nEvent)];
+    callback(pView, this);
+    return true;
+}
+
+COLORREF CMvObject::GetDrawFgColor() const
+{
+    const CMvObject* o = this;
+    // The depth bound keeps a chain of parent-coloured objects cheap; trees are shallow.
+    for (int depth = 0; depth < 64 && o->mPaint.GetFgColorIdx() == CMvPaintAttr::kParentColorIdx && o->mParent;
+         ++depth)
+    {
+        o = o->mParent;
+    }
+    return o->mPaint.GetFgRGBColor();
+}
+
+MvRect CMvObject::GetWorldMaxRect() const
+{
+    MvRect r;
+    const MvRect own = GetMaxRect();
+    if (!own.IsEmpty())
+    {
+        const CMvTransf world = GetWorldTransf();
+        r.Include(world.MapRects(own));
+    }
+    for (const CMvObject* child : mChildren)
+    {
+        if (child->IsVisible())
+        {
+            r.Include(child->GetWorldMaxRect());
+        }
+    }
+    return r;
+}
+
+void CMvObject::Serialize(CArchive& ar)
+{
+    const WORD version = MvArchive::Version(ar, 1);
+    (void)version;
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(mObjId) << mName << mVisible << static_cast<DWORD>(mWorkMode) << mBackground
+           << static_cast<LONG>(mLayer) << mShowIn3D << static_cast<LONG>(mId3D);
+    }
+    else
+    {
+        LONG id = 0, layer = 0, id3D = 0;
+        DWORD workMode = 0;
+        ar >> id >> mName >> mVisible >> workMode >> mBackground >> layer >> mShowIn3D >> id3D;
+        mObjId = static_cast<int>(id);
+        mWorkMode = workMode;
+        mLayer = static_cast<int>(layer);
+        mId3D = static_cast<int>(id3D);
+    }
+    mTransf.Serialize(ar);
+    mPaint.Serialize(ar);
+}

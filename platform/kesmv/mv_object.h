@@ -1,0 +1,171 @@
+// Base of every 2D scene object: identity, place in the object tree, placement, visibility,
+// work-mode bits, event callbacks and paint attributes. Objects are owned by a CMvList; the parent
+// and child links are borrowed pointers that Detach (and the destructor) unlink on both sides.
+#pragma once
+
+#include "platform/kesmv/mv_paint_attr.h"
+#include "platform/kesmv/mv_transf.h"
+#include "platform/mfc/object.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class CKesData;
+class CMvDC;
+class CMvList;
+class CMvView;
+class CMvObject;
+
+// Called with the view in which the event happened (may be null) and the object.
+using MvEventCallback = std::function<void(CMvView*, CMvObject*)>;
+
+class CMvObject : public CObject
+{
+    DECLARE_SERIAL(CMvObject)
+public:
+    enum Event : int
+    {
+        EventMoved = 0,
+        EventTurned = 1,
+        EventDragged = 2,
+        EventDelete = 3,
+        EventAttrChanged = 4,
+        EventCount = 5,
+    };
+    // Work-mode bits. The interaction locks keep the user from changing an object in the view;
+    // WorkModeHidden takes it out of drawing and hit tests (objects about to be removed carry it).
+    enum WorkMode : DWORD
+    {
+        WorkModeNoMove = 0x1,
+        WorkModeNoRotate = 0x2,
+        WorkModeNoSelect = 0x4,
+        WorkModeNoDelete = 0x8,
+        WorkModeNoProperties = 0x10,
+        WorkModeNoCopy = 0x20,
+        WorkModeHidden = 0x40,
+        WorkModeFilled = 0x80,
+        WorkModeOutline = 0x100,
+        WorkModeNoScale = 0x200,
+        WorkModeFixedToParent = 0x2000,
+        WorkModeNotInLists = 0x20000,
+    };
+
+    CMvObject();
+    explicit CMvObject(CKesData* pData, const char* name = "");
+    ~CMvObject() override;
+    CMvObject(const CMvObject&) = delete;
+    CMvObject& operator=(const CMvObject&) = delete;
+
+    // Set while a copy-and-paste places objects; the document clears it on saving and loading.
+    static int IsCopyPaste;
+
+    void SetObjId(int id) { mObjId = id; }
+    int GetObjId() const { return mObjId; }
+    void SetName(const char* name) { mName = name; }
+    const CString& GetName() const { return mName; }
+    CKesData* GetKesData() const { return mData; }
+    void SetKesData(CKesData* pData) { mData = pData; }
+
+    // Re-parents the object (null makes it a top object). Refuses a parent that is the object itself
+    // or one of its descendants, returning false.
+    bool SetParent(CMvObject* pParent);
+    CMvObject* GetParent() const { return mParent; }
+    int GetChildCount() const { return static_cast<int>(mChildren.size()); }
+    CMvObject* GetChild(int index) const;
+    // Unlinks the object from its parent and its children from it.
+    void Detach();
+
+    void SetTransf(const CMvTransf& t) { mTransf = t; }
+    const CMvTransf& GetTransf() const { return mTransf; }
+    void SetOrigin(MvPoint p) { mTransf.SetOrigin(p); }
+    MvPoint GetOrigin() const { return mTransf.GetOrigin(); }
+    void SetRotation(double radians) { mTransf.SetRotation(radians); }
+    double GetRotation() const { return mTransf.GetRotation(); }
+    void SetScale(double sx, double sy) { mTransf.SetScale(sx, sy); }
+    MvPoint GetScale() const { return mTransf.GetScale(); }
+    // Placement in world (scene) coordinates through all parents.
+    CMvTransf GetWorldTransf() const;
+    MvPoint DirectWorldTransf(MvPoint local) const;
+    MvPoint InverseWorldTransf(MvPoint world) const;
+    double GetWorldRotation() const { return GetWorldTransf().GetRotation(); }
+
+    void SetVisible(BOOL bVisible) { mVisible = bVisible != FALSE; }
+    // Visible when switched on and not hidden by the work mode.
+    bool IsVisible() const { return mVisible && !HasWorkMode(WorkModeHidden); }
+    void SetWorkMode(DWORD bits) { mWorkMode |= bits; }
+    void ClearWorkMode(DWORD bits) { mWorkMode &= ~bits; }
+    // True when any of the bits is set.
+    bool HasWorkMode(DWORD bits) const { return (mWorkMode & bits) != 0; }
+    DWORD GetWorkMode() const { return mWorkMode; }
+
+    // Binds a callback to an event number 0 to 4; other numbers are ignored. An empty callback unbinds.
+    void SetEvent(int nEvent, MvEventCallback callback);
+    // Runs the callback of the event; false when none is bound.
+    bool FireEvent(int nEvent, CMvView* pView);
+
+    CMvPaintAttr& GetPaintAttr() { return mPaint; }
+    const CMvPaintAttr& GetPaintAttr() const { return mPaint; }
+    void SetPaintAttr(const CMvPaintAttr& attr) { mPaint = attr; }
+    // The outline colour to draw with, following the parent when the colour index asks for it.
+    COLORREF GetDrawFgColor() const;
+
+    void SetBackground(BOOL bBackground) { mBackground = bBackground != FALSE; }
+    bool IsBackground() const { return mBackground; }
+    // Line layer of background drawings (0 to 19), -1 for none.
+    void SetLinienLayer(int layer) { mLayer = layer; }
+    int GetLinienLayer() const { return mLayer; }
+    bool IsLinienBackground(int layer) const { return mBackground && mLayer == layer; }
+
+    void SetShowIn3D(bool show) { mShowIn3D = show; }
+    bool GetShowIn3D() const { return mShowIn3D; }
+    void Set3DObjID(int id) { mId3D = id; }
+    int GetID_3D() const { return mId3D; }
+
+    // Marks the drawing as outdated; the view repaints it with the next paint.
+    void Invalidate() { mInvalid = true; }
+    bool IsInvalid() const { return mInvalid; }
+    void Validate() { mInvalid = false; }
+    // Builds the object's geometry from its data. The base has none.
+    virtual void Build() {}
+    void ReBuild()
+    {
+        Build();
+        Invalidate();
+    }
+    // Moves time-dependent objects to the view's time. The base does not depend on time.
+    virtual void OnTimeChanged(CMvView* pView) {}
+
+    // Called by the list after it read the whole tree: objects whose geometry follows their parent
+    // or other objects build it again here.
+    virtual void AfterLoad(const CMvList& list) {}
+
+    // Extent of the object's own drawing in its own coordinates; empty for objects that draw nothing.
+    virtual MvRect GetMaxRect() const { return MvRect{}; }
+    // Extent in world coordinates of the object and its visible children.
+    MvRect GetWorldMaxRect() const;
+    // Draws the object in its own coordinates (the device context carries the world placement).
+    virtual void Paint(CMvDC& dc) const {}
+
+    void Serialize(CArchive& ar) override;
+
+private:
+    void AddChild(CMvObject* pChild) { mChildren.push_back(pChild); }
+    void RemoveChild(CMvObject* pChild);
+
+    CKesData* mData = nullptr;
+    int mObjId = 0;
+    CString mName;
+    CMvObject* mParent = nullptr;
+    std::vector<CMvObject*> mChildren;
+    CMvTransf mTransf;
+    bool mVisible = true;
+    DWORD mWorkMode = 0;
+    std::array<MvEventCallback, EventCount> mEvents;
+    CMvPaintAttr mPaint;
+    bool mBackground = false;
+    int mLayer = -1;
+    bool mShowIn3D = false;
+    int mId3D = 0;
+    bool mInvalid = true;
+};

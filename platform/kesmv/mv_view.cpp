@@ -1,0 +1,325 @@
+#include "platform/kesmv/mv_view.h"
+
+#include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_grid.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CMvView, CObject)
+
+CMvView::CMvView() = default;
+
+CMvView::~CMvView()
+{
+    if (mList && mList->GetView() == this)
+    {
+        mList->SetView(nullptr);
+    }
+}
+
+CMvObject* CMvView::GetRootObj() const
+{
+    const CMvList* list = GetMvList();
+    return list ? list->GetRoot() : nullptr;
+}
+
+CMvObject* CMvView::GetBackgroundObj() const
+{
+    if (mBackground)
+    {
+        return mBackground;
+    }
+    const CMvList* list = GetMvList();
+    int pos = 0;
+    return list ? list->GetNextKindOf(pos, RUNTIME_CLASS(CMvGrid)) : nullptr;
+}
+
+void CMvView::InitialUpdate()
+{
+    CMvList* list = GetMvList();
+    if (!list)
+    {
+        return;
+    }
+    list->SetView(this);
+    if (!list->GetRoot())
+    {
+        list->SetRoot(CreateRoot());
+    }
+    InitObjects(list->GetCount() == 0 ? 1 : 0);
+    mNeedsRepaint = true;
+}
+
+CMvObject* CMvView::CreateRoot()
+{
+    return new CMvObject(mData, "Root");
+}
+
+void CMvView::TimeChanged()
+{
+    if (CMvList* list = GetMvList())
+    {
+        for (int i = 0; i < list->GetCount(); ++i)
+        {
+            list->GetAt(i)->OnTimeChanged(this);
+        }
+    }
+    mNeedsRepaint = true;
+}
+
+bool CMvView::Add(CMvObject* pObj, CMvObject* pRef)
+{
+    (void)pRef;
+    CMvList* list = GetMvList();
+    if (!list || !list->Add(pObj))
+    {
+        return false;
+    }
+    InvalObj(pObj);
+    return true;
+}
+
+bool CMvView::Remove(CMvObject* pObj)
+{
+    CMvList* list = GetMvList();
+    if (!pObj || !list || !list->Contains(pObj))
+    {
+        return false;
+    }
+    pObj->SetWorkMode(CMvObject::WorkModeHidden);
+    Deselect(pObj);
+    if (mBackground == pObj)
+    {
+        mBackground = nullptr;
+    }
+    mNeedsRepaint = true;
+    return list->Remove(pObj, true);
+}
+
+void CMvView::InvalObj(CMvObject* pObj)
+{
+    if (pObj)
+    {
+        pObj->Invalidate();
+        mNeedsRepaint = true;
+    }
+}
+
+bool CMvView::Select(CMvObject* pObj, int bAdd)
+{
+    if (!pObj || !pObj->IsVisible() || pObj->HasWorkMode(CMvObject::WorkModeNoSelect))
+    {
+        return false;
+    }
+    if (!bAdd)
+    {
+        mSelection.clear();
+    }
+    if (!IsSelected(pObj))
+    {
+        mSelection.push_back(pObj);
+    }
+    mNeedsRepaint = true;
+    return true;
+}
+
+void CMvView::Deselect(CMvObject* pObj)
+{
+    mSelection.erase(std::remove(mSelection.begin(), mSelection.end(), pObj), mSelection.end());
+    mNeedsRepaint = true;
+}
+
+void CMvView::DeselectAll()
+{
+    mSelection.clear();
+    mNeedsRepaint = true;
+}
+
+bool CMvView::IsSelected(const CMvObject* pObj) const
+{
+    return std::find(mSelection.begin(), mSelection.end(), pObj) != mSelection.end();
+}
+
+CMvObject* CMvView::GetSingleSelection() const
+{
+    return mSelection.size() == 1 ? mSelection.front() : nullptr;
+}
+
+bool CMvView::MoveObject(CMvObject* pObj, MvPoint delta)
+{
+    if (!pObj || pObj->HasWorkMode(CMvObject::WorkModeNoMove))
+    {
+        return false;
+    }
+    const MvPoint o = pObj->GetOrigin();
+    pObj->SetOrigin(MvPoint{o.x + delta.x, o.y + delta.y});
+    InvalObj(pObj);
+    pObj->FireEvent(CMvObject::EventMoved, this);
+    return true;
+}
+
+bool CMvView::RotateObject(CMvObject* pObj, double angle)
+{
+    if (!pObj || pObj->HasWorkMode(CMvObject::WorkModeNoRotate))
+    {
+        return false;
+    }
+    pObj->SetRotation(pObj->GetRotation() + angle);
+    InvalObj(pObj);
+    pObj->FireEvent(CMvObject::EventTurned, this);
+    return true;
+}
+
+bool CMvView::DeleteRequest(CMvObject* pObj)
+{
+    if (!pObj || pObj->HasWorkMode(CMvObject::WorkModeNoDelete))
+    {
+        return false;
+    }
+    // The callback sees the object before it goes.
+    pObj->FireEvent(CMvObject::EventDelete, this);
+    return Remove(pObj);
+}
+
+bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
+{
+    if (!pObj || pObj->HasWorkMode(CMvObject::WorkModeNoProperties))
+    {
+        return false;
+    }
+    pObj->SetPaintAttr(attr);
+    InvalObj(pObj);
+    pObj->FireEvent(CMvObject::EventAttrChanged, this);
+    return true;
+}
+
+void CMvView::SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm)
+{
+    if (minPixelsPerCm > 0.0 && maxPixelsPerCm >= minPixelsPerCm)
+    {
+        mMinScale = minPixelsPerCm;
+        mMaxScale = maxPixelsPerCm;
+        ApplyScale();
+    }
+}
+
+void CMvView::SetViewScale(double pixelsPerCm)
+{
+    mPixelsPerCm = pixelsPerCm;
+    ApplyScale();
+}
+
+void CMvView::ApplyScale()
+{
+    mPixelsPerCm = std::clamp(mPixelsPerCm, mMinScale, mMaxScale);
+    mNeedsRepaint = true;
+}
+
+void CMvView::SetClientSize(int width, int height)
+{
+    mWidth = std::max(1, width);
+    mHeight = std::max(1, height);
+    mNeedsRepaint = true;
+}
+
+MvPoint CMvView::ClientToDoc(CPoint point) const
+{
+    return MvPoint{mCentre.x + (point.x - mWidth / 2.0) / mPixelsPerCm,
+                   mCentre.y - (point.y - mHeight / 2.0) / mPixelsPerCm};
+}
+
+std::vector<CMvObject*> CMvView::PaintOrder() const
+{
+    std::vector<CMvObject*> order;
+    const CMvList* list = GetMvList();
+    if (!list)
+    {
+        return order;
+    }
+    std::vector<CMvObject*> tops;
+    if (list->GetRoot())
+    {
+        tops.push_back(list->GetRoot());
+    }
+    for (int i = 0; i < list->GetCount(); ++i)
+    {
+        if (!list->GetAt(i)->GetParent())
+        {
+            tops.push_back(list->GetAt(i));
+        }
+    }
+    // Pre-order without recursion: parents first, children in their order, hidden subtrees left out.
+    for (CMvObject* top : tops)
+    {
+        std::vector<CMvObject*> stack{top};
+        while (!stack.empty())
+        {
+            CMvObject* o = stack.back();
+            stack.pop_back();
+            if (!o->IsVisible())
+            {
+                continue;
+            }
+            order.push_back(o);
+            for (int c = o->GetChildCount() - 1; c >= 0; --c)
+            {
+                stack.push_back(o->GetChild(c));
+            }
+        }
+    }
+    return order;
+}
+
+CMvObject* CMvView::HitTest(MvPoint scenePoint) const
+{
+    const std::vector<CMvObject*> order = PaintOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+    {
+        const MvRect own = (*it)->GetMaxRect();
+        if (!own.IsEmpty() && (*it)->GetWorldTransf().MapRects(own).Contains(scenePoint))
+        {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void CMvView::Render(cairo_t* cr)
+{
+    CMvDC dc(cr, mWidth, mHeight, mPixelsPerCm, mCentre);
+    dc.Clear(mBkgColor);
+    for (CMvObject* o : PaintOrder())
+    {
+        // Each object is placed by its whole chain, so that mirrored and scaled parents draw exactly.
+        std::vector<const CMvObject*> chain;
+        for (const CMvObject* p = o; p; p = p->GetParent())
+        {
+            chain.push_back(p);
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        {
+            dc.Push((*it)->GetTransf());
+        }
+        o->Paint(dc);
+        for (size_t i = 0; i < chain.size(); ++i)
+        {
+            dc.Pop();
+        }
+        o->Validate();
+    }
+    PaintXtra(dc);
+    mNeedsRepaint = false;
+}
+
+bool CMvView::SaveRenderTargetAsPng(const char* path)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, mWidth, mHeight);
+    cairo_t* cr = cairo_create(surface);
+    Render(cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}

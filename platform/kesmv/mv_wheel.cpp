@@ -1,0 +1,94 @@
+#include "platform/kesmv/mv_wheel.h"
+
+#include "platform/kesmv/mv_archive.h"
+#include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_fzg.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CMvWheel, CMvObject, VERSIONABLE_SCHEMA | 1)
+
+CMvWheel::CMvWheel(CKesData* pData, int nFzg, int nWheel, const char* name)
+    : CMvObject(pData, name), mFzg(nFzg), mWheel(nWheel)
+{
+    Build();
+}
+
+void CMvWheel::SetSize(double diameterCm, double widthCm)
+{
+    mDiameter = std::clamp(diameterCm, 1.0, 1000.0);
+    mTyreWidth = std::clamp(widthCm, 1.0, 1000.0);
+    ReBuild();
+}
+
+void CMvWheel::Build()
+{
+    if (mWheel < 4)
+    {
+        if (const auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, GetParent()))
+        {
+            // The axles sit a little more than a wheel radius inside the ends of the body.
+            const double axle = std::max(0.0, fzg->GetLength() / 2.0 - mDiameter * 0.9);
+            const double track = std::max(0.0, fzg->GetWidth() / 2.0 - mTyreWidth * 0.75);
+            const double x = mWheel < 2 ? axle : -axle;
+            const double y = mWheel % 2 == 0 ? track : -track;
+            SetOrigin(MvPoint{x, y});
+        }
+        mPlaced = true;
+    }
+    const double hl = mDiameter / 2.0;
+    const double hw = mTyreWidth / 2.0;
+    mOutline.Clear();
+    mOutline.MoveTo(-hl, -hw);
+    mOutline.LineTo(hl, -hw);
+    mOutline.LineTo(hl, hw);
+    mOutline.LineTo(-hl, hw);
+    mOutline.CloseFigure();
+}
+
+void CMvWheel::Place(MvPoint at)
+{
+    SetOrigin(at);
+    mPlaced = true;
+    Invalidate();
+}
+
+void CMvWheel::Paint(CMvDC& dc) const
+{
+    if (mPlaced)
+    {
+        dc.SetPaint(GetPaintAttr(), GetDrawFgColor());
+        dc.DrawPath(mOutline);
+    }
+}
+
+void CMvWheel::Serialize(CArchive& ar)
+{
+    MvArchive::Version(ar, 1);
+    CMvObject::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(mFzg) << static_cast<LONG>(mWheel) << mDiameter << mTyreWidth << mPlaced
+           << mColorByHand;
+        return;
+    }
+    LONG n = 0, w = 0;
+    double diameter = 0.0;
+    double width = 0.0;
+    ar >> n >> w >> diameter >> width >> mPlaced >> mColorByHand;
+    MvArchive::RequireFinite(ar, {diameter, width});
+    if (n < 0 || n > 15 || w < 0 || w >= kWheels)
+    {
+        MvArchive::Fail(ar);
+    }
+    mFzg = static_cast<int>(n);
+    mWheel = static_cast<int>(w);
+    mDiameter = std::clamp(diameter, 1.0, 1000.0);
+    mTyreWidth = std::clamp(width, 1.0, 1000.0);
+    // The stored place stands; only the outline is rebuilt.
+    const MvPoint at = GetOrigin();
+    const bool placed = mPlaced;
+    Build();
+    SetOrigin(at);
+    mPlaced = placed;
+}

@@ -1,0 +1,66 @@
+// An outline or line made of nodes in the manner of a device path: each node has a kind that says
+// how it is reached. Kinds 8 and above are marks that carry a value (a phase number, a strobe) and
+// are not drawn.
+#pragma once
+
+#include "platform/kesmv/mv_transf.h"
+
+#include <vector>
+
+class CPath
+{
+public:
+    // Most nodes a stored path may have (drawings imported from files are the large ones).
+    static constexpr int kMaxNodes = 262144;
+
+    enum Kind : int
+    {
+        CLOSEFIGURE = 1, // added to a line or curve node: the figure closes after it
+        LINETO = 2,
+        BEZIERTO = 4, // three nodes in a row: two control points and the end point
+        MOVETO = 6,
+        MARK = 8,
+        PHASE_MARK = 9,
+        STROBE_MARK = 10,
+    };
+
+    struct Node
+    {
+        double x = 0.0;
+        double y = 0.0;
+        int kind = LINETO;
+        bool operator==(const Node& o) const { return x == o.x && y == o.y && kind == o.kind; }
+    };
+
+    void MoveTo(double x, double y) { mNodes.push_back(Node{x, y, MOVETO}); }
+    void LineTo(double x, double y) { mNodes.push_back(Node{x, y, LINETO}); }
+    void AddNode(const Node& node) { mNodes.push_back(node); }
+    // Marks the last drawn node as closing its figure.
+    void CloseFigure();
+    void Clear() { mNodes.clear(); }
+    void RemoveAt(int index);
+
+    int GetNodeCount() const { return static_cast<int>(mNodes.size()); }
+    const Node& GetNode(int index) const { return mNodes.at(static_cast<size_t>(index)); }
+    Node& GetNode(int index) { return mNodes.at(static_cast<size_t>(index)); }
+    const std::vector<Node>& GetNodes() const { return mNodes; }
+    static bool IsDrawn(int kind) { return kind < MARK; }
+
+    // Extent of the drawn nodes (marks excluded); empty when there are none.
+    MvRect GetMaxRect() const;
+    // Largest distance from the origin at which the drawn outline crosses the ray in the given
+    // direction; 0 when it does not cross it.
+    double GetMaxDistance(double angle) const;
+    // Length along the drawn segments (curves measured along their control polygon).
+    double GetLength() const;
+    // The point at distance s along the drawn segments and the heading of that segment, clamped to
+    // the ends. Returns false for a path without segments.
+    bool PointAt(double s, MvPoint& point, double& heading) const;
+    void Transform(const CMvTransf& transf);
+
+    void Serialize(CArchive& ar);
+    bool operator==(const CPath& o) const { return mNodes == o.mNodes; }
+
+private:
+    std::vector<Node> mNodes;
+};

@@ -1,0 +1,240 @@
+#include "scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace SceneFixture;
+
+namespace
+{
+template <class T> T* Find(const CMvList& list, int id)
+{
+    return dynamic_cast<T*>(list.FindByObjId(id));
+}
+
+TEST(SceneArchive, EveryClassRoundTrips)
+{
+    CMvList original(1);
+    Build(original);
+    const std::vector<BYTE> bytes = Store(original);
+
+    CMvList loaded(1);
+    ASSERT_TRUE(Load(loaded, bytes));
+    ASSERT_EQ(loaded.GetCount(), original.GetCount());
+    ASSERT_NE(loaded.GetRoot(), nullptr);
+    EXPECT_TRUE(loaded.GetRoot()->IsKindOf(RUNTIME_CLASS(CMvMovieRoot)));
+    EXPECT_STREQ(loaded.GetRoot()->GetName(), "Movieablauf (Einstellungen)");
+
+    // Base fields, class and tree position of every object.
+    for (int i = 0; i < original.GetCount(); ++i)
+    {
+        const CMvObject* a = original.GetAt(i);
+        const CMvObject* b = loaded.GetAt(i);
+        SCOPED_TRACE(a->GetName().GetString());
+        EXPECT_EQ(a->GetRuntimeClass(), b->GetRuntimeClass());
+        EXPECT_EQ(a->GetObjId(), b->GetObjId());
+        EXPECT_STREQ(a->GetName(), b->GetName());
+        EXPECT_TRUE(a->GetTransf() == b->GetTransf());
+        EXPECT_TRUE(a->GetPaintAttr() == b->GetPaintAttr());
+        EXPECT_EQ(a->GetWorkMode(), b->GetWorkMode());
+        EXPECT_EQ(a->IsVisible(), b->IsVisible());
+        EXPECT_EQ(a->IsBackground(), b->IsBackground());
+        EXPECT_EQ(a->GetLinienLayer(), b->GetLinienLayer());
+        const int parentId = a->GetParent() ? a->GetParent()->GetObjId() : -1;
+        EXPECT_EQ(b->GetParent() ? b->GetParent()->GetObjId() : -1, parentId);
+        EXPECT_EQ(a->GetChildCount(), b->GetChildCount());
+        const MvRect ra = a->GetWorldMaxRect();
+        const MvRect rb = b->GetWorldMaxRect();
+        EXPECT_EQ(ra.left, rb.left);
+        EXPECT_EQ(ra.top, rb.top);
+        EXPECT_EQ(ra.right, rb.right);
+        EXPECT_EQ(ra.bottom, rb.bottom);
+    }
+    EXPECT_EQ(loaded.FindByObjId(110)->GetParent(), loaded.GetRoot());
+
+    // The fields of the classes.
+    EXPECT_TRUE(Find<CFahrlinie>(loaded, 1800)->GetPath() == Find<CFahrlinie>(original, 1800)->GetPath());
+    EXPECT_DOUBLE_EQ(Find<CFahrlinie>(loaded, 1800)->GetWegRelative(), 150.0);
+    EXPECT_TRUE(Find<CMvFzg>(loaded, 1000)->GetUmriss() == Find<CMvFzg>(original, 1000)->GetUmriss());
+    EXPECT_EQ(Find<CMvWheel>(loaded, 4306)->GetWheelNr(), 9);
+    EXPECT_FALSE(Find<CMvWheel>(loaded, 4306)->IsPlaced());
+    EXPECT_TRUE(Find<CMvWheel>(loaded, 1061)->IsPlaced());
+    EXPECT_TRUE(Find<CMvBrakeLights>(loaded, 4400)->IsOn());
+    EXPECT_EQ(Find<CMvFlashLights>(loaded, 4501)->GetSide(), 1);
+    EXPECT_STREQ(Find<CMvFzgNr>(loaded, 1050)->GetText(), "1");
+    EXPECT_DOUBLE_EQ(Find<CMvFzgNr>(loaded, 1050)->GetFontScale(), 0.5);
+    EXPECT_TRUE(Find<CMvTrailer>(loaded, 5000)->IsDeichsel());
+    const CMvDxf* dxf = Find<CMvDxf>(loaded, 7000);
+    EXPECT_TRUE(dxf->IsValid());
+    EXPECT_TRUE(dxf->GetPath() == Find<CMvDxf>(original, 7000)->GetPath());
+    EXPECT_STREQ(dxf->GetFileName(), DrawingFile());
+    // The sight line found its ends again by their ids.
+    auto* sight = Find<CMvSichtLin>(loaded, 1300);
+    EXPECT_EQ(sight->GetObserver(), loaded.FindByObjId(1000));
+    EXPECT_EQ(sight->GetTarget(), loaded.FindByObjId(7000));
+    EXPECT_EQ(Find<CMvBitmap>(loaded, 7300)->GetRect().right, 10.0);
+
+    // Storing the loaded scene gives the same bytes.
+    EXPECT_EQ(Store(loaded), bytes);
+}
+
+TEST(SceneArchive, VehicleKeepsItsDxfOutline)
+{
+    CMvFzg fzg(nullptr, 4, "Fahrzeug  5");
+    fzg.SetDxf(new CMvDxf(nullptr, "", DrawingFile()));
+    CPath outline;
+    outline.MoveTo(0, 0);
+    outline.LineTo(10, 0);
+    fzg.SetUmrissExtern(outline);
+    CMvFzg loaded;
+    ASSERT_TRUE(Load(loaded, Store(fzg)));
+    EXPECT_EQ(loaded.GetFzgNr(), 4);
+    ASSERT_NE(loaded.GetDxf(), nullptr);
+    EXPECT_TRUE(loaded.GetDxf()->GetPath() == fzg.GetDxf()->GetPath());
+    EXPECT_TRUE(loaded.GetUmriss() == outline);
+    // Dropping the outside outline builds the box of the body size again.
+    loaded.InvalidateUmriss(true);
+    EXPECT_NEAR(loaded.GetUmriss().GetMaxRect().Width(), 450.0, 1e-9);
+}
+
+TEST(SceneArchive, EveryTruncationFailsCleanly)
+{
+    CMvList original(1);
+    Build(original);
+    const std::vector<BYTE> bytes = Store(original);
+    for (size_t n = 0; n < bytes.size(); n += (n < 400 ? 1 : 7))
+    {
+        CMvList loaded(1);
+        loaded.Add(new CMvObject(nullptr, "before"));
+        const std::vector<BYTE> part(bytes.begin(), bytes.begin() + static_cast<long>(n));
+        ASSERT_FALSE(Load(loaded, part)) << n;
+        // A failed read leaves the list as it was.
+        ASSERT_EQ(loaded.GetCount(), 1) << n;
+    }
+}
+
+// The stored form of a list of plain objects with the given parent links, written by hand so that
+// the links can be ones a list would never write.
+std::vector<BYTE> ListBytes(const std::vector<LONG>& links, bool withRoot)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << WORD(1);
+        CMvObject root;
+        ar << static_cast<const CObject*>(withRoot ? &root : nullptr);
+        ar << static_cast<DWORD>(links.size());
+        std::vector<CMvObject> objects(links.size());
+        for (const CMvObject& o : objects)
+        {
+            ar << static_cast<const CObject*>(&o);
+        }
+        for (LONG link : links)
+        {
+            ar << link;
+        }
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+TEST(SceneArchive, ParentLinksAreChecked)
+{
+    const struct
+    {
+        std::vector<LONG> links;
+        bool root;
+        bool ok;
+    } cases[] = {
+        {{-1, 0, 1}, false, true}, // a chain
+        {{-2, 0}, true, true},     // under the root
+        {{-2}, false, false},      // the root is missing
+        {{3}, false, false},       // past the end
+        {{-3}, false, false},      // unknown negative
+        {{1, 0}, false, false},    // a loop
+        {{0}, false, false},       // its own parent
+    };
+    for (const auto& c : cases)
+    {
+        CMvList list(1);
+        EXPECT_EQ(Load(list, ListBytes(c.links, c.root)), c.ok) << c.links.size();
+    }
+    // Trees deeper than 64 levels are refused.
+    for (const auto& [levels, ok] : {std::pair{64, true}, std::pair{65, false}})
+    {
+        std::vector<LONG> chain{-1};
+        for (int i = 1; i < levels; ++i)
+        {
+            chain.push_back(i - 1);
+        }
+        CMvList list(1);
+        EXPECT_EQ(Load(list, ListBytes(chain, false)), ok) << levels;
+    }
+}
+
+TEST(SceneArchive, RefusesNewerVersionsAndSharedObjects)
+{
+    CMvList list(1);
+    Build(list);
+    std::vector<BYTE> bytes = Store(list);
+    // The list's own version word comes first.
+    std::vector<BYTE> newer = bytes;
+    newer[0] = 2;
+    CMvList a(1);
+    EXPECT_FALSE(Load(a, newer));
+
+    // One object written twice (the second time as a back reference) would have two owners.
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CMvObject o;
+        ar << WORD(1) << static_cast<const CObject*>(nullptr) << DWORD(2) << static_cast<const CObject*>(&o)
+           << static_cast<const CObject*>(&o) << LONG(-1) << LONG(-1);
+        ar.Close();
+    }
+    CMvList b(1);
+    EXPECT_FALSE(Load(b, file.Detach()));
+}
+
+TEST(SceneArchive, NumbersFromTheFileAreChecked)
+{
+    // A vehicle number outside 0 to 15: the number follows the vehicle's version word and the base record,
+    // which is as long as that of a plain object with the same base fields.
+    CMvFzg fzg(nullptr, 15, "x");
+    CMvObject plain(nullptr, "x");
+    const size_t offset = 2 + Store(plain).size();
+    std::vector<BYTE> bytes = Store(fzg);
+    ASSERT_EQ(bytes[offset], 15);
+    CMvFzg loaded;
+    ASSERT_TRUE(Load(loaded, bytes));
+    bytes[offset] = 16;
+    EXPECT_FALSE(Load(loaded, bytes));
+
+    // A path node of an unknown kind.
+    CPath path;
+    path.MoveTo(1, 2);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        path.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> p = file.Detach();
+    ASSERT_EQ(p[p.size() - 4], CPath::MOVETO); // the node's kind is the last 32-bit value
+    p[p.size() - 4] = 11;
+    CMemFile in(p.data(), static_cast<UINT>(p.size()));
+    CArchive ar(&in, CArchive::load);
+    CPath back;
+    bool threw = false;
+    try
+    {
+        back.Serialize(ar);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        threw = true;
+    }
+    EXPECT_TRUE(threw);
+}
+} // namespace

@@ -1,0 +1,223 @@
+#include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_view.h"
+
+#include "scene_fixture.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace SceneFixture;
+
+namespace
+{
+// A view of 400 x 300 pixels at 0.5 pixels per centimetre around the scene origin: scene x runs from
+// -400 to 400, y from 300 down to -300. Scene (x, y) is pixel (200 + x / 2, 150 - y / 2).
+class SceneView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Build(mList);
+        mView.SetMvList(&mList);
+        mView.SetClientSize(400, 300);
+        mView.SetViewScale(0.5);
+        mView.InitialUpdate();
+    }
+
+    // The pixel colour (0x00BBGGRR) at a scene point of a rendered PNG image.
+    static COLORREF At(cairo_surface_t* image, double x, double y)
+    {
+        const int px = static_cast<int>(200 + x / 2);
+        const int py = static_cast<int>(150 - y / 2);
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const uint32_t v = *reinterpret_cast<const uint32_t*>(data + py * stride + px * 4);
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+
+    static std::string Png(const char* name) { return ::testing::TempDir() + name; }
+
+    CMvList mList{1};
+    CMvView mView;
+};
+
+TEST_F(SceneView, RendersVehiclePathLineAndDrawingToPng)
+{
+    const std::string file = Png("kesmv_scene.png");
+    ASSERT_TRUE(mView.SaveRenderTargetAsPng(file.c_str()));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(image), 400);
+    ASSERT_EQ(cairo_image_surface_get_height(image), 300);
+    const struct
+    {
+        double x;
+        double y;
+        COLORREF color;
+        const char* what;
+    } cases[] = {
+        {-300, 200, RGB(255, 255, 255), "empty background"},
+        {100, -200, kBlue, "path line ahead of the vehicle"},
+        {340, -200, kBlue, "path line near its end"},
+        {380, -200, RGB(255, 255, 255), "past the end of the path line"},
+        {-200, -150, kRed, "vehicle body, 150 cm along the line, 450 x 180"},
+        {-300, -250, kRed, "vehicle body near its rear"},
+        {-100, -300 + 6, RGB(255, 255, 255), "below the vehicle"},
+        {100, 50, kGreen, "left edge of the drawing's square at x = 100"},
+        {200, 150, kGreen, "top of the drawing's circle"},
+        {150, 36, RGB(255, 255, 255), "inside the square between circle and diagonal"},
+        {200, 0, kGreen, "bottom edge of the square"},
+        {300, 100, kGreen, "right edge of the square, met by the quarter arc"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(At(image, c.x, c.y), c.color) << c.what;
+    }
+    cairo_surface_destroy(image);
+}
+
+TEST_F(SceneView, LoadedSceneDrawsTheSame)
+{
+    cairo_surface_t* a = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 300);
+    cairo_surface_t* b = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 300);
+    cairo_t* cr = cairo_create(a);
+    mView.Render(cr);
+    cairo_destroy(cr);
+
+    CMvList loaded(1);
+    ASSERT_TRUE(Load(loaded, Store(mList)));
+    CMvView other;
+    other.SetMvList(&loaded);
+    other.SetClientSize(400, 300);
+    other.SetViewScale(0.5);
+    other.InitialUpdate();
+    cr = cairo_create(b);
+    other.Render(cr);
+    cairo_destroy(cr);
+
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(a)) * 300;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(cairo_image_surface_get_data(a)), bytes),
+              std::string(reinterpret_cast<char*>(cairo_image_surface_get_data(b)), bytes));
+    cairo_surface_destroy(a);
+    cairo_surface_destroy(b);
+}
+
+TEST_F(SceneView, MovingTheVehicleAlongItsLineMovesItsPixels)
+{
+    auto* line = dynamic_cast<CFahrlinie*>(mList.FindByObjId(1800));
+    ASSERT_NE(line, nullptr);
+    line->SetWegRelative(&mView, 550.0); // centre now at (200, -200)
+    const std::string file = Png("kesmv_moved.png");
+    ASSERT_TRUE(mView.SaveRenderTargetAsPng(file.c_str()));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    EXPECT_EQ(At(image, 200, -150), kRed);
+    EXPECT_EQ(At(image, -200, -200), kBlue);
+    cairo_surface_destroy(image);
+    // Past the end the vehicle stays at the end, facing along the line.
+    line->SetWegRelative(&mView, 1e6);
+    EXPECT_DOUBLE_EQ(line->GetWegRelative(), 700.0);
+    EXPECT_EQ(mList.FindByObjId(1000)->DirectWorldTransf(MvPoint{}), (MvPoint{350, -200}));
+}
+
+TEST_F(SceneView, MappingSelectionAndHits)
+{
+    const MvPoint p = mView.ClientToDoc(CPoint(100, 225));
+    EXPECT_DOUBLE_EQ(p.x, -200.0);
+    EXPECT_DOUBLE_EQ(p.y, -150.0);
+    // The vehicle's label (a child drawn after it) covers its middle; the body is hit beside it.
+    EXPECT_EQ(mView.HitTest(MvPoint{-380, -230}), mList.FindByObjId(1000));
+    EXPECT_EQ(mView.HitTest(MvPoint{-380, 250}), nullptr);
+
+    CMvObject* fzg = mList.FindByObjId(1000);
+    CMvObject* label = mList.FindByObjId(1050); // work mode 0x201F refuses selection
+    EXPECT_TRUE(mView.Select(fzg));
+    EXPECT_FALSE(mView.Select(label, 1));
+    EXPECT_EQ(mView.GetSingleSelection(), fzg);
+    EXPECT_TRUE(mView.Select(mList.FindByObjId(1800), 1));
+    EXPECT_EQ(mView.GetSingleSelection(), nullptr);
+    mView.Deselect(fzg);
+    EXPECT_EQ(mView.GetSingleSelection(), mList.FindByObjId(1800));
+    EXPECT_EQ(mView.GetBackgroundObj(), mList.FindByObjId(110));
+}
+
+TEST_F(SceneView, UserActionsRespectLocksAndFireEvents)
+{
+    std::vector<std::pair<int, CMvObject*>> fired;
+    CMvObject* fzg = mList.FindByObjId(1000);
+    CMvObject* label = mList.FindByObjId(1050);
+    for (int e = 0; e < CMvObject::EventCount; ++e)
+    {
+        for (CMvObject* o : {fzg, label})
+        {
+            o->SetEvent(e, [&fired, e, this](CMvView* view, CMvObject* obj) {
+                EXPECT_EQ(view, &mView);
+                fired.emplace_back(e, obj);
+            });
+        }
+    }
+    CMvPaintAttr attr;
+    attr.SetFgRGBColor(RGB(1, 2, 3));
+    EXPECT_TRUE(mView.MoveObject(fzg, MvPoint{10, 0}));
+    EXPECT_TRUE(mView.RotateObject(fzg, 0.1));
+    EXPECT_TRUE(mView.ChangeAttributes(fzg, attr));
+    // The label is locked against moving, turning, deleting and its properties (0x201F).
+    EXPECT_FALSE(mView.MoveObject(label, MvPoint{10, 0}));
+    EXPECT_FALSE(mView.RotateObject(label, 0.1));
+    EXPECT_FALSE(mView.DeleteRequest(label));
+    EXPECT_FALSE(mView.ChangeAttributes(label, attr));
+    const std::vector<std::pair<int, CMvObject*>> expected{{0, fzg}, {1, fzg}, {4, fzg}};
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(fzg->GetPaintAttr().GetFgRGBColor(), RGB(1, 2, 3));
+
+    // A delete request tells the object first, then it leaves the list and the selection.
+    fired.clear();
+    label->ClearWorkMode(0xFFFFFFFF);
+    mView.Select(label);
+    EXPECT_TRUE(mView.DeleteRequest(label));
+    EXPECT_EQ(fired, (std::vector<std::pair<int, CMvObject*>>{{3, label}}));
+    EXPECT_EQ(mList.FindByObjId(1050), nullptr);
+    EXPECT_EQ(mView.GetSingleSelection(), nullptr);
+}
+
+TEST_F(SceneView, ZoomStaysWithinItsLimits)
+{
+    mView.SetScaleLimits(0.01, 2.0);
+    const struct
+    {
+        double asked;
+        double got;
+    } cases[] = {{0.5, 0.5}, {5.0, 2.0}, {0.001, 0.01}, {-1.0, 0.01}};
+    for (const auto& c : cases)
+    {
+        mView.SetViewScale(c.asked);
+        EXPECT_DOUBLE_EQ(mView.GetViewScale(), c.got) << c.asked;
+    }
+}
+
+TEST(SceneViewSetup, NewSceneGetsARootAndInitObjects)
+{
+    struct View : CMvView
+    {
+        int mNew = -1;
+        void InitObjects(int bNew) override { mNew = bNew; }
+    };
+    CMvList empty(1);
+    View view;
+    view.SetMvList(&empty);
+    view.InitialUpdate();
+    EXPECT_EQ(view.mNew, 1);
+    ASSERT_NE(view.GetRootObj(), nullptr);
+    EXPECT_EQ(empty.GetView(), &view);
+    // A second update keeps the root and reports a scene that is no longer new once it has objects.
+    CMvObject* root = view.GetRootObj();
+    empty.Add(new CMvObject(nullptr, "x"));
+    view.InitialUpdate();
+    EXPECT_EQ(view.GetRootObj(), root);
+    EXPECT_EQ(view.mNew, 0);
+}
+} // namespace

@@ -1,0 +1,153 @@
+// A small scene of every object class for the archive and drawing tests.
+#pragma once
+
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_bitmap.h"
+#include "platform/kesmv/mv_brake_lights.h"
+#include "platform/kesmv/mv_dxf.h"
+#include "platform/kesmv/mv_flash_lights.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_fzg_nr.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_movie_root.h"
+#include "platform/kesmv/mv_sicht_lin.h"
+#include "platform/kesmv/mv_trailer.h"
+#include "platform/kesmv/mv_wheel.h"
+#include "platform/mfc/mem_file.h"
+
+#include <vector>
+
+namespace SceneFixture
+{
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+
+// The drawing fixture, relative to the tests' working folder.
+inline const char* DrawingFile()
+{
+    return "data/drawing.dxf";
+}
+
+// Grid, a path line along y = -200 from x = -350 to 350 with a red filled vehicle 150 cm along it
+// (centre at (-200, -200)), its wheels, lights and label, a trailer, a sight line, and the DXF
+// drawing moved to (100, 0).
+inline void Build(CMvList& list)
+{
+    list.SetRoot(new CMvMovieRoot(nullptr, "Movieablauf (Einstellungen)"));
+    auto* grid = new CMvGrid(nullptr, "Hintergrund");
+    grid->SetObjId(110);
+    grid->SetParent(list.GetRoot());
+    list.Add(grid);
+
+    auto* line = new CFahrlinie(nullptr, 0, "Fahrlinie  1");
+    line->SetObjId(1800);
+    line->SetParent(grid);
+    CPath path;
+    path.MoveTo(-350, -200);
+    path.LineTo(350, -200);
+    line->SetPath(path);
+    line->GetPaintAttr().SetFgRGBColor(kBlue);
+    line->GetPaintAttr().SetPenWidth(3);
+    list.Add(line);
+
+    auto* fzg = new CMvFzg(nullptr, 0, "Fahrzeug  1");
+    fzg->SetObjId(1000);
+    fzg->SetParent(line);
+    fzg->SetWorkMode(CMvObject::WorkModeFilled);
+    fzg->GetPaintAttr().SetFgRGBColor(RGB(0, 0, 0));
+    fzg->GetPaintAttr().SetBgRGBColor(kRed);
+    fzg->GetPaintAttr().SetBrushStyle(CMvPaintAttr::BrushSolid);
+    list.Add(fzg);
+    line->SetWegRelative(nullptr, 150.0);
+
+    for (int w = 0; w < CMvWheel::kWheels; ++w)
+    {
+        auto* wheel = new CMvWheel(nullptr, 0, w, "Reifen 1");
+        wheel->SetObjId(w < 4 ? 1060 + w : 4297 + w);
+        wheel->SetParent(fzg);
+        wheel->Build(0);
+        wheel->GetPaintAttr().SetFgColorIdx(CMvPaintAttr::kParentColorIdx);
+        list.Add(wheel);
+    }
+    auto* brake = new CMvBrakeLights(nullptr, 0, "Bremslichter Fzg 1");
+    brake->SetObjId(4400);
+    brake->SetParent(fzg);
+    brake->Build(0);
+    brake->SetOn(true);
+    list.Add(brake);
+    auto* flash = new CMvFlashLights(nullptr, 0, 1, "Blinker Fzg 1 (rechts)");
+    flash->SetObjId(4501);
+    flash->SetParent(fzg);
+    flash->Build(0);
+    list.Add(flash);
+    auto* nr = new CMvFzgNr(nullptr, 0, MvRect::Make(-100, 100, 100, -100), "FzgNr");
+    nr->SetObjId(1050);
+    nr->SetParent(fzg);
+    nr->SetOrigin(MvPoint{0, 150});
+    nr->SetFontScale(0.5);
+    nr->SetText("1");
+    nr->SetWorkMode(0x201F);
+    list.Add(nr);
+
+    auto* trailer = new CMvTrailer(nullptr, 0, "Anhaenger", true);
+    trailer->SetObjId(5000);
+    trailer->SetParent(fzg);
+    trailer->SetOrigin(MvPoint{-225, 0});
+    trailer->SetDimensions(300, 170, 120);
+    trailer->SetVisible(FALSE);
+    list.Add(trailer);
+
+    auto* dxf = new CMvDxf(nullptr, "Zeichnung", DrawingFile());
+    dxf->SetObjId(7000);
+    dxf->SetParent(grid);
+    dxf->SetOrigin(MvPoint{100, 0});
+    dxf->GetPaintAttr().SetFgRGBColor(kGreen);
+    dxf->GetPaintAttr().SetPenWidth(2);
+    dxf->SetBackground(TRUE);
+    dxf->SetLinienLayer(2);
+    list.Add(dxf);
+
+    auto* sight = new CMvSichtLin(nullptr, "Sichtlinie");
+    sight->SetObjId(1300);
+    sight->SetParent(list.GetRoot());
+    sight->SetObjects(fzg, dxf);
+    sight->SetVisible(FALSE);
+    list.Add(sight);
+
+    auto* picture = new CMvBitmap(nullptr, "Bild");
+    picture->SetObjId(7300);
+    picture->SetRect(MvRect::Make(-10, 10, 10, -10));
+    picture->SetVisible(FALSE);
+    list.Add(picture);
+}
+
+inline std::vector<BYTE> Store(CObject& object)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        object.Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+// Loads the bytes into the object; false when the load threw (the exception is deleted).
+inline bool Load(CObject& object, const std::vector<BYTE>& bytes)
+{
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    try
+    {
+        object.Serialize(ar);
+        return true;
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return false;
+    }
+}
+} // namespace SceneFixture

@@ -1,0 +1,133 @@
+#include "platform/plog/log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace
+{
+class LogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        plog::Logger::Get().AddAppender(&mSink);
+        // 2026-03-01 14:05:09.042 UTC
+        plog::Logger::Get().SetTimeSource(
+            [] { return plog::Record::Clock::time_point(std::chrono::milliseconds(1772373909042LL)); });
+    }
+    void TearDown() override
+    {
+        plog::Logger::Get().RemoveAppender(&mSink);
+        plog::Logger::Get().SetTimeSource({});
+        Log::SetSeverity(plog::none);
+    }
+    plog::MemoryAppender mSink;
+};
+
+int gEvaluations = 0;
+int Counted()
+{
+    return ++gEvaluations;
+}
+
+TEST_F(LogTest, SeverityFiltersRecordsAndSkipsTheirStream)
+{
+    struct Case
+    {
+        plog::Severity max;
+        int expectedLines; // of the six records fatal .. verbose
+    };
+    const Case cases[] = {{plog::none, 0}, {plog::fatal, 1}, {plog::error, 2}, {plog::warning, 3},
+                          {plog::info, 4}, {plog::debug, 5}, {plog::verbose, 6}};
+    for (const Case& c : cases)
+    {
+        mSink.Clear();
+        gEvaluations = 0;
+        Log::SetSeverity(c.max);
+        PLOG_FATAL << Counted();
+        PLOG_ERROR << Counted();
+        PLOG_WARNING << Counted();
+        PLOG_INFO << Counted();
+        PLOG_DEBUG << Counted();
+        PLOG_VERBOSE << Counted();
+        PLOG_NONE << Counted();
+        EXPECT_EQ(static_cast<int>(mSink.Lines().size()), c.expectedLines) << plog::SeverityToString(c.max);
+        EXPECT_EQ(gEvaluations, c.expectedLines) << "filtered records must not evaluate their stream";
+    }
+}
+
+TEST_F(LogTest, RecordCarriesTimeSeverityThreadTagAndMessage)
+{
+    Log::SetSeverity(plog::verbose);
+    PLOG_INFO_("CKesApp::InitInstance") << "Kestrova" << " started! " << 42 << ' ' << 1.5;
+    const char* nullText = nullptr;
+    LOG_ERROR << nullText;
+    const auto lines = mSink.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::regex tagged(
+        R"(2026-03-01 14:05:09\.042 INFO  \[[0-9]+\] \[CKesApp::InitInstance@[0-9]+\] Kestrova started! 42 1\.5\n)");
+    EXPECT_TRUE(std::regex_match(lines[0], tagged)) << lines[0];
+    const std::regex untagged(R"(.* ERROR \[[0-9]+\] \[TestBody@[0-9]+\] \(null\)\n)");
+    EXPECT_TRUE(std::regex_match(lines[1], untagged)) << lines[1];
+}
+
+TEST_F(LogTest, IfPlogGuardsWorkOnlyForWrittenSeverities)
+{
+    int ran = 0;
+    Log::SetSeverity(plog::info);
+    IF_PLOG(plog::verbose) { ++ran; }
+    IF_PLOG(plog::info) { ++ran; }
+    IF_PLOG(plog::none) { ++ran; }
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(LogTest, SeverityNamesRoundTrip)
+{
+    for (plog::Severity s : {plog::none, plog::fatal, plog::error, plog::warning, plog::info, plog::debug,
+                             plog::verbose})
+    {
+        EXPECT_EQ(plog::SeverityFromString(plog::SeverityToString(s)), s);
+    }
+    EXPECT_EQ(plog::SeverityFromString("warning"), plog::warning);
+    EXPECT_EQ(plog::SeverityFromString("loud"), plog::none);
+    EXPECT_EQ(plog::SeverityFromString(nullptr), plog::none);
+}
+
+TEST_F(LogTest, InitLoggerAppendsToTheLogFileAndSwitchesVerbosity)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("plog_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    Log::SetLogDirectory(folder.string());
+    EXPECT_EQ(Log::GetLogFilePath(), (folder / Log::GetLogFileName()).string());
+
+    Log::InitLogger(false);
+    PLOG_VERBOSE << "hidden";
+    PLOG_INFO << "first";
+    Log::InitLogger(true); // a second set-up must not attach the file twice
+    PLOG_VERBOSE << "second";
+    Log::ShutdownLogger();
+    PLOG_INFO << "after shutdown";
+
+    std::ifstream in(Log::GetLogFilePath());
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
+    EXPECT_EQ(text.find("hidden"), std::string::npos);
+    EXPECT_NE(text.find("INFO  "), std::string::npos);
+    EXPECT_EQ(text.find("first"), text.rfind("first"));
+    EXPECT_NE(text.find("VERB  "), std::string::npos);
+    EXPECT_NE(text.find("second"), std::string::npos);
+    EXPECT_EQ(text.find("after shutdown"), std::string::npos);
+
+    Log::SetLogDirectory({});
+    std::filesystem::remove_all(folder);
+}
+} // namespace
