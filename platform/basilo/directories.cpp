@@ -50,7 +50,8 @@ BOOL SetRootDirectory()
 
 void SetProgramFolder(const CString& folder)
 {
-    gProgramFolder = folder.IsEmpty() ? CString() : CString(WithoutTrailingSeparator(Slashes(folder.GetString())).c_str());
+    gProgramFolder =
+        folder.IsEmpty() ? CString() : CString(WithoutTrailingSeparator(Slashes(folder.GetString())).c_str());
 }
 
 CString GetTempDirectory()
@@ -71,7 +72,7 @@ BOOL FileExists(const CString& path)
     {
     };
     return !path.IsEmpty() && ::stat(Slashes(path.GetString()).c_str(), &info) == 0 && S_ISREG(info.st_mode) ? TRUE
-                                                                                                           : FALSE;
+                                                                                                             : FALSE;
 }
 
 CString GetFileDirectory(const CString& path)

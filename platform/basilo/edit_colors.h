@@ -9,7 +9,7 @@ class CKesData;
 struct CEditColors
 {
     COLORREF mText = 0x00000000;
-    COLORREF mHintergrund = 0x00FFFFFF;          // background of an editable control
+    COLORREF mHintergrund = 0x00FFFFFF;           // background of an editable control
     COLORREF mHintergrundGeschuetzt = 0x00E0E0E0; // background of a read-only control
 };
 

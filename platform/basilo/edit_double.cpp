@@ -18,11 +18,10 @@ std::string Trimmed(const CString& text)
 }
 } // namespace
 
-CEditDouble::CEditDouble(CBoundControlHost* pHost, UINT nID, double* pValue, double dMin, double dMax,
-                         BYTE nDecimals, double dStep, const CEditColors* pColors, CEditMapColors* pMapColors,
-                         UnitType unit)
-    : CKesEdit(pHost, nID, pColors, pMapColors), mValue(pValue), mMin(std::min(dMin, dMax)),
-      mMax(std::max(dMin, dMax)), mDecimals(std::min<BYTE>(nDecimals, 15)), mStep(dStep), mUnit(unit)
+CEditDouble::CEditDouble(CBoundControlHost* pHost, UINT nID, double* pValue, double dMin, double dMax, BYTE nDecimals,
+                         double dStep, const CEditColors* pColors, CEditMapColors* pMapColors, UnitType unit)
+    : CKesEdit(pHost, nID, pColors, pMapColors), mValue(pValue), mMin(std::min(dMin, dMax)), mMax(std::max(dMin, dMax)),
+      mDecimals(std::min<BYTE>(nDecimals, 15)), mStep(dStep), mUnit(unit)
 {
 }
 

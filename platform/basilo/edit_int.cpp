@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-CEditInt::CEditInt(CBoundControlHost* pHost, UINT nID, LONGLONG* pValue, LONGLONG nMin, LONGLONG nMax,
-                   LONGLONG nStep, const CEditColors* pColors, CEditMapColors* pMapColors)
+CEditInt::CEditInt(CBoundControlHost* pHost, UINT nID, LONGLONG* pValue, LONGLONG nMin, LONGLONG nMax, LONGLONG nStep,
+                   const CEditColors* pColors, CEditMapColors* pMapColors)
     : CKesEdit(pHost, nID, pColors, pMapColors), mValue(pValue), mMin(std::min(nMin, nMax)), mMax(std::max(nMin, nMax)),
       mStep(nStep)
 {
@@ -65,9 +65,11 @@ bool CEditInt::StepValue(int direction)
     // Saturating: a step at the limits of the type must not overflow.
     LONGLONG value = *mValue;
     if (direction > 0)
-        value = value > std::numeric_limits<LONGLONG>::max() - mStep ? std::numeric_limits<LONGLONG>::max() : value + mStep;
+        value =
+            value > std::numeric_limits<LONGLONG>::max() - mStep ? std::numeric_limits<LONGLONG>::max() : value + mStep;
     else
-        value = value < std::numeric_limits<LONGLONG>::min() + mStep ? std::numeric_limits<LONGLONG>::min() : value - mStep;
+        value =
+            value < std::numeric_limits<LONGLONG>::min() + mStep ? std::numeric_limits<LONGLONG>::min() : value - mStep;
     value = Clamp(value);
     if (value == *mValue)
     {

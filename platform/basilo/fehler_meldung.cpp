@@ -23,8 +23,9 @@ constexpr Meldung kMeldungen[] = {
     {1003, kFrage, "Die Datei\n%s\nkann nicht geöffnet werden.\nErneut versuchen?"},
     {1005, kFrage, "Zu diesem Gutachten gibt es keine Textdatei.\nSoll sie angelegt werden?"},
     {1006, kFehler, "Der Wert liegt außerhalb des zulässigen Bereichs."},
-    {1010, kFrage, "Es wurden Sicherungskopien einer nicht ordnungsgemäß beendeten Sitzung gefunden.\n"
-                   "Sollen sie geladen werden?"},
+    {1010, kFrage,
+     "Es wurden Sicherungskopien einer nicht ordnungsgemäß beendeten Sitzung gefunden.\n"
+     "Sollen sie geladen werden?"},
     {1048, kFehler, "Für dieses Fahrzeug sind keine Weg-Zeit-Daten vorhanden."},
     {1053, kFehler, "Das Programm konnte nicht gestartet werden:\n%s"},
     {1059, kFehler, "Die Datei\n%s\nist kein Gutachten dieses Programms."},
@@ -36,8 +37,9 @@ constexpr Meldung kMeldungen[] = {
     {1872, kFehler, "Es sind noch nicht alle Kollisionen berechnet."},
     {1873, kFehler, "Fahrzeug %s hat keine Leermasse."},
     {1875, kFrage, "Der Lenkradwinkel überschreitet den größten Lenkradwinkel.\nSoll er begrenzt werden?"},
-    {1876, kFrage, "Die Lenkgeschwindigkeit überschreitet die größte Lenkgeschwindigkeit.\n"
-                   "Soll die Phasendauer angepasst werden?"},
+    {1876, kFrage,
+     "Die Lenkgeschwindigkeit überschreitet die größte Lenkgeschwindigkeit.\n"
+     "Soll die Phasendauer angepasst werden?"},
     {1949, kHinweis, "Die Sprache kann nur geändert werden, wenn kein Gutachten geöffnet ist."},
     {1965, kFehler, "Die Datei %s konnte nicht geschrieben werden."},
 };

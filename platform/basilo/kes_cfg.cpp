@@ -1,6 +1,7 @@
 #include "platform/basilo/kes_cfg.h"
 
 #include "platform/basilo/directories.h"
+#include "platform/mfc/win_app.h"
 #include "platform/plog/log.h"
 
 #include <pugixml.hpp>
@@ -157,8 +158,8 @@ LoadResult LoadXml(const CString& path, pugi::xml_document& doc, const char* roo
     const pugi::xml_parse_result result = doc.load_file(path.GetString());
     if (!result || doc.child(root).empty())
     {
-        PLOG_ERROR_("CKesCfg::ReadConfig") << "Settings file " << path.GetString()
-                                           << " could not be read: " << result.description();
+        PLOG_ERROR_("CKesCfg::ReadConfig")
+            << "Settings file " << path.GetString() << " could not be read: " << result.description();
         return LoadResult::Broken;
     }
     return LoadResult::Loaded;
@@ -274,8 +275,8 @@ BOOL CKesCfg::WriteCredentials() const
     root.append_child(kProxyPasswordKey).text().set(mProxyPassword.GetString());
     if (!SaveXml(doc, GetCredentialsPath(), S_IRUSR | S_IWUSR))
     {
-        PLOG_ERROR_("CKesCfg::WriteCredentials") << "Could not write the credentials file "
-                                                 << GetCredentialsPath().GetString();
+        PLOG_ERROR_("CKesCfg::WriteCredentials")
+            << "Could not write the credentials file " << GetCredentialsPath().GetString();
         return FALSE;
     }
     return TRUE;
@@ -297,8 +298,8 @@ BOOL CKesCfg::ReadConfig(int /*a*/, int /*b*/, bool /*shift*/)
         const pugi::xml_node node = root.child(entry.section).child(entry.key.c_str());
         if (node && !ParseMember(entry.member, node.text().get()))
         {
-            PLOG_WARNING_("CKesCfg::ReadConfig") << "Setting " << entry.section << "/" << entry.key
-                                                 << " has an unreadable value; the default is used.";
+            PLOG_WARNING_("CKesCfg::ReadConfig")
+                << "Setting " << entry.section << "/" << entry.key << " has an unreadable value; the default is used.";
         }
     }
 
@@ -320,8 +321,8 @@ BOOL CKesCfg::ReadConfig(int /*a*/, int /*b*/, bool /*shift*/)
         }
         if (WriteCredentials() && SaveXml(doc, GetConfigPath(), 0644))
         {
-            PLOG_INFO_("CKesCfg::ReadConfig") << "Proxy credentials moved from the settings file into "
-                                              << GetCredentialsPath().GetString();
+            PLOG_INFO_("CKesCfg::ReadConfig")
+                << "Proxy credentials moved from the settings file into " << GetCredentialsPath().GetString();
         }
     }
     return TRUE;
@@ -418,4 +419,21 @@ BOOL CKesCfg::ChangeVariablen(const char* section, const char* key, COLORREF val
 BOOL CKesCfg::ChangeVariablen(const char* section, const char* key, double value)
 {
     return StoreValue(section, key, FormatDouble(value));
+}
+
+void CKesCfg::ShowHtmlMainHelp(int topic, int command) const
+{
+    if (CWinApp* app = AfxGetApp())
+    {
+        app->HtmlHelp(static_cast<DWORD_PTR>(topic), static_cast<UINT>(command));
+    }
+}
+
+void CKesCfg::DestroyHelp() const
+{
+    constexpr UINT kCloseAll = 0x0012; // the help system's "close all" command
+    if (CWinApp* app = AfxGetApp())
+    {
+        app->HtmlHelp(0, kCloseAll);
+    }
 }

@@ -14,6 +14,9 @@
 
 #include <vector>
 
+class CStatusBar;
+class CWnd;
+
 class CKesCfg
 {
 public:
@@ -49,6 +52,11 @@ public:
     // The configured user name, else the login name.
     CString GetUser() const;
 
+    // The program's HTML help: shows topic `topic` with command `command` (the framework's help call), and closes
+    // every help window.
+    void ShowHtmlMainHelp(int topic, int command) const;
+    void DestroyHelp() const;
+
     // Paths of the two files (program folder).
     static CString GetConfigPath();
     static CString GetCredentialsPath();
@@ -66,11 +74,13 @@ public:
     COLORREF mPalette[kPalette];
 
     // Run-time members (not stored).
-    CEditColors mEditFarben;           // colours of the bounded edits
-    char mDezimalTrennzeichen = ',';   // taken from the user's locale at start-up
-    int mKachelModus = 0;              // 1 after tiling side by side, 0 after tiling one below the other
-    BYTE mUmrissFzg = 0;               // outline-vehicle byte of the outline import
-    bool mBildGeoeffnet = false;       // a picture has been dropped into a view since the start
+    CEditColors mEditFarben;               // colours of the bounded edits (kept in the registry)
+    COLORREF mGitterFarbe = 0x00C0C0C0;    // grid of the views (kept in the registry)
+    COLORREF mEllipsenFarbe = 0x000000FF;  // centre-of-gravity ellipse (kept in the registry)
+    char mDezimalTrennzeichen = ',';       // taken from the user's locale at start-up
+    int mKachelModus = 0;                  // 1 after tiling side by side, 0 after tiling one below the other
+    BYTE mUmrissFzg = 0;                   // outline-vehicle byte of the outline import
+    bool mBildGeoeffnet = false;           // a picture has been dropped into a view since the start
     bool mUebertragenBeiAenderung = false; // dialogs transfer their values on every change
     double mMovieSekundenProMs = 0.001;    // seconds of movie time per millisecond of play clock
     int mAnzahlOffeneWZMasken = 0;         // open path-time masks: count and vehicle numbers 1 to 16
@@ -86,3 +96,8 @@ private:
 
 // The one configuration of the program.
 extern CKesCfg KesCfg;
+
+// The colours of the configuration that are kept in the application's profile (registry), section "Farben":
+// the edit colours, the grid colour and the ellipse colour. Reading keeps a colour that the profile lacks.
+void ReadRegistryColors();
+void WriteRegistryColors();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/basilo/kfz_daten.h"
+#include "platform/basilo/koord.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_dat.h"
 #include "platform/basilo/weg_zeit_rech_dat.h"
@@ -51,7 +52,10 @@ public:
     void RegisterBroadcastWnd(HWND hWnd);
     void UnregisterBroadcastWnd(HWND hWnd);
     // Any window class with GetSafeHwnd (the framework's windows).
-    template <class W> void RegisterBroadcastWnd(W* pWnd) { RegisterBroadcastWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr); }
+    template <class W> void RegisterBroadcastWnd(W* pWnd)
+    {
+        RegisterBroadcastWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr);
+    }
     template <class W> void UnregisterBroadcastWnd(W* pWnd)
     {
         UnregisterBroadcastWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr);
@@ -121,53 +125,54 @@ public:
     }
 
     // Stored members.
-    CString mDokName;               // file name of the document without folder and extension
-    CString mTextDateiPfad;         // the document's editor text file, or empty
-    int mKolliAnsichtModus = 0;     // collision view: 1 analysis forward, 2 driving dynamics; 0 and 3 further states
-    LONGLONG mArbeitszeit = 0;      // accumulated working time, ms
-    int m3DQuelle = 0;              // 2D view the 3D view follows: 0 movie view, 1 collision view
-    double mKameraOffsetX = 0.0;    // 3D camera object offset in the 2D scene
+    CString mDokName;            // file name of the document without folder and extension
+    CString mTextDateiPfad;      // the document's editor text file, or empty
+    int mKolliAnsichtModus = 0;  // collision view: 1 analysis forward, 2 driving dynamics; 0 and 3 further states
+    LONGLONG mArbeitszeit = 0;   // accumulated working time, ms
+    int m3DQuelle = 0;           // 2D view the 3D view follows: 0 movie view, 1 collision view
+    double mKameraOffsetX = 0.0; // 3D camera object offset in the 2D scene
     double mKameraOffsetY = 0.0;
-    int mKameraGezeigt = 0;         // the 3D camera object is in the 2D scene
-    double mSonnenRotation = 0.0;   // rad, sun-direction marker
-    int mAusgewaehltesFzg = 0;      // vehicle the data dialogs start with
+    int mKameraGezeigt = 0;       // the 3D camera object is in the 2D scene
+    double mSonnenRotation = 0.0; // rad, sun-direction marker
+    int mAusgewaehltesFzg = 0;    // vehicle the data dialogs start with
     int mAktiverLayer = 0;
-    int mLayerSichtbar[kLayer];     // per background layer: shown
-    double m_dAktZeit = 0.0;        // s, current time of the document
-    double mStartZeit = 0.0;        // s, start of the movie (largest time)
-    double mEndZeit = 0.0;          // s, end of the movie
-    int mAmpelSchalter[kAmpeln];    // traffic lights switched on
+    int mLayerSichtbar[kLayer];               // per background layer: shown
+    double m_dAktZeit = 0.0;                  // s, current time of the document
+    double mStartZeit = 0.0;                  // s, start of the movie (largest time)
+    double mEndZeit = 0.0;                    // s, end of the movie
+    int mAmpelSchalter[kAmpeln];              // traffic lights switched on
     int mSichtlinien[kFahrzeuge][kFahrzeuge]; // sight line from vehicle i to vehicle j shown
     int mSichtlinienAnzeigen = 0;
-    double mSteigung = 0.0;         // %, gradient of the scene
-    double mQuerneigung = 0.0;      // %, cross fall
-    double mLuftdichte = 1.2;       // kg/m^3
-    double mKurvenradius[kFahrzeuge]; // m, 0: straight
-    double m_dKolliDeltaT = 0.001;  // s, step of the collision run
-    double m_dKolliEndZeit = -2.0;  // s, end time of the collision run
-    double m_dKolliZeitlupe = 1.0;  // slow-motion factor
-    double m_dKolliAnzeigeZeit = 0.0; // s
+    double mSteigung = 0.0;            // %, gradient of the scene
+    double mQuerneigung = 0.0;         // %, cross fall
+    double mLuftdichte = 1.2;          // kg/m^3
+    double mKurvenradius[kFahrzeuge];  // m, 0: straight
+    double m_dKolliDeltaT = 0.001;     // s, step of the collision run
+    double m_dKolliEndZeit = -2.0;     // s, end time of the collision run
+    double m_dKolliZeitlupe = 1.0;     // slow-motion factor
+    double m_dKolliAnzeigeZeit = 0.0;  // s
     double m_dKolliStroboDeltaT = 0.1; // s, strobe interval
-    double m_dKolliLaufEnde = 0.0;  // s, where the last collision run ended
-    int m_bKolliAutoSK = 0;         // secondary collisions found automatically
-    int m_nRechenweise = -1;        // collision calculation: 0 forward, 1 backward, else not chosen
-    int m_bKolliSpuren = 0;         // tracks drawn during the collision run
-    double mMassstab = 1.0;         // reference scale of the scene
+    double m_dKolliLaufEnde = 0.0;     // s, where the last collision run ended
+    int m_bKolliAutoSK = 0;            // secondary collisions found automatically
+    int m_nRechenweise = -1;           // collision calculation: 0 forward, 1 backward, else not chosen
+    int m_bKolliSpuren = 0;            // tracks drawn during the collision run
+    double mMassstab = 1.0;            // reference scale of the scene
     COLORREF mFzgFarbe[kFahrzeuge];
     COLORREF mRadFarbe[kFahrzeuge];
 
     // Run-time state (not stored).
-    CString mDokPfad;                 // path of the document
-    CString mVorherigerDokPfad;       // path before the last open or save
-    int mDxfSammeln = 0;              // a save gathers the vehicles' outline files into the document's folder
+    CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
+    CString mDokPfad;                  // path of the document
+    CString mVorherigerDokPfad;        // path before the last open or save
+    int mDxfSammeln = 0;               // a save gathers the vehicles' outline files into the document's folder
     std::vector<CString> mBildDateien; // picture files opened into the document since it was loaded
-    double mArbeitszeitStart = 0.0;   // tick count (ms) at the last reset of the working time
-    int m3DAktiv = 0;                 // the 3D view has been started
-    int m3DNeuAufbau[kFahrzeuge];     // per vehicle: 3D items to be rebuilt
+    double mArbeitszeitStart = 0.0;    // tick count (ms) at the last reset of the working time
+    int m3DAktiv = 0;                  // the 3D view has been started
+    int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
-    int mMovieZeit = 1;               // the movie frame drives the current time (0: the collision frame)
-    double m_dAktWeg[kFahrzeuge];     // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
-    void* mListen[kObjektListen];     // the document's object lists, owned by the document
+    int mMovieZeit = 1;           // the movie frame drives the current time (0: the collision frame)
+    double m_dAktWeg[kFahrzeuge]; // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
+    void* mListen[kObjektListen]; // the document's object lists, owned by the document
 
     static constexpr int kVersion = 1;
 

@@ -4,23 +4,23 @@
 
 #include "platform/win32/windows.h"
 
-inline constexpr UINT UM_VALUE_CHANGED = 0x537;       // a bound edit changed its value; wParam: control id
-inline constexpr UINT UM_KOLLI_TIME_CHANGED = 0x538;  // collision-run time changed
-inline constexpr UINT UM_GRAPHIC_OPENED = 0x539;      // a dropped picture was opened
-inline constexpr UINT UM_GEODAT_CHANGED = 0x53C;      // vehicle data of vehicle wParam changed
-inline constexpr UINT UM_WZDAT_CHANGED = 0x53D;       // path-time data of vehicle wParam changed
-inline constexpr UINT UM_UPA_CHANGED = 0x53E;         // display parameters of vehicle wParam changed
-inline constexpr UINT UM_TIME_CHANGED = 0x53F;        // the current time moved
+inline constexpr UINT UM_VALUE_CHANGED = 0x537;        // a bound edit changed its value; wParam: control id
+inline constexpr UINT UM_KOLLI_TIME_CHANGED = 0x538;   // collision-run time changed
+inline constexpr UINT UM_GRAPHIC_OPENED = 0x539;       // a dropped picture was opened
+inline constexpr UINT UM_GEODAT_CHANGED = 0x53C;       // vehicle data of vehicle wParam changed
+inline constexpr UINT UM_WZDAT_CHANGED = 0x53D;        // path-time data of vehicle wParam changed
+inline constexpr UINT UM_UPA_CHANGED = 0x53E;          // display parameters of vehicle wParam changed
+inline constexpr UINT UM_TIME_CHANGED = 0x53F;         // the current time moved
 inline constexpr UINT UM_FZG_GEOMETRY_CHANGED = 0x541; // outline or trailer of vehicle wParam changed
 inline constexpr UINT UM_RESET_STATUSBAR = 0x546;
-inline constexpr UINT UM_REFILL_FZG_COMBO = 0x547;    // refill a vehicle combo box
-inline constexpr UINT UM_UPDATE_DIALOG = 0x548;       // move the data into the controls
-inline constexpr UINT UM_READ_DIALOG = 0x549;         // read the controls into the data
+inline constexpr UINT UM_REFILL_FZG_COMBO = 0x547; // refill a vehicle combo box
+inline constexpr UINT UM_UPDATE_DIALOG = 0x548;    // move the data into the controls
+inline constexpr UINT UM_READ_DIALOG = 0x549;      // read the controls into the data
 inline constexpr UINT UM_REPAINT_DATA = 0x54A;
-inline constexpr UINT UM_PREV_FZG = 0x569;            // previous vehicle
-inline constexpr UINT UM_NEXT_FZG = 0x56A;            // next vehicle
-inline constexpr UINT UM_SELECT_FZG = 0x56B;          // chosen vehicle
-inline constexpr UINT UM_GET_KESDATA = 0x56C;         // lParam: a document or 0; answers its document data
+inline constexpr UINT UM_PREV_FZG = 0x569;    // previous vehicle
+inline constexpr UINT UM_NEXT_FZG = 0x56A;    // next vehicle
+inline constexpr UINT UM_SELECT_FZG = 0x56B;  // chosen vehicle
+inline constexpr UINT UM_GET_KESDATA = 0x56C; // lParam: a document or 0; answers its document data
 inline constexpr UINT UM_SICHTLINIEN_CHANGED = 0x570;
 inline constexpr UINT UM_SAVE_BEGIN = 0x572;
 inline constexpr UINT UM_SAVE_END = 0x573;

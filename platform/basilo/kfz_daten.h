@@ -96,34 +96,34 @@ public:
         visit(mLadungAbstand, 1);
     }
 
-    CString mName;               // name of the party ("Name des Unfallbeteiligten")
-    CString mHersteller;         // manufacturer
-    CString mTyp;                // model designation
-    CString mKennzeichen;        // registration
-    CString mFreiText;           // a further free text
-    int mFzgArt = Pkw;           // kind, 0 to 24
-    CString mDxfDatei;           // 2D outline file
-    CString mDxfDatei2;          // second drawing file (side view)
-    CString mModellDatei;        // 3D model file
-    double mLaenge = 4.5;        // m
-    double mBreite = 1.8;        // m
-    double mHoehe = 1.45;        // m
-    double mRadstand = 2.7;      // m
-    double mUeberhangVorn = 0.9; // m
-    double mUeberhangHinten = 0.9;  // m
-    double mSpurVorn = 1.55;        // m
-    double mSpurHinten = 1.55;      // m
-    double mRadRadiusVorn = 0.31;   // m
-    double mRadRadiusHinten = 0.31; // m
-    double mRadBreiteVorn = 0.205;  // m
-    double mRadBreiteHinten = 0.205; // m
-    double mSchwerpunktAbstand = 1.2; // m from the front axle, empty vehicle
-    double mSchwerpunktHoehe = 0.55;  // m
-    double mLeerMasse = 1400.0;       // kg
-    double mGesamtMasse = 1900.0;     // kg, permitted total
-    double mZusatzMasse = 0.0;        // kg, further mass counted with the empty mass for the wheel loads
-    double mEesMasse = 1400.0;        // kg, mass the EES value refers to
-    double mEesWert = 0.0;            // km/h
+    CString mName;                     // name of the party ("Name des Unfallbeteiligten")
+    CString mHersteller;               // manufacturer
+    CString mTyp;                      // model designation
+    CString mKennzeichen;              // registration
+    CString mFreiText;                 // a further free text
+    int mFzgArt = Pkw;                 // kind, 0 to 24
+    CString mDxfDatei;                 // 2D outline file
+    CString mDxfDatei2;                // second drawing file (side view)
+    CString mModellDatei;              // 3D model file
+    double mLaenge = 4.5;              // m
+    double mBreite = 1.8;              // m
+    double mHoehe = 1.45;              // m
+    double mRadstand = 2.7;            // m
+    double mUeberhangVorn = 0.9;       // m
+    double mUeberhangHinten = 0.9;     // m
+    double mSpurVorn = 1.55;           // m
+    double mSpurHinten = 1.55;         // m
+    double mRadRadiusVorn = 0.31;      // m
+    double mRadRadiusHinten = 0.31;    // m
+    double mRadBreiteVorn = 0.205;     // m
+    double mRadBreiteHinten = 0.205;   // m
+    double mSchwerpunktAbstand = 1.2;  // m from the front axle, empty vehicle
+    double mSchwerpunktHoehe = 0.55;   // m
+    double mLeerMasse = 1400.0;        // kg
+    double mGesamtMasse = 1900.0;      // kg, permitted total
+    double mZusatzMasse = 0.0;         // kg, further mass counted with the empty mass for the wheel loads
+    double mEesMasse = 1400.0;         // kg, mass the EES value refers to
+    double mEesWert = 0.0;             // km/h
     double mTraegheitsmoment = 2200.0; // kg m^2 about the vertical axis
     // Occupants and load, kg: driver, front passenger, rear left, rear middle, rear right, load.
     double mZuladung[6] = {75.0, 0.0, 0.0, 0.0, 0.0, 0.0};

@@ -29,10 +29,12 @@ constexpr UnitRow kUnits[] = {
     {UnitLengthCM, "cm", "cm", 1.0, "in", kInPerCm},
     {UnitSpring, "N/m", "N/m", 1.0, "lbf/ft", kLbfPerN / kFtPerM},
     {UnitStiffness, "N/m", "N/m", 1.0, "lbf/ft", kLbfPerN / kFtPerM},
-    {UnitInertia, "kgm²", "kgm²", 1.0, "lbft²", kLbPerKg * kFtPerM * kFtPerM},
+    {UnitInertia, "kgm²", "kgm²", 1.0, "lbft²", kLbPerKg* kFtPerM* kFtPerM},
     {UnitForce, "N", "N", 1.0, "lbf", kLbfPerN},
-    {UnitArea, "m²", "m²", 1.0, "ft²", kFtPerM * kFtPerM},
+    {UnitArea, "m²", "m²", 1.0, "ft²", kFtPerM* kFtPerM},
     {UnitDamping, "Ns/m", "Ns/m", 1.0, "lbfs/ft", kLbfPerN / kFtPerM},
+    {UnitSpeedMS, "m/s", "m/s", 1.0, "ft/s", kFtPerM},
+    {UnitAcceleration, "m/s²", "m/s²", 1.0, "ft/s²", kFtPerM},
 };
 
 const UnitRow* Row(UnitType type)

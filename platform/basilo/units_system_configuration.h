@@ -9,16 +9,19 @@
 enum UnitType
 {
     UnitNone = 0,
-    UnitMass = 1,          // kg
-    UnitSpeed = 3,         // km/h
-    UnitLength = 6,        // m
-    UnitLengthCM = 7,      // cm
-    UnitSpring = 9,        // N/m
-    UnitStiffness = 10,    // N/m, structural
-    UnitInertia = 11,      // kg m^2
-    UnitForce = 12,        // N
-    UnitArea = 14,         // m^2
-    UnitDamping = 16,      // N s/m
+    UnitMass = 1,       // kg
+    UnitSpeed = 3,      // km/h
+    UnitLength = 6,     // m
+    UnitLengthCM = 7,   // cm
+    UnitSpring = 9,     // N/m
+    UnitStiffness = 10, // N/m, structural
+    UnitInertia = 11,   // kg m^2
+    UnitForce = 12,     // N
+    UnitArea = 14,      // m^2
+    UnitDamping = 16,   // N s/m
+    // Further kinds of the labels and status texts (no bounded edit uses them).
+    UnitSpeedMS = 100,      // m/s
+    UnitAcceleration = 101, // m/s^2
 };
 
 class UnitsSystemConfiguration
@@ -58,7 +61,10 @@ public:
     // Replace the metric unit word inside a label ("Mesh - Weite (cm):") by the current system's word. The word is
     // matched only as a whole word. Returns TRUE when the text was changed.
     BOOL ConvertStringWithUnitSubstring(UnitType type, CString& text) const;
-    BOOL ConvertStringWithUnitSubstring_Speed(CString& text) const { return ConvertStringWithUnitSubstring(UnitSpeed, text); }
+    BOOL ConvertStringWithUnitSubstring_Speed(CString& text) const
+    {
+        return ConvertStringWithUnitSubstring(UnitSpeed, text);
+    }
     BOOL ConvertStringWithUnitSubstring_Distance(CString& text) const
     {
         return ConvertStringWithUnitSubstring(UnitLength, text);
@@ -67,7 +73,18 @@ public:
     {
         return ConvertStringWithUnitSubstring(UnitLengthCM, text);
     }
-    BOOL ConvertStringWithUnitSubstring_Mass(CString& text) const { return ConvertStringWithUnitSubstring(UnitMass, text); }
+    BOOL ConvertStringWithUnitSubstring_SpeedMS(CString& text) const
+    {
+        return ConvertStringWithUnitSubstring(UnitSpeedMS, text);
+    }
+    BOOL ConvertStringWithUnitSubstring_Acceleration(CString& text) const
+    {
+        return ConvertStringWithUnitSubstring(UnitAcceleration, text);
+    }
+    BOOL ConvertStringWithUnitSubstring_Mass(CString& text) const
+    {
+        return ConvertStringWithUnitSubstring(UnitMass, text);
+    }
 
 private:
     UnitsSystemConfiguration() = default;

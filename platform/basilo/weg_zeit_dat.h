@@ -78,13 +78,13 @@ public:
     // Recomputes mWeg, mZeitPunkt and mWegPunkt from the phases.
     void BerechneSummen();
 
-    int m_nArt[kPhasen];            // phase kind; 0 = empty
-    double mV0[kPhasen];            // km/h at the start of the phase
-    double mA[kPhasen];             // m/s^2 over the phase
-    double mDauer[kPhasen];         // s
-    double mStartZeit = 0.0;        // s, time of the start of the data
-    double mStartWeg = 0.0;         // m, path at the start of the data
-    int mRichtung = 1;              // direction of travel on the path axis (1 or -1), kept for the views
+    int m_nArt[kPhasen];     // phase kind; 0 = empty
+    double mV0[kPhasen];     // km/h at the start of the phase
+    double mA[kPhasen];      // m/s^2 over the phase
+    double mDauer[kPhasen];  // s
+    double mStartZeit = 0.0; // s, time of the start of the data
+    double mStartWeg = 0.0;  // m, path at the start of the data
+    int mRichtung = 1;       // direction of travel on the path axis (1 or -1), kept for the views
     // Derived (not stored in files).
     double mWeg[kPhasen];           // m covered in each phase
     double mZeitPunkt[kPhasen + 1]; // time at the start of each phase; entry 48 is the end of the data
@@ -96,9 +96,9 @@ public:
 private:
     struct State
     {
-        double s;   // path covered since the phase start, m
-        double v;   // m/s
-        double a;   // m/s^2
+        double s; // path covered since the phase start, m
+        double v; // m/s
+        double a; // m/s^2
     };
     State PhaseState(int k, double tau) const;
     int FindPhase(double t) const;

@@ -39,7 +39,7 @@ public:
         visit(mFall, 1);
     }
 
-    int m_nArt[kSpalten];  // phase kind; 0 = empty
+    int m_nArt[kSpalten];   // phase kind; 0 = empty
     double mZeit[kSpalten]; // s
     double mWeg[kSpalten];  // m
     double mV[kSpalten];    // km/h

@@ -14,8 +14,8 @@ struct SeverityName
 };
 
 constexpr SeverityName kNames[] = {
-    {none, "NONE", "none"},       {fatal, "FATAL", "fatal"}, {error, "ERROR", "error"},       {warning, "WARN", "warning"},
-    {info, "INFO", "info"},       {debug, "DEBUG", "debug"}, {verbose, "VERB", "verbose"},
+    {none, "NONE", "none"}, {fatal, "FATAL", "fatal"}, {error, "ERROR", "error"},    {warning, "WARN", "warning"},
+    {info, "INFO", "info"}, {debug, "DEBUG", "debug"}, {verbose, "VERB", "verbose"},
 };
 } // namespace
 

@@ -29,11 +29,26 @@ void WriteFile(const fs::path& path, const std::string& text)
 }
 
 // A value different from the default, for every member type.
-void Change(double& v) { v = v * 2.0 + 0.125; }
-void Change(int& v) { v = v + 7; }
-void Change(bool& v) { v = !v; }
-void Change(COLORREF& v) { v = v ^ 0x00123456u; }
-void Change(CString& v) { v = v + "x/ä <&>"; }
+void Change(double& v)
+{
+    v = v * 2.0 + 0.125;
+}
+void Change(int& v)
+{
+    v = v + 7;
+}
+void Change(bool& v)
+{
+    v = !v;
+}
+void Change(COLORREF& v)
+{
+    v = v ^ 0x00123456u;
+}
+void Change(CString& v)
+{
+    v = v + "x/ä <&>";
+}
 
 class KesCfgTest : public ::testing::Test
 {

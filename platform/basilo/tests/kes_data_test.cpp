@@ -60,11 +60,29 @@ void FillEverything(CKesData& d)
         k.mDxfDatei = "C:\\dxf\\a.dxf";
         k.mDxfDatei2 = "C:\\dxf\\b.dxf";
         k.mModellDatei = "modell.mdl";
-        double* doubles[] = {&k.mLaenge, &k.mBreite, &k.mHoehe, &k.mRadstand, &k.mUeberhangVorn,
-                             &k.mUeberhangHinten, &k.mSpurVorn, &k.mSpurHinten, &k.mRadRadiusVorn,
-                             &k.mRadRadiusHinten, &k.mRadBreiteVorn, &k.mRadBreiteHinten, &k.mSchwerpunktAbstand,
-                             &k.mSchwerpunktHoehe, &k.mLeerMasse, &k.mGesamtMasse, &k.mZusatzMasse, &k.mEesMasse,
-                             &k.mEesWert, &k.mTraegheitsmoment, &k.mDachlast, &k.mDachlastHoehe, &k.mLadungAbstand};
+        double* doubles[] = {&k.mLaenge,
+                             &k.mBreite,
+                             &k.mHoehe,
+                             &k.mRadstand,
+                             &k.mUeberhangVorn,
+                             &k.mUeberhangHinten,
+                             &k.mSpurVorn,
+                             &k.mSpurHinten,
+                             &k.mRadRadiusVorn,
+                             &k.mRadRadiusHinten,
+                             &k.mRadBreiteVorn,
+                             &k.mRadBreiteHinten,
+                             &k.mSchwerpunktAbstand,
+                             &k.mSchwerpunktHoehe,
+                             &k.mLeerMasse,
+                             &k.mGesamtMasse,
+                             &k.mZusatzMasse,
+                             &k.mEesMasse,
+                             &k.mEesWert,
+                             &k.mTraegheitsmoment,
+                             &k.mDachlast,
+                             &k.mDachlastHoehe,
+                             &k.mLadungAbstand};
         int i = 0;
         for (double* p : doubles)
         {
@@ -263,8 +281,8 @@ TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
     int version = 0;
     Load(tag, [&](CArchive& ar) { version = CheckVersion(ar, 3); });
     EXPECT_EQ(version, 3);
-    for (const auto& bytes : {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0},
-                              std::vector<BYTE>{0x56, 0x54, 4, 0}})
+    for (const auto& bytes :
+         {std::vector<BYTE>{0x56, 0x54, 0, 0}, std::vector<BYTE>{1, 2, 3, 0}, std::vector<BYTE>{0x56, 0x54, 4, 0}})
     {
         EXPECT_NE(ArchiveCause([&] { Load(bytes, [](CArchive& ar) { CheckVersion(ar, 3); }); }), -1);
     }
@@ -322,7 +340,8 @@ LRESULT CALLBACK CountingProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 HWND MakeWindow()
 {
-    static const bool registered = [] {
+    static const bool registered = []
+    {
         WNDCLASSA cls{};
         cls.lpfnWndProc = CountingProc;
         cls.lpszClassName = "KesDataTestWindow";
@@ -427,5 +446,55 @@ TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
     EXPECT_EQ(gReceived.size(), 2u);
     DestroyWindow(view);
     DestroyWindow(dialog);
+}
+} // namespace
+
+namespace
+{
+TEST(Koord, TimeBoundsCoverTheShiftedDataOfTheVehiclesSwitchedOn)
+{
+    CKesData data;
+    data.WZDat(0).mStartZeit = 3.0;
+    data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // data time 3 .. -1
+    data.UPa(0).mZeitOffset = 1.0;                // document time 4 .. 0
+    data.WZDat(1).mStartZeit = 2.0;
+    data.WZDat(1).SetPhase(0, 1, 18.0, 0.0, 4.0); // 2 .. -2
+    data.WZDat(2).mStartZeit = 9.0;
+    data.WZDat(2).SetPhase(0, 1, 18.0, 0.0, 20.0); // switched off below
+    data.UPa(2).mEin = 0;
+    data.m_Koord.FillTimeBounds();
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetStartTime(), 4.0);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetEndTime(), -2.0);
+
+    CKesData empty;
+    empty.m_Koord.FillTimeBounds();
+    EXPECT_DOUBLE_EQ(empty.m_Koord.GetStartTime(), 0.0);
+    EXPECT_DOUBLE_EQ(empty.m_Koord.GetEndTime(), 0.0);
+}
+
+TEST(Koord, FillDataMovesTheCurrentTimeAndAnnouncesIt)
+{
+    gReceived.clear();
+    CKesData data;
+    HWND view = MakeWindow();
+    HWND frame = MakeWindow();
+    data.RegisterBroadcastWnd(view);
+    data.RegisterBroadcastWnd(frame);
+    data.WZDat(0).mStartZeit = 3.0;
+    data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // 10 m/s from path 0
+
+    data.m_Koord.FillData(-1, 2.718281828459045, 1.5, frame);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetTime(), 1.5);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 15.0);
+    ASSERT_EQ(gReceived.size(), 1u);
+    EXPECT_EQ(gReceived[0].hWnd, view);
+    EXPECT_EQ(gReceived[0].msg, UM_TIME_CHANGED);
+
+    data.m_Koord.FillData(3, 42.0, 1.0, HWND(nullptr));
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(3), 42.0);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 20.0);
+    EXPECT_EQ(gReceived.size(), 3u);
+    DestroyWindow(view);
+    DestroyWindow(frame);
 }
 } // namespace

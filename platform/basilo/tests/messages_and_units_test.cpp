@@ -47,6 +47,7 @@ TEST(Units, ConvertWithTheExactDefinitionsAndBack)
         {2, UnitMass, 0.45359237, 1.0, "lb"},
         {2, UnitForce, 4.4482216152605, 1.0, "lbf"},
         {2, UnitArea, 0.09290304, 1.0, "ft²"},
+        {2, UnitSpeedMS, 0.3048, 1.0, "ft/s"},
         {2, UnitNone, 7.0, 7.0, ""},
         {9, UnitSpeed, 50.0, 50.0, "km/h"}, // unknown systems are metric
     };
@@ -78,6 +79,9 @@ TEST(Units, LabelsGetTheUnitWordOfTheSystem)
         {2, UnitLength, "Länge [m]", "Länge [ft]"},
         {1, UnitSpeed, "v0 (km/h) und v1 (km/h)", "v0 (mph) und v1 (mph)"},
         {2, UnitMass, "Masse", nullptr},
+        {2, UnitSpeedMS, "v (m/s), a (m/s²)", "v (ft/s), a (m/s²)"},
+        {2, UnitAcceleration, "v (m/s), a (m/s²)", "v (m/s), a (ft/s²)"},
+        {1, UnitAcceleration, "a (m/s²)", nullptr},
     };
     auto& units = UnitsSystemConfiguration::GetInstance();
     for (const Case& c : cases)

@@ -45,7 +45,7 @@ TEST_F(LogTest, SeverityFiltersRecordsAndSkipsTheirStream)
         plog::Severity max;
         int expectedLines; // of the six records fatal .. verbose
     };
-    const Case cases[] = {{plog::none, 0}, {plog::fatal, 1}, {plog::error, 2}, {plog::warning, 3},
+    const Case cases[] = {{plog::none, 0}, {plog::fatal, 1}, {plog::error, 2},  {plog::warning, 3},
                           {plog::info, 4}, {plog::debug, 5}, {plog::verbose, 6}};
     for (const Case& c : cases)
     {
@@ -67,7 +67,8 @@ TEST_F(LogTest, SeverityFiltersRecordsAndSkipsTheirStream)
 TEST_F(LogTest, RecordCarriesTimeSeverityThreadTagAndMessage)
 {
     Log::SetSeverity(plog::verbose);
-    PLOG_INFO_("CKesApp::InitInstance") << "Kestrova" << " started! " << 42 << ' ' << 1.5;
+    PLOG_INFO_("CKesApp::InitInstance") << "Kestrova"
+                                        << " started! " << 42 << ' ' << 1.5;
     const char* nullText = nullptr;
     LOG_ERROR << nullText;
     const auto lines = mSink.Lines();
@@ -83,16 +84,25 @@ TEST_F(LogTest, IfPlogGuardsWorkOnlyForWrittenSeverities)
 {
     int ran = 0;
     Log::SetSeverity(plog::info);
-    IF_PLOG(plog::verbose) { ++ran; }
-    IF_PLOG(plog::info) { ++ran; }
-    IF_PLOG(plog::none) { ++ran; }
+    IF_PLOG(plog::verbose)
+    {
+        ++ran;
+    }
+    IF_PLOG(plog::info)
+    {
+        ++ran;
+    }
+    IF_PLOG(plog::none)
+    {
+        ++ran;
+    }
     EXPECT_EQ(ran, 1);
 }
 
 TEST_F(LogTest, SeverityNamesRoundTrip)
 {
-    for (plog::Severity s : {plog::none, plog::fatal, plog::error, plog::warning, plog::info, plog::debug,
-                             plog::verbose})
+    for (plog::Severity s :
+         {plog::none, plog::fatal, plog::error, plog::warning, plog::info, plog::debug, plog::verbose})
     {
         EXPECT_EQ(plog::SeverityFromString(plog::SeverityToString(s)), s);
     }
