@@ -6,11 +6,11 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -223,7 +223,8 @@ bool CleanDxf(std::istream& in, std::string& out)
     bool sectionName = false;
     bool keep = false;
     std::string entity;
-    auto trim = [](std::string& s) {
+    auto trim = [](std::string& s)
+    {
         while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
         {
             s.pop_back();
@@ -434,7 +435,8 @@ MvRect CMvDxf::GetMaxRectInRect(const MvRect& rect) const
             }
             continue;
         }
-        auto addSegment = [&](MvPoint a, MvPoint b) {
+        auto addSegment = [&](MvPoint a, MvPoint b)
+        {
             if (Clip(a, b, rect))
             {
                 out.Include(a);

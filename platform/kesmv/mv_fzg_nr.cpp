@@ -7,8 +7,7 @@
 
 IMPLEMENT_SERIAL(CMvFzgNr, CMvObject, VERSIONABLE_SCHEMA | 1)
 
-CMvFzgNr::CMvFzgNr(CKesData* pData, int nFzg, const MvRect& rect, const char* name)
-    : CMvObject(pData, name), mFzg(nFzg)
+CMvFzgNr::CMvFzgNr(CKesData* pData, int nFzg, const MvRect& rect, const char* name) : CMvObject(pData, name), mFzg(nFzg)
 {
     mRect = MvRect{};
     mRect.Include(MvPoint{rect.left, rect.top});
@@ -29,8 +28,7 @@ void CMvFzgNr::Serialize(CArchive& ar)
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << static_cast<LONG>(mFzg) << mRect.left << mRect.top << mRect.right << mRect.bottom << mText
-           << mFontScale;
+        ar << static_cast<LONG>(mFzg) << mRect.left << mRect.top << mRect.right << mRect.bottom << mText << mFontScale;
         return;
     }
     LONG n = 0;

@@ -160,7 +160,8 @@ void CMvList::Load(CArchive& ar)
     std::vector<std::unique_ptr<CMvObject>> loaded;
     std::unique_ptr<CMvObject> root;
     std::unordered_set<const CObject*> seen;
-    auto readObject = [&](bool allowNull) -> CMvObject* {
+    auto readObject = [&](bool allowNull) -> CMvObject*
+    {
         CObject* pOb = ar.ReadObject(RUNTIME_CLASS(CMvObject));
         if (!pOb)
         {
@@ -196,8 +197,8 @@ void CMvList::Load(CArchive& ar)
     for (DWORD i = 0; i < count; ++i)
     {
         CMvObject* parent = links[i] == kRootParent ? root.get()
-                            : links[i] == kNoParent  ? nullptr
-                                                     : loaded[static_cast<size_t>(links[i])].get();
+                            : links[i] == kNoParent ? nullptr
+                                                    : loaded[static_cast<size_t>(links[i])].get();
         if (!loaded[i]->SetParent(parent))
         {
             MvArchive::Fail(ar); // a cycle

@@ -125,8 +125,7 @@ COLORREF CMvObject::GetDrawFgColor() const
 {
     const CMvObject* o = this;
     // The depth bound keeps a chain of parent-coloured objects cheap; trees are shallow.
-    for (int depth = 0; depth < 64 && o->mPaint.GetFgColorIdx() == CMvPaintAttr::kParentColorIdx && o->mParent;
-         ++depth)
+    for (int depth = 0; depth < 64 && o->mPaint.GetFgColorIdx() == CMvPaintAttr::kParentColorIdx && o->mParent; ++depth)
     {
         o = o->mParent;
     }

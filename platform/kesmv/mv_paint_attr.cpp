@@ -8,9 +8,9 @@ void CMvPaintAttr::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar << static_cast<DWORD>(mFgColor) << static_cast<DWORD>(mBgColor) << static_cast<LONG>(mFgColorIdx)
-           << static_cast<LONG>(mPenWidth) << mWidthCm << static_cast<LONG>(mPenStyle)
-           << static_cast<LONG>(mBrushStyle) << static_cast<LONG>(mHatch) << mUseAlpha << static_cast<LONG>(mAlpha)
-           << mFontSize << static_cast<LONG>(mAlign) << mScaleToFit;
+           << static_cast<LONG>(mPenWidth) << mWidthCm << static_cast<LONG>(mPenStyle) << static_cast<LONG>(mBrushStyle)
+           << static_cast<LONG>(mHatch) << mUseAlpha << static_cast<LONG>(mAlpha) << mFontSize
+           << static_cast<LONG>(mAlign) << mScaleToFit;
         return;
     }
     DWORD fg = 0;

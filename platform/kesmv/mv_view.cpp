@@ -1,13 +1,28 @@
 #include "platform/kesmv/mv_view.h"
 
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_frame.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
+#include "platform/mfc/dc.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CMvView, CObject)
+IMPLEMENT_DYNAMIC(CMvView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CMvView, CScrollView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_MESSAGE(UM_GEODAT_CHANGED, &CMvView::OnGeoDatMessage)
+ON_MESSAGE(UM_WZDAT_CHANGED, &CMvView::OnWZDatMessage)
+ON_MESSAGE(UM_UPA_CHANGED, &CMvView::OnUPaMessage)
+ON_MESSAGE(UM_TIME_CHANGED, &CMvView::OnTimeMessage)
+END_MESSAGE_MAP()
 
 CMvView::CMvView() = default;
 
@@ -16,6 +31,128 @@ CMvView::~CMvView()
     if (mList && mList->GetView() == this)
     {
         mList->SetView(nullptr);
+    }
+}
+
+CMvFrame* CMvView::GetFrame() const
+{
+    return DYNAMIC_DOWNCAST(CMvFrame, GetParentFrame());
+}
+
+int CMvView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CScrollView::OnCreate(lpCreateStruct) == -1)
+    {
+        return -1;
+    }
+    if (CKesData* data = GetKesData())
+    {
+        data->RegisterBroadcastWnd(this);
+        mRegistered = true;
+    }
+    return 0;
+}
+
+void CMvView::OnDestroy()
+{
+    if (CKesData* data = GetKesData(); data && mRegistered)
+    {
+        data->UnregisterBroadcastWnd(this);
+        mRegistered = false;
+    }
+    CScrollView::OnDestroy();
+}
+
+void CMvView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    SetClientSize(cx, cy);
+}
+
+void CMvView::OnInitialUpdate()
+{
+    SetScrollSizes(MM_TEXT, CSize(100, 100));
+    CRect client;
+    GetClientRect(&client);
+    SetClientSize(client.Width(), client.Height());
+    InitialUpdate();
+    CScrollView::OnInitialUpdate();
+}
+
+void CMvView::OnDraw(CDC* pDC)
+{
+    cairo_t* cr = pDC ? pDC->GetCairoContext() : nullptr;
+    if (!cr)
+    {
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    SetClientSize(client.Width(), client.Height());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    Render(cr);
+    cairo_restore(cr);
+}
+
+void CMvView::OnGlobalGeoDatChanged(int n)
+{
+    CMvList* list = GetMvList();
+    if (!list)
+    {
+        return;
+    }
+    int pos = 0;
+    while (CMvObject* o = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvFzg)))
+    {
+        auto* fzg = static_cast<CMvFzg*>(o);
+        if (fzg->GetFzgNr() != n)
+        {
+            continue;
+        }
+        fzg->ReBuild();
+        // Wheels and lamps take their places from the body.
+        for (int c = 0; c < fzg->GetChildCount(); ++c)
+        {
+            fzg->GetChild(c)->ReBuild();
+        }
+    }
+    mNeedsRepaint = true;
+}
+
+LRESULT CMvView::OnGeoDatMessage(WPARAM wParam, LPARAM)
+{
+    OnGlobalGeoDatChanged(static_cast<int>(wParam));
+    RedrawIfWindow();
+    return 0;
+}
+
+LRESULT CMvView::OnWZDatMessage(WPARAM wParam, LPARAM)
+{
+    GlobalWZDatChanged(static_cast<int>(wParam));
+    RedrawIfWindow();
+    return 0;
+}
+
+LRESULT CMvView::OnUPaMessage(WPARAM wParam, LPARAM)
+{
+    GlobalUPaChanged(static_cast<int>(wParam));
+    RedrawIfWindow();
+    return 0;
+}
+
+LRESULT CMvView::OnTimeMessage(WPARAM, LPARAM)
+{
+    TimeChanged();
+    RedrawIfWindow();
+    return 0;
+}
+
+void CMvView::RedrawIfWindow()
+{
+    if (GetSafeHwnd())
+    {
+        Invalidate(FALSE);
     }
 }
 
@@ -104,6 +241,7 @@ void CMvView::InvalObj(CMvObject* pObj)
     {
         pObj->Invalidate();
         mNeedsRepaint = true;
+        RedrawIfWindow();
     }
 }
 

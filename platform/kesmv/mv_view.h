@@ -1,24 +1,22 @@
 // Base of the 2D scene views: holds the scene (an object list with its root), the zoom and pan,
-// the selection, and paints the object tree with Cairo. Derived views create their objects in
-// InitObjects and answer the virtual operations below.
-//
-// The desktop layer has no view window class yet, so this base carries the scene part of a view:
-// the owning window calls InitialUpdate once and Render on every paint.
+// the selection, and paints the object tree with Cairo into the view's window. Derived views create
+// their objects in InitObjects and answer the virtual operations below. The view registers with
+// its document data for broadcasts and hands the data changes to the Global* operations.
 #pragma once
 
 #include "platform/kesmv/mv_list.h"
-#include "platform/mfc/object.h"
-#include "platform/mfc/rect.h"
+#include "platform/mfc/scroll_view.h"
 
 #include <vector>
 
 class CKesData;
 class CMvDC;
+class CMvFrame;
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
 
-class CMvView : public CObject
+class CMvView : public CScrollView
 {
     DECLARE_DYNAMIC(CMvView)
 public:
@@ -27,8 +25,11 @@ public:
     CMvView(const CMvView&) = delete;
     CMvView& operator=(const CMvView&) = delete;
 
+    // The document data; set by the creator before the window exists (broadcast registration needs it).
     void SetKesData(CKesData* pData) { mData = pData; }
-    CKesData* GetKesData() const { return mData; }
+    virtual CKesData* GetKesData() const { return mData; }
+    // The MDI child frame of the view when it is a scene frame.
+    CMvFrame* GetFrame() const;
     // The list the view shows; derived views answer their document's list. The view does not own it.
     void SetMvList(CMvList* pList) { mList = pList; }
     virtual CMvList* GetMvList() const { return mList; }
@@ -45,6 +46,12 @@ public:
     virtual double GetTime() const { return 0.0; }
     // Tells every object of the list that the view's time moved.
     void TimeChanged();
+
+    // Data changes of vehicle n announced through the document data. The base rebuilds the scene
+    // objects of vehicle n after a change of its vehicle data; the others are left to derived views.
+    virtual void OnGlobalGeoDatChanged(int n);
+    virtual void GlobalWZDatChanged(int n) {}
+    virtual void GlobalUPaChanged(int n) {}
 
     // Adds an object to the list (its reference object is where the caller placed it in the tree).
     bool Add(CMvObject* pObj, CMvObject* pRef = nullptr);
@@ -89,9 +96,22 @@ public:
     // Renders into a new image of the client size and writes it as PNG; false when writing fails.
     bool SaveRenderTargetAsPng(const char* path);
 
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
+
 protected:
     // Further drawing of derived views over the scene.
     virtual void PaintXtra(CMvDC& dc) {}
+
+    LRESULT OnGeoDatMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWZDatMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUPaMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimeMessage(WPARAM wParam, LPARAM lParam);
+    void RedrawIfWindow();
+    DECLARE_MESSAGE_MAP()
 
 private:
     std::vector<CMvObject*> PaintOrder() const;
@@ -108,4 +128,5 @@ private:
     int mHeight = 480;
     COLORREF mBkgColor = 0xFFFFFF;
     bool mNeedsRepaint = true;
+    bool mRegistered = false;
 };

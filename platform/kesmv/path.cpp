@@ -81,28 +81,30 @@ double CPath::GetMaxDistance(double angle) const
     const double dx = std::cos(angle);
     const double dy = std::sin(angle);
     double best = 0.0;
-    ForEachSegment(mNodes, [&](MvPoint a, MvPoint b) {
-        // Solve a + u (b - a) = t d for u in [0, 1], t >= 0.
-        const double ex = b.x - a.x;
-        const double ey = b.y - a.y;
-        const double den = ex * dy - ey * dx;
-        if (std::fabs(den) < 1e-12)
-        {
-            // Parallel: a segment lying on the ray counts with its far end.
-            if (std::fabs(a.x * dy - a.y * dx) < 1e-9)
-            {
-                best = std::max({best, a.x * dx + a.y * dy, b.x * dx + b.y * dy});
-            }
-            return;
-        }
-        const double u = (a.y * dx - a.x * dy) / den;
-        if (u < -1e-12 || u > 1.0 + 1e-12)
-        {
-            return;
-        }
-        const double t = (a.x + u * ex) * dx + (a.y + u * ey) * dy;
-        best = std::max(best, t);
-    });
+    ForEachSegment(mNodes,
+                   [&](MvPoint a, MvPoint b)
+                   {
+                       // Solve a + u (b - a) = t d for u in [0, 1], t >= 0.
+                       const double ex = b.x - a.x;
+                       const double ey = b.y - a.y;
+                       const double den = ex * dy - ey * dx;
+                       if (std::fabs(den) < 1e-12)
+                       {
+                           // Parallel: a segment lying on the ray counts with its far end.
+                           if (std::fabs(a.x * dy - a.y * dx) < 1e-9)
+                           {
+                               best = std::max({best, a.x * dx + a.y * dy, b.x * dx + b.y * dy});
+                           }
+                           return;
+                       }
+                       const double u = (a.y * dx - a.x * dy) / den;
+                       if (u < -1e-12 || u > 1.0 + 1e-12)
+                       {
+                           return;
+                       }
+                       const double t = (a.x + u * ex) * dx + (a.y + u * ey) * dy;
+                       best = std::max(best, t);
+                   });
     return best;
 }
 
@@ -120,29 +122,31 @@ bool CPath::PointAt(double s, MvPoint& point, double& heading) const
     double walked = 0.0;
     MvPoint lastA;
     MvPoint lastB;
-    ForEachSegment(mNodes, [&](MvPoint a, MvPoint b) {
-        const double len = std::hypot(b.x - a.x, b.y - a.y);
-        if (!any)
-        {
-            any = true;
-            if (s <= 0.0)
-            {
-                point = a;
-                heading = std::atan2(b.y - a.y, b.x - a.x);
-                found = true;
-            }
-        }
-        lastA = a;
-        lastB = b;
-        if (!found && len > 0.0 && s <= walked + len)
-        {
-            const double u = (s - walked) / len;
-            point = MvPoint{a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
-            heading = std::atan2(b.y - a.y, b.x - a.x);
-            found = true;
-        }
-        walked += len;
-    });
+    ForEachSegment(mNodes,
+                   [&](MvPoint a, MvPoint b)
+                   {
+                       const double len = std::hypot(b.x - a.x, b.y - a.y);
+                       if (!any)
+                       {
+                           any = true;
+                           if (s <= 0.0)
+                           {
+                               point = a;
+                               heading = std::atan2(b.y - a.y, b.x - a.x);
+                               found = true;
+                           }
+                       }
+                       lastA = a;
+                       lastB = b;
+                       if (!found && len > 0.0 && s <= walked + len)
+                       {
+                           const double u = (s - walked) / len;
+                           point = MvPoint{a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
+                           heading = std::atan2(b.y - a.y, b.x - a.x);
+                           found = true;
+                       }
+                       walked += len;
+                   });
     if (any && !found)
     {
         point = lastB;

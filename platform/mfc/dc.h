@@ -138,6 +138,9 @@ public:
     int GetClipBox(LPRECT lpRect) const;
 
     const std::vector<AfxDrawCall>& GetCalls() const { return mCalls; }
+    // The Cairo context of the target, for drawing code that works with Cairo directly; it draws in
+    // device pixels and is not recorded. Null until a target is bound.
+    cairo_t* GetCairoContext() const { return mCr; }
     void ClearCalls() { mCalls.clear(); }
     // Writes the pixels of the DC's target (window surface or selected bitmap) to a PNG file.
     BOOL SaveToPng(const char* lpszPath) const;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace SceneFixture;
 
 namespace
@@ -73,6 +72,8 @@ TEST(SceneArchive, EveryClassRoundTrips)
     EXPECT_EQ(sight->GetObserver(), loaded.FindByObjId(1000));
     EXPECT_EQ(sight->GetTarget(), loaded.FindByObjId(7000));
     EXPECT_EQ(Find<CMvBitmap>(loaded, 7300)->GetRect().right, 10.0);
+    EXPECT_TRUE(Find<C2D_Kompass>(loaded, 7400)->IsNorth());
+    EXPECT_FALSE(Find<C2D_Kompass>(loaded, 7400)->IsSun());
 
     // Storing the loaded scene gives the same bytes.
     EXPECT_EQ(Store(loaded), bytes);

@@ -23,9 +23,7 @@ CPath Square(double side)
 TEST(MvTransf, DirectAndInverseAreReverse)
 {
     const CMvTransf cases[] = {
-        CMvTransf(),
-        CMvTransf(MvPoint{10, -20}, 0.5),
-        CMvTransf(MvPoint{-3, 7}, -2.0, 2.0, 0.5),
+        CMvTransf(), CMvTransf(MvPoint{10, -20}, 0.5), CMvTransf(MvPoint{-3, 7}, -2.0, 2.0, 0.5),
         CMvTransf(MvPoint{1, 1}, kPi, 1.0, -1.0), // mirrored
     };
     const MvPoint points[] = {{0, 0}, {1, 0}, {-5, 12.5}, {1e4, -3e3}};
@@ -138,7 +136,8 @@ TEST(Path, PointAtWalksAndClamps)
         double s;
         MvPoint point;
         double heading;
-    } cases[] = {{-5, {0, 0}, 0}, {0, {0, 0}, 0}, {40, {40, 0}, 0}, {120, {100, 20}, kPi / 2}, {1e9, {100, 50}, kPi / 2}};
+    } cases[] = {
+        {-5, {0, 0}, 0}, {0, {0, 0}, 0}, {40, {40, 0}, 0}, {120, {100, 20}, kPi / 2}, {1e9, {100, 50}, kPi / 2}};
     for (const auto& c : cases)
     {
         MvPoint at;

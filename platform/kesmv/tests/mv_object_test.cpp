@@ -88,11 +88,13 @@ TEST(MvObject, EventsCallTheirCallbackWithViewAndObject)
     std::vector<int> fired;
     for (int e = 0; e < CMvObject::EventCount; ++e)
     {
-        o.SetEvent(e, [&fired, e, &o](CMvView* view, CMvObject* obj) {
-            EXPECT_EQ(view, nullptr);
-            EXPECT_EQ(obj, &o);
-            fired.push_back(e);
-        });
+        o.SetEvent(e,
+                   [&fired, e, &o](CMvView* view, CMvObject* obj)
+                   {
+                       EXPECT_EQ(view, nullptr);
+                       EXPECT_EQ(obj, &o);
+                       fired.push_back(e);
+                   });
     }
     o.SetEvent(5, [&](CMvView*, CMvObject*) { fired.push_back(5); }); // no such event
     for (int e = -1; e <= 5; ++e)

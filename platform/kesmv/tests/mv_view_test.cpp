@@ -154,10 +154,12 @@ TEST_F(SceneView, UserActionsRespectLocksAndFireEvents)
     {
         for (CMvObject* o : {fzg, label})
         {
-            o->SetEvent(e, [&fired, e, this](CMvView* view, CMvObject* obj) {
-                EXPECT_EQ(view, &mView);
-                fired.emplace_back(e, obj);
-            });
+            o->SetEvent(e,
+                        [&fired, e, this](CMvView* view, CMvObject* obj)
+                        {
+                            EXPECT_EQ(view, &mView);
+                            fired.emplace_back(e, obj);
+                        });
         }
     }
     CMvPaintAttr attr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/kompass_2d.h"
 #include "platform/kesmv/mv_bitmap.h"
 #include "platform/kesmv/mv_brake_lights.h"
 #include "platform/kesmv/mv_dxf.h"
@@ -32,7 +33,7 @@ inline const char* DrawingFile()
 
 // Grid, a path line along y = -200 from x = -350 to 350 with a red filled vehicle 150 cm along it
 // (centre at (-200, -200)), its wheels, lights and label, a trailer, a sight line, and the DXF
-// drawing moved to (100, 0).
+// drawing moved to (100, 0); a hidden picture frame and compass.
 inline void Build(CMvList& list)
 {
     list.SetRoot(new CMvMovieRoot(nullptr, "Movieablauf (Einstellungen)"));
@@ -121,6 +122,13 @@ inline void Build(CMvList& list)
     picture->SetRect(MvRect::Make(-10, 10, 10, -10));
     picture->SetVisible(FALSE);
     list.Add(picture);
+
+    auto* compass = new C2D_Kompass(nullptr, "Nordpfeil");
+    compass->SetObjId(7400);
+    compass->SetNorth(true);
+    compass->SetRotation(1.25);
+    compass->SetVisible(FALSE);
+    list.Add(compass);
 }
 
 inline std::vector<BYTE> Store(CObject& object)
