@@ -18,6 +18,8 @@ packages=(
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
   # DXF drawings of the 2D scene library
   libdxflib-dev
+  # the compound file that holds a ".kes" document
+  libgsf-1-dev
   # the settings file "KesConfig.xml"
   libpugixml-dev
 )

@@ -1,0 +1,176 @@
+#include "app/shell/gut_reader.h"
+
+#include "app/shell/gut_datei.h"
+#include "platform/basilo/fehler_meldung.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace
+{
+// A text field of a record: up to its first NUL and never past its width. The old program wrote its texts in the
+// Western European code page; they are turned into UTF-8.
+CString TextField(const BYTE* record, size_t offset, size_t width)
+{
+    const BYTE* field = record + offset;
+    size_t length = 0;
+    while (length < width && field[length] != 0)
+    {
+        ++length;
+    }
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+    {
+        BYTE c = field[i];
+        if (c < 0x80)
+        {
+            text += static_cast<char>(c);
+        }
+        else
+        {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return CString(text.c_str());
+}
+
+// Numbers that are no numbers would spread through every later calculation; they count as 0.
+double Finite(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double DoubleField(const BYTE* record, size_t offset)
+{
+    double value = 0.0;
+    std::memcpy(&value, record + offset, sizeof value);
+    return value;
+}
+
+// The blocks in the order the old program took them over; only the path-time blocks of vehicles 0 to 7, the
+// vehicle records and block 120 hold anything that is used.
+std::vector<unsigned> ApplyOrder()
+{
+    std::vector<unsigned> order = {101, 152, 10001};
+    for (unsigned n = 0; n < 16; ++n)
+    {
+        order.push_back(10701 + 5 * n);
+        order.push_back(10201 + 5 * n);
+        order.push_back(10301 + 5 * n);
+    }
+    for (unsigned id : {15000u, 10011u, 10021u, 10031u, 10601u, 10611u, 10621u, 10501u, 10511u, 10521u, 10531u,
+                        110u, 120u})
+    {
+        order.push_back(id);
+    }
+    return order;
+}
+
+BOOL ReadFromFile(CKesData& data, const CString& path, CGutDatei& file)
+{
+    if (!file.HasSignature() || !file.ReadDirectory())
+    {
+        FehlerMeldung(HWND(nullptr), 1059, path);
+        return FALSE;
+    }
+    for (unsigned id : ApplyOrder())
+    {
+        if (const CGutBlock* block = file.FindBlock(id))
+        {
+            block->Apply(data);
+        }
+    }
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        CWegZeitDat wz = data.WZDat(n);
+        wz.CalcWZPos(data, n);
+        wz.Uebertragen(data, n, nullptr, 0);
+    }
+    return TRUE;
+}
+} // namespace
+
+BOOL ReadGutFile(CKesData& data, const CString& path)
+{
+    CGutDatei file;
+    while (!file.Open(path))
+    {
+        // Only an explicit "try again" retries; a closed question ends the read as No does.
+        int answer = FehlerMeldung(HWND(nullptr), 1003, path);
+        if (answer != IDYES && answer != IDRETRY)
+        {
+            return FALSE;
+        }
+    }
+    return ReadFromFile(data, path, file);
+}
+
+BOOL ReadGutBytes(CKesData& data, const CString& path, std::vector<BYTE> bytes)
+{
+    CGutDatei file;
+    file.OpenBytes(std::move(bytes));
+    return ReadFromFile(data, path, file);
+}
+
+void KfzDatenFromGutRecord(CKfzDaten& kfz, const BYTE* record)
+{
+    kfz.mHersteller = TextField(record, 8, 14);
+    kfz.mTyp = TextField(record, 22, 26);
+    kfz.mName = TextField(record, 48, 26);
+    kfz.mKennzeichen = TextField(record, 74, 22);
+    unsigned short art = 0;
+    std::memcpy(&art, record + 96, sizeof art);
+    // A kind the program does not know would index past its tables; the vehicle keeps the default kind.
+    if (art < CKfzDaten::AnzahlArten)
+    {
+        kfz.mFzgArt = art;
+    }
+    kfz.mDxfDatei = TextField(record, 98, 128);
+    kfz.mLaenge = DoubleField(record, 226);
+    kfz.mBreite = DoubleField(record, 234);
+    kfz.mRadstand = DoubleField(record, 242);
+    kfz.mUeberhangVorn = DoubleField(record, 250);
+    kfz.mUeberhangHinten = DoubleField(record, 258);
+    kfz.mSpurVorn = DoubleField(record, 266);
+    kfz.mSchwerpunktAbstand = DoubleField(record, 274);
+    kfz.mSchwerpunktHoehe = DoubleField(record, 282);
+    kfz.mLeerMasse = DoubleField(record, 290);
+    kfz.mGesamtMasse = DoubleField(record, 298);
+    kfz.mZusatzMasse = DoubleField(record, 306);
+    kfz.mEesMasse = DoubleField(record, 314);
+    kfz.mTraegheitsmoment = DoubleField(record, 330);
+    for (int i = 0; i < 6; ++i)
+    {
+        kfz.mZuladung[i] = DoubleField(record, 338 + 8 * static_cast<size_t>(i));
+    }
+    kfz.mDachlast = DoubleField(record, 386);
+    kfz.mDachlastHoehe = DoubleField(record, 394);
+    kfz.mLadungAbstand = DoubleField(record, 402);
+}
+
+void WegZeitDatFromGutRecord(CWegZeitDat& wz, const TWegZeitDat& record)
+{
+    wz.Loeschen();
+    double total = 0.0;
+    for (int k = 0; k < TWegZeitDat::kPhasen; ++k)
+    {
+        int art = record.mArt[k];
+        // Kinds outside the path-time data's 1 to 15 mark no phase.
+        if (art < 1 || art > 15)
+        {
+            continue;
+        }
+        double dauer = Finite(record.mPhase[3][k]) > 0.0 ? record.mPhase[3][k] : 0.0;
+        wz.m_nArt[k] = art;
+        wz.mV0[k] = Finite(record.mPhase[0][k]);
+        wz.mA[k] = Finite(record.mPhase[2][k]);
+        wz.mDauer[k] = dauer;
+        total += dauer;
+    }
+    // The old record counts time from its first phase on; the data end at time 0 and start at their largest time.
+    wz.mStartZeit = total;
+    wz.mStartWeg = 0.0;
+    wz.BerechneSummen();
+}

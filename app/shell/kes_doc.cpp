@@ -1,0 +1,496 @@
+#include "app/shell/kes_doc.h"
+
+#include "app/shell/gut_reader.h"
+#include "app/shell/kes_globals.h"
+#include "app/shell/kes_srvr_item.h"
+#include "app/shell/outline_gatherer.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/version_tag.h"
+#include "platform/kesmv/mv_object.h"
+#include "platform/mfc/compound_storage.h"
+#include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/questions.h"
+#include "platform/mfc/stdio_file.h"
+#include "platform/mfc/view.h"
+#include "platform/plog/log.h"
+#include "platform/win32/win_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+IMPLEMENT_DYNCREATE(CKesDoc, COleServerDoc)
+
+namespace
+{
+// Whether the object's class or one of its bases has this name. Frames of later views are recognised by name, so
+// that the document does not depend on their modules.
+bool IsKindOfName(const CObject* object, const char* className)
+{
+    for (const CRuntimeClass* rc = object ? object->GetRuntimeClass() : nullptr; rc; rc = rc->m_pBaseClass)
+    {
+        if (std::strcmp(rc->m_lpszClassName, className) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+CString LastErrorText()
+{
+    return CString(std::strerror(errno));
+}
+
+// The position of the extension's "." in a path, or -1 when the file name has none.
+int ExtensionDot(const CString& path)
+{
+    int slash = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    int dot = path.ReverseFind('.');
+    return dot > slash ? dot : -1;
+}
+} // namespace
+
+CKesDoc::CKesDoc()
+{
+    m_pKesData = new CKesData(this);
+    for (int i = 0; i < kLists; ++i)
+    {
+        m_pKesData->mListen[i] = &m_Lists[i];
+    }
+    EnableCompoundFile();
+    // A new document does not gather outline files until the user asks for it.
+    m_pKesData->mDxfSammeln = 0;
+    EnableAutomation();
+    AfxOleLockApp();
+}
+
+CKesDoc::~CKesDoc()
+{
+    if (m_pKesData)
+    {
+        for (int list : {0, 5})
+        {
+            for (int i = 0; i < m_Lists[list].GetCount(); ++i)
+            {
+                if (CMvObject* object = m_Lists[list].GetAt(i))
+                {
+                    object->Detach();
+                }
+            }
+        }
+        if (m_pKesData->m3DAktiv)
+        {
+            g_3DEngine.DeleteAllObjects();
+        }
+        delete m_pKesData;
+        m_pKesData = nullptr;
+    }
+    AfxOleUnlockApp();
+}
+
+CString CKesDoc::GetDocumentName() const
+{
+    CString name = GetPathName();
+    int slash = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
+    name = name.Mid(slash + 1);
+    int dot = name.ReverseFind('.');
+    if (dot >= 0)
+    {
+        name = name.Left(dot);
+    }
+    return name.IsEmpty() ? GetTitle() : name;
+}
+
+void CKesDoc::MakeUntitled()
+{
+    CString name = GetDocumentName();
+    ClearPathName();
+    SetTitle(name);
+    if (m_pKesData)
+    {
+        m_pKesData->mVorherigerDokPfad = m_pKesData->mDokPfad;
+        m_pKesData->mDokPfad.Empty();
+    }
+}
+
+BOOL CKesDoc::OnNewDocument()
+{
+    PLOG_VERBOSE_("CKesDoc::OnNewDocument") << "Opening a new Kestro Document.";
+    if (!COleServerDoc::OnNewDocument())
+    {
+        return FALSE;
+    }
+    m_pKesData->mDokName = GetDocumentName();
+    KesCfg.ReadConfig(1, 0, false);
+    g_3DEngine.InitDefaults();
+    return TRUE;
+}
+
+BOOL CKesDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    CString path(lpszPathName);
+    m_pKesData->mBildDateien.clear();
+    m_pKesData->mVorherigerDokPfad = m_pKesData->mDokPfad;
+    m_pKesData->mDokPfad = path;
+    if (FileExists(path))
+    {
+        SetPathName(path);
+    }
+    int dot = ExtensionDot(path);
+    CString ext = dot >= 0 ? path.Mid(dot) : CString();
+    if (ext.CompareNoCase(".gut") == 0)
+    {
+        PLOG_INFO_("CKesDoc::OnOpenDocument")
+            << "Opening very old file format. The file " << path.GetString() << " might be unusable.";
+        EnableCompoundFile(FALSE);
+        if (!ReadGutFile(*m_pKesData, path))
+        {
+            return FALSE;
+        }
+    }
+    else if (!COleServerDoc::OnOpenDocument(path))
+    {
+        PLOG_ERROR_("CKesDoc::OnOpenDocument") << "Opening document " << path.GetString() << " failed. Returning.";
+        return FALSE;
+    }
+    SetPathName(m_pKesData->mDokPfad);
+    m_pKesData->mDokName = GetDocumentName();
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        CUBEParameter& upa = m_pKesData->UPa(n);
+        upa.mFahrauftragAngewendet = 1;
+        upa.mFahrauftragNeuAufbau = 0;
+        upa.mFahrauftragWert = 0;
+        CWegZeitDat wz = m_pKesData->WZDat(n);
+        wz.CalcWZPos(*m_pKesData, n);
+        wz.Uebertragen(*m_pKesData, n, nullptr, 1);
+    }
+    CString folder = GetFileDirectory(m_pKesData->mDokPfad);
+    while (folder.GetLength() > 1 && (folder.Right(1) == "\\" || folder.Right(1) == "/"))
+    {
+        folder = folder.Left(folder.GetLength() - 1);
+    }
+    KesCfg.mPfadAusgabe = folder;
+    m_pKesData->mBildDateien.clear();
+    PLOG_VERBOSE_("CKesDoc::OnOpenDocument")
+        << "File " << m_pKesData->mDokPfad.GetString() << " loaded successfully!";
+    return TRUE;
+}
+
+BOOL CKesDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    CString path(lpszPathName);
+    if (KesCfg.mRecover)
+    {
+        PLOG_VERBOSE_("CKesDoc::OnSaveDocument") << "Creating BAK file from file" << path.GetString();
+        int dot = ExtensionDot(path);
+        CString bak = (dot >= 0 ? path.Left(dot) : path) + ".bak";
+        // A missing file only makes the copy fail; saving goes on.
+        ::CopyFile(path, bak, FALSE);
+    }
+    // Contact points are converted by the vehicle data library; it offers no conversion yet, so the marks stay.
+    CString previous = m_pKesData->mVorherigerDokPfad;
+    CString current = m_pKesData->mDokPfad;
+    m_pKesData->mVorherigerDokPfad = m_pKesData->mDokPfad;
+    m_pKesData->mDokPfad = path;
+    BOOL saved = CKesData::CanSaveDocument(m_pKesData, m_pKesData->mDokPfad, m_pKesData->mDxfSammeln) &&
+                 COleServerDoc::OnSaveDocument(path);
+    if (!saved)
+    {
+        // A save that did not happen leaves the document where it was.
+        m_pKesData->mVorherigerDokPfad = previous;
+        m_pKesData->mDokPfad = current;
+        return FALSE;
+    }
+    m_pKesData->SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CKesDoc::OnCloseDocument()
+{
+    bool again = true;
+    while (again)
+    {
+        again = false;
+        for (HWND hWnd : m_pKesData->GetBroadcastList())
+        {
+            CWnd* wnd = ::IsWindow(hWnd) ? CWnd::FromHandlePermanent(hWnd) : nullptr;
+            if (wnd && dynamic_cast<CMDIDialog*>(wnd))
+            {
+                // Destroying a dialog takes it out of the list; walk again from the head.
+                wnd->DestroyWindow();
+                again = true;
+                break;
+            }
+        }
+    }
+    COleServerDoc::OnCloseDocument();
+}
+
+BOOL CKesDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    if (IsKindOfName(pFrame, "C3D_Frame") || IsKindOfName(pFrame, "CSimuDiaFrame") ||
+        IsKindOfName(pFrame, "CAgiFrame"))
+    {
+        return TRUE;
+    }
+    int numbered = 0;
+    for (POSITION pos = GetFirstViewPosition(); pos;)
+    {
+        CFrameWnd* frame = GetNextView(pos)->GetParentFrame();
+        if (frame && IsKindOfName(frame, "CMvFrame") && frame->m_nWindow > 0)
+        {
+            ++numbered;
+        }
+    }
+    if (numbered > 1)
+    {
+        return TRUE;
+    }
+    return SaveModified();
+}
+
+BOOL CKesDoc::SaveModified()
+{
+    if (m_pKesData && m_pKesData->IsModified())
+    {
+        SetModifiedFlag(TRUE);
+    }
+    return COleServerDoc::SaveModified();
+}
+
+int CKesDoc::ViewCount()
+{
+    int count = 0;
+    for (POSITION pos = GetFirstViewPosition(); pos; GetNextView(pos))
+    {
+        ++count;
+    }
+    return count;
+}
+
+void CKesDoc::Serialize(CArchive& ar)
+{
+    CMvObject::IsCopyPaste = 0;
+    if (ar.IsStoring())
+    {
+        StoreArchive(ar);
+    }
+    else
+    {
+        LoadArchive(ar);
+    }
+    COleServerDoc::Serialize(ar);
+}
+
+void CKesDoc::StoreArchive(CArchive& ar)
+{
+    PLOG_VERBOSE_("CKesDoc::Serialize")
+        << "Starting the file saving process for file " << m_pKesData->mDokPfad.GetString();
+    m_pKesData->SendBroadcastMessage(UM_SAVE_BEGIN, 0, 0, HWND(nullptr));
+    try
+    {
+        ar.Write(kMagic, sizeof kMagic);
+        ar << kFirstConstant << kSecondConstant;
+        PutVersion(ar, kFileVersion);
+        if (m_pKesData->mDxfSammeln)
+        {
+            GatherOutlineFiles();
+        }
+        m_pKesData->Serialize(ar);
+        for (CMvList& list : m_Lists)
+        {
+            list.Serialize(ar);
+        }
+        g_3DEngine.Serialize(ar);
+        ar << static_cast<LONG>(1);
+    }
+    catch (...)
+    {
+        // The windows that prepared for saving get the end of it also when writing failed.
+        m_pKesData->SendBroadcastMessage(UM_SAVE_END, 0, 0, HWND(nullptr));
+        throw;
+    }
+    PLOG_VERBOSE_("CKesDoc::Serialize") << "Finished saving file " << m_pKesData->mDokPfad.GetString();
+    m_pKesData->SendBroadcastMessage(UM_SAVE_END, 0, 0, HWND(nullptr));
+}
+
+void CKesDoc::LoadArchive(CArchive& ar)
+{
+    PLOG_VERBOSE_("CKesDoc::Serialize")
+        << "Starting the loading process of document " << m_pKesData->mDokPfad.GetString();
+    char magic[sizeof kMagic] = {};
+    UINT got = ar.Read(magic, sizeof magic);
+    LONG first = -1;
+    LONG second = -1;
+    bool framed = got == sizeof magic && std::memcmp(magic, kMagic, sizeof magic) == 0;
+    if (framed)
+    {
+        ar >> first >> second;
+    }
+    if (!framed || first != kFirstConstant || second != kSecondConstant)
+    {
+        AfxMessageBox(kIdBadFile, MB_OK);
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    }
+    int version = CheckVersion(ar, kFileVersion);
+    m_pKesData->Serialize(ar);
+    for (CMvList& list : m_Lists)
+    {
+        list.Serialize(ar);
+    }
+    if (version >= 2)
+    {
+        g_3DEngine.Serialize(ar);
+    }
+    if (version >= 3)
+    {
+        LONG dropped = 0;
+        ar >> dropped;
+    }
+    PLOG_VERBOSE_("CKesDoc::Serialize") << "Finished loading document " << m_pKesData->mDokPfad.GetString();
+}
+
+void CKesDoc::GatherOutlineFiles()
+{
+    OutlineGatherer gatherer(m_pKesData->mDokPfad, m_pKesData->mVorherigerDokPfad);
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        CKfzDaten& kfz = m_pKesData->KfzDat(n);
+        for (CString* file : {&kfz.mDxfDatei, &kfz.mDxfDatei2})
+        {
+            if (!file->IsEmpty())
+            {
+                *file = gatherer.Gather(*file);
+            }
+        }
+    }
+}
+
+void CKesDoc::SaveToStorage(CObject* pObject)
+{
+    if (!m_lpRootStg)
+    {
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    }
+    CMemFile* stream = m_lpRootStg->CreateStream("Contents");
+    if (!stream)
+    {
+        AfxThrowFileException(CFileException::sharingViolation, EEXIST, m_lpRootStg->GetPath());
+    }
+    try
+    {
+        CArchive ar(stream, CArchive::store | CArchive::bNoFlushOnDelete, 4096);
+        ar.m_pDocument = this;
+        ar.m_strFileName = m_lpRootStg->GetPath();
+        try
+        {
+            if (pObject)
+            {
+                pObject->Serialize(ar);
+            }
+            else
+            {
+                Serialize(ar);
+            }
+            ar.Close();
+        }
+        catch (...)
+        {
+            ar.Abort();
+            throw;
+        }
+    }
+    catch (CException*)
+    {
+        PLOG_ERROR_("CKesDoc::SaveToStorage") << "Saving object caught an exception. LastError: "
+                                              << LastErrorText().GetString();
+        m_lpRootStg->AbortStream(stream);
+        CommitItems(FALSE);
+        throw;
+    }
+    if (!m_lpRootStg->Commit())
+    {
+        PLOG_ERROR_("CKesDoc::SaveToStorage") << "Saving object caught an exception. LastError: "
+                                              << LastErrorText().GetString();
+        AfxThrowOleException(STG_E_WRITEFAULT);
+    }
+    CommitItems(TRUE);
+}
+
+COleServerItem* CKesDoc::OnGetEmbeddedItem()
+{
+    return new CKesSrvrItem(this);
+}
+
+void CKesDoc::SaveTxtFile(const CString& path)
+{
+    PLOG_VERBOSE_("CKesDoc::SaveTxtFile")
+        << "Writing certain distance-time and geometric data to file " << path.GetString();
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+    {
+        PLOG_ERROR_("CKesDoc::SaveTxtFile") << "Could not open / create file " << path.GetString()
+                                            << " for writing. Aborting writing to txt.";
+        return;
+    }
+    CString vehicle;
+    if (!vehicle.LoadString(kIdVehicle))
+    {
+        vehicle = "Fahrzeug";
+    }
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        if (!m_pKesData->WZDat(n).DatenVorhanden(-1))
+        {
+            continue;
+        }
+        const CKfzDaten& kfz = m_pKesData->KfzDat(n);
+        CString line;
+        line.Format("%s %d:   %s,  %s,  %s\n\n", vehicle.GetString(), n + 1, kfz.mName.GetString(),
+                    kfz.mHersteller.GetString(), kfz.mTyp.GetString());
+        file.WriteString(line);
+    }
+    file.Close();
+    PLOG_VERBOSE_("CKesDoc::SaveTxtFile")
+        << "Finished writing distance-time and geometric data to file " << path.GetString();
+}
+
+void CKesDoc::LayerFile(const CString& path)
+{
+    PLOG_VERBOSE_("CKesDoc::LayerFile") << "User is updating LayerList.";
+    CStdioFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+    {
+        PLOG_ERROR_("CKesDoc::LayerFile") << "Unable to open LayerList. Filename: " << path.GetString()
+                                          << "\nLast Error: " << LastErrorText().GetString();
+        return;
+    }
+    CMvList& scene = m_Lists[0];
+    for (int k = 0; k < CKesData::kLayer; ++k)
+    {
+        bool first = true;
+        for (int i = 0; i < scene.GetCount(); ++i)
+        {
+            CMvObject* object = scene.GetAt(i);
+            if (!object || !object->IsLinienBackground(k))
+            {
+                continue;
+            }
+            if (first)
+            {
+                CString heading;
+                heading.Format("%sLayer  %d:\n", k == 0 ? "" : "\n", k);
+                file.WriteString(heading);
+                first = false;
+            }
+            file.WriteString("   " + object->GetName() + "\n");
+        }
+    }
+    file.Close();
+    PLOG_VERBOSE_("CKesDoc::LayerFile") << "Layer list updated.";
+}

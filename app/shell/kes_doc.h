@@ -1,0 +1,66 @@
+// The one document class of the program: every template's views show a CKesDoc. It owns the document data
+// (CKesData) and the seven scene object lists, reads and writes the document file (a compound file with the stream
+// "Contents", or the same archive as a plain file for backups), reads old ".gut" files, and asks the questions
+// around closing. It is also an OLE container: embedded items are kept with the document and stored in its file.
+#pragma once
+
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/mfc/ole_document.h"
+
+class CKesSrvrItem;
+class CLogicDlg;
+class CFrameWnd;
+
+class CKesDoc : public COleServerDoc
+{
+    DECLARE_DYNCREATE(CKesDoc)
+public:
+    static constexpr int kLists = CKesData::kObjektListen;
+    // Frame of the archive.
+    static constexpr char kMagic[7] = {'K', 'e', 's', 'v', 'o', 'l', '\0'};
+    static constexpr LONG kFirstConstant = 4;
+    static constexpr LONG kSecondConstant = 0;
+    static constexpr int kFileVersion = 3;
+    // Language-library message shown when a file is no document, and the word for a vehicle in the text export.
+    static constexpr UINT kIdBadFile = 1940;
+    static constexpr UINT kIdVehicle = 15015;
+
+    CKesDoc();
+    ~CKesDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    void OnCloseDocument() override;
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+    BOOL SaveModified() override;
+    void SaveToStorage(CObject* pObject = nullptr) override;
+    COleServerItem* OnGetEmbeddedItem() override;
+
+    virtual int ViewCount();
+    virtual void SaveTxtFile(const CString& path);
+    virtual void LayerFile(const CString& path);
+
+    // The document's file name without folder and extension; the title when that leaves nothing.
+    CString GetDocumentName() const;
+    // Leaves the document without a file: the next save asks for a name. Used for documents whose file must not be
+    // written again (crash backups, the template of a new case).
+    void MakeUntitled();
+
+    CKesData* GetKesData() const { return m_pKesData; }
+    CMvList& GetList(int i) { return m_Lists[i < 0 ? 0 : (i >= kLists ? kLists - 1 : i)]; }
+
+    CKesData* m_pKesData = nullptr;
+    CMvList m_Lists[kLists];
+    // Photogrammetry import: 1 vehicle or movable object, 0 landscape or fixed object.
+    int m_nAgiImportMode = 0;
+    CLogicDlg* m_pLogicDlg = nullptr;
+
+private:
+    void StoreArchive(CArchive& ar);
+    void LoadArchive(CArchive& ar);
+    void GatherOutlineFiles();
+    bool GatherOne(CString& path, const CString& targetFolder);
+};

@@ -1,0 +1,127 @@
+#include "app/shell/kes_file_commands.h"
+
+#include "app/shell/kes_doc.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/mfc/doc_template.h"
+#include "platform/mfc/mdi_frame_wnd.h"
+#include "platform/mfc/win_app.h"
+#include "platform/plog/log.h"
+
+namespace KesFileCommands
+{
+void OnFileNew(CWinApp& app)
+{
+    KesCfg.mPfadAusgabe = KesCfg.mPfadDirAusgabe;
+    app.OnFileNew();
+}
+
+void OnFileOpen(CWinApp& app)
+{
+    if (KesCfg.mPfadAusgabe.IsEmpty() || KesCfg.mVoreingestellteVerzeichnisse)
+    {
+        KesCfg.mPfadAusgabe = KesCfg.mPfadDirAusgabe;
+    }
+    app.OnFileOpen();
+}
+
+CDocument* GetActiveDocument(CWinApp& app, bool& hasChild)
+{
+    hasChild = false;
+    auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+    if (!frame)
+    {
+        return nullptr;
+    }
+    if (CDocument* doc = frame->GetActiveDocument())
+    {
+        hasChild = true;
+        return doc;
+    }
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(frame);
+    CFrameWnd* child = mdi ? mdi->MDIGetActive() : nullptr;
+    if (!child)
+    {
+        return nullptr;
+    }
+    hasChild = true;
+    return child->GetActiveDocument();
+}
+
+void OnFileSaveAs(CWinApp& app)
+{
+    bool hasChild = false;
+    CDocument* doc = GetActiveDocument(app, hasChild);
+    if (!hasChild)
+    {
+        PLOG_VERBOSE_("CKesApp::OnFileSaveAs") << "User attempted saving -> no active window found. Returning.";
+        return;
+    }
+    if (!doc)
+    {
+        PLOG_VERBOSE_("CKesApp::OnFileSaveAs") << "User attempted saving -> no active document found. Returning.";
+        return;
+    }
+    doc->OnFileSaveAs();
+}
+
+void OnOpenNewTemplate(CWinApp& app)
+{
+    const CString root = GetRootDirectory();
+    struct Candidate
+    {
+        CString folder;
+        const char* name;
+        bool outputFolder;
+    };
+    const Candidate candidates[] = {
+        {root, "New.kes", false},
+        {KesCfg.mPfadDirAusgabe, "New.kes", true},
+        {root, "Neu.kes", false},
+        {KesCfg.mPfadDirAusgabe, "Neu.kes", true},
+    };
+    CString found;
+    for (const Candidate& candidate : candidates)
+    {
+        if (candidate.outputFolder)
+        {
+            KesCfg.mPfadAusgabe = KesCfg.mPfadDirAusgabe;
+        }
+        if (candidate.folder.IsEmpty())
+        {
+            continue;
+        }
+        CString path = candidate.folder + "/" + candidate.name;
+        if (FileExists(path))
+        {
+            found = path;
+            break;
+        }
+    }
+    POSITION pos = app.GetFirstDocTemplatePosition();
+    CDocTemplate* movie = pos ? app.GetNextDocTemplate(pos) : nullptr;
+    if (found.IsEmpty() || !movie)
+    {
+        app.OnFileOpen();
+        return;
+    }
+    CDocument* doc = movie->OpenDocumentFile(found, TRUE);
+    if (!doc)
+    {
+        return;
+    }
+    OnFileSaveAs(app);
+    // Without a new name the document must not stay bound to the template, or a later save would overwrite it.
+    if (doc->GetPathName() == found || AfxPosixPath(doc->GetPathName()) == AfxPosixPath(found))
+    {
+        if (auto* kesDoc = dynamic_cast<CKesDoc*>(doc))
+        {
+            kesDoc->MakeUntitled();
+        }
+        else
+        {
+            doc->ClearPathName();
+        }
+    }
+}
+} // namespace KesFileCommands

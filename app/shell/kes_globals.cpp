@@ -1,0 +1,3 @@
+#include "app/shell/kes_globals.h"
+
+C3D_Engine g_3DEngine;

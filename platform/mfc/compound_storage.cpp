@@ -1,0 +1,224 @@
+#include "platform/mfc/compound_storage.h"
+
+#include <gsf/gsf.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <unistd.h>
+
+namespace
+{
+const BYTE kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+void InitGsf()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { gsf_init(); });
+}
+
+// Owns one GObject reference.
+template <class T> struct GRef
+{
+    T* p = nullptr;
+    explicit GRef(T* object) : p(object) {}
+    ~GRef()
+    {
+        if (p)
+        {
+            g_object_unref(p);
+        }
+    }
+    GRef(const GRef&) = delete;
+    GRef& operator=(const GRef&) = delete;
+};
+
+GsfInfile* OpenInfile(const BYTE* data, size_t size, GsfInput** inputOut)
+{
+    InitGsf();
+    if (!CCompoundStorage::HasSignature(data, size))
+    {
+        return nullptr;
+    }
+    GsfInput* input = gsf_input_memory_new(data, static_cast<gsf_off_t>(size), FALSE);
+    if (!input)
+    {
+        return nullptr;
+    }
+    GError* error = nullptr;
+    GsfInfile* infile = gsf_infile_msole_new(input, &error);
+    if (error)
+    {
+        g_error_free(error);
+    }
+    if (!infile)
+    {
+        g_object_unref(input);
+        return nullptr;
+    }
+    *inputOut = input;
+    return infile;
+}
+} // namespace
+
+CCompoundStorage::CCompoundStorage(const char* path) : mPath(path) {}
+
+CCompoundStorage::~CCompoundStorage() = default;
+
+CMemFile* CCompoundStorage::CreateStream(const char* name)
+{
+    for (const auto& entry : mStreams)
+    {
+        if (entry.first == name)
+        {
+            return nullptr;
+        }
+    }
+    mStreams.emplace_back(name, std::make_unique<CMemFile>());
+    return mStreams.back().second.get();
+}
+
+void CCompoundStorage::AbortStream(CMemFile* stream)
+{
+    for (auto it = mStreams.begin(); it != mStreams.end(); ++it)
+    {
+        if (it->second.get() == stream)
+        {
+            mStreams.erase(it);
+            return;
+        }
+    }
+}
+
+BOOL CCompoundStorage::Commit()
+{
+    InitGsf();
+    CString target = AfxPosixPath(mPath);
+    // Written beside the target and renamed over it, so the old document survives a failed write.
+    CString temp = target + ".~part";
+    GError* error = nullptr;
+    GsfOutput* sink = gsf_output_stdio_new(temp, &error);
+    if (error)
+    {
+        g_error_free(error);
+    }
+    if (!sink)
+    {
+        if (errno == 0)
+        {
+            errno = EIO;
+        }
+        return FALSE;
+    }
+    bool ok = true;
+    {
+        GRef<GsfOutput> sinkRef(sink);
+        GsfOutfile* root = gsf_outfile_msole_new(sink);
+        if (!root)
+        {
+            ok = false;
+        }
+        else
+        {
+            GRef<GsfOutfile> rootRef(root);
+            for (const auto& [name, stream] : mStreams)
+            {
+                GsfOutput* child = gsf_outfile_new_child(root, name.c_str(), FALSE);
+                if (!child)
+                {
+                    ok = false;
+                    break;
+                }
+                GRef<GsfOutput> childRef(child);
+                size_t size = static_cast<size_t>(stream->GetLength());
+                if (size > 0 && !gsf_output_write(child, size, stream->GetData()))
+                {
+                    ok = false;
+                }
+                if (!gsf_output_close(child))
+                {
+                    ok = false;
+                }
+            }
+            if (!gsf_output_close(GSF_OUTPUT(root)))
+            {
+                ok = false;
+            }
+        }
+        if (!gsf_output_is_closed(sink) && !gsf_output_close(sink))
+        {
+            ok = false;
+        }
+    }
+    if (!ok || std::rename(temp, target) != 0)
+    {
+        int saved = errno != 0 ? errno : EIO;
+        ::unlink(temp);
+        errno = saved;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool CCompoundStorage::HasSignature(const BYTE* data, size_t size)
+{
+    return data && size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
+}
+
+bool CCompoundStorage::ReadStream(const BYTE* data, size_t size, const char* name, std::vector<BYTE>& out,
+                                  size_t maxSize)
+{
+    GsfInput* input = nullptr;
+    GsfInfile* infile = OpenInfile(data, size, &input);
+    if (!infile)
+    {
+        return false;
+    }
+    GRef<GsfInput> inputRef(input);
+    GRef<GsfInfile> infileRef(infile);
+    GsfInput* child = gsf_infile_child_by_name(infile, name);
+    if (!child)
+    {
+        return false;
+    }
+    GRef<GsfInput> childRef(child);
+    gsf_off_t length = gsf_input_size(child);
+    if (length < 0 || static_cast<unsigned long long>(length) > maxSize)
+    {
+        return false;
+    }
+    out.resize(static_cast<size_t>(length));
+    size_t done = 0;
+    while (done < out.size())
+    {
+        size_t piece = std::min<size_t>(out.size() - done, 65536);
+        if (!gsf_input_read(child, piece, out.data() + done))
+        {
+            out.clear();
+            return false;
+        }
+        done += piece;
+    }
+    return true;
+}
+
+bool CCompoundStorage::ListStreams(const BYTE* data, size_t size, std::vector<std::string>& names)
+{
+    GsfInput* input = nullptr;
+    GsfInfile* infile = OpenInfile(data, size, &input);
+    if (!infile)
+    {
+        return false;
+    }
+    GRef<GsfInput> inputRef(input);
+    GRef<GsfInfile> infileRef(infile);
+    names.clear();
+    int count = gsf_infile_num_children(infile);
+    for (int i = 0; i < count; ++i)
+    {
+        const char* childName = gsf_infile_name_by_index(infile, i);
+        names.emplace_back(childName ? childName : "");
+    }
+    return true;
+}
