@@ -60,8 +60,8 @@ std::vector<unsigned> ApplyOrder()
         order.push_back(10201 + 5 * n);
         order.push_back(10301 + 5 * n);
     }
-    for (unsigned id : {15000u, 10011u, 10021u, 10031u, 10601u, 10611u, 10621u, 10501u, 10511u, 10521u, 10531u,
-                        110u, 120u})
+    for (unsigned id :
+         {15000u, 10011u, 10021u, 10031u, 10601u, 10611u, 10621u, 10501u, 10511u, 10521u, 10531u, 110u, 120u})
     {
         order.push_back(id);
     }

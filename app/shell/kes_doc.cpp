@@ -176,8 +176,7 @@ BOOL CKesDoc::OnOpenDocument(LPCTSTR lpszPathName)
     }
     KesCfg.mPfadAusgabe = folder;
     m_pKesData->mBildDateien.clear();
-    PLOG_VERBOSE_("CKesDoc::OnOpenDocument")
-        << "File " << m_pKesData->mDokPfad.GetString() << " loaded successfully!";
+    PLOG_VERBOSE_("CKesDoc::OnOpenDocument") << "File " << m_pKesData->mDokPfad.GetString() << " loaded successfully!";
     return TRUE;
 }
 
@@ -233,8 +232,7 @@ void CKesDoc::OnCloseDocument()
 
 BOOL CKesDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
-    if (IsKindOfName(pFrame, "C3D_Frame") || IsKindOfName(pFrame, "CSimuDiaFrame") ||
-        IsKindOfName(pFrame, "CAgiFrame"))
+    if (IsKindOfName(pFrame, "C3D_Frame") || IsKindOfName(pFrame, "CSimuDiaFrame") || IsKindOfName(pFrame, "CAgiFrame"))
     {
         return TRUE;
     }
@@ -289,8 +287,8 @@ void CKesDoc::Serialize(CArchive& ar)
 
 void CKesDoc::StoreArchive(CArchive& ar)
 {
-    PLOG_VERBOSE_("CKesDoc::Serialize")
-        << "Starting the file saving process for file " << m_pKesData->mDokPfad.GetString();
+    PLOG_VERBOSE_("CKesDoc::Serialize") << "Starting the file saving process for file "
+                                        << m_pKesData->mDokPfad.GetString();
     m_pKesData->SendBroadcastMessage(UM_SAVE_BEGIN, 0, 0, HWND(nullptr));
     try
     {
@@ -321,8 +319,8 @@ void CKesDoc::StoreArchive(CArchive& ar)
 
 void CKesDoc::LoadArchive(CArchive& ar)
 {
-    PLOG_VERBOSE_("CKesDoc::Serialize")
-        << "Starting the loading process of document " << m_pKesData->mDokPfad.GetString();
+    PLOG_VERBOSE_("CKesDoc::Serialize") << "Starting the loading process of document "
+                                        << m_pKesData->mDokPfad.GetString();
     char magic[sizeof kMagic] = {};
     UINT got = ar.Read(magic, sizeof magic);
     LONG first = -1;
@@ -407,16 +405,16 @@ void CKesDoc::SaveToStorage(CObject* pObject)
     }
     catch (CException*)
     {
-        PLOG_ERROR_("CKesDoc::SaveToStorage") << "Saving object caught an exception. LastError: "
-                                              << LastErrorText().GetString();
+        PLOG_ERROR_("CKesDoc::SaveToStorage")
+            << "Saving object caught an exception. LastError: " << LastErrorText().GetString();
         m_lpRootStg->AbortStream(stream);
         CommitItems(FALSE);
         throw;
     }
     if (!m_lpRootStg->Commit())
     {
-        PLOG_ERROR_("CKesDoc::SaveToStorage") << "Saving object caught an exception. LastError: "
-                                              << LastErrorText().GetString();
+        PLOG_ERROR_("CKesDoc::SaveToStorage")
+            << "Saving object caught an exception. LastError: " << LastErrorText().GetString();
         AfxThrowOleException(STG_E_WRITEFAULT);
     }
     CommitItems(TRUE);
@@ -434,8 +432,8 @@ void CKesDoc::SaveTxtFile(const CString& path)
     CStdioFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
     {
-        PLOG_ERROR_("CKesDoc::SaveTxtFile") << "Could not open / create file " << path.GetString()
-                                            << " for writing. Aborting writing to txt.";
+        PLOG_ERROR_("CKesDoc::SaveTxtFile")
+            << "Could not open / create file " << path.GetString() << " for writing. Aborting writing to txt.";
         return;
     }
     CString vehicle;

@@ -34,8 +34,8 @@ bool AppendTemplate(std::vector<char>& filter, CDocTemplate* pTemplate, CString&
 }
 } // namespace
 
-std::vector<char> CKesDocManager::BuildFilter(const CDocManager& manager, CDocTemplate* pTemplate,
-                                              CString& defaultExt, int& filterCount)
+std::vector<char> CKesDocManager::BuildFilter(const CDocManager& manager, CDocTemplate* pTemplate, CString& defaultExt,
+                                              int& filterCount)
 {
     std::vector<char> filter;
     filterCount = 0;

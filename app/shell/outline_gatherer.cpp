@@ -32,8 +32,8 @@ std::string Canonical(const CString& path)
 OutlineGatherer::OutlineGatherer(const CString& documentPath, const CString& previousDocumentPath)
 {
     mTarget = GetFileDirectory(documentPath) + "DXF";
-    for (const CString& folder : {GetFileDirectory(documentPath), GetFileDirectory(previousDocumentPath),
-                                  KesCfg.mPfadDXF, KesCfg.mPfadDXF2})
+    for (const CString& folder :
+         {GetFileDirectory(documentPath), GetFileDirectory(previousDocumentPath), KesCfg.mPfadDXF, KesCfg.mPfadDXF2})
     {
         std::string root = Canonical(folder);
         if (!root.empty())
@@ -80,8 +80,8 @@ CString OutlineGatherer::Gather(const CString& path)
     }
     if (!IsPermittedSource(path))
     {
-        PLOG_WARNING_("CKesDoc::Serialize") << "Outline file " << path.GetString()
-                                            << " lies outside the case and drawing folders; it is not copied.";
+        PLOG_WARNING_("CKesDoc::Serialize")
+            << "Outline file " << path.GetString() << " lies outside the case and drawing folders; it is not copied.";
         return path;
     }
     if (!EnsureTargetFolder() || !::CopyFile(path, target, TRUE))
