@@ -1,5 +1,7 @@
 #include "platform/mfc/win_app.h"
 
+#include <cstring>
+
 #include "platform/mfc/afx_ids.h"
 #include "platform/mfc/doc_manager.h"
 #include "platform/mfc/doc_template.h"
@@ -433,7 +435,8 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     {
         const char* param = gArgs[i].c_str();
         BOOL flag = FALSE;
-        if (param[0] == '-' || param[0] == '/')
+        // "/Flag" is a flag, but an absolute path ("/home/...", with a further '/') is a file name.
+        if (param[0] == '-' || (param[0] == '/' && std::strchr(param + 1, '/') == nullptr))
         {
             flag = TRUE;
             ++param;

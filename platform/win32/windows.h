@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/win32/win_clipboard.h"
+#include "platform/win32/win_drop.h"
 #include "platform/win32/win_files.h"
 #include "platform/win32/win_message_queue.h"
 #include "platform/win32/win_messages.h"

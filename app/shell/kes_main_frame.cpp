@@ -1,0 +1,98 @@
+#include "app/shell/kes_main_frame.h"
+
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_bitmap_tool.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/kesmv/open_graphic_dlg.h"
+
+#include <string>
+
+namespace
+{
+constexpr int kBitmapTool = 20;
+constexpr int kOpenGraphicMode = 7;
+constexpr UINT kMaxDropPath = 260;
+
+bool IsOfClass(const CObject* object, const char* className)
+{
+    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
+    {
+        if (std::string(cls->m_lpszClassName) == className)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CKesMainFrame, CMainFrame)
+
+BEGIN_MESSAGE_MAP(CKesMainFrame, CMainFrame)
+ON_WM_DROPFILES()
+END_MESSAGE_MAP()
+
+bool CKesMainFrame::IsPictureFile(const CString& path)
+{
+    const int dot = path.ReverseFind('.');
+    if (dot < 0)
+    {
+        return false;
+    }
+    CString ext = path.Mid(dot);
+    ext.MakeLower();
+    static const char* const pictures[] = {".bmp", ".jpg", ".gif", ".png", ".jpeg", ".dxf", ".emf", ".wmf", ".ico"};
+    for (const char* picture : pictures)
+    {
+        if (ext == picture)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CKesMainFrame::OnDropFiles(HDROP hDropInfo)
+{
+    SetActiveWindow();
+    const UINT count = ::DragQueryFileA(hDropInfo, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < count; ++i)
+    {
+        char buffer[kMaxDropPath + 1] = {};
+        ::DragQueryFileA(hDropInfo, i, buffer, sizeof(buffer));
+        const CString path = buffer;
+        if (!IsPictureFile(path))
+        {
+            AfxGetApp()->OpenDocumentFile(path);
+            continue;
+        }
+        CMDIChildWnd* child = MDIGetActive();
+        CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+        if (!doc)
+        {
+            break;
+        }
+        CView* view = child->GetActiveView();
+        auto* movie = dynamic_cast<CMvView*>(view);
+        if (!movie || !IsOfClass(movie, "CMovieView"))
+        {
+            continue;
+        }
+        COpenGraphicDlg dialog(kOpenGraphicMode, nullptr, path, movie, movie->GetKesData(), -1, 0, 0);
+        dialog.SetFileName(path);
+        POINT point{};
+        ::DragQueryPoint(hDropInfo, &point);
+        if (auto* tool = dynamic_cast<CMvBitmapTool*>(CMvDrawTool::FindTool(kBitmapTool)))
+        {
+            tool->OpenFile(dialog, movie, CPoint(point.x, point.y));
+        }
+        if (!KesCfg.mBildGeoeffnet && movie->GetKesData())
+        {
+            KesCfg.mBildGeoeffnet = true;
+            movie->GetKesData()->BroadcastMessage(UM_GRAPHIC_OPENED, 0, 0, HWND(nullptr));
+        }
+    }
+    ::DragFinish(hDropInfo);
+}

@@ -1,0 +1,62 @@
+// A small borderless pop-up that shows a headline and one status line while a long operation keeps the UI thread
+// busy. The window lives on a thread of its own with its own message loop; every status line is also appended to
+// "Kesvol.StatusDialog.log" in the temporary folder (truncated by each new object).
+//
+// The operation's thread constructs the object, starts it, sets texts and stops it. Texts travel to the status
+// thread as UM_STATUS_TEXT thread messages carrying a heap string that the receiver frees; the headline is shared
+// under a lock.
+#pragma once
+
+#include "platform/win32/windows.h"
+
+#include <mutex>
+#include <string>
+
+// Thread message that carries a status text (lParam: a heap string owned by the receiver).
+constexpr UINT UM_STATUS_TEXT = WM_USER + 2;
+
+class StatusDialog
+{
+public:
+    StatusDialog(int width, int height);
+    ~StatusDialog();
+    StatusDialog(const StatusDialog&) = delete;
+    StatusDialog& operator=(const StatusDialog&) = delete;
+
+    // Starts the status thread and waits until its window exists (at most 5 s); a running thread is only
+    // re-activated.
+    void Start();
+    void SetHeadline(const char* text);
+    // Logs the text and hands it to the window; TRUE when it could be posted.
+    BOOL SetText(const char* text);
+    // Ends the thread (asks it to quit; gives up on it after 9 s).
+    void Stop();
+
+    static std::string GetLogPath();
+
+    // What the window shows and how often it painted (read on any thread).
+    std::string GetHeadline() const;
+    std::string GetStatusText() const;
+    int GetPaintCount() const;
+    HWND GetWindow() const { return mWnd; }
+    DWORD GetThreadId() const { return mThreadId; }
+
+    static DWORD WINAPI ThreadProc(LPVOID param);
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+private:
+    void Paint(HWND hwnd);
+
+    DWORD mThreadId = 0;
+    HANDLE mThread = nullptr;
+    HANDLE mReady = nullptr;
+    HWND mWnd = nullptr;
+    int mWidth;
+    int mHeight;
+    std::string mHeadline;
+    std::string mText;
+    HANDLE mLogFile = INVALID_HANDLE_VALUE;
+
+    mutable std::mutex mLock; // guards the headline, the status text and the paint count
+    int mPaints = 0;
+};

@@ -1,0 +1,231 @@
+#include "platform/deskscript/desktop_script.h"
+
+#include "platform/mfc/afx.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace KesDesktop
+{
+namespace
+{
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+    {
+        return std::string();
+    }
+    const size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool ParseNumber(const std::string& text, long long& value)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+const std::map<std::string, int>& AnswerWords()
+{
+    static const std::map<std::string, int> words = {
+        {"ok", IDOK},         {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
+        {"ignore", IDIGNORE}, {"yes", IDYES},       {"no", IDNO},
+    };
+    return words;
+}
+} // namespace
+
+bool CDesktopScript::Parse(const std::string& text, std::string* error)
+{
+    mSteps.clear();
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& why)
+    {
+        if (error)
+        {
+            *error = "line " + std::to_string(lineNumber) + ": " + why;
+        }
+        mSteps.clear();
+        return false;
+    };
+    while (std::getline(in, raw))
+    {
+        ++lineNumber;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#')
+        {
+            continue;
+        }
+        const size_t blank = line.find_first_of(" \t");
+        const std::string word = line.substr(0, blank);
+        const std::string rest = blank == std::string::npos ? std::string() : Trim(line.substr(blank));
+        Step step{Op::Quit, 0, std::string(), lineNumber};
+        if (word == "command" || word == "wait")
+        {
+            step.op = word == "command" ? Op::Command : Op::Wait;
+            const long long limit = step.op == Op::Command ? 0xFFFF : 365LL * 24 * 3600 * 1000;
+            if (!ParseNumber(rest, step.number) || step.number < 0 || step.number > limit)
+            {
+                return fail("'" + word + "' needs a number from 0 to " + std::to_string(limit));
+            }
+        }
+        else if (word == "answer")
+        {
+            auto it = AnswerWords().find(rest);
+            if (it == AnswerWords().end())
+            {
+                return fail("unknown answer '" + rest + "'");
+            }
+            step.op = Op::Answer;
+            step.number = it->second;
+        }
+        else if (word == "file" || word == "folder")
+        {
+            step.op = word == "file" ? Op::File : Op::Folder;
+            step.text = rest;
+        }
+        else if (word == "quit" && rest.empty())
+        {
+            step.op = Op::Quit;
+        }
+        else
+        {
+            return fail("unknown step '" + line + "'");
+        }
+        mSteps.push_back(step);
+    }
+    return true;
+}
+
+bool CDesktopScript::Load(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        if (error)
+        {
+            *error = "cannot read " + path;
+        }
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), error);
+}
+
+bool CDesktopScript::IsAnswer(const Step& step)
+{
+    return step.op == Op::Answer || step.op == Op::File || step.op == Op::Folder;
+}
+
+void CDesktopScript::Perform(CWinApp& app, const Step& step)
+{
+    switch (step.op)
+    {
+    case Op::Answer:
+        CAfxQuestions::Get().PushMessageBoxAnswer(static_cast<int>(step.number));
+        break;
+    case Op::File:
+        CAfxQuestions::Get().PushFileAnswer(step.text.c_str());
+        break;
+    case Op::Folder:
+        CAfxQuestions::Get().PushFolderAnswer(step.text.c_str());
+        break;
+    case Op::Command:
+        if (app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd())
+        {
+            app.m_pMainWnd->SendMessage(WM_COMMAND, static_cast<WPARAM>(step.number), 0);
+        }
+        break;
+    case Op::Wait:
+        for (long long left = step.number; left > 0 && !app.QuitReceived();)
+        {
+            const long long stepMs = left < kWaitStepMs ? left : kWaitStepMs;
+            mClock.Advance(static_cast<std::uint64_t>(stepMs));
+            left -= stepMs;
+            app.PumpMessages();
+        }
+        break;
+    case Op::Quit:
+        if (app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd())
+        {
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        else
+        {
+            AfxPostQuitMessage(0);
+        }
+        break;
+    }
+}
+
+int CDesktopScript::Run(CWinApp& app)
+{
+    KesWin32::SetClock(&mClock);
+    size_t next = 0;
+    while (next < mSteps.size() && IsAnswer(mSteps[next]))
+    {
+        Perform(app, mSteps[next++]);
+    }
+    int code = 0;
+    if (!app.InitInstance())
+    {
+        code = app.ExitInstance();
+        KesWin32::SetClock(nullptr);
+        return code;
+    }
+    app.PumpMessages();
+    bool closedAtEnd = false;
+    while (!app.QuitReceived())
+    {
+        if (next < mSteps.size())
+        {
+            Perform(app, mSteps[next++]);
+        }
+        else if (!closedAtEnd)
+        {
+            closedAtEnd = true;
+            Perform(app, Step{Op::Quit, 0, std::string(), 0});
+        }
+        else
+        {
+            // The person closed the window, but something (a refused close) kept the program running.
+            std::fprintf(stderr, "desktop script: the program did not end after the script\n");
+            if (app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd())
+            {
+                app.m_pMainWnd->DestroyWindow();
+            }
+            AfxPostQuitMessage(1);
+        }
+        app.PumpMessages();
+    }
+    code = app.ExitInstance();
+    KesWin32::SetClock(nullptr);
+    return code;
+}
+
+int RunScriptFromEnvironment(CWinApp& app)
+{
+    const char* path = std::getenv(CDesktopScript::kEnvironmentVariable);
+    if (!path || !*path)
+    {
+        return -1;
+    }
+    CDesktopScript script;
+    std::string error;
+    if (!script.Load(path, &error))
+    {
+        std::fprintf(stderr, "desktop script %s: %s\n", path, error.c_str());
+        return 2;
+    }
+    return script.Run(app);
+}
+} // namespace KesDesktop

@@ -1,0 +1,69 @@
+// The headless desktop's stand-in for a person: a small script of user actions that drives a program.
+//
+// One step per line; blank lines and lines starting with '#' are skipped:
+//   command <id>       the person picks command <id> (a WM_COMMAND to the main window)
+//   answer <button>    the answer to the next message box: yes, no, ok, cancel, retry, ignore, abort
+//   file [<path>]      the path chosen in the next file dialog (none: the dialog is cancelled)
+//   folder [<path>]    the folder chosen in the next folder dialog (none: cancelled)
+//   wait <ms>          time passes on the desktop's virtual clock; due timers fire as it goes
+//   quit               the person closes the main window
+// Answers are queued when their line is reached, so answers to questions asked while the program starts stand
+// before the first other step. When the steps run out the main window is closed as by "quit".
+#pragma once
+
+#include "platform/win32/win_timer.h"
+
+#include <string>
+#include <vector>
+
+class CWinApp;
+
+namespace KesDesktop
+{
+class CDesktopScript
+{
+public:
+    enum class Op
+    {
+        Command,
+        Answer,
+        File,
+        Folder,
+        Wait,
+        Quit,
+    };
+    struct Step
+    {
+        Op op;
+        long long number = 0; // command id, message box answer or milliseconds
+        std::string text;     // path of a file or folder answer
+        int line = 0;
+    };
+
+    // The environment variable that names the script file.
+    static constexpr const char* kEnvironmentVariable = "KES_DESKTOP_SCRIPT";
+    // Time steps in which waiting advances the clock, so that every timer period sees its message.
+    static constexpr unsigned kWaitStepMs = 1000;
+
+    // Reads the steps of a script text; false with a message naming the line on the first bad line.
+    bool Parse(const std::string& text, std::string* error);
+    bool Load(const std::string& path, std::string* error);
+    const std::vector<Step>& GetSteps() const { return mSteps; }
+
+    // Runs the application as the program entry does, with the script as the person: start-up, the steps, the
+    // message loop until the program ends. Installs the virtual clock for the run. Returns the exit code.
+    int Run(CWinApp& app);
+    KesWin32::VirtualClock& GetClock() { return mClock; }
+
+private:
+    void Perform(CWinApp& app, const Step& step);
+    static bool IsAnswer(const Step& step);
+
+    std::vector<Step> mSteps;
+    KesWin32::VirtualClock mClock{1000000};
+};
+
+// The script named by KES_DESKTOP_SCRIPT, run on the application; -1 when no script is named (the caller runs
+// the ordinary loop), 2 when the script cannot be read (the reason on stderr).
+int RunScriptFromEnvironment(CWinApp& app);
+} // namespace KesDesktop

@@ -1,0 +1,142 @@
+#include "platform/deskscript/desktop_script.h"
+
+#include "platform/mfc/afx.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using KesDesktop::CDesktopScript;
+
+namespace
+{
+constexpr UINT kCmdAsk = 4001;
+constexpr UINT kCmdOpen = 4002;
+
+std::vector<std::string>& Events()
+{
+    static std::vector<std::string> events;
+    return events;
+}
+
+class CScriptedMain : public CFrameWnd
+{
+public:
+    int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        if (CFrameWnd::OnCreate(lpcs) == -1)
+        {
+            return -1;
+        }
+        SetTimer(22, 60000, nullptr);
+        return 0;
+    }
+    void OnTimer(UINT_PTR id) { Events().push_back("tick " + std::to_string(id)); }
+    void OnAsk() { Events().push_back("asked " + std::to_string(AfxMessageBox("Weiter?", MB_YESNO))); }
+    void OnOpen()
+    {
+        CFileDialog dialog(TRUE);
+        Events().push_back(dialog.DoModal() == IDOK ? "file " + std::string(dialog.GetPathName().GetString())
+                                                    : std::string("file cancelled"));
+    }
+    void OnClose()
+    {
+        Events().push_back("close");
+        CFrameWnd::OnClose();
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CScriptedMain, CFrameWnd)
+ON_WM_CREATE()
+ON_WM_TIMER()
+ON_WM_CLOSE()
+ON_COMMAND(kCmdAsk, &CScriptedMain::OnAsk)
+ON_COMMAND(kCmdOpen, &CScriptedMain::OnOpen)
+END_MESSAGE_MAP()
+
+class CScriptedApp : public CWinApp
+{
+public:
+    CScriptedApp() : CWinApp("ScriptedApp") {}
+    BOOL InitInstance() override
+    {
+        Events().push_back("start " + std::to_string(AfxMessageBox("Sicherung laden?", MB_YESNO)));
+        auto* main = new CScriptedMain;
+        if (!main->Create(nullptr, "Scripted"))
+        {
+            return FALSE;
+        }
+        m_pMainWnd = main;
+        return TRUE;
+    }
+    int ExitInstance() override
+    {
+        Events().push_back("exit");
+        return CWinApp::ExitInstance();
+    }
+};
+
+TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
+{
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("# Fall öffnen\n\nanswer no\ncommand 57601\nfile /tmp/a b.kes\nfile\n"
+                             "folder /tmp\nwait 60000\nquit\n",
+                             &error))
+        << error;
+    ASSERT_EQ(script.GetSteps().size(), 7u);
+    EXPECT_EQ(script.GetSteps()[0].number, IDNO);
+    EXPECT_EQ(script.GetSteps()[1].number, 57601);
+    EXPECT_EQ(script.GetSteps()[2].text, "/tmp/a b.kes");
+    EXPECT_EQ(script.GetSteps()[3].text, "");
+    EXPECT_EQ(script.GetSteps()[5].op, CDesktopScript::Op::Wait);
+    EXPECT_EQ(script.GetSteps()[6].line, 9);
+
+    const struct
+    {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"command\n", "line 1: 'command' needs a number from 0 to 65535"},
+        {"command 70000\n", "line 1: 'command' needs a number from 0 to 65535"},
+        {"\nwait -5\n", "line 2: 'wait' needs a number from 0 to 31536000000"},
+        {"wait 5s\n", "line 1: 'wait' needs a number from 0 to 31536000000"},
+        {"answer vielleicht\n", "line 1: unknown answer 'vielleicht'"},
+        {"quit now\n", "line 1: unknown step 'quit now'"},
+        {"klick 5\n", "line 1: unknown step 'klick 5'"},
+    };
+    for (const auto& c : bad)
+    {
+        EXPECT_FALSE(script.Parse(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.GetSteps().empty());
+    }
+}
+
+TEST(DesktopScript, DrivesAProgramFromStartToExit)
+{
+    const std::string config = testing::TempDir() + "deskscript_" + std::to_string(::getpid());
+    ::mkdir(config.c_str(), 0700);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("answer yes\n"
+                             "answer no\ncommand 4001\n"
+                             "file /akten/fall.kes\ncommand 4002\ncommand 4002\n"
+                             "wait 179999\nwait 1\n",
+                             &error))
+        << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    const std::vector<std::string> expected = {
+        "start 6", "asked 7", "file /akten/fall.kes", "file cancelled", "tick 22", "tick 22", "tick 22",
+        "close",   "exit",
+    };
+    EXPECT_EQ(Events(), expected);
+    EXPECT_EQ(&KesWin32::GetClock() == &script.GetClock(), false); // the system clock is back
+}
+} // namespace
