@@ -36,6 +36,29 @@ enum class RangeResult
     NotARange, // the '[' is an ordinary character
 };
 
+// Completes one member of a bracket expression whose first byte c has been read: an escaped character is taken
+// literally, and an unescaped '/' makes the '[' an ordinary character. Match means the member was read.
+RangeResult FinishMember(Cursor& p, Char& c, Bool escape, Bool fold)
+{
+    if (c == '\\' && escape)
+    {
+        if (p.AtEnd())
+        {
+            return RangeResult::NoMatch;
+        }
+        c = *p.position++;
+    }
+    else if (c == '/')
+    {
+        return RangeResult::NotARange;
+    }
+    if (fold)
+    {
+        c = FoldCase(c);
+    }
+    return RangeResult::Match;
+}
+
 // pattern points behind the '['. On a match it is moved behind the closing ']'.
 RangeResult MatchRange(Cursor& pattern, Char test, UInt32 flags)
 {
@@ -66,41 +89,17 @@ RangeResult MatchRange(Cursor& pattern, Char test, UInt32 flags)
             break;
         }
         first = false;
-        if (c == '\\' && escape)
+        if (const RangeResult read = FinishMember(p, c, escape, fold); read != RangeResult::Match)
         {
-            if (p.AtEnd())
-            {
-                return RangeResult::NoMatch;
-            }
-            c = *p.position++;
-        }
-        else if (c == '/')
-        {
-            return RangeResult::NotARange;
-        }
-        if (fold)
-        {
-            c = FoldCase(c);
+            return read;
         }
         if (p.Peek() == '-' && p.position + 1 < p.end && p.position[1] != ']')
         {
             p.position += 1;
             Char high = *p.position++;
-            if (high == '\\' && escape)
+            if (const RangeResult read = FinishMember(p, high, escape, fold); read != RangeResult::Match)
             {
-                if (p.AtEnd())
-                {
-                    return RangeResult::NoMatch;
-                }
-                high = *p.position++;
-            }
-            else if (high == '/')
-            {
-                return RangeResult::NotARange;
-            }
-            if (fold)
-            {
-                high = FoldCase(high);
+                return read;
             }
             if (AsByte(c) <= AsByte(test) && AsByte(test) <= AsByte(high))
             {
