@@ -1,6 +1,6 @@
 // Path texts and wildcard patterns come from package and graph descriptions, so the path functions and the
 // matcher see arbitrary bytes. Besides crashes and over-reads this checks promises that hold for every input: a
-// normalised path has only '/' separators and no empty or "." piece behind its first, normalising twice changes
+// normalised path has only '/' separators and no empty or "." component behind its first, normalising twice changes
 // nothing, and a pattern without wildcard characters matches exactly itself.
 #include "engine/base/array.h"
 #include "engine/base/paths.h"
@@ -25,13 +25,13 @@ void Check(bool condition)
 void CheckNormalised(const String& path)
 {
     Check(path.FindChar('\\', 0) < 0);
-    Array<String> pieces;
-    Util::SplitString(path, '/', pieces, true);
-    for (SInt32 i = 1; i < pieces.GetCount(); ++i)
+    Array<String> segments;
+    Util::SplitString(path, '/', segments, true);
+    for (SInt32 i = 1; i < segments.GetCount(); ++i)
     {
-        // "/" alone splits into two empty pieces.
-        Check(pieces[i].GetLength() > 0 || path == "/");
-        Check(!(pieces[i] == "."));
+        // "/" alone splits into two empty segments.
+        Check(segments[i].GetLength() > 0 || path == "/");
+        Check(!(segments[i] == "."));
     }
     Check(Util::NormalizePath(path) == path);
 }
