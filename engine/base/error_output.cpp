@@ -2,6 +2,7 @@
 
 #include "engine/base/c_runtime.h"
 #include "engine/base/string.h"
+#include "engine/base/string_utils.h"
 
 #include <atomic>
 #include <cstdio>
@@ -118,32 +119,12 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-// The position of the first ':' of the last "::" outside angle brackets, scanning from the end; npos when there
-// is none or when a '<' closes no '>'.
+// The position of the first ':' of the last "::" outside angle brackets; npos when there is none or when a '<'
+// closes no '>'.
 std::string_view::size_type ReverseFindScope(std::string_view text)
 {
-    SInt32 depth = 0;
-    for (std::string_view::size_type i = text.size(); i-- > 0;)
-    {
-        const Char c = text[i];
-        if (c == '>')
-        {
-            ++depth;
-        }
-        else if (c == '<')
-        {
-            if (depth == 0)
-            {
-                return std::string_view::npos;
-            }
-            --depth;
-        }
-        else if (depth == 0 && c == ':' && i > 0 && text[i - 1] == ':')
-        {
-            return i - 1;
-        }
-    }
-    return std::string_view::npos;
+    const SInt32 found = Util::FindLastScopeSeparator(text.data(), SInt32(text.size()));
+    return found < 0 ? std::string_view::npos : std::string_view::size_type(found);
 }
 
 Bool IsKeyword(std::string_view word)

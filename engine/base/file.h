@@ -2,6 +2,7 @@
 // or '/'; they are opened with '/'. Positions and sizes are 64-bit.
 #pragma once
 
+#include "engine/base/non_copyable.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 
@@ -11,7 +12,7 @@ namespace Vesk
 {
 namespace System
 {
-class File
+class File : public NonCopyable
 {
 public:
     // The access modes and their stream modes; any other value opens for reading. A closed file reports
@@ -26,8 +27,6 @@ public:
     File() = default;
     // Flushes and closes an open stream.
     virtual ~File();
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
 
     // False when a stream is open already or the platform refuses.
     Bool Open(const String& path, SInt32 mode);

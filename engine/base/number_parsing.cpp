@@ -21,11 +21,18 @@ locale_t GetClassicLocale()
     return locale;
 }
 
-// Every conversion starts its end pointer at the text: glibc leaves it untouched for an invalid base, which must
-// read as "nothing consumed".
-UInt32 Consumed(const Char* start, const Char* end)
+// Runs one C conversion from the start of the text and always reports how far it got. The end pointer starts at
+// the text: glibc leaves it untouched for an invalid base, which must read as "nothing consumed".
+template <typename Conversion>
+auto Convert(const String& text, UInt32& consumed, Bool& rangeError, Conversion conversion)
 {
-    return UInt32(end - start);
+    const Char* start = text.Begin();
+    Char* end = const_cast<Char*>(start);
+    errno = 0;
+    const auto converted = conversion(start, &end);
+    rangeError = errno == ERANGE;
+    consumed = UInt32(end - start);
+    return converted;
 }
 
 // The caller's value is written only when the conversion consumed something and reported no range error.
@@ -71,73 +78,63 @@ private:
 
 Bool ParseDouble(const String& text, Double& value, UInt32& consumed)
 {
-    const Char* start = text.Begin();
-    Char* end = const_cast<Char*>(start);
-    errno = 0;
-    const Double converted = strtod_l(start, &end, GetClassicLocale());
-    const Bool rangeError = errno == ERANGE;
-    consumed = Consumed(start, end);
+    Bool rangeError = false;
+    const Double converted =
+        Convert(text, consumed, rangeError,
+                [](const Char* start, Char** end) { return strtod_l(start, end, GetClassicLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
 Bool ParseFloat(const String& text, Float& value, UInt32& consumed)
 {
-    const Char* start = text.Begin();
-    Char* end = const_cast<Char*>(start);
-    errno = 0;
-    const Float converted = strtof_l(start, &end, GetClassicLocale());
-    const Bool rangeError = errno == ERANGE;
-    consumed = Consumed(start, end);
+    Bool rangeError = false;
+    const Float converted =
+        Convert(text, consumed, rangeError,
+                [](const Char* start, Char** end) { return strtof_l(start, end, GetClassicLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
 Bool ParseSInt32(const String& text, SInt32& value, UInt32& consumed, SInt32 base)
 {
-    const Char* start = text.Begin();
-    Char* end = const_cast<Char*>(start);
-    errno = 0;
-    const long long converted = strtoll_l(start, &end, base, GetClassicLocale());
-    const Bool rangeError = errno == ERANGE || converted < std::numeric_limits<SInt32>::min() ||
-                            converted > std::numeric_limits<SInt32>::max();
-    consumed = Consumed(start, end);
+    Bool rangeError = false;
+    const long long converted =
+        Convert(text, consumed, rangeError,
+                [base](const Char* start, Char** end) { return strtoll_l(start, end, base, GetClassicLocale()); });
+    rangeError =
+        rangeError || converted < std::numeric_limits<SInt32>::min() || converted > std::numeric_limits<SInt32>::max();
     return Store(value, converted, consumed, rangeError);
 }
 
 Bool ParseSInt64(const String& text, SInt64& value, UInt32& consumed, SInt32 base)
 {
-    const Char* start = text.Begin();
-    Char* end = const_cast<Char*>(start);
-    errno = 0;
-    const long long converted = strtoll_l(start, &end, base, GetClassicLocale());
-    const Bool rangeError = errno == ERANGE;
-    consumed = Consumed(start, end);
+    Bool rangeError = false;
+    const long long converted =
+        Convert(text, consumed, rangeError,
+                [base](const Char* start, Char** end) { return strtoll_l(start, end, base, GetClassicLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
 Bool ParseUInt32(const String& text, UInt32& value, UInt32& consumed, SInt32 base)
 {
-    const Char* start = text.Begin();
-    Char* end = const_cast<Char*>(start);
-    errno = 0;
-    const unsigned long long converted = strtoull_l(start, &end, base, GetClassicLocale());
-    consumed = Consumed(start, end);
+    Bool rangeError = false;
+    const unsigned long long converted =
+        Convert(text, consumed, rangeError,
+                [base](const Char* start, Char** end) { return strtoull_l(start, end, base, GetClassicLocale()); });
     // strtoull has already negated a '-' text in 64 bits; undo that to check the magnitude against 32 bits,
     // then negate in 32 bits as a 32-bit strtoul does.
-    const Bool negative = consumed != 0 && HasMinusSign(start);
+    const Bool negative = consumed != 0 && HasMinusSign(text.Begin());
     const unsigned long long magnitude = negative ? 0ull - converted : converted;
-    const Bool rangeError = errno == ERANGE || magnitude > std::numeric_limits<UInt32>::max();
+    rangeError = rangeError || magnitude > std::numeric_limits<UInt32>::max();
     const UInt32 result = negative ? UInt32(0u - UInt32(magnitude)) : UInt32(magnitude);
     return Store(value, result, consumed, rangeError);
 }
 
 Bool ParseUInt64(const String& text, UInt64& value, UInt32& consumed, SInt32 base)
 {
-    const Char* start = text.Begin();
-    Char* end = const_cast<Char*>(start);
-    errno = 0;
-    const unsigned long long converted = strtoull_l(start, &end, base, GetClassicLocale());
-    const Bool rangeError = errno == ERANGE;
-    consumed = Consumed(start, end);
+    Bool rangeError = false;
+    const unsigned long long converted =
+        Convert(text, consumed, rangeError,
+                [base](const Char* start, Char** end) { return strtoull_l(start, end, base, GetClassicLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 

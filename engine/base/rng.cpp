@@ -97,4 +97,14 @@ UInt32 Rng::GetTimeSeed()
 {
     return static_cast<UInt32>(System::Time::GetNow().GetNanoSeconds());
 }
+
+void Rng::FillCongruential(std::span<UInt32> words, UInt32 seed)
+{
+    UInt32 x = seed;
+    for (UInt32& word : words)
+    {
+        x = NextCongruential(x);
+        word = x;
+    }
+}
 } // namespace Vesk::Util

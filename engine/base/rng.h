@@ -39,5 +39,7 @@ protected:
 
     // L(x) = 69069 x + 1 modulo 2^32, which also fills the state words of the table generators.
     static UInt32 NextCongruential(UInt32 x) { return x * 69069u + 1u; }
+    // The seeding of the table generators: word j becomes L^(j+1)(seed), so word 0 is 69069 seed + 1.
+    static void FillCongruential(std::span<UInt32> words, UInt32 seed);
 };
 } // namespace Vesk::Util

@@ -304,10 +304,15 @@ Bool ContainsDot(const String& text)
 
 SInt32 FindLastScopeSeparator(const String& text)
 {
+    return FindLastScopeSeparator(text.Begin(), text.GetLength());
+}
+
+SInt32 FindLastScopeSeparator(const Char* chars, SInt32 length)
+{
     SInt32 depth = 0;
-    for (SInt32 i = text.GetLength() - 1; i >= 1; --i)
+    for (SInt32 i = length - 1; i >= 1; --i)
     {
-        const Char c = text[i];
+        const Char c = chars[i];
         if (c == '>')
         {
             ++depth;
@@ -320,7 +325,7 @@ SInt32 FindLastScopeSeparator(const String& text)
             }
             --depth;
         }
-        else if (depth == 0 && c == ':' && text[i - 1] == ':')
+        else if (depth == 0 && c == ':' && chars[i - 1] == ':')
         {
             return i - 1;
         }

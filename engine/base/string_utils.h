@@ -51,8 +51,11 @@ String GetTextBeforeFirstDot(const String& text);
 String GetTextAfterFirstDot(const String& text);
 Bool ContainsDot(const String& text);
 
-// Position of the first ':' of the last "::" that is not inside template brackets, or -1.
+// Position of the first ':' of the last "::" that is not inside template brackets, or -1. The walk goes from the
+// end towards the start; a '<' that closes no '>' ends it with -1.
 SInt32 FindLastScopeSeparator(const String& text);
+// The same over characters that need not be a String (the error report cuts signatures in place).
+SInt32 FindLastScopeSeparator(const Char* chars, SInt32 length);
 
 Bool IsValidIdentifier(const String& text);
 Bool IsAlphaNumericString(const String& text);

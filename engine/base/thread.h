@@ -6,6 +6,7 @@
 // Join in its own destructor: the base destructor runs after those members are gone.
 #pragma once
 
+#include "engine/base/non_copyable.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 
@@ -14,12 +15,10 @@
 
 namespace Vesk::System
 {
-class Thread
+class Thread : public NonCopyable
 {
 public:
     explicit Thread(const String& name);
-    Thread(const Thread&) = delete;
-    Thread& operator=(const Thread&) = delete;
     // Clears the running flag and waits without limit for a thread that was started and not joined.
     virtual ~Thread();
 

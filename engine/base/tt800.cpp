@@ -21,12 +21,7 @@ TT800::TT800(UInt32 seed)
 void TT800::Seed(UInt32 seed)
 {
     mIndex = 0;
-    UInt32 x = seed;
-    for (UInt32& word : mWords)
-    {
-        x = NextCongruential(x);
-        word = x;
-    }
+    FillCongruential(mWords, seed);
 }
 
 UInt32 TT800::Rand()

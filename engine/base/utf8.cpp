@@ -145,7 +145,9 @@ Bool DecodeUTF8(const Char* input, UInt32& codePoint, UInt32& consumed)
     return true;
 }
 
-Bool UTF16ToUTF8Char(const UInt16* input, UInt32& consumed, Char* output, UInt32& count)
+namespace
+{
+template <typename Unit> Bool UnitsToUTF8Char(const Unit* input, UInt32& consumed, Char* output, UInt32& count)
 {
     UInt32 codePoint;
     if (!ReadUTF16(input, codePoint, consumed))
@@ -155,18 +157,18 @@ Bool UTF16ToUTF8Char(const UInt16* input, UInt32& consumed, Char* output, UInt32
     }
     return EncodeUTF8(codePoint, output, count);
 }
+} // namespace
+
+Bool UTF16ToUTF8Char(const UInt16* input, UInt32& consumed, Char* output, UInt32& count)
+{
+    return UnitsToUTF8Char(input, consumed, output, count);
+}
 
 Bool UTF16ToUTF8Char(const WideChar* input, UInt32& consumed, Char* output, UInt32& count)
 {
     // A 32-bit wide character already holds a code point; the surrogate pairing still applies to a pair that
     // was stored in two of them.
-    UInt32 codePoint;
-    if (!ReadUTF16(input, codePoint, consumed))
-    {
-        count = 0;
-        return false;
-    }
-    return EncodeUTF8(codePoint, output, count);
+    return UnitsToUTF8Char(input, consumed, output, count);
 }
 
 Bool UTF8ToUTF16Char(const Char* input, UInt32& consumed, UInt16* output, UInt32& count)

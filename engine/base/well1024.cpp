@@ -23,12 +23,7 @@ Well1024::Well1024(UInt32 seed)
 void Well1024::Seed(UInt32 seed)
 {
     mIndex = 0;
-    UInt32 x = seed;
-    for (UInt32& word : mWords)
-    {
-        x = NextCongruential(x);
-        word = x;
-    }
+    FillCongruential(mWords, seed);
 }
 
 UInt32 Well1024::Rand()

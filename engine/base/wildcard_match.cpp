@@ -1,5 +1,6 @@
 // Shell wildcard matching in the BSD fnmatch form. Texts are walked with explicit ends, so patterns and texts may
 // hold zero bytes without ending early.
+#include "engine/base/key_index.h"
 #include "engine/base/paths.h"
 
 namespace Vesk
@@ -36,6 +37,29 @@ enum class RangeResult
     NotARange, // the '[' is an ordinary character
 };
 
+// Completes one member of a bracket expression whose first byte c has been read: an escaped character is taken
+// literally, and an unescaped '/' makes the '[' an ordinary character. Match means the member was read.
+RangeResult FinishMember(Cursor& p, Char& c, Bool escape, Bool fold)
+{
+    if (c == '\\' && escape)
+    {
+        if (p.AtEnd())
+        {
+            return RangeResult::NoMatch;
+        }
+        c = *p.position++;
+    }
+    else if (c == '/')
+    {
+        return RangeResult::NotARange;
+    }
+    if (fold)
+    {
+        c = FoldCase(c);
+    }
+    return RangeResult::Match;
+}
+
 // pattern points behind the '['. On a match it is moved behind the closing ']'.
 RangeResult MatchRange(Cursor& pattern, Char test, UInt32 flags)
 {
@@ -66,41 +90,17 @@ RangeResult MatchRange(Cursor& pattern, Char test, UInt32 flags)
             break;
         }
         first = false;
-        if (c == '\\' && escape)
+        if (const RangeResult read = FinishMember(p, c, escape, fold); read != RangeResult::Match)
         {
-            if (p.AtEnd())
-            {
-                return RangeResult::NoMatch;
-            }
-            c = *p.position++;
-        }
-        else if (c == '/')
-        {
-            return RangeResult::NotARange;
-        }
-        if (fold)
-        {
-            c = FoldCase(c);
+            return read;
         }
         if (p.Peek() == '-' && p.position + 1 < p.end && p.position[1] != ']')
         {
             p.position += 1;
             Char high = *p.position++;
-            if (high == '\\' && escape)
+            if (const RangeResult read = FinishMember(p, high, escape, fold); read != RangeResult::Match)
             {
-                if (p.AtEnd())
-                {
-                    return RangeResult::NoMatch;
-                }
-                high = *p.position++;
-            }
-            else if (high == '/')
-            {
-                return RangeResult::NotARange;
-            }
-            if (fold)
-            {
-                high = FoldCase(high);
+                return read;
             }
             if (AsByte(c) <= AsByte(test) && AsByte(test) <= AsByte(high))
             {
@@ -120,7 +120,33 @@ RangeResult MatchRange(Cursor& pattern, Char test, UInt32 flags)
     return RangeResult::Match;
 }
 
-Bool Match(Cursor pattern, Cursor text, UInt32 flags, SInt32 depth)
+// The places from which the rest of the pattern is known not to match the rest of the text. Without them a
+// pattern with many stars tries every way of spreading the text over them, which grows exponentially with the
+// number of stars. The pattern is consumed the same way whatever the text, so a pattern position is always
+// reached with the same depth budget and flags, and a failure found there once holds for every later attempt.
+class FailedPlaces
+{
+public:
+    FailedPlaces(const Char* patternStart, const Char* textStart) : mPatternStart(patternStart), mTextStart(textStart)
+    {
+    }
+
+    Bool Contains(const Cursor& pattern, const Cursor& text) const { return mPlaces.Find(Key(pattern, text)) >= 0; }
+    void Add(const Cursor& pattern, const Cursor& text) { mPlaces.Add(Key(pattern, text)); }
+
+private:
+    UInt64 Key(const Cursor& pattern, const Cursor& text) const
+    {
+        return (static_cast<UInt64>(pattern.position - mPatternStart) << 32) |
+               static_cast<UInt64>(text.position - mTextStart);
+    }
+
+    const Char* mPatternStart;
+    const Char* mTextStart;
+    KeyIndex<UInt64> mPlaces;
+};
+
+Bool Match(Cursor pattern, Cursor text, UInt32 flags, SInt32 depth, FailedPlaces& failed)
 {
     if (depth <= 0)
     {
@@ -197,9 +223,13 @@ Bool Match(Cursor pattern, Cursor text, UInt32 flags, SInt32 depth)
             const UInt32 innerFlags = flags & ~static_cast<UInt32>(WILDCARD_LEADING_PERIOD);
             while (!text.AtEnd())
             {
-                if (Match(pattern, text, innerFlags, depth - 1))
+                if (!failed.Contains(pattern, text))
                 {
-                    return true;
+                    if (Match(pattern, text, innerFlags, depth - 1, failed))
+                    {
+                        return true;
+                    }
+                    failed.Add(pattern, text);
                 }
                 if (pathMode && text.Peek() == '/')
                 {
@@ -254,7 +284,8 @@ Bool MatchWildcard(const String& pattern, const String& text, UInt32 flags)
 {
     const Cursor patternCursor{pattern.Begin(), pattern.Begin() + pattern.GetLength()};
     const Cursor textCursor{text.Begin(), text.Begin() + text.GetLength()};
-    return Match(patternCursor, textCursor, flags, kDepthBudget);
+    FailedPlaces failed(patternCursor.position, textCursor.position);
+    return Match(patternCursor, textCursor, flags, kDepthBudget, failed);
 }
 
 Bool HasWildcards(const String& text, UInt32 flags)

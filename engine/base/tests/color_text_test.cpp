@@ -94,6 +94,8 @@ TEST(ColorText, MissingPostfixesWarnAndAssumeHexOrFloat)
     warnings = ParseCapturing("fff", color, format, ok);
     EXPECT_TRUE(ok);
     ExpectColor(color, 0, 15 / 255.0f, 1, 1, "fff");
+    EXPECT_NE(warnings.find(", line 203: Warning, type postfix missing in string 'fff'"), std::string::npos)
+        << warnings;
 
     warnings = ParseCapturing("1,0,0", color, format, ok);
     EXPECT_TRUE(ok);

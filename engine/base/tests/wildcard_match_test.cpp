@@ -139,6 +139,40 @@ TEST(WildcardMatch, StarRecursionHasADepthBudget)
     EXPECT_FALSE(MatchWildcard(String(pattern.c_str()), String(text.c_str()), 0));
 }
 
+// Many stars over a long run of one character leave the matcher a vast number of ways to spread the text over
+// them; every way fails when the last character is missing. Trying each again would take longer than any test may
+// run, so these answers also show that a place found not to match is never tried twice.
+TEST(WildcardMatch, ManyStarsOverARepeatedCharacterStayPolynomial)
+{
+    std::string pattern;
+    for (int i = 0; i < 20; ++i)
+    {
+        pattern += "*a";
+    }
+    const std::string run(200, 'a');
+    struct Case
+    {
+        std::string pattern;
+        std::string text;
+        UInt32 flags;
+        bool match;
+    };
+    const Case cases[] = {
+        {pattern + "*b", run, 0, false},
+        {pattern + "*b", run + "b", 0, true},
+        {pattern + "?b", run + "xb", 0, true},
+        {pattern + "*b", run, WILDCARD_CASE_FOLD | WILDCARD_PATH_NAME, false},
+        {"x/" + pattern + "*b", "x/" + run + "/b", WILDCARD_PATH_NAME, false},
+        {"x/" + pattern + "*b", "x/" + run + "/b", 0, true},
+        {pattern + "*[bc]", run + "c", 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(MatchWildcard(String(c.pattern.c_str()), String(c.text.c_str()), c.flags), c.match)
+            << c.pattern << " " << c.text;
+    }
+}
+
 TEST(WildcardMatch, HasWildcards)
 {
     struct Case
