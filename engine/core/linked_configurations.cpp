@@ -48,3 +48,11 @@ Bool LinkedConfigurations::Destroy(IPlatformConfiguration*& platformConfiguratio
     return true;
 }
 } // namespace Vesk::Util
+
+namespace Vesk
+{
+Bool DeletePlatformConfiguration(IPlatformConfiguration*& platformConfiguration)
+{
+    return Util::LinkedConfigurations::Destroy(platformConfiguration);
+}
+} // namespace Vesk

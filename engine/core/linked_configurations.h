@@ -18,3 +18,12 @@ public:
     static Bool Destroy(IPlatformConfiguration*& platformConfiguration);
 };
 } // namespace Vesk::Util
+
+namespace Vesk
+{
+// The free form of the platform configuration's destruction, for hosts that hold only the interface. It deletes the
+// linked engine and app configurations with it: they point at each other, so deleting one alone would leave the
+// other two dangling. True and a cleared pointer on success; false, changing nothing, for null or for an object
+// that LinkedConfigurations::Create did not make.
+Bool DeletePlatformConfiguration(IPlatformConfiguration*& platformConfiguration);
+} // namespace Vesk

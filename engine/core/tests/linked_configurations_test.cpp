@@ -41,6 +41,17 @@ TEST(LinkedConfigurationsTest, DestroyRefusesNull)
     EXPECT_FALSE(LinkedConfigurations::Destroy(none));
 }
 
+TEST(LinkedConfigurationsTest, FreeDeleteTakesAllThreeAndRefusesNull)
+{
+    IPlatformConfiguration* none = nullptr;
+    EXPECT_FALSE(DeletePlatformConfiguration(none));
+
+    IPlatformConfiguration* platform = LinkedConfigurations::Create();
+    ASSERT_NE(platform, nullptr);
+    EXPECT_TRUE(DeletePlatformConfiguration(platform));
+    EXPECT_EQ(platform, nullptr); // the linked two went with it: ASan reports a leak otherwise
+}
+
 TEST(PlatformConfigurationTest, FamilyQueriesMatchEveryMemberOfTheFamily)
 {
     PlatformConfiguration config;
