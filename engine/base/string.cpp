@@ -85,6 +85,12 @@ Char* String::AllocateBuffer(SInt32 capacity, UInt8& code)
     return reinterpret_cast<Char*>(block) + SharedHeaderSize;
 }
 
+SInt32 String::GrownCapacity(SInt32 length, SInt32 newLength)
+{
+    const SInt64 doubled = 2 * static_cast<SInt64>(length);
+    return static_cast<SInt32>(doubled > newLength && doubled <= 0x7FFFFFF0 ? doubled : newLength);
+}
+
 void String::ReleaseHeapBuffer()
 {
     if (IsInline())
@@ -181,10 +187,8 @@ Char* String::InsertChars(SInt32 index, SInt32 count, const Char* source)
         }
         return chars + index;
     }
-    const SInt64 doubled = 2 * static_cast<SInt64>(length);
-    const SInt32 newCapacity = static_cast<SInt32>(doubled > newLength && doubled <= 0x7FFFFFF0 ? doubled : newLength);
     UInt8 code;
-    Char* block = AllocateBuffer(newCapacity, code);
+    Char* block = AllocateBuffer(GrownCapacity(length, newLength), code);
     System::MemCopy(block, chars, static_cast<UInt64>(index));
     if (source != nullptr && count > 0)
     {
@@ -452,6 +456,21 @@ SInt32 String::Compare(const String& other) const
     const auto* mine = reinterpret_cast<const UInt8*>(Begin());
     const auto* theirs = reinterpret_cast<const UInt8*>(other.Begin());
     const SInt32 common = length < otherLength ? length : otherLength;
+#if defined(__x86_64__)
+    if (IsInline() && other.IsInline())
+    {
+        // Both texts are 16 readable bytes: one compare finds the first difference within the common length.
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mBytes));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other.mBytes));
+        const UInt32 differ = ~static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & ((1u << common) - 1u);
+        if (differ != 0)
+        {
+            const SInt32 first = __builtin_ctz(differ);
+            return static_cast<SInt32>(mine[first]) - static_cast<SInt32>(theirs[first]);
+        }
+        return length - otherLength;
+    }
+#endif
     const SInt32 at = mine == theirs ? common : FirstDifference(mine, theirs, common);
     if (at < common)
     {
@@ -744,15 +763,66 @@ SInt32 String::ReverseFind(const Char* pattern, SInt32 patternLength, SInt32 sta
 
 // ---- editing ----
 
-void String::AppendGrow(const Char* chars, SInt32 length)
+// Lends the 16 bytes of a String to a String of the slow path, which may change them; whatever it holds at the
+// end belongs to the caller again, also when an allocation throws (then the caller keeps its text unchanged).
+class String::Adopted
 {
-    InsertChars(GetLength(), length, chars);
+public:
+    explicit Adopted(Words words) { mText.SetWords(words); }
+    ~Adopted() { System::MemSet(mText.mBytes, 0, sizeof(mText.mBytes)); }
+    Adopted(const Adopted&) = delete;
+    Adopted& operator=(const Adopted&) = delete;
+
+    String& Text() { return mText; }
+    Words GetWords() const { return mText.GetWords(); }
+
+private:
+    String mText;
+};
+
+void String::Release(Words text)
+{
+    Adopted adopted(text);
+    adopted.Text().ReleaseHeapBuffer();
 }
 
-String& String::AppendSlow(Char character)
+String::Words String::AppendGrown(Words text, const Char* chars, SInt32 length)
 {
-    AppendCharGrow(character);
-    return *this;
+    // The append found no room in place, so inserting at the end would move the text to a new block: this is
+    // that move, without the insertion's checks and tail.
+    Adopted adopted(text);
+    String& target = adopted.Text();
+    const SInt32 own = target.GetLength();
+    const SInt64 wanted = static_cast<SInt64>(own) + length;
+    if (wanted > 0x7FFFFFF0)
+    {
+        return text;
+    }
+    const SInt32 newLength = static_cast<SInt32>(wanted);
+    UInt8 code;
+    Char* block = AllocateBuffer(GrownCapacity(own, newLength), code);
+    if (target.IsInline())
+    {
+        // Every new block has room for all 16 bytes; whatever follows the text is overwritten below.
+        System::MemCopy(block, target.mBytes, sizeof(target.mBytes));
+    }
+    else
+    {
+        System::MemCopy(block, target.GetHeapChars(), static_cast<UInt64>(own));
+    }
+    System::MemCopy(block + own, chars, static_cast<UInt64>(length));
+    block[newLength] = 0;
+    // The old block goes only after the copy: the source may lie inside it.
+    target.ReleaseHeapBuffer();
+    target.SetHeap(block, newLength, code);
+    return adopted.GetWords();
+}
+
+String::Words String::AppendCharGrown(Words text, Char character)
+{
+    Adopted adopted(text);
+    adopted.Text().AppendCharGrow(character);
+    return adopted.GetWords();
 }
 
 String& String::AppendFill(Char character, UInt32 count)

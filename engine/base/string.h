@@ -44,7 +44,7 @@ public:
     {
         if (!IsInline())
         {
-            ReleaseHeapBuffer();
+            Release(GetWords());
         }
     }
 
@@ -129,16 +129,17 @@ public:
             // Appending in place never overwrites the source, even when it is part of this text: the new bytes go
             // behind the current end.
             Char* target = GetHeapChars();
-            const SInt32 own = GetHeapLength();
-            if (length < GetHeapCapacity(target) - own && IsSoleHolder(target))
+            const UInt32 own = GetHeapUnsignedLength();
+            if (length < GetHeapCapacity(target) - static_cast<SInt32>(own) && IsSoleHolder(target))
             {
+                const UInt32 newLength = own + static_cast<UInt32>(length);
                 System::MemCopy(target + own, chars, static_cast<UInt64>(length));
-                target[own + length] = 0;
-                SetHeapLength(own + length);
+                target[newLength] = 0;
+                SetHeapUnsignedLength(newLength);
                 return *this;
             }
         }
-        AppendGrow(chars, length);
+        SetWords(AppendGrown(GetWords(), chars, length));
         return *this;
     }
     String& Append(const String& other) { return Append(other.Begin(), other.GetLength()); }
@@ -155,16 +156,17 @@ public:
         {
             // A block is filled to its last character by single-character appends.
             Char* chars = GetHeapChars();
-            const SInt32 own = GetHeapLength();
-            if (own < GetHeapCapacity(chars) && IsSoleHolder(chars))
+            const UInt32 own = GetHeapUnsignedLength();
+            if (static_cast<SInt32>(own) < GetHeapCapacity(chars) && IsSoleHolder(chars))
             {
                 chars[own] = character;
                 chars[own + 1] = 0;
-                SetHeapLength(own + 1);
+                SetHeapUnsignedLength(own + 1);
                 return *this;
             }
         }
-        return AppendSlow(character);
+        SetWords(AppendCharGrown(GetWords(), character));
+        return *this;
     }
     String& AppendFill(Char character, UInt32 count);
     String operator+(const String& other) const;
@@ -236,18 +238,23 @@ private:
         return length;
     }
     void SetHeapLength(SInt32 length) { System::MemCopy(mBytes + 8, &length, sizeof(length)); }
+    // The length as a plain 32-bit value: the appends' chain from one call to the next runs through this field, and
+    // a load of the same width as the store before it is forwarded fastest.
+    UInt32 GetHeapUnsignedLength() const
+    {
+        UInt32 length;
+        System::MemCopy(&length, mBytes + 8, sizeof(length));
+        return length;
+    }
+    void SetHeapUnsignedLength(UInt32 length) { System::MemCopy(mBytes + 8, &length, sizeof(length)); }
     // The capacity of the block that `chars` (this String's heap characters) lies in.
     SInt32 GetHeapCapacity(const Char* chars) const
     {
-        const UInt8 code = GetCode();
-        if (code < 32)
+        if (GetCode() < 32)
         {
             return PrivateCapacity;
         }
-        if (code < 255)
-        {
-            return code;
-        }
+        // Every shared block keeps its capacity in the header, whatever its code says.
         SInt32 capacity;
         System::MemCopy(&capacity, chars - SharedHeaderSize + 4, sizeof(capacity));
         return capacity;
@@ -286,6 +293,8 @@ private:
 
     // The capacity code and first character of a new block: a private 32-byte block below 32, else a shared one.
     static Char* AllocateBuffer(SInt32 capacity, UInt8& code);
+    // The capacity of the block that a text of this length moves to when it grows to newLength: at least double.
+    static SInt32 GrownCapacity(SInt32 length, SInt32 newLength);
     void InitChars(const Char* chars, SInt32 length);
     Char* InsertChars(SInt32 index, SInt32 count, const Char* source);
     Bool IsShared() const;
@@ -293,8 +302,26 @@ private:
     void ReleaseHeapBuffer();
     void CopyHeapBuffer(const String& other);
     void AppendCharGrow(Char character);
-    String& AppendSlow(Char character);
-    void AppendGrow(const Char* chars, SInt32 length);
+
+    // The slow paths under the inline members take and give the 16 bytes by value rather than the String's
+    // address, so that a String in a caller's loop is not tied to memory by them and its fields can stay in
+    // registers between appends.
+    struct Words
+    {
+        UInt64 low;
+        UInt64 high;
+    };
+    Words GetWords() const
+    {
+        Words words;
+        System::MemCopy(&words, mBytes, sizeof(words));
+        return words;
+    }
+    void SetWords(Words words) { System::MemCopy(mBytes, &words, sizeof(words)); }
+    class Adopted;
+    static void Release(Words text);
+    static Words AppendGrown(Words text, const Char* chars, SInt32 length);
+    static Words AppendCharGrown(Words text, Char character);
     String Slice(SInt32 start, SInt32 count) const;
     template <typename Unit> Bool FromUnits(const Unit* units, SInt32 count);
     template <typename Unit> Bool ToUnits(Array<Unit>& units) const;

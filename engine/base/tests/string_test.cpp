@@ -327,8 +327,8 @@ TEST(String, CompareAndEqualityFindTheFirstDifferenceAtAnyPosition)
                 changed[static_cast<size_t>(at)] = replacement;
                 const String other(changed.c_str());
                 const auto difference = std::mismatch(base.begin(), base.end(), changed.begin());
-                const int expected = static_cast<unsigned char>(*difference.first) -
-                                     static_cast<unsigned char>(*difference.second);
+                const int expected =
+                    static_cast<unsigned char>(*difference.first) - static_cast<unsigned char>(*difference.second);
                 EXPECT_EQ(text.Compare(other), expected) << length << " at " << at;
                 EXPECT_EQ(other.Compare(text), -expected) << length << " at " << at;
                 EXPECT_FALSE(text == other) << length << " at " << at;
