@@ -423,7 +423,7 @@ TEST(String, FindInInlineTextsAgreesWithStdString)
         const SInt32 length = static_cast<SInt32>(reference.size());
         for (SInt32 patternLength = 1; patternLength <= 15; ++patternLength)
         {
-            // A piece of the text itself, so that long patterns match too, or random bytes, or a zero byte.
+            // A slice of the text itself, so that long patterns match too, or random bytes, or a zero byte.
             std::string pattern(static_cast<size_t>(patternLength), 'a');
             if (patternLength <= length && random() % 2 == 0)
             {
