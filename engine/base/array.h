@@ -380,7 +380,17 @@ private:
             ArrayPrivate::CountOverflow();
         }
         const SInt32 capacity = ArrayPrivate::GrownCapacity(mCapacity);
-        if constexpr (IsBitwiseRelocatable<T>::value)
+        if constexpr (std::is_trivially_copyable_v<T>)
+        {
+            // Read before the block moves, since the item may be one of the elements. The move itself is out of
+            // line and does not see the array, so the array's fields can stay in registers around it.
+            const T value(item);
+            mItems = MoveToBlock(mItems, capacity);
+            mCapacity = capacity;
+            new (mItems + mCount) T(value);
+            return mItems[mCount++];
+        }
+        else if constexpr (IsBitwiseRelocatable<T>::value)
         {
             const T* address = &item;
             if (address >= mItems && address < mItems + mCount)
@@ -407,12 +417,18 @@ private:
         }
     }
 
+    // The block of n elements that the elements of `items` moved into; the old block is released.
+    static T* MoveToBlock(T* items, SInt32 n)
+    {
+        return static_cast<T*>(ArrayPrivate::ReallocateBlock(static_cast<void*>(items), n, sizeof(T)));
+    }
+
     // Moves the elements in use into a block of n elements and releases the old block.
     void ChangeBlock(SInt32 n)
     {
         if constexpr (IsBitwiseRelocatable<T>::value)
         {
-            mItems = static_cast<T*>(ArrayPrivate::ReallocateBlock(static_cast<void*>(mItems), n, sizeof(T)));
+            mItems = MoveToBlock(mItems, n);
         }
         else
         {

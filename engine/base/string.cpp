@@ -5,12 +5,15 @@
 
 #include <new>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace Vesk
 {
 namespace
 {
 constexpr UInt32 HashSeed = 1234567890u;
-constexpr SInt32 SharedHeaderSize = 8;
 
 Bool IsBlank(UInt8 byte)
 {
@@ -25,37 +28,9 @@ UInt32 HashBytes(UInt32 hash, const UInt8* bytes, SInt32 count)
     }
     return hash;
 }
-
-SInt32 ReadSInt32(const UInt8* at)
-{
-    SInt32 value;
-    System::MemCopy(&value, at, sizeof(value));
-    return value;
-}
 } // namespace
 
 // ---- layout access ----
-
-Char* String::GetChars()
-{
-    if (IsInline())
-    {
-        return reinterpret_cast<Char*>(mBytes);
-    }
-    Char* chars;
-    System::MemCopy(&chars, mBytes, sizeof(chars));
-    return chars;
-}
-
-const Char* String::Begin() const
-{
-    return const_cast<String*>(this)->GetChars();
-}
-
-SInt32 String::GetLength() const
-{
-    return IsInline() ? mBytes[15] : ReadSInt32(mBytes + 8);
-}
 
 SInt32* String::GetShareCount() const
 {
@@ -108,6 +83,12 @@ Char* String::AllocateBuffer(SInt32 capacity, UInt8& code)
     block[1] = capacity;
     code = capacity < 255 ? static_cast<UInt8>(capacity) : 255;
     return reinterpret_cast<Char*>(block) + SharedHeaderSize;
+}
+
+SInt32 String::GrownCapacity(SInt32 length, SInt32 newLength)
+{
+    const SInt64 doubled = 2 * static_cast<SInt64>(length);
+    return static_cast<SInt32>(doubled > newLength && doubled <= 0x7FFFFFF0 ? doubled : newLength);
 }
 
 void String::ReleaseHeapBuffer()
@@ -206,10 +187,8 @@ Char* String::InsertChars(SInt32 index, SInt32 count, const Char* source)
         }
         return chars + index;
     }
-    const SInt64 doubled = 2 * static_cast<SInt64>(length);
-    const SInt32 newCapacity = static_cast<SInt32>(doubled > newLength && doubled <= 0x7FFFFFF0 ? doubled : newLength);
     UInt8 code;
-    Char* block = AllocateBuffer(newCapacity, code);
+    Char* block = AllocateBuffer(GrownCapacity(length, newLength), code);
     System::MemCopy(block, chars, static_cast<UInt64>(index));
     if (source != nullptr && count > 0)
     {
@@ -263,11 +242,6 @@ void String::AppendCharGrow(Char character)
 
 // ---- construction ----
 
-String::String()
-{
-    System::MemSet(mBytes, 0, sizeof(mBytes));
-}
-
 String::String(const Char* chars, SInt32 length)
 {
     if (chars == nullptr || length < 0)
@@ -283,27 +257,10 @@ String::String(const Char* chars, SInt32 length)
 
 String::String(const Char* text) : String(text, text == nullptr ? 0 : static_cast<SInt32>(System::StrLength(text))) {}
 
-String::String(const String& other)
-{
-    if (other.IsInline())
-    {
-        System::MemCopy(mBytes, other.mBytes, sizeof(mBytes));
-    }
-    else
-    {
-        CopyHeapBuffer(other);
-    }
-}
-
 String::String(String&& other) noexcept
 {
     System::MemCopy(mBytes, other.mBytes, sizeof(mBytes));
     System::MemSet(other.mBytes, 0, sizeof(other.mBytes));
-}
-
-String::~String()
-{
-    ReleaseHeapBuffer();
 }
 
 String& String::operator=(const String& other)
@@ -372,16 +329,125 @@ Char String::operator[](SInt32 position) const
     return Begin()[position];
 }
 
-Bool String::IsEqual(const String& other) const
+namespace
 {
-    if (IsInline() && other.IsInline())
+// The index of the first byte in which the two ranges differ, or count when they are equal. The library compare
+// gives only a sign, so the ranges are scanned here with vector compares where the processor has them; a step
+// that finds a difference knows its position from the compare mask.
+SInt32 FirstDifferenceScalar(const UInt8* first, const UInt8* second, SInt32 position, SInt32 count)
+{
+    for (; position + 8 <= count; position += 8)
     {
-        return System::MemCompare(mBytes, other.mBytes, sizeof(mBytes)) == 0;
+        UInt64 a;
+        UInt64 b;
+        System::MemCopy(&a, first + position, 8);
+        System::MemCopy(&b, second + position, 8);
+        if (a != b)
+        {
+            // The low byte of a little-endian word comes first.
+            return position + __builtin_ctzll(a ^ b) / 8;
+        }
     }
-    const SInt32 length = GetLength();
-    return length == other.GetLength() &&
-           (Begin() == other.Begin() || System::MemCompare(Begin(), other.Begin(), static_cast<UInt64>(length)) == 0);
+    for (; position < count; ++position)
+    {
+        if (first[position] != second[position])
+        {
+            return position;
+        }
+    }
+    return count;
 }
+
+#if defined(__x86_64__)
+// 16-byte steps; a last step that would pass the end is moved back to end there, overlapping bytes already found
+// equal, so its first difference is still the first overall.
+SInt32 FirstDifferenceSse2(const UInt8* first, const UInt8* second, SInt32 count)
+{
+    const auto equalMask = [&](SInt32 at)
+    {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + at));
+        return static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) ^ 0xFFFFu;
+    };
+    SInt32 position = 0;
+    for (; position + 16 <= count; position += 16)
+    {
+        if (const UInt32 differ = equalMask(position))
+        {
+            return position + __builtin_ctz(differ);
+        }
+    }
+    if (position < count)
+    {
+        const UInt32 differ = equalMask(count - 16);
+        return differ == 0 ? count : count - 16 + __builtin_ctz(differ);
+    }
+    return count;
+}
+
+// 128 bytes per step in four 32-byte compares whose masks are combined; the differing step is then read mask by
+// mask. Texts under 32 bytes take the 16-byte or word steps.
+__attribute__((target("avx2"))) inline __m256i Equal32(const UInt8* first, const UInt8* second)
+{
+    return _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(first)),
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second)));
+}
+
+// The bits of the bytes that differ.
+__attribute__((target("avx2"))) inline UInt32 Differ32(const UInt8* first, const UInt8* second)
+{
+    return ~static_cast<UInt32>(_mm256_movemask_epi8(Equal32(first, second)));
+}
+
+__attribute__((target("avx2"))) SInt32 FirstDifferenceAvx2(const UInt8* first, const UInt8* second, SInt32 count)
+{
+    SInt32 position = 0;
+    for (; position + 128 <= count; position += 128)
+    {
+        const UInt8* a = first + position;
+        const UInt8* b = second + position;
+        const __m256i equal = _mm256_and_si256(_mm256_and_si256(Equal32(a, b), Equal32(a + 32, b + 32)),
+                                               _mm256_and_si256(Equal32(a + 64, b + 64), Equal32(a + 96, b + 96)));
+        if (static_cast<UInt32>(_mm256_movemask_epi8(equal)) != 0xFFFFFFFFu)
+        {
+            break;
+        }
+    }
+    for (; position + 32 <= count; position += 32)
+    {
+        if (const UInt32 differ = Differ32(first + position, second + position))
+        {
+            return position + __builtin_ctz(differ);
+        }
+    }
+    if (position < count && count >= 32)
+    {
+        const UInt32 differ = Differ32(first + count - 32, second + count - 32);
+        return differ == 0 ? count : count - 32 + __builtin_ctz(differ);
+    }
+    const SInt32 rest = FirstDifferenceSse2(first + position, second + position, count - position);
+    return position + rest;
+}
+
+Bool HasAvx2()
+{
+    static const Bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+SInt32 FirstDifference(const UInt8* first, const UInt8* second, SInt32 count)
+{
+#if defined(__x86_64__)
+    if (count >= 16)
+    {
+        return count >= 64 && HasAvx2() ? FirstDifferenceAvx2(first, second, count)
+                                        : FirstDifferenceSse2(first, second, count);
+    }
+#endif
+    return FirstDifferenceScalar(first, second, 0, count);
+}
+} // namespace
 
 SInt32 String::Compare(const String& other) const
 {
@@ -390,32 +456,25 @@ SInt32 String::Compare(const String& other) const
     const auto* mine = reinterpret_cast<const UInt8*>(Begin());
     const auto* theirs = reinterpret_cast<const UInt8*>(other.Begin());
     const SInt32 common = length < otherLength ? length : otherLength;
-    // Whole blocks are skipped with the library compare, then words are compared and the first differing byte
-    // found in the differing word (the low byte of a little-endian word comes first).
-    constexpr SInt32 Block = 64;
-    SInt32 position = 0;
-    while (position + Block <= common && System::MemCompare(mine + position, theirs + position, Block) == 0)
+#if defined(__x86_64__)
+    if (IsInline() && other.IsInline())
     {
-        position += Block;
-    }
-    for (; position + 8 <= common; position += 8)
-    {
-        UInt64 a;
-        UInt64 b;
-        System::MemCopy(&a, mine + position, 8);
-        System::MemCopy(&b, theirs + position, 8);
-        if (a != b)
+        // Both texts are 16 readable bytes: one compare finds the first difference within the common length.
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mBytes));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other.mBytes));
+        const UInt32 differ = ~static_cast<UInt32>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & ((1u << common) - 1u);
+        if (differ != 0)
         {
-            position += __builtin_ctzll(a ^ b) / 8;
-            return static_cast<SInt32>(mine[position]) - static_cast<SInt32>(theirs[position]);
+            const SInt32 first = __builtin_ctz(differ);
+            return static_cast<SInt32>(mine[first]) - static_cast<SInt32>(theirs[first]);
         }
+        return length - otherLength;
     }
-    for (; position < common; ++position)
+#endif
+    const SInt32 at = mine == theirs ? common : FirstDifference(mine, theirs, common);
+    if (at < common)
     {
-        if (mine[position] != theirs[position])
-        {
-            return static_cast<SInt32>(mine[position]) - static_cast<SInt32>(theirs[position]);
-        }
+        return static_cast<SInt32>(mine[at]) - static_cast<SInt32>(theirs[at]);
     }
     return length - otherLength;
 }
@@ -500,6 +559,44 @@ SInt32 String::FindChar(Char character, SInt32 start) const
     return found == nullptr ? -1 : static_cast<SInt32>(static_cast<const Char*>(found) - chars);
 }
 
+namespace
+{
+// The first match of a pattern of at least two bytes at or after start; the pattern fits behind start.
+[[gnu::noinline]] SInt32 FindInChars(const Char* chars, SInt32 length, const Char* pattern, SInt32 patternLength,
+                                     SInt32 start)
+{
+    const SInt32 last = length - patternLength;
+    const Char first = pattern[0];
+    for (SInt32 at = start; at <= last; ++at)
+    {
+        const void* found = __builtin_memchr(chars + at, first, static_cast<UInt64>(last - at + 1));
+        if (found == nullptr)
+        {
+            return -1;
+        }
+        at = static_cast<SInt32>(static_cast<const Char*>(found) - chars);
+        // Patterns are mostly short: a byte loop beats a library call on them.
+        SInt32 i = 1;
+        if (patternLength <= 16)
+        {
+            while (i < patternLength && chars[at + i] == pattern[i])
+            {
+                ++i;
+            }
+        }
+        else if (System::MemCompare(chars + at + 1, pattern + 1, static_cast<UInt64>(patternLength - 1)) == 0)
+        {
+            i = patternLength;
+        }
+        if (i == patternLength)
+        {
+            return at;
+        }
+    }
+    return -1;
+}
+} // namespace
+
 SInt32 String::Find(const Char* pattern, SInt32 patternLength, SInt32 start) const
 {
     const SInt32 length = GetLength();
@@ -511,29 +608,30 @@ SInt32 String::Find(const Char* pattern, SInt32 patternLength, SInt32 start) con
     {
         return start;
     }
+    if (patternLength > length - start)
+    {
+        return -1;
+    }
+#if defined(__x86_64__)
+    if (IsInline())
+    {
+        // All 16 bytes of an inline text may be read: one compare per pattern byte marks where that byte stands,
+        // and a match is where every pattern byte stands at its offset.
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mBytes));
+        UInt32 candidates = ((2u << (length - patternLength)) - 1u) & ~((1u << start) - 1u);
+        for (SInt32 i = 0; i < patternLength; ++i)
+        {
+            const __m128i equal = _mm_cmpeq_epi8(text, _mm_set1_epi8(pattern[i]));
+            candidates &= static_cast<UInt32>(_mm_movemask_epi8(equal)) >> i;
+        }
+        return candidates == 0 ? -1 : __builtin_ctz(candidates);
+    }
+#endif
     if (patternLength == 1)
     {
         return FindChar(pattern[0], start);
     }
-    const Char* chars = Begin();
-    const Char first = pattern[0];
-    const SInt32 last = length - patternLength;
-    SInt32 position = start;
-    while (position <= last)
-    {
-        const void* found = __builtin_memchr(chars + position, first, static_cast<UInt64>(last - position + 1));
-        if (found == nullptr)
-        {
-            return -1;
-        }
-        position = static_cast<SInt32>(static_cast<const Char*>(found) - chars);
-        if (System::MemCompare(chars + position + 1, pattern + 1, static_cast<UInt64>(patternLength - 1)) == 0)
-        {
-            return position;
-        }
-        ++position;
-    }
-    return -1;
+    return FindInChars(Begin(), length, pattern, patternLength, start);
 }
 
 SInt32 String::Find(const String& pattern, SInt32 start) const
@@ -665,38 +763,66 @@ SInt32 String::ReverseFind(const Char* pattern, SInt32 patternLength, SInt32 sta
 
 // ---- editing ----
 
-String& String::Append(const Char* chars, SInt32 length)
+// Lends the 16 bytes of a String to a String of the slow path, which may change them; whatever it holds at the
+// end belongs to the caller again, also when an allocation throws (then the caller keeps its text unchanged).
+class String::Adopted
 {
-    if (length <= 0)
-    {
-        return *this;
-    }
-    const SInt32 own = GetLength();
-    const SInt64 newLength = static_cast<SInt64>(own) + length;
-    const SInt32 capacity = IsInline() ? InlineCapacity : GetCapacity();
-    if (newLength < capacity && !IsShared())
-    {
-        // Appending in place never overwrites the source, even when it is part of this text: the new bytes go
-        // behind the current end.
-        Char* target = GetChars();
-        System::MemCopy(target + own, chars, static_cast<UInt64>(length));
-        target[newLength] = 0;
-        SetLength(static_cast<SInt32>(newLength));
-        return *this;
-    }
-    InsertChars(own, length, chars);
-    return *this;
+public:
+    explicit Adopted(Words words) { mText.SetWords(words); }
+    ~Adopted() { System::MemSet(mText.mBytes, 0, sizeof(mText.mBytes)); }
+    Adopted(const Adopted&) = delete;
+    Adopted& operator=(const Adopted&) = delete;
+
+    String& Text() { return mText; }
+    Words GetWords() const { return mText.GetWords(); }
+
+private:
+    String mText;
+};
+
+void String::Release(Words text)
+{
+    Adopted adopted(text);
+    adopted.Text().ReleaseHeapBuffer();
 }
 
-String& String::Append(const String& other)
+String::Words String::AppendGrown(Words text, const Char* chars, SInt32 length)
 {
-    return Append(other.Begin(), other.GetLength());
+    // The append found no room in place, so inserting at the end would move the text to a new block: this is
+    // that move, without the insertion's checks and tail.
+    Adopted adopted(text);
+    String& target = adopted.Text();
+    const SInt32 own = target.GetLength();
+    const SInt64 wanted = static_cast<SInt64>(own) + length;
+    if (wanted > 0x7FFFFFF0)
+    {
+        return text;
+    }
+    const SInt32 newLength = static_cast<SInt32>(wanted);
+    UInt8 code;
+    Char* block = AllocateBuffer(GrownCapacity(own, newLength), code);
+    if (target.IsInline())
+    {
+        // Every new block has room for all 16 bytes; whatever follows the text is overwritten below.
+        System::MemCopy(block, target.mBytes, sizeof(target.mBytes));
+    }
+    else
+    {
+        System::MemCopy(block, target.GetHeapChars(), static_cast<UInt64>(own));
+    }
+    System::MemCopy(block + own, chars, static_cast<UInt64>(length));
+    block[newLength] = 0;
+    // The old block goes only after the copy: the source may lie inside it.
+    target.ReleaseHeapBuffer();
+    target.SetHeap(block, newLength, code);
+    return adopted.GetWords();
 }
 
-String& String::AppendSlow(Char character)
+String::Words String::AppendCharGrown(Words text, Char character)
 {
-    AppendCharGrow(character);
-    return *this;
+    Adopted adopted(text);
+    adopted.Text().AppendCharGrow(character);
+    return adopted.GetWords();
 }
 
 String& String::AppendFill(Char character, UInt32 count)

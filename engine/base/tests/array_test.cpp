@@ -1,4 +1,5 @@
 #include "engine/base/array.h"
+#include "engine/base/string.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,25 @@ TEST_F(ArrayTest, AddOfOwnElementSurvivesGrowth)
     for (const Tracked& t : array)
     {
         EXPECT_EQ(*t.value, 41);
+    }
+}
+
+TEST_F(ArrayTest, AddOfOwnPlainOrStringElementSurvivesGrowth)
+{
+    Array<Vesk::UInt32> numbers;
+    numbers.Add(1);
+    Array<Vesk::String> texts;
+    texts.Add(Vesk::String("a text long enough for a block of its own"));
+    for (int i = 0; i < 40; ++i)
+    {
+        // Each added value is the last element, which lives in the block that growth moves whenever it is full.
+        numbers.Add(numbers[numbers.GetCount() - 1] + 1);
+        texts.Add(texts[texts.GetCount() - 1]);
+    }
+    for (int i = 0; i < numbers.GetCount(); ++i)
+    {
+        EXPECT_EQ(numbers[i], static_cast<Vesk::UInt32>(i + 1));
+        EXPECT_TRUE(texts[i] == texts[0]);
     }
 }
 

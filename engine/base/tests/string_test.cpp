@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <random>
@@ -183,6 +184,53 @@ TEST(String, GrowthFillsBlocksAsTheAppendKindDecides)
     EXPECT_LE(moves, 20);
 }
 
+TEST(String, AppendsInPlaceOnlyIntoRoomOfABlockOfTheirOwn)
+{
+    String text = Repeat('a', 200);
+    text.Append(std::string(100, 'b').c_str(), 100);
+    ASSERT_EQ(Layout(text).Tag(), 255);
+    ASSERT_EQ(text.GetCapacity(), 400);
+    const char* block = text.Begin();
+    text.Append(std::string(98, 'c').c_str(), 98);
+    text += 'd';
+    text += 'e'; // single characters fill the block to its last character
+    EXPECT_EQ(text.Begin(), block);
+    EXPECT_EQ(Std(text), std::string(200, 'a') + std::string(100, 'b') + std::string(98, 'c') + "de");
+    text += 'f';
+    EXPECT_NE(text.Begin(), block);
+    EXPECT_EQ(text.GetCapacity(), 800);
+
+    // A multi-byte append moves on when the new length would equal the capacity.
+    String multi = Repeat('m', 200);
+    multi.Append(std::string(199, 'n').c_str(), 199);
+    ASSERT_EQ(multi.GetCapacity(), 400);
+    const char* multiBlock = multi.Begin();
+    multi.Append("o", 1);
+    EXPECT_NE(multi.Begin(), multiBlock);
+    EXPECT_EQ(multi.GetCapacity(), 798);
+
+    // With room left but a second holder, both kinds of append detach and leave the other holder alone.
+    for (const bool single : {true, false})
+    {
+        String shared = Repeat('s', 100);
+        shared.Append("tt", 2);
+        ASSERT_EQ(shared.GetCapacity(), 200);
+        const String holder = shared;
+        if (single)
+        {
+            shared += 'u';
+        }
+        else
+        {
+            shared.Append("uu", 2);
+        }
+        EXPECT_NE(shared.Begin(), holder.Begin());
+        EXPECT_EQ(ShareCount(holder), 1);
+        EXPECT_EQ(Std(holder), std::string(100, 's') + "tt");
+        EXPECT_EQ(Std(shared), std::string(100, 's') + (single ? "ttu" : "ttuu"));
+    }
+}
+
 TEST(String, AppendFillAndConcatenation)
 {
     String text("ab");
@@ -259,6 +307,43 @@ TEST(String, HashIsDefinedOverTheInlineForm)
     EXPECT_EQ(String::GetHashValue(longText.c_str(), static_cast<SInt32>(longText.size())), expected);
 }
 
+// Compare and equality against std::mismatch, with one differing byte at every position of texts whose lengths
+// straddle the word, vector and block steps, inline and in separate blocks.
+TEST(String, CompareAndEqualityFindTheFirstDifferenceAtAnyPosition)
+{
+    for (const int length : {0, 1, 3, 7, 8, 9, 13, 14, 15, 16, 17, 24, 31, 32, 33, 63, 64, 65, 127, 128, 129, 300})
+    {
+        std::string base(static_cast<size_t>(length), 'k');
+        for (int i = 0; i < length; ++i)
+        {
+            base[static_cast<size_t>(i)] = static_cast<char>('a' + (i * 7) % 26);
+        }
+        const String text(base.c_str());
+        for (int at = 0; at < length; ++at)
+        {
+            for (const char replacement : {'\x01', '\xF0'})
+            {
+                std::string changed = base;
+                changed[static_cast<size_t>(at)] = replacement;
+                const String other(changed.c_str());
+                const auto difference = std::mismatch(base.begin(), base.end(), changed.begin());
+                const int expected =
+                    static_cast<unsigned char>(*difference.first) - static_cast<unsigned char>(*difference.second);
+                EXPECT_EQ(text.Compare(other), expected) << length << " at " << at;
+                EXPECT_EQ(other.Compare(text), -expected) << length << " at " << at;
+                EXPECT_FALSE(text == other) << length << " at " << at;
+            }
+        }
+        const String copy(base.c_str()); // equal bytes in a separate block
+        EXPECT_TRUE(text == copy) << length;
+        EXPECT_EQ(text.Compare(copy), 0) << length;
+        EXPECT_EQ(text.Compare(text), 0) << length;
+        const String longer((base + "x").c_str());
+        EXPECT_EQ(text.Compare(longer), -1) << length;
+        EXPECT_FALSE(text == longer) << length;
+    }
+}
+
 TEST(String, StartsAndEndsWith)
 {
     const String text("prefix-body-suffix");
@@ -316,6 +401,46 @@ TEST(String, SearchesAgreeWithStdString)
                                             ? found(reference.rfind(pattern, at + 1 - pattern.size()))
                                             : -1;
                 EXPECT_EQ(text.ReverseFind(pattern.c_str(), patternLength, start), expected);
+            }
+        }
+    }
+}
+
+// Inline texts are searched by their whole 16 bytes; patterns of every length that fits, at every start.
+TEST(String, FindInInlineTextsAgreesWithStdString)
+{
+    std::mt19937 random(11);
+    const auto found = [](size_t position)
+    { return position == std::string::npos ? -1 : static_cast<SInt32>(position); };
+    for (int round = 0; round < 300; ++round)
+    {
+        std::string reference(random() % 15, ' ');
+        for (char& c : reference)
+        {
+            c = "ab"[random() % 2];
+        }
+        const String text(reference.c_str());
+        const SInt32 length = static_cast<SInt32>(reference.size());
+        for (SInt32 patternLength = 1; patternLength <= 15; ++patternLength)
+        {
+            // A slice of the text itself, so that long patterns match too, or random bytes, or a zero byte.
+            std::string pattern(static_cast<size_t>(patternLength), 'a');
+            if (patternLength <= length && random() % 2 == 0)
+            {
+                pattern = reference.substr(random() % (length - patternLength + 1), static_cast<size_t>(patternLength));
+            }
+            else
+            {
+                for (char& c : pattern)
+                {
+                    c = "ab\0"[random() % 3];
+                }
+            }
+            for (SInt32 start = 0; start <= length; ++start)
+            {
+                EXPECT_EQ(text.Find(pattern.data(), patternLength, start),
+                          found(reference.find(pattern, static_cast<size_t>(start))))
+                    << reference << " " << patternLength << " " << start;
             }
         }
     }
