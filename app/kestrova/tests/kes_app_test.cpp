@@ -70,13 +70,21 @@ CDocument* FirstDocument(CKesApp& app)
     return pos ? app.GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos) : nullptr;
 }
 
+// The temporary folder the test program was started with; every test then points TMPDIR at a folder of its own,
+// which testing::TempDir() would follow.
+const std::string& BaseTempFolder()
+{
+    static const std::string base = testing::TempDir();
+    return base;
+}
+
 // Every test runs the application in a program folder, temporary folder, settings and runtime folder of its own.
 class KesAppTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        mRoot = testing::TempDir() + "kes_app_" + std::to_string(::getpid()) + "_" +
+        mRoot = BaseTempFolder() + "kes_app_" + std::to_string(::getpid()) + "_" +
                 testing::UnitTest::GetInstance()->current_test_info()->name();
         for (const char* sub : {"", "/program", "/temp", "/config"})
         {
@@ -87,7 +95,7 @@ protected:
         ::setenv("TMPDIR", (mRoot + "/temp").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (mRoot + "/config").c_str(), 1);
         // One runtime folder for the process: the named mutex of the process keeps the folder it was first made in.
-        const std::string runtime = testing::TempDir() + "kes_app_runtime_" + std::to_string(::getpid());
+        const std::string runtime = BaseTempFolder() + "kes_app_runtime_" + std::to_string(::getpid());
         ::mkdir(runtime.c_str(), 0700);
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         ::unsetenv("KES_DESKTOP_SCRIPT");
@@ -268,9 +276,7 @@ TEST_F(KesAppTest, TheBackupTimerWritesAfterTheConfiguredMinutes)
     Shutdown();
 }
 
-// Passes when the test program runs from the repository root; under ctest (working folder: the build folder of
-// the program) the second process does not reach the first. Disabled until that is understood.
-TEST_F(KesAppTest, DISABLED_ASecondProcessHandsItsFileToTheFirstAndEnds)
+TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
 {
     mApp = std::make_unique<CKesApp>();
     ASSERT_TRUE(mApp->InitInstance());
