@@ -60,6 +60,8 @@ ON_COMMAND(ID_FILE_NEW, &CKesApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CKesApp::OnFileOpen)
 ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
 ON_COMMAND(12060, &CKesApp::OnOpenNewTemplate)
+ON_COMMAND(2334, &CKesApp::OnOpenWindrose)
+ON_COMMAND(57668, &CKesApp::OnHelpUsing)
 ON_COMMAND(2335, &CKesApp::OnOpenBackup)
 ON_COMMAND(12059, &CKesApp::OnCreateBackup)
 ON_COMMAND(57666, &CKesApp::OnHelpIndex)
@@ -555,6 +557,17 @@ void CKesApp::OnFileSaveAs()
 void CKesApp::OnOpenNewTemplate()
 {
     KesFileCommands::OnOpenNewTemplate(*this);
+}
+
+void CKesApp::OnOpenWindrose()
+{
+    KesFileCommands::OnOpenWindrose(*this);
+}
+
+void CKesApp::OnHelpUsing()
+{
+    constexpr UINT kHelpOnHelp = 0x0004;
+    CWinApp::WinHelp(0, kHelpOnHelp);
 }
 
 void CKesApp::OnCreateBackup()
