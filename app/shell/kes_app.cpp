@@ -27,6 +27,10 @@ namespace
 {
 constexpr int kMsgLoadBackup = 1010;
 constexpr UINT kIdTakeOverSettings = 12715;
+constexpr const char* kTakeOverSettingsText = "Kestrova hat eine fr\xC3\xBC"
+                                              "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
+                                              "\xC3\xBC"
+                                              "bernommen werden ?";
 constexpr UINT kIdOleFailed = 654;
 // The folder that held the previous versions' installations.
 constexpr const char* kPreviousInstallRoot = "/opt/KESTROVA ";
@@ -243,8 +247,12 @@ void CKesApp::TakeOverPreviousSettings()
         {
             return;
         }
+        // The language library is not loaded yet at this point of the start: the program's own text asks.
         CString question;
-        question.LoadString(kIdTakeOverSettings);
+        if (!question.LoadString(kIdTakeOverSettings))
+        {
+            question = kTakeOverSettingsText;
+        }
         if (AfxMessageBox(question, MB_YESNO) != IDYES)
         {
             continue;

@@ -7,6 +7,7 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/plog/log.h"
+#include "platform/win32/registry_store.h"
 #include "platform/win32/win_timer.h"
 
 #include <algorithm>
@@ -107,6 +108,7 @@ protected:
         KesWin32::SetClock(&mClock);
         CAfxQuestions::Get().Clear();
         KesWin32::TakeMessageBoxes(); // boxes of an earlier test
+        KesWin32::RegistryStore::Get().Forget(); // the registry of this test's settings folder
     }
     void TearDown() override
     {

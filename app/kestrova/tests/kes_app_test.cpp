@@ -148,20 +148,24 @@ TEST_F(KesAppTest, TheBackupTimerWritesAfterTheConfiguredMinutes)
     Shutdown();
 }
 
-TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
+// Runs the program as a second start with these arguments while this process is the first instance, pumping
+// this process's messages meanwhile; the exit code of the second start (99: it did not end by itself).
+DWORD RunSecondStart(const std::vector<std::string>& args, const std::string& workDir)
 {
-    mApp = std::make_unique<CKesApp>();
-    ASSERT_TRUE(mApp->InitInstance());
-    const int before = CountDocuments(*mApp);
     KesWin32::SetClock(nullptr); // the two processes meet in real time
-    HANDLE second = KesWin32::StartProcess({kBin + "/kestrova", kSample}, mRoot);
-    ASSERT_NE(second, nullptr);
+    std::vector<std::string> argv = {kBin + "/kestrova"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    HANDLE second = KesWin32::StartProcess(argv, workDir);
+    if (second == nullptr)
+    {
+        return 98;
+    }
     const DWORD self = ::GetCurrentThreadId();
     constexpr UINT kEnded = WM_APP + 7;
     std::thread watcher(
         [&]
         {
-            // A second process that did not hand over (and runs on as an instance of its own) fails the test.
+            // A second start that did not hand over (and runs on as an instance of its own) fails the test.
             if (::WaitForSingleObject(second, 30000) != WAIT_OBJECT_0)
             {
                 ::TerminateProcess(second, 99);
@@ -179,7 +183,24 @@ TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
     DWORD code = 99;
     ::GetExitCodeProcess(second, &code);
     ::CloseHandle(second);
-    EXPECT_EQ(code, 0u);
+    return code;
+}
+
+TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
+{
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    const int before = CountDocuments(*mApp);
+    // The second start's program folder is the build folder: it must not write settings there.
+    const std::string foreignSettings = kBin + "/KesConfig.xml";
+    const std::string settingsBefore = ReadAll(foreignSettings);
+    const bool settingsExisted = FileExists(foreignSettings.c_str());
+
+    EXPECT_EQ(RunSecondStart({}, mRoot), 0u); // without a file the first only comes to the front
+    EXPECT_EQ(CountDocuments(*mApp), before);
+    EXPECT_FALSE(mApp->m_pMainWnd->IsIconic());
+
+    EXPECT_EQ(RunSecondStart({kSample}, mRoot), 0u);
     ASSERT_EQ(CountDocuments(*mApp), before + 1);
     bool found = false;
     POSITION pos = mApp->GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
@@ -188,6 +209,62 @@ TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
         found |= mApp->GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos)->GetPathName() == CString(kSample.c_str());
     }
     EXPECT_TRUE(found);
+    EXPECT_EQ(FileExists(foreignSettings.c_str()) != FALSE, settingsExisted);
+    EXPECT_EQ(ReadAll(foreignSettings), settingsBefore);
+    Shutdown();
+}
+
+TEST_F(KesAppTest, WithoutEvenTheEnglishLanguageLibraryTheStartEnds)
+{
+    std::remove((mRoot + "/program/KesResGB.so").c_str());
+    KesCfg.SetLanguage("GB");
+    mApp = std::make_unique<CKesApp>();
+    EXPECT_FALSE(mApp->InitInstance());
+    std::vector<std::string> boxes;
+    for (const auto& box : KesWin32::TakeMessageBoxes())
+    {
+        boxes.push_back(box.text);
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>(2, "Resource for Language <<GB>> not found"));
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        "CKesApp::InitInstance: Resource dll for English was not found. Terminating program."),
+              records.end());
+    mApp->ExitInstance();
+}
+
+TEST_F(KesAppTest, SettingsOfThePreviousVersionAreOfferedOnce)
+{
+    // The previous version was used on this computer; its settings file is not at its old place, so the user
+    // picks it.
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 22.0", 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ::RegCloseKey(key);
+    const std::string old = mRoot + "/OldConfig.xml";
+    KesCfg.ReadConfig();
+    KesCfg.mSicherungszeit = 17;
+    KesCfg.WriteConfig();
+    std::rename(KesCfg.GetConfigPath().GetString(), old.c_str());
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
+    CAfxQuestions::Get().PushFileAnswer(old.c_str());
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    const auto boxes = KesWin32::TakeMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    // Asked before the language library is loaded, in the program's own words.
+    EXPECT_EQ(boxes[0].text, "Kestrova hat eine fr\xC3\xBC"
+                             "here Version auf dem PC entdeckt.\nSollen alte Einstellungen \xC3\xBC"
+                             "bernommen werden ?");
+    EXPECT_EQ(KesCfg.mSicherungszeit, 17);
+    Shutdown();
+    mApp.reset();
+    Log::ShutdownLogger();
+    // The next start finds this version's key and asks nothing.
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
     Shutdown();
 }
 } // namespace
