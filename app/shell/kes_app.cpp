@@ -27,6 +27,10 @@ namespace
 {
 constexpr int kMsgLoadBackup = 1010;
 constexpr UINT kIdTakeOverSettings = 12715;
+constexpr const char* kTakeOverSettingsText = "Kestrova hat eine fr\xC3\xBC"
+                                              "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
+                                              "\xC3\xBC"
+                                              "bernommen werden ?";
 constexpr UINT kIdOleFailed = 654;
 // The folder that held the previous versions' installations.
 constexpr const char* kPreviousInstallRoot = "/opt/KESTROVA ";
@@ -60,6 +64,8 @@ ON_COMMAND(ID_FILE_NEW, &CKesApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CKesApp::OnFileOpen)
 ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
 ON_COMMAND(12060, &CKesApp::OnOpenNewTemplate)
+ON_COMMAND(2334, &CKesApp::OnOpenWindrose)
+ON_COMMAND(57668, &CKesApp::OnHelpUsing)
 ON_COMMAND(2335, &CKesApp::OnOpenBackup)
 ON_COMMAND(12059, &CKesApp::OnCreateBackup)
 ON_COMMAND(57666, &CKesApp::OnHelpIndex)
@@ -241,8 +247,12 @@ void CKesApp::TakeOverPreviousSettings()
         {
             return;
         }
+        // The language library is not loaded yet at this point of the start: the program's own text asks.
         CString question;
-        question.LoadString(kIdTakeOverSettings);
+        if (!question.LoadString(kIdTakeOverSettings))
+        {
+            question = kTakeOverSettingsText;
+        }
         if (AfxMessageBox(question, MB_YESNO) != IDYES)
         {
             continue;
@@ -555,6 +565,17 @@ void CKesApp::OnFileSaveAs()
 void CKesApp::OnOpenNewTemplate()
 {
     KesFileCommands::OnOpenNewTemplate(*this);
+}
+
+void CKesApp::OnOpenWindrose()
+{
+    KesFileCommands::OnOpenWindrose(*this);
+}
+
+void CKesApp::OnHelpUsing()
+{
+    constexpr UINT kHelpOnHelp = 0x0004;
+    CWinApp::WinHelp(0, kHelpOnHelp);
 }
 
 void CKesApp::OnCreateBackup()

@@ -62,6 +62,8 @@ public:
     void OnFileOpen();
     void OnFileSaveAs();
     void OnOpenNewTemplate();
+    void OnOpenWindrose();
+    void OnHelpUsing();
     void OnCreateBackup();
     void OnOpenBackup();
     void OnHelpIndex();

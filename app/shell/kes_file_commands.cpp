@@ -2,11 +2,14 @@
 
 #include "app/shell/kes_doc.h"
 #include "platform/basilo/directories.h"
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/win_app.h"
 #include "platform/plog/log.h"
+
+#include <vector>
 
 namespace KesFileCommands
 {
@@ -63,6 +66,51 @@ void OnFileSaveAs(CWinApp& app)
         return;
     }
     doc->OnFileSaveAs();
+}
+
+void OnOpenWindrose(CWinApp& app)
+{
+    constexpr int kMsgNotFound = 1150;
+    const CString kept = KesCfg.mPfadAusgabe;
+    const CString path = GetWindrosePath();
+    PLOG_VERBOSE_("CKesApp::OnOpenWindrose") << "User is opening windrose file: " << path.GetString();
+    if (FileExists(path))
+    {
+        app.OpenDocumentFile(path);
+        KesCfg.mPfadAusgabe = kept;
+        return;
+    }
+    std::vector<CString> candidates;
+    // A path with a drive is tried on the other drives of the original installations too.
+    if (path.GetLength() > 2 && path[1] == ':')
+    {
+        for (const char* drive : {"C", "D", "E"})
+        {
+            candidates.push_back(drive + path.Mid(1));
+        }
+    }
+    candidates.push_back(GetRootDirectory() + "/Examples/Windrose.kes");
+    for (const CString* folder : {&KesCfg.mPfadDirAusgabe, &KesCfg.mPfadDXF, &KesCfg.mPfadBitmap, &KesCfg.mPfadEMF})
+    {
+        // An unset folder is no folder, not the root.
+        if (!folder->IsEmpty())
+        {
+            candidates.push_back(*folder + "/Windrose.kes");
+        }
+    }
+    for (const CString& candidate : candidates)
+    {
+        if (FileExists(candidate))
+        {
+            app.OpenDocumentFile(candidate);
+            return;
+        }
+    }
+    const int answer = FehlerMeldung(app.m_pMainWnd, kMsgNotFound, candidates.back());
+    if (answer != IDCANCEL && answer != IDNO)
+    {
+        OnFileOpen(app);
+    }
 }
 
 void OnOpenNewTemplate(CWinApp& app)

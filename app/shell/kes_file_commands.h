@@ -18,6 +18,9 @@ void OnFileOpen(CWinApp& app);
 // and asks for the new case's name at once. The template itself is never written: when the user does not give a
 // name, the opened document has no file.
 void OnOpenNewTemplate(CWinApp& app);
+// Opens the graphic utility document from where the library put it, else from the example and picture folders;
+// when it is nowhere, offers File Open.
+void OnOpenWindrose(CWinApp& app);
 // Saves the active document under a new name.
 void OnFileSaveAs(CWinApp& app);
 // The active document of the main frame, else of its active MDI child.

@@ -37,42 +37,40 @@ void AppendPopup(CMenu& menu, const std::vector<MenuItem>& items, const char* ti
     menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.m_hMenu), title);
 }
 
-void FileMenu(CMenu& menu, bool withDocument)
+// The menu of the document frames until their own menus are built.
+void DocumentMenu(CMenu& menu)
 {
-    std::vector<MenuItem> file = {{57600, "&Neu\tStrg+N"},
-                                  {12060, "Datei Neu \xC3\xB6"
-                                          "ffnen"},
-                                  {57601, "\xC3\x96"
-                                          "&ffnen...\tStrg+O"}};
-    if (withDocument)
-    {
-        file.push_back({57602, "Schlie\xC3\x9F"
-                               "en"});
-        file.push_back({57603, "&Speichern\tStrg+S"});
-        file.push_back({57604, "Speichern &unter...\tStrg+Umschalt+S"});
-        file.push_back({12059, "Sicherungskopie erstellen\tAlt+S"});
-    }
-    file.push_back({57606, "Drucker&einrichtung..."});
-    file.push_back({0, nullptr});
-    file.push_back({57616, "Letzte Datei"});
-    file.push_back({2335, "Sicherungskopie \xC3\xB6"
-                          "ffnen"});
-    file.push_back({0, nullptr});
-    file.push_back({57665, "&Beenden"});
-    AppendPopup(menu, file, "&Datei");
-    AppendPopup(menu, {{59392, "&Symbolleiste"}, {59393, "S&tatusleiste"}, {12053, "&Symbolleisten"}}, "&Ansicht");
-    AppendPopup(menu, {{2223, "&Eigenschaften"}}, "&Optionen");
-    if (withDocument)
-    {
-        AppendPopup(menu, {{2462, "&Nebeneinander"}, {2461, "Untereinander"}, {57649, "Symbole anordnen"}}, "&Fenster");
-    }
     AppendPopup(menu,
-                {{57667, "&Hilfethemen"},
+                {{57600, "&Neu\tStrg+N"},
+                 {12060, "Datei Neu \xC3\xB6"
+                         "ffnen"},
+                 {57601, "\xC3\x96"
+                         "&ffnen...\tStrg+O"},
+                 {57602, "Schlie\xC3\x9F"
+                         "en"},
+                 {57603, "&Speichern\tStrg+S"},
+                 {57604, "Speichern &unter...\tStrg+Umschalt+S"},
+                 {12059, "Sicherungskopie erstellen\tAlt+S"},
+                 {57606, "Drucker&einrichtung..."},
+                 {0, nullptr},
+                 {57616, "Letzte Datei"},
+                 {2335, "Sicherungskopie \xC3\xB6"
+                        "ffnen"},
+                 {0, nullptr},
+                 {57665, "&Beenden"}},
+                "&Datei");
+    AppendPopup(menu, {{2094, "Grafik &kopieren in Zwischenablage"}}, "&Bearbeiten");
+    AppendPopup(menu, {{59392, "&Symbolleiste"}, {59393, "S&tatusleiste"}, {12053, "&Symbolleisten"}}, "&Ansicht");
+    AppendPopup(menu, {{2223, "Einstellungen"}}, "&Optionen");
+    AppendPopup(menu, {{2462, "&Nebeneinander"}, {2461, "Untereinander"}, {57649, "Symbole anordnen"}}, "&Fenster");
+    AppendPopup(menu,
+                {{57670, "Hilfe\tF1"},
                  {2137, "Handbuch"},
                  {2178, "Schrittaufzeichnung"},
                  {2136, "Update"},
-                 {2460, "Inf&o \xC3\xBC"
-                        "ber Kestrova..."}},
+                 {20387, "Upgrade zur Version 24.0"},
+                 {2460, "\xC3\x9C"
+                        "ber Kestrova"}},
                 "&?");
 }
 
@@ -86,14 +84,40 @@ void ToolbarTemplate(UINT id, int buttons, SIZE image)
     }
     CToolBar::SetResource(id, image, ids);
 }
+
+// The main frame's menu, shown while no document is open.
+void MainMenu(CMenu& menu)
+{
+    AppendPopup(menu,
+                {{57600, "&Neu\tStrg+N"},
+                 {12060, "Datei Neu \xC3\xB6"
+                         "ffnen"},
+                 {57601, "\xC3\x96"
+                         "&ffnen...\tStrg+O"},
+                 {57606, "Drucker&einrichtung..."},
+                 {0, nullptr},
+                 {57616, "Letzte Datei"},
+                 {2335, "Sicherungskopie \xC3\xB6"
+                        "ffnen"},
+                 {0, nullptr},
+                 {57665, "&Beenden"}},
+                "&Datei");
+    AppendPopup(menu, {{59392, "&Symbolleiste"}, {59393, "S&tatusleiste"}}, "&Ansicht");
+    AppendPopup(menu, {{2223, "&Eigenschaften"}}, "&Optionen");
+    AppendPopup(menu,
+                {{57667, "&Hilfethemen"},
+                 {57664, "Inf&o \xC3\xBC"
+                         "ber Kestrova..."}},
+                "&?");
+}
 } // namespace
 
 void RegisterKesResources()
 {
-    CMenu::SetResource(655, [](CMenu& menu) { FileMenu(menu, false); });
+    CMenu::SetResource(655, MainMenu);
     for (UINT id : {656u, 657u, 658u, 659u, 663u, 664u, 665u})
     {
-        CMenu::SetResource(id, [](CMenu& menu) { FileMenu(menu, true); });
+        CMenu::SetResource(id, DocumentMenu);
     }
     CMenu::SetResource(608,
                        [](CMenu& menu)
@@ -110,19 +134,29 @@ void RegisterKesResources()
                                         {59393, "Statusleiste"}},
                                        "Symbolleisten");
                        });
+    const BYTE key = FVIRTKEY;
     const BYTE ctrl = FVIRTKEY | FCONTROL;
     const BYTE alt = FVIRTKEY | FALT;
+    const BYTE shift = FVIRTKEY | FSHIFT;
+    const BYTE ctrlShift = ctrl | FSHIFT;
+    const BYTE altShift = alt | FSHIFT;
     AfxSetAcceleratorResource(
-        655, {{ctrl, 'N', 57600},        {ctrl, 'O', 57601},       {ctrl, 'W', 57602},
-              {ctrl, 'P', 57607},        {ctrl, 'S', 57603},       {static_cast<BYTE>(ctrl | FSHIFT), 'S', 57604},
-              {alt, 'S', 12059},         {ctrl, 'C', 57634},       {ctrl, 'X', 57635},
-              {ctrl, 'V', 57637},        {ctrl, 'Z', 57643},       {ctrl, 'Y', 57644},
-              {ctrl, 'D', 2201},         {ctrl, 'M', 2215},        {ctrl, 'T', 2220},
-              {FVIRTKEY, Fn(1), 57670},  {FVIRTKEY, Fn(2), 105},   {FVIRTKEY, Fn(3), 2218},
-              {alt, Fn(4), 57665},       {FVIRTKEY, Fn(5), 2154},  {ctrl, Fn(5), 2153},
-              {FVIRTKEY, Fn(6), 2144},   {alt, Fn(6), 2152},       {FVIRTKEY, Fn(7), 2225},
-              {FVIRTKEY, Fn(8), 2202},   {FVIRTKEY, Fn(9), 14271}, {FVIRTKEY, Fn(10), 2316},
-              {FVIRTKEY, Fn(11), 12055}, {FVIRTKEY, Fn(12), 2097}, {alt, Fn(12), 2097},
+        655, {{ctrl, 'N', 57600},         {ctrl, 'O', 57601},          {ctrl, 'W', 57602},
+              {ctrl, 'P', 57607},         {ctrl, 'S', 57603},          {ctrlShift, 'S', 57604},
+              {alt, 'S', 12059},          {ctrl, 'C', 57634},          {ctrl, VK_INSERT, 57634},
+              {ctrl, 'X', 57635},         {shift, VK_DELETE, 57635},   {ctrl, 'V', 57637},
+              {shift, VK_INSERT, 57637},  {ctrl, 'Z', 57643},          {alt, VK_BACK, 57643},
+              {ctrl, 'Y', 57644},         {altShift, VK_BACK, 57644},  {ctrl, 'D', 2201},
+              {ctrl, 'M', 2215},          {ctrl, 'T', 2220},           {key, Fn(1), 57670},
+              {key, Fn(2), 105},          {key, Fn(3), 2218},          {alt, Fn(4), 57665},
+              {shift, Fn(4), 24336},      {key, Fn(5), 2154},          {ctrl, Fn(5), 2153},
+              {key, Fn(6), 2144},         {alt, Fn(6), 2152},          {key, Fn(7), 2225},
+              {key, Fn(8), 2202},         {key, Fn(9), 14271},         {key, Fn(10), 2316},
+              {key, Fn(11), 12055},       {key, Fn(12), 2097},         {alt, Fn(12), 2097},
+              {key, 'Z', 2242},           {key, 'X', 16520},           {key, 'M', 2500},
+              {key, 'L', 14274},          {key, 'P', 2226},            {shift, 'P', 2226},
+              {shift, 'F', 2573},         {key, VK_ESCAPE, 14250},     {key, VK_NEXT, 2230},
+              {key, VK_PRIOR, 2231},      {key, VK_SNAPSHOT, 2094},    {alt, '0', 15511},
               {alt, 'U', 20387}});
     const SIZE small{16, 15};
     const SIZE medium{30, 27};

@@ -4,8 +4,12 @@
 #include "app/shell/kes_doc.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/units_system_configuration.h"
+#include "platform/kesmv/mv_dummy.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_property_sheet.h"
 #include "platform/plog/log.h"
 
 #include <string>
@@ -18,6 +22,7 @@ namespace
 {
 constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;
 constexpr UINT UM_GET_TOOLBAR_IDS = 0x56F;
+constexpr UINT UM_MASK_COLORS = 0x576;
 constexpr UINT UM_SHOW_KOLLI_VIEW = 0x592;
 constexpr UINT UM_OPTI_KOLLI_EXPORT = 0x59E;
 constexpr UINT UM_SAVE_BAR_STATE = 0x8001;
@@ -80,6 +85,34 @@ CDocument* ActiveChildDocument(const CMainFrame* pFrame)
     return child ? child->GetActiveDocument() : nullptr;
 }
 
+constexpr UINT kIdMaskFields = 16881;
+constexpr UINT kIdInputField = 16882;
+constexpr UINT kIdResultField = 16883;
+constexpr UINT kIdMaskSheetTitle = 16884;
+
+} // namespace
+
+void CMainFrame::ConvertHelpTextUnits(CString& text)
+{
+    const UnitsSystemConfiguration& units = UnitsSystemConfiguration::GetInstance();
+    if (units.GetUnitsSystem() == UnitsSystemConfiguration::Metric)
+    {
+        return;
+    }
+    units.ConvertStringWithUnitSubstring_Speed(text);
+    if (units.GetUnitsSystem() == UnitsSystemConfiguration::American)
+    {
+        units.ConvertStringWithUnitSubstring_SpeedMS(text);
+        units.ConvertStringWithUnitSubstring(UnitStiffness, text);
+        units.ConvertStringWithUnitSubstring_Acceleration(text);
+        units.ConvertStringWithUnitSubstring_DistanceCM(text);
+        units.ConvertStringWithUnitSubstring_Mass(text);
+        text.Replace("(m)", "(ft)");
+    }
+}
+
+namespace
+{
 CString LastSystemErrorText()
 {
     CString text;
@@ -100,6 +133,7 @@ ON_MESSAGE(UM_RESET_STATUSBAR, &CMainFrame::OnResetStatusBar)
 ON_MESSAGE(UM_GET_KESDATA, &CMainFrame::OnGetKesData)
 ON_MESSAGE(UM_GET_ACCEL_TABLE, &CMainFrame::OnGetAccelTable)
 ON_MESSAGE(UM_GET_TOOLBAR_IDS, &CMainFrame::OnGetToolbarIds)
+ON_MESSAGE(UM_MASK_COLORS, &CMainFrame::OnMaskColors)
 ON_MESSAGE(UM_OPEN_FILE_CHAR, &CMainFrame::OnOpenFileChar)
 ON_MESSAGE(UM_SHOW_KOLLI_VIEW, &CMainFrame::OnShowKolliView)
 ON_MESSAGE(UM_OPTI_KOLLI_EXPORT, &CMainFrame::OnOptiKolliExportMessage)
@@ -476,9 +510,9 @@ void CMainFrame::OnUpdateStatusHelp(CCmdUI* pCmdUI)
         {
             text.LoadString(AFX_IDS_IDLEMESSAGE);
         }
-        else if (UnitsSystemConfiguration::GetInstance().GetUnitsSystem() == 2)
+        else
         {
-            text.Replace("(m)", "(ft)");
+            ConvertHelpTextUnits(text);
         }
     }
     else
@@ -514,6 +548,52 @@ LRESULT CMainFrame::OnGetToolbarIds(WPARAM, LPARAM lParam)
         list->insert(list->end(), std::begin(kToolbarIds), std::end(kToolbarIds));
     }
     return 0;
+}
+
+LRESULT CMainFrame::OnMaskColors(WPARAM, LPARAM lParam)
+{
+    // The caller names itself by its window handle, which is looked up rather than trusted as an object.
+    CWnd* caller = CWnd::FromHandlePermanent(reinterpret_cast<HWND>(lParam));
+    if (!dynamic_cast<CMDIDialog*>(caller))
+    {
+        return 0;
+    }
+    auto* doc = dynamic_cast<CKesDoc*>(ActiveChildDocument(this));
+    CKesData* data = doc ? doc->GetKesData() : nullptr;
+    CString text;
+    text.LoadString(kIdMaskFields);
+    CMvDummy parent(data, text);
+    parent.ClearWorkMode(CMvObject::WorkModeNotInLists);
+    text.LoadString(kIdInputField);
+    CMvDummy input(data, text);
+    text.LoadString(kIdResultField);
+    CMvDummy result(data, text);
+    input.SetParent(&parent);
+    result.SetParent(&parent);
+    input.GetPaintAttr().SetBgRGBColor(KesCfg.mFeldfarben[0]);
+    input.GetPaintAttr().SetFgRGBColor(KesCfg.mFeldfarben[1]);
+    result.GetPaintAttr().SetBgRGBColor(KesCfg.mFeldfarben[2]);
+    result.GetPaintAttr().SetFgRGBColor(KesCfg.mFeldfarben[3]);
+    CMvList list(0);
+    list.Add(&parent);
+    list.Add(&input);
+    list.Add(&result);
+    text.LoadString(kIdMaskSheetTitle);
+    CMvPropertySheet sheet(text, this, nullptr, &list, &input);
+    const INT_PTR answer = sheet.DoModal();
+    if (answer != IDCANCEL)
+    {
+        const COLORREF colors[CKesCfg::kFeldfarben] = {
+            input.GetPaintAttr().GetBgRGBColor(), input.GetPaintAttr().GetFgRGBColor(),
+            result.GetPaintAttr().GetBgRGBColor(), result.GetPaintAttr().GetFgRGBColor()};
+        for (int i = 0; i < CKesCfg::kFeldfarben; ++i)
+        {
+            CString key;
+            key.Format("Feldfarben_%i", i);
+            KesCfg.ChangeVariablen("Zusatz_Farben", key, colors[i]);
+        }
+    }
+    return static_cast<LRESULT>(answer);
 }
 
 LRESULT CMainFrame::OnOpenFileChar(WPARAM wParam, LPARAM)

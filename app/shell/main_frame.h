@@ -85,10 +85,14 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     void OnSize(UINT nType, int cx, int cy);
     void OnUpdateStatusHelp(CCmdUI* pCmdUI);
+    // A control's help text names metric units; the configured units system shows its own.
+    static void ConvertHelpTextUnits(CString& text);
     LRESULT OnResetStatusBar(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetKesData(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetAccelTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetToolbarIds(WPARAM wParam, LPARAM lParam);
+    // The caller (lParam: its window handle) must be a data dialog; answers the sheet's result, else 0.
+    LRESULT OnMaskColors(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenFileChar(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowKolliView(WPARAM wParam, LPARAM lParam);
     LRESULT OnOptiKolliExportMessage(WPARAM wParam, LPARAM lParam);

@@ -66,6 +66,11 @@ CString GetJpgTempDirectory()
     return GetTempDirectory() + "/KesJpgTemp";
 }
 
+CString GetWindrosePath()
+{
+    return GetRootDirectory() + "/Grafik-Utility/Windrose.kes";
+}
+
 BOOL FileExists(const CString& path)
 {
     struct stat info

@@ -14,6 +14,8 @@ void SetProgramFolder(const CString& folder);
 // The temporary folder, and the folder for temporary pictures inside it.
 CString GetTempDirectory();
 CString GetJpgTempDirectory();
+// The graphic utility document that the library installs with the program.
+CString GetWindrosePath();
 BOOL FileExists(const CString& path);
 // The folder part of a path, with a trailing separator ("" when the path has no folder).
 CString GetFileDirectory(const CString& path);

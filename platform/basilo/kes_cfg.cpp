@@ -39,6 +39,8 @@ constexpr COLORREF kDefaultPalette[CKesCfg::kPalette] = {
     0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
 };
 
+constexpr COLORREF kDefaultFeldfarben[CKesCfg::kFeldfarben] = {0x00FFFFFF, 0x00000000, 0x00E0E0E0, 0x00000000};
+
 using MemberPtr = std::variant<double*, int*, bool*, CString*, COLORREF*>;
 
 struct Entry
@@ -62,6 +64,10 @@ std::vector<Entry> Entries(CKesCfg& cfg)
     for (int n = CKesCfg::kPaletteGespeichertAb; n < CKesCfg::kPalette; ++n)
     {
         entries.push_back({"Zusatz_Farben", "Palette_Farben_" + std::to_string(n), MemberPtr(&cfg.mPalette[n])});
+    }
+    for (int n = 0; n < CKesCfg::kFeldfarben; ++n)
+    {
+        entries.push_back({"Zusatz_Farben", "Feldfarben_" + std::to_string(n), MemberPtr(&cfg.mFeldfarben[n])});
     }
     return entries;
 }
@@ -227,6 +233,7 @@ void CKesCfg::ResetToDefaults()
     mProxyPassword.Empty();
     std::copy(std::begin(kDefaultFzgFarben), std::end(kDefaultFzgFarben), std::begin(mFzgFarben));
     std::copy(std::begin(kDefaultPalette), std::end(kDefaultPalette), std::begin(mPalette));
+    std::copy(std::begin(kDefaultFeldfarben), std::end(kDefaultFeldfarben), std::begin(mFeldfarben));
 }
 
 CString CKesCfg::GetConfigPath()

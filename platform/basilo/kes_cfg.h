@@ -25,6 +25,7 @@ public:
     // Palette entries from this index on are the user's and are stored ("Zusatz_Farben").
     static constexpr int kPaletteGespeichertAb = 27;
     static constexpr int kOffenePfadZeitMasken = 8;
+    static constexpr int kFeldfarben = 4;
 
     CKesCfg();
 
@@ -73,6 +74,9 @@ public:
     // "Zusatz_Farben", "Palette_Farben_<n>").
     COLORREF mFzgFarben[kFzgFarben];
     COLORREF mPalette[kPalette];
+    // Colours of the calculation masks ("Zusatz_Farben", "Feldfarben_<n>"): background and text of the input fields,
+    // background and text of the result fields.
+    COLORREF mFeldfarben[kFeldfarben];
 
     // Run-time members (not stored).
     CEditColors mEditFarben;               // colours of the bounded edits (kept in the registry)

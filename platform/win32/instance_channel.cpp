@@ -22,17 +22,61 @@ namespace
 constexpr int kServeTimeoutSeconds = 5;
 constexpr int kReplyTimeoutSeconds = 30;
 
-bool MakeAddress(const std::string& path, sockaddr_un& address)
+// The address of a socket file. sun_path holds only 107 bytes, less than a runtime folder under a long TMPDIR or
+// XDG_RUNTIME_DIR may need; such a socket is reached through an open descriptor of its folder
+// ("/proc/self/fd/<n>/<name>"), which leaves the socket where its path says, so that every process finds it there.
+class SocketAddress
 {
-    address = sockaddr_un{};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof(address.sun_path))
+public:
+    explicit SocketAddress(const std::string& path)
     {
-        return false;
+        mAddress.sun_family = AF_UNIX;
+        if (path.empty())
+        {
+            return;
+        }
+        if (path.size() < sizeof(mAddress.sun_path))
+        {
+            std::memcpy(mAddress.sun_path, path.c_str(), path.size() + 1);
+            mValid = true;
+            return;
+        }
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+        {
+            return;
+        }
+        mFolder = open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (mFolder < 0)
+        {
+            return;
+        }
+        const std::string shortPath = "/proc/self/fd/" + std::to_string(mFolder) + path.substr(slash);
+        if (shortPath.size() < sizeof(mAddress.sun_path))
+        {
+            std::memcpy(mAddress.sun_path, shortPath.c_str(), shortPath.size() + 1);
+            mValid = true;
+        }
     }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
+    ~SocketAddress()
+    {
+        if (mFolder >= 0)
+        {
+            close(mFolder);
+        }
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    bool Valid() const { return mValid; }
+    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&mAddress); }
+    socklen_t Size() const { return sizeof(mAddress); }
+
+private:
+    sockaddr_un mAddress{};
+    int mFolder = -1;
+    bool mValid = false;
+};
 
 void SetTimeouts(int fd, int receiveSeconds)
 {
@@ -145,8 +189,8 @@ void InstanceChannel::Publish(const std::string& className)
 {
     const std::string key = LowerAscii(className);
     const std::string path = SocketPath(className);
-    sockaddr_un address{};
-    if (!MakeAddress(path, address))
+    const SocketAddress address(path);
+    if (!address.Valid())
     {
         return;
     }
@@ -160,17 +204,17 @@ void InstanceChannel::Publish(const std::string& className)
     {
         return;
     }
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    if (bind(fd, address.Get(), address.Size()) != 0)
     {
         // A socket file left by a process that ended is taken over; a live one belongs to the running instance.
         const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const bool live = probe >= 0 && connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        const bool live = probe >= 0 && connect(probe, address.Get(), address.Size()) == 0;
         if (probe >= 0)
         {
             close(probe);
         }
         if (live || errno != ECONNREFUSED || unlink(path.c_str()) != 0 ||
-            bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            bind(fd, address.Get(), address.Size()) != 0)
         {
             close(fd);
             return;
@@ -345,8 +389,8 @@ void InstanceChannel::Serve(int connection, const std::string& className)
 bool InstanceChannel::Exchange(const std::string& path, const RemoteRequest& request, const std::string& name,
                                RemoteReply* reply)
 {
-    sockaddr_un address{};
-    if (!MakeAddress(path, address))
+    const SocketAddress address(path);
+    if (!address.Valid())
     {
         return false;
     }
@@ -356,7 +400,7 @@ bool InstanceChannel::Exchange(const std::string& path, const RemoteRequest& req
         return false;
     }
     SetTimeouts(fd, kReplyTimeoutSeconds);
-    bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && SameUser(fd) &&
+    bool ok = connect(fd, address.Get(), address.Size()) == 0 && SameUser(fd) &&
               WriteExact(fd, &request, sizeof(request)) && WriteExact(fd, name.data(), name.size()) &&
               ReadExact(fd, reply, sizeof(*reply)) && reply->magic == kMagic;
     close(fd);

@@ -1,131 +1,11 @@
-#include "app/shell/kes_app.h"
-#include "app/shell/kes_doc.h"
-#include "app/shell/main_frame.h"
-#include "platform/basilo/directories.h"
-#include "platform/basilo/kes_cfg.h"
-#include "platform/plog/log.h"
-#include "platform/win32/win_timer.h"
+#include "app/kestrova/tests/kes_app_fixture.h"
 
-#include <algorithm>
 #include <dirent.h>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <sstream>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
-const std::string kBin = KESTROVA_BIN_DIR;
-const std::string kSample = kBin + "/sample/Kreuzung.kes";
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Copy(const std::string& from, const std::string& to)
-{
-    std::ofstream(to, std::ios::binary) << std::ifstream(from, std::ios::binary).rdbuf();
-}
-
-// The messages of the log file in order, each as "tag: text".
-std::vector<std::string> LogRecords()
-{
-    std::vector<std::string> records;
-    std::istringstream in(ReadAll(Log::GetLogFilePath()));
-    std::string line;
-    while (std::getline(in, line))
-    {
-        const size_t open = line.find("] [");
-        const size_t at = line.find('@', open);
-        const size_t close = line.find("] ", at);
-        if (open != std::string::npos && at != std::string::npos && close != std::string::npos)
-        {
-            records.push_back(line.substr(open + 3, at - open - 3) + ": " + line.substr(close + 2));
-        }
-    }
-    return records;
-}
-
-int CountDocuments(CKesApp& app)
-{
-    int count = 0;
-    POSITION pos = app.GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
-    while (pos)
-    {
-        app.GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos);
-        ++count;
-    }
-    return count;
-}
-
-CDocument* FirstDocument(CKesApp& app)
-{
-    POSITION pos = app.GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
-    return pos ? app.GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos) : nullptr;
-}
-
-// Every test runs the application in a program folder, temporary folder, settings and runtime folder of its own.
-class KesAppTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        mRoot = testing::TempDir() + "kes_app_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (const char* sub : {"", "/program", "/temp", "/config"})
-        {
-            ::mkdir((mRoot + sub).c_str(), 0700);
-        }
-        Copy(kBin + "/KesResDE.so", mRoot + "/program/KesResDE.so");
-        Copy(kBin + "/KesResGB.so", mRoot + "/program/KesResGB.so");
-        ::setenv("TMPDIR", (mRoot + "/temp").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (mRoot + "/config").c_str(), 1);
-        // One runtime folder for the process: the named mutex of the process keeps the folder it was first made in.
-        const std::string runtime = testing::TempDir() + "kes_app_runtime_" + std::to_string(::getpid());
-        ::mkdir(runtime.c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        ::unsetenv("KES_DESKTOP_SCRIPT");
-        SetProgramFolder((mRoot + "/program").c_str());
-        Log::SetLogDirectory(mRoot + "/program");
-        KesWin32::SetClock(&mClock);
-        CAfxQuestions::Get().Clear();
-    }
-    void TearDown() override
-    {
-        mApp.reset();
-        Log::ShutdownLogger();
-        KesWin32::SetClock(nullptr);
-        SetProgramFolder("");
-    }
-    // Closes the main window as the user does and runs the shutdown.
-    int Shutdown()
-    {
-        if (mApp->m_pMainWnd && mApp->m_pMainWnd->GetSafeHwnd())
-        {
-            mApp->m_pMainWnd->SendMessage(WM_CLOSE);
-        }
-        mApp->PumpMessages();
-        return mApp->ExitInstance();
-    }
-    void WriteBackup(int n, const char* vehicleName)
-    {
-        CKesDoc doc;
-        doc.OnNewDocument();
-        doc.GetKesData()->KfzDat(0).mName = vehicleName;
-        CFile file(CBackupFiles::GetBackupFileName(n).GetString(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-    }
-    std::string mRoot;
-    KesWin32::VirtualClock mClock{5000000};
-    std::unique_ptr<CKesApp> mApp;
-};
+using namespace KesAppTesting;
 
 TEST_F(KesAppTest, StartsAndEndsInOrderAndTakesTheBackupsAlong)
 {
@@ -268,22 +148,24 @@ TEST_F(KesAppTest, TheBackupTimerWritesAfterTheConfiguredMinutes)
     Shutdown();
 }
 
-// Passes when the test program runs from the repository root; under ctest (working folder: the build folder of
-// the program) the second process does not reach the first. Disabled until that is understood.
-TEST_F(KesAppTest, DISABLED_ASecondProcessHandsItsFileToTheFirstAndEnds)
+// Runs the program as a second start with these arguments while this process is the first instance, pumping
+// this process's messages meanwhile; the exit code of the second start (99: it did not end by itself).
+DWORD RunSecondStart(const std::vector<std::string>& args, const std::string& workDir)
 {
-    mApp = std::make_unique<CKesApp>();
-    ASSERT_TRUE(mApp->InitInstance());
-    const int before = CountDocuments(*mApp);
     KesWin32::SetClock(nullptr); // the two processes meet in real time
-    HANDLE second = KesWin32::StartProcess({kBin + "/kestrova", kSample}, mRoot);
-    ASSERT_NE(second, nullptr);
+    std::vector<std::string> argv = {kBin + "/kestrova"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    HANDLE second = KesWin32::StartProcess(argv, workDir);
+    if (second == nullptr)
+    {
+        return 98;
+    }
     const DWORD self = ::GetCurrentThreadId();
     constexpr UINT kEnded = WM_APP + 7;
     std::thread watcher(
         [&]
         {
-            // A second process that did not hand over (and runs on as an instance of its own) fails the test.
+            // A second start that did not hand over (and runs on as an instance of its own) fails the test.
             if (::WaitForSingleObject(second, 30000) != WAIT_OBJECT_0)
             {
                 ::TerminateProcess(second, 99);
@@ -301,7 +183,24 @@ TEST_F(KesAppTest, DISABLED_ASecondProcessHandsItsFileToTheFirstAndEnds)
     DWORD code = 99;
     ::GetExitCodeProcess(second, &code);
     ::CloseHandle(second);
-    EXPECT_EQ(code, 0u);
+    return code;
+}
+
+TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
+{
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    const int before = CountDocuments(*mApp);
+    // The second start's program folder is the build folder: it must not write settings there.
+    const std::string foreignSettings = kBin + "/KesConfig.xml";
+    const std::string settingsBefore = ReadAll(foreignSettings);
+    const bool settingsExisted = FileExists(foreignSettings.c_str());
+
+    EXPECT_EQ(RunSecondStart({}, mRoot), 0u); // without a file the first only comes to the front
+    EXPECT_EQ(CountDocuments(*mApp), before);
+    EXPECT_FALSE(mApp->m_pMainWnd->IsIconic());
+
+    EXPECT_EQ(RunSecondStart({kSample}, mRoot), 0u);
     ASSERT_EQ(CountDocuments(*mApp), before + 1);
     bool found = false;
     POSITION pos = mApp->GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
@@ -310,6 +209,62 @@ TEST_F(KesAppTest, DISABLED_ASecondProcessHandsItsFileToTheFirstAndEnds)
         found |= mApp->GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos)->GetPathName() == CString(kSample.c_str());
     }
     EXPECT_TRUE(found);
+    EXPECT_EQ(FileExists(foreignSettings.c_str()) != FALSE, settingsExisted);
+    EXPECT_EQ(ReadAll(foreignSettings), settingsBefore);
+    Shutdown();
+}
+
+TEST_F(KesAppTest, WithoutEvenTheEnglishLanguageLibraryTheStartEnds)
+{
+    std::remove((mRoot + "/program/KesResGB.so").c_str());
+    KesCfg.SetLanguage("GB");
+    mApp = std::make_unique<CKesApp>();
+    EXPECT_FALSE(mApp->InitInstance());
+    std::vector<std::string> boxes;
+    for (const auto& box : KesWin32::TakeMessageBoxes())
+    {
+        boxes.push_back(box.text);
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>(2, "Resource for Language <<GB>> not found"));
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        "CKesApp::InitInstance: Resource dll for English was not found. Terminating program."),
+              records.end());
+    mApp->ExitInstance();
+}
+
+TEST_F(KesAppTest, SettingsOfThePreviousVersionAreOfferedOnce)
+{
+    // The previous version was used on this computer; its settings file is not at its old place, so the user
+    // picks it.
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 22.0", 0, nullptr, 0,
+                                KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ::RegCloseKey(key);
+    const std::string old = mRoot + "/OldConfig.xml";
+    KesCfg.ReadConfig();
+    KesCfg.mSicherungszeit = 17;
+    KesCfg.WriteConfig();
+    std::rename(KesCfg.GetConfigPath().GetString(), old.c_str());
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
+    CAfxQuestions::Get().PushFileAnswer(old.c_str());
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    const auto boxes = KesWin32::TakeMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    // Asked before the language library is loaded, in the program's own words.
+    EXPECT_EQ(boxes[0].text, "Kestrova hat eine fr\xC3\xBC"
+                             "here Version auf dem PC entdeckt.\nSollen alte Einstellungen \xC3\xBC"
+                             "bernommen werden ?");
+    EXPECT_EQ(KesCfg.mSicherungszeit, 17);
+    Shutdown();
+    mApp.reset();
+    Log::ShutdownLogger();
+    // The next start finds this version's key and asks nothing.
+    mApp = std::make_unique<CKesApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
     Shutdown();
 }
 } // namespace

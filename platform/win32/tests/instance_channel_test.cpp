@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <string>
+#include <cstdlib>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -52,15 +54,22 @@ HWND MakeMain(const char* className)
                            nullptr, nullptr, nullptr);
 }
 
-TEST(InstanceChannel, SecondProcessHandsTheFileNameToTheFirst)
+// Runs the helper as a second start against a main window and mutex of this process; the exit code of the helper.
+DWORD HandOverFromSecondProcess(const char* className, const char* mutexName, const std::string& file)
 {
-    HANDLE mutex = CreateMutexA(nullptr, TRUE, "KesHandoverTest");
-    ASSERT_NE(mutex, nullptr);
-    HWND main = MakeMain("KesHandoverMain");
-    ASSERT_NE(main, nullptr);
-    const std::string file = "C:\\Akten\\Fall 7 \xC3\xA4.kes";
-    HANDLE helper = KesWin32::StartProcess({KES_WIN32_TEST_HELPER, "handover", "KesHandoverMain", "KesHandoverTest", file});
-    ASSERT_NE(helper, nullptr);
+    gOpened.clear();
+    gMinimised = 0;
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, mutexName);
+    HWND main = MakeMain(className);
+    if (mutex == nullptr || main == nullptr)
+    {
+        return 98;
+    }
+    HANDLE helper = KesWin32::StartProcess({KES_WIN32_TEST_HELPER, "handover", className, mutexName, file});
+    if (helper == nullptr)
+    {
+        return 97;
+    }
     const DWORD self = GetCurrentThreadId();
     std::thread watcher([&] {
         WaitForSingleObject(helper, INFINITE);
@@ -74,14 +83,45 @@ TEST(InstanceChannel, SecondProcessHandsTheFileNameToTheFirst)
     watcher.join();
     DWORD code = 99;
     GetExitCodeProcess(helper, &code);
-    EXPECT_EQ(code, 0u);
-    EXPECT_EQ(gOpened, file);
-    EXPECT_EQ(gMinimised, 1); // brought to the front by minimising and restoring
     EXPECT_FALSE(IsIconic(main));
     CloseHandle(helper);
     DestroyWindow(main);
     ReleaseMutex(mutex);
     CloseHandle(mutex);
+    return code;
+}
+
+TEST(InstanceChannel, SecondProcessHandsTheFileNameToTheFirst)
+{
+    const std::string file = "C:\\Akten\\Fall 7 \xC3\xA4.kes";
+    EXPECT_EQ(HandOverFromSecondProcess("KesHandoverMain", "KesHandoverTest", file), 0u);
+    EXPECT_EQ(gOpened, file);
+    EXPECT_EQ(gMinimised, 1); // brought to the front by minimising and restoring
+}
+
+TEST(InstanceChannel, ALongRuntimeFolderStillLetsTheProcessesMeet)
+{
+    // Socket paths are limited to 107 bytes; a runtime folder (the child inherits it) far longer than that.
+    const std::string saved = std::getenv("XDG_RUNTIME_DIR");
+    std::string longFolder = saved;
+    for (int i = 0; i < 4; ++i)
+    {
+        longFolder += "/a-rather-long-folder-name-of-some-forty-bytes";
+        mkdir(longFolder.c_str(), 0700);
+    }
+    setenv("XDG_RUNTIME_DIR", longFolder.c_str(), 1);
+    ASSERT_GT(KesWin32::InstanceChannel::SocketPath("KesLongHandoverMain").size(), sizeof(sockaddr_un::sun_path));
+    EXPECT_EQ(HandOverFromSecondProcess("KesLongHandoverMain", "KesLongHandoverTest", "fall.kes"), 0u);
+    EXPECT_EQ(gOpened, "fall.kes");
+    // The socket lies in the named folder itself while its window lives.
+    HWND probe = MakeMain("KesLongProbe");
+    struct stat info
+    {
+    };
+    EXPECT_EQ(stat(KesWin32::InstanceChannel::SocketPath("KesLongProbe").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    DestroyWindow(probe);
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
 }
 
 TEST(InstanceChannel, TheSecondProcessTakesTheMutexOnceTheFirstReleasesIt)

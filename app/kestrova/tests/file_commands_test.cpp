@@ -1,0 +1,136 @@
+#include "app/kestrova/tests/kes_app_fixture.h"
+
+#include "platform/mfc/questions.h"
+
+namespace
+{
+using namespace KesAppTesting;
+
+class FileCommandsTest : public KesAppTest
+{
+protected:
+    void SetUp() override
+    {
+        KesAppTest::SetUp();
+        mApp = std::make_unique<CKesApp>();
+        ASSERT_TRUE(mApp->InitInstance());
+        mApp->CloseAllDocuments(FALSE);
+        KesWin32::TakeMessageBoxes();
+        CAfxQuestions::Get().TakeRecords();
+    }
+    void TearDown() override
+    {
+        Shutdown();
+        KesAppTest::TearDown();
+    }
+    void Command(UINT id) { mApp->m_pMainWnd->SendMessage(WM_COMMAND, id, 0); }
+    std::string Folder(const std::string& name)
+    {
+        const std::string path = mRoot + "/" + name;
+        ::mkdir(path.c_str(), 0700);
+        return path;
+    }
+    std::vector<std::string> OpenPaths()
+    {
+        std::vector<std::string> paths;
+        POSITION pos = mApp->GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
+        while (pos)
+        {
+            paths.push_back(mApp->GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos)->GetPathName().GetString());
+        }
+        return paths;
+    }
+};
+
+TEST_F(FileCommandsTest, FileOpenStartsInTheDefaultFolderWhenTheSettingsSaySo)
+{
+    const std::string caseFolder = Folder("Akten");
+    const std::string other = caseFolder + "/Fall.kes";
+    Copy(kSample, other);
+    KesCfg.mPfadDirAusgabe = Folder("Ausgabe").c_str();
+    for (bool preset : {false, true})
+    {
+        KesCfg.mVoreingestellteVerzeichnisse = preset;
+        ASSERT_NE(mApp->OpenDocumentFile(other.c_str()), nullptr);
+        EXPECT_EQ(std::string(KesCfg.mPfadAusgabe.GetString()), caseFolder); // opening follows the document
+        Command(ID_FILE_OPEN);                                                // cancelled
+        EXPECT_EQ(KesCfg.mPfadAusgabe, preset ? KesCfg.mPfadDirAusgabe : CString(caseFolder.c_str())) << preset;
+        mApp->CloseAllDocuments(FALSE);
+    }
+}
+
+TEST_F(FileCommandsTest, TheTemplateOfANewCaseIsNeverWritten)
+{
+    const std::string templ = mRoot + "/program/Neu.kes";
+    Copy(kSample, templ);
+    const std::string before = ReadAll(templ);
+    const std::string named = Folder("Akten") + "/Neuer Fall.kes";
+    // A name given: the case is saved under it at once.
+    CAfxQuestions::Get().PushFileAnswer(named.c_str());
+    Command(12060);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{named});
+    EXPECT_TRUE(FileExists(named.c_str()));
+    // No name given: the case has no file, so a later save asks again instead of overwriting the template.
+    Command(12060);
+    ASSERT_EQ(OpenPaths().size(), 2u);
+    EXPECT_EQ(OpenPaths()[1], "");
+    EXPECT_EQ(ReadAll(templ), before);
+    mApp->CloseAllDocuments(FALSE);
+}
+
+TEST_F(FileCommandsTest, CloseAndSaveWithoutADocumentDoNothing)
+{
+    Command(ID_FILE_CLOSE);
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(OpenPaths().empty());
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+    EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty());
+}
+
+TEST_F(FileCommandsTest, TheGraphicUtilityDocumentIsLookedForInTheKnownFolders)
+{
+    struct Case
+    {
+        const char* where; // folder under the test root, or "" for nowhere
+        bool inDxfFolder;
+    };
+    const Case cases[] = {{"program/Grafik-Utility", false}, {"program/Examples", false}, {"DXF", true}, {"", false}};
+    KesCfg.mPfadDXF = Folder("DXF").c_str();
+    Folder("program/Grafik-Utility");
+    Folder("program/Examples");
+    for (const Case& c : cases)
+    {
+        const std::string file = mRoot + "/" + c.where + "/Windrose.kes";
+        if (*c.where)
+        {
+            Copy(kSample, file);
+        }
+        KesCfg.mPfadAusgabe = "kept";
+        Command(2334);
+        if (*c.where)
+        {
+            EXPECT_EQ(OpenPaths(), std::vector<std::string>{file}) << c.where;
+            EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+            std::remove(file.c_str());
+        }
+        else
+        {
+            // Nowhere: the question names the last place tried; Yes offers File Open.
+            EXPECT_TRUE(OpenPaths().empty());
+            const auto boxes = KesWin32::TakeMessageBoxes();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text.rfind(mRoot + "/DXF/Windrose.kes", 0), 0u) << boxes[0].text;
+            CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
+            CAfxQuestions::Get().PushFileAnswer(kSample.c_str());
+            Command(2334);
+            EXPECT_EQ(OpenPaths(), std::vector<std::string>{kSample});
+        }
+        // Only the library's own place keeps the output folder; the others follow the opened document.
+        if (std::string(c.where) == "program/Grafik-Utility")
+        {
+            EXPECT_EQ(KesCfg.mPfadAusgabe, CString("kept"));
+        }
+        mApp->CloseAllDocuments(FALSE);
+    }
+}
+} // namespace

@@ -1,0 +1,143 @@
+// The application run in a program folder, temporary folder, settings and runtime folder of its own per test.
+#pragma once
+
+#include "app/shell/kes_app.h"
+#include "app/shell/kes_doc.h"
+#include "app/shell/main_frame.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/plog/log.h"
+#include "platform/win32/registry_store.h"
+#include "platform/win32/win_timer.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace KesAppTesting
+{
+inline const std::string kBin = KESTROVA_BIN_DIR;
+inline const std::string kSample = kBin + "/sample/Kreuzung.kes";
+
+inline std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void Copy(const std::string& from, const std::string& to)
+{
+    std::ofstream(to, std::ios::binary) << std::ifstream(from, std::ios::binary).rdbuf();
+}
+
+// The messages of the log file in order, each as "tag: text".
+inline std::vector<std::string> LogRecords()
+{
+    std::vector<std::string> records;
+    std::istringstream in(ReadAll(Log::GetLogFilePath()));
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t open = line.find("] [");
+        const size_t at = line.find('@', open);
+        const size_t close = line.find("] ", at);
+        if (open != std::string::npos && at != std::string::npos && close != std::string::npos)
+        {
+            records.push_back(line.substr(open + 3, at - open - 3) + ": " + line.substr(close + 2));
+        }
+    }
+    return records;
+}
+
+inline int CountDocuments(CKesApp& app)
+{
+    int count = 0;
+    POSITION pos = app.GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
+    while (pos)
+    {
+        app.GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos);
+        ++count;
+    }
+    return count;
+}
+
+inline CDocument* FirstDocument(CKesApp& app)
+{
+    POSITION pos = app.GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
+    return pos ? app.GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos) : nullptr;
+}
+
+// The temporary folder the test program was started with; every test then points TMPDIR at a folder of its own,
+// which testing::TempDir() would follow.
+inline const std::string& BaseTempFolder()
+{
+    static const std::string base = testing::TempDir();
+    return base;
+}
+
+// Every test runs the application in a program folder, temporary folder, settings and runtime folder of its own.
+class KesAppTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mRoot = BaseTempFolder() + "kes_app_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (const char* sub : {"", "/program", "/temp", "/config"})
+        {
+            ::mkdir((mRoot + sub).c_str(), 0700);
+        }
+        Copy(kBin + "/KesResDE.so", mRoot + "/program/KesResDE.so");
+        Copy(kBin + "/KesResGB.so", mRoot + "/program/KesResGB.so");
+        ::setenv("TMPDIR", (mRoot + "/temp").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (mRoot + "/config").c_str(), 1);
+        // One runtime folder for the process: the named mutex of the process keeps the folder it was first made in.
+        const std::string runtime = BaseTempFolder() + "kes_app_runtime_" + std::to_string(::getpid());
+        ::mkdir(runtime.c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        ::unsetenv("KES_DESKTOP_SCRIPT");
+        SetProgramFolder((mRoot + "/program").c_str());
+        Log::SetLogDirectory(mRoot + "/program");
+        KesWin32::SetClock(&mClock);
+        CAfxQuestions::Get().Clear();
+        KesWin32::TakeMessageBoxes(); // boxes of an earlier test
+        KesWin32::RegistryStore::Get().Forget(); // the registry of this test's settings folder
+    }
+    void TearDown() override
+    {
+        mApp.reset();
+        Log::ShutdownLogger();
+        KesWin32::SetClock(nullptr);
+        SetProgramFolder("");
+    }
+    // Closes the main window as the user does and runs the shutdown.
+    int Shutdown()
+    {
+        if (mApp->m_pMainWnd && mApp->m_pMainWnd->GetSafeHwnd())
+        {
+            mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        mApp->PumpMessages();
+        return mApp->ExitInstance();
+    }
+    void WriteBackup(int n, const char* vehicleName)
+    {
+        CKesDoc doc;
+        doc.OnNewDocument();
+        doc.GetKesData()->KfzDat(0).mName = vehicleName;
+        CFile file(CBackupFiles::GetBackupFileName(n).GetString(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        doc.Serialize(ar);
+    }
+    std::string mRoot;
+    KesWin32::VirtualClock mClock{5000000};
+    std::unique_ptr<CKesApp> mApp;
+};
+} // namespace KesAppTesting

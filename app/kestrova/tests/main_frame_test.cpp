@@ -1,0 +1,415 @@
+#include "app/kestrova/tests/kes_app_fixture.h"
+
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/ui_helpers.h"
+#include "platform/basilo/units_system_configuration.h"
+#include "platform/kesmv/mv_color_page.h"
+#include "platform/mfc/questions.h"
+#include "platform/win32/win_drop.h"
+#include "platform/win32/win_process.h"
+
+namespace
+{
+using namespace KesAppTesting;
+
+constexpr UINT UM_GET_KESDATA = 0x56C;
+constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;
+constexpr UINT UM_GET_TOOLBAR_IDS = 0x56F;
+constexpr UINT UM_MASK_COLORS = 0x576;
+constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
+
+// The preview of the framework's print preview, as far as the backup timer sees it: a view of that class name.
+class CPreviewView : public CView
+{
+    DECLARE_DYNCREATE(CPreviewView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CPreviewView, CView)
+
+// Records started programs instead of starting them.
+class RecordingLauncher : public KesWin32::IProcessLauncher
+{
+public:
+    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
+    {
+        mStarted.push_back(argv);
+        *pid = 0;
+        return ERROR_SUCCESS;
+    }
+    std::vector<std::vector<std::string>> mStarted;
+};
+
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { mEnabled = bOn; }
+    void SetText(LPCTSTR text) override { mText = text; }
+    int mEnabled = -1;
+    CString mText = "(unchanged)";
+};
+
+class MainFrameTest : public KesAppTest
+{
+protected:
+    void SetUp() override
+    {
+        KesAppTest::SetUp();
+        mApp = std::make_unique<CKesApp>();
+        ASSERT_TRUE(mApp->InitInstance());
+        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
+        ASSERT_NE(mFrame, nullptr);
+    }
+    void TearDown() override
+    {
+        KesWin32::SetProcessLauncher(nullptr);
+        KesWin32::SetKeyDown(VK_SHIFT, false);
+        if (mApp)
+        {
+            Shutdown();
+        }
+        KesAppTest::TearDown();
+    }
+    void Minute()
+    {
+        for (int s = 0; s < 60; ++s)
+        {
+            mClock.Advance(1000);
+            mApp->PumpMessages();
+        }
+    }
+    CKesDoc* ActiveDocument() const
+    {
+        CMDIChildWnd* child = mFrame->MDIGetActive();
+        return child ? dynamic_cast<CKesDoc*>(child->GetActiveDocument()) : nullptr;
+    }
+    void SendName(const std::string& name)
+    {
+        for (unsigned char c : name)
+        {
+            mFrame->SendMessage(UM_OPEN_FILE_CHAR, c, 0);
+        }
+    }
+    void CloseAllDocuments()
+    {
+        mApp->CloseAllDocuments(FALSE);
+        mApp->PumpMessages();
+    }
+    CMainFrame* mFrame = nullptr;
+};
+
+TEST_F(MainFrameTest, AcceleratorsAndMenuOfTheMainWindow)
+{
+    struct Accel
+    {
+        BYTE modifiers;
+        WORD key;
+        WORD command;
+    };
+    const BYTE ctrl = FCONTROL, alt = FALT, shift = FSHIFT;
+    auto F = [](int n) { return static_cast<WORD>(VK_F1 + n - 1); };
+    const Accel expected[] = {
+        {ctrl, 'N', 57600},        {ctrl, 'O', 57601},          {ctrl, 'W', 57602},          {ctrl, 'P', 57607},
+        {ctrl, 'S', 57603},        {static_cast<BYTE>(ctrl | shift), 'S', 57604},  {alt, 'S', 12059},           {ctrl, 'C', 57634},
+        {ctrl, VK_INSERT, 57634},  {ctrl, 'X', 57635},          {shift, VK_DELETE, 57635},   {ctrl, 'V', 57637},
+        {shift, VK_INSERT, 57637}, {ctrl, 'Z', 57643},          {alt, VK_BACK, 57643},       {ctrl, 'Y', 57644},
+        {static_cast<BYTE>(alt | shift), VK_BACK, 57644}, {ctrl, 'D', 2201},       {ctrl, 'M', 2215},           {ctrl, 'T', 2220},
+        {0, F(1), 57670},         {0, F(2), 105},             {0, F(3), 2218},            {alt, F(4), 57665},
+        {shift, F(4), 24336},     {0, F(5), 2154},            {ctrl, F(5), 2153},         {0, F(6), 2144},
+        {alt, F(6), 2152},        {0, F(7), 2225},            {0, F(8), 2202},            {0, F(9), 14271},
+        {0, F(10), 2316},         {0, F(11), 12055},          {0, F(12), 2097},           {alt, F(12), 2097},
+        {0, 'Z', 2242},            {0, 'X', 16520},             {0, 'M', 2500},              {0, 'L', 14274},
+        {0, 'P', 2226},            {shift, 'P', 2226},          {shift, 'F', 2573},          {0, VK_ESCAPE, 14250},
+        {0, VK_NEXT, 2230},        {0, VK_PRIOR, 2231},         {0, VK_SNAPSHOT, 2094},      {alt, '0', 15511},
+        {alt, 'U', 20387},
+    };
+    const auto table = reinterpret_cast<HACCEL>(mFrame->SendMessage(UM_GET_ACCEL_TABLE));
+    const std::vector<AfxAccel>* accels = AfxFindAccelerators(table);
+    ASSERT_NE(accels, nullptr);
+    ASSERT_EQ(accels->size(), std::size(expected));
+    for (const Accel& e : expected)
+    {
+        const bool found = std::any_of(accels->begin(), accels->end(), [&](const AfxAccel& a) {
+            return a.fVirt == (FVIRTKEY | e.modifiers) && a.key == e.key && a.cmd == e.command;
+        });
+        EXPECT_TRUE(found) << "key " << e.key << " modifiers " << int(e.modifiers) << " command " << e.command;
+    }
+
+    // The menu while no document is open.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(CMainFrame::kIdResource));
+    const std::vector<std::pair<std::string, std::vector<UINT>>> popups = {
+        {"&Datei", {57600, 12060, 57601, 57606, 0, 57616, 2335, 0, 57665}},
+        {"&Ansicht", {59392, 59393}},
+        {"&Optionen", {2223}},
+        {"&?", {57667, 57664}},
+    };
+    ASSERT_EQ(menu.GetMenuItemCount(), popups.size());
+    for (size_t p = 0; p < popups.size(); ++p)
+    {
+        CString title;
+        menu.GetMenuString(static_cast<UINT>(p), title, MF_BYPOSITION);
+        EXPECT_EQ(std::string(title.GetString()), popups[p].first);
+        CMenu* sub = menu.GetSubMenu(static_cast<int>(p));
+        ASSERT_NE(sub, nullptr);
+        std::vector<UINT> ids;
+        for (UINT i = 0; i < sub->GetMenuItemCount(); ++i)
+        {
+            ids.push_back(sub->GetMenuItemID(static_cast<int>(i)));
+        }
+        EXPECT_EQ(ids, popups[p].second) << popups[p].first;
+    }
+    CString text;
+    menu.GetMenuString(57664, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("Inf&o \xC3\xBC"
+                            "ber Kestrova..."));
+    menu.GetMenuString(2223, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("&Eigenschaften"));
+}
+
+TEST_F(MainFrameTest, TheBackupWaitsForTheIntervalAndForAnOpenPrintPreview)
+{
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    CKesDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    KesCfg.mBak = true;
+    KesCfg.mSicherungszeit = 5;
+    for (int tick = 1; tick <= 4; ++tick)
+    {
+        Minute();
+        EXPECT_FALSE(CKesApp::BackupFileExists(0)) << tick;
+    }
+    CPreviewView preview;
+    doc->AddView(&preview);
+    Minute(); // the fifth tick: postponed
+    Minute();
+    EXPECT_FALSE(CKesApp::BackupFileExists(0));
+    doc->RemoveView(&preview);
+    Minute(); // the first tick after the preview closed
+    EXPECT_TRUE(CKesApp::BackupFileExists(0));
+}
+
+TEST_F(MainFrameTest, ANameFromASecondInstanceOpensAtItsFinalZero)
+{
+    CloseAllDocuments();
+    const std::string first = mRoot + "/Erster Fall.kes";
+    const std::string second = mRoot + "/Zweiter Fall.kes";
+    Copy(kSample, first);
+    Copy(kSample, second);
+    SendName(first);
+    EXPECT_EQ(CountDocuments(*mApp), 0);
+    mFrame->SendMessage(UM_OPEN_FILE_CHAR, 0, 0);
+    EXPECT_EQ(CountDocuments(*mApp), 1);
+    SendName(second);
+    mFrame->SendMessage(UM_OPEN_FILE_CHAR, 0, 0);
+    ASSERT_EQ(CountDocuments(*mApp), 2);
+    std::vector<std::string> paths;
+    POSITION pos = mApp->GetTemplate(CKesApp::TemplateMovie)->GetFirstDocPosition();
+    while (pos)
+    {
+        paths.push_back(mApp->GetTemplate(CKesApp::TemplateMovie)->GetNextDoc(pos)->GetPathName().GetString());
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{first, second}));
+    mFrame->SendMessage(UM_OPEN_FILE_CHAR, 0, 0); // a lone 0 opens nothing
+    EXPECT_EQ(CountDocuments(*mApp), 2);
+}
+
+TEST_F(MainFrameTest, LibrariesAskTheMainWindowForDataAndToolbars)
+{
+    CKesDoc* active = ActiveDocument();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(mFrame->SendMessage(UM_GET_KESDATA, 0, 0), reinterpret_cast<LRESULT>(active->GetKesData()));
+    CDocument* other = mApp->OpenDocumentFile(kSample.c_str());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(mFrame->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(active)),
+              reinterpret_cast<LRESULT>(active->GetKesData()));
+    std::vector<UINT> ids = {1};
+    mFrame->SendMessage(UM_GET_TOOLBAR_IDS, 0, reinterpret_cast<LPARAM>(&ids));
+    EXPECT_EQ(ids, (std::vector<UINT>{1, 2403, 2400, 2401, 2416, 2404, 2406, 2412}));
+    CloseAllDocuments();
+    EXPECT_EQ(mFrame->SendMessage(UM_GET_KESDATA, 0, 0), 0);
+}
+
+TEST_F(MainFrameTest, MaskColoursAreEditedForDataDialogsOnly)
+{
+    const COLORREF before[4] = {KesCfg.mFeldfarben[0], KesCfg.mFeldfarben[1], KesCfg.mFeldfarben[2],
+                                KesCfg.mFeldfarben[3]};
+    int scripts = 0;
+    auto pick = [&](bool ok)
+    {
+        CAfxQuestions::Get().PushDialogScript(0,
+                                              [&, ok](CDialog& page)
+                                              {
+                                                  ++scripts;
+                                                  // The input field is offered first; give it a new background.
+                                                  CAfxQuestions::Get().PushColorAnswer(RGB(1, 2, 3));
+                                                  AfxUserClick(page.GetDlgItem(CMvColorPage::IDC_BG_COLOR));
+                                                  auto* sheet = dynamic_cast<CPropertySheet*>(page.GetParent());
+                                                  sheet->PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
+                                              });
+    };
+    // Not a data dialog: no sheet.
+    pick(true);
+    EXPECT_EQ(mFrame->SendMessage(UM_MASK_COLORS, 0, reinterpret_cast<LPARAM>(mFrame->GetSafeHwnd())), 0);
+    EXPECT_EQ(scripts, 0);
+    CAfxQuestions::Get().Clear();
+
+    auto* dialog = new CMDIDialog(531); // a modeless data dialog deletes itself with its window
+    ASSERT_TRUE(dialog->DoModeless(mFrame));
+    const auto caller = reinterpret_cast<LPARAM>(dialog->GetSafeHwnd());
+    pick(false);
+    EXPECT_EQ(mFrame->SendMessage(UM_MASK_COLORS, 0, caller), IDCANCEL);
+    EXPECT_EQ(KesCfg.mFeldfarben[0], before[0]);
+    pick(true);
+    EXPECT_EQ(mFrame->SendMessage(UM_MASK_COLORS, 0, caller), IDOK);
+    EXPECT_EQ(scripts, 2);
+    EXPECT_EQ(KesCfg.mFeldfarben[0], RGB(1, 2, 3));
+    // Stored at once, so that the settings file holds them even before the exit.
+    KesCfg.mFeldfarben[0] = before[0];
+    KesCfg.ReadConfig(1, 0, false);
+    EXPECT_EQ(KesCfg.mFeldfarben[0], RGB(1, 2, 3));
+    for (int i = 1; i < 4; ++i)
+    {
+        EXPECT_EQ(KesCfg.mFeldfarben[i], before[i]) << i;
+    }
+    dialog->DestroyWindow();
+}
+
+TEST(MainFrameHelp, ControlHelpShowsTheUnitsOfTheConfiguredSystem)
+{
+    struct Case
+    {
+        int system;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "Abstand (m) bei 50 km/h", "Abstand (m) bei 50 km/h"},
+        {1, "Abstand (m) bei 50 km/h", "Abstand (m) bei 50 mph"},
+        {1, "Masse kg, Weg cm", "Masse kg, Weg cm"},
+        {2, "L\xC3\xA4nge (m) und Breite (m) bei 50 km/h", "L\xC3\xA4nge (ft) und Breite (ft) bei 50 mph"},
+        {2, "Masse kg, Weg cm, v m/s, Steifigkeit N/m", "Masse lb, Weg in, v ft/s, Steifigkeit lbf/ft"},
+    };
+    for (const Case& c : cases)
+    {
+        UnitsSystemConfiguration::GetInstance().SetUnitsSystem(c.system);
+        CString text = c.text;
+        CMainFrame::ConvertHelpTextUnits(text);
+        EXPECT_EQ(std::string(text.GetString()), c.shown) << c.system << " " << c.text;
+    }
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+}
+
+TEST_F(MainFrameTest, CopyBitmapItemNamesTheConfiguredWindow)
+{
+    struct Case
+    {
+        bool window;
+        bool alt;
+        int enabled;
+        const char* text;
+    };
+    CWnd target;
+    ASSERT_TRUE(target.CreateEx(0, "Static", "Movie: Kreuzung", WS_CHILD, CRect(0, 0, 10, 10), mFrame, 1));
+    const Case cases[] = {
+        {false, false, FALSE, "Als &Bitmap kopieren"},
+        {true, false, TRUE, "Als &Bitmap kopieren <Movie>"},
+        {true, true, -1, "(unchanged)"},
+    };
+    for (const Case& c : cases)
+    {
+        KesCfg.mBitmapCopyWnd = c.window ? &target : nullptr;
+        KesCfg.mBitmapCopyWndAlt = c.alt ? &target : nullptr;
+        RecordingCmdUI ui;
+        mFrame->OnUpdateCopyBitmap(&ui);
+        EXPECT_EQ(ui.mEnabled, c.enabled) << c.text;
+        EXPECT_EQ(ui.mText, CString(c.text));
+    }
+    KesCfg.mBitmapCopyWnd = nullptr;
+    KesCfg.mBitmapCopyWndAlt = nullptr;
+    target.DestroyWindow();
+}
+
+TEST_F(MainFrameTest, TheManualOpensThroughTheShellElseEndsInTheReaderQuestion)
+{
+    RecordingLauncher launcher;
+    KesWin32::SetProcessLauncher(&launcher);
+    ::mkdir((mRoot + "/program/Manual").c_str(), 0700);
+    const std::string english = mRoot + "/program/Manual/EN_Manual_22.pdf";
+    std::ofstream(english) << "%PDF";
+    KesCfg.mSprache = "gb ";
+    mFrame->SendMessage(WM_COMMAND, 2137, 0);
+    ASSERT_EQ(launcher.mStarted.size(), 1u);
+    EXPECT_EQ(launcher.mStarted[0].back(), english);
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+
+    // The German manual is missing and no reader can be found: ten passes, then the question for the reader.
+    launcher.mStarted.clear();
+    KesCfg.mSprache = "DE";
+    mFrame->SendMessage(WM_COMMAND, 2137, 0);
+    EXPECT_TRUE(launcher.mStarted.empty());
+    const auto boxes = KesWin32::TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("AcrobatReader", 0), 0u);
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_EQ(std::count(records.begin(), records.end(),
+                         "CMainFrame::OnMANUAL: Opening user manual, Shell Excecute open " + mRoot +
+                             "/program/Manual/DE_Handbuch_23.pdf"),
+              10);
+}
+
+TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
+{
+    struct Case
+    {
+        UINT command;
+        const char* record;
+    };
+    const Case cases[] = {
+        {2223, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
+        {20387, "CMainFrame::OnUpgrade: Starting upgrade process."},
+        {2136, "CMainFrame::OnUpdate: Update check requested."},
+        {12053, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
+    };
+    for (const Case& c : cases)
+    {
+        mFrame->SendMessage(WM_COMMAND, c.command, 0);
+        const std::vector<std::string> records = LogRecords();
+        EXPECT_NE(std::find(records.begin(), records.end(), c.record), records.end()) << c.command;
+        EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << c.command;
+        EXPECT_EQ(::GetLastActivePopup(mFrame->GetSafeHwnd()), mFrame->GetSafeHwnd()) << c.command;
+    }
+}
+
+TEST_F(MainFrameTest, ShiftAtCloseKeepsTheStoredPlacement)
+{
+    WINDOWPLACEMENT stored{};
+    stored.length = sizeof(stored);
+    ASSERT_TRUE(mFrame->GetWindowPlacement(&stored));
+    stored.rcNormalPosition = CRect(11, 22, 611, 522);
+    ASSERT_TRUE(WriteWindowPlacement(CMainFrame::kPlacementName, stored));
+    mFrame->MoveWindow(CRect(50, 60, 450, 360));
+    KesWin32::SetKeyDown(VK_SHIFT, true);
+    Shutdown();
+    KesWin32::SetKeyDown(VK_SHIFT, false);
+    WINDOWPLACEMENT after{};
+    after.length = sizeof(after);
+    ASSERT_TRUE(ReadWindowPlacement(CMainFrame::kPlacementName, after));
+    EXPECT_EQ(CRect(after.rcNormalPosition), CRect(11, 22, 611, 522));
+    mApp.reset();
+}
+
+TEST_F(MainFrameTest, DroppedDocumentsOpenAndDrawingsNeedAnOpenDocument)
+{
+    CloseAllDocuments();
+    const std::string drawing = mRoot + "/PLAN.DXF";
+    std::ofstream(drawing) << "0\nEOF\n";
+    mFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({drawing}, POINT{5, 5})), 0);
+    EXPECT_EQ(CountDocuments(*mApp), 0);
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+    mFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({kSample}, POINT{5, 5})), 0);
+    ASSERT_EQ(CountDocuments(*mApp), 1);
+    EXPECT_EQ(FirstDocument(*mApp)->GetPathName(), CString(kSample.c_str()));
+}
+} // namespace
