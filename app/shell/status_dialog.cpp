@@ -99,8 +99,10 @@ void StatusDialog::Stop()
     ::PostThreadMessageA(mThreadId, WM_QUIT, 0, 0);
     if (::WaitForSingleObject(mThread, kStopWaitMs) != WAIT_OBJECT_0)
     {
-        // The layer cannot kill a thread; it is marked ended and left to finish on its own.
-        ::TerminateThread(mThread, 2222);
+        // A thread cannot be killed safely here, and one left running would go on using this object after it is
+        // destroyed. The status thread only talks to its own window, so it always reaches the quit message: wait.
+        ::OutputDebugStringA("Status thread slow to end, waiting for it\n");
+        ::WaitForSingleObject(mThread, INFINITE);
     }
     ::CloseHandle(mThread);
     ::CloseHandle(mReady);

@@ -22,7 +22,8 @@ void FileAppender::Write(const Record& record)
     std::lock_guard<std::mutex> guard(mLock);
     if (mFile == nullptr)
     {
-        mFile = std::fopen(mPath.c_str(), "ab");
+        // "e": close-on-exec, so programs the application starts do not inherit the log.
+        mFile = std::fopen(mPath.c_str(), "abe");
         if (mFile == nullptr)
         {
             return;
