@@ -6,21 +6,25 @@
 // create by default (ChooseClassName). A built-in class joins the registry only once its code has bound its
 // record (BindBuiltInClass); until then it is absent, and creating it gives null like any unregistered name.
 //
+// Interface is the factory's interface (see i_back_end_factory.h); this template implements what all of them
+// share, and back_end_factory.h gives each its own names for creating and destroying.
+//
 // Used on the render thread during engine Init and DeInit only; no locks.
 #pragma once
 
 #include "engine/core/built_in_class_table.h"
 #include "engine/core/class_name_registry.h"
 #include "engine/core/i_app_configuration.h"
-#include "engine/core/i_class_factory_registry.h"
 #include "engine/core/i_engine_configuration.h"
+
+#include <new>
 
 namespace Vesk::Core
 {
-template <class T, class Choice> class ClassFactory : public IClassFactoryRegistry<T>
+template <class T, class Choice, class Interface> class ClassFactory : public Interface
 {
 public:
-    using ClassInfo = typename IClassFactoryRegistry<T>::ClassInfo;
+    using ClassInfo = typename Interface::ClassInfo;
 
     explicit ClassFactory(const IAppConfiguration* appConfiguration) : mAppConfiguration(appConfiguration) {}
 
@@ -32,7 +36,7 @@ public:
     const ClassInfo* GetClassInfo(UInt32 index) const override { return mRegistry.GetRecord(index); }
 
     // Registers the bound built-in classes in their fixed order; always true.
-    Bool Init()
+    Bool Init() override
     {
         for (UInt32 i = 0; i < BuiltInTable::GetCount(); ++i)
         {
@@ -44,7 +48,7 @@ public:
         return true;
     }
     // Unregisters them in the same order (not reversed); always true.
-    Bool DeInit()
+    Bool DeInit() override
     {
         for (UInt32 i = 0; i < BuiltInTable::GetCount(); ++i)
         {
@@ -68,7 +72,7 @@ public:
         }
         return CreateObject(Choice::ChooseClassName(*engineConfiguration));
     }
-    T* CreateObject(const String& className) const
+    T* CreateObject(const String& className) const override
     {
         const ClassInfo* record = mRegistry.Find(className);
         if (record == nullptr || record->GetCreateFunction() == nullptr)
@@ -101,4 +105,24 @@ private:
     const IAppConfiguration* mAppConfiguration;
     ClassNameRegistry<ClassInfo> mRegistry;
 };
+
+// A new factory of class Factory over the configuration, with no classes registered; null when it cannot be
+// allocated.
+template <class Factory, class Interface> Interface* NewClassFactory(const IAppConfiguration* appConfiguration)
+{
+    return new (std::nothrow) Factory(appConfiguration);
+}
+
+// False, changing nothing, for null and for anything but an object of class Factory.
+template <class Factory, class Interface> Bool DeleteClassFactory(Interface*& factory)
+{
+    Factory* own = dynamic_cast<Factory*>(factory);
+    if (own == nullptr)
+    {
+        return false;
+    }
+    delete own;
+    factory = nullptr;
+    return true;
+}
 } // namespace Vesk::Core

@@ -1,57 +1,27 @@
-// The engine's registry of physics simulator classes: the engine creates its physics simulator through it by class
-// name, and the application and its add-ons register further classes on it (see class_factory.h). The physics simulator
-// classes themselves belong to their own subsystem; their records create them without arguments.
+// Vesk::Physics::Factory: the engine's registry of physics simulator classes. The engine creates its simulator
+// through it by class name, and the application and its add-ons register further classes on it (see
+// class_factory.h). The simulator classes themselves belong to the physics module.
 #pragma once
 
 #include "engine/core/back_end_choice.h"
-#include "engine/core/class_factory.h"
-
-#include <new>
-
-namespace Vesk::Physics
-{
-class ISimulator;
-}
-
-namespace Vesk
-{
-template <> struct FactoryCreateFunction<Physics::ISimulator>
-{
-    using Type = Physics::ISimulator* (*)();
-};
-} // namespace Vesk
+#include "engine/core/back_end_factory.h"
+#include "engine/physics/i_simulator.h"
 
 namespace Vesk::Physics
 {
 using IFactoryRegistry = Core::IClassFactoryRegistry<ISimulator>;
-
-class Factory : public Core::ClassFactory<ISimulator, Core::PhysicsSimulatorChoice>
-{
-public:
-    using ClassFactory::ClassFactory;
-
-    ISimulator* CreateSimulator() const { return CreateDefault(); }
-    ISimulator* CreateSimulator(const String& className) const { return CreateObject(className); }
-    // A template so that the interface needs to be complete only where objects are destroyed.
-    template <class U = ISimulator> Bool DestroySimulator(U*& object) const { return DestroyObject(object); }
-};
+using IFactory = Core::ISimulatorFactory<ISimulator>;
+using Factory = Core::SimulatorFactory<ISimulator, Core::PhysicsSimulatorChoice>;
 
 // A new registry over the configuration, with no classes registered; null when it cannot be allocated.
-inline Factory* CreateFactory(const IAppConfiguration* appConfiguration)
+inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)
 {
-    return new (std::nothrow) Factory(appConfiguration);
+    return Core::NewClassFactory<Factory, IFactory>(appConfiguration);
 }
 
 // False, changing nothing, for anything but a registry that CreateFactory made.
-inline Bool DestroyFactory(IFactoryRegistry*& factory)
+inline Bool DestroyFactory(IFactory*& factory)
 {
-    Factory* own = dynamic_cast<Factory*>(factory);
-    if (own == nullptr)
-    {
-        return false;
-    }
-    delete own;
-    factory = nullptr;
-    return true;
+    return Core::DeleteClassFactory<Factory>(factory);
 }
 } // namespace Vesk::Physics

@@ -3,7 +3,7 @@
 #include "engine/core/app_configuration.h"
 #include "engine/core/audio_factory.h"
 #include "engine/core/back_end_choice.h"
-#include "engine/core/class_factory.h"
+#include "engine/core/back_end_factory.h"
 #include "engine/core/engine_configuration.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/core/physics_factory.h"
@@ -37,7 +37,7 @@ namespace Vesk::Core
 namespace
 {
 using Testing::FakeBackEnd;
-using VideoFactory = ClassFactory<FakeBackEnd, VideoRendererChoice>;
+using VideoFactory = RendererFactory<FakeBackEnd, VideoRendererChoice>;
 using Record = VideoFactory::ClassInfo;
 
 template <const char* Name> FakeBackEnd* Make()
@@ -177,13 +177,13 @@ TEST_F(ClassFactoryTest, ApplicationClassesKeepTheBuiltInShortNames)
 TEST(BackEndFactoriesTest, CreateAndDestroyTheThreeRegistries)
 {
     Util::AppConfiguration app;
-    Video::IFactoryRegistry* video = Video::CreateFactory(&app);
-    Audio::IFactoryRegistry* audio = Audio::CreateFactory(&app);
-    Physics::IFactoryRegistry* physics = Physics::CreateFactory(&app);
+    Video::IFactory* video = Video::CreateFactory(&app);
+    Audio::IFactory* audio = Audio::CreateFactory(&app);
+    Physics::IFactory* physics = Physics::CreateFactory(&app);
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->GetNumberOfClasses(), 0u);
-    EXPECT_EQ(static_cast<Physics::Factory*>(physics)->CreateSimulator("Simulator"), nullptr);
-    EXPECT_EQ(static_cast<Audio::Factory*>(audio)->CreateRenderer(), nullptr);
+    EXPECT_EQ(physics->CreateSimulator("Simulator"), nullptr);
+    EXPECT_EQ(audio->CreateRenderer(), nullptr);
     EXPECT_TRUE(Video::DestroyFactory(video));
     EXPECT_EQ(video, nullptr);
     EXPECT_FALSE(Video::DestroyFactory(video));

@@ -1,0 +1,30 @@
+// The back-end class factories under the names their interfaces give them (i_back_end_factory.h): the renderer
+// factory of the video and the audio renderers, and the simulator factory of the physics simulator. Everything
+// else they share is ClassFactory's.
+#pragma once
+
+#include "engine/core/class_factory.h"
+#include "engine/core/i_back_end_factory.h"
+
+namespace Vesk::Core
+{
+template <class T, class Choice> class RendererFactory final : public ClassFactory<T, Choice, IRendererFactory<T>>
+{
+public:
+    using ClassFactory<T, Choice, IRendererFactory<T>>::ClassFactory;
+
+    T* CreateRenderer() const override { return this->CreateDefault(); }
+    T* CreateRenderer(const String& className) const override { return this->CreateObject(className); }
+    Bool DestroyRenderer(T*& renderer) const override { return this->DestroyObject(renderer); }
+};
+
+template <class T, class Choice> class SimulatorFactory final : public ClassFactory<T, Choice, ISimulatorFactory<T>>
+{
+public:
+    using ClassFactory<T, Choice, ISimulatorFactory<T>>::ClassFactory;
+
+    T* CreateSimulator() const override { return this->CreateDefault(); }
+    T* CreateSimulator(const String& className) const override { return this->CreateObject(className); }
+    Bool DestroySimulator(T*& simulator) const override { return this->DestroyObject(simulator); }
+};
+} // namespace Vesk::Core

@@ -1,0 +1,67 @@
+// Stand-in back ends and back-end factories for the renderer and simulator class factories: the real renderer and
+// simulator classes belong to later subsystems. A CountedBackEnd counts its live objects so that tests see deletions;
+// a ForeignFactory implements a factory interface without being the engine's factory.
+#pragma once
+
+#include "engine/core/i_back_end_factory.h"
+
+namespace Vesk::Testing
+{
+template <class Interface, const char* FullName> class CountedBackEnd final : public Interface
+{
+public:
+    using ClassInfo = typename Interface::ClassInfo;
+
+    CountedBackEnd() { ++Live(); }
+    ~CountedBackEnd() override { --Live(); }
+
+    static int& Live()
+    {
+        static int live = 0;
+        return live;
+    }
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record(FullName, &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+
+private:
+    static Interface* Create() { return new CountedBackEnd(); }
+};
+
+// Knows no class and creates nothing; only its run-time class matters to the tests.
+template <class Interface, class T> class ForeignFactoryBase : public Interface
+{
+public:
+    using ClassInfo = typename Interface::ClassInfo;
+
+    Bool RegisterClass(const ClassInfo&) override { return false; }
+    Bool UnregisterClass(const ClassInfo&) override { return false; }
+    SInt32 GetClassIndex(const String&) const override { return -1; }
+    SInt32 GetClassIndex(const ClassInfo&) const override { return -1; }
+    UInt32 GetNumberOfClasses() const override { return 0; }
+    const ClassInfo* GetClassInfo(UInt32) const override { return nullptr; }
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+    T* CreateObject(const String&) const override { return nullptr; }
+};
+
+template <class T> class ForeignRendererFactory final : public ForeignFactoryBase<Core::IRendererFactory<T>, T>
+{
+public:
+    T* CreateRenderer() const override { return nullptr; }
+    T* CreateRenderer(const String&) const override { return nullptr; }
+    Bool DestroyRenderer(T*&) const override { return false; }
+};
+
+template <class T> class ForeignSimulatorFactory final : public ForeignFactoryBase<Core::ISimulatorFactory<T>, T>
+{
+public:
+    T* CreateSimulator() const override { return nullptr; }
+    T* CreateSimulator(const String&) const override { return nullptr; }
+    Bool DestroySimulator(T*&) const override { return false; }
+};
+} // namespace Vesk::Testing
