@@ -4,6 +4,7 @@
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/archive.h"
 
+#include <limits>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(C3D_Engine, CKesBaseDat)
@@ -216,8 +217,10 @@ void ReadObjectRecord(CArchive& ar, int v, int i, StoredState& s)
     {
         ar >> r.ModelFile;
     }
-    else
+    else if (r.Kind < std::numeric_limits<int>::max())
     {
+        // Files before version 4 numbered the kinds from 0; a kind that cannot be moved up is no kind the program
+        // knows, like any other unknown code in a newer file.
         ++r.Kind;
     }
     if (r.ModelFile.IsEmpty() && r.Kind == 0 && r.Visible != 0)
