@@ -277,8 +277,7 @@ Bool AttributesBase::ReadBits(UInt32 index, const IAttributes* parameters, UInt3
 
 // Every form the by-index getters of the lists need.
 #define VESK_INSTANTIATE_TYPED(Type, Form)                                                                             \
-    template Bool AttributesBase::ReadSingle<Type, Form>(UInt32, const IAttributes*, Type&, Form&, const Char*)        \
-        const;                                                                                                         \
+    template Bool AttributesBase::ReadSingle<Type, Form>(UInt32, const IAttributes*, Type&, Form&, const Char*) const; \
     template Bool AttributesBase::ReadBuffer<Type, Form>(UInt32, const IAttributes*, Type*, UInt32, Form&, UInt32*,    \
                                                          Bool, const Char*) const;
 #define VESK_INSTANTIATE_LIST(Type, Form)                                                                              \
