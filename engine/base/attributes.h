@@ -122,26 +122,9 @@ private:
     const AttributeEntry* GetAncestor(UInt32 index, UInt32 level, const Char* signature) const;
     SInt32 FindChild(const String& name, SInt32 parent) const;
     void MarkUsed(const AttributeEntry& entry) const;
+    const Char* GetReportName(UInt32 index) const override;
     template <typename Form>
     Bool ReadText(UInt32 index, const IAttributes* parameters, String& text, Form& form, const Char* signature) const;
-    template <typename Form>
-    Bool ReadPieces(UInt32 index, const IAttributes* parameters, Array<String>& pieces, Form& form,
-                    const Char* signature) const;
-    template <typename T, typename Form>
-    Bool ReadSingle(UInt32 index, const IAttributes* parameters, T& value, Form& form, const Char* signature) const;
-    template <typename Form>
-    Bool ReadAngle(UInt32 index, const IAttributes* parameters, Double& value, Form& form, const Char* signature) const;
-    template <typename Form>
-    Bool ReadColorComponent(UInt32 index, const IAttributes* parameters, Float& value, Form& form,
-                            const Char* signature) const;
-    template <typename T, typename Form>
-    Bool ReadList(UInt32 index, const IAttributes* parameters, Array<T>& values, Form& form, Bool clear, Bool angles,
-                  const Char* signature) const;
-    template <typename T, typename Form>
-    Bool ReadBuffer(UInt32 index, const IAttributes* parameters, T* values, UInt32 capacity, Form& form,
-                    UInt32* numRead, Bool angles, const Char* signature) const;
-    template <typename Form>
-    Bool ReadBits(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& form, const Char* signature) const;
 
     Array<AttributeEntry*> mEntries;
     KeyIndex<String> mNames;

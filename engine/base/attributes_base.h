@@ -93,6 +93,29 @@ public:
 #undef VESK_DECLARE_LIST
 
 protected:
+    // The typed reads behind the by-index getters of every list: the entry's text comes through the String
+    // by-index getter (so braces are expanded as the list does it), the value from the engine's text
+    // conversions. signature names the calling getter in error lines.
+    template <typename T, typename Form>
+    Bool ReadSingle(UInt32 index, const IAttributes* parameters, T& value, Form& form, const Char* signature) const;
+    template <typename Form>
+    Bool ReadAngle(UInt32 index, const IAttributes* parameters, Double& value, Form& form, const Char* signature) const;
+    template <typename Form>
+    Bool ReadColorComponent(UInt32 index, const IAttributes* parameters, Float& value, Form& form,
+                            const Char* signature) const;
+    template <typename Form>
+    Bool ReadPieces(UInt32 index, const IAttributes* parameters, Array<String>& pieces, Form& form) const;
+    template <typename T, typename Form>
+    Bool ReadList(UInt32 index, const IAttributes* parameters, Array<T>& values, Form& form, Bool clear, Bool angles,
+                  const Char* signature) const;
+    template <typename T, typename Form>
+    Bool ReadBuffer(UInt32 index, const IAttributes* parameters, T* values, UInt32 capacity, Form& form,
+                    UInt32* numRead, Bool angles, const Char* signature) const;
+    template <typename Form>
+    Bool ReadBits(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& form, const Char* signature) const;
+    // The name that a failed conversion of the entry at index reports.
+    virtual const Char* GetReportName(UInt32 index) const = 0;
+
     // Derived lists call this after every added attribute and every changed value.
     void InvalidateEvaluator() const;
     IEvaluator* GetEvaluator() const

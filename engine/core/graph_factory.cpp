@@ -2,6 +2,7 @@
 
 #include "engine/base/attributes.h"
 #include "engine/base/error_output.h"
+#include "engine/core/destroy_as.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_graph_root.h"
@@ -51,14 +52,7 @@ Factory* Factory::Create(const IAppConfiguration* appConfiguration)
 
 Bool Factory::Destroy(IFactory*& factory)
 {
-    Factory* own = dynamic_cast<Factory*>(factory);
-    if (own == nullptr)
-    {
-        return false;
-    }
-    delete own;
-    factory = nullptr;
-    return true;
+    return Core::DestroyAs<Factory>(factory);
 }
 
 Factory::~Factory()

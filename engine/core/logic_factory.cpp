@@ -1,4 +1,5 @@
 #include "engine/core/logic_factory.h"
+#include "engine/core/destroy_as.h"
 
 namespace Vesk::Logic
 {
@@ -9,14 +10,7 @@ IEngineFactory* Factory::Create()
 
 Bool Factory::Destroy(IEngineFactory*& factory)
 {
-    Factory* own = dynamic_cast<Factory*>(factory);
-    if (own == nullptr)
-    {
-        return false;
-    }
-    delete own;
-    factory = nullptr;
-    return true;
+    return Core::DestroyAs<Factory>(factory);
 }
 
 Factory::StateSlot& Factory::StateClass()

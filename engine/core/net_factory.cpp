@@ -1,4 +1,5 @@
 #include "engine/core/net_factory.h"
+#include "engine/core/destroy_as.h"
 
 namespace Vesk::Net
 {
@@ -9,14 +10,7 @@ IFactory* Factory::Create()
 
 Bool Factory::Destroy(IFactory*& factory)
 {
-    Factory* own = dynamic_cast<Factory*>(factory);
-    if (own == nullptr)
-    {
-        return false;
-    }
-    delete own;
-    factory = nullptr;
-    return true;
+    return Core::DestroyAs<Factory>(factory);
 }
 
 Core::ModuleClassSlot<ISocket>& Factory::SocketClass()

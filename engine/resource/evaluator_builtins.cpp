@@ -4,6 +4,7 @@
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
 #include "engine/base/interpolate.h"
+#include "engine/base/math_functions.h"
 #include "engine/base/string_utils.h"
 #include "engine/base/text_conversions.h"
 #include "engine/base/time.h"
@@ -121,94 +122,6 @@ template <Bool (*F)(Double)> Bool Predicate(Handle& arguments, Value& result)
     return ArgumentDouble(arguments, 0, x) && result.SetBool(F(x));
 }
 
-Double Exp(Double x)
-{
-    return std::exp(x);
-}
-Double Log(Double x)
-{
-    return std::log(x);
-}
-Double Log2(Double x)
-{
-    return std::log(x) / std::log(2.0);
-}
-Double Log10(Double x)
-{
-    return std::log(x) / std::log(10.0);
-}
-Double Sqrt(Double x)
-{
-    return std::sqrt(x);
-}
-Double Pow(Double x, Double y)
-{
-    return std::pow(x, y);
-}
-Double Fmod(Double x, Double y)
-{
-    return std::fmod(x, y);
-}
-Double Sin(Double x)
-{
-    return std::sin(x);
-}
-Double Cos(Double x)
-{
-    return std::cos(x);
-}
-Double Tan(Double x)
-{
-    return std::tan(x);
-}
-Double ArcSin(Double x)
-{
-    return std::asin(x);
-}
-Double ArcCos(Double x)
-{
-    return std::acos(x);
-}
-Double ArcTan(Double x)
-{
-    return std::atan(x);
-}
-Double ArcTan2(Double y, Double x)
-{
-    return std::atan2(y, x);
-}
-Double SinHyp(Double x)
-{
-    return std::sinh(x);
-}
-Double CosHyp(Double x)
-{
-    return std::cosh(x);
-}
-Double TanHyp(Double x)
-{
-    return std::tanh(x);
-}
-Double ArcSinHyp(Double x)
-{
-    return std::log(std::sqrt(x * x + 1.0) + x);
-}
-Double ArcCosHyp(Double x)
-{
-    return std::log(std::sqrt(x * x - 1.0) + x);
-}
-Double ArcTanHyp(Double x)
-{
-    return 0.5 * std::log((1.0 + x) / (1.0 - x));
-}
-Double Floor(Double x)
-{
-    return std::floor(x);
-}
-Double Ceil(Double x)
-{
-    return std::ceil(x);
-}
 Double Round(Double x)
 {
     return x < 0.0 ? std::ceil(x - 0.5) : std::floor(x + 0.5);
@@ -234,18 +147,6 @@ Double AddAngle(Double x, Double y)
 Double SubAngle(Double x, Double y)
 {
     return MapAngle(x - y);
-}
-Bool IsNaN(Double x)
-{
-    return std::isnan(x);
-}
-Bool IsInfinite(Double x)
-{
-    return std::isinf(x);
-}
-Bool IsFinite(Double x)
-{
-    return std::isfinite(x);
 }
 
 Bool Abs(Handle& arguments, Value& result)
@@ -676,31 +577,31 @@ constexpr FunctionRow kFunctions[] = {
     {"Vesk::Math::Min", Extreme<false>, 2, 4},
     {"Vesk::Math::Max", Extreme<true>, 2, 4},
     {"Vesk::Math::Clamp", Clamp, 3, 3},
-    {"Vesk::Math::IsNaN", Predicate<IsNaN>, 1, 1},
-    {"Vesk::Math::IsInfinite", Predicate<IsInfinite>, 1, 1},
-    {"Vesk::Math::IsFinite", Predicate<IsFinite>, 1, 1},
-    {"Vesk::Math::Exp", Unary<Exp>, 1, 1},
-    {"Vesk::Math::Log", Unary<Log>, 1, 1},
-    {"Vesk::Math::Log2", Unary<Log2>, 1, 1},
-    {"Vesk::Math::Log10", Unary<Log10>, 1, 1},
-    {"Vesk::Math::Sqrt", Unary<Sqrt>, 1, 1},
-    {"Vesk::Math::Pow", Binary<Pow>, 2, 2},
-    {"Vesk::Math::Fmod", Binary<Fmod>, 2, 2},
-    {"Vesk::Math::Sin", Unary<Sin>, 1, 1},
-    {"Vesk::Math::Cos", Unary<Cos>, 1, 1},
-    {"Vesk::Math::Tan", Unary<Tan>, 1, 1},
-    {"Vesk::Math::ArcSin", Unary<ArcSin>, 1, 1},
-    {"Vesk::Math::ArcCos", Unary<ArcCos>, 1, 1},
-    {"Vesk::Math::ArcTan", Unary<ArcTan>, 1, 1},
-    {"Vesk::Math::ArcTan2", Binary<ArcTan2>, 2, 2},
-    {"Vesk::Math::SinHyp", Unary<SinHyp>, 1, 1},
-    {"Vesk::Math::CosHyp", Unary<CosHyp>, 1, 1},
-    {"Vesk::Math::TanHyp", Unary<TanHyp>, 1, 1},
-    {"Vesk::Math::ArcSinHyp", Unary<ArcSinHyp>, 1, 1},
-    {"Vesk::Math::ArcCosHyp", Unary<ArcCosHyp>, 1, 1},
-    {"Vesk::Math::ArcTanHyp", Unary<ArcTanHyp>, 1, 1},
-    {"Vesk::Math::Floor", Unary<Floor>, 1, 1},
-    {"Vesk::Math::Ceil", Unary<Ceil>, 1, 1},
+    {"Vesk::Math::IsNaN", Predicate<Math::IsNaN>, 1, 1},
+    {"Vesk::Math::IsInfinite", Predicate<Math::IsInfinite>, 1, 1},
+    {"Vesk::Math::IsFinite", Predicate<Math::IsFinite>, 1, 1},
+    {"Vesk::Math::Exp", Unary<Math::Exp>, 1, 1},
+    {"Vesk::Math::Log", Unary<Math::Log>, 1, 1},
+    {"Vesk::Math::Log2", Unary<Math::Log2>, 1, 1},
+    {"Vesk::Math::Log10", Unary<Math::Log10>, 1, 1},
+    {"Vesk::Math::Sqrt", Unary<Math::Sqrt>, 1, 1},
+    {"Vesk::Math::Pow", Binary<Math::Pow>, 2, 2},
+    {"Vesk::Math::Fmod", Binary<Math::Fmod>, 2, 2},
+    {"Vesk::Math::Sin", Unary<Math::Sin>, 1, 1},
+    {"Vesk::Math::Cos", Unary<Math::Cos>, 1, 1},
+    {"Vesk::Math::Tan", Unary<Math::Tan>, 1, 1},
+    {"Vesk::Math::ArcSin", Unary<Math::ArcSin>, 1, 1},
+    {"Vesk::Math::ArcCos", Unary<Math::ArcCos>, 1, 1},
+    {"Vesk::Math::ArcTan", Unary<Math::ArcTan>, 1, 1},
+    {"Vesk::Math::ArcTan2", Binary<Math::ArcTan2>, 2, 2},
+    {"Vesk::Math::SinHyp", Unary<Math::SinHyp>, 1, 1},
+    {"Vesk::Math::CosHyp", Unary<Math::CosHyp>, 1, 1},
+    {"Vesk::Math::TanHyp", Unary<Math::TanHyp>, 1, 1},
+    {"Vesk::Math::ArcSinHyp", Unary<Math::ArcSinHyp>, 1, 1},
+    {"Vesk::Math::ArcCosHyp", Unary<Math::ArcCosHyp>, 1, 1},
+    {"Vesk::Math::ArcTanHyp", Unary<Math::ArcTanHyp>, 1, 1},
+    {"Vesk::Math::Floor", Unary<Math::Floor>, 1, 1},
+    {"Vesk::Math::Ceil", Unary<Math::Ceil>, 1, 1},
     {"Vesk::Math::Round", Unary<Round>, 1, 1},
     {"Vesk::Math::IsEqual", IsEqual, 2, 3},
     {"Vesk::Math::DegToRad", Unary<DegToRad>, 1, 1},

@@ -86,26 +86,7 @@ private:
     Bool GetRecord(UInt32 index, NativeAttributeRecord& record) const;
     // The record of index or of its ancestor at level; false when there is none.
     Bool FindAncestor(UInt32 index, UInt32 level, NativeAttributeRecord& record) const;
-    const Char* GetPlainName(UInt32 index) const;
-
-    template <typename Form> Bool ReadText(UInt32 index, const IAttributes* parameters, String& text, Form& form) const;
-    template <typename T, typename Form>
-    Bool ReadSingle(UInt32 index, const IAttributes* parameters, T& value, Form& form, const Char* signature) const;
-    template <typename Form>
-    Bool ReadAngle(UInt32 index, const IAttributes* parameters, Double& value, Form& form, const Char* signature) const;
-    template <typename Form>
-    Bool ReadColorComponent(UInt32 index, const IAttributes* parameters, Float& value, Form& form,
-                            const Char* signature) const;
-    template <typename Form>
-    Bool ReadPieces(UInt32 index, const IAttributes* parameters, Array<String>& pieces, Form& form) const;
-    template <typename T, typename Form>
-    Bool ReadList(UInt32 index, const IAttributes* parameters, Array<T>& values, Form& form, Bool clear, Bool angles,
-                  const Char* signature) const;
-    template <typename T, typename Form>
-    Bool ReadBuffer(UInt32 index, const IAttributes* parameters, T* values, UInt32 capacity, Form& form,
-                    UInt32* numRead, Bool angles, const Char* signature) const;
-    template <typename Form>
-    Bool ReadBits(UInt32 index, const IAttributes* parameters, UInt32& mask, Form& form, const Char* signature) const;
+    const Char* GetReportName(UInt32 index) const override;
 
     const NativeAttributeTables* mTables = nullptr;
     SInt32 mFirst = 0;

@@ -704,42 +704,19 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 
 BOOL CDC::Polygon(const POINT* lpPoints, int nCount)
 {
-    mCalls.push_back(AfxDrawCall{"Polygon", {}, ""});
-    for (int i = 0; i < nCount; ++i)
-    {
-        mCalls.back().args.push_back(lpPoints[i].x);
-        mCalls.back().args.push_back(lpPoints[i].y);
-    }
-    if (mWnd && mWnd->m_hWnd)
-    {
-        mWnd->GetSurface().mCalls.push_back(mCalls.back());
-    }
-    if (!mCr || nCount < 2)
-    {
-        return FALSE;
-    }
-    for (int i = 0; i < nCount; ++i)
-    {
-        double x = lpPoints[i].x;
-        double y = lpPoints[i].y;
-        ToDevice(x, y);
-        if (i == 0)
-        {
-            cairo_move_to(mCr, std::floor(x) + 0.5, std::floor(y) + 0.5);
-        }
-        else
-        {
-            cairo_line_to(mCr, std::floor(x) + 0.5, std::floor(y) + 0.5);
-        }
-    }
-    cairo_close_path(mCr);
-    FillAndStroke(true);
-    return TRUE;
+    return PointPath("Polygon", lpPoints, nCount, true);
 }
 
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
 {
-    mCalls.push_back(AfxDrawCall{"Polyline", {}, ""});
+    return PointPath("Polyline", lpPoints, nCount, false);
+}
+
+// Records the call with every point, then draws through the points on whole-pixel centres; closed also closes
+// the path and fills it.
+BOOL CDC::PointPath(const char* name, const POINT* lpPoints, int nCount, bool closed)
+{
+    mCalls.push_back(AfxDrawCall{name, {}, ""});
     for (int i = 0; i < nCount; ++i)
     {
         mCalls.back().args.push_back(lpPoints[i].x);
@@ -767,7 +744,11 @@ BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
             cairo_line_to(mCr, std::floor(x) + 0.5, std::floor(y) + 0.5);
         }
     }
-    FillAndStroke(false);
+    if (closed)
+    {
+        cairo_close_path(mCr);
+    }
+    FillAndStroke(closed);
     return TRUE;
 }
 

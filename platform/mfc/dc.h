@@ -187,6 +187,7 @@ private:
     bool SetBrushSource(CBrush* pBrush);
     void ApplyFont() const;
     void FillAndStroke(bool closed);
+    BOOL PointPath(const char* name, const POINT* lpPoints, int nCount, bool closed);
     void DrawTextLine(const std::string& line, double x, double y, UINT align);
 };
 
