@@ -113,16 +113,4 @@ template <class Factory, class Interface> Interface* NewClassFactory(const IAppC
     return new (std::nothrow) Factory(appConfiguration);
 }
 
-// False, changing nothing, for null and for anything but an object of class Factory.
-template <class Factory, class Interface> Bool DeleteClassFactory(Interface*& factory)
-{
-    Factory* own = dynamic_cast<Factory*>(factory);
-    if (own == nullptr)
-    {
-        return false;
-    }
-    delete own;
-    factory = nullptr;
-    return true;
-}
 } // namespace Vesk::Core

@@ -1,4 +1,4 @@
-// The Destroy of the module factories, which hand themselves out through their interfaces and take back only
+// The Destroy of the factories that hand themselves out through their interfaces and take back only
 // objects of their own class.
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/back_end_choice.h"
 #include "engine/core/back_end_factory.h"
+#include "engine/core/destroy_as.h"
 #include "engine/physics/i_simulator.h"
 
 namespace Vesk::Physics
@@ -22,6 +23,6 @@ inline IFactory* CreateFactory(const IAppConfiguration* appConfiguration)
 // False, changing nothing, for anything but a registry that CreateFactory made.
 inline Bool DestroyFactory(IFactory*& factory)
 {
-    return Core::DeleteClassFactory<Factory>(factory);
+    return Core::DestroyAs<Factory>(factory);
 }
 } // namespace Vesk::Physics
