@@ -236,10 +236,7 @@ int CDC::SetMapMode(int nMapMode)
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
-    CPoint old = mState.winOrg;
-    mState.winOrg = CPoint(x, y);
-    Record("SetWindowOrg", {x, y});
-    return old;
+    return ReplaceOrg(mState.winOrg, x, y, "SetWindowOrg");
 }
 
 CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
@@ -249,22 +246,12 @@ CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
-    CSize old = mState.winExt;
-    if ((mState.mapMode == MM_ISOTROPIC || mState.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0)
-    {
-        mState.winExt = CSize(cx, cy);
-        AdjustIsotropic();
-    }
-    Record("SetWindowExt", {cx, cy});
-    return old;
+    return ReplaceExt(mState.winExt, cx, cy, "SetWindowExt");
 }
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
-    CPoint old = mState.vpOrg;
-    mState.vpOrg = CPoint(x, y);
-    Record("SetViewportOrg", {x, y});
-    return old;
+    return ReplaceOrg(mState.vpOrg, x, y, "SetViewportOrg");
 }
 
 CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
@@ -274,13 +261,27 @@ CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
-    CSize old = mState.vpExt;
+    return ReplaceExt(mState.vpExt, cx, cy, "SetViewportExt");
+}
+
+CPoint CDC::ReplaceOrg(CPoint& org, int x, int y, const char* op)
+{
+    CPoint old = org;
+    org = CPoint(x, y);
+    Record(op, {x, y});
+    return old;
+}
+
+// Extents only count in the scalable modes, and a zero extent would make the scale undefined.
+CSize CDC::ReplaceExt(CSize& ext, int cx, int cy, const char* op)
+{
+    CSize old = ext;
     if ((mState.mapMode == MM_ISOTROPIC || mState.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0)
     {
-        mState.vpExt = CSize(cx, cy);
+        ext = CSize(cx, cy);
         AdjustIsotropic();
     }
-    Record("SetViewportExt", {cx, cy});
+    Record(op, {cx, cy});
     return old;
 }
 
