@@ -185,6 +185,32 @@ bool Contains(const RECT& rect, POINT point)
 {
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
+
+// Top-level windows in z-order that pass keep; the desktop lock is held by the caller.
+template <typename Keep> void CollectTopLevel(Desktop& desktop, Keep keep, std::vector<HWND>& out)
+{
+    for (HWND hwnd : desktop.topLevel)
+    {
+        if (keep(hwnd))
+        {
+            out.push_back(hwnd);
+        }
+    }
+}
+
+// Runs outside the desktop lock so the callback may use the window API; windows destroyed by an earlier call
+// are skipped.
+BOOL CallEach(const std::vector<HWND>& windows, WNDENUMPROC proc, LPARAM param)
+{
+    for (HWND hwnd : windows)
+    {
+        if (IsWindow(hwnd) && !proc(hwnd, param))
+        {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
 } // namespace
 
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)
@@ -434,22 +460,9 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        for (HWND hwnd : desktop.topLevel)
-        {
-            if (!desktop.Find(hwnd)->messageOnly)
-            {
-                windows.push_back(hwnd);
-            }
-        }
+        CollectTopLevel(desktop, [&](HWND hwnd) { return !desktop.Find(hwnd)->messageOnly; }, windows);
     }
-    for (HWND hwnd : windows)
-    {
-        if (IsWindow(hwnd) && !proc(hwnd, param))
-        {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CallEach(windows, proc, param);
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
@@ -460,14 +473,7 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
         std::lock_guard<std::mutex> lock(desktop.Lock());
         CollectDescendants(desktop, parent, windows);
     }
-    for (HWND hwnd : windows)
-    {
-        if (IsWindow(hwnd) && !proc(hwnd, param))
-        {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CallEach(windows, proc, param);
 }
 
 BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM param)
@@ -476,22 +482,9 @@ BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM param)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        for (HWND hwnd : desktop.topLevel)
-        {
-            if (desktop.Find(hwnd)->threadId == threadId)
-            {
-                windows.push_back(hwnd);
-            }
-        }
+        CollectTopLevel(desktop, [&](HWND hwnd) { return desktop.Find(hwnd)->threadId == threadId; }, windows);
     }
-    for (HWND hwnd : windows)
-    {
-        if (IsWindow(hwnd) && !proc(hwnd, param))
-        {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CallEach(windows, proc, param);
 }
 
 HWND GetLastActivePopup(HWND hwnd)
