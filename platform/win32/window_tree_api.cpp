@@ -11,16 +11,6 @@ using namespace KesWin32;
 
 namespace
 {
-Window* FindLocked(Desktop& desktop, HWND hwnd)
-{
-    Window* window = desktop.Find(hwnd);
-    if (window == nullptr)
-    {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    }
-    return window;
-}
-
 bool ReadExtra(const Window& window, int index, void* value, std::size_t size)
 {
     if (index < 0 || static_cast<std::size_t>(index) + size > window.extra.size())
@@ -47,7 +37,7 @@ LONG_PTR GetLong(HWND hwnd, int index, std::size_t extraSize)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return 0;
@@ -76,7 +66,7 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, std::size_t extraSize)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return 0;
@@ -268,7 +258,7 @@ int GetDlgCtrlID(HWND hwnd)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     return window != nullptr && window->parent != nullptr ? static_cast<int>(window->id) : 0;
 }
 
@@ -276,7 +266,7 @@ HWND GetDlgItem(HWND parent, int id)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, parent);
+    Window* window = desktop.FindValid(parent);
     if (window == nullptr)
     {
         return nullptr;
@@ -296,7 +286,7 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return 0;
@@ -328,7 +318,7 @@ HWND GetParent(HWND hwnd)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return nullptr;
@@ -344,7 +334,7 @@ HWND SetParent(HWND child, HWND newParent)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, child);
+    Window* window = desktop.FindValid(child);
     if (window == nullptr || (newParent != nullptr && desktop.Find(newParent) == nullptr) || child == newParent ||
         (newParent != nullptr && desktop.IsAncestor(child, newParent)))
     {
@@ -371,7 +361,7 @@ HWND GetAncestor(HWND hwnd, UINT flags)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr || hwnd == desktop.desktopWindow)
     {
         return nullptr;
@@ -397,7 +387,7 @@ HWND GetWindow(HWND hwnd, UINT relation)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return nullptr;
@@ -496,7 +486,7 @@ HWND GetLastActivePopup(HWND hwnd)
     }
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return nullptr;
@@ -546,7 +536,7 @@ HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR window
             }
         }
     }
-    else if (Window* window = FindLocked(desktop, parent))
+    else if (Window* window = desktop.FindValid(parent))
     {
         candidates = window->children;
     }
@@ -575,7 +565,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr || rect == nullptr)
     {
         return FALSE;
@@ -590,7 +580,7 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr || rect == nullptr)
     {
         return FALSE;
@@ -603,7 +593,7 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    if (FindLocked(desktop, hwnd) == nullptr || point == nullptr)
+    if (desktop.FindValid(hwnd) == nullptr || point == nullptr)
     {
         return FALSE;
     }
@@ -617,7 +607,7 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    if (FindLocked(desktop, hwnd) == nullptr || point == nullptr)
+    if (desktop.FindValid(hwnd) == nullptr || point == nullptr)
     {
         return FALSE;
     }
@@ -631,7 +621,7 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    if ((from != nullptr && FindLocked(desktop, from) == nullptr) || (to != nullptr && FindLocked(desktop, to) == nullptr))
+    if ((from != nullptr && desktop.FindValid(from) == nullptr) || (to != nullptr && desktop.FindValid(to) == nullptr))
     {
         return 0;
     }
@@ -658,7 +648,7 @@ HWND ChildWindowFromPoint(HWND parent, POINT point)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, parent);
+    Window* window = desktop.FindValid(parent);
     if (window == nullptr)
     {
         return nullptr;
