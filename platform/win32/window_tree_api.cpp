@@ -201,6 +201,21 @@ BOOL CallEach(const std::vector<HWND>& windows, WNDENUMPROC proc, LPARAM param)
     }
     return TRUE;
 }
+
+// Moves a point by the client origin of hwnd on the screen: sign 1 from client to screen, -1 back.
+BOOL ShiftByOrigin(HWND hwnd, LPPOINT point, int sign)
+{
+    Desktop& desktop = Desktop::Get();
+    std::lock_guard<std::mutex> lock(desktop.Lock());
+    if (desktop.FindValid(hwnd) == nullptr || point == nullptr)
+    {
+        return FALSE;
+    }
+    const POINT origin = OriginOf(desktop, hwnd);
+    point->x = sign > 0 ? point->x + origin.x : point->x - origin.x;
+    point->y = sign > 0 ? point->y + origin.y : point->y - origin.y;
+    return TRUE;
+}
 } // namespace
 
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)
@@ -591,30 +606,12 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect)
 
 BOOL ClientToScreen(HWND hwnd, LPPOINT point)
 {
-    Desktop& desktop = Desktop::Get();
-    std::lock_guard<std::mutex> lock(desktop.Lock());
-    if (desktop.FindValid(hwnd) == nullptr || point == nullptr)
-    {
-        return FALSE;
-    }
-    const POINT origin = OriginOf(desktop, hwnd);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
+    return ShiftByOrigin(hwnd, point, 1);
 }
 
 BOOL ScreenToClient(HWND hwnd, LPPOINT point)
 {
-    Desktop& desktop = Desktop::Get();
-    std::lock_guard<std::mutex> lock(desktop.Lock());
-    if (desktop.FindValid(hwnd) == nullptr || point == nullptr)
-    {
-        return FALSE;
-    }
-    const POINT origin = OriginOf(desktop, hwnd);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
+    return ShiftByOrigin(hwnd, point, -1);
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)
