@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
@@ -424,37 +425,27 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
 
 COLORREF CDC::SetTextColor(COLORREF crColor)
 {
-    COLORREF old = mState.textColor;
-    mState.textColor = crColor;
-    return old;
+    return std::exchange(mState.textColor, crColor);
 }
 
 COLORREF CDC::SetBkColor(COLORREF crColor)
 {
-    COLORREF old = mState.bkColor;
-    mState.bkColor = crColor;
-    return old;
+    return std::exchange(mState.bkColor, crColor);
 }
 
 int CDC::SetBkMode(int nBkMode)
 {
-    int old = mState.bkMode;
-    mState.bkMode = nBkMode;
-    return old;
+    return std::exchange(mState.bkMode, nBkMode);
 }
 
 UINT CDC::SetTextAlign(UINT nFlags)
 {
-    UINT old = mState.textAlign;
-    mState.textAlign = nFlags;
-    return old;
+    return std::exchange(mState.textAlign, nFlags);
 }
 
 int CDC::SetROP2(int nDrawMode)
 {
-    int old = mState.rop2;
-    mState.rop2 = nDrawMode;
-    return old;
+    return std::exchange(mState.rop2, nDrawMode);
 }
 
 int CDC::SetStretchBltMode(int nStretchMode)
