@@ -2,6 +2,7 @@
 // in a visitor, each with the data version that introduced it, and serialise through it.
 #pragma once
 
+#include "platform/basilo/version_tag.h"
 #include "platform/mfc/archive.h"
 
 #include <cstddef>
@@ -86,4 +87,16 @@ private:
     CArchive& mAr;
     int mVersion;
 };
+
+// The version tag (written, or read and checked against the highest this reader knows), then every member the
+// version has, through the data's member list.
+template <class Data> void SerializeVersioned(CArchive& ar, int highest, Data& data)
+{
+    int version = highest;
+    if (ar.IsStoring())
+        PutVersion(ar, highest);
+    else
+        version = CheckVersion(ar, highest);
+    data.VisitMembers(ArchiveVisitor(ar, version));
+}
 } // namespace Basilo

@@ -44,10 +44,5 @@ double CKfzDaten::GesMasse() const
 
 void CKfzDaten::Serialize(CArchive& ar)
 {
-    int version = kVersion;
-    if (ar.IsStoring())
-        PutVersion(ar, kVersion);
-    else
-        version = CheckVersion(ar, kVersion);
-    VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    Basilo::SerializeVersioned(ar, kVersion, *this);
 }

@@ -5,10 +5,5 @@
 
 void CUBEParameter::Serialize(CArchive& ar)
 {
-    int version = kVersion;
-    if (ar.IsStoring())
-        PutVersion(ar, kVersion);
-    else
-        version = CheckVersion(ar, kVersion);
-    VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    Basilo::SerializeVersioned(ar, kVersion, *this);
 }

@@ -293,12 +293,7 @@ bool CWegZeitDat::operator==(const CWegZeitDat& other) const
 
 void CWegZeitDat::Serialize(CArchive& ar)
 {
-    int version = kVersion;
-    if (ar.IsStoring())
-        PutVersion(ar, kVersion);
-    else
-        version = CheckVersion(ar, kVersion);
-    VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    Basilo::SerializeVersioned(ar, kVersion, *this);
     if (ar.IsLoading())
     {
         mAktPhase = -1;

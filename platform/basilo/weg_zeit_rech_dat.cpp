@@ -112,10 +112,5 @@ void CWegZeitRechDat::Uebertragen(CKesData& data, int n, HWND wnd, int flag) con
 
 void CWegZeitRechDat::Serialize(CArchive& ar)
 {
-    int version = kVersion;
-    if (ar.IsStoring())
-        PutVersion(ar, kVersion);
-    else
-        version = CheckVersion(ar, kVersion);
-    VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    Basilo::SerializeVersioned(ar, kVersion, *this);
 }

@@ -1,4 +1,5 @@
 #include "platform/mfc/archive.h"
+#include "platform/mfc/line_reader.h"
 
 #include <cstring>
 
@@ -333,23 +334,7 @@ void CArchive::WriteString(const char* lpsz)
 
 BOOL CArchive::ReadString(CString& rString)
 {
-    rString.Empty();
-    char c;
-    bool any = false;
-    while (Read(&c, 1) == 1)
-    {
-        any = true;
-        if (c == '\n')
-        {
-            break;
-        }
-        rString += c;
-    }
-    if (rString.GetLength() > 0 && rString[rString.GetLength() - 1] == '\r')
-    {
-        rString.Delete(rString.GetLength() - 1);
-    }
-    return any ? TRUE : FALSE;
+    return ReadTextLine(*this, rString);
 }
 
 void CArchive::WriteCount(DWORD_PTR dwCount)

@@ -129,38 +129,12 @@ protected:                                                                      
 
 #define AFX_THIS(t) static_cast<ThisClass*>(t)
 
-// Handlers are named as &Class::Member.
-#define ON_COMMAND(id, memberFxn)                                                                                      \
-    {WM_COMMAND,                                                                                                       \
-     static_cast<UINT>(CN_COMMAND),                                                                                    \
-     static_cast<UINT>(id),                                                                                            \
-     static_cast<UINT>(id),                                                                                            \
-     AfxSigCmd_v,                                                                                                      \
-     [](CCmdTarget* t, AFX_DISPATCH&) -> LRESULT                                                                       \
-     {                                                                                                                 \
-         (AFX_THIS(t)->*(memberFxn))();                                                                                \
-         return TRUE;                                                                                                  \
-     }},
+// Handlers are named as &Class::Member. A single-id entry is a range of one id.
+#define ON_COMMAND(id, memberFxn) ON_CONTROL(CN_COMMAND, id, memberFxn)
 
-#define ON_COMMAND_EX(id, memberFxn)                                                                                   \
-    {WM_COMMAND,                                                                                                       \
-     static_cast<UINT>(CN_COMMAND),                                                                                    \
-     static_cast<UINT>(id),                                                                                            \
-     static_cast<UINT>(id),                                                                                            \
-     AfxSigCmd_EX,                                                                                                     \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { return (AFX_THIS(t)->*(memberFxn))(d.nID); }},
+#define ON_COMMAND_EX(id, memberFxn) ON_COMMAND_EX_RANGE(id, id, memberFxn)
 
-#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                                        \
-    {WM_COMMAND,                                                                                                       \
-     static_cast<UINT>(CN_COMMAND),                                                                                    \
-     static_cast<UINT>(id),                                                                                            \
-     static_cast<UINT>(idLast),                                                                                        \
-     AfxSigCmd_v,                                                                                                      \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
-     {                                                                                                                 \
-         (AFX_THIS(t)->*(memberFxn))(d.nID);                                                                           \
-         return TRUE;                                                                                                  \
-     }},
+#define ON_COMMAND_RANGE(id, idLast, memberFxn) ON_CONTROL_RANGE(CN_COMMAND, id, idLast, memberFxn)
 
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                                     \
     {WM_COMMAND,                                                                                                       \
@@ -170,17 +144,7 @@ protected:                                                                      
      AfxSigCmd_EX,                                                                                                     \
      [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT { return (AFX_THIS(t)->*(memberFxn))(d.nID); }},
 
-#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
-    {WM_COMMAND,                                                                                                       \
-     static_cast<UINT>(CN_UPDATE_COMMAND_UI),                                                                          \
-     static_cast<UINT>(id),                                                                                            \
-     static_cast<UINT>(id),                                                                                            \
-     AfxSigCmdUI,                                                                                                      \
-     [](CCmdTarget* t, AFX_DISPATCH& d) -> LRESULT                                                                     \
-     {                                                                                                                 \
-         (AFX_THIS(t)->*(memberFxn))(static_cast<CCmdUI*>(d.pExtra));                                                  \
-         return TRUE;                                                                                                  \
-     }},
+#define ON_UPDATE_COMMAND_UI(id, memberFxn) ON_UPDATE_COMMAND_UI_RANGE(id, id, memberFxn)
 
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                              \
     {WM_COMMAND,                                                                                                       \

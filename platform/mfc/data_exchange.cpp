@@ -143,6 +143,24 @@ std::vector<HWND> RadioGroup(HWND first)
     }
     return group;
 }
+
+// Controls whose state is one integer: read with getMessage; written by set, which knows its message's parameters.
+template <class Set> void IntegerState(CDataExchange* pDX, int nIDC, int& value, UINT getMessage, Set set)
+{
+    HWND h = pDX->PrepareCtrl(nIDC);
+    if (!h)
+    {
+        return;
+    }
+    if (pDX->m_bSaveAndValidate)
+    {
+        value = static_cast<int>(::SendMessageA(h, getMessage, 0, 0));
+    }
+    else
+    {
+        set(h);
+    }
+}
 } // namespace
 
 HWND CDataExchange::PrepareCtrl(int nIDC)
@@ -265,19 +283,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (!h)
-    {
-        return;
-    }
-    if (pDX->m_bSaveAndValidate)
-    {
-        value = static_cast<int>(::SendMessageA(h, BM_GETCHECK, 0, 0));
-    }
-    else
-    {
-        ::SendMessageA(h, BM_SETCHECK, static_cast<WPARAM>(value < 0 || value > 2 ? 0 : value), 0);
-    }
+    IntegerState(pDX, nIDC, value, BM_GETCHECK,
+                 [&](HWND h)
+                 { ::SendMessageA(h, BM_SETCHECK, static_cast<WPARAM>(value < 0 || value > 2 ? 0 : value), 0); });
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
@@ -310,19 +318,8 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (!h)
-    {
-        return;
-    }
-    if (pDX->m_bSaveAndValidate)
-    {
-        index = static_cast<int>(::SendMessageA(h, CB_GETCURSEL, 0, 0));
-    }
-    else
-    {
-        ::SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    }
+    IntegerState(pDX, nIDC, index, CB_GETCURSEL,
+                 [&](HWND h) { ::SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0); });
 }
 
 namespace
@@ -364,36 +361,13 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value)
 {
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (!h)
-    {
-        return;
-    }
-    if (pDX->m_bSaveAndValidate)
-    {
-        value = static_cast<int>(::SendMessageA(h, TBM_GETPOS, 0, 0));
-    }
-    else
-    {
-        ::SendMessageA(h, TBM_SETPOS, TRUE, value);
-    }
+    IntegerState(pDX, nIDC, value, TBM_GETPOS, [&](HWND h) { ::SendMessageA(h, TBM_SETPOS, TRUE, value); });
 }
 
 void DDX_Scroll(CDataExchange* pDX, int nIDC, int& value)
 {
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (!h)
-    {
-        return;
-    }
-    if (pDX->m_bSaveAndValidate)
-    {
-        value = static_cast<int>(::SendMessageA(h, SBM_GETPOS, 0, 0));
-    }
-    else
-    {
-        ::SendMessageA(h, SBM_SETPOS, static_cast<WPARAM>(value), TRUE);
-    }
+    IntegerState(pDX, nIDC, value, SBM_GETPOS,
+                 [&](HWND h) { ::SendMessageA(h, SBM_SETPOS, static_cast<WPARAM>(value), TRUE); });
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)

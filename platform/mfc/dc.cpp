@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
@@ -236,10 +237,7 @@ int CDC::SetMapMode(int nMapMode)
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
-    CPoint old = mState.winOrg;
-    mState.winOrg = CPoint(x, y);
-    Record("SetWindowOrg", {x, y});
-    return old;
+    return ReplaceOrg(mState.winOrg, x, y, "SetWindowOrg");
 }
 
 CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
@@ -249,22 +247,12 @@ CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
-    CSize old = mState.winExt;
-    if ((mState.mapMode == MM_ISOTROPIC || mState.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0)
-    {
-        mState.winExt = CSize(cx, cy);
-        AdjustIsotropic();
-    }
-    Record("SetWindowExt", {cx, cy});
-    return old;
+    return ReplaceExt(mState.winExt, cx, cy, "SetWindowExt");
 }
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
-    CPoint old = mState.vpOrg;
-    mState.vpOrg = CPoint(x, y);
-    Record("SetViewportOrg", {x, y});
-    return old;
+    return ReplaceOrg(mState.vpOrg, x, y, "SetViewportOrg");
 }
 
 CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
@@ -274,13 +262,27 @@ CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
-    CSize old = mState.vpExt;
+    return ReplaceExt(mState.vpExt, cx, cy, "SetViewportExt");
+}
+
+CPoint CDC::ReplaceOrg(CPoint& org, int x, int y, const char* op)
+{
+    CPoint old = org;
+    org = CPoint(x, y);
+    Record(op, {x, y});
+    return old;
+}
+
+// Extents only count in the scalable modes, and a zero extent would make the scale undefined.
+CSize CDC::ReplaceExt(CSize& ext, int cx, int cy, const char* op)
+{
+    CSize old = ext;
     if ((mState.mapMode == MM_ISOTROPIC || mState.mapMode == MM_ANISOTROPIC) && cx != 0 && cy != 0)
     {
-        mState.vpExt = CSize(cx, cy);
+        ext = CSize(cx, cy);
         AdjustIsotropic();
     }
-    Record("SetViewportExt", {cx, cy});
+    Record(op, {cx, cy});
     return old;
 }
 
@@ -423,37 +425,27 @@ CGdiObject* CDC::SelectStockObject(int nIndex)
 
 COLORREF CDC::SetTextColor(COLORREF crColor)
 {
-    COLORREF old = mState.textColor;
-    mState.textColor = crColor;
-    return old;
+    return std::exchange(mState.textColor, crColor);
 }
 
 COLORREF CDC::SetBkColor(COLORREF crColor)
 {
-    COLORREF old = mState.bkColor;
-    mState.bkColor = crColor;
-    return old;
+    return std::exchange(mState.bkColor, crColor);
 }
 
 int CDC::SetBkMode(int nBkMode)
 {
-    int old = mState.bkMode;
-    mState.bkMode = nBkMode;
-    return old;
+    return std::exchange(mState.bkMode, nBkMode);
 }
 
 UINT CDC::SetTextAlign(UINT nFlags)
 {
-    UINT old = mState.textAlign;
-    mState.textAlign = nFlags;
-    return old;
+    return std::exchange(mState.textAlign, nFlags);
 }
 
 int CDC::SetROP2(int nDrawMode)
 {
-    int old = mState.rop2;
-    mState.rop2 = nDrawMode;
-    return old;
+    return std::exchange(mState.rop2, nDrawMode);
 }
 
 int CDC::SetStretchBltMode(int nStretchMode)

@@ -183,6 +183,8 @@ private:
     double ScaleX() const;
     double ScaleY() const;
     void AdjustIsotropic();
+    CPoint ReplaceOrg(CPoint& org, int x, int y, const char* op);
+    CSize ReplaceExt(CSize& ext, int cx, int cy, const char* op);
     bool SetPenSource();
     bool SetBrushSource(CBrush* pBrush);
     void ApplyFont() const;

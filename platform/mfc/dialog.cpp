@@ -2,6 +2,7 @@
 
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog_template.h"
+#include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/win_app.h"
 
@@ -135,8 +136,8 @@ int CDialog::RunModalLoop()
     CWinApp* app = AfxGetApp();
     while (mContinueModal && m_hWnd)
     {
-        MSG msg{};
-        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        const ModalPumpResult pumped = PumpModalMessage(app);
+        if (pumped == ModalPumpResult::QueueEmpty)
         {
             // Nobody is left to answer: the dialog ends as if cancelled.
             std::fprintf(stderr, "dialog %u: no answer left, ending with cancel\n", m_nIDHelp);
@@ -144,16 +145,10 @@ int CDialog::RunModalLoop()
             mContinueModal = FALSE;
             break;
         }
-        if (msg.message == WM_QUIT)
+        if (pumped == ModalPumpResult::Quit)
         {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
             mModalResult = IDCANCEL;
             break;
-        }
-        if (!(app && app->PreTranslateMessage(&msg)))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
         }
     }
     return mModalResult;

@@ -90,7 +90,7 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     return ok;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+void CFrameWnd::LoadResourceTitle(UINT nIDResource)
 {
     mIDResource = nIDResource;
     m_nIDHelp = nIDResource;
@@ -100,6 +100,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         int nl = title.Find('\n');
         m_strTitle = nl >= 0 ? title.Left(nl) : title;
     }
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    LoadResourceTitle(nIDResource);
     auto menu = std::make_unique<CMenu>();
     if (menu->LoadMenu(nIDResource))
     {

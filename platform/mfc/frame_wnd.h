@@ -124,6 +124,8 @@ public:
 
 protected:
     void PostNcDestroy() override;
+    // Takes the frame's resource id; the title is the text of that string resource up to its first line end.
+    void LoadResourceTitle(UINT nIDResource);
     DECLARE_MESSAGE_MAP()
 
     CView* m_pViewActive = nullptr;

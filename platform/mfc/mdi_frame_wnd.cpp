@@ -268,14 +268,7 @@ CMDIChildWnd::~CMDIChildWnd()
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
-    mIDResource = nIDResource;
-    m_nIDHelp = nIDResource;
-    CString title;
-    if (title.LoadString(nIDResource))
-    {
-        int nl = title.Find('\n');
-        m_strTitle = nl >= 0 ? title.Left(nl) : title;
-    }
+    LoadResourceTitle(nIDResource);
     auto* main = dynamic_cast<CMDIFrameWnd*>(pParentWnd ? pParentWnd : AfxGetMainWnd());
     return Create(nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, rectDefault, main, pContext);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/afx_ids.h"
 #include "platform/mfc/dialog_template.h"
+#include "platform/mfc/modal_pump.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/win_app.h"
 
@@ -321,22 +322,10 @@ INT_PTR CPropertySheet::DoModal()
         CWinApp* app = AfxGetApp();
         while (mContinueModal && m_hWnd)
         {
-            MSG msg{};
-            if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (PumpModalMessage(app) != ModalPumpResult::Dispatched)
             {
                 mModalResult = IDCANCEL;
                 break;
-            }
-            if (msg.message == WM_QUIT)
-            {
-                ::PostQuitMessage(static_cast<int>(msg.wParam));
-                mModalResult = IDCANCEL;
-                break;
-            }
-            if (!(app && app->PreTranslateMessage(&msg)))
-            {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/mfc/stdio_file.h"
+#include "platform/mfc/line_reader.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -184,24 +185,7 @@ void CStdioFile::WriteString(const char* lpsz)
 
 BOOL CStdioFile::ReadString(CString& rString)
 {
-    rString.Empty();
-    bool any = false;
-    char c;
-    while (Read(&c, 1) == 1)
-    {
-        any = true;
-        if (c == '\n')
-        {
-            break;
-        }
-        rString += c;
-    }
-    // A binary-mode CR LF still ends as one line end.
-    if (rString.GetLength() > 0 && rString[rString.GetLength() - 1] == '\r')
-    {
-        rString.Delete(rString.GetLength() - 1);
-    }
-    return any ? TRUE : FALSE;
+    return ReadTextLine(*this, rString);
 }
 
 char* CStdioFile::ReadString(char* lpsz, UINT nMax)

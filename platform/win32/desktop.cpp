@@ -65,6 +65,16 @@ Window* Desktop::Find(HWND hwnd)
     return it == windows.end() ? nullptr : it->second.get();
 }
 
+Window* Desktop::FindValid(HWND hwnd)
+{
+    Window* window = Find(hwnd);
+    if (window == nullptr)
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    }
+    return window;
+}
+
 ThreadQueue& Desktop::QueueOf(DWORD threadId)
 {
     auto it = queues.find(threadId);
@@ -252,10 +262,9 @@ LRESULT SendOnOwner(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, std::func
 {
     Desktop& desktop = Desktop::Get();
     std::unique_lock<std::mutex> lock(desktop.Lock());
-    Window* window = desktop.Find(hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     const DWORD self = GetCurrentThreadId();

@@ -109,6 +109,8 @@ public:
 
     // Everything below expects the lock to be held.
     Window* Find(HWND hwnd);
+    // As Find, but a missing window also sets ERROR_INVALID_WINDOW_HANDLE for the caller's caller.
+    Window* FindValid(HWND hwnd);
     ThreadQueue& QueueOf(DWORD threadId); // made when missing
     ThreadQueue* ExistingQueue(DWORD threadId);
     void DropQueue(DWORD threadId);

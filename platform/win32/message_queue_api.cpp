@@ -199,10 +199,9 @@ BOOL SendNotifyMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
+        Window* window = desktop.FindValid(hwnd);
         if (window == nullptr)
         {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
         owner = window->threadId;

@@ -92,10 +92,9 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
         }
         return TRUE;
     }
-    Window* window = desktop.Find(hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     AddUpdate(desktop, *window, rect, erase != FALSE);
@@ -106,10 +105,9 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = desktop.Find(hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     RECT covered{};
@@ -145,10 +143,9 @@ BOOL UpdateWindow(HWND hwnd)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
+        Window* window = desktop.FindValid(hwnd);
         if (window == nullptr)
         {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
         paint = window->hasUpdate && desktop.IsVisibleChain(hwnd);
@@ -170,10 +167,9 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
+        Window* window = desktop.FindValid(hwnd);
         if (window == nullptr)
         {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
         children = hwnd == desktop.desktopWindow ? desktop.topLevel : window->children;
@@ -218,10 +214,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        Window* window = desktop.Find(hwnd);
+        Window* window = desktop.FindValid(hwnd);
         if (window == nullptr)
         {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         paint->rcPaint = window->hasUpdate ? window->update : RECT{};
@@ -270,10 +265,9 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT*
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = desktop.Find(hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     if (scrollRect == nullptr)

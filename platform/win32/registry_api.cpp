@@ -49,6 +49,49 @@ bool IsRoot(const std::string& path)
 {
     return path.find('\\') == std::string::npos;
 }
+
+// The path of subKey below an open or predefined key; false for a handle that is neither.
+bool SubKeyPath(HKEY key, LPCSTR subKey, std::string& path)
+{
+    std::string base;
+    if (!BasePath(key, base))
+    {
+        return false;
+    }
+    path = Join(base, subKey);
+    return true;
+}
+
+// The buffer must hold the terminating zero too; the size written back leaves it out.
+LONG CopyName(const std::string& found, LPSTR name, LPDWORD nameSize)
+{
+    if (name == nullptr || nameSize == nullptr || *nameSize <= found.size())
+    {
+        return ERROR_MORE_DATA;
+    }
+    std::memcpy(name, found.c_str(), found.size() + 1);
+    *nameSize = static_cast<DWORD>(found.size());
+    return ERROR_SUCCESS;
+}
+
+// Without a buffer only the size is asked for; a short buffer gets the size it needs.
+LONG CopyData(const RegistryStore::Value& value, LPBYTE data, LPDWORD size)
+{
+    if (data != nullptr && size != nullptr)
+    {
+        if (*size < value.data.size())
+        {
+            *size = static_cast<DWORD>(value.data.size());
+            return ERROR_MORE_DATA;
+        }
+        std::copy(value.data.begin(), value.data.end(), data);
+    }
+    if (size != nullptr)
+    {
+        *size = static_cast<DWORD>(value.data.size());
+    }
+    return ERROR_SUCCESS;
+}
 } // namespace
 
 namespace KesWin32
@@ -66,12 +109,11 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result)
     RegistryStore& store = RegistryStore::Get();
     std::lock_guard<std::mutex> lock(store.Lock());
     store.EnsureLoaded();
-    std::string base;
-    if (result == nullptr || !BasePath(key, base))
+    std::string path;
+    if (result == nullptr || !SubKeyPath(key, subKey, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    const std::string path = Join(base, subKey);
     if (!IsRoot(path) && store.FindKey(path) == nullptr)
     {
         return ERROR_FILE_NOT_FOUND;
@@ -86,12 +128,11 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, LPSEC
     RegistryStore& store = RegistryStore::Get();
     std::lock_guard<std::mutex> lock(store.Lock());
     store.EnsureLoaded();
-    std::string base;
-    if (result == nullptr || !BasePath(key, base))
+    std::string path;
+    if (result == nullptr || !SubKeyPath(key, subKey, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    const std::string path = Join(base, subKey);
     const bool existed = IsRoot(path) || store.FindKey(path) != nullptr;
     if (!existed)
     {
@@ -184,24 +225,11 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
     {
         *type = value.type;
     }
-    if (data != nullptr)
+    if (data != nullptr && size == nullptr)
     {
-        if (size == nullptr)
-        {
-            return ERROR_INVALID_PARAMETER;
-        }
-        if (*size < value.data.size())
-        {
-            *size = static_cast<DWORD>(value.data.size());
-            return ERROR_MORE_DATA;
-        }
-        std::copy(value.data.begin(), value.data.end(), data);
+        return ERROR_INVALID_PARAMETER;
     }
-    if (size != nullptr)
-    {
-        *size = static_cast<DWORD>(value.data.size());
-    }
-    return ERROR_SUCCESS;
+    return CopyData(value, data, size);
 }
 
 LONG RegDeleteValueA(HKEY key, LPCSTR valueName)
@@ -227,12 +255,11 @@ LONG RegDeleteKeyA(HKEY key, LPCSTR subKey)
     RegistryStore& store = RegistryStore::Get();
     std::lock_guard<std::mutex> lock(store.Lock());
     store.EnsureLoaded();
-    std::string base;
-    if (!BasePath(key, base))
+    std::string path;
+    if (!SubKeyPath(key, subKey, path))
     {
         return ERROR_INVALID_HANDLE;
     }
-    const std::string path = Join(base, subKey);
     if (IsRoot(path) || !store.DeleteKey(path))
     {
         return IsRoot(path) ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND;
@@ -255,14 +282,7 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD,
     {
         return ERROR_NO_MORE_ITEMS;
     }
-    const std::string& found = names[index];
-    if (name == nullptr || nameSize == nullptr || *nameSize <= found.size())
-    {
-        return ERROR_MORE_DATA;
-    }
-    std::memcpy(name, found.c_str(), found.size() + 1);
-    *nameSize = static_cast<DWORD>(found.size());
-    return ERROR_SUCCESS;
+    return CopyName(names[index], name, nameSize);
 }
 
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPDWORD type, LPBYTE data,
@@ -284,30 +304,15 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD,
     auto it = target->values.begin();
     std::advance(it, index);
     const RegistryStore::Value& value = it->second;
-    if (name == nullptr || nameSize == nullptr || *nameSize <= value.name.size())
+    if (const LONG copied = CopyName(value.name, name, nameSize); copied != ERROR_SUCCESS)
     {
-        return ERROR_MORE_DATA;
+        return copied;
     }
-    std::memcpy(name, value.name.c_str(), value.name.size() + 1);
-    *nameSize = static_cast<DWORD>(value.name.size());
     if (type != nullptr)
     {
         *type = value.type;
     }
-    if (data != nullptr && dataSize != nullptr)
-    {
-        if (*dataSize < value.data.size())
-        {
-            *dataSize = static_cast<DWORD>(value.data.size());
-            return ERROR_MORE_DATA;
-        }
-        std::copy(value.data.begin(), value.data.end(), data);
-    }
-    if (dataSize != nullptr)
-    {
-        *dataSize = static_cast<DWORD>(value.data.size());
-    }
-    return ERROR_SUCCESS;
+    return CopyData(value, data, dataSize);
 }
 
 LONG RegFlushKey(HKEY)

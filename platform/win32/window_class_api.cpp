@@ -177,10 +177,9 @@ ULONG_PTR GetClassLongPtrA(HWND hwnd, int index)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = desktop.Find(hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     WindowClass& cls = *window->cls;
@@ -210,10 +209,9 @@ ULONG_PTR SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = desktop.Find(hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     WindowClass& cls = *window->cls;

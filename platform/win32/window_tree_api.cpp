@@ -11,16 +11,6 @@ using namespace KesWin32;
 
 namespace
 {
-Window* FindLocked(Desktop& desktop, HWND hwnd)
-{
-    Window* window = desktop.Find(hwnd);
-    if (window == nullptr)
-    {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    }
-    return window;
-}
-
 bool ReadExtra(const Window& window, int index, void* value, std::size_t size)
 {
     if (index < 0 || static_cast<std::size_t>(index) + size > window.extra.size())
@@ -47,7 +37,7 @@ LONG_PTR GetLong(HWND hwnd, int index, std::size_t extraSize)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return 0;
@@ -76,7 +66,7 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, std::size_t extraSize)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return 0;
@@ -185,6 +175,47 @@ bool Contains(const RECT& rect, POINT point)
 {
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
+
+// Top-level windows in z-order that pass keep; the desktop lock is held by the caller.
+template <typename Keep> void CollectTopLevel(Desktop& desktop, Keep keep, std::vector<HWND>& out)
+{
+    for (HWND hwnd : desktop.topLevel)
+    {
+        if (keep(hwnd))
+        {
+            out.push_back(hwnd);
+        }
+    }
+}
+
+// Runs outside the desktop lock so the callback may use the window API; windows destroyed by an earlier call
+// are skipped.
+BOOL CallEach(const std::vector<HWND>& windows, WNDENUMPROC proc, LPARAM param)
+{
+    for (HWND hwnd : windows)
+    {
+        if (IsWindow(hwnd) && !proc(hwnd, param))
+        {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+// Moves a point by the client origin of hwnd on the screen: sign 1 from client to screen, -1 back.
+BOOL ShiftByOrigin(HWND hwnd, LPPOINT point, int sign)
+{
+    Desktop& desktop = Desktop::Get();
+    std::lock_guard<std::mutex> lock(desktop.Lock());
+    if (desktop.FindValid(hwnd) == nullptr || point == nullptr)
+    {
+        return FALSE;
+    }
+    const POINT origin = OriginOf(desktop, hwnd);
+    point->x = sign > 0 ? point->x + origin.x : point->x - origin.x;
+    point->y = sign > 0 ? point->y + origin.y : point->y - origin.y;
+    return TRUE;
+}
 } // namespace
 
 LONG_PTR GetWindowLongPtrA(HWND hwnd, int index)
@@ -242,7 +273,7 @@ int GetDlgCtrlID(HWND hwnd)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     return window != nullptr && window->parent != nullptr ? static_cast<int>(window->id) : 0;
 }
 
@@ -250,7 +281,7 @@ HWND GetDlgItem(HWND parent, int id)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, parent);
+    Window* window = desktop.FindValid(parent);
     if (window == nullptr)
     {
         return nullptr;
@@ -270,7 +301,7 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return 0;
@@ -302,7 +333,7 @@ HWND GetParent(HWND hwnd)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return nullptr;
@@ -318,7 +349,7 @@ HWND SetParent(HWND child, HWND newParent)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, child);
+    Window* window = desktop.FindValid(child);
     if (window == nullptr || (newParent != nullptr && desktop.Find(newParent) == nullptr) || child == newParent ||
         (newParent != nullptr && desktop.IsAncestor(child, newParent)))
     {
@@ -345,7 +376,7 @@ HWND GetAncestor(HWND hwnd, UINT flags)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr || hwnd == desktop.desktopWindow)
     {
         return nullptr;
@@ -371,7 +402,7 @@ HWND GetWindow(HWND hwnd, UINT relation)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return nullptr;
@@ -434,22 +465,9 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        for (HWND hwnd : desktop.topLevel)
-        {
-            if (!desktop.Find(hwnd)->messageOnly)
-            {
-                windows.push_back(hwnd);
-            }
-        }
+        CollectTopLevel(desktop, [&](HWND hwnd) { return !desktop.Find(hwnd)->messageOnly; }, windows);
     }
-    for (HWND hwnd : windows)
-    {
-        if (IsWindow(hwnd) && !proc(hwnd, param))
-        {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CallEach(windows, proc, param);
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
@@ -460,14 +478,7 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param)
         std::lock_guard<std::mutex> lock(desktop.Lock());
         CollectDescendants(desktop, parent, windows);
     }
-    for (HWND hwnd : windows)
-    {
-        if (IsWindow(hwnd) && !proc(hwnd, param))
-        {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CallEach(windows, proc, param);
 }
 
 BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM param)
@@ -476,22 +487,9 @@ BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM param)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        for (HWND hwnd : desktop.topLevel)
-        {
-            if (desktop.Find(hwnd)->threadId == threadId)
-            {
-                windows.push_back(hwnd);
-            }
-        }
+        CollectTopLevel(desktop, [&](HWND hwnd) { return desktop.Find(hwnd)->threadId == threadId; }, windows);
     }
-    for (HWND hwnd : windows)
-    {
-        if (IsWindow(hwnd) && !proc(hwnd, param))
-        {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CallEach(windows, proc, param);
 }
 
 HWND GetLastActivePopup(HWND hwnd)
@@ -503,7 +501,7 @@ HWND GetLastActivePopup(HWND hwnd)
     }
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr)
     {
         return nullptr;
@@ -553,7 +551,7 @@ HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR window
             }
         }
     }
-    else if (Window* window = FindLocked(desktop, parent))
+    else if (Window* window = desktop.FindValid(parent))
     {
         candidates = window->children;
     }
@@ -582,7 +580,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr || rect == nullptr)
     {
         return FALSE;
@@ -597,7 +595,7 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, hwnd);
+    Window* window = desktop.FindValid(hwnd);
     if (window == nullptr || rect == nullptr)
     {
         return FALSE;
@@ -608,37 +606,19 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect)
 
 BOOL ClientToScreen(HWND hwnd, LPPOINT point)
 {
-    Desktop& desktop = Desktop::Get();
-    std::lock_guard<std::mutex> lock(desktop.Lock());
-    if (FindLocked(desktop, hwnd) == nullptr || point == nullptr)
-    {
-        return FALSE;
-    }
-    const POINT origin = OriginOf(desktop, hwnd);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
+    return ShiftByOrigin(hwnd, point, 1);
 }
 
 BOOL ScreenToClient(HWND hwnd, LPPOINT point)
 {
-    Desktop& desktop = Desktop::Get();
-    std::lock_guard<std::mutex> lock(desktop.Lock());
-    if (FindLocked(desktop, hwnd) == nullptr || point == nullptr)
-    {
-        return FALSE;
-    }
-    const POINT origin = OriginOf(desktop, hwnd);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
+    return ShiftByOrigin(hwnd, point, -1);
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    if ((from != nullptr && FindLocked(desktop, from) == nullptr) || (to != nullptr && FindLocked(desktop, to) == nullptr))
+    if ((from != nullptr && desktop.FindValid(from) == nullptr) || (to != nullptr && desktop.FindValid(to) == nullptr))
     {
         return 0;
     }
@@ -665,7 +645,7 @@ HWND ChildWindowFromPoint(HWND parent, POINT point)
 {
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
-    Window* window = FindLocked(desktop, parent);
+    Window* window = desktop.FindValid(parent);
     if (window == nullptr)
     {
         return nullptr;

@@ -80,6 +80,53 @@ TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
               ERROR_FILE_NOT_FOUND);
 }
 
+TEST(Registry, EnumeratedNamesNeedRoomForTheTerminatorAndDataReportsItsSize)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Kestro\\EnumTest\\Sub", &key), ERROR_SUCCESS);
+    const BYTE data[] = {1, 2, 3, 4, 5};
+    ASSERT_EQ(RegSetValueExA(key, "Werte", 0, REG_BINARY, data, sizeof(data)), ERROR_SUCCESS);
+
+    char name[8];
+    DWORD nameSize = 5; // "Werte" fits only with its terminator
+    DWORD type = 0;
+    BYTE buffer[8]{};
+    DWORD size = sizeof(buffer);
+    EXPECT_EQ(RegEnumValueA(key, 0, name, &nameSize, nullptr, &type, buffer, &size), ERROR_MORE_DATA);
+    nameSize = sizeof(name);
+    size = 2;
+    EXPECT_EQ(RegEnumValueA(key, 0, name, &nameSize, nullptr, &type, buffer, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, sizeof(data));
+    EXPECT_STREQ(name, "Werte");
+    EXPECT_EQ(nameSize, 5u);
+    nameSize = sizeof(name);
+    size = 0;
+    ASSERT_EQ(RegEnumValueA(key, 0, name, &nameSize, nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, sizeof(data)); // no buffer: only the size is asked for
+    nameSize = sizeof(name);
+    size = sizeof(buffer);
+    ASSERT_EQ(RegEnumValueA(key, 0, name, &nameSize, nullptr, &type, buffer, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(size, sizeof(data));
+    EXPECT_EQ(std::memcmp(buffer, data, sizeof(data)), 0);
+    nameSize = sizeof(name);
+    EXPECT_EQ(RegEnumValueA(key, 1, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    EXPECT_EQ(RegQueryValueExA(key, "Werte", nullptr, nullptr, buffer, nullptr), ERROR_INVALID_PARAMETER);
+    RegCloseKey(key);
+
+    HKEY parent = nullptr;
+    ASSERT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, "Software\\Kestro\\EnumTest", &parent), ERROR_SUCCESS);
+    nameSize = 3; // "Sub" without room for its terminator
+    EXPECT_EQ(RegEnumKeyExA(parent, 0, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    nameSize = 4;
+    ASSERT_EQ(RegEnumKeyExA(parent, 0, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Sub");
+    EXPECT_EQ(nameSize, 3u);
+    EXPECT_EQ(RegDeleteKeyA(parent, "Sub"), ERROR_SUCCESS);
+    RegCloseKey(parent);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Kestro\\EnumTest"), ERROR_SUCCESS);
+}
+
 TEST(Registry, DamagedFilesLoseOnlyTheirBadLines)
 {
     struct Case
