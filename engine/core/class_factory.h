@@ -103,7 +103,7 @@ private:
     }
 
     const IAppConfiguration* mAppConfiguration;
-    ClassNameRegistry<ClassInfo> mRegistry;
+    ClassNameRegistry<const ClassInfo> mRegistry;
 };
 
 // A new factory of class Factory over the configuration, with no classes registered; null when it cannot be

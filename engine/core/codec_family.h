@@ -24,8 +24,8 @@ public:
     CodecFamily& operator=(const CodecFamily&) = delete;
     ~CodecFamily() { DestroyInstances(); }
 
-    Core::ClassNameRegistry<Record>& GetClasses() { return mClasses; }
-    const Core::ClassNameRegistry<Record>& GetClasses() const { return mClasses; }
+    Core::ClassNameRegistry<const Record>& GetClasses() { return mClasses; }
+    const Core::ClassNameRegistry<const Record>& GetClasses() const { return mClasses; }
 
     // Registers the landed built-in classes in table order, then makes an instance for every registry entry
     // that has a name and a create function. A create function that gives null leaves that name without one.
@@ -91,7 +91,7 @@ private:
         mInstanceNames.Clear();
     }
 
-    Core::ClassNameRegistry<Record> mClasses;
+    Core::ClassNameRegistry<const Record> mClasses;
     KeyIndex<String> mInstanceNames;
     Array<Codec*> mInstances;
 };

@@ -126,7 +126,7 @@ private:
 
     const IAppConfiguration* mAppConfiguration;
     IRoot* mRoot = nullptr;
-    Core::ClassNameRegistry<NodeClassInfo> mNodeClasses;
-    Core::ClassNameRegistry<ControllerClassInfo> mControllerClasses;
+    Core::ClassNameRegistry<const NodeClassInfo> mNodeClasses;
+    Core::ClassNameRegistry<const ControllerClassInfo> mControllerClasses;
 };
 } // namespace Vesk::Graph

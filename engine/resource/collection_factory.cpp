@@ -47,12 +47,12 @@ Bool CollectionFactory::DeInit()
 
 Bool CollectionFactory::RegisterCreator(const CollectionClassInfo& classInfo)
 {
-    return mCreators.Add(classInfo.GetClassName(), &classInfo);
+    return mCreators.Register(classInfo.GetClassName(), classInfo);
 }
 
 Bool CollectionFactory::UnregisterCreator(const String& className)
 {
-    return mCreators.RemoveFirst(className) != nullptr;
+    return mCreators.Take(className) != nullptr;
 }
 
 Bool CollectionFactory::AddPackageFactory(IPackageFactory* factory)
@@ -96,7 +96,7 @@ ICollection* CollectionFactory::CreateCollection(const String& className)
     {
         return nullptr;
     }
-    const CollectionClassInfo* info = className.GetLength() == 0 ? mCreators.GetAt(0) : mCreators.Get(className);
+    const CollectionClassInfo* info = className.GetLength() == 0 ? mCreators.GetRecord(0) : mCreators.Find(className);
     if (info == nullptr || info->GetCreateFunction() == nullptr)
     {
         return nullptr;

@@ -2,8 +2,8 @@
 // ordered list of package factories (XML first when the engine configuration prefers package format 1).
 #pragma once
 
+#include "engine/core/class_name_registry.h"
 #include "engine/resource/i_factories.h"
-#include "engine/resource/name_registry.h"
 
 namespace Vesk::Resource
 {
@@ -26,15 +26,15 @@ public:
     Bool UnregisterCreator(const String& className) override;
     Bool AddPackageFactory(IPackageFactory* factory) override;
     Bool RemovePackageFactory(IPackageFactory* factory) override;
-    SInt32 FindCreator(const String& className) const override { return mCreators.Find(className); }
+    SInt32 FindCreator(const String& className) const override { return mCreators.GetIndex(className); }
     UInt32 GetNumberOfCreators() const override { return mCreators.GetCount(); }
-    const CollectionClassInfo* GetCreatorClassInfo(UInt32 index) const override { return mCreators.GetAt(index); }
+    const CollectionClassInfo* GetCreatorClassInfo(UInt32 index) const override { return mCreators.GetRecord(index); }
     UInt32 GetNumberOfPackageFactories() const override { return static_cast<UInt32>(mPackageFactories.GetCount()); }
     IPackageFactory* GetPackageFactory(UInt32 index) const override;
 
 private:
     IFactory* mFactory;
-    NameRegistry<const CollectionClassInfo> mCreators;
+    Core::ClassNameRegistry<const CollectionClassInfo> mCreators;
     Array<IPackageFactory*> mPackageFactories;
 };
 } // namespace Vesk::Resource

@@ -14,10 +14,11 @@ namespace Vesk::Resource
 namespace
 {
 // Registration shared by the three registries: create, Init, then enter under every name form.
-template <class T, class Record> Bool RegisterClass(NameRegistry<T>& registry, const Record& record, IFactory* owner)
+template <class T, class Record>
+Bool RegisterClass(Core::ClassNameRegistry<T>& registry, const Record& record, IFactory* owner)
 {
     const String name = record.GetClassName();
-    if (name.GetLength() == 0 || registry.Find(name) >= 0 || record.GetCreateFunction() == nullptr)
+    if (name.GetLength() == 0 || registry.GetIndex(name) >= 0 || record.GetCreateFunction() == nullptr)
     {
         return false;
     }
@@ -31,12 +32,12 @@ template <class T, class Record> Bool RegisterClass(NameRegistry<T>& registry, c
         delete factory;
         return false;
     }
-    return registry.Add(name, factory);
+    return registry.Register(name, *factory);
 }
 
-template <class T> Bool UnregisterClass(NameRegistry<T>& registry, const String& name)
+template <class T> Bool UnregisterClass(Core::ClassNameRegistry<T>& registry, const String& name)
 {
-    T* factory = registry.RemoveFirst(name);
+    T* factory = registry.Take(name);
     if (factory == nullptr)
     {
         return false;
@@ -146,12 +147,12 @@ Bool Factory::UnregisterObjectFactoryClass(const String& className)
 
 IPackageFactory* Factory::GetNativePackageFactory() const
 {
-    return mPackageFactories.Get(NativePackageFactory::GetStaticClassInfo().GetClassName());
+    return mPackageFactories.Find(NativePackageFactory::GetStaticClassInfo().GetClassName());
 }
 
 IObjectFactory* Factory::GetNativeObjectFactory() const
 {
-    return mObjectFactories.Get(NativeObjectFactory::GetStaticClassInfo().GetClassName());
+    return mObjectFactories.Find(NativeObjectFactory::GetStaticClassInfo().GetClassName());
 }
 
 ICollection* Factory::CreateCollection()

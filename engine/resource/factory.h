@@ -2,8 +2,8 @@
 // factories, each registered from its class record under every name form, and creates collections and objects.
 #pragma once
 
+#include "engine/core/class_name_registry.h"
 #include "engine/resource/i_factories.h"
-#include "engine/resource/name_registry.h"
 
 namespace Vesk::Resource
 {
@@ -29,29 +29,32 @@ public:
     UInt32 GetNumberOfCollectionFactories() const override { return mCollectionFactories.GetCount(); }
     ICollectionFactory* GetCollectionFactory(const CollectionFactoryClassInfo& classInfo) const override
     {
-        return mCollectionFactories.Get(classInfo.GetClassName());
+        return mCollectionFactories.Find(classInfo.GetClassName());
     }
     ICollectionFactory* GetCollectionFactory(const String& name) const override
     {
-        return mCollectionFactories.Get(name);
+        return mCollectionFactories.Find(name);
     }
-    ICollectionFactory* GetCollectionFactory(UInt32 index) const override { return mCollectionFactories.GetAt(index); }
-    ICollectionFactory* GetDefaultCollectionFactory() const override { return mCollectionFactories.GetAt(0); }
+    ICollectionFactory* GetCollectionFactory(UInt32 index) const override
+    {
+        return mCollectionFactories.GetRecord(index);
+    }
+    ICollectionFactory* GetDefaultCollectionFactory() const override { return mCollectionFactories.GetRecord(0); }
     UInt32 GetNumberOfPackageFactories() const override { return mPackageFactories.GetCount(); }
     IPackageFactory* GetPackageFactory(const PackageFactoryClassInfo& classInfo) const override
     {
-        return mPackageFactories.Get(classInfo.GetClassName());
+        return mPackageFactories.Find(classInfo.GetClassName());
     }
-    IPackageFactory* GetPackageFactory(const String& name) const override { return mPackageFactories.Get(name); }
-    IPackageFactory* GetPackageFactory(UInt32 index) const override { return mPackageFactories.GetAt(index); }
+    IPackageFactory* GetPackageFactory(const String& name) const override { return mPackageFactories.Find(name); }
+    IPackageFactory* GetPackageFactory(UInt32 index) const override { return mPackageFactories.GetRecord(index); }
     IPackageFactory* GetNativePackageFactory() const override;
     UInt32 GetNumberOfObjectFactories() const override { return mObjectFactories.GetCount(); }
     IObjectFactory* GetObjectFactory(const ObjectFactoryClassInfo& classInfo) const override
     {
-        return mObjectFactories.Get(classInfo.GetClassName());
+        return mObjectFactories.Find(classInfo.GetClassName());
     }
-    IObjectFactory* GetObjectFactory(const String& name) const override { return mObjectFactories.Get(name); }
-    IObjectFactory* GetObjectFactory(UInt32 index) const override { return mObjectFactories.GetAt(index); }
+    IObjectFactory* GetObjectFactory(const String& name) const override { return mObjectFactories.Find(name); }
+    IObjectFactory* GetObjectFactory(UInt32 index) const override { return mObjectFactories.GetRecord(index); }
     IObjectFactory* GetNativeObjectFactory() const override;
 
     ICollection* CreateCollection() override;
@@ -84,8 +87,8 @@ private:
     const IAppConfiguration* mConfiguration;
     Output::IDeviceHandler* mOutputDeviceHandler;
     IFileInterface* mFileInterface;
-    NameRegistry<ICollectionFactory> mCollectionFactories;
-    NameRegistry<IPackageFactory> mPackageFactories;
-    NameRegistry<IObjectFactory> mObjectFactories;
+    Core::ClassNameRegistry<ICollectionFactory> mCollectionFactories;
+    Core::ClassNameRegistry<IPackageFactory> mPackageFactories;
+    Core::ClassNameRegistry<IObjectFactory> mObjectFactories;
 };
 } // namespace Vesk::Resource

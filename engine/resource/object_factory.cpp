@@ -51,7 +51,7 @@ const ObjectFactoryClassInfo& XmlObjectFactory::GetStaticClassInfo()
 
 Bool ObjectFactory::RegisterCreator(const ObjectClassInfo& classInfo)
 {
-    if (!mCreators.Add(classInfo.GetClassName(), &classInfo))
+    if (!mCreators.Register(classInfo.GetClassName(), classInfo))
     {
         return false;
     }
@@ -61,7 +61,7 @@ Bool ObjectFactory::RegisterCreator(const ObjectClassInfo& classInfo)
 
 Bool ObjectFactory::UnregisterCreator(const String& className)
 {
-    const ObjectClassInfo* info = mCreators.RemoveFirst(className);
+    const ObjectClassInfo* info = mCreators.Take(className);
     if (info == nullptr)
     {
         return false;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/base/map.h"
+#include "engine/core/class_name_registry.h"
 #include "engine/resource/i_factories.h"
-#include "engine/resource/name_registry.h"
 
 namespace Vesk::Resource
 {
@@ -41,9 +41,9 @@ public:
 
     Bool RegisterCreator(const ObjectClassInfo& classInfo) override;
     Bool UnregisterCreator(const String& className) override;
-    SInt32 FindCreator(const String& className) const override { return mCreators.Find(className); }
+    SInt32 FindCreator(const String& className) const override { return mCreators.GetIndex(className); }
     UInt32 GetNumberOfCreators() const override { return mCreators.GetCount(); }
-    const ObjectClassInfo* GetCreatorClassInfo(UInt32 index) const override { return mCreators.GetAt(index); }
+    const ObjectClassInfo* GetCreatorClassInfo(UInt32 index) const override { return mCreators.GetRecord(index); }
 
 protected:
     Bool RegisterList(Bool xml);
@@ -53,7 +53,7 @@ private:
     IEnums::FileCategory ResolveCategory(IEnums::FileCategory category) const;
 
     IFactory* mFactory;
-    NameRegistry<const ObjectClassInfo> mCreators;
+    Core::ClassNameRegistry<const ObjectClassInfo> mCreators;
     // Distinct registered classes in registration order (the registry holds each under several names).
     Array<const ObjectClassInfo*> mOrder;
     Map<const IObject*, ConstData> mKeptMappings;

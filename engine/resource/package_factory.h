@@ -61,7 +61,7 @@ private:
     IFactory* mFactory;
     // Owned, in registration order; the name index holds each under every form of its class name.
     Array<Creator*> mCreators;
-    Core::ClassNameRegistry<Creator> mNames;
+    Core::ClassNameRegistry<const Creator> mNames;
     Map<const IPackage*, ConstData> mKeptData;
     System::Mutex mMutex;
 };

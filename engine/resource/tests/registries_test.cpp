@@ -190,3 +190,21 @@ TEST(Registries, PackageFormatSettingOrdersThePackageFactoriesOfNewCollections)
         Factory::Destroy(factory);
     }
 }
+
+TEST(Registries, UnregisteringByAShorterNameFormIsRefused)
+{
+    // Only the full name is taken: removing the factory under a short form alone would delete it while its
+    // longer forms still pointed to it.
+    Engine engine;
+    IFactory& factory = *engine.factory;
+    IObjectFactory* native = factory.GetNativeObjectFactory();
+    for (const char* shortForm : {"NativeObjectFactory", "Resource::NativeObjectFactory"})
+    {
+        EXPECT_FALSE(factory.UnregisterObjectFactoryClass(String(shortForm))) << shortForm;
+        EXPECT_EQ(factory.GetNumberOfObjectFactories(), 6u) << shortForm;
+        EXPECT_EQ(factory.GetObjectFactory(String("Vesk::Resource::NativeObjectFactory")), native) << shortForm;
+    }
+    ICollectionFactory* collections = factory.GetDefaultCollectionFactory();
+    EXPECT_FALSE(collections->UnregisterCreator(String("Collection")));
+    EXPECT_EQ(collections->GetNumberOfCreators(), 3u);
+}
