@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and build
-  cmake ninja-build ccache clang libclang-rt-14-dev lld
+  cmake ninja-build ccache clang libclang-rt-14-dev lld pkg-config
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference library of the math tests
