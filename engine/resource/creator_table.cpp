@@ -3,6 +3,7 @@
 #include "engine/resource/archive.h"
 #include "engine/resource/binary.h"
 #include "engine/resource/dictionary.h"
+#include "engine/resource/native_animation.h"
 
 namespace Vesk::Resource
 {
@@ -18,7 +19,7 @@ const CreatorRow ROWS[] = {
     {"NativeFont", nullptr, true, true},
     {"NativeGraph", nullptr, true, true},
     {"NativeMesh", nullptr, true, true},
-    {"NativeAnimation", nullptr, true, true},
+    {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
     {"NativeAtlas", nullptr, true, true},
     {"NativeImage", nullptr, true, true},
     {"NativeShader", nullptr, true, true},

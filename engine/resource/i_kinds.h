@@ -1,7 +1,7 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (graphs, images, meshes, fonts, shaders, audio, animations, atlases,
+// classes are not part of this module yet (graphs, images, meshes, fonts, shaders, audio, atlases,
 // videos, scripts, grids) declare only that much here, graphs also what the graph factory reads; the package files
-// objects into their tables by these types.
+// objects into their tables by these types. Animations have their own header, included at the end.
 #pragma once
 
 #include "engine/base/data.h"
@@ -81,9 +81,6 @@ class IShader : public IKind
 class IAudio : public IKind
 {
 };
-class IAnimation : public IKind
-{
-};
 class IAtlas : public IKind
 {
 };
@@ -97,3 +94,5 @@ class IGrid : public IKind
 {
 };
 } // namespace Vesk::Resource
+
+#include "engine/resource/i_animation.h"

@@ -1,0 +1,372 @@
+#include "engine/resource/animation_writer.h"
+
+#include "engine/base/enums.h"
+#include "engine/resource/iff_data.h"
+#include "engine/resource/iff_tag.h"
+
+#include <cstring>
+
+namespace Vesk::Resource
+{
+namespace
+{
+using Util::IffData;
+using Util::IffTag;
+
+constexpr UInt32 MaxIndex = 65536;
+constexpr UInt32 CUBIC_BEZIER = static_cast<UInt32>(IEnums::Interpolation::CUBIC_BEZIER);
+
+UInt32 FloatBits(Float value)
+{
+    UInt32 bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// A key chunk: the count, the offset of the keys, the keys. BLDF chunks have the blend index in front.
+Bool AddKeyChunk(IffData& list, UInt32 tag, const Data& keys, UInt32 keySize, const UInt32* blendIndex)
+{
+    const UInt32 count = static_cast<UInt32>(keys.GetByteSize() / keySize);
+    if (count == 0)
+    {
+        return true;
+    }
+    const UInt32 header = blendIndex == nullptr ? 8 : 12;
+    if (keys.GetByteSize() > 0xFFFFFF00ull)
+    {
+        return false;
+    }
+    UInt8* chunk = list.CreateChunk(tag, 8 + header, static_cast<UInt32>(keys.GetByteSize()));
+    if (chunk == nullptr)
+    {
+        return false;
+    }
+    UInt32 field = 0;
+    if (blendIndex != nullptr)
+    {
+        IffData::WriteUInt32(chunk, field, *blendIndex);
+        field += 4;
+    }
+    IffData::WriteUInt32(chunk, field, count);
+    IffData::WriteUInt32(chunk, field + 4, header);
+    std::memcpy(IffData::GetChunkData(chunk) + header, keys.GetData(), keys.GetByteSize());
+    list.AddChunk(chunk);
+    return true;
+}
+
+Float LastTime(const Data& keys, UInt32 keySize)
+{
+    Float time = 0.0f;
+    std::memcpy(&time, keys.GetData() + keys.GetByteSize() - keySize, sizeof(time));
+    return time;
+}
+} // namespace
+
+AnimationWriter::Clip::Clip(const AnimationWriter& writer, UInt32 index, const String& name, Float startTime,
+                            Float endTime)
+    : mWriter(writer), mIndex(index), mName(name), mStartTime(startTime), mEndTime(endTime)
+{
+}
+
+Bool AnimationWriter::Clip::AcceptsInterpolation(AnimationKeyKind kind, UInt32 interpolation, Float time,
+                                                 Float lastTime, UInt32 count) const
+{
+    if (time != time || (count > 0 && !(time >= lastTime)))
+    {
+        return false;
+    }
+    const UInt32 curve = interpolation & 0xFF;
+    if (curve != CUBIC_BEZIER)
+    {
+        return curve < CUBIC_BEZIER && (interpolation >> 8) == 0;
+    }
+    return kind == AnimationKeyKind::FLOAT && (interpolation >> 8) < mWriter.GetNumberOfCubicBezierParameters();
+}
+
+Bool AnimationWriter::Clip::Append(AnimationTrack track, AnimationKeyKind kind, const void* key)
+{
+    const AnimationTrackInfo& info = GetAnimationTrackInfo(track);
+    if (static_cast<UInt32>(track) >= AnimationTrackCount || info.kind != kind)
+    {
+        return false;
+    }
+    Data& keys = mTracks[static_cast<UInt32>(track)];
+    const UInt32 count = static_cast<UInt32>(keys.GetByteSize() / info.keySize);
+    Float time = 0.0f;
+    UInt32 interpolation = 0;
+    std::memcpy(&time, key, sizeof(time));
+    std::memcpy(&interpolation, static_cast<const UInt8*>(key) + 4, sizeof(interpolation));
+    if (!AcceptsInterpolation(kind, interpolation, time, count > 0 ? LastTime(keys, info.keySize) : 0.0f, count))
+    {
+        return false;
+    }
+    keys.Append(key, info.keySize);
+    return true;
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const BoolKey& key)
+{
+    // Only 0 and 1 are written, with zero padding, so that equal keys give equal bytes.
+    BoolKey clean = {key.time, key.interpolation, static_cast<UInt8>(key.value != 0 ? 1 : 0), {0, 0, 0}};
+    return Append(track, AnimationKeyKind::BOOL, &clean);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const SInt32Key& key)
+{
+    return Append(track, AnimationKeyKind::SINT32, &key);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const FloatKey& key)
+{
+    return Append(track, AnimationKeyKind::FLOAT, &key);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const VectorKey& key)
+{
+    return Append(track, AnimationKeyKind::VECTOR, &key);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const ColorKey& key)
+{
+    return Append(track, AnimationKeyKind::COLOR, &key);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const EulerRotationKey& key)
+{
+    return Append(track, AnimationKeyKind::EULER_ROTATION, &key);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const AxisAngleRotationKey& key)
+{
+    return Append(track, AnimationKeyKind::AXIS_ANGLE_ROTATION, &key);
+}
+
+Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const QuaternionRotationKey& key)
+{
+    return Append(track, AnimationKeyKind::QUATERNION_ROTATION, &key);
+}
+
+Bool AnimationWriter::Clip::AddBlendFactorKey(UInt32 blendIndex, const FloatKey& key)
+{
+    if (blendIndex >= MaxIndex)
+    {
+        return false;
+    }
+    const SInt32 slot = static_cast<SInt32>(blendIndex);
+    const UInt32 count = slot < mBlendFactors.GetCount()
+                             ? static_cast<UInt32>(mBlendFactors[slot].GetByteSize() / BlendFactorKeySize)
+                             : 0;
+    const Float lastTime = count > 0 ? LastTime(mBlendFactors[slot], BlendFactorKeySize) : 0.0f;
+    if (!AcceptsInterpolation(AnimationKeyKind::FLOAT, key.interpolation, key.time, lastTime, count))
+    {
+        return false;
+    }
+    while (mBlendFactors.GetCount() <= slot)
+    {
+        mBlendFactors.Add(Data());
+    }
+    mBlendFactors[slot].Append(&key, sizeof(key));
+    return true;
+}
+
+UInt32 AnimationWriter::Clip::GetKeyCount(AnimationTrack track) const
+{
+    const UInt32 index = static_cast<UInt32>(track);
+    return static_cast<UInt32>(mTracks[index].GetByteSize() / GetAnimationTrackInfo(track).keySize);
+}
+
+Bool AnimationWriter::Clip::WriteKeyList(Data& out) const
+{
+    IffData list;
+    for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+    {
+        const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
+        if (!AddKeyChunk(list, info.tag, mTracks[track], info.keySize, nullptr))
+        {
+            return false;
+        }
+    }
+    for (SInt32 slot = 0; slot < mBlendFactors.GetCount(); ++slot)
+    {
+        const UInt32 blendIndex = static_cast<UInt32>(slot);
+        if (!AddKeyChunk(list, IffTag("BLDF"), mBlendFactors[slot], BlendFactorKeySize, &blendIndex))
+        {
+            return false;
+        }
+    }
+    out.Release();
+    return list.GetChunks().GetCount() == 0 || list.Create(out);
+}
+
+AnimationWriter::~AnimationWriter()
+{
+    for (Clip* clip : mClips)
+    {
+        delete clip;
+    }
+}
+
+AnimationWriter::Clip* AnimationWriter::AddClip(UInt32 index, const String& name, Float startTime, Float endTime)
+{
+    if (mRootKeys || index >= MaxIndex)
+    {
+        return nullptr;
+    }
+    for (const Clip* clip : mClips)
+    {
+        if (clip->mIndex == index)
+        {
+            return nullptr;
+        }
+    }
+    mClips.Add(new Clip(*this, index, name, startTime, endTime));
+    return mClips[mClips.GetCount() - 1];
+}
+
+AnimationWriter::Clip* AnimationWriter::GetRootKeys(Float startTime, Float endTime)
+{
+    if (!mRootKeys && mClips.GetCount() > 0)
+    {
+        return nullptr;
+    }
+    if (!mRootKeys)
+    {
+        mClips.Add(new Clip(*this, 0, String(), startTime, endTime));
+        mRootKeys = true;
+    }
+    mClips[0]->mStartTime = startTime;
+    mClips[0]->mEndTime = endTime;
+    return mClips[0];
+}
+
+UInt32 AnimationWriter::AddCubicBezierParameters(const CubicBezierParameters& parameters)
+{
+    for (SInt32 i = 0; i < mParameters.GetCount(); ++i)
+    {
+        if (std::memcmp(&mParameters[i], &parameters, sizeof(parameters)) == 0)
+        {
+            return static_cast<UInt32>(i);
+        }
+    }
+    mParameters.Add(parameters);
+    return static_cast<UInt32>(mParameters.GetCount() - 1);
+}
+
+Bool AnimationWriter::Write(Data& out) const
+{
+    const AnimationTrack rotations[] = {AnimationTrack::EULER_ROTATION, AnimationTrack::AXIS_ANGLE,
+                                        AnimationTrack::QUATERNION};
+    UInt32 forms = 0;
+    for (AnimationTrack rotation : rotations)
+    {
+        for (const Clip* clip : mClips)
+        {
+            if (clip->GetKeyCount(rotation) > 0)
+            {
+                ++forms;
+                break;
+            }
+        }
+    }
+    if (forms > 1)
+    {
+        return false;
+    }
+    // Clips in ascending index; the time range of HEAD spans them all.
+    Array<const Clip*> ordered;
+    Float startTime = 0.0f;
+    Float endTime = 0.0f;
+    for (const Clip* clip : mClips)
+    {
+        SInt32 at = 0;
+        while (at < ordered.GetCount() && ordered[at]->mIndex < clip->mIndex)
+        {
+            ++at;
+        }
+        ordered.Add(clip);
+        for (SInt32 i = ordered.GetCount() - 1; i > at; --i)
+        {
+            ordered[i] = ordered[i - 1];
+        }
+        ordered[at] = clip;
+        startTime = ordered.GetCount() == 1 || clip->mStartTime < startTime ? clip->mStartTime : startTime;
+        endTime = ordered.GetCount() == 1 || clip->mEndTime > endTime ? clip->mEndTime : endTime;
+    }
+
+    IffData file(IffTag("ANIM"));
+    UInt8* head = file.CreateChunk(IffTag("HEAD"), 20, 0);
+    std::memcpy(IffData::GetChunkData(head), "1.00", 4);
+    IffData::WriteUInt32(head, 4, FloatBits(startTime));
+    IffData::WriteUInt32(head, 8, FloatBits(endTime));
+    file.AddChunk(head);
+    if (mRootKeys)
+    {
+        const Clip& root = *mClips[0];
+        for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+        {
+            const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
+            if (!AddKeyChunk(file, info.tag, root.mTracks[track], info.keySize, nullptr))
+            {
+                return false;
+            }
+        }
+        for (SInt32 slot = 0; slot < root.mBlendFactors.GetCount(); ++slot)
+        {
+            const UInt32 blendIndex = static_cast<UInt32>(slot);
+            if (!AddKeyChunk(file, IffTag("BLDF"), root.mBlendFactors[slot], BlendFactorKeySize, &blendIndex))
+            {
+                return false;
+            }
+        }
+    }
+    else
+    {
+        for (const Clip* clip : ordered)
+        {
+            Data keyList;
+            if (!clip->WriteKeyList(keyList) || keyList.GetByteSize() > 0xFFFFFF00ull)
+            {
+                return false;
+            }
+            const UInt32 nameSpace =
+                static_cast<UInt32>(Util::AlignUp4(static_cast<UInt64>(clip->mName.GetLength()) + 1));
+            UInt8* chunk =
+                file.CreateChunk(IffTag("CLIP"), 8 + 28 + nameSpace, static_cast<UInt32>(keyList.GetByteSize()));
+            if (chunk == nullptr)
+            {
+                return false;
+            }
+            IffData::WriteUInt32(chunk, 0, clip->mIndex);
+            IffData::WriteUInt32(chunk, 4, FloatBits(clip->mStartTime));
+            IffData::WriteUInt32(chunk, 8, FloatBits(clip->mEndTime));
+            IffData::WriteUInt32(chunk, 12, 28);
+            IffData::WriteUInt32(chunk, 16, static_cast<UInt32>(clip->mName.GetLength()) + 1);
+            IffData::WriteUInt32(chunk, 20, 28 + nameSpace);
+            IffData::WriteUInt32(chunk, 24, static_cast<UInt32>(keyList.GetByteSize()));
+            UInt8* data = IffData::GetChunkData(chunk);
+            std::memcpy(data + 28, clip->mName.Begin(), static_cast<size_t>(clip->mName.GetLength()));
+            if (keyList.GetByteSize() > 0)
+            {
+                std::memcpy(data + 28 + nameSpace, keyList.GetData(), keyList.GetByteSize());
+            }
+            file.AddChunk(chunk);
+        }
+    }
+    if (mParameters.GetCount() > 0)
+    {
+        const UInt64 size = static_cast<UInt64>(mParameters.GetCount()) * sizeof(CubicBezierParameters);
+        UInt8* chunk = file.CreateChunk(IffTag("CBZP"), 16, static_cast<UInt32>(size));
+        IffData::WriteUInt32(chunk, 0, static_cast<UInt32>(mParameters.GetCount()));
+        IffData::WriteUInt32(chunk, 4, 8);
+        std::memcpy(IffData::GetChunkData(chunk) + 8, mParameters.GetItems(), size);
+        file.AddChunk(chunk);
+    }
+    if (mRotationOrder != 0)
+    {
+        UInt8* chunk = file.CreateChunk(IffTag("ERTO"), 12, 0);
+        IffData::WriteUInt32(chunk, 0, mRotationOrder);
+        file.AddChunk(chunk);
+    }
+    return file.Create(out);
+}
+} // namespace Vesk::Resource

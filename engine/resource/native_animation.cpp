@@ -1,0 +1,424 @@
+#include "engine/resource/native_animation.h"
+
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_header.h"
+#include "engine/resource/probe_output.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+
+namespace Vesk::Resource
+{
+namespace
+{
+using Util::IffTag;
+
+constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+constexpr UInt32 BLDF = IffTag("BLDF");
+// Clip and blend indices size arrays; larger ones can only come from a damaged file.
+constexpr UInt32 MaxIndex = 65536;
+
+constexpr Char TagChar(UInt32 tag, UInt32 position)
+{
+    return static_cast<Char>((tag >> (24 - 8 * position)) & 0xFF);
+}
+
+Bool IsAligned(const void* pointer)
+{
+    return reinterpret_cast<std::uintptr_t>(pointer) % 4 == 0;
+}
+
+// The records at offset when count records of size bytes lie wholly and aligned inside the chunk; null for a
+// count of 0 when the offset is not below the chunk size. fits is false for records that do not lie inside.
+const UInt8* RecordsAt(const Util::IffChunk& chunk, UInt32 offset, UInt32 count, UInt32 size, Bool& fits)
+{
+    const UInt8* records = offset < chunk.GetSize() ? chunk.GetData() + offset : nullptr;
+    fits = count == 0 ||
+           (records != nullptr && chunk.Contains(offset, static_cast<UInt64>(count) * size) && IsAligned(records));
+    return records;
+}
+
+void Fail(Result& result, Bool& error, const Char* format, ...) VESK_PRINTF_FORMAT(3, 4);
+void Fail(Result& result, Bool& error, const Char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    result.VAdd(PARSING_ERROR, format, arguments);
+    va_end(arguments);
+    error = true;
+}
+
+SInt32 FindTrack(UInt32 tag)
+{
+    for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+    {
+        if (GetAnimationTrackInfo(static_cast<AnimationTrack>(track)).tag == tag)
+        {
+            return static_cast<SInt32>(track);
+        }
+    }
+    return -1;
+}
+
+Float ReadFloat(const Util::IffChunk& chunk, UInt32 offset)
+{
+    const UInt32 bits = chunk.GetUInt32(offset);
+    Float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+} // namespace
+
+NativeAnimation::~NativeAnimation()
+{
+    for (AnimationClip* clip : mClips)
+    {
+        delete clip;
+    }
+}
+
+const ObjectClassInfo& NativeAnimation::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Resource::NativeAnimation", &NativeAnimation::Create,
+                                      &Animation::GetStaticClassInfo(), nullptr, nullptr,
+                                      &NativeAnimation::GetObjectInfo);
+    return info;
+}
+
+IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
+                                 const IAttributes*, const String& id, const String& fileName,
+                                 IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
+                                 Result& result)
+{
+    dataReleasable = true;
+    if (!Animation::IsTypeCompatible(type))
+    {
+        return nullptr;
+    }
+    Util::IffStream stream(data, IffTag("ANIM"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header != NativeHeader::ACCEPTED)
+    {
+        ReportNativeHeader(header, result, "Unsupported resource version.");
+        return nullptr;
+    }
+    NativeAnimation* animation = new NativeAnimation(factory, id, data, IEnums::FileType::VESK, category, fileName);
+    ReadState state{nullptr, nullptr, result, false};
+    if (head.GetSize() < 12)
+    {
+        Fail(result, state.error, "Header chunk is too small.");
+    }
+    const Float startTime = ReadFloat(head, 4);
+    const Float endTime = ReadFloat(head, 8);
+    for (stream.NextChunk(); !stream.IsAtEnd() && !state.error;)
+    {
+        if (stream.GetChunk(0) == nullptr)
+        {
+            Fail(result, state.error, "Chunk %c%c%c%c exceeds the file.", TagChar(stream.GetChunkTag(), 0),
+                 TagChar(stream.GetChunkTag(), 1), TagChar(stream.GetChunkTag(), 2), TagChar(stream.GetChunkTag(), 3));
+            break;
+        }
+        state.currentClip = state.rootClip;
+        if (!animation->ReadClipChunk(stream, state) && !animation->ReadKeyChunk(stream, state) &&
+            !animation->ReadCubicBezierChunk(stream, state) && !animation->ReadRotationOrderChunk(stream, state))
+        {
+            stream.NextChunk();
+        }
+    }
+    stream.Close();
+    if (state.error)
+    {
+        // The root clip is not in the clip array yet.
+        delete state.rootClip;
+        delete animation;
+        return nullptr;
+    }
+    if (state.rootClip != nullptr)
+    {
+        state.rootClip->startTime = startTime;
+        state.rootClip->endTime = endTime;
+        animation->mClips.Add(state.rootClip);
+    }
+    for (const AnimationClip* clip : animation->mClips)
+    {
+        const UInt32 tracks = clip == nullptr ? 0 : static_cast<UInt32>(clip->blendFactorKeys.GetCount());
+        animation->mNumberOfBlendFactorTracks =
+            tracks > animation->mNumberOfBlendFactorTracks ? tracks : animation->mNumberOfBlendFactorTracks;
+    }
+    dataReleasable = false;
+    return animation;
+}
+
+Bool NativeAnimation::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
+                                    IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                                    Bool* versionSupported)
+{
+    if (!Animation::IsTypeCompatible(type))
+    {
+        return false;
+    }
+    Util::IffStream stream(data, IffTag("ANIM"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header == NativeHeader::NOT_MINE)
+    {
+        return false;
+    }
+    SetProbeKind(resourceType, IEnums::ResourceType::ANIMATION, fileType, IEnums::FileType::VESK);
+    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
+    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
+    return header == NativeHeader::ACCEPTED;
+}
+
+Bool NativeAnimation::CreateBinary(Data& out) const
+{
+    if (out.GetData() != mData.GetData())
+    {
+        out.Assign(mData.GetData(), mData.GetByteSize());
+    }
+    return true;
+}
+
+void NativeAnimation::AddClip(UInt32 index, AnimationClip* clip)
+{
+    mClips[static_cast<SInt32>(index)] = clip;
+    if (clip->name.GetLength() > 0)
+    {
+        mClipIndices.Add(clip->name, static_cast<SInt32>(index));
+    }
+}
+
+Bool NativeAnimation::ReadClipChunk(Util::IffStream& stream, ReadState& state)
+{
+    const Util::IffChunk chunk = stream.GetChunkView(IffTag("CLIP"));
+    if (!chunk.IsValid())
+    {
+        return false;
+    }
+    stream.NextChunk();
+    if (state.rootClip != nullptr)
+    {
+        Fail(state.result, state.error, "Animation cannot contain both individual clips and root keys.");
+        return true;
+    }
+    if (chunk.GetSize() < 28)
+    {
+        Fail(state.result, state.error, "Chunk CLIP is too small.");
+        return true;
+    }
+    const UInt32 index = chunk.GetUInt32(0);
+    if (index >= MaxIndex)
+    {
+        Fail(state.result, state.error, "Clip index %u is too large.", index);
+        return true;
+    }
+    if (index >= GetNumberOfClips())
+    {
+        while (GetNumberOfClips() <= index)
+        {
+            mClips.Add(nullptr);
+        }
+    }
+    else if (mClips[static_cast<SInt32>(index)] != nullptr)
+    {
+        Fail(state.result, state.error, "Duplicate clip index %d.", static_cast<SInt32>(index));
+        return true;
+    }
+    AnimationClip* clip = new AnimationClip();
+    const UInt32 nameOffset = chunk.GetUInt32(12);
+    if (nameOffset < chunk.GetSize())
+    {
+        const void* end = std::memchr(chunk.GetData() + nameOffset, 0, chunk.GetSize() - nameOffset);
+        if (end == nullptr)
+        {
+            delete clip;
+            Fail(state.result, state.error, "Name of clip index %d is not terminated.", static_cast<SInt32>(index));
+            return true;
+        }
+        clip->name = String(reinterpret_cast<const Char*>(chunk.GetData() + nameOffset));
+    }
+    clip->startTime = ReadFloat(chunk, 4);
+    clip->endTime = ReadFloat(chunk, 8);
+    const UInt32 keyListOffset = chunk.GetUInt32(20);
+    const UInt32 keyListSize = chunk.GetUInt32(24);
+    if (keyListSize != 0)
+    {
+        ConstData keyList;
+        if (keyListOffset >= chunk.GetSize())
+        {
+            Fail(state.result, state.error, "Failed to open sub-stream for clip index %d.", static_cast<SInt32>(index));
+        }
+        else if (!chunk.GetBytes(keyListOffset, keyListSize, keyList))
+        {
+            Fail(state.result, state.error, "Key list of clip index %d exceeds its chunk.", static_cast<SInt32>(index));
+        }
+        if (state.error || !ReadKeyList(keyList, clip, state))
+        {
+            delete clip;
+            return true;
+        }
+    }
+    AddClip(index, clip);
+    return true;
+}
+
+Bool NativeAnimation::ReadKeyList(const ConstData& keyList, AnimationClip* clip, ReadState& state)
+{
+    Util::IffStream list(keyList);
+    list.Open();
+    while (!list.IsAtEnd() && !state.error)
+    {
+        if (list.GetChunk(0) == nullptr)
+        {
+            Fail(state.result, state.error, "Chunk %c%c%c%c exceeds its key list.", TagChar(list.GetChunkTag(), 0),
+                 TagChar(list.GetChunkTag(), 1), TagChar(list.GetChunkTag(), 2), TagChar(list.GetChunkTag(), 3));
+            break;
+        }
+        state.currentClip = clip;
+        if (!ReadKeyChunk(list, state))
+        {
+            list.NextChunk();
+        }
+    }
+    list.Close();
+    state.currentClip = state.rootClip;
+    return !state.error;
+}
+
+Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
+{
+    const UInt32 tag = stream.GetChunkTag();
+    const SInt32 track = FindTrack(tag);
+    if (track < 0 && tag != BLDF)
+    {
+        return false;
+    }
+    const Util::IffChunk chunk = stream.GetChunkView(tag);
+    if (!chunk.IsValid())
+    {
+        return false;
+    }
+    stream.NextChunk();
+    const Char c0 = TagChar(tag, 0), c1 = TagChar(tag, 1), c2 = TagChar(tag, 2), c3 = TagChar(tag, 3);
+    if (state.currentClip == nullptr)
+    {
+        state.rootClip = state.currentClip = new AnimationClip();
+    }
+    else if (state.rootClip != nullptr && state.currentClip != state.rootClip)
+    {
+        Fail(state.result, state.error, "Animation cannot contain both individual clips and root keys.");
+        return true;
+    }
+    AnimationClip* clip = state.currentClip;
+    const UInt32 headerSize = tag == BLDF ? 12 : 8;
+    if (chunk.GetSize() < headerSize)
+    {
+        Fail(state.result, state.error, "Chunk %c%c%c%c is too small.", c0, c1, c2, c3);
+        return true;
+    }
+    if (tag != BLDF)
+    {
+        const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
+        if (clip->keys[track] != nullptr)
+        {
+            Fail(state.result, state.error, "Animation cannot contain more than one %c%c%c%c chunk", c0, c1, c2, c3);
+            return true;
+        }
+        const UInt32 count = chunk.GetUInt32(0);
+        Bool fits = false;
+        const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(4), count, info.keySize, fits);
+        if (!fits)
+        {
+            Fail(state.result, state.error, "Keys of chunk %c%c%c%c do not lie inside it.", c0, c1, c2, c3);
+            return true;
+        }
+        clip->keys[track] = keys;
+        clip->keyCounts[track] = count;
+        mKeyMask |= count != 0 ? info.maskBit : 0;
+        return true;
+    }
+    const UInt32 blendIndex = chunk.GetUInt32(0);
+    if (blendIndex >= MaxIndex)
+    {
+        Fail(state.result, state.error, "Blend index %u is too large.", blendIndex);
+        return true;
+    }
+    const SInt32 slot = static_cast<SInt32>(blendIndex);
+    if (slot < clip->blendFactorKeys.GetCount() && clip->blendFactorKeys[slot] != nullptr)
+    {
+        Fail(state.result, state.error, "Animation cannot contain more than one %c%c%c%c chunk for index %d", c0, c1,
+             c2, c3, slot);
+        return true;
+    }
+    const UInt32 count = chunk.GetUInt32(4);
+    Bool fits = false;
+    const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(8), count, BlendFactorKeySize, fits);
+    if (!fits)
+    {
+        Fail(state.result, state.error, "Keys of chunk %c%c%c%c for index %d do not lie inside it.", c0, c1, c2, c3,
+             slot);
+        return true;
+    }
+    while (clip->blendFactorKeys.GetCount() <= slot)
+    {
+        clip->blendFactorKeys.Add(nullptr);
+        clip->blendFactorKeyCounts.Add(0);
+    }
+    clip->blendFactorKeys[slot] = reinterpret_cast<const FloatKey*>(keys);
+    clip->blendFactorKeyCounts[slot] = count;
+    mKeyMask |= count != 0 ? static_cast<UInt32>(IEnums::AnimationKey::BLEND_FACTOR) : 0;
+    return true;
+}
+
+Bool NativeAnimation::ReadCubicBezierChunk(Util::IffStream& stream, ReadState& state)
+{
+    const Util::IffChunk chunk = stream.GetChunkView(IffTag("CBZP"));
+    if (!chunk.IsValid())
+    {
+        return false;
+    }
+    stream.NextChunk();
+    if (mCubicBezierParameters != nullptr)
+    {
+        Fail(state.result, state.error, "Animation cannot contain more than one cubic bezier parameter sets chunk.");
+        return true;
+    }
+    if (chunk.GetSize() < 8)
+    {
+        Fail(state.result, state.error, "Chunk CBZP is too small.");
+        return true;
+    }
+    const UInt32 count = chunk.GetUInt32(0);
+    if (count == 0)
+    {
+        return true;
+    }
+    Bool fits = false;
+    const UInt8* sets = RecordsAt(chunk, chunk.GetUInt32(4), count, sizeof(CubicBezierParameters), fits);
+    if (!fits)
+    {
+        Fail(state.result, state.error, "Cubic bezier parameter sets do not lie inside their chunk.");
+        return true;
+    }
+    mNumberOfCubicBezierParameters = count;
+    mCubicBezierParameters = reinterpret_cast<const CubicBezierParameters*>(sets);
+    return true;
+}
+
+Bool NativeAnimation::ReadRotationOrderChunk(Util::IffStream& stream, ReadState& state)
+{
+    const Util::IffChunk chunk = stream.GetChunkView(IffTag("ERTO"));
+    if (!chunk.IsValid())
+    {
+        return false;
+    }
+    stream.NextChunk();
+    if (!chunk.ReadUInt32(0, mRotationOrder))
+    {
+        Fail(state.result, state.error, "Chunk ERTO is too small.");
+    }
+    return true;
+}
+} // namespace Vesk::Resource
