@@ -7,6 +7,7 @@
 #include "engine/base/paths.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/native_package.h"
+#include "tools/package_writer/animation_source.h"
 #include "tools/package_writer/package_manifest.h"
 #include "tools/package_writer/source_object.h"
 
@@ -14,12 +15,31 @@
 #include <deque>
 #include <fstream>
 #include <string>
+#include <utility>
 
 using namespace Vesk;
 using namespace Vesk::Resource;
 
 namespace
 {
+// Sources that the engine does not read as they are become their native form here; other files are stored as
+// they are.
+Bool ConvertSource(const ManifestResource& entry, Data& bytes, std::string& error)
+{
+    const std::string path = entry.path.Begin();
+    const Bool xml = path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0;
+    if (entry.type == IEnums::ResourceType::ANIMATION && xml)
+    {
+        Data native;
+        if (!AnimationSource::Convert(bytes, entry.path, native, error))
+        {
+            return false;
+        }
+        bytes = std::move(native);
+    }
+    return true;
+}
+
 Bool Fill(NativePackage& package, const PackageManifest& manifest, std::deque<Data>& sources, std::string& error)
 {
     package.SetId(manifest.id);
@@ -31,6 +51,10 @@ Bool Fill(NativePackage& package, const PackageManifest& manifest, std::deque<Da
         if (!Util::ReadFileToData(entry.path, sources.back(), 0))
         {
             error = std::string("cannot read ") + entry.path.Begin();
+            return false;
+        }
+        if (!ConvertSource(entry, sources.back(), error))
+        {
             return false;
         }
         Bool releasable = true;
