@@ -75,9 +75,9 @@ const Char* LocateTables(const Util::IffChunk& head, const Util::IffChunk& strin
         attributeCount = (attributes.GetSize() - attributesAt) / NativeAttributeTables::RecordSize;
     }
     layout.stringCount = (bytesAt - offsetsAt) / 4;
-    layout.tables = NativeAttributeTables(attributeRecords, attributeCount, From(strings, offsetsAt), layout.stringCount,
-                                          reinterpret_cast<const Char*>(From(strings, bytesAt)),
-                                          strings.GetSize() - bytesAt);
+    layout.tables =
+        NativeAttributeTables(attributeRecords, attributeCount, From(strings, offsetsAt), layout.stringCount,
+                              reinterpret_cast<const Char*>(From(strings, bytesAt)), strings.GetSize() - bytesAt);
     return nullptr;
 }
 
@@ -152,15 +152,15 @@ Bool Graph::IsTypeCompatible(IEnums::ResourceType requested)
 
 UInt32 NativeGraph::NativeNode::GetField(UInt32 offset) const
 {
-    return mGraph == nullptr ? 0
-                             : Util::LoadLittleEndian32(mGraph->mNodeRecords +
-                                                        static_cast<UInt64>(mIndex) * NodeRecordSize + offset);
+    return mGraph == nullptr
+               ? 0
+               : Util::LoadLittleEndian32(mGraph->mNodeRecords + static_cast<UInt64>(mIndex) * NodeRecordSize + offset);
 }
 
 String NativeGraph::NativeNode::GetClassName() const
 {
-    const Char* name = mGraph == nullptr ? nullptr
-                                         : mGraph->mTables.GetString(static_cast<SInt32>(GetField(NodeClassName)));
+    const Char* name =
+        mGraph == nullptr ? nullptr : mGraph->mTables.GetString(static_cast<SInt32>(GetField(NodeClassName)));
     return String(name == nullptr ? "" : name);
 }
 
@@ -188,8 +188,7 @@ const ObjectClassInfo& NativeGraph::GetStaticClassInfo()
 
 IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
                              const IAttributes*, const String& id, const String& fileName,
-                             IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable,
-                             Result& result)
+                             IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result)
 {
     dataReleasable = true;
     if (!Graph::IsTypeCompatible(type))

@@ -1,6 +1,7 @@
 // package_writer: makes engine package files and embeds them into the program.
 //   package_writer pack <manifest> <output.veskpkg>
-//       writes the package that the manifest describes (entries with identical bytes are stored once)
+//       writes the package that the manifest describes (entries with identical bytes are stored once); a GRAPH
+//       entry whose file ends in ".xml" is converted into a native graph file first (see XmlGraphConverter)
 //   package_writer embed <output.cpp> <row name> <package file> [<row name> <package file>...]
 //       writes a C++ source that registers each package's bytes as the built-in package row of that name
 #include "engine/base/data.h"
@@ -9,6 +10,7 @@
 #include "engine/resource/native_package.h"
 #include "tools/package_writer/package_manifest.h"
 #include "tools/package_writer/source_object.h"
+#include "tools/package_writer/xml_graph_converter.h"
 
 #include <cstdio>
 #include <deque>
@@ -32,6 +34,17 @@ Bool Fill(NativePackage& package, const PackageManifest& manifest, std::deque<Da
         {
             error = std::string("cannot read ") + entry.path.Begin();
             return false;
+        }
+        if (entry.type == IEnums::ResourceType::GRAPH && entry.path.EndsWith(String(".xml")))
+        {
+            Data graph;
+            std::string reason;
+            if (!XmlGraphConverter::Convert(sources.back(), entry.path, graph, reason))
+            {
+                error = std::string("entry ") + entry.id.Begin() + ": " + reason;
+                return false;
+            }
+            sources.back() = static_cast<Data&&>(graph);
         }
         Bool releasable = true;
         Result result;

@@ -3,7 +3,8 @@
 //   package <id>                      the package ID
 //   revision <number>                 the package revision (0 when absent)
 //   checksum                          protect the file with its CRC-32
-//   resource <TYPE> <id> <file>       an entry of the kind named as in ResourceType, its bytes taken from the file
+//   resource <TYPE> <id> <file>       an entry of the kind named as in ResourceType, its bytes taken from the file;
+//                                     a GRAPH file ending in ".xml" is an XML graph source, stored as a native graph
 //   text <id> <value...>              a text entry; the value is the rest of the line
 // Files are named relative to the manifest's folder and must stay inside it.
 #pragma once

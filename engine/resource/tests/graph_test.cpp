@@ -7,6 +7,8 @@
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/native_package.h"
+#include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +196,11 @@ UInt32 Version(const char* text)
 struct GraphParts
 {
     Chunk head{"HEAD", {Version("1.00"), 2, 0}};
-    Chunk strings{"STRG", {8, 24, 0, 5, 10, 15}, std::string("Root\0Leaf\0size\0" "4\0", 17)};
+    Chunk strings{"STRG",
+                  {8, 24, 0, 5, 10, 15},
+                  std::string("Root\0Leaf\0size\0"
+                              "4\0",
+                              17)};
     Chunk attributes{"ATTR", {4, 0, String("size").GetHashValue(), 0xFFFFFFFFu, 2, 3}};
     Chunk nodes{"NODE", {4, 0, 1, 0, 1, 1, /* Leaf */ 1, 0, 0, 0, 0}};
 
@@ -313,10 +319,12 @@ TEST(NativeGraph, ChunkLayoutsThatRead)
         {"writer order", {base.head, base.strings, base.attributes, base.nodes}, 1},
         {"any order after the header", {base.head, base.nodes, other, base.attributes, base.strings}, 1},
         {"no attributes chunk", {base.head, base.strings, base.nodes}, 0},
-        {"two attributes chunks without records", {base.head, emptyAttributes, base.strings, emptyAttributes,
-                                                   base.nodes}, 0},
-        {"records after an empty attributes chunk", {base.head, emptyAttributes, base.strings, base.attributes,
-                                                     base.nodes}, 1},
+        {"two attributes chunks without records",
+         {base.head, emptyAttributes, base.strings, emptyAttributes, base.nodes},
+         0},
+        {"records after an empty attributes chunk",
+         {base.head, emptyAttributes, base.strings, base.attributes, base.nodes},
+         1},
     };
     for (const Case& c : cases)
     {
@@ -416,11 +424,14 @@ TEST(NativeGraph, StructuralFaultsAreReportedWithTheirOwnText)
         {{base.strings, base.head, base.attributes, base.nodes}, PARSING_ERROR, "Missing header chunk."},
         {{base.nodes, base.head, base.strings}, PARSING_ERROR, "Missing header chunk."},
         {{badVersion, base.strings, base.attributes, base.nodes}, VERSION_ERROR, "Unsupported resource version."},
-        {{base.head, base.strings, base.strings, base.nodes}, PARSING_ERROR,
+        {{base.head, base.strings, base.strings, base.nodes},
+         PARSING_ERROR,
          "File cannot contain more than one strings chunk"},
         {{base.head, base.strings, attributesWithRecords, emptyAttributes, base.nodes, attributesWithRecords},
-         PARSING_ERROR, "File cannot contain more than one attributes chunk"},
-        {{base.head, base.strings, base.nodes, base.nodes}, PARSING_ERROR,
+         PARSING_ERROR,
+         "File cannot contain more than one attributes chunk"},
+        {{base.head, base.strings, base.nodes, base.nodes},
+         PARSING_ERROR,
          "File cannot contain more than one nodes chunk"},
         {{base.head, base.attributes}, PARSING_ERROR, "File does not contain any strings"},
         {{base.head, base.nodes}, PARSING_ERROR, "File does not contain any strings"},
@@ -461,7 +472,12 @@ TEST(NativeGraph, CountsIndicesAndOffsetsOutsideTheirTablesAreRejected)
         {"string offset past the bytes", [](GraphParts& p) { p.strings.words[5] = 40; },
          "String lies outside the string bytes"},
         {"string not terminated",
-         [](GraphParts& p) { p.strings.bytes = std::string("Root\0Leaf\0size\0" "45678", 20); },
+         [](GraphParts& p)
+         {
+             p.strings.bytes = std::string("Root\0Leaf\0size\0"
+                                           "45678",
+                                           20);
+         },
          "String lies outside the string bytes"},
         {"class name index past the table", [](GraphParts& p) { p.nodes.words[6] = 4; },
          "String index exceeds the string table"},
@@ -479,7 +495,8 @@ TEST(NativeGraph, CountsIndicesAndOffsetsOutsideTheirTablesAreRejected)
          "Attribute records exceed the attributes chunk"},
         {"attribute records offset past the chunk", [](GraphParts& p) { p.attributes.words[0] = 100; },
          "Attribute records exceed the attributes chunk"},
-        {"child range past the nodes", [](GraphParts& p) { p.nodes.words[4] = 2; }, "Child nodes exceed the node count"},
+        {"child range past the nodes", [](GraphParts& p) { p.nodes.words[4] = 2; },
+         "Child nodes exceed the node count"},
         {"child index wrapping around", [](GraphParts& p) { p.nodes.words[5] = 0xFFFFFFFFu; },
          "Child nodes exceed the node count"},
         {"root as its own child", [](GraphParts& p) { p.nodes.words[5] = 0; }, "Child nodes do not form a tree"},
@@ -591,6 +608,44 @@ TEST(NativeGraph, RecordsAndTheNativeFactoryCreateGraphs)
         EXPECT_EQ(asGraph->GetRootNode()->GetClassName(), "Scene");
         EXPECT_TRUE(objects->DestroyObject(object));
     }
+    factory->DeInit();
+    Factory::Destroy(factory);
+}
+
+TEST(NativeGraph, PackagesKeepGraphsAmongTheirGraphs)
+{
+    TestConfiguration configuration;
+    IFactory* factory = Factory::Create(configuration.Get(), nullptr);
+    ASSERT_TRUE(factory->Init());
+    ICollection* collection = factory->CreateCollection();
+    ASSERT_TRUE(collection->Init());
+    const Data graph = Write(Scene());
+    Data file;
+    {
+        NativePackage source(factory->GetNativePackageFactory(), factory->GetNativeObjectFactory(),
+                             IEnums::FileCategory::ROOT, String(), ConstData());
+        ASSERT_TRUE(source.Init());
+        source.SetId(String("main"));
+        Result result;
+        Bool releasable = true;
+        ASSERT_NE(source.CreateObject(IEnums::ResourceType::GRAPH, nullptr, String("scene"), nullptr, String(),
+                                      IEnums::FileCategory::ROOT, graph, releasable, result),
+                  nullptr);
+        ASSERT_TRUE(source.CreateBinary(file, false, false, true));
+        source.DeInit();
+    }
+    Result result;
+    Bool releasable = true;
+    IPackage* package = collection->CreatePackage(String(), nullptr, String("main.veskpkg"), IEnums::FileCategory::ROOT,
+                                                  file, releasable, result);
+    ASSERT_NE(package, nullptr) << result.GetString().Begin();
+    EXPECT_EQ(package->GetNumberOfGraphs(), 1u);
+    const IGraph* found = collection->GetGraph(String("main:scene"));
+    ASSERT_NE(found, nullptr);
+    ExpectSameTree(Scene(), *found->GetRootNode(), *found);
+    collection->DestroyPackage(package);
+    collection->DeInit();
+    factory->DestroyCollection(collection);
     factory->DeInit();
     Factory::Destroy(factory);
 }
