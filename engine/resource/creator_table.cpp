@@ -3,6 +3,7 @@
 #include "engine/resource/archive.h"
 #include "engine/resource/binary.h"
 #include "engine/resource/dictionary.h"
+#include "engine/resource/graph.h"
 #include "engine/resource/native_animation.h"
 
 namespace Vesk::Resource
@@ -17,7 +18,7 @@ namespace
 const CreatorRow ROWS[] = {
     {"Binary", &Binary::GetStaticClassInfo, true, true},
     {"NativeFont", nullptr, true, true},
-    {"NativeGraph", nullptr, true, true},
+    {"NativeGraph", &NativeGraph::GetStaticClassInfo, true, true},
     {"NativeMesh", nullptr, true, true},
     {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
     {"NativeAtlas", nullptr, true, true},

@@ -4,7 +4,7 @@
 //   revision <number>                 the package revision (0 when absent)
 //   checksum                          protect the file with its CRC-32
 //   resource <TYPE> <id> <file>       an entry of the kind named as in ResourceType, its bytes taken from the file;
-//                                     an ANIMATION from a ".xml" file is converted into its native form first
+//                                     an ANIMATION or GRAPH from a ".xml" file is converted into its native form first
 //   text <id> <value...>              a text entry; the value is the rest of the line
 // Files are named relative to the manifest's folder and must stay inside it.
 #pragma once

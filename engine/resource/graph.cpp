@@ -1,0 +1,316 @@
+#include "engine/resource/graph.h"
+
+#include "engine/base/array.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_header.h"
+#include "engine/resource/probe_output.h"
+
+#include <cstring>
+
+namespace Vesk::Resource
+{
+namespace
+{
+constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+
+constexpr UInt32 NodeRecordSize = 20;
+constexpr UInt32 NodeClassName = 0;
+constexpr UInt32 NodeAttributeCount = 4;
+constexpr UInt32 NodeFirstAttribute = 8;
+constexpr UInt32 NodeChildCount = 12;
+constexpr UInt32 NodeFirstChild = 16;
+
+// Where the tables of a graph file lie inside its chunks.
+struct GraphLayout
+{
+    UInt32 nodeCount = 0;
+    const UInt8* nodeRecords = nullptr;
+    UInt32 stringCount = 0;
+    NativeAttributeTables tables;
+};
+
+// The chunk's bytes from offset on; null when offset is not below the data size.
+const UInt8* From(const Util::IffChunk& chunk, UInt32 offset)
+{
+    return offset < chunk.GetSize() ? chunk.GetData() + offset : nullptr;
+}
+
+UInt32 NodeField(const GraphLayout& layout, UInt32 node, UInt32 field)
+{
+    return Util::LoadLittleEndian32(layout.nodeRecords + static_cast<UInt64>(node) * NodeRecordSize + field);
+}
+
+// Locates the tables; an error text when one of them does not lie inside its chunk.
+const Char* LocateTables(const Util::IffChunk& head, const Util::IffChunk& strings, const Util::IffChunk& attributes,
+                         const Util::IffChunk& nodes, GraphLayout& layout)
+{
+    if (!head.ReadUInt32(4, layout.nodeCount))
+    {
+        return "Header chunk is too small";
+    }
+    UInt32 nodesAt = 0;
+    if (!nodes.ReadUInt32(0, nodesAt) ||
+        !nodes.Contains(nodesAt, static_cast<UInt64>(layout.nodeCount) * NodeRecordSize))
+    {
+        return "Node records exceed the nodes chunk";
+    }
+    layout.nodeRecords = From(nodes, nodesAt);
+    UInt32 offsetsAt = 0;
+    UInt32 bytesAt = 0;
+    if (!strings.ReadUInt32(0, offsetsAt) || !strings.ReadUInt32(4, bytesAt) || offsetsAt > bytesAt ||
+        bytesAt > strings.GetSize())
+    {
+        return "String table exceeds the strings chunk";
+    }
+    const UInt8* attributeRecords = nullptr;
+    UInt32 attributeCount = 0;
+    if (attributes.IsValid())
+    {
+        UInt32 attributesAt = 0;
+        if (!attributes.ReadUInt32(0, attributesAt) || attributesAt > attributes.GetSize())
+        {
+            return "Attribute records exceed the attributes chunk";
+        }
+        attributeRecords = From(attributes, attributesAt);
+        attributeCount = (attributes.GetSize() - attributesAt) / NativeAttributeTables::RecordSize;
+    }
+    layout.stringCount = (bytesAt - offsetsAt) / 4;
+    layout.tables =
+        NativeAttributeTables(attributeRecords, attributeCount, From(strings, offsetsAt), layout.stringCount,
+                              reinterpret_cast<const Char*>(From(strings, bytesAt)), strings.GetSize() - bytesAt);
+    return nullptr;
+}
+
+Bool IsStringIndex(const GraphLayout& layout, SInt64 index)
+{
+    return index >= 0 && index < layout.stringCount;
+}
+
+// Checks every string, attribute record and node record against the tables, and that following children from the
+// root visits each node at most once; an error text for the first fault.
+const Char* CheckTables(const GraphLayout& layout)
+{
+    for (UInt32 s = 0; s < layout.stringCount; ++s)
+    {
+        if (layout.tables.GetString(static_cast<SInt32>(s)) == nullptr)
+        {
+            return "String lies outside the string bytes";
+        }
+    }
+    NativeAttributeRecord record;
+    for (UInt32 r = 0; layout.tables.GetRecord(r, record); ++r)
+    {
+        if (!IsStringIndex(layout, record.name) || (record.value != -1 && !IsStringIndex(layout, record.value)))
+        {
+            return "String index exceeds the string table";
+        }
+    }
+    // The root is nobody's child; every other node may be the child of one node.
+    Array<UInt8> isChild;
+    isChild.SetCount(static_cast<SInt32>(layout.nodeCount));
+    if (layout.nodeCount > 0)
+    {
+        std::memset(isChild.GetItems(), 0, layout.nodeCount);
+        isChild[0] = 1;
+    }
+    for (UInt32 node = 0; node < layout.nodeCount; ++node)
+    {
+        if (!IsStringIndex(layout, NodeField(layout, node, NodeClassName)))
+        {
+            return "String index exceeds the string table";
+        }
+        const UInt32 attributeCount = NodeField(layout, node, NodeAttributeCount);
+        if (attributeCount > 0 && static_cast<UInt64>(NodeField(layout, node, NodeFirstAttribute)) + attributeCount >
+                                      layout.tables.GetNumberOfRecords())
+        {
+            return "Attribute records exceed the attributes chunk";
+        }
+        const UInt32 childCount = NodeField(layout, node, NodeChildCount);
+        const UInt32 firstChild = NodeField(layout, node, NodeFirstChild);
+        if (childCount > 0 && static_cast<UInt64>(firstChild) + childCount > layout.nodeCount)
+        {
+            return "Child nodes exceed the node count";
+        }
+        for (UInt32 i = 0; i < childCount; ++i)
+        {
+            UInt8& mark = isChild[static_cast<SInt32>(firstChild + i)];
+            if (mark != 0)
+            {
+                return "Child nodes do not form a tree";
+            }
+            mark = 1;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+Bool Graph::IsTypeCompatible(IEnums::ResourceType requested)
+{
+    return Object::IsTypeCompatible(requested, IEnums::ResourceType::GRAPH);
+}
+
+UInt32 NativeGraph::NativeNode::GetField(UInt32 offset) const
+{
+    return mGraph == nullptr
+               ? 0
+               : Util::LoadLittleEndian32(mGraph->mNodeRecords + static_cast<UInt64>(mIndex) * NodeRecordSize + offset);
+}
+
+String NativeGraph::NativeNode::GetClassName() const
+{
+    const Char* name =
+        mGraph == nullptr ? nullptr : mGraph->mTables.GetString(static_cast<SInt32>(GetField(NodeClassName)));
+    return String(name == nullptr ? "" : name);
+}
+
+UInt32 NativeGraph::NativeNode::GetNumberOfChildren() const
+{
+    return GetField(NodeChildCount);
+}
+
+const IGraphNode* NativeGraph::NativeNode::GetChild(UInt32 index) const
+{
+    return index < GetNumberOfChildren() ? &mGraph->mNodes[GetField(NodeFirstChild) + index] : nullptr;
+}
+
+NativeGraph::~NativeGraph()
+{
+    delete[] mNodes;
+}
+
+const ObjectClassInfo& NativeGraph::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Resource::NativeGraph", &NativeGraph::Create, &Graph::GetStaticClassInfo(),
+                                      nullptr, nullptr, &NativeGraph::GetObjectInfo);
+    return info;
+}
+
+IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
+                             const IAttributes*, const String& id, const String& fileName,
+                             IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result)
+{
+    dataReleasable = true;
+    if (!Graph::IsTypeCompatible(type))
+    {
+        return nullptr;
+    }
+    Util::IffStream stream(data, Util::IffTag("GRPH"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header != NativeHeader::ACCEPTED)
+    {
+        ReportNativeHeader(header, result, "Unsupported resource version.");
+        return nullptr;
+    }
+    Util::IffChunk strings;
+    Util::IffChunk attributes;
+    Util::IffChunk nodes;
+    const Char* error = nullptr;
+    for (stream.NextChunk(); !stream.IsAtEnd() && error == nullptr; stream.NextChunk())
+    {
+        const UInt32 tag = stream.GetChunkTag();
+        const Util::IffChunk chunk = stream.GetChunkView(tag);
+        if (!chunk.IsValid())
+        {
+            continue;
+        }
+        if (tag == Util::IffTag("STRG"))
+        {
+            error = strings.IsValid() ? "File cannot contain more than one strings chunk" : nullptr;
+            strings = chunk;
+        }
+        else if (tag == Util::IffTag("ATTR"))
+        {
+            // An attributes chunk without records stands for none and is never a duplicate.
+            error = attributes.IsValid() ? "File cannot contain more than one attributes chunk" : nullptr;
+            attributes = chunk.GetSize() > 4 ? chunk : attributes;
+        }
+        else if (tag == Util::IffTag("NODE"))
+        {
+            error = nodes.IsValid() ? "File cannot contain more than one nodes chunk" : nullptr;
+            nodes = chunk;
+        }
+    }
+    stream.Close();
+    if (error == nullptr && !strings.IsValid())
+    {
+        error = "File does not contain any strings";
+    }
+    else if (error == nullptr && !nodes.IsValid())
+    {
+        error = "File does not contain any nodes";
+    }
+    GraphLayout layout;
+    if (error == nullptr)
+    {
+        error = LocateTables(head, strings, attributes, nodes, layout);
+    }
+    if (error == nullptr)
+    {
+        error = CheckTables(layout);
+    }
+    if (error != nullptr)
+    {
+        result.Set(PARSING_ERROR, "%s", error);
+        return nullptr;
+    }
+
+    NativeGraph* graph = new NativeGraph(factory, id, data, IEnums::FileType::VESK, category, fileName);
+    graph->mTables = layout.tables;
+    graph->mNodeRecords = layout.nodeRecords;
+    graph->mNodeCount = layout.nodeCount;
+    graph->mNodes = layout.nodeCount == 0 ? nullptr : new NativeNode[layout.nodeCount];
+    for (UInt32 i = 0; i < layout.nodeCount; ++i)
+    {
+        NativeNode& node = graph->mNodes[i];
+        node.mGraph = graph;
+        node.mIndex = i;
+        node.mAttributes.Init(&graph->mTables, static_cast<SInt32>(node.GetField(NodeFirstAttribute)),
+                              node.GetField(NodeAttributeCount));
+    }
+    dataReleasable = false;
+    return graph;
+}
+
+Bool NativeGraph::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
+                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                                Bool* versionSupported)
+{
+    if (!Graph::IsTypeCompatible(type))
+    {
+        return false;
+    }
+    Util::IffStream stream(data, Util::IffTag("GRPH"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header == NativeHeader::NOT_MINE)
+    {
+        return false;
+    }
+    SetProbeKind(resourceType, IEnums::ResourceType::GRAPH, fileType, IEnums::FileType::VESK);
+    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
+    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
+    return header == NativeHeader::ACCEPTED;
+}
+
+Bool NativeGraph::CreateBinary(Data& out) const
+{
+    if (out.GetData() != mData.GetData())
+    {
+        out.Assign(mData.GetData(), mData.GetByteSize());
+    }
+    return true;
+}
+
+const IGraphNode* NativeGraph::GetRootNode() const
+{
+    return mNodeCount == 0 ? nullptr : &mNodes[0];
+}
+
+const IAttributes* NativeGraph::GetRootAttributes() const
+{
+    const IGraphNode* root = GetRootNode();
+    return root == nullptr ? nullptr : root->GetAttributes();
+}
+} // namespace Vesk::Resource
