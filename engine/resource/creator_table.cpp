@@ -1,8 +1,10 @@
 #include "engine/resource/creator_table.h"
 
 #include "engine/resource/archive.h"
+#include "engine/resource/atlas.h"
 #include "engine/resource/binary.h"
 #include "engine/resource/dictionary.h"
+#include "engine/resource/font.h"
 
 namespace Vesk::Resource
 {
@@ -15,11 +17,11 @@ namespace
 // CsvDictionary.
 const CreatorRow ROWS[] = {
     {"Binary", &Binary::GetStaticClassInfo, true, true},
-    {"NativeFont", nullptr, true, true},
+    {"NativeFont", &NativeFont::GetStaticClassInfo, true, true},
     {"NativeGraph", nullptr, true, true},
     {"NativeMesh", nullptr, true, true},
     {"NativeAnimation", nullptr, true, true},
-    {"NativeAtlas", nullptr, true, true},
+    {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
     {"NativeImage", nullptr, true, true},
     {"NativeShader", nullptr, true, true},
     {"NativeAudio", nullptr, true, true},

@@ -1,6 +1,6 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (graphs, images, meshes, fonts, shaders, audio, animations, atlases,
-// videos, scripts, grids) declare only that much here, graphs also what the graph factory reads; the package files
+// classes are not part of this module yet (graphs, images, meshes, shaders, audio, animations, videos, scripts,
+// grids) declare only that much here, graphs also what the graph factory reads; the package files
 // objects into their tables by these types.
 #pragma once
 
@@ -72,9 +72,6 @@ class IImage : public IKind
 class IMesh : public IKind
 {
 };
-class IFont : public IKind
-{
-};
 class IShader : public IKind
 {
 };
@@ -82,9 +79,6 @@ class IAudio : public IKind
 {
 };
 class IAnimation : public IKind
-{
-};
-class IAtlas : public IKind
 {
 };
 class IVideo : public IKind
@@ -97,3 +91,7 @@ class IGrid : public IKind
 {
 };
 } // namespace Vesk::Resource
+
+// The kinds with interfaces of their own, declared after IKind so that each header can also stand alone.
+#include "engine/resource/i_atlas.h"
+#include "engine/resource/i_font.h"
