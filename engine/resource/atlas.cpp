@@ -56,7 +56,7 @@ Atlas::~Atlas()
 
 Bool Atlas::IsTypeCompatible(IEnums::ResourceType requested)
 {
-    return requested == IEnums::ResourceType::ATLAS || requested == IEnums::ResourceType::DEFAULT;
+    return Object::IsTypeCompatible(requested, IEnums::ResourceType::ATLAS);
 }
 
 Atlas::AtlasRectangle* Atlas::FindRectangle(UInt32 index) const

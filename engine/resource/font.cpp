@@ -46,7 +46,7 @@ Bool ArrayFits(const Util::IffChunk& chunk, UInt32 count, UInt32 offset, UInt32 
 
 Bool Font::IsTypeCompatible(IEnums::ResourceType requested)
 {
-    return requested == IEnums::ResourceType::FONT || requested == IEnums::ResourceType::DEFAULT;
+    return Object::IsTypeCompatible(requested, IEnums::ResourceType::FONT);
 }
 
 UInt32 NativeFont::NativeRectangle::GetIndex() const
