@@ -1,8 +1,10 @@
 #include "engine/resource/creator_table.h"
 
 #include "engine/resource/archive.h"
+#include "engine/resource/atlas.h"
 #include "engine/resource/binary.h"
 #include "engine/resource/dictionary.h"
+#include "engine/resource/font.h"
 #include "engine/resource/graph.h"
 #include "engine/resource/native_animation.h"
 
@@ -17,11 +19,11 @@ namespace
 // CsvDictionary.
 const CreatorRow ROWS[] = {
     {"Binary", &Binary::GetStaticClassInfo, true, true},
-    {"NativeFont", nullptr, true, true},
+    {"NativeFont", &NativeFont::GetStaticClassInfo, true, true},
     {"NativeGraph", &NativeGraph::GetStaticClassInfo, true, true},
     {"NativeMesh", nullptr, true, true},
     {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
-    {"NativeAtlas", nullptr, true, true},
+    {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
     {"NativeImage", nullptr, true, true},
     {"NativeShader", nullptr, true, true},
     {"NativeAudio", nullptr, true, true},

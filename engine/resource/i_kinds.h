@@ -1,7 +1,7 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (graphs, images, meshes, fonts, shaders, audio, atlases,
-// videos, scripts, grids) declare only that much here, graphs also what the graph factory reads; the package files
-// objects into their tables by these types. Animations have their own header, included at the end.
+// classes are not part of this module yet (images, meshes, shaders, audio, videos, scripts, grids) declare only that
+// much here; graphs declare what the graph factory reads; the package files objects into their tables by these
+// types.
 #pragma once
 
 #include "engine/base/data.h"
@@ -72,16 +72,10 @@ class IImage : public IKind
 class IMesh : public IKind
 {
 };
-class IFont : public IKind
-{
-};
 class IShader : public IKind
 {
 };
 class IAudio : public IKind
-{
-};
-class IAtlas : public IKind
 {
 };
 class IVideo : public IKind
@@ -95,4 +89,7 @@ class IGrid : public IKind
 };
 } // namespace Vesk::Resource
 
+// The kinds with interfaces of their own, declared after IKind so that each header can also stand alone.
 #include "engine/resource/i_animation.h"
+#include "engine/resource/i_atlas.h"
+#include "engine/resource/i_font.h"

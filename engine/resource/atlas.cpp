@@ -1,0 +1,284 @@
+#include "engine/resource/atlas.h"
+
+#include "engine/resource/iff_stream.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_header.h"
+#include "engine/resource/probe_output.h"
+
+#include <cstring>
+
+namespace Vesk::Resource
+{
+namespace
+{
+constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+constexpr UInt32 RECORD_SIZE = 32;
+constexpr UInt32 INFO_SIZE = 32;
+} // namespace
+
+Bool Atlas::AtlasRectangle::CarriesInfo(SInt32 materialSlot, SInt32 parametersSlot, SInt32 textureSlot,
+                                        UInt32 textureSizeX, UInt32 textureSizeY, const String& name)
+{
+    return name.GetLength() > 0 || materialSlot >= 0 || parametersSlot >= 0 || textureSlot >= 0 || textureSizeX > 0 ||
+           textureSizeY > 0;
+}
+
+Bool Atlas::AtlasRectangle::HasInfo() const
+{
+    return CarriesInfo(mMaterialSlot, mParametersSlot, mTextureSlot, mTextureSizeX, mTextureSizeY, mName);
+}
+
+void Atlas::AtlasRectangle::SetInfo(SInt32 materialSlot, SInt32 parametersSlot, SInt32 textureSlot, UInt32 textureSizeX,
+                                    UInt32 textureSizeY)
+{
+    mMaterialSlot = materialSlot;
+    mParametersSlot = parametersSlot;
+    mTextureSlot = textureSlot;
+    mTextureSizeX = textureSizeX;
+    mTextureSizeY = textureSizeY;
+}
+
+Float Atlas::AtlasRectangle::Field(UInt32 position) const
+{
+    const UInt32 bits = Util::LoadLittleEndian32(mRecord + position * 4);
+    Float value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+Atlas::~Atlas()
+{
+    for (AtlasRectangle* rectangle : mRectangles)
+    {
+        delete rectangle;
+    }
+}
+
+Bool Atlas::IsTypeCompatible(IEnums::ResourceType requested)
+{
+    return Object::IsTypeCompatible(requested, IEnums::ResourceType::ATLAS);
+}
+
+Atlas::AtlasRectangle* Atlas::FindRectangle(UInt32 index) const
+{
+    return index < GetNumberOfRectangles() ? mRectangles[static_cast<SInt32>(index)] : nullptr;
+}
+
+SInt32 Atlas::GetRectangleIndex(const Char* name) const
+{
+    if (name == nullptr)
+    {
+        return -1;
+    }
+    const SInt32* index = mRectangleIndexByName.FindValue(String(name));
+    return index == nullptr ? -1 : *index;
+}
+
+const Char* Atlas::GetRectangleName(UInt32 index) const
+{
+    const AtlasRectangle* rectangle = FindRectangle(index);
+    return rectangle == nullptr ? nullptr : rectangle->GetName().Begin();
+}
+
+SInt32 Atlas::GetMaterialSlot(UInt32 index) const
+{
+    const AtlasRectangle* rectangle = FindRectangle(index);
+    return rectangle == nullptr ? -1 : rectangle->GetMaterialSlot();
+}
+
+SInt32 Atlas::GetParametersSlot(UInt32 index) const
+{
+    const AtlasRectangle* rectangle = FindRectangle(index);
+    return rectangle == nullptr ? -1 : rectangle->GetParametersSlot();
+}
+
+SInt32 Atlas::GetTextureSlot(UInt32 index) const
+{
+    const AtlasRectangle* rectangle = FindRectangle(index);
+    return rectangle == nullptr ? -1 : rectangle->GetTextureSlot();
+}
+
+UInt32 Atlas::GetRectangleTextureSizeX(UInt32 index) const
+{
+    const AtlasRectangle* rectangle = FindRectangle(index);
+    if (rectangle == nullptr)
+    {
+        return 0;
+    }
+    return rectangle->GetTextureSizeX() != 0 ? rectangle->GetTextureSizeX() : mTextureSizeX;
+}
+
+UInt32 Atlas::GetRectangleTextureSizeY(UInt32 index) const
+{
+    const AtlasRectangle* rectangle = FindRectangle(index);
+    if (rectangle == nullptr)
+    {
+        return 0;
+    }
+    return rectangle->GetTextureSizeY() != 0 ? rectangle->GetTextureSizeY() : mTextureSizeY;
+}
+
+void Atlas::SetTextureSize(UInt32 sizeX, UInt32 sizeY)
+{
+    mTextureSizeX = sizeX;
+    mTextureSizeY = sizeY;
+}
+
+Atlas::AtlasRectangle* Atlas::AddRectangle(const UInt8* record)
+{
+    AtlasRectangle* rectangle = new AtlasRectangle(record, GetNumberOfRectangles());
+    mRectangles.Add(rectangle);
+    return rectangle;
+}
+
+void Atlas::SetRectangleName(UInt32 index, const String& name)
+{
+    AtlasRectangle* rectangle = FindRectangle(index);
+    if (rectangle == nullptr)
+    {
+        return;
+    }
+    rectangle->SetName(name);
+    if (name.GetLength() > 0)
+    {
+        mRectangleIndexByName.Add(name, static_cast<SInt32>(index));
+    }
+}
+
+const ObjectClassInfo& NativeAtlas::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Resource::NativeAtlas", &NativeAtlas::Create, &Atlas::GetStaticClassInfo(),
+                                      nullptr, nullptr, &NativeAtlas::GetObjectInfo);
+    return info;
+}
+
+IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
+                             const IAttributes*, const String& id, const String& fileName,
+                             IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result)
+{
+    dataReleasable = true;
+    if (!Atlas::IsTypeCompatible(type))
+    {
+        return nullptr;
+    }
+    Util::IffStream stream(data, Util::IffTag("ATLS"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header != NativeHeader::ACCEPTED)
+    {
+        ReportNativeHeader(header, result, "Unsupported resource version.");
+        return nullptr;
+    }
+    NativeAtlas* atlas = new NativeAtlas(factory, id, data, IEnums::FileType::VESK, category, fileName);
+    if (head.GetSize() >= 12)
+    {
+        atlas->SetTextureSize(head.GetUInt32(4), head.GetUInt32(8));
+    }
+    auto fail = [&](const Char* format, SInt32 value)
+    {
+        result.Add(PARSING_ERROR, format, value);
+        delete atlas;
+        return nullptr;
+    };
+    Bool rectanglesSeen = false;
+    Array<Util::IffChunk> infos;
+    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    {
+        const UInt32 tag = stream.GetChunkTag();
+        const Util::IffChunk chunk = stream.GetChunkView(tag);
+        if (!chunk.IsValid())
+        {
+            continue;
+        }
+        if (tag == Util::IffTag("RECT"))
+        {
+            if (rectanglesSeen)
+            {
+                return fail("Atlas cannot contain more than one rectangles chunk", 0);
+            }
+            rectanglesSeen = true;
+            const UInt32 count = chunk.GetUInt32(0);
+            const UInt32 offset = chunk.GetUInt32(4);
+            if (chunk.GetSize() < 8 ||
+                (count != 0 && !chunk.Contains(offset, static_cast<UInt64>(count) * RECORD_SIZE)))
+            {
+                return fail("Rectangle records do not fit in their chunk", 0);
+            }
+            atlas->mNumberOfRecords = count;
+            atlas->mRecords = offset < chunk.GetSize() ? chunk.GetData() + offset : nullptr;
+        }
+        else if (tag == Util::IffTag("RINF"))
+        {
+            infos.Add(chunk);
+        }
+    }
+    stream.Close();
+    for (UInt32 i = 0; i < atlas->mNumberOfRecords; ++i)
+    {
+        atlas->AddRectangle(atlas->mRecords + i * RECORD_SIZE);
+    }
+    for (const Util::IffChunk& info : infos)
+    {
+        if (info.GetSize() < INFO_SIZE)
+        {
+            return fail("Rectangle info chunk is shorter than its 32-byte header", 0);
+        }
+        const UInt32 index = info.GetUInt32(0);
+        AtlasRectangle* rectangle = atlas->FindRectangle(index);
+        if (rectangle == nullptr)
+        {
+            return fail("Rectangle info index %d out of range", static_cast<SInt32>(index));
+        }
+        rectangle->SetInfo(static_cast<SInt32>(info.GetUInt32(4)), static_cast<SInt32>(info.GetUInt32(8)),
+                           static_cast<SInt32>(info.GetUInt32(12)), info.GetUInt32(16), info.GetUInt32(20));
+        if (info.GetUInt32(28) == 0)
+        {
+            continue;
+        }
+        const UInt32 nameOffset = info.GetUInt32(24);
+        String name;
+        if (nameOffset < info.GetSize())
+        {
+            const void* end = std::memchr(info.GetData() + nameOffset, 0, info.GetSize() - nameOffset);
+            if (end == nullptr)
+            {
+                return fail("Rectangle info name is not terminated in its chunk", 0);
+            }
+            name = String(reinterpret_cast<const Char*>(info.GetData() + nameOffset));
+        }
+        atlas->SetRectangleName(index, name);
+    }
+    dataReleasable = false;
+    return atlas;
+}
+
+Bool NativeAtlas::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
+                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                                Bool* versionSupported)
+{
+    if (!Atlas::IsTypeCompatible(type))
+    {
+        return false;
+    }
+    Util::IffStream stream(data, Util::IffTag("ATLS"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header == NativeHeader::NOT_MINE)
+    {
+        return false;
+    }
+    SetProbeKind(resourceType, IEnums::ResourceType::ATLAS, fileType, IEnums::FileType::VESK);
+    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
+    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
+    return header == NativeHeader::ACCEPTED;
+}
+
+Bool NativeAtlas::CreateBinary(Data& out) const
+{
+    if (out.GetData() != mData.GetData())
+    {
+        out.Assign(mData.GetData(), mData.GetByteSize());
+    }
+    return true;
+}
+} // namespace Vesk::Resource

@@ -1,0 +1,104 @@
+// Shared by the tests of the native kind readers: a started resource factory whose native object factory creates
+// objects from bytes, and hand-made chunk files whose chunk data are given as little-endian words.
+#pragma once
+
+#include "engine/resource/factory.h"
+#include "engine/resource/iff_data.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/tests/test_configuration.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace Vesk::Resource
+{
+class KindReader
+{
+public:
+    KindReader() : mFactory(Factory::Create(mConfiguration.Get(), nullptr))
+    {
+        mFactory->Init();
+        mNative = mFactory->GetNativeObjectFactory();
+    }
+    ~KindReader()
+    {
+        mFactory->DeInit();
+        Factory::Destroy(mFactory);
+    }
+    KindReader(const KindReader&) = delete;
+    KindReader& operator=(const KindReader&) = delete;
+
+    IObject* Create(IEnums::ResourceType type, const ConstData& file, Result& result, Bool& releasable)
+    {
+        return mNative->CreateObject(type, nullptr, String("r"), String("r.bin"), IEnums::FileCategory::ROOT, file,
+                                     releasable, result);
+    }
+    IObject* Create(IEnums::ResourceType type, const ConstData& file, Result& result)
+    {
+        Bool releasable = true;
+        return Create(type, file, result, releasable);
+    }
+    void Destroy(IObject* object) { mNative->DestroyObject(object); }
+
+private:
+    TestConfiguration mConfiguration;
+    IFactory* mFactory;
+    IObjectFactory* mNative;
+};
+
+inline UInt32 FloatBits(Float value)
+{
+    UInt32 bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+struct WordChunk
+{
+    const char* tag;
+    std::vector<UInt32> words;
+};
+
+// A chunk file of the given type (form "VESK") holding the chunks in order.
+inline Data WordFile(const char* type, std::initializer_list<WordChunk> chunks)
+{
+    auto tag = [](const char* text) { return Util::LoadBigEndian32(reinterpret_cast<const UInt8*>(text)); };
+    Util::IffData writer(tag(type));
+    for (const WordChunk& chunk : chunks)
+    {
+        UInt8* block = writer.CreateChunk(tag(chunk.tag), 8, static_cast<UInt32>(chunk.words.size() * 4));
+        for (size_t i = 0; i < chunk.words.size(); ++i)
+        {
+            Util::IffData::WriteUInt32(block, static_cast<UInt32>(i * 4), chunk.words[i]);
+        }
+        writer.AddChunk(block);
+    }
+    Data out;
+    writer.Create(out);
+    return out;
+}
+
+// The words of a version chunk: the four characters, then the given words.
+inline std::vector<UInt32> Head(const char* version, std::vector<UInt32> words)
+{
+    words.insert(words.begin(), Util::LoadLittleEndian32(reinterpret_cast<const UInt8*>(version)));
+    return words;
+}
+
+inline std::vector<std::string> ErrorTexts(const Result& result)
+{
+    std::vector<std::string> texts;
+    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
+    {
+        texts.push_back(result.GetErrorText(i).Begin());
+    }
+    return texts;
+}
+
+inline std::vector<UInt8> Bytes(const ConstData& data)
+{
+    return std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize());
+}
+} // namespace Vesk::Resource

@@ -1,0 +1,56 @@
+// Reads arbitrary bytes as a native atlas and reads every rectangle, its info and its name.
+#include "engine/resource/atlas.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+volatile float gSink;
+volatile long long gCount;
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    using namespace Vesk;
+    using namespace Vesk::Resource;
+    Result result;
+    Bool releasable = true;
+    IObject* object =
+        NativeAtlas::Create(nullptr, nullptr, IEnums::ResourceType::ATLAS, nullptr, String("a"), String("a.vatl"),
+                            IEnums::FileCategory::ROOT, ConstData(bytes, size), releasable, result);
+    NativeAtlas::GetObjectInfo(ConstData(bytes, size), IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr,
+                               nullptr, nullptr);
+    const IAtlas* atlas = dynamic_cast<const IAtlas*>(object);
+    if (atlas == nullptr)
+    {
+        return 0;
+    }
+    gCount =
+        static_cast<long long>(atlas->GetTextureSizeX()) + atlas->GetTextureSizeY() + atlas->GetRectangleIndex(nullptr);
+    for (UInt32 i = 0; i <= atlas->GetNumberOfRectangles(); ++i)
+    {
+        const IRectangle* rectangle = atlas->GetRectangle(i);
+        if (rectangle != nullptr)
+        {
+            gSink = rectangle->GetTexCoordX1() + rectangle->GetTexCoordY1() + rectangle->GetTexCoordX2() +
+                    rectangle->GetTexCoordY2() + rectangle->GetCoordX1() + rectangle->GetCoordY1() +
+                    rectangle->GetCoordX2() + rectangle->GetCoordY2() + rectangle->GetCoordSizeX() +
+                    rectangle->GetCoordSizeY();
+            gCount = static_cast<long long>(rectangle->GetIndex()) +
+                     dynamic_cast<const Atlas::AtlasRectangle*>(rectangle)->HasInfo();
+        }
+        const Char* name = atlas->GetRectangleName(i);
+        if (name != nullptr)
+        {
+            gCount = static_cast<long long>(std::strlen(name)) + atlas->GetRectangleIndex(name);
+        }
+        gCount = static_cast<long long>(atlas->GetMaterialSlot(i)) + atlas->GetParametersSlot(i) +
+                 atlas->GetTextureSlot(i) + atlas->GetRectangleTextureSizeX(i) + atlas->GetRectangleTextureSizeY(i);
+    }
+    Data out;
+    object->CreateBinary(out);
+    delete object;
+    return 0;
+}
