@@ -81,6 +81,10 @@ Bool Fill(NativePackage& package, const PackageManifest& manifest, std::deque<Da
     {
         package.AddText(text.id, nullptr, text.value);
     }
+    for (const ManifestGraphInstance& instance : manifest.graphInstances)
+    {
+        package.AddGraphInstance(new Instance(instance.resourceId, instance.parentNodeId, 1), nullptr);
+    }
     return true;
 }
 

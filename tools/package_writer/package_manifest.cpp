@@ -84,6 +84,12 @@ Bool PackageManifest::Read(const String& fileName, std::string& error)
             }
             resources.push_back({found->type, entryId.c_str(), path});
         }
+        else if (directive == "graph" && words >> directive)
+        {
+            std::string parent;
+            words >> parent;
+            graphInstances.push_back({directive.c_str(), parent.c_str()});
+        }
         else if (directive == "text" && words >> directive)
         {
             std::string value;

@@ -6,6 +6,8 @@
 //   resource <TYPE> <id> <file>       an entry of the kind named as in ResourceType, its bytes taken from the file;
 //                                     an ANIMATION or GRAPH from a ".xml" file is converted into its native form first
 //   text <id> <value...>              a text entry; the value is the rest of the line
+//   graph <resource id> [<parent id>] a graph instance: the graph resource that loading the package attaches under
+//                                     the node of the parent ID (the root when absent), once
 // Files are named relative to the manifest's folder and must stay inside it.
 #pragma once
 
@@ -30,6 +32,12 @@ struct ManifestText
     String value;
 };
 
+struct ManifestGraphInstance
+{
+    String resourceId;
+    String parentNodeId;
+};
+
 class PackageManifest
 {
 public:
@@ -41,5 +49,6 @@ public:
     Bool checksum = false;
     std::vector<ManifestResource> resources;
     std::vector<ManifestText> texts;
+    std::vector<ManifestGraphInstance> graphInstances;
 };
 } // namespace Vesk::Resource

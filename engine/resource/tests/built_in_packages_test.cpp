@@ -1,10 +1,21 @@
 #include "engine/base/built_in_packages.h"
+#include "engine/base/i_attributes.h"
+#include "engine/reflection/attribute_info_table.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/factory.h"
+#include "engine/resource/i_graph_node.h"
+#include "engine/resource/i_kinds.h"
+#include "engine/resource/i_package.h"
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
+#include "engine/resource/object.h"
+#include "engine/resource/tests/test_configuration.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +44,175 @@ std::vector<std::string> ResourceIds(const ConstData& data)
     }
     return ids;
 }
+
+// Pictures are read by the image classes, which this module does not hold; this stand-in takes any PNG file as an
+// image so that the packages can be loaded whole.
+class PngStandIn : public Object, public IImage
+{
+public:
+    using Object::Object;
+    static const ObjectClassInfo& GetStaticClassInfo()
+    {
+        static const ObjectClassInfo info("PngStandIn", &Create, &Object::GetStaticClassInfo(), nullptr, nullptr,
+                                          nullptr);
+        return info;
+    }
+    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+    IEnums::ResourceType GetType() const override { return IEnums::ResourceType::IMAGE; }
+    Bool CreateBinary(Data& out) const override
+    {
+        out.Assign(mData.GetData(), mData.GetByteSize());
+        return true;
+    }
+
+private:
+    static IObject* Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
+                           const IAttributes*, const String& id, const String& fileName, IEnums::FileCategory category,
+                           const ConstData& data, Bool& dataReleasable, Result&)
+    {
+        static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        dataReleasable = true;
+        if (type != IEnums::ResourceType::IMAGE || data.GetByteSize() < sizeof(SIGNATURE) ||
+            std::memcmp(data.GetData(), SIGNATURE, sizeof(SIGNATURE)) != 0)
+        {
+            return nullptr;
+        }
+        dataReleasable = false;
+        return new PngStandIn(factory, id, data, IEnums::FileType::UNKNOWN, category, fileName);
+    }
+};
+
+// A resource factory and collection with both built-in packages loaded from their rows.
+struct Loaded
+{
+    Loaded() : factory(Factory::Create(configuration.Get(), nullptr))
+    {
+        factory->Init();
+        factory->GetNativeObjectFactory()->RegisterCreator(PngStandIn::GetStaticClassInfo());
+        collection = factory->CreateCollection();
+        collection->Init();
+        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
+        {
+            const String& name = Core::BuiltInPackages::GetName(i);
+            Result result;
+            collection->RegisterPackageData(name, Core::BuiltInPackages::GetData(i));
+            packages.push_back(collection->CreatePackage(String(), nullptr, name, IEnums::FileCategory::ROOT, result));
+            errors += result.GetString().Begin();
+        }
+    }
+    ~Loaded()
+    {
+        for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
+        {
+            collection->UnregisterPackageData(Core::BuiltInPackages::GetName(i));
+        }
+        collection->DeInit();
+        factory->DestroyCollection(collection);
+        factory->GetNativeObjectFactory()->UnregisterCreator(PngStandIn::GetStaticClassInfo().GetClassName());
+        factory->DeInit();
+        Factory::Destroy(factory);
+    }
+    TestConfiguration configuration;
+    IFactory* factory;
+    ICollection* collection;
+    std::vector<IPackage*> packages;
+    std::string errors;
+};
+
+// Whether the graph class or one of its bases has an attribute of that name.
+Bool HasAttribute(Graph::ClassId id, const String& name)
+{
+    for (const Graph::ClassRow* row = Graph::ClassTree::GetClassRow(id); row != nullptr;
+         row = Graph::ClassTree::GetClassRow(row->mBase))
+    {
+        const AttributeInfoTable* table = Graph::ClassTree::GetAttributeInfoTable(row->mId);
+        if (table != nullptr && table->FindAttributeInfo(name) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts(1);
+    for (char c : text)
+    {
+        if (c == separator)
+        {
+            parts.emplace_back();
+        }
+        else
+        {
+            parts.back().push_back(c);
+        }
+    }
+    return parts;
+}
+
+// Walks a graph description and collects what a scene built from it would meet: every node whose class the engine
+// does not know, every attribute its class does not read, and the node IDs with their class names. The
+// "controller.<attribute>" forms address the node's default animation controller.
+struct GraphCheck
+{
+    void Walk(const IGraphNode* node, const ICollection& collection)
+    {
+        const std::string className = node->GetClassName().Begin();
+        const Graph::NodeClassInfo* info = Graph::ClassTree::FindNodeClassInfo(node->GetClassName());
+        const Graph::ClassId id = Graph::ClassTree::FindClassId(node->GetClassName());
+        if (info == nullptr || Graph::ClassTree::GetClassRow(id)->mAbstract)
+        {
+            problems.push_back("class " + className);
+        }
+        const IAttributes* attributes = node->GetAttributes();
+        for (UInt32 i = 0; attributes != nullptr && i < attributes->GetNumberOfAttributes(); ++i)
+        {
+            if (!attributes->HasAttributeValue(i))
+            {
+                continue;
+            }
+            const std::string name = attributes->GetFullAttributeName(i).Begin();
+            const std::string value = attributes->GetFullAttributeValue(i);
+            const std::vector<std::string> levels = Split(name, '.');
+            const Bool known = levels.size() == 2 && levels[0] == "controller"
+                                   ? HasAttribute(controllerClass, String(levels[1].c_str()))
+                                   : levels.size() == 1 && HasAttribute(id, String(name.c_str()));
+            if (!known)
+            {
+                problems.push_back(className + "." + name);
+            }
+            if (name == "id")
+            {
+                classById[value] = className;
+            }
+            // Every resource the description names must be in the packages, of the kind the attribute asks for.
+            if (name.size() > 10 && name.compare(name.size() - 10, 10, "ResourceId") == 0)
+            {
+                const String resource(value.c_str());
+                const Bool found = name.find("font") != std::string::npos    ? collection.GetFont(resource) != nullptr
+                                   : name.find("image") != std::string::npos ? collection.GetImage(resource) != nullptr
+                                   : name.find("animation") != std::string::npos
+                                       ? collection.GetAnimation(resource) != nullptr
+                                       : false;
+                if (!found)
+                {
+                    problems.push_back("resource " + name + "=" + value);
+                }
+            }
+        }
+        for (UInt32 i = 0; i < node->GetNumberOfChildren(); ++i)
+        {
+            Walk(node->GetChild(i), collection);
+        }
+    }
+
+    const Graph::ClassId controllerClass = Graph::ClassTree::FindClassId(String("AnimationTimeController"));
+    std::vector<std::string> problems;
+    std::map<std::string, std::string> classById;
+};
 } // namespace
 
 TEST(BuiltInPackages, RowsHoldCheckedPackagesWithTheirIds)
@@ -42,7 +222,8 @@ TEST(BuiltInPackages, RowsHoldCheckedPackagesWithTheirIds)
     {
         const char* id;
         std::vector<std::string> resources;
-    } rows[] = {{"__spl__", {"splash_picture"}}, {"vesk_debug", {"font_map", "pointer"}}};
+    } rows[] = {{"__spl__", {"startup", "picture_fade", "picture_zoom", "splash_picture"}},
+                {"vesk_debug", {"debug_graph", "font", "font_map", "pointer"}}};
     for (SInt32 i = 0; i < BuiltInPackages::GetCount(); ++i)
     {
         const ConstData& data = BuiltInPackages::GetData(i);
@@ -60,4 +241,103 @@ TEST(BuiltInPackages, RowsHoldCheckedPackagesWithTheirIds)
     // Rows are filled once; a second registration or an unknown row is refused.
     EXPECT_FALSE(BuiltInPackages::RegisterData("2.f", ConstData("x", 1)));
     EXPECT_FALSE(BuiltInPackages::RegisterData("other", ConstData("x", 1)));
+}
+
+TEST(BuiltInPackages, LoadWholeAndDescribeScenesTheEngineCanBuild)
+{
+    Loaded loaded;
+    ASSERT_EQ(loaded.errors, "");
+    struct Case
+    {
+        const char* graph;
+        const char* rootId;
+    } cases[] = {{"__spl__:startup", "__spl__"}, {"vesk_debug:debug_graph", "vesk_debug"}};
+    for (SInt32 i = 0; i < 2; ++i)
+    {
+        IPackage* package = loaded.packages[i];
+        ASSERT_NE(package, nullptr);
+        // Loading the package attaches its one graph under the root.
+        ASSERT_EQ(package->GetNumberOfGraphInstances(), 1u);
+        EXPECT_EQ(std::string(cases[i].graph).substr(std::strlen(cases[i].rootId) + 1),
+                  package->GetGraphInstance(0u)->GetResourceId().Begin());
+        EXPECT_EQ(package->GetGraphInstance(0u)->GetParentNodeId(), "");
+
+        const IGraph* graph = loaded.collection->GetGraph(String(cases[i].graph));
+        ASSERT_NE(graph, nullptr) << cases[i].graph;
+        GraphCheck check;
+        check.Walk(graph->GetRootNode(), *loaded.collection);
+        EXPECT_EQ(check.problems, std::vector<std::string>()) << cases[i].graph;
+        EXPECT_EQ(graph->GetRootNode()->GetClassName(), "Namespace");
+        EXPECT_EQ(check.classById[cases[i].rootId], "Namespace");
+    }
+}
+
+TEST(BuiltInPackages, DebugGraphHoldsTheOverlayLayers)
+{
+    Loaded loaded;
+    const IGraph* graph = loaded.collection->GetGraph(String("vesk_debug:debug_graph"));
+    ASSERT_NE(graph, nullptr);
+    // The overlay finds each layer's nodes by ID inside the layer's namespace.
+    std::map<std::string, std::map<std::string, std::string>> layers;
+    struct Walker
+    {
+        void operator()(const IGraphNode* node, const std::string& layer)
+        {
+            const IAttributes* attributes = node->GetAttributes();
+            const SInt32 index = attributes->FindAttribute("id");
+            std::string inner = layer;
+            if (index >= 0)
+            {
+                const std::string id = attributes->GetFullAttributeValue(static_cast<UInt32>(index));
+                const std::string className = node->GetClassName().Begin();
+                if (className == "Namespace")
+                {
+                    inner = id;
+                }
+                (*layers)[layer][id] = className;
+            }
+            for (UInt32 i = 0; i < node->GetNumberOfChildren(); ++i)
+            {
+                (*this)(node->GetChild(i), inner);
+            }
+        }
+        std::map<std::string, std::map<std::string, std::string>>* layers;
+    } walk{&layers};
+    walk(graph->GetRootNode(), "");
+    EXPECT_EQ(layers[""]["vesk_debug"], "Namespace");
+    for (const char* layer : {"system", "user", "mouse"})
+    {
+        EXPECT_EQ(layers["vesk_debug"][layer], "Namespace") << layer;
+        EXPECT_EQ(layers[layer]["scale"], "Scale") << layer;
+    }
+    EXPECT_EQ(layers["system"]["message"], "TextGeometry");
+    EXPECT_EQ(layers["user"]["message"], "TextGeometry");
+    EXPECT_EQ(layers["mouse"]["plane"], "Transform");
+
+    // The texts use the package's bitmap font: the printable ASCII characters.
+    const IFont* font = loaded.collection->GetFont(String("vesk_debug:font"));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetNumberOfGlyphs(), 95u);
+    EXPECT_NE(font->FindGlyph('A'), nullptr);
+    EXPECT_EQ(font->FindGlyph(127), nullptr);
+}
+
+TEST(BuiltInPackages, StartUpAnimationsFadeAndGrowThePicture)
+{
+    Loaded loaded;
+    struct Case
+    {
+        const char* id;
+        UInt32 keys;
+    } cases[] = {{"__spl__:picture_fade", static_cast<UInt32>(IEnums::AnimationKey::DIFFUSE_COLOR)},
+                 {"__spl__:picture_zoom", static_cast<UInt32>(IEnums::AnimationKey::SCALE)}};
+    for (const Case& c : cases)
+    {
+        const IAnimation* animation = loaded.collection->GetAnimation(String(c.id));
+        ASSERT_NE(animation, nullptr) << c.id;
+        EXPECT_EQ(animation->GetAnimationKeys(), c.keys) << c.id;
+        ASSERT_EQ(animation->GetNumberOfClips(), 1u);
+        EXPECT_FLOAT_EQ(animation->GetClipDuration(0), 3.0f) << c.id;
+    }
+    EXPECT_NE(loaded.collection->GetImage(String("__spl__:splash_picture")), nullptr);
 }
