@@ -260,25 +260,12 @@ Bool NativeAtlas::GetObjectInfo(const ConstData& data, IEnums::ResourceType type
     {
         return false;
     }
-    Util::IffStream stream(data, Util::IffTag("ATLS"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::ATLAS, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return ProbeNativeFile(data, Util::IffTag("ATLS"), IEnums::ResourceType::ATLAS, resourceType, fileType, headerFound,
+                           versionSupported);
 }
 
 Bool NativeAtlas::CreateBinary(Data& out) const
 {
-    if (out.GetData() != mData.GetData())
-    {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-    }
-    return true;
+    return CopyFileBytes(out);
 }
 } // namespace Vesk::Resource

@@ -51,10 +51,6 @@ Bool Binary::GetObjectInfo(const ConstData&, IEnums::ResourceType type, const St
 
 Bool Binary::CreateBinary(Data& out) const
 {
-    if (out.GetData() != mData.GetData() || out.GetByteSize() != mData.GetByteSize())
-    {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-    }
-    return true;
+    return CopyFileBytes(out);
 }
 } // namespace Vesk::Resource

@@ -248,25 +248,12 @@ Bool NativeDictionary::GetObjectInfo(const ConstData& data, IEnums::ResourceType
     {
         return false;
     }
-    Util::IffStream stream(data, Util::IffTag("DICT"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::DICTIONARY, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return ProbeNativeFile(data, Util::IffTag("DICT"), IEnums::ResourceType::DICTIONARY, resourceType, fileType,
+                           headerFound, versionSupported);
 }
 
 Bool NativeDictionary::CreateBinary(Data& out) const
 {
-    if (out.GetData() != mData.GetData())
-    {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-    }
-    return true;
+    return CopyFileBytes(out);
 }
 } // namespace Vesk::Resource

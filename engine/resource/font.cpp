@@ -265,25 +265,12 @@ Bool NativeFont::GetObjectInfo(const ConstData& data, IEnums::ResourceType type,
     {
         return false;
     }
-    Util::IffStream stream(data, Util::IffTag("FONT"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::FONT, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return ProbeNativeFile(data, Util::IffTag("FONT"), IEnums::ResourceType::FONT, resourceType, fileType, headerFound,
+                           versionSupported);
 }
 
 Bool NativeFont::CreateBinary(Data& out) const
 {
-    if (out.GetData() != mData.GetData())
-    {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-    }
-    return true;
+    return CopyFileBytes(out);
 }
 } // namespace Vesk::Resource

@@ -281,26 +281,13 @@ Bool NativeGraph::GetObjectInfo(const ConstData& data, IEnums::ResourceType type
     {
         return false;
     }
-    Util::IffStream stream(data, Util::IffTag("GRPH"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::GRAPH, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return ProbeNativeFile(data, Util::IffTag("GRPH"), IEnums::ResourceType::GRAPH, resourceType, fileType, headerFound,
+                           versionSupported);
 }
 
 Bool NativeGraph::CreateBinary(Data& out) const
 {
-    if (out.GetData() != mData.GetData())
-    {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-    }
-    return true;
+    return CopyFileBytes(out);
 }
 
 const IGraphNode* NativeGraph::GetRootNode() const

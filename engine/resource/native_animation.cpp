@@ -159,26 +159,13 @@ Bool NativeAnimation::GetObjectInfo(const ConstData& data, IEnums::ResourceType 
     {
         return false;
     }
-    Util::IffStream stream(data, IffTag("ANIM"));
-    Util::IffChunk head;
-    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
-    if (header == NativeHeader::NOT_MINE)
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::ANIMATION, fileType, IEnums::FileType::VESK);
-    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
-    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
-    return header == NativeHeader::ACCEPTED;
+    return ProbeNativeFile(data, Util::IffTag("ANIM"), IEnums::ResourceType::ANIMATION, resourceType, fileType,
+                           headerFound, versionSupported);
 }
 
 Bool NativeAnimation::CreateBinary(Data& out) const
 {
-    if (out.GetData() != mData.GetData())
-    {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-    }
-    return true;
+    return CopyFileBytes(out);
 }
 
 void NativeAnimation::AddClip(UInt32 index, AnimationClip* clip)

@@ -3,6 +3,7 @@
 #include "engine/base/enums.h"
 
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/probe_output.h"
 
 #include <cstring>
 
@@ -36,5 +37,21 @@ void ReportNativeHeader(NativeHeader header, Result& result, const Char* version
     {
         result.Set(static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR), "%s", versionMessage);
     }
+}
+
+Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
+                     IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported)
+{
+    Util::IffStream stream(data, type);
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, "1.00", head);
+    if (header == NativeHeader::NOT_MINE)
+    {
+        return false;
+    }
+    SetProbeKind(resourceType, kind, fileType, IEnums::FileType::VESK);
+    SetProbeFlag(headerFound, header != NativeHeader::MISSING_HEAD);
+    SetProbeFlag(versionSupported, header == NativeHeader::ACCEPTED);
+    return header == NativeHeader::ACCEPTED;
 }
 } // namespace Vesk::Resource

@@ -2,6 +2,8 @@
 // first position and compare its four-character version.
 #pragma once
 
+#include "engine/base/data.h"
+#include "engine/base/enums.h"
 #include "engine/base/result.h"
 #include "engine/base/types.h"
 #include "engine/resource/iff_stream.h"
@@ -20,4 +22,8 @@ enum class NativeHeader
 NativeHeader OpenNativeHeader(Util::IffStream& stream, const Char* version, Util::IffChunk& head);
 // Sets the result for MISSING_HEAD ("Missing header chunk.") and UNSUPPORTED_VERSION (the given text).
 void ReportNativeHeader(NativeHeader header, Result& result, const Char* versionMessage);
+// The probe of a native kind: whether the bytes are a chunk file of that type with a HEAD chunk of version "1.00";
+// reports the kind and file type VESK when the type matches, and sets the flags it can.
+Bool ProbeNativeFile(const ConstData& data, UInt32 type, IEnums::ResourceType kind, IEnums::ResourceType* resourceType,
+                     IEnums::FileType* fileType, Bool* headerFound, Bool* versionSupported);
 } // namespace Vesk::Resource

@@ -75,4 +75,12 @@ Bool Object::ProcessParameters(const IAttributes* attributes, Result& result)
     }
     return PostProcessParameters();
 }
+Bool Object::CopyFileBytes(Data& out) const
+{
+    if (out.GetData() != mData.GetData() || out.GetByteSize() != mData.GetByteSize())
+    {
+        out.Assign(mData.GetData(), mData.GetByteSize());
+    }
+    return true;
+}
 } // namespace Vesk::Resource

@@ -45,6 +45,8 @@ public:
     virtual Bool PostProcessParameters() { return true; }
 
 protected:
+    // The CreateBinary of the kinds that write back the bytes they were read from.
+    Bool CopyFileBytes(Data& out) const;
     // Copies bytes into a buffer the object owns (for objects that cannot keep a view).
     const IObjectFactory* mFactory;
     String mId;
