@@ -8,6 +8,7 @@
 #include "engine/resource/i_package.h"
 #include "engine/resource/object_factory.h"
 #include "engine/resource/package_factory.h"
+#include "engine/resource/raw_image.h"
 
 namespace Vesk::Resource
 {
@@ -263,6 +264,23 @@ Bool Factory::DestroyObject(IObject*& object)
             }
         });
     return destroyed;
+}
+
+IImage* Factory::CreateRawImage(IEnums::PixelFormat pixelFormat, UInt32 sizeX, UInt32 sizeY)
+{
+    return new RawImage(pixelFormat, sizeX, sizeY);
+}
+
+Bool Factory::DestroyRawImage(IImage*& image)
+{
+    RawImage* raw = dynamic_cast<RawImage*>(image);
+    if (raw == nullptr)
+    {
+        return false;
+    }
+    delete raw;
+    image = nullptr;
+    return true;
 }
 
 const IPlatformConfiguration* Factory::GetPlatformConfiguration() const

@@ -73,6 +73,8 @@ public:
                           Result& result) override;
     IObject* CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable) override;
     Bool DestroyObject(IObject*& object) override;
+    IImage* CreateRawImage(IEnums::PixelFormat pixelFormat, UInt32 sizeX, UInt32 sizeY) override;
+    Bool DestroyRawImage(IImage*& image) override;
 
     const IPlatformConfiguration* GetPlatformConfiguration() const override;
     const IEngineConfiguration* GetEngineConfiguration() const override;

@@ -27,6 +27,7 @@ namespace Vesk::Resource
 class ICollection;
 class ICollectionFactory;
 class IFactory;
+class IImage;
 class IObjectFactory;
 class IPackage;
 class IPackageFactory;
@@ -215,6 +216,10 @@ public:
                                   Result& result) = 0;
     virtual IObject* CreateObject(IEnums::ResourceType type, const ConstData& data, Bool& dataReleasable) = 0;
     virtual Bool DestroyObject(IObject*& object) = 0;
+    // A raw image of that format and size, made without a factory. DestroyRawImage deletes only raw images and then
+    // sets the pointer to null; anything else gives false and keeps the pointer.
+    virtual IImage* CreateRawImage(IEnums::PixelFormat pixelFormat, UInt32 sizeX, UInt32 sizeY) = 0;
+    virtual Bool DestroyRawImage(IImage*& image) = 0;
 
     virtual const IPlatformConfiguration* GetPlatformConfiguration() const = 0;
     virtual const IEngineConfiguration* GetEngineConfiguration() const = 0;

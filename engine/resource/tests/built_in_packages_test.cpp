@@ -8,6 +8,7 @@
 #include "engine/resource/i_package.h"
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/image.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object.h"
 #include "engine/resource/tests/test_configuration.h"
@@ -46,26 +47,40 @@ std::vector<std::string> ResourceIds(const ConstData& data)
 }
 
 // Pictures are read by the image classes, which this module does not hold; this stand-in takes any PNG file as an
-// image so that the packages can be loaded whole.
-class PngStandIn : public Object, public IImage
+// image of no streams so that the packages can be loaded whole.
+class PngStandIn : public Image
 {
 public:
-    using Object::Object;
+    PngStandIn(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileCategory category,
+               const String& fileName)
+        : Image(factory, id, data, IEnums::FileType::UNKNOWN, category, fileName)
+    {
+        mNumberOfStreams = 0;
+    }
     static const ObjectClassInfo& GetStaticClassInfo()
     {
-        static const ObjectClassInfo info("PngStandIn", &Create, &Object::GetStaticClassInfo(), nullptr, nullptr,
+        static const ObjectClassInfo info("PngStandIn", &Create, &Image::GetStaticClassInfo(), nullptr, nullptr,
                                           nullptr);
         return info;
     }
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    IEnums::ResourceType GetType() const override { return IEnums::ResourceType::IMAGE; }
-    Bool CreateBinary(Data& out) const override
+    UInt32 GetPixelSizeX(UInt32) const override { return 0; }
+    UInt32 GetPixelSizeY(UInt32) const override { return 0; }
+    IEnums::PixelFormat GetPixelFormat(UInt32) const override { return IEnums::PixelFormat::UNDEFINED; }
+    IEnums::PixelFormat GetTargetPixelFormat(UInt32) const override { return IEnums::PixelFormat::UNDEFINED; }
+    IEnums::PixelFormat GetRawPixelFormat() const override { return IEnums::PixelFormat::UNDEFINED; }
+    IEnums::VideoStreamFormat GetStreamFormat(UInt32) const override { return IEnums::VideoStreamFormat::PNG; }
+    IVideoStream* CreateVideoStream(UInt32, IEnums::PixelFormat, UInt32, UInt32, UInt32,
+                                    IEnums::MipMapGenerationMode) const override
     {
-        out.Assign(mData.GetData(), mData.GetByteSize());
-        return true;
+        return nullptr;
     }
+    IVideoStream* CreateVideoStream(UInt32, IEnums::MipMapGenerationMode) const override { return nullptr; }
+    Bool CreateBinary(Data&, IEnums::VideoStreamFormat, IEnums::PixelFormat, UInt32, UInt32) const override
+    {
+        return false;
+    }
+    using Image::CreateBinary;
 
 private:
     static IObject* Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
@@ -80,7 +95,7 @@ private:
             return nullptr;
         }
         dataReleasable = false;
-        return new PngStandIn(factory, id, data, IEnums::FileType::UNKNOWN, category, fileName);
+        return new PngStandIn(factory, id, data, category, fileName);
     }
 };
 
