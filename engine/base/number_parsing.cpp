@@ -143,10 +143,10 @@ SInt32 ScanString(const String& text, const Char* format, ...)
     const ClassicLocaleScope classic;
     va_list arguments;
     va_start(arguments, format);
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     const int fields = vsscanf(text.Begin(), format, arguments);
-#pragma clang diagnostic pop
+#pragma GCC diagnostic pop
     va_end(arguments);
     return SInt32(fields);
 }

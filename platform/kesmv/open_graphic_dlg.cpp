@@ -60,7 +60,10 @@ CString COpenGraphicDlg::GetExtension() const
     {
         return CString();
     }
-    std::string ext = "." + std::string(m_strPathName.GetString() + m_nFileExtension);
+    // Appended rather than "." + std::string(...): GCC 12 warns falsely (-Wrestrict) inside the standard library's
+    // operator+ of a literal and a temporary string.
+    std::string ext = ".";
+    ext += m_strPathName.GetString() + m_nFileExtension;
     for (char& c : ext)
     {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

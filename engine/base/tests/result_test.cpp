@@ -40,10 +40,10 @@ TEST(Result, CodesOutsideTheKnownOnesAreIgnored)
     for (int code : {0, -1, 14, 1000})
     {
         Result result;
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wformat-insufficient-args"
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
         result.Add(code, "%s");
-#pragma clang diagnostic pop
+#pragma GCC diagnostic pop
         EXPECT_EQ(result.GetNumberOfErrors() + result.GetNumberOfWarnings() + result.GetNumberOfInfos(), 0u);
     }
     for (int code = 1; code <= 11; ++code)
