@@ -1,5 +1,5 @@
-// Builds an animation from arbitrary bytes and walks every clip, track and key, evaluating each pair of
-// neighbouring keys with the operations of its key kind.
+// Builds an animation from arbitrary bytes and walks what a player of it would: every clip, each of its tracks
+// and keys, evaluating each pair of neighbouring keys with the operations of its key kind.
 #include "engine/resource/native_animation.h"
 
 #include <cstddef>
@@ -10,6 +10,11 @@ namespace
 {
 using namespace Vesk;
 using namespace Vesk::Resource;
+
+// A few hundred bytes can declare 65536 clip slots and blend indices up to 65535. A player plays one clip at a time
+// and evaluates the few blend tracks its graph binds, so the walk skips empty clip slots and stops after this many
+// blend tracks in all: walking every slot times every index costs billions of calls that test nothing new.
+constexpr UInt32 BlendTrackBudget = 4096;
 
 // Evaluates (key i, key i + 1), or the last key with itself, at a time between them.
 template <typename K, typename F> void WalkKeys(const K* keys, UInt32 count, F evaluate)
@@ -37,12 +42,17 @@ void Walk(const IAnimation& a)
     {
         value += a.GetCubicBezierParameters(i)->endDelta;
     }
+    UInt32 blendTracksLeft = BlendTrackBudget;
     for (UInt32 clip = 0; clip <= a.GetNumberOfClips(); ++clip)
     {
         const Char* name = a.GetClipName(clip);
         if (name != nullptr && a.GetClipIndex(name) < 0 && name[0] != 0)
         {
             __builtin_trap();
+        }
+        if (name == nullptr && clip < a.GetNumberOfClips())
+        {
+            continue; // an empty slot: nothing to play (the slot past the end is still asked, it must give nothing)
         }
         value += a.GetClipDuration(clip);
         auto bools = [&](const BoolKey* k0, const BoolKey* k1, Double t) { a.EvaluateBool(k0, k1, t, flag); };
@@ -107,9 +117,14 @@ void Walk(const IAnimation& a)
                      a.EvaluateQuaternionMatrix(k0, k1, t, matrix);
                      a.EvaluateQuaternionAxisAngle(k0, k1, t, vector);
                  });
-        for (UInt32 blend = 0; blend <= a.GetNumberOfBlendFactorTracks(); ++blend)
+        const UInt32 tracks = a.GetNumberOfBlendFactorTracks();
+        for (UInt32 blend = 0; blend < tracks && blendTracksLeft > 0; ++blend, --blendTracksLeft)
         {
             WalkKeys(a.GetBlendFactorKeys(clip, blend), a.GetNumberOfBlendFactorKeys(clip, blend), floats);
+        }
+        if (a.GetBlendFactorKeys(clip, tracks) != nullptr || a.GetNumberOfBlendFactorKeys(clip, tracks) != 0)
+        {
+            __builtin_trap();
         }
     }
 }

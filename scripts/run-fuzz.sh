@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a build folder over its seed corpus, then on a bounded number of new inputs.
 # A crash, leak or time-out fails the run. The corpus folders are not written to.
+#
+# Bounds (environment): KES_FUZZ_RUNS inputs per target (20000); KES_FUZZ_TIMEOUT seconds for any one input (5:
+# a single slow input fails at once instead of holding CI for minutes); KES_FUZZ_TOTAL seconds per target (300:
+# a target that is merely slow on every input stops there and says how far it got).
 set -euo pipefail
 build="$1"
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${KES_FUZZ_RUNS:-20000}"
+timeout="${KES_FUZZ_TIMEOUT:-5}"
+total="${KES_FUZZ_TOTAL:-300}"
 shopt -s nullglob
 count=0
 for target in "$build"/fuzz/*_fuzz; do
   name="$(basename "$target")"
   corpus="$top/fuzz/corpus/$name"
   scratch="$(mktemp -d)"
-  echo "fuzz: $name ($runs inputs)"
-  if ! "$target" -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-        "$scratch" "$corpus" >"$scratch.log" 2>&1; then
+  if ! "$target" -runs="$runs" -max_len=4096 -timeout="$timeout" -max_total_time="$total" -rss_limit_mb=2048 \
+        -print_final_stats=0 "$scratch" "$corpus" >"$scratch.log" 2>&1; then
     tail -n 60 "$scratch.log"
     rm -rf "$scratch" "$scratch.log"
     echo "fuzz: $name FAILED"
     exit 1
   fi
+  # libFuzzer's last line: "Done <n> runs in <s> second(s)".
+  done_line="$(grep -E '^Done [0-9]+ runs' "$scratch.log" | tail -n 1 || true)"
+  echo "fuzz: $name: ${done_line#Done }"
   rm -rf "$scratch" "$scratch.log"
   count=$((count + 1))
 done
