@@ -2,16 +2,52 @@
 #
 #   kes_module(<target> [LIBS <targets and libraries linked publicly>...])
 #     A static library of every *.cpp file in the current folder (not its sub-folders).
-#   kes_module_tests(<target> [LIBS ...])
+#   kes_module_tests(<target> [UNITY] [LIBS ...])
 #     One GoogleTest binary <target>_tests of tests/*_test.cpp, linked with <target> and gtest_main,
-#     its tests registered with ctest.
+#     its tests registered with ctest. UNITY: the test files can share a translation unit (no two of them
+#     define the same name at namespace scope, anonymous namespaces included), so with KES_UNITY_TESTS they are
+#     compiled in batches.
 #   kes_benchmark(<name> SOURCES ... LIBS ...)
 #   kes_fuzz_target(<name> SOURCES ... LIBS ...)   (seed corpus: fuzz/corpus/<name>/)
 
-set(KES_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+# Our own warning set; with KES_WERROR (the presets and ./test) every warning stops the build.
+set(KES_WARNINGS -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror> -Wno-unused-parameter)
 
 function(kes_apply_flags target)
   target_compile_options(${target} PRIVATE ${KES_WARNINGS})
+endfunction()
+
+# Build speed (both on in the presets, off in a plain configure, which then also shows that every file includes
+# what it uses): a precompiled header of the standard headers that most files include, with GoogleTest and
+# GoogleMock for test binaries, and the test binaries of modules that allow it compiled in batches of
+# KES_UNITY_BATCH files.
+set(KES_PCH_HEADERS <array> <atomic> <cstddef> <cstdint> <cstring> <functional> <map> <memory> <mutex> <string>
+  <string_view> <unordered_map> <utility> <vector>)
+set(KES_PCH_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h>)
+set(KES_UNITY_BATCH 8 CACHE STRING "Test files per translation unit when KES_UNITY_TESTS is on")
+
+# Precompiles KES_PCH_HEADERS and the given extra headers for a target of several sources (for one or two the
+# precompiling costs more than it saves).
+function(kes_precompile target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(NOT KES_PCH OR count LESS 3)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${KES_PCH_HEADERS} ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang stamps the header's time into it, which would make every cached compile that uses it a miss.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
+# The speed settings of a test binary: the test headers precompiled and, with UNITY, batches of files.
+function(kes_test_build_settings target)
+  cmake_parse_arguments(ARG "UNITY" "" "" ${ARGN})
+  kes_precompile(${target} ${KES_PCH_TEST_HEADERS})
+  if(KES_UNITY_TESTS AND ARG_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KES_UNITY_BATCH})
+  endif()
 endfunction()
 
 function(kes_module target)
@@ -28,11 +64,12 @@ function(kes_module target)
   endif()
   if(sources)
     kes_apply_flags(${target})
+    kes_precompile(${target})
   endif()
 endfunction()
 
 function(kes_module_tests target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
@@ -40,6 +77,11 @@ function(kes_module_tests target)
   add_executable(${target}_tests ${sources})
   target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   kes_apply_flags(${target}_tests)
+  if(ARG_UNITY)
+    kes_test_build_settings(${target}_tests UNITY)
+  else()
+    kes_test_build_settings(${target}_tests)
+  endif()
   gtest_discover_tests(${target}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
     DISCOVERY_MODE PRE_TEST
