@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Configures and builds the project without a preset, as a user, a packager or an IDE does: the given compiler
+# (default: the system's GCC), the given build type (default: Release), ccache as usual, warnings as errors so
+# that this compiler's warnings stay fixed as well as clang's.
+#
+#   scripts/plain-build.sh [gcc|clang] [Release|Debug] [all]
+#
+# Without "all" it builds every library and program, which CI does on every run (a cold build of the whole tree
+# with GCC costs as much again as ./test); with "all" also every test and benchmark, which is worth doing by hand
+# with both compilers and both build types after a change to the build or a compiler upgrade.
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+cd "$top"
+compiler="${1:-gcc}"
+type="${2:-Release}"
+scope="${3:-programs}"
+case "$compiler" in
+  gcc) cc=gcc cxx=g++ ;;
+  clang) cc=clang cxx=clang++ ;;
+  *) echo "usage: $0 [gcc|clang] [Release|Debug] [all]" >&2; exit 2 ;;
+esac
+build="build/plain-$compiler-${type,,}"
+targets=()
+if [ "$scope" != all ]; then
+  targets=(--target kestrova vesk_version package_writer font_map_writer vesk_resource)
+fi
+CC=$cc CXX=$cxx cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DKES_WERROR=ON >/dev/null
+cmake --build "$build" -j "$jobs" "${targets[@]}"
+echo "plain build: $compiler $type ($scope) passed"
