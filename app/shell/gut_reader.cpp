@@ -160,7 +160,6 @@ void KfzDatenFromGutRecord(CKfzDaten& kfz, const BYTE* record)
 void WegZeitDatFromGutRecord(CWegZeitDat& wz, const TWegZeitDat& record)
 {
     wz.Loeschen();
-    double total = 0.0;
     for (int k = 0; k < TWegZeitDat::kPhasen; ++k)
     {
         int art = record.mArt[k];
@@ -174,10 +173,10 @@ void WegZeitDatFromGutRecord(CWegZeitDat& wz, const TWegZeitDat& record)
         wz.mV0[k] = Finite(record.mPhase[0][k]);
         wz.mA[k] = Finite(record.mPhase[2][k]);
         wz.mDauer[k] = dauer;
-        total += dauer;
     }
-    // The old record counts time from its first phase on; the data end at time 0 and start at their largest time.
-    wz.mStartZeit = total;
+    // The old record counts time from the start of its first phase on, as the path-time data do: its running sums of
+    // the durations are the data's phase end times from start time 0.
+    wz.mStartZeit = 0.0;
     wz.mStartWeg = 0.0;
     wz.BerechneSummen();
 }

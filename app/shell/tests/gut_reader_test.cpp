@@ -201,6 +201,38 @@ TEST_F(GutReaderTest, OldTextsAreTurnedIntoUtf8AndBoundedByTheirFields)
     EXPECT_EQ(kfz.mTyp, "");
 }
 
+// The record's running sums of the durations (phase array 7) are the moments its phases begin as the movie plays:
+// the converted data start at time 0 and end their phases at those sums.
+TEST_F(GutReaderTest, PhaseTimesRunFromTheStartOfTheFirstPhaseAsTheRecordSums)
+{
+    TWegZeitDat record;
+    const double dauer[3] = {1.5, 2.0, 0.5};
+    double sum = 0.0;
+    for (int k = 0; k < 3; ++k)
+    {
+        sum += dauer[k];
+        record.mArt[k] = k == 0 ? 2 : 1;
+        record.mPhase[0][k] = 36.0;
+        record.mPhase[3][k] = dauer[k];
+        record.mPhase[7][k] = sum;
+    }
+    CWegZeitDat wz;
+    wz.mStartZeit = 7.0;
+    WegZeitDatFromGutRecord(wz, record);
+    EXPECT_DOUBLE_EQ(wz.ZeitMinPos(), 0.0);
+    EXPECT_DOUBLE_EQ(wz.ZeitMaxPos(), 4.0);
+    for (int k = 0; k < 3; ++k)
+    {
+        EXPECT_DOUBLE_EQ(wz.m_dZeitEnde[k], record.mPhase[7][k]) << k;
+        EXPECT_DOUBLE_EQ(wz.mZeitPunkt[k + 1], record.mPhase[7][k]) << k;
+    }
+    double s = 0.0, v = 0.0, a = 0.0;
+    int phase = -1;
+    EXPECT_EQ(wz.WegGeschwRechnen(2.0, s, v, a, phase, 0), 1);
+    EXPECT_EQ(phase, 1);
+    EXPECT_NEAR(s, 10.0 * 2.0, 1e-9);
+}
+
 TEST_F(GutReaderTest, NonFiniteVehicleValuesKeepTheFieldDefaults)
 {
     std::vector<BYTE> record = KfzRecord(412, 0, "Opel", std::numeric_limits<double>::quiet_NaN());
