@@ -1,6 +1,8 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/shell/kes_ids.h"
 
+#include "app/shell/kes_globals.h"
+#include "app/view3d/c3d_engine.h"
 #include "platform/mfc/questions.h"
 
 namespace
@@ -75,6 +77,30 @@ TEST_F(FileCommandsTest, TheTemplateOfANewCaseIsNeverWritten)
     ASSERT_EQ(OpenPaths().size(), 2u);
     EXPECT_EQ(OpenPaths()[1], "");
     EXPECT_EQ(ReadWholeFile(templ), before);
+    mApp->CloseAllDocuments(FALSE);
+}
+
+// The camera dialog stores -1 for "no vehicle"; a document the program saved that way must open again.
+TEST_F(FileCommandsTest, ADocumentWithoutCameraVehiclesIsSavedAndOpensAgain)
+{
+    const std::string path = Folder("Akten") + "/Kamera.kes";
+    Copy(kSample, path);
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    g_3DEngine.CameraVehicle = -1;
+    g_3DEngine.LookAtVehicle = -1;
+    g_3DEngine.SunAzimuth = 17;
+    FirstDocument(*mApp)->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    mApp->CloseAllDocuments(FALSE);
+    g_3DEngine.InitDefaults();
+    ASSERT_NE(g_3DEngine.CameraVehicle, -1);
+
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+    EXPECT_EQ(g_3DEngine.CameraVehicle, -1);
+    EXPECT_EQ(g_3DEngine.LookAtVehicle, -1);
+    EXPECT_EQ(g_3DEngine.SunAzimuth, 17);
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
     mApp->CloseAllDocuments(FALSE);
 }
 

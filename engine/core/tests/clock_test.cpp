@@ -162,6 +162,46 @@ TEST_F(ClockTest, VariableDurationPicksTheFewestTicksThatFit)
     }
 }
 
+TEST_F(ClockTest, ADurationRangeWithItsMinimumAboveItsMaximumIsReadAsItsMaximum)
+{
+    struct Case
+    {
+        const char* what;
+        UInt32 minTicks;
+        UInt32 maxTicks;
+    };
+    const Case cases[] = {
+        {"variable count", 1, 10},
+        {"fixed count", 2, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Util::EngineConfiguration reversed;
+        reversed.SetTickDurationRange(0.05, 0.01);
+        reversed.SetTickCountRange(c.minTicks, c.maxTicks);
+        Util::EngineConfiguration fixed;
+        fixed.SetTickDuration(0.01);
+        fixed.SetTickCountRange(c.minTicks, c.maxTicks);
+        Clock reversedClock(&reversed);
+        Clock fixedClock(&fixed);
+        for (Clock* clock : {&reversedClock, &fixedClock})
+        {
+            clock->SetSmoothingFactor(1.0);
+            clock->Start();
+        }
+        for (UInt64 frame : {10 * Ms, 35 * Ms, 12 * Ms, 3 * Ms, 200 * Ms})
+        {
+            mTime.Advance(frame);
+            reversedClock.Update();
+            fixedClock.Update();
+            EXPECT_EQ(reversedClock.GetNumberOfTicks(), fixedClock.GetNumberOfTicks()) << frame;
+            EXPECT_EQ(reversedClock.GetTickDuration(), 0.01) << frame;
+        }
+        EXPECT_EQ(reversedClock.GetLogicTotalSeconds(), fixedClock.GetLogicTotalSeconds());
+    }
+}
+
 TEST_F(ClockTest, DegenerateCountRangesNeverDivideByZero)
 {
     mClock.SetSmoothingFactor(1.0);
