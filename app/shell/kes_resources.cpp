@@ -1,5 +1,6 @@
 #include "app/shell/kes_resources.h"
 
+#include "app/shell/dialog_layouts.h"
 #include "platform/mfc/afx.h"
 
 #include <vector>
@@ -191,4 +192,5 @@ void RegisterKesResources()
     about.items = {{12645, "Static", 0, "", CRect(10, 10, 250, 30)},
                    {IDOK, "Button", BS_DEFPUSHBUTTON, "OK", CRect(90, 80, 170, 104)}};
     AfxSetDialogTemplate(531, about);
+    RegisterDialogLayouts();
 }
