@@ -30,6 +30,11 @@ CString Text(unsigned id, const char* fallback)
     return text.IsEmpty() ? CString(fallback) : text;
 }
 
+void TellNoConnection()
+{
+    AfxMessageBox(Text(kIdNoConnection, "Keine Verbindung mit dem Internet m\xC3\xB6glich"), MB_OK);
+}
+
 void OpenPage(const std::string& page, const char* tag)
 {
     PLOG_VERBOSE_(tag) << "Opening " << page << " in the browser.";
@@ -55,7 +60,15 @@ bool SplitAddress(const std::string& address, std::string& host, std::string& pa
 
 UpdateSite& Site()
 {
-    static UpdateSite site;
+    static UpdateSite site = []
+    {
+        UpdateSite configured;
+        if (const char* host = std::getenv("KES_UPDATE_HOST"))
+        {
+            configured.host = host;
+        }
+        return configured;
+    }();
     return site;
 }
 
@@ -78,6 +91,11 @@ void CheckForUpdateWeekly(long long nowSeconds)
 {
     if (KesCfg.mAutoUpdate == 0)
     {
+        return;
+    }
+    if (Site().host.empty())
+    {
+        PLOG_INFO_("CheckForUpdateWeekly") << "No update host is configured; the weekly check is skipped.";
         return;
     }
     const int now = static_cast<int>(nowSeconds);
@@ -111,6 +129,13 @@ bool DownloadUpdateFile(const std::string& host, const std::string& path, const 
         PLOG_ERROR_("DownloadUpdateFile") << "Could not create " << DownloadPath().GetString();
         return false;
     }
+    if (host.empty())
+    {
+        PLOG_ERROR_("DownloadUpdateFile") << "No update host is configured.";
+        TellNoConnection();
+        std::fclose(file);
+        return false;
+    }
     KesWin32::InternetRequest request;
     request.userAgent = kUserAgent;
     request.proxy = proxy.proxy.GetString();
@@ -128,7 +153,7 @@ bool DownloadUpdateFile(const std::string& host, const std::string& path, const 
         if (!response.connected)
         {
             PLOG_ERROR_("DownloadUpdateFile") << "No answer from " << request.url << ": " << response.error;
-            AfxMessageBox(Text(kIdNoConnection, "Keine Verbindung mit dem Internet m\xC3\xB6glich"), MB_OK);
+            TellNoConnection();
             break;
         }
         if (response.status >= 301 && response.status <= 303 && SplitAddress(response.location, currentHost, currentPath))

@@ -18,8 +18,9 @@ namespace KesUpdate
 // Where the descriptions and the pages are. Tests point them at a server of their own.
 struct UpdateSite
 {
-    // Host (and port, when not the default) of the descriptions.
-    std::string host = "update.kestrova.example";
+    // Host (and port, when not the default) of the descriptions; empty while none is configured (the
+    // environment variable KES_UPDATE_HOST sets it at start).
+    std::string host;
     // Pages opened in the browser for a newer version and for the switch of major version.
     std::string downloadPage = "https://www.kestrova.example/download/";
     std::string upgradePage = "https://www.kestrova.example/upgrade24/";

@@ -1,5 +1,8 @@
 #include "app/shell/kes_app.h"
 
+#include "app/dialogs/info_dlg.h"
+#include "app/dialogs/initial_dlg.h"
+#include "app/dialogs/update_check.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_doc_manager.h"
 #include "app/shell/kes_file_commands.h"
@@ -19,6 +22,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <dirent.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -143,6 +147,19 @@ BOOL CKesApp::InitInstance()
         return FALSE;
     }
     m_pMainWnd = mainFrame;
+    auto splash = std::make_unique<CInitialDlg>(mainFrame);
+    if (splash->Create(CInitialDlg::kIdTemplate, mainFrame))
+    {
+        splash->ShowWindow(SW_SHOW);
+    }
+    auto closeSplash = [&splash]
+    {
+        if (splash && splash->GetSafeHwnd())
+        {
+            splash->DestroyWindow();
+        }
+        splash.reset();
+    };
     mainFrame->DragAcceptFiles();
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
@@ -154,12 +171,14 @@ BOOL CKesApp::InitInstance()
     cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated)
     {
+        closeSplash();
         return TRUE;
     }
     if (!ProcessShellCommand(cmdInfo))
     {
         PLOG_FATAL_("CKesApp::InitInstance")
             << "ShellCommand processing while starting failed. ShellCommand: " << cmdInfo.m_nShellCommand;
+        closeSplash();
         return FALSE;
     }
 
@@ -182,8 +201,15 @@ BOOL CKesApp::InitInstance()
     CString caption;
     caption.LoadString(CMainFrame::kIdResource);
     mainFrame->SetWindowText(caption + " : " + KesCfg.GetUser());
+    closeSplash();
 
     EmptyPictureFolder();
+    KesUpdate::CheckForUpdateWeekly();
+    if (!KesCfg.mHideInfo)
+    {
+        CInfoDlg welcome;
+        welcome.DoModal();
+    }
     return TRUE;
 }
 
@@ -285,6 +311,11 @@ BOOL CKesApp::LoadLanguageResource(const CString& language)
         return FALSE;
     }
     CLanguageLibrary::MakeCurrent(library);
+    // The library in force until now answers no string load any more; texts taken from it are copies.
+    if (m_hLanguageLibrary && m_hLanguageLibrary != library)
+    {
+        CLanguageLibrary::Free(m_hLanguageLibrary);
+    }
     m_hLanguageLibrary = library;
     m_strLoadedLanguage = language;
     if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd); frame && frame->GetSafeHwnd())

@@ -26,6 +26,15 @@ const KesResString kStrings[] = {
             "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
             "\xC3\xBC"
             "bernommen werden ?"},
+    {12314, "Einstellungen"},
+    {12717, "Kein neues Update Verf\xC3\xBCgbar"},
+    {12718, "Keine Verbindung mit dem Internet m\xC3\xB6glich"},
+    {12719, "Eine neue Version von Kestrova ist verf\xC3\xBCgbar.\nDie Download-Seite wird im Browser ge\xC3\xB6"
+            "ffnet."},
+    {14259, "Links"},
+    {14260, "Zentriert"},
+    {14261, "Rechts"},
+    {14262, "Einpassen"},
     {15015, "Fzg"},
     {16881, "Maskenfelder"},
     {16882, "Eingabefeld"},
@@ -33,6 +42,12 @@ const KesResString kStrings[] = {
     {16884, "Rechnungsmasken"},
     {16885, "Als &Bitmap kopieren <%s>"},
     {16886, "Als &Bitmap kopieren"},
+    {16859, "Lines (*.ini)|*.ini||"},
+    {16861, "Anwendungen (*.exe)|*.exe||"},
+    {20386, "Gesch\xC3\xA4tzte Damen und Herren!\nHerzlich willkommen bei Kestrova. Um Ihnen den Einstieg zu "
+            "erleichtern haben wir den Kestro Assistenten entwickelt. Durch gezielte Fragen und das Hervorheben der "
+            "entsprechenden Kn\xC3\xB6pfe hilft er Ihnen bei Ihrem Fall.\nWir freuen uns \xC3\xBC"
+            "ber Ihr Feedback - viel Erfolg bei der Arbeit!"},
     {0xE001, "Dr\xC3\xBC"
              "cken Sie F1, um Hilfe zu erhalten."},
     {0xE701, "UF"},

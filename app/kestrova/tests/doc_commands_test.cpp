@@ -43,6 +43,7 @@ protected:
         Log::SetSeverity(plog::verbose);
         SetPendingServiceObserver(&mServices);
         KesWin32::SetProcessLauncher(&mLauncher);
+        CAfxQuestions::Get().TakeRecords(); // the welcome dialog of the start
     }
     void TearDown() override
     {

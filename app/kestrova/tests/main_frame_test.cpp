@@ -359,7 +359,7 @@ TEST_F(MainFrameTest, TheManualOpensThroughTheShellElseEndsInTheReaderQuestion)
               10);
 }
 
-TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
+TEST_F(MainFrameTest, SettingsAndToolbarCommandsAskNothingWithoutAnswers)
 {
     struct Case
     {
@@ -368,8 +368,6 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
     };
     const Case cases[] = {
         {2223, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
-        {20387, "CMainFrame::OnUpgrade: Starting upgrade process."},
-        {2136, "CMainFrame::OnUpdate: Update check requested."},
         {12053, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
     };
     for (const Case& c : cases)
@@ -380,6 +378,29 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
         EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << c.command;
         EXPECT_EQ(::GetLastActivePopup(mFrame->GetSafeHwnd()), mFrame->GetSafeHwnd()) << c.command;
     }
+}
+
+TEST_F(MainFrameTest, UpdateCommandsOnlyTellAndOpenPages)
+{
+    RecordingLauncher launcher;
+    KesWin32::SetProcessLauncher(&launcher);
+    KesWin32::TakeMessageBoxes();
+    // No update host is configured here: the check on demand says so, the weekly one stayed silent at the start.
+    mFrame->SendMessage(WM_COMMAND, 2136, 0);
+    std::vector<std::string> texts;
+    for (const auto& box : KesWin32::TakeMessageBoxes())
+    {
+        texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Keine Verbindung mit dem Internet m\xC3\xB6glich",
+                                               "Kein neues Update Verf\xC3\xBCgbar"}));
+    mFrame->SendMessage(WM_COMMAND, 20387, 0);
+    ASSERT_EQ(launcher.mStarted.size(), 1u);
+    EXPECT_EQ(launcher.mStarted[0].size(), 2u) << "the browser with the page, nothing else";
+    EXPECT_EQ(launcher.mStarted[0].back(), "https://www.kestrova.example/upgrade24/");
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(), "CMainFrame::OnUpgrade: Starting upgrade process."),
+              records.end());
 }
 
 TEST_F(MainFrameTest, ShiftAtCloseKeepsTheStoredPlacement)
