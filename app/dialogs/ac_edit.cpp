@@ -27,8 +27,7 @@ void CACEdit::Init()
     GetWindowRect(&rect);
     const CString className = AfxRegisterWndClass(CS_SAVEBITS | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW);
     mList.CreateEx(WS_EX_TOOLWINDOW, className, nullptr, WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER | WS_THICKFRAME,
-                   CRect(rect.left, rect.top + 20, rect.left + 200, rect.top + 200), GetParent(),
-                   CACListWnd::kListId);
+                   CRect(rect.left, rect.top + 20, rect.left + 200, rect.top + 200), GetParent(), CACListWnd::kListId);
     char name[33] = {};
     ::GetClassNameA(m_hWnd, name, 32);
     if (std::strcmp(name, "Edit") == 0)

@@ -203,14 +203,23 @@ CString CACListWnd::Navigate(UINT key)
     case VK_PRIOR:
         mSelected = std::max(mSelected - mVisibleItems, 0);
         break;
-    case VK_HOME: mSelected = 0; break;
+    case VK_HOME:
+        mSelected = 0;
+        break;
     case VK_NEXT:
         mSelected = std::min(mSelected + mVisibleItems, mItemCount - 1);
         break;
-    case VK_END: mSelected = mItemCount - 1; break;
-    case VK_UP: --mSelected; break;
-    case VK_DOWN: ++mSelected; break;
-    default: break;
+    case VK_END:
+        mSelected = mItemCount - 1;
+        break;
+    case VK_UP:
+        --mSelected;
+        break;
+    case VK_DOWN:
+        ++mSelected;
+        break;
+    default:
+        break;
     }
     if (mSelected < 0)
     {

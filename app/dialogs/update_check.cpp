@@ -156,7 +156,8 @@ bool DownloadUpdateFile(const std::string& host, const std::string& path, const 
             TellNoConnection();
             break;
         }
-        if (response.status >= 301 && response.status <= 303 && SplitAddress(response.location, currentHost, currentPath))
+        if (response.status >= 301 && response.status <= 303 &&
+            SplitAddress(response.location, currentHost, currentPath))
         {
             PLOG_VERBOSE_("DownloadUpdateFile") << "Redirected to " << currentHost << currentPath << " (HTTPS).";
             scheme = "https://";
@@ -172,7 +173,9 @@ bool DownloadUpdateFile(const std::string& host, const std::string& path, const 
 
 bool IsExistingFile(const CString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(AfxPosixPath(path), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
@@ -269,7 +272,8 @@ bool UpdateVersion(bool manual)
     {
         PLOG_VERBOSE_("UpdateVersion") << "New Update is available. Telling the user and opening the download page.";
         AfxMessageBox(Text(kIdNewVersion, "Eine neue Version von Kestrova ist verf\xC3\xBCgbar.\nDie Download-Seite "
-                                          "wird im Browser ge\xC3\xB6" "ffnet."),
+                                          "wird im Browser ge\xC3\xB6"
+                                          "ffnet."),
                       MB_OK);
         OpenPage(Site().downloadPage, "UpdateVersion");
         return true;

@@ -15,9 +15,9 @@ struct Language
     const char* code;
 };
 constexpr Language kLanguageList[CCfgAllgemeinPg::kLanguages] = {
-    {"<Windows Default>", ""}, {"German", "DE"},     {"English", "GB"},   {"Italian", "IT"}, {"Spanish", "ES"},
-    {"Croatian", "CR"},        {"Hungarian", "HU"},  {"Czech", "CZ"},     {"Slovenian", "SL"}, {"Greek", "GR"},
-    {"French", "FR"},          {"Russian", "RU"},    {"Bulgarian", "BG"},
+    {"<Windows Default>", ""}, {"German", "DE"},    {"English", "GB"},   {"Italian", "IT"},   {"Spanish", "ES"},
+    {"Croatian", "CR"},        {"Hungarian", "HU"}, {"Czech", "CZ"},     {"Slovenian", "SL"}, {"Greek", "GR"},
+    {"French", "FR"},          {"Russian", "RU"},   {"Bulgarian", "BG"},
 };
 
 enum Control : UINT
@@ -56,9 +56,9 @@ CCfgAllgemeinPg::CCfgAllgemeinPg()
       mMassstabdrucken(KesCfg.mMassstabdrucken), mMausradFunktion(KesCfg.mMausradFunktion),
       mZoomMausposition(KesCfg.mZoomMausposition), mMeshweite(KesCfg.mMeshweite),
       mDoppelklickEigenschaften(KesCfg.mDoppelklickEigenschaften),
-      mVoreingestellteVerzeichnisse(KesCfg.mVoreingestellteVerzeichnisse),
-      mIcongroesseKlein(KesCfg.mIcongroesseKlein), mIcongroesseMittel(KesCfg.mIcongroesseMittel),
-      mIcongroesseGross(KesCfg.mIcongroesseGross), mAutoUpdate(KesCfg.mAutoUpdate != 0 ? 1 : 0)
+      mVoreingestellteVerzeichnisse(KesCfg.mVoreingestellteVerzeichnisse), mIcongroesseKlein(KesCfg.mIcongroesseKlein),
+      mIcongroesseMittel(KesCfg.mIcongroesseMittel), mIcongroesseGross(KesCfg.mIcongroesseGross),
+      mAutoUpdate(KesCfg.mAutoUpdate != 0 ? 1 : 0)
 {
 }
 

@@ -193,8 +193,8 @@ void CCfgAmpelPg::DoDataExchange(CDataExchange* pDX)
         UINT* value;
         UINT max;
     };
-    const Duration durations[] = {{10476, &mGelb, 9},      {10472, &mGruen, 99},     {10484, &mAus, 9},
-                                  {10478, &mRot, 99},      {10481, &mRotGelb, 9},    {10474, &mGruenBlink, 9},
+    const Duration durations[] = {{10476, &mGelb, 9},       {10472, &mGruen, 99},  {10484, &mAus, 9},
+                                  {10478, &mRot, 99},       {10481, &mRotGelb, 9}, {10474, &mGruenBlink, 9},
                                   {10486, &mGelbBlink, 999}};
     for (const Duration& d : durations)
     {

@@ -18,9 +18,9 @@ END_MESSAGE_MAP()
 
 CCfgPropertySheet::CCfgPropertySheet(CWnd* pParentWnd) : CPropertySheet(kIdCaption, pParentWnd, 0)
 {
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&mAllgemein, &mSicherungen, &mDirs, &mMask,
-                                                                     &mInsbel, &mSichtWinkel, &mSpiegel, &mAmpel,
-                                                                     &mDiaOpt, &mKollision})
+    for (CPropertyPage* page :
+         std::initializer_list<CPropertyPage*>{&mAllgemein, &mSicherungen, &mDirs, &mMask, &mInsbel, &mSichtWinkel,
+                                               &mSpiegel, &mAmpel, &mDiaOpt, &mKollision})
     {
         AddPage(page);
     }
@@ -65,14 +65,29 @@ void CCfgPropertySheet::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
     int change = 0;
     switch (nSBCode)
     {
-    case SB_LINEUP: change = -1; break;
-    case SB_LINEDOWN: change = 1; break;
-    case SB_PAGEUP: change = -page; break;
-    case SB_PAGEDOWN: change = page; break;
-    case SB_THUMBTRACK: change = static_cast<int>(nPos) - mScrollPos; break;
-    case SB_TOP: change = -mScrollPos; break;
-    case SB_BOTTOM: change = mScrollRange - mScrollPos; break;
-    default: break;
+    case SB_LINEUP:
+        change = -1;
+        break;
+    case SB_LINEDOWN:
+        change = 1;
+        break;
+    case SB_PAGEUP:
+        change = -page;
+        break;
+    case SB_PAGEDOWN:
+        change = page;
+        break;
+    case SB_THUMBTRACK:
+        change = static_cast<int>(nPos) - mScrollPos;
+        break;
+    case SB_TOP:
+        change = -mScrollPos;
+        break;
+    case SB_BOTTOM:
+        change = mScrollRange - mScrollPos;
+        break;
+    default:
+        break;
     }
     change = std::clamp(mScrollPos + change, 0, mScrollRange) - mScrollPos;
     if (change != 0)

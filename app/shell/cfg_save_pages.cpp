@@ -72,9 +72,8 @@ END_MESSAGE_MAP()
 CCfgSicherungenPg::CCfgSicherungenPg()
     : CKesPropertyPg(kIdTemplate), mBak(KesCfg.mBak), mLetztesGutachten(KesCfg.mLetztesGutachten),
       mSicherungszeit(KesCfg.mSicherungszeit), mRecover(KesCfg.mRecover), mUseProxy(KesCfg.mUseProxy),
-      mProxyAddress(KesCfg.mProxyAddress), mProxyport(KesCfg.mProxyport),
-      mUseProxyPassword(KesCfg.mUseProxyPassword), mProxyUser(KesCfg.mProxyUser),
-      mProxyPassword(KesCfg.mProxyPassword), mLogHard(KesCfg.mLogHard)
+      mProxyAddress(KesCfg.mProxyAddress), mProxyport(KesCfg.mProxyport), mUseProxyPassword(KesCfg.mUseProxyPassword),
+      mProxyUser(KesCfg.mProxyUser), mProxyPassword(KesCfg.mProxyPassword), mLogHard(KesCfg.mLogHard)
 {
 }
 
@@ -110,8 +109,7 @@ void CCfgSicherungenPg::OnBnClickedHardlogging()
     UpdateData(TRUE);
     KesCfg.mLogHard = mLogHard != 0;
     Log::SetSeverity(mLogHard ? plog::verbose : plog::info);
-    PLOG_VERBOSE_("CCfgSicherungenPg::OnBnClickedHardlogging")
-        << "Log verbosity changed to: " << (mLogHard ? 1 : 0);
+    PLOG_VERBOSE_("CCfgSicherungenPg::OnBnClickedHardlogging") << "Log verbosity changed to: " << (mLogHard ? 1 : 0);
 }
 
 void CCfgSicherungenPg::Apply(CCfgKeyWriter& w)

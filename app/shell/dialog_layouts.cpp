@@ -178,10 +178,12 @@ void Masks()
 
 void Defaults()
 {
-    Layout(
-        "Insassenbelastung")
+    Layout("Insassenbelastung")
         .Field(11611, "Massenanteil Oberk\xC3\xB6rper:", "%")
-        .Field(11612, "Abstand Sitzfl\xC3\xA4" "che -Drehpunkt:", "cm")
+        .Field(11612,
+               "Abstand Sitzfl\xC3\xA4"
+               "che -Drehpunkt:",
+               "cm")
         .Field(11613, "Integrationsschrittweite (dt):", "s")
         .Check(11614, "&Zahlenlauf - Anzeige")
         .Register(542);
@@ -194,8 +196,14 @@ void Defaults()
     Layout("Spiegel")
         .Field(11604, "Innenspiegelbreite", "cm")
         .Field(11605, "Innenspiegelabstand:", "cm")
-        .Field(11606, "Au\xC3\x9F" "enspiegelbreite:", "cm")
-        .Field(11607, "Au\xC3\x9F" "enspiegelabstand:", "cm")
+        .Field(11606,
+               "Au\xC3\x9F"
+               "enspiegelbreite:",
+               "cm")
+        .Field(11607,
+               "Au\xC3\x9F"
+               "enspiegelabstand:",
+               "cm")
         .Register(540);
     Layout("Ampel")
         .Field(10472, "Gr\xC3\xBCn:", "s")
@@ -224,7 +232,8 @@ void Defaults()
         .Field(11624, "Federverst\xC3\xA4rkung:")
         .Field(11625, "D\xC3\xA4mpfungsverst\xC3\xA4rkung:")
         .Check(11628, "&Mittelpunktskoordinaten")
-        .Field(11633, "Standard Maskengr\xC3\xB6\xC3\x9F" "e (0-2):")
+        .Field(11633, "Standard Maskengr\xC3\xB6\xC3\x9F"
+                      "e (0-2):")
         .Text(0xFFFF, "0: Mittel - 1: Gro\xC3\x9F - 2: Klein")
         .Register(547);
 }
@@ -240,11 +249,15 @@ void Graphics()
         .Check(16143, "breite Spuren")
         .Field(12221, "Linienst\xC3\xA4rke der Fzg.", "pix")
         .Check(16159, "Fzg-Umriss gerundet")
-        .Check(16224, "R\xC3\xA4" "der in Fzg-Farbe")
+        .Check(16224, "R\xC3\xA4"
+                      "der in Fzg-Farbe")
         .Check(20182, "Antialiasing")
         .List(14612, "Mu&ster:")
         .Check(20183, "Bilder verkleinern")
-        .List(20217, "Schrift&gr\xC3\xB6\xC3\x9F" "e:", 60)
+        .List(20217,
+              "Schrift&gr\xC3\xB6\xC3\x9F"
+              "e:",
+              60)
         .List(20185, "Text:")
         .Check(20264, "Hohe 3D Import Qualit\xC3\xA4t")
         .Check(20354, "Linksverkehr")
@@ -261,19 +274,27 @@ void Graphics()
         .Group("Pfeile")
         .Field(16221, "L\xC3\xA4nge:", "pix")
         .Field(16222, "H\xC3\xB6he:", "pix")
-        .Check(14811, "&Bema\xC3\x9F" "en")
-        .List(2329, "Schrift&gr\xC3\xB6\xC3\x9F" "e:", 60)
+        .Check(14811, "&Bema\xC3\x9F"
+                      "en")
+        .List(2329,
+              "Schrift&gr\xC3\xB6\xC3\x9F"
+              "e:",
+              60)
         .Column()
         .Field(14583, "Breite der Mittellinie:", "cm")
         .Group("Layout (Rahmen - Druck)")
-        .List(14584, "Schrift&gr\xC3\xB6\xC3\x9F" "e:", 60)
+        .List(14584,
+              "Schrift&gr\xC3\xB6\xC3\x9F"
+              "e:",
+              60)
         .Group("Linienst\xC3\xA4rke")
         .Field(14593, "Splines:")
         .List(14594, "", 60)
         .Field(14595, "Linie:")
         .List(14596, "", 60)
         .Radio(16176, "Fzg", true)
-        .Radio(16177, "R\xC3\xA4" "der")
+        .Radio(16177, "R\xC3\xA4"
+                      "der")
         .List(16155, "Fahrzeug:", 60)
         .Button(14980, "", 10, 100)
         .Button(14981, "", 110, 200)
@@ -295,7 +316,10 @@ void Welcome()
     dialog.Text(20383, "", 140)
         .Check(20384, "Diese Nachricht nicht mehr anzeigen")
         .Row(6)
-        .Button(IDOK, "Schlie\xC3\x9F" "en", 230, 330, BS_DEFPUSHBUTTON)
+        .Button(IDOK,
+                "Schlie\xC3\x9F"
+                "en",
+                230, 330, BS_DEFPUSHBUTTON)
         .Button(20385, "Assistent starten", 340, 440)
         .Row(30)
         .Register(60608);

@@ -22,9 +22,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
-#include <memory>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 
 namespace

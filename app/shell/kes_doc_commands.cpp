@@ -1,9 +1,9 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/dialogs/pending_services.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/pending_services.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -143,15 +143,39 @@ void OpenWithShellOrReport(const char* tag, const CString& file)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CKesDoc, COleServerDoc)
-#define KES_MODULE_ENTRY(id) ON_COMMAND_RANGE(id, id, &CKesDoc::OnModuleCommand)
-KES_MODULE_ENTRY(2142) KES_MODULE_ENTRY(2143) KES_MODULE_ENTRY(2144) KES_MODULE_ENTRY(2145) KES_MODULE_ENTRY(2146)
-KES_MODULE_ENTRY(2147) KES_MODULE_ENTRY(2148) KES_MODULE_ENTRY(2149) KES_MODULE_ENTRY(2150) KES_MODULE_ENTRY(2151)
-KES_MODULE_ENTRY(2152) KES_MODULE_ENTRY(2153) KES_MODULE_ENTRY(2154) KES_MODULE_ENTRY(2157) KES_MODULE_ENTRY(2158)
-KES_MODULE_ENTRY(2160) KES_MODULE_ENTRY(2171) KES_MODULE_ENTRY(2172) KES_MODULE_ENTRY(2173) KES_MODULE_ENTRY(2174)
-KES_MODULE_ENTRY(2175) KES_MODULE_ENTRY(2176) KES_MODULE_ENTRY(2177) KES_MODULE_ENTRY(2179) KES_MODULE_ENTRY(2190)
-KES_MODULE_ENTRY(2191) KES_MODULE_ENTRY(2192) KES_MODULE_ENTRY(2194) KES_MODULE_ENTRY(2195) KES_MODULE_ENTRY(2196)
-KES_MODULE_ENTRY(2225) KES_MODULE_ENTRY(2376) KES_MODULE_ENTRY(2394)
-#undef KES_MODULE_ENTRY
+ON_COMMAND_RANGE(2142, 2142, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2143, 2143, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2144, 2144, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2145, 2145, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2146, 2146, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2147, 2147, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2148, 2148, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2149, 2149, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2150, 2150, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2151, 2151, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2152, 2152, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2153, 2153, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2154, 2154, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2157, 2157, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2158, 2158, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2160, 2160, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2171, 2171, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2172, 2172, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2173, 2173, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2174, 2174, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2175, 2175, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2176, 2176, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2177, 2177, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2179, 2179, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2190, 2190, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2191, 2191, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2192, 2192, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2194, 2194, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2195, 2195, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2196, 2196, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2225, 2225, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2376, 2376, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2394, 2394, &CKesDoc::OnModuleCommand)
 ON_COMMAND(2159, &CKesDoc::OnSchrankenverfahren)
 ON_COMMAND(2161, &CKesDoc::OnDeltaV)
 ON_COMMAND(2166, &CKesDoc::OnAuslauf)
@@ -575,8 +599,7 @@ CString CKesDoc::FindOrMakeTextFile()
     PLOG_VERBOSE_(tag) << "Last File Handle was " << 0 << ". Trying to open " << data.mTextDateiPfad.GetString();
     if (!data.mTextDateiPfad.IsEmpty() && FileExists(data.mTextDateiPfad))
     {
-        PLOG_VERBOSE_(tag) << "Text file was found in second attempt. Copying it to file name "
-                           << expected.GetString();
+        PLOG_VERBOSE_(tag) << "Text file was found in second attempt. Copying it to file name " << expected.GetString();
         ::CopyFile(data.mTextDateiPfad, expected, TRUE);
         data.mTextDateiPfad = expected;
         return expected;
@@ -609,8 +632,8 @@ void CKesDoc::OnEditor()
     {
         return;
     }
-    PLOG_WARNING_(tag) << "WinExec opening failed. Handle was " << result
-                       << ".\nTrying again with ShellExecute open " << file.GetString();
+    PLOG_WARNING_(tag) << "WinExec opening failed. Handle was " << result << ".\nTrying again with ShellExecute open "
+                       << file.GetString();
     OpenWithShellOrReport(tag, file);
 }
 

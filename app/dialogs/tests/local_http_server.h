@@ -57,8 +57,8 @@ public:
     }
     static std::string Ok(const std::string& body)
     {
-        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+               body;
     }
     static std::string Redirect(int status, const std::string& location)
     {

@@ -137,8 +137,8 @@ TEST_F(DialogPicturesTest, WelcomeDialog)
 {
     CInfoDlg welcome;
     ASSERT_TRUE(welcome.Create(CInfoDlg::kIdTemplate, mFrame));
-    EXPECT_EQ(ItemText(&welcome, CInfoDlg::kIdText).rfind("Gesch\xC3\xA4tzte Damen und Herren!\nHerzlich willkommen", 0),
-              0u);
+    EXPECT_EQ(
+        ItemText(&welcome, CInfoDlg::kIdText).rfind("Gesch\xC3\xA4tzte Damen und Herren!\nHerzlich willkommen", 0), 0u);
     EXPECT_EQ(ItemText(&welcome, CInfoDlg::kIdDontShow), "Diese Nachricht nicht mehr anzeigen");
     EXPECT_EQ(ItemText(&welcome, IDOK), "Schlie\xC3\x9F"
                                         "en");

@@ -205,9 +205,9 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     Command(2103);
     Command(2120 + 15);
     Command(2550 + 7);
-    EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"CFzgGeometrie::Open", 0, 3},
-                                                                 {"ExecuteWegZeitDatenDlg", 0, 15},
-                                                                 {"CSimuDatDlg::Open", 0, 7}}));
+    EXPECT_EQ(mServices.Take(),
+              (std::vector<PendingServiceCall>{
+                  {"CFzgGeometrie::Open", 0, 3}, {"ExecuteWegZeitDatenDlg", 0, 15}, {"CSimuDatDlg::Open", 0, 7}}));
     EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
     // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation.
     data.mAusgewaehltesFzg = 4;
@@ -223,9 +223,9 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
         data.UPa(n).mSimulation = 0;
     }
     Command(2569);
-    EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"CSimuDatDlg::Open", 0, 6},
-                                                                 {"CSimuBasDlg::Open", 0, 4},
-                                                                 {"CSimuDatDlg::Open", 0, 4}}));
+    EXPECT_EQ(mServices.Take(),
+              (std::vector<PendingServiceCall>{
+                  {"CSimuDatDlg::Open", 0, 6}, {"CSimuBasDlg::Open", 0, 4}, {"CSimuDatDlg::Open", 0, 4}}));
 }
 
 TEST_F(DocCommandsTest, DrivingDynamicsAndWorkingTime)

@@ -67,11 +67,12 @@ std::vector<std::string> AllKeysInOrder()
         Keys("Movie", {"Gitter", "Achsenkreuz", "FzgAusgefuellt", "KfzBeziffern", "BreiteSpuren", "LinienstaerkeFzg",
                        "FzgGerundet", "raederFzgFarbe", "Antialiasing", "Muster", "BmpScaling", "TextFontSize",
                        "TextAlign", "AgiScaling", "LinksVerkehr"}),
-        Keys("Diagramm", {"DiagrammGitter", "Ordner", "Beziffern", "ASEinrastend", "DiagrammLinienstaerke",
-                          "FzgAufhellen"}),
+        Keys("Diagramm",
+             {"DiagrammGitter", "Ordner", "Beziffern", "ASEinrastend", "DiagrammLinienstaerke", "FzgAufhellen"}),
         Keys("BremsenPfeile", {"BremslichtZeichnen", "StrahlenBremslicht", "Strahlenlaenge", "PfeileLang",
                                "PfeileBreit", "Bemassen", "Schriftgroesse"}),
-        Keys("LayoutLinien", {"BreiteMittellinie", "LayoutDruck", "SplineDicke", "Splineart", "LinieDicke", "Linieart"}),
+        Keys("LayoutLinien",
+             {"BreiteMittellinie", "LayoutDruck", "SplineDicke", "Splineart", "LinieDicke", "Linieart"}),
         Keys("Farben", {"RGBReifenVG", "RGBReifenBG"}),
     };
     std::vector<std::string> all;
@@ -87,9 +88,9 @@ std::vector<std::string> AllKeysInOrder()
     {
         all.push_back("Zusatz_Farben/Palette_Farben_" + std::to_string(i));
     }
-    const auto collision = Keys("Kollisionsanalyse", {"EindringdauerFzfFzg", "EindringdauerHindernis",
-                                                      "Federverstaerkung", "Daempfungsverstaerkung",
-                                                      "Mittelpunktkoordinaten", "StandardMaskengroesse"});
+    const auto collision =
+        Keys("Kollisionsanalyse", {"EindringdauerFzfFzg", "EindringdauerHindernis", "Federverstaerkung",
+                                   "Daempfungsverstaerkung", "Mittelpunktkoordinaten", "StandardMaskengroesse"});
     all.insert(all.end(), collision.begin(), collision.end());
     return all;
 }
