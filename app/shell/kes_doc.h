@@ -73,12 +73,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void OnModuleCommand(UINT nID);
+    // Data dialogs and tools of later parts, per vehicle where the command is one of a range.
+    void OnDialogCommand(UINT nID);
     void OnKolli();
     void OnSchrankenverfahren();
     void OnDeltaV();
     void OnAuslauf();
     void OnOptimierer();
-    void OnDiagramme();
     void OnWZDiagramm();
     void OnInsBelDia();
     void OnKolliDia();
@@ -90,22 +91,12 @@ protected:
     void OnAgiFahrzeug();
     void OnAgiLandschaft();
     void OnSimuDia();
-    void FzgDatenDlg(UINT nID);
-    void Weg_Zeit_Daten_Fzg(UINT nID);
-    void SimuDatenDlg(UINT nID);
     void SimuDatenDlgButton();
-    void OnUmgDaten();
     void OnSimuBasisDaten();
-    void OnUhr();
-    void OnReport();
-    void OnDatenExport();
-    void OnAssistent();
     void OnArbeitszeitReset();
-    void OnDarstellModus();
     void OnAnpasseZeit();
     void OnEditor();
     void OnLayerList();
-    void OnNumPad();
     void OnGutachtenTransfer();
     void OnUpdateKolli(CCmdUI* pCmdUI);
     void OnUpdateFDyn(CCmdUI* pCmdUI);
@@ -115,6 +106,7 @@ protected:
     void OnUpdate3DVIEW(CCmdUI* pCmdUI);
     void OnUpdate3DCAMERA(CCmdUI* pCmdUI);
     void OnUpdateAuslauf(CCmdUI* pCmdUI);
+    void UpdateViewToggle(CCmdUI* pCmdUI, bool shown);
 
 private:
     CString FindOrMakeTextFile();

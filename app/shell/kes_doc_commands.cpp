@@ -71,6 +71,33 @@ constexpr ModuleCommand kModuleCommands[] = {
     {2394, KesLibrary::KesMod, 491, "CKesDoc::OnGoProImport", "User is opening GoPro import."},
 };
 
+// Commands that open a data dialog or tool of a later part; ranges of sixteen serve the vehicles (vehicle = command
+// minus the range's first command). A record without text logs nothing.
+struct DialogCommand
+{
+    UINT first;
+    UINT last;
+    const char* tag;
+    const char* log;
+    const char* service;
+};
+
+constexpr DialogCommand kDialogCommands[] = {
+    {2100, 2115, "CKesDoc::FzgDatenDlg", "User is activating vehicle geometry dialog for vehicle number ",
+     "CFzgGeometrie::Open"},
+    {2120, 2135, "CKesDoc::Weg_Zeit_Daten_Fzg", "User is activating main kinematics data dialog for vehicle number ",
+     "ExecuteWegZeitDatenDlg"},
+    {2550, 2565, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ", "CSimuDatDlg::Open"},
+    {2566, 2566, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open"},
+    {12367, 12367, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
+    {2236, 2236, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
+    {2201, 2201, nullptr, nullptr, "CDiagrammeDlg"},
+    {2197, 2197, nullptr, nullptr, "CReportCreatorDlg"},
+    {12050, 12050, nullptr, nullptr, "CDatenBlockDlg"},
+    {2210, 2210, nullptr, nullptr, "CKurvenDarstDlg"},
+    {2198, 2198, nullptr, nullptr, "CLogicDlg"},
+};
+
 void OpenModule(KesLibrary library, int module, CKesData* data)
 {
     if (library == KesLibrary::KesMod)
@@ -176,13 +203,23 @@ ON_COMMAND_RANGE(2196, 2196, &CKesDoc::OnModuleCommand)
 ON_COMMAND_RANGE(2225, 2225, &CKesDoc::OnModuleCommand)
 ON_COMMAND_RANGE(2376, 2376, &CKesDoc::OnModuleCommand)
 ON_COMMAND_RANGE(2394, 2394, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(2100, 2115, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2120, 2135, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2550, 2565, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2566, 2566, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(12367, 12367, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2236, 2236, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2201, 2201, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2197, 2197, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(12050, 12050, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2210, 2210, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(2198, 2198, &CKesDoc::OnDialogCommand)
 ON_COMMAND(2159, &CKesDoc::OnSchrankenverfahren)
 ON_COMMAND(2161, &CKesDoc::OnDeltaV)
 ON_COMMAND(2166, &CKesDoc::OnAuslauf)
 ON_COMMAND(2193, &CKesDoc::OnOptimierer)
 ON_COMMAND(2156, &CKesDoc::OnKolli)
 ON_COMMAND(2592, &CKesDoc::OnKolli)
-ON_COMMAND(2201, &CKesDoc::OnDiagramme)
 ON_COMMAND(2202, &CKesDoc::OnWZDiagramm)
 ON_COMMAND(2205, &CKesDoc::OnInsBelDia)
 ON_COMMAND(2206, &CKesDoc::OnKolliDia)
@@ -195,22 +232,12 @@ ON_COMMAND(2372, &CKesDoc::On3DCAMERA)
 ON_COMMAND(2463, &CKesDoc::OnAgiFahrzeug)
 ON_COMMAND(2464, &CKesDoc::OnAgiLandschaft)
 ON_COMMAND(2571, &CKesDoc::OnSimuDia)
-ON_COMMAND_RANGE(2100, 2115, &CKesDoc::FzgDatenDlg)
-ON_COMMAND_RANGE(2120, 2135, &CKesDoc::Weg_Zeit_Daten_Fzg)
-ON_COMMAND_RANGE(2550, 2565, &CKesDoc::SimuDatenDlg)
 ON_COMMAND(2569, &CKesDoc::SimuDatenDlgButton)
-ON_COMMAND(2566, &CKesDoc::OnUmgDaten)
 ON_COMMAND(2567, &CKesDoc::OnSimuBasisDaten)
-ON_COMMAND(12367, &CKesDoc::OnUhr)
-ON_COMMAND(2197, &CKesDoc::OnReport)
-ON_COMMAND(12050, &CKesDoc::OnDatenExport)
-ON_COMMAND(2198, &CKesDoc::OnAssistent)
 ON_COMMAND(2209, &CKesDoc::OnArbeitszeitReset)
-ON_COMMAND(2210, &CKesDoc::OnDarstellModus)
 ON_COMMAND(2220, &CKesDoc::OnAnpasseZeit)
 ON_COMMAND(2222, &CKesDoc::OnEditor)
 ON_COMMAND(2227, &CKesDoc::OnLayerList)
-ON_COMMAND(2236, &CKesDoc::OnNumPad)
 ON_COMMAND(57603, &CKesDoc::OnFileSave)
 ON_COMMAND(57604, &CKesDoc::OnFileSaveAs)
 ON_COMMAND(12054, &CKesDoc::OnGutachtenTransfer)
@@ -234,6 +261,29 @@ void CKesDoc::OnModuleCommand(UINT nID)
             OpenModule(entry.library, entry.module, m_pKesData);
             return;
         }
+    }
+}
+
+void CKesDoc::OnDialogCommand(UINT nID)
+{
+    for (const DialogCommand& entry : kDialogCommands)
+    {
+        if (nID < entry.first || nID > entry.last)
+        {
+            continue;
+        }
+        const bool perVehicle = entry.last > entry.first;
+        const int vehicle = perVehicle ? static_cast<int>(nID - entry.first) : -1;
+        if (entry.log && perVehicle)
+        {
+            PLOG_VERBOSE_(entry.tag) << entry.log << vehicle;
+        }
+        else if (entry.log)
+        {
+            PLOG_VERBOSE_(entry.tag) << entry.log;
+        }
+        OpenPendingService(entry.service, 0, vehicle);
+        return;
     }
 }
 
@@ -298,11 +348,6 @@ void CKesDoc::OnOptimierer()
         return;
     }
     ExecuteKesXtraRechnungsMaske(60505, m_pKesData);
-}
-
-void CKesDoc::OnDiagramme()
-{
-    OpenPendingService("CDiagrammeDlg");
 }
 
 void CKesDoc::OnWZDiagramm()
@@ -450,28 +495,6 @@ void CKesDoc::OnSimuDia()
     OpenView(CKesApp::TemplateSimuDia);
 }
 
-void CKesDoc::FzgDatenDlg(UINT nID)
-{
-    const int n = static_cast<int>(nID) - 2100;
-    PLOG_VERBOSE_("CKesDoc::FzgDatenDlg") << "User is activating vehicle geometry dialog for vehicle number " << n;
-    OpenPendingService("CFzgGeometrie::Open", 0, n);
-}
-
-void CKesDoc::Weg_Zeit_Daten_Fzg(UINT nID)
-{
-    const int n = static_cast<int>(nID) - 2120;
-    PLOG_VERBOSE_("CKesDoc::Weg_Zeit_Daten_Fzg")
-        << "User is activating main kinematics data dialog for vehicle number " << n;
-    OpenPendingService("ExecuteWegZeitDatenDlg", 0, n);
-}
-
-void CKesDoc::SimuDatenDlg(UINT nID)
-{
-    const int n = static_cast<int>(nID) - 2550;
-    PLOG_VERBOSE_("CKesDoc::SimuDatenDlg") << "User is opening 'S' dialog for veh. " << n;
-    OpenPendingService("CSimuDatDlg::Open", 0, n);
-}
-
 int CKesDoc::ChosenSimulationVehicle() const
 {
     const int selected = m_pKesData->mAusgewaehltesFzg;
@@ -496,12 +519,6 @@ void CKesDoc::SimuDatenDlgButton()
     OpenPendingService("CSimuDatDlg::Open", 0, n);
 }
 
-void CKesDoc::OnUmgDaten()
-{
-    PLOG_VERBOSE_("CKesDoc::OnUmgDaten") << "User is opening UMG dialog.";
-    OpenPendingService("CUmgNeigDlg::Open");
-}
-
 void CKesDoc::OnSimuBasisDaten()
 {
     const int n = ChosenSimulationVehicle();
@@ -509,42 +526,10 @@ void CKesDoc::OnSimuBasisDaten()
     OpenPendingService("CSimuBasDlg::Open", 0, n);
 }
 
-void CKesDoc::OnUhr()
-{
-    PLOG_VERBOSE_("CKesDoc::OnUhr") << "User is opening clock dialog.";
-    OpenPendingService("CUhrGross::Open");
-}
-
-void CKesDoc::OnReport()
-{
-    OpenPendingService("CReportCreatorDlg");
-}
-
-void CKesDoc::OnDatenExport()
-{
-    OpenPendingService("CDatenBlockDlg", 1);
-}
-
-void CKesDoc::OnAssistent()
-{
-    OpenPendingService("CLogicDlg");
-}
-
 void CKesDoc::OnArbeitszeitReset()
 {
     m_pKesData->mArbeitszeitStart = static_cast<double>(::GetTickCount());
     m_pKesData->mArbeitszeit = 0;
-}
-
-void CKesDoc::OnDarstellModus()
-{
-    OpenPendingService("CKurvenDarstDlg");
-}
-
-void CKesDoc::OnNumPad()
-{
-    PLOG_VERBOSE_("CKesDoc::OnNumPad") << "User is activating NumPadDlg.";
-    OpenPendingService("ExecuteNumPadDlg");
 }
 
 void CKesDoc::OnAnpasseZeit()
@@ -736,18 +721,21 @@ void CKesDoc::OnUpdateWegZeitDaten(CCmdUI* pCmdUI)
     pCmdUI->Enable(open || KesCfg.mAnzahlOffeneWZMasken != CKesCfg::kOffenePfadZeitMasken);
 }
 
-void CKesDoc::OnUpdateWZDiagramm(CCmdUI* pCmdUI)
+void CKesDoc::UpdateViewToggle(CCmdUI* pCmdUI, bool shown)
 {
-    const bool shown = CMainFrame::GetActiveWZDiaView(MainFrame(), 1) != nullptr;
+    // The toggle would close the document's only view.
     pCmdUI->SetCheck(shown ? 1 : 0);
     pCmdUI->Enable(!(shown && ViewCount() < 2));
 }
 
+void CKesDoc::OnUpdateWZDiagramm(CCmdUI* pCmdUI)
+{
+    UpdateViewToggle(pCmdUI, CMainFrame::GetActiveWZDiaView(MainFrame(), 1) != nullptr);
+}
+
 void CKesDoc::OnUpdateMovie(CCmdUI* pCmdUI)
 {
-    const bool shown = CMainFrame::GetActiveMovieView(MainFrame()) != nullptr;
-    pCmdUI->SetCheck(shown ? 1 : 0);
-    pCmdUI->Enable(!(shown && ViewCount() < 2));
+    UpdateViewToggle(pCmdUI, CMainFrame::GetActiveMovieView(MainFrame()) != nullptr);
 }
 
 void CKesDoc::OnUpdate3DVIEW(CCmdUI* pCmdUI)

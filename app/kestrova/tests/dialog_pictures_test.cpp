@@ -46,25 +46,18 @@ double DifferingShare(const std::string& a, const std::string& b)
     return share;
 }
 
-class DialogPicturesTest : public KesAppTest
+class DialogPicturesTest : public RunningAppTest
 {
 protected:
     void SetUp() override
     {
-        KesAppTest::SetUp();
-        mApp = std::make_unique<CKesApp>();
-        ASSERT_TRUE(mApp->InitInstance());
-        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
+        RunningAppTest::SetUp();
         SetPendingServiceObserver(&mServices);
     }
     void TearDown() override
     {
         SetPendingServiceObserver(nullptr);
-        if (mApp)
-        {
-            Shutdown();
-        }
-        KesAppTest::TearDown();
+        RunningAppTest::TearDown();
     }
     // Renders the window and compares it with the reference picture `name`.
     void ExpectPicture(CWnd* window, const std::string& name)
@@ -91,7 +84,6 @@ protected:
         void Called(const PendingServiceCall& call) override { mCalls.push_back(call); }
         std::vector<PendingServiceCall> mCalls;
     } mServices;
-    CMainFrame* mFrame = nullptr;
 };
 
 TEST_F(DialogPicturesTest, SettingsSheetOnItsFirstPage)

@@ -16,27 +16,12 @@ public:
     std::vector<PendingServiceCall> mCalls;
 };
 
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        mStarted.push_back(argv);
-        *pid = 0;
-        return ERROR_SUCCESS;
-    }
-    std::vector<std::vector<std::string>> mStarted;
-};
-
-class DocCommandsTest : public KesAppTest
+class DocCommandsTest : public RunningAppTest
 {
 protected:
     void SetUp() override
     {
-        KesAppTest::SetUp();
-        mApp = std::make_unique<CKesApp>();
-        ASSERT_TRUE(mApp->InitInstance());
-        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
+        RunningAppTest::SetUp();
         ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
         mDoc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
         ASSERT_NE(mDoc, nullptr);
@@ -48,13 +33,8 @@ protected:
     void TearDown() override
     {
         SetPendingServiceObserver(nullptr);
-        KesWin32::SetProcessLauncher(nullptr);
         KesCfg.mAnzahlOffeneWZMasken = 0;
-        if (mApp)
-        {
-            Shutdown();
-        }
-        KesAppTest::TearDown();
+        RunningAppTest::TearDown();
     }
     void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
     CCmdUIState State(UINT id)
@@ -70,7 +50,6 @@ protected:
         return std::find(records.begin(), records.end(), record) != records.end();
     }
 
-    CMainFrame* mFrame = nullptr;
     CKesDoc* mDoc = nullptr;
     RecordingServices mServices;
     RecordingLauncher mLauncher;

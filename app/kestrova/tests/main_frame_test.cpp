@@ -28,19 +28,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CPreviewView, CView)
 
-// Records started programs instead of starting them.
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        mStarted.push_back(argv);
-        *pid = 0;
-        return ERROR_SUCCESS;
-    }
-    std::vector<std::vector<std::string>> mStarted;
-};
-
 class RecordingCmdUI : public CCmdUI
 {
 public:

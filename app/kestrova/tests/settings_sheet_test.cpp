@@ -3,6 +3,7 @@
 
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/units_system_configuration.h"
 #include "platform/win32/win_system.h"
 
 #include <numeric>
@@ -95,27 +96,7 @@ std::vector<std::string> AllKeysInOrder()
     return all;
 }
 
-class SettingsSheetTest : public KesAppTest
-{
-protected:
-    void SetUp() override
-    {
-        KesAppTest::SetUp();
-        mApp = std::make_unique<CKesApp>();
-        ASSERT_TRUE(mApp->InitInstance());
-        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
-        KesWin32::TakeMessageBoxes();
-    }
-    void TearDown() override
-    {
-        if (mApp)
-        {
-            Shutdown();
-        }
-        KesAppTest::TearDown();
-    }
-    CMainFrame* mFrame = nullptr;
-};
+using SettingsSheetTest = RunningAppTest;
 
 TEST_F(SettingsSheetTest, ApplyWithoutChangesWritesEveryKeyAgainInOrder)
 {
@@ -208,6 +189,43 @@ TEST_F(SettingsSheetTest, FullLoggingFollowsTheBoxAtOnce)
     EXPECT_NE(std::find(records.begin(), records.end(),
                         "CCfgSicherungenPg::OnBnClickedHardlogging: Log verbosity changed to: 1"),
               records.end());
+    sheet.DestroyWindow();
+}
+TEST_F(SettingsSheetTest, TrafficLightDurationsAreCheckedOnLeavingThePage)
+{
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mAmpel));
+    KesWin32::TakeMessageBoxes();
+    sheet.mAmpel.SetDlgItemText(10472, "100");
+    EXPECT_FALSE(sheet.SetActivePage(&sheet.mSpiegel)) << "green lasts at most 99 s";
+    EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u);
+    sheet.mAmpel.SetDlgItemText(10472, "99");
+    sheet.mAmpel.SetDlgItemText(10486, "999");
+    EXPECT_TRUE(sheet.SetActivePage(&sheet.mSpiegel)) << "flashing yellow goes beyond its spin button's 99";
+    EXPECT_EQ(sheet.mAmpel.mGelbBlink, 999u);
+    sheet.DestroyWindow();
+}
+
+TEST_F(SettingsSheetTest, MirrorValuesReachTheSettingsFileAndUnitsFollowAtOnce)
+{
+    KesCfg.mEinheit = 1;
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+    {
+        CCfgPropertySheet cancelled;
+        EXPECT_EQ(UnitsSystemConfiguration::GetInstance().GetUnitsSystem(), 1) << "taken when the sheet is made";
+    }
+    KesCfg.mEinheit = 0;
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mSpiegel));
+    sheet.mSpiegel.SetDlgItemText(11604, "31");
+    sheet.OnApplyNow();
+    EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
+    KesCfg.mInnenbreite = 0;
+    KesCfg.ReadConfig();
+    EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
     sheet.DestroyWindow();
 }
 } // namespace
