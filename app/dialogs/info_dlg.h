@@ -2,16 +2,17 @@
 // button that starts the assistant for the active document.
 #pragma once
 
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/mdi_dialog.h"
 
 class CInfoDlg : public CMDIDialog
 {
 public:
-    static constexpr UINT kIdTemplate = 60608;
+    static constexpr UINT kIdTemplate = IDD_WELCOME;
     static constexpr UINT kIdText = 20383;
     static constexpr UINT kIdDontShow = 20384;
     static constexpr UINT kIdStartAssistant = 20385;
-    static constexpr UINT kIdWelcomeText = 20386;
+    static constexpr UINT kIdWelcomeText = IDS_WELCOME;
 
     CInfoDlg();
 

@@ -1,12 +1,13 @@
 // The splash window that stands while the program starts: its picture, the title and a line of status text.
 #pragma once
 
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 class CInitialDlg : public CDialog
 {
 public:
-    static constexpr UINT kIdTemplate = 568;
+    static constexpr UINT kIdTemplate = IDD_SPLASH;
     static constexpr UINT kIdPicture = 376;
     static constexpr UINT kIdTitle = 103;
     static constexpr UINT kIdStatus = 12235;

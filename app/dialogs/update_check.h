@@ -9,6 +9,7 @@
 // library only and are never logged or put on a command line.
 #pragma once
 
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/cstring.h"
 
 #include <string>
@@ -50,9 +51,9 @@ struct ProxySettings
 };
 
 // Texts of the language library that the check shows (with the program's own words when the library lacks them).
-inline constexpr unsigned kIdNoNewUpdate = 12717;
-inline constexpr unsigned kIdNoConnection = 12718;
-inline constexpr unsigned kIdNewVersion = 12719;
+inline constexpr unsigned kIdNoNewUpdate = IDS_NO_NEW_UPDATE;
+inline constexpr unsigned kIdNoConnection = IDS_NO_CONNECTION;
+inline constexpr unsigned kIdNewVersion = IDS_NEW_VERSION;
 
 inline constexpr const char* kUpdateDescription = "update23.xml";
 inline constexpr const char* kDownloadFile = "temp.xml";

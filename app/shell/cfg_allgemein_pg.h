@@ -4,12 +4,13 @@
 #pragma once
 
 #include "app/shell/cfg_key_writer.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_property_pg.h"
 
 class CCfgAllgemeinPg : public CKesPropertyPg
 {
 public:
-    static constexpr UINT kIdTemplate = 102;
+    static constexpr UINT kIdTemplate = IDD_CFG_ALLGEMEIN;
     static constexpr UINT kIdLanguage = 11616;
     static constexpr int kLanguages = 13;
     static constexpr int kMsgLanguageRefused = 1949;

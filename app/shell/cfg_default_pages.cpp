@@ -1,5 +1,6 @@
 #include "app/shell/cfg_default_pages.h"
 
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/mfc/afx.h"
@@ -26,7 +27,7 @@ constexpr int kVollCleared = 10483;
 // Occupant load.
 
 CCfgInsbelPg::CCfgInsbelPg()
-    : CKesPropertyPg(542), mMassenanteilOberkoerper(KesCfg.mMassenanteilOberkoerper),
+    : CKesPropertyPg(IDD_CFG_INSASSENBELASTUNG), mMassenanteilOberkoerper(KesCfg.mMassenanteilOberkoerper),
       mAbstandSitzflaeche(KesCfg.mAbstandSitzflaeche), mIntegrationsschrittweite(KesCfg.mIntegrationsschrittweite),
       mZahlenlauf(KesCfg.mZahlenlauf)
 {
@@ -65,7 +66,7 @@ void CCfgInsbelPg::Apply(CCfgKeyWriter& w)
 // Collision analysis.
 
 CCfgKollisionPg::CCfgKollisionPg()
-    : CKesPropertyPg(547), mEindringdauerFzfFzg(KesCfg.mEindringdauerFzfFzg),
+    : CKesPropertyPg(IDD_CFG_KOLLISION), mEindringdauerFzfFzg(KesCfg.mEindringdauerFzfFzg),
       mEindringdauerHindernis(KesCfg.mEindringdauerHindernis), mFederverstaerkung(KesCfg.mFederverstaerkung),
       mDaempfungsverstaerkung(KesCfg.mDaempfungsverstaerkung), mMittelpunktkoordinaten(KesCfg.mMittelpunktkoordinaten),
       mStandardMaskengroesse(KesCfg.mStandardMaskengroesse)
@@ -109,7 +110,7 @@ void CCfgKollisionPg::Apply(CCfgKeyWriter& w)
 // View angles.
 
 CCfgSichtWinkelPg::CCfgSichtWinkelPg()
-    : CKesPropertyPg(541), mObergrenze(KesCfg.mObergrenze), mUntergrenze(KesCfg.mUntergrenze),
+    : CKesPropertyPg(IDD_CFG_SICHTWINKEL), mObergrenze(KesCfg.mObergrenze), mUntergrenze(KesCfg.mUntergrenze),
       mPraxisfaktor(KesCfg.mPraxisfaktor)
 {
 }
@@ -140,7 +141,7 @@ void CCfgSichtWinkelPg::Apply(CCfgKeyWriter& w)
 // Mirrors.
 
 CCfgSpiegelPg::CCfgSpiegelPg()
-    : CKesPropertyPg(540), mInnenbreite(KesCfg.mInnenbreite), mInnenabstand(KesCfg.mInnenabstand),
+    : CKesPropertyPg(IDD_CFG_SPIEGEL), mInnenbreite(KesCfg.mInnenbreite), mInnenabstand(KesCfg.mInnenabstand),
       mAussenbreite(KesCfg.mAussenbreite), mAussenabstand(KesCfg.mAussenabstand)
 {
 }
@@ -173,10 +174,11 @@ void CCfgSpiegelPg::Apply(CCfgKeyWriter& w)
 // Traffic lights.
 
 CCfgAmpelPg::CCfgAmpelPg()
-    : CKesPropertyPg(443), mGruen(static_cast<UINT>(KesCfg.mGruen)), mGruenBlink(static_cast<UINT>(KesCfg.mGruenBlink)),
-      mAus(static_cast<UINT>(KesCfg.mAus)), mGelb(static_cast<UINT>(KesCfg.mGelb)),
-      mRot(static_cast<UINT>(KesCfg.mRot)), mRotGelb(static_cast<UINT>(KesCfg.mRotGelb)),
-      mGelbBlink(static_cast<UINT>(KesCfg.mGelbBlink)), mVoll(KesCfg.mVoll)
+    : CKesPropertyPg(IDD_CFG_AMPEL), mGruen(static_cast<UINT>(KesCfg.mGruen)),
+      mGruenBlink(static_cast<UINT>(KesCfg.mGruenBlink)), mAus(static_cast<UINT>(KesCfg.mAus)),
+      mGelb(static_cast<UINT>(KesCfg.mGelb)), mRot(static_cast<UINT>(KesCfg.mRot)),
+      mRotGelb(static_cast<UINT>(KesCfg.mRotGelb)), mGelbBlink(static_cast<UINT>(KesCfg.mGelbBlink)),
+      mVoll(KesCfg.mVoll)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell/cfg_dia_opt_pg.h"
 
 #include "app/shell/dialog_items.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/colors.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
@@ -49,7 +50,7 @@ enum Control : UINT
     kAgiScaling = 20264,
     kLinksVerkehr = 20354,
 };
-constexpr UINT kAlignTexts = 14259;
+constexpr UINT kAlignTexts = IDS_TEXT_ALIGN_LEFT;
 constexpr UINT kFontSizeIds[3] = {kSchriftgroesse, kTextFontSize, kLayoutDruck};
 
 // Asks the main window for the active document's data.

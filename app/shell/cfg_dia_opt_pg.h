@@ -5,12 +5,13 @@
 #pragma once
 
 #include "app/shell/cfg_key_writer.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_property_pg.h"
 
 class CCfgDiaOptPg : public CKesPropertyPg
 {
 public:
-    static constexpr UINT kIdTemplate = 546;
+    static constexpr UINT kIdTemplate = IDD_CFG_GRAFIK;
     static constexpr UINT kIdFirstPalette = 14900;
     static constexpr UINT kIdFirstTyrePalette = 14940;
     static constexpr UINT kIdCurrentColor = 14980;

@@ -8,12 +8,13 @@
 #include "app/shell/cfg_dia_opt_pg.h"
 #include "app/shell/cfg_key_writer.h"
 #include "app/shell/cfg_save_pages.h"
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/property_sheet.h"
 
 class CCfgPropertySheet : public CPropertySheet, public CCfgKeyWriter
 {
 public:
-    static constexpr UINT kIdCaption = 12314;
+    static constexpr UINT kIdCaption = IDS_EINSTELLUNGEN;
     static constexpr UINT kIdApplyNow = 12321;
     // Content scrolls in steps of this many pixels.
     static constexpr int kScrollUnit = 4;

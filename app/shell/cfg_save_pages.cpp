@@ -31,8 +31,8 @@ enum MaskControl : UINT
     kFixpunkt = 20219,
 };
 
-constexpr UINT kFilterPrograms = 16861;
-constexpr UINT kFilterLines = 16859;
+constexpr UINT kFilterPrograms = IDS_FILTER_PROGRAMS;
+constexpr UINT kFilterLines = IDS_FILTER_LINES;
 constexpr const char* kUnitsNames[] = {"Metric", "British", "American"};
 
 enum class Picker

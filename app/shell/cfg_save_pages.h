@@ -3,12 +3,13 @@
 #pragma once
 
 #include "app/shell/cfg_key_writer.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_property_pg.h"
 
 class CCfgSicherungenPg : public CKesPropertyPg
 {
 public:
-    static constexpr UINT kIdTemplate = 544;
+    static constexpr UINT kIdTemplate = IDD_CFG_SPEICHERN;
     static constexpr UINT kIdLogHard = 20353;
 
     CCfgSicherungenPg();
@@ -38,7 +39,7 @@ protected:
 class CCfgDirsPg : public CKesPropertyPg
 {
 public:
-    static constexpr UINT kIdTemplate = 545;
+    static constexpr UINT kIdTemplate = IDD_CFG_VERZEICHNISSE;
 
     CCfgDirsPg();
     void DoDataExchange(CDataExchange* pDX) override;
@@ -71,7 +72,7 @@ void BrowseForFolder(CString& text);
 class CCfgMaskPg : public CKesPropertyPg
 {
 public:
-    static constexpr UINT kIdTemplate = 543;
+    static constexpr UINT kIdTemplate = IDD_CFG_RECHENMASKE;
     static constexpr UINT kIdUnits = 11635;
     static constexpr UINT kIdSeparator = 11621;
 

@@ -1,5 +1,6 @@
 #include "app/shell/dialog_layouts.h"
 
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ void General()
         .Radio(12646, "Klein", true)
         .Radio(12648, "Mittel")
         .Radio(12647, "Gro\xC3\x9F")
-        .Register(102);
+        .Register(IDD_CFG_ALLGEMEIN);
 }
 
 void Saving()
@@ -145,7 +146,7 @@ void Saving()
         .Check(20254, "Passwort ben\xC3\xB6tigt")
         .Field(20255, "Username", "", "Edit", ES_AUTOHSCROLL, 160)
         .Field(20256, "Passwort", "", "Edit", ES_PASSWORD | ES_AUTOHSCROLL, 160)
-        .Register(544);
+        .Register(IDD_CFG_SPEICHERN);
 }
 
 void Folders()
@@ -161,7 +162,7 @@ void Folders()
         .Path(10610, 12309, "Media Player:")
         .Path(10611, 12310, "3D Modelle:")
         .Path(10612, 12311, "Liniendefinition (Lines.ini - Datei):")
-        .Register(545);
+        .Register(IDD_CFG_VERZEICHNISSE);
 }
 
 void Masks()
@@ -173,7 +174,7 @@ void Masks()
         .Check(20219, "Fixpunkt anzeigen")
         .List(11621, "Dezimaltrennzeichen:", 60)
         .List(11635, "Einheiten:")
-        .Register(543);
+        .Register(IDD_CFG_RECHENMASKE);
 }
 
 void Defaults()
@@ -186,13 +187,13 @@ void Defaults()
                "cm")
         .Field(11613, "Integrationsschrittweite (dt):", "s")
         .Check(11614, "&Zahlenlauf - Anzeige")
-        .Register(542);
+        .Register(IDD_CFG_INSASSENBELASTUNG);
     Layout("Sichtwinkel")
         .Group("Grenzwertbereich der Winkelgeschwindigkeit")
         .Field(11608, "Obere Grenze:", "rad/s")
         .Field(11609, "Unter Grenze:", "rad/s")
         .Field(11610, "Praxisfaktor:")
-        .Register(541);
+        .Register(IDD_CFG_SICHTWINKEL);
     Layout("Spiegel")
         .Field(11604, "Innenspiegelbreite", "cm")
         .Field(11605, "Innenspiegelabstand:", "cm")
@@ -204,7 +205,7 @@ void Defaults()
                "Au\xC3\x9F"
                "enspiegelabstand:",
                "cm")
-        .Register(540);
+        .Register(IDD_CFG_SPIEGEL);
     Layout("Ampel")
         .Field(10472, "Gr\xC3\xBCn:", "s")
         .Field(10474, "Gr\xC3\xBCn blinkend:", "s")
@@ -225,7 +226,7 @@ void Defaults()
         .Field(14531, "", "", "msctls_updown32")
         .Text(14532, "")
         .Text(14524, "")
-        .Register(443);
+        .Register(IDD_CFG_AMPEL);
     Layout("Kollisionsanalyse")
         .Field(11626, "Eindringdauer Fzg - Fzg:", "ms")
         .Field(11627, "Eindringdauer Hindernis:", "ms")
@@ -235,7 +236,7 @@ void Defaults()
         .Field(11633, "Standard Maskengr\xC3\xB6\xC3\x9F"
                       "e (0-2):")
         .Text(0xFFFF, "0: Mittel - 1: Gro\xC3\x9F - 2: Klein")
-        .Register(547);
+        .Register(IDD_CFG_KOLLISION);
 }
 
 void Graphics()
@@ -307,7 +308,7 @@ void Graphics()
             page.Row(28);
         }
     }
-    page.Register(546);
+    page.Register(IDD_CFG_GRAFIK);
 }
 
 void Welcome()
@@ -322,14 +323,14 @@ void Welcome()
                 230, 330, BS_DEFPUSHBUTTON)
         .Button(20385, "Assistent starten", 340, 440)
         .Row(30)
-        .Register(60608);
+        .Register(IDD_WELCOME);
     Layout splash("Kestrova for Windows", 420);
     splash.Text(376, "", 120)
         .Text(103, " Kestrova for Windows\n Version 23.0", 44)
         .Text(12235, "")
         .Text(517, "", 2)
         .Text(518, "", 2)
-        .Register(568);
+        .Register(IDD_SPLASH);
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/ac_edit.h"
 
 #include "platform/basilo/ui_helpers.h"
-#include "platform/win32/win_timer.h"
+#include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,6 @@ protected:
         layout.rect = CRect(0, 0, 300, 200);
         layout.items = {{kIdPlace, "Edit", ES_AUTOHSCROLL, "", CRect(10, 10, 210, 32)}};
         AfxSetDialogTemplate(kIdDialog, layout);
-        KesWin32::SetClock(&mClock);
         ASSERT_TRUE(mDialog.Create(kIdDialog));
         mDialog.ShowWindow(SW_SHOW);
         ASSERT_TRUE(mField.SubclassDlgItem(kIdPlace, &mDialog));
@@ -61,7 +60,6 @@ protected:
         mField.GetList().Hide();
         mField.UnsubclassWindow();
         mDialog.DestroyWindow();
-        KesWin32::SetClock(nullptr);
     }
     void Add(std::initializer_list<const char*> places)
     {
@@ -73,7 +71,7 @@ protected:
     void Type(const char* text) { AfxUserType(&mField, text); }
     bool ListShown() { return mField.GetList().IsWindowVisible() != FALSE; }
 
-    KesWin32::VirtualClock mClock{1000};
+    TestSupport::ScopedDesktopClock mClock{1000};
     CPlaceDlg mDialog;
     CACEdit mField;
 };

@@ -5,12 +5,12 @@
 #include "platform/plog/log.h"
 #include "platform/win32/win_process.h"
 #include "platform/win32/win_system.h"
+#include "testing/desktop/questions.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -29,14 +29,6 @@ public:
     std::vector<std::vector<std::string>> mStarted;
 };
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Description(const std::string& version)
 {
     return "<?xml version=\"1.0\"?>\n<item><title>Kestrova</title><version>" + version + "</version></item>\n";
@@ -47,15 +39,12 @@ class UpdateCheckTest : public testing::Test
 protected:
     void SetUp() override
     {
-        mFolder = testing::TempDir() + "update_check_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name();
-        ::mkdir(mFolder.c_str(), 0700);
-        ::setenv("TMPDIR", mFolder.c_str(), 1);
-        Log::SetLogDirectory(mFolder);
+        ::setenv("TMPDIR", mFolder.Path().c_str(), 1);
+        Log::SetLogDirectory(mFolder.Path());
         Log::InitLogger(true);
         KesWin32::SetProcessLauncher(&mLauncher);
         KesWin32::SetDocumentOpener("/usr/bin/browser");
-        KesWin32::TakeMessageBoxes();
+        TestSupport::ResetQuestions();
         mSaved = Site();
         Site().host = mServer.Host();
         Site().timeoutMs = 300;
@@ -68,18 +57,13 @@ protected:
         KesWin32::SetProcessLauncher(nullptr);
         Log::ShutdownLogger();
     }
-    std::vector<std::string> Boxes()
+    static std::vector<std::string> Boxes() { return TestSupport::TakeMessageBoxTexts(); }
+    bool Logged(const std::string& text)
     {
-        std::vector<std::string> texts;
-        for (const KesWin32::MessageBoxRecord& box : KesWin32::TakeMessageBoxes())
-        {
-            texts.push_back(box.text);
-        }
-        return texts;
+        return TestSupport::ReadWholeFile(Log::GetLogFilePath()).find(text) != std::string::npos;
     }
-    bool Logged(const std::string& text) { return ReadAll(Log::GetLogFilePath()).find(text) != std::string::npos; }
 
-    std::string mFolder;
+    TestSupport::TemporaryFolder mFolder{"update-check"};
     LocalHttpServer mServer;
     RecordingLauncher mLauncher;
     UpdateSite mSaved;
@@ -105,9 +89,8 @@ TEST(UpdateVersionText, ComparesYearMonthAndDayAsNumbers)
         {"runs of dots are one separator", "2023..12...1", true},
         {"no version at all", "", false},
     };
-    const std::string path = testing::TempDir() + "version_cases_" + std::to_string(::getpid());
-    ::mkdir(path.c_str(), 0700);
-    ::setenv("TMPDIR", path.c_str(), 1);
+    const TestSupport::TemporaryFolder folder("update-versions");
+    ::setenv("TMPDIR", folder.Path().c_str(), 1);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -105,11 +105,11 @@ TEST_F(SettingsSheetTest, ApplyWithoutChangesWritesEveryKeyAgainInOrder)
     CRecordingSheet sheet;
     ASSERT_TRUE(sheet.Create(mFrame));
     sheet.OnApplyNow();
-    const std::string written = ReadAll(CKesCfg::GetConfigPath().GetString());
+    const std::string written = ReadWholeFile(CKesCfg::GetConfigPath().GetString());
     sheet.mKeys.clear();
     sheet.OnApplyNow();
     EXPECT_EQ(sheet.mKeys, AllKeysInOrder());
-    EXPECT_EQ(ReadAll(CKesCfg::GetConfigPath().GetString()), written) << "every value was written unchanged";
+    EXPECT_EQ(ReadWholeFile(CKesCfg::GetConfigPath().GetString()), written) << "every value was written unchanged";
     EXPECT_EQ(written.find("geheim"), std::string::npos) << "the proxy password stays out of the settings file";
     EXPECT_EQ(KesCfg.mProxyPassword, "geheim");
     sheet.DestroyWindow();

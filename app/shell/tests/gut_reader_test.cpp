@@ -153,10 +153,10 @@ TEST_F(GutReaderTest, RefusedFilesLeaveTheDataUntouched)
         SCOPED_TRACE(c.name);
         CKesData data;
         data.KfzDat(0).mName = "bleibt";
-        Boxes();
+        TestSupport::TakeMessageBoxTexts();
         EXPECT_FALSE(ReadGutBytes(data, "x.gut", c.bytes));
         EXPECT_EQ(data.KfzDat(0).mName, "bleibt");
-        std::vector<std::string> boxes = Boxes();
+        std::vector<std::string> boxes = TestSupport::TakeMessageBoxTexts();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find("x.gut"), std::string::npos);
         EXPECT_NE(boxes[0].find("kein Gutachten"), std::string::npos);

@@ -1,6 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine_configuration.h"
-#include "engine/core/tests/virtual_clock.h"
+#include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
