@@ -2,9 +2,6 @@
 
 #include "engine/base/c_runtime.h"
 #include "engine/base/color.h"
-#include "engine/base/string_utils.h"
-#include "engine/graph/i_controller.h"
-#include "engine/graph/i_node.h"
 
 #include <new>
 
@@ -20,27 +17,6 @@ TrackerResult::TrackerResult(const INode* node, const IController* controller, S
 ITrackerResult* TrackerResult::Clone() const
 {
     return new (std::nothrow) TrackerResult(*this);
-}
-
-String TrackerResult::Compose(const ITrackerResult& result)
-{
-    String text;
-    if (const INode* node = result.GetNode(); node != nullptr)
-    {
-        text.Append("ID='").Append(node->GetId()).Append("'");
-    }
-    if (const IController* controller = result.GetController(); controller != nullptr)
-    {
-        if (const INode* owner = controller->GetNode(); owner != nullptr)
-        {
-            text.Append("Index=").Append(SInt32ToArgument(owner->GetControllerIndex(controller)));
-        }
-    }
-    if (result.GetMessage().GetLength() != 0)
-    {
-        text.Append(", ").Append(Util::ExpandPlaceholders(result.GetMessage(), result.GetArguments()));
-    }
-    return text;
 }
 
 String SInt8ToArgument(SInt8 value)

@@ -29,10 +29,6 @@ public:
     const String& GetMessage() const override { return mMessage; }
     const Array<String>& GetArguments() const override { return mArguments; }
 
-    // The printed text after the signature: "ID='<id>'" for a node, "Index=<n>" for a controller of a node, then
-    // ", " and the message with its placeholders replaced.
-    static String Compose(const ITrackerResult& result);
-
 private:
     const INode* mNode = nullptr;
     const IController* mController = nullptr;
