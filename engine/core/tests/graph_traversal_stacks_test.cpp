@@ -151,3 +151,31 @@ TEST(GraphTrackerTest, SameTickAndSameFrameAnswerOncePerStep)
 }
 } // namespace
 } // namespace Vesk::Core
+
+#include "engine/core/graph_node_handle.h"
+
+namespace Vesk::Core
+{
+namespace
+{
+TEST(GraphNodeHandleTest, OneInstancePerDistinctReferencePath)
+{
+    GraphNodeHandle handle(nullptr);
+    GraphReferenceStack references;
+    int a = 0;
+    int b = 0;
+    references.Push(&a);
+    references.Push(&a);
+    GraphNodeHandleInstance* twice = handle.GetInstance(references);
+    references.Reset();
+    GraphNodeHandleInstance* none = handle.GetInstance(references);
+    EXPECT_NE(twice, none) << "the same hash (0), told apart by the paths";
+    references.Push(&b);
+    GraphNodeHandleInstance* viaB = handle.GetInstance(references);
+    EXPECT_NE(viaB, none);
+    EXPECT_EQ(handle.GetInstance(references), viaB);
+    EXPECT_EQ(viaB->GetHandle(), &handle);
+    EXPECT_EQ(viaB->GetWorldTransform().GetFlags(), 0x100);
+}
+} // namespace
+} // namespace Vesk::Core
