@@ -58,9 +58,8 @@ void GraphPasses(benchmark::State& state)
         visited = environment.mLogic->GetNodeCount() + environment.mOutput->GetNodeCount();
     }
     benchmark::DoNotOptimize(visited);
-    state.counters["per_node"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     root.DeInitGraph(nodes[0], false);
     root.DestroyGraph(nodes[0]);
 }
@@ -105,9 +104,8 @@ void PlainWalk(benchmark::State& state)
         unsigned visited = Walk(nodes[0].get(), 1, 0x6) + Walk(nodes[0].get(), 1, 0x16);
         benchmark::DoNotOptimize(visited);
     }
-    state.counters["per_node"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -57,8 +57,8 @@ Graph::INode* GraphRoot::FindNode(const String& path) const
     return mRootNamespace->FindNode(path);
 }
 
-Graph::INode* GraphRoot::CreateNode(const String& className, const String& namespacePath,
-                                    const IAttributes* attributes, const IAttributes* parameters)
+Graph::INode* GraphRoot::CreateNode(const String& className, const String& namespacePath, const IAttributes* attributes,
+                                    const IAttributes* parameters)
 {
     return mFactory->CreateNode(className, namespacePath, attributes, parameters);
 }
@@ -179,12 +179,14 @@ Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 inde
         return false;
     }
     Bool attached = false;
-    Locked([&] {
-        graph->SetExcluded(true);
-        const UInt32 count = parent->GetNumberOfChildren();
-        attached = (index < 0 || static_cast<UInt32>(index) > count) ? parent->AddChild(graph)
-                                                                      : parent->InsertChild(graph, index);
-    });
+    Locked(
+        [&]
+        {
+            graph->SetExcluded(true);
+            const UInt32 count = parent->GetNumberOfChildren();
+            attached = (index < 0 || static_cast<UInt32>(index) > count) ? parent->AddChild(graph)
+                                                                         : parent->InsertChild(graph, index);
+        });
     if (!attached)
     {
         // A graph that is not attached has no namespace to live in; initialising it would register nothing sound.
@@ -200,10 +202,12 @@ Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 inde
         succeeded = false;
     }
     succeeded = LockLogicState(unlockLogicState) && succeeded;
-    Locked([&] {
-        graph->SetExcluded(false);
-        RequestConfigChanged();
-    });
+    Locked(
+        [&]
+        {
+            graph->SetExcluded(false);
+            RequestConfigChanged();
+        });
     return succeeded;
 }
 
@@ -243,10 +247,12 @@ Bool GraphRoot::InitNode(Graph::INode* node, Bool unlockLogicState)
     }
     common->SetRecursive(recursive);
     succeeded = LockLogicState(unlockLogicState) && succeeded;
-    Locked([&] {
-        node->SetExcluded(false);
-        RequestConfigChanged();
-    });
+    Locked(
+        [&]
+        {
+            node->SetExcluded(false);
+            RequestConfigChanged();
+        });
     return succeeded;
 }
 
@@ -262,10 +268,12 @@ Bool GraphRoot::DeInitGraph(Graph::INode* graph, Bool unlockLogicState)
         VESK_PRINT_ERROR("Root node has no parent.");
         return false;
     }
-    Locked([&] {
-        graph->SetExcluded(true);
-        graph->GetParent(0)->RemoveChild(graph);
-    });
+    Locked(
+        [&]
+        {
+            graph->SetExcluded(true);
+            graph->GetParent(0)->RemoveChild(graph);
+        });
     Bool succeeded = UnlockLogicState(unlockLogicState);
     WaitForRenderThread();
     mDeInitTracker->GetTracker()->ClearResults();
@@ -658,8 +666,7 @@ Bool GraphRoot::FinishInput(Graph::IFinishInputTracker* tracker)
 Bool GraphRoot::FinishOutput(Graph::IFinishOutputTracker* tracker)
 {
     return RunFinish(FINISH_OUTPUT, tracker, tracker->GetProcessOutputTracker()->GetFinishList(), mCancelledOutput,
-                     [tracker](Graph::INode* n) {
-                         return n->FinishOutput(tracker) && n->SetFinishOutputPending(false);
-                     });
+                     [tracker](Graph::INode* n)
+                     { return n->FinishOutput(tracker) && n->SetFinishOutputPending(false); });
 }
 } // namespace Vesk::Core

@@ -85,8 +85,8 @@ public:
     Bool DeInitNode(Graph::INode* node, Bool unlockLogicState) override;
     Graph::IController* CreateController(const String& className, Graph::INode* owner, const String& namespacePath,
                                          const IAttributes* attributes, const IAttributes* parameters) override;
-    Graph::IController* CreateController(const String& className, Graph::INode* owner,
-                                         const IAttributes* attributes, const IAttributes* parameters) override;
+    Graph::IController* CreateController(const String& className, Graph::INode* owner, const IAttributes* attributes,
+                                         const IAttributes* parameters) override;
     Graph::IController* CreateController(const String& className, Graph::INode* owner) override;
     Bool DestroyController(Graph::IController* controller) override;
     Graph::IMultiTouchable* CreateMultiTouchable(Graph::ITouchableTarget* target) override;

@@ -1,11 +1,11 @@
 #include "engine/core/graph_tracker.h"
 
+#include "engine/base/c_runtime.h"
 #include "engine/base/error_output.h"
+#include "engine/base/string_utils.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_clock.h"
 #include "engine/core/i_engine_configuration.h"
-#include "engine/base/c_runtime.h"
-#include "engine/base/string_utils.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_tracker_result.h"
@@ -160,8 +160,8 @@ void GraphTracker::AddResult(const Graph::ITrackerResult& result)
     }
     const UInt32 level = mAppConfiguration == nullptr ? 1 : mAppConfiguration->GetTrackerResultLevel();
     const SInt32 type = result.GetType();
-    const Bool printed = (type == Graph::ITrackerResult::ERROR && level >= 1) ||
-                         (type == Graph::ITrackerResult::WARNING && level >= 2);
+    const Bool printed =
+        (type == Graph::ITrackerResult::ERROR && level >= 1) || (type == Graph::ITrackerResult::WARNING && level >= 2);
     if (printed)
     {
         const String text = ComposeResult(result);

@@ -17,9 +17,8 @@
 namespace Vesk::Graph
 {
 DeserializeAttributeTracker::DeserializeAttributeTracker(const IFactory* factory,
-                                                         const IAppConfiguration* configuration,
-                                                         const String& basePath, const IAttributes* attributes,
-                                                         const IAttributes* parameters)
+                                                         const IAppConfiguration* configuration, const String& basePath,
+                                                         const IAttributes* attributes, const IAttributes* parameters)
     : mFactory(factory), mConfiguration(configuration), mAttributes(attributes), mParameters(parameters),
       mBasePath(&basePath)
 {
@@ -123,13 +122,13 @@ Bool DeserializeAttributeTracker::GetColorValue(Float& value, Bool evaluate)
 }
 
 #define VESK_TRACKER_BUFFER_READER(Name, Reader, Type)                                                                 \
-    Bool DeserializeAttributeTracker::Name(Type* values, UInt32 maxCount, UInt32& count, Bool evaluate)               \
+    Bool DeserializeAttributeTracker::Name(Type* values, UInt32 maxCount, UInt32& count, Bool evaluate)                \
     {                                                                                                                  \
         count = 0;                                                                                                     \
         return mAttributes->Reader(mCurrentIndex, ParametersFor(evaluate), values, maxCount, mResult, &count);         \
     }
 #define VESK_TRACKER_ARRAY_READER(Name, Reader, Type)                                                                  \
-    Bool DeserializeAttributeTracker::Name(Array<Type>& values, Bool clearFirst, Bool evaluate)                       \
+    Bool DeserializeAttributeTracker::Name(Array<Type>& values, Bool clearFirst, Bool evaluate)                        \
     {                                                                                                                  \
         return mAttributes->Reader(mCurrentIndex, ParametersFor(evaluate), values, mResult, clearFirst);               \
     }
@@ -316,8 +315,8 @@ Bool DeserializeAttributeTracker::MatchesTargetHosts(Bool evaluate)
 Bool DeserializeAttributeTracker::MatchesOperatingSystems(Bool evaluate)
 {
     const IPlatformConfiguration* platform = mConfiguration ? mConfiguration->GetPlatformConfiguration() : nullptr;
-    return platform != nullptr && MatchesEnumList<IEnums::OperatingSystem>(
-                                      evaluate, [platform](auto v) { return platform->IsOperatingSystem(v); });
+    return platform != nullptr && MatchesEnumList<IEnums::OperatingSystem>(evaluate, [platform](auto v)
+                                                                           { return platform->IsOperatingSystem(v); });
 }
 
 Bool DeserializeAttributeTracker::MatchesGpus(Bool evaluate)

@@ -18,8 +18,8 @@ class DeserializeAttributeTracker : public IDeserializeAttributeTracker
 {
 public:
     // A node built from a class name: relative ids resolve against the base path, which must outlive the tracker.
-    DeserializeAttributeTracker(const IFactory* factory, const IAppConfiguration* configuration,
-                                const String& basePath, const IAttributes* attributes, const IAttributes* parameters);
+    DeserializeAttributeTracker(const IFactory* factory, const IAppConfiguration* configuration, const String& basePath,
+                                const IAttributes* attributes, const IAttributes* parameters);
     // An element of a graph description: relative ids resolve against the packages of the element's graph.
     DeserializeAttributeTracker(const IFactory* factory, const IAppConfiguration* configuration,
                                 const Resource::IGraphNode* resourceNode, const IAttributes* parameters);

@@ -93,8 +93,7 @@ Bool Namespace::UnregisterSubNamespace(const String& id, INamespace* subNamespac
     }
     if (mSubNamespaces.GetValue(index) != subNamespace)
     {
-        VESK_PRINT_ERROR("ID=%s, Sub-namespace \"%s\" registered as a different object", GetId().Begin(),
-                         id.Begin());
+        VESK_PRINT_ERROR("ID=%s, Sub-namespace \"%s\" registered as a different object", GetId().Begin(), id.Begin());
         return false;
     }
     mSubNamespaces.Remove(index);

@@ -104,10 +104,7 @@ public:
     Bool IsFinishLogicPending() const override { return HasFlag(NodeFlag::FINISH_LOGIC_PENDING); }
     Bool SetFinishInputPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_INPUT_PENDING, pending); }
     Bool IsFinishInputPending() const override { return HasFlag(NodeFlag::FINISH_INPUT_PENDING); }
-    Bool SetFinishOutputPending(Bool pending) override
-    {
-        return ChangeFlag(NodeFlag::FINISH_OUTPUT_PENDING, pending);
-    }
+    Bool SetFinishOutputPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_OUTPUT_PENDING, pending); }
     Bool IsFinishOutputPending() const override { return HasFlag(NodeFlag::FINISH_OUTPUT_PENDING); }
     Bool MarkChanged(Bool changed) override;
     Bool IsChanged() const override { return HasFlag(NodeFlag::CHANGED); }

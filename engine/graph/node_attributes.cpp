@@ -114,7 +114,8 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         return DeserializeBitValue(mFlags, NodeFlag::ACTIVE, tracker);
     case VISIBLE:
         return DeserializeBitValue(mFlags, NodeFlag::VISIBLE, tracker);
-    case ACTIVE_AND_VISIBLE: {
+    case ACTIVE_AND_VISIBLE:
+    {
         Bool activeAndVisible = true;
         if (tracker->HasValue() && tracker->GetValue(activeAndVisible, true))
         {
@@ -122,7 +123,8 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         return true;
     }
-    case CONTROLLER: {
+    case CONTROLLER:
+    {
         String className;
         if (tracker->HasValue() && tracker->GetValue(className, true) && className.GetLength() != 0)
         {

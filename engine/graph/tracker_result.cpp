@@ -69,15 +69,14 @@ String StringToArgument(const Char* value)
     return String(value == nullptr ? "" : value);
 }
 
-void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type,
-               const Char* signature, SInt32 line, const Char* message, Array<String> arguments)
+void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
+               SInt32 line, const Char* message, Array<String> arguments)
 {
     if (tracker == nullptr)
     {
         return;
     }
-    const TrackerResult result(node, controller, type, String(signature), line, String(message),
-                               std::move(arguments));
+    const TrackerResult result(node, controller, type, String(signature), line, String(message), std::move(arguments));
     tracker->AddResult(result);
 }
 } // namespace Vesk::Graph

@@ -54,8 +54,8 @@ String StringToArgument(String&& value);
 String StringToArgument(const Char* value);
 
 // Hands the tracker a result of the reporting node (or controller; then node is the controller's owner).
-void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type,
-               const Char* signature, SInt32 line, const Char* message, Array<String> arguments = {});
+void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
+               SInt32 line, const Char* message, Array<String> arguments = {});
 } // namespace Vesk::Graph
 
 // In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot {0} too high", {arg}).

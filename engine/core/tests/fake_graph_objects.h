@@ -17,9 +17,9 @@
 #include "engine/base/attributes.h"
 #include "engine/base/result.h"
 #include "engine/core/i_graph_factory.h"
-#include "engine/graph/i_controller.h"
-#include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/core/i_graph_root.h"
+#include "engine/graph/deserialize_attribute_tracker.h"
+#include "engine/graph/i_controller.h"
 #include "engine/graph/node.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_graph_node.h"
@@ -291,8 +291,7 @@ public:
     Bool DeInitGraph(INode*, Bool) override { return false; }
     Bool InitNode(INode*, Bool) override { return false; }
     Bool DeInitNode(INode*, Bool) override { return false; }
-    IController* CreateController(const String&, INode*, const String&, const IAttributes*,
-                                  const IAttributes*) override
+    IController* CreateController(const String&, INode*, const String&, const IAttributes*, const IAttributes*) override
     {
         return nullptr;
     }

@@ -137,11 +137,14 @@ TEST_F(AttributeReadingTest, ControllerProblemsAreReportedAndJudgedByTheFactory)
         {"a second controller at one index",
          {"id", "n", "controller", "AnimationTimeController", "controller.0", "AnimationTimeController"},
          "Node 'n': Controller at index 0 already present."},
-        {"an unknown class", {"id", "n", "controller.2", "NoSuchController"},
+        {"an unknown class",
+         {"id", "n", "controller.2", "NoSuchController"},
          "Node 'n': Failed to create controller 'NoSuchController' at index 2."},
-        {"an index beyond any description's need", {"id", "n", "controller.70000", "AnimationTimeController"},
+        {"an index beyond any description's need",
+         {"id", "n", "controller.70000", "AnimationTimeController"},
          "Node 'n': Controller index 70000 out of range (max. 65535)."},
-        {"an attribute the controller does not know", {"id", "n", "controller.1.colour", "red"},
+        {"an attribute the controller does not know",
+         {"id", "n", "controller.1.colour", "red"},
          "Failed to deserialize controller #1 attribute for node 'n'."},
     };
     for (const Case& c : cases)
@@ -176,8 +179,8 @@ TEST_F(AttributeReadingTest, ABadBoolLeavesAConversionErrorThatAbortsByDefault)
 
 TEST_F(AttributeReadingTest, TheTrackerReadsBitsListsAndLevels)
 {
-    const auto attributes = MakeAttributes({"on", "true", "off", "false", "list", "1,2,3", "none", "",
-                                            "controller.2.speed", "fast"});
+    const auto attributes =
+        MakeAttributes({"on", "true", "off", "false", "list", "1,2,3", "none", "", "controller.2.speed", "fast"});
     const String base("/ui");
     DeserializeAttributeTracker tracker(mEnvironment.mFactory, mEnvironment.mPlatform->GetAppConfiguration(), base,
                                         attributes.get(), nullptr);
@@ -226,12 +229,9 @@ TEST_F(AttributeReadingTest, ResolveNodeIdMakesRelativeIdsAbsolute)
         const char* resolved;
     };
     const std::vector<Case> cases = {
-        {"relative", "lamp", "/ui/lamp"},
-        {"nested", "car/lamp", "/ui/car/lamp"},
-        {"upwards", "../lamp", "/lamp"},
-        {"absolute", "/scene/lamp", "/scene/lamp"},
-        {"with a colon", "pkg:lamp", "pkg:lamp"},
-        {"empty", "", ""},
+        {"relative", "lamp", "/ui/lamp"},         {"nested", "car/lamp", "/ui/car/lamp"},
+        {"upwards", "../lamp", "/lamp"},          {"absolute", "/scene/lamp", "/scene/lamp"},
+        {"with a colon", "pkg:lamp", "pkg:lamp"}, {"empty", "", ""},
     };
     for (const Case& c : cases)
     {

@@ -146,21 +146,18 @@ inline GraphEnvironment::GraphEnvironment()
     mOutput = std::make_unique<Core::GraphProcessOutputTracker>(nullptr, app, nullptr, nullptr, nullptr);
     mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(nullptr, app, mLogic.get(), nullptr);
     mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(nullptr, app, mInput.get(), nullptr);
-    mFinishOutput =
-        std::make_unique<Core::GraphFinishOutputTracker>(nullptr, app, mOutput.get(), nullptr, nullptr);
-    for (Graph::ITracker* tracker :
-         std::initializer_list<Graph::ITracker*>{mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(),
-                                                 mInput.get(), mOutput.get(), mFinishLogic.get(),
-                                                 mFinishInput.get(), mFinishOutput.get()})
+    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(nullptr, app, mOutput.get(), nullptr, nullptr);
+    for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
+             mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
+             mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})
     {
         tracker->Init();
     }
     mRoot = std::make_unique<Core::GraphRoot>(nullptr, mFactory, mInit.get(), mDeInit.get());
     mFactory->SetRoot(mRoot.get());
-    for (Graph::ITracker* tracker :
-         std::initializer_list<Graph::ITracker*>{mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(),
-                                                 mInput.get(), mOutput.get(), mFinishLogic.get(),
-                                                 mFinishInput.get(), mFinishOutput.get()})
+    for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
+             mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
+             mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})
     {
         tracker->SetGraphRoot(mRoot.get());
     }

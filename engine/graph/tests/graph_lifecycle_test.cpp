@@ -27,15 +27,15 @@ TEST(GraphLifecycleTest, ADescribedGraphRunsItsPassesAndIsTornDownCleanly)
 
     gSteps.clear();
     EXPECT_TRUE(environment.RunFrame());
-    EXPECT_EQ(gSteps, (std::vector<std::string>{
-                          "car.PreProcessInput", "lamp.PreProcessInput", "lamp.PostProcessInput",
-                          "car.PostProcessInput", "car.PreProcessLogic", "lamp.PreProcessLogic",
-                          "lamp.PostProcessLogic", "sleeper.PreProcessLogic", "sleeper.PostProcessLogic",
-                          "car.PostProcessLogic", "car.PreProcessOutput", "lamp.PreProcessOutput",
-                          "lamp.PostProcessOutput", "sleeper.PreProcessOutput", "sleeper.PostProcessOutput",
-                          "car.PostProcessOutput"}));
+    EXPECT_EQ(gSteps,
+              (std::vector<std::string>{"car.PreProcessInput", "lamp.PreProcessInput", "lamp.PostProcessInput",
+                                        "car.PostProcessInput", "car.PreProcessLogic", "lamp.PreProcessLogic",
+                                        "lamp.PostProcessLogic", "sleeper.PreProcessLogic", "sleeper.PostProcessLogic",
+                                        "car.PostProcessLogic", "car.PreProcessOutput", "lamp.PreProcessOutput",
+                                        "lamp.PostProcessOutput", "sleeper.PreProcessOutput",
+                                        "sleeper.PostProcessOutput", "car.PostProcessOutput"}));
     EXPECT_EQ(environment.mOutput->GetNodeCount(), 5u) << "both namespaces, scene, car, lamp and sleeper: "
-                                                         "the system namespace has nothing to do";
+                                                          "the system namespace has nothing to do";
 
     environment.mConfigChanged->Begin();
     EXPECT_TRUE(root.ConfigChangedLogic(environment.mConfigChanged.get()));
@@ -43,10 +43,12 @@ TEST(GraphLifecycleTest, ADescribedGraphRunsItsPassesAndIsTornDownCleanly)
     EXPECT_TRUE(root.Resume(environment.mInit.get()));
     EXPECT_TRUE(root.IsIdle());
 
-    const std::string printed = PrintedErrors([&] {
-        EXPECT_TRUE(root.DeInitGraph(scene, false));
-        EXPECT_TRUE(root.DestroyGraph(scene));
-    });
+    const std::string printed = PrintedErrors(
+        [&]
+        {
+            EXPECT_TRUE(root.DeInitGraph(scene, false));
+            EXPECT_TRUE(root.DestroyGraph(scene));
+        });
     EXPECT_EQ(printed, "") << "no reference count left, nothing refused";
     EXPECT_EQ(root.GetRootNode()->GetNumberOfChildren(), 0u);
 }

@@ -102,7 +102,8 @@ TEST_F(GraphRootTest, InitGraphRefusesWhatItCannotAttach)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const std::string printed = PrintedErrors([&] { EXPECT_FALSE(Root().InitGraph(c.graph, c.parent, -1, false)); });
+        const std::string printed =
+            PrintedErrors([&] { EXPECT_FALSE(Root().InitGraph(c.graph, c.parent, -1, false)); });
         EXPECT_EQ(Messages(printed), std::vector<std::string>{c.message});
     }
     EXPECT_EQ(loose->GetNumberOfParents(), 0u);

@@ -118,10 +118,12 @@ TEST_F(NamespaceTest, NamedNamespacesRegisterTwiceAndUnregisterOnDeInit)
     mGraphs.clear();
     mEnvironment.mRoot->DestroyGraph(cars);
 
-    const std::string printed = PrintedErrors([&] {
-        EXPECT_FALSE(root->UnregisterNode(String("ghost"), nullptr));
-        EXPECT_FALSE(root->UnregisterSubNamespace(String("ghost"), nullptr));
-    });
+    const std::string printed = PrintedErrors(
+        [&]
+        {
+            EXPECT_FALSE(root->UnregisterNode(String("ghost"), nullptr));
+            EXPECT_FALSE(root->UnregisterSubNamespace(String("ghost"), nullptr));
+        });
     EXPECT_EQ(Messages(printed),
               (std::vector<std::string>{"ID=, Node \"ghost\" not found", "ID=, Sub-namespace \"ghost\" not found"}));
 }

@@ -129,9 +129,8 @@ TEST_F(NodePassesTest, ANodeWhoseInitSelfFailsStaysUninitialisedButIsReleased)
     StepNode* sibling = Make("sibling", parent);
     std::string printed;
     printed = PrintedErrors([&] { EXPECT_FALSE(Attach(parent)); });
-    EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=broken, InitSelf() failed",
-                                                           "ID=p, Failed for child 0", "ID=p, InitChildren() failed",
-                                                           "Failed to init child."}));
+    EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=broken, InitSelf() failed", "ID=p, Failed for child 0",
+                                                           "ID=p, InitChildren() failed", "Failed to init child."}));
     EXPECT_FALSE(broken->IsInitialized());
     EXPECT_TRUE(child->IsInitialized()) << "the children are initialised all the same";
     EXPECT_TRUE(sibling->IsInitialized()) << "a failing child does not stop the next";

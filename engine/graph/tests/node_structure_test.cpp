@@ -75,16 +75,15 @@ TEST_F(NodeStructureTest, StructureOperationsKeepBothSidesOfEveryLink)
     };
     const std::vector<Case> cases = {
         {"append", [](Node& p, Node& a, Node& b) { return p.AddChild(&a) && p.AddChild(&b); }, true, "a b", "p"},
-        {"insert at the front",
-         [](Node& p, Node& a, Node& b) { return p.AddChild(&a) && p.InsertChild(&b, 0); }, true, "b a", "p"},
+        {"insert at the front", [](Node& p, Node& a, Node& b) { return p.AddChild(&a) && p.InsertChild(&b, 0); }, true,
+         "b a", "p"},
         {"insert at the count appends",
          [](Node& p, Node& a, Node& b) { return p.AddChild(&a) && p.InsertChild(&b, 1); }, true, "a b", "p"},
         {"insert beyond the count is refused",
          [](Node& p, Node& a, Node& b) { return p.AddChild(&a) && p.InsertChild(&b, 2); }, false, "a", "p"},
         {"a duplicate child is removed from the back",
-         [](Node& p, Node& a, Node& b) {
-             return p.AddChild(&a) && p.AddChild(&b) && p.AddChild(&a) && p.RemoveChild(&a) == &a;
-         },
+         [](Node& p, Node& a, Node& b)
+         { return p.AddChild(&a) && p.AddChild(&b) && p.AddChild(&a) && p.RemoveChild(&a) == &a; },
          true, "a b", "p"},
         {"removal by index",
          [](Node& p, Node& a, Node& b) { return p.AddChild(&a) && p.AddChild(&b) && p.RemoveChild(0u) == &a; }, true,

@@ -61,7 +61,10 @@ protected:
             }
         }
     }
-    Bool Attach(INode* node) { return mEnvironment.mRoot->InitGraph(node, mEnvironment.mRoot->GetRootNode(), -1, false); }
+    Bool Attach(INode* node)
+    {
+        return mEnvironment.mRoot->InitGraph(node, mEnvironment.mRoot->GetRootNode(), -1, false);
+    }
     Holder* MakeHolder()
     {
         auto* holder = new Holder(mEnvironment.mFactory);
@@ -97,8 +100,7 @@ TEST_F(NodeTargetTest, ReferentsAreJudgedByTheResultActions)
         {"not found, ignore", "attic", Action::IGNORE, Action::ABORT, true, "", false},
         {"wrong interface, abort", "lamp", Action::WARN, Action::ABORT, false, "Failed to get interface \"lamp\"",
          false},
-        {"wrong interface, warn", "lamp", Action::ABORT, Action::WARN, true, "Failed to get interface \"lamp\"",
-         false},
+        {"wrong interface, warn", "lamp", Action::ABORT, Action::WARN, true, "Failed to get interface \"lamp\"", false},
         {"wrong interface, ignore", "lamp", Action::ABORT, Action::IGNORE, true, "", false},
     };
     for (const Case& c : cases)

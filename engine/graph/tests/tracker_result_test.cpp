@@ -1,8 +1,8 @@
 // Pass results: what a tracker keeps and prints at each report level, placeholders and argument texts.
 #include "engine/base/color.h"
 #include "engine/core/i_app_configuration.h"
-#include "engine/graph/tracker_result.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tracker_result.h"
 
 namespace Vesk::Graph
 {
@@ -31,8 +31,7 @@ protected:
 TEST_F(TrackerResultTest, ResultsArePrintedByTheirKindAndTheReportLevel)
 {
     const TrackerResult error(mDoor.get(), nullptr, ITrackerResult::ERROR, String("bool f()"), 7, String("broken"));
-    const TrackerResult warning(mDoor.get(), nullptr, ITrackerResult::WARNING, String("bool f()"), 7,
-                                String("odd"));
+    const TrackerResult warning(mDoor.get(), nullptr, ITrackerResult::WARNING, String("bool f()"), 7, String("odd"));
     struct Case
     {
         const char* what;
