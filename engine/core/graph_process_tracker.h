@@ -7,6 +7,7 @@
 
 #include "engine/core/graph_tracker.h"
 #include "engine/core/graph_traversal_stacks.h"
+#include "engine/core/i_clock.h"
 #include "engine/graph/i_pass_trackers.h"
 
 namespace Vesk::Core
@@ -90,5 +91,94 @@ private:
     GraphValueStack<Graph::IBoundingVolume*> mVolumes;
     GraphUnitSlots<Graph::IAnchor*, 16> mAnchors;
     Array<Graph::INode*> mFinishList;
+};
+// The time values of the trackers that run once per logic tick (logic and input): the clock's tick total, logic
+// time and tick duration copied at Begin, advanced by EndTick.
+template <class Interface> class GraphTickTracker : public GraphProcessTracker<Interface>
+{
+public:
+    using GraphProcessTracker<Interface>::GraphProcessTracker;
+
+    // Logic time 0, the traversal state prepared, then Begin and End.
+    Bool Init() override
+    {
+        GraphTracker::Init();
+        mLogicTime = 0.0;
+        BeginTick();
+        this->Begin();
+        this->End();
+        return true;
+    }
+    Bool Begin() override
+    {
+        if (const IClock* clock = this->GetClock(); clock != nullptr)
+        {
+            mTickCount = clock->GetTotalTickCount();
+            mLogicTime = clock->GetLogicTotalSeconds();
+            mTickDuration = clock->GetTickDuration();
+        }
+        return GraphTracker::Begin();
+    }
+    // Prepares the traversal state for one tick: stacks and slots empty, pass mask 1, no node counted, no results.
+    virtual Bool BeginTick() = 0;
+    // Tick count + 1, logic time + tick duration.
+    Bool EndTick()
+    {
+        ++mTickCount;
+        mLogicTime += mTickDuration;
+        return true;
+    }
+    UInt32 GetTickCount() const override { return mTickCount; }
+    Double GetLogicTime() const override { return mLogicTime; }
+    Double GetTickDuration() const override { return mTickDuration; }
+    Bool IsSameTick(UInt32& tick) const override
+    {
+        if (tick == mTickCount)
+        {
+            return true;
+        }
+        tick = mTickCount;
+        return false;
+    }
+
+private:
+    UInt32 mTickCount = 0;
+    Double mLogicTime = 0.0;
+    Double mTickDuration = 0.0;
+};
+
+// The viewer slots of the input and output trackers (listener, cameras, layer) on top of their base.
+template <class Base> class GraphViewSlots : public Base
+{
+public:
+    using Base::Base;
+
+    void SetListener(Graph::IListener* listener, SInt32 unit) override { mListeners.Set(listener, unit); }
+    Graph::IListener* GetListener(SInt32 unit) const override { return mListeners.Get(unit); }
+    void ClearListeners() override { mListeners.Clear(); }
+    void PushListenerLevel() override { mListeners.PushLevel(); }
+    void PopListenerLevel() override { mListeners.PopLevel(); }
+    void SetCamera(Graph::ICamera* camera, SInt32 unit) override { mCameras.Set(camera, unit); }
+    Graph::ICamera* GetCamera(SInt32 unit) const override { return mCameras.Get(unit); }
+    void ClearCameras() override { mCameras.Clear(); }
+    void PushCameraLevel() override { mCameras.PushLevel(); }
+    void PopCameraLevel() override { mCameras.PopLevel(); }
+    void SetLayer(SInt32 layer) override { mLayers.Set(layer, 0); }
+    SInt32 GetLayer() const override { return mLayers.Get(0); }
+    void PushLayerLevel() override { mLayers.PushLevel(); }
+    void PopLayerLevel() override { mLayers.PopLevel(); }
+
+protected:
+    void ResetViewSlots()
+    {
+        mListeners.Reset();
+        mCameras.Reset();
+        mLayers.Reset();
+    }
+
+private:
+    GraphUnitSlots<Graph::IListener*, 1> mListeners;
+    GraphUnitSlots<Graph::ICamera*, 8> mCameras;
+    GraphUnitSlots<SInt32, 1> mLayers;
 };
 } // namespace Vesk::Core

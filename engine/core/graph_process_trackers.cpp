@@ -1,6 +1,5 @@
 #include "engine/core/graph_process_trackers.h"
 
-#include "engine/core/i_clock.h"
 #include "engine/graph/i_node.h"
 
 namespace Vesk::Core
@@ -8,30 +7,9 @@ namespace Vesk::Core
 GraphProcessLogicTracker::GraphProcessLogicTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                                                    Physics::ISimulator* physicsSimulator,
                                                    Resource::ICollection* resourceCollection)
-    : GraphProcessTracker(clock, appConfiguration), mPhysicsSimulator(physicsSimulator),
+    : GraphTickTracker(clock, appConfiguration), mPhysicsSimulator(physicsSimulator),
       mResourceCollection(resourceCollection)
 {
-}
-
-Bool GraphProcessLogicTracker::Init()
-{
-    GraphTracker::Init();
-    mLogicTime = 0.0;
-    BeginTick();
-    Begin();
-    End();
-    return true;
-}
-
-Bool GraphProcessLogicTracker::Begin()
-{
-    if (const IClock* clock = GetClock(); clock != nullptr)
-    {
-        mTickCount = clock->GetTotalTickCount();
-        mLogicTime = clock->GetLogicTotalSeconds();
-        mTickDuration = clock->GetTickDuration();
-    }
-    return GraphTracker::Begin();
 }
 
 Bool GraphProcessLogicTracker::BeginTick()
@@ -42,13 +20,6 @@ Bool GraphProcessLogicTracker::BeginTick()
     mTimelines.Reset();
     ResetNodeCount();
     ClearResults();
-    return true;
-}
-
-Bool GraphProcessLogicTracker::EndTick()
-{
-    ++mTickCount;
-    mLogicTime += mTickDuration;
     return true;
 }
 
@@ -80,60 +51,20 @@ void GraphProcessLogicTracker::AddFinishLogicNode(Graph::INode* node)
     QueueForFinish(node, [](Graph::INode* n) { n->SetFinishLogicPending(true); });
 }
 
-Bool GraphProcessLogicTracker::IsSameTick(UInt32& tick) const
-{
-    if (tick == mTickCount)
-    {
-        return true;
-    }
-    tick = mTickCount;
-    return false;
-}
-
 GraphProcessInputTracker::GraphProcessInputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                                                    Input::ITouchableHandler* touchableHandler,
                                                    Resource::ICollection* resourceCollection)
-    : GraphProcessTracker(clock, appConfiguration), mTouchableHandler(touchableHandler),
+    : GraphViewSlots(clock, appConfiguration), mTouchableHandler(touchableHandler),
       mResourceCollection(resourceCollection)
 {
-}
-
-Bool GraphProcessInputTracker::Init()
-{
-    GraphTracker::Init();
-    mLogicTime = 0.0;
-    BeginTick();
-    Begin();
-    End();
-    return true;
-}
-
-Bool GraphProcessInputTracker::Begin()
-{
-    if (const IClock* clock = GetClock(); clock != nullptr)
-    {
-        mTickCount = clock->GetTotalTickCount();
-        mLogicTime = clock->GetLogicTotalSeconds();
-        mTickDuration = clock->GetTickDuration();
-    }
-    return GraphTracker::Begin();
 }
 
 Bool GraphProcessInputTracker::BeginTick()
 {
     ResetTraversalState();
-    mListeners.Reset();
-    mCameras.Reset();
-    mLayers.Reset();
+    ResetViewSlots();
     ResetNodeCount();
     ClearResults();
-    return true;
-}
-
-Bool GraphProcessInputTracker::EndTick()
-{
-    ++mTickCount;
-    mLogicTime += mTickDuration;
     return true;
 }
 
@@ -142,20 +73,10 @@ void GraphProcessInputTracker::AddFinishInputNode(Graph::INode* node)
     QueueForFinish(node, [](Graph::INode* n) { n->SetFinishInputPending(true); });
 }
 
-Bool GraphProcessInputTracker::IsSameTick(UInt32& tick) const
-{
-    if (tick == mTickCount)
-    {
-        return true;
-    }
-    tick = mTickCount;
-    return false;
-}
-
 GraphProcessOutputTracker::GraphProcessOutputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                                                      Video::IRenderer* videoRenderer, Audio::IRenderer* audioRenderer,
                                                      Resource::ICollection* resourceCollection)
-    : GraphProcessTracker(clock, appConfiguration), mVideoRenderer(videoRenderer), mAudioRenderer(audioRenderer),
+    : GraphViewSlots(clock, appConfiguration), mVideoRenderer(videoRenderer), mAudioRenderer(audioRenderer),
       mResourceCollection(resourceCollection)
 {
 }
@@ -172,9 +93,7 @@ Bool GraphProcessOutputTracker::Begin()
 {
     ResetTraversalState();
     ResetNodeCount();
-    mListeners.Reset();
-    mCameras.Reset();
-    mLayers.Reset();
+    ResetViewSlots();
     mMaterials.Reset();
     mParameters.Reset();
     for (auto& unit : mTextures)

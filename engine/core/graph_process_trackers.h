@@ -13,23 +13,13 @@
 
 namespace Vesk::Core
 {
-class GraphProcessLogicTracker : public GraphProcessTracker<Graph::IProcessLogicTracker>
+class GraphProcessLogicTracker : public GraphTickTracker<Graph::IProcessLogicTracker>
 {
 public:
     GraphProcessLogicTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                              Physics::ISimulator* physicsSimulator, Resource::ICollection* resourceCollection);
 
-    // Logic time 0, the slots prepared, then Begin and End.
-    Bool Init() override;
-    // Copies the clock's tick total, logic time and tick duration, then the base's Begin.
-    Bool Begin() override;
-    // Prepares the traversal state for one tick.
-    Bool BeginTick();
-    // Tick count + 1, logic time + tick duration.
-    Bool EndTick();
-    UInt32 GetTickCount() const override { return mTickCount; }
-    Double GetLogicTime() const override { return mLogicTime; }
-    Double GetTickDuration() const override { return mTickDuration; }
+    Bool BeginTick() override;
     Physics::ISimulator* GetPhysicsSimulator() const override { return mPhysicsSimulator; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
     void SetSurface(Graph::ISurface* surface, SInt32 unit) override { mSurfaces.Set(surface, unit); }
@@ -48,63 +38,32 @@ public:
     void PushTimelineLevel() override { mTimelines.PushLevel(); }
     void PopTimelineLevel() override { mTimelines.PopLevel(); }
     void AddFinishLogicNode(Graph::INode* node) override;
-    Bool IsSameTick(UInt32& tick) const override;
 
 private:
     Physics::ISimulator* mPhysicsSimulator;
     Resource::ICollection* mResourceCollection;
-    UInt32 mTickCount = 0;
-    Double mLogicTime = 0.0;
-    Double mTickDuration = 0.0;
     GraphUnitSlots<Graph::ISurface*, 256> mSurfaces;
     GraphUnitSlots<Graph::IIsland*, 1> mIslands;
     GraphUnitSlots<Graph::INode*, 16> mTimelines;
 };
 
-class GraphProcessInputTracker : public GraphProcessTracker<Graph::IProcessInputTracker>
+class GraphProcessInputTracker : public GraphViewSlots<GraphTickTracker<Graph::IProcessInputTracker>>
 {
 public:
     GraphProcessInputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                              Input::ITouchableHandler* touchableHandler, Resource::ICollection* resourceCollection);
 
-    Bool Init() override;
-    Bool Begin() override;
-    Bool BeginTick();
-    Bool EndTick();
-    UInt32 GetTickCount() const override { return mTickCount; }
-    Double GetLogicTime() const override { return mLogicTime; }
-    Double GetTickDuration() const override { return mTickDuration; }
+    Bool BeginTick() override;
     Input::ITouchableHandler* GetTouchableHandler() const override { return mTouchableHandler; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
-    void SetListener(Graph::IListener* listener, SInt32 unit) override { mListeners.Set(listener, unit); }
-    Graph::IListener* GetListener(SInt32 unit) const override { return mListeners.Get(unit); }
-    void ClearListeners() override { mListeners.Clear(); }
-    void PushListenerLevel() override { mListeners.PushLevel(); }
-    void PopListenerLevel() override { mListeners.PopLevel(); }
-    void SetCamera(Graph::ICamera* camera, SInt32 unit) override { mCameras.Set(camera, unit); }
-    Graph::ICamera* GetCamera(SInt32 unit) const override { return mCameras.Get(unit); }
-    void ClearCameras() override { mCameras.Clear(); }
-    void PushCameraLevel() override { mCameras.PushLevel(); }
-    void PopCameraLevel() override { mCameras.PopLevel(); }
-    void SetLayer(SInt32 layer) override { mLayers.Set(layer, 0); }
-    SInt32 GetLayer() const override { return mLayers.Get(0); }
-    void PushLayerLevel() override { mLayers.PushLevel(); }
-    void PopLayerLevel() override { mLayers.PopLevel(); }
     void AddFinishInputNode(Graph::INode* node) override;
-    Bool IsSameTick(UInt32& tick) const override;
 
 private:
     Input::ITouchableHandler* mTouchableHandler;
     Resource::ICollection* mResourceCollection;
-    UInt32 mTickCount = 0;
-    Double mLogicTime = 0.0;
-    Double mTickDuration = 0.0;
-    GraphUnitSlots<Graph::IListener*, 1> mListeners;
-    GraphUnitSlots<Graph::ICamera*, 8> mCameras;
-    GraphUnitSlots<SInt32, 1> mLayers;
 };
 
-class GraphProcessOutputTracker : public GraphProcessTracker<Graph::IProcessOutputTracker>
+class GraphProcessOutputTracker : public GraphViewSlots<GraphProcessTracker<Graph::IProcessOutputTracker>>
 {
 public:
     static constexpr SInt32 NUMBER_OF_TEXTURE_UNITS = 8;
@@ -119,20 +78,6 @@ public:
     Video::IRenderer* GetVideoRenderer() const override { return mVideoRenderer; }
     Audio::IRenderer* GetAudioRenderer() const override { return mAudioRenderer; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
-    void SetListener(Graph::IListener* listener, SInt32 unit) override { mListeners.Set(listener, unit); }
-    Graph::IListener* GetListener(SInt32 unit) const override { return mListeners.Get(unit); }
-    void ClearListeners() override { mListeners.Clear(); }
-    void PushListenerLevel() override { mListeners.PushLevel(); }
-    void PopListenerLevel() override { mListeners.PopLevel(); }
-    void SetCamera(Graph::ICamera* camera, SInt32 unit) override { mCameras.Set(camera, unit); }
-    Graph::ICamera* GetCamera(SInt32 unit) const override { return mCameras.Get(unit); }
-    void ClearCameras() override { mCameras.Clear(); }
-    void PushCameraLevel() override { mCameras.PushLevel(); }
-    void PopCameraLevel() override { mCameras.PopLevel(); }
-    void SetLayer(SInt32 layer) override { mLayers.Set(layer, 0); }
-    SInt32 GetLayer() const override { return mLayers.Get(0); }
-    void PushLayerLevel() override { mLayers.PushLevel(); }
-    void PopLayerLevel() override { mLayers.PopLevel(); }
     void SetMaterial(Graph::IMaterial* material, SInt32 unit) override { mMaterials.Set(material, unit); }
     Graph::IMaterial* GetMaterial(SInt32 unit) const override { return mMaterials.Get(unit); }
     void ClearMaterials() override { mMaterials.Clear(); }
@@ -160,9 +105,6 @@ private:
     Video::IRenderer* mVideoRenderer;
     Audio::IRenderer* mAudioRenderer;
     Resource::ICollection* mResourceCollection;
-    GraphUnitSlots<Graph::IListener*, 1> mListeners;
-    GraphUnitSlots<Graph::ICamera*, 8> mCameras;
-    GraphUnitSlots<SInt32, 1> mLayers;
     GraphUnitSlots<Graph::IMaterial*, 256> mMaterials;
     GraphUnitSlots<Graph::IParameters*, 256> mParameters;
     GraphUnitSlots<Graph::ITexture*, 256> mTextures[NUMBER_OF_TEXTURE_UNITS];

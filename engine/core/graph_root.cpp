@@ -156,7 +156,22 @@ void GraphRoot::WaitForRenderThread()
     }
 }
 
-Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 index, Bool unlockLogicState)
+Bool GraphRoot::IsAttached(const Graph::INode* node)
+{
+    if (node == nullptr)
+    {
+        VESK_PRINT_ERROR("Root node is null.");
+        return false;
+    }
+    if (node->GetNumberOfParents() == 0)
+    {
+        VESK_PRINT_ERROR("Root node has no parent.");
+        return false;
+    }
+    return true;
+}
+
+Bool GraphRoot::IsInitialisedParent(const Graph::INode* parent)
 {
     if (parent == nullptr)
     {
@@ -166,6 +181,45 @@ Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 inde
     if (!parent->IsInitialized())
     {
         VESK_PRINT_ERROR("Parent node is not initialized.");
+        return false;
+    }
+    return true;
+}
+
+Bool GraphRoot::InitWithOwnTracker(Graph::INode* node, Bool alone)
+{
+    Graph::ITracker* common = mInitTracker->GetTracker();
+    common->ClearResults();
+    const Bool recursive = common->IsRecursive();
+    common->SetRecursive(recursive && !alone);
+    const Bool initialised = node->Init(mInitTracker);
+    common->SetRecursive(recursive);
+    if (!initialised)
+    {
+        VESK_PRINT_ERROR("Failed to init child.");
+    }
+    return initialised;
+}
+
+Bool GraphRoot::DeInitWithOwnTracker(Graph::INode* node, Bool alone)
+{
+    Graph::ITracker* common = mDeInitTracker->GetTracker();
+    common->ClearResults();
+    const Bool recursive = common->IsRecursive();
+    common->SetRecursive(recursive && !alone);
+    const Bool released = node->DeInit(mDeInitTracker);
+    common->SetRecursive(recursive);
+    if (!released)
+    {
+        VESK_PRINT_ERROR("Failed to de-init child.");
+    }
+    return released;
+}
+
+Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 index, Bool unlockLogicState)
+{
+    if (!IsInitialisedParent(parent))
+    {
         return false;
     }
     if (graph == nullptr)
@@ -195,12 +249,7 @@ Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 inde
         return false;
     }
     Bool succeeded = UnlockLogicState(unlockLogicState);
-    mInitTracker->GetTracker()->ClearResults();
-    if (!graph->Init(mInitTracker))
-    {
-        VESK_PRINT_ERROR("Failed to init child.");
-        succeeded = false;
-    }
+    succeeded = InitWithOwnTracker(graph, false) && succeeded;
     succeeded = LockLogicState(unlockLogicState) && succeeded;
     Locked(
         [&]
@@ -213,39 +262,13 @@ Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 inde
 
 Bool GraphRoot::InitNode(Graph::INode* node, Bool unlockLogicState)
 {
-    if (node == nullptr)
+    if (!IsAttached(node) || !IsInitialisedParent(node->GetParent(0)))
     {
-        VESK_PRINT_ERROR("Root node is null.");
-        return false;
-    }
-    if (node->GetNumberOfParents() == 0)
-    {
-        VESK_PRINT_ERROR("Root node has no parent.");
-        return false;
-    }
-    Graph::INode* parent = node->GetParent(0);
-    if (parent == nullptr)
-    {
-        VESK_PRINT_ERROR("Parent node is null.");
-        return false;
-    }
-    if (!parent->IsInitialized())
-    {
-        VESK_PRINT_ERROR("Parent node is not initialized.");
         return false;
     }
     Locked([&] { node->SetExcluded(true); });
     Bool succeeded = UnlockLogicState(unlockLogicState);
-    Graph::ITracker* common = mInitTracker->GetTracker();
-    common->ClearResults();
-    const Bool recursive = common->IsRecursive();
-    common->SetRecursive(false);
-    if (!node->Init(mInitTracker))
-    {
-        VESK_PRINT_ERROR("Failed to init child.");
-        succeeded = false;
-    }
-    common->SetRecursive(recursive);
+    succeeded = InitWithOwnTracker(node, true) && succeeded;
     succeeded = LockLogicState(unlockLogicState) && succeeded;
     Locked(
         [&]
@@ -258,14 +281,8 @@ Bool GraphRoot::InitNode(Graph::INode* node, Bool unlockLogicState)
 
 Bool GraphRoot::DeInitGraph(Graph::INode* graph, Bool unlockLogicState)
 {
-    if (graph == nullptr)
+    if (!IsAttached(graph))
     {
-        VESK_PRINT_ERROR("Root node is null.");
-        return false;
-    }
-    if (graph->GetNumberOfParents() == 0)
-    {
-        VESK_PRINT_ERROR("Root node has no parent.");
         return false;
     }
     Locked(
@@ -276,12 +293,7 @@ Bool GraphRoot::DeInitGraph(Graph::INode* graph, Bool unlockLogicState)
         });
     Bool succeeded = UnlockLogicState(unlockLogicState);
     WaitForRenderThread();
-    mDeInitTracker->GetTracker()->ClearResults();
-    if (!graph->DeInit(mDeInitTracker))
-    {
-        VESK_PRINT_ERROR("Failed to de-init child.");
-        succeeded = false;
-    }
+    succeeded = DeInitWithOwnTracker(graph, false) && succeeded;
     succeeded = LockLogicState(unlockLogicState) && succeeded;
     Locked([&] { graph->SetExcluded(false); });
     return succeeded;
@@ -289,29 +301,14 @@ Bool GraphRoot::DeInitGraph(Graph::INode* graph, Bool unlockLogicState)
 
 Bool GraphRoot::DeInitNode(Graph::INode* node, Bool unlockLogicState)
 {
-    if (node == nullptr)
+    if (!IsAttached(node))
     {
-        VESK_PRINT_ERROR("Root node is null.");
-        return false;
-    }
-    if (node->GetNumberOfParents() == 0)
-    {
-        VESK_PRINT_ERROR("Root node has no parent.");
         return false;
     }
     Locked([&] { node->SetExcluded(true); });
     WaitForRenderThread();
     Bool succeeded = UnlockLogicState(unlockLogicState);
-    Graph::ITracker* common = mDeInitTracker->GetTracker();
-    common->ClearResults();
-    const Bool recursive = common->IsRecursive();
-    common->SetRecursive(false);
-    if (!node->DeInit(mDeInitTracker))
-    {
-        VESK_PRINT_ERROR("Failed to de-init child.");
-        succeeded = false;
-    }
-    common->SetRecursive(recursive);
+    succeeded = DeInitWithOwnTracker(node, true) && succeeded;
     succeeded = LockLogicState(unlockLogicState) && succeeded;
     Locked([&] { node->SetExcluded(false); });
     return succeeded;

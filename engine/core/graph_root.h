@@ -141,6 +141,13 @@ private:
     template <class Call> Bool RunPass(Pass pass, Graph::INode* first, Graph::INode* second, Call call);
     template <class Tracker, class Call>
     Bool RunFinish(Pass pass, Tracker* tracker, Array<Graph::INode*>& list, CancelledSet& cancelled, Call call);
+    // False, with the failure line, for a null node or one without a parent.
+    static Bool IsAttached(const Graph::INode* node);
+    // False, with the failure line, for a null or uninitialised parent.
+    static Bool IsInitialisedParent(const Graph::INode* parent);
+    // Init or DeInit with the root's own tracker, its results cleared first; alone leaves the children out.
+    Bool InitWithOwnTracker(Graph::INode* node, Bool alone);
+    Bool DeInitWithOwnTracker(Graph::INode* node, Bool alone);
     Bool UnlockLogicState(Bool asked);
     Bool LockLogicState(Bool asked);
     void WaitForRenderThread();

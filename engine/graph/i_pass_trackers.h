@@ -183,7 +183,28 @@ public:
     virtual Bool IsSameTick(UInt32& tick) const = 0;
 };
 
-class IProcessInputTracker : public IProcessTracker
+// The slots of the viewer that the input and output passes share: the listener (one), the cameras (eight) and the
+// layer index.
+class IViewTracker : public IProcessTracker
+{
+public:
+    virtual void SetListener(IListener* listener, SInt32 unit) = 0;
+    virtual IListener* GetListener(SInt32 unit) const = 0;
+    virtual void ClearListeners() = 0;
+    virtual void PushListenerLevel() = 0;
+    virtual void PopListenerLevel() = 0;
+    virtual void SetCamera(ICamera* camera, SInt32 unit) = 0;
+    virtual ICamera* GetCamera(SInt32 unit) const = 0;
+    virtual void ClearCameras() = 0;
+    virtual void PushCameraLevel() = 0;
+    virtual void PopCameraLevel() = 0;
+    virtual void SetLayer(SInt32 layer) = 0;
+    virtual SInt32 GetLayer() const = 0;
+    virtual void PushLayerLevel() = 0;
+    virtual void PopLayerLevel() = 0;
+};
+
+class IProcessInputTracker : public IViewTracker
 {
 public:
     virtual UInt32 GetTickCount() const = 0;
@@ -191,44 +212,16 @@ public:
     virtual Double GetTickDuration() const = 0;
     virtual Input::ITouchableHandler* GetTouchableHandler() const = 0;
     virtual Resource::ICollection* GetResourceCollection() const = 0;
-    virtual void SetListener(IListener* listener, SInt32 unit) = 0;
-    virtual IListener* GetListener(SInt32 unit) const = 0;
-    virtual void ClearListeners() = 0;
-    virtual void PushListenerLevel() = 0;
-    virtual void PopListenerLevel() = 0;
-    virtual void SetCamera(ICamera* camera, SInt32 unit) = 0;
-    virtual ICamera* GetCamera(SInt32 unit) const = 0;
-    virtual void ClearCameras() = 0;
-    virtual void PushCameraLevel() = 0;
-    virtual void PopCameraLevel() = 0;
-    virtual void SetLayer(SInt32 layer) = 0;
-    virtual SInt32 GetLayer() const = 0;
-    virtual void PushLayerLevel() = 0;
-    virtual void PopLayerLevel() = 0;
     virtual void AddFinishInputNode(INode* node) = 0;
     virtual Bool IsSameTick(UInt32& tick) const = 0;
 };
 
-class IProcessOutputTracker : public IProcessTracker
+class IProcessOutputTracker : public IViewTracker
 {
 public:
     virtual Video::IRenderer* GetVideoRenderer() const = 0;
     virtual Audio::IRenderer* GetAudioRenderer() const = 0;
     virtual Resource::ICollection* GetResourceCollection() const = 0;
-    virtual void SetListener(IListener* listener, SInt32 unit) = 0;
-    virtual IListener* GetListener(SInt32 unit) const = 0;
-    virtual void ClearListeners() = 0;
-    virtual void PushListenerLevel() = 0;
-    virtual void PopListenerLevel() = 0;
-    virtual void SetCamera(ICamera* camera, SInt32 unit) = 0;
-    virtual ICamera* GetCamera(SInt32 unit) const = 0;
-    virtual void ClearCameras() = 0;
-    virtual void PushCameraLevel() = 0;
-    virtual void PopCameraLevel() = 0;
-    virtual void SetLayer(SInt32 layer) = 0;
-    virtual SInt32 GetLayer() const = 0;
-    virtual void PushLayerLevel() = 0;
-    virtual void PopLayerLevel() = 0;
     virtual void SetMaterial(IMaterial* material, SInt32 unit) = 0;
     virtual IMaterial* GetMaterial(SInt32 unit) const = 0;
     virtual void ClearMaterials() = 0;
