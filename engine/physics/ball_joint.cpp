@@ -5,7 +5,10 @@
 
 namespace Vesk::Physics::Builtin
 {
-BallJoint::BallJoint(ISimulator* simulator) : Joint(simulator, 3) { SetRowCount(3); }
+BallJoint::BallJoint(ISimulator* simulator) : Joint(simulator, 3)
+{
+    SetRowCount(3);
+}
 
 const ObjectClassInfo& BallJoint::GetStaticClassInfo()
 {

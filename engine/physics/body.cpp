@@ -33,7 +33,10 @@ Matrix Transposed(const Matrix& m)
     return t;
 }
 
-Vector TranslationColumn(const Matrix& m) { return Vector(m.Get(0, 3), m.Get(1, 3), m.Get(2, 3), m.Get(3, 3)); }
+Vector TranslationColumn(const Matrix& m)
+{
+    return Vector(m.Get(0, 3), m.Get(1, 3), m.Get(2, 3), m.Get(3, 3));
+}
 } // namespace
 
 Body::Body(ISimulator* simulator) : Object(simulator) {}
@@ -236,7 +239,10 @@ Vector Body::Rotate(const Vector& local) const
     return mTransformOutput != nullptr ? Rotate3(*mTransformOutput, local, local.w) : local;
 }
 
-Vector Body::LeverOfWorldPosition(const Vector& position) const { return position - mPosition; }
+Vector Body::LeverOfWorldPosition(const Vector& position) const
+{
+    return position - mPosition;
+}
 
 void Body::AddForceParts(const Vector& lever, const Vector& force, Bool linear, Bool angular)
 {

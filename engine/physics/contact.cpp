@@ -12,8 +12,7 @@ namespace
 std::atomic<UInt32> gNextContactId{1};
 }
 
-Contact::Contact(ISimulator* simulator)
-    : Object(simulator), mId(gNextContactId.fetch_add(1, std::memory_order_relaxed))
+Contact::Contact(ISimulator* simulator) : Object(simulator), mId(gNextContactId.fetch_add(1, std::memory_order_relaxed))
 {
 }
 
@@ -57,5 +56,8 @@ Bool Contact::SetSurface(UInt32 index, ISurface* surface)
     return true;
 }
 
-ISurface* Contact::GetSurface(UInt32 index) const { return index > 1 ? nullptr : mSurfaces[index]; }
+ISurface* Contact::GetSurface(UInt32 index) const
+{
+    return index > 1 ? nullptr : mSurfaces[index];
+}
 } // namespace Vesk::Physics::Builtin

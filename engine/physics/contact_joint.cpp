@@ -13,7 +13,10 @@ namespace
 {
 constexpr Float Infinity = Math::FloatLimits::Infinity;
 
-Float Dot3(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Float Dot3(const Vector& a, const Vector& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 void MakeTangents(const Vector& n, Vector& p, Vector& q)
 {

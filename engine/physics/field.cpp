@@ -6,8 +6,8 @@ namespace Vesk::Physics::Builtin
 {
 const ObjectClassInfo& Field::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Field", nullptr, &Object::GetStaticClassInfo(),
-                                      nullptr, nullptr);
+    static const ObjectClassInfo info("Vesk::Physics::Builtin::Field", nullptr, &Object::GetStaticClassInfo(), nullptr,
+                                      nullptr);
     return info;
 }
 

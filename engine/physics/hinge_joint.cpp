@@ -31,7 +31,10 @@ void MakePerpendiculars(const Vector& n, Vector& p, Vector& q)
     }
 }
 
-Float Dot3(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Float Dot3(const Vector& a, const Vector& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Body::Quaternion NormalisedOrientation(const Body* body)
 {
@@ -136,12 +139,10 @@ Bool HingeJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>& c
 
     const Body* body0 = GetBody(0);
     const Body* body1 = GetBody(1);
-    const Vector b = body0 != nullptr && body0->GetTransformOutput() != nullptr
-                         ? *body0->GetTransformOutput() * mAxis
-                         : mAxis;
-    const Vector axis1 = body1 != nullptr && body1->GetTransformOutput() != nullptr
-                             ? *body1->GetTransformOutput() * mAxis
-                             : mAxis;
+    const Vector b =
+        body0 != nullptr && body0->GetTransformOutput() != nullptr ? *body0->GetTransformOutput() * mAxis : mAxis;
+    const Vector axis1 =
+        body1 != nullptr && body1->GetTransformOutput() != nullptr ? *body1->GetTransformOutput() * mAxis : mAxis;
     Vector p(Vector::Zero);
     Vector q(Vector::Zero);
     MakePerpendiculars(b, p, q);

@@ -160,9 +160,15 @@ Bool Island::BeginStep()
     return true;
 }
 
-Bool Island::PrepareStep(UInt32) { return true; }
+Bool Island::PrepareStep(UInt32)
+{
+    return true;
+}
 
-Bool Island::FinishStep(UInt32) { return true; }
+Bool Island::FinishStep(UInt32)
+{
+    return true;
+}
 
 void Island::SetCurrentTransform(const Matrix& transform, const Vector& scale)
 {

@@ -17,8 +17,8 @@ Joint::~Joint()
 
 const ObjectClassInfo& Joint::GetStaticClassInfo()
 {
-    static const ObjectClassInfo info("Vesk::Physics::Builtin::Joint", nullptr, &Object::GetStaticClassInfo(),
-                                      nullptr, nullptr);
+    static const ObjectClassInfo info("Vesk::Physics::Builtin::Joint", nullptr, &Object::GetStaticClassInfo(), nullptr,
+                                      nullptr);
     return info;
 }
 

@@ -33,8 +33,8 @@ public:
         UInt8* state;
     };
 
-    LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Float* A, Float* x, Float* b, Float* w,
-              Float* lo, Float* hi, SInt32* findex, const Buffers& buffers);
+    LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Float* A, Float* x, Float* b, Float* w, Float* lo,
+              Float* hi, SInt32* findex, const Buffers& buffers);
 
     SInt32 GetNub() const { return mNub; }
     SInt32 GetNumberOfC() const { return mNC; }
@@ -134,8 +134,8 @@ private:
 LcpSolver::LcpSolver(WorkMemory& memory, SInt32 n, SInt32 nskip, SInt32 nub, Float* A, Float* x, Float* b, Float* w,
                      Float* lo, Float* hi, SInt32* findex, const Buffers& buffers)
     : mMemory(memory), mN(n), mNskip(nskip), mNub(nub), mRows(buffers.rows), mX(x), mB(b), mW(w), mLo(lo), mHi(hi),
-      mL(buffers.L), mD(buffers.d), mDell(buffers.Dell), mEll(buffers.ell), mTmp(buffers.deltaW),
-      mState(buffers.state), mP(buffers.p), mC(buffers.C), mFindex(findex)
+      mL(buffers.L), mD(buffers.d), mDell(buffers.Dell), mEll(buffers.ell), mTmp(buffers.deltaW), mState(buffers.state),
+      mP(buffers.p), mC(buffers.C), mFindex(findex)
 {
     for (SInt32 k = 0; k < n; ++k)
     {
@@ -284,7 +284,10 @@ void LcpSolver::AppendFactorRow(SInt32 i)
     ++mNC;
 }
 
-void LcpSolver::TransferToC(SInt32 i) { AppendFactorRow(i); }
+void LcpSolver::TransferToC(SInt32 i)
+{
+    AppendFactorRow(i);
+}
 
 void LcpSolver::TransferNToC(SInt32 i)
 {
@@ -536,8 +539,8 @@ void RunMainLoop(LcpSolver& s, SInt32 n, Float* x, Float* w, const Float* b, con
 }
 } // namespace
 
-void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub,
-              Float* lo, Float* hi, SInt32* findex)
+void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
+              Float* hi, SInt32* findex)
 {
     if (n <= 0)
     {

@@ -19,6 +19,6 @@ class WorkMemory;
 // are those the caller declares unbounded; when nub >= n the system is solved directly and A and b are
 // overwritten by the factors and the solution. A step of size 0 or less while driving a row ends the solve with
 // x = w = 0 for that row and all later ones.
-void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub,
-              Float* lo, Float* hi, SInt32* findex);
+void SolveLcp(WorkMemory& memory, SInt32 n, SInt32 nskip, Float* A, Float* x, Float* b, Float* w, SInt32 nub, Float* lo,
+              Float* hi, SInt32* findex);
 } // namespace Vesk::Physics::Builtin

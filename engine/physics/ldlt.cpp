@@ -147,7 +147,10 @@ void AddToFirstRowColumn(Float* L, Float* d, const Float* a, SInt32 n, SInt32 ns
 namespace
 {
 // Element (i, j) of the symmetric matrix behind row pointers that hold its lower triangle.
-Float LowerElement(Float* const* rows, SInt32 i, SInt32 j) { return i >= j ? rows[i][j] : rows[j][i]; }
+Float LowerElement(Float* const* rows, SInt32 i, SInt32 j)
+{
+    return i >= j ? rows[i][j] : rows[j][i];
+}
 } // namespace
 
 void LdltRemoveRowColumn(Float* const* rows, const SInt32* C, Float* L, Float* d, SInt32 n, SInt32 m, SInt32 r,

@@ -22,7 +22,8 @@ void PlaneField::SetIslandTransform(const Matrix* transform)
     // scaled, general or unclassified) gives its second column.
     const SInt32 flags = transform->GetFlags();
     const Bool keepsAxes = flags == 0 || flags == Matrix::FlagTranslation;
-    mNormal = keepsAxes ? Vector(0, 1, 0, 0) : Vector(transform->Get(0, 1), transform->Get(1, 1), transform->Get(2, 1), 0);
+    mNormal =
+        keepsAxes ? Vector(0, 1, 0, 0) : Vector(transform->Get(0, 1), transform->Get(1, 1), transform->Get(2, 1), 0);
 }
 
 void PlaneField::EvaluateField(const Body& body, Vector& direction, Float& strength) const

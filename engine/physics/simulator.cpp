@@ -35,7 +35,8 @@ using ObjectClassTable = Core::BuiltInClassTable<Simulator::ClassInfo, Simulator
 // collision module binds them, and an empty slot registers nothing.
 ObjectClassTable& GetObjectClassTable()
 {
-    static ObjectClassTable table = [] {
+    static ObjectClassTable table = []
+    {
         ObjectClassTable built(Simulator::ObjectClassNames);
         built.Bind(BallJoint::GetStaticClassInfo());
         built.Bind(Body::GetStaticClassInfo());
@@ -51,7 +52,10 @@ ObjectClassTable& GetObjectClassTable()
     return table;
 }
 
-ISimulator* CreateSimulator() { return new (std::nothrow) Simulator(); }
+ISimulator* CreateSimulator()
+{
+    return new (std::nothrow) Simulator();
+}
 } // namespace
 
 Simulator::Simulator() : mWorkMemory(MinimumWorkMemory) {}
@@ -71,16 +75,25 @@ const Simulator::SimulatorClassInfo& Simulator::GetStaticClassInfo()
     return info;
 }
 
-Bool Simulator::BindBuiltInClass() { return Physics::Factory::BindBuiltInClass(GetStaticClassInfo()); }
+Bool Simulator::BindBuiltInClass()
+{
+    return Physics::Factory::BindBuiltInClass(GetStaticClassInfo());
+}
 
-Bool Simulator::Register(Physics::IFactoryRegistry& registry) { return registry.RegisterClass(GetStaticClassInfo()); }
+Bool Simulator::Register(Physics::IFactoryRegistry& registry)
+{
+    return registry.RegisterClass(GetStaticClassInfo());
+}
 
 Bool Simulator::Unregister(Physics::IFactoryRegistry& registry)
 {
     return registry.UnregisterClass(GetStaticClassInfo());
 }
 
-Bool Simulator::BindObjectClass(const ClassInfo& classInfo) { return GetObjectClassTable().Bind(classInfo); }
+Bool Simulator::BindObjectClass(const ClassInfo& classInfo)
+{
+    return GetObjectClassTable().Bind(classInfo);
+}
 
 void Simulator::RegisterObjectClasses(Bool add)
 {
@@ -180,8 +193,7 @@ Bool Simulator::UnregisterObjectClass(const ClassInfo* classInfo)
 
 const Simulator::ClassInfo* Simulator::GetObjectClass(UInt32 index) const
 {
-    return index < static_cast<UInt32>(mClasses.GetCount()) ? mClasses.GetValue(static_cast<SInt32>(index))
-                                                             : nullptr;
+    return index < static_cast<UInt32>(mClasses.GetCount()) ? mClasses.GetValue(static_cast<SInt32>(index)) : nullptr;
 }
 
 IObject* Simulator::CreateObject(const String& className)
@@ -372,7 +384,10 @@ void Simulator::PopBody(IBody* body)
     }
 }
 
-Bool Simulator::IsTimeReset() const { return mCurrentIsland != nullptr && mCurrentIsland->IsTimeReset(); }
+Bool Simulator::IsTimeReset() const
+{
+    return mCurrentIsland != nullptr && mCurrentIsland->IsTimeReset();
+}
 
 Contact* Simulator::GetContact(Surface* a, Surface* b) const
 {

@@ -9,8 +9,7 @@ namespace
 std::atomic<UInt32> gNextSurfaceId{1};
 }
 
-Surface::Surface(ISimulator* simulator)
-    : Object(simulator), mId(gNextSurfaceId.fetch_add(1, std::memory_order_relaxed))
+Surface::Surface(ISimulator* simulator) : Object(simulator), mId(gNextSurfaceId.fetch_add(1, std::memory_order_relaxed))
 {
 }
 

@@ -22,7 +22,10 @@ UInt8* WorkMemory::AllocateBlock(UInt32 size)
     return static_cast<UInt8*>(std::aligned_alloc(Granule, size == 0 ? Granule : size));
 }
 
-void WorkMemory::FreeBlock(UInt8* block) { std::free(block); }
+void WorkMemory::FreeBlock(UInt8* block)
+{
+    std::free(block);
+}
 
 UInt8* WorkMemory::Allocate(UInt32 size, Bool clear)
 {

@@ -115,9 +115,8 @@ TEST(IslandContactTest, ContactWithoutCollisionEffectIsReportedButNotSolved)
     ball.SetCollidable(&ballReports);
     ball.SetCollisionReportingEnabled(true);
     ball.SetCollisionEffectEnabled(false);
-    ClosedFormDetector::GetRule() = [&](Simulator& simulator, const std::vector<Body*>&) {
-        MakeContact(simulator, ground, ball, Vector(0, 0, 0, 1), Vector(0, 1, 0, 0), -0.01f);
-    };
+    ClosedFormDetector::GetRule() = [&](Simulator& simulator, const std::vector<Body*>&)
+    { MakeContact(simulator, ground, ball, Vector(0, 0, 0, 1), Vector(0, 1, 0, 0), -0.01f); };
     scene.Tick(0.01f);
     Island& island = *scene.GetSimulator().GetDefaultIsland();
     EXPECT_EQ(island.GetNumberOfContacts(), 1);
@@ -138,7 +137,8 @@ TEST(IslandContactTest, ContactJointsAreReusedFromThePool)
     Body& ground = scene.AddBody(Vector(0, -1, 0, 1), 0, Vector(2, 2, 2, 0));
     Body& box = scene.AddBody(Vector(0, 0.5f, 0, 1), 1, Vector(1, 1, 1, 0));
     SInt32 contacts = 5;
-    ClosedFormDetector::GetRule() = [&](Simulator& simulator, const std::vector<Body*>&) {
+    ClosedFormDetector::GetRule() = [&](Simulator& simulator, const std::vector<Body*>&)
+    {
         for (SInt32 i = 0; i < contacts; ++i)
         {
             MakeContact(simulator, ground, box, Vector(0.1f * i, 0, 0, 1), Vector(0, 1, 0, 0), 0.5f);

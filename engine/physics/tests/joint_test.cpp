@@ -257,8 +257,8 @@ TEST(ContactJointTest, RowsFollowTheContactsParameters)
         ball.Integrate(h);
         ball.ClearForceAndTorque();
         ContactJoint joint(&simulator);
-        joint.Fill(ground.GetShape(0), ball.GetShape(0), &contact, Vector(0, 0, 0, 1), Vector(0, 1, 0, 0), c.depth,
-                   0, 0);
+        joint.Fill(ground.GetShape(0), ball.GetShape(0), &contact, Vector(0, 0, 0, 1), Vector(0, 1, 0, 0), c.depth, 0,
+                   0);
         Rows rows;
         UInt32 count = 0;
         UInt32 unbounded = 0;

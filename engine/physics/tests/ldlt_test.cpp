@@ -14,7 +14,10 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-SInt32 Pad(SInt32 n) { return (n + 3) & ~3; }
+SInt32 Pad(SInt32 n)
+{
+    return (n + 3) & ~3;
+}
 
 // A random symmetric positive definite matrix, stored full (both triangles), row stride nskip.
 std::vector<Double> RandomSpd(std::mt19937& random, SInt32 n, SInt32 nskip)
@@ -41,7 +44,10 @@ std::vector<Double> RandomSpd(std::mt19937& random, SInt32 n, SInt32 nskip)
     return a;
 }
 
-std::vector<Float> ToFloat(const std::vector<Double>& v) { return std::vector<Float>(v.begin(), v.end()); }
+std::vector<Float> ToFloat(const std::vector<Double>& v)
+{
+    return std::vector<Float>(v.begin(), v.end());
+}
 
 // Float results carry about 1e-6 relative error per operation; the matrices are well conditioned.
 void ExpectNear(Float ours, Double theirs, const char* what, SInt32 i, SInt32 j)

@@ -82,8 +82,8 @@ inline void MakeContact(Simulator& simulator, Body& side0, Body& side1, const Ve
     ContactJoint* joint = simulator.CreateContactJoint();
     BodyShape* shape0 = side0.GetShape(0);
     BodyShape* shape1 = side1.GetShape(0);
-    joint->Fill(shape0, shape1, simulator.GetContact(shape0->surfaces[0], shape1->surfaces[0]), point, normal, depth,
-                0, 0);
+    joint->Fill(shape0, shape1, simulator.GetContact(shape0->surfaces[0], shape1->surfaces[0]), point, normal, depth, 0,
+                0);
     simulator.AddContactJoint(joint);
 }
 

@@ -111,7 +111,10 @@ public:
     Bool IsInitialized() const override { return false; }
 };
 
-IObject* CreateForeign(ISimulator*) { return new Foreign(); }
+IObject* CreateForeign(ISimulator*)
+{
+    return new Foreign();
+}
 
 TEST_F(SimulatorTest, ForeignObjectsAreRefused)
 {
