@@ -12,27 +12,6 @@ namespace Vesk::Physics::Builtin
 namespace
 {
 constexpr Float Infinity = Math::FloatLimits::Infinity;
-
-Float Dot3(const Vector& a, const Vector& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-void MakeTangents(const Vector& n, Vector& p, Vector& q)
-{
-    if (std::fabs(n.z) > 0.70710677f)
-    {
-        const Float g = std::sqrt(n.y * n.y + n.z * n.z);
-        p = Vector(0, -n.z / g, n.y / g, 0);
-        q = Vector(g, -n.x * n.y / g, -n.x * n.z / g, 0);
-    }
-    else
-    {
-        const Float g = std::sqrt(n.x * n.x + n.y * n.y);
-        p = Vector(-n.y / g, n.x / g, 0, 0);
-        q = Vector(-n.z * n.x / g, -n.z * n.y / g, g, 0);
-    }
-}
 } // namespace
 
 ContactJoint::ContactJoint(ISimulator* simulator) : Joint(simulator, 3) {}
@@ -118,7 +97,7 @@ Bool ContactJoint::BuildRows(Float fps, WorkVector<Float>& c, WorkVector<Float>&
     if (mRows == 3)
     {
         Vector tangents[2] = {Vector(Vector::Zero), Vector(Vector::Zero)};
-        MakeTangents(n, tangents[0], tangents[1]);
+        MakePerpendiculars(n, tangents[0], tangents[1]);
         for (UInt32 k = 0; k < 2; ++k)
         {
             const Vector& t = tangents[k];

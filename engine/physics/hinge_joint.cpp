@@ -14,28 +14,6 @@ constexpr Float Infinity = Math::FloatLimits::Infinity;
 constexpr Double Pi = 3.141592653589793;
 constexpr Float AxisCfm = 0.00001f;
 
-// Two unit vectors perpendicular to the unit vector n (and to each other).
-void MakePerpendiculars(const Vector& n, Vector& p, Vector& q)
-{
-    if (std::fabs(n.z) > 0.70710677f)
-    {
-        const Float g = std::sqrt(n.y * n.y + n.z * n.z);
-        p = Vector(0, -n.z / g, n.y / g, 0);
-        q = Vector(g, -n.x * n.y / g, -n.x * n.z / g, 0);
-    }
-    else
-    {
-        const Float g = std::sqrt(n.x * n.x + n.y * n.y);
-        p = Vector(-n.y / g, n.x / g, 0, 0);
-        q = Vector(-n.z * n.x / g, -n.z * n.y / g, g, 0);
-    }
-}
-
-Float Dot3(const Vector& a, const Vector& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 Body::Quaternion NormalisedOrientation(const Body* body)
 {
     if (body == nullptr)

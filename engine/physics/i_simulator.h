@@ -35,6 +35,9 @@ namespace Vesk::Physics
 class ISimulator : public IFactoryObject<ISimulator>, public ISimulatorRegistry
 {
 public:
+    // The simulator's own class record; object classes are ObjectClassInfo.
+    using ClassInfo = IFactoryObject<ISimulator>::ClassInfo;
+
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
     // Null for a name that is not registered or names an abstract class; the object is not initialised.

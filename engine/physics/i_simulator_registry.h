@@ -10,19 +10,19 @@ namespace Vesk::Physics
 class ISimulatorRegistry
 {
 public:
-    using ClassInfo = IFactoryObject<IObject>::ClassInfo;
+    using ObjectClassInfo = IFactoryObject<IObject>::ClassInfo;
 
     // False for an empty name or a full name that is registered already.
-    virtual Bool RegisterObjectClass(const ClassInfo* classInfo) = 0;
+    virtual Bool RegisterObjectClass(const ObjectClassInfo* classInfo) = 0;
     // False for a full name that is not registered.
-    virtual Bool UnregisterObjectClass(const ClassInfo* classInfo) = 0;
+    virtual Bool UnregisterObjectClass(const ObjectClassInfo* classInfo) = 0;
     // The first entry of exactly this name, -1 when none.
     virtual SInt32 GetObjectClassIndex(const String& name) const = 0;
     virtual SInt32 GetObjectClassIndex(const String& name) = 0;
     // Entries, that is names, not classes.
     virtual UInt32 GetNumberOfObjectClasses() const = 0;
     // Null when the index is not below the count.
-    virtual const ClassInfo* GetObjectClass(UInt32 index) const = 0;
+    virtual const ObjectClassInfo* GetObjectClass(UInt32 index) const = 0;
     virtual ~ISimulatorRegistry() = default;
 };
 } // namespace Vesk::Physics

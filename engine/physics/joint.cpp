@@ -2,6 +2,8 @@
 
 #include "engine/physics/body.h"
 
+#include <cmath>
+
 namespace Vesk::Physics::Builtin
 {
 Joint::Joint(ISimulator* simulator, UInt32 maxRows)
@@ -54,6 +56,22 @@ Bool Joint::RemoveBody(UInt32 index)
     mSecondReferences[index] = nullptr;
     mAnchors[index] = Vector(Vector::Zero);
     return true;
+}
+
+void Joint::MakePerpendiculars(const Vector& n, Vector& p, Vector& q)
+{
+    if (std::fabs(n.z) > 0.70710677f)
+    {
+        const Float g = std::sqrt(n.y * n.y + n.z * n.z);
+        p = Vector(0, -n.z / g, n.y / g, 0);
+        q = Vector(g, -n.x * n.y / g, -n.x * n.z / g, 0);
+    }
+    else
+    {
+        const Float g = std::sqrt(n.x * n.x + n.y * n.y);
+        p = Vector(-n.y / g, n.x / g, 0, 0);
+        q = Vector(-n.z * n.x / g, -n.z * n.y / g, g, 0);
+    }
 }
 
 Joint::Softness Joint::GetSoftness(Float fps) const

@@ -75,6 +75,11 @@ public:
         Float erp;
         Float cfm;
     };
+    // Two unit vectors perpendicular to the unit vector n and to each other (the hinge's axis rows, the contact's
+    // friction directions).
+    static void MakePerpendiculars(const Vector& n, Vector& p, Vector& q);
+    static Float Dot3(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
     // erp and the constraint force mixing of this step (fps = 1 / h) from the spring and damping constants.
     Softness GetSoftness(Float fps) const;
 

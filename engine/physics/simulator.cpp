@@ -29,7 +29,7 @@ namespace
 {
 constexpr UInt32 MinimumWorkMemory = 65536;
 
-using ObjectClassTable = Core::BuiltInClassTable<Simulator::ClassInfo, Simulator::NumberOfObjectClasses>;
+using ObjectClassTable = Core::BuiltInClassTable<Simulator::ObjectClassInfo, Simulator::NumberOfObjectClasses>;
 
 // The creatable classes of this module fill their slots on first use; the geometries' slots stay empty until the
 // collision module binds them, and an empty slot registers nothing.
@@ -90,7 +90,7 @@ Bool Simulator::Unregister(Physics::IFactoryRegistry& registry)
     return registry.UnregisterClass(GetStaticClassInfo());
 }
 
-Bool Simulator::BindObjectClass(const ClassInfo& classInfo)
+Bool Simulator::BindObjectClass(const ObjectClassInfo& classInfo)
 {
     return GetObjectClassTable().Bind(classInfo);
 }
@@ -100,7 +100,7 @@ void Simulator::RegisterObjectClasses(Bool add)
     const ObjectClassTable& table = GetObjectClassTable();
     for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
     {
-        if (const ClassInfo* record = table.GetRecord(i))
+        if (const ObjectClassInfo* record = table.GetRecord(i))
         {
             if (add)
             {
@@ -157,7 +157,7 @@ Bool Simulator::DeInit()
     return true;
 }
 
-Bool Simulator::RegisterObjectClass(const ClassInfo* classInfo)
+Bool Simulator::RegisterObjectClass(const ObjectClassInfo* classInfo)
 {
     if (classInfo == nullptr || classInfo->GetClassName().GetLength() == 0 ||
         mClasses.Find(classInfo->GetClassName()) >= 0)
@@ -171,7 +171,7 @@ Bool Simulator::RegisterObjectClass(const ClassInfo* classInfo)
     return true;
 }
 
-Bool Simulator::UnregisterObjectClass(const ClassInfo* classInfo)
+Bool Simulator::UnregisterObjectClass(const ObjectClassInfo* classInfo)
 {
     if (classInfo == nullptr || mClasses.Find(classInfo->GetClassName()) < 0)
     {
@@ -191,7 +191,7 @@ Bool Simulator::UnregisterObjectClass(const ClassInfo* classInfo)
     return true;
 }
 
-const Simulator::ClassInfo* Simulator::GetObjectClass(UInt32 index) const
+const Simulator::ObjectClassInfo* Simulator::GetObjectClass(UInt32 index) const
 {
     return index < static_cast<UInt32>(mClasses.GetCount()) ? mClasses.GetValue(static_cast<SInt32>(index)) : nullptr;
 }
@@ -203,7 +203,7 @@ IObject* Simulator::CreateObject(const String& className)
     {
         return nullptr;
     }
-    const ClassInfo* record = mClasses.GetValue(index);
+    const ObjectClassInfo* record = mClasses.GetValue(index);
     if (record == nullptr || record->GetCreateFunction() == nullptr)
     {
         return nullptr;

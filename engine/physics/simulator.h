@@ -24,8 +24,7 @@ class Surface;
 class Simulator : public ISimulator
 {
 public:
-    using ClassInfo = ISimulatorRegistry::ClassInfo;
-    using SimulatorClassInfo = IFactoryObject<ISimulator>::ClassInfo;
+    using SimulatorClassInfo = ISimulator::ClassInfo;
 
     // The creatable object classes in registration order.
     static constexpr UInt32 NumberOfObjectClasses = 14;
@@ -44,7 +43,7 @@ public:
     static Bool Unregister(Physics::IFactoryRegistry& registry);
     // Fills an object class's slot in the registration list (the collision module binds its geometries this
     // way); false for a name the list does not hold or a slot bound to another record.
-    static Bool BindObjectClass(const ClassInfo& classInfo);
+    static Bool BindObjectClass(const ObjectClassInfo& classInfo);
 
     Bool Init() override;
     Bool DeInit() override;
@@ -65,12 +64,12 @@ public:
     void PopBody(IBody* body) override;
     Bool IsTimeReset() const override;
 
-    Bool RegisterObjectClass(const ClassInfo* classInfo) override;
-    Bool UnregisterObjectClass(const ClassInfo* classInfo) override;
+    Bool RegisterObjectClass(const ObjectClassInfo* classInfo) override;
+    Bool UnregisterObjectClass(const ObjectClassInfo* classInfo) override;
     SInt32 GetObjectClassIndex(const String& name) const override { return mClasses.Find(name); }
     SInt32 GetObjectClassIndex(const String& name) override { return mClasses.Find(name); }
     UInt32 GetNumberOfObjectClasses() const override { return static_cast<UInt32>(mClasses.GetCount()); }
-    const ClassInfo* GetObjectClass(UInt32 index) const override;
+    const ObjectClassInfo* GetObjectClass(UInt32 index) const override;
 
     // The contact of the two surfaces (either may be null), else the default contact.
     Contact* GetContact(Surface* a, Surface* b) const;
@@ -95,7 +94,7 @@ private:
     void SelectIsland(Island* island);
     void RegisterObjectClasses(Bool add);
 
-    Map<String, const ClassInfo*> mClasses;
+    Map<String, const ObjectClassInfo*> mClasses;
     Map<UInt64, Contact*> mContacts;
     Contact* mDefaultContact = nullptr;
     KeyIndex<Island*> mIslands;

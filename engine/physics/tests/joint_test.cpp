@@ -158,6 +158,20 @@ TEST_F(JointTest, HingeAngleWrapsIntoMinusPiToPi)
     }
 }
 
+TEST(JointPerpendicularsTest, ExactlyDiagonalZUsesTheXYBranch)
+{
+    Vector p(Vector::Zero);
+    Vector q(Vector::Zero);
+    Joint::MakePerpendiculars(Vector(0.70710677f, 0, 0.70710677f, 0), p, q);
+    EXPECT_FLOAT_EQ(p.y, 1);
+    EXPECT_FLOAT_EQ(q.x, -0.70710677f);
+    EXPECT_FLOAT_EQ(q.z, 0.70710677f);
+    Joint::MakePerpendiculars(Vector(0, 0.6f, 0.8f, 0), p, q);
+    EXPECT_FLOAT_EQ(p.y, -0.8f);
+    EXPECT_FLOAT_EQ(p.z, 0.6f);
+    EXPECT_FLOAT_EQ(Joint::Dot3(p, Vector(0, 0.6f, 0.8f, 0)), 0);
+}
+
 TEST_F(JointTest, InfluenceAndEffectFlagsGateTheConstraintForces)
 {
     BallJoint joint(&mSimulator);

@@ -51,7 +51,8 @@ inline std::vector<ContactPoint> SpheresOnGround(const std::vector<Pose>& poses,
 }
 
 // Cubes of edge size standing in towers: the four bottom corners of each cube against the top face of the cube
-// below it (or the ground y = 0), when that cube is below and close. Cubes are given tower by tower, bottom first.
+// below it, or of the ground y = 0. Cubes are given tower by tower, bottom first, so the cube below is the one
+// given before, when it stands under this one.
 inline std::vector<ContactPoint> CubeTowers(const std::vector<Pose>& poses, Double size)
 {
     std::vector<ContactPoint> contacts;
@@ -60,15 +61,15 @@ inline std::vector<ContactPoint> CubeTowers(const std::vector<Pose>& poses, Doub
     {
         const Pose& upper = poses[i];
         SInt32 below = -1;
-        for (SInt32 k = 0; k < static_cast<SInt32>(poses.size()); ++k)
+        if (i > 0)
         {
-            const Pose& candidate = poses[k];
+            const Pose& candidate = poses[i - 1];
             const Double dx = candidate.position[0] - upper.position[0];
             const Double dz = candidate.position[2] - upper.position[2];
             const Double dy = upper.position[1] - candidate.position[1];
-            if (k != i && dx * dx + dz * dz < half * half && dy > half && dy < size * 1.5)
+            if (dx * dx + dz * dz < half * half && dy > half && dy < size * 1.5)
             {
-                below = k;
+                below = i - 1;
             }
         }
         Double normal[3] = {0, 1, 0};
