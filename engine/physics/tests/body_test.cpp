@@ -3,6 +3,8 @@
 #include "engine/physics/simulator.h"
 #include "engine/physics/tests/physics_scene.h"
 
+#include "testing/case_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,16 +61,16 @@ TEST_F(BodyTest, ForceOperationsSplitIntoLinearAndAngularParts)
     };
     Matrix place;
     place.SetTranslationComponent(2, 3, 4);
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        mBody.SetTransform(place);
-        mBody.ClearForceAndTorque();
-        mBody.SetForceEffectEnabled(c.forceEffect);
-        EXPECT_TRUE((mBody.*c.operation)(Vector(3, 3, 4, 1), Vector(0, 10, 0, 0)));
-        ExpectVector(mBody.GetForce(), c.force.x, c.force.y, c.force.z, 0, "force");
-        ExpectVector(mBody.GetTorque(), c.torque.x, c.torque.y, c.torque.z, 0, "torque");
-    }
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 mBody.SetTransform(place);
+                                 mBody.ClearForceAndTorque();
+                                 mBody.SetForceEffectEnabled(c.forceEffect);
+                                 EXPECT_TRUE((mBody.*c.operation)(Vector(3, 3, 4, 1), Vector(0, 10, 0, 0)));
+                                 ExpectVector(mBody.GetForce(), c.force.x, c.force.y, c.force.z, 0, "force");
+                                 ExpectVector(mBody.GetTorque(), c.torque.x, c.torque.y, c.torque.z, 0, "torque");
+                             });
 }
 
 TEST_F(BodyTest, LocalForcesAreTurnedByTheTransformOutput)

@@ -5,6 +5,8 @@
 #include "engine/base/float_limits.h"
 #include "engine/physics/tests/physics_scene.h"
 
+#include "testing/case_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -261,37 +263,37 @@ TEST(ContactJointTest, RowsFollowTheContactsParameters)
         {"approach equal to the threshold does not", 0.5f, 0.02f, -2, 2, 3, 0},
         {"negative threshold never bounces", 0.5f, 0.02f, -2, -1, 3, 0},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        contact.SetStaticFrictionConstant(c.friction);
-        contact.SetBounceThreshold(c.threshold);
-        ball.ResetLinearMotion();
-        ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, c.approach / h, 0, 0));
-        ball.Integrate(h);
-        ball.ClearForceAndTorque();
-        ContactJoint joint(&simulator);
-        joint.Fill(ground.GetShape(0), ball.GetShape(0), &contact, Vector(0, 0, 0, 1), Vector(0, 1, 0, 0), c.depth, 0,
-                   0);
-        Rows rows;
-        UInt32 count = 0;
-        UInt32 unbounded = 0;
-        rows.Build(joint, count, unbounded);
-        EXPECT_EQ(count, c.rows);
-        EXPECT_EQ(unbounded, 0u);
-        EXPECT_NEAR(rows.c.Get(0) / Fps, c.target, 1e-4);
-        EXPECT_EQ(rows.lo.Get(0), 0.0f);
-        EXPECT_EQ(rows.hi.Get(0), Infinity);
-        if (c.rows == 3)
-        {
-            EXPECT_EQ(rows.findex.Get(1), 0);
-            EXPECT_EQ(rows.hi.Get(2), c.friction);
-            EXPECT_EQ(rows.cfm.Get(2), contact.GetSlip());
-        }
-        // The normal row measures side 1's velocity relative to side 0 along the normal.
-        EXPECT_EQ(joint.GetBlock(1).GetJ(0)[4], 1.0f);
-        EXPECT_EQ(joint.GetBlock(0).GetJ(0)[4], -1.0f);
-    }
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 contact.SetStaticFrictionConstant(c.friction);
+                                 contact.SetBounceThreshold(c.threshold);
+                                 ball.ResetLinearMotion();
+                                 ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, c.approach / h, 0, 0));
+                                 ball.Integrate(h);
+                                 ball.ClearForceAndTorque();
+                                 ContactJoint joint(&simulator);
+                                 joint.Fill(ground.GetShape(0), ball.GetShape(0), &contact, Vector(0, 0, 0, 1),
+                                            Vector(0, 1, 0, 0), c.depth, 0, 0);
+                                 Rows rows;
+                                 UInt32 count = 0;
+                                 UInt32 unbounded = 0;
+                                 rows.Build(joint, count, unbounded);
+                                 EXPECT_EQ(count, c.rows);
+                                 EXPECT_EQ(unbounded, 0u);
+                                 EXPECT_NEAR(rows.c.Get(0) / Fps, c.target, 1e-4);
+                                 EXPECT_EQ(rows.lo.Get(0), 0.0f);
+                                 EXPECT_EQ(rows.hi.Get(0), Infinity);
+                                 if (c.rows == 3)
+                                 {
+                                     EXPECT_EQ(rows.findex.Get(1), 0);
+                                     EXPECT_EQ(rows.hi.Get(2), c.friction);
+                                     EXPECT_EQ(rows.cfm.Get(2), contact.GetSlip());
+                                 }
+                                 // The normal row measures side 1's velocity relative to side 0 along the normal.
+                                 EXPECT_EQ(joint.GetBlock(1).GetJ(0)[4], 1.0f);
+                                 EXPECT_EQ(joint.GetBlock(0).GetJ(0)[4], -1.0f);
+                             });
     contact.SetStaticFrictionConstant(0.5f);
     contact.SetBounceThreshold(0.1f);
 }

@@ -5,6 +5,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/simulator.h"
 
+#include "testing/case_table.h"
+
 #include <gtest/gtest.h>
 
 namespace Vesk::Physics::Builtin
@@ -60,15 +62,15 @@ TEST_F(ForceTest, SpringActsOnlyOutsideItsRange)
         {"within the range is slack", 1, 4, 0},
         {"compressed below the minimum pushes", 4, 5, -10},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        Clear();
-        spring.SetParameters(10, 0, c.minimum, c.maximum, true, true);
-        spring.ApplyForces();
-        EXPECT_FLOAT_EQ(mBody0.GetForce().x, c.force0);
-        EXPECT_FLOAT_EQ(mBody1.GetForce().x, -c.force0);
-    }
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Clear();
+                                 spring.SetParameters(10, 0, c.minimum, c.maximum, true, true);
+                                 spring.ApplyForces();
+                                 EXPECT_FLOAT_EQ(mBody0.GetForce().x, c.force0);
+                                 EXPECT_FLOAT_EQ(mBody1.GetForce().x, -c.force0);
+                             });
 }
 
 TEST_F(ForceTest, SpringWithoutForceEffectStillTurnsAndDamps)
