@@ -20,9 +20,7 @@ const ObjectClassInfo& BallJoint::GetStaticClassInfo()
 Bool BallJoint::CountRows(UInt32 islandIndex, UInt32& rowCount, UInt32& unboundedCount)
 {
     Number(islandIndex, rowCount);
-    SetRowCount(3);
-    rowCount += 3;
-    unboundedCount += 3;
+    AddCounts(3, 3, rowCount, unboundedCount);
     return true;
 }
 

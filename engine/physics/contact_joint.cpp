@@ -47,9 +47,7 @@ Bool ContactJoint::CountRows(UInt32 islandIndex, UInt32& rowCount, UInt32& unbou
     // a non-zero force); none of them is counted as unbounded, so the solver keeps every bound.
     mRows = mFriction > 0 ? 3 : 1;
     mUnbounded = 0;
-    SetRowCount(mRows);
-    rowCount += mRows;
-    unboundedCount += mUnbounded;
+    AddCounts(mRows, mUnbounded, rowCount, unboundedCount);
     return true;
 }
 

@@ -104,9 +104,7 @@ Bool HingeJoint::CountRows(UInt32 islandIndex, UInt32& rowCount, UInt32& unbound
             mLimitError = angle - mMaxAngle;
         }
     }
-    SetRowCount(mRows);
-    rowCount += mRows;
-    unboundedCount += mUnbounded;
+    AddCounts(mRows, mUnbounded, rowCount, unboundedCount);
     return true;
 }
 

@@ -91,6 +91,13 @@ protected:
         mRowOffset = static_cast<SInt32>(rowCount);
     }
     void SetRowCount(UInt32 rows) { mRowCount = rows; }
+    // Sets this step's row count and adds it, and the unbounded rows among it, to the island's counters.
+    void AddCounts(UInt32 rows, UInt32 unbounded, UInt32& rowCount, UInt32& unboundedCount)
+    {
+        mRowCount = rows;
+        rowCount += rows;
+        unboundedCount += unbounded;
+    }
     JacobianBlock& Block(UInt32 side) { return *mBlocks[side]; }
     void SetContactActive(Bool active) { mContactActive = active; }
 
