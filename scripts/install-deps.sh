@@ -28,6 +28,8 @@ packages=(
   libcurl4-openssl-dev
   # the physics tests and benchmarks compare the engine's solver and scenes with ODE (never linked by the engine)
   libode-dev
+  # checks of the design's rules run by ./test: include layering (python3), names (clang-tidy); format (clang-format)
+  python3 clang-tidy clang-format
 )
 
 missing=()
