@@ -12,6 +12,9 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 
+#include "testing/desktop/questions.h"
+#include "testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +59,7 @@ protected:
         if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
             dialog->DestroyWindow();
         KesWin32::ResetKeyboard();
-        CAfxQuestions::Get().Clear();
+        TestSupport::ResetQuestions();
     }
     CFzgGeometrie* Open(int n)
     {
@@ -239,11 +242,9 @@ TEST_F(VehicleDialogs, KindVisibilityFollowsTheKindTable)
 TEST_F(VehicleDialogs, DatabaseImportFillsTheVehicleWithLoadCapacities)
 {
     // The dialog reads the program's own database folder; point it at the shipped files.
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "kes_db_root";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    std::filesystem::create_directory_symlink(KES_SOURCE_DIR "/assets/vehicles", root / "Fahrzeuge");
-    SetProgramFolder(CString(root.string().c_str()));
+    const TestSupport::TemporaryFolder root("kes-fzg-root");
+    std::filesystem::create_directory_symlink(KES_SOURCE_DIR "/assets/vehicles", root.Path("Fahrzeuge"));
+    SetProgramFolder(CString(root.Path().c_str()));
     CFzgGeometrie* dialog = Open(3);
     CFzgDatenbank db;
     ASSERT_EQ(db.Laden(CFzgDatenbank::GetFahrzeugOrdner()), 0);
@@ -262,7 +263,6 @@ TEST_F(VehicleDialogs, DatabaseImportFillsTheVehicleWithLoadCapacities)
         EXPECT_EQ(capacity, 4800.0);
     EXPECT_NEAR(k.mLadungAbstand, (4.255 + 2.637 - 0.869) / 2.0, 1e-12);
     EXPECT_FALSE(k.mDxfDatei.IsEmpty());
-    std::filesystem::remove_all(root);
     SetProgramFolder(CString());
 }
 
@@ -336,7 +336,7 @@ TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
     EXPECT_EQ(Shown(dialog, 13001), "Müller, Anna");
     EXPECT_EQ(Shown(dialog, 13006), "4,709");
     EXPECT_EQ(Shown(dialog, 8406), "Fzg 1");
-    const std::string folder = std::filesystem::temp_directory_path().string();
+    const std::string folder = KES_BINARY_DIR;
     EXPECT_TRUE(AfxRenderDialogToPng(dialog, (folder + "/kes_fzg_geometrie.png").c_str()));
 
     CDimensionDlg tyres(dialog, &mData, 0);

@@ -2,31 +2,17 @@
 #include "platform/basilo/fzg_datenbank.h"
 #include "platform/basilo/kes_data.h"
 
+#include "testing/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
 
 namespace
 {
-std::string TempPath(const char* name)
-{
-    return (std::filesystem::temp_directory_path() / (std::string("kes_fzg_") + name)).string();
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A vehicle whose every file item differs from the defaults, with both trailer records and both semi-trailer
 // records in use, so that every conditional item is written.
 CKfzDaten FullVehicle()
@@ -87,10 +73,11 @@ TEST(FzgDatei, WrittenUnderAGermanLocaleReadsBackEqual)
     std::snprintf(probe, sizeof(probe), "%.1f", 0.5);
     EXPECT_STREQ(probe, "0,5") << "the locale writes a decimal comma";
 
-    const std::string path = TempPath("de.dat");
+    const TestSupport::TemporaryFolder folder("kes-fzg");
+    const std::string path = folder.Path("de.dat");
     const CKfzDaten written = FullVehicle();
     ASSERT_TRUE(written.SaveFzgFile(path.c_str()));
-    const std::string text = ReadAll(path);
+    const std::string text = folder.ReadFile("de.dat");
     EXPECT_EQ(text.rfind("FZG-DATEN\nWerk\nTyp 1.6\n2\n7.125000\n2.310000\n", 0), 0u) << text.substr(0, 80);
     EXPECT_EQ(text.find(','), std::string::npos) << "no decimal comma in the file";
 
@@ -103,7 +90,6 @@ TEST(FzgDatei, WrittenUnderAGermanLocaleReadsBackEqual)
     EXPECT_EQ(read.mAnhaenger[1].mDrehpunktRueck, 3.75);
     EXPECT_EQ(read.mSattel[1].mWinkel, -12.5);
     EXPECT_EQ(read.mOptionen[3], -7);
-    std::remove(path.c_str());
 }
 
 TEST(FzgDatei, ConditionalItemsFollowTheirFlags)
@@ -311,14 +297,10 @@ TEST(FzgDatenbank, ShippedVehiclesAndTrailersRead)
 
 TEST(FzgDatenbank, ADamagedFileIsLeftOut)
 {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "kes_fzg_db";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    ASSERT_TRUE(CKfzDaten().SaveFzgFile((folder / "a.dat").string().c_str()));
-    std::ofstream((folder / "b.dat").string()) << "FZG-DATEN\nkaputt\n";
+    const TestSupport::TemporaryFolder folder("kes-fzg-db");
+    ASSERT_TRUE(CKfzDaten().SaveFzgFile(folder.Path("a.dat").c_str()));
+    folder.WriteFile("b.dat", "FZG-DATEN\nkaputt\n");
     CFzgDatenbank db;
-    EXPECT_EQ(db.Laden(CString((folder.string()).c_str())), 1);
+    EXPECT_EQ(db.Laden(CString(folder.Path().c_str())), 1);
     EXPECT_EQ(db.GetEintraege().size(), 1u);
-    fs::remove_all(folder);
 }
