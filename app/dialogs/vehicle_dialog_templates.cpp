@@ -1,6 +1,8 @@
 #include "app/dialogs/vehicle_dialog_templates.h"
 
+#include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/dialog_layout.h"
+#include "app/dialogs/umg_neig_dlg.h"
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
 
@@ -161,10 +163,51 @@ void TyreTemplate()
     d.Button(2, 546, 290, 80, "&Abbrechen");
     d.Register(CDimensionDlg::kIDD);
 }
+void BrakeTemplate()
+{
+    CDlgLayout d("Bremskraftverteilung", 760, 430);
+    // Upper distribution: rear (left column) over the picture, front under it.
+    d.Group(8, 4, 300, 180, " BKV oben");
+    d.Row(16, 24, "", 13363, "", 0, 70);
+    d.Row(160, 24, "", 13361, "", 0, 70);
+    d.Picture(210, 16, 50, 284, 90);
+    d.Row(16, 150, "", 13364, "", 0, 70);
+    d.Row(160, 150, "", 13362, "", 0, 70);
+    d.Group(8, 190, 300, 180, " BKV unten");
+    d.Row(16, 210, "", 13359, "", 0, 70);
+    d.Row(160, 210, "", 13357, "", 0, 70);
+    d.Picture(211, 16, 236, 284, 90);
+    d.Row(16, 336, "", 13360, "", 0, 70);
+    d.Row(160, 336, "", 13358, "", 0, 70);
+    d.Static(0, 16, 382, 14, 20, "z");
+    d.Row(32, 382, "knick", 13365, "", 40, 70);
+    for (UINT frame : CBremskraftDlg::kRahmen)
+        d.Group(320, 4, 430, 380, "BKV Diagramm", frame);
+    d.Button(1, 320, 396, 100, "&OK");
+    d.Button(2, 428, 396, 100, "&Abbrechen");
+    d.Button(9, 536, 396, 100, "&Hilfe");
+    d.Register(CBremskraftDlg::kIDD);
+}
+
+void InclinationTemplate()
+{
+    CDlgLayout d("Umgebungsneigung", 520, 220);
+    d.Row(16, 16, "Neigung in X-Richtung:", 13368, "%", 170, 80);
+    d.Row(16, 44, "Neigung in Y-Richtung:", 13369, "%", 170, 80);
+    d.Row(16, 84, "Neigung:", 13370, "%", 170, 80);
+    d.Row(16, 112, "Richtung der Straße:", 13371, "°", 170, 80);
+    d.Row(16, 152, "Luftdichte:", 13382, "kg/m³", 170, 80);
+    d.Picture(230, 330, 16, 180, 150);
+    d.Button(100, 330, 182, 86, "&OK");
+    d.Button(2, 424, 182, 86, "&Abbrechen");
+    d.Register(CUmgNeigDlg::kIDD);
+}
 } // namespace
 
 void RegisterVehicleDialogTemplates()
 {
     GeometryTemplate();
     TyreTemplate();
+    BrakeTemplate();
+    InclinationTemplate();
 }
