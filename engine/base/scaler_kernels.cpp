@@ -192,9 +192,25 @@ Bool DownsampleOf(const void* source, void* destination, UInt32 outputWidth, UIn
 Float HalfToFloat(UInt16 half)
 {
     const UInt32 sign = static_cast<UInt32>(half & 0x8000u) << 16;
-    const UInt32 exponent = ((static_cast<UInt32>(half) >> 10) & 0x1Fu) + 112u;
-    const UInt32 mantissa = static_cast<UInt32>(half & 0x3FFu) << 13;
-    const UInt32 bits = sign | (exponent << 23) | mantissa;
+    const UInt32 exponent = (static_cast<UInt32>(half) >> 10) & 0x1Fu;
+    const UInt32 mantissa = static_cast<UInt32>(half & 0x3FFu);
+    UInt32 bits;
+    if (exponent == 0)
+    {
+        // Zero and the subnormals m * 2^-24, exact in single precision.
+        const Float magnitude = static_cast<Float>(mantissa) * 0x1p-24f;
+        std::memcpy(&bits, &magnitude, sizeof(bits));
+        bits |= sign;
+    }
+    else if (exponent == 31)
+    {
+        // Infinity, or a NaN that keeps its payload.
+        bits = sign | 0x7F800000u | (mantissa << 13);
+    }
+    else
+    {
+        bits = sign | ((exponent + 112u) << 23) | (mantissa << 13);
+    }
     Float value;
     std::memcpy(&value, &bits, sizeof(value));
     return value;
@@ -204,11 +220,36 @@ UInt16 FloatToHalf(Float value)
 {
     UInt32 bits;
     std::memcpy(&bits, &value, sizeof(bits));
-    SInt32 exponent = static_cast<SInt32>((bits >> 23) & 0xFFu) - 112;
-    exponent = exponent < 0 ? 0 : (exponent > 31 ? 31 : exponent);
     const UInt32 sign = (bits >> 16) & 0x8000u;
-    const UInt32 mantissa = (bits >> 13) & 0x3FFu;
-    return static_cast<UInt16>(sign | (static_cast<UInt32>(exponent) << 10) | mantissa);
+    const UInt32 exponent = (bits >> 23) & 0xFFu;
+    const UInt32 mantissa = bits & 0x7FFFFFu;
+    if (exponent == 0xFFu)
+    {
+        if (mantissa == 0)
+        {
+            return static_cast<UInt16>(sign | 0x7C00u);
+        }
+        // A NaN stays a NaN: its top payload bits, or the quiet bit when those are all zero.
+        const UInt32 payload = mantissa >> 13;
+        return static_cast<UInt16>(sign | 0x7C00u | (payload != 0 ? payload : 0x200u));
+    }
+    if (exponent >= 143u)
+    {
+        // 65536 and above: too large for a half.
+        return static_cast<UInt16>(sign | 0x7C00u);
+    }
+    if (exponent >= 113u)
+    {
+        return static_cast<UInt16>(sign | ((exponent - 112u) << 10) | (mantissa >> 13));
+    }
+    if (exponent < 103u)
+    {
+        // Below 2^-24 nothing is left after truncation.
+        return static_cast<UInt16>(sign);
+    }
+    // A subnormal half: the significand with its implicit bit, shifted down and truncated.
+    const UInt32 significand = mantissa | 0x800000u;
+    return static_cast<UInt16>(sign | (significand >> (126u - exponent)));
 }
 
 void FilterRow(const UInt8* source, UInt8* destination, UInt32 sourceStride, UInt32 outputWidth,
