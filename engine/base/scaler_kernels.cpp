@@ -187,6 +187,26 @@ Bool DownsampleOf(const void* source, void* destination, UInt32 outputWidth, UIn
     }
     return true;
 }
+template <UInt32 Channels>
+void AverageBytes(const UInt8* source, UInt8* destination, UInt32 outputWidth, UInt32 outputHeight,
+                  UInt32 sourceStride, UInt32 destinationStride)
+{
+    for (UInt32 y = 0; y < outputHeight; ++y)
+    {
+        const UInt8* top = source + static_cast<std::size_t>(2 * y) * sourceStride;
+        const UInt8* bottom = top + sourceStride;
+        UInt8* output = destination + static_cast<std::size_t>(y) * destinationStride;
+        for (UInt32 x = 0; x < outputWidth; ++x)
+        {
+            for (UInt32 c = 0; c < Channels; ++c)
+            {
+                const std::size_t at = static_cast<std::size_t>(x) * 2 * Channels + c;
+                output[static_cast<std::size_t>(x) * Channels + c] = static_cast<UInt8>(
+                    (UInt32(top[at]) + top[at + Channels] + bottom[at] + bottom[at + Channels]) >> 2);
+            }
+        }
+    }
+}
 } // namespace
 
 Float HalfToFloat(UInt16 half)
@@ -342,8 +362,28 @@ void FilterColumn(const UInt16* source, UInt16* destination, UInt32 stride, UInt
 Bool DownsampleByTwo(const UInt8* source, UInt8* destination, UInt32 outputWidth, UInt32 outputHeight,
                      UInt32 sourceStride, UInt32 destinationStride, UInt32 channels)
 {
-    return DownsampleOf<ByteKind>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride,
-                                  channels, nullptr);
+    if (channels < 1 || channels > 4)
+    {
+        return false;
+    }
+    // The plain 8-bit average stays in integers, with the channel count fixed at compile time so that the compiler
+    // vectorises the rows; mip-map generation spends its time here.
+    switch (channels)
+    {
+    case 1:
+        AverageBytes<1>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    case 2:
+        AverageBytes<2>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    case 3:
+        AverageBytes<3>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    default:
+        AverageBytes<4>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    }
+    return true;
 }
 
 Bool DownsampleByTwo(const Float* source, Float* destination, UInt32 outputWidth, UInt32 outputHeight,
