@@ -1,5 +1,6 @@
-// A sequential reader over bytes in memory that never reads past their end: a read that does not fit fails, reads
-// nothing and leaves the stream where it was.
+// A sequential reader over bytes in memory that never reads past their end: a read that does not fit fails and reads
+// nothing. A failure sticks: every later read fails too, so the fields after a cut are never filled from bytes that
+// belong to an earlier field.
 #pragma once
 
 #include "platform/win32/windows.h"
@@ -17,8 +18,9 @@ public:
 
     bool Read(void* out, size_t n)
     {
-        if (n > Remaining())
+        if (mFailed || n > Remaining())
         {
+            mFailed = true;
             return false;
         }
         if (n > 0)
@@ -50,9 +52,11 @@ public:
     }
     size_t Remaining() const { return mSize - mPos; }
     size_t Position() const { return mPos; }
+    bool Failed() const { return mFailed; }
 
 private:
     const BYTE* mData;
     size_t mSize;
     size_t mPos = 0;
+    bool mFailed = false;
 };

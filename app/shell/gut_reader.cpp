@@ -128,32 +128,38 @@ void KfzDatenFromGutRecord(CKfzDaten& kfz, const BYTE* record)
         kfz.mFzgArt = art;
     }
     kfz.mDxfDatei = TextField(record, 98, 128);
-    kfz.mLaenge = DoubleField(record, 226);
-    kfz.mBreite = DoubleField(record, 234);
-    kfz.mRadstand = DoubleField(record, 242);
-    kfz.mUeberhangVorn = DoubleField(record, 250);
-    kfz.mUeberhangHinten = DoubleField(record, 258);
-    kfz.mSpurVorn = DoubleField(record, 266);
-    kfz.mSchwerpunktAbstand = DoubleField(record, 274);
-    kfz.mSchwerpunktHoehe = DoubleField(record, 282);
-    kfz.mLeerMasse = DoubleField(record, 290);
-    kfz.mGesamtMasse = DoubleField(record, 298);
-    kfz.mZusatzMasse = DoubleField(record, 306);
-    kfz.mEesMasse = DoubleField(record, 314);
-    kfz.mTraegheitsmoment = DoubleField(record, 330);
+    // A number that is no number keeps the field's default, as the path-time side does with its values.
+    const CKfzDaten defaults;
+    auto take = [record](double& field, double fallback, size_t offset)
+    {
+        const double value = DoubleField(record, offset);
+        field = std::isfinite(value) ? value : fallback;
+    };
+    take(kfz.mLaenge, defaults.mLaenge, 226);
+    take(kfz.mBreite, defaults.mBreite, 234);
+    take(kfz.mRadstand, defaults.mRadstand, 242);
+    take(kfz.mUeberhangVorn, defaults.mUeberhangVorn, 250);
+    take(kfz.mUeberhangHinten, defaults.mUeberhangHinten, 258);
+    take(kfz.mSpurVorn, defaults.mSpurVorn, 266);
+    take(kfz.mSchwerpunktAbstand, defaults.mSchwerpunktAbstand, 274);
+    take(kfz.mSchwerpunktHoehe, defaults.mSchwerpunktHoehe, 282);
+    take(kfz.mLeerMasse, defaults.mLeerMasse, 290);
+    take(kfz.mGesamtMasse, defaults.mGesamtMasse, 298);
+    take(kfz.mZusatzMasse, defaults.mZusatzMasse, 306);
+    take(kfz.mEesMasse, defaults.mEesMasse, 314);
+    take(kfz.mTraegheitsmoment, defaults.mTraegheitsmoment, 330);
     for (int i = 0; i < 6; ++i)
     {
-        kfz.mZuladung[i] = DoubleField(record, 338 + 8 * static_cast<size_t>(i));
+        take(kfz.mZuladung[i], defaults.mZuladung[i], 338 + 8 * static_cast<size_t>(i));
     }
-    kfz.mDachlast = DoubleField(record, 386);
-    kfz.mDachlastHoehe = DoubleField(record, 394);
-    kfz.mLadungAbstand = DoubleField(record, 402);
+    take(kfz.mDachlast, defaults.mDachlast, 386);
+    take(kfz.mDachlastHoehe, defaults.mDachlastHoehe, 394);
+    take(kfz.mLadungAbstand, defaults.mLadungAbstand, 402);
 }
 
 void WegZeitDatFromGutRecord(CWegZeitDat& wz, const TWegZeitDat& record)
 {
     wz.Loeschen();
-    double total = 0.0;
     for (int k = 0; k < TWegZeitDat::kPhasen; ++k)
     {
         int art = record.mArt[k];
@@ -167,10 +173,10 @@ void WegZeitDatFromGutRecord(CWegZeitDat& wz, const TWegZeitDat& record)
         wz.mV0[k] = Finite(record.mPhase[0][k]);
         wz.mA[k] = Finite(record.mPhase[2][k]);
         wz.mDauer[k] = dauer;
-        total += dauer;
     }
-    // The old record counts time from its first phase on; the data end at time 0 and start at their largest time.
-    wz.mStartZeit = total;
+    // The old record counts time from the start of its first phase on, as the path-time data do: its running sums of
+    // the durations are the data's phase end times from start time 0.
+    wz.mStartZeit = 0.0;
     wz.mStartWeg = 0.0;
     wz.BerechneSummen();
 }

@@ -25,17 +25,12 @@
 
 namespace
 {
-constexpr int kMsgLoadBackup = 1010;
-constexpr UINT kIdTakeOverSettings = 12715;
 constexpr const char* kTakeOverSettingsText = "Kestrova hat eine fr\xC3\xBC"
                                               "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
                                               "\xC3\xBC"
                                               "bernommen werden ?";
-constexpr UINT kIdOleFailed = 654;
 // The folder that held the previous versions' installations.
 constexpr const char* kPreviousInstallRoot = "/opt/KESTROVA ";
-
-constexpr UINT kTemplateIds[CKesApp::TemplateCount] = {656, 657, 664, 659, 663, 658, 665};
 
 CString LastErrorText()
 {
@@ -63,12 +58,12 @@ BEGIN_MESSAGE_MAP(CKesApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, &CKesApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CKesApp::OnFileOpen)
 ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
-ON_COMMAND(12060, &CKesApp::OnOpenNewTemplate)
-ON_COMMAND(2334, &CKesApp::OnOpenWindrose)
-ON_COMMAND(57668, &CKesApp::OnHelpUsing)
-ON_COMMAND(2335, &CKesApp::OnOpenBackup)
-ON_COMMAND(12059, &CKesApp::OnCreateBackup)
-ON_COMMAND(57666, &CKesApp::OnHelpIndex)
+ON_COMMAND(ID_OPEN_NEW_TEMPLATE, &CKesApp::OnOpenNewTemplate)
+ON_COMMAND(ID_OPEN_WINDROSE, &CKesApp::OnOpenWindrose)
+ON_COMMAND(ID_HELP_USING, &CKesApp::OnHelpUsing)
+ON_COMMAND(ID_OPEN_BACKUP, &CKesApp::OnOpenBackup)
+ON_COMMAND(ID_CREATE_BACKUP, &CKesApp::OnCreateBackup)
+ON_COMMAND(ID_HELP_INDEX, &CKesApp::OnHelpIndex)
 END_MESSAGE_MAP()
 
 CKesApp::CKesApp() : CWinApp(kTitle), m_pBackups(std::make_unique<CBackupFiles>()), m_Mutex(TRUE, kMutexName)
@@ -119,7 +114,7 @@ BOOL CKesApp::InitInstance()
     {
         PLOG_FATAL_("CKesApp::InitInstance")
             << "OLE libraries not initialized. Program terminates. LastError: " << LastErrorText().GetString();
-        AfxMessageBox(kIdOleFailed, MB_OK);
+        AfxMessageBox(IDS_OLE_INIT_FAILED, MB_OK);
         return FALSE;
     }
     AfxEnableControlContainer();
@@ -249,7 +244,7 @@ void CKesApp::TakeOverPreviousSettings()
         }
         // The language library is not loaded yet at this point of the start: the program's own text asks.
         CString question;
-        if (!question.LoadString(kIdTakeOverSettings))
+        if (!question.LoadString(IDS_TAKE_OVER_SETTINGS))
         {
             question = kTakeOverSettingsText;
         }
@@ -381,8 +376,8 @@ void CKesApp::CreateDocTemplates()
                                         RUNTIME_CLASS(CKesPendingView));
         if (i == TemplateMovie)
         {
-            t->SetContainerInfo(652);
-            t->SetServerInfo(651, 650);
+            t->SetContainerInfo(IDR_CNTR_INPLACE);
+            t->SetServerInfo(IDR_SRVR_EMBEDDED, IDR_SRVR_INPLACE);
         }
         m_pTemplates[i] = t;
         AddDocTemplate(t);
@@ -474,7 +469,7 @@ void CKesApp::OpenFirstDocument(const CString& commandLineFile)
     if (BackupFileExists(0))
     {
         PLOG_INFO_("CKesApp::InitInstance") << "Backup file found, user prompted to load it";
-        if (FehlerMeldung(m_pMainWnd, kMsgLoadBackup) == IDYES)
+        if (FehlerMeldung(m_pMainWnd, IDP_LOAD_BACKUP) == IDYES)
         {
             for (int n = 0; BackupFileExists(n); ++n)
             {

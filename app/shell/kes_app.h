@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/shell/backup_files.h"
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <memory>
@@ -12,17 +13,25 @@
 class CKesApp : public CWinApp
 {
 public:
+    // The document templates in the order they are registered.
     enum TemplateIndex
     {
         TemplateMovie,
         TemplateKolli,
         Template3D,
         TemplateInsBel,
-        TemplateWZDia,
         TemplateSimuDia,
+        TemplateWZDia,
         TemplateAgi,
         TemplateCount,
     };
+    static constexpr UINT kTemplateIds[TemplateCount] = {IDR_MOVIE,
+                                                         IDR_KOLLISION,
+                                                         IDR_3D,
+                                                         IDR_INSASSENBELASTUNG,
+                                                         IDR_SIMULATIONSDIAGRAMME,
+                                                         IDR_WEG_ZEIT_DIAGRAMM,
+                                                         IDR_PHOTOGRAMMETRIE};
     static constexpr const char* kTitle = "Kestrova Version 23.0";
     static constexpr int kVersion = 23;
     static constexpr const char* kMutexName = "Kestro";

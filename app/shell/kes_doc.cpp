@@ -2,6 +2,7 @@
 
 #include "app/shell/gut_reader.h"
 #include "app/shell/kes_globals.h"
+#include "app/shell/kes_ids.h"
 #include "app/shell/kes_srvr_item.h"
 #include "app/shell/outline_gatherer.h"
 #include "platform/basilo/directories.h"
@@ -332,7 +333,7 @@ void CKesDoc::LoadArchive(CArchive& ar)
     }
     if (!framed || first != kFirstConstant || second != kSecondConstant)
     {
-        AfxMessageBox(kIdBadFile, MB_OK);
+        AfxMessageBox(IDS_BAD_FILE, MB_OK);
         AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     }
     int version = CheckVersion(ar, kFileVersion);
@@ -437,7 +438,7 @@ void CKesDoc::SaveTxtFile(const CString& path)
         return;
     }
     CString vehicle;
-    if (!vehicle.LoadString(kIdVehicle))
+    if (!vehicle.LoadString(IDS_FAHRZEUG))
     {
         vehicle = "Fahrzeug";
     }

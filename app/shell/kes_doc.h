@@ -23,8 +23,6 @@ public:
     static constexpr LONG kSecondConstant = 0;
     static constexpr int kFileVersion = 3;
     // Language-library message shown when a file is no document, and the word for a vehicle in the text export.
-    static constexpr UINT kIdBadFile = 1940;
-    static constexpr UINT kIdVehicle = 15015;
 
     CKesDoc();
     ~CKesDoc() override;

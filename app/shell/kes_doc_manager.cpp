@@ -1,6 +1,7 @@
 #include "app/shell/kes_doc_manager.h"
 
 #include "platform/basilo/kes_cfg.h"
+#include "platform/mfc/afx_ids.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/file_dialog.h"
 
@@ -52,7 +53,7 @@ std::vector<char> CKesDocManager::BuildFilter(const CDocManager& manager, CDocTe
         }
     }
     CString all;
-    if (!all.LoadString(kIdAllFilter))
+    if (!all.LoadString(AFX_IDS_ALLFILTER))
     {
         all = "Alle Dateien (*.*)";
     }

@@ -9,7 +9,6 @@ class CKesDocManager : public CDocManager
     DECLARE_DYNAMIC(CKesDocManager)
 public:
     // The framework's text for "all files".
-    static constexpr UINT kIdAllFilter = 61442;
     static constexpr int kMaxFileName = 1024;
 
     BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,

@@ -1,6 +1,7 @@
 #include "app/shell/kes_file_commands.h"
 
 #include "app/shell/kes_doc.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -70,7 +71,6 @@ void OnFileSaveAs(CWinApp& app)
 
 void OnOpenWindrose(CWinApp& app)
 {
-    constexpr int kMsgNotFound = 1150;
     const CString kept = KesCfg.mPfadAusgabe;
     const CString path = GetWindrosePath();
     PLOG_VERBOSE_("CKesApp::OnOpenWindrose") << "User is opening windrose file: " << path.GetString();
@@ -106,7 +106,7 @@ void OnOpenWindrose(CWinApp& app)
             return;
         }
     }
-    const int answer = FehlerMeldung(app.m_pMainWnd, kMsgNotFound, candidates.back());
+    const int answer = FehlerMeldung(app.m_pMainWnd, IDP_FILE_NOT_FOUND, candidates.back());
     if (answer != IDCANCEL && answer != IDNO)
     {
         OnFileOpen(app);

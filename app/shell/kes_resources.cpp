@@ -1,5 +1,7 @@
 #include "app/shell/kes_resources.h"
 
+#include "app/shell/kes_app.h"
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <vector>
@@ -41,36 +43,44 @@ void AppendPopup(CMenu& menu, const std::vector<MenuItem>& items, const char* ti
 void DocumentMenu(CMenu& menu)
 {
     AppendPopup(menu,
-                {{57600, "&Neu\tStrg+N"},
-                 {12060, "Datei Neu \xC3\xB6"
-                         "ffnen"},
-                 {57601, "\xC3\x96"
-                         "&ffnen...\tStrg+O"},
-                 {57602, "Schlie\xC3\x9F"
-                         "en"},
-                 {57603, "&Speichern\tStrg+S"},
-                 {57604, "Speichern &unter...\tStrg+Umschalt+S"},
-                 {12059, "Sicherungskopie erstellen\tAlt+S"},
-                 {57606, "Drucker&einrichtung..."},
+                {{ID_FILE_NEW, "&Neu\tStrg+N"},
+                 {ID_OPEN_NEW_TEMPLATE, "Datei Neu \xC3\xB6"
+                                        "ffnen"},
+                 {ID_FILE_OPEN, "\xC3\x96"
+                                "&ffnen...\tStrg+O"},
+                 {ID_FILE_CLOSE, "Schlie\xC3\x9F"
+                                 "en"},
+                 {ID_FILE_SAVE, "&Speichern\tStrg+S"},
+                 {ID_FILE_SAVE_AS, "Speichern &unter...\tStrg+Umschalt+S"},
+                 {ID_CREATE_BACKUP, "Sicherungskopie erstellen\tAlt+S"},
+                 {ID_FILE_PRINT_SETUP, "Drucker&einrichtung..."},
                  {0, nullptr},
-                 {57616, "Letzte Datei"},
-                 {2335, "Sicherungskopie \xC3\xB6"
-                        "ffnen"},
+                 {ID_FILE_MRU_FILE1, "Letzte Datei"},
+                 {ID_OPEN_BACKUP, "Sicherungskopie \xC3\xB6"
+                                  "ffnen"},
                  {0, nullptr},
-                 {57665, "&Beenden"}},
+                 {ID_APP_EXIT, "&Beenden"}},
                 "&Datei");
-    AppendPopup(menu, {{2094, "Grafik &kopieren in Zwischenablage"}}, "&Bearbeiten");
-    AppendPopup(menu, {{59392, "&Symbolleiste"}, {59393, "S&tatusleiste"}, {12053, "&Symbolleisten"}}, "&Ansicht");
-    AppendPopup(menu, {{2223, "Einstellungen"}}, "&Optionen");
-    AppendPopup(menu, {{2462, "&Nebeneinander"}, {2461, "Untereinander"}, {57649, "Symbole anordnen"}}, "&Fenster");
+    AppendPopup(menu, {{ID_COPY_BITMAP, "Grafik &kopieren in Zwischenablage"}}, "&Bearbeiten");
     AppendPopup(menu,
-                {{57670, "Hilfe\tF1"},
-                 {2137, "Handbuch"},
-                 {2178, "Schrittaufzeichnung"},
-                 {2136, "Update"},
-                 {20387, "Upgrade zur Version 24.0"},
-                 {2460, "\xC3\x9C"
-                        "ber Kestrova"}},
+                {{ID_VIEW_TOOLBAR, "&Symbolleiste"},
+                 {ID_VIEW_STATUS_BAR, "S&tatusleiste"},
+                 {ID_TOOLBAR_CONFIG, "&Symbolleisten"}},
+                "&Ansicht");
+    AppendPopup(menu, {{ID_EINSTELLUNGEN, "Einstellungen"}}, "&Optionen");
+    AppendPopup(menu,
+                {{ID_TILE_SIDE_BY_SIDE, "&Nebeneinander"},
+                 {ID_TILE_ONE_BELOW_OTHER, "Untereinander"},
+                 {ID_WINDOW_ARRANGE, "Symbole anordnen"}},
+                "&Fenster");
+    AppendPopup(menu,
+                {{ID_HELP, "Hilfe\tF1"},
+                 {ID_MANUAL, "Handbuch"},
+                 {ID_STEP_RECORDER, "Schrittaufzeichnung"},
+                 {ID_UPDATE, "Update"},
+                 {ID_UPGRADE, "Upgrade zur Version 24.0"},
+                 {ID_ABOUT, "\xC3\x9C"
+                            "ber Kestrova"}},
                 "&?");
 }
 
@@ -89,49 +99,49 @@ void ToolbarTemplate(UINT id, int buttons, SIZE image)
 void MainMenu(CMenu& menu)
 {
     AppendPopup(menu,
-                {{57600, "&Neu\tStrg+N"},
-                 {12060, "Datei Neu \xC3\xB6"
-                         "ffnen"},
-                 {57601, "\xC3\x96"
-                         "&ffnen...\tStrg+O"},
-                 {57606, "Drucker&einrichtung..."},
+                {{ID_FILE_NEW, "&Neu\tStrg+N"},
+                 {ID_OPEN_NEW_TEMPLATE, "Datei Neu \xC3\xB6"
+                                        "ffnen"},
+                 {ID_FILE_OPEN, "\xC3\x96"
+                                "&ffnen...\tStrg+O"},
+                 {ID_FILE_PRINT_SETUP, "Drucker&einrichtung..."},
                  {0, nullptr},
-                 {57616, "Letzte Datei"},
-                 {2335, "Sicherungskopie \xC3\xB6"
-                        "ffnen"},
+                 {ID_FILE_MRU_FILE1, "Letzte Datei"},
+                 {ID_OPEN_BACKUP, "Sicherungskopie \xC3\xB6"
+                                  "ffnen"},
                  {0, nullptr},
-                 {57665, "&Beenden"}},
+                 {ID_APP_EXIT, "&Beenden"}},
                 "&Datei");
-    AppendPopup(menu, {{59392, "&Symbolleiste"}, {59393, "S&tatusleiste"}}, "&Ansicht");
-    AppendPopup(menu, {{2223, "&Eigenschaften"}}, "&Optionen");
+    AppendPopup(menu, {{ID_VIEW_TOOLBAR, "&Symbolleiste"}, {ID_VIEW_STATUS_BAR, "S&tatusleiste"}}, "&Ansicht");
+    AppendPopup(menu, {{ID_EINSTELLUNGEN, "&Eigenschaften"}}, "&Optionen");
     AppendPopup(menu,
-                {{57667, "&Hilfethemen"},
-                 {57664, "Inf&o \xC3\xBC"
-                         "ber Kestrova..."}},
+                {{ID_HELP_FINDER, "&Hilfethemen"},
+                 {ID_APP_ABOUT, "Inf&o \xC3\xBC"
+                                "ber Kestrova..."}},
                 "&?");
 }
 } // namespace
 
 void RegisterKesResources()
 {
-    CMenu::SetResource(655, MainMenu);
-    for (UINT id : {656u, 657u, 658u, 659u, 663u, 664u, 665u})
+    CMenu::SetResource(IDR_MAINFRAME, MainMenu);
+    for (UINT id : CKesApp::kTemplateIds)
     {
         CMenu::SetResource(id, DocumentMenu);
     }
-    CMenu::SetResource(608,
+    CMenu::SetResource(IDR_TOOLBAR_MENU,
                        [](CMenu& menu)
                        {
                            AppendPopup(menu,
-                                       {{2403, "Standard"},
-                                        {2412, "Bearbeiten"},
-                                        {2400, "Weg-Zeit Daten Tools"},
-                                        {2401, "Weg-Zeit Daten 1 - 8"},
-                                        {2416, "Weg-Zeit Daten 9 - 16"},
-                                        {2404, "Module"},
-                                        {2417, "Fu\xC3\x9Fg\xC3\xA4nger-Module"},
-                                        {2406, "Kollision"},
-                                        {59393, "Statusleiste"}},
+                                       {{ID_TOOLBAR_STANDARD, "Standard"},
+                                        {ID_TOOLBAR_BEARBEITEN, "Bearbeiten"},
+                                        {ID_TOOLBAR_TOOLS, "Weg-Zeit Daten Tools"},
+                                        {ID_TOOLBAR_WZ_1_BIS_8, "Weg-Zeit Daten 1 - 8"},
+                                        {ID_TOOLBAR_WZ_9_BIS_16, "Weg-Zeit Daten 9 - 16"},
+                                        {ID_TOOLBAR_MODULE, "Module"},
+                                        {ID_TOOLBAR_FUSSGAENGER, "Fu\xC3\x9Fg\xC3\xA4nger-Module"},
+                                        {ID_TOOLBAR_KOLLISION, "Kollision"},
+                                        {ID_VIEW_STATUS_BAR, "Statusleiste"}},
                                        "Symbolleisten");
                        });
     const BYTE key = FVIRTKEY;
@@ -140,55 +150,86 @@ void RegisterKesResources()
     const BYTE shift = FVIRTKEY | FSHIFT;
     const BYTE ctrlShift = ctrl | FSHIFT;
     const BYTE altShift = alt | FSHIFT;
-    AfxSetAcceleratorResource(
-        655, {{ctrl, 'N', 57600},         {ctrl, 'O', 57601},          {ctrl, 'W', 57602},
-              {ctrl, 'P', 57607},         {ctrl, 'S', 57603},          {ctrlShift, 'S', 57604},
-              {alt, 'S', 12059},          {ctrl, 'C', 57634},          {ctrl, VK_INSERT, 57634},
-              {ctrl, 'X', 57635},         {shift, VK_DELETE, 57635},   {ctrl, 'V', 57637},
-              {shift, VK_INSERT, 57637},  {ctrl, 'Z', 57643},          {alt, VK_BACK, 57643},
-              {ctrl, 'Y', 57644},         {altShift, VK_BACK, 57644},  {ctrl, 'D', 2201},
-              {ctrl, 'M', 2215},          {ctrl, 'T', 2220},           {key, Fn(1), 57670},
-              {key, Fn(2), 105},          {key, Fn(3), 2218},          {alt, Fn(4), 57665},
-              {shift, Fn(4), 24336},      {key, Fn(5), 2154},          {ctrl, Fn(5), 2153},
-              {key, Fn(6), 2144},         {alt, Fn(6), 2152},          {key, Fn(7), 2225},
-              {key, Fn(8), 2202},         {key, Fn(9), 14271},         {key, Fn(10), 2316},
-              {key, Fn(11), 12055},       {key, Fn(12), 2097},         {alt, Fn(12), 2097},
-              {key, 'Z', 2242},           {key, 'X', 16520},           {key, 'M', 2500},
-              {key, 'L', 14274},          {key, 'P', 2226},            {shift, 'P', 2226},
-              {shift, 'F', 2573},         {key, VK_ESCAPE, 14250},     {key, VK_NEXT, 2230},
-              {key, VK_PRIOR, 2231},      {key, VK_SNAPSHOT, 2094},    {alt, '0', 15511},
-              {alt, 'U', 20387}});
+    AfxSetAcceleratorResource(IDR_MAINFRAME, {{ctrl, 'N', ID_FILE_NEW},
+                                              {ctrl, 'O', ID_FILE_OPEN},
+                                              {ctrl, 'W', ID_FILE_CLOSE},
+                                              {ctrl, 'P', ID_FILE_PRINT},
+                                              {ctrl, 'S', ID_FILE_SAVE},
+                                              {ctrlShift, 'S', ID_FILE_SAVE_AS},
+                                              {alt, 'S', ID_CREATE_BACKUP},
+                                              {ctrl, 'C', ID_EDIT_COPY},
+                                              {ctrl, VK_INSERT, ID_EDIT_COPY},
+                                              {ctrl, 'X', ID_EDIT_CUT},
+                                              {shift, VK_DELETE, ID_EDIT_CUT},
+                                              {ctrl, 'V', ID_EDIT_PASTE},
+                                              {shift, VK_INSERT, ID_EDIT_PASTE},
+                                              {ctrl, 'Z', ID_EDIT_UNDO},
+                                              {alt, VK_BACK, ID_EDIT_UNDO},
+                                              {ctrl, 'Y', ID_EDIT_REDO},
+                                              {altShift, VK_BACK, ID_EDIT_REDO},
+                                              {ctrl, 'D', ID_DIAGRAMME},
+                                              {ctrl, 'M', ID_MOVIE},
+                                              {ctrl, 'T', ID_ZEITANPASSUNG},
+                                              {key, Fn(1), ID_HELP},
+                                              {key, Fn(2), ID_ACCEL_F2},
+                                              {key, Fn(3), ID_FIXIEREN},
+                                              {alt, Fn(4), ID_APP_EXIT},
+                                              {shift, Fn(4), ID_ACCEL_SHIFT_F4},
+                                              {key, Fn(5), ID_MOD_V_KONST},
+                                              {ctrl, Fn(5), ID_MOD_REAGIEREN_BREMSEN},
+                                              {key, Fn(6), ID_MOD_WEG_ZEIT_RECHNEN},
+                                              {alt, Fn(6), ID_MOD_CALCULATOR},
+                                              {key, Fn(7), ID_MOD_UPN},
+                                              {key, Fn(8), ID_WEG_ZEIT_DIAGRAMM},
+                                              {key, Fn(9), ID_ACCEL_F9},
+                                              {key, Fn(10), ID_ACCEL_F10},
+                                              {key, Fn(11), ID_ACCEL_F11},
+                                              {key, Fn(12), ID_ACCEL_F12},
+                                              {alt, Fn(12), ID_ACCEL_F12},
+                                              {key, 'Z', ID_ACCEL_Z},
+                                              {key, 'X', ID_PLAY_TOGGLE},
+                                              {key, 'M', ID_ACCEL_M},
+                                              {key, 'L', ID_PREVIOUS_ZOOM},
+                                              {key, 'P', ID_POSITION_AT_CURSOR},
+                                              {shift, 'P', ID_POSITION_AT_CURSOR},
+                                              {shift, 'F', ID_ACCEL_SHIFT_F},
+                                              {key, VK_ESCAPE, ID_ACCEL_ESCAPE},
+                                              {key, VK_NEXT, ID_ACCEL_PAGE_DOWN},
+                                              {key, VK_PRIOR, ID_ACCEL_PAGE_UP},
+                                              {key, VK_SNAPSHOT, ID_COPY_BITMAP},
+                                              {alt, '0', ID_ACCEL_ALT_0},
+                                              {alt, 'U', ID_UPGRADE}});
     const SIZE small{16, 15};
     const SIZE medium{30, 27};
     const SIZE large{40, 36};
     const SIZE smaller{20, 18};
     // Creation templates.
-    ToolbarTemplate(655, 8, small);
-    ToolbarTemplate(619, 9, small);
-    ToolbarTemplate(605, 8, small);
-    ToolbarTemplate(618, 8, small);
-    ToolbarTemplate(606, 12, small);
-    ToolbarTemplate(620, 4, small);
-    ToolbarTemplate(609, 5, small);
-    ToolbarTemplate(611, 3, small);
+    ToolbarTemplate(IDR_MAINFRAME, 8, small);
+    ToolbarTemplate(IDR_TB_TOOLS, 9, small);
+    ToolbarTemplate(IDR_TB_WZ_1_BIS_8, 8, small);
+    ToolbarTemplate(IDR_TB_WZ_9_BIS_16, 8, small);
+    ToolbarTemplate(IDR_TB_MODULE, 12, small);
+    ToolbarTemplate(IDR_TB_FUSSGAENGER, 4, small);
+    ToolbarTemplate(IDR_TB_KOLLISION, 5, small);
+    ToolbarTemplate(IDR_TB_BEARBEITEN, 3, small);
     // Icon-size templates.
-    ToolbarTemplate(612, 8, large);
-    ToolbarTemplate(607, 12, large);
-    ToolbarTemplate(714, 5, large);
-    ToolbarTemplate(610, 8, smaller);
-    ToolbarTemplate(645, 3, smaller);
-    ToolbarTemplate(713, 5, smaller);
-    ToolbarTemplate(698, 8, medium);
-    ToolbarTemplate(700, 9, medium);
-    ToolbarTemplate(701, 12, medium);
-    ToolbarTemplate(697, 4, medium);
-    ToolbarTemplate(712, 5, medium);
+    ToolbarTemplate(IDR_TB_GROSS, 8, large);
+    ToolbarTemplate(IDR_TB_MODULE_GROSS, 12, large);
+    ToolbarTemplate(IDR_TB_KOLLISION_GROSS, 5, large);
+    ToolbarTemplate(IDR_TB_KLEIN, 8, smaller);
+    ToolbarTemplate(IDR_TB_BEARBEITEN_KLEIN, 3, smaller);
+    ToolbarTemplate(IDR_TB_KOLLISION_KLEIN, 5, smaller);
+    ToolbarTemplate(IDR_TB_MITTEL, 8, medium);
+    ToolbarTemplate(IDR_TB_TOOLS_MITTEL, 9, medium);
+    ToolbarTemplate(IDR_TB_MODULE_MITTEL, 12, medium);
+    ToolbarTemplate(IDR_TB_FUSSGAENGER_MITTEL, 4, medium);
+    ToolbarTemplate(IDR_TB_KOLLISION_MITTEL, 5, medium);
 
     AfxDlgTemplate about;
     about.strCaption = "\xC3\x9C"
                        "ber Kestrova";
     about.rect = CRect(0, 0, 260, 120);
-    about.items = {{12645, "Static", 0, "", CRect(10, 10, 250, 30)},
+    about.items = {{IDC_BUILD_DATE, "Static", 0, "", CRect(10, 10, 250, 30)},
                    {IDOK, "Button", BS_DEFPUSHBUTTON, "OK", CRect(90, 80, 170, 104)}};
-    AfxSetDialogTemplate(531, about);
+    AfxSetDialogTemplate(IDD_ABOUTBOX, about);
 }

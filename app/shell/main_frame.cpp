@@ -2,6 +2,7 @@
 
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
@@ -20,47 +21,123 @@ UINT g_nTBHighlightedID_BAK = 0;
 
 namespace
 {
-constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;
-constexpr UINT UM_GET_TOOLBAR_IDS = 0x56F;
-constexpr UINT UM_MASK_COLORS = 0x576;
-constexpr UINT UM_SHOW_KOLLI_VIEW = 0x592;
-constexpr UINT UM_OPTI_KOLLI_EXPORT = 0x59E;
-constexpr UINT UM_SAVE_BAR_STATE = 0x8001;
-constexpr UINT UM_TOOLBAR_HIGHLIGHT = 0x4F9D;
-
-// Creation order of the bars: member index, control id, template.
-struct BarCreation
+// One row per main toolbar, in creation order: member, control id (also its toggle command), creation template,
+// window text, the templates and button bitmaps of the icon sizes, and the button commands. A template of 0 leaves
+// the bar with the template it has (the 30 x 27 set names none for the hidden Bearbeiten bar).
+struct ToolbarRow
 {
     CMainFrame::Bar bar;
     UINT id;
-    UINT templateId;
-};
-constexpr BarCreation kCreation[] = {
-    {CMainFrame::BarStandard, 2403, 655},  {CMainFrame::BarTools, 2400, 619},
-    {CMainFrame::BarWZ1bis8, 2401, 605},   {CMainFrame::BarWZ9bis16, 2416, 618},
-    {CMainFrame::BarModule, 2404, 606},    {CMainFrame::BarFussgaenger, 2417, 620},
-    {CMainFrame::BarKollision, 2406, 609}, {CMainFrame::BarBearbeiten, 2412, 611},
-};
-
-const char* const kBarTexts[CMainFrame::kToolbars] = {
-    "Standard", "Bearbeiten", "Weg-Zeit Daten Tools", "Weg-Zeit Daten 1 - 8", "Weg-Zeit Daten 9 - 16", "Module",
-    "Module",   "Kollision",
+    UINT creationTemplate;
+    const char* text;
+    UINT templateGross;  // "IcongroesseGross", 40 x 36
+    UINT templateKlein;  // "IcongroesseKlein", 20 x 18
+    UINT templateMittel; // otherwise
+    UINT bitmapGross;
+    UINT bitmapKlein;
+    UINT bitmapMittel; // "IcongroesseMittel", 30 x 27
+    std::vector<UINT> buttons;
 };
 
-// Button command ids of each bar, in member order.
-const std::vector<UINT>& BarButtons(int bar)
+const std::vector<ToolbarRow>& ToolbarRows()
 {
-    static const std::vector<UINT> buttons[CMainFrame::kToolbars] = {
-        {57600, 57601, 57602, 57603, 57607, 2461, 2462, 2222},
-        {57635, 57634, 57637},
-        {2100, 2566, 2569, 2202, 2215, 2350, 2220, 2213, 2228},
-        {2120, 2121, 2122, 2123, 2124, 2125, 2126, 2127},
-        {2128, 2129, 2130, 2131, 2132, 2133, 2134, 2135},
-        {2144, 2152, 2154, 2153, 2148, 2149, 2145, 2143, 2142, 2146, 2147, 2225},
-        {2160, 2157, 2158, 2159},
-        {2166, 2156, 2161, 2207, 2193},
+    static const std::vector<ToolbarRow> rows = {
+        {CMainFrame::BarStandard,
+         ID_TOOLBAR_STANDARD,
+         IDR_MAINFRAME,
+         "Standard",
+         IDR_TB_GROSS,
+         IDR_TB_KLEIN,
+         IDR_TB_MITTEL,
+         637,
+         638,
+         682,
+         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_PRINT, ID_TILE_ONE_BELOW_OTHER,
+          ID_TILE_SIDE_BY_SIDE, ID_EDITOR}},
+        {CMainFrame::BarTools,
+         ID_TOOLBAR_TOOLS,
+         IDR_TB_TOOLS,
+         "Weg-Zeit Daten Tools",
+         IDR_MAINFRAME,
+         IDR_TB_TOOLS,
+         IDR_TB_TOOLS_MITTEL,
+         623,
+         624,
+         689,
+         {ID_FZG_DATEN_1, ID_UMGEBUNGSDATEN, ID_SIMULATIONSDATEN, ID_WEG_ZEIT_DIAGRAMM, ID_MOVIE, ID_3D_VIEW,
+          ID_ZEITANPASSUNG, ID_KURVEN_NULLPUNKT, ID_SERIENBILDER}},
+        {CMainFrame::BarWZ1bis8,
+         ID_TOOLBAR_WZ_1_BIS_8,
+         IDR_TB_WZ_1_BIS_8,
+         "Weg-Zeit Daten 1 - 8",
+         IDR_TB_GROSS,
+         IDR_TB_KLEIN,
+         IDR_TB_MITTEL,
+         639,
+         640,
+         681,
+         {ID_WZ_DATEN_1 + 0, ID_WZ_DATEN_1 + 1, ID_WZ_DATEN_1 + 2, ID_WZ_DATEN_1 + 3, ID_WZ_DATEN_1 + 4,
+          ID_WZ_DATEN_1 + 5, ID_WZ_DATEN_1 + 6, ID_WZ_DATEN_1 + 7}},
+        {CMainFrame::BarWZ9bis16,
+         ID_TOOLBAR_WZ_9_BIS_16,
+         IDR_TB_WZ_9_BIS_16,
+         "Weg-Zeit Daten 9 - 16",
+         IDR_TB_GROSS,
+         IDR_TB_KLEIN,
+         IDR_TB_MITTEL,
+         641,
+         642,
+         680,
+         {ID_WZ_DATEN_1 + 8, ID_WZ_DATEN_1 + 9, ID_WZ_DATEN_1 + 10, ID_WZ_DATEN_1 + 11, ID_WZ_DATEN_1 + 12,
+          ID_WZ_DATEN_1 + 13, ID_WZ_DATEN_1 + 14, ID_WZ_DATEN_1 + 15}},
+        {CMainFrame::BarModule,
+         ID_TOOLBAR_MODULE,
+         IDR_TB_MODULE,
+         "Module",
+         IDR_TB_MODULE_GROSS,
+         IDR_TB_MODULE,
+         IDR_TB_MODULE_MITTEL,
+         625,
+         626,
+         688,
+         {ID_MOD_WEG_ZEIT_RECHNEN, ID_MOD_CALCULATOR, ID_MOD_V_KONST, ID_MOD_REAGIEREN_BREMSEN, ID_MOD_SPURWECHSEL,
+          ID_MOD_ABBIEGEN, ID_MOD_LOS_ABBREMSEN, ID_MOD_VERMEIDBARKEIT, ID_MOD_UEBERHOLEN, ID_MOD_EINBIEGEUNFALL,
+          ID_MOD_AUFFAHRUNFALL, ID_MOD_UPN}},
+        {CMainFrame::BarFussgaenger,
+         ID_TOOLBAR_FUSSGAENGER,
+         IDR_TB_FUSSGAENGER,
+         "Module",
+         IDR_TB_FUSSGAENGER,
+         IDR_TB_KOLLISION,
+         IDR_TB_FUSSGAENGER_MITTEL,
+         621,
+         622,
+         690,
+         {ID_FG_UNFALL, ID_FG_GEGENVERKEHR, ID_FG_PARKENDES_FZG, ID_FG_SCHRANKENVERFAHREN}},
+        {CMainFrame::BarKollision,
+         ID_TOOLBAR_KOLLISION,
+         IDR_TB_KOLLISION,
+         "Kollision",
+         IDR_TB_KOLLISION_GROSS,
+         IDR_TB_KOLLISION_KLEIN,
+         IDR_TB_KOLLISION_MITTEL,
+         633,
+         634,
+         684,
+         {ID_KOLLI_SPURVERFOLGUNG, ID_KOLLI_VORWAERTS, ID_KOLLI_SERIE, ID_FAHRDYNAMIK, ID_KOLLI_OPTIMIERER}},
+        {CMainFrame::BarBearbeiten,
+         ID_TOOLBAR_BEARBEITEN,
+         IDR_TB_BEARBEITEN,
+         "Bearbeiten",
+         IDR_TB_BEARBEITEN,
+         IDR_TB_BEARBEITEN_KLEIN,
+         0,
+         643,
+         644,
+         679,
+         {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}},
     };
-    return buttons[bar];
+    return rows;
 }
 
 bool IsOfClass(const CObject* object, const char* className)
@@ -84,11 +161,6 @@ CDocument* ActiveChildDocument(const CMainFrame* pFrame)
     CMDIChildWnd* child = pFrame ? pFrame->MDIGetActive() : nullptr;
     return child ? child->GetActiveDocument() : nullptr;
 }
-
-constexpr UINT kIdMaskFields = 16881;
-constexpr UINT kIdInputField = 16882;
-constexpr UINT kIdResultField = 16883;
-constexpr UINT kIdMaskSheetTitle = 16884;
 
 } // namespace
 
@@ -139,32 +211,32 @@ ON_MESSAGE(UM_SHOW_KOLLI_VIEW, &CMainFrame::OnShowKolliView)
 ON_MESSAGE(UM_OPTI_KOLLI_EXPORT, &CMainFrame::OnOptiKolliExportMessage)
 ON_MESSAGE(UM_SAVE_BAR_STATE, &CMainFrame::OnSaveBarState)
 ON_MESSAGE(UM_TOOLBAR_HIGHLIGHT, &CMainFrame::OnToolbarHighlight)
-ON_COMMAND(2094, &CMainFrame::OnCopyBitmap)
-ON_UPDATE_COMMAND_UI(2094, &CMainFrame::OnUpdateCopyBitmap)
-ON_COMMAND(2223, &CMainFrame::OnEinstellungen)
-ON_COMMAND(2136, &CMainFrame::OnUpdate)
-ON_COMMAND(20387, &CMainFrame::OnUpgrade)
-ON_COMMAND(2137, &CMainFrame::OnMANUAL)
-ON_COMMAND(2138, &CMainFrame::OnDWG)
-ON_COMMAND(2139, &CMainFrame::OnPartnerPage)
-ON_COMMAND(2178, &CMainFrame::OnPSR)
-ON_COMMAND(2460, &CMainFrame::OnAbout)
-ON_COMMAND(57651, &CMainFrame::OnTileSideBySide)
-ON_COMMAND(2462, &CMainFrame::OnTileSideBySide)
-ON_COMMAND(2461, &CMainFrame::OnTileOneBelowOther)
-ON_COMMAND(57649, &CMainFrame::OnArrangeIcons)
-ON_COMMAND(12053, &CMainFrame::OnToolbarConfig)
-ON_COMMAND(2375, &CMainFrame::OnSaveToolbarPositions)
-ON_COMMAND(57670, &CMainFrame::OnHelp)
-ON_COMMAND_EX(2403, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2412, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2400, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2401, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2416, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2404, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2417, &CMainFrame::OnBarCheck)
-ON_COMMAND_EX(2406, &CMainFrame::OnBarCheck)
-ON_UPDATE_COMMAND_UI_RANGE(2400, 2417, &CFrameWnd::OnUpdateControlBarMenu)
+ON_COMMAND(ID_COPY_BITMAP, &CMainFrame::OnCopyBitmap)
+ON_UPDATE_COMMAND_UI(ID_COPY_BITMAP, &CMainFrame::OnUpdateCopyBitmap)
+ON_COMMAND(ID_EINSTELLUNGEN, &CMainFrame::OnEinstellungen)
+ON_COMMAND(ID_UPDATE, &CMainFrame::OnUpdate)
+ON_COMMAND(ID_UPGRADE, &CMainFrame::OnUpgrade)
+ON_COMMAND(ID_MANUAL, &CMainFrame::OnMANUAL)
+ON_COMMAND(ID_HOME_PAGE, &CMainFrame::OnDWG)
+ON_COMMAND(ID_PARTNER_PAGE, &CMainFrame::OnPartnerPage)
+ON_COMMAND(ID_STEP_RECORDER, &CMainFrame::OnPSR)
+ON_COMMAND(ID_ABOUT, &CMainFrame::OnAbout)
+ON_COMMAND(ID_WINDOW_TILE_HORZ, &CMainFrame::OnTileSideBySide)
+ON_COMMAND(ID_TILE_SIDE_BY_SIDE, &CMainFrame::OnTileSideBySide)
+ON_COMMAND(ID_TILE_ONE_BELOW_OTHER, &CMainFrame::OnTileOneBelowOther)
+ON_COMMAND(ID_WINDOW_ARRANGE, &CMainFrame::OnArrangeIcons)
+ON_COMMAND(ID_TOOLBAR_CONFIG, &CMainFrame::OnToolbarConfig)
+ON_COMMAND(ID_SAVE_TOOLBAR_POSITIONS, &CMainFrame::OnSaveToolbarPositions)
+ON_COMMAND(ID_HELP, &CMainFrame::OnHelp)
+ON_COMMAND_EX(ID_TOOLBAR_STANDARD, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_BEARBEITEN, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_TOOLS, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_WZ_1_BIS_8, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_WZ_9_BIS_16, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_MODULE, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_FUSSGAENGER, &CMainFrame::OnBarCheck)
+ON_COMMAND_EX(ID_TOOLBAR_KOLLISION, &CMainFrame::OnBarCheck)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_FIRST, ID_TOOLBAR_LAST, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
@@ -219,14 +291,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         SetWindowPlacement(&placement);
     }
     SetTimer(kBackupTimer, kBackupTimerMs, nullptr);
-    for (const BarCreation& c : kCreation)
+    for (const ToolbarRow& row : ToolbarRows())
     {
-        CToolBar& bar = m_wndToolBars[c.bar];
+        CToolBar& bar = m_wndToolBars[row.bar];
         if (!bar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE,
                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
                               CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
-                          CRect(0, 0, 0, 0), c.id) ||
-            !bar.LoadToolBar(c.templateId))
+                          CRect(0, 0, 0, 0), row.id) ||
+            !bar.LoadToolBar(row.creationTemplate))
         {
             return -1;
         }
@@ -238,10 +310,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     ApplyStatusPanes();
     KesCfg.mStatusBar = &m_wndStatusBar;
-    for (int i = 0; i < kToolbars; ++i)
+    for (const ToolbarRow& row : ToolbarRows())
     {
-        m_wndToolBars[i].SetWindowText(kBarTexts[i]);
-        m_wndToolBars[i].EnableDocking(CBRS_ALIGN_ANY);
+        m_wndToolBars[row.bar].SetWindowText(row.text);
+        m_wndToolBars[row.bar].EnableDocking(CBRS_ALIGN_ANY);
     }
     ShowControlBar(&m_wndToolBars[BarBearbeiten], FALSE, FALSE);
     EnableDocking(CBRS_ALIGN_ANY);
@@ -279,44 +351,30 @@ void CMainFrame::ApplyStatusPanes()
 
 void CMainFrame::SetToolbarIcons()
 {
-    struct IconSet
+    const bool gross = KesCfg.mIcongroesseGross;
+    const bool klein = !gross && KesCfg.mIcongroesseKlein;
+    const CSize iconSize = KesCfg.mIcongroesseMittel  ? CSize(30, 27)
+                           : KesCfg.mIcongroesseKlein ? CSize(20, 18)
+                           : KesCfg.mIcongroesseGross ? CSize(40, 36)
+                                                      : CSize(16, 15);
+    for (const ToolbarRow& row : ToolbarRows())
     {
-        CSize size;
-        UINT bitmaps[kToolbars]; // member order
-    };
-    static const IconSet mittel{CSize(30, 27), {682, 679, 689, 681, 680, 688, 690, 684}};
-    static const IconSet klein{CSize(20, 18), {638, 644, 624, 640, 642, 626, 622, 634}};
-    static const IconSet gross{CSize(40, 36), {637, 643, 623, 639, 641, 625, 621, 633}};
-    static const IconSet none{CSize(16, 15), {0, 0, 0, 0, 0, 0, 0, 0}};
-    const IconSet& icons = KesCfg.mIcongroesseMittel  ? mittel
-                           : KesCfg.mIcongroesseKlein ? klein
-                           : KesCfg.mIcongroesseGross ? gross
-                                                      : none;
-    // Templates in member order for "IcongroesseGross", "IcongroesseKlein" and otherwise. The 30 x 27 set names
-    // no template for the hidden Bearbeiten bar (0): it keeps the template it has.
-    static const UINT templGross[kToolbars] = {612, 611, 655, 612, 612, 607, 620, 714};
-    static const UINT templKlein[kToolbars] = {610, 645, 619, 610, 610, 606, 609, 713};
-    static const UINT templOther[kToolbars] = {698, 0, 700, 698, 698, 701, 697, 712};
-    const UINT* templates = KesCfg.mIcongroesseGross ? templGross : KesCfg.mIcongroesseKlein ? templKlein : templOther;
-
-    for (int i = 0; i < kToolbars; ++i)
-    {
-        CToolBar& bar = m_wndToolBars[i];
+        CToolBar& bar = m_wndToolBars[row.bar];
         if (!bar.GetSafeHwnd())
         {
             continue;
         }
-        if (templates[i] != 0)
+        const UINT templateId = gross ? row.templateGross : klein ? row.templateKlein : row.templateMittel;
+        if (templateId != 0)
         {
-            bar.LoadToolBar(templates[i]);
+            bar.LoadToolBar(templateId);
         }
-        bar.SetSizes(CSize(icons.size.cx + 7, icons.size.cy + 7), icons.size);
+        bar.SetSizes(CSize(iconSize.cx + 7, iconSize.cy + 7), iconSize);
         // The bar takes exactly the buttons of the table, whatever its template held.
-        const std::vector<UINT>& ids = BarButtons(i);
-        bar.SetButtons(ids.data(), static_cast<int>(ids.size()));
-        for (int b = 0; b < static_cast<int>(ids.size()); ++b)
+        bar.SetButtons(row.buttons.data(), static_cast<int>(row.buttons.size()));
+        for (int b = 0; b < static_cast<int>(row.buttons.size()); ++b)
         {
-            bar.SetButtonInfo(b, ids[b], 0, b);
+            bar.SetButtonInfo(b, row.buttons[b], 0, b);
         }
     }
     RecalcLayout();
@@ -561,12 +619,12 @@ LRESULT CMainFrame::OnMaskColors(WPARAM, LPARAM lParam)
     auto* doc = dynamic_cast<CKesDoc*>(ActiveChildDocument(this));
     CKesData* data = doc ? doc->GetKesData() : nullptr;
     CString text;
-    text.LoadString(kIdMaskFields);
+    text.LoadString(IDS_MASK_FIELDS);
     CMvDummy parent(data, text);
     parent.ClearWorkMode(CMvObject::WorkModeNotInLists);
-    text.LoadString(kIdInputField);
+    text.LoadString(IDS_INPUT_FIELD);
     CMvDummy input(data, text);
-    text.LoadString(kIdResultField);
+    text.LoadString(IDS_RESULT_FIELD);
     CMvDummy result(data, text);
     input.SetParent(&parent);
     result.SetParent(&parent);
@@ -578,7 +636,7 @@ LRESULT CMainFrame::OnMaskColors(WPARAM, LPARAM lParam)
     list.Add(&parent);
     list.Add(&input);
     list.Add(&result);
-    text.LoadString(kIdMaskSheetTitle);
+    text.LoadString(IDS_MASK_SHEET_TITLE);
     CMvPropertySheet sheet(text, this, nullptr, &list, &input);
     const INT_PTR answer = sheet.DoModal();
     if (answer != IDCANCEL)

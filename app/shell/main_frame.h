@@ -3,6 +3,7 @@
 // and the look-ups by which every part of the program finds a view of the active document.
 #pragma once
 
+#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <vector>
@@ -13,14 +14,16 @@ class CMainFrame : public CMDIFrameWnd
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
-    static constexpr UINT kIdResource = 655;
+    static constexpr UINT kIdResource = IDR_MAINFRAME;
     static constexpr UINT_PTR kBackupTimer = 22;
     static constexpr UINT kBackupTimerMs = 60000;
-    static constexpr UINT kStatusPane = 700;
-    static constexpr UINT kToolbarMenu = 608;
+    static constexpr UINT kStatusPane = ID_INDICATOR_HELP;
+    static constexpr UINT kToolbarMenu = IDR_TOOLBAR_MENU;
     static constexpr int kToolbars = 8;
     // The main tool bars' control ids walked by several operations (the pedestrian bar is not among them).
-    static constexpr UINT kToolbarIds[7] = {2403, 2400, 2401, 2416, 2404, 2406, 2412};
+    static constexpr UINT kToolbarIds[7] = {ID_TOOLBAR_STANDARD,    ID_TOOLBAR_TOOLS,  ID_TOOLBAR_WZ_1_BIS_8,
+                                            ID_TOOLBAR_WZ_9_BIS_16, ID_TOOLBAR_MODULE, ID_TOOLBAR_KOLLISION,
+                                            ID_TOOLBAR_BEARBEITEN};
     static constexpr const char* kPlacementName = "MainFrame";
     static constexpr const char* kBarStateSection = "Hauptfenster\\Symbolleisten";
 

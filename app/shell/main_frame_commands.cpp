@@ -1,5 +1,6 @@
 // The commands that the main frame handles itself, independent of any document.
 #include "app/shell/kes_app.h"
+#include "app/shell/kes_ids.h"
 #include "app/shell/main_frame.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
@@ -11,13 +12,6 @@
 
 namespace
 {
-constexpr UINT kIdCopyBitmapOf = 16885;
-constexpr UINT kIdCopyBitmap = 16886;
-constexpr UINT kIdAboutBox = 531;
-constexpr UINT kIdBuildDate = 12645;
-constexpr int kMsgProgramFailed = 1053;
-constexpr int kMsgReaderMissing = 1150;
-
 // A start result of ShellExecute or WinExec: above 30 is success.
 bool Started(UINT_PTR result)
 {
@@ -32,11 +26,11 @@ UINT_PTR ShellOpen(const CString& target)
 class CUeberKesvolDlg : public CDialog
 {
 public:
-    explicit CUeberKesvolDlg(CWnd* pParent) : CDialog(kIdAboutBox, pParent) {}
+    explicit CUeberKesvolDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent) {}
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        SetDlgItemText(kIdBuildDate, "Nov  3 2023");
+        SetDlgItemText(IDC_BUILD_DATE, "Nov  3 2023");
         return TRUE;
     }
 };
@@ -70,7 +64,7 @@ void OpenWebPage(const char* address, const char* tag, bool verboseStart)
     {
         return;
     }
-    FehlerMeldung(AfxGetMainWnd(), kMsgProgramFailed, command);
+    FehlerMeldung(AfxGetMainWnd(), IDP_PROGRAM_FAILED, command);
     PLOG_ERROR_(tag) << "WinExec failed, cannot access homepage. WinExecHandle: " << result;
 }
 } // namespace
@@ -80,7 +74,7 @@ void CMainFrame::OnCopyBitmap()
     CWnd* target = KesCfg.mBitmapCopyWnd;
     if (target && ::IsWindow(target->GetSafeHwnd()))
     {
-        target->SendMessage(WM_COMMAND, 2094, 0);
+        target->SendMessage(WM_COMMAND, ID_COPY_BITMAP, 0);
     }
 }
 
@@ -101,7 +95,7 @@ void CMainFrame::OnUpdateCopyBitmap(CCmdUI* pCmdUI)
             title = title.Left(colon);
         }
         CString format;
-        format.LoadString(kIdCopyBitmapOf);
+        format.LoadString(IDS_COPY_BITMAP_OF);
         CString text;
         text.Format(format, title.GetString());
         pCmdUI->Enable(TRUE);
@@ -109,7 +103,7 @@ void CMainFrame::OnUpdateCopyBitmap(CCmdUI* pCmdUI)
         return;
     }
     CString text;
-    text.LoadString(kIdCopyBitmap);
+    text.LoadString(IDS_COPY_BITMAP);
     pCmdUI->Enable(FALSE);
     pCmdUI->SetText(text);
 }
@@ -169,7 +163,7 @@ void CMainFrame::OnMANUAL()
                 << "WinExec with many plausible readers failed. Trying different language";
         }
     }
-    const int answer = FehlerMeldung(this, kMsgReaderMissing, "AcrobatReader");
+    const int answer = FehlerMeldung(this, IDP_FILE_NOT_FOUND, "AcrobatReader");
     if (answer == IDCANCEL || answer == IDNO)
     {
         return;
@@ -182,7 +176,7 @@ void CMainFrame::OnMANUAL()
     const CString command = "\"" + picker.GetFolderPath() + "/AcroRd32.exe\" \"" + manual + "\"";
     if (!Started(::WinExec(command, SW_SHOW)))
     {
-        FehlerMeldung(this, kMsgProgramFailed, command);
+        FehlerMeldung(this, IDP_PROGRAM_FAILED, command);
     }
 }
 
@@ -210,7 +204,7 @@ void CMainFrame::OnPSR()
         return;
     }
     PLOG_ERROR_("CMainFrame::OnPSR") << "Opening step recording failed. Displaying error.";
-    FehlerMeldung(this, kMsgProgramFailed, "psr.exe");
+    FehlerMeldung(this, IDP_PROGRAM_FAILED, "psr.exe");
 }
 
 void CMainFrame::OnAbout()

@@ -1,6 +1,7 @@
 #include "app/shell/status_dialog.h"
 
 #include "platform/basilo/directories.h"
+#include "platform/basilo/kes_messages.h"
 
 #include <cstring>
 

@@ -12,9 +12,6 @@
 #include <mutex>
 #include <string>
 
-// Thread message that carries a status text (lParam: a heap string owned by the receiver).
-constexpr UINT UM_STATUS_TEXT = WM_USER + 2;
-
 class StatusDialog
 {
 public:

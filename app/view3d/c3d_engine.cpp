@@ -3,6 +3,7 @@
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/archive.h"
+#include "platform/plog/log.h"
 
 #include <limits>
 #include <memory>
@@ -145,12 +146,16 @@ int ReadTableCount(CArchive& ar, int tableSize)
     return n;
 }
 
-int ReadVehicleIndex(CArchive& ar)
+// A camera or look-at vehicle: 0 to 15, or -1 for none, which the camera dialog stores. Any other value cannot name a
+// vehicle; it becomes none rather than failing the document, since the rest of the block is read in step whatever
+// the value.
+int ReadVehicleIndex(CArchive& ar, const char* what)
 {
     const int n = ReadInt(ar);
-    if (n < 0 || n >= C3D_Engine::kVehicles)
+    if (n < -1 || n >= C3D_Engine::kVehicles)
     {
-        Refuse(ar);
+        PLOG_WARNING_("C3D_Engine::Read") << what << " " << n << " names no vehicle; none is used";
+        return -1;
     }
     return n;
 }
@@ -419,7 +424,7 @@ void ReadStored(CArchive& ar, int v, StoredState& s)
     {
         return;
     }
-    s.CameraVehicle = ReadVehicleIndex(ar);
+    s.CameraVehicle = ReadVehicleIndex(ar, "Camera vehicle");
     if (v <= 17)
     {
         SkipInts(ar, 1);
@@ -427,7 +432,7 @@ void ReadStored(CArchive& ar, int v, StoredState& s)
     }
     if (v >= 21)
     {
-        s.LookAtVehicle = ReadVehicleIndex(ar);
+        s.LookAtVehicle = ReadVehicleIndex(ar, "Look-at vehicle");
         ReadInt(ar, s.CameraLookAtVehicle);
     }
     if (v >= 22)

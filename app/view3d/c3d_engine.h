@@ -63,9 +63,9 @@ public:
     double CameraRotX = 0;
     double CameraRotY = 0;
     std::array<double, 6> CameraVehiclePose{};
-    int CameraVehicle = 0;
-    int LookAtVehicle = 0;
-    double ViewAngle = 0; // degrees
+    int CameraVehicle = 0; // 0..15, -1 none
+    int LookAtVehicle = 0; // 0..15, -1 none
+    double ViewAngle = 0;  // degrees
     std::array<int, kVehicles> VehicleItemsBuilt{};
     int EngineIdle = 0;
     int SunAzimuth = 0;
@@ -78,7 +78,14 @@ public:
     std::array<CString, kVehicles> VehicleModelPath;
     std::array<CString, kVehicles> Trailer1ModelPath;
     std::array<CString, kVehicles> Trailer2ModelPath;
+    // Working paths of the 3D view while it builds vehicle items: the current body, trailer, drawbar and wheel models.
     CString CurrentModelPath;
+    CString CurrentTrailerModelPath;
+    CString CurrentDrawbarModelPath;
+    CString CurrentWheelModelPath;
+    CString WheelModelPath;
+    CString Trailer1WheelModelPath;
+    CString Trailer2WheelModelPath;
     std::array<VehicleRecord, kVehicles> VehicleRecords;
     std::array<VehicleRecord, kVehicles> Trailer1Records;
     std::array<VehicleRecord, kVehicles> Trailer1PartRecords;
@@ -110,6 +117,22 @@ public:
     // Owned; an entry is null after a deletion until the list is compacted.
     std::vector<std::unique_ptr<C3D_Object>> Objects;
     C3D_View* View = nullptr;
+    // Item slot tables of the vehicles that the 3D view shows: each entry the item's data record, null when absent.
+    // Wheel k of vehicle n sits at n x 10 + k.
+    std::array<ItemData*, kVehicles> BodyItems{};
+    std::array<ItemData*, kVehicles> Trailer1Items{};
+    std::array<ItemData*, kVehicles> Trailer2Items{};
+    std::array<ItemData*, kVehicles> Drawbar1Items{};
+    std::array<ItemData*, kVehicles> Drawbar2Items{};
+    std::array<ItemData*, kWheelSlots> WheelItems{};
+    std::array<ItemData*, kWheelSlots> Trailer1WheelItems{};
+    std::array<ItemData*, kWheelSlots> Trailer2WheelItems{};
+    std::array<ItemData*, kVehicles> BrakeLampItems1{};
+    std::array<ItemData*, kVehicles> BrakeLampItems2{};
+    std::array<ItemData*, kVehicles> SignalItemsB1{};
+    std::array<ItemData*, kVehicles> SignalItemsB2{};
+    std::array<ItemData*, kVehicles> SignalItemsA1{};
+    std::array<ItemData*, kVehicles> SignalItemsA2{};
     C3D_Vesk* Host = nullptr;
     int AdapterIndex = 0;
     char AdapterDriver[kAdapterTextSize] = {};

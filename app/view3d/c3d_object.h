@@ -22,6 +22,10 @@ public:
     // A part of `parent` (kind 1): it takes the parent's position, visibility and document data; without a parent
     // it is a plain object.
     C3D_Object(C3D_Object* parent, int id, C3D_Engine* engine);
+    // The 3D counterpart of a 2D scene object: placed at its centre (metres to centimetres) and half its height,
+    // shown when it is meant to be shown in 3D, named like it and working on its document data. The 2D object
+    // learns the ID. Without a 2D object it is a plain object of kind 1.
+    C3D_Object(CMvObject* object2D, int id, C3D_Engine* engine);
     virtual ~C3D_Object() = default;
 
     C3D_Object(const C3D_Object&) = delete;

@@ -21,6 +21,10 @@ std::atomic<AttributesBase::EvaluatorCreator> gEvaluatorCreator{nullptr};
 // Expansion depth of the current thread: inner braces and values that name attributes whose values hold braces
 // again both pass through the expansion, so this one count bounds every kind of nesting.
 thread_local SInt32 tExpansionDepth = 0;
+// Failed expansions of the current thread. An expression may still be answered after an inner expansion failed
+// (the evaluator knows the attribute names as constants and gives their raw text), so the outer expansion compares
+// this count to learn that a failure happened inside it.
+thread_local UInt32 tExpansionFailures = 0;
 
 class DepthScope
 {
@@ -118,6 +122,7 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
     {
         report.Error(kParsingError, "Expressions nested deeper than %d levels in value \"%s\"", MaxNestingDepth,
                      value.Begin());
+        ++tExpansionFailures;
         return false;
     }
     const DepthScope depth;
@@ -144,6 +149,7 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
         if (close < 0)
         {
             report.Error(kParsingError, "Mismatched braces in value \"%s\"", chars);
+            ++tExpansionFailures;
             return false;
         }
         String expression = value.Mid(open + 1, close - open - 1);
@@ -152,9 +158,17 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
             return false;
         }
         String evaluated;
-        if (!parameters->Evaluate(expression.Begin(), evaluated, form))
+        const UInt32 failuresBefore = tExpansionFailures;
+        const Bool answered = parameters->Evaluate(expression.Begin(), evaluated, form);
+        if (tExpansionFailures != failuresBefore)
+        {
+            // Reported where it happened; the text the evaluator may have found instead is not the expansion.
+            return false;
+        }
+        if (!answered)
         {
             report.Error(kParsingError, "Failed to evaluate \"%s\" in expression \"%s\".", expression.Begin(), chars);
+            ++tExpansionFailures;
             return false;
         }
         output.Append(evaluated);

@@ -483,7 +483,8 @@ SInt32 String::CompareChars(const Char* text) const
 {
     const SInt32 length = GetLength();
     const auto* mine = reinterpret_cast<const UInt8*>(Begin());
-    const auto* theirs = reinterpret_cast<const UInt8*>(text);
+    // A null text counts as empty.
+    const auto* theirs = reinterpret_cast<const UInt8*>(text != nullptr ? text : "");
     for (SInt32 i = 0; i < length; ++i)
     {
         if (theirs[i] == 0)
@@ -854,7 +855,10 @@ String String::operator+(const String& other) const
 String String::operator+(const Char* text) const
 {
     String result(*this);
-    result.Append(text, static_cast<SInt32>(System::StrLength(text)));
+    if (text != nullptr)
+    {
+        result.Append(text, static_cast<SInt32>(System::StrLength(text)));
+    }
     return result;
 }
 

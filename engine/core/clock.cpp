@@ -123,8 +123,14 @@ void Clock::ChooseTicks()
 {
     const UInt32 minTicks = mEngineConfiguration->GetMinTickCount();
     const UInt32 maxTicks = mEngineConfiguration->GetMaxTickCount();
-    const Double minDuration = mEngineConfiguration->GetMinTickDuration();
     const Double maxDuration = mEngineConfiguration->GetMaxTickDuration();
+    // A range whose minimum lies above its maximum has no duration in it; it is read as its maximum alone, so no
+    // tick is ever longer than the maximum and the count follows real time as with a fixed duration.
+    Double minDuration = mEngineConfiguration->GetMinTickDuration();
+    if (minDuration > maxDuration)
+    {
+        minDuration = maxDuration;
+    }
 
     if (minTicks == maxTicks)
     {

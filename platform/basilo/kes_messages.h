@@ -31,6 +31,18 @@ inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;
 
+// Messages to the main frame.
+inline constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;    // answers the main accelerator table
+inline constexpr UINT UM_GET_TOOLBAR_IDS = 0x56F;    // lParam: a std::vector<UINT> the toolbar ids are appended to
+inline constexpr UINT UM_MASK_COLORS = 0x576;        // opens the mask colour settings
+inline constexpr UINT UM_SHOW_KOLLI_VIEW = 0x592;    // opens the collision view of the active document
+inline constexpr UINT UM_OPTI_KOLLI_EXPORT = 0x59E;  // the collision optimiser's export
+inline constexpr UINT UM_TOOLBAR_HIGHLIGHT = 0x4F9D; // the highlighted toolbar button changed
+inline constexpr UINT UM_SAVE_BAR_STATE = 0x8001;    // stores the toolbar positions
+
+// A thread message to the status dialog's thread: lParam a heap text that the receiver frees.
+inline constexpr UINT UM_STATUS_TEXT = WM_USER + 2;
+
 // Colour ids of the vehicles (17270 + n) and of their wheels (17290 + n) in the global colour table.
 inline constexpr UINT KES_COLOR_FZG_FIRST = 17270;
 inline constexpr UINT KES_COLOR_RAD_FIRST = 17290;

@@ -67,11 +67,6 @@ int CWegZeitDat::HasPhase(int kind) const
 
 double CWegZeitDat::ZeitMaxPos() const
 {
-    return mStartZeit;
-}
-
-double CWegZeitDat::ZeitMinPos() const
-{
     double total = 0.0;
     for (int k = 0; k < kPhasen; ++k)
     {
@@ -80,7 +75,12 @@ double CWegZeitDat::ZeitMinPos() const
             total += std::max(mDauer[k], 0.0);
         }
     }
-    return mStartZeit - total;
+    return mStartZeit + total;
+}
+
+double CWegZeitDat::ZeitMinPos() const
+{
+    return mStartZeit;
 }
 
 CWegZeitDat::State CWegZeitDat::PhaseState(int k, double tau) const
@@ -111,8 +111,9 @@ void CWegZeitDat::BerechneSummen()
     {
         const double duration = m_nArt[k] != 0 ? std::max(mDauer[k], 0.0) : 0.0;
         mWeg[k] = m_nArt[k] != 0 ? PhaseState(k, duration).s : 0.0;
-        mZeitPunkt[k + 1] = mZeitPunkt[k] - duration;
+        mZeitPunkt[k + 1] = mZeitPunkt[k] + duration;
         mWegPunkt[k + 1] = mWegPunkt[k] + mWeg[k];
+        m_dZeitEnde[k] = mZeitPunkt[k + 1] - mZeitPunkt[0];
     }
 }
 
@@ -149,7 +150,7 @@ int CWegZeitDat::FindPhase(double t) const
         {
             continue;
         }
-        if (t <= mZeitPunkt[k] && t > mZeitPunkt[k + 1])
+        if (t >= mZeitPunkt[k] && t < mZeitPunkt[k + 1])
         {
             return k;
         }
@@ -179,7 +180,7 @@ int CWegZeitDat::WegGeschwRechnen(double t, double& s, double& v, double& a, int
     const int k = FindPhase(t);
     if (k >= 0)
     {
-        const State state = PhaseState(k, mZeitPunkt[k] - t);
+        const State state = PhaseState(k, t - mZeitPunkt[k]);
         s = mWegPunkt[k] + state.s;
         v = state.v * kKmhPerMs;
         a = state.a;
@@ -188,7 +189,7 @@ int CWegZeitDat::WegGeschwRechnen(double t, double& s, double& v, double& a, int
         return 1;
     }
     mAktPhase = -1;
-    if (t >= mZeitPunkt[0])
+    if (t <= mZeitPunkt[0])
     {
         s = mWegPunkt[0];
         v = std::max(mV0[first], 0.0);
@@ -216,8 +217,8 @@ int CWegZeitDat::WegGeschwRechnen(double t, double& s, double& v, int phase, int
     }
     const double start = mZeitPunkt[phase];
     const double end = mZeitPunkt[phase + 1];
-    const double clamped = std::clamp(t, end, start);
-    const State state = PhaseState(phase, start - clamped);
+    const double clamped = std::clamp(t, start, end);
+    const State state = PhaseState(phase, clamped - start);
     s = mWegPunkt[phase] + state.s;
     v = state.v * kKmhPerMs;
     mAktPhase = phase;
@@ -259,26 +260,17 @@ void CWegZeitDat::Uebertragen(CKesData& data, int n, HWND wnd, int flag) const
 
 void CWegZeitDat::AbstimmeMaxZeit(CKesData& /*data*/, double maxZeit, int /*n*/)
 {
-    const int first = FirstPhase();
-    const double gap = maxZeit - mStartZeit;
-    if (first < 0 || !(gap > 0.0) || m_nArt[kPhasen - 1] != 0)
+    const int last = LastPhase();
+    const double gap = maxZeit - ZeitMaxPos();
+    if (last < 0 || !(gap > 0.0) || last + 1 >= kPhasen)
     {
         return;
     }
-    for (int k = kPhasen - 1; k > 0; --k)
-    {
-        m_nArt[k] = m_nArt[k - 1];
-        mV0[k] = mV0[k - 1];
-        mA[k] = mA[k - 1];
-        mDauer[k] = mDauer[k - 1];
-    }
-    // After the shift the old first phase sits at first + 1.
-    m_nArt[0] = m_nArt[first + 1];
-    mV0[0] = std::max(mV0[first + 1], 0.0);
-    mA[0] = 0.0;
-    mDauer[0] = gap;
-    mStartZeit = maxZeit;
-    mStartWeg -= mV0[0] / kKmhPerMs * gap;
+    const double endSpeed = PhaseState(last, std::max(mDauer[last], 0.0)).v * kKmhPerMs;
+    m_nArt[last + 1] = m_nArt[last];
+    mV0[last + 1] = endSpeed;
+    mA[last + 1] = 0.0;
+    mDauer[last + 1] = gap;
     BerechneSummen();
 }
 

@@ -1,5 +1,7 @@
 // The calculated form of a vehicle's path-time data, as the calculation masks fill it: 49 columns, each a phase
 // kind (0: empty column), its time, path and speed at the column's point and the acceleration up to the next one.
+// Column times lie on the time axis of the path-time data (weg_zeit_dat.h): they grow with the column index, toward
+// the past.
 #pragma once
 
 #include "platform/mfc/archive.h"

@@ -68,13 +68,21 @@ bool CDesktopScript::Parse(const std::string& text, std::string* error)
         const std::string word = line.substr(0, blank);
         const std::string rest = blank == std::string::npos ? std::string() : Trim(line.substr(blank));
         Step step{Op::Quit, 0, std::string(), lineNumber};
-        if (word == "command" || word == "wait")
+        if (word == "command")
         {
-            step.op = word == "command" ? Op::Command : Op::Wait;
-            const long long limit = step.op == Op::Command ? 0xFFFF : 365LL * 24 * 3600 * 1000;
+            step.op = Op::Command;
+            if (!ParseCommand(rest, step.number))
+            {
+                return fail("'command' needs a number from 0 to 65535 or a command name");
+            }
+        }
+        else if (word == "wait")
+        {
+            step.op = Op::Wait;
+            const long long limit = 365LL * 24 * 3600 * 1000;
             if (!ParseNumber(rest, step.number) || step.number < 0 || step.number > limit)
             {
-                return fail("'" + word + "' needs a number from 0 to " + std::to_string(limit));
+                return fail("'wait' needs a number from 0 to " + std::to_string(limit));
             }
         }
         else if (word == "answer")
@@ -103,6 +111,24 @@ bool CDesktopScript::Parse(const std::string& text, std::string* error)
         mSteps.push_back(step);
     }
     return true;
+}
+
+bool CDesktopScript::ParseCommand(const std::string& text, long long& id) const
+{
+    if (ParseNumber(text, id))
+    {
+        return id >= 0 && id <= 0xFFFF;
+    }
+    if (mCommandNames)
+    {
+        const auto named = mCommandNames->find(text);
+        if (named != mCommandNames->end())
+        {
+            id = named->second;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CDesktopScript::Load(const std::string& path, std::string* error)
@@ -212,7 +238,7 @@ int CDesktopScript::Run(CWinApp& app)
     return code;
 }
 
-int RunScriptFromEnvironment(CWinApp& app)
+int RunScriptFromEnvironment(CWinApp& app, const CDesktopScript::CommandNames* names)
 {
     const char* path = std::getenv(CDesktopScript::kEnvironmentVariable);
     if (!path || !*path)
@@ -220,6 +246,7 @@ int RunScriptFromEnvironment(CWinApp& app)
         return -1;
     }
     CDesktopScript script;
+    script.SetCommandNames(names);
     std::string error;
     if (!script.Load(path, &error))
     {

@@ -1,7 +1,8 @@
 // The headless desktop's stand-in for a person: a small script of user actions that drives a program.
 //
 // One step per line; blank lines and lines starting with '#' are skipped:
-//   command <id>       the person picks command <id> (a WM_COMMAND to the main window)
+//   command <id>       the person picks command <id> (a WM_COMMAND to the main window); the id is a number or a
+//                      name the program gave the script (`command ID_FILE_OPEN`)
 //   answer <button>    the answer to the next message box: yes, no, ok, cancel, retry, ignore, abort
 //   file [<path>]      the path chosen in the next file dialog (none: the dialog is cancelled)
 //   folder [<path>]    the folder chosen in the next folder dialog (none: cancelled)
@@ -13,6 +14,7 @@
 
 #include "platform/win32/win_timer.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,10 @@ public:
     // Time steps in which waiting advances the clock, so that every timer period sees its message.
     static constexpr unsigned kWaitStepMs = 1000;
 
+    // The command names the program's scripts may use in place of numbers (not owned; null: numbers only).
+    using CommandNames = std::map<std::string, unsigned>;
+    void SetCommandNames(const CommandNames* names) { mCommandNames = names; }
+
     // Reads the steps of a script text; false with a message naming the line on the first bad line.
     bool Parse(const std::string& text, std::string* error);
     bool Load(const std::string& path, std::string* error);
@@ -59,11 +65,14 @@ private:
     void Perform(CWinApp& app, const Step& step);
     static bool IsAnswer(const Step& step);
 
+    bool ParseCommand(const std::string& text, long long& id) const;
+
     std::vector<Step> mSteps;
+    const CommandNames* mCommandNames = nullptr;
     KesWin32::VirtualClock mClock{1000000};
 };
 
-// The script named by KES_DESKTOP_SCRIPT, run on the application; -1 when no script is named (the caller runs
-// the ordinary loop), 2 when the script cannot be read (the reason on stderr).
-int RunScriptFromEnvironment(CWinApp& app);
+// The script named by KES_DESKTOP_SCRIPT, run on the application with the program's command names; -1 when no
+// script is named (the caller runs the ordinary loop), 2 when the script cannot be read (the reason on stderr).
+int RunScriptFromEnvironment(CWinApp& app, const CDesktopScript::CommandNames* names = nullptr);
 } // namespace KesDesktop

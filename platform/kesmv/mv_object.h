@@ -116,6 +116,12 @@ public:
     int GetLinienLayer() const { return mLayer; }
     bool IsLinienBackground(int layer) const { return mBackground && mLayer == layer; }
 
+    // Centre of the object in scene coordinates (metres), where its 3D counterpart stands; the base takes its
+    // origin. Objects with an extent of their own override it.
+    virtual MvPoint GetCenterPoint() const { return DirectWorldTransf(MvPoint{}); }
+    // Height of the object in metres, for its 3D counterpart; the base has none.
+    virtual double GetHeightValue() const { return 0.0; }
+
     void SetShowIn3D(bool show) { mShowIn3D = show; }
     bool GetShowIn3D() const { return mShowIn3D; }
     void Set3DObjID(int id) { mId3D = id; }

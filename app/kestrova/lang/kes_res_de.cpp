@@ -1,44 +1,46 @@
 // Texts of the German language library.
+#include "app/shell/kes_ids.h"
 #include "app/shell/language_library.h"
+#include "platform/mfc/afx_ids.h"
 
 namespace
 {
 const KesResString kStrings[] = {
-    {650, "Kestrova"},
-    {651, "Kestrova"},
-    {652, "Kestrova"},
-    {654, "Fehler bei der OLE-Initialisierung. \xC3\x9C"
-          "berpr\xC3\xBC"
-          "fen Sie, ob die OLE-Bibliotheken in der "
-          "richtigen Version vorliegen."},
-    {655, "Kestrova"},
-    {656, "Movie-Frame\nKesvol\nKestrova\nKestrova Datei (*.kes)\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {657, "Kollision-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {664, "3D-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {659, "Insassenbelastung\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {663, "Simulationsdiagramme\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {658, "Weg-Zeit-Diagram\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {665, "Agisoft-Import\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
-    {700, " "},
-    {1940, "Die Datei ist keine Kestrova-Datei oder sie ist besch\xC3\xA4"
-           "digt."},
-    {12715, "Kestrova hat eine fr\xC3\xBC"
-            "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
-            "\xC3\xBC"
-            "bernommen werden ?"},
-    {15015, "Fzg"},
-    {16881, "Maskenfelder"},
-    {16882, "Eingabefeld"},
-    {16883, "Ergebnisfeld"},
-    {16884, "Rechnungsmasken"},
-    {16885, "Als &Bitmap kopieren <%s>"},
-    {16886, "Als &Bitmap kopieren"},
-    {0xE001, "Dr\xC3\xBC"
-             "cken Sie F1, um Hilfe zu erhalten."},
-    {0xE701, "UF"},
-    {0xE702, "NUM"},
-    {0xE703, "RF"},
-    {61442, "Alle Dateien (*.*)"},
+    {IDR_SRVR_INPLACE, "Kestrova"},
+    {IDR_SRVR_EMBEDDED, "Kestrova"},
+    {IDR_CNTR_INPLACE, "Kestrova"},
+    {IDS_OLE_INIT_FAILED, "Fehler bei der OLE-Initialisierung. \xC3\x9C"
+                          "berpr\xC3\xBC"
+                          "fen Sie, ob die OLE-Bibliotheken in der "
+                          "richtigen Version vorliegen."},
+    {IDR_MAINFRAME, "Kestrova"},
+    {IDR_MOVIE, "Movie-Frame\nKesvol\nKestrova\nKestrova Datei (*.kes)\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {IDR_KOLLISION, "Kollision-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {IDR_3D, "3D-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {IDR_INSASSENBELASTUNG, "Insassenbelastung\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {IDR_SIMULATIONSDIAGRAMME, "Simulationsdiagramme\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {IDR_WEG_ZEIT_DIAGRAMM, "Weg-Zeit-Diagram\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {IDR_PHOTOGRAMMETRIE, "Agisoft-Import\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten"},
+    {ID_INDICATOR_HELP, " "},
+    {IDS_BAD_FILE, "Die Datei ist keine Kestrova-Datei oder sie ist besch\xC3\xA4"
+                   "digt."},
+    {IDS_TAKE_OVER_SETTINGS, "Kestrova hat eine fr\xC3\xBC"
+                             "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
+                             "\xC3\xBC"
+                             "bernommen werden ?"},
+    {IDS_FAHRZEUG, "Fzg"},
+    {IDS_MASK_FIELDS, "Maskenfelder"},
+    {IDS_INPUT_FIELD, "Eingabefeld"},
+    {IDS_RESULT_FIELD, "Ergebnisfeld"},
+    {IDS_MASK_SHEET_TITLE, "Rechnungsmasken"},
+    {IDS_COPY_BITMAP_OF, "Als &Bitmap kopieren <%s>"},
+    {IDS_COPY_BITMAP, "Als &Bitmap kopieren"},
+    {AFX_IDS_IDLEMESSAGE, "Dr\xC3\xBC"
+                          "cken Sie F1, um Hilfe zu erhalten."},
+    {ID_INDICATOR_CAPS, "UF"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "RF"},
+    {AFX_IDS_ALLFILTER, "Alle Dateien (*.*)"},
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/shell/kes_ids.h"
 
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/mdi_dialog.h"
@@ -71,7 +72,7 @@ TEST_F(DocumentLifeTest, ClosingADocumentDestroysItsDataDialogsFirst)
     std::vector<HWND> dialogs;
     for (int i = 0; i < 3; ++i)
     {
-        auto* dialog = new CMDIDialog(531); // modeless data dialogs delete themselves with their windows
+        auto* dialog = new CMDIDialog(IDD_ABOUTBOX); // modeless data dialogs delete themselves with their windows
         ASSERT_TRUE(dialog->DoModeless(mApp->m_pMainWnd));
         mDoc->GetKesData()->RegisterBroadcastWnd(dialog);
         dialogs.push_back(dialog->GetSafeHwnd());

@@ -1,5 +1,8 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/shell/kes_ids.h"
 
+#include "app/shell/kes_globals.h"
+#include "app/view3d/c3d_engine.h"
 #include "platform/mfc/questions.h"
 
 namespace
@@ -15,8 +18,7 @@ protected:
         mApp = std::make_unique<CKesApp>();
         ASSERT_TRUE(mApp->InitInstance());
         mApp->CloseAllDocuments(FALSE);
-        KesWin32::TakeMessageBoxes();
-        CAfxQuestions::Get().TakeRecords();
+        TestSupport::ResetQuestions();
     }
     void TearDown() override
     {
@@ -53,7 +55,7 @@ TEST_F(FileCommandsTest, FileOpenStartsInTheDefaultFolderWhenTheSettingsSaySo)
         KesCfg.mVoreingestellteVerzeichnisse = preset;
         ASSERT_NE(mApp->OpenDocumentFile(other.c_str()), nullptr);
         EXPECT_EQ(std::string(KesCfg.mPfadAusgabe.GetString()), caseFolder); // opening follows the document
-        Command(ID_FILE_OPEN);                                                // cancelled
+        Command(ID_FILE_OPEN);                                               // cancelled
         EXPECT_EQ(KesCfg.mPfadAusgabe, preset ? KesCfg.mPfadDirAusgabe : CString(caseFolder.c_str())) << preset;
         mApp->CloseAllDocuments(FALSE);
     }
@@ -63,18 +65,42 @@ TEST_F(FileCommandsTest, TheTemplateOfANewCaseIsNeverWritten)
 {
     const std::string templ = mRoot + "/program/Neu.kes";
     Copy(kSample, templ);
-    const std::string before = ReadAll(templ);
+    const std::string before = ReadWholeFile(templ);
     const std::string named = Folder("Akten") + "/Neuer Fall.kes";
     // A name given: the case is saved under it at once.
     CAfxQuestions::Get().PushFileAnswer(named.c_str());
-    Command(12060);
+    Command(ID_OPEN_NEW_TEMPLATE);
     EXPECT_EQ(OpenPaths(), std::vector<std::string>{named});
     EXPECT_TRUE(FileExists(named.c_str()));
     // No name given: the case has no file, so a later save asks again instead of overwriting the template.
-    Command(12060);
+    Command(ID_OPEN_NEW_TEMPLATE);
     ASSERT_EQ(OpenPaths().size(), 2u);
     EXPECT_EQ(OpenPaths()[1], "");
-    EXPECT_EQ(ReadAll(templ), before);
+    EXPECT_EQ(ReadWholeFile(templ), before);
+    mApp->CloseAllDocuments(FALSE);
+}
+
+// The camera dialog stores -1 for "no vehicle"; a document the program saved that way must open again.
+TEST_F(FileCommandsTest, ADocumentWithoutCameraVehiclesIsSavedAndOpensAgain)
+{
+    const std::string path = Folder("Akten") + "/Kamera.kes";
+    Copy(kSample, path);
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    g_3DEngine.CameraVehicle = -1;
+    g_3DEngine.LookAtVehicle = -1;
+    g_3DEngine.SunAzimuth = 17;
+    FirstDocument(*mApp)->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    mApp->CloseAllDocuments(FALSE);
+    g_3DEngine.InitDefaults();
+    ASSERT_NE(g_3DEngine.CameraVehicle, -1);
+
+    ASSERT_NE(mApp->OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+    EXPECT_EQ(g_3DEngine.CameraVehicle, -1);
+    EXPECT_EQ(g_3DEngine.LookAtVehicle, -1);
+    EXPECT_EQ(g_3DEngine.SunAzimuth, 17);
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
     mApp->CloseAllDocuments(FALSE);
 }
 
@@ -106,7 +132,7 @@ TEST_F(FileCommandsTest, TheGraphicUtilityDocumentIsLookedForInTheKnownFolders)
             Copy(kSample, file);
         }
         KesCfg.mPfadAusgabe = "kept";
-        Command(2334);
+        Command(ID_OPEN_WINDROSE);
         if (*c.where)
         {
             EXPECT_EQ(OpenPaths(), std::vector<std::string>{file}) << c.where;
@@ -122,7 +148,7 @@ TEST_F(FileCommandsTest, TheGraphicUtilityDocumentIsLookedForInTheKnownFolders)
             EXPECT_EQ(boxes[0].text.rfind(mRoot + "/DXF/Windrose.kes", 0), 0u) << boxes[0].text;
             CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
             CAfxQuestions::Get().PushFileAnswer(kSample.c_str());
-            Command(2334);
+            Command(ID_OPEN_WINDROSE);
             EXPECT_EQ(OpenPaths(), std::vector<std::string>{kSample});
         }
         // Only the library's own place keeps the output folder; the others follow the opened document.

@@ -9,6 +9,8 @@
 #include "platform/plog/log.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/win_timer.h"
+#include "testing/desktop/questions.h"
+#include "testing/whole_file.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -24,13 +26,7 @@ namespace KesAppTesting
 inline const std::string kBin = KESTROVA_BIN_DIR;
 inline const std::string kSample = kBin + "/sample/Kreuzung.kes";
 
-inline std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using TestSupport::ReadWholeFile;
 
 inline void Copy(const std::string& from, const std::string& to)
 {
@@ -41,7 +37,7 @@ inline void Copy(const std::string& from, const std::string& to)
 inline std::vector<std::string> LogRecords()
 {
     std::vector<std::string> records;
-    std::istringstream in(ReadAll(Log::GetLogFilePath()));
+    std::istringstream in(ReadWholeFile(Log::GetLogFilePath()));
     std::string line;
     while (std::getline(in, line))
     {
@@ -106,8 +102,7 @@ protected:
         SetProgramFolder((mRoot + "/program").c_str());
         Log::SetLogDirectory(mRoot + "/program");
         KesWin32::SetClock(&mClock);
-        CAfxQuestions::Get().Clear();
-        KesWin32::TakeMessageBoxes(); // boxes of an earlier test
+        TestSupport::ResetQuestions();           // answers and boxes of an earlier test
         KesWin32::RegistryStore::Get().Forget(); // the registry of this test's settings folder
     }
     void TearDown() override

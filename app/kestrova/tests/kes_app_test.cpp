@@ -1,4 +1,5 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/shell/kes_ids.h"
 
 #include <dirent.h>
 #include <thread>
@@ -20,7 +21,13 @@ TEST_F(KesAppTest, StartsAndEndsInOrderAndTakesTheBackupsAlong)
     EXPECT_EQ(caption.Left(11), CString("Kestrova : "));
     EXPECT_EQ(CountDocuments(*mApp), 1); // File New
     // Seven templates in their order; only the movie template has a file filter.
-    const UINT ids[] = {656, 657, 664, 659, 663, 658, 665};
+    const UINT ids[] = {IDR_MOVIE,
+                        IDR_KOLLISION,
+                        IDR_3D,
+                        IDR_INSASSENBELASTUNG,
+                        IDR_SIMULATIONSDIAGRAMME,
+                        IDR_WEG_ZEIT_DIAGRAMM,
+                        IDR_PHOTOGRAMMETRIE};
     for (int i = 0; i < CKesApp::TemplateCount; ++i)
     {
         CDocTemplate* t = mApp->GetTemplate(static_cast<CKesApp::TemplateIndex>(i));
@@ -55,7 +62,7 @@ TEST_F(KesAppTest, ALargeLogIsArchivedAndAnExactlyFullOneKept)
         Shutdown();
         const bool archived = size > CKesApp::kMaxLogSize;
         EXPECT_EQ(FileExists(CKesApp::GetLogArchiveName()), archived) << size;
-        const std::string log = ReadAll(Log::GetLogFilePath());
+        const std::string log = ReadWholeFile(Log::GetLogFilePath());
         EXPECT_EQ(log.find("Starting a new log file!") != std::string::npos, archived) << size;
         EXPECT_EQ(log.size() > size, !archived) << size;
         mApp.reset();
@@ -193,7 +200,7 @@ TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
     const int before = CountDocuments(*mApp);
     // The second start's program folder is the build folder: it must not write settings there.
     const std::string foreignSettings = kBin + "/KesConfig.xml";
-    const std::string settingsBefore = ReadAll(foreignSettings);
+    const std::string settingsBefore = ReadWholeFile(foreignSettings);
     const bool settingsExisted = FileExists(foreignSettings.c_str());
 
     EXPECT_EQ(RunSecondStart({}, mRoot), 0u); // without a file the first only comes to the front
@@ -210,7 +217,7 @@ TEST_F(KesAppTest, ASecondProcessHandsItsFileToTheFirstAndEnds)
     }
     EXPECT_TRUE(found);
     EXPECT_EQ(FileExists(foreignSettings.c_str()) != FALSE, settingsExisted);
-    EXPECT_EQ(ReadAll(foreignSettings), settingsBefore);
+    EXPECT_EQ(ReadWholeFile(foreignSettings), settingsBefore);
     Shutdown();
 }
 

@@ -1,6 +1,8 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
 
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/units_system_configuration.h"
@@ -12,12 +14,6 @@
 namespace
 {
 using namespace KesAppTesting;
-
-constexpr UINT UM_GET_KESDATA = 0x56C;
-constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;
-constexpr UINT UM_GET_TOOLBAR_IDS = 0x56F;
-constexpr UINT UM_MASK_COLORS = 0x576;
-constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 
 // The preview of the framework's print preview, as far as the backup timer sees it: a view of that class name.
 class CPreviewView : public CView
@@ -110,19 +106,55 @@ TEST_F(MainFrameTest, AcceleratorsAndMenuOfTheMainWindow)
     const BYTE ctrl = FCONTROL, alt = FALT, shift = FSHIFT;
     auto F = [](int n) { return static_cast<WORD>(VK_F1 + n - 1); };
     const Accel expected[] = {
-        {ctrl, 'N', 57600},        {ctrl, 'O', 57601},          {ctrl, 'W', 57602},          {ctrl, 'P', 57607},
-        {ctrl, 'S', 57603},        {static_cast<BYTE>(ctrl | shift), 'S', 57604},  {alt, 'S', 12059},           {ctrl, 'C', 57634},
-        {ctrl, VK_INSERT, 57634},  {ctrl, 'X', 57635},          {shift, VK_DELETE, 57635},   {ctrl, 'V', 57637},
-        {shift, VK_INSERT, 57637}, {ctrl, 'Z', 57643},          {alt, VK_BACK, 57643},       {ctrl, 'Y', 57644},
-        {static_cast<BYTE>(alt | shift), VK_BACK, 57644}, {ctrl, 'D', 2201},       {ctrl, 'M', 2215},           {ctrl, 'T', 2220},
-        {0, F(1), 57670},         {0, F(2), 105},             {0, F(3), 2218},            {alt, F(4), 57665},
-        {shift, F(4), 24336},     {0, F(5), 2154},            {ctrl, F(5), 2153},         {0, F(6), 2144},
-        {alt, F(6), 2152},        {0, F(7), 2225},            {0, F(8), 2202},            {0, F(9), 14271},
-        {0, F(10), 2316},         {0, F(11), 12055},          {0, F(12), 2097},           {alt, F(12), 2097},
-        {0, 'Z', 2242},            {0, 'X', 16520},             {0, 'M', 2500},              {0, 'L', 14274},
-        {0, 'P', 2226},            {shift, 'P', 2226},          {shift, 'F', 2573},          {0, VK_ESCAPE, 14250},
-        {0, VK_NEXT, 2230},        {0, VK_PRIOR, 2231},         {0, VK_SNAPSHOT, 2094},      {alt, '0', 15511},
-        {alt, 'U', 20387},
+        {ctrl, 'N', ID_FILE_NEW},
+        {ctrl, 'O', ID_FILE_OPEN},
+        {ctrl, 'W', ID_FILE_CLOSE},
+        {ctrl, 'P', ID_FILE_PRINT},
+        {ctrl, 'S', ID_FILE_SAVE},
+        {static_cast<BYTE>(ctrl | shift), 'S', ID_FILE_SAVE_AS},
+        {alt, 'S', ID_CREATE_BACKUP},
+        {ctrl, 'C', ID_EDIT_COPY},
+        {ctrl, VK_INSERT, ID_EDIT_COPY},
+        {ctrl, 'X', ID_EDIT_CUT},
+        {shift, VK_DELETE, ID_EDIT_CUT},
+        {ctrl, 'V', ID_EDIT_PASTE},
+        {shift, VK_INSERT, ID_EDIT_PASTE},
+        {ctrl, 'Z', ID_EDIT_UNDO},
+        {alt, VK_BACK, ID_EDIT_UNDO},
+        {ctrl, 'Y', ID_EDIT_REDO},
+        {static_cast<BYTE>(alt | shift), VK_BACK, ID_EDIT_REDO},
+        {ctrl, 'D', ID_DIAGRAMME},
+        {ctrl, 'M', ID_MOVIE},
+        {ctrl, 'T', ID_ZEITANPASSUNG},
+        {0, F(1), ID_HELP},
+        {0, F(2), ID_ACCEL_F2},
+        {0, F(3), ID_FIXIEREN},
+        {alt, F(4), ID_APP_EXIT},
+        {shift, F(4), ID_ACCEL_SHIFT_F4},
+        {0, F(5), ID_MOD_V_KONST},
+        {ctrl, F(5), ID_MOD_REAGIEREN_BREMSEN},
+        {0, F(6), ID_MOD_WEG_ZEIT_RECHNEN},
+        {alt, F(6), ID_MOD_CALCULATOR},
+        {0, F(7), ID_MOD_UPN},
+        {0, F(8), ID_WEG_ZEIT_DIAGRAMM},
+        {0, F(9), ID_ACCEL_F9},
+        {0, F(10), ID_ACCEL_F10},
+        {0, F(11), ID_ACCEL_F11},
+        {0, F(12), ID_ACCEL_F12},
+        {alt, F(12), ID_ACCEL_F12},
+        {0, 'Z', ID_ACCEL_Z},
+        {0, 'X', ID_PLAY_TOGGLE},
+        {0, 'M', ID_ACCEL_M},
+        {0, 'L', ID_PREVIOUS_ZOOM},
+        {0, 'P', ID_POSITION_AT_CURSOR},
+        {shift, 'P', ID_POSITION_AT_CURSOR},
+        {shift, 'F', ID_ACCEL_SHIFT_F},
+        {0, VK_ESCAPE, ID_ACCEL_ESCAPE},
+        {0, VK_NEXT, ID_ACCEL_PAGE_DOWN},
+        {0, VK_PRIOR, ID_ACCEL_PAGE_UP},
+        {0, VK_SNAPSHOT, ID_COPY_BITMAP},
+        {alt, '0', ID_ACCEL_ALT_0},
+        {alt, 'U', ID_UPGRADE},
     };
     const auto table = reinterpret_cast<HACCEL>(mFrame->SendMessage(UM_GET_ACCEL_TABLE));
     const std::vector<AfxAccel>* accels = AfxFindAccelerators(table);
@@ -130,9 +162,10 @@ TEST_F(MainFrameTest, AcceleratorsAndMenuOfTheMainWindow)
     ASSERT_EQ(accels->size(), std::size(expected));
     for (const Accel& e : expected)
     {
-        const bool found = std::any_of(accels->begin(), accels->end(), [&](const AfxAccel& a) {
-            return a.fVirt == (FVIRTKEY | e.modifiers) && a.key == e.key && a.cmd == e.command;
-        });
+        const bool found =
+            std::any_of(accels->begin(), accels->end(),
+                        [&](const AfxAccel& a)
+                        { return a.fVirt == (FVIRTKEY | e.modifiers) && a.key == e.key && a.cmd == e.command; });
         EXPECT_TRUE(found) << "key " << e.key << " modifiers " << int(e.modifiers) << " command " << e.command;
     }
 
@@ -140,10 +173,12 @@ TEST_F(MainFrameTest, AcceleratorsAndMenuOfTheMainWindow)
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(CMainFrame::kIdResource));
     const std::vector<std::pair<std::string, std::vector<UINT>>> popups = {
-        {"&Datei", {57600, 12060, 57601, 57606, 0, 57616, 2335, 0, 57665}},
-        {"&Ansicht", {59392, 59393}},
-        {"&Optionen", {2223}},
-        {"&?", {57667, 57664}},
+        {"&Datei",
+         {ID_FILE_NEW, ID_OPEN_NEW_TEMPLATE, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FILE1, ID_OPEN_BACKUP, 0,
+          ID_APP_EXIT}},
+        {"&Ansicht", {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+        {"&Optionen", {ID_EINSTELLUNGEN}},
+        {"&?", {ID_HELP_FINDER, ID_APP_ABOUT}},
     };
     ASSERT_EQ(menu.GetMenuItemCount(), popups.size());
     for (size_t p = 0; p < popups.size(); ++p)
@@ -161,10 +196,10 @@ TEST_F(MainFrameTest, AcceleratorsAndMenuOfTheMainWindow)
         EXPECT_EQ(ids, popups[p].second) << popups[p].first;
     }
     CString text;
-    menu.GetMenuString(57664, text, MF_BYCOMMAND);
+    menu.GetMenuString(ID_APP_ABOUT, text, MF_BYCOMMAND);
     EXPECT_EQ(text, CString("Inf&o \xC3\xBC"
                             "ber Kestrova..."));
-    menu.GetMenuString(2223, text, MF_BYCOMMAND);
+    menu.GetMenuString(ID_EINSTELLUNGEN, text, MF_BYCOMMAND);
     EXPECT_EQ(text, CString("&Eigenschaften"));
 }
 
@@ -226,7 +261,9 @@ TEST_F(MainFrameTest, LibrariesAskTheMainWindowForDataAndToolbars)
               reinterpret_cast<LRESULT>(active->GetKesData()));
     std::vector<UINT> ids = {1};
     mFrame->SendMessage(UM_GET_TOOLBAR_IDS, 0, reinterpret_cast<LPARAM>(&ids));
-    EXPECT_EQ(ids, (std::vector<UINT>{1, 2403, 2400, 2401, 2416, 2404, 2406, 2412}));
+    EXPECT_EQ(
+        ids, (std::vector<UINT>{1, ID_TOOLBAR_STANDARD, ID_TOOLBAR_TOOLS, ID_TOOLBAR_WZ_1_BIS_8, ID_TOOLBAR_WZ_9_BIS_16,
+                                ID_TOOLBAR_MODULE, ID_TOOLBAR_KOLLISION, ID_TOOLBAR_BEARBEITEN}));
     CloseAllDocuments();
     EXPECT_EQ(mFrame->SendMessage(UM_GET_KESDATA, 0, 0), 0);
 }
@@ -255,7 +292,7 @@ TEST_F(MainFrameTest, MaskColoursAreEditedForDataDialogsOnly)
     EXPECT_EQ(scripts, 0);
     CAfxQuestions::Get().Clear();
 
-    auto* dialog = new CMDIDialog(531); // a modeless data dialog deletes itself with its window
+    auto* dialog = new CMDIDialog(IDD_ABOUTBOX); // a modeless data dialog deletes itself with its window
     ASSERT_TRUE(dialog->DoModeless(mFrame));
     const auto caller = reinterpret_cast<LPARAM>(dialog->GetSafeHwnd());
     pick(false);
@@ -339,7 +376,7 @@ TEST_F(MainFrameTest, TheManualOpensThroughTheShellElseEndsInTheReaderQuestion)
     const std::string english = mRoot + "/program/Manual/EN_Manual_22.pdf";
     std::ofstream(english) << "%PDF";
     KesCfg.mSprache = "gb ";
-    mFrame->SendMessage(WM_COMMAND, 2137, 0);
+    mFrame->SendMessage(WM_COMMAND, ID_MANUAL, 0);
     ASSERT_EQ(launcher.mStarted.size(), 1u);
     EXPECT_EQ(launcher.mStarted[0].back(), english);
     EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
@@ -347,7 +384,7 @@ TEST_F(MainFrameTest, TheManualOpensThroughTheShellElseEndsInTheReaderQuestion)
     // The German manual is missing and no reader can be found: ten passes, then the question for the reader.
     launcher.mStarted.clear();
     KesCfg.mSprache = "DE";
-    mFrame->SendMessage(WM_COMMAND, 2137, 0);
+    mFrame->SendMessage(WM_COMMAND, ID_MANUAL, 0);
     EXPECT_TRUE(launcher.mStarted.empty());
     const auto boxes = KesWin32::TakeMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -367,10 +404,10 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
         const char* record;
     };
     const Case cases[] = {
-        {2223, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
-        {20387, "CMainFrame::OnUpgrade: Starting upgrade process."},
-        {2136, "CMainFrame::OnUpdate: Update check requested."},
-        {12053, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
+        {ID_EINSTELLUNGEN, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
+        {ID_UPGRADE, "CMainFrame::OnUpgrade: Starting upgrade process."},
+        {ID_UPDATE, "CMainFrame::OnUpdate: Update check requested."},
+        {ID_TOOLBAR_CONFIG, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
     };
     for (const Case& c : cases)
     {

@@ -1,14 +1,15 @@
 #include "app/shell/backup_files.h"
 
 #include "platform/mfc/afx.h"
+#include "testing/scoped_environment.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,19 +35,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CNoteDoc, CDocument)
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
 // Creation times chosen by the test.
 class CTimedBackupFiles : public CBackupFiles
 {
@@ -66,10 +54,6 @@ class BackupFilesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        mTemp = testing::TempDir() + "backup_files_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name();
-        ::mkdir(mTemp.c_str(), 0700);
-        ::setenv("TMPDIR", mTemp.c_str(), 1);
         mTemplate = std::make_unique<CMultiDocTemplate>(1, RUNTIME_CLASS(CNoteDoc), nullptr, nullptr);
     }
     void TearDown() override
@@ -114,7 +98,9 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::string mTemp;
+    TestSupport::TemporaryFolder mFolder{"backup-files"};
+    const std::string mTemp = mFolder.Path();
+    TestSupport::ScopedEnvironment mTmpDir{"TMPDIR", mTemp};
     std::unique_ptr<CMultiDocTemplate> mTemplate;
 };
 
@@ -169,7 +155,7 @@ TEST_F(BackupFilesTest, ClosedDocumentLeavesItsOldBackupBehind)
 
 TEST_F(BackupFilesTest, OnlyTheUnbrokenRunIsDeleted)
 {
-    WriteAll(CBackupFiles::GetBackupFileName(1).GetString(), "x");
+    TestSupport::WriteWholeFile(CBackupFiles::GetBackupFileName(1).GetString(), "x");
     CBackupFiles().DeleteBackupFiles();
     EXPECT_TRUE(CBackupFiles::BackupFileExists(1));
 }
@@ -191,11 +177,11 @@ TEST_F(BackupFilesTest, ArchivingTrimsOnlyOwnCopiesDownToFiveBeforeEachCopy)
     for (int i = 0; i < 7; ++i)
     {
         const std::string copy = mTemp + "/~Kesvol_0" + std::to_string(i + 1) + "012026_120000.kes";
-        WriteAll(copy, "alt");
+        TestSupport::WriteWholeFile(copy, "alt");
         backups.mTimes[copy] = 1000 + i;
     }
     const std::string foreign = mTemp + "/Gutachten Meier.kes";
-    WriteAll(foreign, "fremd");
+    TestSupport::WriteWholeFile(foreign, "fremd");
     backups.mTimes[foreign] = 1; // older than every copy: it would go first if it counted
     AddDoc("a");
     AddDoc("b");
@@ -212,7 +198,8 @@ TEST_F(BackupFilesTest, ArchivingTrimsOnlyOwnCopiesDownToFiveBeforeEachCopy)
         "~Kesvol_06012026_120000.kes",   "~Kesvol_07012026_120000.kes",
     };
     EXPECT_EQ(Files(), expected);
-    EXPECT_EQ(ReadAll(mTemp + "/~Kesvol_04032026_090503.kes"), ReadAll(CBackupFiles::GetBackupFileName(0).GetString()));
-    EXPECT_EQ(ReadAll(foreign), "fremd");
+    EXPECT_EQ(TestSupport::ReadWholeFile(mTemp + "/~Kesvol_04032026_090503.kes"),
+              TestSupport::ReadWholeFile(CBackupFiles::GetBackupFileName(0).GetString()));
+    EXPECT_EQ(TestSupport::ReadWholeFile(foreign), "fremd");
 }
 } // namespace

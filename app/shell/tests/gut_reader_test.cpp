@@ -3,6 +3,7 @@
 #include "shell_test_folder.h"
 
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -153,10 +154,10 @@ TEST_F(GutReaderTest, RefusedFilesLeaveTheDataUntouched)
         SCOPED_TRACE(c.name);
         CKesData data;
         data.KfzDat(0).mName = "bleibt";
-        Boxes();
+        TestSupport::TakeMessageBoxTexts();
         EXPECT_FALSE(ReadGutBytes(data, "x.gut", c.bytes));
         EXPECT_EQ(data.KfzDat(0).mName, "bleibt");
-        std::vector<std::string> boxes = Boxes();
+        std::vector<std::string> boxes = TestSupport::TakeMessageBoxTexts();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find("x.gut"), std::string::npos);
         EXPECT_NE(boxes[0].find("kein Gutachten"), std::string::npos);
@@ -198,6 +199,106 @@ TEST_F(GutReaderTest, OldTextsAreTurnedIntoUtf8AndBoundedByTheirFields)
     KfzDatenFromGutRecord(kfz, record.data());
     EXPECT_EQ(kfz.mHersteller, "ÄAAAAAAAAAAAAA");
     EXPECT_EQ(kfz.mTyp, "");
+}
+
+// The record's running sums of the durations (phase array 7) are the moments its phases begin as the movie plays:
+// the converted data start at time 0 and end their phases at those sums.
+TEST_F(GutReaderTest, PhaseTimesRunFromTheStartOfTheFirstPhaseAsTheRecordSums)
+{
+    TWegZeitDat record;
+    const double dauer[3] = {1.5, 2.0, 0.5};
+    double sum = 0.0;
+    for (int k = 0; k < 3; ++k)
+    {
+        sum += dauer[k];
+        record.mArt[k] = k == 0 ? 2 : 1;
+        record.mPhase[0][k] = 36.0;
+        record.mPhase[3][k] = dauer[k];
+        record.mPhase[7][k] = sum;
+    }
+    CWegZeitDat wz;
+    wz.mStartZeit = 7.0;
+    WegZeitDatFromGutRecord(wz, record);
+    EXPECT_DOUBLE_EQ(wz.ZeitMinPos(), 0.0);
+    EXPECT_DOUBLE_EQ(wz.ZeitMaxPos(), 4.0);
+    for (int k = 0; k < 3; ++k)
+    {
+        EXPECT_DOUBLE_EQ(wz.m_dZeitEnde[k], record.mPhase[7][k]) << k;
+        EXPECT_DOUBLE_EQ(wz.mZeitPunkt[k + 1], record.mPhase[7][k]) << k;
+    }
+    double s = 0.0, v = 0.0, a = 0.0;
+    int phase = -1;
+    EXPECT_EQ(wz.WegGeschwRechnen(2.0, s, v, a, phase, 0), 1);
+    EXPECT_EQ(phase, 1);
+    EXPECT_NEAR(s, 10.0 * 2.0, 1e-9);
+}
+
+TEST_F(GutReaderTest, NonFiniteVehicleValuesKeepTheFieldDefaults)
+{
+    std::vector<BYTE> record = KfzRecord(412, 0, "Opel", std::numeric_limits<double>::quiet_NaN());
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double minusInfinity = -infinity;
+    const double zuladung = 80.0;
+    std::memcpy(record.data() + 290, &infinity, 8);      // empty mass
+    std::memcpy(record.data() + 338 + 8, &zuladung, 8);  // second load, a number
+    std::memcpy(record.data() + 338, &minusInfinity, 8); // first load
+    CKfzDaten kfz;
+    kfz.mLaenge = 9.0; // a value from before is not kept either
+    KfzDatenFromGutRecord(kfz, record.data());
+    const CKfzDaten defaults;
+    EXPECT_EQ(kfz.mHersteller, "Opel");
+    EXPECT_EQ(kfz.mLaenge, defaults.mLaenge);
+    EXPECT_EQ(kfz.mLeerMasse, defaults.mLeerMasse);
+    EXPECT_EQ(kfz.mZuladung[0], defaults.mZuladung[0]);
+    EXPECT_EQ(kfz.mZuladung[1], zuladung);
+    EXPECT_EQ(kfz.mBreite, 0.0) << "a finite value is taken as it stands";
+}
+
+// A path-time record cut inside phase array 7: the bytes left over would read as 48 phases of kind 1 if the reads
+// after the failed one went on.
+std::vector<BYTE> CutWegZeitRecord()
+{
+    std::vector<BYTE> bytes = WegZeitRecord(1, 0, 0.0, 0.0, 0.0);
+    bytes.resize(8 + 7 * 384);
+    for (int i = 0; i < 48; ++i)
+    {
+        Put16(bytes, 1);
+    }
+    return bytes;
+}
+
+TEST_F(GutReaderTest, ACutPathTimeRecordReadsNothingAfterTheCut)
+{
+    std::vector<BYTE> bytes = CutWegZeitRecord();
+    GutByteStream in(bytes.data(), bytes.size());
+    TWegZeitDat record;
+    record.Read(in);
+    EXPECT_TRUE(in.Failed());
+    for (int k = 0; k < TWegZeitDat::kPhasen; ++k)
+    {
+        ASSERT_EQ(record.mArt[k], 0) << k;
+    }
+    EXPECT_EQ(record.mKopfC, 0);
+    EXPECT_EQ(record.mKopfD, 1);
+    EXPECT_EQ(record.mKopfA, 5) << "the fields before the cut are read";
+
+    CKesData data;
+    ASSERT_TRUE(ReadGutBytes(data, "cut.gut", GutFile({{10201, 1, bytes}})));
+    EXPECT_FALSE(data.WZDat(0).DatenVorhanden(-1));
+}
+
+TEST_F(GutReaderTest, AFailedReadFailsEveryLaterRead)
+{
+    const BYTE bytes[6] = {1, 0, 2, 0, 3, 0};
+    GutByteStream in(bytes, sizeof bytes);
+    int value = 0;
+    double wide = 0.0;
+    EXPECT_TRUE(in.ReadInt16(value));
+    EXPECT_FALSE(in.Read(&wide, sizeof wide));
+    EXPECT_FALSE(in.ReadInt16(value));
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(in.Position(), 2u);
+    EXPECT_TRUE(in.Failed());
 }
 
 TEST(TWegZeitDat, ReadsTheFieldsOfEachVersion)

@@ -1,6 +1,7 @@
 #include "app/shell/kes_cntr_item.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/compound_storage.h"
 #include "platform/plog/log.h"
@@ -111,7 +112,7 @@ TEST_F(KesDocFileTest, SavedDocumentIsACompoundFileThatReadsBackFieldByField)
     const std::string path = Path("Fall 1.kes");
     ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
 
-    std::vector<BYTE> bytes = ReadBytes(path);
+    std::vector<BYTE> bytes = TestSupport::ReadWholeBytes(path);
     std::vector<std::string> streams;
     ASSERT_TRUE(CCompoundStorage::ListStreams(bytes.data(), bytes.size(), streams));
     EXPECT_EQ(streams, std::vector<std::string>{"Contents"});
@@ -152,7 +153,7 @@ TEST_F(KesDocFileTest, PlainArchiveOfABackupOpensLikeTheCompoundFile)
         doc->Serialize(ar);
         ar.Close();
     }
-    EXPECT_FALSE(CCompoundStorage::HasSignature(ReadBytes(path).data(), 8));
+    EXPECT_FALSE(CCompoundStorage::HasSignature(TestSupport::ReadWholeBytes(path).data(), 8));
     DocPtr loaded(new CKesDoc);
     ASSERT_TRUE(loaded->OnOpenDocument(path.c_str()));
     doc->GetKesData()->mDokName = "~Kesvol";
@@ -172,7 +173,7 @@ TEST_F(KesDocFileTest, OlderVersionsReadTheSectionsTheyHave)
         g_3DEngine.InitDefaults();
         g_3DEngine.SunAzimuth = -1;
         const std::string path = Path("old.kes");
-        WriteBytes(path, OldArchive(c.version));
+        TestSupport::WriteWholeBytes(path, OldArchive(c.version));
         DocPtr doc(new CKesDoc);
         ASSERT_TRUE(doc->OnOpenDocument(path.c_str()));
         EXPECT_EQ(doc->GetKesData()->KfzDat(2).mName, "Alt");
@@ -199,8 +200,8 @@ TEST_F(KesDocFileTest, FilesThatAreNoDocumentsAreRefusedWithMessage1940)
     {
         SCOPED_TRACE(c.name);
         const std::string path = Path("bad.kes");
-        WriteBytes(path, c.bytes);
-        Boxes();
+        TestSupport::WriteWholeBytes(path, c.bytes);
+        TestSupport::TakeMessageBoxTexts();
         DocPtr doc(new CKesDoc);
         doc->GetKesData()->KfzDat(0).mName = "bleibt";
         EXPECT_FALSE(doc->OnOpenDocument(path.c_str()));
@@ -208,10 +209,10 @@ TEST_F(KesDocFileTest, FilesThatAreNoDocumentsAreRefusedWithMessage1940)
         {
             EXPECT_EQ(doc->GetKesData()->KfzDat(0).mName, "bleibt") << "refused before anything was read";
         }
-        std::vector<std::string> boxes = Boxes();
+        std::vector<std::string> boxes = TestSupport::TakeMessageBoxTexts();
         ASSERT_FALSE(boxes.empty());
         CString expected;
-        if (!expected.LoadString(CKesDoc::kIdBadFile))
+        if (!expected.LoadString(IDS_BAD_FILE))
         {
             expected = "Message 1940";
         }
@@ -226,11 +227,11 @@ TEST_F(KesDocFileTest, SavingOverADocumentKeepsItsOldContentAsBak)
     KesCfg.mRecover = true;
     ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
     EXPECT_FALSE(fs::exists(Path("Akte.v1.bak"))) << "a new file has no older content";
-    const std::vector<BYTE> first = ReadBytes(path);
+    const std::vector<BYTE> first = TestSupport::ReadWholeBytes(path);
     FillDocument(*doc);
     ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
-    EXPECT_EQ(ReadBytes(Path("Akte.v1.bak")), first);
-    EXPECT_NE(ReadBytes(path), first);
+    EXPECT_EQ(TestSupport::ReadWholeBytes(Path("Akte.v1.bak")), first);
+    EXPECT_NE(TestSupport::ReadWholeBytes(path), first);
 
     KesCfg.mRecover = false;
     fs::remove(Path("Akte.v1.bak"));
@@ -263,10 +264,10 @@ TEST_F(KesDocFileTest, GatheringCopiesOutlinesIntoTheCaseButKeepsExistingAndFore
     fs::create_directories(mFolder / "drawings");
     fs::create_directories(mFolder / "case" / "DXF");
     fs::create_directories(mFolder / "elsewhere");
-    WriteText(Path("drawings/golf.dxf"), "golf");
-    WriteText(Path("drawings/side.dxf"), "side");
-    WriteText(Path("case/DXF/side.dxf"), "kept");
-    WriteText(Path("elsewhere/secret.txt"), "secret");
+    TestSupport::WriteWholeFile(Path("drawings/golf.dxf"), "golf");
+    TestSupport::WriteWholeFile(Path("drawings/side.dxf"), "side");
+    TestSupport::WriteWholeFile(Path("case/DXF/side.dxf"), "kept");
+    TestSupport::WriteWholeFile(Path("elsewhere/secret.txt"), "secret");
     DocPtr doc = NewDoc();
     KesCfg.mPfadDXF = Path("drawings").c_str();
     CKesData& data = *doc->GetKesData();
@@ -278,9 +279,9 @@ TEST_F(KesDocFileTest, GatheringCopiesOutlinesIntoTheCaseButKeepsExistingAndFore
     ASSERT_TRUE(doc->OnSaveDocument(Path("case/fall.kes").c_str()));
 
     EXPECT_EQ(data.KfzDat(0).mDxfDatei, Path("case/DXF/golf.dxf").c_str());
-    EXPECT_EQ(ReadText(Path("case/DXF/golf.dxf")), "golf");
+    EXPECT_EQ(TestSupport::ReadWholeFile(Path("case/DXF/golf.dxf")), "golf");
     EXPECT_EQ(data.KfzDat(0).mDxfDatei2, Path("case/DXF/side.dxf").c_str());
-    EXPECT_EQ(ReadText(Path("case/DXF/side.dxf")), "kept");
+    EXPECT_EQ(TestSupport::ReadWholeFile(Path("case/DXF/side.dxf")), "kept");
     EXPECT_EQ(data.KfzDat(1).mDxfDatei, Path("elsewhere/secret.txt").c_str());
     EXPECT_FALSE(fs::exists(Path("case/DXF/secret.txt")));
     EXPECT_EQ(data.KfzDat(2).mDxfDatei, Path("drawings/missing.dxf").c_str());
@@ -289,12 +290,12 @@ TEST_F(KesDocFileTest, GatheringCopiesOutlinesIntoTheCaseButKeepsExistingAndFore
 TEST_F(KesDocFileTest, GatheringCreatesTheDxfFolder)
 {
     fs::create_directories(mFolder / "case");
-    WriteText(Path("case/polo.dxf"), "polo");
+    TestSupport::WriteWholeFile(Path("case/polo.dxf"), "polo");
     DocPtr doc = NewDoc();
     doc->GetKesData()->mDxfSammeln = 1;
     doc->GetKesData()->KfzDat(5).mDxfDatei = Path("case/polo.dxf").c_str();
     ASSERT_TRUE(doc->OnSaveDocument(Path("case/fall.kes").c_str()));
-    EXPECT_EQ(ReadText(Path("case/DXF/polo.dxf")), "polo");
+    EXPECT_EQ(TestSupport::ReadWholeFile(Path("case/DXF/polo.dxf")), "polo");
     EXPECT_EQ(doc->GetKesData()->KfzDat(5).mDxfDatei, Path("case/DXF/polo.dxf").c_str());
 }
 
@@ -302,7 +303,7 @@ TEST_F(KesDocFileTest, TextExportListsVehiclesWithPathTimeData)
 {
     DocPtr doc = NewDoc();
     doc->SaveTxtFile(Path("leer.txt").c_str());
-    EXPECT_EQ(ReadText(Path("leer.txt")), "");
+    EXPECT_EQ(TestSupport::ReadWholeFile(Path("leer.txt")), "");
 
     FillDocument(*doc);
     CWegZeitDat wz;
@@ -311,12 +312,12 @@ TEST_F(KesDocFileTest, TextExportListsVehiclesWithPathTimeData)
     doc->GetKesData()->KfzDat(11).mName = "Wagner";
     doc->SaveTxtFile(Path("daten.txt").c_str());
     CString vehicle;
-    if (!vehicle.LoadString(CKesDoc::kIdVehicle))
+    if (!vehicle.LoadString(IDS_FAHRZEUG))
     {
         vehicle = "Fahrzeug";
     }
     const std::string v = vehicle.GetString();
-    EXPECT_EQ(ReadText(Path("daten.txt")),
+    EXPECT_EQ(TestSupport::ReadWholeFile(Path("daten.txt")),
               v + " 1:   Müller,  Opel,  Astra\r\n\r\n" + v + " 12:   Wagner,  ,  \r\n\r\n");
 }
 
@@ -341,15 +342,15 @@ TEST_F(KesDocFileTest, LayerListNamesObjectsOfEachNonEmptyLayer)
         doc->GetList(0).Add(object);
     }
     doc->LayerFile(Path("LayerList.txt").c_str());
-    EXPECT_EQ(ReadText(Path("LayerList.txt")), "Layer  0:\r\n   Strasse\r\n   Kante\r\n"
-                                               "\r\nLayer  2:\r\n   Baum\r\n"
-                                               "\r\nLayer  7:\r\n   Schild\r\n");
+    EXPECT_EQ(TestSupport::ReadWholeFile(Path("LayerList.txt")), "Layer  0:\r\n   Strasse\r\n   Kante\r\n"
+                                                                 "\r\nLayer  2:\r\n   Baum\r\n"
+                                                                 "\r\nLayer  7:\r\n   Schild\r\n");
 }
 
 TEST_F(KesDocFileTest, GutExtensionInCapitalsUsesTheOldReader)
 {
     const std::string path = Path("ALT.GUT");
-    WriteBytes(path, {0x45, 0x56, 0x55, 0x10, 0, 0});
+    TestSupport::WriteWholeBytes(path, {0x45, 0x56, 0x55, 0x10, 0, 0});
     DocPtr doc(new CKesDoc);
     EXPECT_TRUE(doc->OnOpenDocument(path.c_str()));
     EXPECT_FALSE(doc->HasCompoundFile());

@@ -1,32 +1,20 @@
 #include "app/shell/status_dialog.h"
+#include "testing/scoped_environment.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class StatusDialogTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mTemp = testing::TempDir() + "status_dialog_" + std::to_string(::getpid());
-        ::mkdir(mTemp.c_str(), 0700);
-        ::setenv("TMPDIR", mTemp.c_str(), 1);
-    }
-    std::string mTemp;
+    TestSupport::TemporaryFolder mFolder{"status-dialog"};
+    TestSupport::ScopedEnvironment mTmpDir{"TMPDIR", mFolder.Path()};
 };
 
 TEST_F(StatusDialogTest, TextsAreLoggedWithLineEndsAndRepaintOnlyWhenChanged)
@@ -49,7 +37,7 @@ TEST_F(StatusDialogTest, TextsAreLoggedWithLineEndsAndRepaintOnlyWhenChanged)
         EXPECT_EQ(dialog.GetHeadline(), "Import");
         EXPECT_EQ(dialog.GetWindow(), nullptr);
     }
-    EXPECT_EQ(ReadAll(StatusDialog::GetLogPath()), "Punkte lesen\r\nPunkte lesen\r\nNetz bauen\n");
+    EXPECT_EQ(TestSupport::ReadWholeFile(StatusDialog::GetLogPath()), "Punkte lesen\r\nPunkte lesen\r\nNetz bauen\n");
 }
 
 TEST_F(StatusDialogTest, ANewDialogTruncatesTheLogAndTextsWithoutThreadAreOnlyLogged)
@@ -59,9 +47,9 @@ TEST_F(StatusDialogTest, ANewDialogTruncatesTheLogAndTextsWithoutThreadAreOnlyLo
         first.SetText("alt");
     }
     StatusDialog dialog(100, 50);
-    EXPECT_EQ(ReadAll(StatusDialog::GetLogPath()), "");
+    EXPECT_EQ(TestSupport::ReadWholeFile(StatusDialog::GetLogPath()), "");
     EXPECT_FALSE(dialog.SetText("ohne Fenster"));
-    EXPECT_EQ(ReadAll(StatusDialog::GetLogPath()), "ohne Fenster\r\n");
+    EXPECT_EQ(TestSupport::ReadWholeFile(StatusDialog::GetLogPath()), "ohne Fenster\r\n");
     dialog.Stop(); // without Start: nothing to end
     dialog.Stop();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -390,9 +391,6 @@ TEST(C3D_EngineDamage, RefusedBlocksLeaveTheSceneAsItWas)
         {"more vehicles than the table", 28, [](OldScene& s) { s.vehicleCount = 17; }},
         {"negative vehicle count", 28, [](OldScene& s) { s.vehicleCount = -5; }},
         {"more old entries than the table", 25, [](OldScene& s) { s.oldCount = 9; }},
-        {"camera vehicle beyond 15", 28, [](OldScene& s) { s.cameraVehicle = 16; }},
-        {"negative camera vehicle", 15, [](OldScene& s) { s.cameraVehicle = -1; }},
-        {"look-at vehicle beyond 15", 21, [](OldScene& s) { s.lookAtVehicle = 99; }},
     };
     for (const auto& c : cases)
     {
@@ -408,6 +406,53 @@ TEST(C3D_EngineDamage, RefusedBlocksLeaveTheSceneAsItWas)
         EXPECT_EQ(Written(*e), before);
         EXPECT_EQ(WorkCameraX, -1.0);
     }
+}
+
+TEST(C3D_EngineDamage, CameraVehiclesOfNoneReadBackAndOthersBecomeNone)
+{
+    const struct
+    {
+        const char* what;
+        int version;
+        int cameraVehicle;
+        int lookAtVehicle;
+        int expectedCamera;
+        int expectedLookAt;
+    } cases[] = {
+        {"none as the camera dialog stores it", 28, -1, -1, -1, -1},
+        {"vehicles 0 and 15", 28, 0, 15, 0, 15},
+        {"beyond 15", 28, 16, 99, -1, -1},
+        {"below -1", 21, -7, INT32_MIN, -1, -1},
+        {"none in a version-15 file", 15, -1, 4, -1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OldScene s;
+        s.cameraVehicle = c.cameraVehicle;
+        s.lookAtVehicle = c.lookAtVehicle;
+        auto e = std::make_unique<C3D_Engine>();
+        const std::vector<BYTE> bytes = OldBlock(c.version, s);
+        LONG sentinel = 0;
+        LoadBytes(bytes,
+                  [&](CArchive& ar)
+                  {
+                      e->Read(ar);
+                      ar >> sentinel;
+                  });
+        EXPECT_EQ(sentinel, kSentinel) << "the rest of the block is read in step";
+        EXPECT_EQ(e->CameraVehicle, c.expectedCamera);
+        EXPECT_EQ(e->LookAtVehicle, c.expectedLookAt);
+    }
+
+    // What the program writes it reads back.
+    auto written = std::make_unique<C3D_Engine>();
+    written->CameraVehicle = -1;
+    written->LookAtVehicle = -1;
+    auto read = std::make_unique<C3D_Engine>();
+    LoadBytes(Written(*written), [&](CArchive& ar) { read->Read(ar); });
+    EXPECT_EQ(read->CameraVehicle, -1);
+    EXPECT_EQ(read->LookAtVehicle, -1);
 }
 
 TEST(C3D_EngineDamage, UnknownVersionTagsAreRefused)

@@ -3,9 +3,11 @@
 #include "app/view3d/tests/scene_archive.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/version_tag.h"
+#include "platform/kesmv/mv_object.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -220,6 +222,24 @@ TEST(C3D_Engine, NewSceneHoldsTheDefaultsOfANewDocument)
     EXPECT_TRUE(e->Objects.empty());
     EXPECT_STREQ(e->AdapterDriver, "");
     EXPECT_STREQ(e->Anisotropic, "");
+    for (const CString* path :
+         {&e->CurrentModelPath, &e->CurrentTrailerModelPath, &e->CurrentDrawbarModelPath, &e->CurrentWheelModelPath,
+          &e->WheelModelPath, &e->Trailer1WheelModelPath, &e->Trailer2WheelModelPath})
+    {
+        EXPECT_TRUE(path->IsEmpty());
+    }
+    const auto noItems = [](const auto& table)
+    { return std::all_of(table.begin(), table.end(), [](const ItemData* item) { return item == nullptr; }); };
+    for (const auto* table : {&e->BodyItems, &e->Trailer1Items, &e->Trailer2Items, &e->Drawbar1Items, &e->Drawbar2Items,
+                              &e->BrakeLampItems1, &e->BrakeLampItems2, &e->SignalItemsB1, &e->SignalItemsB2,
+                              &e->SignalItemsA1, &e->SignalItemsA2})
+    {
+        EXPECT_TRUE(noItems(*table));
+    }
+    for (const auto* table : {&e->WheelItems, &e->Trailer1WheelItems, &e->Trailer2WheelItems})
+    {
+        EXPECT_TRUE(noItems(*table));
+    }
     for (int j = 0; j < C3D_Engine::kVehicles; ++j)
     {
         const auto n = static_cast<size_t>(j);
@@ -502,4 +522,48 @@ TEST(C3D_Object, ConstructorsTakeTheirDefaultsFromKindOrParent)
     EXPECT_EQ(light.LightDirection, (std::array<double, 3>{}));
     EXPECT_EQ(light.LightSpread, 1.0);
     EXPECT_EQ(light.LightHandle, nullptr);
+}
+
+namespace
+{
+// A 2D object with a height of its own, as the later scene objects have.
+class TallObject : public CMvObject
+{
+public:
+    using CMvObject::CMvObject;
+    double GetHeightValue() const override { return 3.0; }
+};
+} // namespace
+
+TEST(C3D_Object, AnObjectOfA2DObjectStandsAtItsCentreAndTakesItsNameVisibilityAndData)
+{
+    C3D_Engine* owner = reinterpret_cast<C3D_Engine*>(0x1000);
+    CKesData* data = reinterpret_cast<CKesData*>(0x2000);
+    CMvObject group(data, "Gruppe");
+    group.SetOrigin(MvPoint{10.0, 0.0});
+    TallObject tree(data, "Baum");
+    ASSERT_TRUE(tree.SetParent(&group));
+    tree.SetOrigin(MvPoint{1.5, -2.0});
+    tree.SetShowIn3D(true);
+
+    C3D_Object object(&tree, 12, owner);
+    EXPECT_EQ(object.Kind, 1);
+    EXPECT_EQ(object.ID, 12);
+    EXPECT_EQ(object.Pos, (std::array<double, 3>{1150.0, -200.0, 150.0}));
+    EXPECT_EQ(object.Visible, 1);
+    EXPECT_EQ(object.Name, "Baum");
+    EXPECT_EQ(object.Doc, data);
+    EXPECT_EQ(object.Obj2D, &tree);
+    EXPECT_EQ(object.Parent, nullptr);
+    EXPECT_EQ(tree.GetID_3D(), 12);
+
+    CMvObject flat(data, "Fläche");
+    C3D_Object hidden(&flat, 13, owner);
+    EXPECT_EQ(hidden.Visible, 0);
+    EXPECT_EQ(hidden.Pos, (std::array<double, 3>{}));
+
+    C3D_Object none(static_cast<CMvObject*>(nullptr), 14, owner);
+    EXPECT_EQ(none.Pos, (std::array<double, 3>{1400.0, 0.0, 0.0}));
+    EXPECT_EQ(none.Obj2D, nullptr);
+    EXPECT_EQ(none.Name, "");
 }

@@ -1,6 +1,8 @@
 #include "engine/base/c_runtime.h"
 
 #include "engine/base/string.h"
+#include "testing/vesk/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +34,6 @@ template <typename... Arguments> std::string Reference(const char* format, Argum
     std::snprintf(text.data(), text.size(), format, arguments...);
     text.resize(static_cast<size_t>(length));
     return text;
-}
-
-std::filesystem::path ScratchFile(const char* name)
-{
-    return std::filesystem::temp_directory_path() / (std::string(name) + "." + std::to_string(getpid()));
 }
 } // namespace
 
@@ -94,19 +91,15 @@ TEST(CRuntime, PrintToStringChoosesTheStringFormByLength)
 
 TEST(CRuntime, AppendPrintToFileAppendsAndClosesEveryTime)
 {
-    const auto path = ScratchFile("kes_append_print");
-    std::filesystem::remove(path);
+    const Testing::TemporaryFolder folder;
+    const std::string path = folder.Path("append.txt");
     EXPECT_EQ(System::AppendPrintToFile(path.c_str(), "%s, line %d\n", "first", 1), 14);
     // Readable at once: nothing stays buffered.
     EXPECT_EQ(std::filesystem::file_size(path), 14u);
     EXPECT_EQ(System::AppendPrintToFile(path.c_str(), "%s", "second"), 6);
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    EXPECT_EQ(content.str(), "first, line 1\nsecond");
-    std::filesystem::remove(path);
+    EXPECT_EQ(TestSupport::ReadWholeFile(path), "first, line 1\nsecond");
 
-    const auto missing = ScratchFile("kes_no_such_folder") / "file.txt";
+    const std::string missing = folder.Path("no_such_folder/file.txt");
     EXPECT_EQ(System::AppendPrintToFile(missing.c_str(), "%d", 1), -1);
 }
 

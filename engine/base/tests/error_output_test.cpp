@@ -1,12 +1,12 @@
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
+#include "testing/vesk/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -23,9 +23,6 @@ protected:
     {
         mFlags = GetSignatureFlags();
         mLevel = GetDebugLevel();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vesk-error-output-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        mFolder = pattern;
     }
 
     void TearDown() override
@@ -33,20 +30,11 @@ protected:
         SetLogFileName(String());
         SetSignatureFlags(mFlags);
         SetDebugLevel(mLevel);
-        std::filesystem::remove_all(mFolder);
     }
 
-    std::string LogPath(const char* name) const { return (mFolder / name).string(); }
+    std::string LogPath(const char* name) const { return mFolder.Path(name); }
 
-    static std::string ReadFile(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream content;
-        content << file.rdbuf();
-        return content.str();
-    }
-
-    std::filesystem::path mFolder;
+    Testing::TemporaryFolder mFolder;
     UInt32 mFlags = 0;
     SInt32 mLevel = 0;
 };
@@ -126,7 +114,7 @@ TEST_F(ErrorOutput, ErrorLineIsPrefixColonAndTextOnStandardErrorAndInTheLog)
                                  "int Vesk::Foo::operator%(int), line 3: value 5\n"
                                  ", line 4: no signature\n";
     EXPECT_EQ(printed, expected);
-    EXPECT_EQ(ReadFile(log), expected);
+    EXPECT_EQ(TestSupport::ReadWholeFile(log), expected);
 }
 
 TEST_F(ErrorOutput, ReportMacroPassesTheCallersSignatureAndLine)
@@ -157,7 +145,7 @@ TEST_F(ErrorOutput, DebugLinesAreFilteredByLevel)
     PrintDebug(1, "void A::F()", 1, "shown %s", "once");
     VESK_PRINT_DEBUG(3, "hidden");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 1: shown once\n");
-    EXPECT_EQ(ReadFile(log), "A::F(), line 1: shown once\n");
+    EXPECT_EQ(TestSupport::ReadWholeFile(log), "A::F(), line 1: shown once\n");
 }
 
 TEST_F(ErrorOutput, MessagesAndLowLevelPrintersWriteTextUnchanged)
@@ -174,7 +162,7 @@ TEST_F(ErrorOutput, MessagesAndLowLevelPrintersWriteTextUnchanged)
     EXPECT_EQ(errorCount, 4);
     EXPECT_EQ(debugCount, 3);
     // The low-level printers reach standard error only.
-    EXPECT_EQ(ReadFile(log),
+    EXPECT_EQ(TestSupport::ReadWholeFile(log),
               "Physics::Builtin::Simulator::~Simulator(): Not all object classes unregistered\n100% done\n");
 }
 
@@ -184,7 +172,7 @@ TEST_F(ErrorOutput, LogFileProblemsOnlyDegradeTheOutput)
     testing::internal::CaptureStderr();
     PrintError("void A::F()", 1, "no log");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 1: no log\n");
-    EXPECT_TRUE(std::filesystem::is_empty(mFolder));
+    EXPECT_TRUE(std::filesystem::is_empty(mFolder.Path()));
 
     // A folder that does not exist: the line still reaches standard error.
     SetLogFileName(String(LogPath("missing/vesk.log").c_str()));
@@ -194,13 +182,13 @@ TEST_F(ErrorOutput, LogFileProblemsOnlyDegradeTheOutput)
 
     // A link planted at the log's name is not followed.
     const std::string target = LogPath("target.txt");
-    std::ofstream(target) << "keep";
+    TestSupport::WriteWholeFile(target, "keep");
     std::filesystem::create_symlink(target, LogPath("linked.log"));
     SetLogFileName(String(LogPath("linked.log").c_str()));
     testing::internal::CaptureStderr();
     PrintError("void A::F()", 3, "not into the link");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 3: not into the link\n");
-    EXPECT_EQ(ReadFile(target), "keep");
+    EXPECT_EQ(TestSupport::ReadWholeFile(target), "keep");
 }
 
 TEST_F(ErrorOutput, ChangingTheLogNameSwitchesFiles)
@@ -215,8 +203,8 @@ TEST_F(ErrorOutput, ChangingTheLogNameSwitchesFiles)
     SetLogFileName(String(first.c_str()));
     PrintErrorMessage("three");
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ReadFile(first), "one\nthree\n");
-    EXPECT_EQ(ReadFile(second), "two\n");
+    EXPECT_EQ(TestSupport::ReadWholeFile(first), "one\nthree\n");
+    EXPECT_EQ(TestSupport::ReadWholeFile(second), "two\n");
 }
 
 TEST_F(ErrorOutput, SettingsStartAtTheirDefaults)

@@ -3,7 +3,7 @@
 #include "engine/base/tools_file_interface.h"
 #include "engine/base/util_file.h"
 
-#include "engine/base/tests/temporary_folder.h"
+#include "testing/vesk/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

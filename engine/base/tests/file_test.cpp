@@ -1,7 +1,7 @@
 #include "engine/base/file.h"
 #include "engine/base/paths.h"
 
-#include "engine/base/tests/temporary_folder.h"
+#include "testing/vesk/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

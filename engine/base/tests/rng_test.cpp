@@ -4,6 +4,7 @@
 #include "engine/base/time.h"
 #include "engine/base/tt800.h"
 #include "engine/base/well1024.h"
+#include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -175,12 +177,12 @@ public:
 TEST(Rng, GeneratorsWithoutSeedAreSeededWithTheNanosecondsOfNow)
 {
     const StoppedClock clock;
-    System::GetNanoClock().SetSource(clock);
+    std::optional<Testing::ScopedClockSource> installed(std::in_place, clock);
     const UInt32 seed = static_cast<UInt32>(System::Time::GetNow().GetNanoSeconds());
     Util::Marsaglia marsaglia;
     Util::TT800 tt800;
     Util::Well1024 well;
-    System::GetNanoClock().SetSource(System::NanoClock::GetPlatformSource());
+    installed.reset();
 
     EXPECT_EQ(seed, 123456789u);
     Util::Marsaglia seededMarsaglia(seed);

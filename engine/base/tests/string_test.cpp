@@ -253,6 +253,24 @@ TEST(String, AccessOutsideTheTextGivesZero)
     EXPECT_EQ(text[-1], 0);
 }
 
+TEST(String, ANullTextCountsAsEmpty)
+{
+    const char* none = nullptr;
+    const String empty;
+    const String text("abc");
+    const String longText = Repeat('x', 40);
+    EXPECT_EQ(String(none).GetLength(), 0);
+    EXPECT_EQ(empty.CompareChars(none), 0);
+    EXPECT_EQ(text.CompareChars(none), 1);
+    EXPECT_TRUE(empty == none);
+    EXPECT_FALSE(text == none);
+    EXPECT_EQ(Std(text + none), "abc");
+    EXPECT_EQ(Std(longText + none), Std(longText));
+    String assigned("abc");
+    assigned = none;
+    EXPECT_EQ(assigned.GetLength(), 0);
+}
+
 TEST(String, CompareAndCompareChars)
 {
     struct Case

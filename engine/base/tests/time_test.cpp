@@ -1,6 +1,7 @@
 #include "engine/base/nano_clock.h"
 #include "engine/base/string.h"
 #include "engine/base/time.h"
+#include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -33,20 +34,6 @@ public:
     UInt64 mCounter = 0;
     UInt64 mTicks = 0;
     UInt64 mWall = 0;
-};
-
-// Switches the process-wide clock to a fake source for one test and back afterwards.
-class VirtualClock
-{
-public:
-    explicit VirtualClock(const IClockSource& source) : mPrevious(GetNanoClock().GetSource())
-    {
-        GetNanoClock().SetSource(source);
-    }
-    ~VirtualClock() { GetNanoClock().SetSource(mPrevious); }
-
-private:
-    const IClockSource& mPrevious;
 };
 } // namespace
 
@@ -172,7 +159,7 @@ TEST(Time, NowAndSystemTimeReadTheProcessClock)
     source.mFrequency = 1000000000;
     source.mCounter = 7500000000ull;
     source.mWall = 1551949504250000000ull;
-    const VirtualClock virtualClock(source);
+    const Testing::ScopedClockSource installed(source);
 
     ExpectTime(Time::GetNow(), 7, 500000000);
     ExpectTime(Time::GetSystemTime(), 1551949504, 250000000);

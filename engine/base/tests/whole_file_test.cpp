@@ -1,6 +1,6 @@
 #include "engine/base/paths.h"
 
-#include "engine/base/tests/temporary_folder.h"
+#include "testing/vesk/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine_configuration.h"
-#include "engine/core/tests/virtual_clock.h"
+#include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +159,46 @@ TEST_F(ClockTest, VariableDurationPicksTheFewestTicksThatFit)
     {
         EXPECT_EQ(Frame(c.frame), c.ticks) << c.frame;
         EXPECT_DOUBLE_EQ(mClock.GetTickDuration(), c.duration) << c.frame;
+    }
+}
+
+TEST_F(ClockTest, ADurationRangeWithItsMinimumAboveItsMaximumIsReadAsItsMaximum)
+{
+    struct Case
+    {
+        const char* what;
+        UInt32 minTicks;
+        UInt32 maxTicks;
+    };
+    const Case cases[] = {
+        {"variable count", 1, 10},
+        {"fixed count", 2, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Util::EngineConfiguration reversed;
+        reversed.SetTickDurationRange(0.05, 0.01);
+        reversed.SetTickCountRange(c.minTicks, c.maxTicks);
+        Util::EngineConfiguration fixed;
+        fixed.SetTickDuration(0.01);
+        fixed.SetTickCountRange(c.minTicks, c.maxTicks);
+        Clock reversedClock(&reversed);
+        Clock fixedClock(&fixed);
+        for (Clock* clock : {&reversedClock, &fixedClock})
+        {
+            clock->SetSmoothingFactor(1.0);
+            clock->Start();
+        }
+        for (UInt64 frame : {10 * Ms, 35 * Ms, 12 * Ms, 3 * Ms, 200 * Ms})
+        {
+            mTime.Advance(frame);
+            reversedClock.Update();
+            fixedClock.Update();
+            EXPECT_EQ(reversedClock.GetNumberOfTicks(), fixedClock.GetNumberOfTicks()) << frame;
+            EXPECT_EQ(reversedClock.GetTickDuration(), 0.01) << frame;
+        }
+        EXPECT_EQ(reversedClock.GetLogicTotalSeconds(), fixedClock.GetLogicTotalSeconds());
     }
 }
 

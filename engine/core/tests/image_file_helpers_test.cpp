@@ -3,12 +3,13 @@
 // restores the factory afterwards.
 #include "engine/core/image_file_helpers.h"
 
-#include "engine/base/tests/temporary_folder.h"
 #include "engine/core/tests/fake_codecs.h"
 #include "engine/core/util_factory.h"
+#include "testing/vesk/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace Vesk::Util

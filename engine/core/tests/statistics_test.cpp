@@ -1,6 +1,6 @@
 #include "engine/core/app_configuration.h"
 #include "engine/core/statistics.h"
-#include "engine/core/tests/virtual_clock.h"
+#include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -88,6 +88,30 @@ TEST_F(AttributeExpressionsTest, FailuresAreReported)
     EXPECT_NE(std::string::npos, printed.find("Failed to evaluate \"a / 0\" in expression \"x{a / 0}y\"."));
 }
 
+// With an evaluator the names of the list are also its constants; a value that refers to itself must still fail
+// at the nesting limit rather than come back as its own unexpanded text.
+TEST_F(AttributeExpressionsTest, SelfReferencesFailEvenWhereTheEvaluatorKnowsTheName)
+{
+    Attributes parameters;
+    parameters.AddAttribute(String("self"), String("{self}"));
+    parameters.AddAttribute(String("ring1"), String("{ring2}"));
+    parameters.AddAttribute(String("ring2"), String("{ring1}"));
+    parameters.AddAttribute(String("deep"), String("{self} + 1"));
+    for (const char* name : {"self", "ring1", "deep"})
+    {
+        SCOPED_TRACE(name);
+        Result result;
+        String value;
+        EXPECT_FALSE(parameters.GetValue(name, &parameters, value, result)) << value.Begin();
+        EXPECT_NE(std::string::npos, Errors(result).find("Expressions nested deeper than 64 levels"));
+        Bool failed = false;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(parameters.GetValue(name, &parameters, value, failed));
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(failed);
+    }
+}
+
 // The list's own evaluator sees its parameter sets and the list itself, and sees changes after they are made.
 TEST_F(AttributeExpressionsTest, ListsEvaluateAgainstThemselves)
 {

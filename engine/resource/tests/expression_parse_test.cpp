@@ -2,13 +2,9 @@
 #include "engine/resource/evaluator_expression.h"
 
 #include "engine/base/error_output.h"
+#include "testing/vesk/temporary_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace Vesk::Util
 {
@@ -156,11 +152,8 @@ TEST(ExpressionParseTest, NestingIsBounded)
 // The evaluator reports each failed parse as one error line, on every call.
 TEST(ExpressionParseTest, ReportLines)
 {
-    char path[] = "/tmp/expression_report_XXXXXX";
-    const int descriptor = mkstemp(path);
-    ASSERT_GE(descriptor, 0);
-    close(descriptor);
-    System::SetLogFileName(String(path));
+    const Testing::TemporaryFolder folder;
+    System::SetLogFileName(folder.Get("report.log"));
     Evaluator evaluator;
     String result("kept");
     EXPECT_FALSE(evaluator.Evaluate(String("2 + Foo(1)"), result));
@@ -172,11 +165,7 @@ TEST(ExpressionParseTest, ReportLines)
     EXPECT_EQ(0, evaluator.GetNumberOfCachedExpressions());
     System::SetLogFileName(String());
 
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    std::remove(path);
-    const std::string log = content.str();
+    const std::string log = folder.ReadFile("report.log");
     const std::string foo = "Expression error: Unknown function \"Foo\" at position: 4.";
     const size_t first = log.find(foo);
     ASSERT_NE(std::string::npos, first) << log;

@@ -2,6 +2,8 @@
 #include "engine/resource/crc32.h"
 #include "engine/resource/hex_conversion.h"
 #include "engine/resource/md5.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -9,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -39,14 +39,10 @@ std::vector<UInt8> RandomBytes(size_t n, unsigned seed)
 // The MD5 text that the coreutils md5sum program prints for the bytes (run with an argument vector, no shell).
 std::string Md5sumOf(const std::vector<UInt8>& bytes)
 {
-    char folder[] = "/tmp/vesk-md5-XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-    {
-        return {};
-    }
-    const std::string input = std::string(folder) + "/in.bin";
-    const std::string output = std::string(folder) + "/out.txt";
-    std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const TestSupport::TemporaryFolder folder("vesk-md5");
+    const std::string input = folder.Path("in.bin");
+    const std::string output = folder.Path("out.txt");
+    TestSupport::WriteWholeBytes(input, bytes);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -59,10 +55,9 @@ std::string Md5sumOf(const std::vector<UInt8>& bytes)
     {
         int status = 0;
         waitpid(pid, &status, 0);
-        std::ifstream(output) >> text;
+        text = TestSupport::ReadWholeFile(output).substr(0, 32);
     }
     posix_spawn_file_actions_destroy(&actions);
-    std::filesystem::remove_all(folder);
     return text;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,15 +17,12 @@ namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path)
 {
-    std::ifstream in(path);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return TestSupport::ReadWholeFile(path.string());
 }
 
 void WriteFile(const fs::path& path, const std::string& text)
 {
-    std::ofstream(path) << text;
+    TestSupport::WriteWholeFile(path.string(), text);
 }
 
 // A value different from the default, for every member type.
@@ -53,23 +50,13 @@ void Change(CString& v)
 class KesCfgTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mFolder = fs::temp_directory_path() / ("kescfg_test_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
-        SetProgramFolder(mFolder.string().c_str());
-    }
-    void TearDown() override
-    {
-        SetProgramFolder("");
-        fs::remove_all(mFolder);
-    }
+    void SetUp() override { SetProgramFolder(mFolder.string().c_str()); }
+    void TearDown() override { SetProgramFolder(""); }
     fs::path Config() const { return mFolder / "KesConfig.xml"; }
     fs::path Credentials() const { return mFolder / "KesCredentials.xml"; }
 
-    fs::path mFolder;
+    TestSupport::TemporaryFolder mTemporary{"kes-cfg-test"};
+    fs::path mFolder{mTemporary.Path()};
 };
 
 TEST_F(KesCfgTest, WithoutAFileEveryKeyHasItsDefault)

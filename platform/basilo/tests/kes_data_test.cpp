@@ -455,15 +455,15 @@ TEST(Koord, TimeBoundsCoverTheShiftedDataOfTheVehiclesSwitchedOn)
 {
     CKesData data;
     data.WZDat(0).mStartZeit = 3.0;
-    data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // data time 3 .. -1
-    data.UPa(0).mZeitOffset = 1.0;                // document time 4 .. 0
-    data.WZDat(1).mStartZeit = 2.0;
-    data.WZDat(1).SetPhase(0, 1, 18.0, 0.0, 4.0); // 2 .. -2
+    data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // data time 3 .. 7
+    data.UPa(0).mZeitOffset = 1.0;                // document time 4 .. 8
+    data.WZDat(1).mStartZeit = -2.0;
+    data.WZDat(1).SetPhase(0, 1, 18.0, 0.0, 4.0); // -2 .. 2
     data.WZDat(2).mStartZeit = 9.0;
     data.WZDat(2).SetPhase(0, 1, 18.0, 0.0, 20.0); // switched off below
     data.UPa(2).mEin = 0;
     data.m_Koord.FillTimeBounds();
-    EXPECT_DOUBLE_EQ(data.m_Koord.GetStartTime(), 4.0);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetStartTime(), 8.0);
     EXPECT_DOUBLE_EQ(data.m_Koord.GetEndTime(), -2.0);
 
     CKesData empty;
@@ -483,14 +483,14 @@ TEST(Koord, FillDataMovesTheCurrentTimeAndAnnouncesIt)
     data.WZDat(0).mStartZeit = 3.0;
     data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 4.0); // 10 m/s from path 0
 
-    data.m_Koord.FillData(-1, 2.718281828459045, 1.5, frame);
-    EXPECT_DOUBLE_EQ(data.m_Koord.GetTime(), 1.5);
+    data.m_Koord.FillData(-1, 2.718281828459045, 4.5, frame);
+    EXPECT_DOUBLE_EQ(data.m_Koord.GetTime(), 4.5);
     EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 15.0);
     ASSERT_EQ(gReceived.size(), 1u);
     EXPECT_EQ(gReceived[0].hWnd, view);
     EXPECT_EQ(gReceived[0].msg, UM_TIME_CHANGED);
 
-    data.m_Koord.FillData(3, 42.0, 1.0, HWND(nullptr));
+    data.m_Koord.FillData(3, 42.0, 5.0, HWND(nullptr));
     EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(3), 42.0);
     EXPECT_DOUBLE_EQ(data.m_Koord.GetWeg(0), 20.0);
     EXPECT_EQ(gReceived.size(), 3u);

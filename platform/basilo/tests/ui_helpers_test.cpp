@@ -5,11 +5,12 @@
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
+#include "testing/scoped_environment.h"
+#include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <unistd.h>
 
 namespace
@@ -111,9 +112,8 @@ IMPLEMENT_DYNCREATE(ChildFrame, CMDIChildWnd)
 
 TEST(UiHelpers, FramesAreActivatedOrCreatedAndPlacementsKept)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("basilo_ui_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    const TestSupport::TemporaryFolder folder("basilo-ui");
+    const TestSupport::ScopedEnvironment settings("XDG_CONFIG_HOME", folder.Path());
     CWinApp app("BasiloTest");
     app.SetRegistryKey("KestrovaTest");
 
@@ -154,7 +154,6 @@ TEST(UiHelpers, FramesAreActivatedOrCreatedAndPlacementsKept)
 
     app.CloseAllDocuments(TRUE);
     main->DestroyWindow();
-    std::filesystem::remove_all(folder);
 }
 } // namespace
 
@@ -212,9 +211,8 @@ TEST(KesFileDialog, TakesItsAnswerFromTheQuestionQueue)
 
 TEST(RegistryColorsAndHelp, ColoursSurviveAWriteAndAReadHelpGoesToTheFramework)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("basilo_reg_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    const TestSupport::TemporaryFolder folder("basilo-reg");
+    const TestSupport::ScopedEnvironment settings("XDG_CONFIG_HOME", folder.Path());
     CWinApp app("BasiloRegistryTest");
     app.SetRegistryKey("KestrovaTest");
     const CEditColors defaults;
@@ -235,6 +233,5 @@ TEST(RegistryColorsAndHelp, ColoursSurviveAWriteAndAReadHelpGoesToTheFramework)
     ASSERT_EQ(app.m_helpRequests.size(), 2u);
     EXPECT_EQ(app.m_helpRequests[0], (std::pair<DWORD_PTR, UINT>(3, 1)));
     EXPECT_EQ(app.m_helpRequests[1].second, 0x12u);
-    std::filesystem::remove_all(folder);
 }
 } // namespace

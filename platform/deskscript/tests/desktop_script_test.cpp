@@ -89,7 +89,7 @@ TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
         << error;
     ASSERT_EQ(script.GetSteps().size(), 7u);
     EXPECT_EQ(script.GetSteps()[0].number, IDNO);
-    EXPECT_EQ(script.GetSteps()[1].number, 57601);
+    EXPECT_EQ(script.GetSteps()[1].number, ID_FILE_OPEN);
     EXPECT_EQ(script.GetSteps()[2].text, "/tmp/a b.kes");
     EXPECT_EQ(script.GetSteps()[3].text, "");
     EXPECT_EQ(script.GetSteps()[5].op, CDesktopScript::Op::Wait);
@@ -100,8 +100,9 @@ TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
         const char* text;
         const char* error;
     } bad[] = {
-        {"command\n", "line 1: 'command' needs a number from 0 to 65535"},
-        {"command 70000\n", "line 1: 'command' needs a number from 0 to 65535"},
+        {"command\n", "line 1: 'command' needs a number from 0 to 65535 or a command name"},
+        {"command 70000\n", "line 1: 'command' needs a number from 0 to 65535 or a command name"},
+        {"command ID_FILE_OPEN\n", "line 1: 'command' needs a number from 0 to 65535 or a command name"},
         {"\nwait -5\n", "line 2: 'wait' needs a number from 0 to 31536000000"},
         {"wait 5s\n", "line 1: 'wait' needs a number from 0 to 31536000000"},
         {"answer vielleicht\n", "line 1: unknown answer 'vielleicht'"},
@@ -114,6 +115,21 @@ TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(script.GetSteps().empty());
     }
+}
+
+TEST(DesktopScript, CommandsByTheNamesTheProgramGives)
+{
+    const CDesktopScript::CommandNames names = {{"ID_FILE_OPEN", ID_FILE_OPEN}, {"ID_OWN", 2335}};
+    CDesktopScript script;
+    script.SetCommandNames(&names);
+    std::string error;
+    ASSERT_TRUE(script.Parse("command ID_FILE_OPEN\ncommand ID_OWN\ncommand 7\n", &error)) << error;
+    ASSERT_EQ(script.GetSteps().size(), 3u);
+    EXPECT_EQ(script.GetSteps()[0].number, ID_FILE_OPEN);
+    EXPECT_EQ(script.GetSteps()[1].number, 2335);
+    EXPECT_EQ(script.GetSteps()[2].number, 7);
+    EXPECT_FALSE(script.Parse("command ID_FILE_OPENED\n", &error));
+    EXPECT_EQ(error, "line 1: 'command' needs a number from 0 to 65535 or a command name");
 }
 
 TEST(DesktopScript, DrivesAProgramFromStartToExit)

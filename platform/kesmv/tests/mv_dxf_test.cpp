@@ -1,12 +1,11 @@
 #include "platform/kesmv/mv_dxf.h"
+#include "testing/whole_file.h"
 
 #include "scene_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -83,10 +82,7 @@ TEST(MvDxf, BadInputGivesAnEmptyInvalidDrawing)
         }
     }
     // A good drawing read from memory gives the same path as from the file.
-    std::ifstream in(SceneFixture::DrawingFile(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string bytes = ss.str();
+    const std::string bytes = TestSupport::ReadWholeFile(SceneFixture::DrawingFile());
     CMvDxf fromMemory;
     ASSERT_TRUE(fromMemory.ReadFromMemory(bytes.data(), bytes.size()));
     EXPECT_TRUE(fromMemory.GetPath() == CMvDxf(nullptr, "", SceneFixture::DrawingFile()).GetPath());

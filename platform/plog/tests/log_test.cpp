@@ -1,11 +1,11 @@
 #include "platform/plog/log.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -113,10 +113,9 @@ TEST_F(LogTest, SeverityNamesRoundTrip)
 
 TEST_F(LogTest, InitLoggerAppendsToTheLogFileAndSwitchesVerbosity)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("plog_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    Log::SetLogDirectory(folder.string());
-    EXPECT_EQ(Log::GetLogFilePath(), (folder / Log::GetLogFileName()).string());
+    const TestSupport::TemporaryFolder folder("plog-test");
+    Log::SetLogDirectory(folder.Path());
+    EXPECT_EQ(Log::GetLogFilePath(), folder.Path(Log::GetLogFileName()));
 
     Log::InitLogger(false);
     PLOG_VERBOSE << "hidden";
@@ -126,10 +125,7 @@ TEST_F(LogTest, InitLoggerAppendsToTheLogFileAndSwitchesVerbosity)
     Log::ShutdownLogger();
     PLOG_INFO << "after shutdown";
 
-    std::ifstream in(Log::GetLogFilePath());
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
+    const std::string text = TestSupport::ReadWholeFile(Log::GetLogFilePath());
     EXPECT_EQ(text.find("hidden"), std::string::npos);
     EXPECT_NE(text.find("INFO  "), std::string::npos);
     EXPECT_EQ(text.find("first"), text.rfind("first"));
@@ -138,6 +134,5 @@ TEST_F(LogTest, InitLoggerAppendsToTheLogFileAndSwitchesVerbosity)
     EXPECT_EQ(text.find("after shutdown"), std::string::npos);
 
     Log::SetLogDirectory({});
-    std::filesystem::remove_all(folder);
 }
 } // namespace

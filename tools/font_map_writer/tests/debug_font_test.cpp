@@ -1,5 +1,6 @@
 // The debug font rendered at build time, read back as the engine reads it, and checked against its picture.
 #include "engine/resource/font.h"
+#include "testing/whole_file.h"
 #include "tools/font_map_writer/font_map.h"
 
 #include <cairo.h>
@@ -7,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,6 @@ public:
 };
 const testing::Environment* const kFontCacheCleanup = testing::AddGlobalTestEnvironment(new FontCacheCleanup);
 
-std::vector<UInt8> ReadFile(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<UInt8>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 // A glyph's cell in picture pixels; the texture coordinates of the map are whole pixels over the picture size.
 struct Cell
 {
@@ -53,7 +46,7 @@ Cell ToCell(const IRectangle& glyph, int width, int height)
 
 TEST(DebugFont, ReadsBackAsANativeFontMatchingItsPicture)
 {
-    const std::vector<UInt8> bytes = ReadFile(KES_DEBUG_FONT_FILE);
+    const std::vector<UInt8> bytes = TestSupport::ReadWholeBytes(KES_DEBUG_FONT_FILE);
     ASSERT_FALSE(bytes.empty()) << KES_DEBUG_FONT_FILE;
     const ConstData data(bytes.data(), bytes.size());
     Result result;
@@ -180,6 +173,6 @@ TEST(DebugFont, RenderingTwiceGivesTheSameBytes)
     EXPECT_EQ(pictures[0], pictures[1]);
     EXPECT_EQ(fonts[0], fonts[1]);
     // The build wrote the same bytes.
-    EXPECT_EQ(fonts[0], ReadFile(KES_DEBUG_FONT_FILE));
-    EXPECT_EQ(pictures[0], ReadFile(KES_DEBUG_FONT_MAP));
+    EXPECT_EQ(fonts[0], TestSupport::ReadWholeBytes(KES_DEBUG_FONT_FILE));
+    EXPECT_EQ(pictures[0], TestSupport::ReadWholeBytes(KES_DEBUG_FONT_MAP));
 }
