@@ -305,7 +305,10 @@ IObject* NativeArchive::Create(const IObjectFactory* factory, IFileInterface*, I
     const UInt32 offset = head.GetUInt32(8);
     const UInt32 size = head.GetUInt32(12);
     // A payload that does not lie inside the HEAD chunk stays empty: GetData then reports the failure.
-    head.GetBytes(offset, size, archive->mPayload);
+    if (!head.GetBytes(offset, size, archive->mPayload))
+    {
+        archive->mPayload.Assign(nullptr, 0);
+    }
     stream.Close();
     dataReleasable = false;
     return archive;

@@ -1,5 +1,6 @@
 #include "engine/resource/atlas.h"
 
+#include "engine/resource/atlas_layout.h"
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
@@ -12,8 +13,7 @@ namespace Vesk::Resource
 namespace
 {
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr UInt32 RECORD_SIZE = 32;
-constexpr UInt32 INFO_SIZE = 32;
+namespace Layout = AtlasLayout;
 } // namespace
 
 Bool Atlas::AtlasRectangle::CarriesInfo(SInt32 materialSlot, SInt32 parametersSlot, SInt32 textureSlot,
@@ -170,9 +170,10 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
         return nullptr;
     }
     NativeAtlas* atlas = new NativeAtlas(factory, id, data, IEnums::FileType::VESK, category, fileName);
-    if (head.GetSize() >= 12)
+    if (head.GetSize() >= Layout::HeadChunk::kSize)
     {
-        atlas->SetTextureSize(head.GetUInt32(4), head.GetUInt32(8));
+        atlas->SetTextureSize(head.GetUInt32(Layout::HeadChunk::kTextureSizeX),
+                              head.GetUInt32(Layout::HeadChunk::kTextureSizeY));
     }
     auto fail = [&](const Char* format, SInt32 value)
     {
@@ -197,10 +198,11 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
                 return fail("Atlas cannot contain more than one rectangles chunk", 0);
             }
             rectanglesSeen = true;
-            const UInt32 count = chunk.GetUInt32(0);
-            const UInt32 offset = chunk.GetUInt32(4);
-            if (chunk.GetSize() < 8 ||
-                (count != 0 && !chunk.Contains(offset, static_cast<UInt64>(count) * RECORD_SIZE)))
+            using Layout::RectangleChunk;
+            const UInt32 count = chunk.GetUInt32(RectangleChunk::kCount);
+            const UInt32 offset = chunk.GetUInt32(RectangleChunk::kOffset);
+            if (chunk.GetSize() < RectangleChunk::kHeaderSize ||
+                (count != 0 && !chunk.Contains(offset, static_cast<UInt64>(count) * RectangleChunk::kRecordSize)))
             {
                 return fail("Rectangle records do not fit in their chunk", 0);
             }
@@ -215,27 +217,30 @@ IObject* NativeAtlas::Create(const IObjectFactory* factory, IFileInterface*, IEn
     stream.Close();
     for (UInt32 i = 0; i < atlas->mNumberOfRecords; ++i)
     {
-        atlas->AddRectangle(atlas->mRecords + i * RECORD_SIZE);
+        atlas->AddRectangle(atlas->mRecords + i * Layout::RectangleChunk::kRecordSize);
     }
+    using Layout::InfoChunk;
     for (const Util::IffChunk& info : infos)
     {
-        if (info.GetSize() < INFO_SIZE)
+        if (info.GetSize() < InfoChunk::kHeaderSize)
         {
             return fail("Rectangle info chunk is shorter than its 32-byte header", 0);
         }
-        const UInt32 index = info.GetUInt32(0);
+        const UInt32 index = info.GetUInt32(InfoChunk::kIndex);
         AtlasRectangle* rectangle = atlas->FindRectangle(index);
         if (rectangle == nullptr)
         {
             return fail("Rectangle info index %d out of range", static_cast<SInt32>(index));
         }
-        rectangle->SetInfo(static_cast<SInt32>(info.GetUInt32(4)), static_cast<SInt32>(info.GetUInt32(8)),
-                           static_cast<SInt32>(info.GetUInt32(12)), info.GetUInt32(16), info.GetUInt32(20));
-        if (info.GetUInt32(28) == 0)
+        rectangle->SetInfo(static_cast<SInt32>(info.GetUInt32(InfoChunk::kMaterialSlot)),
+                           static_cast<SInt32>(info.GetUInt32(InfoChunk::kParametersSlot)),
+                           static_cast<SInt32>(info.GetUInt32(InfoChunk::kTextureSlot)),
+                           info.GetUInt32(InfoChunk::kTextureSizeX), info.GetUInt32(InfoChunk::kTextureSizeY));
+        if (info.GetUInt32(InfoChunk::kNameSize) == 0)
         {
             continue;
         }
-        const UInt32 nameOffset = info.GetUInt32(24);
+        const UInt32 nameOffset = info.GetUInt32(InfoChunk::kNameOffset);
         String name;
         if (nameOffset < info.GetSize())
         {

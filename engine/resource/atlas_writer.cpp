@@ -1,6 +1,7 @@
 #include "engine/resource/atlas_writer.h"
 
 #include "engine/resource/atlas.h"
+#include "engine/resource/atlas_layout.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 
@@ -8,30 +9,40 @@
 
 namespace Vesk::Resource
 {
+namespace
+{
+namespace Layout = AtlasLayout;
+} // namespace
+
 Bool AtlasWriter::Write(Data& out) const
 {
-    const UInt64 recordsSize = static_cast<UInt64>(mRectangles.GetCount()) * 32;
+    using Layout::InfoChunk;
+    using Layout::RectangleChunk;
+    const UInt64 recordsSize = static_cast<UInt64>(mRectangles.GetCount()) * RectangleChunk::kRecordSize;
     if (recordsSize > 0xFFFFFF00u)
     {
         return false;
     }
     Util::IffData file(Util::IffTag("ATLS"));
-    UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8 + 12, 0);
-    std::memcpy(Util::IffData::GetChunkData(head), "1.00", 4);
-    Util::IffData::WriteUInt32(head, 4, mTextureSizeX);
-    Util::IffData::WriteUInt32(head, 8, mTextureSizeY);
+    UInt8* head = file.CreateChunk(Util::IffTag("HEAD"), 8 + Layout::HeadChunk::kSize, 0);
+    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
+    Util::IffData::WriteUInt32(head, Layout::HeadChunk::kTextureSizeX, mTextureSizeX);
+    Util::IffData::WriteUInt32(head, Layout::HeadChunk::kTextureSizeY, mTextureSizeY);
     file.AddChunk(head);
 
-    UInt8* records = file.CreateChunk(Util::IffTag("RECT"), 8 + 8, static_cast<UInt32>(recordsSize));
-    Util::IffData::WriteUInt32(records, 0, static_cast<UInt32>(mRectangles.GetCount()));
-    Util::IffData::WriteUInt32(records, 4, 8);
+    UInt8* records =
+        file.CreateChunk(Util::IffTag("RECT"), 8 + RectangleChunk::kHeaderSize, static_cast<UInt32>(recordsSize));
+    Util::IffData::WriteUInt32(records, RectangleChunk::kCount, static_cast<UInt32>(mRectangles.GetCount()));
+    Util::IffData::WriteUInt32(records, RectangleChunk::kOffset, RectangleChunk::kHeaderSize);
     for (SInt32 i = 0; i < mRectangles.GetCount(); ++i)
     {
-        for (UInt32 k = 0; k < 8; ++k)
+        for (UInt32 k = 0; k < RectangleChunk::kRecordValues; ++k)
         {
             UInt32 bits;
             std::memcpy(&bits, &mRectangles[i].record[k], sizeof(bits));
-            Util::IffData::WriteUInt32(records, 8 + static_cast<UInt32>(i) * 32 + k * 4, bits);
+            Util::IffData::WriteUInt32(
+                records, RectangleChunk::kHeaderSize + static_cast<UInt32>(i) * RectangleChunk::kRecordSize + k * 4,
+                bits);
         }
     }
     file.AddChunk(records);
@@ -46,22 +57,23 @@ Bool AtlasWriter::Write(Data& out) const
         }
         const UInt32 nameSize =
             rectangle.name.GetLength() > 0 ? static_cast<UInt32>(rectangle.name.GetLength()) + 1 : 0;
-        UInt8* info = file.CreateChunk(Util::IffTag("RINF"), 8 + 32, nameSize);
+        UInt8* info = file.CreateChunk(Util::IffTag("RINF"), 8 + InfoChunk::kHeaderSize, nameSize);
         if (info == nullptr)
         {
             return false;
         }
-        Util::IffData::WriteUInt32(info, 0, static_cast<UInt32>(i));
-        Util::IffData::WriteUInt32(info, 4, static_cast<UInt32>(rectangle.materialSlot));
-        Util::IffData::WriteUInt32(info, 8, static_cast<UInt32>(rectangle.parametersSlot));
-        Util::IffData::WriteUInt32(info, 12, static_cast<UInt32>(rectangle.textureSlot));
-        Util::IffData::WriteUInt32(info, 16, rectangle.textureSizeX);
-        Util::IffData::WriteUInt32(info, 20, rectangle.textureSizeY);
-        Util::IffData::WriteUInt32(info, 24, nameSize != 0 ? 32 : 0);
-        Util::IffData::WriteUInt32(info, 28, nameSize);
+        Util::IffData::WriteUInt32(info, InfoChunk::kIndex, static_cast<UInt32>(i));
+        Util::IffData::WriteUInt32(info, InfoChunk::kMaterialSlot, static_cast<UInt32>(rectangle.materialSlot));
+        Util::IffData::WriteUInt32(info, InfoChunk::kParametersSlot, static_cast<UInt32>(rectangle.parametersSlot));
+        Util::IffData::WriteUInt32(info, InfoChunk::kTextureSlot, static_cast<UInt32>(rectangle.textureSlot));
+        Util::IffData::WriteUInt32(info, InfoChunk::kTextureSizeX, rectangle.textureSizeX);
+        Util::IffData::WriteUInt32(info, InfoChunk::kTextureSizeY, rectangle.textureSizeY);
+        Util::IffData::WriteUInt32(info, InfoChunk::kNameOffset, nameSize != 0 ? InfoChunk::kHeaderSize : 0);
+        Util::IffData::WriteUInt32(info, InfoChunk::kNameSize, nameSize);
         if (nameSize != 0)
         {
-            std::memcpy(Util::IffData::GetChunkData(info) + 32, rectangle.name.Begin(), nameSize - 1);
+            std::memcpy(Util::IffData::GetChunkData(info) + InfoChunk::kHeaderSize, rectangle.name.Begin(),
+                        nameSize - 1);
         }
         file.AddChunk(info);
     }

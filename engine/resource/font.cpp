@@ -12,10 +12,7 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr UInt32 HEAD_SIZE = 48;
-constexpr UInt32 GLYPH_RECORD_SIZE = 44;
-constexpr UInt32 KERNING_RECORD_SIZE = 12;
-constexpr UInt32 OUTLINE_HEADER_SIZE = 36;
+namespace Layout = FontLayout;
 
 Float LoadFloat(const UInt8* p)
 {
@@ -51,7 +48,7 @@ Bool Font::IsTypeCompatible(IEnums::ResourceType requested)
 
 UInt32 NativeFont::NativeRectangle::GetIndex() const
 {
-    return Util::LoadLittleEndian32(mRecord);
+    return Util::LoadLittleEndian32(mRecord + Glyph::kCode);
 }
 
 Float NativeFont::NativeRectangle::Field(UInt32 offset) const
@@ -61,12 +58,12 @@ Float NativeFont::NativeRectangle::Field(UInt32 offset) const
 
 Float NativeFont::NativeOutline::GetAdvance() const
 {
-    return LoadFloat(mChunk.GetData() + 4);
+    return LoadFloat(mChunk.GetData() + Layout::OutlineChunk::kAdvance);
 }
 
 Float NativeFont::NativeOutline::GetOutlineValue2() const
 {
-    return LoadFloat(mChunk.GetData() + 8);
+    return LoadFloat(mChunk.GetData() + Layout::OutlineChunk::kValue2);
 }
 
 const UInt8* NativeFont::NativeOutline::Array(UInt32 field) const
@@ -117,7 +114,7 @@ const ObjectClassInfo& NativeFont::GetStaticClassInfo()
 
 Float NativeFont::GetFontValue(UInt32 position) const
 {
-    return LoadFloat(mHead.GetData() + 4 + position * 4);
+    return LoadFloat(mHead.GetData() + Layout::HeadChunk::kValues + position * 4);
 }
 
 const IRectangle* NativeFont::GetGlyph(UInt32 index) const
@@ -150,15 +147,16 @@ Float NativeFont::GetKerning(UInt32 firstCode, UInt32 secondCode) const
 
 const Char* NativeFont::ReadGlyphs(const Util::IffChunk& chunk)
 {
-    const UInt32 count = chunk.GetUInt32(0);
-    const UInt32 offset = chunk.GetUInt32(4);
-    if (chunk.GetSize() < 8 || !RecordsFit(chunk, count, offset, GLYPH_RECORD_SIZE))
+    const UInt32 count = chunk.GetUInt32(Layout::RecordChunk::kCount);
+    const UInt32 offset = chunk.GetUInt32(Layout::RecordChunk::kOffset);
+    if (chunk.GetSize() < Layout::RecordChunk::kHeaderSize ||
+        !RecordsFit(chunk, count, offset, Layout::GlyphRecord::kSize))
     {
         return "Glyph records do not fit in their chunk";
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        NativeRectangle* glyph = new NativeRectangle(chunk.GetData() + offset + i * GLYPH_RECORD_SIZE);
+        NativeRectangle* glyph = new NativeRectangle(chunk.GetData() + offset + i * Layout::GlyphRecord::kSize);
         mGlyphs.Add(glyph->GetIndex(), glyph);
     }
     return nullptr;
@@ -166,36 +164,40 @@ const Char* NativeFont::ReadGlyphs(const Util::IffChunk& chunk)
 
 const Char* NativeFont::ReadOutline(const Util::IffChunk& chunk)
 {
-    if (chunk.GetSize() < OUTLINE_HEADER_SIZE)
+    using Layout::OutlineChunk;
+    if (chunk.GetSize() < OutlineChunk::kHeaderSize)
     {
         return "Outline chunk is shorter than its 36-byte header";
     }
-    const UInt32 points = chunk.GetUInt32(12);
-    const UInt32 contours = chunk.GetUInt32(16);
-    if (!ArrayFits(chunk, points, chunk.GetUInt32(24), 2 * sizeof(Float), alignof(Float)) ||
-        !ArrayFits(chunk, contours, chunk.GetUInt32(28), sizeof(UInt16), alignof(UInt16)) ||
-        !ArrayFits(chunk, points, chunk.GetUInt32(32), 1, 1))
+    const UInt32 points = chunk.GetUInt32(OutlineChunk::kPointCount);
+    const UInt32 contours = chunk.GetUInt32(OutlineChunk::kContourCount);
+    if (!ArrayFits(chunk, points, chunk.GetUInt32(OutlineChunk::kPointsOffset), 2 * sizeof(Float), alignof(Float)) ||
+        !ArrayFits(chunk, contours, chunk.GetUInt32(OutlineChunk::kContourEndsOffset), sizeof(UInt16),
+                   alignof(UInt16)) ||
+        !ArrayFits(chunk, points, chunk.GetUInt32(OutlineChunk::kTagsOffset), 1, 1))
     {
         return "Outline arrays do not fit in their chunk";
     }
-    mOutlines.Add(chunk.GetUInt32(0), new NativeOutline(chunk));
+    mOutlines.Add(chunk.GetUInt32(OutlineChunk::kCode), new NativeOutline(chunk));
     return nullptr;
 }
 
 const Char* NativeFont::ReadKerning(const Util::IffChunk& chunk)
 {
-    const UInt32 count = chunk.GetUInt32(0);
-    const UInt32 offset = chunk.GetUInt32(4);
-    if (chunk.GetSize() < 8 || !RecordsFit(chunk, count, offset, KERNING_RECORD_SIZE))
+    const UInt32 count = chunk.GetUInt32(Layout::RecordChunk::kCount);
+    const UInt32 offset = chunk.GetUInt32(Layout::RecordChunk::kOffset);
+    if (chunk.GetSize() < Layout::RecordChunk::kHeaderSize ||
+        !RecordsFit(chunk, count, offset, Layout::KerningRecord::kSize))
     {
         return "Kerning records do not fit in their chunk";
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        const UInt8* record = chunk.GetData() + offset + i * KERNING_RECORD_SIZE;
-        const UInt64 key =
-            (static_cast<UInt64>(Util::LoadLittleEndian32(record)) << 32) | Util::LoadLittleEndian32(record + 4);
-        mKerning.Add(key, LoadFloat(record + 8));
+        using Layout::KerningRecord;
+        const UInt8* record = chunk.GetData() + offset + i * KerningRecord::kSize;
+        const UInt64 key = (static_cast<UInt64>(Util::LoadLittleEndian32(record + KerningRecord::kFirst)) << 32) |
+                           Util::LoadLittleEndian32(record + KerningRecord::kSecond);
+        mKerning.Add(key, LoadFloat(record + KerningRecord::kAmount));
     }
     return nullptr;
 }
@@ -217,7 +219,7 @@ IObject* NativeFont::Create(const IObjectFactory* factory, IFileInterface*, IEnu
         ReportNativeHeader(header, result, "Unsupported resource version.");
         return nullptr;
     }
-    if (head.GetSize() < HEAD_SIZE)
+    if (head.GetSize() < Layout::HeadChunk::kSize)
     {
         result.Add(static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR),
                    "Font header chunk is shorter than 48 bytes");

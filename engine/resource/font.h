@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/map.h"
+#include "engine/resource/font_layout.h"
 #include "engine/resource/i_font.h"
 #include "engine/resource/iff_chunk.h"
 #include "engine/resource/object.h"
@@ -33,18 +34,19 @@ public:
     public:
         explicit NativeRectangle(const UInt8* record) : mRecord(record) {}
         UInt32 GetIndex() const override;
-        Float GetTexCoordX1() const override { return Field(4); }
-        Float GetTexCoordY1() const override { return Field(8); }
-        Float GetTexCoordX2() const override { return Field(12); }
-        Float GetTexCoordY2() const override { return Field(16); }
-        Float GetCoordX1() const override { return Field(20); }
-        Float GetCoordY1() const override { return Field(24); }
-        Float GetCoordX2() const override { return Field(28); }
-        Float GetCoordY2() const override { return Field(32); }
-        Float GetCoordSizeX() const override { return Field(36); }
-        Float GetCoordSizeY() const override { return Field(40); }
+        Float GetTexCoordX1() const override { return Field(Glyph::kTexCoords); }
+        Float GetTexCoordY1() const override { return Field(Glyph::kTexCoords + 4); }
+        Float GetTexCoordX2() const override { return Field(Glyph::kTexCoords + 8); }
+        Float GetTexCoordY2() const override { return Field(Glyph::kTexCoords + 12); }
+        Float GetCoordX1() const override { return Field(Glyph::kCoords); }
+        Float GetCoordY1() const override { return Field(Glyph::kCoords + 4); }
+        Float GetCoordX2() const override { return Field(Glyph::kCoords + 8); }
+        Float GetCoordY2() const override { return Field(Glyph::kCoords + 12); }
+        Float GetCoordSizeX() const override { return Field(Glyph::kCoordSize); }
+        Float GetCoordSizeY() const override { return Field(Glyph::kCoordSize + 4); }
 
     private:
+        using Glyph = FontLayout::GlyphRecord;
         Float Field(UInt32 offset) const;
 
         const UInt8* mRecord;
@@ -55,15 +57,18 @@ public:
     {
     public:
         explicit NativeOutline(const Util::IffChunk& chunk) : mChunk(chunk) {}
-        UInt32 GetCode() const override { return mChunk.GetUInt32(0); }
+        UInt32 GetCode() const override { return mChunk.GetUInt32(FontLayout::OutlineChunk::kCode); }
         Float GetAdvance() const override;
         Float GetOutlineValue2() const override;
-        UInt32 GetNumberOfPoints() const override { return mChunk.GetUInt32(12); }
-        UInt32 GetNumberOfContours() const override { return mChunk.GetUInt32(16); }
+        UInt32 GetNumberOfPoints() const override { return mChunk.GetUInt32(FontLayout::OutlineChunk::kPointCount); }
+        UInt32 GetNumberOfContours() const override
+        {
+            return mChunk.GetUInt32(FontLayout::OutlineChunk::kContourCount);
+        }
         const Float* GetPoints() const override;
         const UInt16* GetContourEnds() const override;
         const UInt8* GetPointTags() const override;
-        UInt32 GetOutlineFlags() const override { return mChunk.GetUInt32(20); }
+        UInt32 GetOutlineFlags() const override { return mChunk.GetUInt32(FontLayout::OutlineChunk::kFlags); }
 
     private:
         // Null when the offset stored at field is not below the chunk's data size.

@@ -1,5 +1,6 @@
 #include "engine/resource/font_writer.h"
 
+#include "engine/resource/font_layout.h"
 #include "engine/resource/iff_tag.h"
 
 #include <cstring>
@@ -8,6 +9,8 @@ namespace Vesk::Resource
 {
 namespace
 {
+namespace Layout = FontLayout;
+
 void WriteFloat(UInt8* chunk, UInt32 dataOffset, Float value)
 {
     UInt32 bits;
@@ -15,15 +18,17 @@ void WriteFloat(UInt8* chunk, UInt32 dataOffset, Float value)
     Util::IffData::WriteUInt32(chunk, dataOffset, bits);
 }
 
-// Records behind an 8-byte header of count and offset, the layout that GLPH and KERN share.
+// Records behind the header of count and offset that GLPH and KERN share.
 UInt8* CreateRecordChunk(Util::IffData& file, UInt32 tag, UInt32 count, UInt32 recordSize)
 {
     const UInt64 size = static_cast<UInt64>(count) * recordSize;
-    UInt8* chunk = size > 0xFFFFFF00u ? nullptr : file.CreateChunk(tag, 16, static_cast<UInt32>(size));
+    UInt8* chunk = size > 0xFFFFFF00u
+                       ? nullptr
+                       : file.CreateChunk(tag, 8 + Layout::RecordChunk::kHeaderSize, static_cast<UInt32>(size));
     if (chunk != nullptr)
     {
-        Util::IffData::WriteUInt32(chunk, 0, count);
-        Util::IffData::WriteUInt32(chunk, 4, 8);
+        Util::IffData::WriteUInt32(chunk, Layout::RecordChunk::kCount, count);
+        Util::IffData::WriteUInt32(chunk, Layout::RecordChunk::kOffset, Layout::RecordChunk::kHeaderSize);
     }
     return chunk;
 }
@@ -31,18 +36,19 @@ UInt8* CreateRecordChunk(Util::IffData& file, UInt32 tag, UInt32 count, UInt32 r
 
 FontWriter::FontWriter(const Float (&values)[11]) : mFile(Util::IffTag("FONT"))
 {
-    UInt8* head = mFile.CreateChunk(Util::IffTag("HEAD"), 8 + 48, 0);
-    std::memcpy(Util::IffData::GetChunkData(head), "1.00", 4);
-    for (UInt32 i = 0; i < 11; ++i)
+    UInt8* head = mFile.CreateChunk(Util::IffTag("HEAD"), 8 + Layout::HeadChunk::kSize, 0);
+    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
+    for (UInt32 i = 0; i < Layout::kFontValues; ++i)
     {
-        WriteFloat(head, 4 + i * 4, values[i]);
+        WriteFloat(head, Layout::HeadChunk::kValues + i * 4, values[i]);
     }
     mFile.AddChunk(head);
 }
 
 Bool FontWriter::AddGlyphs(const Glyph* glyphs, UInt32 count)
 {
-    UInt8* chunk = CreateRecordChunk(mFile, Util::IffTag("GLPH"), count, 44);
+    using Layout::GlyphRecord;
+    UInt8* chunk = CreateRecordChunk(mFile, Util::IffTag("GLPH"), count, GlyphRecord::kSize);
     if (chunk == nullptr)
     {
         return false;
@@ -50,15 +56,15 @@ Bool FontWriter::AddGlyphs(const Glyph* glyphs, UInt32 count)
     for (UInt32 i = 0; i < count; ++i)
     {
         const Glyph& glyph = glyphs[i];
-        const UInt32 at = 8 + i * 44;
-        Util::IffData::WriteUInt32(chunk, at, glyph.code);
+        const UInt32 at = Layout::RecordChunk::kHeaderSize + i * GlyphRecord::kSize;
+        Util::IffData::WriteUInt32(chunk, at + GlyphRecord::kCode, glyph.code);
         for (UInt32 k = 0; k < 4; ++k)
         {
-            WriteFloat(chunk, at + 4 + k * 4, glyph.texCoords[k]);
-            WriteFloat(chunk, at + 20 + k * 4, glyph.coords[k]);
+            WriteFloat(chunk, at + GlyphRecord::kTexCoords + k * 4, glyph.texCoords[k]);
+            WriteFloat(chunk, at + GlyphRecord::kCoords + k * 4, glyph.coords[k]);
         }
-        WriteFloat(chunk, at + 36, glyph.size[0]);
-        WriteFloat(chunk, at + 40, glyph.size[1]);
+        WriteFloat(chunk, at + GlyphRecord::kCoordSize, glyph.size[0]);
+        WriteFloat(chunk, at + GlyphRecord::kCoordSize + 4, glyph.size[1]);
     }
     mFile.AddChunk(chunk);
     return true;
@@ -66,7 +72,8 @@ Bool FontWriter::AddGlyphs(const Glyph* glyphs, UInt32 count)
 
 Bool FontWriter::AddOutline(const Outline& outline)
 {
-    const UInt64 pointsAt = 36;
+    using Layout::OutlineChunk;
+    const UInt64 pointsAt = OutlineChunk::kHeaderSize;
     const UInt64 endsAt = pointsAt + static_cast<UInt64>(outline.numberOfPoints) * 8;
     const UInt64 tagsAt = endsAt + Util::AlignUp4(static_cast<UInt64>(outline.numberOfContours) * 2);
     const UInt64 size = tagsAt + outline.numberOfPoints;
@@ -75,15 +82,15 @@ Bool FontWriter::AddOutline(const Outline& outline)
         return false;
     }
     UInt8* chunk = mFile.CreateChunk(Util::IffTag("OUTL"), 8, static_cast<UInt32>(size));
-    Util::IffData::WriteUInt32(chunk, 0, outline.code);
-    WriteFloat(chunk, 4, outline.advance);
-    WriteFloat(chunk, 8, outline.value2);
-    Util::IffData::WriteUInt32(chunk, 12, outline.numberOfPoints);
-    Util::IffData::WriteUInt32(chunk, 16, outline.numberOfContours);
-    Util::IffData::WriteUInt32(chunk, 20, outline.flags);
-    Util::IffData::WriteUInt32(chunk, 24, static_cast<UInt32>(pointsAt));
-    Util::IffData::WriteUInt32(chunk, 28, static_cast<UInt32>(endsAt));
-    Util::IffData::WriteUInt32(chunk, 32, static_cast<UInt32>(tagsAt));
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kCode, outline.code);
+    WriteFloat(chunk, OutlineChunk::kAdvance, outline.advance);
+    WriteFloat(chunk, OutlineChunk::kValue2, outline.value2);
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kPointCount, outline.numberOfPoints);
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kContourCount, outline.numberOfContours);
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kFlags, outline.flags);
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kPointsOffset, static_cast<UInt32>(pointsAt));
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kContourEndsOffset, static_cast<UInt32>(endsAt));
+    Util::IffData::WriteUInt32(chunk, OutlineChunk::kTagsOffset, static_cast<UInt32>(tagsAt));
     UInt8* data = Util::IffData::GetChunkData(chunk);
     for (UInt32 i = 0; i < outline.numberOfPoints * 2; ++i)
     {
@@ -104,17 +111,18 @@ Bool FontWriter::AddOutline(const Outline& outline)
 
 Bool FontWriter::AddKerning(const KerningPair* pairs, UInt32 count)
 {
-    UInt8* chunk = CreateRecordChunk(mFile, Util::IffTag("KERN"), count, 12);
+    using Layout::KerningRecord;
+    UInt8* chunk = CreateRecordChunk(mFile, Util::IffTag("KERN"), count, KerningRecord::kSize);
     if (chunk == nullptr)
     {
         return false;
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        const UInt32 at = 8 + i * 12;
-        Util::IffData::WriteUInt32(chunk, at, pairs[i].first);
-        Util::IffData::WriteUInt32(chunk, at + 4, pairs[i].second);
-        WriteFloat(chunk, at + 8, pairs[i].amount);
+        const UInt32 at = Layout::RecordChunk::kHeaderSize + i * KerningRecord::kSize;
+        Util::IffData::WriteUInt32(chunk, at + KerningRecord::kFirst, pairs[i].first);
+        Util::IffData::WriteUInt32(chunk, at + KerningRecord::kSecond, pairs[i].second);
+        WriteFloat(chunk, at + KerningRecord::kAmount, pairs[i].amount);
     }
     mFile.AddChunk(chunk);
     return true;

@@ -16,9 +16,8 @@ Bool IffChunk::ReadUInt32(UInt32 offset, UInt32& value) const
 
 UInt32 IffChunk::GetUInt32(UInt32 offset, UInt32 fallback) const
 {
-    UInt32 value = fallback;
-    ReadUInt32(offset, value);
-    return value;
+    UInt32 value = 0;
+    return ReadUInt32(offset, value) ? value : fallback;
 }
 
 Bool IffChunk::GetBytes(UInt32 offset, UInt32 size, ConstData& view) const

@@ -21,18 +21,18 @@ public:
     Bool IsValid() const { return mData != nullptr; }
 
     // False when the four bytes at offset do not lie inside the data.
-    Bool ReadUInt32(UInt32 offset, UInt32& value) const;
+    [[nodiscard]] Bool ReadUInt32(UInt32 offset, UInt32& value) const;
     // The field, or fallback when it lies outside the data.
     UInt32 GetUInt32(UInt32 offset, UInt32 fallback = 0) const;
     // True when [offset, offset + size) lies inside the data.
     Bool Contains(UInt64 offset, UInt64 size) const { return offset <= mSize && size <= mSize - offset; }
     // A view of size bytes at offset; false (view untouched) when they do not lie inside the data.
-    Bool GetBytes(UInt32 offset, UInt32 size, ConstData& view) const;
+    [[nodiscard]] Bool GetBytes(UInt32 offset, UInt32 size, ConstData& view) const;
     // A string stored with its length including the terminating zero. False when it does not lie inside the data or
     // its last byte is not the zero; a length of 0 gives the empty string.
-    Bool GetString(UInt32 offset, UInt32 lengthWithZero, String& text) const;
+    [[nodiscard]] Bool GetString(UInt32 offset, UInt32 lengthWithZero, String& text) const;
     // Pointer to count little-endian UInt32 values at offset, null when they do not lie inside the data (or count 0).
-    const UInt8* GetUInt32Array(UInt32 offset, UInt32 count) const;
+    [[nodiscard]] const UInt8* GetUInt32Array(UInt32 offset, UInt32 count) const;
 
 private:
     const UInt8* mData = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/resource/crc32.h"
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
+#include "engine/resource/native_package_layout.h"
 #include "engine/resource/probe_output.h"
 
 #include <cstring>
@@ -12,10 +13,11 @@ namespace Vesk::Resource
 {
 namespace
 {
+namespace Layout = NativePackageLayout;
+
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
 constexpr UInt32 MAX_TAGS = 65536;
-constexpr UInt64 CHECKSUM_START = 28;
 
 thread_local UInt32 gNesting = 0;
 
@@ -25,29 +27,48 @@ struct NestingGuard
     ~NestingGuard() { --gNesting; }
 };
 
-// A string field given as (offset field, length field); empty when it does not lie inside the chunk.
-String ReadString(const Util::IffChunk& chunk, UInt32 offsetField, UInt32 lengthField)
+// A text field; empty when it does not lie inside the chunk.
+String ReadString(const Util::IffChunk& chunk, Layout::TextField field)
 {
     String text;
-    if (!chunk.GetString(chunk.GetUInt32(offsetField, 0xFFFFFFFFu), chunk.GetUInt32(lengthField), text))
+    if (!chunk.GetString(chunk.GetUInt32(field.offset, 0xFFFFFFFFu), chunk.GetUInt32(field.length), text))
     {
         text.Clear();
     }
     return text;
 }
 
+// A view of the embedded bytes; false when they do not lie inside the chunk.
+[[nodiscard]] Bool ReadBytes(const Util::IffChunk& chunk, Layout::BytesField field, ConstData& bytes)
+{
+    return chunk.GetBytes(chunk.GetUInt32(field.offset), chunk.GetUInt32(field.size), bytes);
+}
+
+// SPKR and RSRR chunks are filed with their SPKG and RSRC siblings; the tag in front of the data tells them apart.
+Bool IsReference(const Util::IffChunk& chunk, UInt32 referenceTag)
+{
+    return Util::LoadBigEndian32(chunk.GetData() - 8) == referenceTag;
+}
+
+Bool HasVersion(const Util::IffChunk& head)
+{
+    return head.GetSize() >= sizeof(Layout::kVersion) &&
+           std::memcmp(head.GetData(), Layout::kVersion, sizeof(Layout::kVersion)) == 0;
+}
+
 Bool ChecksumHolds(const ConstData& data, const Util::IffChunk& head)
 {
-    if ((head.GetUInt32(12) & 1) == 0)
+    if ((head.GetUInt32(Layout::HeadChunk::kFlags) & Layout::kChecksumFlag) == 0)
     {
         return true;
     }
-    if (data.GetByteSize() < CHECKSUM_START)
+    if (data.GetByteSize() < Layout::kChecksumStart)
     {
         return false;
     }
     Util::Crc32 crc;
-    return crc.Calculate(data.GetData() + CHECKSUM_START, data.GetByteSize() - CHECKSUM_START) == head.GetUInt32(4);
+    return crc.Calculate(data.GetData() + Layout::kChecksumStart, data.GetByteSize() - Layout::kChecksumStart) ==
+           head.GetUInt32(Layout::HeadChunk::kChecksum);
 }
 } // namespace
 
@@ -117,7 +138,7 @@ Bool NativePackage::GetPackageInfo(const ConstData& data, IEnums::ResourceType* 
     {
         *headerFound = true;
     }
-    if (head.GetSize() >= 4 && std::memcmp(head.GetData(), "1.00", 4) == 0)
+    if (HasVersion(head))
     {
         SetProbeFlag(versionSupported, true);
         if (!ChecksumHolds(data, head))
@@ -127,11 +148,11 @@ Bool NativePackage::GetPackageInfo(const ConstData& data, IEnums::ResourceType* 
         SetProbeFlag(checksumValid, true);
         if (id != nullptr)
         {
-            *id = ReadString(head, 16, 20);
+            *id = ReadString(head, Layout::HeadChunk::kId);
         }
         if (revision != nullptr)
         {
-            *revision = head.GetUInt32(8);
+            *revision = head.GetUInt32(Layout::HeadChunk::kRevision);
         }
     }
     return true;
@@ -153,9 +174,9 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
         result.Add(PARSING_ERROR, "Missing header chunk.");
         return nullptr;
     }
-    if (head.GetSize() < 40 || std::memcmp(head.GetData(), "1.00", 4) != 0)
+    if (head.GetSize() < Layout::HeadChunk::kFixedSize || !HasVersion(head))
     {
-        if (head.GetSize() >= 4 && std::memcmp(head.GetData(), "1.00", 4) == 0)
+        if (HasVersion(head))
         {
             result.Add(PARSING_ERROR, "Missing header chunk.");
         }
@@ -180,7 +201,7 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
     }
     NestingGuard guard;
 
-    Array<Util::IffChunk> subPackages, resources, texts, graphInstances, scriptInstances, strings;
+    Chunks chunks;
     for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
     {
         const Util::IffChunk chunk = stream.GetChunkView(0);
@@ -191,27 +212,27 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
         const UInt32 tag = stream.GetChunkTag();
         if (tag == Util::IffTag("SPKG") || tag == Util::IffTag("SPKR"))
         {
-            subPackages.Add(chunk);
+            chunks.subPackages.Add(chunk);
         }
         else if (tag == Util::IffTag("RSRC") || tag == Util::IffTag("RSRR"))
         {
-            resources.Add(chunk);
+            chunks.resources.Add(chunk);
         }
         else if (tag == Util::IffTag("TEXT"))
         {
-            texts.Add(chunk);
+            chunks.texts.Add(chunk);
         }
         else if (tag == Util::IffTag("INST"))
         {
-            graphInstances.Add(chunk);
+            chunks.graphInstances.Add(chunk);
         }
         else if (tag == Util::IffTag("INSC"))
         {
-            scriptInstances.Add(chunk);
+            chunks.scriptInstances.Add(chunk);
         }
         else if (tag == Util::IffTag("STRG"))
         {
-            strings.Add(chunk);
+            chunks.strings.Add(chunk);
         }
     }
     stream.Close();
@@ -223,17 +244,19 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
         delete package;
         return nullptr;
     }
-    package->SetId(ReadString(head, 16, 20));
-    package->SetRevision(head.GetUInt32(8));
-    package->SetFlags(head.GetUInt32(12));
-    for (const Util::IffChunk& chunk : strings)
+    package->SetId(ReadString(head, Layout::HeadChunk::kId));
+    package->SetRevision(head.GetUInt32(Layout::HeadChunk::kRevision));
+    package->SetFlags(head.GetUInt32(Layout::HeadChunk::kFlags));
+    for (const Util::IffChunk& chunk : chunks.strings)
     {
-        const UInt32 offset = chunk.GetUInt32(0, 0xFFFFFFFFu);
+        const Layout::TextField field = Layout::StringChunk::kText;
+        const UInt32 offset = chunk.GetUInt32(field.offset, 0xFFFFFFFFu);
+        const UInt32 length = chunk.GetUInt32(field.length);
         String ignored;
-        const Bool inside = chunk.GetString(offset, chunk.GetUInt32(4), ignored) && chunk.GetUInt32(4) > 0;
+        const Bool inside = chunk.GetString(offset, length, ignored) && length > 0;
         package->AddString(inside ? reinterpret_cast<const Char*>(chunk.GetData() + offset) : nullptr);
     }
-    if (!package->Read(subPackages, resources, texts, graphInstances, scriptInstances, dataReleasable, result))
+    if (!package->Read(chunks, dataReleasable, result))
     {
         package->DeInit();
         delete package;
@@ -248,15 +271,14 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
     return package;
 }
 
-Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, UInt32 offsetField, UInt32 countField,
-                                       Bool& valid) const
+Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, Layout::TagsField field, Bool& valid) const
 {
-    const UInt32 count = chunk.GetUInt32(countField);
+    const UInt32 count = chunk.GetUInt32(field.count);
     if (count == 0)
     {
         return Condition();
     }
-    const UInt8* tags = count > MAX_TAGS ? nullptr : chunk.GetUInt32Array(chunk.GetUInt32(offsetField), count);
+    const UInt8* tags = count > MAX_TAGS ? nullptr : chunk.GetUInt32Array(chunk.GetUInt32(field.offset), count);
     if (tags == nullptr)
     {
         valid = false;
@@ -270,36 +292,51 @@ Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, UInt32 offse
     return Condition(values.GetItems(), count, GetStrings(), GetNumberOfStrings());
 }
 
-Bool NativePackage::Read(const Array<Util::IffChunk>& subPackages, const Array<Util::IffChunk>& resources,
-                         const Array<Util::IffChunk>& texts, const Array<Util::IffChunk>& graphInstances,
-                         const Array<Util::IffChunk>& scriptInstances, Bool& dataReleasable, Result& result)
+Bool NativePackage::ReadEntry(const Util::IffChunk& chunk, SInt32 index, const char* what, Layout::TextField idField,
+                              const Layout::TagsField* tagsField, String& id, Condition& condition,
+                              Result& result) const
 {
-    auto badTags = [&](SInt32 j)
+    id = ReadString(chunk, idField);
+    if (id.GetLength() == 0)
     {
-        result.Add(PARSING_ERROR, "Condition tags of chunk #%d lie outside the chunk", j);
+        result.Add(PARSING_ERROR, "%s ID in chunk #%d is empty", what, index);
         return false;
-    };
-    Array<IPackage*> created;
-    for (SInt32 j = 0; j < subPackages.GetCount(); ++j)
+    }
+    Bool valid = true;
+    condition = tagsField != nullptr ? ReadCondition(chunk, *tagsField, valid) : Condition();
+    if (!valid)
     {
-        const Util::IffChunk& chunk = subPackages[j];
-        const Bool reference = Util::LoadBigEndian32(chunk.GetData() - 8) == Util::IffTag("SPKR");
-        const String id = reference ? ReadString(chunk, 4, 8) : ReadString(chunk, 0, 4);
-        if (id.GetLength() == 0)
+        result.Add(PARSING_ERROR, "Condition tags of chunk #%d lie outside the chunk", index);
+        return false;
+    }
+    return true;
+}
+
+Bool NativePackage::Read(const Chunks& chunks, Bool& dataReleasable, Result& result)
+{
+    return ReadSubPackages(chunks.subPackages, dataReleasable, result) &&
+           ReadResources(chunks.resources, dataReleasable, result) && ReadTexts(chunks.texts, result) &&
+           ReadInstances(chunks.graphInstances, false, result) && ReadInstances(chunks.scriptInstances, true, result);
+}
+
+Bool NativePackage::ReadSubPackages(const Array<Util::IffChunk>& chunks, Bool& dataReleasable, Result& result)
+{
+    Array<IPackage*> created;
+    for (SInt32 j = 0; j < chunks.GetCount(); ++j)
+    {
+        const Util::IffChunk& chunk = chunks[j];
+        const Bool reference = IsReference(chunk, Util::IffTag("SPKR"));
+        String id;
+        Condition condition;
+        if (!ReadEntry(chunk, j, "Sub-package", reference ? Layout::ReferenceChunk::kId : Layout::SubPackageChunk::kId,
+                       reference ? &Layout::ReferenceChunk::kTags : &Layout::SubPackageChunk::kTags, id, condition,
+                       result))
         {
-            result.Add(PARSING_ERROR, "Sub-package ID in chunk #%d is empty", j);
             return false;
-        }
-        Bool valid = true;
-        const Condition condition =
-            reference ? ReadCondition(chunk, 12, 16, valid) : ReadCondition(chunk, 16, 20, valid);
-        if (!valid)
-        {
-            return badTags(j);
         }
         if (reference)
         {
-            const UInt32 index = chunk.GetUInt32(0);
+            const UInt32 index = chunk.GetUInt32(Layout::ReferenceChunk::kIndex);
             if (index >= static_cast<UInt32>(created.GetCount()))
             {
                 result.Add(PARSING_ERROR,
@@ -312,7 +349,11 @@ Bool NativePackage::Read(const Array<Util::IffChunk>& subPackages, const Array<U
             continue;
         }
         ConstData bytes;
-        chunk.GetBytes(chunk.GetUInt32(8), chunk.GetUInt32(12), bytes);
+        if (!ReadBytes(chunk, Layout::SubPackageChunk::kData, bytes))
+        {
+            result.Add(PARSING_ERROR, "Data of sub-package '%s' in chunk #%d lie outside the chunk", id.Begin(), j);
+            return false;
+        }
         Bool subReleasable = true;
         IPackage* sub = GetSubPackageCollection()->CreatePackage(id, &condition, GetFileName(), GetFileCategory(),
                                                                  bytes, subReleasable, result);
@@ -321,34 +362,30 @@ Bool NativePackage::Read(const Array<Util::IffChunk>& subPackages, const Array<U
             result.Add(PARSING_ERROR, "Failed to create sub-package '%s' from chunk #%d", id.Begin(), j);
             return false;
         }
-        if (!subReleasable)
-        {
-            dataReleasable = false;
-        }
+        dataReleasable = dataReleasable && subReleasable;
         created.Add(sub);
     }
+    return true;
+}
 
+Bool NativePackage::ReadResources(const Array<Util::IffChunk>& chunks, Bool& dataReleasable, Result& result)
+{
     Array<IObject*> objects;
-    for (SInt32 j = 0; j < resources.GetCount(); ++j)
+    for (SInt32 j = 0; j < chunks.GetCount(); ++j)
     {
-        const Util::IffChunk& chunk = resources[j];
-        const Bool reference = Util::LoadBigEndian32(chunk.GetData() - 8) == Util::IffTag("RSRR");
-        const String id = ReadString(chunk, 4, 8);
-        if (id.GetLength() == 0)
+        const Util::IffChunk& chunk = chunks[j];
+        const Bool reference = IsReference(chunk, Util::IffTag("RSRR"));
+        String id;
+        Condition condition;
+        if (!ReadEntry(chunk, j, "Resource", reference ? Layout::ReferenceChunk::kId : Layout::ResourceChunk::kId,
+                       reference ? &Layout::ReferenceChunk::kTags : &Layout::ResourceChunk::kTags, id, condition,
+                       result))
         {
-            result.Add(PARSING_ERROR, "Resource ID in chunk #%d is empty", j);
             return false;
-        }
-        Bool valid = true;
-        const Condition condition =
-            reference ? ReadCondition(chunk, 12, 16, valid) : ReadCondition(chunk, 20, 24, valid);
-        if (!valid)
-        {
-            return badTags(j);
         }
         if (reference)
         {
-            const UInt32 index = chunk.GetUInt32(0);
+            const UInt32 index = chunk.GetUInt32(Layout::ReferenceChunk::kIndex);
             if (index >= static_cast<UInt32>(objects.GetCount()))
             {
                 result.Add(PARSING_ERROR,
@@ -365,84 +402,75 @@ Bool NativePackage::Read(const Array<Util::IffChunk>& subPackages, const Array<U
             continue;
         }
         ConstData bytes;
-        chunk.GetBytes(chunk.GetUInt32(12), chunk.GetUInt32(16), bytes);
+        if (!ReadBytes(chunk, Layout::ResourceChunk::kData, bytes))
+        {
+            result.Add(PARSING_ERROR, "Data of resource '%s' in chunk #%d lie outside the chunk", id.Begin(), j);
+            return false;
+        }
         Bool objectReleasable = true;
-        IObject* object = CreateObject(static_cast<IEnums::ResourceType>(chunk.GetUInt32(0)), nullptr, id, &condition,
-                                       String(), IEnums::FileCategory::ROOT, bytes, objectReleasable, result);
+        IObject* object =
+            CreateObject(static_cast<IEnums::ResourceType>(chunk.GetUInt32(Layout::ResourceChunk::kType)), nullptr, id,
+                         &condition, String(), IEnums::FileCategory::ROOT, bytes, objectReleasable, result);
         if (object == nullptr || result.HasErrors())
         {
             return false;
         }
-        if (!objectReleasable)
-        {
-            dataReleasable = false;
-        }
+        dataReleasable = dataReleasable && objectReleasable;
         objects.Add(object);
     }
+    return true;
+}
 
-    for (SInt32 j = 0; j < texts.GetCount(); ++j)
+Bool NativePackage::ReadTexts(const Array<Util::IffChunk>& chunks, Result& result)
+{
+    for (SInt32 j = 0; j < chunks.GetCount(); ++j)
     {
-        const Util::IffChunk& chunk = texts[j];
-        const String id = ReadString(chunk, 0, 4);
-        if (id.GetLength() == 0)
+        const Util::IffChunk& chunk = chunks[j];
+        String id;
+        Condition condition;
+        if (!ReadEntry(chunk, j, "Text", Layout::TextChunk::kId, &Layout::TextChunk::kTags, id, condition, result))
         {
-            result.Add(PARSING_ERROR, "Text ID in chunk #%d is empty", j);
             return false;
         }
-        Bool valid = true;
-        const Condition condition = ReadCondition(chunk, 16, 20, valid);
-        if (!valid)
-        {
-            return badTags(j);
-        }
-        AddText(id, &condition, ReadString(chunk, 8, 12));
+        AddText(id, &condition, ReadString(chunk, Layout::TextChunk::kValue));
     }
+    return true;
+}
 
-    for (SInt32 j = 0; j < graphInstances.GetCount(); ++j)
+Bool NativePackage::ReadInstances(const Array<Util::IffChunk>& chunks, Bool scripts, Result& result)
+{
+    using Layout::InstanceChunk;
+    for (SInt32 j = 0; j < chunks.GetCount(); ++j)
     {
-        const Util::IffChunk& chunk = graphInstances[j];
-        const String id = ReadString(chunk, 4, 8);
-        if (id.GetLength() == 0)
-        {
-            result.Add(PARSING_ERROR, "Graph Instance resource ID in chunk #%d is empty", j);
-            return false;
-        }
-        const String parent = ReadString(chunk, 12, 16);
-        // An older, shorter header puts its strings where the tag fields would be: no condition then.
+        const Util::IffChunk& chunk = chunks[j];
+        // An older, shorter graph instance header puts its strings where the tag fields would be: no condition then.
         UInt32 end = chunk.GetSize();
-        if (chunk.GetUInt32(8) != 0 && chunk.GetUInt32(4) < end)
+        if (!scripts)
         {
-            end = chunk.GetUInt32(4);
+            for (const Layout::TextField field : {InstanceChunk::kId, InstanceChunk::kParent})
+            {
+                if (chunk.GetUInt32(field.length) != 0 && chunk.GetUInt32(field.offset) < end)
+                {
+                    end = chunk.GetUInt32(field.offset);
+                }
+            }
         }
-        if (chunk.GetUInt32(16) != 0 && chunk.GetUInt32(12) < end)
+        String id;
+        Condition condition;
+        if (!ReadEntry(chunk, j, scripts ? "Script Instance resource" : "Graph Instance resource", InstanceChunk::kId,
+                       end >= InstanceChunk::kFixedSize ? &InstanceChunk::kTags : nullptr, id, condition, result))
         {
-            end = chunk.GetUInt32(12);
-        }
-        Bool valid = true;
-        const Condition condition = end >= 28 ? ReadCondition(chunk, 20, 24, valid) : Condition();
-        if (!valid)
-        {
-            return badTags(j);
-        }
-        AddGraphInstance(new Instance(id, parent, chunk.GetUInt32(0)), &condition);
-    }
-
-    for (SInt32 j = 0; j < scriptInstances.GetCount(); ++j)
-    {
-        const Util::IffChunk& chunk = scriptInstances[j];
-        const String id = ReadString(chunk, 4, 8);
-        if (id.GetLength() == 0)
-        {
-            result.Add(PARSING_ERROR, "Script Instance resource ID in chunk #%d is empty", j);
             return false;
         }
-        Bool valid = true;
-        const Condition condition = ReadCondition(chunk, 20, 24, valid);
-        if (!valid)
+        const UInt32 replications = chunk.GetUInt32(InstanceChunk::kReplications);
+        if (scripts)
         {
-            return badTags(j);
+            AddScriptInstance(new Instance(id, String(), replications), &condition);
         }
-        AddScriptInstance(new Instance(id, String(), chunk.GetUInt32(0)), &condition);
+        else
+        {
+            AddGraphInstance(new Instance(id, ReadString(chunk, InstanceChunk::kParent), replications), &condition);
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // pool and the objects that reported so refer into them.
 #pragma once
 
+#include "engine/resource/native_package_layout.h"
 #include "engine/resource/package.h"
 
 namespace Vesk::Resource
@@ -29,10 +30,28 @@ public:
     IEnums::FileType GetFileType() const override { return IEnums::FileType::VESK; }
 
 private:
-    Bool Read(const Array<Util::IffChunk>& subPackages, const Array<Util::IffChunk>& resources,
-              const Array<Util::IffChunk>& texts, const Array<Util::IffChunk>& graphInstances,
-              const Array<Util::IffChunk>& scriptInstances, Bool& dataReleasable, Result& result);
-    Condition ReadCondition(const Util::IffChunk& chunk, UInt32 offsetField, UInt32 countField, Bool& valid) const;
+    // The package's chunks by kind, in file order.
+    struct Chunks
+    {
+        Array<Util::IffChunk> subPackages; // SPKG and SPKR
+        Array<Util::IffChunk> resources;   // RSRC and RSRR
+        Array<Util::IffChunk> texts;
+        Array<Util::IffChunk> graphInstances;
+        Array<Util::IffChunk> scriptInstances;
+        Array<Util::IffChunk> strings;
+    };
+    // Each reads its kind of entries; false, with the error in the result, at the first bad entry.
+    [[nodiscard]] Bool Read(const Chunks& chunks, Bool& dataReleasable, Result& result);
+    [[nodiscard]] Bool ReadSubPackages(const Array<Util::IffChunk>& chunks, Bool& dataReleasable, Result& result);
+    [[nodiscard]] Bool ReadResources(const Array<Util::IffChunk>& chunks, Bool& dataReleasable, Result& result);
+    [[nodiscard]] Bool ReadTexts(const Array<Util::IffChunk>& chunks, Result& result);
+    [[nodiscard]] Bool ReadInstances(const Array<Util::IffChunk>& chunks, Bool scripts, Result& result);
+    // The id of an entry (`what` names the kind in the error) and its condition (none without a tags field).
+    [[nodiscard]] Bool ReadEntry(const Util::IffChunk& chunk, SInt32 index, const char* what,
+                                 NativePackageLayout::TextField idField,
+                                 const NativePackageLayout::TagsField* tagsField, String& id, Condition& condition,
+                                 Result& result) const;
+    Condition ReadCondition(const Util::IffChunk& chunk, NativePackageLayout::TagsField field, Bool& valid) const;
 
     ConstData mFileData;
 };

@@ -142,6 +142,12 @@ TEST(NativePackage, HandBuiltFilesAndTheirMessages)
     Words spkr;
     spkr << 0u << 24u << 4u << 0u << 0u << 0u;
     spkr.Text("sub");
+    Words farSub; // the sub-package's 500 bytes would run past its chunk
+    farSub << 24u << 4u << 24u << 500u << 0u << 0u;
+    farSub.Text("sub");
+    Words farResource; // the resource's bytes start past its chunk
+    farResource << 1u << 40u << 4u << 4096u << 8u << 0u << 0u << 0u << 0u << 0u;
+    farResource.Text("res");
     Words olderInst; // the graph resource ID at offset 20: no room for the tag fields
     olderInst << 2u << 20u << 6u << 28u << 1u;
     olderInst.Text("scene").Text("");
@@ -159,6 +165,12 @@ TEST(NativePackage, HandBuiltFilesAndTheirMessages)
         {"reference before any sub-package",
          MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKR"), spkr}}),
          {"Referenced index out of range for sub-package reference 'sub' from chunk #0 "}},
+        {"sub-package bytes outside the chunk",
+         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKG"), farSub}}),
+         {"Data of sub-package 'sub' in chunk #0 lie outside the chunk"}},
+        {"resource bytes outside the chunk",
+         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("RSRC"), farResource}}),
+         {"Data of resource 'res' in chunk #0 lie outside the chunk"}},
         {"empty text ID",
          MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("TEXT"), TextChunk("", "v")}}),
          {"Text ID in chunk #0 is empty"}},
