@@ -24,6 +24,8 @@ packages=(
   libpugixml-dev
   # the debug font rendered at build time (tools/font_map_writer: cairo-ft over FreeType, the font from DejaVu)
   libfreetype-dev
+  # HTTP and HTTPS of the update check (behind the platform layer's internet calls)
+  libcurl4-openssl-dev
   # reference of the image halving benchmark (cv::resize with INTER_AREA; bench/ only)
   libopencv-imgproc-dev
 )

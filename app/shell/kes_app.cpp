@@ -1,5 +1,8 @@
 #include "app/shell/kes_app.h"
 
+#include "app/dialogs/info_dlg.h"
+#include "app/dialogs/initial_dlg.h"
+#include "app/dialogs/update_check.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_doc_manager.h"
 #include "app/shell/kes_file_commands.h"
@@ -21,6 +24,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 
 namespace
@@ -138,6 +142,19 @@ BOOL CKesApp::InitInstance()
         return FALSE;
     }
     m_pMainWnd = mainFrame;
+    auto splash = std::make_unique<CInitialDlg>(mainFrame);
+    if (splash->Create(CInitialDlg::kIdTemplate, mainFrame))
+    {
+        splash->ShowWindow(SW_SHOW);
+    }
+    auto closeSplash = [&splash]
+    {
+        if (splash && splash->GetSafeHwnd())
+        {
+            splash->DestroyWindow();
+        }
+        splash.reset();
+    };
     mainFrame->DragAcceptFiles();
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
@@ -149,12 +166,14 @@ BOOL CKesApp::InitInstance()
     cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated)
     {
+        closeSplash();
         return TRUE;
     }
     if (!ProcessShellCommand(cmdInfo))
     {
         PLOG_FATAL_("CKesApp::InitInstance")
             << "ShellCommand processing while starting failed. ShellCommand: " << cmdInfo.m_nShellCommand;
+        closeSplash();
         return FALSE;
     }
 
@@ -177,8 +196,15 @@ BOOL CKesApp::InitInstance()
     CString caption;
     caption.LoadString(CMainFrame::kIdResource);
     mainFrame->SetWindowText(caption + " : " + KesCfg.GetUser());
+    closeSplash();
 
     EmptyPictureFolder();
+    KesUpdate::CheckForUpdateWeekly();
+    if (!KesCfg.mHideInfo)
+    {
+        CInfoDlg welcome;
+        welcome.DoModal();
+    }
     return TRUE;
 }
 
@@ -280,6 +306,11 @@ BOOL CKesApp::LoadLanguageResource(const CString& language)
         return FALSE;
     }
     CLanguageLibrary::MakeCurrent(library);
+    // The library in force until now answers no string load any more; texts taken from it are copies.
+    if (m_hLanguageLibrary && m_hLanguageLibrary != library)
+    {
+        CLanguageLibrary::Free(m_hLanguageLibrary);
+    }
     m_hLanguageLibrary = library;
     m_strLoadedLanguage = language;
     if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd); frame && frame->GetSafeHwnd())

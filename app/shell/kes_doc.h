@@ -11,6 +11,7 @@
 class CKesSrvrItem;
 class CLogicDlg;
 class CFrameWnd;
+class CCmdUI;
 
 class CKesDoc : public COleServerDoc
 {
@@ -47,6 +48,16 @@ public:
     // written again (crash backups, the template of a new case).
     void MakeUntitled();
 
+    // Document commands (kes_doc_commands.cpp). OnFileSave and OnFileSaveAs keep the editor's text file beside the
+    // document; other code saves under a new name through OnFileSaveAs.
+    virtual void OnFileSaveAs();
+    void OnFileSave();
+    // Opens the run-out collision on the document's 2D view when the case has one; TRUE when it did.
+    virtual BOOL OpenRunoutCollision();
+    // The vehicle the simulation dialogs start with: the selected one when it takes part in the simulation, else
+    // the first that does, else the selected one.
+    int ChosenSimulationVehicle() const;
+
     CKesData* GetKesData() const { return m_pKesData; }
     CMvList& GetList(int i) { return m_Lists[i < 0 ? 0 : (i >= kLists ? kLists - 1 : i)]; }
 
@@ -56,7 +67,52 @@ public:
     int m_nAgiImportMode = 0;
     CLogicDlg* m_pLogicDlg = nullptr;
 
+protected:
+    DECLARE_MESSAGE_MAP()
+
+    void OnModuleCommand(UINT nID);
+    // Data dialogs and tools of later parts, per vehicle where the command is one of a range.
+    void OnDialogCommand(UINT nID);
+    void OnKolli();
+    void OnSchrankenverfahren();
+    void OnDeltaV();
+    void OnAuslauf();
+    void OnOptimierer();
+    void OnWZDiagramm();
+    void OnInsBelDia();
+    void OnKolliDia();
+    void OnFDyn();
+    void OnMovie();
+    void OnBMPSequenzDlg();
+    void On3DVIEW();
+    void On3DCAMERA();
+    void OnAgiFahrzeug();
+    void OnAgiLandschaft();
+    void OnSimuDia();
+    void SimuDatenDlgButton();
+    void OnSimuBasisDaten();
+    void OnArbeitszeitReset();
+    void OnAnpasseZeit();
+    void OnEditor();
+    void OnLayerList();
+    void OnGutachtenTransfer();
+    void OnUpdateKolli(CCmdUI* pCmdUI);
+    void OnUpdateFDyn(CCmdUI* pCmdUI);
+    void OnUpdateWegZeitDaten(CCmdUI* pCmdUI);
+    void OnUpdateWZDiagramm(CCmdUI* pCmdUI);
+    void OnUpdateMovie(CCmdUI* pCmdUI);
+    void OnUpdate3DVIEW(CCmdUI* pCmdUI);
+    void OnUpdate3DCAMERA(CCmdUI* pCmdUI);
+    void OnUpdateAuslauf(CCmdUI* pCmdUI);
+    void UpdateViewToggle(CCmdUI* pCmdUI, bool shown);
+
 private:
+    CString FindOrMakeTextFile();
+    void CopyTextFileBeside(bool logIt);
+    void SaveWithSideFiles(bool saveAs);
+    // Set while File Save or Save As runs with the text-file copy.
+    int m_nSideFileFlag = 0;
+
     void StoreArchive(CArchive& ar);
     void LoadArchive(CArchive& ar);
     void GatherOutlineFiles();

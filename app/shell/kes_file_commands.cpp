@@ -66,6 +66,11 @@ void OnFileSaveAs(CWinApp& app)
         PLOG_VERBOSE_("CKesApp::OnFileSaveAs") << "User attempted saving -> no active document found. Returning.";
         return;
     }
+    if (auto* kesDoc = dynamic_cast<CKesDoc*>(doc))
+    {
+        kesDoc->OnFileSaveAs();
+        return;
+    }
     doc->OnFileSaveAs();
 }
 

@@ -131,6 +131,18 @@ inline constexpr UINT ID_ACCEL_SHIFT_F4 = 24336;
 
 // Dialogs and their controls.
 inline constexpr UINT IDD_ABOUTBOX = 531;
+inline constexpr UINT IDD_SPLASH = 568;
+inline constexpr UINT IDD_WELCOME = 60608;
+inline constexpr UINT IDD_CFG_ALLGEMEIN = 102; // the pages of the settings sheet
+inline constexpr UINT IDD_CFG_AMPEL = 443;
+inline constexpr UINT IDD_CFG_SPIEGEL = 540;
+inline constexpr UINT IDD_CFG_SICHTWINKEL = 541;
+inline constexpr UINT IDD_CFG_INSASSENBELASTUNG = 542;
+inline constexpr UINT IDD_CFG_RECHENMASKE = 543;
+inline constexpr UINT IDD_CFG_SPEICHERN = 544;
+inline constexpr UINT IDD_CFG_VERZEICHNISSE = 545;
+inline constexpr UINT IDD_CFG_GRAFIK = 546;
+inline constexpr UINT IDD_CFG_KOLLISION = 547;
 inline constexpr UINT IDC_BUILD_DATE = 12645;
 
 // Status bar panes.
@@ -147,6 +159,18 @@ inline constexpr UINT IDS_RESULT_FIELD = 16883;
 inline constexpr UINT IDS_MASK_SHEET_TITLE = 16884;
 inline constexpr UINT IDS_COPY_BITMAP_OF = 16885;
 inline constexpr UINT IDS_COPY_BITMAP = 16886;
+
+inline constexpr UINT IDS_EINSTELLUNGEN = 12314; // caption of the settings sheet
+inline constexpr UINT IDS_NO_NEW_UPDATE = 12717;
+inline constexpr UINT IDS_NO_CONNECTION = 12718;
+inline constexpr UINT IDS_NEW_VERSION = 12719;
+inline constexpr UINT IDS_TEXT_ALIGN_LEFT = 14259; // the four text alignments of the graphics settings, in order
+inline constexpr UINT IDS_TEXT_ALIGN_CENTRE = 14260;
+inline constexpr UINT IDS_TEXT_ALIGN_RIGHT = 14261;
+inline constexpr UINT IDS_TEXT_ALIGN_FIT = 14262;
+inline constexpr UINT IDS_FILTER_LINES = 16859;
+inline constexpr UINT IDS_FILTER_PROGRAMS = 16861;
+inline constexpr UINT IDS_WELCOME = 20386;
 
 // Messages of the data library's message table.
 inline constexpr int IDP_LOAD_BACKUP = 1010;

@@ -1,5 +1,6 @@
 #include "app/shell/kes_resources.h"
 
+#include "app/shell/dialog_layouts.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
@@ -232,4 +233,5 @@ void RegisterKesResources()
     about.items = {{IDC_BUILD_DATE, "Static", 0, "", CRect(10, 10, 250, 30)},
                    {IDOK, "Button", BS_DEFPUSHBUTTON, "OK", CRect(90, 80, 170, 104)}};
     AfxSetDialogTemplate(IDD_ABOUTBOX, about);
+    RegisterDialogLayouts();
 }

@@ -1,4 +1,6 @@
 // The commands that the main frame handles itself, independent of any document.
+#include "app/dialogs/update_check.h"
+#include "app/shell/cfg_property_sheet.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_ids.h"
 #include "app/shell/main_frame.h"
@@ -111,16 +113,23 @@ void CMainFrame::OnUpdateCopyBitmap(CCmdUI* pCmdUI)
 void CMainFrame::OnEinstellungen()
 {
     PLOG_INFO_("CMainFrame::OnEinstellungen") << "Opening global Kestro settings.";
+    CCfgPropertySheet sheet;
+    sheet.RefreshToolbars(0);
+    if (sheet.DoModal() == IDOK)
+    {
+        sheet.RefreshToolbars(IDOK);
+    }
 }
 
 void CMainFrame::OnUpdate()
 {
-    PLOG_INFO_("CMainFrame::OnUpdate") << "Update check requested.";
+    KesUpdate::UpdateVersion(true);
 }
 
 void CMainFrame::OnUpgrade()
 {
     PLOG_INFO_("CMainFrame::OnUpgrade") << "Starting upgrade process.";
+    KesUpdate::SwitchKestroVersion(false);
 }
 
 void CMainFrame::OnMANUAL()

@@ -199,15 +199,15 @@ Bool Factory::DestroyNode(INode*& node) const
     }
     if (mRoot != nullptr)
     {
-        if (node->GetFlag0x800())
+        if (node->IsFinishLogicPending())
         {
             mRoot->CancelFinishLogic(node);
         }
-        if (node->GetFlag0x1000())
+        if (node->IsFinishInputPending())
         {
             mRoot->CancelFinishInput(node);
         }
-        if (node->GetFlag0x2000())
+        if (node->IsFinishOutputPending())
         {
             mRoot->CancelFinishOutput(node);
         }

@@ -28,6 +28,16 @@ const KesResString kStrings[] = {
                              "here Version auf dem PC entdeckt.\nSollen alte Einstellungen "
                              "\xC3\xBC"
                              "bernommen werden ?"},
+    {IDS_EINSTELLUNGEN, "Einstellungen"},
+    {IDS_NO_NEW_UPDATE, "Kein neues Update Verf\xC3\xBCgbar"},
+    {IDS_NO_CONNECTION, "Keine Verbindung mit dem Internet m\xC3\xB6glich"},
+    {IDS_NEW_VERSION, "Eine neue Version von Kestrova ist verf\xC3\xBCgbar.\nDie Download-Seite wird im Browser "
+                      "ge\xC3\xB6"
+                      "ffnet."},
+    {IDS_TEXT_ALIGN_LEFT, "Links"},
+    {IDS_TEXT_ALIGN_CENTRE, "Zentriert"},
+    {IDS_TEXT_ALIGN_RIGHT, "Rechts"},
+    {IDS_TEXT_ALIGN_FIT, "Einpassen"},
     {IDS_FAHRZEUG, "Fzg"},
     {IDS_MASK_FIELDS, "Maskenfelder"},
     {IDS_INPUT_FIELD, "Eingabefeld"},
@@ -35,6 +45,12 @@ const KesResString kStrings[] = {
     {IDS_MASK_SHEET_TITLE, "Rechnungsmasken"},
     {IDS_COPY_BITMAP_OF, "Als &Bitmap kopieren <%s>"},
     {IDS_COPY_BITMAP, "Als &Bitmap kopieren"},
+    {IDS_FILTER_LINES, "Lines (*.ini)|*.ini||"},
+    {IDS_FILTER_PROGRAMS, "Anwendungen (*.exe)|*.exe||"},
+    {IDS_WELCOME, "Gesch\xC3\xA4tzte Damen und Herren!\nHerzlich willkommen bei Kestrova. Um Ihnen den Einstieg zu "
+                  "erleichtern haben wir den Kestro Assistenten entwickelt. Durch gezielte Fragen und das Hervorheben "
+                  "der entsprechenden Kn\xC3\xB6pfe hilft er Ihnen bei Ihrem Fall.\nWir freuen uns \xC3\xBC"
+                  "ber Ihr Feedback - viel Erfolg bei der Arbeit!"},
     {AFX_IDS_IDLEMESSAGE, "Dr\xC3\xBC"
                           "cken Sie F1, um Hilfe zu erhalten."},
     {ID_INDICATOR_CAPS, "UF"},

@@ -8,6 +8,8 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/plog/log.h"
 #include "platform/win32/registry_store.h"
+#include "platform/win32/win_process.h"
+#include "platform/win32/win_system.h"
 #include "platform/win32/win_timer.h"
 #include "testing/desktop/questions.h"
 #include "testing/whole_file.h"
@@ -134,5 +136,42 @@ protected:
     std::string mRoot;
     KesWin32::VirtualClock mClock{5000000};
     std::unique_ptr<CKesApp> mApp;
+};
+// Records started programs instead of starting them.
+class RecordingLauncher : public KesWin32::IProcessLauncher
+{
+public:
+    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
+    {
+        mStarted.push_back(argv);
+        *pid = 0;
+        return ERROR_SUCCESS;
+    }
+    std::vector<std::vector<std::string>> mStarted;
+};
+
+// The application started (and shut down after the test), with its main frame at hand.
+class RunningAppTest : public KesAppTest
+{
+protected:
+    void SetUp() override
+    {
+        KesAppTest::SetUp();
+        mApp = std::make_unique<CKesApp>();
+        ASSERT_TRUE(mApp->InitInstance());
+        mFrame = dynamic_cast<CMainFrame*>(mApp->m_pMainWnd);
+        ASSERT_NE(mFrame, nullptr);
+        KesWin32::TakeMessageBoxes();
+    }
+    void TearDown() override
+    {
+        KesWin32::SetProcessLauncher(nullptr);
+        if (mApp)
+        {
+            Shutdown();
+        }
+        KesAppTest::TearDown();
+    }
+    CMainFrame* mFrame = nullptr;
 };
 } // namespace KesAppTesting

@@ -24,19 +24,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CPreviewView, CView)
 
-// Records started programs instead of starting them.
-class RecordingLauncher : public KesWin32::IProcessLauncher
-{
-public:
-    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
-    {
-        mStarted.push_back(argv);
-        *pid = 0;
-        return ERROR_SUCCESS;
-    }
-    std::vector<std::vector<std::string>> mStarted;
-};
-
 class RecordingCmdUI : public CCmdUI
 {
 public:
@@ -396,7 +383,7 @@ TEST_F(MainFrameTest, TheManualOpensThroughTheShellElseEndsInTheReaderQuestion)
               10);
 }
 
-TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
+TEST_F(MainFrameTest, SettingsAndToolbarCommandsAskNothingWithoutAnswers)
 {
     struct Case
     {
@@ -405,8 +392,6 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
     };
     const Case cases[] = {
         {ID_EINSTELLUNGEN, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
-        {ID_UPGRADE, "CMainFrame::OnUpgrade: Starting upgrade process."},
-        {ID_UPDATE, "CMainFrame::OnUpdate: Update check requested."},
         {ID_TOOLBAR_CONFIG, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
     };
     for (const Case& c : cases)
@@ -417,6 +402,25 @@ TEST_F(MainFrameTest, CommandsOfLaterDialogsOnlyLog)
         EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << c.command;
         EXPECT_EQ(::GetLastActivePopup(mFrame->GetSafeHwnd()), mFrame->GetSafeHwnd()) << c.command;
     }
+}
+
+TEST_F(MainFrameTest, UpdateCommandsOnlyTellAndOpenPages)
+{
+    RecordingLauncher launcher;
+    KesWin32::SetProcessLauncher(&launcher);
+    KesWin32::TakeMessageBoxes();
+    // No update host is configured here: the check on demand says so, the weekly one stayed silent at the start.
+    mFrame->SendMessage(WM_COMMAND, ID_UPDATE, 0);
+    EXPECT_EQ(TestSupport::TakeMessageBoxTexts(),
+              (std::vector<std::string>{"Keine Verbindung mit dem Internet m\xC3\xB6glich",
+                                        "Kein neues Update Verf\xC3\xBCgbar"}));
+    mFrame->SendMessage(WM_COMMAND, ID_UPGRADE, 0);
+    ASSERT_EQ(launcher.mStarted.size(), 1u);
+    EXPECT_EQ(launcher.mStarted[0].size(), 2u) << "the browser with the page, nothing else";
+    EXPECT_EQ(launcher.mStarted[0].back(), "https://www.kestrova.example/upgrade24/");
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(), "CMainFrame::OnUpgrade: Starting upgrade process."),
+              records.end());
 }
 
 TEST_F(MainFrameTest, ShiftAtCloseKeepsTheStoredPlacement)

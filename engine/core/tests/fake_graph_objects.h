@@ -17,9 +17,10 @@
 #include "engine/base/attributes.h"
 #include "engine/base/result.h"
 #include "engine/core/i_graph_factory.h"
+#include "engine/core/i_graph_root.h"
+#include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/i_controller.h"
-#include "engine/graph/i_deserialize_attribute_tracker.h"
-#include "engine/graph/i_node.h"
+#include "engine/graph/node.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_graph_node.h"
 #include "engine/resource/i_kinds.h"
@@ -58,44 +59,26 @@ inline std::unique_ptr<Util::Attributes> MakeAttributes(std::vector<const Char*>
     return std::make_unique<Util::Attributes>(pairs.data());
 }
 
-class FakeTracker : public IDeserializeAttributeTracker
+// The scene-graph base's tracker, remembering what the factory handed its constructor.
+class FakeTracker : public DeserializeAttributeTracker
 {
 public:
     FakeTracker(const IFactory* factory, const IAppConfiguration* configuration, const String& path,
                 const IAttributes* attributes, const IAttributes* parameters)
-        : mFactory(factory), mConfiguration(configuration), mPath(path), mAttributes(attributes),
-          mParameters(parameters)
+        : DeserializeAttributeTracker(factory, configuration, path, attributes, parameters),
+          mConfiguration(configuration), mPath(path)
     {
     }
     FakeTracker(const IFactory* factory, const IAppConfiguration* configuration, const Resource::IGraphNode* element,
                 const IAttributes* parameters)
-        : mFactory(factory), mConfiguration(configuration), mElement(element), mAttributes(element->GetAttributes()),
-          mParameters(parameters)
+        : DeserializeAttributeTracker(factory, configuration, element, parameters), mConfiguration(configuration),
+          mElement(element)
     {
     }
 
-    const IFactory* GetFactory() const override { return mFactory; }
-    const Resource::IGraphNode* GetResourceNode() const override { return mElement; }
-    const IAttributes* GetAttributes() const override { return mAttributes; }
-    const IAttributes* GetParameters() const override { return mParameters; }
-    UInt32 GetCurrentIndex() const override { return mIndex; }
-    void SetExcluded(Bool excluded) override { mExcluded = excluded; }
-    void SetChildrenSkipped(Bool skipped) override { mSkipped = skipped; }
-    Bool IsExcluded() const override { return mExcluded; }
-    Bool AreChildrenSkipped() const override { return mSkipped; }
-    Result& GetResultList() override { return mResult; }
-    void SetCurrentIndex(UInt32 index) { mIndex = index; }
-
-    const IFactory* mFactory;
     const IAppConfiguration* mConfiguration;
     String mPath;
     const Resource::IGraphNode* mElement = nullptr;
-    const IAttributes* mAttributes;
-    const IAttributes* mParameters;
-    UInt32 mIndex = 0;
-    Bool mExcluded = false;
-    Bool mSkipped = false;
-    Result mResult;
 };
 
 class FakeController : public IController
@@ -106,6 +89,27 @@ public:
     const ClassInfo& GetClassInfo() const override { return mRecord; }
     void ResetToDefaults() override {}
     INode* GetNode() const override { return mOwner; }
+    Bool PreInit(IInitTracker*) override { return true; }
+    Bool PostInit(IInitTracker*) override { return true; }
+    Bool PreDeInit(IDeInitTracker*) override { return true; }
+    Bool PostDeInit(IDeInitTracker*) override { return true; }
+    Bool PreConfigChangedLogic(IConfigChangedTracker*) override { return true; }
+    Bool PostConfigChangedLogic(IConfigChangedTracker*) override { return true; }
+    Bool PreConfigChangedOutput(IConfigChangedTracker*) override { return true; }
+    Bool PostConfigChangedOutput(IConfigChangedTracker*) override { return true; }
+    Bool PreProcessLogic(IProcessLogicTracker*) override { return true; }
+    Bool PostProcessLogic(IProcessLogicTracker*) override { return true; }
+    Bool PreProcessInput(IProcessInputTracker*) override { return true; }
+    Bool PostProcessInput(IProcessInputTracker*) override { return true; }
+    Bool PreProcessOutput(IProcessOutputTracker*) override { return true; }
+    Bool PostProcessOutput(IProcessOutputTracker*) override { return true; }
+    Bool SetEnabled(Bool) override { return true; }
+    UInt32 GetConfigChangedMask() const override { return 0; }
+    UInt32 GetLogicMask() const override { return 0; }
+    UInt32 GetInputMask() const override { return 0; }
+    UInt32 GetOutputMask() const override { return 0; }
+    Bool SetInitialized(Bool) override { return true; }
+    Bool IsInitialized() const override { return false; }
     Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override
     {
         const UInt32 index = tracker->GetCurrentIndex();
@@ -122,11 +126,14 @@ public:
     std::string mSpeed;
 };
 
-// Children in a list, parents counted, finish flags settable.
-class FakeNode : public INode
+// A node of the scene-graph base with its structure replaced: children in a list (empty slots allowed), parents
+// counted, finish flags settable.
+class FakeNode : public Node
 {
 public:
-    FakeNode(const NodeClassInfo& record, const IFactory* factory) : mRecord(record), mFactory(factory) {}
+    FakeNode(const NodeClassInfo& record, const IFactory* factory) : Node(factory), mRecord(record), mFactory(factory)
+    {
+    }
     ~FakeNode() override
     {
         if (mController != nullptr)
@@ -225,9 +232,9 @@ public:
     }
     UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
     UInt32 GetNumberOfParents() const override { return mParents; }
-    Bool GetFlag0x800() const override { return mFinishFlags & 0x800; }
-    Bool GetFlag0x1000() const override { return mFinishFlags & 0x1000; }
-    Bool GetFlag0x2000() const override { return mFinishFlags & 0x2000; }
+    Bool IsFinishLogicPending() const override { return mFinishFlags & 0x800; }
+    Bool IsFinishInputPending() const override { return mFinishFlags & 0x1000; }
+    Bool IsFinishOutputPending() const override { return mFinishFlags & 0x2000; }
 
     // The ids of the tree below this node, as "id(child child(...))".
     std::string Tree() const
@@ -257,6 +264,64 @@ public:
     std::string mSeenPath;
     const IAppConfiguration* mSeenConfiguration = nullptr;
     const Resource::IGraphNode* mSeenElement = nullptr;
+};
+
+// A root that answers every question with nothing; tests override what they watch.
+class NullRoot : public IRoot
+{
+public:
+    INode* GetRootNode() override { return nullptr; }
+    INamespace* GetRootNamespace() override { return nullptr; }
+    INode* FindNode(const String&) const override { return nullptr; }
+    Bool IsIdle() const override { return true; }
+    INode* CreateNode(const String&, const String&, const IAttributes*, const IAttributes*) override { return nullptr; }
+    INode* CreateNode(const String&, const IAttributes*, const IAttributes*) override { return nullptr; }
+    INode* CreateNode(const String&, const String&) override { return nullptr; }
+    INode* CreateNode(const String&) override { return nullptr; }
+    Bool DestroyNode(INode*) override { return false; }
+    INode* CreateGraph(const Resource::IGraph*, const IAttributes*) override { return nullptr; }
+    INode* CreateGraph(const Resource::IGraph*) override { return nullptr; }
+    Bool DestroyGraph(INode*) override { return false; }
+    Bool DeserializeNodeAttributes(INode*, const String&, const IAttributes*, const IAttributes*) override
+    {
+        return false;
+    }
+    Bool DeserializeNodeAttributes(INode*, const IAttributes*, const IAttributes*) override { return false; }
+    Bool InitGraph(INode*, INode*, SInt32, Bool) override { return false; }
+    Bool DeInitGraph(INode*, Bool) override { return false; }
+    Bool InitNode(INode*, Bool) override { return false; }
+    Bool DeInitNode(INode*, Bool) override { return false; }
+    IController* CreateController(const String&, INode*, const String&, const IAttributes*, const IAttributes*) override
+    {
+        return nullptr;
+    }
+    IController* CreateController(const String&, INode*, const IAttributes*, const IAttributes*) override
+    {
+        return nullptr;
+    }
+    IController* CreateController(const String&, INode*) override { return nullptr; }
+    Bool DestroyController(IController*) override { return false; }
+    IMultiTouchable* CreateMultiTouchable(ITouchableTarget*) override { return nullptr; }
+    Bool DestroyMultiTouchable(IMultiTouchable*) override { return false; }
+    Bool InitController(IController*, Bool) override { return false; }
+    Bool DeInitController(IController*, Bool) override { return false; }
+    SInt32 AcquireUserDataId(const String&) override { return -1; }
+    Bool ReleaseUserDataId(const String&) override { return false; }
+    Bool PushUserData(SInt32, void*) override { return false; }
+    Bool PopUserData(SInt32) override { return false; }
+    void* GetUserData(SInt32) const override { return nullptr; }
+    Bool RequestManualSuspend() override { return true; }
+    Bool DumpTree() const override { return true; }
+    Bool Lock() override { return true; }
+    Bool Unlock() override { return true; }
+    Bool CancelFinishLogic(INode*) override { return true; }
+    Bool CancelFinishInput(INode*) override { return true; }
+    Bool CancelFinishOutput(INode*) override { return true; }
+    const Array<ITrackerResult*>& GetInitResults() const override { return mNoResults; }
+    const Array<ITrackerResult*>& GetDeInitResults() const override { return mNoResults; }
+
+private:
+    Array<ITrackerResult*> mNoResults;
 };
 
 inline INode* MakeTransform(const IFactory* factory)

@@ -42,7 +42,7 @@ const ControllerClassInfo& RogueControllerRecord()
     return record;
 }
 
-class RecordingRoot : public IRoot
+class RecordingRoot : public NullRoot
 {
 public:
     Bool CancelFinishLogic(INode*) override { return mCalls.push_back("logic"), true; }

@@ -1,0 +1,31 @@
+// The welcome dialog shown after start (unless the person turned it off): a greeting, "do not show again", and a
+// button that starts the assistant for the active document.
+#pragma once
+
+#include "app/shell/kes_ids.h"
+#include "platform/basilo/mdi_dialog.h"
+
+class CInfoDlg : public CMDIDialog
+{
+public:
+    static constexpr UINT kIdTemplate = IDD_WELCOME;
+    static constexpr UINT kIdText = 20383;
+    static constexpr UINT kIdDontShow = 20384;
+    static constexpr UINT kIdStartAssistant = 20385;
+    static constexpr UINT kIdWelcomeText = IDS_WELCOME;
+
+    CInfoDlg();
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnStartAssistant();
+
+    // The assistant this dialog started (not owned: it deletes itself when closed).
+    CWnd* mAssistant = nullptr;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RememberChoice();
+};

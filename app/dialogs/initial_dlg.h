@@ -1,0 +1,24 @@
+// The splash window that stands while the program starts: its picture, the title and a line of status text.
+#pragma once
+
+#include "app/shell/kes_ids.h"
+#include "platform/mfc/afx.h"
+
+class CInitialDlg : public CDialog
+{
+public:
+    static constexpr UINT kIdTemplate = IDD_SPLASH;
+    static constexpr UINT kIdPicture = 376;
+    static constexpr UINT kIdTitle = 103;
+    static constexpr UINT kIdStatus = 12235;
+
+    explicit CInitialDlg(CWnd* pParent = nullptr);
+    ~CInitialDlg() override;
+
+    BOOL OnInitDialog() override;
+    BOOL DestroyWindow() override;
+    virtual void SetStatusText(const char* text);
+
+    CStatic mBitmap;
+    CFont mFont;
+};

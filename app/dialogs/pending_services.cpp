@@ -1,0 +1,38 @@
+#include "app/dialogs/pending_services.h"
+
+#include "platform/plog/log.h"
+
+namespace
+{
+IPendingServiceObserver* gObserver = nullptr;
+
+void Report(const PendingServiceCall& call)
+{
+    PLOG_INFO_("PendingService") << call.what << " " << call.number << " (vehicle " << call.vehicle
+                                 << ") is not available in this build yet.";
+    if (gObserver)
+    {
+        gObserver->Called(call);
+    }
+}
+} // namespace
+
+void SetPendingServiceObserver(IPendingServiceObserver* observer)
+{
+    gObserver = observer;
+}
+
+void ExecuteKesModRechnungsMaske(int number, CKesData*)
+{
+    Report({"KesMod", number, -1});
+}
+
+void ExecuteKesXtraRechnungsMaske(int number, CKesData*)
+{
+    Report({"KesXtra", number, -1});
+}
+
+void OpenPendingService(const char* what, int number, int vehicle)
+{
+    Report({what, number, vehicle});
+}

@@ -1,0 +1,172 @@
+// The settings sheet and the welcome dialog as a person sees them: drawn by the headless desktop, compared with the
+// reference pictures beside this file, and their controls' texts checked. KES_UPDATE_PICTURES=1 rewrites the
+// references (look at them before committing).
+#include "app/dialogs/info_dlg.h"
+#include "app/dialogs/pending_services.h"
+#include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/shell/cfg_property_sheet.h"
+
+#include "platform/mfc/window_render.h"
+
+#include <cairo.h>
+
+namespace
+{
+using namespace KesAppTesting;
+
+const std::string kPictures = KESTROVA_TEST_PICTURES;
+
+// The share of pixels that differ between two PNG files of the same size; 1 when the sizes differ or one is missing.
+double DifferingShare(const std::string& a, const std::string& b)
+{
+    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
+    double share = 1.0;
+    const int w = cairo_image_surface_get_width(first);
+    const int h = cairo_image_surface_get_height(first);
+    if (cairo_surface_status(first) == CAIRO_STATUS_SUCCESS && cairo_surface_status(second) == CAIRO_STATUS_SUCCESS &&
+        w == cairo_image_surface_get_width(second) && h == cairo_image_surface_get_height(second) && w * h > 0)
+    {
+        long differing = 0;
+        for (int y = 0; y < h; ++y)
+        {
+            const auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(first) +
+                                                              y * cairo_image_surface_get_stride(first));
+            const auto* q = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(second) +
+                                                              y * cairo_image_surface_get_stride(second));
+            for (int x = 0; x < w; ++x)
+            {
+                differing += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
+            }
+        }
+        share = static_cast<double>(differing) / (static_cast<double>(w) * h);
+    }
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(second);
+    return share;
+}
+
+class DialogPicturesTest : public RunningAppTest
+{
+protected:
+    void SetUp() override
+    {
+        RunningAppTest::SetUp();
+        SetPendingServiceObserver(&mServices);
+    }
+    void TearDown() override
+    {
+        SetPendingServiceObserver(nullptr);
+        RunningAppTest::TearDown();
+    }
+    // Renders the window and compares it with the reference picture `name`.
+    void ExpectPicture(CWnd* window, const std::string& name)
+    {
+        const std::string rendered = mRoot + "/" + name;
+        ASSERT_TRUE(AfxRenderWindowToPng(window, rendered.c_str()));
+        const std::string reference = kPictures + "/" + name;
+        if (std::getenv("KES_UPDATE_PICTURES"))
+        {
+            Copy(rendered, reference);
+        }
+        EXPECT_LT(DifferingShare(rendered, reference), 0.01) << "compare " << rendered << " with " << reference;
+    }
+    static std::string ItemText(CWnd* dialog, UINT id)
+    {
+        CString text;
+        dialog->GetDlgItemText(static_cast<int>(id), text);
+        return text.GetString();
+    }
+
+    class Recorder : public IPendingServiceObserver
+    {
+    public:
+        void Called(const PendingServiceCall& call) override { mCalls.push_back(call); }
+        std::vector<PendingServiceCall> mCalls;
+    } mServices;
+};
+
+TEST_F(DialogPicturesTest, SettingsSheetOnItsFirstPage)
+{
+    KesCfg.mSprache = "DE";
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    CString caption;
+    sheet.GetWindowText(caption);
+    EXPECT_EQ(caption, "Einstellungen");
+    CWnd* page = &sheet.mAllgemein;
+    const std::pair<UINT, const char*> texts[] = {
+        {11615, "&Verz\xC3\xB6gerungs Auswahlbox"},
+        {11620, "Ma\xC3\x9Fstab drucken"},
+        {11630, "Mausrad: Zoom um Mausposition"},
+        {11629, "Doppelklick f\xC3\xBCr Eigenschaften"},
+        {11632, "immer voreingestellte Verzeichnisse  verwenden"},
+        {11634, "Automatisch nach Updates suchen"},
+        {12646, "Klein"},
+        {12648, "Mittel"},
+        {12647, "Gro\xC3\x9F"},
+        {11600, "1,00"},
+    };
+    for (auto [id, text] : texts)
+    {
+        SCOPED_TRACE(id);
+        std::string shown = ItemText(page, id);
+        if (id == 11600)
+        {
+            std::replace(shown.begin(), shown.end(), '.', ',');
+        }
+        EXPECT_EQ(shown, text);
+    }
+    EXPECT_EQ(sheet.mAllgemein.mLanguageCombo.GetCurSel(), 1);
+    ExpectPicture(&sheet, "settings_general.png");
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mSicherungen));
+    sheet.mSicherungen.SetDlgItemText(20256, "geheim");
+    ExpectPicture(&sheet, "settings_saving.png");
+    sheet.DestroyWindow();
+}
+
+TEST_F(DialogPicturesTest, WelcomeDialog)
+{
+    CInfoDlg welcome;
+    ASSERT_TRUE(welcome.Create(CInfoDlg::kIdTemplate, mFrame));
+    EXPECT_EQ(
+        ItemText(&welcome, CInfoDlg::kIdText).rfind("Gesch\xC3\xA4tzte Damen und Herren!\nHerzlich willkommen", 0), 0u);
+    EXPECT_EQ(ItemText(&welcome, CInfoDlg::kIdDontShow), "Diese Nachricht nicht mehr anzeigen");
+    EXPECT_EQ(ItemText(&welcome, IDOK), "Schlie\xC3\x9F"
+                                        "en");
+    EXPECT_EQ(ItemText(&welcome, CInfoDlg::kIdStartAssistant), "Assistent starten");
+    ExpectPicture(&welcome, "welcome.png");
+    welcome.DestroyWindow();
+}
+
+TEST_F(DialogPicturesTest, WelcomeRemembersOnlyATickedBox)
+{
+    for (bool ticked : {false, true})
+    {
+        SCOPED_TRACE(ticked);
+        KesCfg.mHideInfo = false;
+        // A modeless dialog deletes itself when it closes.
+        auto* welcome = new CInfoDlg;
+        ASSERT_TRUE(welcome->DoModeless(mFrame));
+        welcome->CheckDlgButton(CInfoDlg::kIdDontShow, ticked ? BST_CHECKED : BST_UNCHECKED);
+        welcome->SendMessage(WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(KesCfg.mHideInfo, ticked);
+    }
+}
+
+TEST_F(DialogPicturesTest, AssistantStartsOnlyForAnOpenDocument)
+{
+    mApp->CloseAllDocuments(FALSE);
+    auto* first = new CInfoDlg;
+    ASSERT_TRUE(first->DoModeless(mFrame));
+    first->SendMessage(WM_COMMAND, CInfoDlg::kIdStartAssistant, 0);
+    mApp->PumpMessages();
+    EXPECT_TRUE(mServices.mCalls.empty());
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    auto* second = new CInfoDlg;
+    ASSERT_TRUE(second->DoModeless(mFrame));
+    second->SendMessage(WM_COMMAND, CInfoDlg::kIdStartAssistant, 0);
+    mApp->PumpMessages();
+    EXPECT_EQ(mServices.mCalls, (std::vector<PendingServiceCall>{{"CLogicDlg", 0, -1}}));
+}
+} // namespace

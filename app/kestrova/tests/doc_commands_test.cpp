@@ -1,0 +1,264 @@
+#include "app/dialogs/pending_services.h"
+#include "app/kestrova/tests/kes_app_fixture.h"
+
+#include "platform/mfc/questions.h"
+#include "platform/win32/win_process.h"
+
+namespace
+{
+using namespace KesAppTesting;
+
+class RecordingServices : public IPendingServiceObserver
+{
+public:
+    void Called(const PendingServiceCall& call) override { mCalls.push_back(call); }
+    std::vector<PendingServiceCall> Take() { return std::exchange(mCalls, {}); }
+    std::vector<PendingServiceCall> mCalls;
+};
+
+class DocCommandsTest : public RunningAppTest
+{
+protected:
+    void SetUp() override
+    {
+        RunningAppTest::SetUp();
+        ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+        mDoc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
+        ASSERT_NE(mDoc, nullptr);
+        Log::SetSeverity(plog::verbose);
+        SetPendingServiceObserver(&mServices);
+        KesWin32::SetProcessLauncher(&mLauncher);
+        CAfxQuestions::Get().TakeRecords(); // the welcome dialog of the start
+    }
+    void TearDown() override
+    {
+        SetPendingServiceObserver(nullptr);
+        KesCfg.mAnzahlOffeneWZMasken = 0;
+        RunningAppTest::TearDown();
+    }
+    void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
+    CCmdUIState State(UINT id)
+    {
+        CCmdUIState state;
+        state.m_nID = id;
+        state.DoUpdate(mFrame, FALSE);
+        return state;
+    }
+    bool Logged(const std::string& record)
+    {
+        const std::vector<std::string> records = LogRecords();
+        return std::find(records.begin(), records.end(), record) != records.end();
+    }
+
+    CKesDoc* mDoc = nullptr;
+    RecordingServices mServices;
+    RecordingLauncher mLauncher;
+};
+
+TEST_F(DocCommandsTest, EveryModuleCommandOpensItsLibrarysMask)
+{
+    struct Case
+    {
+        UINT command;
+        const char* library;
+        int module;
+        const char* record;
+    };
+    const Case cases[] = {
+        {2142, "KesMod", 461, "CKesDoc::OnUeberholVorgang: User is opening module Ueberhol."},
+        {2143, "KesMod", 462, "CKesDoc::OnVermeid: User is opening module Avoidance."},
+        {2144, "KesMod", 463, "CKesDoc::OnWegZeitRechnen: User is opening module Distance-Time-Calculation."},
+        {2145, "KesMod", 451, "CKesDoc::OnLosAbbremsen: User is opening module LosAbbremsen."},
+        {2146, "KesMod", 455, "CKesDoc::OnEinAuffahren: User is opening module Einbiegen-Auffahren."},
+        {2147, "KesMod", 452, "CKesDoc::OnAuffahren: User is opening module Auffahrunfall."},
+        {2148, "KesMod", 458, "CKesDoc::OnSpurVorgang: User is opening module SpurVor."},
+        {2149, "KesMod", 450, "CKesDoc::OnAbbiegeVorgang: User is opening module Abbiegevorgang."},
+        {2150, "KesMod", 401, "CKesDoc::OnGrenzV: User is opening module Kurvengrenzgesch."},
+        {2151, "KesMod", 400, "CKesDoc::OnBeschl: User is opening module Beschleunigung."},
+        {2152, "KesMod", 464, "CKesDoc::OnCalculator: User is opening module calculator."},
+        {2153, "KesMod", 459, "CKesDoc::OnTeilanh: User is opening module Teilanh."},
+        {2154, "KesMod", 468, "CKesDoc::OnVkonst: User is opening module v = const."},
+        {2157, "KesXtra", 505, "CKesDoc::OnFg_vl: Opening pedestrian accident from left module."},
+        {2158, "KesXtra", 506, "CKesDoc::OnFg_vr: Opening pedestrian accident from right module."},
+        {2160, "KesXtra", 507, "CKesDoc::OnFg_unfall: Opening pedestrian accident module."},
+        {2161, "KesXtra", 502, "CKesDoc::OnDeltaV: Opening serial collision module."},
+        {2166, "KesXtra", 500, "CKesDoc::OnAuslauf: Opening tracking analysis module."},
+        {2171, "KesMod", 469, "CKesDoc::OnMRBrems: User is opening module MRBrems."},
+        {2172, "KesMod", 470, "CKesDoc::OnKurvenBrems: User is opening module KurvBrems."},
+        {2173, "KesMod", 471, "CKesDoc::OnWurfweite: User is opening module throwing distance."},
+        {2174, "KesMod", 472, "CKesDoc::OnHalbeSicht: User is opening module Halbe Sicht."},
+        {2175, "KesMod", 473, "CKesDoc::OnVorrang: User is opening module Vorrang."},
+        {2176, "KesMod", 417, "CKesDoc::OnRadKontakt: User is opening wheel contact module."},
+        {2177, "KesMod", 419, "CKesDoc::OnLadungsSicherung: User is opening load safety module."},
+        {2179, "KesMod", 474, "CKesDoc::OnFahrlinienimport: User is opening module driving data import."},
+        {2190, "KesMod", 492, "CKesDoc::OnGPX: User is opening module GPX import."},
+        {2191, "KesMod", 456, "CKesDoc::OnMRAusweich: User is opening module MRAusweich."},
+        {2192, "KesMod", 493, "CKesDoc::OnFahrrad: User is opening module Fahrrad."},
+        {2194, "KesMod", 484, "CKesDoc::OnDDD: User is opening module DDD import."},
+        {2195, "KesMod", 488, "CKesDoc::OnCDR: User is opening module CDR import."},
+        {2196, "KesMod", 494, "CKesDoc::OnVideoanalyse: User is opening module video analysis."},
+        {2225, "KesMod", 466, "CKesDoc::OnUpn: User is opening module UPN."},
+        {2376, "KesMod", 486, "CKesDoc::OnESOImport: User is opening ESO Import."},
+        {2394, "KesMod", 491, "CKesDoc::OnGoProImport: User is opening GoPro import."},
+        {2156, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
+        {2592, "KesXtra", 516, "CKesDoc::OnKolli: Opening collision Analysis"},
+    };
+    KesCfg.mStandardMaskengroesse = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.record);
+        Command(c.command);
+        EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{c.library, c.module, -1}}));
+        EXPECT_TRUE(Logged(c.record));
+    }
+}
+
+TEST_F(DocCommandsTest, CollisionMaskFollowsTheDefaultMaskSize)
+{
+    const std::pair<int, int> cases[] = {{0, 516}, {1, 515}, {2, 524}, {7, 524}};
+    for (auto [size, mask] : cases)
+    {
+        SCOPED_TRACE(size);
+        KesCfg.mStandardMaskengroesse = size;
+        Command(2156);
+        EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", mask, -1}}));
+    }
+    KesCfg.mStandardMaskengroesse = 0;
+}
+
+TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewWaitForIt)
+{
+    // The document's first view is still the placeholder of the movie view.
+    for (UINT command : {2159u, 2193u})
+    {
+        SCOPED_TRACE(command);
+        Command(command);
+        EXPECT_TRUE(mServices.Take().empty());
+        EXPECT_FALSE(State(2166).m_bEnabled);
+    }
+}
+
+TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
+{
+    const int open[] = {1, 3, 5, 7, 9, 11, 13, 15};
+    std::copy(std::begin(open), std::end(open), KesCfg.mOffeneWZMasken);
+    for (int count : {8, 7})
+    {
+        KesCfg.mAnzahlOffeneWZMasken = count;
+        for (UINT id = 2120; id <= 2135; ++id)
+        {
+            SCOPED_TRACE(testing::Message() << count << " masks, command " << id);
+            const int vehicle = static_cast<int>(id) - 2119;
+            const bool isOpen = std::find(std::begin(open), std::end(open), vehicle) != std::end(open);
+            const CCmdUIState state = State(id);
+            EXPECT_EQ(state.m_nCheck, isOpen ? 1 : 0);
+            EXPECT_EQ(state.m_bEnabled != FALSE, isOpen || count != 8);
+        }
+    }
+}
+
+TEST_F(DocCommandsTest, ViewTogglesAreDisabledOnTheOnlyView)
+{
+    // Neither a movie nor a path-time diagram view exists yet: both toggles stay enabled and unchecked.
+    for (UINT id : {2202u, 2215u})
+    {
+        const CCmdUIState state = State(id);
+        EXPECT_TRUE(state.m_bEnabled);
+        EXPECT_EQ(state.m_nCheck, 0);
+    }
+    mDoc->GetKesData()->mKameraGezeigt = 1;
+    EXPECT_EQ(State(2372).m_nCheck, 1);
+    mDoc->GetKesData()->m_nRechenweise = -1;
+    EXPECT_FALSE(State(2156).m_bEnabled) << "no direction of the collision calculation chosen";
+    mDoc->GetKesData()->m_nRechenweise = 0;
+    mDoc->GetKesData()->mKolliAnsichtModus = 2;
+    EXPECT_FALSE(State(2156).m_bEnabled);
+    mDoc->GetKesData()->mKolliAnsichtModus = 1;
+    EXPECT_TRUE(State(2156).m_bEnabled);
+    EXPECT_FALSE(State(2207).m_bEnabled);
+}
+
+TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
+{
+    CKesData& data = *mDoc->GetKesData();
+    Command(2103);
+    Command(2120 + 15);
+    Command(2550 + 7);
+    EXPECT_EQ(mServices.Take(),
+              (std::vector<PendingServiceCall>{
+                  {"CFzgGeometrie::Open", 0, 3}, {"ExecuteWegZeitDatenDlg", 0, 15}, {"CSimuDatDlg::Open", 0, 7}}));
+    EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
+    // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation.
+    data.mAusgewaehltesFzg = 4;
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        data.UPa(n).mSimulation = n == 6 || n == 9;
+    }
+    Command(2569);
+    data.UPa(4).mSimulation = 1;
+    Command(2567);
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        data.UPa(n).mSimulation = 0;
+    }
+    Command(2569);
+    EXPECT_EQ(mServices.Take(),
+              (std::vector<PendingServiceCall>{
+                  {"CSimuDatDlg::Open", 0, 6}, {"CSimuBasDlg::Open", 0, 4}, {"CSimuDatDlg::Open", 0, 4}}));
+}
+
+TEST_F(DocCommandsTest, DrivingDynamicsAndWorkingTime)
+{
+    CKesData& data = *mDoc->GetKesData();
+    const std::pair<int, int> modes[] = {{0, 2}, {1, 2}, {2, 2}, {3, 3}};
+    for (auto [before, after] : modes)
+    {
+        data.mKolliAnsichtModus = before;
+        Command(2207);
+        EXPECT_EQ(data.mKolliAnsichtModus, after) << before;
+    }
+    data.mArbeitszeit = 12345;
+    mClock.Advance(2500);
+    Command(2209);
+    EXPECT_EQ(data.mArbeitszeit, 0);
+    EXPECT_EQ(data.mArbeitszeitStart, static_cast<double>(::GetTickCount()));
+}
+
+TEST_F(DocCommandsTest, EditorOpensTheTextFileBesideTheDocument)
+{
+    const std::string folder = mRoot + "/case";
+    ::mkdir(folder.c_str(), 0700);
+    Copy(kSample, folder + "/Fall.kes");
+    std::ofstream(folder + "/Fall.txt") << "Notizen";
+    mApp->CloseAllDocuments(FALSE);
+    ASSERT_NE(mApp->OpenDocumentFile((folder + "/Fall.kes").c_str()), nullptr);
+    auto* doc = dynamic_cast<CKesDoc*>(mFrame->MDIGetActive()->GetActiveDocument());
+    KesCfg.mPfadEditor = "/usr/bin/editor";
+    Command(2222);
+    ASSERT_EQ(mLauncher.mStarted.size(), 1u);
+    EXPECT_EQ(mLauncher.mStarted[0], (std::vector<std::string>{"/usr/bin/editor", folder + "/Fall.txt"}));
+    EXPECT_EQ(CString(AfxPosixPath(doc->GetKesData()->mTextDateiPfad)), CString((folder + "/Fall.txt").c_str()));
+    EXPECT_TRUE(CAfxQuestions::Get().TakeRecords().empty()) << "nothing was asked";
+    KesCfg.mPfadEditor.Empty();
+    Command(2222);
+    EXPECT_TRUE(Logged("CKesDoc::OnEditor: User opened editor, but no editor has been specified. Returning."));
+    EXPECT_EQ(mLauncher.mStarted.size(), 1u);
+}
+
+TEST_F(DocCommandsTest, TimeAdjustmentLeavesHiddenCurvesAlone)
+{
+    CKesData& data = *mDoc->GetKesData();
+    for (int n = 0; n < 3; ++n)
+    {
+        data.WZDat(n).Loeschen();
+        data.WZDat(n).SetPhase(0, 1, 50.0, 0.0, 2.0 + n);
+        data.WZDat(n).mStartZeit = 1.0 + n;
+        data.UPa(n).mSichtbar = n != 2;
+    }
+    const CWegZeitDat hidden = data.WZDat(2);
+    Command(2220);
+    EXPECT_TRUE(Logged("CKesDoc::OnAnpasseZeit: Le Mans flag activated!"));
+    EXPECT_DOUBLE_EQ(data.WZDat(0).ZeitMaxPos(), data.WZDat(1).ZeitMaxPos()) << "both start together";
+    EXPECT_TRUE(data.WZDat(2) == hidden);
+}
+} // namespace

@@ -1,0 +1,231 @@
+#include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/shell/cfg_property_sheet.h"
+
+#include "platform/basilo/fehler_meldung.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/units_system_configuration.h"
+#include "platform/win32/win_system.h"
+
+#include <numeric>
+
+namespace
+{
+using namespace KesAppTesting;
+
+// A sheet that notes every key its Apply writes.
+class CRecordingSheet : public CCfgPropertySheet
+{
+public:
+    std::vector<std::string> mKeys;
+
+protected:
+    void Written(const char* section, const char* key) override { mKeys.push_back(std::string(section) + "/" + key); }
+};
+
+// A window registered with the document data that notes the vehicle-changed broadcasts.
+class CBroadcastRecorder : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == UM_GEODAT_CHANGED)
+        {
+            mVehicles.push_back(static_cast<int>(wParam));
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int> mVehicles;
+};
+
+std::vector<std::string> Keys(const char* section, std::initializer_list<const char*> keys)
+{
+    std::vector<std::string> out;
+    for (const char* key : keys)
+    {
+        out.push_back(std::string(section) + "/" + key);
+    }
+    return out;
+}
+
+// Every key of the sheet in the order Apply writes them.
+std::vector<std::string> AllKeysInOrder()
+{
+    std::vector<std::vector<std::string>> parts = {
+        Keys("Allgemein", {"Reaktionsdauer", "Schwelldauer", "Reibungskoeffizient", "VerzoegerungAuswahl",
+                           "Anzeigedauer", "TextGutachten", "Pixelfaktor", "Massstabdrucken", "MausradFunktion",
+                           "ZoomMausposition", "Meshweite", "DoppelklickEigenschaften", "VoreingestellteVerzeichnisse",
+                           "IcongroesseKlein", "IcongroesseMittel", "IcongroesseGross", "AutoUpdate"}),
+        Keys("Speichern", {"Bak", "LetztesGutachten", "Sicherungszeit", "Recover", "UseProxy", "ProxyAddress",
+                           "Proxyport", "UseProxyPassword", "ProxyUser", "ProxyPassword", "LogHard"}),
+        Keys("Verzeichnisse", {"PfadBitmap", "PfadDirAusgabe", "PfadAusgabe", "PfadDXF", "PfadDXF2", "PfadEMF",
+                               "PfadEditor", "PfadAvi", "PfadPlayer", "PfadD3D", "PfadLines", "PfadVZZeichen"}),
+        Keys("Rechenmaske", {"Farbanpassung", "ErgebnisseFett", "Phasengrenzen", "Fixpunkt", "Einheit"}),
+        Keys("Insassenbelastung",
+             {"MassenanteilOberkoerper", "AbstandSitzflaeche", "Integrationsschrittweite", "Zahlenlauf"}),
+        Keys("Sichtwinkel", {"Obergrenze", "Untergrenze", "Praxisfaktor"}),
+        Keys("Spiegel", {"Innenbreite", "Innenabstand", "Aussenbreite", "Aussenabstand"}),
+        Keys("Ampel", {"Gruen", "GruenBlink", "Aus", "Gelb", "Rot", "RotGelb", "GelbBlink", "Voll"}),
+        Keys("Movie", {"Gitter", "Achsenkreuz", "FzgAusgefuellt", "KfzBeziffern", "BreiteSpuren", "LinienstaerkeFzg",
+                       "FzgGerundet", "raederFzgFarbe", "Antialiasing", "Muster", "BmpScaling", "TextFontSize",
+                       "TextAlign", "AgiScaling", "LinksVerkehr"}),
+        Keys("Diagramm",
+             {"DiagrammGitter", "Ordner", "Beziffern", "ASEinrastend", "DiagrammLinienstaerke", "FzgAufhellen"}),
+        Keys("BremsenPfeile", {"BremslichtZeichnen", "StrahlenBremslicht", "Strahlenlaenge", "PfeileLang",
+                               "PfeileBreit", "Bemassen", "Schriftgroesse"}),
+        Keys("LayoutLinien",
+             {"BreiteMittellinie", "LayoutDruck", "SplineDicke", "Splineart", "LinieDicke", "Linieart"}),
+        Keys("Farben", {"RGBReifenVG", "RGBReifenBG"}),
+    };
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+    {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    for (int n = 0; n < 16; ++n)
+    {
+        all.push_back("Farben/Fzg_Farben_" + std::to_string(n));
+    }
+    for (int i = 27; i <= 34; ++i)
+    {
+        all.push_back("Zusatz_Farben/Palette_Farben_" + std::to_string(i));
+    }
+    const auto collision =
+        Keys("Kollisionsanalyse", {"EindringdauerFzfFzg", "EindringdauerHindernis", "Federverstaerkung",
+                                   "Daempfungsverstaerkung", "Mittelpunktkoordinaten", "StandardMaskengroesse"});
+    all.insert(all.end(), collision.begin(), collision.end());
+    return all;
+}
+
+using SettingsSheetTest = RunningAppTest;
+
+TEST_F(SettingsSheetTest, ApplyWithoutChangesWritesEveryKeyAgainInOrder)
+{
+    KesCfg.mProxyUser = "erika";
+    KesCfg.mProxyPassword = "geheim";
+    CRecordingSheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    sheet.OnApplyNow();
+    const std::string written = ReadWholeFile(CKesCfg::GetConfigPath().GetString());
+    sheet.mKeys.clear();
+    sheet.OnApplyNow();
+    EXPECT_EQ(sheet.mKeys, AllKeysInOrder());
+    EXPECT_EQ(ReadWholeFile(CKesCfg::GetConfigPath().GetString()), written) << "every value was written unchanged";
+    EXPECT_EQ(written.find("geheim"), std::string::npos) << "the proxy password stays out of the settings file";
+    EXPECT_EQ(KesCfg.mProxyPassword, "geheim");
+    sheet.DestroyWindow();
+}
+
+TEST_F(SettingsSheetTest, LanguageCannotChangeWhileADocumentIsOpen)
+{
+    KesCfg.mSprache = "de";
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    CCfgAllgemeinPg& page = sheet.mAllgemein;
+    EXPECT_EQ(page.mLanguageIndex, 1) << "\"de\" matches \"DE\" without regard to case";
+    KesWin32::TakeMessageBoxes();
+    AfxUserSelect(page.GetDlgItem(CCfgAllgemeinPg::kIdLanguage), 2);
+    page.UpdateData(TRUE);
+    const std::vector<KesWin32::MessageBoxRecord> boxes = KesWin32::TakeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, std::string(FehlerMeldungText(CCfgAllgemeinPg::kMsgLanguageRefused).GetString()));
+    EXPECT_EQ(page.mLanguageIndex, 1);
+    EXPECT_EQ(page.mLanguageCombo.GetCurSel(), 1);
+    EXPECT_EQ(KesCfg.GetLanguage(), "de");
+
+    // Without a document window the language library is loaded at once.
+    mApp->CloseAllDocuments(FALSE);
+    mApp->PumpMessages();
+    AfxUserSelect(page.GetDlgItem(CCfgAllgemeinPg::kIdLanguage), 2);
+    page.UpdateData(TRUE);
+    EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty());
+    EXPECT_EQ(page.mSprache, "GB");
+    EXPECT_EQ(KesCfg.GetLanguage(), "GB");
+    sheet.DestroyWindow();
+}
+
+TEST_F(SettingsSheetTest, OneDisplayFlagSendsOneBroadcastPerVehicle)
+{
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    CKesData* data = reinterpret_cast<CKesData*>(mFrame->SendMessage(UM_GET_KESDATA, 0, 0));
+    ASSERT_NE(data, nullptr);
+    CBroadcastRecorder recorder;
+    ASSERT_TRUE(recorder.CreateEx(0, AfxRegisterWndClass(0), "recorder", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    data->RegisterBroadcastWnd(&recorder);
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
+    CCfgDiaOptPg& page = sheet.mDiaOpt;
+
+    page.UpdateData(TRUE);
+    EXPECT_TRUE(recorder.mVehicles.empty()) << "nothing changed";
+
+    const bool before = KesCfg.mBreiteSpuren;
+    AfxUserClick(page.GetDlgItem(16143));
+    page.UpdateData(TRUE);
+    std::vector<int> all(16);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(recorder.mVehicles, all);
+    EXPECT_EQ(KesCfg.mBreiteSpuren, !before) << "taken at once, before Apply";
+
+    recorder.mVehicles.clear();
+    AfxUserClick(page.GetDlgItem(16148)); // the grid is drawn by the view itself: no broadcast
+    page.UpdateData(TRUE);
+    EXPECT_TRUE(recorder.mVehicles.empty());
+    data->UnregisterBroadcastWnd(&recorder);
+    sheet.DestroyWindow();
+    recorder.DestroyWindow();
+}
+
+TEST_F(SettingsSheetTest, FullLoggingFollowsTheBoxAtOnce)
+{
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mSicherungen));
+    KesCfg.mLogHard = false;
+    AfxUserClick(sheet.mSicherungen.GetDlgItem(CCfgSicherungenPg::kIdLogHard));
+    EXPECT_TRUE(KesCfg.mLogHard);
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        "CCfgSicherungenPg::OnBnClickedHardlogging: Log verbosity changed to: 1"),
+              records.end());
+    sheet.DestroyWindow();
+}
+TEST_F(SettingsSheetTest, TrafficLightDurationsAreCheckedOnLeavingThePage)
+{
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mAmpel));
+    KesWin32::TakeMessageBoxes();
+    sheet.mAmpel.SetDlgItemText(10472, "100");
+    EXPECT_FALSE(sheet.SetActivePage(&sheet.mSpiegel)) << "green lasts at most 99 s";
+    EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u);
+    sheet.mAmpel.SetDlgItemText(10472, "99");
+    sheet.mAmpel.SetDlgItemText(10486, "999");
+    EXPECT_TRUE(sheet.SetActivePage(&sheet.mSpiegel)) << "flashing yellow goes beyond its spin button's 99";
+    EXPECT_EQ(sheet.mAmpel.mGelbBlink, 999u);
+    sheet.DestroyWindow();
+}
+
+TEST_F(SettingsSheetTest, MirrorValuesReachTheSettingsFileAndUnitsFollowAtOnce)
+{
+    KesCfg.mEinheit = 1;
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+    {
+        CCfgPropertySheet cancelled;
+        EXPECT_EQ(UnitsSystemConfiguration::GetInstance().GetUnitsSystem(), 1) << "taken when the sheet is made";
+    }
+    KesCfg.mEinheit = 0;
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mSpiegel));
+    sheet.mSpiegel.SetDlgItemText(11604, "31");
+    sheet.OnApplyNow();
+    EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
+    KesCfg.mInnenbreite = 0;
+    KesCfg.ReadConfig();
+    EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
+    sheet.DestroyWindow();
+}
+} // namespace

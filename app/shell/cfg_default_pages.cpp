@@ -1,0 +1,245 @@
+#include "app/shell/cfg_default_pages.h"
+
+#include "app/shell/kes_ids.h"
+#include "platform/basilo/edit_double.h"
+#include "platform/basilo/edit_int.h"
+#include "platform/mfc/afx.h"
+
+namespace
+{
+const CEditColors* Colors()
+{
+    return &KesCfg.mEditFarben;
+}
+
+void AddDouble(CBoundControlHost* page, UINT id, double* value, double min, double max, BYTE decimals,
+               UnitType unit = UnitNone)
+{
+    new CEditDouble(page, id, value, min, max, decimals, 0, Colors(), nullptr, unit);
+}
+
+constexpr UINT kSpinIds[CCfgAmpelPg::kSpins] = {14529, 14530, 14527, 14525, 14526, 14528, 14531};
+constexpr UINT kAmpelHidden[] = {14532, 14524};
+constexpr int kVollSet = 10482;
+constexpr int kVollCleared = 10483;
+} // namespace
+
+// Occupant load.
+
+CCfgInsbelPg::CCfgInsbelPg()
+    : CKesPropertyPg(IDD_CFG_INSASSENBELASTUNG), mMassenanteilOberkoerper(KesCfg.mMassenanteilOberkoerper),
+      mAbstandSitzflaeche(KesCfg.mAbstandSitzflaeche), mIntegrationsschrittweite(KesCfg.mIntegrationsschrittweite),
+      mZahlenlauf(KesCfg.mZahlenlauf)
+{
+}
+
+void CCfgInsbelPg::BuildObjects()
+{
+    AddDouble(this, 11613, &mIntegrationsschrittweite, 0.00001, 1, 5);
+    AddDouble(this, 11611, &mMassenanteilOberkoerper, 0, 100, 2);
+    AddDouble(this, 11612, &mAbstandSitzflaeche, 0, 1000, 1, UnitLengthCM);
+}
+
+void CCfgInsbelPg::DoDataExchange(CDataExchange* pDX)
+{
+    CKesPropertyPg::DoDataExchange(pDX);
+    DDX_Check(pDX, 11614, mZahlenlauf);
+}
+
+BOOL CCfgInsbelPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    UpdateDialog();
+    return TRUE;
+}
+
+void CCfgInsbelPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Insassenbelastung";
+    w.Put(s, "MassenanteilOberkoerper", KesCfg.mMassenanteilOberkoerper = mMassenanteilOberkoerper);
+    w.Put(s, "AbstandSitzflaeche", KesCfg.mAbstandSitzflaeche = mAbstandSitzflaeche);
+    w.Put(s, "Integrationsschrittweite", KesCfg.mIntegrationsschrittweite = mIntegrationsschrittweite);
+    w.Put(s, "Zahlenlauf", KesCfg.mZahlenlauf = mZahlenlauf != 0);
+    SetModified(FALSE);
+}
+
+// Collision analysis.
+
+CCfgKollisionPg::CCfgKollisionPg()
+    : CKesPropertyPg(IDD_CFG_KOLLISION), mEindringdauerFzfFzg(KesCfg.mEindringdauerFzfFzg),
+      mEindringdauerHindernis(KesCfg.mEindringdauerHindernis), mFederverstaerkung(KesCfg.mFederverstaerkung),
+      mDaempfungsverstaerkung(KesCfg.mDaempfungsverstaerkung), mMittelpunktkoordinaten(KesCfg.mMittelpunktkoordinaten),
+      mStandardMaskengroesse(KesCfg.mStandardMaskengroesse)
+{
+}
+
+void CCfgKollisionPg::BuildObjects()
+{
+    new CEditInt(this, 11633, &mStandardMaskengroesse, 0, 2, 0, Colors(), nullptr);
+    AddDouble(this, 11624, &mFederverstaerkung, 0, 1000, 2);
+    AddDouble(this, 11625, &mDaempfungsverstaerkung, 0, 1000, 2);
+    AddDouble(this, 11626, &mEindringdauerFzfFzg, 0, 1000, 2);
+    AddDouble(this, 11627, &mEindringdauerHindernis, 0, 1000, 2);
+}
+
+void CCfgKollisionPg::DoDataExchange(CDataExchange* pDX)
+{
+    CKesPropertyPg::DoDataExchange(pDX);
+    DDX_Check(pDX, 11628, mMittelpunktkoordinaten);
+}
+
+BOOL CCfgKollisionPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    UpdateDialog();
+    return TRUE;
+}
+
+void CCfgKollisionPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Kollisionsanalyse";
+    w.Put(s, "EindringdauerFzfFzg", KesCfg.mEindringdauerFzfFzg = mEindringdauerFzfFzg);
+    w.Put(s, "EindringdauerHindernis", KesCfg.mEindringdauerHindernis = mEindringdauerHindernis);
+    w.Put(s, "Federverstaerkung", KesCfg.mFederverstaerkung = mFederverstaerkung);
+    w.Put(s, "Daempfungsverstaerkung", KesCfg.mDaempfungsverstaerkung = mDaempfungsverstaerkung);
+    w.Put(s, "Mittelpunktkoordinaten", KesCfg.mMittelpunktkoordinaten = mMittelpunktkoordinaten != 0);
+    w.Put(s, "StandardMaskengroesse", KesCfg.mStandardMaskengroesse = static_cast<int>(mStandardMaskengroesse));
+    SetModified(FALSE);
+}
+
+// View angles.
+
+CCfgSichtWinkelPg::CCfgSichtWinkelPg()
+    : CKesPropertyPg(IDD_CFG_SICHTWINKEL), mObergrenze(KesCfg.mObergrenze), mUntergrenze(KesCfg.mUntergrenze),
+      mPraxisfaktor(KesCfg.mPraxisfaktor)
+{
+}
+
+void CCfgSichtWinkelPg::BuildObjects()
+{
+    AddDouble(this, 11608, &mObergrenze, 0, 100, 5);
+    AddDouble(this, 11610, &mPraxisfaktor, 0, 1000, 2);
+    AddDouble(this, 11609, &mUntergrenze, 0, 100, 5);
+}
+
+BOOL CCfgSichtWinkelPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    UpdateDialog();
+    return TRUE;
+}
+
+void CCfgSichtWinkelPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Sichtwinkel";
+    w.Put(s, "Obergrenze", KesCfg.mObergrenze = mObergrenze);
+    w.Put(s, "Untergrenze", KesCfg.mUntergrenze = mUntergrenze);
+    w.Put(s, "Praxisfaktor", KesCfg.mPraxisfaktor = mPraxisfaktor);
+    SetModified(FALSE);
+}
+
+// Mirrors.
+
+CCfgSpiegelPg::CCfgSpiegelPg()
+    : CKesPropertyPg(IDD_CFG_SPIEGEL), mInnenbreite(KesCfg.mInnenbreite), mInnenabstand(KesCfg.mInnenabstand),
+      mAussenbreite(KesCfg.mAussenbreite), mAussenabstand(KesCfg.mAussenabstand)
+{
+}
+
+void CCfgSpiegelPg::BuildObjects()
+{
+    AddDouble(this, 11607, &mAussenabstand, 0, 1000, 2, UnitLengthCM);
+    AddDouble(this, 11604, &mInnenbreite, 0, 100, 2, UnitLengthCM);
+    AddDouble(this, 11606, &mAussenbreite, 0, 100, 2, UnitLengthCM);
+    AddDouble(this, 11605, &mInnenabstand, 0, 1000, 2, UnitLengthCM);
+}
+
+BOOL CCfgSpiegelPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    UpdateDialog();
+    return TRUE;
+}
+
+void CCfgSpiegelPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Spiegel";
+    w.Put(s, "Innenbreite", KesCfg.mInnenbreite = mInnenbreite);
+    w.Put(s, "Innenabstand", KesCfg.mInnenabstand = mInnenabstand);
+    w.Put(s, "Aussenbreite", KesCfg.mAussenbreite = mAussenbreite);
+    w.Put(s, "Aussenabstand", KesCfg.mAussenabstand = mAussenabstand);
+    SetModified(FALSE);
+}
+
+// Traffic lights.
+
+CCfgAmpelPg::CCfgAmpelPg()
+    : CKesPropertyPg(IDD_CFG_AMPEL), mGruen(static_cast<UINT>(KesCfg.mGruen)),
+      mGruenBlink(static_cast<UINT>(KesCfg.mGruenBlink)), mAus(static_cast<UINT>(KesCfg.mAus)),
+      mGelb(static_cast<UINT>(KesCfg.mGelb)), mRot(static_cast<UINT>(KesCfg.mRot)),
+      mRotGelb(static_cast<UINT>(KesCfg.mRotGelb)), mGelbBlink(static_cast<UINT>(KesCfg.mGelbBlink)),
+      mVoll(KesCfg.mVoll)
+{
+}
+
+void CCfgAmpelPg::DoDataExchange(CDataExchange* pDX)
+{
+    CKesPropertyPg::DoDataExchange(pDX);
+    for (int i = 0; i < kSpins; ++i)
+    {
+        DDX_Control(pDX, static_cast<int>(kSpinIds[i]), mSpins[i]);
+    }
+    struct Duration
+    {
+        int id;
+        UINT* value;
+        UINT max;
+    };
+    const Duration durations[] = {{10476, &mGelb, 9},       {10472, &mGruen, 99},  {10484, &mAus, 9},
+                                  {10478, &mRot, 99},       {10481, &mRotGelb, 9}, {10474, &mGruenBlink, 9},
+                                  {10486, &mGelbBlink, 999}};
+    for (const Duration& d : durations)
+    {
+        DDX_Text(pDX, d.id, *d.value);
+        DDV_MinMaxUInt(pDX, *d.value, 0, d.max);
+    }
+    if (pDX->m_bSaveAndValidate)
+    {
+        mVoll = IsDlgButtonChecked(kVollSet) == BST_CHECKED ? 1 : 0;
+    }
+    else
+    {
+        CheckRadioButton(kVollSet, kVollCleared, mVoll ? kVollSet : kVollCleared);
+    }
+}
+
+BOOL CCfgAmpelPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    for (CSpinButtonCtrl& spin : mSpins)
+    {
+        spin.SetRange32(0, 99);
+    }
+    for (UINT id : kAmpelHidden)
+    {
+        if (CWnd* control = GetDlgItem(id))
+        {
+            control->ShowWindow(SW_HIDE);
+        }
+    }
+    return TRUE;
+}
+
+void CCfgAmpelPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Ampel";
+    w.Put(s, "Gruen", KesCfg.mGruen = static_cast<int>(mGruen));
+    w.Put(s, "GruenBlink", KesCfg.mGruenBlink = static_cast<int>(mGruenBlink));
+    w.Put(s, "Aus", KesCfg.mAus = static_cast<int>(mAus));
+    w.Put(s, "Gelb", KesCfg.mGelb = static_cast<int>(mGelb));
+    w.Put(s, "Rot", KesCfg.mRot = static_cast<int>(mRot));
+    w.Put(s, "RotGelb", KesCfg.mRotGelb = static_cast<int>(mRotGelb));
+    w.Put(s, "GelbBlink", KesCfg.mGelbBlink = static_cast<int>(mGelbBlink));
+    w.Put(s, "Voll", KesCfg.mVoll = mVoll != 0);
+    SetModified(FALSE);
+}

@@ -1,0 +1,437 @@
+#include "app/shell/cfg_dia_opt_pg.h"
+
+#include "app/shell/dialog_items.h"
+#include "app/shell/kes_ids.h"
+#include "platform/basilo/colors.h"
+#include "platform/basilo/edit_double.h"
+#include "platform/basilo/edit_int.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/ui_helpers.h"
+#include "platform/mfc/afx.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+enum Control : UINT
+{
+    kSchriftgroesse = 2329,
+    kLinienstaerkeFzg = 12221,
+    kDiagrammLinienstaerke = 12222,
+    kBemassen = 14811,
+    kBreiteMittellinie = 14583,
+    kLayoutDruck = 14584,
+    kSplineDicke = 14593,
+    kSplineart = 14594,
+    kLinieDicke = 14595,
+    kLinieart = 14596,
+    kMuster = 14612,
+    kBreiteSpuren = 16143,
+    kASEinrastend = 16144,
+    kDiagrammGitter = 16145,
+    kOrdner = 16146,
+    kBeziffern = 16147,
+    kGitter = 16148,
+    kAchsenkreuz = 16149,
+    kKfzBeziffern = 16150,
+    kStrahlenBremslicht = 16156,
+    kStrahlenlaenge = 16157,
+    kBremslichtZeichnen = 16158,
+    kFzgGerundet = 16159,
+    kPfeileLang = 16221,
+    kPfeileBreit = 16222,
+    kRaederFzgFarbe = 16224,
+    kFzgAusgefuellt = 16226,
+    kAntialiasing = 20182,
+    kBmpScaling = 20183,
+    kTextFontSize = 20217,
+    kAgiScaling = 20264,
+    kLinksVerkehr = 20354,
+};
+constexpr UINT kAlignTexts = IDS_TEXT_ALIGN_LEFT;
+constexpr UINT kFontSizeIds[3] = {kSchriftgroesse, kTextFontSize, kLayoutDruck};
+
+// Asks the main window for the active document's data.
+CKesData* ActiveData()
+{
+    CWnd* main = AfxGetMainWnd();
+    return main ? reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, 0)) : nullptr;
+}
+
+// Sets the configuration member when the page value differs; true when it did.
+template <class T, class U> bool TakeIfChanged(T& config, U value)
+{
+    const T next = static_cast<T>(value);
+    if (config == next)
+    {
+        return false;
+    }
+    config = next;
+    return true;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CCfgDiaOptPg, CKesPropertyPg)
+ON_COMMAND_RANGE(CCfgDiaOptPg::kIdFirstPalette, CCfgDiaOptPg::kIdFirstPalette + 34, &CCfgDiaOptPg::OnPaletteColor)
+ON_COMMAND_RANGE(CCfgDiaOptPg::kIdFirstTyrePalette, CCfgDiaOptPg::kIdFirstTyrePalette + 34,
+                 &CCfgDiaOptPg::OnTyrePaletteColor)
+ON_CBN_SELCHANGE(CCfgDiaOptPg::kIdVehicle, &CCfgDiaOptPg::OnSelchangeFzg)
+END_MESSAGE_MAP()
+
+CCfgDiaOptPg::CCfgDiaOptPg()
+    : CKesPropertyPg(kIdTemplate), mGitter(KesCfg.mGitter), mAchsenkreuz(KesCfg.mAchsenkreuz),
+      mFzgAusgefuellt(KesCfg.mFzgAusgefuellt), mKfzBeziffern(KesCfg.mKfzBeziffern), mBreiteSpuren(KesCfg.mBreiteSpuren),
+      mLinienstaerkeFzg(KesCfg.mLinienstaerkeFzg), mFzgGerundet(KesCfg.mFzgGerundet),
+      mRaederFzgFarbe(KesCfg.mRaederFzgFarbe), mAntialiasing(KesCfg.mAntialiasing), mMuster(KesCfg.mMuster),
+      mBmpScaling(KesCfg.mBmpScaling), mTextFontSize(KesCfg.mTextFontSize), mTextAlign(KesCfg.mTextAlign),
+      mAgiScaling(KesCfg.mAgiScaling), mLinksVerkehr(KesCfg.mLinksVerkehr), mDiagrammGitter(KesCfg.mDiagrammGitter),
+      mOrdner(KesCfg.mOrdner), mBeziffern(KesCfg.mBeziffern), mASEinrastend(KesCfg.mASEinrastend),
+      mDiagrammLinienstaerke(KesCfg.mDiagrammLinienstaerke), mFzgAufhellen(KesCfg.mFzgAufhellen),
+      mBremslichtZeichnen(KesCfg.mBremslichtZeichnen), mStrahlenBremslicht(KesCfg.mStrahlenBremslicht),
+      mStrahlenlaenge(KesCfg.mStrahlenlaenge), mPfeileLang(KesCfg.mPfeileLang), mPfeileBreit(KesCfg.mPfeileBreit),
+      mBemassen(KesCfg.mBemassen), mSchriftgroesse(KesCfg.mSchriftgroesse),
+      mBreiteMittellinie(KesCfg.mBreiteMittellinie), mLayoutDruck(KesCfg.mLayoutDruck),
+      mSplineDicke(KesCfg.mSplineDicke), mSplineart(KesCfg.mSplineart), mLinieDicke(KesCfg.mLinieDicke),
+      mLinieart(KesCfg.mLinieart), mRGBReifenVG(KesCfg.mRGBReifenVG), mRGBReifenBG(KesCfg.mRGBReifenBG)
+{
+    for (int n = 0; n < 16; ++n)
+    {
+        mFzgFarben[n] = KesCfg.mFzgFarben[n];
+    }
+    for (CString& text : mFontSizeText)
+    {
+        text = "3";
+    }
+}
+
+void CCfgDiaOptPg::BuildObjects()
+{
+    const CEditColors* c = &KesCfg.mEditFarben;
+    new CEditInt(this, kLinienstaerkeFzg, &mLinienstaerkeFzg, 0, 100, 0, c, nullptr);
+    new CEditInt(this, kDiagrammLinienstaerke, &mDiagrammLinienstaerke, 0, 100, 0, c, nullptr);
+    new CEditInt(this, kStrahlenlaenge, &mStrahlenlaenge, 0, 100, 0, c, nullptr);
+    new CEditInt(this, kPfeileLang, &mPfeileLang, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, kPfeileBreit, &mPfeileBreit, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, kSplineDicke, &mSplineDicke, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, kLinieDicke, &mLinieDicke, 0, 10000, 0, c, nullptr);
+    new CEditDouble(this, kBreiteMittellinie, &mBreiteMittellinie, 0, 10000, 1, 0, c, nullptr, UnitLengthCM);
+}
+
+void CCfgDiaOptPg::DeriveWheelColor(COLORREF& color)
+{
+    Point3d hsv = RGB_to_HSV({static_cast<double>(GetRValue(color)), static_cast<double>(GetGValue(color)),
+                              static_cast<double>(GetBValue(color))});
+    hsv.z = 220;
+    const Point3d rgb = HSV_to_RGB(hsv);
+    color = RGB(static_cast<int>(rgb.x) & 0xFF, static_cast<int>(rgb.y) & 0xFF, static_cast<int>(rgb.z) & 0xFF);
+}
+
+BOOL CCfgDiaOptPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    const std::vector<CString> fontSizes = {"6", "8", "10", "12", "14", "16", "18", "20", "24"};
+    for (UINT id : kFontSizeIds)
+    {
+        FillComboBox(this, id, fontSizes, -1);
+    }
+    FillComboBox(this, kSplineart, {"pix", "cm"}, mSplineart);
+    FillComboBox(this, kLinieart, {"pix", "cm"}, mLinieart);
+    FillComboBox(this, kMuster, {"Keins", "Linien", "Punkte"}, mMuster);
+    std::vector<CString> vehicles;
+    for (int n = 1; n <= 16; ++n)
+    {
+        vehicles.push_back(CString(std::to_string(n).c_str()));
+    }
+    FillComboBox(this, kIdVehicle, vehicles, 0);
+    mSelectedVehicle = 0;
+    mCurrentColor = mFzgFarben[0];
+    mSecondColor = mCurrentColor;
+    DeriveWheelColor(mSecondColor);
+    std::vector<CString> alignments;
+    for (UINT id = kAlignTexts; id < kAlignTexts + 4; ++id)
+    {
+        CString text = LoadStringA(id);
+        const int lineBreak = text.Find('\n');
+        alignments.push_back(lineBreak >= 0 ? text.Left(lineBreak) : text);
+    }
+    FillComboBox(this, kIdTextAlign, alignments, mTextAlign);
+    UpdateData(FALSE);
+    UpdateDialog();
+    return TRUE;
+}
+
+void CCfgDiaOptPg::ShowColors()
+{
+    for (auto [id, color] : {std::pair{kIdCurrentColor, mCurrentColor}, std::pair{kIdSecondColor, mSecondColor}})
+    {
+        if (CWnd* button = GetDlgItem(id))
+        {
+            char text[16];
+            std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+            button->SetWindowText(text);
+        }
+    }
+}
+
+BOOL CCfgDiaOptPg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    if (id == kIdVehicleMode)
+    {
+        mVehicleMode = 1;
+        mTyreMode = 0;
+        mCurrentColor = mFzgFarben[mSelectedVehicle < 0 ? 0 : mSelectedVehicle];
+        mSecondColor = mCurrentColor;
+        DeriveWheelColor(mSecondColor);
+        ShowColors();
+    }
+    else if (id == kIdTyreMode)
+    {
+        mVehicleMode = 0;
+        mTyreMode = 1;
+        if (mColorModified || KesCfg.mRGBReifenVG != mRGBReifenVG)
+        {
+            mRaederFzgFarbe = 0;
+            KesCfg.mRaederFzgFarbe = false;
+        }
+        mCurrentColor = mRGBReifenVG;
+        mSecondColor = mRGBReifenBG;
+        ShowColors();
+    }
+    if (CWnd* vehicles = GetDlgItem(kIdVehicle); vehicles && (id == kIdVehicleMode || id == kIdTyreMode))
+    {
+        vehicles->ShowWindow(mVehicleMode ? SW_SHOW : SW_HIDE);
+    }
+    return CKesPropertyPg::OnCommand(wParam, lParam);
+}
+
+void CCfgDiaOptPg::OnPaletteColor(UINT nID)
+{
+    SetModified(TRUE);
+    mCurrentColor = KesCfg.mPalette[nID - kIdFirstPalette];
+    mSecondColor = mCurrentColor;
+    DeriveWheelColor(mSecondColor);
+    if (mVehicleMode && mSelectedVehicle >= 0)
+    {
+        mFzgFarben[mSelectedVehicle] = mCurrentColor;
+    }
+    else if (mTyreMode)
+    {
+        mRGBReifenVG = mCurrentColor;
+    }
+    ShowColors();
+    mColorModified = 1;
+}
+
+void CCfgDiaOptPg::OnTyrePaletteColor(UINT nID)
+{
+    if (!mTyreMode)
+    {
+        return;
+    }
+    SetModified(TRUE);
+    mSecondColor = KesCfg.mPalette[nID - kIdFirstTyrePalette];
+    mRGBReifenBG = mSecondColor;
+    ShowColors();
+    mColorModified = 1;
+}
+
+void CCfgDiaOptPg::OnSelchangeFzg()
+{
+    const int before = mSelectedVehicle;
+    UpdateData(TRUE);
+    if (before >= 0)
+    {
+        SetGlobalColor(KES_COLOR_FZG_FIRST + before, mCurrentColor);
+        mFzgFarben[before] = mCurrentColor;
+        if (KesCfg.mRaederFzgFarbe)
+        {
+            SetGlobalColor(KES_COLOR_RAD_FIRST + before, mCurrentColor);
+        }
+    }
+    mCurrentColor = mFzgFarben[mSelectedVehicle < 0 ? 0 : mSelectedVehicle];
+    mSecondColor = mCurrentColor;
+    DeriveWheelColor(mSecondColor);
+    ShowColors();
+}
+
+void CCfgDiaOptPg::DoDataExchange(CDataExchange* pDX)
+{
+    const int vehicleBefore = mSelectedVehicle;
+    CKesPropertyPg::DoDataExchange(pDX);
+    const std::pair<int, int*> checks[] = {
+        {kGitter, &mGitter},
+        {kAchsenkreuz, &mAchsenkreuz},
+        {kFzgAusgefuellt, &mFzgAusgefuellt},
+        {kKfzBeziffern, &mKfzBeziffern},
+        {kBreiteSpuren, &mBreiteSpuren},
+        {kFzgGerundet, &mFzgGerundet},
+        {kRaederFzgFarbe, &mRaederFzgFarbe},
+        {kAntialiasing, &mAntialiasing},
+        {kBmpScaling, &mBmpScaling},
+        {kAgiScaling, &mAgiScaling},
+        {kLinksVerkehr, &mLinksVerkehr},
+        {kDiagrammGitter, &mDiagrammGitter},
+        {kOrdner, &mOrdner},
+        {kBeziffern, &mBeziffern},
+        {kASEinrastend, &mASEinrastend},
+        {kBremslichtZeichnen, &mBremslichtZeichnen},
+        {kStrahlenBremslicht, &mStrahlenBremslicht},
+        {kBemassen, &mBemassen},
+    };
+    for (auto [id, value] : checks)
+    {
+        DDX_Check(pDX, id, *value);
+    }
+    DDX_CBIndex(pDX, kMuster, mMuster);
+    DDX_CBIndex(pDX, kIdTextAlign, mTextAlign);
+    DDX_CBIndex(pDX, kSplineart, mSplineart);
+    DDX_CBIndex(pDX, kLinieart, mLinieart);
+    DDX_CBIndex(pDX, kIdVehicle, mSelectedVehicle);
+    DDX_Radio(pDX, kIdVehicleMode, mTyreMode);
+    mVehicleMode = mTyreMode ? 0 : 1;
+    for (int i = 0; i < 3; ++i)
+    {
+        DDX_CBString(pDX, static_cast<int>(kFontSizeIds[i]), mFontSizeText[i]);
+        DDV_MaxChars(pDX, mFontSizeText[i], 3);
+    }
+    if (pDX->m_bSaveAndValidate)
+    {
+        SaveControls(vehicleBefore);
+        return;
+    }
+    ShowColors();
+    const int sizes[3] = {mSchriftgroesse, mTextFontSize, mLayoutDruck};
+    for (int i = 0; i < 3; ++i)
+    {
+        SetDlgItemText(static_cast<int>(kFontSizeIds[i]), CString(std::to_string(sizes[i]).c_str()));
+    }
+}
+
+void CCfgDiaOptPg::BroadcastAllVehicles()
+{
+    CKesData* data = ActiveData();
+    if (!data)
+    {
+        return;
+    }
+    for (int v = 0; v < CKesData::kFahrzeuge; ++v)
+    {
+        data->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(v), 0, HWND(nullptr));
+    }
+}
+
+void CCfgDiaOptPg::SaveControls(int n)
+{
+    if (mColorModified && n >= 0)
+    {
+        if (mVehicleMode)
+        {
+            SetGlobalColor(KES_COLOR_FZG_FIRST + n, mCurrentColor);
+            mFzgFarben[n] = mCurrentColor;
+            if (mSelectedVehicle != 0)
+            {
+                SetGlobalColor(KES_COLOR_RAD_FIRST + n, mCurrentColor);
+            }
+        }
+        else
+        {
+            SetGlobalColor(KES_COLOR_RAD_FIRST + n, mCurrentColor);
+            KesCfg.mRGBReifenVG = mCurrentColor;
+        }
+    }
+    mSchriftgroesse = std::atoi(mFontSizeText[0]);
+    mTextFontSize = std::atoi(mFontSizeText[1]);
+    mLayoutDruck = std::atoi(mFontSizeText[2]);
+    const bool wheels = TakeIfChanged(KesCfg.mRaederFzgFarbe, mRaederFzgFarbe != 0);
+    if (wheels || mColorModified)
+    {
+        BroadcastAllVehicles();
+    }
+    mColorModified = 0;
+    if (TakeIfChanged(KesCfg.mBreiteSpuren, mBreiteSpuren != 0))
+    {
+        BroadcastAllVehicles();
+    }
+    if (TakeIfChanged(KesCfg.mFzgAusgefuellt, mFzgAusgefuellt != 0))
+    {
+        ShowColors();
+        BroadcastAllVehicles();
+    }
+    KesCfg.mFzgAufhellen = mFzgAufhellen;
+    if (TakeIfChanged(KesCfg.mFzgGerundet, mFzgGerundet != 0))
+    {
+        BroadcastAllVehicles();
+    }
+    if (TakeIfChanged(KesCfg.mKfzBeziffern, mKfzBeziffern != 0))
+    {
+        BroadcastAllVehicles();
+    }
+    KesCfg.mASEinrastend = mASEinrastend != 0;
+    // The drawing classes' master attributes follow these once the 2D drawing library has them.
+    TakeIfChanged(KesCfg.mPfeileLang, mPfeileLang);
+    TakeIfChanged(KesCfg.mPfeileBreit, mPfeileBreit);
+    TakeIfChanged(KesCfg.mBemassen, mBemassen != 0);
+    TakeIfChanged(KesCfg.mSchriftgroesse, mSchriftgroesse);
+    TakeIfChanged(KesCfg.mTextFontSize, mTextFontSize);
+    TakeIfChanged(KesCfg.mTextAlign, mTextAlign);
+}
+
+void CCfgDiaOptPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Movie";
+    w.Put(s, "Gitter", KesCfg.mGitter = mGitter != 0);
+    w.Put(s, "Achsenkreuz", KesCfg.mAchsenkreuz = mAchsenkreuz != 0);
+    w.Put(s, "FzgAusgefuellt", KesCfg.mFzgAusgefuellt = mFzgAusgefuellt != 0);
+    w.Put(s, "KfzBeziffern", KesCfg.mKfzBeziffern = mKfzBeziffern != 0);
+    w.Put(s, "BreiteSpuren", KesCfg.mBreiteSpuren = mBreiteSpuren != 0);
+    w.Put(s, "LinienstaerkeFzg", KesCfg.mLinienstaerkeFzg = static_cast<int>(mLinienstaerkeFzg));
+    w.Put(s, "FzgGerundet", KesCfg.mFzgGerundet = mFzgGerundet != 0);
+    w.Put(s, "raederFzgFarbe", KesCfg.mRaederFzgFarbe = mRaederFzgFarbe != 0);
+    w.Put(s, "Antialiasing", KesCfg.mAntialiasing = mAntialiasing != 0);
+    w.Put(s, "Muster", KesCfg.mMuster = mMuster);
+    w.Put(s, "BmpScaling", KesCfg.mBmpScaling = mBmpScaling != 0);
+    w.Put(s, "TextFontSize", KesCfg.mTextFontSize = mTextFontSize);
+    w.Put(s, "TextAlign", KesCfg.mTextAlign = mTextAlign);
+    w.Put(s, "AgiScaling", KesCfg.mAgiScaling = mAgiScaling != 0);
+    w.Put(s, "LinksVerkehr", KesCfg.mLinksVerkehr = mLinksVerkehr != 0);
+    s = "Diagramm";
+    w.Put(s, "DiagrammGitter", KesCfg.mDiagrammGitter = mDiagrammGitter != 0);
+    w.Put(s, "Ordner", KesCfg.mOrdner = mOrdner != 0);
+    w.Put(s, "Beziffern", KesCfg.mBeziffern = mBeziffern != 0);
+    w.Put(s, "ASEinrastend", KesCfg.mASEinrastend = mASEinrastend != 0);
+    w.Put(s, "DiagrammLinienstaerke", KesCfg.mDiagrammLinienstaerke = static_cast<int>(mDiagrammLinienstaerke));
+    w.Put(s, "FzgAufhellen", KesCfg.mFzgAufhellen);
+    s = "BremsenPfeile";
+    w.Put(s, "BremslichtZeichnen", KesCfg.mBremslichtZeichnen = mBremslichtZeichnen != 0);
+    w.Put(s, "StrahlenBremslicht", KesCfg.mStrahlenBremslicht = mStrahlenBremslicht != 0);
+    w.Put(s, "Strahlenlaenge", KesCfg.mStrahlenlaenge = static_cast<int>(mStrahlenlaenge));
+    w.Put(s, "PfeileLang", KesCfg.mPfeileLang = static_cast<int>(mPfeileLang));
+    w.Put(s, "PfeileBreit", KesCfg.mPfeileBreit = static_cast<int>(mPfeileBreit));
+    w.Put(s, "Bemassen", KesCfg.mBemassen = mBemassen != 0);
+    w.Put(s, "Schriftgroesse", KesCfg.mSchriftgroesse = mSchriftgroesse);
+    s = "LayoutLinien";
+    w.Put(s, "BreiteMittellinie", KesCfg.mBreiteMittellinie = static_cast<int>(mBreiteMittellinie));
+    w.Put(s, "LayoutDruck", KesCfg.mLayoutDruck = mLayoutDruck);
+    w.Put(s, "SplineDicke", KesCfg.mSplineDicke = static_cast<int>(mSplineDicke));
+    w.Put(s, "Splineart", KesCfg.mSplineart = mSplineart);
+    w.Put(s, "LinieDicke", KesCfg.mLinieDicke = static_cast<int>(mLinieDicke));
+    w.Put(s, "Linieart", KesCfg.mLinieart = mLinieart);
+    s = "Farben";
+    w.Put(s, "RGBReifenVG", KesCfg.mRGBReifenVG = mRGBReifenVG);
+    w.Put(s, "RGBReifenBG", KesCfg.mRGBReifenBG = mRGBReifenBG);
+    char key[32];
+    for (int n = 0; n < 16; ++n)
+    {
+        std::snprintf(key, sizeof key, "Fzg_Farben_%d", n);
+        w.Put(s, key, KesCfg.mFzgFarben[n] = mFzgFarben[n]);
+    }
+    for (int i = CKesCfg::kPaletteGespeichertAb; i < CKesCfg::kPalette; ++i)
+    {
+        std::snprintf(key, sizeof key, "Palette_Farben_%d", i);
+        w.Put("Zusatz_Farben", key, KesCfg.mPalette[i]);
+    }
+    SetModified(FALSE);
+}

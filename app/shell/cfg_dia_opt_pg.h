@@ -1,0 +1,74 @@
+// Settings page "Grafik-Einstellungen": drawing settings of the 2D views and the colours of the 16 vehicles and the
+// tyres. Unlike the other pages, saving its controls (leaving the page, Apply) puts the drawing settings into the
+// configuration at once and tells the active document that its vehicles changed, where a setting that changes
+// the vehicles' drawing changed.
+#pragma once
+
+#include "app/shell/cfg_key_writer.h"
+#include "app/shell/kes_ids.h"
+#include "platform/basilo/kes_property_pg.h"
+
+class CCfgDiaOptPg : public CKesPropertyPg
+{
+public:
+    static constexpr UINT kIdTemplate = IDD_CFG_GRAFIK;
+    static constexpr UINT kIdFirstPalette = 14900;
+    static constexpr UINT kIdFirstTyrePalette = 14940;
+    static constexpr UINT kIdCurrentColor = 14980;
+    static constexpr UINT kIdSecondColor = 14981;
+    static constexpr UINT kIdVehicle = 16155;
+    static constexpr UINT kIdVehicleMode = 16176;
+    static constexpr UINT kIdTyreMode = 16177;
+    static constexpr UINT kIdTextAlign = 20185;
+    static constexpr int kPaletteButtons = 35;
+
+    CCfgDiaOptPg();
+
+    void BuildObjects() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnPaletteColor(UINT nID);
+    void OnTyrePaletteColor(UINT nID);
+    void OnSelchangeFzg();
+    // Keeps hue and saturation and sets the value to 220.
+    virtual void DeriveWheelColor(COLORREF& color);
+    void Apply(CCfgKeyWriter& writer);
+
+    // Copies of the configuration.
+    int mGitter, mAchsenkreuz, mFzgAusgefuellt, mKfzBeziffern, mBreiteSpuren;
+    LONGLONG mLinienstaerkeFzg;
+    int mFzgGerundet, mRaederFzgFarbe, mAntialiasing, mMuster, mBmpScaling;
+    int mTextFontSize, mTextAlign, mAgiScaling, mLinksVerkehr;
+    int mDiagrammGitter, mOrdner, mBeziffern, mASEinrastend;
+    LONGLONG mDiagrammLinienstaerke;
+    int mFzgAufhellen;
+    int mBremslichtZeichnen, mStrahlenBremslicht;
+    LONGLONG mStrahlenlaenge, mPfeileLang, mPfeileBreit;
+    int mBemassen, mSchriftgroesse;
+    double mBreiteMittellinie;
+    int mLayoutDruck;
+    LONGLONG mSplineDicke;
+    int mSplineart;
+    LONGLONG mLinieDicke;
+    int mLinieart;
+    COLORREF mFzgFarben[16];
+    COLORREF mRGBReifenVG, mRGBReifenBG;
+    CString mFontSizeText[3];
+
+    // Colour state.
+    int mSelectedVehicle = -1;
+    int mVehicleMode = 1;
+    int mTyreMode = 0;
+    int mColorModified = 0;
+    COLORREF mCurrentColor = 0;
+    COLORREF mSecondColor = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SaveControls(int vehicleBefore);
+    void BroadcastAllVehicles();
+    void ShowColors();
+};

@@ -1,0 +1,170 @@
+#include "app/shell/cfg_property_sheet.h"
+
+#include "app/shell/main_frame.h"
+#include "platform/basilo/units_system_configuration.h"
+#include "platform/kesmv/mv_frame.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/mfc/afx.h"
+#include "platform/plog/log.h"
+
+#include <algorithm>
+
+BEGIN_MESSAGE_MAP(CCfgPropertySheet, CPropertySheet)
+ON_COMMAND(CCfgPropertySheet::kIdApplyNow, &CCfgPropertySheet::OnApplyNow)
+ON_COMMAND(IDOK, &CCfgPropertySheet::OnOK)
+ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+CCfgPropertySheet::CCfgPropertySheet(CWnd* pParentWnd) : CPropertySheet(kIdCaption, pParentWnd, 0)
+{
+    for (CPropertyPage* page :
+         std::initializer_list<CPropertyPage*>{&mAllgemein, &mSicherungen, &mDirs, &mMask, &mInsbel, &mSichtWinkel,
+                                               &mSpiegel, &mAmpel, &mDiaOpt, &mKollision})
+    {
+        AddPage(page);
+    }
+}
+
+BOOL CCfgPropertySheet::OnInitDialog()
+{
+    CPropertySheet::OnInitDialog();
+    mScrollPos = 0;
+    GetClientRect(&mInitialClient);
+    RECT work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const int workHeight = work.bottom - work.top;
+    if (workHeight >= mInitialClient.Height() + 10)
+    {
+        ShowScrollBar(SB_VERT, FALSE);
+    }
+    else
+    {
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, mInitialClient.Width() + 30, workHeight - 40, 0);
+    }
+    mInitialised = TRUE;
+    UpdateScrollRange();
+    return TRUE;
+}
+
+void CCfgPropertySheet::UpdateScrollRange()
+{
+    CRect client;
+    GetClientRect(&client);
+    const int d = (mInitialClient.Height() - client.Height()) / kScrollUnit;
+    mScrollPage = d;
+    mScrollRange = std::max(d, 0);
+    mScrollPos = std::min(mScrollPos, mScrollRange);
+    SetScrollRange(SB_VERT, 0, mScrollRange, FALSE);
+    SetScrollPos(SB_VERT, mScrollPos, TRUE);
+}
+
+void CCfgPropertySheet::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    const int page = std::max(mScrollPage, 1);
+    int change = 0;
+    switch (nSBCode)
+    {
+    case SB_LINEUP:
+        change = -1;
+        break;
+    case SB_LINEDOWN:
+        change = 1;
+        break;
+    case SB_PAGEUP:
+        change = -page;
+        break;
+    case SB_PAGEDOWN:
+        change = page;
+        break;
+    case SB_THUMBTRACK:
+        change = static_cast<int>(nPos) - mScrollPos;
+        break;
+    case SB_TOP:
+        change = -mScrollPos;
+        break;
+    case SB_BOTTOM:
+        change = mScrollRange - mScrollPos;
+        break;
+    default:
+        break;
+    }
+    change = std::clamp(mScrollPos + change, 0, mScrollRange) - mScrollPos;
+    if (change != 0)
+    {
+        mScrollPos += change;
+        ScrollWindow(0, -kScrollUnit * change);
+        SetScrollPos(SB_VERT, mScrollPos, TRUE);
+    }
+    CPropertySheet::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CCfgPropertySheet::OnApplyNow()
+{
+    CPropertySheet::OnApplyNow();
+    ApplySettings();
+    if (CPropertyPage* page = GetActivePage())
+    {
+        page->UpdateData(TRUE);
+    }
+}
+
+void CCfgPropertySheet::OnOK()
+{
+    // The main frame reloads the tool bars from the configuration after OK, so OK applies as well.
+    if (ApplyAll())
+    {
+        ApplySettings();
+        EndDialog(IDOK);
+    }
+}
+
+void CCfgPropertySheet::ApplySettings()
+{
+    mAllgemein.Apply(*this);
+    mSicherungen.Apply(*this);
+    mDirs.Apply(*this);
+    const int unitsBefore = KesCfg.mEinheit;
+    mMask.Apply(*this);
+    mInsbel.Apply(*this);
+    mSichtWinkel.Apply(*this);
+    mSpiegel.Apply(*this);
+    mAmpel.Apply(*this);
+    mDiaOpt.Apply(*this);
+    mKollision.Apply(*this);
+    if (KesCfg.mEinheit == unitsBefore)
+    {
+        return;
+    }
+    auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    auto* frame = main ? dynamic_cast<CMvFrame*>(main->MDIGetActive()) : nullptr;
+    CMvView* view = frame ? frame->GetView() : nullptr;
+    // The grid of the active 2D view labels its lines in the configured units: it is drawn again.
+    if (view && ::IsWindow(view->GetSafeHwnd()) && dynamic_cast<CMvGrid*>(view->GetBackgroundObj()))
+    {
+        view->Invalidate();
+    }
+}
+
+int CCfgPropertySheet::RefreshToolbars(int result)
+{
+    auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CPropertyPage* page = GetActivePage();
+    if (result == 0 && page && page->GetSafeHwnd())
+    {
+        page->UpdateData(FALSE);
+    }
+    if (main)
+    {
+        main->SetToolbarIcons();
+    }
+    if (result != 0 && main)
+    {
+        if (auto* frame = dynamic_cast<CMvFrame*>(main->MDIGetActive()))
+        {
+            // The frames of the later views reload their own bars; the 2D frames' bars follow the icon size.
+            frame->OnUpdateMvToolBars();
+        }
+    }
+    return result;
+}

@@ -1,0 +1,274 @@
+#include "app/shell/cfg_save_pages.h"
+
+#include "app/shell/dialog_items.h"
+#include "platform/basilo/edit_int.h"
+#include "platform/basilo/kes_file_dialog.h"
+#include "platform/basilo/units_system_configuration.h"
+#include "platform/mfc/afx.h"
+#include "platform/plog/log.h"
+
+namespace
+{
+enum SaveControl : UINT
+{
+    kSicherungszeit = 10632,
+    kLetztesGutachten = 10634,
+    kBak = 10636,
+    kRecover = 10637,
+    kProxyAddress = 20251,
+    kUseProxy = 20252,
+    kProxyport = 20253,
+    kUseProxyPassword = 20254,
+    kProxyUser = 20255,
+    kProxyPassword = 20256,
+};
+
+enum MaskControl : UINT
+{
+    kErgebnisseFett = 10631,
+    kFarbanpassung = 10633,
+    kPhasengrenzen = 20218,
+    kFixpunkt = 20219,
+};
+
+constexpr UINT kFilterPrograms = IDS_FILTER_PROGRAMS;
+constexpr UINT kFilterLines = IDS_FILTER_LINES;
+constexpr const char* kUnitsNames[] = {"Metric", "British", "American"};
+
+enum class Picker
+{
+    Folder,
+    Program,
+    LineFile,
+};
+
+struct DirRow
+{
+    UINT edit;
+    UINT button;
+    CString CCfgDirsPg::*member;
+    Picker picker;
+};
+
+constexpr DirRow kDirRows[] = {
+    {10635, 12301, &CCfgDirsPg::mPfadBitmap, Picker::Folder},
+    {10602, 12300, &CCfgDirsPg::mPfadDirAusgabe, Picker::Folder},
+    {10604, 12302, &CCfgDirsPg::mPfadDXF, Picker::Folder},
+    {12338, 12339, &CCfgDirsPg::mPfadDXF2, Picker::Folder},
+    {10606, 12305, &CCfgDirsPg::mPfadEMF, Picker::Folder},
+    {10605, 12304, &CCfgDirsPg::mPfadEditor, Picker::Program},
+    {10610, 12309, &CCfgDirsPg::mPfadPlayer, Picker::Program},
+    {10611, 12310, &CCfgDirsPg::mPfadD3D, Picker::Folder},
+    {10612, 12311, &CCfgDirsPg::mPfadLines, Picker::LineFile},
+};
+} // namespace
+
+// Page "Speichern".
+
+BEGIN_MESSAGE_MAP(CCfgSicherungenPg, CKesPropertyPg)
+ON_BN_CLICKED(CCfgSicherungenPg::kIdLogHard, &CCfgSicherungenPg::OnBnClickedHardlogging)
+END_MESSAGE_MAP()
+
+CCfgSicherungenPg::CCfgSicherungenPg()
+    : CKesPropertyPg(kIdTemplate), mBak(KesCfg.mBak), mLetztesGutachten(KesCfg.mLetztesGutachten),
+      mSicherungszeit(KesCfg.mSicherungszeit), mRecover(KesCfg.mRecover), mUseProxy(KesCfg.mUseProxy),
+      mProxyAddress(KesCfg.mProxyAddress), mProxyport(KesCfg.mProxyport), mUseProxyPassword(KesCfg.mUseProxyPassword),
+      mProxyUser(KesCfg.mProxyUser), mProxyPassword(KesCfg.mProxyPassword), mLogHard(KesCfg.mLogHard)
+{
+}
+
+void CCfgSicherungenPg::BuildObjects()
+{
+    new CEditInt(this, kSicherungszeit, &mSicherungszeit, 1, 1000, 0, &KesCfg.mEditFarben, nullptr);
+}
+
+void CCfgSicherungenPg::DoDataExchange(CDataExchange* pDX)
+{
+    CKesPropertyPg::DoDataExchange(pDX);
+    DDX_Check(pDX, kBak, mBak);
+    DDX_Check(pDX, kLetztesGutachten, mLetztesGutachten);
+    DDX_Check(pDX, kRecover, mRecover);
+    DDX_Check(pDX, kUseProxy, mUseProxy);
+    DDX_Text(pDX, kProxyAddress, mProxyAddress);
+    DDX_Text(pDX, kProxyport, mProxyport);
+    DDX_Check(pDX, kUseProxyPassword, mUseProxyPassword);
+    DDX_Text(pDX, kProxyUser, mProxyUser);
+    DDX_Text(pDX, kProxyPassword, mProxyPassword);
+    DDX_Check(pDX, kIdLogHard, mLogHard);
+}
+
+BOOL CCfgSicherungenPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    UpdateDialog();
+    return FALSE;
+}
+
+void CCfgSicherungenPg::OnBnClickedHardlogging()
+{
+    UpdateData(TRUE);
+    KesCfg.mLogHard = mLogHard != 0;
+    Log::SetSeverity(mLogHard ? plog::verbose : plog::info);
+    PLOG_VERBOSE_("CCfgSicherungenPg::OnBnClickedHardlogging") << "Log verbosity changed to: " << (mLogHard ? 1 : 0);
+}
+
+void CCfgSicherungenPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Speichern";
+    w.Put(s, "Bak", KesCfg.mBak = mBak != 0);
+    w.Put(s, "LetztesGutachten", KesCfg.mLetztesGutachten = mLetztesGutachten != 0);
+    w.Put(s, "Sicherungszeit", KesCfg.mSicherungszeit = static_cast<int>(mSicherungszeit));
+    w.Put(s, "Recover", KesCfg.mRecover = mRecover != 0);
+    w.Put(s, "UseProxy", KesCfg.mUseProxy = mUseProxy != 0);
+    w.Put(s, "ProxyAddress", (KesCfg.mProxyAddress = mProxyAddress).GetString());
+    w.Put(s, "Proxyport", (KesCfg.mProxyport = mProxyport).GetString());
+    w.Put(s, "UseProxyPassword", KesCfg.mUseProxyPassword = mUseProxyPassword != 0);
+    // The configuration keeps the two secrets in its credentials file, never in the settings file.
+    w.Put(s, "ProxyUser", (KesCfg.mProxyUser = mProxyUser).GetString());
+    w.Put(s, "ProxyPassword", (KesCfg.mProxyPassword = mProxyPassword).GetString());
+    w.Put(s, "LogHard", KesCfg.mLogHard = mLogHard != 0);
+    SetModified(FALSE);
+}
+
+// Page "Verzeichnisse".
+
+BEGIN_MESSAGE_MAP(CCfgDirsPg, CKesPropertyPg)
+ON_COMMAND_RANGE(12300, 12311, &CCfgDirsPg::OnBrowse)
+ON_COMMAND_RANGE(12339, 12339, &CCfgDirsPg::OnBrowse)
+END_MESSAGE_MAP()
+
+CCfgDirsPg::CCfgDirsPg()
+    : CKesPropertyPg(kIdTemplate), mPfadBitmap(KesCfg.mPfadBitmap), mPfadDirAusgabe(KesCfg.mPfadDirAusgabe),
+      mPfadDXF(KesCfg.mPfadDXF), mPfadDXF2(KesCfg.mPfadDXF2), mPfadEMF(KesCfg.mPfadEMF),
+      mPfadEditor(KesCfg.mPfadEditor), mPfadPlayer(KesCfg.mPfadPlayer), mPfadD3D(KesCfg.mPfadD3D),
+      mPfadLines(KesCfg.mPfadLines), mPfadVZZeichen(KesCfg.mPfadVZZeichen)
+{
+}
+
+void CCfgDirsPg::DoDataExchange(CDataExchange* pDX)
+{
+    CKesPropertyPg::DoDataExchange(pDX);
+    for (const DirRow& row : kDirRows)
+    {
+        DDX_Text(pDX, static_cast<int>(row.edit), this->*row.member);
+    }
+}
+
+void BrowseForFolder(CString& text)
+{
+    CFolderPickerDialog picker(text, 0, AfxGetMainWnd());
+    if (picker.DoModal() == IDOK && !picker.GetFolderPath().IsEmpty())
+    {
+        text = picker.GetFolderPath();
+    }
+}
+
+void CCfgDirsPg::PickFile(CString& text, const char* extension, UINT filterId)
+{
+    CKesFileDialog dialog(TRUE, extension, text, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filterId, this);
+    if (dialog.DoModal() == IDOK)
+    {
+        text = dialog.GetPathName();
+        UpdateData(FALSE);
+    }
+}
+
+void CCfgDirsPg::PickProgram(CString& text)
+{
+    PickFile(text, "exe", kFilterPrograms);
+}
+
+void CCfgDirsPg::OnBrowse(UINT nID)
+{
+    for (const DirRow& row : kDirRows)
+    {
+        if (row.button != nID)
+        {
+            continue;
+        }
+        UpdateData(TRUE);
+        CString& text = this->*row.member;
+        switch (row.picker)
+        {
+        case Picker::Program:
+            PickProgram(text);
+            return;
+        case Picker::LineFile:
+            BrowseForFolder(text);
+            PickFile(text, "ini", kFilterLines);
+            return;
+        case Picker::Folder:
+            BrowseForFolder(text);
+            UpdateData(FALSE);
+            if (row.button == 12300)
+            {
+                UpdateDialog();
+            }
+            return;
+        }
+    }
+}
+
+void CCfgDirsPg::Apply(CCfgKeyWriter& w)
+{
+    const char* s = "Verzeichnisse";
+    w.Put(s, "PfadBitmap", (KesCfg.mPfadBitmap = mPfadBitmap).GetString());
+    w.Put(s, "PfadDirAusgabe", (KesCfg.mPfadDirAusgabe = mPfadDirAusgabe).GetString());
+    w.Put(s, "PfadAusgabe", KesCfg.mPfadAusgabe.GetString());
+    w.Put(s, "PfadDXF", (KesCfg.mPfadDXF = mPfadDXF).GetString());
+    w.Put(s, "PfadDXF2", (KesCfg.mPfadDXF2 = mPfadDXF2).GetString());
+    w.Put(s, "PfadEMF", (KesCfg.mPfadEMF = mPfadEMF).GetString());
+    w.Put(s, "PfadEditor", (KesCfg.mPfadEditor = mPfadEditor).GetString());
+    w.Put(s, "PfadAvi", KesCfg.mPfadAvi.GetString());
+    w.Put(s, "PfadPlayer", (KesCfg.mPfadPlayer = mPfadPlayer).GetString());
+    w.Put(s, "PfadD3D", (KesCfg.mPfadD3D = mPfadD3D).GetString());
+    w.Put(s, "PfadLines", (KesCfg.mPfadLines = mPfadLines).GetString());
+    w.Put(s, "PfadVZZeichen", (KesCfg.mPfadVZZeichen = mPfadVZZeichen).GetString());
+    SetModified(FALSE);
+}
+
+// Page "Rechenmaske".
+
+CCfgMaskPg::CCfgMaskPg()
+    : CKesPropertyPg(kIdTemplate), mFarbanpassung(KesCfg.mFarbanpassung), mErgebnisseFett(KesCfg.mErgebnisseFett),
+      mPhasengrenzen(KesCfg.mPhasengrenzen), mFixpunkt(KesCfg.mFixpunkt), mEinheit(KesCfg.mEinheit),
+      mSeparator(KesCfg.mDezimalTrennzeichen == ',' ? "," : ".")
+{
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(mEinheit);
+}
+
+void CCfgMaskPg::DoDataExchange(CDataExchange* pDX)
+{
+    CKesPropertyPg::DoDataExchange(pDX);
+    DDX_Check(pDX, kFarbanpassung, mFarbanpassung);
+    DDX_Check(pDX, kErgebnisseFett, mErgebnisseFett);
+    DDX_Check(pDX, kPhasengrenzen, mPhasengrenzen);
+    DDX_Check(pDX, kFixpunkt, mFixpunkt);
+    DDX_CBIndex(pDX, kIdUnits, mEinheit);
+    DDX_CBString(pDX, kIdSeparator, mSeparator);
+    DDV_MaxChars(pDX, mSeparator, 1);
+}
+
+BOOL CCfgMaskPg::OnInitDialog()
+{
+    CKesPropertyPg::OnInitDialog();
+    FillComboBox(this, kIdUnits, {kUnitsNames[0], kUnitsNames[1], kUnitsNames[2]}, mEinheit);
+    // The separator list holds the two characters the masks understand.
+    FillComboBox(this, kIdSeparator, {",", "."}, -1);
+    SetDlgItemText(kIdSeparator, mSeparator);
+    return TRUE;
+}
+
+void CCfgMaskPg::Apply(CCfgKeyWriter& w)
+{
+    KesCfg.mEinheit = mEinheit;
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(mEinheit);
+    KesCfg.mDezimalTrennzeichen = mSeparator == "," ? ',' : '.';
+    const char* s = "Rechenmaske";
+    w.Put(s, "Farbanpassung", KesCfg.mFarbanpassung = mFarbanpassung != 0);
+    w.Put(s, "ErgebnisseFett", KesCfg.mErgebnisseFett = mErgebnisseFett != 0);
+    w.Put(s, "Phasengrenzen", KesCfg.mPhasengrenzen = mPhasengrenzen != 0);
+    w.Put(s, "Fixpunkt", KesCfg.mFixpunkt = mFixpunkt != 0);
+    w.Put(s, "Einheit", KesCfg.mEinheit);
+    SetModified(FALSE);
+}

@@ -1,0 +1,111 @@
+// Scene-graph pass speed goal: one logic pass and one output pass over a graph of 100,000 transform-free
+// containers cost at most three times a plain recursive walk over the same tree of std::vector children (the
+// floor). Both trees have the same shape: node i hangs below node (i - 1) / 10. The counter per_node gives the
+// time per node of one logic plus one output traversal.
+#include "engine/graph/container.h"
+#include "engine/graph/tests/graph_environment.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using namespace Vesk;
+using namespace Vesk::Graph;
+
+constexpr int NODES = 100000;
+constexpr int FAN_OUT = 10;
+
+// A container that asks for every logic and output traversal, so that every node is visited.
+class EveryStepContainer : public Container
+{
+public:
+    using Container::Container;
+
+protected:
+    UInt32 GetLogicControllerMask() const override { return TraversalMask::EVERY_STEP; }
+    UInt32 GetOutputControllerMask() const override { return TraversalMask::EVERY_STEP; }
+};
+
+void GraphPasses(benchmark::State& state)
+{
+    Testing::GraphEnvironment environment;
+    std::vector<INode*> nodes;
+    nodes.reserve(NODES);
+    for (int i = 0; i < NODES; ++i)
+    {
+        nodes.push_back(new EveryStepContainer(environment.mFactory));
+        if (i > 0)
+        {
+            nodes[static_cast<size_t>((i - 1) / FAN_OUT)]->AddChild(nodes.back());
+        }
+    }
+    Core::GraphRoot& root = *environment.mRoot;
+    if (!root.InitGraph(nodes[0], root.GetRootNode(), -1, false))
+    {
+        state.SkipWithError("the graph did not initialise");
+        return;
+    }
+    UInt32 visited = 0;
+    for (auto _ : state)
+    {
+        environment.mLogic->BeginTick();
+        root.ProcessLogic(environment.mLogic.get());
+        environment.mOutput->Begin();
+        root.ProcessOutput(environment.mOutput.get());
+        visited = environment.mLogic->GetNodeCount() + environment.mOutput->GetNodeCount();
+    }
+    benchmark::DoNotOptimize(visited);
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    root.DeInitGraph(nodes[0], false);
+    root.DestroyGraph(nodes[0]);
+}
+BENCHMARK(GraphPasses)->Unit(benchmark::kMillisecond);
+
+// The floor: the same tree as plain structs, walked twice (logic and output) with a flag test and a count per node.
+struct PlainNode
+{
+    unsigned flags = 0x1E;
+    unsigned mask = 1;
+    std::vector<PlainNode*> children;
+};
+
+unsigned Walk(const PlainNode* node, unsigned passMask, unsigned entry)
+{
+    if ((node->flags & entry) != entry || (node->mask & passMask) == 0)
+    {
+        return 0;
+    }
+    unsigned count = 1;
+    for (const PlainNode* child : node->children)
+    {
+        count += Walk(child, passMask, entry);
+    }
+    return count;
+}
+
+void PlainWalk(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<PlainNode>> nodes;
+    nodes.reserve(NODES);
+    for (int i = 0; i < NODES; ++i)
+    {
+        nodes.push_back(std::make_unique<PlainNode>());
+        if (i > 0)
+        {
+            nodes[static_cast<size_t>((i - 1) / FAN_OUT)]->children.push_back(nodes.back().get());
+        }
+    }
+    for (auto _ : state)
+    {
+        unsigned visited = Walk(nodes[0].get(), 1, 0x6) + Walk(nodes[0].get(), 1, 0x16);
+        benchmark::DoNotOptimize(visited);
+    }
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond);
+} // namespace

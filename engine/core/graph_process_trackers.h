@@ -1,0 +1,113 @@
+// The three process trackers of the engine:
+// - Vesk::Core::GraphProcessLogicTracker: the context of ProcessLogic, run once per logic tick, with the tick's
+//   time values and the slots of the logic-side state objects (anchors, surfaces, the physics island, timelines);
+// - Vesk::Core::GraphProcessInputTracker: the context of ProcessInput, beside the logic pass in every tick, with the
+//   slots of anchors, the listener, cameras and the layer;
+// - Vesk::Core::GraphProcessOutputTracker: the context of ProcessOutput, once per frame built, with the slots of
+//   anchors, listener, cameras, layer, materials, parameters, the eight texture units and the bones.
+// The traversal state is reset at the start of each tick (logic, input) or frame (output), so nothing set in one
+// traversal is seen in the next.
+#pragma once
+
+#include "engine/core/graph_process_tracker.h"
+
+namespace Vesk::Core
+{
+class GraphProcessLogicTracker : public GraphTickTracker<Graph::IProcessLogicTracker>
+{
+public:
+    GraphProcessLogicTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
+                             Physics::ISimulator* physicsSimulator, Resource::ICollection* resourceCollection);
+
+    Bool BeginTick() override;
+    Physics::ISimulator* GetPhysicsSimulator() const override { return mPhysicsSimulator; }
+    Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
+    void SetSurface(Graph::ISurface* surface, SInt32 unit) override { mSurfaces.Set(surface, unit); }
+    Graph::ISurface* GetSurface(SInt32 unit) const override { return mSurfaces.Get(unit); }
+    void ClearSurfaces() override { mSurfaces.Clear(); }
+    void PushSurfaceLevel() override { mSurfaces.PushLevel(); }
+    void PopSurfaceLevel() override { mSurfaces.PopLevel(); }
+    void SetIsland(Graph::IIsland* island, SInt32 unit) override { mIslands.Set(island, unit); }
+    Graph::IIsland* GetIsland(SInt32 unit) const override { return mIslands.Get(unit); }
+    void ClearIslands() override { mIslands.Clear(); }
+    void PushIslandLevel() override { mIslands.PushLevel(); }
+    void PopIslandLevel() override { mIslands.PopLevel(); }
+    void SetTimeline(Graph::INode* timeline, SInt32 unit) override;
+    Graph::INode* GetTimeline(SInt32 unit) const override { return mTimelines.Get(unit); }
+    void ClearTimelines() override { mTimelines.Clear(); }
+    void PushTimelineLevel() override { mTimelines.PushLevel(); }
+    void PopTimelineLevel() override { mTimelines.PopLevel(); }
+    void AddFinishLogicNode(Graph::INode* node) override;
+
+private:
+    Physics::ISimulator* mPhysicsSimulator;
+    Resource::ICollection* mResourceCollection;
+    GraphUnitSlots<Graph::ISurface*, 256> mSurfaces;
+    GraphUnitSlots<Graph::IIsland*, 1> mIslands;
+    GraphUnitSlots<Graph::INode*, 16> mTimelines;
+};
+
+class GraphProcessInputTracker : public GraphViewSlots<GraphTickTracker<Graph::IProcessInputTracker>>
+{
+public:
+    GraphProcessInputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
+                             Input::ITouchableHandler* touchableHandler, Resource::ICollection* resourceCollection);
+
+    Bool BeginTick() override;
+    Input::ITouchableHandler* GetTouchableHandler() const override { return mTouchableHandler; }
+    Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
+    void AddFinishInputNode(Graph::INode* node) override;
+
+private:
+    Input::ITouchableHandler* mTouchableHandler;
+    Resource::ICollection* mResourceCollection;
+};
+
+class GraphProcessOutputTracker : public GraphViewSlots<GraphProcessTracker<Graph::IProcessOutputTracker>>
+{
+public:
+    static constexpr SInt32 NUMBER_OF_TEXTURE_UNITS = 8;
+
+    GraphProcessOutputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
+                              Video::IRenderer* videoRenderer, Audio::IRenderer* audioRenderer,
+                              Resource::ICollection* resourceCollection);
+
+    Bool Init() override;
+    // Resets the traversal state and every slot kind, pass mask 1, then the base's Begin.
+    Bool Begin() override;
+    Video::IRenderer* GetVideoRenderer() const override { return mVideoRenderer; }
+    Audio::IRenderer* GetAudioRenderer() const override { return mAudioRenderer; }
+    Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
+    void SetMaterial(Graph::IMaterial* material, SInt32 unit) override { mMaterials.Set(material, unit); }
+    Graph::IMaterial* GetMaterial(SInt32 unit) const override { return mMaterials.Get(unit); }
+    void ClearMaterials() override { mMaterials.Clear(); }
+    void PushMaterialLevel() override { mMaterials.PushLevel(); }
+    void PopMaterialLevel() override { mMaterials.PopLevel(); }
+    void SetParameters(Graph::IParameters* parameters, SInt32 unit) override { mParameters.Set(parameters, unit); }
+    Graph::IParameters* GetParameters(SInt32 unit) const override { return mParameters.Get(unit); }
+    void ClearParameters() override { mParameters.Clear(); }
+    void PushParametersLevel() override { mParameters.PushLevel(); }
+    void PopParametersLevel() override { mParameters.PopLevel(); }
+    void SetTexture(Graph::ITexture* texture, SInt32 slot, SInt32 textureUnit) override;
+    Graph::ITexture* GetTexture(SInt32 slot, SInt32 textureUnit) const override;
+    void ClearTextures(SInt32 textureUnit) override;
+    void PushTextureLevel(SInt32 textureUnit) override;
+    void PopTextureLevel(SInt32 textureUnit) override;
+    void SetBone(Graph::IBone* bone, SInt32 index) override { mBones.Set(bone, index); }
+    Graph::IBone* GetBone(SInt32 index) const override { return mBones.Get(index); }
+    void ClearBones() override { mBones.Clear(); }
+    void PushBoneLevel() override { mBones.PushLevel(); }
+    void PopBoneLevel() override { mBones.PopLevel(); }
+    void AddFinishOutputNode(Graph::INode* node) override;
+    Bool IsSameFrame(UInt32& frame) const override;
+
+private:
+    Video::IRenderer* mVideoRenderer;
+    Audio::IRenderer* mAudioRenderer;
+    Resource::ICollection* mResourceCollection;
+    GraphUnitSlots<Graph::IMaterial*, 256> mMaterials;
+    GraphUnitSlots<Graph::IParameters*, 256> mParameters;
+    GraphUnitSlots<Graph::ITexture*, 256> mTextures[NUMBER_OF_TEXTURE_UNITS];
+    GraphUnitSlots<Graph::IBone*, 64> mBones;
+};
+} // namespace Vesk::Core

@@ -1,0 +1,227 @@
+#include "engine/core/graph_traversal_stacks.h"
+
+#include <cstdint>
+
+namespace Vesk::Core
+{
+namespace
+{
+UInt32 HashPointer(const void* pointer, UInt32 previous)
+{
+    const UInt64 bits = static_cast<UInt64>(reinterpret_cast<std::uintptr_t>(pointer));
+    const UInt32 low = static_cast<UInt32>(bits);
+    const UInt32 high = static_cast<UInt32>(bits >> 32);
+    return ((low ^ 0xE2F62FF2u) * 17u) ^ high ^ previous;
+}
+
+const Math::Vector<Float> DEFAULT_SCALE(1.0f, 1.0f, 1.0f, 0.0f);
+
+Math::Vector<Float> Multiply(const Math::Vector<Float>& a, const Math::Vector<Float>& b)
+{
+    return Math::Vector<Float>(a.x * b.x, a.y * b.y, a.z * b.z, 0.0f);
+}
+} // namespace
+
+void GraphReferenceStack::Reset()
+{
+    mNodes.Clear();
+    mHashes.Clear();
+}
+
+void GraphReferenceStack::Push(const void* reference)
+{
+    mHashes.Add(HashPointer(reference, GetTopHash()));
+    mNodes.Add(reference);
+}
+
+void GraphReferenceStack::Pop()
+{
+    if (mNodes.GetCount() > 0)
+    {
+        mNodes.Truncate(mNodes.GetCount() - 1);
+    }
+    if (mHashes.GetCount() > 0)
+    {
+        mHashes.Truncate(mHashes.GetCount() - 1);
+    }
+}
+
+const void* GraphReferenceStack::GetTop() const
+{
+    return mNodes.GetCount() == 0 ? nullptr : mNodes[mNodes.GetCount() - 1];
+}
+
+UInt32 GraphReferenceStack::GetTopHash() const
+{
+    return mHashes.GetCount() == 0 ? 0 : mHashes[mHashes.GetCount() - 1];
+}
+
+Math::Matrix<Float>* GraphTransformStack::TakeMatrix()
+{
+    if (mUsedMatrices == mPool.size())
+    {
+        mPool.push_back(std::make_unique<Math::Matrix<Float>>());
+    }
+    return mPool[mUsedMatrices++].get();
+}
+
+void GraphTransformStack::Reset()
+{
+    mUsedEntries = 0;
+    mUsedMatrices = 0;
+    Math::Matrix<Float>* identity = TakeMatrix();
+    identity->SetIdentity();
+    identity->SetFlags(0);
+    if (mEntries.empty())
+    {
+        mEntries.push_back({});
+    }
+    mEntries[0] = {identity, identity};
+    mUsedEntries = 1;
+}
+
+void GraphTransformStack::PushLocal(const Math::Matrix<Float>& local)
+{
+    if (mUsedEntries == mEntries.size())
+    {
+        mEntries.push_back({});
+    }
+    mEntries[mUsedEntries++] = {&local, nullptr};
+}
+
+void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
+{
+    Math::Matrix<Float>* copy = TakeMatrix();
+    *copy = world;
+    if (mUsedEntries == mEntries.size())
+    {
+        mEntries.push_back({});
+    }
+    mEntries[mUsedEntries++] = {&world, copy};
+}
+
+void GraphTransformStack::PushIdentity()
+{
+    Math::Matrix<Float> identity;
+    identity.SetIdentity();
+    identity.SetFlags(0);
+    Math::Matrix<Float>* copy = TakeMatrix();
+    *copy = identity;
+    if (mUsedEntries == mEntries.size())
+    {
+        mEntries.push_back({});
+    }
+    mEntries[mUsedEntries++] = {copy, copy};
+}
+
+void GraphTransformStack::Pop()
+{
+    if (mUsedEntries > 0)
+    {
+        --mUsedEntries;
+    }
+}
+
+const Math::Matrix<Float>& GraphTransformStack::GetWorldTransform()
+{
+    if (mUsedEntries == 0)
+    {
+        Reset();
+    }
+    size_t computed = mUsedEntries - 1;
+    while (computed > 0 && mEntries[computed].mWorld == nullptr)
+    {
+        --computed;
+    }
+    for (size_t j = computed + 1; j < mUsedEntries; ++j)
+    {
+        Math::Matrix<Float>* world = TakeMatrix();
+        *world = *mEntries[j - 1].mWorld * *mEntries[j].mLocal;
+        mEntries[j].mWorld = world;
+    }
+    return *mEntries[mUsedEntries - 1].mWorld;
+}
+
+GraphScaleFactorStack::Item* GraphScaleFactorStack::TakeItem()
+{
+    if (mUsedItems == mPool.size())
+    {
+        mPool.push_back(std::make_unique<Item>());
+    }
+    return mPool[mUsedItems++].get();
+}
+
+void GraphScaleFactorStack::Reset()
+{
+    mUsedEntries = 0;
+    mUsedItems = 0;
+    PushDefault();
+}
+
+void GraphScaleFactorStack::PushAbsolute(const Math::Vector<Float>& factor)
+{
+    Item* item = TakeItem();
+    *item = {factor, DEFAULT_SCALE, &factor, true};
+    if (mUsedEntries == mEntries.size())
+    {
+        mEntries.push_back({});
+    }
+    mEntries[mUsedEntries++] = {&factor, item};
+}
+
+void GraphScaleFactorStack::PushDefault()
+{
+    PushAbsolute(DEFAULT_SCALE);
+}
+
+void GraphScaleFactorStack::PushRelative(const Math::Vector<Float>& factor)
+{
+    if (mUsedEntries == mEntries.size())
+    {
+        mEntries.push_back({});
+    }
+    mEntries[mUsedEntries++] = {&factor, nullptr};
+}
+
+void GraphScaleFactorStack::Pop()
+{
+    if (mUsedEntries > 0)
+    {
+        --mUsedEntries;
+    }
+}
+
+GraphScaleFactorStack::Item& GraphScaleFactorStack::Compute()
+{
+    if (mUsedEntries == 0)
+    {
+        Reset();
+    }
+    size_t computed = mUsedEntries - 1;
+    while (computed > 0 && mEntries[computed].mItem == nullptr)
+    {
+        --computed;
+    }
+    for (size_t j = computed + 1; j < mUsedEntries; ++j)
+    {
+        const Item& below = *mEntries[j - 1].mItem;
+        Item* item = TakeItem();
+        item->mAccumulated = Multiply(below.mAccumulated, *mEntries[j].mFactor);
+        item->mRelative = Multiply(below.mAbsolute ? DEFAULT_SCALE : below.mRelative, *mEntries[j].mFactor);
+        item->mSource = mEntries[j].mFactor;
+        item->mAbsolute = false;
+        mEntries[j].mItem = item;
+    }
+    return *mEntries[mUsedEntries - 1].mItem;
+}
+
+const Math::Vector<Float>& GraphScaleFactorStack::GetScaleFactor()
+{
+    return Compute().mAccumulated;
+}
+
+const Math::Vector<Float>& GraphScaleFactorStack::GetRelativeScaleFactor()
+{
+    return Compute().mRelative;
+}
+} // namespace Vesk::Core

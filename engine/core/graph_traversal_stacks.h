@@ -1,0 +1,202 @@
+// The building blocks of the traversal state that the process trackers keep: the reference path, the lazily
+// accumulated world transform and scale factor, the small value stacks and the levelled unit slots of the state
+// objects. All of them keep their storage from one traversal to the next and are only reset, so that a traversal
+// allocates nothing once the graph has been walked once.
+#pragma once
+
+#include "engine/base/array.h"
+#include "engine/base/matrix.h"
+#include "engine/base/vector.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vesk::Core
+{
+// The path of reference nodes by which the current node was reached, with a hash of the whole path per entry.
+class GraphReferenceStack
+{
+public:
+    virtual ~GraphReferenceStack() = default;
+    void Reset();
+    void Push(const void* reference);
+    void Pop();
+    // Null, respectively 0, when empty.
+    const void* GetTop() const;
+    UInt32 GetTopHash() const;
+    const Array<const void*>& GetNodes() const { return mNodes; }
+
+private:
+    Array<const void*> mNodes;
+    Array<UInt32> mHashes;
+};
+
+// The world transform: local matrices are kept by reference and multiplied onto their parent's world matrix only
+// when someone asks, at most once per entry and traversal.
+class GraphTransformStack
+{
+public:
+    virtual ~GraphTransformStack() = default;
+    // The bottom entry is a computed world identity (content flags 0).
+    void Reset();
+    void PushLocal(const Math::Matrix<Float>& local);
+    void PushWorld(const Math::Matrix<Float>& world);
+    void PushIdentity();
+    void Pop();
+    const Math::Matrix<Float>& GetWorldTransform();
+
+private:
+    struct Entry
+    {
+        const Math::Matrix<Float>* mLocal;
+        Math::Matrix<Float>* mWorld;
+    };
+    Math::Matrix<Float>* TakeMatrix();
+
+    std::vector<Entry> mEntries;
+    size_t mUsedEntries = 0;
+    std::vector<std::unique_ptr<Math::Matrix<Float>>> mPool;
+    size_t mUsedMatrices = 0;
+};
+
+// The scale factor, accumulated the same lazy way; factors multiply component-wise in x, y and z, w stays 0.
+class GraphScaleFactorStack
+{
+public:
+    virtual ~GraphScaleFactorStack() = default;
+    // The bottom entry is the absolute default (1, 1, 1, 0).
+    void Reset();
+    void PushRelative(const Math::Vector<Float>& factor);
+    void PushAbsolute(const Math::Vector<Float>& factor);
+    void PushDefault();
+    void Pop();
+    const Math::Vector<Float>& GetScaleFactor();
+    // The factor relative to the last absolute push.
+    const Math::Vector<Float>& GetRelativeScaleFactor();
+
+private:
+    struct Item
+    {
+        Math::Vector<Float> mAccumulated{1.0f, 1.0f, 1.0f, 0.0f};
+        Math::Vector<Float> mRelative{1.0f, 1.0f, 1.0f, 0.0f};
+        const Math::Vector<Float>* mSource = nullptr;
+        Bool mAbsolute = true;
+    };
+    struct Entry
+    {
+        const Math::Vector<Float>* mFactor;
+        Item* mItem;
+    };
+    Item* TakeItem();
+    Item& Compute();
+
+    std::vector<Entry> mEntries;
+    size_t mUsedEntries = 0;
+    std::vector<std::unique_ptr<Item>> mPool;
+    size_t mUsedItems = 0;
+};
+
+// A stack of values with the value in force: after a pop, the value before the matching push (Empty when none).
+template <class T> class GraphValueStack
+{
+public:
+    void Reset()
+    {
+        mValues.Clear();
+        mCurrent = T{};
+    }
+    void Push(T value)
+    {
+        mCurrent = value;
+        mValues.Add(value);
+    }
+    void Pop()
+    {
+        if (mValues.GetCount() > 0)
+        {
+            mValues.Truncate(mValues.GetCount() - 1);
+        }
+        mCurrent = mValues.GetCount() > 0 ? mValues[mValues.GetCount() - 1] : T{};
+    }
+    T Get() const { return mCurrent; }
+
+private:
+    Array<T> mValues;
+    T mCurrent{};
+};
+
+// The slots of one kind of state object, organised in levels: a sub-state pushes a copy of the current level and
+// pops it again, so that what its subtree sets does not leak out. Units outside 0 .. Capacity - 1 are ignored on
+// write and read as empty.
+template <class T, SInt32 Capacity> class GraphUnitSlots
+{
+public:
+    void Reset()
+    {
+        if (mLevels.empty())
+        {
+            mLevels.emplace_back();
+        }
+        mDepth = 1;
+        Current() = Level{};
+    }
+    void Set(T value, SInt32 unit)
+    {
+        if (unit < 0 || unit >= Capacity)
+        {
+            return;
+        }
+        Level& level = Current();
+        level.mCount = unit + 1 > level.mCount ? unit + 1 : level.mCount;
+        level.mSlots[unit] = value;
+    }
+    T Get(SInt32 unit) const
+    {
+        return (unit < 0 || unit >= Capacity || mDepth == 0) ? T{} : mLevels[mDepth - 1].mSlots[unit];
+    }
+    void Clear()
+    {
+        Level& level = Current();
+        for (SInt32 i = 0; i < level.mCount; ++i)
+        {
+            level.mSlots[i] = T{};
+        }
+        level.mCount = 0;
+    }
+    void PushLevel()
+    {
+        if (mDepth == mLevels.size())
+        {
+            mLevels.emplace_back();
+        }
+        mLevels[mDepth] = Current();
+        ++mDepth;
+    }
+    void PopLevel()
+    {
+        if (mDepth > 1)
+        {
+            --mDepth;
+        }
+    }
+    UInt32 GetDepth() const { return static_cast<UInt32>(mDepth); }
+
+private:
+    struct Level
+    {
+        T mSlots[Capacity] = {};
+        SInt32 mCount = 0;
+    };
+    Level& Current()
+    {
+        if (mDepth == 0)
+        {
+            Reset();
+        }
+        return mLevels[mDepth - 1];
+    }
+
+    std::vector<Level> mLevels;
+    size_t mDepth = 0;
+};
+} // namespace Vesk::Core

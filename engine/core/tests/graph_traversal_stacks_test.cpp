@@ -1,0 +1,181 @@
+// The traversal state of the process trackers: lazy world transforms and scale factors, reference paths, value
+// stacks, levelled unit slots, and the user data stacks of every tracker.
+#include "engine/core/graph_process_trackers.h"
+#include "engine/core/graph_traversal_stacks.h"
+
+#include <gtest/gtest.h>
+
+namespace Vesk::Core
+{
+namespace
+{
+Math::Matrix<Float> Translation(Float x, Float y, Float z)
+{
+    Math::Matrix<Float> m;
+    m.SetIdentity();
+    m.SetTranslationComponent(x, y, z);
+    return m;
+}
+
+void ExpectMatrix(const Math::Matrix<Float>& actual, const Math::Matrix<Float>& expected)
+{
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        EXPECT_FLOAT_EQ(actual.GetValues()[i], expected.GetValues()[i]) << "element " << i;
+    }
+}
+
+TEST(GraphTransformStackTest, WorldTransformsAreComputedOnDemand)
+{
+    GraphTransformStack stack;
+    stack.Reset();
+    EXPECT_EQ(stack.GetWorldTransform().GetFlags(), 0);
+    Math::Matrix<Float> a = Translation(1, 2, 3);
+    Math::Matrix<Float> b;
+    b.SetIdentity();
+    b.SetRotation(0.0f, 0.0f, 1.0f, 0);
+    stack.PushLocal(a);
+    stack.PushLocal(b);
+    ExpectMatrix(stack.GetWorldTransform(), a * b);
+    // The product was taken when asked: changing the local afterwards does not change the world matrix.
+    a.SetTranslationComponent(9, 9, 9);
+    ExpectMatrix(stack.GetWorldTransform(), Translation(1, 2, 3) * b);
+    stack.Pop();
+    ExpectMatrix(stack.GetWorldTransform(), Translation(1, 2, 3));
+    const Math::Matrix<Float> world = Translation(5, 0, 0);
+    stack.PushWorld(world);
+    ExpectMatrix(stack.GetWorldTransform(), world);
+}
+
+TEST(GraphScaleFactorStackTest, FactorsMultiplyAndAbsoluteOnesReplace)
+{
+    GraphScaleFactorStack stack;
+    stack.Reset();
+    const Math::Vector<Float> relative(2, 3, 4, 9);
+    stack.PushRelative(relative);
+    const Math::Vector<Float>& factor = stack.GetScaleFactor();
+    EXPECT_EQ(factor.x, 2);
+    EXPECT_EQ(factor.y, 3);
+    EXPECT_EQ(factor.z, 4);
+    EXPECT_EQ(factor.w, 0);
+    const Math::Vector<Float> absolute(5, 5, 5, 0);
+    stack.PushAbsolute(absolute);
+    stack.PushRelative(relative);
+    EXPECT_EQ(stack.GetScaleFactor().x, 10);
+    EXPECT_EQ(stack.GetRelativeScaleFactor().x, 2);
+    stack.Pop();
+    stack.Pop();
+    EXPECT_EQ(stack.GetScaleFactor().z, 4);
+}
+
+TEST(GraphReferenceStackTest, TheHashCoversTheWholePath)
+{
+    GraphReferenceStack stack;
+    int a = 0;
+    int b = 0;
+    stack.Push(&a);
+    const UInt32 first = stack.GetTopHash();
+    stack.Push(&a);
+    EXPECT_EQ(stack.GetTopHash(), 0u) << "the same pointer twice cancels out";
+    stack.Pop();
+    stack.Push(&b);
+    EXPECT_NE(stack.GetTopHash(), first);
+    EXPECT_EQ(stack.GetTop(), &b);
+    stack.Reset();
+    stack.Push(&a);
+    EXPECT_EQ(stack.GetTopHash(), first);
+    stack.Pop();
+    stack.Pop();
+    EXPECT_EQ(stack.GetTop(), nullptr);
+}
+
+TEST(GraphValueStackTest, APopRestoresTheValueBeforeThePush)
+{
+    GraphValueStack<SInt32> stack;
+    stack.Push(3);
+    stack.Push(5);
+    stack.Pop();
+    EXPECT_EQ(stack.Get(), 3);
+    stack.Pop();
+    stack.Pop();
+    EXPECT_EQ(stack.Get(), 0);
+}
+
+TEST(GraphUnitSlotsTest, LevelsCopyAndRestoreTheSlots)
+{
+    GraphUnitSlots<const int*, 4> slots;
+    slots.Reset();
+    int a = 0;
+    int b = 0;
+    slots.Set(&a, 1);
+    slots.PushLevel();
+    EXPECT_EQ(slots.Get(1), &a) << "a new level sees what was set above it";
+    slots.Set(&b, 1);
+    EXPECT_EQ(slots.Get(1), &b);
+    slots.PopLevel();
+    EXPECT_EQ(slots.Get(1), &a);
+    slots.PopLevel();
+    EXPECT_EQ(slots.GetDepth(), 1u) << "the bottom level stays";
+    slots.Set(&b, 4);
+    slots.Set(&b, -1);
+    EXPECT_EQ(slots.Get(4), nullptr);
+    EXPECT_EQ(slots.Get(-1), nullptr);
+    slots.Clear();
+    EXPECT_EQ(slots.Get(1), nullptr);
+}
+
+TEST(GraphTrackerTest, UserDataStacksGrowOnDemandAndEmptyAtBegin)
+{
+    GraphProcessOutputTracker tracker(nullptr, nullptr, nullptr, nullptr, nullptr);
+    int value = 0;
+    tracker.PushUserData(5, &value);
+    EXPECT_EQ(tracker.GetUserData(3), nullptr);
+    EXPECT_EQ(tracker.GetUserData(5), &value);
+    tracker.PushUserData(-1, &value);
+    EXPECT_EQ(tracker.GetUserData(-1), nullptr);
+    tracker.Begin();
+    EXPECT_EQ(tracker.GetUserData(5), nullptr);
+    EXPECT_EQ(tracker.TestMask(0xFF), 1u) << "each traversal starts with the every-step bit";
+}
+
+TEST(GraphTrackerTest, SameTickAndSameFrameAnswerOncePerStep)
+{
+    GraphProcessLogicTracker tracker(nullptr, nullptr, nullptr, nullptr);
+    tracker.Init();
+    UInt32 seen = 0xFFFFFFFFu;
+    EXPECT_FALSE(tracker.IsSameTick(seen));
+    EXPECT_TRUE(tracker.IsSameTick(seen));
+    tracker.EndTick();
+    EXPECT_FALSE(tracker.IsSameTick(seen));
+    EXPECT_EQ(tracker.GetTickCount(), 1u);
+}
+} // namespace
+} // namespace Vesk::Core
+
+#include "engine/core/graph_node_handle.h"
+
+namespace Vesk::Core
+{
+namespace
+{
+TEST(GraphNodeHandleTest, OneInstancePerDistinctReferencePath)
+{
+    GraphNodeHandle handle(nullptr);
+    GraphReferenceStack references;
+    int a = 0;
+    int b = 0;
+    references.Push(&a);
+    references.Push(&a);
+    GraphNodeHandleInstance* twice = handle.GetInstance(references);
+    references.Reset();
+    GraphNodeHandleInstance* none = handle.GetInstance(references);
+    EXPECT_NE(twice, none) << "the same hash (0), told apart by the paths";
+    references.Push(&b);
+    GraphNodeHandleInstance* viaB = handle.GetInstance(references);
+    EXPECT_NE(viaB, none);
+    EXPECT_EQ(handle.GetInstance(references), viaB);
+    EXPECT_EQ(viaB->GetHandle(), &handle);
+    EXPECT_EQ(viaB->GetWorldTransform().GetFlags(), 0x100);
+}
+} // namespace
+} // namespace Vesk::Core

@@ -1,0 +1,12 @@
+// Binds the classes of the scene-graph base into the engine: the create functions of Node, Container and
+// Namespace into the class tree, and the attribute tracker class into the graph factory, so that the factory builds
+// real nodes from class names and graph descriptions. Call once before the graph factory registers its classes
+// (the engine does it at Init); calling it again does no harm. False when another class is bound in their place.
+#pragma once
+
+#include "engine/base/types.h"
+
+namespace Vesk::Graph
+{
+Bool BindBaseClasses();
+}

@@ -1,0 +1,51 @@
+#include "engine/graph/container.h"
+
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+Container::Container(const IFactory* factory) : Node(factory) {}
+
+const Container::ClassInfo& Container::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Container>::GetStaticClassInfo();
+}
+
+INode* Container::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Container(factory);
+}
+
+const Container::ClassInfo& Container::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Container::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+}
+
+Bool Container::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    Node::DeserializeBaseAttribute(tracker);
+    return true;
+}
+
+Bool Container::InitChildren(IInitTracker* tracker)
+{
+    if (!Node::InitChildren(tracker))
+    {
+        return false;
+    }
+    Bool allContainers = GetNumberOfChildren() != 0;
+    for (const INode* child : GetChildren())
+    {
+        allContainers = allContainers && child->IsContainer();
+    }
+    mIsContainer = allContainers;
+    return true;
+}
+} // namespace Vesk::Graph

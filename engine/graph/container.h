@@ -1,0 +1,29 @@
+// Vesk::Graph::Container: a plain grouping node. It reads the Node's attributes and accepts every other attribute
+// name without complaint; after its children are initialised it answers the container test with true only when it
+// has children and all of them are containers themselves.
+#pragma once
+
+#include "engine/graph/node.h"
+
+namespace Vesk::Graph
+{
+class Container : public Node
+{
+public:
+    explicit Container(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+    Bool IsContainer() const override { return mIsContainer; }
+
+protected:
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitChildren(IInitTracker* tracker) override;
+
+private:
+    Bool mIsContainer = false;
+};
+} // namespace Vesk::Graph

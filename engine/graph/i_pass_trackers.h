@@ -1,0 +1,274 @@
+// The pass interfaces of the scene graph's trackers: each pass hands its nodes one of these, and each gives the
+// common tracker (ITracker) through GetTracker. The engine core implements them (Vesk::Core::Graph*Tracker).
+//
+// Init and Resume get an IInitTracker, DeInit and Suspend an IDeInitTracker, the two configuration passes an
+// IConfigChangedTracker; the process passes carry the traversal state that accumulates on the way down (world
+// transform, scale factor, references, depth order, bit masks, bounding volumes, the slots of the state objects
+// that state nodes make current) and the pass mask, the set of reasons for visiting a node in this traversal;
+// the finish passes run over the nodes that asked for them during their process pass.
+#pragma once
+
+#include "engine/base/array.h"
+#include "engine/base/matrix.h"
+#include "engine/base/vector.h"
+#include "engine/graph/i_tracker.h"
+
+namespace Vesk::Resource
+{
+class ICollection;
+}
+namespace Vesk::Input
+{
+class ITouchableHandler;
+}
+namespace Vesk::Output
+{
+class IDeviceHandler;
+}
+namespace Vesk::Video
+{
+class IRenderer;
+}
+namespace Vesk::Audio
+{
+class IRenderer;
+}
+namespace Vesk::Physics
+{
+class ISimulator;
+}
+
+namespace Vesk::Graph
+{
+class IAnchor;
+class IBoundingVolume;
+class ICamera;
+class ICuller;
+class IFactory;
+class IIsland;
+class ILight;
+class IListener;
+class IMaterial;
+class INamespace;
+class IParameters;
+class ISurface;
+class ITexture;
+class IBone;
+
+// The engine services that the structural passes hand to the nodes, in this order.
+class IPassServices
+{
+public:
+    virtual const IFactory* GetGraphFactory() const = 0;
+    virtual Input::ITouchableHandler* GetTouchableHandler() const = 0;
+    virtual Output::IDeviceHandler* GetOutputDeviceHandler() const = 0;
+    virtual Video::IRenderer* GetVideoRenderer() const = 0;
+    virtual Audio::IRenderer* GetAudioRenderer() const = 0;
+    // May be null.
+    virtual Physics::ISimulator* GetPhysicsSimulator() const = 0;
+    virtual Resource::ICollection* GetResourceCollection() const = 0;
+    virtual ~IPassServices() = default;
+};
+
+class IInitTracker : public IPassServices
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    // The graph root, whose lock a node takes around its namespace registration.
+    virtual IRoot* GetRoot() = 0;
+    // While set, every node's Init returns true at once.
+    virtual Bool SetInitSkipped(Bool skipped) = 0;
+    virtual Bool IsInitSkipped() const = 0;
+    // The namespace of the node being initialised, against which node ids are resolved; returns the previous one.
+    virtual INamespace* SetCurrentNamespace(INamespace* current) = 0;
+    virtual INamespace* RestoreCurrentNamespace(INamespace* previous) = 0;
+    virtual INamespace* GetCurrentNamespace() const = 0;
+};
+
+class IDeInitTracker : public IPassServices
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    virtual IRoot* GetRoot() = 0;
+};
+
+class IConfigChangedTracker : public IPassServices
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    // The mask of configuration changes this pass announces: 7 after Begin. The setters return the previous mask.
+    virtual UInt32 SetMask(UInt32 mask) = 0;
+    virtual UInt32 AddMask(UInt32 bits) = 0;
+    virtual UInt32 RemoveMask(UInt32 bits) = 0;
+    // The bits ANDed with the current mask.
+    virtual UInt32 TestMask(UInt32 bits) const = 0;
+};
+
+// The traversal state that the three process passes share.
+class IProcessTracker
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    // The pass mask: 1 at the start of each traversal. The setters return the previous mask.
+    virtual UInt32 SetMask(UInt32 mask) = 0;
+    virtual UInt32 AddMask(UInt32 bits) = 0;
+    virtual UInt32 RemoveMask(UInt32 bits) = 0;
+    virtual UInt32 TestMask(UInt32 bits) const = 0;
+
+    // The world transform: local matrices are kept by reference and multiplied on demand, so they must stay
+    // valid until they are popped; world matrices are copied.
+    virtual void PushWorldTransform(const Math::Matrix<Float>& world) = 0;
+    virtual void PushLocalTransform(const Math::Matrix<Float>& local) = 0;
+    virtual void PopTransform() = 0;
+    virtual const Math::Matrix<Float>& GetWorldTransform() = 0;
+    // The scale factor, with the same lifetime rule for relative factors.
+    virtual void PushAbsoluteScaleFactor(const Math::Vector<Float>& factor) = 0;
+    virtual void PushRelativeScaleFactor(const Math::Vector<Float>& factor) = 0;
+    virtual void PopScaleFactor() = 0;
+    virtual const Math::Vector<Float>& GetScaleFactor() = 0;
+    virtual void PushDepthOrder(SInt32 depthOrder) = 0;
+    virtual void AddDepthOrder(SInt32 delta) = 0;
+    virtual void PopDepthOrder() = 0;
+    virtual SInt32 GetDepthOrder() const = 0;
+    // The path of reference nodes by which the current node was reached.
+    virtual void PushReference(const void* reference) = 0;
+    virtual void PopReference() = 0;
+    virtual const void* GetReference() const = 0;
+    virtual void PushMask(UInt32 bits) = 0;
+    virtual void PopMask() = 0;
+    virtual UInt32 GetMask() const = 0;
+    virtual void PushBoundingVolume(IBoundingVolume* volume) = 0;
+    virtual void PopBoundingVolume() = 0;
+    virtual IBoundingVolume* GetBoundingVolume() const = 0;
+
+    virtual void SetAnchor(IAnchor* anchor, SInt32 unit) = 0;
+    virtual IAnchor* GetAnchor(SInt32 unit) const = 0;
+    virtual void ClearAnchors() = 0;
+    virtual void PushAnchorLevel() = 0;
+    virtual void PopAnchorLevel() = 0;
+
+    // The nodes that asked for the finish step of this pass, in the order they asked.
+    virtual Array<INode*>& GetFinishList() = 0;
+    virtual ~IProcessTracker() = default;
+};
+
+class IProcessLogicTracker : public IProcessTracker
+{
+public:
+    virtual UInt32 GetTickCount() const = 0;
+    virtual Double GetLogicTime() const = 0;
+    virtual Double GetTickDuration() const = 0;
+    virtual Physics::ISimulator* GetPhysicsSimulator() const = 0;
+    virtual Resource::ICollection* GetResourceCollection() const = 0;
+    virtual void SetSurface(ISurface* surface, SInt32 unit) = 0;
+    virtual ISurface* GetSurface(SInt32 unit) const = 0;
+    virtual void ClearSurfaces() = 0;
+    virtual void PushSurfaceLevel() = 0;
+    virtual void PopSurfaceLevel() = 0;
+    virtual void SetIsland(IIsland* island, SInt32 unit) = 0;
+    virtual IIsland* GetIsland(SInt32 unit) const = 0;
+    virtual void ClearIslands() = 0;
+    virtual void PushIslandLevel() = 0;
+    virtual void PopIslandLevel() = 0;
+    // Timeline slots 0 to 15 hold timeline nodes. Storing a node in slot k sets bit 0x100 << k of the pass mask
+    // when the node's GetTimelineMask answers that bit, and clears it otherwise; higher slots are ignored.
+    virtual void SetTimeline(INode* timeline, SInt32 unit) = 0;
+    virtual INode* GetTimeline(SInt32 unit) const = 0;
+    virtual void ClearTimelines() = 0;
+    virtual void PushTimelineLevel() = 0;
+    virtual void PopTimelineLevel() = 0;
+    // Sets the node's finish-logic flag and appends it to the finish list.
+    virtual void AddFinishLogicNode(INode* node) = 0;
+    // False once per tick for a stored value (which it then updates), true for further calls in that tick.
+    virtual Bool IsSameTick(UInt32& tick) const = 0;
+};
+
+// The slots of the viewer that the input and output passes share: the listener (one), the cameras (eight) and the
+// layer index.
+class IViewTracker : public IProcessTracker
+{
+public:
+    virtual void SetListener(IListener* listener, SInt32 unit) = 0;
+    virtual IListener* GetListener(SInt32 unit) const = 0;
+    virtual void ClearListeners() = 0;
+    virtual void PushListenerLevel() = 0;
+    virtual void PopListenerLevel() = 0;
+    virtual void SetCamera(ICamera* camera, SInt32 unit) = 0;
+    virtual ICamera* GetCamera(SInt32 unit) const = 0;
+    virtual void ClearCameras() = 0;
+    virtual void PushCameraLevel() = 0;
+    virtual void PopCameraLevel() = 0;
+    virtual void SetLayer(SInt32 layer) = 0;
+    virtual SInt32 GetLayer() const = 0;
+    virtual void PushLayerLevel() = 0;
+    virtual void PopLayerLevel() = 0;
+};
+
+class IProcessInputTracker : public IViewTracker
+{
+public:
+    virtual UInt32 GetTickCount() const = 0;
+    virtual Double GetLogicTime() const = 0;
+    virtual Double GetTickDuration() const = 0;
+    virtual Input::ITouchableHandler* GetTouchableHandler() const = 0;
+    virtual Resource::ICollection* GetResourceCollection() const = 0;
+    virtual void AddFinishInputNode(INode* node) = 0;
+    virtual Bool IsSameTick(UInt32& tick) const = 0;
+};
+
+class IProcessOutputTracker : public IViewTracker
+{
+public:
+    virtual Video::IRenderer* GetVideoRenderer() const = 0;
+    virtual Audio::IRenderer* GetAudioRenderer() const = 0;
+    virtual Resource::ICollection* GetResourceCollection() const = 0;
+    virtual void SetMaterial(IMaterial* material, SInt32 unit) = 0;
+    virtual IMaterial* GetMaterial(SInt32 unit) const = 0;
+    virtual void ClearMaterials() = 0;
+    virtual void PushMaterialLevel() = 0;
+    virtual void PopMaterialLevel() = 0;
+    virtual void SetParameters(IParameters* parameters, SInt32 unit) = 0;
+    virtual IParameters* GetParameters(SInt32 unit) const = 0;
+    virtual void ClearParameters() = 0;
+    virtual void PushParametersLevel() = 0;
+    virtual void PopParametersLevel() = 0;
+    // One slot set of 256 per texture unit 0 to 7; other units are ignored and read as null.
+    virtual void SetTexture(ITexture* texture, SInt32 slot, SInt32 textureUnit) = 0;
+    virtual ITexture* GetTexture(SInt32 slot, SInt32 textureUnit) const = 0;
+    virtual void ClearTextures(SInt32 textureUnit) = 0;
+    virtual void PushTextureLevel(SInt32 textureUnit) = 0;
+    virtual void PopTextureLevel(SInt32 textureUnit) = 0;
+    virtual void SetBone(IBone* bone, SInt32 index) = 0;
+    virtual IBone* GetBone(SInt32 index) const = 0;
+    virtual void ClearBones() = 0;
+    virtual void PushBoneLevel() = 0;
+    virtual void PopBoneLevel() = 0;
+    virtual void AddFinishOutputNode(INode* node) = 0;
+    // False once per frame for a stored value (which it then updates), true for further calls in that frame.
+    virtual Bool IsSameFrame(UInt32& frame) const = 0;
+};
+
+class IFinishLogicTracker
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    virtual IProcessLogicTracker* GetProcessLogicTracker() = 0;
+    virtual ~IFinishLogicTracker() = default;
+};
+
+class IFinishInputTracker
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    virtual IProcessInputTracker* GetProcessInputTracker() = 0;
+    virtual ~IFinishInputTracker() = default;
+};
+
+class IFinishOutputTracker
+{
+public:
+    virtual ITracker* GetTracker() = 0;
+    virtual IProcessOutputTracker* GetProcessOutputTracker() = 0;
+    virtual ~IFinishOutputTracker() = default;
+};
+} // namespace Vesk::Graph

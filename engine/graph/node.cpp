@@ -1,0 +1,474 @@
+#include "engine/graph/node.h"
+
+#include "engine/base/error_output.h"
+#include "engine/core/i_graph_factory.h"
+#include "engine/core/i_graph_root.h"
+#include "engine/graph/debug_text.h"
+#include "engine/graph/i_controller.h"
+#include "engine/graph/i_namespace.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+template <class T> SInt32 FindFirst(const Array<T*>& items, const T* item)
+{
+    for (SInt32 i = 0; i < items.GetCount(); ++i)
+    {
+        if (items[i] == item)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+template <class T> SInt32 FindLast(const Array<T*>& items, const T* item)
+{
+    for (SInt32 i = items.GetCount(); i-- > 0;)
+    {
+        if (items[i] == item)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+SInt32 FindById(const Array<INode*>& nodes, const String& id)
+{
+    for (SInt32 i = 0; i < nodes.GetCount(); ++i)
+    {
+        if (nodes[i] != nullptr && nodes[i]->GetId() == id)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+template <class T> Bool InsertAt(Array<T>& items, T item, UInt32 index)
+{
+    if (index > static_cast<UInt32>(items.GetCount()))
+    {
+        return false;
+    }
+    items.Add(item);
+    for (SInt32 i = items.GetCount() - 1; i > static_cast<SInt32>(index); --i)
+    {
+        items[i] = items[i - 1];
+    }
+    items[static_cast<SInt32>(index)] = item;
+    return true;
+}
+} // namespace
+
+Node::Node(const IFactory* factory) : mFactory(factory) {}
+
+Node::~Node()
+{
+    if (mReferenceCount != 0)
+    {
+        VESK_PRINT_ERROR("ID=%s, Reference count is not zero", mId.Begin());
+    }
+    for (IController*& controller : mControllers)
+    {
+        if (controller != nullptr && mFactory != nullptr)
+        {
+            mFactory->DestroyController(controller);
+        }
+    }
+}
+
+const Node::ClassInfo& Node::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Node>::GetStaticClassInfo();
+}
+
+INode* Node::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Node(factory);
+}
+
+const Node::ClassInfo& Node::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Node::ResetToDefaults()
+{
+    mId.Clear();
+    mFlags = NodeFlag::DEFAULT;
+}
+
+Bool Node::PrepareDeserialization(IDeserializeAttributeTracker* tracker)
+{
+    return true;
+}
+
+Bool Node::IsChangeAllowed() const
+{
+    if (!IsInitialized() || mFactory == nullptr)
+    {
+        return true;
+    }
+    const IRoot* root = mFactory->GetRoot();
+    if (root == nullptr || root->IsIdle())
+    {
+        return true;
+    }
+    VESK_PRINT_ERROR("ID=%s, Not allowed.", mId.Begin());
+    return false;
+}
+
+Bool Node::AddChild(INode* child)
+{
+    return InsertChild(child, GetNumberOfChildren());
+}
+
+Bool Node::InsertChild(INode* child, UInt32 index)
+{
+    if (!IsChangeAllowed() || child == nullptr || !InsertAt(mChildren, child, index))
+    {
+        return false;
+    }
+    // A node's newest parent is its first.
+    child->InsertParent(this, 0);
+    MarkChanged(true);
+    return true;
+}
+
+INode* Node::RemoveChild(UInt32 index)
+{
+    if (!IsChangeAllowed() || index >= GetNumberOfChildren())
+    {
+        return nullptr;
+    }
+    INode* child = mChildren[static_cast<SInt32>(index)];
+    child->RemoveParent(static_cast<INode*>(this));
+    mChildren.RemoveItems(static_cast<SInt32>(index), 1);
+    MarkChanged(true);
+    return child;
+}
+
+INode* Node::RemoveChild(INode* child)
+{
+    if (!IsChangeAllowed())
+    {
+        return nullptr;
+    }
+    const SInt32 index = FindLast(mChildren, child);
+    return index < 0 ? nullptr : RemoveChild(static_cast<UInt32>(index));
+}
+
+INode* Node::FindChild(const String& id)
+{
+    const SInt32 index = FindById(mChildren, id);
+    return index < 0 ? nullptr : mChildren[index];
+}
+
+const INode* Node::FindChild(const String& id) const
+{
+    const SInt32 index = FindById(mChildren, id);
+    return index < 0 ? nullptr : mChildren[index];
+}
+
+INode* Node::GetChild(UInt32 index)
+{
+    return index < GetNumberOfChildren() ? mChildren[static_cast<SInt32>(index)] : nullptr;
+}
+
+const INode* Node::GetChild(UInt32 index) const
+{
+    return index < GetNumberOfChildren() ? mChildren[static_cast<SInt32>(index)] : nullptr;
+}
+
+SInt32 Node::GetChildIndex(const String& id) const
+{
+    return FindById(mChildren, id);
+}
+
+SInt32 Node::GetChildIndex(const INode* child) const
+{
+    return FindFirst(mChildren, child);
+}
+
+Bool Node::AddParent(INode* parent)
+{
+    return InsertParent(parent, GetNumberOfParents());
+}
+
+Bool Node::InsertParent(INode* parent, UInt32 index)
+{
+    if (!IsChangeAllowed() || parent == nullptr || !InsertAt(mParents, parent, index))
+    {
+        return false;
+    }
+    if (!IsExcluded())
+    {
+        HandMasksTo(parent);
+    }
+    return true;
+}
+
+INode* Node::RemoveParent(UInt32 index)
+{
+    if (!IsChangeAllowed() || index >= GetNumberOfParents())
+    {
+        return nullptr;
+    }
+    INode* parent = mParents[static_cast<SInt32>(index)];
+    mParents.RemoveItems(static_cast<SInt32>(index), 1);
+    if (!IsExcluded())
+    {
+        // Merging nothing makes the parent recompute its masks at its next pass.
+        parent->MergeChildConfigChangedMask(0);
+        parent->MergeChildLogicMask(0);
+        parent->MergeChildInputMask(0);
+        parent->MergeChildOutputMask(0);
+    }
+    return parent;
+}
+
+INode* Node::RemoveParent(INode* parent)
+{
+    if (!IsChangeAllowed())
+    {
+        return nullptr;
+    }
+    const SInt32 index = FindLast(mParents, parent);
+    return index < 0 ? nullptr : RemoveParent(static_cast<UInt32>(index));
+}
+
+INode* Node::FindParent(const String& id)
+{
+    const SInt32 index = FindById(mParents, id);
+    return index < 0 ? nullptr : mParents[index];
+}
+
+const INode* Node::FindParent(const String& id) const
+{
+    const SInt32 index = FindById(mParents, id);
+    return index < 0 ? nullptr : mParents[index];
+}
+
+INode* Node::GetParent(UInt32 index)
+{
+    return index < GetNumberOfParents() ? mParents[static_cast<SInt32>(index)] : nullptr;
+}
+
+const INode* Node::GetParent(UInt32 index) const
+{
+    return index < GetNumberOfParents() ? mParents[static_cast<SInt32>(index)] : nullptr;
+}
+
+SInt32 Node::GetParentIndex(const String& id) const
+{
+    return FindById(mParents, id);
+}
+
+SInt32 Node::GetParentIndex(const INode* parent) const
+{
+    return FindFirst(mParents, parent);
+}
+
+Bool Node::AddController(IController* controller)
+{
+    if (!IsChangeAllowed())
+    {
+        return false;
+    }
+    mControllers.Add(controller);
+    MarkChanged(true);
+    return true;
+}
+
+Bool Node::InsertController(IController* controller, UInt32 index)
+{
+    if (index > GetNumberOfControllers() || !IsChangeAllowed())
+    {
+        return false;
+    }
+    InsertAt(mControllers, controller, index);
+    MarkChanged(true);
+    return true;
+}
+
+IController* Node::RemoveController(UInt32 index)
+{
+    if (!IsChangeAllowed() || index >= GetNumberOfControllers())
+    {
+        return nullptr;
+    }
+    IController* controller = mControllers[static_cast<SInt32>(index)];
+    mControllers.RemoveItems(static_cast<SInt32>(index), 1);
+    MarkChanged(true);
+    return controller;
+}
+
+IController* Node::RemoveController(IController* controller)
+{
+    if (!IsChangeAllowed())
+    {
+        return nullptr;
+    }
+    const SInt32 index = FindFirst(mControllers, controller);
+    return index < 0 ? nullptr : RemoveController(static_cast<UInt32>(index));
+}
+
+IController* Node::GetController(UInt32 index)
+{
+    return index < GetNumberOfControllers() ? mControllers[static_cast<SInt32>(index)] : nullptr;
+}
+
+const IController* Node::GetController(UInt32 index) const
+{
+    return index < GetNumberOfControllers() ? mControllers[static_cast<SInt32>(index)] : nullptr;
+}
+
+SInt32 Node::GetControllerIndex(const IController* controller) const
+{
+    return FindFirst(mControllers, controller);
+}
+
+Bool Node::SetId(const String& id)
+{
+    mId = id;
+    return true;
+}
+
+String Node::GetNamespacePath() const
+{
+    String path("/");
+    // Each step goes one namespace outwards; a chain longer than any real graph is a broken one.
+    constexpr UInt32 MaxDepth = 4096;
+    const INamespace* current = GetNamespace();
+    for (UInt32 depth = 0; current != nullptr && depth < MaxDepth; ++depth)
+    {
+        const INode* node = current->GetNode();
+        if (node == nullptr)
+        {
+            break;
+        }
+        const INamespace* outer = node->GetParentNamespace();
+        if (node->GetId().GetLength() == 0)
+        {
+            if (outer == nullptr)
+            {
+                break;
+            }
+            path = String("/<unnamed>") + path;
+        }
+        else
+        {
+            path = node->GetId() + "/" + path.Mid(1);
+            path = String("/") + path;
+        }
+        current = outer;
+    }
+    return path;
+}
+
+Bool Node::SetSubGraphInstance(Bool attached)
+{
+    return ChangeFlag(NodeFlag::SUB_GRAPH_INSTANCE, attached);
+}
+
+Bool Node::SetSwappingFlag(UInt32 flag, Bool set)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    return ChangeFlag(flag, set);
+}
+
+Bool Node::SetSwapped(Bool swapped)
+{
+    return SetSwappingFlag(NodeFlag::SWAPPED, swapped);
+}
+
+Bool Node::SetAutomaticSwappingEnabled(Bool enabled)
+{
+    return SetSwappingFlag(NodeFlag::AUTOMATIC_SWAPPING, enabled);
+}
+
+Bool Node::SetManualSwappingEnabled(Bool enabled)
+{
+    return SetSwappingFlag(NodeFlag::MANUAL_SWAPPING, enabled);
+}
+
+Bool Node::SetFlags(UInt32 flags)
+{
+    mFlags = flags;
+    return true;
+}
+
+Bool Node::AddReference()
+{
+    ++mReferenceCount;
+    return true;
+}
+
+Bool Node::RemoveReference()
+{
+    if (mReferenceCount <= 0)
+    {
+        VESK_PRINT_ERROR("ID=%s, Reference count is already 0", mId.Begin());
+        return false;
+    }
+    --mReferenceCount;
+    return true;
+}
+
+Bool Node::SetUserObject(IUserObject* userObject)
+{
+    mUserObject = userObject;
+    return true;
+}
+
+Bool Node::SetUserData(void* userData)
+{
+    mUserData = userData;
+    return true;
+}
+
+const ControllerClassInfo& Node::GetDefaultControllerClassInfo() const
+{
+    return ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo();
+}
+
+Bool Node::DumpTree(UInt32 indent, UInt32 includeMask, UInt32 excludeMask) const
+{
+    if (IsContainer() || (mFlags & includeMask) == 0 || (mFlags & excludeMask) != 0)
+    {
+        return true;
+    }
+    const String& className = GetClassInfo().GetClassName();
+    const SInt32 graphScope = className.Find("Graph::", 7);
+    String prefix;
+    prefix.AppendFill(' ', indent);
+    prefix.Append(" <").Append(graphScope < 0 ? className : className.Mid(graphScope + 7));
+    String attributes;
+    if (mId.GetLength() != 0)
+    {
+        attributes.Append(" id=\"").Append(mId).Append("\"");
+    }
+    const String flags = System::PrintToString(" flags=%08x", static_cast<unsigned>(mFlags));
+    if (mChildren.GetCount() == 0)
+    {
+        Util::PrintTextLine(prefix + attributes + flags + "/>");
+        return true;
+    }
+    Util::PrintTextLine(prefix + attributes + flags + ">");
+    for (const INode* child : mChildren)
+    {
+        child->DumpTree(indent + 2, includeMask, excludeMask);
+    }
+    Util::PrintTextLine(mId.GetLength() == 0 ? prefix + "/>" : prefix + "/> <!--" + attributes + " -->");
+    return true;
+}
+} // namespace Vesk::Graph

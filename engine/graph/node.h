@@ -1,0 +1,279 @@
+// Vesk::Graph::Node: the base class of every scene-graph node. It owns what every node has: an id, the flag word,
+// a reference count, the child, parent and controller lists, the namespace it lives in, a user object and user
+// data, and the four traversal masks (config-changed, logic, input, output) with their children's parts, and it
+// runs the fixed passes: the controllers' pre-steps, the node's Self step, its Children step and the controllers'
+// post-steps.
+//
+// A derived class overrides the Self and Children steps it needs. An overridden Self step of Init, Resume, a
+// config-changed or a process pass calls its base's step first and, when that fails, adds the error result
+// "<Step>() of superclass failed" and returns false; an overridden DeInitSelf releases its own resources first and
+// calls its base's last. A class that needs a pass returns its bits from the own-need operation (its base's value
+// ORed with its bits). Nodes take no locks of their own: structural changes of an initialised node are refused
+// while the root runs a pass, and namespace registration happens under the root's lock.
+//
+// Ownership: the graph factory creates and destroys nodes; parents do not own their children; a node owns its
+// controllers (destroyed through the factory) and its user object (deleted at DeInit).
+#pragma once
+
+#include "engine/graph/i_node.h"
+#include "engine/graph/i_traversable.h"
+
+namespace Vesk::Graph
+{
+class ITracker;
+
+class Node : public INode, public ITraversable
+{
+public:
+    explicit Node(const IFactory* factory);
+    // Reports a reference count that is not zero, destroys the controllers; leaves children and user object alone.
+    ~Node() override;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+    Bool PrepareDeserialization(IDeserializeAttributeTracker* tracker) override;
+    Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override;
+
+    Bool AddChild(INode* child) override;
+    Bool InsertChild(INode* child, UInt32 index) override;
+    INode* RemoveChild(UInt32 index) override;
+    INode* RemoveChild(INode* child) override;
+    const Array<INode*>& GetChildren() const override { return mChildren; }
+    INode* FindChild(const String& id) override;
+    const INode* FindChild(const String& id) const override;
+    INode* GetChild(UInt32 index) override;
+    const INode* GetChild(UInt32 index) const override;
+    SInt32 GetChildIndex(const String& id) const override;
+    SInt32 GetChildIndex(const INode* child) const override;
+    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.GetCount()); }
+    Bool AddParent(INode* parent) override;
+    Bool InsertParent(INode* parent, UInt32 index) override;
+    INode* RemoveParent(UInt32 index) override;
+    INode* RemoveParent(INode* parent) override;
+    const Array<INode*>& GetParents() const override { return mParents; }
+    INode* FindParent(const String& id) override;
+    const INode* FindParent(const String& id) const override;
+    INode* GetParent(UInt32 index) override;
+    const INode* GetParent(UInt32 index) const override;
+    SInt32 GetParentIndex(const String& id) const override;
+    SInt32 GetParentIndex(const INode* parent) const override;
+    UInt32 GetNumberOfParents() const override { return static_cast<UInt32>(mParents.GetCount()); }
+    Bool AddController(IController* controller) override;
+    Bool InsertController(IController* controller, UInt32 index) override;
+    IController* RemoveController(UInt32 index) override;
+    IController* RemoveController(IController* controller) override;
+    const Array<IController*>& GetControllers() const override { return mControllers; }
+    IController* GetController(UInt32 index) override;
+    const IController* GetController(UInt32 index) const override;
+    SInt32 GetControllerIndex(const IController* controller) const override;
+    UInt32 GetNumberOfControllers() const override { return static_cast<UInt32>(mControllers.GetCount()); }
+
+    INamespace* GetNamespace() override { return mNamespace; }
+    const INamespace* GetNamespace() const override { return mNamespace; }
+    INamespace* GetParentNamespace() override { return mNamespace; }
+    const INamespace* GetParentNamespace() const override { return mNamespace; }
+    INamespace* GetRootNamespace() override { return mRootNamespace; }
+    const INamespace* GetRootNamespace() const override { return mRootNamespace; }
+    Bool SetId(const String& id) override;
+    const String& GetId() const override { return mId; }
+    String GetNamespacePath() const override;
+    Bool IsContainer() const override { return false; }
+
+    Bool SetSubGraphInstance(Bool attached) override;
+    Bool IsFreeOfSubGraphInstance() const override { return !HasFlag(NodeFlag::SUB_GRAPH_INSTANCE); }
+    Bool SetExcluded(Bool excluded) override;
+    Bool IsExcluded() const override { return !HasFlag(NodeFlag::INCLUDED); }
+    Bool SetSwapped(Bool swapped) override;
+    Bool IsSwapped() const override { return HasFlag(NodeFlag::SWAPPED); }
+    Bool SetAutomaticSwappingEnabled(Bool enabled) override;
+    Bool IsAutomaticSwappingEnabled() const override { return HasFlag(NodeFlag::AUTOMATIC_SWAPPING); }
+    Bool SetManualSwappingEnabled(Bool enabled) override;
+    Bool IsManualSwappingEnabled() const override { return HasFlag(NodeFlag::MANUAL_SWAPPING); }
+    Bool SetStageTracingEnabled(Bool enabled) override { return ChangeFlag(NodeFlag::STAGE_TRACING, enabled); }
+    Bool IsStageTracingEnabled() const override { return HasFlag(NodeFlag::STAGE_TRACING); }
+    Bool SetInitialized(Bool initialized) override { return ChangeFlag(NodeFlag::INITIALIZED, initialized); }
+    Bool IsInitialized() const override { return HasFlag(NodeFlag::INITIALIZED); }
+    Bool SetFinishLogicPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_LOGIC_PENDING, pending); }
+    Bool IsFinishLogicPending() const override { return HasFlag(NodeFlag::FINISH_LOGIC_PENDING); }
+    Bool SetFinishInputPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_INPUT_PENDING, pending); }
+    Bool IsFinishInputPending() const override { return HasFlag(NodeFlag::FINISH_INPUT_PENDING); }
+    Bool SetFinishOutputPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_OUTPUT_PENDING, pending); }
+    Bool IsFinishOutputPending() const override { return HasFlag(NodeFlag::FINISH_OUTPUT_PENDING); }
+    Bool MarkChanged(Bool changed) override;
+    Bool IsChanged() const override { return HasFlag(NodeFlag::CHANGED); }
+    Bool MarkLogicInputChanged() override;
+    Bool MarkOutputChanged() override;
+    Bool SetPendingFlags(UInt32 flags) override;
+    Bool ClearPendingFlags(UInt32 flags) override;
+    Bool SetFlags(UInt32 flags) override;
+    UInt32 GetFlags() const override { return mFlags; }
+    UInt32 GetSubStateFlags() const override { return mSubStateFlags; }
+    Bool AddReference() override;
+    Bool RemoveReference() override;
+    // How many holders refer to the node.
+    SInt32 GetReferenceCount() const { return mReferenceCount; }
+
+    Bool Init(IInitTracker* tracker) override;
+    Bool DeInit(IDeInitTracker* tracker) override;
+    Bool Suspend(IDeInitTracker* tracker) override;
+    Bool Resume(IInitTracker* tracker) override;
+    Bool ConfigChangedLogic(IConfigChangedTracker* tracker) override;
+    Bool ConfigChangedOutput(IConfigChangedTracker* tracker) override;
+    Bool ProcessLogic(IProcessLogicTracker* tracker) override;
+    Bool ProcessInput(IProcessInputTracker* tracker) override;
+    Bool ProcessOutput(IProcessOutputTracker* tracker) override;
+    Bool FinishLogic(IFinishLogicTracker* tracker) override;
+    Bool FinishInput(IFinishInputTracker* tracker) override;
+    Bool FinishOutput(IFinishOutputTracker* tracker) override;
+    Bool IsActivationEventSet(IProcessLogicTracker* tracker) const override;
+    Bool IsActivationEventSet(IProcessOutputTracker* tracker) const override;
+
+    Bool SetUserObject(IUserObject* userObject) override;
+    IUserObject* GetUserObject() override { return mUserObject; }
+    const IUserObject* GetUserObject() const override { return mUserObject; }
+    Bool SetUserData(void* userData) override;
+    void* GetUserData() override { return mUserData; }
+    const void* GetUserData() const override { return mUserData; }
+    IBoundingVolume* GetBoundingVolume() override { return nullptr; }
+    const IBoundingVolume* GetBoundingVolume() const override { return nullptr; }
+    UInt32 GetTimelineMask(UInt32 mask) const override { return 0; }
+
+    UInt32 GetConfigChangedMask() const override;
+    UInt32 GetLogicMask() const override;
+    UInt32 GetInputMask() const override;
+    UInt32 GetOutputMask() const override;
+    Bool MergeChildConfigChangedMask(UInt32 mask) override { return MergeChildMask(CONFIG_CHANGED, mask); }
+    Bool MergeChildLogicMask(UInt32 mask) override { return MergeChildMask(LOGIC, mask); }
+    Bool MergeChildInputMask(UInt32 mask) override { return MergeChildMask(INPUT, mask); }
+    Bool MergeChildOutputMask(UInt32 mask) override { return MergeChildMask(OUTPUT, mask); }
+    const ControllerClassInfo& GetDefaultControllerClassInfo() const override;
+    Bool DumpTree(UInt32 indent, UInt32 includeMask, UInt32 excludeMask) const override;
+
+    Bool SetActive(Bool active) override;
+    Bool IsActive() const override { return HasFlag(NodeFlag::ACTIVE); }
+    Bool SetVisible(Bool visible) override;
+    Bool IsVisible() const override { return HasFlag(NodeFlag::VISIBLE); }
+    Bool SetActiveAndVisible(Bool activeAndVisible) override;
+    Bool IsActiveAndVisible() const override { return HasFlag(NodeFlag::ACTIVE) && HasFlag(NodeFlag::VISIBLE); }
+
+    // The masks themselves (bit 31: recompute pending) and the children's parts, for diagnostics and tests.
+    UInt32 GetOwnConfigChangedMask() const { return mMasks[CONFIG_CHANGED]; }
+    UInt32 GetOwnLogicMask() const { return mMasks[LOGIC]; }
+    UInt32 GetOwnInputMask() const { return mMasks[INPUT]; }
+    UInt32 GetOwnOutputMask() const { return mMasks[OUTPUT]; }
+    UInt32 GetChildrenLogicMask() const { return mChildrenMasks[LOGIC]; }
+
+protected:
+    // The node's own need per pass: the OR of its controllers' masks.
+    virtual UInt32 GetConfigChangedControllerMask() const;
+    virtual UInt32 GetLogicControllerMask() const;
+    virtual UInt32 GetInputControllerMask() const;
+    virtual UInt32 GetOutputControllerMask() const;
+    // The Node's attributes; false for an id the class does not know.
+    virtual Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker);
+    // The dotted "controller" forms.
+    virtual Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker);
+    virtual Bool InitSelf(IInitTracker* tracker);
+    virtual Bool InitChildren(IInitTracker* tracker);
+    virtual Bool DeInitSelf(IDeInitTracker* tracker);
+    virtual Bool DeInitChildren(IDeInitTracker* tracker);
+    virtual Bool SuspendSelf(IDeInitTracker* tracker) { return true; }
+    virtual Bool SuspendChildren(IDeInitTracker* tracker);
+    virtual Bool ResumeSelf(IInitTracker* tracker) { return true; }
+    virtual Bool ResumeChildren(IInitTracker* tracker);
+    virtual Bool ConfigChangedLogicSelf(IConfigChangedTracker* tracker) { return true; }
+    virtual Bool ConfigChangedLogicChildren(IConfigChangedTracker* tracker);
+    virtual Bool ConfigChangedOutputSelf(IConfigChangedTracker* tracker) { return true; }
+    virtual Bool ConfigChangedOutputChildren(IConfigChangedTracker* tracker);
+    virtual Bool ProcessLogicSelf(IProcessLogicTracker* tracker) { return true; }
+    virtual Bool ProcessLogicChildren(IProcessLogicTracker* tracker);
+    virtual Bool ProcessInputSelf(IProcessInputTracker* tracker) { return true; }
+    virtual Bool ProcessInputChildren(IProcessInputTracker* tracker);
+    virtual Bool ProcessOutputSelf(IProcessOutputTracker* tracker) { return true; }
+    virtual Bool ProcessOutputChildren(IProcessOutputTracker* tracker);
+    virtual Bool EvaluateIncludeCondition(IDeserializeAttributeTracker* tracker, Bool matched);
+    virtual Bool EvaluateExcludeCondition(IDeserializeAttributeTracker* tracker, Bool matched);
+
+    void MarkConfigChangedMaskDirty() { mMasks[CONFIG_CHANGED] |= TraversalMask::RECOMPUTE; }
+    void MarkLogicMaskDirty() { mMasks[LOGIC] |= TraversalMask::RECOMPUTE; }
+    void MarkInputMaskDirty() { mMasks[INPUT] |= TraversalMask::RECOMPUTE; }
+    void MarkOutputMaskDirty() { mMasks[OUTPUT] |= TraversalMask::RECOMPUTE; }
+    void PropagateConfigChangedMask() { PropagateMask(CONFIG_CHANGED); }
+    void PropagateLogicMask() { PropagateMask(LOGIC); }
+    void PropagateInputMask() { PropagateMask(INPUT); }
+    void PropagateOutputMask() { PropagateMask(OUTPUT); }
+    void PropagatePendingFlags(UInt32 flags);
+    void ClearChildrenPendingFlags(UInt32 flags);
+
+    const IFactory* GetFactory() const { return mFactory; }
+    // The namespace fields, which a namespace node sets up for itself.
+    void SetNamespaceFields(INamespace* currentNamespace, INamespace* rootNamespace)
+    {
+        mNamespace = currentNamespace;
+        mRootNamespace = rootNamespace;
+    }
+
+private:
+    enum Pass : UInt32
+    {
+        CONFIG_CHANGED,
+        LOGIC,
+        INPUT,
+        OUTPUT,
+        PASS_COUNT
+    };
+
+    Bool HasFlag(UInt32 flag) const { return (mFlags & flag) != 0; }
+    Bool ChangeFlag(UInt32 flag, Bool set)
+    {
+        mFlags = set ? (mFlags | flag) : (mFlags & ~flag);
+        return true;
+    }
+    Bool SetSwappingFlag(UInt32 flag, Bool set);
+    // False, with the failure line, when the node is initialised and the root runs a pass.
+    Bool IsChangeAllowed() const;
+    UInt32 GetOwnNeed(Pass pass) const;
+    UInt32 GetSeenMask(const INode* node, Pass pass) const;
+    Bool MergeChildMask(Pass pass, UInt32 mask);
+    void PropagateMask(Pass pass);
+    void RecomputeMask(Pass pass);
+    void HandMasksToParents();
+    void HandMasksTo(INode* parent) const;
+    void StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, const String& className);
+    Bool DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker, UInt32 index, Bool pushLevel);
+    Bool DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id);
+    // The common shape of the three process passes and of the two config-changed passes (node_passes.cpp).
+    template <class Tracker, class Steps> Bool RunProcessPass(Tracker* tracker, const Char* signature);
+    template <class Steps> Bool RunConfigChangedPass(IConfigChangedTracker* tracker, const Char* signature);
+    template <class Steps> friend struct PassSteps;
+
+    String mId;
+    UInt32 mFlags = NodeFlag::DEFAULT;
+    UInt32 mSubStateFlags = 0;
+    SInt32 mReferenceCount = 0;
+    UInt32 mMasks[PASS_COUNT] = {};
+    UInt32 mChildrenMasks[PASS_COUNT] = {};
+    UInt32 mPendingLogicEvents = 0;
+    UInt32 mPendingInputEvents = 0;
+    UInt32 mPendingOutputEvents = 0;
+    Array<INode*> mChildren;
+    Array<INode*> mParents;
+    Array<IController*> mControllers;
+    INamespace* mNamespace = nullptr;
+    INamespace* mRootNamespace = nullptr;
+    IUserObject* mUserObject = nullptr;
+    void* mUserData = nullptr;
+    const IFactory* mFactory;
+    // Init ran its steps, so DeInit has something to release even where a failed InitSelf left the node
+    // uninitialised; and whether InitSelf registered the node, so that DeInitSelf unregisters only what it did.
+    Bool mInitRun = false;
+    Bool mRegistered = false;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,291 @@
+// Reading a node's attributes: the Node's own table, the controller forms and the include and exclude conditions.
+#include "engine/base/enums.h"
+#include "engine/base/result.h"
+#include "engine/base/text_conversions.h"
+#include "engine/core/i_graph_factory.h"
+#include "engine/graph/i_controller.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node.h"
+#include "engine/reflection/graph_class_tree.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The ids of the Node's attribute table, in table order.
+enum NodeAttribute : UInt32
+{
+    ID,
+    ACTIVE,
+    VISIBLE,
+    ACTIVE_AND_VISIBLE,
+    CONTROLLER,
+    SWAPPED,
+    ENABLE_AUTOMATIC_SWAPPING,
+    ENABLE_MANUAL_SWAPPING,
+    INCLUDE_FOR_CONDITION,
+    INCLUDE_FOR_USER_CONFIGURATIONS,
+    INCLUDE_FOR_FEATURES = INCLUDE_FOR_USER_CONFIGURATIONS + 10,
+    EXCLUDE_FOR_CONDITION,
+    EXCLUDE_FOR_USER_CONFIGURATIONS,
+    EXCLUDE_FOR_FEATURES = EXCLUDE_FOR_USER_CONFIGURATIONS + 10,
+};
+
+constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+// Controller indices come from descriptions; the list grows to the highest one.
+constexpr UInt32 MAX_CONTROLLER_INDEX = 65535;
+
+// Makes room for an entry at the index; new entries are empty.
+void GrowTo(Array<IController*>& controllers, UInt32 index)
+{
+    const SInt32 count = controllers.GetCount();
+    if (static_cast<SInt32>(index) < count)
+    {
+        return;
+    }
+    controllers.SetCount(static_cast<SInt32>(index) + 1);
+    for (SInt32 i = count; i < controllers.GetCount(); ++i)
+    {
+        controllers[i] = nullptr;
+    }
+}
+
+// The list test of a condition attribute, by its position among the eleven lists.
+Bool MatchesList(IDeserializeAttributeTracker* tracker, UInt32 list)
+{
+    switch (list)
+    {
+    case 0:
+        return tracker->MatchesUserConfigurations(true);
+    case 1:
+        return tracker->MatchesLanguages(true);
+    case 2:
+        return tracker->MatchesTargetClasses(true);
+    case 3:
+        return tracker->MatchesTargetDevices(true);
+    case 4:
+        return tracker->MatchesTargetHosts(true);
+    case 5:
+        return tracker->MatchesOperatingSystems(true);
+    case 6:
+        return tracker->MatchesGpus(true);
+    case 7:
+        return tracker->MatchesVideoApis(true);
+    case 8:
+        return tracker->MatchesAudioApis(true);
+    case 9:
+        return tracker->MatchesPrescaleFactors(true);
+    default:
+        return tracker->MatchesFeatures(true);
+    }
+}
+} // namespace
+
+Bool Node::DeserializeAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const SInt32 current = tracker->GetCurrentLevel();
+    const SInt32 last = static_cast<SInt32>(tracker->GetAttributeLevel());
+    if (current == last)
+    {
+        return DeserializeBaseAttribute(tracker);
+    }
+    if (current > last)
+    {
+        return false;
+    }
+    tracker->PushLevel();
+    const Bool known = DeserializeIndexedAttribute(tracker);
+    tracker->PopLevel();
+    return known;
+}
+
+Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Node>::GetAttributeInfoTable());
+    switch (id)
+    {
+    case ID:
+        if (tracker->HasValue())
+        {
+            tracker->GetValue(mId, true);
+        }
+        return true;
+    case ACTIVE:
+        return DeserializeBitValue(mFlags, NodeFlag::ACTIVE, tracker);
+    case VISIBLE:
+        return DeserializeBitValue(mFlags, NodeFlag::VISIBLE, tracker);
+    case ACTIVE_AND_VISIBLE:
+    {
+        Bool activeAndVisible = true;
+        if (tracker->HasValue() && tracker->GetValue(activeAndVisible, true))
+        {
+            SetActiveAndVisible(activeAndVisible);
+        }
+        return true;
+    }
+    case CONTROLLER:
+    {
+        String className;
+        if (tracker->HasValue() && tracker->GetValue(className, true) && className.GetLength() != 0)
+        {
+            StoreController(tracker, 0, className);
+        }
+        return true;
+    }
+    case SWAPPED:
+        return DeserializeBitValue(mFlags, NodeFlag::SWAPPED, tracker);
+    case ENABLE_AUTOMATIC_SWAPPING:
+        return DeserializeBitValue(mFlags, NodeFlag::AUTOMATIC_SWAPPING, tracker);
+    case ENABLE_MANUAL_SWAPPING:
+        return DeserializeBitValue(mFlags, NodeFlag::MANUAL_SWAPPING, tracker);
+    default:
+        if (id >= INCLUDE_FOR_CONDITION && id <= EXCLUDE_FOR_FEATURES)
+        {
+            return DeserializeCondition(tracker, static_cast<SInt32>(id));
+        }
+        return false;
+    }
+}
+
+Bool Node::DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id)
+{
+    const Bool include = id < static_cast<SInt32>(EXCLUDE_FOR_CONDITION);
+    const SInt32 first = include ? INCLUDE_FOR_CONDITION : EXCLUDE_FOR_CONDITION;
+    Bool matched = false;
+    if (id == first)
+    {
+        tracker->GetValue(matched, true);
+    }
+    else
+    {
+        matched = MatchesList(tracker, static_cast<UInt32>(id - first - 1));
+    }
+    if (include)
+    {
+        EvaluateIncludeCondition(tracker, matched);
+    }
+    else
+    {
+        EvaluateExcludeCondition(tracker, matched);
+    }
+    return true;
+}
+
+Bool Node::EvaluateIncludeCondition(IDeserializeAttributeTracker* tracker, Bool matched)
+{
+    if (!matched)
+    {
+        tracker->SetExcluded(true);
+    }
+    return matched;
+}
+
+Bool Node::EvaluateExcludeCondition(IDeserializeAttributeTracker* tracker, Bool matched)
+{
+    if (matched)
+    {
+        tracker->SetExcluded(true);
+    }
+    return !matched;
+}
+
+void Node::StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, const String& className)
+{
+    Result& result = tracker->GetResultList();
+    if (index < GetNumberOfControllers() && mControllers[static_cast<SInt32>(index)] != nullptr)
+    {
+        if (index == 0)
+        {
+            result.Add(PARSING_ERROR, "Node '%s': Controller at index 0 already present.", mId.Begin());
+        }
+        else
+        {
+            result.Add(PARSING_ERROR, "Node '%s': Controller at index %d already present.", mId.Begin(),
+                       static_cast<int>(index));
+        }
+        return;
+    }
+    IController* controller = tracker->GetFactory()->CreateController(className, this);
+    if (controller == nullptr)
+    {
+        if (index == 0)
+        {
+            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index 0.", mId.Begin(),
+                       className.Begin());
+        }
+        else
+        {
+            result.Add(PARSING_ERROR, "Node '%s': Failed to create controller '%s' at index %d.", mId.Begin(),
+                       className.Begin(), static_cast<int>(index));
+        }
+    }
+    GrowTo(mControllers, index);
+    mControllers[static_cast<SInt32>(index)] = controller;
+}
+
+Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker, UInt32 index, Bool pushLevel)
+{
+    Result& result = tracker->GetResultList();
+    if (index >= GetNumberOfControllers() || mControllers[static_cast<SInt32>(index)] == nullptr)
+    {
+        IController* controller = tracker->GetFactory()->CreateController(GetDefaultControllerClassInfo(), this);
+        if (controller == nullptr)
+        {
+            result.Add(PARSING_ERROR, "Node '%s': Failed to create default controller at index %d.", mId.Begin(),
+                       static_cast<int>(index));
+        }
+        GrowTo(mControllers, index);
+        mControllers[static_cast<SInt32>(index)] = controller;
+    }
+    IController* controller = mControllers[static_cast<SInt32>(index)];
+    if (controller == nullptr)
+    {
+        return true;
+    }
+    if (pushLevel)
+    {
+        tracker->PushLevel();
+    }
+    if (!controller->DeserializeAttribute(tracker))
+    {
+        result.Add(PARSING_ERROR, "Failed to deserialize controller #%d attribute for node '%s'.",
+                   static_cast<int>(index), mId.Begin());
+    }
+    if (pushLevel)
+    {
+        tracker->PopLevel();
+    }
+    return true;
+}
+
+Bool Node::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::Node>::GetAttributeInfoTable()) != CONTROLLER)
+    {
+        return false;
+    }
+    UInt32 index = 0;
+    if (!Util::StringToUInt32(tracker->GetAttributeName(), index))
+    {
+        // An attribute of the controller at index 0, which reads it at this level.
+        return DeserializeControllerAttribute(tracker, 0, false);
+    }
+    if (index > MAX_CONTROLLER_INDEX)
+    {
+        tracker->GetResultList().Add(PARSING_ERROR, "Node '%s': Controller index %u out of range (max. %u).",
+                                     mId.Begin(), static_cast<unsigned>(index),
+                                     static_cast<unsigned>(MAX_CONTROLLER_INDEX));
+        return true;
+    }
+    if (tracker->GetCurrentLevel() == static_cast<SInt32>(tracker->GetAttributeLevel()))
+    {
+        String className;
+        if (tracker->HasValue() && tracker->GetValue(className, true) && className.GetLength() != 0)
+        {
+            StoreController(tracker, index, className);
+        }
+        return true;
+    }
+    return DeserializeControllerAttribute(tracker, index, true);
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,390 @@
+// The traversal masks of a node, the pending change events and flags, run-time exclusion and the active and
+// visible switches.
+#include "engine/graph/i_controller.h"
+#include "engine/graph/node.h"
+
+namespace Vesk::Graph
+{
+UInt32 Node::GetConfigChangedControllerMask() const
+{
+    UInt32 mask = 0;
+    for (const IController* controller : mControllers)
+    {
+        mask |= controller == nullptr ? 0 : controller->GetConfigChangedMask();
+    }
+    return mask;
+}
+
+UInt32 Node::GetLogicControllerMask() const
+{
+    UInt32 mask = 0;
+    for (const IController* controller : mControllers)
+    {
+        mask |= controller == nullptr ? 0 : controller->GetLogicMask();
+    }
+    return mask;
+}
+
+UInt32 Node::GetInputControllerMask() const
+{
+    UInt32 mask = 0;
+    for (const IController* controller : mControllers)
+    {
+        mask |= controller == nullptr ? 0 : controller->GetInputMask();
+    }
+    return mask;
+}
+
+UInt32 Node::GetOutputControllerMask() const
+{
+    UInt32 mask = 0;
+    for (const IController* controller : mControllers)
+    {
+        mask |= controller == nullptr ? 0 : controller->GetOutputMask();
+    }
+    return mask;
+}
+
+UInt32 Node::GetOwnNeed(Pass pass) const
+{
+    switch (pass)
+    {
+    case CONFIG_CHANGED:
+        return GetConfigChangedControllerMask();
+    case LOGIC:
+        return GetLogicControllerMask();
+    case INPUT:
+        return GetInputControllerMask();
+    default:
+        return GetOutputControllerMask();
+    }
+}
+
+UInt32 Node::GetSeenMask(const INode* node, Pass pass) const
+{
+    switch (pass)
+    {
+    case CONFIG_CHANGED:
+        return node->GetConfigChangedMask();
+    case LOGIC:
+        return node->GetLogicMask();
+    case INPUT:
+        return node->GetInputMask();
+    default:
+        return node->GetOutputMask();
+    }
+}
+
+UInt32 Node::GetConfigChangedMask() const
+{
+    return (mFlags & (NodeFlag::ACTIVE | NodeFlag::VISIBLE)) != 0 ? mMasks[CONFIG_CHANGED] : 0;
+}
+
+UInt32 Node::GetLogicMask() const
+{
+    // An inactive node still runs its controllers, which the timelines above it drive.
+    return IsActive() ? mMasks[LOGIC] : (mMasks[LOGIC] & TraversalMask::TIMELINES);
+}
+
+UInt32 Node::GetInputMask() const
+{
+    return IsActive() ? mMasks[INPUT] : 0;
+}
+
+UInt32 Node::GetOutputMask() const
+{
+    return IsVisible() ? mMasks[OUTPUT] : 0;
+}
+
+Bool Node::MergeChildMask(Pass pass, UInt32 mask)
+{
+    mChildrenMasks[pass] |= mask;
+    if (mask != mMasks[pass])
+    {
+        mMasks[pass] |= mask | TraversalMask::RECOMPUTE;
+        PropagateMask(pass);
+    }
+    return true;
+}
+
+void Node::PropagateMask(Pass pass)
+{
+    if (IsExcluded())
+    {
+        return;
+    }
+    const UInt32 seen = GetSeenMask(this, pass);
+    for (INode* parent : mParents)
+    {
+        switch (pass)
+        {
+        case CONFIG_CHANGED:
+            parent->MergeChildConfigChangedMask(seen);
+            break;
+        case LOGIC:
+            parent->MergeChildLogicMask(seen);
+            break;
+        case INPUT:
+            parent->MergeChildInputMask(seen);
+            break;
+        default:
+            parent->MergeChildOutputMask(seen);
+            break;
+        }
+    }
+}
+
+void Node::RecomputeMask(Pass pass)
+{
+    UInt32 children = 0;
+    for (const INode* child : mChildren)
+    {
+        children |= GetSeenMask(child, pass);
+    }
+    mChildrenMasks[pass] = children;
+    mMasks[pass] = (GetOwnNeed(pass) | children) & ~TraversalMask::RECOMPUTE;
+    const UInt32 mask = mMasks[pass];
+    for (INode* parent : mParents)
+    {
+        switch (pass)
+        {
+        case CONFIG_CHANGED:
+            parent->MergeChildConfigChangedMask(mask);
+            break;
+        case LOGIC:
+            parent->MergeChildLogicMask(mask);
+            break;
+        case INPUT:
+            parent->MergeChildInputMask(mask);
+            break;
+        default:
+            parent->MergeChildOutputMask(mask);
+            break;
+        }
+    }
+}
+
+void Node::HandMasksTo(INode* parent) const
+{
+    parent->MergeChildConfigChangedMask(GetConfigChangedMask());
+    parent->MergeChildLogicMask(GetLogicMask());
+    parent->MergeChildInputMask(GetInputMask());
+    parent->MergeChildOutputMask(GetOutputMask());
+}
+
+void Node::HandMasksToParents()
+{
+    const UInt32 configChanged = GetConfigChangedMask();
+    const UInt32 logic = GetLogicMask();
+    const UInt32 input = GetInputMask();
+    const UInt32 output = GetOutputMask();
+    for (INode* parent : mParents)
+    {
+        parent->MergeChildConfigChangedMask(configChanged);
+    }
+    for (INode* parent : mParents)
+    {
+        parent->MergeChildLogicMask(logic);
+    }
+    for (INode* parent : mParents)
+    {
+        parent->MergeChildInputMask(input);
+    }
+    for (INode* parent : mParents)
+    {
+        parent->MergeChildOutputMask(output);
+    }
+}
+
+Bool Node::SetPendingFlags(UInt32 flags)
+{
+    flags &= NodeFlag::PENDING;
+    if ((mFlags & flags) == flags)
+    {
+        return true;
+    }
+    mFlags |= flags;
+    PropagatePendingFlags(flags);
+    return true;
+}
+
+Bool Node::ClearPendingFlags(UInt32 flags)
+{
+    if (IsExcluded())
+    {
+        return true;
+    }
+    flags &= NodeFlag::PENDING;
+    if ((mFlags & flags) == 0)
+    {
+        return true;
+    }
+    mFlags &= ~flags;
+    ClearChildrenPendingFlags(flags);
+    return true;
+}
+
+void Node::PropagatePendingFlags(UInt32 flags)
+{
+    if (IsExcluded())
+    {
+        return;
+    }
+    for (INode* parent : mParents)
+    {
+        parent->SetPendingFlags(flags);
+    }
+}
+
+void Node::ClearChildrenPendingFlags(UInt32 flags)
+{
+    if (IsExcluded())
+    {
+        return;
+    }
+    for (INode* child : mChildren)
+    {
+        child->ClearPendingFlags(flags);
+    }
+}
+
+Bool Node::MarkChanged(Bool changed)
+{
+    UInt32 flags = NodeFlag::CHANGED;
+    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::CHANGE_EVENT) != 0)
+    {
+        mPendingLogicEvents |= TraversalMask::CHANGE_EVENT;
+        flags |= NodeFlag::FORCE_LOGIC;
+    }
+    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::CHANGE_EVENT) != 0)
+    {
+        mPendingInputEvents |= TraversalMask::CHANGE_EVENT;
+        flags |= NodeFlag::FORCE_INPUT;
+    }
+    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::CHANGE_EVENT) != 0)
+    {
+        mPendingOutputEvents |= TraversalMask::CHANGE_EVENT;
+        flags |= NodeFlag::FORCE_OUTPUT;
+    }
+    return SetPendingFlags(flags);
+}
+
+Bool Node::MarkLogicInputChanged()
+{
+    UInt32 flags = 0;
+    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::ACTIVATION_EVENT) != 0)
+    {
+        mPendingLogicEvents |= TraversalMask::ACTIVATION_EVENT;
+        flags |= NodeFlag::FORCE_LOGIC;
+    }
+    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::ACTIVATION_EVENT) != 0)
+    {
+        mPendingInputEvents |= TraversalMask::ACTIVATION_EVENT;
+        flags |= NodeFlag::FORCE_INPUT;
+    }
+    return SetPendingFlags(flags);
+}
+
+Bool Node::MarkOutputChanged()
+{
+    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::ACTIVATION_EVENT) != 0)
+    {
+        mPendingOutputEvents |= TraversalMask::ACTIVATION_EVENT;
+        return SetPendingFlags(NodeFlag::FORCE_OUTPUT);
+    }
+    return SetPendingFlags(0);
+}
+
+Bool Node::SetExcluded(Bool excluded)
+{
+    if (excluded)
+    {
+        // The parents keep the bits the node gave them until they recompute.
+        mFlags &= ~NodeFlag::INCLUDED;
+        return true;
+    }
+    mFlags |= NodeFlag::INCLUDED;
+    const UInt32 pending = mFlags & NodeFlag::PENDING;
+    for (INode* parent : mParents)
+    {
+        parent->SetPendingFlags(pending);
+    }
+    SetPendingFlags(pending);
+    HandMasksToParents();
+    return true;
+}
+
+Bool Node::SetActive(Bool active)
+{
+    if (active == IsActive())
+    {
+        return true;
+    }
+    if (active)
+    {
+        mFlags |= NodeFlag::ACTIVE;
+        MarkLogicInputChanged();
+    }
+    else
+    {
+        mFlags &= ~NodeFlag::ACTIVE;
+    }
+    MarkChanged(true);
+    PropagateLogicMask();
+    PropagateInputMask();
+    return true;
+}
+
+Bool Node::SetVisible(Bool visible)
+{
+    if (visible == IsVisible())
+    {
+        return true;
+    }
+    if (visible)
+    {
+        mFlags |= NodeFlag::VISIBLE;
+        MarkOutputChanged();
+    }
+    else
+    {
+        mFlags &= ~NodeFlag::VISIBLE;
+    }
+    MarkChanged(true);
+    PropagateOutputMask();
+    return true;
+}
+
+Bool Node::SetActiveAndVisible(Bool activeAndVisible)
+{
+    Bool changed = false;
+    if (activeAndVisible)
+    {
+        if (!IsActive())
+        {
+            mFlags |= NodeFlag::ACTIVE;
+            MarkLogicInputChanged();
+            changed = true;
+        }
+        if (!IsVisible())
+        {
+            mFlags |= NodeFlag::VISIBLE;
+            MarkOutputChanged();
+            changed = true;
+        }
+    }
+    else if ((mFlags & (NodeFlag::ACTIVE | NodeFlag::VISIBLE)) != 0)
+    {
+        mFlags &= ~(NodeFlag::ACTIVE | NodeFlag::VISIBLE);
+        changed = true;
+    }
+    if (changed)
+    {
+        MarkChanged(true);
+        PropagateLogicMask();
+        PropagateInputMask();
+        PropagateOutputMask();
+    }
+    return true;
+}
+} // namespace Vesk::Graph

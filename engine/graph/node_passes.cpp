@@ -1,0 +1,678 @@
+// The passes of a node: Init, DeInit, Suspend, Resume, the two config-changed passes, the three process passes and
+// their finish steps, with the Children steps that carry them down the graph.
+#include "engine/base/error_output.h"
+#include "engine/core/i_graph_root.h"
+#include "engine/graph/i_controller.h"
+#include "engine/graph/i_namespace.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The stages a tracing node reports in a process pass.
+enum Stage : UInt32
+{
+    BEFORE_PRE_STEPS,
+    AFTER_PRE_STEPS,
+    BEFORE_SELF,
+    AFTER_SELF,
+    BEFORE_CHILDREN,
+    AFTER_CHILDREN,
+    BEFORE_POST_STEPS,
+    AFTER_POST_STEPS
+};
+
+// Holds the root's lock for a scope; without a root there is nothing to lock.
+class RootLock
+{
+public:
+    explicit RootLock(IRoot* root) : mRoot(root)
+    {
+        if (mRoot != nullptr)
+        {
+            mRoot->Lock();
+        }
+    }
+    ~RootLock()
+    {
+        if (mRoot != nullptr)
+        {
+            mRoot->Unlock();
+        }
+    }
+    RootLock(const RootLock&) = delete;
+    RootLock& operator=(const RootLock&) = delete;
+
+private:
+    IRoot* mRoot;
+};
+} // namespace
+
+// What differs between the process passes and between the config-changed passes: the controller steps, the
+// node's steps, the flags a node needs to take part, and the texts of the failure lines.
+template <class Steps> struct PassSteps : Steps
+{
+};
+
+namespace
+{
+struct LogicSteps
+{
+    using Tracker = IProcessLogicTracker;
+    static constexpr UInt32 ENTRY = NodeFlag::INCLUDED | NodeFlag::INITIALIZED;
+    static constexpr UInt32 FORCE = NodeFlag::FORCE_LOGIC;
+    static constexpr Bool SELF_ONLY_WHEN_ACTIVE = true;
+    static constexpr const Char* PRE = "ID=%s, PreProcessLogic() of controller #%d failed";
+    static constexpr const Char* SELF = "ID=%s, ProcessLogicSelf() failed";
+    static constexpr const Char* CHILDREN = "ID=%s, ProcessLogicChildren() failed";
+    static constexpr const Char* POST = "ID=%s, PostProcessLogic() of controller #%d failed";
+    static Bool Pre(IController* c, Tracker* t) { return c->PreProcessLogic(t); }
+    static Bool Post(IController* c, Tracker* t) { return c->PostProcessLogic(t); }
+};
+struct InputSteps
+{
+    using Tracker = IProcessInputTracker;
+    static constexpr UInt32 ENTRY = NodeFlag::INCLUDED | NodeFlag::INITIALIZED | NodeFlag::ACTIVE;
+    static constexpr UInt32 FORCE = NodeFlag::FORCE_INPUT;
+    static constexpr Bool SELF_ONLY_WHEN_ACTIVE = false;
+    static constexpr const Char* PRE = "ID=%s, PreProcessInput() of controller #%d failed";
+    static constexpr const Char* SELF = "ID=%s, ProcessInputSelf() failed";
+    static constexpr const Char* CHILDREN = "ID=%s, ProcessInputChildren() failed";
+    static constexpr const Char* POST = "ID=%s, PostProcessInput() of controller #%d failed";
+    static Bool Pre(IController* c, Tracker* t) { return c->PreProcessInput(t); }
+    static Bool Post(IController* c, Tracker* t) { return c->PostProcessInput(t); }
+};
+struct OutputSteps
+{
+    using Tracker = IProcessOutputTracker;
+    static constexpr UInt32 ENTRY = NodeFlag::INCLUDED | NodeFlag::INITIALIZED | NodeFlag::VISIBLE;
+    static constexpr UInt32 FORCE = NodeFlag::FORCE_OUTPUT;
+    static constexpr Bool SELF_ONLY_WHEN_ACTIVE = false;
+    static constexpr const Char* PRE = "ID=%s, PreProcessOutput() of controller #%d failed";
+    static constexpr const Char* SELF = "ID=%s, ProcessOutputSelf() failed";
+    static constexpr const Char* CHILDREN = "ID=%s, ProcessOutputChildren() failed";
+    static constexpr const Char* POST = "ID=%s, PostProcessOutput() of controller #%d failed";
+    static Bool Pre(IController* c, Tracker* t) { return c->PreProcessOutput(t); }
+    static Bool Post(IController* c, Tracker* t) { return c->PostProcessOutput(t); }
+};
+struct ConfigChangedLogicSteps
+{
+    static constexpr const Char* PRE = "ID=%s, PreConfigChangedLogic() of controller #%d failed";
+    static constexpr const Char* SELF = "ID=%s, ConfigChangedLogicSelf() failed";
+    static constexpr const Char* CHILDREN = "ID=%s, ConfigChangedLogicChildren() failed";
+    static constexpr const Char* POST = "ID=%s, PostConfigChangedLogic() of controller #%d failed";
+    static Bool Pre(IController* c, IConfigChangedTracker* t) { return c->PreConfigChangedLogic(t); }
+    static Bool Post(IController* c, IConfigChangedTracker* t) { return c->PostConfigChangedLogic(t); }
+};
+struct ConfigChangedOutputSteps
+{
+    static constexpr const Char* PRE = "ID=%s, PreConfigChangedOutput() of controller #%d failed";
+    static constexpr const Char* SELF = "ID=%s, ConfigChangedOutputSelf() failed";
+    static constexpr const Char* CHILDREN = "ID=%s, ConfigChangedOutputChildren() failed";
+    static constexpr const Char* POST = "ID=%s, PostConfigChangedOutput() of controller #%d failed";
+    static Bool Pre(IController* c, IConfigChangedTracker* t) { return c->PreConfigChangedOutput(t); }
+    static Bool Post(IController* c, IConfigChangedTracker* t) { return c->PostConfigChangedOutput(t); }
+};
+} // namespace
+
+// The node's own steps, reached through the friend so that they stay protected.
+template <> struct PassSteps<LogicSteps> : LogicSteps
+{
+    static constexpr UInt32 PASS = 1;
+    static Bool Self(Node* n, Tracker* t) { return n->ProcessLogicSelf(t); }
+    static Bool Children(Node* n, Tracker* t) { return n->ProcessLogicChildren(t); }
+    static UInt32& Events(Node* n) { return n->mPendingLogicEvents; }
+};
+template <> struct PassSteps<InputSteps> : InputSteps
+{
+    static constexpr UInt32 PASS = 2;
+    static Bool Self(Node* n, Tracker* t) { return n->ProcessInputSelf(t); }
+    static Bool Children(Node* n, Tracker* t) { return n->ProcessInputChildren(t); }
+    static UInt32& Events(Node* n) { return n->mPendingInputEvents; }
+};
+template <> struct PassSteps<OutputSteps> : OutputSteps
+{
+    static constexpr UInt32 PASS = 3;
+    static Bool Self(Node* n, Tracker* t) { return n->ProcessOutputSelf(t); }
+    static Bool Children(Node* n, Tracker* t) { return n->ProcessOutputChildren(t); }
+    static UInt32& Events(Node* n) { return n->mPendingOutputEvents; }
+};
+template <> struct PassSteps<ConfigChangedLogicSteps> : ConfigChangedLogicSteps
+{
+    static Bool Self(Node* n, IConfigChangedTracker* t) { return n->ConfigChangedLogicSelf(t); }
+    static Bool Children(Node* n, IConfigChangedTracker* t) { return n->ConfigChangedLogicChildren(t); }
+};
+template <> struct PassSteps<ConfigChangedOutputSteps> : ConfigChangedOutputSteps
+{
+    static Bool Self(Node* n, IConfigChangedTracker* t) { return n->ConfigChangedOutputSelf(t); }
+    static Bool Children(Node* n, IConfigChangedTracker* t) { return n->ConfigChangedOutputChildren(t); }
+};
+
+Bool Node::Init(IInitTracker* tracker)
+{
+    if (tracker->IsInitSkipped() || IsInitialized())
+    {
+        return true;
+    }
+    if (mParents.GetCount() != 0)
+    {
+        mRootNamespace = mParents[0]->GetRootNamespace();
+        mNamespace = mParents[0]->GetNamespace();
+    }
+    ITracker* common = tracker->GetTracker();
+    INamespace* previousNamespace = tracker->SetCurrentNamespace(GetNamespace());
+    INode* previousNode = common->SetCurrentNode(this);
+    Bool succeeded = true;
+    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    {
+        if (mControllers[i] != nullptr && !mControllers[i]->PreInit(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, PreInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            succeeded = false;
+        }
+    }
+    for (UInt32& mask : mMasks)
+    {
+        mask = 0;
+    }
+    mInitRun = true;
+    const Bool selfInitialized = InitSelf(tracker);
+    if (!selfInitialized)
+    {
+        VESK_PRINT_ERROR("ID=%s, InitSelf() failed", mId.Begin());
+        succeeded = false;
+    }
+    common->CountNode();
+    for (UInt32 pass = 0; pass < PASS_COUNT; ++pass)
+    {
+        mMasks[pass] |= GetOwnNeed(static_cast<Pass>(pass));
+    }
+    if (!InitChildren(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, InitChildren() failed", mId.Begin());
+        succeeded = false;
+    }
+    // A node whose own initialisation failed stays uninitialised, so that no pass runs it half-built; its DeInit
+    // still releases what Init built.
+    if (selfInitialized)
+    {
+        mFlags |= NodeFlag::INITIALIZED;
+    }
+    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    {
+        if (mControllers[i] == nullptr)
+        {
+            continue;
+        }
+        if (mControllers[i]->PostInit(tracker))
+        {
+            mControllers[i]->SetEnabled(true);
+        }
+        else
+        {
+            VESK_PRINT_ERROR("ID=%s, PostInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            succeeded = false;
+        }
+    }
+    for (UInt32 pass = 0; pass < PASS_COUNT; ++pass)
+    {
+        mChildrenMasks[pass] = 0;
+        for (const INode* child : mChildren)
+        {
+            mChildrenMasks[pass] |= GetSeenMask(child, static_cast<Pass>(pass));
+        }
+        mMasks[pass] = GetOwnNeed(static_cast<Pass>(pass)) | mChildrenMasks[pass];
+    }
+    MarkChanged(true);
+    if (!IsExcluded())
+    {
+        HandMasksToParents();
+    }
+    common->RestoreCurrentNode(previousNode);
+    tracker->RestoreCurrentNamespace(previousNamespace);
+    return succeeded;
+}
+
+Bool Node::InitChildren(IInitTracker* tracker)
+{
+    if (!tracker->GetTracker()->IsRecursive())
+    {
+        return true;
+    }
+    Bool succeeded = true;
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        INode* child = mChildren[i];
+        if (!child->Init(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            succeeded = false;
+        }
+        mSubStateFlags |= child->GetSubStateFlags();
+    }
+    return succeeded;
+}
+
+Bool Node::InitSelf(IInitTracker* tracker)
+{
+    if (mId.GetLength() == 0)
+    {
+        return true;
+    }
+    const RootLock lock(tracker->GetRoot());
+    if (mNamespace != nullptr)
+    {
+        if (!mNamespace->RegisterNode(mId, this))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed registering node", mId.Begin());
+            return false;
+        }
+        mRegistered = true;
+    }
+    return true;
+}
+
+Bool Node::DeInit(IDeInitTracker* tracker)
+{
+    if (HasFlag(NodeFlag::SUB_GRAPH_INSTANCE))
+    {
+        VESK_PRINT_ERROR("ID=%s, Remaining sub-graph instance", mId.Begin());
+        return false;
+    }
+    if (!IsInitialized() && !mInitRun)
+    {
+        return true;
+    }
+    delete mUserObject;
+    mUserObject = nullptr;
+    Bool succeeded = true;
+    for (SInt32 i = mControllers.GetCount(); i-- > 0;)
+    {
+        if (mControllers[i] == nullptr)
+        {
+            continue;
+        }
+        mControllers[i]->SetEnabled(false);
+        if (!mControllers[i]->PreDeInit(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, PreDeInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            succeeded = false;
+        }
+    }
+    if (!DeInitChildren(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, DeInitChildren() failed", mId.Begin());
+        succeeded = false;
+    }
+    mFlags &= ~NodeFlag::INITIALIZED;
+    mInitRun = false;
+    ITracker* common = tracker->GetTracker();
+    INode* previousNode = common->SetCurrentNode(this);
+    if (!DeInitSelf(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, DeInitSelf() failed", mId.Begin());
+        succeeded = false;
+    }
+    for (SInt32 i = mControllers.GetCount(); i-- > 0;)
+    {
+        if (mControllers[i] != nullptr && !mControllers[i]->PostDeInit(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, PostDeInit() of controller #%d failed", mId.Begin(), static_cast<int>(i));
+            succeeded = false;
+        }
+    }
+    common->CountNode();
+    common->RestoreCurrentNode(previousNode);
+    return succeeded;
+}
+
+Bool Node::DeInitChildren(IDeInitTracker* tracker)
+{
+    if (!tracker->GetTracker()->IsRecursive())
+    {
+        return true;
+    }
+    Bool succeeded = true;
+    for (SInt32 i = mChildren.GetCount(); i-- > 0;)
+    {
+        if (!mChildren[i]->DeInit(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            succeeded = false;
+        }
+    }
+    return succeeded;
+}
+
+Bool Node::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (mId.GetLength() == 0)
+    {
+        return true;
+    }
+    Bool succeeded = true;
+    const RootLock lock(tracker->GetRoot());
+    if (mNamespace != nullptr && mRegistered && !mNamespace->UnregisterNode(mId, this))
+    {
+        VESK_PRINT_ERROR("ID=%s, Failed unregistering node", mId.Begin());
+        succeeded = false;
+    }
+    mRegistered = false;
+    mNamespace = nullptr;
+    mRootNamespace = nullptr;
+    return succeeded;
+}
+
+Bool Node::Suspend(IDeInitTracker* tracker)
+{
+    if (!SuspendChildren(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, SuspendChildren() failed", mId.Begin());
+        return false;
+    }
+    if (!SuspendSelf(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, SuspendSelf() failed", mId.Begin());
+        return false;
+    }
+    return true;
+}
+
+Bool Node::SuspendChildren(IDeInitTracker* tracker)
+{
+    for (SInt32 i = mChildren.GetCount(); i-- > 0;)
+    {
+        if (!mChildren[i]->Suspend(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Node::Resume(IInitTracker* tracker)
+{
+    if (!ResumeSelf(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, ResumeSelf() failed", mId.Begin());
+        return false;
+    }
+    if (!ResumeChildren(tracker))
+    {
+        VESK_PRINT_ERROR("ID=%s, ResumeChildren() failed", mId.Begin());
+        return false;
+    }
+    return true;
+}
+
+Bool Node::ResumeChildren(IInitTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->Resume(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Steps> Bool Node::RunConfigChangedPass(IConfigChangedTracker* tracker, const Char* signature)
+{
+    using P = PassSteps<Steps>;
+    if (IsExcluded() || tracker->TestMask(mMasks[CONFIG_CHANGED]) == 0)
+    {
+        return true;
+    }
+    ITracker* common = tracker->GetTracker();
+    INode* previousNode = common->SetCurrentNode(this);
+    const Bool initialized = IsInitialized();
+    if (initialized)
+    {
+        for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+        {
+            if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
+            {
+                System::PrintError(signature, __LINE__, P::PRE, mId.Begin(), static_cast<int>(i));
+                return false;
+            }
+        }
+        if (!P::Self(this, tracker))
+        {
+            System::PrintError(signature, __LINE__, P::SELF, mId.Begin());
+            return false;
+        }
+    }
+    if (!P::Children(this, tracker))
+    {
+        System::PrintError(signature, __LINE__, P::CHILDREN, mId.Begin());
+        return false;
+    }
+    if (initialized)
+    {
+        for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+        {
+            if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
+            {
+                System::PrintError(signature, __LINE__, P::POST, mId.Begin(), static_cast<int>(i));
+                return false;
+            }
+        }
+    }
+    if ((mMasks[CONFIG_CHANGED] & TraversalMask::RECOMPUTE) != 0)
+    {
+        RecomputeMask(CONFIG_CHANGED);
+    }
+    common->RestoreCurrentNode(previousNode);
+    return true;
+}
+
+Bool Node::ConfigChangedLogic(IConfigChangedTracker* tracker)
+{
+    return RunConfigChangedPass<ConfigChangedLogicSteps>(tracker, __PRETTY_FUNCTION__);
+}
+
+Bool Node::ConfigChangedOutput(IConfigChangedTracker* tracker)
+{
+    return RunConfigChangedPass<ConfigChangedOutputSteps>(tracker, __PRETTY_FUNCTION__);
+}
+
+Bool Node::ConfigChangedLogicChildren(IConfigChangedTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ConfigChangedLogic(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Node::ConfigChangedOutputChildren(IConfigChangedTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ConfigChangedOutput(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker, const Char* signature)
+{
+    using P = PassSteps<Steps>;
+    if ((mFlags & P::ENTRY) != P::ENTRY)
+    {
+        return true;
+    }
+    if ((mFlags & P::FORCE) == 0 && tracker->TestMask(mMasks[P::PASS]) == 0)
+    {
+        return true;
+    }
+    ITracker* common = tracker->GetTracker();
+    INode* previousNode = common->SetCurrentNode(this);
+    common->CountNode();
+    const Bool tracing = HasFlag(NodeFlag::STAGE_TRACING);
+    if (tracing)
+    {
+        common->MarkStage(BEFORE_PRE_STEPS);
+    }
+    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    {
+        if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
+        {
+            System::PrintError(signature, __LINE__, P::PRE, mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    if (tracing)
+    {
+        common->MarkStage(AFTER_PRE_STEPS);
+    }
+    // Tested after the controllers' pre-steps, which may switch the node.
+    if (!P::SELF_ONLY_WHEN_ACTIVE || IsActive())
+    {
+        UInt32& pending = P::Events(this);
+        const UInt32 events = pending;
+        pending = 0;
+        const UInt32 previousMask = events != 0 ? tracker->AddMask(events) : 0;
+        if (tracing)
+        {
+            common->MarkStage(BEFORE_SELF);
+        }
+        if (!P::Self(this, tracker))
+        {
+            System::PrintError(signature, __LINE__, P::SELF, mId.Begin());
+            return false;
+        }
+        if (tracing)
+        {
+            common->MarkStage(AFTER_SELF);
+            common->MarkStage(BEFORE_CHILDREN);
+        }
+        if (!P::Children(this, tracker))
+        {
+            System::PrintError(signature, __LINE__, P::CHILDREN, mId.Begin());
+            return false;
+        }
+        if (tracing)
+        {
+            common->MarkStage(AFTER_CHILDREN);
+        }
+        if (events != 0)
+        {
+            tracker->SetMask(previousMask);
+        }
+    }
+    if (tracing)
+    {
+        common->MarkStage(BEFORE_POST_STEPS);
+    }
+    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    {
+        if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
+        {
+            System::PrintError(signature, __LINE__, P::POST, mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    if (tracing)
+    {
+        common->MarkStage(AFTER_POST_STEPS);
+    }
+    if ((mMasks[P::PASS] & TraversalMask::RECOMPUTE) != 0)
+    {
+        RecomputeMask(static_cast<Pass>(P::PASS));
+    }
+    common->RestoreCurrentNode(previousNode);
+    return true;
+}
+
+Bool Node::ProcessLogic(IProcessLogicTracker* tracker)
+{
+    return RunProcessPass<IProcessLogicTracker, LogicSteps>(tracker, __PRETTY_FUNCTION__);
+}
+
+Bool Node::ProcessInput(IProcessInputTracker* tracker)
+{
+    return RunProcessPass<IProcessInputTracker, InputSteps>(tracker, __PRETTY_FUNCTION__);
+}
+
+Bool Node::ProcessOutput(IProcessOutputTracker* tracker)
+{
+    return RunProcessPass<IProcessOutputTracker, OutputSteps>(tracker, __PRETTY_FUNCTION__);
+}
+
+Bool Node::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ProcessLogic(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Node::ProcessInputChildren(IProcessInputTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ProcessInput(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Node::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ProcessOutput(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Node::FinishLogic(IFinishLogicTracker* tracker)
+{
+    return true;
+}
+
+Bool Node::FinishInput(IFinishInputTracker* tracker)
+{
+    return true;
+}
+
+Bool Node::FinishOutput(IFinishOutputTracker* tracker)
+{
+    return true;
+}
+
+Bool Node::IsActivationEventSet(IProcessLogicTracker* tracker) const
+{
+    return tracker->TestMask(TraversalMask::ACTIVATION_EVENT) != 0;
+}
+
+Bool Node::IsActivationEventSet(IProcessOutputTracker* tracker) const
+{
+    return tracker->TestMask(TraversalMask::ACTIVATION_EVENT) != 0;
+}
+} // namespace Vesk::Graph

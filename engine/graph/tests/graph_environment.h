@@ -1,0 +1,263 @@
+// The engine's trackers and graph root over one set of configurations and one graph factory, wired as the engine
+// wires them with the scene-graph base classes bound, and a recording controller that stands in for the animation
+// layer's controllers. Shared by the tests, the fuzz target and the benchmark of the scene-graph base.
+#pragma once
+
+#include "engine/base/attributes.h"
+#include "engine/core/graph_factory.h"
+#include "engine/core/graph_finish_trackers.h"
+#include "engine/core/graph_process_trackers.h"
+#include "engine/core/graph_root.h"
+#include "engine/core/graph_service_tracker.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/graph/base_classes.h"
+#include "engine/graph/i_controller.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_graph_node.h"
+#include "engine/resource/i_kinds.h"
+
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace Vesk::Graph::Testing
+{
+inline std::string ToStd(const String& text)
+{
+    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
+}
+
+// Every step of every recording controller and node, in order: "<owner id>.<step>".
+inline std::vector<std::string> gSteps;
+
+// A controller of the animation layer as far as nodes see it: records its steps, answers configurable masks, fails
+// the step named in mFailing, and reads the attribute "speed".
+class RecordingController : public IController
+{
+public:
+    RecordingController(const IFactory*, INode* owner) : mOwner(owner) {}
+    static IController* Create(const IFactory* factory, INode* owner)
+    {
+        return new (std::nothrow) RecordingController(factory, owner);
+    }
+
+    const ClassInfo& GetClassInfo() const override
+    {
+        return ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo();
+    }
+    void ResetToDefaults() override {}
+    Bool DeserializeAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool PreInit(IInitTracker*) override { return Step("PreInit"); }
+    Bool PostInit(IInitTracker*) override { return Step("PostInit"); }
+    Bool PreDeInit(IDeInitTracker*) override { return Step("PreDeInit"); }
+    Bool PostDeInit(IDeInitTracker*) override { return Step("PostDeInit"); }
+    Bool PreConfigChangedLogic(IConfigChangedTracker*) override { return Step("PreConfigChangedLogic"); }
+    Bool PostConfigChangedLogic(IConfigChangedTracker*) override { return Step("PostConfigChangedLogic"); }
+    Bool PreConfigChangedOutput(IConfigChangedTracker*) override { return Step("PreConfigChangedOutput"); }
+    Bool PostConfigChangedOutput(IConfigChangedTracker*) override { return Step("PostConfigChangedOutput"); }
+    Bool PreProcessLogic(IProcessLogicTracker*) override { return Step("PreProcessLogic"); }
+    Bool PostProcessLogic(IProcessLogicTracker*) override { return Step("PostProcessLogic"); }
+    Bool PreProcessInput(IProcessInputTracker*) override { return Step("PreProcessInput"); }
+    Bool PostProcessInput(IProcessInputTracker*) override { return Step("PostProcessInput"); }
+    Bool PreProcessOutput(IProcessOutputTracker*) override { return Step("PreProcessOutput"); }
+    Bool PostProcessOutput(IProcessOutputTracker*) override { return Step("PostProcessOutput"); }
+    Bool SetEnabled(Bool enabled) override
+    {
+        mEnabled = enabled;
+        return true;
+    }
+    UInt32 GetConfigChangedMask() const override { return mMask; }
+    UInt32 GetLogicMask() const override { return mMask; }
+    UInt32 GetInputMask() const override { return mMask; }
+    UInt32 GetOutputMask() const override { return mMask; }
+    Bool SetInitialized(Bool initialized) override
+    {
+        mInitialized = initialized;
+        return true;
+    }
+    Bool IsInitialized() const override { return mInitialized; }
+    INode* GetNode() const override { return mOwner; }
+
+    INode* mOwner;
+    UInt32 mMask = 0x1;
+    std::string mFailing;
+    std::string mSpeed;
+    Bool mEnabled = false;
+    Bool mInitialized = false;
+
+private:
+    Bool Step(const char* step)
+    {
+        gSteps.push_back((mOwner == nullptr ? std::string("?") : ToStd(mOwner->GetId())) + "." + step);
+        return mFailing != step;
+    }
+};
+
+// The engine's trackers and root over one set of configurations and one graph factory.
+class GraphEnvironment
+{
+public:
+    GraphEnvironment();
+    ~GraphEnvironment();
+    GraphEnvironment(const GraphEnvironment&) = delete;
+    GraphEnvironment& operator=(const GraphEnvironment&) = delete;
+
+    // One logic tick (input, logic and their finish steps) and one output pass with its finish step.
+    Bool RunFrame();
+    void SetAction(IEnums::ResultCode code, IEnums::ResultAction action)
+    {
+        mPlatform->GetEngineConfiguration()->SetResultAction(code, action);
+    }
+
+    IPlatformConfiguration* mPlatform;
+    Factory* mFactory;
+    std::unique_ptr<Core::GraphInitTracker> mInit;
+    std::unique_ptr<Core::GraphDeInitTracker> mDeInit;
+    std::unique_ptr<Core::GraphConfigChangedTracker> mConfigChanged;
+    std::unique_ptr<Core::GraphProcessLogicTracker> mLogic;
+    std::unique_ptr<Core::GraphProcessInputTracker> mInput;
+    std::unique_ptr<Core::GraphProcessOutputTracker> mOutput;
+    std::unique_ptr<Core::GraphFinishLogicTracker> mFinishLogic;
+    std::unique_ptr<Core::GraphFinishInputTracker> mFinishInput;
+    std::unique_ptr<Core::GraphFinishOutputTracker> mFinishOutput;
+    std::unique_ptr<Core::GraphRoot> mRoot;
+};
+
+inline GraphEnvironment::GraphEnvironment()
+{
+    BindBaseClasses();
+    ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
+    mPlatform = Util::LinkedConfigurations::Create();
+    const IAppConfiguration* app = mPlatform->GetAppConfiguration();
+    mFactory = Factory::Create(app);
+    mFactory->Init();
+    Core::GraphTrackerServices services;
+    services.mFactory = mFactory;
+    mInit = std::make_unique<Core::GraphInitTracker>(nullptr, app, services);
+    mDeInit = std::make_unique<Core::GraphDeInitTracker>(nullptr, app, services);
+    mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(nullptr, app, services);
+    mLogic = std::make_unique<Core::GraphProcessLogicTracker>(nullptr, app, nullptr, nullptr);
+    mInput = std::make_unique<Core::GraphProcessInputTracker>(nullptr, app, nullptr, nullptr);
+    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(nullptr, app, nullptr, nullptr, nullptr);
+    mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(nullptr, app, mLogic.get(), nullptr);
+    mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(nullptr, app, mInput.get(), nullptr);
+    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(nullptr, app, mOutput.get(), nullptr, nullptr);
+    for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
+             mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
+             mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})
+    {
+        tracker->Init();
+    }
+    mRoot = std::make_unique<Core::GraphRoot>(nullptr, mFactory, mInit.get(), mDeInit.get());
+    mFactory->SetRoot(mRoot.get());
+    for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
+             mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
+             mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})
+    {
+        tracker->SetGraphRoot(mRoot.get());
+    }
+    mRoot->InitGraph(mInit.get());
+}
+
+inline GraphEnvironment::~GraphEnvironment()
+{
+    mRoot->DeInitGraph(mDeInit.get());
+    mFactory->SetRoot(nullptr);
+    mRoot.reset();
+    mFactory->DeInit();
+    IFactory* factory = mFactory;
+    Factory::Destroy(factory);
+    Util::LinkedConfigurations::Destroy(mPlatform);
+}
+
+inline Bool GraphEnvironment::RunFrame()
+{
+    mLogic->Begin();
+    mInput->Begin();
+    mLogic->BeginTick();
+    mFinishLogic->BeginTick();
+    mInput->BeginTick();
+    mFinishInput->BeginTick();
+    Bool succeeded = mRoot->ProcessInput(mInput.get()) && mRoot->FinishInput(mFinishInput.get());
+    succeeded = succeeded && mRoot->ProcessLogic(mLogic.get()) && mRoot->FinishLogic(mFinishLogic.get());
+    mFinishInput->End();
+    mInput->EndTick();
+    mLogic->EndTick();
+    mOutput->Begin();
+    succeeded = succeeded && mRoot->ProcessOutput(mOutput.get());
+    mFinishOutput->Begin();
+    return succeeded && mRoot->FinishOutput(mFinishOutput.get());
+}
+
+inline Bool RecordingController::DeserializeAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (!(tracker->GetAttributeName() == "speed"))
+    {
+        return false;
+    }
+    String value;
+    tracker->GetValue(value, true);
+    mSpeed = ToStd(value);
+    return true;
+}
+
+inline std::unique_ptr<Util::Attributes> MakeAttributes(std::vector<const Char*> pairs)
+{
+    pairs.push_back(nullptr);
+    return std::make_unique<Util::Attributes>(pairs.data());
+}
+
+// One element of a graph description, owning its children.
+class Element : public Resource::IGraphNode
+{
+public:
+    Element(const char* className, std::vector<const Char*> pairs)
+        : mClassName(className), mAttributes(MakeAttributes(std::move(pairs)))
+    {
+    }
+    Element* Add(std::unique_ptr<Element> child)
+    {
+        mChildren.push_back(std::move(child));
+        return this;
+    }
+    String GetClassName() const override { return mClassName; }
+    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
+    const IGraphNode* GetChild(UInt32 index) const override
+    {
+        return index < mChildren.size() ? mChildren[index].get() : nullptr;
+    }
+    const IAttributes* GetAttributes() const override { return mAttributes.get(); }
+    const Resource::IGraph* GetGraph() const override { return nullptr; }
+
+    String mClassName;
+    std::unique_ptr<Util::Attributes> mAttributes;
+    std::vector<std::unique_ptr<Element>> mChildren;
+};
+
+// Describe("Container", {"id", "a"}, Describe(...), ...).
+template <class... Children>
+std::unique_ptr<Element> Describe(const char* className, std::vector<const Char*> pairs, Children... children)
+{
+    auto element = std::make_unique<Element>(className, std::move(pairs));
+    (element->Add(std::move(children)), ...);
+    return element;
+}
+
+// A graph resource over a description, without parameters of its own.
+class DescribedGraph : public Resource::IGraph
+{
+public:
+    explicit DescribedGraph(std::unique_ptr<Element> root) : mRoot(std::move(root)) {}
+    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
+    Resource::IObject* GetObjectInterface() override { return nullptr; }
+    const Resource::IGraphNode* GetRootNode() const override { return mRoot.get(); }
+    const IAttributes* GetRootAttributes() const override { return nullptr; }
+
+    std::unique_ptr<Element> mRoot;
+};
+} // namespace Vesk::Graph::Testing

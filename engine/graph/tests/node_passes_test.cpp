@@ -1,0 +1,356 @@
+// The passes of a node: the order of controller, Self and Children steps, who takes part, the traversal masks,
+// pending events and flags, and what survives a failing step.
+#include "engine/graph/tests/graph_test_support.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+
+// A node that records its Self steps in gSteps and fails the one named in mFailing.
+class StepNode : public Node
+{
+public:
+    using Node::Node;
+    std::string mFailing;
+    Bool mReleased = false;
+
+protected:
+    Bool InitSelf(IInitTracker* t) override { return Node::InitSelf(t) && Step("InitSelf"); }
+    Bool DeInitSelf(IDeInitTracker* t) override
+    {
+        mReleased = true;
+        return Step("DeInitSelf") && Node::DeInitSelf(t);
+    }
+    Bool ProcessLogicSelf(IProcessLogicTracker*) override { return Step("ProcessLogicSelf"); }
+    Bool ProcessInputSelf(IProcessInputTracker*) override { return Step("ProcessInputSelf"); }
+    Bool ProcessOutputSelf(IProcessOutputTracker*) override { return Step("ProcessOutputSelf"); }
+    UInt32 GetLogicControllerMask() const override { return Node::GetLogicControllerMask() | mOwnLogicNeed; }
+
+public:
+    UInt32 mOwnLogicNeed = 0;
+
+private:
+    Bool Step(const char* step)
+    {
+        gSteps.push_back(ToStd(GetId()) + "." + step);
+        return mFailing != step;
+    }
+};
+
+// A logic tracker that keeps the stage numbers a tracing node reports.
+class StageTracker : public Core::GraphProcessLogicTracker
+{
+public:
+    using GraphProcessLogicTracker::GraphProcessLogicTracker;
+    Bool MarkStage(UInt32 stage) override
+    {
+        mStages.push_back(stage);
+        return true;
+    }
+    std::vector<UInt32> mStages;
+};
+
+class NodePassesTest : public testing::Test
+{
+protected:
+    void SetUp() override { gSteps.clear(); }
+    void TearDown() override
+    {
+        for (INode* graph : mGraphs)
+        {
+            if (graph->GetNumberOfParents() != 0)
+            {
+                mEnvironment.mRoot->DeInitGraph(graph, false);
+            }
+            mEnvironment.mRoot->DestroyGraph(graph);
+        }
+    }
+    StepNode* Make(const char* id, INode* parent = nullptr)
+    {
+        auto* node = new StepNode(mEnvironment.mFactory);
+        node->SetId(String(id));
+        if (parent != nullptr)
+        {
+            parent->AddChild(node);
+        }
+        else
+        {
+            mGraphs.push_back(node);
+        }
+        return node;
+    }
+    RecordingController* Control(INode* node, UInt32 mask = 0x1)
+    {
+        auto* controller = new RecordingController(mEnvironment.mFactory, node);
+        controller->mMask = mask;
+        node->AddController(controller);
+        return controller;
+    }
+    Bool Attach(INode* graph)
+    {
+        return mEnvironment.mRoot->InitGraph(graph, mEnvironment.mRoot->GetRootNode(), -1, false);
+    }
+
+    GraphEnvironment mEnvironment;
+    std::vector<INode*> mGraphs;
+};
+
+TEST_F(NodePassesTest, InitRunsControllersAroundSelfAndChildrenAndDeInitReversesIt)
+{
+    StepNode* parent = Make("p");
+    Control(parent);
+    Control(parent);
+    Make("c", parent);
+    ASSERT_TRUE(Attach(parent));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"p.PreInit", "p.PreInit", "p.InitSelf", "c.InitSelf", "p.PostInit",
+                                                "p.PostInit"}));
+    EXPECT_TRUE(static_cast<RecordingController*>(parent->GetController(0))->mEnabled);
+    gSteps.clear();
+    EXPECT_TRUE(parent->Init(mEnvironment.mInit.get())) << "a second Init changes nothing";
+    EXPECT_TRUE(gSteps.empty());
+
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(parent, false));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"p.PreDeInit", "p.PreDeInit", "c.DeInitSelf", "p.DeInitSelf",
+                                                "p.PostDeInit", "p.PostDeInit"}));
+    EXPECT_FALSE(static_cast<RecordingController*>(parent->GetController(0))->mEnabled);
+    gSteps.clear();
+    EXPECT_TRUE(parent->DeInit(mEnvironment.mDeInit.get())) << "DeInit of an uninitialised node";
+    EXPECT_TRUE(gSteps.empty());
+}
+
+TEST_F(NodePassesTest, ANodeWhoseInitSelfFailsStaysUninitialisedButIsReleased)
+{
+    StepNode* parent = Make("p");
+    StepNode* broken = Make("broken", parent);
+    broken->mFailing = "InitSelf";
+    StepNode* child = Make("child", broken);
+    StepNode* sibling = Make("sibling", parent);
+    std::string printed;
+    printed = PrintedErrors([&] { EXPECT_FALSE(Attach(parent)); });
+    EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=broken, InitSelf() failed", "ID=p, Failed for child 0",
+                                                           "ID=p, InitChildren() failed", "Failed to init child."}));
+    EXPECT_FALSE(broken->IsInitialized());
+    EXPECT_TRUE(child->IsInitialized()) << "the children are initialised all the same";
+    EXPECT_TRUE(sibling->IsInitialized()) << "a failing child does not stop the next";
+    EXPECT_TRUE(parent->IsInitialized());
+
+    // No pass runs the half-built node or its subtree.
+    broken->SetPendingFlags(NodeFlag::FORCE_LOGIC);
+    gSteps.clear();
+    mEnvironment.RunFrame();
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "broken.ProcessLogicSelf"), 0);
+
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(parent, false));
+    EXPECT_TRUE(broken->mReleased);
+    EXPECT_FALSE(child->IsInitialized());
+}
+
+TEST_F(NodePassesTest, StageTracesOfActiveAndInactiveNodes)
+{
+    StageTracker tracker(nullptr, mEnvironment.mPlatform->GetAppConfiguration(), nullptr, nullptr);
+    tracker.Init();
+    struct Case
+    {
+        const char* what;
+        Bool active;
+        Bool withController;
+        std::vector<UInt32> stages;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {
+        {"active, no controllers", true, false, {0, 1, 2, 3, 4, 5, 6, 7}, {"n.ProcessLogicSelf"}},
+        {"inactive, no controllers", false, false, {0, 1, 6, 7}, {}},
+        {"active with a controller",
+         true,
+         true,
+         {0, 1, 2, 3, 4, 5, 6, 7},
+         {"n.PreProcessLogic", "n.ProcessLogicSelf", "n.PostProcessLogic"}},
+        {"inactive with a controller: only the controller runs",
+         false,
+         true,
+         {0, 1, 6, 7},
+         {"n.PreProcessLogic", "n.PostProcessLogic"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StepNode* node = Make("n");
+        if (c.withController)
+        {
+            Control(node);
+        }
+        ASSERT_TRUE(Attach(node));
+        node->SetActive(c.active);
+        node->SetStageTracingEnabled(true);
+        node->SetPendingFlags(NodeFlag::FORCE_LOGIC);
+        tracker.BeginTick();
+        tracker.mStages.clear();
+        gSteps.clear();
+        EXPECT_TRUE(node->ProcessLogic(&tracker));
+        EXPECT_EQ(tracker.mStages, c.stages);
+        EXPECT_EQ(gSteps, c.steps);
+        mEnvironment.mRoot->DeInitGraph(node, false);
+    }
+}
+
+TEST_F(NodePassesTest, EachProcessPassTakesPartByItsOwnFlags)
+{
+    struct Case
+    {
+        const char* what;
+        Bool active;
+        Bool visible;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {
+        {"active and visible",
+         true,
+         true,
+         {"n.PreProcessInput", "n.ProcessInputSelf", "n.PostProcessInput", "n.PreProcessLogic", "n.ProcessLogicSelf",
+          "n.PostProcessLogic", "n.PreProcessOutput", "n.ProcessOutputSelf", "n.PostProcessOutput"}},
+        {"inactive: no input pass, only the logic controllers",
+         false,
+         true,
+         {"n.PreProcessLogic", "n.PostProcessLogic", "n.PreProcessOutput", "n.ProcessOutputSelf",
+          "n.PostProcessOutput"}},
+        {"invisible: no output pass",
+         true,
+         false,
+         {"n.PreProcessInput", "n.ProcessInputSelf", "n.PostProcessInput", "n.PreProcessLogic", "n.ProcessLogicSelf",
+          "n.PostProcessLogic"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StepNode* node = Make("n");
+        Control(node, TraversalMask::EVERY_STEP);
+        ASSERT_TRUE(Attach(node));
+        node->SetActive(c.active);
+        node->SetVisible(c.visible);
+        gSteps.clear();
+        EXPECT_TRUE(mEnvironment.RunFrame());
+        EXPECT_EQ(gSteps, c.steps);
+        mEnvironment.mRoot->DeInitGraph(node, false);
+    }
+}
+
+TEST_F(NodePassesTest, AnInactiveParentShowsOnlyTimelineBitsOfItsLogicMask)
+{
+    StepNode* parent = Make("p");
+    StepNode* child = Make("c", parent);
+    child->mOwnLogicNeed = TraversalMask::EVERY_STEP | 0x800;
+    ASSERT_TRUE(Attach(parent));
+    EXPECT_EQ(parent->GetLogicMask(), 0x801u);
+    parent->SetActive(false);
+    EXPECT_EQ(parent->GetLogicMask(), 0x800u);
+    EXPECT_EQ(parent->GetInputMask(), 0u);
+    gSteps.clear();
+    mEnvironment.RunFrame();
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "c.ProcessLogicSelf"), 0);
+}
+
+TEST_F(NodePassesTest, PendingFlagsReachEveryAncestorAndAreClearedAfterTheFrame)
+{
+    StepNode* top = Make("top");
+    StepNode* middle = Make("middle", top);
+    StepNode* leaf = Make("leaf", middle);
+    Control(leaf, TraversalMask::EVERY_STEP | TraversalMask::ACTIVATION_EVENT | TraversalMask::CHANGE_EVENT);
+    ASSERT_TRUE(Attach(top));
+    mEnvironment.RunFrame();
+    for (const Node* node : {top, middle, leaf})
+    {
+        EXPECT_EQ(node->GetFlags() & NodeFlag::PENDING, 0u) << ToStd(node->GetId());
+    }
+
+    leaf->SetActive(false);
+    leaf->SetActive(true);
+    // The controller asks for the change event in every pass, so the output pass is forced as well.
+    const UInt32 expected = NodeFlag::CHANGED | NodeFlag::FORCE_LOGIC | NodeFlag::FORCE_INPUT | NodeFlag::FORCE_OUTPUT;
+    for (const INode* node : {static_cast<INode*>(leaf), static_cast<INode*>(middle), static_cast<INode*>(top),
+                              mEnvironment.mRoot->GetRootNode()})
+    {
+        EXPECT_EQ(node->GetFlags() & NodeFlag::PENDING, expected) << ToStd(node->GetId());
+    }
+    mEnvironment.RunFrame();
+    EXPECT_EQ(leaf->GetFlags() & NodeFlag::PENDING, 0u);
+
+    // An excluded node keeps its flags, and hands them up when it is included again.
+    leaf->SetExcluded(true);
+    leaf->MarkChanged(true);
+    mEnvironment.RunFrame();
+    EXPECT_EQ(leaf->GetFlags() & NodeFlag::CHANGED, NodeFlag::CHANGED);
+    EXPECT_EQ(middle->GetFlags() & NodeFlag::CHANGED, 0u);
+    leaf->SetExcluded(false);
+    EXPECT_EQ(middle->GetFlags() & NodeFlag::CHANGED, NodeFlag::CHANGED);
+    EXPECT_EQ(top->GetFlags() & NodeFlag::CHANGED, NodeFlag::CHANGED);
+}
+
+TEST_F(NodePassesTest, AChangeEventReachesTheDescendantsThatAskForIt)
+{
+    StepNode* top = Make("top");
+    StepNode* listener = Make("listener", top);
+    StepNode* bystander = Make("bystander", top);
+    listener->mOwnLogicNeed = TraversalMask::CHANGE_EVENT;
+    bystander->mOwnLogicNeed = 0x10;
+    ASSERT_TRUE(Attach(top));
+    mEnvironment.RunFrame();
+    gSteps.clear();
+    mEnvironment.RunFrame();
+    EXPECT_TRUE(gSteps.empty()) << "nothing asks for every step";
+
+    top->MarkChanged(true);
+    mEnvironment.RunFrame();
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "listener.ProcessLogicSelf"), 1);
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "bystander.ProcessLogicSelf"), 0);
+}
+
+TEST_F(NodePassesTest, AFailingChildStopsAProcessPassButNotInit)
+{
+    StepNode* parent = Make("p");
+    StepNode* first = Make("first", parent);
+    StepNode* second = Make("second", parent);
+    first->mOwnLogicNeed = second->mOwnLogicNeed = TraversalMask::EVERY_STEP;
+    ASSERT_TRUE(Attach(parent));
+    first->mFailing = "ProcessLogicSelf";
+    gSteps.clear();
+    std::string printed = PrintedErrors([&] { EXPECT_FALSE(mEnvironment.RunFrame()); });
+    EXPECT_EQ(Messages(printed),
+              (std::vector<std::string>{"ID=first, ProcessLogicSelf() failed", "ID=p, Failed for child 0",
+                                        "ID=p, ProcessLogicChildren() failed", "ID=, Failed for child 0",
+                                        "ID=, ProcessLogicChildren() failed"}));
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "second.ProcessLogicSelf"), 0);
+    EXPECT_TRUE(mEnvironment.mRoot->IsIdle());
+}
+
+TEST_F(NodePassesTest, DeInitRefusesARemainingSubGraphInstance)
+{
+    StepNode* node = Make("holder");
+    ASSERT_TRUE(Attach(node));
+    node->SetSubGraphInstance(true);
+    const std::string printed = PrintedErrors([&] { EXPECT_FALSE(node->DeInit(mEnvironment.mDeInit.get())); });
+    EXPECT_EQ(Messages(printed), std::vector<std::string>{"ID=holder, Remaining sub-graph instance"});
+    EXPECT_TRUE(node->IsInitialized());
+    node->SetSubGraphInstance(false);
+}
+
+TEST_F(NodePassesTest, ConfigChangedPassesReachNodesWhoseMaskMeetsTheChanges)
+{
+    StepNode* node = Make("n");
+    Control(node, 0x2);
+    StepNode* deaf = Make("deaf");
+    Control(deaf, 0x100);
+    ASSERT_TRUE(Attach(node));
+    ASSERT_TRUE(Attach(deaf));
+    mEnvironment.mConfigChanged->Begin();
+    EXPECT_EQ(mEnvironment.mConfigChanged->TestMask(8), 0u);
+    EXPECT_EQ(mEnvironment.mConfigChanged->TestMask(2), 2u);
+    gSteps.clear();
+    EXPECT_TRUE(mEnvironment.mRoot->ConfigChangedLogic(mEnvironment.mConfigChanged.get()));
+    EXPECT_TRUE(mEnvironment.mRoot->ConfigChangedOutput(mEnvironment.mConfigChanged.get()));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"n.PreConfigChangedLogic", "n.PostConfigChangedLogic",
+                                                "n.PreConfigChangedOutput", "n.PostConfigChangedOutput"}));
+}
+} // namespace
+} // namespace Vesk::Graph

@@ -1,0 +1,63 @@
+// Vesk::Graph::TrackerResult: the one implementation of a pass result. A node builds one as a local value, hands it
+// to the pass's tracker (which keeps a copy) and lets it go. The argument conversions turn values into the texts
+// that replace the message's placeholders; VESK_GRAPH_ADD_RESULT builds and hands over a result in one statement.
+#pragma once
+
+#include "engine/graph/i_tracker.h"
+#include "engine/graph/i_tracker_result.h"
+
+namespace Vesk
+{
+class Color;
+}
+
+namespace Vesk::Graph
+{
+class TrackerResult : public ITrackerResult
+{
+public:
+    TrackerResult() = default;
+    TrackerResult(const INode* node, const IController* controller, SInt32 type, String signature, SInt32 line,
+                  String message, Array<String> arguments = {});
+
+    ITrackerResult* Clone() const override;
+    const INode* GetNode() const override { return mNode; }
+    const IController* GetController() const override { return mController; }
+    SInt32 GetType() const override { return mType; }
+    const String& GetSignature() const override { return mSignature; }
+    SInt32 GetLine() const override { return mLine; }
+    const String& GetMessage() const override { return mMessage; }
+    const Array<String>& GetArguments() const override { return mArguments; }
+
+private:
+    const INode* mNode = nullptr;
+    const IController* mController = nullptr;
+    SInt32 mType = ERROR;
+    String mSignature;
+    SInt32 mLine = 0;
+    String mMessage;
+    Array<String> mArguments;
+};
+
+String SInt8ToArgument(SInt8 value);
+String SInt16ToArgument(SInt16 value);
+String SInt32ToArgument(SInt32 value);
+String SInt64ToArgument(SInt64 value);
+String UInt8ToArgument(UInt8 value);
+String UInt16ToArgument(UInt16 value);
+String UInt32ToArgument(UInt32 value);
+String UInt64ToArgument(UInt64 value);
+String ColorToArgument(const Color& value);
+String BoolToArgument(Bool value);
+String StringToArgument(String&& value);
+// A null pointer gives an empty text.
+String StringToArgument(const Char* value);
+
+// Hands the tracker a result of the reporting node (or controller; then node is the controller's owner).
+void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
+               SInt32 line, const Char* message, Array<String> arguments = {});
+} // namespace Vesk::Graph
+
+// In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot {0} too high", {arg}).
+#define VESK_GRAPH_ADD_RESULT(tracker, type, ...)                                                                      \
+    ::Vesk::Graph::AddResult(tracker, this, nullptr, type, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)

@@ -1,0 +1,329 @@
+#include "platform/mfc/window_render.h"
+
+#include "platform/mfc/controls.h"
+#include "platform/mfc/dialog_template.h"
+#include "platform/mfc/file.h"
+#include "platform/mfc/property_sheet.h"
+
+#include <cairo.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kCaptionHeight = 24;
+constexpr int kTabHeight = 24;
+constexpr double kFontSize = 12.0;
+
+struct Rgb
+{
+    double r, g, b;
+};
+constexpr Rgb kFace{0.94, 0.94, 0.94};
+constexpr Rgb kWhite{1, 1, 1};
+constexpr Rgb kText{0, 0, 0};
+constexpr Rgb kGreyText{0.55, 0.55, 0.55};
+constexpr Rgb kEdge{0.48, 0.48, 0.48};
+constexpr Rgb kCaption{0.16, 0.35, 0.62};
+
+void SetColor(cairo_t* cr, Rgb c)
+{
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, Rgb edge)
+{
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    SetColor(cr, fill);
+    cairo_fill_preserve(cr);
+    SetColor(cr, edge);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// Draws text from (x, top) within width w, wrapping at blanks and at line breaks; returns the height used.
+double Text(cairo_t* cr, const std::string& text, double x, double top, double w, Rgb color, bool wrap = true)
+{
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    SetColor(cr, color);
+    double y = top + font.ascent;
+    std::string line;
+    auto flush = [&]
+    {
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, line.c_str());
+        line.clear();
+        y += font.height;
+    };
+    size_t pos = 0;
+    while (pos <= text.size())
+    {
+        const size_t end = text.find_first_of(" \n", pos);
+        const std::string word = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, candidate.c_str(), &extents);
+        if (wrap && !line.empty() && extents.x_advance > w)
+        {
+            flush();
+            line = word;
+        }
+        else
+        {
+            line = candidate;
+        }
+        if (end == std::string::npos)
+        {
+            break;
+        }
+        if (text[end] == '\n')
+        {
+            flush();
+        }
+        pos = end + 1;
+    }
+    if (!line.empty())
+    {
+        flush();
+    }
+    return y - top;
+}
+
+double TextWidth(cairo_t* cr, const std::string& text)
+{
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+// The text of a control without the '&' that marks its mnemonic.
+std::string Label(HWND h)
+{
+    char buffer[2048] = {};
+    ::GetWindowTextA(h, buffer, sizeof buffer);
+    std::string text;
+    for (const char* p = buffer; *p; ++p)
+    {
+        if (*p == '&' && p[1] != '&')
+        {
+            continue;
+        }
+        text += *p;
+    }
+    return text;
+}
+
+std::string ClassOf(HWND h)
+{
+    char name[64] = {};
+    ::GetClassNameA(h, name, sizeof name);
+    return name;
+}
+
+void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
+{
+    const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
+    const DWORD kind = style & BS_TYPEMASK;
+    const double x = r.left, y = r.top, w = r.right - r.left, hgt = r.bottom - r.top;
+    const std::string text = Label(h);
+    const Rgb color = enabled ? kText : kGreyText;
+    const bool checked = ::SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (kind == BS_GROUPBOX)
+    {
+        Box(cr, x, y + 7, w, hgt - 7, kFace, kEdge);
+        SetColor(cr, kFace);
+        cairo_rectangle(cr, x + 6, y, TextWidth(cr, text) + 6, 14);
+        cairo_fill(cr);
+        Text(cr, text, x + 9, y, w, color, false);
+        return;
+    }
+    if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE)
+    {
+        const double top = y + (hgt - 13) / 2;
+        Box(cr, x, top, 13, 13, kWhite, kEdge);
+        if (checked)
+        {
+            SetColor(cr, kText);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, x + 3, top + 6.5);
+            cairo_line_to(cr, x + 5.5, top + 9.5);
+            cairo_line_to(cr, x + 10, top + 3);
+            cairo_stroke(cr);
+        }
+        Text(cr, text, x + 18, y + (hgt - 15) / 2, w - 18, color, false);
+        return;
+    }
+    if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)
+    {
+        const double cy = y + hgt / 2;
+        cairo_new_path(cr);
+        cairo_arc(cr, x + 6.5, cy, 6, 0, 6.2832);
+        SetColor(cr, kWhite);
+        cairo_fill_preserve(cr);
+        SetColor(cr, kEdge);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        if (checked)
+        {
+            cairo_new_path(cr);
+            cairo_arc(cr, x + 6.5, cy, 3, 0, 6.2832);
+            SetColor(cr, kText);
+            cairo_fill(cr);
+        }
+        Text(cr, text, x + 18, y + (hgt - 15) / 2, w - 18, color, false);
+        return;
+    }
+    Box(cr, x, y, w, hgt, {0.88, 0.88, 0.88}, kind == BS_DEFPUSHBUTTON ? Rgb{0.0, 0.47, 0.84} : kEdge);
+    Text(cr, text, x + (w - TextWidth(cr, text)) / 2, y + (hgt - 15) / 2, w, color, false);
+}
+
+void DrawControl(cairo_t* cr, HWND h, const RECT& r)
+{
+    const std::string kind = ClassOf(h);
+    const bool enabled = ::IsWindowEnabled(h) != FALSE;
+    const double x = r.left, y = r.top, w = r.right - r.left, hgt = r.bottom - r.top;
+    if (kind == "Button")
+    {
+        DrawButton(cr, h, r, enabled);
+    }
+    else if (kind == "Static")
+    {
+        Text(cr, Label(h), x, y, w, enabled ? kText : kGreyText);
+    }
+    else if (kind == "Edit")
+    {
+        const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
+        Box(cr, x, y, w, hgt, enabled ? kWhite : kFace, kEdge);
+        char buffer[1024] = {};
+        ::GetWindowTextA(h, buffer, sizeof buffer);
+        const std::string text = (style & ES_PASSWORD) ? std::string(std::strlen(buffer), '*') : buffer;
+        cairo_save(cr);
+        cairo_rectangle(cr, x + 1, y + 1, w - 2, hgt - 2);
+        cairo_clip(cr);
+        Text(cr, text, x + 4, y + (hgt - 15) / 2, w, enabled ? kText : kGreyText, false);
+        cairo_restore(cr);
+    }
+    else if (kind == "ComboBox")
+    {
+        Box(cr, x, y, w, hgt, kWhite, kEdge);
+        char buffer[512] = {};
+        const LRESULT selected = ::SendMessageA(h, CB_GETCURSEL, 0, 0);
+        if (selected >= 0)
+        {
+            ::SendMessageA(h, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(buffer));
+        }
+        else
+        {
+            ::GetWindowTextA(h, buffer, sizeof buffer);
+        }
+        Text(cr, buffer, x + 4, y + (hgt - 15) / 2, w - 20, kText, false);
+        SetColor(cr, kText);
+        cairo_move_to(cr, x + w - 13, y + hgt / 2 - 2);
+        cairo_line_to(cr, x + w - 5, y + hgt / 2 - 2);
+        cairo_line_to(cr, x + w - 9, y + hgt / 2 + 3);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    else if (kind == "msctls_updown32")
+    {
+        Box(cr, x, y, 16, hgt / 2, {0.88, 0.88, 0.88}, kEdge);
+        Box(cr, x, y + hgt / 2, 16, hgt / 2, {0.88, 0.88, 0.88}, kEdge);
+    }
+    else
+    {
+        Box(cr, x, y, w, hgt, kFace, kEdge);
+    }
+}
+
+// Draws the visible children of `parent`, depth first, at their places relative to `origin`'s client area.
+void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
+{
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    {
+        children.push_back(child);
+    }
+    for (HWND child : children)
+    {
+        if (!::IsWindowVisible(child))
+        {
+            continue;
+        }
+        RECT r{};
+        ::GetWindowRect(child, &r);
+        POINT corner{r.left, r.top};
+        ::ScreenToClient(origin, &corner);
+        const RECT local{corner.x, static_cast<LONG>(corner.y + dy), corner.x + (r.right - r.left),
+                         static_cast<LONG>(corner.y + dy + (r.bottom - r.top))};
+        if (::GetWindow(child, GW_CHILD) && ClassOf(child) != "ComboBox")
+        {
+            DrawChildren(cr, child, origin, dy);
+            continue;
+        }
+        DrawControl(cr, child, local);
+    }
+}
+
+void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
+{
+    Box(cr, 0, top, width, kTabHeight, kFace, kFace);
+    double x = 4;
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+    {
+        const AfxDlgTemplate* t = AfxFindDialogTemplate(sheet->GetPage(i)->m_nIDHelp);
+        const std::string caption = t ? t->strCaption.GetString() : "";
+        const double w = TextWidth(cr, caption) + 12;
+        const bool active = i == sheet->GetActiveIndex();
+        Box(cr, x, top + (active ? 1 : 4), w, kTabHeight - (active ? 1 : 4), active ? kWhite : Rgb{0.86, 0.86, 0.86},
+            kEdge);
+        Text(cr, caption, x + 6, top + 6, w, kText, false);
+        x += w + 1;
+    }
+}
+} // namespace
+
+BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
+{
+    const HWND h = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    if (!h)
+    {
+        return FALSE;
+    }
+    RECT client{};
+    ::GetClientRect(h, &client);
+    const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
+    auto* sheet = dynamic_cast<CPropertySheet*>(pWnd);
+    const int captionHeight = (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
+    const int tabHeight = sheet ? kTabHeight : 0;
+    const int width = client.right;
+    const int height = client.bottom + captionHeight + tabHeight;
+    if (width <= 0 || client.bottom <= 0)
+    {
+        return FALSE;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kFontSize);
+    SetColor(cr, kFace);
+    cairo_paint(cr);
+    if (captionHeight)
+    {
+        SetColor(cr, kCaption);
+        cairo_rectangle(cr, 0, 0, width, captionHeight);
+        cairo_fill(cr);
+        Text(cr, Label(h), 8, 5, width, kWhite, false);
+    }
+    if (sheet)
+    {
+        DrawTabs(cr, sheet, captionHeight, width);
+    }
+    DrawChildren(cr, h, h, captionHeight + tabHeight);
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(surface, AfxPosixPath(lpszPath)) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written ? TRUE : FALSE;
+}
