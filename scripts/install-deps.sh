@@ -26,6 +26,10 @@ packages=(
   libfreetype-dev
   # HTTP and HTTPS of the update check (behind the platform layer's internet calls)
   libcurl4-openssl-dev
+  # the physics tests and benchmarks compare the engine's solver and scenes with ODE (never linked by the engine)
+  libode-dev
+  # checks of the design's rules run by ./test: include layering (python3), names (clang-tidy); format (clang-format)
+  python3 clang-tidy clang-format
   # reference of the image halving benchmark (cv::resize with INTER_AREA; bench/ only)
   libopencv-imgproc-dev
 )

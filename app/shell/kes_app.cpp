@@ -10,6 +10,7 @@
 #include "app/shell/kes_pending_view.h"
 #include "app/shell/kes_resources.h"
 #include "app/shell/language_library.h"
+#include "app/shell/shell_helpers.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -35,18 +36,6 @@ constexpr const char* kTakeOverSettingsText = "Kestrova hat eine fr\xC3\xBC"
                                               "bernommen werden ?";
 // The folder that held the previous versions' installations.
 constexpr const char* kPreviousInstallRoot = "/opt/KESTROVA ";
-
-CString LastErrorText()
-{
-    CString text;
-    text.Format("%lu", static_cast<unsigned long>(::GetLastError()));
-    return text;
-}
-
-bool ShiftHeld()
-{
-    return (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-}
 
 bool CopyWithoutOverwrite(const CString& from, const CString& to)
 {

@@ -5,6 +5,7 @@
 #include "app/shell/kes_ids.h"
 #include "app/shell/kes_srvr_item.h"
 #include "app/shell/outline_gatherer.h"
+#include "app/shell/shell_helpers.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
@@ -41,7 +42,8 @@ bool IsKindOfName(const CObject* object, const char* className)
     return false;
 }
 
-CString LastErrorText()
+// The C library's text of the last error of a file call.
+CString LastErrnoText()
 {
     return CString(std::strerror(errno));
 }
@@ -238,9 +240,9 @@ BOOL CKesDoc::CanCloseFrame(CFrameWnd* pFrame)
         return TRUE;
     }
     int numbered = 0;
-    for (POSITION pos = GetFirstViewPosition(); pos;)
+    for (CView* view : ViewsOf(this))
     {
-        CFrameWnd* frame = GetNextView(pos)->GetParentFrame();
+        CFrameWnd* frame = view->GetParentFrame();
         if (frame && IsKindOfName(frame, "CMvFrame") && frame->m_nWindow > 0)
         {
             ++numbered;
@@ -264,12 +266,7 @@ BOOL CKesDoc::SaveModified()
 
 int CKesDoc::ViewCount()
 {
-    int count = 0;
-    for (POSITION pos = GetFirstViewPosition(); pos; GetNextView(pos))
-    {
-        ++count;
-    }
-    return count;
+    return static_cast<int>(ViewsOf(this).size());
 }
 
 void CKesDoc::Serialize(CArchive& ar)
@@ -407,7 +404,7 @@ void CKesDoc::SaveToStorage(CObject* pObject)
     catch (CException*)
     {
         PLOG_ERROR_("CKesDoc::SaveToStorage")
-            << "Saving object caught an exception. LastError: " << LastErrorText().GetString();
+            << "Saving object caught an exception. LastError: " << LastErrnoText().GetString();
         m_lpRootStg->AbortStream(stream);
         CommitItems(FALSE);
         throw;
@@ -415,7 +412,7 @@ void CKesDoc::SaveToStorage(CObject* pObject)
     if (!m_lpRootStg->Commit())
     {
         PLOG_ERROR_("CKesDoc::SaveToStorage")
-            << "Saving object caught an exception. LastError: " << LastErrorText().GetString();
+            << "Saving object caught an exception. LastError: " << LastErrnoText().GetString();
         AfxThrowOleException(STG_E_WRITEFAULT);
     }
     CommitItems(TRUE);
@@ -466,7 +463,7 @@ void CKesDoc::LayerFile(const CString& path)
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
     {
         PLOG_ERROR_("CKesDoc::LayerFile") << "Unable to open LayerList. Filename: " << path.GetString()
-                                          << "\nLast Error: " << LastErrorText().GetString();
+                                          << "\nLast Error: " << LastErrnoText().GetString();
         return;
     }
     CMvList& scene = m_Lists[0];

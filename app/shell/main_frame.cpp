@@ -3,6 +3,7 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_ids.h"
+#include "app/shell/shell_helpers.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
@@ -183,16 +184,6 @@ void CMainFrame::ConvertHelpTextUnits(CString& text)
     }
 }
 
-namespace
-{
-CString LastSystemErrorText()
-{
-    CString text;
-    text.Format("%lu", static_cast<unsigned long>(::GetLastError()));
-    return text;
-}
-} // namespace
-
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
@@ -241,11 +232,6 @@ END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;
-
-bool CMainFrame::ShiftHeld()
-{
-    return (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-}
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -334,7 +320,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         catch (...)
         {
             PLOG_ERROR_("CMainFrame::OnCreate")
-                << "Restoring toolbar position caught an exception. Last system error: " << LastSystemErrorText();
+                << "Restoring toolbar position caught an exception. Last system error: " << LastErrorText().GetString();
         }
     }
     return 0;
@@ -391,12 +377,12 @@ void CMainFrame::RestoreToolbarPosition()
     {
         e->Delete();
         PLOG_ERROR_("CMainFrame::RestoreToolbarPosition")
-            << "Restoring toolbar position caught an exception. Last system error: " << LastSystemErrorText();
+            << "Restoring toolbar position caught an exception. Last system error: " << LastErrorText().GetString();
     }
     catch (...)
     {
         PLOG_ERROR_("CMainFrame::RestoreToolbarPosition")
-            << "Restoring toolbar position caught an exception. Last system error: " << LastSystemErrorText();
+            << "Restoring toolbar position caught an exception. Last system error: " << LastErrorText().GetString();
     }
 }
 
@@ -422,15 +408,8 @@ void DockControlBarLeftOf(CFrameWnd* pFrame, CControlBar* pBar, CControlBar* pNe
 
 CView* CMainFrame::GetActiveViewOfClass(const char* className) const
 {
-    CDocument* doc = ActiveChildDocument(this);
-    if (!doc)
+    for (CView* view : ViewsOf(ActiveChildDocument(this)))
     {
-        return nullptr;
-    }
-    POSITION pos = doc->GetFirstViewPosition();
-    while (pos)
-    {
-        CView* view = doc->GetNextView(pos);
         if (IsOfClass(view, className))
         {
             return view;
@@ -456,15 +435,8 @@ CView* CMainFrame::GetActiveMovieView(const CMainFrame* pFrame)
 
 CView* CMainFrame::GetActiveWZDiaView(const CMainFrame* pFrame, int type)
 {
-    CDocument* doc = ActiveChildDocument(pFrame);
-    if (!doc)
+    for (CView* view : ViewsOf(ActiveChildDocument(pFrame)))
     {
-        return nullptr;
-    }
-    POSITION pos = doc->GetFirstViewPosition();
-    while (pos)
-    {
-        CView* view = doc->GetNextView(pos);
         // The path-time diagram view answers its diagram type to this registered question.
         if (IsOfClass(view, "CWZDiaView") &&
             view->SendMessage(::RegisterWindowMessageA("KesGetDiaType")) == static_cast<LRESULT>(type))
@@ -518,17 +490,12 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         {
             return;
         }
-        if (CDocument* doc = ActiveChildDocument(this))
+        for (CView* view : ViewsOf(ActiveChildDocument(this)))
         {
-            POSITION pos = doc->GetFirstViewPosition();
-            while (pos)
+            if (IsOfClass(view, "CPreviewView") || IsOfClass(view, "CMvPreviewView"))
             {
-                CView* view = doc->GetNextView(pos);
-                if (IsOfClass(view, "CPreviewView") || IsOfClass(view, "CMvPreviewView"))
-                {
-                    m_nBackupCountdown = 1;
-                    return;
-                }
+                m_nBackupCountdown = 1;
+                return;
             }
         }
         if (auto* app = dynamic_cast<CKesApp*>(AfxGetApp()))

@@ -122,8 +122,6 @@ protected:
 
 private:
     void ApplyStatusPanes();
-    // Whether the Shift key is held down.
-    static bool ShiftHeld();
 };
 
 // Docks `pBar` in the dock row of `pNeighbour`, directly to its right.

@@ -4,6 +4,7 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_ids.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/shell_helpers.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -248,15 +249,9 @@ void CMainFrame::OnSaveToolbarPositions()
 {
     SaveToolbarPosition();
     CMDIChildWnd* child = MDIGetActive();
-    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    if (!doc)
+    for (CView* each : ViewsOf(child ? child->GetActiveDocument() : nullptr))
     {
-        return;
-    }
-    POSITION pos = doc->GetFirstViewPosition();
-    while (pos)
-    {
-        if (auto* view = dynamic_cast<CMvView*>(doc->GetNextView(pos)))
+        if (auto* view = dynamic_cast<CMvView*>(each))
         {
             if (CMvFrame* frame = view->GetFrame())
             {

@@ -2,6 +2,8 @@
 
 #include "engine/resource/evaluator_expression_node.h"
 
+#include <cstring>
+
 namespace Vesk::Util
 {
 namespace
@@ -48,50 +50,183 @@ Bool IsDigit(Char c)
     return c >= '0' && c <= '9';
 }
 
-// The node kind of an infix operator token.
-SInt32 InfixNodeKind(SInt32 token)
+// Space, tab, vertical tab, form feed and the line ends.
+Bool IsBlank(Char c)
 {
-    switch (token)
+    return c == ' ' || c == 9 || c == 10 || c == 11 || c == 12 || c == 13;
+}
+
+// A comment runs from '#' to the end of its line.
+SInt32 LineEnd(const Char* chars, SInt32 at, SInt32 length)
+{
+    while (at < length && chars[at] != 10 && chars[at] != 13)
     {
-    case TOKEN_AND:
-        return NODE_AND;
-    case TOKEN_OR:
-        return NODE_OR;
-    case TOKEN_XOR:
-        return NODE_XOR;
-    case TOKEN_BIT_AND:
-        return NODE_BIT_AND;
-    case TOKEN_BIT_OR:
-        return NODE_BIT_OR;
-    case TOKEN_BIT_XOR:
-        return NODE_BIT_XOR;
-    case TOKEN_LESS:
-        return NODE_LESS;
-    case TOKEN_LESS_EQUAL:
-        return NODE_LESS_EQUAL;
-    case TOKEN_GREATER:
-        return NODE_GREATER;
-    case TOKEN_GREATER_EQUAL:
-        return NODE_GREATER_EQUAL;
-    case TOKEN_EQUAL:
-        return NODE_EQUAL;
-    case TOKEN_NOT_EQUAL:
-        return NODE_NOT_EQUAL;
-    case TOKEN_SHIFT_LEFT:
-        return NODE_SHIFT_LEFT;
-    case TOKEN_SHIFT_RIGHT:
-        return NODE_SHIFT_RIGHT;
-    case TOKEN_PLUS:
-        return NODE_ADD;
-    case TOKEN_MINUS:
-        return NODE_SUBTRACT;
-    case TOKEN_MULTIPLY:
-        return NODE_MULTIPLY;
-    case TOKEN_DIVIDE:
-        return NODE_DIVIDE;
-    default:
-        return NODE_MODULO;
+        ++at;
     }
+    return at;
+}
+
+// One past a number: digits, an optional point, digits.
+SInt32 NumberEnd(const Char* chars, SInt32 at, SInt32 length)
+{
+    while (at < length && IsDigit(chars[at]))
+    {
+        ++at;
+    }
+    if (at < length && chars[at] == '.')
+    {
+        ++at;
+    }
+    while (at < length && IsDigit(chars[at]))
+    {
+        ++at;
+    }
+    return at;
+}
+
+// One past a name: letters, digits, '_', and the '.' and ':' of qualified names.
+SInt32 IdentifierEnd(const Char* chars, SInt32 at, SInt32 length)
+{
+    while (at < length &&
+           (IsLetter(chars[at]) || IsDigit(chars[at]) || chars[at] == '_' || chars[at] == '.' || chars[at] == ':'))
+    {
+        ++at;
+    }
+    return at;
+}
+
+// The spellings of the operators and punctuation; a two-character spelling stands before the one-character
+// spelling it starts with, so that the longest one is taken.
+struct Spelling
+{
+    const Char* text;
+    SInt32 length;
+    SInt32 kind;
+};
+constexpr Spelling kSpellings[] = {
+    {"<=", 2, TOKEN_LESS_EQUAL},
+    {"<<", 2, TOKEN_SHIFT_LEFT},
+    {">=", 2, TOKEN_GREATER_EQUAL},
+    {">>", 2, TOKEN_SHIFT_RIGHT},
+    {"==", 2, TOKEN_EQUAL},
+    {"!=", 2, TOKEN_NOT_EQUAL},
+    {"&&", 2, TOKEN_AND},
+    {"||", 2, TOKEN_OR},
+    {"^^", 2, TOKEN_XOR},
+    {"(", 1, TOKEN_OPEN_PARENTHESIS},
+    {")", 1, TOKEN_CLOSE_PARENTHESIS},
+    {"+", 1, TOKEN_PLUS},
+    {"-", 1, TOKEN_MINUS},
+    {"*", 1, TOKEN_MULTIPLY},
+    {"/", 1, TOKEN_DIVIDE},
+    {"%", 1, TOKEN_MODULO},
+    {"~", 1, TOKEN_BIT_NOT},
+    {";", 1, TOKEN_SEMICOLON},
+    {",", 1, TOKEN_COMMA},
+    {"<", 1, TOKEN_LESS},
+    {">", 1, TOKEN_GREATER},
+    {"=", 1, TOKEN_ASSIGN},
+    {"!", 1, TOKEN_NOT},
+    {"&", 1, TOKEN_BIT_AND},
+    {"|", 1, TOKEN_BIT_OR},
+    {"^", 1, TOKEN_BIT_XOR},
+};
+
+const Spelling* MatchSpelling(const Char* chars, SInt32 at, SInt32 length)
+{
+    for (const Spelling& spelling : kSpellings)
+    {
+        if (at + spelling.length <= length && std::memcmp(chars + at, spelling.text, spelling.length) == 0)
+        {
+            return &spelling;
+        }
+    }
+    return nullptr;
+}
+
+// Where a range of tokens splits: at the loosest operator outside parentheses. The classes of operators, and the
+// order in which a range looks for them (kInfixByPrecedence, loosest first).
+enum OperatorClass : SInt32
+{
+    CLASS_NONE,
+    CLASS_ASSIGN,
+    CLASS_LOGICAL,
+    CLASS_BITWISE,
+    CLASS_COMPARISON,
+    CLASS_SHIFT,
+    CLASS_ADDITIVE,
+    CLASS_MULTIPLICATIVE,
+    CLASS_NOT,
+    CLASS_BIT_NOT,
+    CLASS_COUNT,
+};
+constexpr OperatorClass kInfixByPrecedence[] = {CLASS_LOGICAL, CLASS_BITWISE,  CLASS_COMPARISON,
+                                                CLASS_SHIFT,   CLASS_ADDITIVE, CLASS_MULTIPLICATIVE};
+
+// What each token kind is to the parser: its operator class, the node it makes, and whether an operand must follow
+// it (then a '+' or '-' after it is a sign).
+struct TokenRule
+{
+    SInt32 kind;
+    OperatorClass operatorClass;
+    SInt32 node;
+    Bool operandFollows;
+};
+constexpr TokenRule kTokenRules[] = {
+    {0, CLASS_NONE, 0, false},
+    {TOKEN_OPEN_PARENTHESIS, CLASS_NONE, 0, false},
+    {TOKEN_CLOSE_PARENTHESIS, CLASS_NONE, 0, false},
+    {TOKEN_IDENTIFIER, CLASS_NONE, 0, false},
+    {TOKEN_LITERAL, CLASS_NONE, 0, false},
+    {TOKEN_PLUS, CLASS_ADDITIVE, NODE_ADD, true},
+    {TOKEN_MINUS, CLASS_ADDITIVE, NODE_SUBTRACT, true},
+    {TOKEN_MULTIPLY, CLASS_MULTIPLICATIVE, NODE_MULTIPLY, true},
+    {TOKEN_DIVIDE, CLASS_MULTIPLICATIVE, NODE_DIVIDE, true},
+    {TOKEN_MODULO, CLASS_MULTIPLICATIVE, NODE_MODULO, true},
+    {TOKEN_SEMICOLON, CLASS_NONE, 0, false},
+    {TOKEN_COMMA, CLASS_NONE, 0, false},
+    {TOKEN_BIT_NOT, CLASS_BIT_NOT, NODE_BIT_NOT, true},
+    {TOKEN_LESS, CLASS_COMPARISON, NODE_LESS, true},
+    {TOKEN_LESS_EQUAL, CLASS_COMPARISON, NODE_LESS_EQUAL, true},
+    {TOKEN_SHIFT_LEFT, CLASS_SHIFT, NODE_SHIFT_LEFT, true},
+    {TOKEN_GREATER, CLASS_COMPARISON, NODE_GREATER, true},
+    {TOKEN_GREATER_EQUAL, CLASS_COMPARISON, NODE_GREATER_EQUAL, true},
+    {TOKEN_SHIFT_RIGHT, CLASS_SHIFT, NODE_SHIFT_RIGHT, true},
+    {TOKEN_NOT, CLASS_NOT, NODE_NOT, true},
+    {TOKEN_NOT_EQUAL, CLASS_COMPARISON, NODE_NOT_EQUAL, true},
+    {TOKEN_ASSIGN, CLASS_ASSIGN, NODE_ASSIGN, true},
+    {TOKEN_EQUAL, CLASS_COMPARISON, NODE_EQUAL, true},
+    {TOKEN_BIT_AND, CLASS_BITWISE, NODE_BIT_AND, true},
+    {TOKEN_AND, CLASS_LOGICAL, NODE_AND, true},
+    {TOKEN_BIT_OR, CLASS_BITWISE, NODE_BIT_OR, true},
+    {TOKEN_OR, CLASS_LOGICAL, NODE_OR, true},
+    {TOKEN_BIT_XOR, CLASS_BITWISE, NODE_BIT_XOR, true},
+    {TOKEN_XOR, CLASS_LOGICAL, NODE_XOR, true},
+};
+constexpr Bool RulesInTokenOrder()
+{
+    SInt32 index = 0;
+    for (const TokenRule& rule : kTokenRules)
+    {
+        if (rule.kind != index++)
+        {
+            return false;
+        }
+    }
+    return index == TOKEN_XOR + 1;
+}
+static_assert(RulesInTokenOrder(), "one rule per token kind, at the kind's index");
+
+constexpr const TokenRule& RuleOf(SInt32 token)
+{
+    return kTokenRules[token];
+}
+
+// Assignments and prefix operators split a range at their first occurrence; infix operators at their last, so
+// that they group from the left.
+constexpr Bool SplitsAtFirst(OperatorClass operatorClass)
+{
+    return operatorClass == CLASS_ASSIGN || operatorClass == CLASS_NOT || operatorClass == CLASS_BIT_NOT;
 }
 } // namespace
 
@@ -103,6 +238,69 @@ struct EvaluatorExpression::Token
     SInt32 end;
     String text;
 };
+
+namespace
+{
+// Where a range of tokens may split: per operator class the position that counts (-1: none), the first sign, the
+// first parenthesis that opens at the range's level and the one that closes it.
+struct RangeSplit
+{
+    SInt32 at[CLASS_COUNT];
+    SInt32 sign = -1;
+    SInt32 opener = -1;
+    SInt32 closer = -1;
+    SInt32 openParentheses = 0; // left open at the range's end
+    SInt32 unmatched = -1;      // a closing parenthesis without its opener
+};
+
+RangeSplit ScanRange(const Array<EvaluatorExpression::Token>& tokens, SInt32 start, SInt32 end)
+{
+    RangeSplit split;
+    for (SInt32& position : split.at)
+    {
+        position = -1;
+    }
+    SInt32& level = split.openParentheses;
+    for (SInt32 i = start; i <= end; ++i)
+    {
+        const SInt32 kind = tokens[i].kind;
+        if (kind == TOKEN_OPEN_PARENTHESIS)
+        {
+            if (level++ == 0 && split.opener < 0)
+            {
+                split.opener = i;
+            }
+            continue;
+        }
+        if (kind == TOKEN_CLOSE_PARENTHESIS)
+        {
+            if (--level < 0)
+            {
+                split.unmatched = i;
+                return split;
+            }
+            if (level == 0 && split.closer < 0)
+            {
+                split.closer = i;
+            }
+            continue;
+        }
+        const OperatorClass operatorClass = RuleOf(kind).operatorClass;
+        if (level != 0 || operatorClass == CLASS_NONE)
+        {
+            continue;
+        }
+        if (operatorClass == CLASS_ADDITIVE && (i == start || RuleOf(tokens[i - 1].kind).operandFollows))
+        {
+            split.sign = split.sign < 0 ? i : split.sign;
+            continue;
+        }
+        SInt32& position = split.at[operatorClass];
+        position = position >= 0 && SplitsAtFirst(operatorClass) ? position : i;
+    }
+    return split;
+}
+} // namespace
 
 EvaluatorExpression::EvaluatorExpression() = default;
 
@@ -212,114 +410,21 @@ SInt32 EvaluatorExpression::Tokenize(const String& text)
     const Char* chars = text.Begin();
     const SInt32 length = text.GetLength();
     Array<Token>& tokens = *mTokens;
-    Bool comment = false;
     SInt32 i = 0;
-    auto add = [&](SInt32 kind, SInt32 size)
-    {
-        tokens.Add(Token{kind, i, i + size - 1, String()});
-        i += size;
-    };
-    auto pair = [&](Char second, SInt32 kindPair, Char third, SInt32 kindThird, SInt32 kindSingle)
-    {
-        const Char next = i + 1 < length ? chars[i + 1] : 0;
-        if (next == second)
-        {
-            add(kindPair, 2);
-        }
-        else if (third != 0 && next == third)
-        {
-            add(kindThird, 2);
-        }
-        else
-        {
-            add(kindSingle, 1);
-        }
-    };
     while (i < length)
     {
         const Char c = chars[i];
-        if (c == 10 || c == 13)
+        if (c == '#')
         {
-            comment = false;
-            ++i;
-            continue;
+            i = LineEnd(chars, i, length);
         }
-        if (comment)
+        else if (IsBlank(c))
         {
             ++i;
-            continue;
         }
-        switch (c)
+        else if (c == '\'')
         {
-        case '#':
-            comment = true;
-            ++i;
-            break;
-        case '(':
-            add(TOKEN_OPEN_PARENTHESIS, 1);
-            break;
-        case ')':
-            add(TOKEN_CLOSE_PARENTHESIS, 1);
-            break;
-        case '+':
-            add(TOKEN_PLUS, 1);
-            break;
-        case '-':
-            add(TOKEN_MINUS, 1);
-            break;
-        case '*':
-            add(TOKEN_MULTIPLY, 1);
-            break;
-        case '/':
-            add(TOKEN_DIVIDE, 1);
-            break;
-        case '%':
-            add(TOKEN_MODULO, 1);
-            break;
-        case '~':
-            add(TOKEN_BIT_NOT, 1);
-            break;
-        case ';':
-            add(TOKEN_SEMICOLON, 1);
-            break;
-        case ',':
-            add(TOKEN_COMMA, 1);
-            break;
-        case '<':
-            pair('=', TOKEN_LESS_EQUAL, '<', TOKEN_SHIFT_LEFT, TOKEN_LESS);
-            break;
-        case '>':
-            pair('=', TOKEN_GREATER_EQUAL, '>', TOKEN_SHIFT_RIGHT, TOKEN_GREATER);
-            break;
-        case '=':
-            pair('=', TOKEN_EQUAL, 0, 0, TOKEN_ASSIGN);
-            break;
-        case '!':
-            pair('=', TOKEN_NOT_EQUAL, 0, 0, TOKEN_NOT);
-            break;
-        case '&':
-            pair('&', TOKEN_AND, 0, 0, TOKEN_BIT_AND);
-            break;
-        case '|':
-            pair('|', TOKEN_OR, 0, 0, TOKEN_BIT_OR);
-            break;
-        case '^':
-            pair('^', TOKEN_XOR, 0, 0, TOKEN_BIT_XOR);
-            break;
-        case ' ':
-        case 9:
-        case 11:
-        case 12:
-            ++i;
-            break;
-        case '\'':
-        {
-            if (i + 1 < length && chars[i + 1] == '\'')
-            {
-                tokens.Add(Token{TOKEN_LITERAL, i + 1, i, String()});
-                i += 2;
-                break;
-            }
+            // A text in quotes ('' is the empty text); there is no escape for a quote inside it.
             SInt32 close = i + 1;
             while (close < length && chars[close] != '\'')
             {
@@ -333,45 +438,24 @@ SInt32 EvaluatorExpression::Tokenize(const String& text)
             }
             tokens.Add(Token{TOKEN_LITERAL, i + 1, close - 1, String(chars + i + 1, close - i - 1)});
             i = close + 1;
-            break;
         }
-        default:
+        else if (const Spelling* spelling = MatchSpelling(chars, i, length))
         {
-            SInt32 end = i;
-            if (IsDigit(c) || c == '.')
-            {
-                while (end < length && IsDigit(chars[end]))
-                {
-                    ++end;
-                }
-                if (end < length && chars[end] == '.')
-                {
-                    ++end;
-                }
-                while (end < length && IsDigit(chars[end]))
-                {
-                    ++end;
-                }
-                tokens.Add(Token{TOKEN_LITERAL, i, end - 1, String(chars + i, end - i)});
-            }
-            else if (IsLetter(c) || c == '_')
-            {
-                while (end < length && (IsLetter(chars[end]) || IsDigit(chars[end]) || chars[end] == '_' ||
-                                        chars[end] == '.' || chars[end] == ':'))
-                {
-                    ++end;
-                }
-                tokens.Add(Token{TOKEN_IDENTIFIER, i, end - 1, String(chars + i, end - i)});
-            }
-            else
-            {
-                mErrorStart = i;
-                mErrorEnd = i;
-                return ERROR_INVALID_CHARACTERS;
-            }
-            i = end;
-            break;
+            tokens.Add(Token{spelling->kind, i, i + spelling->length - 1, String()});
+            i += spelling->length;
         }
+        else if (IsDigit(c) || c == '.' || IsLetter(c) || c == '_')
+        {
+            const Bool number = IsDigit(c) || c == '.';
+            const SInt32 end = number ? NumberEnd(chars, i, length) : IdentifierEnd(chars, i, length);
+            tokens.Add(Token{number ? TOKEN_LITERAL : TOKEN_IDENTIFIER, i, end - 1, String(chars + i, end - i)});
+            i = end;
+        }
+        else
+        {
+            mErrorStart = i;
+            mErrorEnd = i;
+            return ERROR_INVALID_CHARACTERS;
         }
     }
     return tokens.GetCount() == 0 ? ERROR_EXPRESSION_EMPTY : ERROR_NONE;
@@ -443,152 +527,44 @@ SInt32 EvaluatorExpression::ParseRange(Node& node, SInt32 start, SInt32 end, SIn
         {
             return Fail(ERROR_NESTING_TOO_DEEP, start, start);
         }
-        SInt32 level = 0;
-        SInt32 opener = -1;
-        SInt32 closer = -1;
-        SInt32 assign = -1;
-        SInt32 logical = -1;
-        SInt32 bitwise = -1;
-        SInt32 comparison = -1;
-        SInt32 shift = -1;
-        SInt32 additive = -1;
-        SInt32 multiplicative = -1;
-        SInt32 sign = -1;
-        SInt32 logicalNot = -1;
-        SInt32 bitNot = -1;
-        for (SInt32 i = start; i <= end; ++i)
+        const RangeSplit split = ScanRange(tokens, start, end);
+        if (split.unmatched >= 0)
         {
-            const SInt32 kind = tokens[i].kind;
-            if (kind == TOKEN_OPEN_PARENTHESIS)
-            {
-                if (level++ == 0 && opener < 0)
-                {
-                    opener = i;
-                }
-                continue;
-            }
-            if (kind == TOKEN_CLOSE_PARENTHESIS)
-            {
-                if (--level < 0)
-                {
-                    return Fail(ERROR_UNMATCHED_PARENTHESIS, i, i);
-                }
-                if (level == 0 && closer < 0)
-                {
-                    closer = i;
-                }
-                continue;
-            }
-            if (level != 0)
-            {
-                continue;
-            }
-            switch (kind)
-            {
-            case TOKEN_ASSIGN:
-                assign = assign < 0 ? i : assign;
-                break;
-            case TOKEN_AND:
-            case TOKEN_OR:
-            case TOKEN_XOR:
-                logical = i;
-                break;
-            case TOKEN_BIT_AND:
-            case TOKEN_BIT_OR:
-            case TOKEN_BIT_XOR:
-                bitwise = i;
-                break;
-            case TOKEN_LESS:
-            case TOKEN_LESS_EQUAL:
-            case TOKEN_GREATER:
-            case TOKEN_GREATER_EQUAL:
-            case TOKEN_EQUAL:
-            case TOKEN_NOT_EQUAL:
-                comparison = i;
-                break;
-            case TOKEN_SHIFT_LEFT:
-            case TOKEN_SHIFT_RIGHT:
-                shift = i;
-                break;
-            case TOKEN_MULTIPLY:
-            case TOKEN_DIVIDE:
-            case TOKEN_MODULO:
-                multiplicative = i;
-                break;
-            case TOKEN_NOT:
-                logicalNot = logicalNot < 0 ? i : logicalNot;
-                break;
-            case TOKEN_BIT_NOT:
-                bitNot = bitNot < 0 ? i : bitNot;
-                break;
-            case TOKEN_PLUS:
-            case TOKEN_MINUS:
-            {
-                const SInt32 before = i > start ? tokens[i - 1].kind : 0;
-                const Bool prefix = i == start || (before >= TOKEN_PLUS && before <= TOKEN_MODULO) ||
-                                    (before >= TOKEN_BIT_NOT && before <= TOKEN_XOR);
-                if (!prefix)
-                {
-                    additive = i;
-                }
-                else if (sign < 0)
-                {
-                    sign = i;
-                }
-                break;
-            }
-            default:
-                break;
-            }
+            return Fail(ERROR_UNMATCHED_PARENTHESIS, split.unmatched, split.unmatched);
         }
-        if (level != 0)
+        if (split.openParentheses != 0)
         {
             return ERROR_UNMATCHED_PARENTHESIS;
         }
-        if (assign >= 0)
+        if (split.at[CLASS_ASSIGN] >= 0)
         {
-            if (assign != start + 1 || assign >= end)
-            {
-                return Fail(ERROR_SYNTAX, assign, assign);
-            }
-            if (tokens[start].kind != TOKEN_IDENTIFIER)
-            {
-                return Fail(ERROR_SYNTAX, start, assign);
-            }
-            node.kind = NODE_ASSIGN;
-            Node& child = node.AddChild();
-            if (FindConstant(tokens[start].text) != nullptr)
-            {
-                return Fail(ERROR_ASSIGNMENT_TO_CONSTANT, start, assign);
-            }
-            node.value = FindOrCreateVariable(tokens[start].text);
-            return ParseRange(child, assign + 1, end, nesting + 1, depth + 1);
+            return ParseAssignment(node, start, end, split.at[CLASS_ASSIGN], nesting, depth);
         }
-        const SInt32 infix[] = {logical, bitwise, comparison, shift, additive, multiplicative};
-        for (const SInt32 position : infix)
+        for (const OperatorClass infix : kInfixByPrecedence)
         {
+            const SInt32 position = split.at[infix];
             if (position >= 0)
             {
-                return ParseInfix(node, start, end, position, InfixNodeKind(tokens[position].kind), nesting, depth);
+                return ParseInfix(node, start, end, position, RuleOf(tokens[position].kind).node, nesting, depth);
             }
         }
-        if (logicalNot >= 0)
+        for (const OperatorClass prefix : {CLASS_NOT, CLASS_BIT_NOT})
         {
-            return ParsePrefix(node, start, end, logicalNot, NODE_NOT, nesting, depth);
-        }
-        if (bitNot >= 0)
-        {
-            return ParsePrefix(node, start, end, bitNot, NODE_BIT_NOT, nesting, depth);
-        }
-        if (sign >= 0)
-        {
-            if (sign != start)
+            const SInt32 position = split.at[prefix];
+            if (position >= 0)
             {
-                return Fail(ERROR_SYNTAX, sign, sign);
+                return ParsePrefix(node, start, end, position, RuleOf(tokens[position].kind).node, nesting, depth);
             }
-            if (tokens[sign].kind == TOKEN_MINUS)
+        }
+        if (split.sign >= 0)
+        {
+            if (split.sign != start)
             {
-                return ParsePrefix(node, start, end, sign, NODE_NEGATE, nesting, depth);
+                return Fail(ERROR_SYNTAX, split.sign, split.sign);
+            }
+            if (tokens[split.sign].kind == TOKEN_MINUS)
+            {
+                return ParsePrefix(node, start, end, split.sign, NODE_NEGATE, nesting, depth);
             }
             // A prefix '+' changes nothing: parse the rest into this node.
             ++start;
@@ -596,47 +572,71 @@ SInt32 EvaluatorExpression::ParseRange(Node& node, SInt32 start, SInt32 end, SIn
             ++depth;
             continue;
         }
-        if (opener > start)
+        if (split.opener > start)
         {
-            return closer == end ? ParseCall(node, start, opener, closer, nesting, depth) : ERROR_SYNTAX;
+            return split.closer == end ? ParseCall(node, start, split.opener, split.closer, nesting, depth)
+                                       : ERROR_SYNTAX;
         }
-        if (opener == start)
+        if (split.opener == start)
         {
-            if (closer != end)
+            if (split.closer != end)
             {
                 return ERROR_SYNTAX;
             }
-            if (closer == opener + 1)
+            if (split.closer == split.opener + 1)
             {
-                return Fail(ERROR_SYNTAX, opener, closer);
+                return Fail(ERROR_SYNTAX, split.opener, split.closer);
             }
-            start = opener + 1;
-            end = closer - 1;
+            start = split.opener + 1;
+            end = split.closer - 1;
             ++nesting;
             ++depth;
             continue;
         }
-        if (end > start)
-        {
-            return ERROR_UNKNOWN;
-        }
-        const Token& token = tokens[start];
-        if (token.kind == TOKEN_IDENTIFIER)
-        {
-            EvaluatorValue* constant = FindConstant(token.text);
-            node.kind = constant != nullptr ? NODE_CONSTANT : NODE_VARIABLE;
-            node.value = constant != nullptr ? constant : FindOrCreateVariable(token.text);
-            return ERROR_NONE;
-        }
-        if (token.kind == TOKEN_LITERAL)
-        {
-            node.kind = NODE_LITERAL;
-            node.literal = new EvaluatorValue;
-            node.literal->SetString(token.text, false);
-            return ERROR_NONE;
-        }
-        return Fail(ERROR_UNKNOWN, start, start);
+        return end > start ? ERROR_UNKNOWN : ParseOperand(node, start);
     }
+}
+
+SInt32 EvaluatorExpression::ParseAssignment(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 nesting,
+                                            SInt32 depth)
+{
+    const Array<Token>& tokens = *mTokens;
+    if (position != start + 1 || position >= end)
+    {
+        return Fail(ERROR_SYNTAX, position, position);
+    }
+    if (tokens[start].kind != TOKEN_IDENTIFIER)
+    {
+        return Fail(ERROR_SYNTAX, start, position);
+    }
+    node.kind = NODE_ASSIGN;
+    Node& child = node.AddChild();
+    if (FindConstant(tokens[start].text) != nullptr)
+    {
+        return Fail(ERROR_ASSIGNMENT_TO_CONSTANT, start, position);
+    }
+    node.value = FindOrCreateVariable(tokens[start].text);
+    return ParseRange(child, position + 1, end, nesting + 1, depth + 1);
+}
+
+SInt32 EvaluatorExpression::ParseOperand(Node& node, SInt32 position)
+{
+    const Token& token = (*mTokens)[position];
+    if (token.kind == TOKEN_IDENTIFIER)
+    {
+        EvaluatorValue* constant = FindConstant(token.text);
+        node.kind = constant != nullptr ? NODE_CONSTANT : NODE_VARIABLE;
+        node.value = constant != nullptr ? constant : FindOrCreateVariable(token.text);
+        return ERROR_NONE;
+    }
+    if (token.kind == TOKEN_LITERAL)
+    {
+        node.kind = NODE_LITERAL;
+        node.literal = new EvaluatorValue;
+        node.literal->SetString(token.text, false);
+        return ERROR_NONE;
+    }
+    return Fail(ERROR_UNKNOWN, position, position);
 }
 
 SInt32 EvaluatorExpression::ParseInfix(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 kind,

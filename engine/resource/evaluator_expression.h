@@ -62,7 +62,11 @@ public:
 private:
     SInt32 Tokenize(const String& text);
     SInt32 ParseStatements();
+    // Parses tokens start to end into node: split at the loosest operator outside parentheses, else a call, a
+    // parenthesised range or one operand.
     SInt32 ParseRange(Node& node, SInt32 start, SInt32 end, SInt32 nesting, SInt32 depth);
+    SInt32 ParseAssignment(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 nesting, SInt32 depth);
+    SInt32 ParseOperand(Node& node, SInt32 position);
     SInt32 ParseInfix(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 kind, SInt32 nesting, SInt32 depth);
     SInt32 ParsePrefix(Node& node, SInt32 start, SInt32 end, SInt32 position, SInt32 kind, SInt32 nesting,
                        SInt32 depth);

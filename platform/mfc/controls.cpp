@@ -1,5 +1,7 @@
 #include "platform/mfc/controls.h"
 
+#include "platform/mfc/scroll_limits.h"
+
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
@@ -366,169 +368,173 @@ LRESULT ComboProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
     }
 }
 
-LRESULT RangeProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+// A slider (track bar): position, range, page and line sizes.
+LRESULT SliderProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (s.kind == Kind::Slider)
+    switch (msg)
     {
-        switch (msg)
-        {
-        case TBM_GETPOS:
-            return s.pos;
-        case TBM_GETRANGEMIN:
-            return s.rangeMin;
-        case TBM_GETRANGEMAX:
-            return s.rangeMax;
-        case TBM_SETPOS:
-            s.pos = Clamp(static_cast<int>(lParam), s.rangeMin, s.rangeMax);
-            return 0;
-        case TBM_SETRANGE:
-            s.rangeMin = static_cast<short>(LOWORD(lParam));
-            s.rangeMax = static_cast<short>(HIWORD(lParam));
-            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
-            return 0;
-        case TBM_SETRANGEMIN:
-            s.rangeMin = static_cast<int>(lParam);
-            s.pos = Clamp(s.pos, s.rangeMin, std::max(s.rangeMin, s.rangeMax));
-            return 0;
-        case TBM_SETRANGEMAX:
-            s.rangeMax = static_cast<int>(lParam);
-            s.pos = Clamp(s.pos, std::min(s.rangeMin, s.rangeMax), s.rangeMax);
-            return 0;
-        case TBM_SETPAGESIZE:
-        {
-            int old = s.page;
-            s.page = static_cast<int>(lParam);
-            return old;
-        }
-        case TBM_GETPAGESIZE:
-            return s.page;
-        case TBM_SETLINESIZE:
-        {
-            int old = s.line;
-            s.line = static_cast<int>(lParam);
-            return old;
-        }
-        case TBM_GETLINESIZE:
-            return s.line;
-        case TBM_SETTICFREQ:
-            return 0;
-        default:
-            break;
-        }
+    case TBM_GETPOS:
+        return s.pos;
+    case TBM_GETRANGEMIN:
+        return s.rangeMin;
+    case TBM_GETRANGEMAX:
+        return s.rangeMax;
+    case TBM_SETPOS:
+        s.pos = Clamp(static_cast<int>(lParam), s.rangeMin, s.rangeMax);
+        return 0;
+    case TBM_SETRANGE:
+        s.rangeMin = static_cast<short>(LOWORD(lParam));
+        s.rangeMax = static_cast<short>(HIWORD(lParam));
+        s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+        return 0;
+    case TBM_SETRANGEMIN:
+        s.rangeMin = static_cast<int>(lParam);
+        s.pos = Clamp(s.pos, s.rangeMin, std::max(s.rangeMin, s.rangeMax));
+        return 0;
+    case TBM_SETRANGEMAX:
+        s.rangeMax = static_cast<int>(lParam);
+        s.pos = Clamp(s.pos, std::min(s.rangeMin, s.rangeMax), s.rangeMax);
+        return 0;
+    case TBM_SETPAGESIZE:
+    {
+        int old = s.page;
+        s.page = static_cast<int>(lParam);
+        return old;
     }
-    else if (s.kind == Kind::Spin)
+    case TBM_GETPAGESIZE:
+        return s.page;
+    case TBM_SETLINESIZE:
     {
-        switch (msg)
-        {
-        case UDM_SETRANGE:
-            s.rangeMax = static_cast<short>(LOWORD(lParam));
-            s.rangeMin = static_cast<short>(HIWORD(lParam));
-            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
-            return 0;
-        case UDM_GETRANGE:
-            return MAKELRESULT(static_cast<WORD>(s.rangeMax), static_cast<WORD>(s.rangeMin));
-        case UDM_SETRANGE32:
-            s.rangeMin = static_cast<int>(wParam);
-            s.rangeMax = static_cast<int>(lParam);
-            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
-            return 0;
-        case UDM_GETRANGE32:
-            if (wParam)
-            {
-                *reinterpret_cast<int*>(wParam) = s.rangeMin;
-            }
-            if (lParam)
-            {
-                *reinterpret_cast<int*>(lParam) = s.rangeMax;
-            }
-            return 0;
-        case UDM_SETPOS:
-        case UDM_SETPOS32:
-        {
-            int old = s.pos;
-            int v = msg == UDM_SETPOS ? static_cast<short>(LOWORD(lParam)) : static_cast<int>(lParam);
-            s.pos = Clamp(v, s.rangeMin, s.rangeMax);
-            UpdateBuddy(s, hWnd);
-            return old;
-        }
-        case UDM_GETPOS:
-            return MAKELRESULT(static_cast<WORD>(s.pos), 0);
-        case UDM_GETPOS32:
-            if (lParam)
-            {
-                *reinterpret_cast<BOOL*>(lParam) = FALSE;
-            }
-            return s.pos;
-        case UDM_SETBUDDY:
-        {
-            HWND old = s.buddy;
-            s.buddy = reinterpret_cast<HWND>(wParam);
-            UpdateBuddy(s, hWnd);
-            return reinterpret_cast<LRESULT>(old);
-        }
-        case UDM_GETBUDDY:
-            return reinterpret_cast<LRESULT>(s.buddy);
-        default:
-            break;
-        }
+        int old = s.line;
+        s.line = static_cast<int>(lParam);
+        return old;
     }
-    else
+    case TBM_GETLINESIZE:
+        return s.line;
+    case TBM_SETTICFREQ:
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+// A spin (up-down) control: a range that may count down, and the buddy that shows the position.
+LRESULT SpinProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
     {
-        switch (msg)
+    case UDM_SETRANGE:
+        s.rangeMax = static_cast<short>(LOWORD(lParam));
+        s.rangeMin = static_cast<short>(HIWORD(lParam));
+        s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+        return 0;
+    case UDM_GETRANGE:
+        return MAKELRESULT(static_cast<WORD>(s.rangeMax), static_cast<WORD>(s.rangeMin));
+    case UDM_SETRANGE32:
+        s.rangeMin = static_cast<int>(wParam);
+        s.rangeMax = static_cast<int>(lParam);
+        s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+        return 0;
+    case UDM_GETRANGE32:
+        if (wParam)
         {
-        case SBM_SETPOS:
+            *reinterpret_cast<int*>(wParam) = s.rangeMin;
+        }
+        if (lParam)
         {
-            int old = s.pos;
-            int limit = s.rangeMax - (s.page > 0 ? s.page - 1 : 0);
-            s.pos = Clamp(static_cast<int>(wParam), s.rangeMin, std::max(s.rangeMin, limit));
-            return old;
+            *reinterpret_cast<int*>(lParam) = s.rangeMax;
         }
-        case SBM_GETPOS:
-            return s.pos;
-        case SBM_SETRANGE:
-            s.rangeMin = static_cast<int>(wParam);
-            s.rangeMax = static_cast<int>(lParam);
-            s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
-            return 0;
-        case SBM_GETRANGE:
-            if (wParam)
-            {
-                *reinterpret_cast<int*>(wParam) = s.rangeMin;
-            }
-            if (lParam)
-            {
-                *reinterpret_cast<int*>(lParam) = s.rangeMax;
-            }
-            return 0;
-        case SBM_SETSCROLLINFO:
+        return 0;
+    case UDM_SETPOS:
+    case UDM_SETPOS32:
+    {
+        int old = s.pos;
+        int v = msg == UDM_SETPOS ? static_cast<short>(LOWORD(lParam)) : static_cast<int>(lParam);
+        s.pos = Clamp(v, s.rangeMin, s.rangeMax);
+        UpdateBuddy(s, hWnd);
+        return old;
+    }
+    case UDM_GETPOS:
+        return MAKELRESULT(static_cast<WORD>(s.pos), 0);
+    case UDM_GETPOS32:
+        if (lParam)
         {
-            auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
-            if (info->fMask & SIF_RANGE)
-            {
-                s.rangeMin = info->nMin;
-                s.rangeMax = info->nMax;
-            }
-            if (info->fMask & SIF_PAGE)
-            {
-                s.page = static_cast<int>(info->nPage);
-            }
-            int limit = s.rangeMax - (s.page > 0 ? s.page - 1 : 0);
-            s.pos = Clamp((info->fMask & SIF_POS) ? info->nPos : s.pos, s.rangeMin, std::max(s.rangeMin, limit));
-            return s.pos;
+            *reinterpret_cast<BOOL*>(lParam) = FALSE;
         }
-        case SBM_GETSCROLLINFO:
+        return s.pos;
+    case UDM_SETBUDDY:
+    {
+        HWND old = s.buddy;
+        s.buddy = reinterpret_cast<HWND>(wParam);
+        UpdateBuddy(s, hWnd);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case UDM_GETBUDDY:
+        return reinterpret_cast<LRESULT>(s.buddy);
+    default:
+        break;
+    }
+    return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+// A scroll-bar control: its position stays inside the range less the page, as a window's own bars.
+LRESULT ScrollBarProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg)
+    {
+    case SBM_SETPOS:
+    {
+        int old = s.pos;
+        int limit = s.rangeMax - (s.page > 0 ? s.page - 1 : 0);
+        s.pos = Clamp(static_cast<int>(wParam), s.rangeMin, std::max(s.rangeMin, limit));
+        return old;
+    }
+    case SBM_GETPOS:
+        return s.pos;
+    case SBM_SETRANGE:
+        s.rangeMin = static_cast<int>(wParam);
+        s.rangeMax = static_cast<int>(lParam);
+        s.pos = Clamp(s.pos, s.rangeMin, s.rangeMax);
+        return 0;
+    case SBM_GETRANGE:
+        if (wParam)
         {
-            auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
-            info->nMin = s.rangeMin;
-            info->nMax = s.rangeMax;
-            info->nPage = static_cast<UINT>(s.page);
-            info->nPos = s.pos;
-            info->nTrackPos = s.pos;
-            return TRUE;
+            *reinterpret_cast<int*>(wParam) = s.rangeMin;
         }
-        default:
-            break;
+        if (lParam)
+        {
+            *reinterpret_cast<int*>(lParam) = s.rangeMax;
         }
+        return 0;
+    case SBM_SETSCROLLINFO:
+    {
+        auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
+        if (info->fMask & SIF_RANGE)
+        {
+            s.rangeMin = info->nMin;
+            s.rangeMax = info->nMax;
+        }
+        if (info->fMask & SIF_PAGE)
+        {
+            s.page = static_cast<int>(info->nPage);
+        }
+        int limit = s.rangeMax - (s.page > 0 ? s.page - 1 : 0);
+        s.pos = Clamp((info->fMask & SIF_POS) ? info->nPos : s.pos, s.rangeMin, std::max(s.rangeMin, limit));
+        return s.pos;
+    }
+    case SBM_GETSCROLLINFO:
+    {
+        auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
+        info->nMin = s.rangeMin;
+        info->nMax = s.rangeMax;
+        info->nPage = static_cast<UINT>(s.page);
+        info->nPos = s.pos;
+        info->nTrackPos = s.pos;
+        return TRUE;
+    }
+    default:
+        break;
     }
     return ::DefWindowProcA(hWnd, msg, wParam, lParam);
 }
@@ -561,9 +567,11 @@ LRESULT CALLBACK ControlProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, 
     case Kind::ComboBox:
         return ComboProc(s, hWnd, msg, wParam, lParam);
     case Kind::Slider:
+        return SliderProc(s, hWnd, msg, wParam, lParam);
     case Kind::Spin:
+        return SpinProc(s, hWnd, msg, wParam, lParam);
     case Kind::ScrollBar:
-        return RangeProc(s, hWnd, msg, wParam, lParam);
+        return ScrollBarProc(s, hWnd, msg, wParam, lParam);
     default:
         return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     }

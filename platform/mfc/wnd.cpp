@@ -6,6 +6,7 @@
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/scroll_limits.h"
 #include "platform/mfc/window_surface.h"
 
 #include <cstdio>
@@ -957,8 +958,7 @@ int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
 {
     ScrollState& s = mScroll[nBar == SB_VERT ? 1 : 0];
     int old = s.nPos;
-    int limit = s.nMax - (s.nPage > 0 ? static_cast<int>(s.nPage) - 1 : 0);
-    s.nPos = nPos < s.nMin ? s.nMin : (nPos > limit ? (limit < s.nMin ? s.nMin : limit) : nPos);
+    s.nPos = ClampScrollPos(nPos, s.nMin, s.nMax, static_cast<int>(s.nPage));
     return old;
 }
 
@@ -1012,8 +1012,7 @@ BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask) const
 int CWnd::GetScrollLimit(int nBar) const
 {
     const ScrollState& s = mScroll[nBar == SB_VERT ? 1 : 0];
-    int limit = s.nMax - (s.nPage > 0 ? static_cast<int>(s.nPage) - 1 : 0);
-    return limit < s.nMin ? s.nMin : limit;
+    return ScrollLimit(s.nMin, s.nMax, static_cast<int>(s.nPage));
 }
 
 void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)

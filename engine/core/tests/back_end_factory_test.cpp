@@ -50,7 +50,7 @@ struct PhysicsKind
 {
     using Object = Physics::ISimulator;
     using IFactory = Physics::IFactory;
-    using Fake = Testing::CountedBackEnd<Object, FakePhysicsName>;
+    using Fake = Testing::CountedBackEnd<Object, FakePhysicsName, Testing::IdleSimulator>;
     using Foreign = Testing::ForeignSimulatorFactory<Object>;
     static constexpr const char* ShortName = "Fake::Simulator";
 

@@ -4,10 +4,43 @@
 #pragma once
 
 #include "engine/core/i_back_end_factory.h"
+#include "engine/physics/i_simulator.h"
 
 namespace Vesk::Testing
 {
-template <class Interface, const char* FullName> class CountedBackEnd final : public Interface
+// A simulator that steps nothing: what the factory tests need of a simulator class is its record and its life.
+class IdleSimulator : public Physics::ISimulator
+{
+public:
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+    Physics::IObject* CreateObject(const String&) override { return nullptr; }
+    Bool DestroyObject(Physics::IObject*&) override { return false; }
+    Bool BeginStep() override { return true; }
+    Bool PrepareStep() override { return true; }
+    Bool Step(Float) override { return true; }
+    Bool FinishStep() override { return true; }
+    Double SetCurrentIsland(Physics::IIsland*) override { return 0; }
+    void SetCurrentTransform(const Physics::Matrix&, const Physics::Vector&) override {}
+    void SetCurrentSurfaces(Physics::ISurface* const*, UInt32) override {}
+    void AddGeometry(Physics::IGeometry*) override {}
+    void AddSpring(Physics::ISpring*) override {}
+    void AddJoint(Physics::IJoint*) override {}
+    void AddField(Physics::IField*) override {}
+    void PushBody(Physics::IBody*, Physics::Matrix*) override {}
+    void PopBody(Physics::IBody*) override {}
+    Bool IsTimeReset() const override { return false; }
+    Bool RegisterObjectClass(const ObjectClassInfo*) override { return false; }
+    Bool UnregisterObjectClass(const ObjectClassInfo*) override { return false; }
+    SInt32 GetObjectClassIndex(const String&) const override { return -1; }
+    SInt32 GetObjectClassIndex(const String&) override { return -1; }
+    UInt32 GetNumberOfObjectClasses() const override { return 0; }
+    const ObjectClassInfo* GetObjectClass(UInt32) const override { return nullptr; }
+};
+
+// Base is the class the fake derives from: the interface itself, or an idle implementation of it where the
+// interface has operations of its own (IdleSimulator).
+template <class Interface, const char* FullName, class Base = Interface> class CountedBackEnd final : public Base
 {
 public:
     using ClassInfo = typename Interface::ClassInfo;

@@ -1,0 +1,172 @@
+// Physics speed goal: one simulation step of the built-in simulator costs at most what ODE's dWorldStep (the
+// same dense pivoting LCP method, double precision) costs on the same scene with the same parameters. Scenes:
+// - 100 unit cubes standing in 10 towers of 10 on the ground, four closed-form corner contacts per face (the
+//   contacts are made the same way for both, from the same poses);
+// - a chain of 50 bodies linked by ball joints, hanging from a fixed point and swinging.
+// Both run a second of warm-up first, then each iteration is one step; the reported time is microseconds per
+// step. Run from a release build: build/release/bench/physics.
+#include "engine/physics/ball_joint.h"
+#include "engine/physics/plane_field.h"
+#include "engine/physics/tests/ode_reference.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+using namespace Vesk;
+using namespace Vesk::Physics;
+using namespace Vesk::Physics::Builtin;
+using namespace Vesk::Physics::Builtin::Testing;
+
+constexpr Float G = 9.81f;
+constexpr Float H = 1.0f / 60;
+constexpr SInt32 Towers = 10;
+constexpr SInt32 Height = 10;
+constexpr SInt32 ChainLength = 50;
+constexpr SInt32 WarmUp = 60;
+
+Vector TowerPosition(SInt32 tower, SInt32 level)
+{
+    return Vector(2.0f * static_cast<Float>(tower), 0.5f + static_cast<Float>(level), 0, 1);
+}
+
+// The engine's scene with gravity and the fixed ground first.
+class BenchScene : public Scene
+{
+public:
+    BenchScene()
+    {
+        PlaneField& gravity = Own<PlaneField>(GetSimulator().CreateObject("PlaneField"));
+        gravity.SetFactors(-G, 0, 0);
+        gravity.Init();
+        AddField(&gravity);
+        AddBody(Vector(0, -1, 0, 1), 0, Vector(2, 2, 2, 0));
+    }
+};
+
+void BM_TowersEngine(benchmark::State& state)
+{
+    BenchScene scene;
+    for (SInt32 t = 0; t < Towers; ++t)
+    {
+        for (SInt32 l = 0; l < Height; ++l)
+        {
+            scene.AddBody(TowerPosition(t, l), 1, Vector(1, 1, 1, 0));
+        }
+    }
+    UseRule(&CubeTowers, 1);
+    for (SInt32 n = 0; n < WarmUp; ++n)
+    {
+        scene.Tick(H);
+    }
+    for (auto _ : state)
+    {
+        scene.Tick(H);
+    }
+    state.counters["contacts"] = scene.GetSimulator().GetDefaultIsland()->GetNumberOfContacts();
+}
+
+void BM_TowersOde(benchmark::State& state)
+{
+    // A body like the engine's, for its mass and inertia.
+    Simulator simulator;
+    Body like(&simulator);
+    like.Init();
+    Contact contact(&simulator);
+    contact.SetStaticFrictionConstant(0.5f);
+    contact.SetSpringConstant(60000);
+    contact.SetDampingConstant(700);
+    contact.SetBounceFactor(0.5f);
+    contact.SetBounceThreshold(0.1f);
+    OdeWorld ode(G);
+    ode.SetContact(contact, H);
+    for (SInt32 t = 0; t < Towers; ++t)
+    {
+        for (SInt32 l = 0; l < Height; ++l)
+        {
+            ode.AddBody(like, TowerPosition(t, l));
+        }
+    }
+    for (SInt32 n = 0; n < WarmUp; ++n)
+    {
+        ode.Step(H, &CubeTowers, 1);
+    }
+    for (auto _ : state)
+    {
+        ode.Step(H, &CubeTowers, 1);
+    }
+}
+
+Vector ChainPosition(SInt32 link)
+{
+    return Vector(0.2f * static_cast<Float>(link + 1), 0, 0, 1);
+}
+
+void BM_ChainEngine(benchmark::State& state)
+{
+    BenchScene scene;
+    std::vector<Body*> links;
+    for (SInt32 i = 0; i < ChainLength; ++i)
+    {
+        links.push_back(&scene.AddBody(ChainPosition(i), 1, Vector(0.1f, 0.1f, 0.1f, 0)));
+    }
+    for (SInt32 i = 0; i < ChainLength; ++i)
+    {
+        BallJoint& joint = scene.Own<BallJoint>(scene.GetSimulator().CreateObject("BallJoint"));
+        // Each link hangs from a point 0.1 before it: the previous link's far end, or the fixed point.
+        joint.SetBody(0, links[static_cast<size_t>(i)], Vector(-0.1f, 0, 0, 1), true);
+        if (i > 0)
+        {
+            joint.SetBody(1, links[static_cast<size_t>(i - 1)], Vector(0.1f, 0, 0, 1), true);
+        }
+        else
+        {
+            joint.SetBody(1, nullptr, Vector(0.1f, 0, 0, 1), true);
+        }
+        joint.Init();
+        scene.AddJoint(&joint);
+    }
+    for (SInt32 n = 0; n < WarmUp; ++n)
+    {
+        scene.Tick(H);
+    }
+    for (auto _ : state)
+    {
+        scene.Tick(H);
+    }
+}
+
+void BM_ChainOde(benchmark::State& state)
+{
+    Simulator simulator;
+    Body like(&simulator);
+    like.SetSize(Vector(0.1f, 0.1f, 0.1f, 0));
+    like.Init();
+    BallJoint softness(&simulator);
+    const Joint::Softness soft = softness.GetSoftness(1 / H);
+    OdeWorld ode(G);
+    dWorldSetERP(ode.GetWorld(), soft.erp);
+    dWorldSetCFM(ode.GetWorld(), soft.cfm * H);
+    for (SInt32 i = 0; i < ChainLength; ++i)
+    {
+        dBodyID body = ode.AddBody(like, ChainPosition(i));
+        dJointID joint = dJointCreateBall(ode.GetWorld(), nullptr);
+        dJointAttach(joint, body, i > 0 ? ode.GetBody(i - 1) : nullptr);
+        const Vector anchor = ChainPosition(i) - Vector(0.1f, 0, 0, 0);
+        dJointSetBallAnchor(joint, anchor.x, anchor.y, anchor.z);
+    }
+    for (SInt32 n = 0; n < WarmUp; ++n)
+    {
+        ode.Step(H, nullptr, 0);
+    }
+    for (auto _ : state)
+    {
+        ode.Step(H, nullptr, 0);
+    }
+}
+
+BENCHMARK(BM_TowersEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TowersOde)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainOde)->Unit(benchmark::kMicrosecond);
+} // namespace

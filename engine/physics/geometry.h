@@ -1,0 +1,49 @@
+// Vesk::Physics::Builtin::Geometry: the abstract base of the built-in collision geometries. A body keeps one shape
+// record per geometry it carries and, once per step, lets the geometry bring that record up to date for the
+// body's new pose (UpdateShape): world transform and inverse, the motion over the step and the bounding volumes
+// that the collision detector reads. The concrete geometries and their type codes are those of the collision
+// module.
+#pragma once
+
+#include "engine/physics/i_geometry.h"
+#include "engine/physics/object.h"
+
+namespace Vesk::Physics::Builtin
+{
+class BodyShape;
+
+class Geometry : public Object, public IGeometry
+{
+public:
+    // The fixed type codes; they index the collision detector's collider table.
+    static constexpr UInt32 TypePoint = 0;
+    static constexpr UInt32 TypeSphere = 2;
+    static constexpr UInt32 TypePlane = 3;
+    static constexpr UInt32 TypeBox = 4;
+    static constexpr UInt32 TypeMesh = 5;
+
+    Geometry(ISimulator* simulator, UInt32 type) : Object(simulator), mType(type) {}
+
+    static const ObjectClassInfo& GetStaticClassInfo();
+    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+    Bool SetCollidable(ICollidable* collidable) override
+    {
+        mCollidable = collidable;
+        return true;
+    }
+    ICollidable* GetCollidable() const override { return mCollidable; }
+
+    // Writes the shape's world transform and its inverse, its motion over the step and its bounding volumes for
+    // the owning body's world transform and the body's angular and linear motion of the step.
+    virtual void UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,
+                             const Vector& linearMotion) = 0;
+
+    UInt32 GetType() const { return mType; }
+
+private:
+    UInt32 mType;
+    ICollidable* mCollidable = nullptr;
+};
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,486 @@
+#include "engine/physics/island.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/contact_joint.h"
+#include "engine/physics/field.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/i_collision_detector.h"
+#include "engine/physics/simulator.h"
+#include "engine/physics/spring.h"
+#include "engine/physics/work_matrix.h"
+
+#include <limits>
+
+namespace Vesk::Physics::Builtin
+{
+namespace
+{
+// Bodies that share a movable body belong to one group; the groups' constraint systems are independent.
+class BodyGroups
+{
+public:
+    BodyGroups(WorkMemory& memory, UInt32 count)
+        : mParent(reinterpret_cast<SInt32*>(memory.Allocate(count * sizeof(SInt32), false)))
+    {
+        for (UInt32 i = 0; i < count; ++i)
+        {
+            mParent[i] = static_cast<SInt32>(i);
+        }
+    }
+    SInt32 Find(SInt32 i) const
+    {
+        while (mParent[i] != i)
+        {
+            mParent[i] = mParent[mParent[i]];
+            i = mParent[i];
+        }
+        return i;
+    }
+    void Join(SInt32 a, SInt32 b)
+    {
+        a = Find(a);
+        b = Find(b);
+        if (a != b)
+        {
+            mParent[a > b ? a : b] = a > b ? b : a;
+        }
+    }
+
+private:
+    SInt32* mParent;
+};
+
+// The solver index of a body that moves under constraint forces and is stepped by this island; -1 otherwise.
+SInt32 MovableIndex(const Body* body, const Array<Body*>& bodies)
+{
+    if (body == nullptr || body->IsImmovable())
+    {
+        return -1;
+    }
+    const UInt32 index = body->GetSolverIndex();
+    return index < static_cast<UInt32>(bodies.GetCount()) && bodies[static_cast<SInt32>(index)] == body
+               ? static_cast<SInt32>(index)
+               : -1;
+}
+} // namespace
+
+Island::Island(ISimulator* simulator)
+    : Object(simulator), mSimulator(dynamic_cast<Simulator*>(simulator)),
+      mTime(-std::numeric_limits<Double>::infinity())
+{
+}
+
+Island::~Island()
+{
+    delete mDetector;
+    for (ContactJoint* joint : mActiveContactJoints)
+    {
+        delete joint;
+    }
+    for (ContactJoint* joint : mContactJointPool)
+    {
+        delete joint;
+    }
+}
+
+const ObjectClassInfo& Island::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Physics::Builtin::Island", &CreateFor<Island>,
+                                      &Object::GetStaticClassInfo(), nullptr, nullptr);
+    return info;
+}
+
+Bool Island::Init()
+{
+    Object::Init();
+    if (mSimulator == nullptr)
+    {
+        return false;
+    }
+    if (ICollisionDetector::CreateFunction create = ICollisionDetector::GetCreateFunction())
+    {
+        mDetector = create(*mSimulator);
+        if (mDetector == nullptr || !mDetector->Init())
+        {
+            return false;
+        }
+    }
+    return mSimulator->AddIsland(this);
+}
+
+Bool Island::DeInit()
+{
+    if (mSimulator != nullptr)
+    {
+        mSimulator->RemoveIsland(this);
+    }
+    if (mDetector != nullptr)
+    {
+        mDetector->DeInit();
+        delete mDetector;
+        mDetector = nullptr;
+    }
+    for (ContactJoint* joint : mActiveContactJoints)
+    {
+        mContactJointPool.Add(joint);
+    }
+    mActiveContactJoints.Empty();
+    for (ContactJoint* joint : mContactJointPool)
+    {
+        delete joint;
+    }
+    mContactJointPool.Empty();
+    return Object::DeInit();
+}
+
+Bool Island::SetTime(Double time, Double timeStep)
+{
+    mTimeReset = mTime > time;
+    mTime = time;
+    mTimeStep = timeStep;
+    return true;
+}
+
+Bool Island::BeginStep()
+{
+    mBodyStack.Clear();
+    mBodies.Clear();
+    mSprings.Clear();
+    mFields.Clear();
+    mJoints.Clear();
+    mContacts.Clear();
+    for (ContactJoint* joint : mActiveContactJoints)
+    {
+        mContactJointPool.Add(joint);
+    }
+    mActiveContactJoints.Clear();
+    mCurrentTransform = nullptr;
+    mCurrentScale = nullptr;
+    mSurfaceCount = 0;
+    return true;
+}
+
+Bool Island::PrepareStep(UInt32)
+{
+    return true;
+}
+
+Bool Island::FinishStep(UInt32)
+{
+    return true;
+}
+
+void Island::SetCurrentTransform(const Matrix& transform, const Vector& scale)
+{
+    mCurrentTransform = &transform;
+    mCurrentScale = &scale;
+}
+
+void Island::SetCurrentSurfaces(ISurface* const* surfaces, UInt32 count)
+{
+    mSurfaceCount = count < MaxSurfaces ? count : MaxSurfaces;
+    for (UInt32 i = 0; i < mSurfaceCount; ++i)
+    {
+        mSurfaces[i] = surfaces[i];
+    }
+}
+
+void Island::AddGeometry(IGeometry* geometry)
+{
+    if (mBodyStack.GetCount() == 0 || mCurrentTransform == nullptr || mCurrentScale == nullptr)
+    {
+        return;
+    }
+    Body* top = mBodyStack[mBodyStack.GetCount() - 1];
+    Body* root = mBodyStack[0];
+    const Matrix local = top->GetInverseTransform() * *mCurrentTransform;
+    top->AddGeometry(geometry, root, mSurfaces, mSurfaceCount, local, *mCurrentScale);
+}
+
+UInt32 Island::AddSpring(ISpring* spring)
+{
+    if (Spring* builtin = dynamic_cast<Spring*>(spring))
+    {
+        builtin->SetIslandTransform(mCurrentTransform);
+        mSprings.Add(builtin);
+    }
+    return static_cast<UInt32>(mSprings.GetCount());
+}
+
+UInt32 Island::AddField(IField* field)
+{
+    if (Field* builtin = dynamic_cast<Field*>(field))
+    {
+        builtin->SetIslandTransform(mCurrentTransform);
+        mFields.Add(builtin);
+    }
+    return static_cast<UInt32>(mFields.GetCount());
+}
+
+UInt32 Island::AddJoint(IJoint* joint)
+{
+    Joint* builtin = dynamic_cast<Joint*>(joint);
+    if (builtin == nullptr)
+    {
+        return static_cast<UInt32>(mJoints.GetCount());
+    }
+    for (UInt32 side = 0; side < 2; ++side)
+    {
+        if (Body* body = builtin->GetBody(side))
+        {
+            body->AddJoint(builtin);
+        }
+    }
+    mJoints.Add(builtin);
+    return static_cast<UInt32>(mJoints.GetCount());
+}
+
+void Island::PushBody(IBody* body, Matrix* transformOutput)
+{
+    Body* builtin = dynamic_cast<Body*>(body);
+    if (builtin == nullptr)
+    {
+        return;
+    }
+    builtin->ClearGeometries();
+    builtin->ClearChildren();
+    builtin->ClearJoints();
+    builtin->SetTransformOutput(transformOutput);
+    if (mBodyStack.GetCount() > 0)
+    {
+        builtin->SetParent(mBodyStack[mBodyStack.GetCount() - 1]);
+    }
+    else
+    {
+        builtin->SetParent(nullptr);
+        mBodies.Add(builtin);
+    }
+    mBodyStack.Add(builtin);
+}
+
+void Island::PopBody(IBody* body)
+{
+    const SInt32 count = mBodyStack.GetCount();
+    if (count > 0 && mBodyStack[count - 1] == dynamic_cast<Body*>(body))
+    {
+        mBodyStack.Truncate(count - 1);
+    }
+}
+
+ContactJoint* Island::CreateContactJoint()
+{
+    ContactJoint* joint = nullptr;
+    const SInt32 pooled = mContactJointPool.GetCount();
+    if (pooled > 0)
+    {
+        joint = mContactJointPool[pooled - 1];
+        mContactJointPool.Truncate(pooled - 1);
+    }
+    else
+    {
+        joint = new ContactJoint(GetSimulator());
+    }
+    joint->SetActive(false);
+    mActiveContactJoints.Add(joint);
+    return joint;
+}
+
+void Island::AddContactJoint(ContactJoint* joint)
+{
+    if (joint == nullptr || !joint->IsContactActive())
+    {
+        return;
+    }
+    mContacts.Add(joint);
+    for (UInt32 side = 0; side < 2; ++side)
+    {
+        const Body* body = joint->GetBody(side);
+        const Body* second = joint->GetSecondReference(side);
+        if (body == nullptr || !body->IsCollisionEffectEnabled() || second == nullptr ||
+            !second->IsCollisionEffectEnabled())
+        {
+            return;
+        }
+    }
+    AddJoint(joint);
+}
+
+Bool Island::Step()
+{
+    const Float h = static_cast<Float>(mTimeStep);
+    if (h <= 0)
+    {
+        return true;
+    }
+    for (Body* body : mBodies)
+    {
+        body->Integrate(h);
+        body->ClearForceAndTorque();
+        body->ApplyDrag();
+    }
+    for (Field* field : mFields)
+    {
+        for (Body* body : mBodies)
+        {
+            field->ApplyToBody(*body);
+        }
+    }
+    for (Spring* spring : mSprings)
+    {
+        spring->ApplyForces();
+    }
+    for (Body* body : mBodies)
+    {
+        body->StoreAppliedForce();
+    }
+    if (mDetector != nullptr)
+    {
+        mDetector->Reset();
+        for (Body* body : mBodies)
+        {
+            mDetector->AddBody(body);
+        }
+        mDetector->Collide();
+    }
+    SolveConstraints(h);
+    for (ContactJoint* contact : mContacts)
+    {
+        BodyShape* a = contact->GetShape(0);
+        BodyShape* b = contact->GetShape(1);
+        if (a == nullptr || b == nullptr)
+        {
+            continue;
+        }
+        const SInt32 indexA = static_cast<SInt32>(contact->GetSurfaceIndex(0));
+        const SInt32 indexB = static_cast<SInt32>(contact->GetSurfaceIndex(1));
+        a->ReportCollision(*b, contact->GetPoint(), contact->GetNormal(), contact->GetDepth(), indexA, indexB);
+        b->ReportCollision(*a, contact->GetPoint(), contact->GetNormal(), -contact->GetDepth(), indexB, indexA);
+    }
+    return true;
+}
+
+void Island::SolveConstraints(Float h)
+{
+    const SInt32 numberOfJoints = mJoints.GetCount();
+    const SInt32 numberOfBodies = mBodies.GetCount();
+    if (numberOfJoints == 0 || numberOfBodies == 0)
+    {
+        return;
+    }
+    const Float fps = 1 / h;
+    WorkMemory& memory = mSimulator->GetWorkMemory();
+
+    UInt32 bodyRows = 0;
+    for (SInt32 i = 0; i < numberOfBodies; ++i)
+    {
+        mBodies[i]->SetSolverIndex(static_cast<UInt32>(i), bodyRows);
+    }
+
+    // Joints that share no movable body have independent systems: solving each group on its own gives the same
+    // forces as one dense system of all rows, at a fraction of its cost. Groups keep the joints' order.
+    BodyGroups groups(memory, static_cast<UInt32>(numberOfBodies));
+    for (const Joint* joint : mJoints)
+    {
+        const SInt32 a = MovableIndex(joint->GetBody(0), mBodies);
+        const SInt32 b = MovableIndex(joint->GetBody(1), mBodies);
+        if (a >= 0 && b >= 0)
+        {
+            groups.Join(a, b);
+        }
+    }
+    SInt32* groupOfJoint = reinterpret_cast<SInt32*>(memory.Allocate(numberOfJoints * sizeof(SInt32), false));
+    SInt32* groupStart = reinterpret_cast<SInt32*>(memory.Allocate((numberOfBodies + 1) * sizeof(SInt32), true));
+    SInt32 ownGroups = 0;
+    for (SInt32 j = 0; j < numberOfJoints; ++j)
+    {
+        SInt32 a = MovableIndex(mJoints[j]->GetBody(0), mBodies);
+        if (a < 0)
+        {
+            a = MovableIndex(mJoints[j]->GetBody(1), mBodies);
+        }
+        // A joint without a movable body forms a group of its own; such groups follow the bodies' groups.
+        groupOfJoint[j] = a >= 0 ? groups.Find(a) : numberOfBodies + ownGroups++;
+    }
+    Joint** ordered = reinterpret_cast<Joint**>(memory.Allocate(numberOfJoints * sizeof(Joint*), false));
+    SInt32 placed = 0;
+    for (SInt32 g = 0; g < numberOfBodies; ++g)
+    {
+        groupStart[g] = placed;
+        for (SInt32 j = 0; j < numberOfJoints; ++j)
+        {
+            if (groupOfJoint[j] == g)
+            {
+                ordered[placed++] = mJoints[j];
+            }
+        }
+    }
+    groupStart[numberOfBodies] = placed;
+    for (SInt32 j = 0; j < numberOfJoints; ++j)
+    {
+        if (groupOfJoint[j] >= numberOfBodies)
+        {
+            ordered[placed++] = mJoints[j];
+        }
+    }
+
+    WorkVector<Float> u(memory, bodyRows, true, 0);
+    for (const Body* body : mBodies)
+    {
+        body->FillSolverTerms(fps, u);
+    }
+    for (SInt32 g = 0; g < numberOfBodies; ++g)
+    {
+        const SInt32 count = groupStart[g + 1] - groupStart[g];
+        if (count > 0)
+        {
+            SolveGroup(ordered + groupStart[g], static_cast<UInt32>(count), fps, u);
+        }
+    }
+    for (SInt32 j = groupStart[numberOfBodies]; j < numberOfJoints; ++j)
+    {
+        SolveGroup(ordered + j, 1, fps, u);
+    }
+}
+
+void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const WorkVector<Float>& u)
+{
+    WorkMemory& memory = mSimulator->GetWorkMemory();
+    UInt32 m = 0;
+    UInt32 nub = 0;
+    ++mSystemTag;
+    for (UInt32 j = 0; j < count; ++j)
+    {
+        joints[j]->SetSystemTag(mSystemTag);
+        joints[j]->CountRows(j, m, nub);
+    }
+    if (m == 0)
+    {
+        return;
+    }
+    WorkVector<Float> c(memory, m, false);
+    WorkVector<Float> cfm(memory, m, false);
+    WorkVector<Float> lo(memory, m, false);
+    WorkVector<Float> hi(memory, m, false);
+    WorkVector<SInt32> findex(memory, m, true, -1);
+    for (UInt32 j = 0; j < count; ++j)
+    {
+        joints[j]->BuildRows(fps, c, cfm, lo, hi, findex);
+    }
+    WorkMatrix A(memory, m, m, true);
+    WorkVector<Float> b(memory, m, true, 0);
+    for (UInt32 j = 0; j < count; ++j)
+    {
+        joints[j]->AddToSystem(A, b, u);
+    }
+    A.AddToDiagonal(cfm);
+    b.Negate();
+    b.Add(c);
+    WorkVector<Float> lambda(memory, m, true, 0);
+    WorkVector<Float> w(memory, m, true, 0);
+    A.SolveLcp(b, lambda, w, lo, hi, findex, nub);
+    for (UInt32 j = 0; j < count; ++j)
+    {
+        joints[j]->ApplyConstraintForces(lambda);
+    }
+}
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,250 @@
+#include "engine/physics/ldlt.h"
+
+#include "engine/base/error_output.h"
+#include "engine/physics/work_memory.h"
+
+#include <utility>
+
+namespace Vesk::Physics::Builtin
+{
+void FactorLdlt(Float* A, Float* d, SInt32 n, SInt32 nskip)
+{
+    for (SInt32 i = 0; i < n; ++i)
+    {
+        Float* row = A + i * nskip;
+        // Forward substitution in place: row[j] becomes z[j] of L(0..i-1) z = A(i, 0..i-1).
+        SolveL1(A, row, i, nskip);
+        Float sum = 0;
+        for (SInt32 j = 0; j < i; ++j)
+        {
+            const Float z = row[j];
+            row[j] = z * d[j];
+            sum += z * row[j];
+        }
+        d[i] = Float(1) / (row[i] - sum);
+    }
+}
+
+void SolveL1(const Float* L, Float* b, SInt32 n, SInt32 nskip)
+{
+    for (SInt32 i = 1; i < n; ++i)
+    {
+        b[i] -= DotProduct(L + i * nskip, b, i);
+    }
+}
+
+void SolveL1Transposed(const Float* L, Float* b, SInt32 n, SInt32 nskip)
+{
+    for (SInt32 i = n - 2; i >= 0; --i)
+    {
+        Float sum = 0;
+        for (SInt32 k = i + 1; k < n; ++k)
+        {
+            sum += L[k * nskip + i] * b[k];
+        }
+        b[i] -= sum;
+    }
+}
+
+void ScaleVector(Float* a, const Float* d, SInt32 n)
+{
+    for (SInt32 k = 0; k < n; ++k)
+    {
+        a[k] *= d[k];
+    }
+}
+
+Float DotProduct(const Float* a, const Float* b, SInt32 n)
+{
+    // Four partial sums let the compiler keep four lanes busy.
+    Float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    SInt32 k = 0;
+    for (; k + 4 <= n; k += 4)
+    {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k)
+    {
+        s0 += a[k] * b[k];
+    }
+    return (s0 + s1) + (s2 + s3);
+}
+
+void AddToFirstRowColumn(Float* L, Float* d, const Float* a, SInt32 n, SInt32 nskip, Float* scratch)
+{
+    if (n < 2)
+    {
+        return;
+    }
+    if (scratch == nullptr)
+    {
+        System::DebugPrint("%s", "LCP error");
+        return;
+    }
+    // The update is the difference of two rank-one updates, W1 W1^T - W2 W2^T, applied column by column.
+    Float* W1 = scratch;
+    Float* W2 = scratch + nskip;
+    const Float r = 0.70710677f;
+    W1[0] = W2[0] = 0;
+    for (SInt32 j = 1; j < n; ++j)
+    {
+        W1[j] = W2[j] = a[j] * r;
+    }
+    const Float W11 = (Float(0.5) * a[0] + 1) * r;
+    const Float W21 = (Float(0.5) * a[0] - 1) * r;
+    Float alpha1 = 1;
+    Float alpha2 = 1;
+    {
+        Float dee = d[0];
+        const Float alphanew1 = alpha1 + W11 * W11 * dee;
+        dee /= alphanew1;
+        const Float gamma1 = W11 * dee;
+        dee *= alpha1;
+        alpha1 = alphanew1;
+        alpha2 = alpha2 - W21 * W21 * dee;
+        const Float k1 = 1 - W21 * gamma1;
+        const Float k2 = W21 * gamma1 * W11 - W21;
+        for (SInt32 p = 1; p < n; ++p)
+        {
+            const Float ell = L[p * nskip];
+            const Float old = W1[p];
+            W1[p] = old - W11 * ell;
+            W2[p] = k1 * old + k2 * ell;
+        }
+    }
+    for (SInt32 j = 1; j < n; ++j)
+    {
+        const Float k1 = W1[j];
+        const Float k2 = W2[j];
+        Float dee = d[j];
+        const Float alphanew1 = alpha1 + k1 * k1 * dee;
+        dee /= alphanew1;
+        const Float gamma1 = k1 * dee;
+        dee *= alpha1;
+        alpha1 = alphanew1;
+        const Float alphanew2 = alpha2 - k2 * k2 * dee;
+        dee /= alphanew2;
+        const Float gamma2 = k2 * dee;
+        dee *= alpha2;
+        d[j] = dee;
+        alpha2 = alphanew2;
+        for (SInt32 p = j + 1; p < n; ++p)
+        {
+            Float& element = L[p * nskip + j];
+            Float ell = element;
+            W1[p] -= k1 * ell;
+            ell += gamma1 * W1[p];
+            W2[p] -= k2 * ell;
+            ell -= gamma2 * W2[p];
+            element = ell;
+        }
+    }
+}
+
+namespace
+{
+// Element (i, j) of the symmetric matrix behind row pointers that hold its lower triangle.
+Float LowerElement(Float* const* rows, SInt32 i, SInt32 j)
+{
+    return i >= j ? rows[i][j] : rows[j][i];
+}
+} // namespace
+
+void LdltRemoveRowColumn(Float* const* rows, const SInt32* C, Float* L, Float* d, SInt32 n, SInt32 m, SInt32 r,
+                         SInt32 nskip, Float* scratch, WorkMemory& memory)
+{
+    if (r == m - 1)
+    {
+        return;
+    }
+    Float* own = nullptr;
+    if (scratch == nullptr)
+    {
+        own = reinterpret_cast<Float*>(memory.Allocate(static_cast<UInt32>(2 * nskip + m) * 4, false));
+        scratch = own;
+    }
+    // The trailing block from r changes by a rank update whose first row and column are a; t borrows the space
+    // of the update's own scratch, which it no longer needs once a is made.
+    Float* a = scratch + 2 * nskip;
+    if (r == 0)
+    {
+        for (SInt32 k = 0; k < m; ++k)
+        {
+            a[k] = -LowerElement(rows, C[k], C[0]);
+        }
+        a[0] += 1;
+        AddToFirstRowColumn(L, d, a, m, nskip, scratch);
+    }
+    else
+    {
+        Float* t = scratch;
+        const Float* rowR = L + r * nskip;
+        for (SInt32 k = 0; k < r; ++k)
+        {
+            t[k] = rowR[k] / d[k];
+        }
+        for (SInt32 k = 0; k < m - r; ++k)
+        {
+            a[k] = DotProduct(L + (r + k) * nskip, t, r) - LowerElement(rows, C[r + k], C[r]);
+        }
+        a[0] += 1;
+        AddToFirstRowColumn(L + r * nskip + r, d + r, a, m - r, nskip, scratch);
+    }
+    // Close the gap of row and column r in the lower triangle and in d.
+    for (SInt32 i = r; i < m - 1; ++i)
+    {
+        Float* to = L + i * nskip;
+        const Float* from = to + nskip;
+        for (SInt32 j = 0; j < r; ++j)
+        {
+            to[j] = from[j];
+        }
+        for (SInt32 j = r; j < i; ++j)
+        {
+            to[j] = from[j + 1];
+        }
+        d[i] = d[i + 1];
+    }
+    memory.Free(own);
+    (void)n;
+}
+
+void SwapRowsAndColumns(Float** R, SInt32 n, SInt32 i1, SInt32 i2, Bool fast)
+{
+    if (i1 > i2)
+    {
+        std::swap(i1, i2);
+    }
+    Float* A1 = R[i1];
+    Float* A2 = R[i2];
+    for (SInt32 k = i1 + 1; k < i2; ++k)
+    {
+        Float* Ak = R[k];
+        A1[k] = Ak[i1];
+        Ak[i1] = A2[k];
+    }
+    A1[i2] = A1[i1];
+    A1[i1] = A2[i1];
+    A2[i1] = A2[i2];
+    if (fast)
+    {
+        R[i1] = A2;
+        R[i2] = A1;
+    }
+    else
+    {
+        for (SInt32 k = 0; k <= i2; ++k)
+        {
+            std::swap(A1[k], A2[k]);
+        }
+    }
+    for (SInt32 j = i2 + 1; j < n; ++j)
+    {
+        Float* Aj = R[j];
+        std::swap(Aj[i1], Aj[i2]);
+    }
+}
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,37 @@
+// Dense kernels of the constraint solver on row-major lower triangles with row stride nskip (a multiple of 4):
+// the in-place LDL^T factorisation, unit triangular solves, and the rank updates that add or remove one row and
+// column of a factorisation. d always holds the reciprocals of the pivots. Single precision throughout; nothing
+// tests for a zero pivot, the callers' matrices are positive definite.
+#pragma once
+
+#include "engine/base/types.h"
+
+namespace Vesk::Physics::Builtin
+{
+class WorkMemory;
+
+// A = L D L^T in place: the strict lower triangle of A becomes L, d[i] = 1 / D[i].
+void FactorLdlt(Float* A, Float* d, SInt32 n, SInt32 nskip);
+// b := L^-1 b for the unit lower triangular L.
+void SolveL1(const Float* L, Float* b, SInt32 n, SInt32 nskip);
+// b := L^-T b.
+void SolveL1Transposed(const Float* L, Float* b, SInt32 n, SInt32 nskip);
+// a[k] *= d[k].
+void ScaleVector(Float* a, const Float* d, SInt32 n);
+Float DotProduct(const Float* a, const Float* b, SInt32 n);
+
+// Updates the factors of the n x n matrix M to those of M plus a on its first row and column (a[0] added once to
+// the corner). Column 0 of L and d[0] are left as they were: the callers remove that row next. scratch holds
+// 2 * nskip floats; without it the line "LCP error" is printed and nothing changes.
+void AddToFirstRowColumn(Float* L, Float* d, const Float* a, SInt32 n, SInt32 nskip, Float* scratch);
+
+// Removes factor position r from the m x m factorisation of A(C, C), A given by its row pointers (lower triangle,
+// larger index as the row). L and d keep their stride; the last row of L and d[m - 1] are undefined afterwards.
+// scratch holds 2 * nskip + m floats; without it the block is taken from the work memory and given back.
+void LdltRemoveRowColumn(Float* const* rows, const SInt32* C, Float* L, Float* d, SInt32 n, SInt32 m, SInt32 r,
+                         SInt32 nskip, Float* scratch, WorkMemory& memory);
+
+// Exchanges rows and columns i1 and i2 of the symmetric matrix held as the lower triangle behind the row
+// pointers R. With fast the two row pointers are exchanged, else the leading i2 + 1 values of the rows.
+void SwapRowsAndColumns(Float** R, SInt32 n, SInt32 i1, SInt32 i2, Bool fast);
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,22 @@
+#include "engine/physics/surface.h"
+
+#include <atomic>
+
+namespace Vesk::Physics::Builtin
+{
+namespace
+{
+std::atomic<UInt32> gNextSurfaceId{1};
+}
+
+Surface::Surface(ISimulator* simulator) : Object(simulator), mId(gNextSurfaceId.fetch_add(1, std::memory_order_relaxed))
+{
+}
+
+const ObjectClassInfo& Surface::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Physics::Builtin::Surface", &CreateFor<Surface>,
+                                      &Object::GetStaticClassInfo(), nullptr, nullptr);
+    return info;
+}
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,25 @@
+// Vesk::Physics::Builtin::Surface: a surface identity; its id (from 1, one per surface made in the process) keys
+// the contact of a pair of surfaces.
+#pragma once
+
+#include "engine/physics/i_surface.h"
+#include "engine/physics/object.h"
+
+namespace Vesk::Physics::Builtin
+{
+class Surface : public Object, public ISurface
+{
+public:
+    explicit Surface(ISimulator* simulator);
+
+    static const ObjectClassInfo& GetStaticClassInfo();
+    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+
+    UInt32 GetId() const { return mId; }
+
+private:
+    UInt32 mId;
+};
+} // namespace Vesk::Physics::Builtin

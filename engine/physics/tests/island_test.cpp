@@ -1,0 +1,156 @@
+#include "engine/physics/island.h"
+
+#include "engine/physics/tests/physics_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Vesk::Physics::Builtin
+{
+namespace
+{
+using Testing::ClosedFormDetector;
+using Testing::MakeContact;
+using Testing::PlacedGeometry;
+using Testing::Scene;
+
+class IslandTest : public testing::Test
+{
+protected:
+    IslandTest() : mOuter(&mSimulator), mInner(&mSimulator), mGeometry(&mSimulator, 0.5f)
+    {
+        mSimulator.Init();
+        mOuter.Init();
+        mInner.Init();
+    }
+    ~IslandTest() override { mSimulator.DeInit(); }
+
+    Island& GetIsland() { return *mSimulator.GetDefaultIsland(); }
+
+    Simulator mSimulator;
+    Body mOuter;
+    Body mInner;
+    PlacedGeometry mGeometry;
+    Matrix mOuterOutput;
+    Matrix mInnerOutput;
+    Matrix mColliderTransform;
+    Vector mScale = Vector(1, 1, 1, 0);
+};
+
+TEST_F(IslandTest, NestedBodiesAreAttachedAndCollidersGoToTheInnermost)
+{
+    mSimulator.BeginStep();
+    mSimulator.SetCurrentTransform(mColliderTransform, mScale);
+    mSimulator.AddGeometry(&mGeometry); // outside every body: no effect
+    mSimulator.PushBody(&mOuter, &mOuterOutput);
+    mSimulator.PushBody(&mInner, &mInnerOutput);
+    mSimulator.AddGeometry(&mGeometry);
+    mSimulator.PopBody(&mOuter); // not on top: nothing
+    EXPECT_EQ(GetIsland().GetBodyStackDepth(), 2);
+    mSimulator.PopBody(&mInner);
+    mSimulator.PopBody(&mOuter);
+    EXPECT_EQ(GetIsland().GetBodyStackDepth(), 0);
+
+    ASSERT_EQ(GetIsland().GetNumberOfBodies(), 1);
+    EXPECT_EQ(GetIsland().GetBody(0), &mOuter);
+    EXPECT_EQ(mInner.GetParent(), &mOuter);
+    EXPECT_EQ(mOuter.GetNumberOfChildren(), 1);
+    EXPECT_EQ(mOuter.GetNumberOfShapes(), 0);
+    ASSERT_EQ(mInner.GetNumberOfShapes(), 1);
+    EXPECT_EQ(mInner.GetShape(0)->rootBody, &mOuter);
+    EXPECT_EQ(mInner.GetShape(0)->body, &mInner);
+}
+
+TEST_F(IslandTest, NothingMovesWithoutATimeStep)
+{
+    IObject* object = mSimulator.CreateObject("Island");
+    Island& island = *static_cast<Island*>(object);
+    island.Init();
+    island.SetTime(0, 0);
+    island.BeginStep();
+    island.PushBody(&mOuter, &mOuterOutput);
+    mOuter.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(1, 0, 0, 0));
+    EXPECT_TRUE(island.Step());
+    EXPECT_EQ(mOuter.GetLinearVelocity().x, 0.0f);
+    island.DeInit();
+    mSimulator.DestroyObject(object);
+}
+
+TEST_F(IslandTest, WithoutJointsTheSolveAllocatesNothing)
+{
+    mSimulator.BeginStep();
+    mSimulator.PushBody(&mOuter, &mOuterOutput);
+    mSimulator.PopBody(&mOuter);
+    GetIsland().SolveConstraints(0.1f);
+    EXPECT_EQ(mSimulator.GetWorkMemory().GetOutstanding(), 0u);
+}
+
+class RecordingCollidable : public ICollidable
+{
+public:
+    Bool ReportCollision(ICollidable* target, ICollidable*, SInt32, ICollidable* otherBody, ICollidable*, SInt32,
+                         const Vector&, const Vector& normal, Float depth) override
+    {
+        EXPECT_EQ(target, this);
+        ++reports;
+        lastDepth = depth;
+        lastNormalY = normal.y;
+        lastOther = otherBody;
+        return true;
+    }
+    SInt32 reports = 0;
+    Float lastDepth = 0;
+    Float lastNormalY = 0;
+    ICollidable* lastOther = nullptr;
+};
+
+TEST(IslandContactTest, ContactWithoutCollisionEffectIsReportedButNotSolved)
+{
+    Scene scene;
+    Body& ground = scene.AddBody(Vector(0, -1, 0, 1), 0, Vector(2, 2, 2, 0));
+    Body& ball = scene.AddBody(Vector(0, 0.5f, 0, 1), 1, Vector(1, 1, 1, 0));
+    RecordingCollidable groundReports;
+    RecordingCollidable ballReports;
+    ground.SetCollidable(&groundReports);
+    ground.SetCollisionReportingEnabled(true);
+    ball.SetCollidable(&ballReports);
+    ball.SetCollisionReportingEnabled(true);
+    ball.SetCollisionEffectEnabled(false);
+    ClosedFormDetector::GetRule() = [&](Simulator& simulator, const std::vector<Body*>&)
+    { MakeContact(simulator, ground, ball, Vector(0, 0, 0, 1), Vector(0, 1, 0, 0), -0.01f); };
+    scene.Tick(0.01f);
+    Island& island = *scene.GetSimulator().GetDefaultIsland();
+    EXPECT_EQ(island.GetNumberOfContacts(), 1);
+    EXPECT_EQ(island.GetNumberOfJoints(), 0);
+    EXPECT_EQ(groundReports.reports, 1);
+    EXPECT_EQ(groundReports.lastDepth, -0.01f);
+    EXPECT_EQ(groundReports.lastOther, &ballReports);
+    EXPECT_EQ(ballReports.reports, 1);
+    EXPECT_EQ(ballReports.lastDepth, 0.01f);
+    EXPECT_EQ(ballReports.lastNormalY, 1.0f);
+    // Without collision effect the ball is not held: it keeps the velocity it had.
+    EXPECT_EQ(ball.GetForce().y, 0.0f);
+}
+
+TEST(IslandContactTest, ContactJointsAreReusedFromThePool)
+{
+    Scene scene;
+    Body& ground = scene.AddBody(Vector(0, -1, 0, 1), 0, Vector(2, 2, 2, 0));
+    Body& box = scene.AddBody(Vector(0, 0.5f, 0, 1), 1, Vector(1, 1, 1, 0));
+    SInt32 contacts = 5;
+    ClosedFormDetector::GetRule() = [&](Simulator& simulator, const std::vector<Body*>&)
+    {
+        for (SInt32 i = 0; i < contacts; ++i)
+        {
+            MakeContact(simulator, ground, box, Vector(0.1f * i, 0, 0, 1), Vector(0, 1, 0, 0), 0.5f);
+        }
+    };
+    scene.Tick(0.01f);
+    Island& island = *scene.GetSimulator().GetDefaultIsland();
+    EXPECT_EQ(island.GetNumberOfContactJoints(), 5);
+    contacts = 3;
+    scene.Tick(0.01f);
+    EXPECT_EQ(island.GetNumberOfContacts(), 3);
+    EXPECT_EQ(island.GetNumberOfContactJoints(), 5);
+}
+} // namespace
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,378 @@
+// Whole scenes stepped through the simulator, against closed forms and against ODE's dWorldStep with the same
+// parameters. Contacts come from closed-form geometry (spheres and cube faces on planes) through the contact API;
+// collision detection itself is not what these tests measure.
+#include "engine/physics/ball_joint.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/plane_field.h"
+#include "engine/physics/spring.h"
+#include "engine/physics/tests/ode_reference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace Vesk::Physics::Builtin
+{
+namespace
+{
+using namespace Testing;
+
+constexpr Float G = 9.81f;
+constexpr Float H = 1.0f / 60;
+constexpr Double Pi = 3.141592653589793;
+
+// A scene with gravity as an acceleration field and the fixed ground as its first body.
+class GravityScene : public Scene
+{
+public:
+    explicit GravityScene(Float g = G)
+    {
+        PlaneField& gravity = Own<PlaneField>(GetSimulator().CreateObject("PlaneField"));
+        gravity.SetFactors(-g, 0, 0);
+        gravity.Init();
+        AddField(&gravity);
+        ground = &AddBody(Vector(0, -1, 0, 1), 0, Vector(2, 2, 2, 0));
+    }
+
+    Body* ground;
+};
+
+TEST(SceneTest, FreeFallLagsOneTickBehindTheClosedForm)
+{
+    GravityScene scene;
+    Body& body = scene.AddBody(Vector(0, 100, 0, 1), 0.5f, Vector(1, 1, 1, 0));
+    OdeWorld ode(G);
+    dBodyID reference = ode.AddBody(body, Vector(0, 100, 0, 1));
+    const SInt32 ticks = 120;
+    for (SInt32 n = 1; n <= ticks; ++n)
+    {
+        scene.Tick(H);
+        if (n > 1)
+        {
+            ode.Step(H, nullptr, 0);
+        }
+    }
+    // Tick 1 integrates before gravity first acts: after n ticks v = -(n - 1) g h, y = y0 - g h^2 n (n - 1) / 2.
+    const Double n = ticks;
+    EXPECT_NEAR(body.GetLinearVelocity().y, -(n - 1) * G * H, 1e-3);
+    EXPECT_NEAR(body.GetPosition().y, 100 - G * H * H * n * (n - 1) / 2, 2e-3);
+    EXPECT_NEAR(body.GetPosition().y, dBodyGetPosition(reference)[1], 2e-3);
+    EXPECT_NEAR(body.GetLinearVelocity().y, dBodyGetLinearVel(reference)[1], 1e-3);
+}
+
+TEST(SceneTest, SphereReboundsWithItsBounceFactorAndRestsAtWeightOverStiffness)
+{
+    GravityScene scene;
+    const Float r = 0.5f;
+    Body& ball = scene.AddBody(Vector(0, 2, 0, 1), 1, Vector(2 * r, 2 * r, 2 * r, 0));
+    UseRule(&SpheresOnGround, 2 * r);
+    const Contact& contact = *scene.GetSimulator().GetDefaultContact();
+    OdeWorld ode(G);
+    ode.SetContact(contact, H);
+    dBodyID reference = ode.AddBody(ball, Vector(0, 2, 0, 1));
+
+    Float impact = 0;
+    Float rebound = 0;
+    Float odeRebound = 0;
+    Float odeImpact = 0;
+    for (SInt32 n = 1; n <= 600; ++n)
+    {
+        const Float before = ball.GetLinearVelocity().y;
+        scene.Tick(H);
+        const Float after = ball.GetLinearVelocity().y;
+        if (before < -1 && after > 0 && impact == 0)
+        {
+            impact = before;
+            rebound = after;
+        }
+        if (n > 1)
+        {
+            const Float odeBefore = static_cast<Float>(dBodyGetLinearVel(reference)[1]);
+            ode.Step(H, &SpheresOnGround, 2 * r);
+            const Float odeAfter = static_cast<Float>(dBodyGetLinearVel(reference)[1]);
+            if (odeBefore < -1 && odeAfter > 0 && odeImpact == 0)
+            {
+                odeImpact = odeBefore;
+                odeRebound = odeAfter;
+            }
+        }
+    }
+    // Impact from 1.5 m: sqrt(2 g 1.5) within a step's speed; rebound half of it.
+    EXPECT_NEAR(impact, -std::sqrt(2 * G * 1.5f), G * H * 1.5f);
+    // The soft normal row (its constraint force mixing) keeps the rebound somewhat below the bounce factor; ODE
+    // with the same softness agrees to a few micrometres per second.
+    EXPECT_GT(rebound / -impact, contact.GetBounceFactor() - 0.1f);
+    EXPECT_LE(rebound / -impact, contact.GetBounceFactor());
+    EXPECT_NEAR(rebound, odeRebound, 1e-3);
+    EXPECT_NEAR(impact, odeImpact, 1e-3);
+    // At rest the contact's spring carries the weight: penetration m g / k.
+    const Float penetration = r - ball.GetPosition().y;
+    EXPECT_NEAR(penetration, 1.0f * G / contact.GetSpringConstant(), 2e-5);
+    EXPECT_NEAR(ball.GetPosition().y, dBodyGetPosition(reference)[1], 2e-5);
+    EXPECT_NEAR(ball.GetLinearVelocity().y, 0, 1e-3);
+}
+
+TEST(SceneTest, ThreeCubeStackStandsStillAfterFiveSeconds)
+{
+    GravityScene scene;
+    const Contact& contact = *scene.GetSimulator().GetDefaultContact();
+    OdeWorld ode(G);
+    ode.SetContact(contact, H);
+    Body* cubes[3];
+    for (SInt32 i = 0; i < 3; ++i)
+    {
+        const Vector at(0, 0.5f + i, 0, 1);
+        cubes[i] = &scene.AddBody(at, 1, Vector(1, 1, 1, 0));
+        ode.AddBody(*cubes[i], at);
+    }
+    UseRule(&CubeTowers, 1);
+    const SInt32 ticks = 300;
+    for (SInt32 n = 1; n <= ticks; ++n)
+    {
+        scene.Tick(H);
+        if (n > 1)
+        {
+            ode.Step(H, &CubeTowers, 1);
+        }
+    }
+    for (SInt32 i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "cube " << i);
+        const Vector& p = cubes[i]->GetPosition();
+        // Each contact layer sinks by the weight it carries over its four springs.
+        Float sink = 0;
+        for (SInt32 layer = 0; layer <= i; ++layer)
+        {
+            sink += (3 - layer) * G / contact.GetSpringConstant();
+        }
+        EXPECT_NEAR(p.y, 0.5f + i - sink, 1e-3);
+        EXPECT_NEAR(p.x, 0, 1e-4);
+        EXPECT_NEAR(p.z, 0, 1e-4);
+        EXPECT_NEAR(cubes[i]->GetLinearVelocity().GetLength(), 0, 1e-3);
+        EXPECT_NEAR(cubes[i]->GetAngularVelocity().GetLength(), 0, 1e-3);
+        const Pose reference = OdeWorld::PoseOf(ode.GetBody(i));
+        // ODE's own LCP gives up ("s <= 0") on the redundant corner contacts of the top layer now and then and
+        // lets that cube creep; the two lower cubes agree closely.
+        EXPECT_NEAR(p.y, reference.position[1], i < 2 ? 1e-4 : 1e-2);
+    }
+}
+
+// A bob of edge 0.2 on a ball joint at the world origin, released at a small angle.
+TEST(SceneTest, BallJointPendulumHasTheSmallAnglePeriod)
+{
+    GravityScene scene;
+    const Float length = 1;
+    const Float angle = 0.05f;
+    const Vector start(length * std::sin(angle), -length * std::cos(angle), 0, 1);
+    Body& bob = scene.AddBody(start, 1, Vector(0.2f, 0.2f, 0.2f, 0));
+    BallJoint& joint = scene.Own<BallJoint>(scene.GetSimulator().CreateObject("BallJoint"));
+    joint.SetBody(0, &bob, Vector(-start.x, -start.y, 0, 1), true);
+    joint.SetBody(1, nullptr, Vector(0, 0, 0, 1), true);
+    joint.Init();
+    scene.AddJoint(&joint);
+
+    OdeWorld ode(G);
+    dBodyID reference = ode.AddBody(bob, start);
+    dJointID odeJoint = dJointCreateBall(ode.GetWorld(), nullptr);
+    dJointAttach(odeJoint, reference, nullptr);
+    dJointSetBallAnchor(odeJoint, 0, 0, 0);
+    const Joint::Softness softness = joint.GetSoftness(1 / H);
+    dJointSetBallParam(odeJoint, dParamERP, softness.erp);
+    dJointSetBallParam(odeJoint, dParamCFM, softness.cfm * H);
+
+    // Period from the upward zero crossings of x, interpolated within the step.
+    std::vector<Double> crossings;
+    std::vector<Double> odeCrossings;
+    Float previous = bob.GetPosition().x;
+    Double odePrevious = start.x;
+    Double maximumDifference = 0;
+    for (SInt32 n = 1; n <= 1200; ++n)
+    {
+        scene.Tick(H);
+        const Float x = bob.GetPosition().x;
+        if (previous < 0 && x >= 0)
+        {
+            crossings.push_back((n - 1 + previous / (previous - x)) * H);
+        }
+        previous = x;
+        if (n > 1)
+        {
+            ode.Step(H, nullptr, 0);
+            const Double odeX = dBodyGetPosition(reference)[0];
+            if (odePrevious < 0 && odeX >= 0)
+            {
+                odeCrossings.push_back((n - 1 + odePrevious / (odePrevious - odeX)) * H);
+            }
+            odePrevious = odeX;
+            maximumDifference = std::max(maximumDifference, std::fabs(x - odeX));
+        }
+    }
+    ASSERT_GE(crossings.size(), 5u);
+    const Double measured = (crossings.back() - crossings.front()) / static_cast<Double>(crossings.size() - 1);
+    const Double inertia = bob.GetInertia().Get(2, 2) + bob.GetMass() * length * length;
+    const Double expected = 2 * Pi * std::sqrt(inertia / (bob.GetMass() * G * length));
+    EXPECT_NEAR(measured / expected, 1, 0.01);
+    ASSERT_EQ(odeCrossings.size(), crossings.size());
+    const Double odePeriod =
+        (odeCrossings.back() - odeCrossings.front()) / static_cast<Double>(odeCrossings.size() - 1);
+    EXPECT_NEAR(measured / odePeriod, 1, 0.002);
+    EXPECT_LT(maximumDifference, 2e-3);
+    // The joint holds the bob at its distance.
+    EXPECT_NEAR(bob.GetPosition().GetLength(), std::sqrt(1.0f), 2e-3);
+}
+
+TEST(SceneTest, HingeLimitStopsTheSwing)
+{
+    GravityScene scene;
+    // A bob 1 to the side of a hinge at the origin about z; it swings down until the limit at 0.5 stops it.
+    Body& bob = scene.AddBody(Vector(1, 0, 0, 1), 1, Vector(0.2f, 0.2f, 0.2f, 0));
+    HingeJoint& hinge = scene.Own<HingeJoint>(scene.GetSimulator().CreateObject("HingeJoint"));
+    hinge.SetBody(0, nullptr, Vector(0, 0, 0, 1), true);
+    hinge.SetBody(1, &bob, Vector(-1, 0, 0, 1), true);
+    hinge.SetHingeAxis(Vector(0, 0, 1, 0));
+    hinge.SetMinHingeAngle(-0.5f);
+    hinge.SetMaxHingeAngle(0.5f);
+    hinge.Init();
+    scene.AddJoint(&hinge);
+
+    OdeWorld ode(G);
+    dBodyID reference = ode.AddBody(bob, Vector(1, 0, 0, 1));
+    dJointID odeHinge = dJointCreateHinge(ode.GetWorld(), nullptr);
+    dJointAttach(odeHinge, reference, nullptr);
+    dJointSetHingeAnchor(odeHinge, 0, 0, 0);
+    dJointSetHingeAxis(odeHinge, 0, 0, 1);
+    dJointSetHingeParam(odeHinge, dParamLoStop, -0.5);
+    dJointSetHingeParam(odeHinge, dParamHiStop, 0.5);
+
+    Float largest = 0;
+    for (SInt32 n = 1; n <= 600; ++n)
+    {
+        scene.Tick(H);
+        largest = std::max(largest, hinge.GetHingeAngle());
+        if (n > 1)
+        {
+            ode.Step(H, nullptr, 0);
+        }
+    }
+    // The hinge angle is the negative of the bob's turn about the axis; the bob turns down (negative).
+    EXPECT_LT(largest, 0.5f + 0.05f);
+    EXPECT_NEAR(hinge.GetHingeAngle(), 0.5f, 0.01);
+    EXPECT_NEAR(bob.GetPosition().x, std::cos(0.5f), 5e-3);
+    EXPECT_NEAR(bob.GetPosition().y, -std::sin(0.5f), 5e-3);
+    // ODE's hinge angle is the bob's own turn.
+    EXPECT_NEAR(dJointGetHingeAngle(odeHinge), -0.5, 0.01);
+    EXPECT_NEAR(bob.GetPosition().y, dBodyGetPosition(reference)[1], 5e-3);
+}
+
+TEST(SceneTest, SlidingSphereEndsRollingAtTheClosedFormSpeed)
+{
+    GravityScene scene;
+    const Float r = 0.5f;
+    const Float v0 = 3;
+    Body& ball = scene.AddBody(Vector(0, r - G / 60000, 0, 1), 1, Vector(2 * r, 2 * r, 2 * r, 0));
+    UseRule(&SpheresOnGround, 2 * r);
+    OdeWorld ode(G);
+    ode.SetContact(*scene.GetSimulator().GetDefaultContact(), H);
+    dBodyID reference = ode.AddBody(ball, Vector(0, r - G / 60000, 0, 1));
+    dBodySetLinearVel(reference, v0, 0, 0);
+    // The first integration turns this force into the starting speed.
+    ball.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(v0 / H, 0, 0, 0));
+    for (SInt32 n = 1; n <= 180; ++n)
+    {
+        scene.Tick(H);
+        if (n > 1)
+        {
+            ode.Step(H, &SpheresOnGround, 2 * r);
+        }
+    }
+    const Float ratio = ball.GetInertia().Get(2, 2) / (ball.GetMass() * r * r);
+    EXPECT_NEAR(ball.GetLinearVelocity().x, v0 / (1 + ratio), 0.01 * v0);
+    EXPECT_NEAR(ball.GetAngularVelocity().z * r, -ball.GetLinearVelocity().x, 0.01 * v0);
+    EXPECT_NEAR(ball.GetLinearVelocity().x, dBodyGetLinearVel(reference)[0], 0.005 * v0);
+}
+
+TEST(SceneTest, FreeFlightKeepsMomentumAndEnergy)
+{
+    Scene scene;
+    Body& body = scene.AddBody(Vector(0, 0, 0, 1), 0.5f, Vector(1, 1, 1, 0));
+    // A first push and twist, then nothing acts.
+    body.AddForceAtPosition(Vector(0.5f, 0.2f, 0, 1), Vector(30, 60, -12, 0));
+    scene.Tick(H);
+    scene.Tick(H);
+    const Vector momentum = body.GetLinearMomentum();
+    const Vector angular = body.GetAngularMomentum();
+    const Vector v = body.GetLinearVelocity();
+    const Vector w = body.GetAngularVelocity();
+    const Float energy = 0.5f * body.GetMass() * (v.x * v.x + v.y * v.y + v.z * v.z) +
+                         0.5f * (angular.x * w.x + angular.y * w.y + angular.z * w.z);
+    for (SInt32 n = 0; n < 600; ++n)
+    {
+        scene.Tick(H);
+    }
+    const Vector v2 = body.GetLinearVelocity();
+    const Vector w2 = body.GetAngularVelocity();
+    const Vector angular2 = body.GetAngularMomentum();
+    const Float energy2 = 0.5f * body.GetMass() * (v2.x * v2.x + v2.y * v2.y + v2.z * v2.z) +
+                          0.5f * (angular2.x * w2.x + angular2.y * w2.y + angular2.z * w2.z);
+    EXPECT_EQ(body.GetLinearMomentum().x, momentum.x);
+    EXPECT_EQ(body.GetLinearMomentum().y, momentum.y);
+    EXPECT_EQ(angular2.z, angular.z);
+    EXPECT_NEAR(energy2, energy, 1e-4 * energy);
+}
+
+TEST(SceneTest, SpringPairKeepsItsTotalMomentum)
+{
+    Scene scene;
+    Body& left = scene.AddBody(Vector(-1, 0, 0, 1), 1, Vector(1, 1, 1, 0));
+    Body& right = scene.AddBody(Vector(1.5f, 0.3f, 0, 1), 0.5f, Vector(1, 1, 1, 0));
+    Spring& spring = scene.Own<Spring>(scene.GetSimulator().CreateObject("Spring"));
+    spring.SetParameters(50, 0, 1, 1, true, true);
+    spring.SetBody(0, &left, Vector(0, 0, 0, 1), true);
+    spring.SetBody(1, &right, Vector(0, 0, 0, 1), true);
+    spring.Init();
+    scene.AddSpring(&spring);
+    Float largest = 0;
+    for (SInt32 n = 0; n < 600; ++n)
+    {
+        scene.Tick(H);
+        const Vector total = left.GetLinearMomentum() + right.GetLinearMomentum();
+        largest = std::max(largest, total.GetLength());
+    }
+    EXPECT_LT(largest, 1e-4f);
+    EXPECT_GT(left.GetLinearVelocity().GetLength(), 0.1f);
+}
+
+// The stack with a twist and a hinge pendulum beside it, run twice from scratch.
+std::vector<Matrix> RunMixedScene()
+{
+    GravityScene scene;
+    for (SInt32 i = 0; i < 3; ++i)
+    {
+        scene.AddBody(Vector(0.01f * i, 0.5f + 1.001f * i, 0, 1), 1, Vector(1, 1, 1, 0));
+    }
+    UseRule(&CubeTowers, 1);
+    for (SInt32 n = 0; n < 120; ++n)
+    {
+        scene.Tick(H);
+    }
+    std::vector<Matrix> outputs;
+    for (SInt32 i = 1; i <= 3; ++i)
+    {
+        outputs.push_back(scene.GetOutput(i));
+    }
+    return outputs;
+}
+
+TEST(SceneTest, TheSameSceneRunsBitIdentically)
+{
+    const std::vector<Matrix> first = RunMixedScene();
+    const std::vector<Matrix> second = RunMixedScene();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i)
+    {
+        EXPECT_EQ(std::memcmp(first[i].GetValues(), second[i].GetValues(), 16 * sizeof(Float)), 0) << i;
+    }
+}
+} // namespace
+} // namespace Vesk::Physics::Builtin
