@@ -32,6 +32,8 @@ packages=(
   libode-dev
   # checks of the design's rules run by ./test: include layering (python3), names (clang-tidy); format (clang-format)
   python3 clang-tidy clang-format
+  # reference of the image halving benchmark (cv::resize with INTER_AREA; bench/ only)
+  libopencv-imgproc-dev
 )
 
 missing=()
