@@ -16,7 +16,8 @@ constexpr UInt32 kPixels = 1024 * 1024;
 
 const std::vector<UInt8>& Source()
 {
-    static const std::vector<UInt8> pixels = [] {
+    static const std::vector<UInt8> pixels = []
+    {
         std::vector<UInt8> bytes(kPixels * 4);
         std::mt19937 engine(7);
         for (UInt8& b : bytes)
@@ -74,10 +75,22 @@ void Engine(benchmark::State& state, PF target, UInt32 targetSize)
     state.SetItemsProcessed(state.iterations() * kPixels);
 }
 
-void BM_Rgba8ToRgb565_Engine(benchmark::State& state) { Engine(state, PF::R5_G6_B5, 2); }
-void BM_Rgba8ToRgb565_PlainLoop(benchmark::State& state) { Run(state, &PlainRgb565, 2); }
-void BM_Rgba8ToBgra8_Engine(benchmark::State& state) { Engine(state, PF::B8_G8_R8_A8, 4); }
-void BM_Rgba8ToBgra8_PlainLoop(benchmark::State& state) { Run(state, &PlainBgra, 4); }
+void BM_Rgba8ToRgb565_Engine(benchmark::State& state)
+{
+    Engine(state, PF::R5_G6_B5, 2);
+}
+void BM_Rgba8ToRgb565_PlainLoop(benchmark::State& state)
+{
+    Run(state, &PlainRgb565, 2);
+}
+void BM_Rgba8ToBgra8_Engine(benchmark::State& state)
+{
+    Engine(state, PF::B8_G8_R8_A8, 4);
+}
+void BM_Rgba8ToBgra8_PlainLoop(benchmark::State& state)
+{
+    Run(state, &PlainBgra, 4);
+}
 } // namespace
 
 BENCHMARK(BM_Rgba8ToRgb565_Engine);

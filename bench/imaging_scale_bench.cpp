@@ -17,7 +17,8 @@ constexpr UInt32 kHalf = kSize / 2;
 
 const std::vector<UInt8>& Source()
 {
-    static const std::vector<UInt8> pixels = [] {
+    static const std::vector<UInt8> pixels = []
+    {
         std::vector<UInt8> bytes(static_cast<std::size_t>(kSize) * kSize * 4);
         std::mt19937 engine(11);
         for (UInt8& b : bytes)
@@ -44,10 +45,16 @@ void Halve(benchmark::State& state, const IVideoScaler& scaler)
     state.SetItemsProcessed(state.iterations() * kSize * kSize);
 }
 
-void BM_Halve4096_EngineBoxScaler(benchmark::State& state) { Halve(state, Util::BoxVideoScaler()); }
+void BM_Halve4096_EngineBoxScaler(benchmark::State& state)
+{
+    Halve(state, Util::BoxVideoScaler());
+}
 
 // A radius a hair above 0.5 keeps the box filter but leaves the averaging path: the weight tables run.
-void BM_Halve4096_EngineGeneralPath(benchmark::State& state) { Halve(state, Util::BoxVideoScaler(0.5000001)); }
+void BM_Halve4096_EngineGeneralPath(benchmark::State& state)
+{
+    Halve(state, Util::BoxVideoScaler(0.5000001));
+}
 
 void BM_Halve4096_OpenCvInterArea(benchmark::State& state)
 {

@@ -106,7 +106,8 @@ void BM_Paragraph_FreeTypeRendering(benchmark::State& state)
                 points[i].y = static_cast<SInt32>((g.outline->GetPoints()[2 * i + 1] * kSize + g.y) * 64.0f);
                 tags[i] = static_cast<char>(g.outline->GetPointTags()[i]);
             }
-            contours.assign(g.outline->GetContourEnds(), g.outline->GetContourEnds() + g.outline->GetNumberOfContours());
+            contours.assign(g.outline->GetContourEnds(),
+                            g.outline->GetContourEnds() + g.outline->GetNumberOfContours());
             FT_Outline outline{};
             outline.n_points = static_cast<short>(n);
             outline.n_contours = static_cast<short>(contours.size());

@@ -188,8 +188,8 @@ Bool DownsampleOf(const void* source, void* destination, UInt32 outputWidth, UIn
     return true;
 }
 template <UInt32 Channels>
-void AverageBytes(const UInt8* source, UInt8* destination, UInt32 outputWidth, UInt32 outputHeight,
-                  UInt32 sourceStride, UInt32 destinationStride)
+void AverageBytes(const UInt8* source, UInt8* destination, UInt32 outputWidth, UInt32 outputHeight, UInt32 sourceStride,
+                  UInt32 destinationStride)
 {
     for (UInt32 y = 0; y < outputHeight; ++y)
     {

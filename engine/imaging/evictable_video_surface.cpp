@@ -4,13 +4,14 @@
 
 namespace Vesk::Util
 {
-EvictableVideoSurface::RenderTextOperation::RenderTextOperation(
-    const IFont* font, const String& text, const Color& textColor, const Color& backgroundColor, Bool clear,
-    Bool wordWrap, Float x, Float y, Float sizeX, Float sizeY, IEnums::TextAlignmentX alignmentX,
-    IEnums::TextAlignmentY alignmentY)
+EvictableVideoSurface::RenderTextOperation::RenderTextOperation(const IFont* font, const String& text,
+                                                                const Color& textColor, const Color& backgroundColor,
+                                                                Bool clear, Bool wordWrap, Float x, Float y,
+                                                                Float sizeX, Float sizeY,
+                                                                IEnums::TextAlignmentX alignmentX,
+                                                                IEnums::TextAlignmentY alignmentY)
     : mFont(font), mText(text), mTextColor(textColor), mBackgroundColor(backgroundColor), mClear(clear),
-      mWordWrap(wordWrap), mX(x), mY(y), mSizeX(sizeX), mSizeY(sizeY), mAlignmentX(alignmentX),
-      mAlignmentY(alignmentY)
+      mWordWrap(wordWrap), mX(x), mY(y), mSizeX(sizeX), mSizeY(sizeY), mAlignmentX(alignmentX), mAlignmentY(alignmentY)
 {
 }
 
@@ -27,7 +28,10 @@ EvictableVideoSurface::EvictableVideoSurface(IEnums::PixelFormat format, UInt32 
 {
 }
 
-EvictableVideoSurface::~EvictableVideoSurface() { ClearOperations(); }
+EvictableVideoSurface::~EvictableVideoSurface()
+{
+    ClearOperations();
+}
 
 const MutableData& EvictableVideoSurface::GetMutablePixels()
 {
@@ -52,8 +56,8 @@ Bool EvictableVideoSurface::FlipY()
     return EndModify(VideoSurface::FlipY());
 }
 
-Bool EvictableVideoSurface::CopyRegion(const IVideoSurface* source, SInt32 sourceX, SInt32 sourceY,
-                                       SInt32 destinationX, SInt32 destinationY, UInt32 sizeX, UInt32 sizeY)
+Bool EvictableVideoSurface::CopyRegion(const IVideoSurface* source, SInt32 sourceX, SInt32 sourceY, SInt32 destinationX,
+                                       SInt32 destinationY, UInt32 sizeX, UInt32 sizeY)
 {
     BeginModify(true);
     return EndModify(VideoSurface::CopyRegion(source, sourceX, sourceY, destinationX, destinationY, sizeX, sizeY));
@@ -146,7 +150,10 @@ void EvictableVideoSurface::AddOperation(Operation* operation)
     }
 }
 
-void EvictableVideoSurface::ClearOperations() { mOperations.clear(); }
+void EvictableVideoSurface::ClearOperations()
+{
+    mOperations.clear();
+}
 
 void EvictableVideoSurface::DisableEviction()
 {

@@ -31,9 +31,9 @@ public:
     class RenderTextOperation : public Operation
     {
     public:
-        RenderTextOperation(const IFont* font, const String& text, const Color& textColor,
-                            const Color& backgroundColor, Bool clear, Bool wordWrap, Float x, Float y, Float sizeX,
-                            Float sizeY, IEnums::TextAlignmentX alignmentX, IEnums::TextAlignmentY alignmentY);
+        RenderTextOperation(const IFont* font, const String& text, const Color& textColor, const Color& backgroundColor,
+                            Bool clear, Bool wordWrap, Float x, Float y, Float sizeX, Float sizeY,
+                            IEnums::TextAlignmentX alignmentX, IEnums::TextAlignmentY alignmentY);
         Bool Apply(IVideoSurface* surface) override;
 
     private:

@@ -10,7 +10,10 @@ Double BoxFilter::GetWeight2D(Double x, Double y) const
     return std::fabs(x) <= mRadius && std::fabs(y) <= mRadius ? 1.0 : 0.0;
 }
 
-Double BoxFilter::GetWeight1D(Double x) const { return std::fabs(x) <= mRadius ? 1.0 : 0.0; }
+Double BoxFilter::GetWeight1D(Double x) const
+{
+    return std::fabs(x) <= mRadius ? 1.0 : 0.0;
+}
 
 Double BilinearFilter::GetWeight2D(Double x, Double y) const
 {

@@ -20,12 +20,21 @@ constexpr UInt32 kNoBreakSpace = 160;
 constexpr UInt32 kNewline = 10;
 constexpr Float kMaximumTextSize = 2048.0f;
 
-Float Round(Float value) { return value < 0.0f ? std::ceil(value - 0.5f) : std::floor(value + 0.5f); }
+Float Round(Float value)
+{
+    return value < 0.0f ? std::ceil(value - 0.5f) : std::floor(value + 0.5f);
+}
 
-Bool IsDigit(UInt32 code) { return code >= '0' && code <= '9'; }
+Bool IsDigit(UInt32 code)
+{
+    return code >= '0' && code <= '9';
+}
 
 // The code whose outline draws a character: the no-break space looks like the space.
-UInt32 GlyphCode(UInt32 code) { return code == kNoBreakSpace ? kSpace : code; }
+UInt32 GlyphCode(UInt32 code)
+{
+    return code == kNoBreakSpace ? kSpace : code;
+}
 
 Bool Decode(const char* text, UInt32 position, UInt32& code, UInt32& consumed)
 {
@@ -55,7 +64,10 @@ Font::Font(const Resource::IFont* fontResource, Float fontSize)
 {
 }
 
-Font::~Font() { ReleaseOutlineRasterizer(mRasterizer); }
+Font::~Font()
+{
+    ReleaseOutlineRasterizer(mRasterizer);
+}
 
 Bool Font::SetFontSize(Float size)
 {
@@ -105,7 +117,10 @@ Bool Font::SetUseSameDigitWidth(Bool use)
     return true;
 }
 
-void Font::SetFontResource(const Resource::IFont* fontResource) { mFontResource = fontResource; }
+void Font::SetFontResource(const Resource::IFont* fontResource)
+{
+    mFontResource = fontResource;
+}
 
 // The resource's values 1 to 8 are line height, baseline, spacing, leading, space width, digit width, offset X and
 // offset Y, in font units.

@@ -43,8 +43,8 @@ public:
     Bool SetUseSameDigitWidth(Bool use) override;
     Bool GetUseSameDigitWidth() const override { return mUseSameDigitWidth; }
 
-    Bool RenderText(const String& text, const Color& textColor, const Color& backgroundColor, Bool clear,
-                    Bool wordWrap, Float x, Float y, Float sizeX, Float sizeY, IEnums::TextAlignmentX alignmentX,
+    Bool RenderText(const String& text, const Color& textColor, const Color& backgroundColor, Bool clear, Bool wordWrap,
+                    Float x, Float y, Float sizeX, Float sizeY, IEnums::TextAlignmentX alignmentX,
                     IEnums::TextAlignmentY alignmentY, IVideoSurface* surface) const override;
     // Width of the widest line and the height of all lines, each at most 2048 pixels.
     Bool GetTextSize(const String& text, Bool wordWrap, Float x, Float y, Float sizeX, Float sizeY, Float& outSizeX,

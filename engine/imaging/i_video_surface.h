@@ -25,8 +25,7 @@ public:
     // Null for format UNDEFINED or when the conversion or the scale fails. A null scaler means a box scaler.
     virtual IVideoSurface* Clone(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler,
                                  Float gamma) const = 0;
-    virtual IVideoSurface* CloneResized(UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler,
-                                        Float gamma) const = 0;
+    virtual IVideoSurface* CloneResized(UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler, Float gamma) const = 0;
     virtual IVideoSurface* Clone(IEnums::PixelFormat format) const = 0;
     virtual IVideoSurface* CloneRotated(IEnums::Orientation orientation, IEnums::PixelFormat format) const = 0;
     virtual IVideoSurface* CloneRotated(IEnums::Orientation orientation) const = 0;
@@ -62,9 +61,9 @@ public:
     virtual Bool SetTransparentColorRegion(SInt32 x, SInt32 y, UInt32 sizeX, UInt32 sizeY, const Color& color,
                                            Float threshold) = 0;
     virtual Bool SetTransparentColor(const Color& color, Float threshold) = 0;
-    virtual Bool RenderText(const IFont* font, const String& text, const Color& textColor,
-                            const Color& backgroundColor, Bool clear, Bool wordWrap, Float x, Float y, Float sizeX,
-                            Float sizeY, IEnums::TextAlignmentX alignmentX, IEnums::TextAlignmentY alignmentY) = 0;
+    virtual Bool RenderText(const IFont* font, const String& text, const Color& textColor, const Color& backgroundColor,
+                            Bool clear, Bool wordWrap, Float x, Float y, Float sizeX, Float sizeY,
+                            IEnums::TextAlignmentX alignmentX, IEnums::TextAlignmentY alignmentY) = 0;
     virtual Bool IsColumnTransparent(SInt32 x, Float threshold) const = 0;
     virtual Bool IsRowTransparent(SInt32 y, Float threshold) const = 0;
     // The extent from x (or y) that stays inside the surface.

@@ -225,8 +225,8 @@ Bool OutlineRasterizer::EndRasterizing(const Handle* handle)
 }
 
 Bool OutlineRasterizer::Rasterize(const Handle* handle, const Resource::IOutline* outline, const Color& color,
-                                  const Color& backgroundColor, IVideoSurface* surface, Float x, Float y,
-                                  Float scaleX, Float scaleY, Float strength)
+                                  const Color& backgroundColor, IVideoSurface* surface, Float x, Float y, Float scaleX,
+                                  Float scaleY, Float strength)
 {
     if (mLibrary->library == nullptr || outline == nullptr || surface == nullptr)
     {

@@ -57,9 +57,9 @@ public:
         UInt32 sizeX = 0;
         UInt32 sizeY = 0;
         UInt32 bytesPerRow = 0;
-        UInt32 color = 0;       // packed red, green, blue, alpha
-        UInt32 luminance = 0;   // the colour's luminance byte
-        UInt32 alpha = 0;       // the colour's alpha byte
+        UInt32 color = 0;     // packed red, green, blue, alpha
+        UInt32 luminance = 0; // the colour's luminance byte
+        UInt32 alpha = 0;     // the colour's alpha byte
         void (*writer)(const Target& target, UInt8* row, SInt32 x, UInt32 length, UInt32 coverage) = nullptr;
         UInt32 bytesPerPixel = 0;
     };

@@ -16,7 +16,10 @@ using PF = IEnums::PixelFormat;
 
 constexpr Float kByteToFloat = 0.0039215689f; // the float nearest 1/255
 
-inline Float ByteToFloat(UInt32 v) { return static_cast<Float>(v) * kByteToFloat; }
+inline Float ByteToFloat(UInt32 v)
+{
+    return static_cast<Float>(v) * kByteToFloat;
+}
 
 // Clamps to 0..1 and truncates x * 255; a NaN fails both comparisons and gives 0.
 inline UInt8 FloatToByte(Float x)
@@ -37,7 +40,10 @@ inline Float Luminance(UInt32 r, UInt32 g, UInt32 b)
     return (static_cast<Float>(r) * 0.299f + static_cast<Float>(g) * 0.5864f) + static_cast<Float>(b) * 0.1146f;
 }
 
-inline UInt16 Load16(const UInt8* s) { return static_cast<UInt16>(s[0] | (s[1] << 8)); }
+inline UInt16 Load16(const UInt8* s)
+{
+    return static_cast<UInt16>(s[0] | (s[1] << 8));
+}
 inline void Store16(UInt8* d, UInt32 v)
 {
     d[0] = static_cast<UInt8>(v);
@@ -49,7 +55,10 @@ inline Float LoadFloat(const UInt8* s)
     std::memcpy(&v, s, sizeof(v));
     return v;
 }
-inline void StoreFloat(UInt8* d, Float v) { std::memcpy(d, &v, sizeof(v)); }
+inline void StoreFloat(UInt8* d, Float v)
+{
+    std::memcpy(d, &v, sizeof(v));
+}
 
 constexpr UInt16 kHalfOne = 0x3C00;
 
@@ -108,8 +117,14 @@ template <UInt32 Size, Bool HasAlpha> struct FromRgb8 : SourceBase<FromRgb8<Size
 using FromR8G8B8 = FromRgb8<3, false>;
 using FromR8G8B8A8 = FromRgb8<4, true>;
 
-inline UInt8 Widen5(UInt32 x) { return static_cast<UInt8>((x << 3) | (x >> 2)); }
-inline UInt8 Widen6(UInt32 x) { return static_cast<UInt8>((x << 2) | (x >> 4)); }
+inline UInt8 Widen5(UInt32 x)
+{
+    return static_cast<UInt8>((x << 3) | (x >> 2));
+}
+inline UInt8 Widen6(UInt32 x)
+{
+    return static_cast<UInt8>((x << 2) | (x >> 4));
+}
 
 struct FromR5G6B5 : SourceBase<FromR5G6B5>
 {
@@ -386,7 +401,8 @@ template <typename S> struct Targets
 };
 
 // The targets every byte RGB(A) source reaches.
-template <typename S> constexpr Entry kRgbByteTargets[] = {
+template <typename S>
+constexpr Entry kRgbByteTargets[] = {
     Targets<S>::template Of<ToL8>(PF::L8),
     Targets<S>::template Of<ToA8>(PF::A8),
     Targets<S>::template Of<ToL8A8>(PF::L8_A8),
@@ -417,7 +433,8 @@ template <typename S> constexpr Entry kRgbByteTargets[] = {
 };
 
 // The targets of the luminance sources.
-template <typename S> constexpr Entry kLuminanceTargets[] = {
+template <typename S>
+constexpr Entry kLuminanceTargets[] = {
     Targets<S>::template Of<ToL8>(PF::L8),
     Targets<S>::template Of<ToL8A8>(PF::L8_A8),
     Targets<S>::template Of<ToR8G8B8>(PF::R8_G8_B8),
@@ -451,7 +468,8 @@ constexpr Entry kLF32Targets[] = {
     Targets<FromLF32>::Of<ToFloats<Layout::RGBA>>(PF::RF32_GF32_BF32_AF32),
 };
 // The wide RGB(A) sources reach the byte, half and float RGB(A) forms.
-template <typename S> constexpr Entry kWideTargets[] = {
+template <typename S>
+constexpr Entry kWideTargets[] = {
     Targets<S>::template Of<ToR8G8B8>(PF::R8_G8_B8),
     Targets<S>::template Of<ToR8G8B8A8>(PF::R8_G8_B8_A8),
     Targets<S>::template Of<ToHalves<Layout::RGB>>(PF::RF16_GF16_BF16),
@@ -568,11 +586,13 @@ Bool ColorToPixel(Array<UInt8>& pixel, IEnums::PixelFormat format, const Color& 
     UInt8 bytes[16];
     UInt32 size = 0;
     auto put = [&](UInt8 value) { bytes[size++] = value; };
-    auto putHalf = [&](Float value) {
+    auto putHalf = [&](Float value)
+    {
         Store16(bytes + size, FloatToHalf(value));
         size += 2;
     };
-    auto putFloat = [&](Float value) {
+    auto putFloat = [&](Float value)
+    {
         StoreFloat(bytes + size, value);
         size += 4;
     };
@@ -681,7 +701,16 @@ Bool ColorToPixel(Array<UInt8>& pixel, IEnums::PixelFormat format, const Color& 
     return true;
 }
 
-UInt16 SwapByteOrder(UInt16 value) { return __builtin_bswap16(value); }
-UInt32 SwapByteOrder(UInt32 value) { return __builtin_bswap32(value); }
-UInt64 SwapByteOrder(UInt64 value) { return __builtin_bswap64(value); }
+UInt16 SwapByteOrder(UInt16 value)
+{
+    return __builtin_bswap16(value);
+}
+UInt32 SwapByteOrder(UInt32 value)
+{
+    return __builtin_bswap32(value);
+}
+UInt64 SwapByteOrder(UInt64 value)
+{
+    return __builtin_bswap64(value);
+}
 } // namespace Vesk::Util

@@ -113,8 +113,8 @@ ContributionTable AsKernelTable(VideoScaler::WeightTable& table)
 
 // The two passes for one element type.
 template <typename Element>
-void ScalePasses(const UInt8* source, UInt8* intermediate, UInt8* destination, UInt32 sourceSizeX,
-                 UInt32 sourceSizeY, UInt32 sourceBytesPerRow, UInt32 destinationSizeX, UInt32 destinationSizeY,
+void ScalePasses(const UInt8* source, UInt8* intermediate, UInt8* destination, UInt32 sourceSizeX, UInt32 sourceSizeY,
+                 UInt32 sourceBytesPerRow, UInt32 destinationSizeX, UInt32 destinationSizeY,
                  UInt32 destinationBytesPerRow, const VideoScaler::ChannelLayout& layout, Bool useGamma,
                  const IFilter& filter)
 {
@@ -146,13 +146,13 @@ void ScalePasses(const UInt8* source, UInt8* intermediate, UInt8* destination, U
     {
         if (useGamma)
         {
-            FilterColumn(typedIntermediate, typedDestination, destinationBytesPerRow, destinationSizeY,
-                         layout.channels, x, &kernelTable, layout.exponents, layout.inverseExponents);
+            FilterColumn(typedIntermediate, typedDestination, destinationBytesPerRow, destinationSizeY, layout.channels,
+                         x, &kernelTable, layout.exponents, layout.inverseExponents);
         }
         else
         {
-            FilterColumn(typedIntermediate, typedDestination, destinationBytesPerRow, destinationSizeY,
-                         layout.channels, x, &kernelTable);
+            FilterColumn(typedIntermediate, typedDestination, destinationBytesPerRow, destinationSizeY, layout.channels,
+                         x, &kernelTable);
         }
     }
 }
@@ -253,10 +253,9 @@ void VideoScaler::BuildWeightTable(WeightTable& table, UInt32 outputs, UInt32 in
     }
 }
 
-Bool VideoScaler::Scale(const ConstData& source, const MutableData& destination, UInt32 sourceSizeX,
-                        UInt32 sourceSizeY, UInt32 sourceBytesPerRow, UInt32 destinationSizeX,
-                        UInt32 destinationSizeY, UInt32 destinationBytesPerRow, IEnums::PixelFormat format,
-                        Float gamma) const
+Bool VideoScaler::Scale(const ConstData& source, const MutableData& destination, UInt32 sourceSizeX, UInt32 sourceSizeY,
+                        UInt32 sourceBytesPerRow, UInt32 destinationSizeX, UInt32 destinationSizeY,
+                        UInt32 destinationBytesPerRow, IEnums::PixelFormat format, Float gamma) const
 {
     if (source.GetByteSize() < static_cast<UInt64>(sourceSizeY) * sourceBytesPerRow)
     {
@@ -284,8 +283,8 @@ Bool VideoScaler::Scale(const ConstData& source, const MutableData& destination,
         return false;
     }
     const Bool useGamma = gamma != 1.0f;
-    std::vector<UInt8> intermediate(static_cast<std::size_t>(static_cast<UInt64>(sourceSizeY) *
-                                                             destinationBytesPerRow));
+    std::vector<UInt8> intermediate(
+        static_cast<std::size_t>(static_cast<UInt64>(sourceSizeY) * destinationBytesPerRow));
     switch (layout.type)
     {
     case ChannelType::BYTE:
@@ -315,8 +314,8 @@ Bool VideoScaler::ScaleDirect(const ConstData&, const MutableData&, UInt32, UInt
 
 Bool NearestVideoScaler::ScaleDirect(const ConstData& source, const MutableData& destination, UInt32 sourceSizeX,
                                      UInt32 sourceSizeY, UInt32 sourceBytesPerRow, UInt32 destinationSizeX,
-                                     UInt32 destinationSizeY, UInt32 destinationBytesPerRow,
-                                     IEnums::PixelFormat format, Float gamma) const
+                                     UInt32 destinationSizeY, UInt32 destinationBytesPerRow, IEnums::PixelFormat format,
+                                     Float gamma) const
 {
     ChannelLayout layout;
     if (!GetChannelLayout(format, gamma, layout))
@@ -368,30 +367,30 @@ Bool BoxVideoScaler::ScaleDirect(const ConstData& source, const MutableData& des
     switch (layout.type)
     {
     case ChannelType::BYTE:
-        return useGamma ? DownsampleByTwo(from, to, destinationSizeX, destinationSizeY, sourceBytesPerRow,
-                                          destinationBytesPerRow, layout.channels, layout.exponents,
-                                          layout.inverseExponents)
-                        : DownsampleByTwo(from, to, destinationSizeX, destinationSizeY, sourceBytesPerRow,
-                                          destinationBytesPerRow, layout.channels);
+        return useGamma
+                   ? DownsampleByTwo(from, to, destinationSizeX, destinationSizeY, sourceBytesPerRow,
+                                     destinationBytesPerRow, layout.channels, layout.exponents, layout.inverseExponents)
+                   : DownsampleByTwo(from, to, destinationSizeX, destinationSizeY, sourceBytesPerRow,
+                                     destinationBytesPerRow, layout.channels);
     case ChannelType::FLOAT:
     {
         const Float* f = reinterpret_cast<const Float*>(from);
         Float* t = reinterpret_cast<Float*>(to);
-        return useGamma ? DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
-                                          destinationBytesPerRow, layout.channels, layout.exponents,
-                                          layout.inverseExponents)
-                        : DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
-                                          destinationBytesPerRow, layout.channels);
+        return useGamma
+                   ? DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
+                                     destinationBytesPerRow, layout.channels, layout.exponents, layout.inverseExponents)
+                   : DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
+                                     destinationBytesPerRow, layout.channels);
     }
     case ChannelType::HALF:
     {
         const UInt16* f = reinterpret_cast<const UInt16*>(from);
         UInt16* t = reinterpret_cast<UInt16*>(to);
-        return useGamma ? DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
-                                          destinationBytesPerRow, layout.channels, layout.exponents,
-                                          layout.inverseExponents)
-                        : DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
-                                          destinationBytesPerRow, layout.channels);
+        return useGamma
+                   ? DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
+                                     destinationBytesPerRow, layout.channels, layout.exponents, layout.inverseExponents)
+                   : DownsampleByTwo(f, t, destinationSizeX, destinationSizeY, sourceBytesPerRow,
+                                     destinationBytesPerRow, layout.channels);
     }
     }
     return false;

@@ -90,9 +90,8 @@ IVideoStream* VideoStream::Clone() const
 IVideoStream* VideoStream::CreateClone(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, Mode mode) const
 {
     std::unique_ptr<VideoStream> result(new VideoStream(format, sizeX, sizeY, mode));
-    const std::size_t carried =
-        std::min(mode == Mode::NONE ? std::min<std::size_t>(1, mLevels.size()) : mLevels.size(),
-                 result->mLevels.size());
+    const std::size_t carried = std::min(mode == Mode::NONE ? std::min<std::size_t>(1, mLevels.size()) : mLevels.size(),
+                                         result->mLevels.size());
     for (std::size_t i = 0; i < carried; ++i)
     {
         const IVideoSurface* from = mLevels[i].surface;
@@ -141,28 +140,40 @@ UInt32 VideoStream::GetPlaneBytesPerPixel(UInt32 plane) const
     return mLevels[0].surface->GetBytesPerPixel();
 }
 
-UInt32 VideoStream::GetBytesPerPixel() const { return IEnums::GetPixelFormatByteSize(mPixelFormat); }
+UInt32 VideoStream::GetBytesPerPixel() const
+{
+    return IEnums::GetPixelFormatByteSize(mPixelFormat);
+}
 
 UInt32 VideoStream::GetPlaneMipSizeX(UInt32 level, UInt32 plane) const
 {
     return plane >= 1 ? 0 : GetMipSizeX(level);
 }
 
-UInt32 VideoStream::GetMipSizeX(UInt32 level) const { return level < mLevels.size() ? mLevels[level].sizeX : 0; }
+UInt32 VideoStream::GetMipSizeX(UInt32 level) const
+{
+    return level < mLevels.size() ? mLevels[level].sizeX : 0;
+}
 
 UInt32 VideoStream::GetPlaneMipSizeY(UInt32 level, UInt32 plane) const
 {
     return plane >= 1 ? 0 : GetMipSizeY(level);
 }
 
-UInt32 VideoStream::GetMipSizeY(UInt32 level) const { return level < mLevels.size() ? mLevels[level].sizeY : 0; }
+UInt32 VideoStream::GetMipSizeY(UInt32 level) const
+{
+    return level < mLevels.size() ? mLevels[level].sizeY : 0;
+}
 
 UInt32 VideoStream::GetPlaneMipRowSize(UInt32 level, UInt32 plane) const
 {
     return GetPlaneMipSizeX(level, plane) * GetPlaneBytesPerPixel(plane);
 }
 
-UInt32 VideoStream::GetMipRowSize(UInt32 level) const { return GetMipSizeX(level) * GetBytesPerPixel(); }
+UInt32 VideoStream::GetMipRowSize(UInt32 level) const
+{
+    return GetMipSizeX(level) * GetBytesPerPixel();
+}
 
 UInt32 VideoStream::GetPlaneMipDataSize(UInt32 level, UInt32 plane) const
 {
@@ -223,11 +234,20 @@ const MutableData& VideoStream::GetMutablePixels(UInt32 level, UInt32 plane)
     return surface != nullptr ? surface->GetMutablePixels() : empty;
 }
 
-IVideoSurface* VideoStream::GetMutableSurface(UInt32 level, UInt32 plane) { return ProvideSurface(level, plane); }
+IVideoSurface* VideoStream::GetMutableSurface(UInt32 level, UInt32 plane)
+{
+    return ProvideSurface(level, plane);
+}
 
-Bool VideoStream::IsValidMipLevel(UInt32 level, UInt32 plane) const { return IsValidPair(level, plane); }
+Bool VideoStream::IsValidMipLevel(UInt32 level, UInt32 plane) const
+{
+    return IsValidPair(level, plane);
+}
 
-Bool VideoStream::IsValidMipLevelData(UInt32 level, UInt32 plane) const { return IsValidPair(level, plane); }
+Bool VideoStream::IsValidMipLevelData(UInt32 level, UInt32 plane) const
+{
+    return IsValidPair(level, plane);
+}
 
 Bool VideoStream::SetMipLevelSurface(UInt32 level, UInt32 plane, IVideoSurface* surface, Bool takeOwnership)
 {

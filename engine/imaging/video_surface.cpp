@@ -32,8 +32,8 @@ UInt64 RowByteSize(PF format, UInt32 sizeX)
         {
             return 0;
         }
-        const UInt64 blocks = std::max<UInt64>((sizeX + blockWidth - 1) / blockWidth,
-                                               IEnums::GetPixelFormatMinBlockCountX(format));
+        const UInt64 blocks =
+            std::max<UInt64>((sizeX + blockWidth - 1) / blockWidth, IEnums::GetPixelFormatMinBlockCountX(format));
         return blocks * IEnums::GetPixelFormatBlockByteSize(format);
     }
     return static_cast<UInt64>(IEnums::GetPixelFormatByteSize(format)) * sizeX;
@@ -48,13 +48,15 @@ UInt64 RowCount(PF format, UInt32 sizeY)
         {
             return 0;
         }
-        return std::max<UInt64>((sizeY + blockHeight - 1) / blockHeight,
-                                IEnums::GetPixelFormatMinBlockCountY(format));
+        return std::max<UInt64>((sizeY + blockHeight - 1) / blockHeight, IEnums::GetPixelFormatMinBlockCountY(format));
     }
     return sizeY;
 }
 
-const String& FormatName(PF format) { return IEnums::GetEnum<PF>().GetName(format); }
+const String& FormatName(PF format)
+{
+    return IEnums::GetEnum<PF>().GetName(format);
+}
 
 void ReportMissingConversion(PF source, PF target)
 {
@@ -243,7 +245,10 @@ void VideoSurface::ReleasePixels()
     mWriteView.Release();
 }
 
-UInt32 VideoSurface::GetBytesPerPixel() const { return IEnums::GetPixelFormatByteSize(mPixelFormat); }
+UInt32 VideoSurface::GetBytesPerPixel() const
+{
+    return IEnums::GetPixelFormatByteSize(mPixelFormat);
+}
 
 const UInt8* VideoSurface::ReadAt(SInt32 x, SInt32 y) const
 {
@@ -257,8 +262,7 @@ UInt8* VideoSurface::WriteAt(SInt32 x, SInt32 y) const
     return offset < mWriteView.GetByteSize() ? mWriteView.GetData() + offset : nullptr;
 }
 
-IVideoSurface* VideoSurface::Clone(PF format, UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler,
-                                   Float gamma) const
+IVideoSurface* VideoSurface::Clone(PF format, UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler, Float gamma) const
 {
     if (format == PF::UNDEFINED)
     {
@@ -293,8 +297,8 @@ IVideoSurface* VideoSurface::CloneResized(UInt32 sizeX, UInt32 sizeY, const IVid
         temporary = std::make_unique<BoxVideoScaler>();
         scaler = temporary.get();
     }
-    if (!scaler->Scale(mReadView, result->mWriteView, mSizeX, mSizeY, mBytesPerRow, sizeX, sizeY,
-                       result->mBytesPerRow, mPixelFormat, gamma))
+    if (!scaler->Scale(mReadView, result->mWriteView, mSizeX, mSizeY, mBytesPerRow, sizeX, sizeY, result->mBytesPerRow,
+                       mPixelFormat, gamma))
     {
         return nullptr;
     }
@@ -425,8 +429,7 @@ Color VideoSurface::GetPixel(SInt32 x, SInt32 y) const
 
 Bool VideoSurface::SetPixel(SInt32 x, SInt32 y, const Color& color)
 {
-    if (mWriteView.IsEmpty() || x < 0 || y < 0 || static_cast<UInt32>(x) >= mSizeX ||
-        static_cast<UInt32>(y) >= mSizeY)
+    if (mWriteView.IsEmpty() || x < 0 || y < 0 || static_cast<UInt32>(x) >= mSizeX || static_cast<UInt32>(y) >= mSizeY)
     {
         return false;
     }
@@ -503,8 +506,7 @@ SInt32 VideoSurface::ClampSizeY(SInt32 y, UInt32 size) const
     return static_cast<SInt32>(mSizeY) - y;
 }
 
-Bool VideoSurface::ClampRegion(SInt32& x, SInt32& y, UInt32 sizeX, UInt32 sizeY, UInt32& width,
-                               UInt32& height) const
+Bool VideoSurface::ClampRegion(SInt32& x, SInt32& y, UInt32 sizeX, UInt32 sizeY, UInt32& width, UInt32& height) const
 {
     SInt64 w = sizeX;
     SInt64 h = sizeY;
@@ -552,7 +554,8 @@ Bool VideoSurface::CopyRegion(const IVideoSurface* source, SInt32 sourceX, SInt3
     SInt64 w = sizeX;
     SInt64 h = sizeY;
     // Start each axis inside the source, then inside this surface.
-    auto clip = [](SInt64& from, SInt64& to, SInt64& extent) {
+    auto clip = [](SInt64& from, SInt64& to, SInt64& extent)
+    {
         if (from < 0)
         {
             to -= from;
@@ -582,8 +585,7 @@ Bool VideoSurface::CopyRegion(const IVideoSurface* source, SInt32 sourceX, SInt3
     for (SInt64 row = 0; row < h; ++row)
     {
         const UInt64 readOffset = static_cast<UInt64>(sy + row) * sourceRow + static_cast<UInt64>(sx) * sourcePixel;
-        const UInt64 writeOffset =
-            static_cast<UInt64>(dy + row) * mBytesPerRow + static_cast<UInt64>(dx) * ownPixel;
+        const UInt64 writeOffset = static_cast<UInt64>(dy + row) * mBytesPerRow + static_cast<UInt64>(dx) * ownPixel;
         // Views shorter than their stated sizes end the copy instead of being overrun.
         if (readOffset + static_cast<UInt64>(w) * sourcePixel > from.GetByteSize() ||
             writeOffset + static_cast<UInt64>(w) * ownPixel > mWriteView.GetByteSize())
@@ -670,7 +672,10 @@ Bool VideoSurface::FillRegion(SInt32 x, SInt32 y, UInt32 sizeX, UInt32 sizeY, co
     return true;
 }
 
-Bool VideoSurface::Fill(const Color& color) { return FillRegion(0, 0, mSizeX, mSizeY, color); }
+Bool VideoSurface::Fill(const Color& color)
+{
+    return FillRegion(0, 0, mSizeX, mSizeY, color);
+}
 
 Bool VideoSurface::BlurRegion(SInt32 x, SInt32 y, UInt32 sizeX, UInt32 sizeY, Float sigma)
 {
@@ -719,7 +724,10 @@ Bool VideoSurface::BlurRegion(SInt32 x, SInt32 y, UInt32 sizeX, UInt32 sizeY, Fl
     return true;
 }
 
-Bool VideoSurface::Blur(Float sigma) { return BlurRegion(0, 0, mSizeX, mSizeY, sigma); }
+Bool VideoSurface::Blur(Float sigma)
+{
+    return BlurRegion(0, 0, mSizeX, mSizeY, sigma);
+}
 
 Bool VideoSurface::SetTransparentColorRegion(SInt32 x, SInt32 y, UInt32 sizeX, UInt32 sizeY, const Color& color,
                                              Float threshold)
@@ -759,8 +767,8 @@ Bool VideoSurface::SetTransparentColorRegion(SInt32 x, SInt32 y, UInt32 sizeX, U
         static_cast<UInt32>(luminance < 0.0f ? std::ceil(luminance - 0.5f) : std::floor(luminance + 0.5f)) & 0xFFu;
     for (UInt32 row = 0; row < height; ++row)
     {
-        UInt8* p = mWriteView.GetData() + static_cast<UInt64>(y + row) * mBytesPerRow +
-                   static_cast<UInt64>(x) * pixelSize;
+        UInt8* p =
+            mWriteView.GetData() + static_cast<UInt64>(y + row) * mBytesPerRow + static_cast<UInt64>(x) * pixelSize;
         for (UInt32 i = 0; i < width; ++i, p += pixelSize)
         {
             if (mPixelFormat == PF::R8_G8_B8_A8)

@@ -24,10 +24,8 @@ public:
     VideoSurface(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, const ConstData& pixels);
     // A bytes per row of 0, or any for a block-compressed format, is computed from the format and width.
     VideoSurface(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow);
-    VideoSurface(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow,
-                 const MutableData& pixels);
-    VideoSurface(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow,
-                 const ConstData& pixels);
+    VideoSurface(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow, const MutableData& pixels);
+    VideoSurface(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow, const ConstData& pixels);
     VideoSurface& operator=(const VideoSurface&) = delete;
     ~VideoSurface() override;
 

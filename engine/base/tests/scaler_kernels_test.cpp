@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -398,9 +398,17 @@ TEST(HalfConversions, FixedPoints)
         Float value;
     };
     const Case cases[] = {
-        {0x3C00, 1.0f},     {0xC100, -2.5f},    {0x0000, 0.0f},        {0x8000, -0.0f},
-        {0x7BFF, 65504.0f}, {0x3555, 0x1.554p-2f}, {0x0001, 0x1p-24f}, {0x0200, 0x1p-15f},
-        {0x83FF, -0x1.ff8p-15f}, {0x0400, 0x1p-14f}, {0x7C00, std::numeric_limits<Float>::infinity()},
+        {0x3C00, 1.0f},
+        {0xC100, -2.5f},
+        {0x0000, 0.0f},
+        {0x8000, -0.0f},
+        {0x7BFF, 65504.0f},
+        {0x3555, 0x1.554p-2f},
+        {0x0001, 0x1p-24f},
+        {0x0200, 0x1p-15f},
+        {0x83FF, -0x1.ff8p-15f},
+        {0x0400, 0x1p-14f},
+        {0x7C00, std::numeric_limits<Float>::infinity()},
         {0xFC00, -std::numeric_limits<Float>::infinity()},
     };
     for (const Case& c : cases)
@@ -409,11 +417,11 @@ TEST(HalfConversions, FixedPoints)
         EXPECT_EQ(std::signbit(HalfToFloat(c.half)), std::signbit(c.value)) << std::hex << c.half;
         EXPECT_EQ(FloatToHalf(c.value), c.half) << c.value;
     }
-    EXPECT_EQ(FloatToHalf(1e-10f), 0x0000);           // below the smallest subnormal
+    EXPECT_EQ(FloatToHalf(1e-10f), 0x0000); // below the smallest subnormal
     EXPECT_EQ(FloatToHalf(-1e-10f), 0x8000);
-    EXPECT_EQ(FloatToHalf(0x1.8p-24f), 0x0001);       // subnormals truncate too
-    EXPECT_EQ(FloatToHalf(65535.0f), 0x7BFF);         // still truncates to the largest finite half
-    EXPECT_EQ(FloatToHalf(100000.0f), 0x7C00);        // too large: infinity, not a NaN pattern
+    EXPECT_EQ(FloatToHalf(0x1.8p-24f), 0x0001); // subnormals truncate too
+    EXPECT_EQ(FloatToHalf(65535.0f), 0x7BFF);   // still truncates to the largest finite half
+    EXPECT_EQ(FloatToHalf(100000.0f), 0x7C00);  // too large: infinity, not a NaN pattern
     EXPECT_EQ(FloatToHalf(-1e30f), 0xFC00);
     EXPECT_TRUE(std::isnan(HalfToFloat(0x7E00)));
     EXPECT_EQ(FloatToHalf(std::numeric_limits<Float>::quiet_NaN()) & 0x7C00, 0x7C00);

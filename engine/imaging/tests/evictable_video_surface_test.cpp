@@ -27,8 +27,8 @@ struct EvictableFixture : testing::Test
 
     Bool Draw(IVideoSurface& surface, const char* text, Bool clear, Float x = 0)
     {
-        return surface.RenderText(&font, String(text), Color(1, 1, 1, 1), Color(0, 0, 0, 1), clear, false, x, 0, 0,
-                                  0, AX::LEFT, AY::TOP);
+        return surface.RenderText(&font, String(text), Color(1, 1, 1, 1), Color(0, 0, 0, 1), clear, false, x, 0, 0, 0,
+                                  AX::LEFT, AY::TOP);
     }
 
     static std::vector<UInt8> Pixels(const IVideoSurface& surface)

@@ -20,7 +20,10 @@ using AY = IEnums::TextAlignmentY;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string kCharacters = " abcdefghijklmnopqrstuvwxyzAVTWo.0123456789,";
 
-Float Round(Float v) { return v < 0 ? std::ceil(v - 0.5f) : std::floor(v + 0.5f); }
+Float Round(Float v)
+{
+    return v < 0 ? std::ceil(v - 0.5f) : std::floor(v + 0.5f);
+}
 
 struct FontFixture : testing::Test
 {
@@ -183,14 +186,14 @@ TEST_F(FontFixture, RenderTextAlignsInItsBox)
     Util::VideoSurface baseLine(PF::L8, 200, 40);
     ASSERT_TRUE(font.RenderText(String("To"), Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, false, 10, 0, 180, 40,
                                 AX::LEFT, AY::BASE_LINE, &baseLine));
-    EXPECT_TRUE(std::equal(left.GetPixels().GetData(), left.GetPixels().GetData() + 8000,
-                           baseLine.GetPixels().GetData()));
+    EXPECT_TRUE(
+        std::equal(left.GetPixels().GetData(), left.GetPixels().GetData() + 8000, baseLine.GetPixels().GetData()));
     // The glyphs drawn through the surface forward to the font.
     Util::VideoSurface forwarded(PF::L8, 200, 40);
-    ASSERT_TRUE(forwarded.RenderText(&font, String("To"), Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, false, 10, 0,
-                                     180, 40, AX::LEFT, AY::TOP));
-    EXPECT_TRUE(std::equal(left.GetPixels().GetData(), left.GetPixels().GetData() + 8000,
-                           forwarded.GetPixels().GetData()));
+    ASSERT_TRUE(forwarded.RenderText(&font, String("To"), Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, false, 10, 0, 180,
+                                     40, AX::LEFT, AY::TOP));
+    EXPECT_TRUE(
+        std::equal(left.GetPixels().GetData(), left.GetPixels().GetData() + 8000, forwarded.GetPixels().GetData()));
     // Blur 10 at size 20 blurs with sigma 2: the edges soften.
     font.SetBlur(10);
     Util::VideoSurface blurred(PF::L8, 200, 40);

@@ -95,8 +95,8 @@ public:
     Float GetKerning(UInt32 first, UInt32 second) const override
     {
         FT_Vector kerning{};
-        FT_Get_Kerning(mFace, FT_Get_Char_Index(mFace, first), FT_Get_Char_Index(mFace, second),
-                       FT_KERNING_UNSCALED, &kerning);
+        FT_Get_Kerning(mFace, FT_Get_Char_Index(mFace, first), FT_Get_Char_Index(mFace, second), FT_KERNING_UNSCALED,
+                       &kerning);
         return static_cast<Float>(kerning.x) / mUnits;
     }
 

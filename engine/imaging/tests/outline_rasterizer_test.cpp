@@ -79,8 +79,8 @@ struct RasterizerFixture : testing::Test
     {
         const OutlineRasterizer::Handle* handle = rasterizer->BeginRasterizing();
         EXPECT_NE(handle, nullptr);
-        const Bool ok = rasterizer->Rasterize(handle, &outline, color, Color(0, 0, 0, 0), &surface, x, y, scale,
-                                              scale, strength);
+        const Bool ok =
+            rasterizer->Rasterize(handle, &outline, color, Color(0, 0, 0, 0), &surface, x, y, scale, scale, strength);
         EXPECT_TRUE(rasterizer->EndRasterizing(handle));
         return ok;
     }
@@ -102,8 +102,8 @@ TEST_F(RasterizerFixture, PixelAlignedSquareIsFullInsideAndEmptyOutside)
             EXPECT_EQ(surface.GetPixels().GetData()[row * 8 + x], inside ? 255 : 0) << x << ", " << row;
         }
     }
-    EXPECT_EQ(FreeTypeCoverage(square, 0, 0, 1, 8, 8), std::vector<UInt8>(surface.GetPixels().GetData(),
-                                                                          surface.GetPixels().GetData() + 64));
+    EXPECT_EQ(FreeTypeCoverage(square, 0, 0, 1, 8, 8),
+              std::vector<UInt8>(surface.GetPixels().GetData(), surface.GetPixels().GetData() + 64));
 }
 
 TEST_F(RasterizerFixture, GlyphCoverageMatchesFreeTypesRendering)
@@ -208,15 +208,17 @@ TEST_F(RasterizerFixture, SectionProtocol)
     EXPECT_FALSE(rasterizer->EndRasterizing(&stranger));
     VideoSurface surface(PF::L8, 2, 2);
     const auto square = Polygon({0, 0, 0, 1, 1, 1, 1, 0});
-    EXPECT_FALSE(rasterizer->Rasterize(&stranger, &square, Color(1, 1, 1, 1), Color(0, 0, 0, 0), &surface, 0, 0, 1,
-                                       1, 0));
+    EXPECT_FALSE(
+        rasterizer->Rasterize(&stranger, &square, Color(1, 1, 1, 1), Color(0, 0, 0, 0), &surface, 0, 0, 1, 1, 0));
     // Another thread waits for the section to end.
     Bool otherGotIn = false;
-    std::thread other([&] {
-        const OutlineRasterizer::Handle* second = rasterizer->BeginRasterizing();
-        otherGotIn = second != nullptr;
-        rasterizer->EndRasterizing(second);
-    });
+    std::thread other(
+        [&]
+        {
+            const OutlineRasterizer::Handle* second = rasterizer->BeginRasterizing();
+            otherGotIn = second != nullptr;
+            rasterizer->EndRasterizing(second);
+        });
     EXPECT_TRUE(rasterizer->EndRasterizing(handle));
     other.join();
     EXPECT_TRUE(otherGotIn);

@@ -88,7 +88,10 @@ struct Decoded
     UInt16 rh = 0, gh = 0, bh = 0, ah = 0x3C00, lh = 0;
 };
 
-UInt16 Word(const UInt8* p) { return static_cast<UInt16>(p[0] | (p[1] << 8)); }
+UInt16 Word(const UInt8* p)
+{
+    return static_cast<UInt16>(p[0] | (p[1] << 8));
+}
 Float FloatAt(const UInt8* p)
 {
     Float v;
@@ -109,7 +112,8 @@ void BytesFromFloats(Decoded& d, Bool alpha)
 Decoded Decode(PF source, const UInt8* p)
 {
     Decoded d;
-    auto fromBytes = [&d](UInt8 r, UInt8 g, UInt8 b, UInt8 a, Bool luminanceSource) {
+    auto fromBytes = [&d](UInt8 r, UInt8 g, UInt8 b, UInt8 a, Bool luminanceSource)
+    {
         d.r = r;
         d.g = g;
         d.b = b;
@@ -203,11 +207,13 @@ Decoded Decode(PF source, const UInt8* p)
 std::vector<UInt8> Encode(PF target, const Decoded& d)
 {
     std::vector<UInt8> out;
-    auto word = [&out](UInt32 w) {
+    auto word = [&out](UInt32 w)
+    {
         out.push_back(static_cast<UInt8>(w));
         out.push_back(static_cast<UInt8>(w >> 8));
     };
-    auto flt = [&out](Float v) {
+    auto flt = [&out](Float v)
+    {
         UInt8 b[4];
         std::memcpy(b, &v, 4);
         out.insert(out.end(), b, b + 4);
@@ -319,19 +325,40 @@ struct SourceRow
     std::vector<PF> targets;
 };
 
-const std::vector<PF> kRgbByteTargets = {
-    PF::L8,     PF::A8,        PF::L8_A8,          PF::R8,           PF::R8_G8,
-    PF::R8_G8_B8, PF::R5_G6_B5, PF::R5_G5_B5_A1,   PF::R4_G4_B4_A4,  PF::R8_G8_B8_A8,
-    PF::B8_G8_R8_A8, PF::A8_B8_G8_R8, PF::A8_R8_G8_B8, PF::LF16,     PF::AF16,
-    PF::LF16_AF16, PF::RF16,   PF::RF16_GF16,      PF::RF16_GF16_BF16, PF::RF16_GF16_BF16_AF16,
-    PF::LF32,   PF::AF32,      PF::LF32_AF32,      PF::RF32,         PF::RF32_GF32,
-    PF::RF32_GF32_BF32, PF::RF32_GF32_BF32_AF32};
-const std::vector<PF> kLuminanceTargets = {PF::L8,   PF::L8_A8,     PF::R8_G8_B8,       PF::R8_G8_B8_A8,
-                                           PF::R5_G6_B5, PF::R5_G5_B5_A1, PF::LF16,       PF::LF16_AF16,
-                                           PF::RF16_GF16_BF16, PF::RF16_GF16_BF16_AF16, PF::LF32, PF::LF32_AF32,
-                                           PF::RF32_GF32_BF32, PF::RF32_GF32_BF32_AF32};
-const std::vector<PF> kWideTargets = {PF::R8_G8_B8,       PF::R8_G8_B8_A8,         PF::RF16_GF16_BF16,
-                                      PF::RF16_GF16_BF16_AF16, PF::RF32_GF32_BF32, PF::RF32_GF32_BF32_AF32};
+const std::vector<PF> kRgbByteTargets = {PF::L8,
+                                         PF::A8,
+                                         PF::L8_A8,
+                                         PF::R8,
+                                         PF::R8_G8,
+                                         PF::R8_G8_B8,
+                                         PF::R5_G6_B5,
+                                         PF::R5_G5_B5_A1,
+                                         PF::R4_G4_B4_A4,
+                                         PF::R8_G8_B8_A8,
+                                         PF::B8_G8_R8_A8,
+                                         PF::A8_B8_G8_R8,
+                                         PF::A8_R8_G8_B8,
+                                         PF::LF16,
+                                         PF::AF16,
+                                         PF::LF16_AF16,
+                                         PF::RF16,
+                                         PF::RF16_GF16,
+                                         PF::RF16_GF16_BF16,
+                                         PF::RF16_GF16_BF16_AF16,
+                                         PF::LF32,
+                                         PF::AF32,
+                                         PF::LF32_AF32,
+                                         PF::RF32,
+                                         PF::RF32_GF32,
+                                         PF::RF32_GF32_BF32,
+                                         PF::RF32_GF32_BF32_AF32};
+const std::vector<PF> kLuminanceTargets = {
+    PF::L8,          PF::L8_A8,     PF::R8_G8_B8,       PF::R8_G8_B8_A8,        PF::R5_G6_B5,
+    PF::R5_G5_B5_A1, PF::LF16,      PF::LF16_AF16,      PF::RF16_GF16_BF16,     PF::RF16_GF16_BF16_AF16,
+    PF::LF32,        PF::LF32_AF32, PF::RF32_GF32_BF32, PF::RF32_GF32_BF32_AF32};
+const std::vector<PF> kWideTargets = {PF::R8_G8_B8,       PF::R8_G8_B8_A8,
+                                      PF::RF16_GF16_BF16, PF::RF16_GF16_BF16_AF16,
+                                      PF::RF32_GF32_BF32, PF::RF32_GF32_BF32_AF32};
 
 const std::vector<SourceRow>& ConversionTable()
 {
@@ -386,8 +413,16 @@ std::vector<UInt8> SourcePixels(PF source, UInt32 count)
     const Bool floats = source == PF::LF32 || source == PF::RF32_GF32_BF32 || source == PF::RF32_GF32_BF32_AF32;
     if (floats)
     {
-        const Float specials[] = {0.0f, -0.0f, 0.5f, 1.0f, 1.5f, -0.2f, 1e-7f, 70000.0f,
-                                  std::numeric_limits<Float>::quiet_NaN(), std::numeric_limits<Float>::infinity()};
+        const Float specials[] = {0.0f,
+                                  -0.0f,
+                                  0.5f,
+                                  1.0f,
+                                  1.5f,
+                                  -0.2f,
+                                  1e-7f,
+                                  70000.0f,
+                                  std::numeric_limits<Float>::quiet_NaN(),
+                                  std::numeric_limits<Float>::infinity()};
         std::uniform_real_distribution<Float> unit(-0.25f, 1.25f);
         for (std::size_t i = 0; i < bytes.size() / 4; ++i)
         {
@@ -520,7 +555,8 @@ TEST(PixelFormatConverter, CopiesAndTwinsKeepTheBytes)
 
 TEST(PixelFormatConverter, DocumentedValues)
 {
-    auto convert = [](PF target, PF source, std::vector<UInt8> in) {
+    auto convert = [](PF target, PF source, std::vector<UInt8> in)
+    {
         std::vector<UInt8> out(IEnums::GetPixelFormatByteSize(target));
         GetPixelFormatConverter(target, source)(out.data(), in.data(), 1);
         return out;
@@ -553,7 +589,8 @@ TEST(PixelFormatConverter, DocumentedValues)
     EXPECT_EQ(floatOf(convert(PF::RF32_GF32_BF32, PF::RF16_GF16_BF16, {0, 0, 0, 0, 0, 0}), 0), 0.0f);
     EXPECT_EQ(convert(PF::R8_G8_B8, PF::RF16_GF16_BF16, {0, 0, 0, 0, 0, 0})[0], 0);
 
-    auto byteOf = [&convert](Float x) {
+    auto byteOf = [&convert](Float x)
+    {
         std::vector<UInt8> in(4);
         std::memcpy(in.data(), &x, 4);
         return convert(PF::L8, PF::LF32, in)[0];

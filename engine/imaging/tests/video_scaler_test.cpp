@@ -58,7 +58,9 @@ TEST(WeightTable, ClosedFormWeights)
          4,
          4,
          &tent,
-         {{5.0 / 6, 1.0 / 6, 0, 0}, {1.0 / 6, 4.0 / 6, 1.0 / 6, 0}, {0, 1.0 / 6, 4.0 / 6, 1.0 / 6},
+         {{5.0 / 6, 1.0 / 6, 0, 0},
+          {1.0 / 6, 4.0 / 6, 1.0 / 6, 0},
+          {0, 1.0 / 6, 4.0 / 6, 1.0 / 6},
           {0, 0, 1.0 / 6, 5.0 / 6}}},
         {"box at the same size copies", 3, 3, &box, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
         {"narrow tent at the same size sums to nothing", 2, 2, &narrowTent, {{0, 0}, {0, 0}}},
@@ -99,13 +101,13 @@ TEST(Filters, ClosedForms)
     EXPECT_EQ(tent.GetWeight2D(1.0, 0.5), 1.0 * 1.5);
 }
 
-std::vector<UInt8> Scale(const IVideoScaler& scaler, const std::vector<UInt8>& source, UInt32 sx, UInt32 sy,
-                         UInt32 dx, UInt32 dy, PF format, UInt32 pixelSize, Float gamma = 1.0f, Bool* ok = nullptr)
+std::vector<UInt8> Scale(const IVideoScaler& scaler, const std::vector<UInt8>& source, UInt32 sx, UInt32 sy, UInt32 dx,
+                         UInt32 dy, PF format, UInt32 pixelSize, Float gamma = 1.0f, Bool* ok = nullptr)
 {
     std::vector<UInt8> destination(static_cast<std::size_t>(dx) * dy * pixelSize, 0xAB);
-    const Bool result = scaler.Scale(ConstData(source.data(), source.size()),
-                                     MutableData(destination.data(), destination.size()), sx, sy, sx * pixelSize, dx,
-                                     dy, dx * pixelSize, format, gamma);
+    const Bool result =
+        scaler.Scale(ConstData(source.data(), source.size()), MutableData(destination.data(), destination.size()), sx,
+                     sy, sx * pixelSize, dx, dy, dx * pixelSize, format, gamma);
     if (ok != nullptr)
     {
         *ok = result;
@@ -149,7 +151,8 @@ TEST(VideoScalers, MatchTheWeightedSumsOfTheirFilters)
     }
     const Util::GaussianVideoScaler gaussian(2.0, 0.8);
     const Util::BilinearVideoScaler tent;
-    for (const VideoScaler* scaler : {static_cast<const VideoScaler*>(&gaussian), static_cast<const VideoScaler*>(&tent)})
+    for (const VideoScaler* scaler :
+         {static_cast<const VideoScaler*>(&gaussian), static_cast<const VideoScaler*>(&tent)})
     {
         std::vector<Float> destination(dx * dy);
         ASSERT_TRUE(scaler->Scale(ConstData(source.data(), source.size() * 4),
@@ -216,7 +219,8 @@ TEST(VideoScalers, RefusalsLeaveTheDestinationAlone)
     const Util::BoxVideoScaler box;
     const Util::NearestVideoScaler nearest;
     const std::vector<UInt8> packed(4 * 4 * 2, 0x55);
-    for (const IVideoScaler* scaler : {static_cast<const IVideoScaler*>(&box), static_cast<const IVideoScaler*>(&nearest)})
+    for (const IVideoScaler* scaler :
+         {static_cast<const IVideoScaler*>(&box), static_cast<const IVideoScaler*>(&nearest)})
     {
         Bool ok = true;
         const std::vector<UInt8> out = Scale(*scaler, packed, 4, 4, 2, 2, PF::R5_G6_B5, 2, 1.0f, &ok);
@@ -227,16 +231,16 @@ TEST(VideoScalers, RefusalsLeaveTheDestinationAlone)
     std::vector<UInt8> small(100);
     std::vector<UInt8> destination(16);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 4, 10, 12, 2,
-                           2, 8, PF::R8_G8_B8, 1.0f));
+    EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 4, 10, 12, 2, 2,
+                           8, PF::R8_G8_B8, 1.0f));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Source data size mismatch"), std::string::npos);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 2, 2, 6, 2,
-                           4, 8, PF::R8_G8_B8, 1.0f));
+    EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 2, 2, 6, 2, 4, 8,
+                           PF::R8_G8_B8, 1.0f));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Destination data size mismatch"), std::string::npos);
     // Sizes of 0 are refused rather than dividing by zero.
-    EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 0, 2, 6, 2, 2,
-                           6, PF::R8_G8_B8, 1.0f));
+    EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 0, 2, 6, 2, 2, 6,
+                           PF::R8_G8_B8, 1.0f));
 }
 } // namespace
 } // namespace Vesk

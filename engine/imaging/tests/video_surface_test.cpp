@@ -112,7 +112,9 @@ TEST(VideoSurface, CloneRotatedQuarterTurns)
         std::vector<UInt8> pixels;
     };
     const Case cases[] = {
-        {"clockwise: top row is the left column read upward", IEnums::Orientation::ROTATE_90_CW, 2,
+        {"clockwise: top row is the left column read upward",
+         IEnums::Orientation::ROTATE_90_CW,
+         2,
          {10, 0, 11, 1, 12, 2}},
         {"half turn", IEnums::Orientation::ROTATE_180, 3, {12, 11, 10, 2, 1, 0}},
         {"counter-clockwise", IEnums::Orientation::ROTATE_90_CCW, 2, {2, 12, 1, 11, 0, 10}},
