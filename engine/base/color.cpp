@@ -2,8 +2,23 @@
 
 #include "engine/base/math_functions.h"
 
+// The luminance weights are summed in this order, each product rounded to single precision on its own.
+#pragma clang fp contract(off)
+
 namespace Vesk
 {
+SInt32 Color::GetLuminanceByte() const
+{
+    const Float luminance = (red * 0.299f + green * 0.5864f) + blue * 0.1146f;
+    return ToByte(luminance);
+}
+
+UInt32 Color::ToRgbaUInt32() const
+{
+    return (static_cast<UInt32>(GetRedByte()) & 0xFFu) | ((static_cast<UInt32>(GetGreenByte()) & 0xFFu) << 8) |
+           ((static_cast<UInt32>(GetBlueByte()) & 0xFFu) << 16) | ((static_cast<UInt32>(GetAlphaByte()) & 0xFFu) << 24);
+}
+
 SInt32 Color::ToByte(Float component)
 {
     const Float value = component * 255.0f;

@@ -29,6 +29,10 @@ public:
     SInt32 GetGreenByte() const { return ToByte(green); }
     SInt32 GetBlueByte() const { return ToByte(blue); }
     SInt32 GetAlphaByte() const { return ToByte(alpha); }
+    // (red * 0.299 + green * 0.5864) + blue * 0.1146 in single precision, then as a component byte.
+    SInt32 GetLuminanceByte() const;
+    // Red in bits 0-7, green 8-15, blue 16-23, alpha 24-31: each component byte's low 8 bits (-1 gives 255).
+    UInt32 ToRgbaUInt32() const;
 
     Float red;
     Float green;

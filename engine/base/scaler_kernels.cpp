@@ -187,14 +187,50 @@ Bool DownsampleOf(const void* source, void* destination, UInt32 outputWidth, UIn
     }
     return true;
 }
+template <UInt32 Channels>
+void AverageBytes(const UInt8* source, UInt8* destination, UInt32 outputWidth, UInt32 outputHeight, UInt32 sourceStride,
+                  UInt32 destinationStride)
+{
+    for (UInt32 y = 0; y < outputHeight; ++y)
+    {
+        const UInt8* top = source + static_cast<std::size_t>(2 * y) * sourceStride;
+        const UInt8* bottom = top + sourceStride;
+        UInt8* output = destination + static_cast<std::size_t>(y) * destinationStride;
+        for (UInt32 x = 0; x < outputWidth; ++x)
+        {
+            for (UInt32 c = 0; c < Channels; ++c)
+            {
+                const std::size_t at = static_cast<std::size_t>(x) * 2 * Channels + c;
+                output[static_cast<std::size_t>(x) * Channels + c] = static_cast<UInt8>(
+                    (UInt32(top[at]) + top[at + Channels] + bottom[at] + bottom[at + Channels]) >> 2);
+            }
+        }
+    }
+}
 } // namespace
 
 Float HalfToFloat(UInt16 half)
 {
     const UInt32 sign = static_cast<UInt32>(half & 0x8000u) << 16;
-    const UInt32 exponent = ((static_cast<UInt32>(half) >> 10) & 0x1Fu) + 112u;
-    const UInt32 mantissa = static_cast<UInt32>(half & 0x3FFu) << 13;
-    const UInt32 bits = sign | (exponent << 23) | mantissa;
+    const UInt32 exponent = (static_cast<UInt32>(half) >> 10) & 0x1Fu;
+    const UInt32 mantissa = static_cast<UInt32>(half & 0x3FFu);
+    UInt32 bits;
+    if (exponent == 0)
+    {
+        // Zero and the subnormals m * 2^-24, exact in single precision.
+        const Float magnitude = static_cast<Float>(mantissa) * 0x1p-24f;
+        std::memcpy(&bits, &magnitude, sizeof(bits));
+        bits |= sign;
+    }
+    else if (exponent == 31)
+    {
+        // Infinity, or a NaN that keeps its payload.
+        bits = sign | 0x7F800000u | (mantissa << 13);
+    }
+    else
+    {
+        bits = sign | ((exponent + 112u) << 23) | (mantissa << 13);
+    }
     Float value;
     std::memcpy(&value, &bits, sizeof(value));
     return value;
@@ -204,11 +240,36 @@ UInt16 FloatToHalf(Float value)
 {
     UInt32 bits;
     std::memcpy(&bits, &value, sizeof(bits));
-    SInt32 exponent = static_cast<SInt32>((bits >> 23) & 0xFFu) - 112;
-    exponent = exponent < 0 ? 0 : (exponent > 31 ? 31 : exponent);
     const UInt32 sign = (bits >> 16) & 0x8000u;
-    const UInt32 mantissa = (bits >> 13) & 0x3FFu;
-    return static_cast<UInt16>(sign | (static_cast<UInt32>(exponent) << 10) | mantissa);
+    const UInt32 exponent = (bits >> 23) & 0xFFu;
+    const UInt32 mantissa = bits & 0x7FFFFFu;
+    if (exponent == 0xFFu)
+    {
+        if (mantissa == 0)
+        {
+            return static_cast<UInt16>(sign | 0x7C00u);
+        }
+        // A NaN stays a NaN: its top payload bits, or the quiet bit when those are all zero.
+        const UInt32 payload = mantissa >> 13;
+        return static_cast<UInt16>(sign | 0x7C00u | (payload != 0 ? payload : 0x200u));
+    }
+    if (exponent >= 143u)
+    {
+        // 65536 and above: too large for a half.
+        return static_cast<UInt16>(sign | 0x7C00u);
+    }
+    if (exponent >= 113u)
+    {
+        return static_cast<UInt16>(sign | ((exponent - 112u) << 10) | (mantissa >> 13));
+    }
+    if (exponent < 103u)
+    {
+        // Below 2^-24 nothing is left after truncation.
+        return static_cast<UInt16>(sign);
+    }
+    // A subnormal half: the significand with its implicit bit, shifted down and truncated.
+    const UInt32 significand = mantissa | 0x800000u;
+    return static_cast<UInt16>(sign | (significand >> (126u - exponent)));
 }
 
 void FilterRow(const UInt8* source, UInt8* destination, UInt32 sourceStride, UInt32 outputWidth,
@@ -301,8 +362,28 @@ void FilterColumn(const UInt16* source, UInt16* destination, UInt32 stride, UInt
 Bool DownsampleByTwo(const UInt8* source, UInt8* destination, UInt32 outputWidth, UInt32 outputHeight,
                      UInt32 sourceStride, UInt32 destinationStride, UInt32 channels)
 {
-    return DownsampleOf<ByteKind>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride,
-                                  channels, nullptr);
+    if (channels < 1 || channels > 4)
+    {
+        return false;
+    }
+    // The plain 8-bit average stays in integers, with the channel count fixed at compile time so that the compiler
+    // vectorises the rows; mip-map generation spends its time here.
+    switch (channels)
+    {
+    case 1:
+        AverageBytes<1>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    case 2:
+        AverageBytes<2>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    case 3:
+        AverageBytes<3>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    default:
+        AverageBytes<4>(source, destination, outputWidth, outputHeight, sourceStride, destinationStride);
+        break;
+    }
+    return true;
 }
 
 Bool DownsampleByTwo(const Float* source, Float* destination, UInt32 outputWidth, UInt32 outputHeight,

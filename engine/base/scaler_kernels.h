@@ -28,10 +28,9 @@ struct ContributionTable
     UInt32 count;
 };
 
-// The half-float mapping of the scalers. Unlike IEEE 754 it has no subnormals, infinities or NaNs and rounds
-// nothing: the exponent field is rebiased by 112 whatever it holds (0x0000 reads as 2^-15, 0x7C00 as 65536), and
-// floats outside the half range clamp the exponent field to 0 or 31. The two mappings invert each other for every
-// half value.
+// Half floats (IEEE 754 binary16) to and from single precision. Normal values keep the 10 top mantissa bits,
+// truncated rather than rounded; zeros, subnormals, infinities and NaNs are those of IEEE 754 (a half subnormal is
+// truncated too, values from 65536 up become infinities). The two mappings invert each other for every half value.
 Float HalfToFloat(UInt16 half);
 UInt16 FloatToHalf(Float value);
 

@@ -33,6 +33,7 @@ constexpr Meldung kMeldungen[] = {
     {1107, kFehler, "Der Radstand muss größer als 0 sein."},
     {1108, kFehler, "Der Schwerpunktabstand muss größer als 0 sein."},
     {1109, kFehler, "Der Überhang vorne muss größer als 0 sein."},
+    {1110, kFehler, "Die Datei\n%s\nist keine gültige Fahrzeugdatei. Die Daten bleiben unverändert."},
     {1150, kFrage, "%s wurde nicht gefunden.\nSoll der Ordner ausgewählt werden?"},
     {1872, kFehler, "Es sind noch nicht alle Kollisionen berechnet."},
     {1873, kFehler, "Fahrzeug %s hat keine Leermasse."},

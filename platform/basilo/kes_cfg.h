@@ -93,6 +93,7 @@ public:
     CStatusBar* mStatusBar = nullptr;      // the main frame's status bar, handed over when the frame is created
     CWnd* mBitmapCopyWnd = nullptr;        // the window whose graphic "copy as bitmap" copies
     CWnd* mBitmapCopyWndAlt = nullptr;     // a second window of the libraries; equal to the first: item unchanged
+    CWnd* mGeoDlg = nullptr;               // the open vehicle geometry dialog, registered while it is shown
 
 private:
     void ResetToDefaults();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -397,34 +398,56 @@ TEST(HalfConversions, FixedPoints)
         Float value;
     };
     const Case cases[] = {
-        {0x3C00, 1.0f},     {0xC100, -2.5f},    {0x0000, 0x1p-15f},    {0x8000, -0x1p-15f},
-        {0x7C00, 65536.0f}, {0x7BFF, 65504.0f}, {0x3555, 0x1.554p-2f}, {0x0001, 0x1.004p-15f},
+        {0x3C00, 1.0f},
+        {0xC100, -2.5f},
+        {0x0000, 0.0f},
+        {0x8000, -0.0f},
+        {0x7BFF, 65504.0f},
+        {0x3555, 0x1.554p-2f},
+        {0x0001, 0x1p-24f},
+        {0x0200, 0x1p-15f},
+        {0x83FF, -0x1.ff8p-15f},
+        {0x0400, 0x1p-14f},
+        {0x7C00, std::numeric_limits<Float>::infinity()},
+        {0xFC00, -std::numeric_limits<Float>::infinity()},
     };
     for (const Case& c : cases)
     {
         EXPECT_EQ(HalfToFloat(c.half), c.value) << std::hex << c.half;
+        EXPECT_EQ(std::signbit(HalfToFloat(c.half)), std::signbit(c.value)) << std::hex << c.half;
         EXPECT_EQ(FloatToHalf(c.value), c.half) << c.value;
     }
-    EXPECT_EQ(FloatToHalf(0.0f), 0x0000);
-    EXPECT_EQ((FloatToHalf(1e-10f) >> 10) & 0x1F, 0); // the exponent field clamps to 0
-    EXPECT_EQ((FloatToHalf(100000.0f) >> 10) & 0x1F, 31);
+    EXPECT_EQ(FloatToHalf(1e-10f), 0x0000); // below the smallest subnormal
+    EXPECT_EQ(FloatToHalf(-1e-10f), 0x8000);
+    EXPECT_EQ(FloatToHalf(0x1.8p-24f), 0x0001); // subnormals truncate too
+    EXPECT_EQ(FloatToHalf(65535.0f), 0x7BFF);   // still truncates to the largest finite half
+    EXPECT_EQ(FloatToHalf(100000.0f), 0x7C00);  // too large: infinity, not a NaN pattern
+    EXPECT_EQ(FloatToHalf(-1e30f), 0xFC00);
+    EXPECT_TRUE(std::isnan(HalfToFloat(0x7E00)));
+    EXPECT_EQ(FloatToHalf(std::numeric_limits<Float>::quiet_NaN()) & 0x7C00, 0x7C00);
+    EXPECT_NE(FloatToHalf(std::numeric_limits<Float>::quiet_NaN()) & 0x3FF, 0);
     EXPECT_EQ(FloatToHalf(1.0f + 0x1p-11f), 0x3C00); // dropped bits do not round
     EXPECT_EQ(FloatToHalf(1.0f + 0x1p-10f), 0x3C01);
 }
 
-TEST(HalfConversions, InvertEachOtherAndAgreeWithIeeeForNormalValues)
+TEST(HalfConversions, InvertEachOtherAndAgreeWithIeee)
 {
     for (UInt32 bits = 0; bits <= 0xFFFF; ++bits)
     {
         const UInt16 half = static_cast<UInt16>(bits);
         ASSERT_EQ(FloatToHalf(HalfToFloat(half)), half) << std::hex << bits;
         const UInt32 exponent = (bits >> 10) & 0x1F;
-        if (exponent != 0 && exponent != 31)
+        const Double sign = (bits & 0x8000) ? -1.0 : 1.0;
+        if (exponent == 31)
         {
-            const Double sign = (bits & 0x8000) ? -1.0 : 1.0;
-            const Double ieee = sign * std::ldexp(1.0 + (bits & 0x3FF) / 1024.0, static_cast<int>(exponent) - 15);
-            ASSERT_EQ(HalfToFloat(half), ieee) << std::hex << bits;
+            ASSERT_EQ(std::isnan(HalfToFloat(half)), (bits & 0x3FF) != 0) << std::hex << bits;
+            continue;
         }
+        // Closed form of binary16: subnormals m * 2^-24, normal values (1 + m / 1024) * 2^(e - 15).
+        const Double ieee = exponent == 0
+                                ? sign * std::ldexp(static_cast<Double>(bits & 0x3FF), -24)
+                                : sign * std::ldexp(1.0 + (bits & 0x3FF) / 1024.0, static_cast<int>(exponent) - 15);
+        ASSERT_EQ(HalfToFloat(half), ieee) << std::hex << bits;
     }
 }
 } // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/util_factory_registry.h"
-#include "engine/imaging/i_video_surface.h"
+#include "engine/imaging/video_surface.h"
 
 #include <cstring>
 #include <string>
@@ -23,7 +23,7 @@ struct CodecLog
     }
 };
 
-class FakeSurface : public IVideoSurface
+class FakeSurface : public Util::VideoSurface
 {
 public:
     FakeSurface(std::string maker, UInt32 flags) : mMaker(std::move(maker)), mFlags(flags) {}

@@ -1,0 +1,44 @@
+// The brake-force distribution: the shares of the total brake force on each wheel below and above the knee point,
+// and the diagram of rear over front brake force (each over the weight) with lines of constant deceleration, the
+// ideal distribution of the vehicle's centre of gravity, the friction limits of both axles and the vehicle's
+// installed distribution.
+#pragma once
+
+#include "app/dialogs/fzg_dialog.h"
+
+struct BkvPunkt
+{
+    double x = 0.0; // front brake force / weight
+    double y = 0.0; // rear brake force / weight
+};
+
+class CBremskraftDlg : public CFzgDialog
+{
+public:
+    static constexpr UINT kIDD = 414;
+    static constexpr UINT kRahmen[3] = {12238, 12239, 12240};
+
+    CBremskraftDlg(CKesData* pData, int n);
+
+    void BuildObjects() override;
+    void SetupWindow() override;
+
+    // Layer 0 axes and lines of constant deceleration, 1 ideal distribution and friction limits, 2 installed.
+    virtual void DrawDiagram(CDC& dc, const CRect& rect, int layer);
+    // The installed distribution: origin, knee and the point at x = 1.
+    virtual void InstalledDistribution(BkvPunkt points[3]) const;
+
+    // The ideal distribution (both axles at the same friction) for the relative centre-of-gravity distance c (from
+    // the front axle, over the wheelbase) and relative height chi (over the wheelbase).
+    static double IdealY(double x, double c, double chi);
+
+protected:
+    void OnValueChanged(int id, LPARAM flag) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    void Paint();
+
+    CRect mRects[3];
+    bool mRectsTaken = false;
+};

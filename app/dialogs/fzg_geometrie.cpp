@@ -1,0 +1,749 @@
+#include "app/dialogs/fzg_geometrie.h"
+
+#include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/dialog_layout.h"
+#include "platform/basilo/edit_double.h"
+#include "platform/basilo/fehler_meldung.h"
+#include "platform/basilo/fzg_combo.h"
+#include "platform/basilo/fzg_datenbank.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_file_dialog.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/scal_bmp.h"
+#include "platform/basilo/ui_helpers.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/dc.h"
+#include "platform/mfc/win_app.h"
+
+#include <cmath>
+#include <initializer_list>
+
+CFzgGeometrie* CFzgGeometrie::sInstance = nullptr;
+
+namespace
+{
+constexpr UINT kKindCombo = 13002;
+constexpr UINT kTexts[] = {13001, 13003, 13004, 13005, 13103};
+constexpr int kTextLimits[] = {30, 20, 20, 20, 0};
+
+// Controls whose visibility depends on the kind (shown first, then hidden per kind).
+const std::initializer_list<UINT> kKindControls = {13008, 13009, 13013, 13014, 13015, 13016, 13017, 13018, 13019,
+                                                   13021, 13022, 13026, 13027, 13032, 13036, 13037, 13038, 13039,
+                                                   13040, 13041, 13100, 13101, 13102, 13418, 13420};
+// Kind names when the language library has none.
+const char* const kArtNamen[CKfzDaten::AnzahlArten] = {
+    "Pkw", "Lkw", "Lkw-Zug", "Sattelschlepper", "Fußgänger", "Fahrrad", "Motorroller", "Motorrad", "Bus",
+    "Traktor", "Nutzfahrzeug", "Sonderfahrzeug", "Straßenbahn", "Kleinbus", "Festes Hindernis", "Fahrzeug",
+    "Gelenkbus", "Baum", "Gabelstapler", "Leitplanke", "Doppel-Gelenk-Bus", "Doppel-Gelenk-Tram", "Tier",
+    "Roller | Scooter", "Seniorenmobil"};
+} // namespace
+
+CFzgGeometrie::CFzgGeometrie(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGetMainWnd(), pData, n)
+{
+    mOption = 1;
+}
+
+CFzgGeometrie::~CFzgGeometrie()
+{
+    if (sInstance == this)
+        sInstance = nullptr;
+}
+
+void CFzgGeometrie::Open(int n, CKesData* pData)
+{
+    CreateOrShow(pData, n);
+}
+
+CFzgGeometrie* CFzgGeometrie::CreateOrShow(CKesData* pData, int n)
+{
+    if (sInstance != nullptr)
+    {
+        sInstance->ShowWindow(SW_SHOW);
+        return sInstance;
+    }
+    auto* dialog = new CFzgGeometrie(pData, n);
+    sInstance = dialog;
+    if (!dialog->DoModeless(AfxGetMainWnd()))
+    {
+        sInstance = nullptr;
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
+}
+
+void CFzgGeometrie::BuildObjects()
+{
+    const CEditColors* colors = &KesCfg.mEditFarben;
+    auto edit = [&](UINT id, double* value, int unit, double min, double max, int decimals) {
+        new CEditDouble(this, id, value, min, max, static_cast<BYTE>(decimals), 0.0, colors, &mMapColors,
+                        UnitType(unit));
+    };
+    CKfzDaten& k = mKfz;
+    new CFzgCombo(this, kIdFzgCombo, 1, &mFzg, 0, colors, &mMapColors);
+    edit(13006, &k.mLaenge, 6, 0, 100, 3);
+    edit(13007, &k.mBreite, 6, 0, 100, 3);
+    edit(13026, &k.mRadstand, 6, 0, 100, 3);
+    edit(13008, &k.mDrehpunktAbstand, 6, 0, 100, 3);
+    edit(13027, &k.mAchsabstand2, 6, 0, 100, 3);
+    edit(13009, &k.mUeberhangVorn, 6, -10, 100, 3);
+    edit(13021, &mAchsWerte[0], 6, 0, 100, 3);
+    edit(13022, &mAchsWerte[1], 6, 0, 100, 3);
+    edit(13011, &k.mLeerMasse, 1, 0, 99999999, 0);
+    edit(13020, &k.mEesMasse, 1, 0, 99999999, 0);
+    edit(13023, &k.mZusatzMasse, 1, 0, 99999999, 0);
+    edit(13012, &k.mGesamtMasse, 1, 0, 99999999, 0);
+    edit(13100, &k.mLenkuebersetzung, 0, 0, 100, 0);
+    edit(13032, &k.mReibVerhaeltnis, 0, 0, 2, 2);
+    for (int i = 0; i < 5; ++i)
+        edit(static_cast<UINT>(13013 + i), &k.mZuladung[i], 1, 0, 9999999, 0);
+    edit(13018, &k.mZuladung[5], 1, 0, 99999999, 0);
+    edit(13019, &k.mLadungAbstand, 6, 0, 100, 2);
+    edit(13028, &k.mDachlast, 1, 0, 9999999, 0);
+    edit(13029, &k.mDachlastHoehe, 6, 0, 10, 2);
+    edit(13024, &k.mSchwerpunktAbstand, 6, 0, 25, 3);
+    edit(13030, &k.mSchwerpunktHoehe, 6, 0, 10, 2);
+    edit(13010, &k.mWeitereLaenge, 6, 0, 10, 3);
+    edit(13101, &k.mWendekreis, 6, 0, 100, 2);
+    edit(13102, &k.mEckKorrektur, 6, 0, 100, 2);
+    edit(13036, &mAchsWerte[2], 6, 0, 10, 3);
+    edit(13037, &mAchsWerte[4], 6, 0, 10, 3);
+    edit(13038, &mAchsWerte[3], 6, 0, 10, 3);
+    edit(13039, &mAchsWerte[5], 6, 0, 10, 3);
+    edit(13040, &k.mRadRadius3, 6, 0, 10, 3);
+    edit(13041, &k.mRadBreite3, 6, 0, 10, 3);
+    edit(13045, &k.mGesMasseZug, 1, 0, 99999999, 0);
+    for (int i = 0; i < 3; ++i)
+        edit(static_cast<UINT>(13146 + i), &k.mSchwerpunktBeladen[i], 6, -100, 100, 2);
+    edit(13031, &k.mTraegheitsmoment, 11, 0, 9999999999.0, 0);
+    edit(13163, &k.mTraegheit2[0], 11, 0, 9999999999.0, 0);
+    edit(13164, &k.mTraegheit2[1], 11, 0, 9999999999.0, 0);
+}
+
+void CFzgGeometrie::AxleValuesFromData()
+{
+    const bool forklift = mKfz.mFzgArt == CKfzDaten::Gabelstapler;
+    const double front[3] = {mKfz.mSpurVorn, mKfz.mRadRadiusVorn, mKfz.mRadBreiteVorn};
+    const double rear[3] = {mKfz.mSpurHinten, mKfz.mRadRadiusHinten, mKfz.mRadBreiteHinten};
+    for (int i = 0; i < 3; ++i)
+    {
+        mAchsWerte[2 * i] = forklift ? rear[i] : front[i];
+        mAchsWerte[2 * i + 1] = forklift ? front[i] : rear[i];
+    }
+}
+
+void CFzgGeometrie::AxleValuesToData()
+{
+    const bool forklift = mKfz.mFzgArt == CKfzDaten::Gabelstapler;
+    double* front[3] = {&mKfz.mSpurVorn, &mKfz.mRadRadiusVorn, &mKfz.mRadBreiteVorn};
+    double* rear[3] = {&mKfz.mSpurHinten, &mKfz.mRadRadiusHinten, &mKfz.mRadBreiteHinten};
+    for (int i = 0; i < 3; ++i)
+    {
+        *(forklift ? rear[i] : front[i]) = mAchsWerte[2 * i];
+        *(forklift ? front[i] : rear[i]) = mAchsWerte[2 * i + 1];
+    }
+}
+
+void CFzgGeometrie::SetupWindow()
+{
+    if (mFzg < 0 || mFzg >= CKesData::kFahrzeuge)
+        mFzg = 0;
+    mKfz = mData->KfzDat(static_cast<int>(mFzg));
+    mSchnappschuss = mKfz;
+    mGeladenVon = static_cast<int>(mFzg);
+    mAntwort = -1;
+    AxleValuesFromData();
+    SetFzgFarben();
+    for (int i = 0; i < 4; ++i)
+    {
+        Item(kTexts[i], EM_LIMITTEXT, static_cast<WPARAM>(kTextLimits[i]));
+    }
+    mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
+    mKfz.mGesamtMasse = std::max(mKfz.mGesamtMasse, mKfz.mLeerMasse);
+    mKfz.mHerstellerBekannt = mKfz.mHersteller.IsEmpty() ? 0 : 1;
+    mBild = new CScalBmp(this, 203, true);
+    mReifenBild = new CScalBmp(this, 13418, true);
+    mReifenBild->LoadBitmap(370);
+    if (!mKfz.mSchwerpunktGesetzt)
+        mKfz.CalcDefaultSchwerpunkt();
+    Item(kKindCombo, CB_RESETCONTENT);
+    for (int kind = 0; kind < CKfzDaten::AnzahlArten; ++kind)
+    {
+        const CString name = LoadText(static_cast<UINT>(15000 + kind), kArtNamen[kind]);
+        Item(kKindCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+    }
+    PostMessage(UM_UPDATE_DIALOG, 0, 0);
+    KesCfg.mGeoDlg = this;
+    mData->RegisterBroadcastWnd(this);
+    if (mKfz != mSchnappschuss)
+    {
+        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+        mSchnappschuss = mKfz;
+    }
+    ShowKindControls();
+}
+
+void CFzgGeometrie::ShutDownWindow()
+{
+    mData->UnregisterBroadcastWnd(this);
+    if (KesCfg.mGeoDlg == this)
+        KesCfg.mGeoDlg = nullptr;
+    CFzgDialog::ShutDownWindow();
+    delete mBild;
+    delete mReifenBild;
+    mBild = mReifenBild = nullptr;
+}
+
+void CFzgGeometrie::ShowCtl(UINT id, bool show)
+{
+    Show(id, show);
+    for (UINT label : CDlgLayout::LabelsOf(kIDD, id))
+        Show(label, show);
+}
+
+void CFzgGeometrie::ShowKindControls()
+{
+    for (UINT id : kKindControls)
+        ShowCtl(id, true);
+    for (UINT id = 50000; id <= 50032; ++id)
+        Show(id, true);
+    for (UINT id : {50040u, 50041u, 50033u, 50034u, 50035u, 50036u, 50037u, 50038u, 50039u})
+        Show(id, false);
+    ShowCtl(13010, false);
+    auto hide = [&](std::initializer_list<UINT> ids) {
+        for (UINT id : ids)
+            ShowCtl(id, false);
+    };
+    auto hideRange = [&](UINT first, UINT last) {
+        for (UINT id = first; id <= last; ++id)
+            ShowCtl(id, false);
+    };
+    auto carLike = [&] { hide({13027, 13040, 13041, 13420, 50004, 50005, 50016, 50017, 50018, 50019}); };
+    auto twoWheeler = [&](bool keepTrack) {
+        hide({13014, 13016, 13017, 13027, 13032, 13040, 13041, 13100, 13101, 13102, 13420, 50004, 50005});
+        hideRange(50016, 50019);
+        hideRange(50024, 50031);
+        if (!keepTrack)
+        {
+            hide({13021, 13022});
+            hideRange(50008, 50011);
+        }
+        ShowCtl(13010, true);
+        Show(50040, true);
+        Show(50041, true);
+    };
+    auto obstacle = [&] {
+        for (UINT id : kKindControls)
+            ShowCtl(id, false);
+        hideRange(50000, 50032);
+    };
+    UINT picture = 203;
+    switch (mKfz.mFzgArt)
+    {
+    case 0:
+    case 24:
+        carLike();
+        break;
+    case 9:
+        picture = 219;
+        carLike();
+        break;
+    case 18:
+        picture = 221;
+        carLike();
+        hideRange(13015, 13017);
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 10:
+    case 11:
+    case 15:
+        picture = 215;
+        hideRange(13015, 13017);
+        break;
+    case 8:
+    case 12:
+    case 16:
+    case 20:
+    case 21:
+        picture = 220;
+        hideRange(13015, 13017);
+        break;
+    case 13:
+        picture = 215;
+        break;
+    case 5:
+    case 6:
+    case 23:
+        picture = 217;
+        twoWheeler(false);
+        break;
+    case 7:
+        picture = 217;
+        twoWheeler(true);
+        break;
+    case 14:
+    case 17:
+    case 19:
+        picture = 218;
+        obstacle();
+        break;
+    case 4:
+        picture = 216;
+        obstacle();
+        for (UINT id = 50033; id <= 50035; ++id)
+            Show(id, true);
+        break;
+    case 22:
+        picture = 222;
+        obstacle();
+        for (UINT id = 50036; id <= 50039; ++id)
+            Show(id, true);
+        break;
+    default:
+        return;
+    }
+    if (mBild != nullptr)
+        mBild->LoadBitmap(picture);
+}
+
+void CFzgGeometrie::MassUpdate()
+{
+    mKfz.GesMasseUpdate();
+    for (int id : {13012, 13031, 13045, 13146, 13147, 13148})
+        Update(id);
+}
+
+void CFzgGeometrie::OnUpdateDialog()
+{
+    mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
+    SetFzgCaption(LoadText(13106, "Unfallbeteiligter"));
+    const CString* texts[] = {&mKfz.mName, &mKfz.mHersteller, &mKfz.mTyp, &mKfz.mKennzeichen, &mKfz.mFreiText};
+    for (int i = 0; i < 5; ++i)
+        SetText(static_cast<int>(kTexts[i]), *texts[i]);
+    UpdateNachbarButtons();
+    ChangeProtection(13012, TRUE);
+    Item(kKindCombo, CB_SETCURSEL, static_cast<WPARAM>(mKfz.mFzgArt));
+    SetCheck(15493, mKfz.mAnhaengerFlag);
+    SetCheck(15495, mKfz.mSattelFlag);
+    SetCheck(15497, mKfz.mTandemFlag);
+    const bool towing = mKfz.mAnhaengerFlag || mKfz.mSattelFlag || mKfz.mTandemFlag;
+    ShowCtl(13045, towing);
+    for (UINT id = 50033; id <= 50035; ++id)
+        SetCheck(id, mKfz.mFussgaengerOption == static_cast<int>(id - 50033));
+    for (UINT id = 50036; id <= 50039; ++id)
+        SetCheck(id, mKfz.mTierOption == static_cast<int>(id - 50036));
+    Enable(13034, mKfz.mDxfDatei.IsEmpty() ? FALSE : TRUE);
+    Enable(13419, mKfz.mModellDatei.IsEmpty() ? FALSE : TRUE);
+    UpdateDialog();
+}
+
+void CFzgGeometrie::OnReadDialog(int id)
+{
+    CString* texts[] = {&mKfz.mName, &mKfz.mHersteller, &mKfz.mTyp, &mKfz.mKennzeichen, &mKfz.mFreiText};
+    for (int i = 0; i < 5; ++i)
+    {
+        if (id == 0 || id == static_cast<int>(kTexts[i]))
+            GetText(static_cast<int>(kTexts[i]), *texts[i]);
+    }
+    if (id == 0 || id == 15493 || id == 15495 || id == 15497)
+    {
+        mKfz.mAnhaengerFlag = GetCheck(15493);
+        mKfz.mSattelFlag = GetCheck(15495);
+        mKfz.mTandemFlag = GetCheck(15497);
+    }
+    CFzgDialog::OnReadDialog(id);
+}
+
+void CFzgGeometrie::OnValueChanged(int id, LPARAM flag)
+{
+    mKfz.mGeaendert = flag != 0 ? 1 : 0;
+    const CKfzDaten& k = mKfz;
+    if (id == 13006)
+    {
+        if (k.IsHindernis())
+        {
+            mKfz.mDrehpunktAbstand = mKfz.mRadstand = mKfz.mLaenge;
+            mKfz.mUeberhangVorn = 0.0;
+            mKfz.mSchwerpunktAbstand = mKfz.mLaenge / 2.0;
+            UpdateDialog();
+            MassUpdate();
+        }
+        mKfz.mLaenge2 = mKfz.mLaenge;
+        mKfz.mHerstellerBekannt = 0;
+        mKfz.Init_KP_Umrisse(true, true);
+    }
+    else if (id == 13031)
+    {
+        mKfz.mTraegheitGegeben = mKfz.mTraegheitsmoment > 0.0 ? 1 : 0;
+        if (!mKfz.mTraegheitGegeben)
+            MassUpdate();
+    }
+    else if (id == 13011)
+    {
+        mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
+        Update(13020);
+        MassUpdate();
+        mKfz.mHerstellerBekannt = 0;
+        mKfz.Init_KP_Umrisse(true, true);
+    }
+    else if (id >= 13006 && id <= 13030)
+    {
+        MassUpdate();
+        mKfz.mHerstellerBekannt = 0;
+        if (id == 13007)
+            mKfz.mBreite2 = mKfz.mBreite;
+        mKfz.Init_KP_Umrisse(true, true);
+    }
+    if (mKfz.mSchwerpunktGesetzt && ((id >= 13013 && id <= 13018) || id == 13024 || id == 13028 || id == 13030))
+    {
+        mKfz.CalcDefaultSchwerpunkt();
+        UpdateDialog();
+    }
+    if (id == 13026)
+    {
+        mKfz.mDrehpunktAbstand = mKfz.mRadstand;
+        Update(13008);
+    }
+    if (id == 13026 || id == 13011 || id == 13006 || id >= 13024)
+    {
+        bool zeroRate = false;
+        for (double& rate : mKfz.mFeder)
+        {
+            if (std::fabs(rate) < 1e-9)
+            {
+                rate = 0.0;
+                zeroRate = true;
+            }
+        }
+        if (zeroRate)
+            mKfz.Reifen_RollRate_Init();
+        else
+        {
+            if (mAntwort == -1 || mAntwort == 6)
+                mAntwort = FehlerMeldung(this, 1105);
+            if (mAntwort == 4 || mAntwort == 6)
+                mKfz.Reifen_RollRate_Init();
+        }
+    }
+    if (id == 13021 || id == 13022 || (id >= 13036 && id <= 13039))
+        AxleValuesToData();
+    if (id == static_cast<int>(kIdFzgCombo))
+    {
+        // The combo already holds the new index: store the vehicle left and load the chosen one.
+        const int chosen = static_cast<int>(mFzg);
+        mFzg = mGeladenVon;
+        SchalteZu(chosen, false);
+        return;
+    }
+    if (std::fabs(mKfz.mLeerMasse) < 1e-9)
+    {
+        const CString number = CString(std::to_string(mFzg + 1).c_str());
+        FehlerMeldung(this, 1873, number);
+    }
+    if (id >= 13146 && id <= 13148)
+        mKfz.mSchwerpunktGesetzt = 1;
+    if (id == 13008 || id == 13026)
+        for (int i = 0; i <= 3; ++i)
+            mKfz.mRadFlags[i] = 0;
+    if (id == 13021)
+        for (int i : {0, 3, 8, 9})
+            mKfz.mRadFlags[i] = 0;
+    if (id == 13022)
+        for (int i : {1, 2, 5, 6, 7, 8})
+            mKfz.mRadFlags[i] = 0;
+    if (id == 13027)
+        for (int i = 4; i <= 7; ++i)
+            mKfz.mRadFlags[i] = 0;
+    Zurueckschreiben();
+}
+
+void CFzgGeometrie::SchalteZu(int m, bool select)
+{
+    OnReadDialog(0);
+    AxleValuesToData();
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
+    mKfz.Init_KP_Umrisse(true, true);
+    mFzg = m;
+    mKfz = mData->KfzDat(m);
+    if (select)
+    {
+        if (mKfz.mRadstand == 0.0)
+            mKfz.mRadstand = mKfz.mDrehpunktAbstand;
+        if (mKfz.mDrehpunktAbstand == 0.0)
+            mKfz.mDrehpunktAbstand = mKfz.mRadstand;
+    }
+    mKfz.mHerstellerBekannt = mKfz.mHersteller.IsEmpty() ? 0 : 1;
+    SetFzgFarben();
+    mGeladenVon = m;
+    mAntwort = -1;
+    AxleValuesFromData();
+    ShowKindControls();
+    PostMessage(UM_UPDATE_DIALOG, 0, 0);
+}
+
+void CFzgGeometrie::KindChanged()
+{
+    const int kind = static_cast<int>(Item(kKindCombo, CB_GETCURSEL));
+    const int old = mKfz.mFzgArt;
+    if (kind < 0 || kind == old)
+        return;
+    mKfz.mFzgArt = kind;
+    if (kind == 10 || kind == 11 || kind == 15)
+        return;
+    mData->m3DNeuAufbau[mFzg] = 1;
+    ShowKindControls();
+    auto trailerKind = [](int k) { return k == 2 || k == 3 || k == 20 || k == 21; };
+    if (trailerKind(old) || trailerKind(kind))
+        mKfz.Default_Trailer_Vars();
+    mKfz.mSchwerpunktGesetzt = 0;
+    mKfz.SwitchKfzArt(kind, *mData, static_cast<int>(mFzg), true);
+    AxleValuesFromData();
+    const bool hasAxles = kind != 4 && kind != 22;
+    for (int id : {13008, 13026, 13027, 13009})
+        Enable(id, hasAxles ? TRUE : FALSE);
+    MassUpdate();
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    SendMessage(UM_UPDATE_DIALOG, 0, 0);
+    Zurueckschreiben();
+}
+
+void CFzgGeometrie::TrailerBox(UINT id)
+{
+    // The three boxes exclude each other.
+    const int on = GetCheck(id);
+    for (UINT box : {15493u, 15495u, 15497u})
+        SetCheck(box, box == id ? on : 0);
+    SendMessage(UM_READ_DIALOG, id, 0);
+    if (on && id == 15495 && mKfz.mSattel[0].mFrontAbstand < 0.0)
+    {
+        CSattelDaten& s = mKfz.mSattel[0];
+        const double oldFront = s.mFrontAbstand;
+        s.mLaenge = 13.62, s.mBreite = 2.55, s.mHoehe = 4.0, s.mZugAbstand = 1.3, s.mFrontMittelachse = 9.32;
+        s.mAchse12 = s.mAchse23 = 1.3, s.mSpur = 2.05, s.mRadRadius = 0.5, s.mRadBreite = 0.33;
+        s.mSchwerpunkt = s.mDrehpunkt = 9.32 - oldFront;
+        s.mAchse[0] = s.mAchse[1] = s.mAchse[2] = 1;
+    }
+    MassUpdate();
+    SendMessage(UM_UPDATE_DIALOG, 0, 0);
+    Zurueckschreiben();
+    mKfz.Init_KP_Umrisse(true, true);
+}
+
+void CFzgGeometrie::TyreDialog()
+{
+    const CKfzDaten saved = mKfz;
+    CDimensionDlg tyres(this, mData, static_cast<int>(mFzg));
+    tyres.SetArbeitskopie(mKfz);
+    if (tyres.DoModal() == IDOK)
+        mKfz = tyres.GetArbeitskopie();
+    else
+    {
+        mKfz.mRadRadiusVorn = saved.mRadRadiusVorn, mKfz.mRadRadiusHinten = saved.mRadRadiusHinten;
+        mKfz.mRadBreiteVorn = saved.mRadBreiteVorn, mKfz.mRadBreiteHinten = saved.mRadBreiteHinten;
+        mKfz.mRadRadius3 = saved.mRadRadius3, mKfz.mRadBreite3 = saved.mRadBreite3;
+        for (int i = 0; i < 3; ++i)
+        {
+            mKfz.mReifenBreite[i] = saved.mReifenBreite[i];
+            mKfz.mReifenVerh[i] = saved.mReifenVerh[i];
+            mKfz.mFelge[i] = saved.mFelge[i];
+        }
+    }
+    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    AxleValuesFromData();
+    UpdateDialog();
+    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+}
+
+void CFzgGeometrie::Defaults()
+{
+    mKfz.SetDefaultsForKfzArt(*mData, static_cast<int>(mFzg));
+    mKfz.Default_Trailer_Vars();
+    mKfz.mUmrissMarke = 0;
+    mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    mKfz.mModellNummer = 0;
+    mKfz.mDxfDatei.Empty();
+    mKfz.mModellDatei.Empty();
+    AxleValuesFromData();
+    ShowKindControls();
+    Zurueckschreiben();
+    SendMessage(UM_UPDATE_DIALOG, 0, 0);
+}
+
+BOOL CFzgGeometrie::ImportFromDatabase(int index)
+{
+    CFzgDatenbank db;
+    db.Laden(CFzgDatenbank::GetFahrzeugOrdner());
+    const double emptyMass = mKfz.mLeerMasse;
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    mKfz.mHerstellerBekannt = 0;
+    if (!db.Uebernehmen(index, mKfz))
+        return FALSE;
+    if (mKfz.mLeerMasse != emptyMass)
+        mKfz.mEesMasse = mKfz.mLeerMasse;
+    if (std::fabs(mKfz.mLeerMasse) < 1e-9)
+        FehlerMeldung(this, 1873, CString(std::to_string(mFzg + 1).c_str()));
+    mKfz.mSchwerpunktGesetzt = 0;
+    AfterLoad();
+    return TRUE;
+}
+
+void CFzgGeometrie::AfterLoad()
+{
+    mKfz.mDrehpunktAbstand = mKfz.mRadstand;
+    const double m = mKfz.mZusatzMasse > mKfz.mLeerMasse ? 0.03 * mKfz.mZusatzMasse : 0.0375 * mKfz.mLeerMasse;
+    for (double& capacity : mKfz.mTragfaehigkeit)
+        capacity = std::ceil(m) * 100.0;
+    mKfz.mLadungAbstand = (mKfz.mLaenge + mKfz.mRadstand - mKfz.mUeberhangVorn) / 2.0;
+    mKfz.mLaenge2 = mKfz.mLaenge;
+    mKfz.mBreite2 = mKfz.mBreite;
+    mKfz.mUmrissSkalaX = mKfz.mUmrissSkalaY = 1.0;
+    mKfz.mUmrissUrsprungX = mKfz.mUmrissUrsprungY = 0.0;
+    if (mKfz.IsZweirad())
+        mKfz.mBreite2 = mKfz.mWeitereLaenge;
+    mKfz.mLaengenKorrektur = 0.0;
+    mKfz.Reifen_RollRate_Init();
+    AxleValuesFromData();
+    mKfz.GesMasseUpdate();
+    mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), this->GetSafeHwnd(), 0);
+    ShowKindControls();
+    SendMessage(UM_UPDATE_DIALOG, 0, 0);
+}
+
+BOOL CFzgGeometrie::LoadVehicleFile(const CString& path)
+{
+    if (!mKfz.LoadFzgFile(path))
+    {
+        FehlerMeldung(this, 1110, path);
+        return FALSE;
+    }
+    if (mKfz.mDxfDatei.IsEmpty())
+        mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    return TRUE;
+}
+
+BOOL CFzgGeometrie::SaveVehicleFile(const CString& path)
+{
+    return mKfz.SaveFzgFile(path) ? TRUE : FALSE;
+}
+
+BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
+{
+    switch (id)
+    {
+    case 13001:
+    case 13003:
+    case 13004:
+    case 13005:
+    case 13103:
+        if (code == EN_KILLFOCUS || code == EN_CHANGE)
+            SendMessage(UM_READ_DIALOG, id, 0);
+        return TRUE;
+    case 15493:
+    case 15495:
+    case 15497:
+        TrailerBox(id);
+        return TRUE;
+    case kKindCombo:
+        if (code == CBN_SELCHANGE)
+            KindChanged();
+        return TRUE;
+    case 13418:
+        TyreDialog();
+        return TRUE;
+    case 13033:
+        Defaults();
+        return TRUE;
+    case 13034:
+        mKfz.mDxfDatei.Empty();
+        mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+        Zurueckschreiben();
+        Enable(13034, FALSE);
+        return TRUE;
+    case 13419:
+        mKfz.mModellDatei.Empty();
+        mKfz.mModellNummer = 0;
+        Enable(13419, FALSE);
+        return TRUE;
+    case 132:
+    {
+        CKesFileDialog dialog(TRUE, "*.dat", "Fzg.dat", OFN_HIDEREADONLY, 17025, this);
+        if (dialog.DoModal() == IDOK && LoadVehicleFile(dialog.GetPathName()))
+        {
+            Zurueckschreiben();
+            AxleValuesFromData();
+            PostMessage(UM_UPDATE_DIALOG, 0, 0);
+        }
+        return TRUE;
+    }
+    case 133:
+    {
+        const CString name = mKfz.mHersteller + "_" + mKfz.mTyp + "_" +
+                             LoadText(static_cast<UINT>(15000 + mKfz.mFzgArt), "Fzg") + ".dat";
+        CKesFileDialog dialog(FALSE, "*.dat", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, 17025, this);
+        if (dialog.DoModal() == IDOK)
+            SaveVehicleFile(dialog.GetPathName());
+        return TRUE;
+    }
+    default:
+        break;
+    }
+    if (id >= 50033 && id <= 50035 && mKfz.mFussgaengerOption != static_cast<int>(id - 50033))
+    {
+        mKfz.mFussgaengerOption = static_cast<int>(id - 50033);
+        mKfz.mModellNummer = 0;
+        Zurueckschreiben();
+        PostMessage(UM_UPDATE_DIALOG, 0, 0);
+        return TRUE;
+    }
+    if (id >= 50036 && id <= 50039 && mKfz.mTierOption != static_cast<int>(id - 50036))
+    {
+        mKfz.mTierOption = static_cast<int>(id - 50036);
+        mKfz.SetDefaultsForKfzArt(*mData, static_cast<int>(mFzg));
+        mKfz.mModellNummer = 0;
+        Zurueckschreiben();
+        PostMessage(UM_UPDATE_DIALOG, 0, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CFzgGeometrie::OnOkCommand()
+{
+    mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    AxleValuesToData();
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
+    mKfz.Init_KP_Umrisse(true, true);
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(UM_GRAPHIC_OPENED, 10, 0);
+    if (KesCfg.mGeoDlg != nullptr)
+        OnOK();
+    else
+        OnCancel();
+}
+
+void CFzgGeometrie::OnPaintPictures()
+{
+    CClientDC dc(this);
+    for (CScalBmp* picture : {mBild, mReifenBild})
+    {
+        if (picture != nullptr)
+            picture->Paint(dc);
+    }
+}
+
+BOOL CFzgGeometrie::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_PAINT)
+    {
+        const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
+        OnPaintPictures();
+        return handled;
+    }
+    return CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
+}

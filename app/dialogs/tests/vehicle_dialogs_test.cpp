@@ -1,0 +1,351 @@
+#include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/vehicle_dialog_templates.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/fzg_datenbank.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/ui_helpers.h"
+#include "platform/kesmv/mv_dxf.h"
+#include "platform/mfc/control_painter.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
+
+#include "testing/desktop/questions.h"
+#include "testing/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A window registered with the document data that records the broadcasts it gets.
+class Listener : public CWnd
+{
+public:
+    Listener() { CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0); }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == UM_GEODAT_CHANGED)
+            mGeoDat.push_back(static_cast<int>(wParam));
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    std::vector<int> mGeoDat;
+};
+
+class VehicleDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVehicleDialogTemplates();
+        KesWin32::ResetKeyboard();
+        for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+        {
+            CKfzDaten& k = mData.KfzDat(n);
+            k.mName = CString(("Beteiligter " + std::to_string(n + 1)).c_str());
+            k.mLaenge = 4.0 + 0.1 * n;
+        }
+        mData.RegisterBroadcastWnd(&mListener);
+    }
+    void TearDown() override
+    {
+        if (CFzgGeometrie* dialog = CFzgGeometrie::GetInstance())
+            dialog->DestroyWindow();
+        KesWin32::ResetKeyboard();
+        TestSupport::ResetQuestions();
+    }
+    CFzgGeometrie* Open(int n)
+    {
+        CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(&mData, n);
+        ProcessEvents();
+        return dialog;
+    }
+    static void KeyUp(CWnd* dialog, WPARAM key)
+    {
+        MSG msg{};
+        msg.hwnd = dialog->GetSafeHwnd();
+        msg.message = WM_KEYUP;
+        msg.wParam = key;
+        EXPECT_TRUE(dialog->PreTranslateMessage(&msg));
+    }
+    static void Type(CWnd* dialog, UINT id, const char* text)
+    {
+        HWND edit = ::GetDlgItem(dialog->GetSafeHwnd(), static_cast<int>(id));
+        ::SetWindowTextA(edit, text);
+        ::SendMessageA(edit, WM_KILLFOCUS, 0, 0);
+    }
+    static CString Shown(CWnd* dialog, UINT id)
+    {
+        CString text;
+        dialog->GetDlgItemText(static_cast<int>(id), text);
+        return text;
+    }
+
+    CKesData mData;
+    Listener mListener;
+};
+} // namespace
+
+TEST_F(VehicleDialogs, VehicleKeysSwitchInOrderAndBeepAtTheEnds)
+{
+    CFzgGeometrie* dialog = Open(0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(CFzgGeometrie::CreateOrShow(&mData, 5), dialog) << "one instance; its vehicle stays";
+    EXPECT_EQ(dialog->GetFzgIndex(), 0);
+
+    // Control+Shift+2 on the digit row: vehicle 2, then vehicle 12, in that order.
+    KesWin32::SetKeyDown(VK_CONTROL, true);
+    KesWin32::SetKeyDown(VK_SHIFT, true);
+    mListener.mGeoDat.clear();
+    KeyUp(dialog, '2');
+    ProcessEvents();
+    EXPECT_EQ(dialog->GetFzgIndex(), 11);
+    EXPECT_EQ(mListener.mGeoDat, (std::vector<int>{0, 1})) << "each switch writes back the vehicle left";
+    EXPECT_EQ(Shown(dialog, 13001), "Beteiligter 12");
+    KesWin32::SetKeyDown(VK_SHIFT, false);
+
+    struct Case
+    {
+        const char* what;
+        WPARAM key;
+        bool control;
+        int start;
+        int expected;
+        bool beeps;
+    };
+    const Case cases[] = {
+        {"Control+1 selects vehicle 1", '1', true, 11, 0, false},
+        {"Control+0 posts -1 and beeps", '0', true, 3, 3, true},
+        {"Control on the current vehicle beeps", '4', true, 3, 3, true},
+        {"pad 3 with Control selects vehicle 3", 0x63, true, 0, 2, false},
+        {"Page Up moves to the next vehicle", VK_PRIOR, false, 4, 5, false},
+        {"Page Up on vehicle 16 beeps", VK_PRIOR, false, 15, 15, true},
+        {"Page Down on vehicle 1 beeps", VK_NEXT, false, 0, 0, true},
+        {"a digit without Control is consumed and does nothing", '5', false, 2, 2, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        KesWin32::SetKeyDown(VK_CONTROL, false);
+        dialog->SendMessage(UM_SELECT_FZG, static_cast<WPARAM>(c.start), 0);
+        if (dialog->GetFzgIndex() != c.start) // already there
+            dialog->SendMessage(UM_SELECT_FZG, static_cast<WPARAM>(c.start), 0);
+        ProcessEvents();
+        ASSERT_EQ(dialog->GetFzgIndex(), c.start);
+        KesWin32::SetKeyDown(VK_CONTROL, c.control);
+        const CKfzDaten before = mData.KfzDat(c.start);
+        const unsigned beeps = KesWin32::GetBeepCount();
+        KeyUp(dialog, c.key);
+        ProcessEvents();
+        EXPECT_EQ(dialog->GetFzgIndex(), c.expected);
+        EXPECT_EQ(KesWin32::GetBeepCount() - beeps, c.beeps ? 1u : 0u);
+        if (c.beeps)
+            EXPECT_EQ(mData.KfzDat(c.start), before) << "a refused switch writes nothing";
+    }
+}
+
+TEST_F(VehicleDialogs, NeighbourButtonsAndCaptionFollowTheVehicle)
+{
+    CFzgGeometrie* dialog = Open(0);
+    EXPECT_EQ(Shown(dialog, 112), "-");
+    EXPECT_FALSE(dialog->GetDlgItem(112)->IsWindowEnabled());
+    EXPECT_EQ(Shown(dialog, 113), "Fzg &2");
+    AfxUserClick(dialog->GetDlgItem(113));
+    ProcessEvents();
+    EXPECT_EQ(dialog->GetFzgIndex(), 1);
+    EXPECT_EQ(Shown(dialog, 112), "Fzg &1");
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_NE(caption.Find("- [ "), -1);
+    EXPECT_NE(caption.Find(" 2 ]"), -1) << caption.GetString();
+}
+
+TEST_F(VehicleDialogs, TypedValuesReachTheDocumentAndTheViewsAtOnce)
+{
+    CFzgGeometrie* dialog = Open(2);
+    mListener.mGeoDat.clear();
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO); // question 1105: keep the rates
+    Type(dialog, 13026, "3,1");
+    EXPECT_EQ(mData.KfzDat(2).mRadstand, 3.1);
+    EXPECT_EQ(mData.KfzDat(2).mDrehpunktAbstand, 3.1) << "the pivot follows the wheelbase";
+    EXPECT_EQ(mListener.mGeoDat, std::vector<int>{2});
+    Type(dialog, 13007, "1,95");
+    EXPECT_EQ(mData.KfzDat(2).mBreite2, 1.95) << "the width is copied into the second width";
+}
+
+TEST_F(VehicleDialogs, ForkliftShowsItsSteeredRearAxleInTheFrontFields)
+{
+    mData.KfzDat(0).mFzgArt = CKfzDaten::Gabelstapler;
+    mData.KfzDat(0).mSpurVorn = 1.0;
+    mData.KfzDat(0).mSpurHinten = 0.9;
+    mData.KfzDat(0).mRadRadiusHinten = 0.2;
+    CFzgGeometrie* dialog = Open(0);
+    EXPECT_EQ(dialog->GetAxleValues()[0], 0.9);
+    EXPECT_EQ(dialog->GetAxleValues()[2], 0.2);
+    Type(dialog, 13021, "0,95");
+    EXPECT_EQ(mData.KfzDat(0).mSpurHinten, 0.95) << "the front field writes the rear track";
+    EXPECT_EQ(mData.KfzDat(0).mSpurVorn, 1.0);
+}
+
+TEST_F(VehicleDialogs, ObstacleLengthSetsAxlesAndCentreOfGravity)
+{
+    mData.KfzDat(1).mFzgArt = CKfzDaten::FestesHindernis;
+    CFzgGeometrie* dialog = Open(1);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    Type(dialog, 13006, "6");
+    const CKfzDaten& k = mData.KfzDat(1);
+    EXPECT_EQ(k.mRadstand, 6.0);
+    EXPECT_EQ(k.mDrehpunktAbstand, 6.0);
+    EXPECT_EQ(k.mUeberhangVorn, 0.0);
+    EXPECT_EQ(k.mSchwerpunktAbstand, 3.0);
+}
+
+// The controls each kind shows: two-wheelers have no tracks (motorcycles keep theirs), obstacles no axles.
+TEST_F(VehicleDialogs, KindVisibilityFollowsTheKindTable)
+{
+    CFzgGeometrie* dialog = Open(0);
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::set<UINT> hidden;
+        std::set<UINT> shown;
+    };
+    const Case cases[] = {
+        {"car", 0, {13027, 13040, 13041, 13420}, {13008, 13021, 13100, 13015}},
+        {"truck", 1, {13015, 13016, 13017}, {13027, 13040, 13420}},
+        {"bicycle", 5, {13021, 13022, 13014, 13100, 13420}, {13010, 13036, 13013}},
+        {"motorcycle", 7, {13014, 13100}, {13021, 13022, 13010}},
+        {"tree", 17, {13008, 13026, 13036, 13418, 13013}, {13006, 13011}},
+        {"pedestrian", 4, {13026, 13418}, {50033, 50034, 50035}},
+        {"forklift", 18, {13015, 13016, 13017, 13027}, {13021}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        dialog->GetArbeitskopie().mFzgArt = c.kind;
+        dialog->ShowKindControls();
+        for (UINT id : c.hidden)
+            EXPECT_FALSE(dialog->GetDlgItem(static_cast<int>(id))->IsWindowVisible()) << id;
+        for (UINT id : c.shown)
+            EXPECT_TRUE(dialog->GetDlgItem(static_cast<int>(id))->IsWindowVisible()) << id;
+    }
+}
+
+TEST_F(VehicleDialogs, DatabaseImportFillsTheVehicleWithLoadCapacities)
+{
+    // The dialog reads the program's own database folder; point it at the shipped files.
+    const TestSupport::TemporaryFolder root("kes-fzg-root");
+    std::filesystem::create_directory_symlink(KES_SOURCE_DIR "/assets/vehicles", root.Path("Fahrzeuge"));
+    SetProgramFolder(CString(root.Path().c_str()));
+    CFzgGeometrie* dialog = Open(3);
+    CFzgDatenbank db;
+    ASSERT_EQ(db.Laden(CFzgDatenbank::GetFahrzeugOrdner()), 0);
+    int golf = -1;
+    for (size_t i = 0; i < db.GetEintraege().size(); ++i)
+        if (db.GetEintraege()[i].mDaten.mTyp.Find("Golf") >= 0)
+            golf = static_cast<int>(i);
+    ASSERT_GE(golf, 0);
+    ASSERT_TRUE(dialog->ImportFromDatabase(golf));
+    const CKfzDaten& k = mData.KfzDat(3);
+    EXPECT_EQ(k.mName, "Beteiligter 4");
+    EXPECT_EQ(k.mLaenge, 4.255);
+    EXPECT_EQ(k.mDrehpunktAbstand, k.mRadstand);
+    // ceil(0.0375 x 1270) x 100
+    for (double capacity : k.mTragfaehigkeit)
+        EXPECT_EQ(capacity, 4800.0);
+    EXPECT_NEAR(k.mLadungAbstand, (4.255 + 2.637 - 0.869) / 2.0, 1e-12);
+    EXPECT_FALSE(k.mDxfDatei.IsEmpty());
+    SetProgramFolder(CString());
+}
+
+// The outlines of the database, drawn by ezdxf, read as the drawing of each vehicle: their extent is the
+// vehicle's length and width (metres).
+TEST(VehicleOutlines, DxfFromTheScriptLoadsAsTheVehiclesOutline)
+{
+    for (const char* folder : {KES_SOURCE_DIR "/assets/vehicles", KES_SOURCE_DIR "/assets/trailers"})
+    {
+        CFzgDatenbank db;
+        ASSERT_EQ(db.Laden(folder), 0);
+        for (const CFzgDatenbank::Eintrag& e : db.GetEintraege())
+        {
+            SCOPED_TRACE(e.mUmriss.GetString());
+            CMvDxf dxf(nullptr, "", e.mUmriss, 1, 0);
+            ASSERT_TRUE(dxf.IsValid());
+            const MvRect extent = dxf.GetMaxRect();
+            double length = e.mDaten.mLaenge, width = e.mDaten.mBreite;
+            if (e.mDaten.mAnhaengerFlag)
+                length = e.mDaten.mAnhaenger[0].mLaenge, width = e.mDaten.mAnhaenger[0].mBreite;
+            else if (e.mDaten.mSattelFlag)
+                length = e.mDaten.mSattel[0].mLaenge, width = e.mDaten.mSattel[0].mBreite;
+            EXPECT_NEAR(extent.right - extent.left, length, 1e-6);
+            EXPECT_NEAR(std::fabs(extent.top - extent.bottom), width, 1e-6);
+        }
+    }
+}
+
+TEST_F(VehicleDialogs, TyreSizesGiveTheWheelsOfTheAxles)
+{
+    CFzgGeometrie* geometry = Open(0);
+    CKfzDaten& copy = geometry->GetArbeitskopie();
+    copy.mReifenBreite[0] = 185;
+    copy.mReifenVerh[0] = 70;
+    copy.mFelge[0] = 14.0;
+    CDimensionDlg tyres(geometry, &mData, 0);
+    tyres.SetArbeitskopie(copy);
+    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD, [&](CDialog& dlg) {
+        auto& d = static_cast<CDimensionDlg&>(dlg);
+        const CDimensionDlg::Ergebnis& e = d.GetErgebnis(0);
+        EXPECT_NEAR(e.breite, 18.5, 1e-9);
+        EXPECT_NEAR(e.flanke, 12.95, 1e-9);
+        EXPECT_NEAR(e.felge, 35.56, 1e-9);
+        EXPECT_NEAR(e.durchmesser, 61.46, 1e-9);
+        EXPECT_NEAR(e.umfang, 193.08, 0.005);
+        // With equal axles on, a width typed on axle 3 goes to all three.
+        Type(&d, 15506, "205");
+        EXPECT_EQ(mData.KfzDat(0).mReifenBreite[0], 205);
+        EXPECT_EQ(mData.KfzDat(0).mReifenBreite[2], 205);
+        // "Löschen": every axle back to 185/70 R14, in the vehicle at once.
+        AfxUserClick(d.GetDlgItem(107));
+        EXPECT_NEAR(mData.KfzDat(0).mRadBreiteVorn, 0.185, 1e-12);
+        EXPECT_NEAR(mData.KfzDat(0).mRadRadiusVorn, 0.3073, 1e-12);
+        EXPECT_NEAR(geometry->GetAxleValues()[2], 0.3073, 1e-12) << "the vehicle dialog shows it too";
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(tyres.DoModal(), IDOK);
+}
+
+// Each dialog drawn as a screen would show it, with the fields filled from a case. The pictures go to the build
+// folder for a look; the texts are checked here.
+TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
+{
+    CFzgDatenbank db;
+    ASSERT_EQ(db.Laden(KES_SOURCE_DIR "/assets/vehicles"), 0);
+    ASSERT_TRUE(db.Uebernehmen(0, mData.KfzDat(0)));
+    mData.KfzDat(0).mName = "Müller, Anna";
+    mData.KfzDat(0).mKennzeichen = "K-AM 123";
+    KesCfg.mDezimalTrennzeichen = ',';
+    CFzgGeometrie* dialog = Open(0);
+    EXPECT_EQ(Shown(dialog, 13001), "Müller, Anna");
+    EXPECT_EQ(Shown(dialog, 13006), "4,709");
+    EXPECT_EQ(Shown(dialog, 8406), "Fzg 1");
+    const std::string folder = KES_BINARY_DIR;
+    EXPECT_TRUE(AfxRenderDialogToPng(dialog, (folder + "/kes_fzg_geometrie.png").c_str()));
+
+    CDimensionDlg tyres(dialog, &mData, 0);
+    tyres.SetArbeitskopie(dialog->GetArbeitskopie());
+    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD, [&](CDialog& dlg) {
+        EXPECT_EQ(Shown(&dlg, 15500), "225");
+        EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
+        EXPECT_TRUE(AfxRenderDialogToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
+        dlg.EndDialog(IDCANCEL);
+    });
+    tyres.DoModal();
+}

@@ -1,0 +1,213 @@
+#include "app/dialogs/vehicle_dialog_templates.h"
+
+#include "app/dialogs/bremskraft_dlg.h"
+#include "app/dialogs/dialog_layout.h"
+#include "app/dialogs/umg_neig_dlg.h"
+#include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/fzg_geometrie.h"
+
+namespace
+{
+void GeometryTemplate()
+{
+    CDlgLayout d("Unfallbeteiligter", 910, 640);
+    // Party and vehicle
+    d.Group(8, 4, 290, 210, "Unfallbeteiligter");
+    int y = 22;
+    for (auto [id, label] : {std::pair{13001u, "Name:"}, {13003u, "Hersteller:"}, {13004u, "Typ:"},
+                             {13005u, "Kennzeichen:"}, {13103u, "Bemerkung:"}})
+    {
+        d.Row(16, y, label, id, "", 90, 190);
+        y += 26;
+    }
+    d.Combo(16, y, "Fahrzeugart:", 13002, 90, 190);
+    d.Combo(16, y + 26, "Fahrzeug-Nr.:", 8406, 90, 90);
+    d.Picture(203, 8, 222, 290, 150);
+    // Dimensions
+    d.Group(306, 4, 290, 368, "Abmessungen");
+    y = 22;
+    struct R
+    {
+        UINT id;
+        const char* label;
+        const char* unit;
+        UINT labelId, unitId;
+    };
+    const R dims[] = {{13006, "Länge:", "m", 0, 0},
+                      {13007, "Breite:", "m", 0, 0},
+                      {13026, "Radstand:", "m", 50002, 50003},
+                      {13008, "Drehpunkt:", "m", 50000, 50001},
+                      {13027, "Achsabstand hinten:", "m", 50004, 50005},
+                      {13009, "Überhang vorne:", "m", 50006, 50007},
+                      {13021, "Spurweite vorne:", "m", 50008, 50009},
+                      {13022, "Spurweite hinten:", "m", 50010, 50011},
+                      {13101, "Wendekreis:", "m", 50028, 50029},
+                      {13102, "Eckenkorrektur:", "m", 50030, 50031},
+                      {13100, "Lenkübersetzung:", "", 50026, 0},
+                      {13032, "Reibung längs/quer:", "", 50024, 0},
+                      {13010, "Lenkerbreite:", "m", 50040, 50041}};
+    for (const R& r : dims)
+    {
+        d.Row(314, y, r.label, r.id, r.unit, 140, 80, r.labelId, r.unitId);
+        y += 26;
+    }
+    // Masses
+    d.Group(604, 4, 298, 368, "Massen");
+    y = 22;
+    const R masses[] = {{13011, "Leermasse:", "kg", 0, 0},
+                        {13020, "EES-Masse:", "kg", 0, 0},
+                        {13023, "Zul. Gesamtmasse:", "kg", 0, 0},
+                        {13013, "Fahrer:", "kg", 0, 0},
+                        {13014, "Beifahrer:", "kg", 0, 0},
+                        {13015, "hinten links:", "kg", 0, 0},
+                        {13016, "hinten Mitte:", "kg", 0, 0},
+                        {13017, "hinten rechts:", "kg", 0, 0},
+                        {13018, "Beladung:", "kg", 0, 0},
+                        {13019, "Abstand Beladung:", "m", 50032, 0},
+                        {13028, "Dachlast:", "kg", 0, 0},
+                        {13029, "Höhe Dachlast:", "m", 0, 0},
+                        {13012, "Gesamtmasse:", "kg", 0, 0}};
+    for (const R& r : masses)
+    {
+        d.Row(612, y, r.label, r.id, r.unit, 140, 90, r.labelId, r.unitId);
+        y += 26;
+    }
+    d.Row(612, y, "mit Anhänger:", 13045, "kg", 140, 90);
+    // Centre of gravity and inertia
+    d.Group(306, 378, 290, 206, "Schwerpunkt und Trägheit");
+    y = 396;
+    const R cog[] = {{13024, "Abstand (leer):", "m", 0, 0},     {13030, "Höhe (leer):", "m", 0, 0},
+                     {13146, "beladen längs:", "m", 0, 0},      {13147, "beladen quer:", "m", 0, 0},
+                     {13148, "beladen hoch:", "m", 0, 0},       {13031, "Trägheitsmoment:", "kgm²", 0, 0},
+                     {13163, "um Längsachse:", "kgm²", 0, 0}};
+    for (const R& r : cog)
+    {
+        d.Row(314, y, r.label, r.id, r.unit, 140, 80, r.labelId, r.unitId);
+        y += 26;
+    }
+    d.Row(314, y, "um Querachse:", 13164, "kgm²", 140, 80);
+    // Wheels
+    d.Group(604, 378, 298, 180, "Räder");
+    y = 396;
+    const R wheels[] = {{13036, "Radius vorne:", "m", 50012, 50013},  {13037, "Breite vorne:", "m", 50014, 50015},
+                        {13038, "Radius 2. Achse:", "m", 50020, 50021}, {13039, "Breite 2. Achse:", "m", 50022, 50023},
+                        {13040, "Radius 3. Achse:", "m", 50016, 50017}, {13041, "Breite 3. Achse:", "m", 50018, 50019}};
+    for (const R& r : wheels)
+    {
+        d.Row(612, y, r.label, r.id, r.unit, 140, 90, r.labelId, r.unitId);
+        y += 26;
+    }
+    // Towing
+    d.Group(8, 378, 290, 110, "Anhänger");
+    d.Check(15493, 16, 398, 150, "Anhänger");
+    d.Button(15494, 200, 396, 90, "Anhänger...");
+    d.Check(15495, 16, 426, 150, "Sattelauflieger");
+    d.Button(15496, 200, 424, 90, "Auflieger...");
+    d.Check(15497, 16, 454, 150, "Tandem-Anhänger");
+    d.Button(15498, 200, 452, 90, "Tandem...");
+    // Pedestrian and animal options
+    for (UINT i = 0; i < 3; ++i)
+        d.Radio(50033 + i, 16, 500 + 22 * static_cast<int>(i), 130, i == 0 ? "gehend" : i == 1 ? "laufend" : "stehend");
+    for (UINT i = 0; i < 4; ++i)
+        d.Radio(50036 + i, 150, 500 + 22 * static_cast<int>(i), 130,
+                i == 0 ? "Reh" : i == 1 ? "Wildschwein" : i == 2 ? "Hirsch" : "Kuh");
+    // Buttons
+    int x = 8;
+    for (auto [id, text] : {std::pair{13042u, "&Datenbank"}, {132u, "Laden..."}, {133u, "Speichern..."},
+                            {125u, "2D Modell"}, {13034u, "Löschen"}, {127u, "3D Modell"}, {13419u, "Löschen"},
+                            {13033u, "Standard"}})
+    {
+        d.Button(id, x, 596, 84, text);
+        x += 88;
+    }
+    d.Button(107, 604, 566, 120, "Fahrdynamik...");
+    d.Button(13418, 728, 566, 84, "Reifen...");
+    d.Button(13420, 816, 566, 86, "Lkw...");
+    d.Button(106, 712, 596, 60, "&Kopieren");
+    d.Button(112, 8, 566, 70, "-");
+    d.Button(113, 82, 566, 70, "-");
+    d.Button(100, 776, 596, 60, "&OK");
+    d.Button(2, 840, 596, 62, "&Abbrechen");
+    d.Register(CFzgGeometrie::kIDD);
+}
+
+void TyreTemplate()
+{
+    CDlgLayout d("Reifen-Berechnung", 720, 330);
+    d.Static(0, 110, 8, 60, 18, "Breite");
+    d.Static(0, 200, 8, 60, 18, "Verh.");
+    d.Static(0, 290, 8, 60, 18, "Felge");
+    for (int i = 0; i < 3; ++i)
+    {
+        const int y = 28 + 28 * i;
+        const UINT base = static_cast<UINT>(15500 + 3 * i);
+        d.Row(16, y, i == 0 ? "1. Achse:" : i == 1 ? "2. Achse:" : "3. Achse:", base, "/", 90, 60);
+        d.Row(196, y, "", base + 1, "R", 0, 60);
+        d.Row(286, y, "", base + 2, "", 0, 60);
+    }
+    d.Check(15499, 360, 56, 40, "=");
+    const char* labels[5] = {"Reifenbreite", "Flankenhöhe (A)", "Felgendurchmesser (B)", "Reifendurchmesser (C)",
+                             "Reifenumfang"};
+    d.Group(8, 120, 440, 200, "Ergebnis (cm)");
+    for (int r = 0; r < 5; ++r)
+    {
+        const int y = 140 + 34 * r;
+        d.Static(0, 16, y, 170, 20, labels[r]);
+        for (int i = 0; i < 3; ++i)
+            d.Row(186 + 84 * i, y, "", static_cast<UINT>(15509 + 3 * r + i), "", 0, 76);
+    }
+    d.Picture(20138, 460, 8, 250, 230);
+    d.Button(20141, 460, 250, 80, "Rechnen");
+    d.Button(107, 546, 250, 80, "&Löschen");
+    d.Button(100, 460, 290, 80, "&OK");
+    d.Button(2, 546, 290, 80, "&Abbrechen");
+    d.Register(CDimensionDlg::kIDD);
+}
+void BrakeTemplate()
+{
+    CDlgLayout d("Bremskraftverteilung", 760, 430);
+    // Upper distribution: rear (left column) over the picture, front under it.
+    d.Group(8, 4, 300, 180, " BKV oben");
+    d.Row(16, 24, "", 13363, "", 0, 70);
+    d.Row(160, 24, "", 13361, "", 0, 70);
+    d.Picture(210, 16, 50, 284, 90);
+    d.Row(16, 150, "", 13364, "", 0, 70);
+    d.Row(160, 150, "", 13362, "", 0, 70);
+    d.Group(8, 190, 300, 180, " BKV unten");
+    d.Row(16, 210, "", 13359, "", 0, 70);
+    d.Row(160, 210, "", 13357, "", 0, 70);
+    d.Picture(211, 16, 236, 284, 90);
+    d.Row(16, 336, "", 13360, "", 0, 70);
+    d.Row(160, 336, "", 13358, "", 0, 70);
+    d.Static(0, 16, 382, 14, 20, "z");
+    d.Row(32, 382, "knick", 13365, "", 40, 70);
+    for (UINT frame : CBremskraftDlg::kRahmen)
+        d.Group(320, 4, 430, 380, "BKV Diagramm", frame);
+    d.Button(1, 320, 396, 100, "&OK");
+    d.Button(2, 428, 396, 100, "&Abbrechen");
+    d.Button(9, 536, 396, 100, "&Hilfe");
+    d.Register(CBremskraftDlg::kIDD);
+}
+
+void InclinationTemplate()
+{
+    CDlgLayout d("Umgebungsneigung", 520, 220);
+    d.Row(16, 16, "Neigung in X-Richtung:", 13368, "%", 170, 80);
+    d.Row(16, 44, "Neigung in Y-Richtung:", 13369, "%", 170, 80);
+    d.Row(16, 84, "Neigung:", 13370, "%", 170, 80);
+    d.Row(16, 112, "Richtung der Straße:", 13371, "°", 170, 80);
+    d.Row(16, 152, "Luftdichte:", 13382, "kg/m³", 170, 80);
+    d.Picture(230, 330, 16, 180, 150);
+    d.Button(100, 330, 182, 86, "&OK");
+    d.Button(2, 424, 182, 86, "&Abbrechen");
+    d.Register(CUmgNeigDlg::kIDD);
+}
+} // namespace
+
+void RegisterVehicleDialogTemplates()
+{
+    GeometryTemplate();
+    TyreTemplate();
+    BrakeTemplate();
+    InclinationTemplate();
+}

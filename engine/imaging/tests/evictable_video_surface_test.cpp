@@ -1,0 +1,94 @@
+#include "engine/imaging/evictable_video_surface.h"
+
+#include "engine/imaging/font.h"
+#include "engine/imaging/image_format_names.h"
+#include "engine/imaging/tests/freetype_font.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Vesk
+{
+namespace
+{
+using PF = IEnums::PixelFormat;
+using AX = IEnums::TextAlignmentX;
+using AY = IEnums::TextAlignmentY;
+using Util::EvictableVideoSurface;
+
+struct EvictableFixture : testing::Test
+{
+    EvictableFixture()
+        : resource("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "abcdefghijklmnopqrstuvwxyz "),
+          font(&resource, 16)
+    {
+    }
+
+    Bool Draw(IVideoSurface& surface, const char* text, Bool clear, Float x = 0)
+    {
+        return surface.RenderText(&font, String(text), Color(1, 1, 1, 1), Color(0, 0, 0, 1), clear, false, x, 0, 0, 0,
+                                  AX::LEFT, AY::TOP);
+    }
+
+    static std::vector<UInt8> Pixels(const IVideoSurface& surface)
+    {
+        const ConstData& pixels = surface.GetPixels();
+        return std::vector<UInt8>(pixels.GetData(), pixels.GetData() + pixels.GetByteSize());
+    }
+
+    Testing::FreeTypeFont resource;
+    Util::Font font;
+};
+
+TEST_F(EvictableFixture, TextComesBackAfterEviction)
+{
+    Util::EvictableVideoStream stream(PF::L8, 96, 24, IEnums::MipMapGenerationMode::NONE);
+    IVideoSurface* surface = stream.GetMutableSurface(0, 0);
+    ASSERT_TRUE(Draw(*surface, "evict", true));
+    const std::vector<UInt8> drawn = Pixels(*surface);
+    ASSERT_NE(std::count(drawn.begin(), drawn.end(), 0), static_cast<std::ptrdiff_t>(drawn.size()));
+    ASSERT_TRUE(stream.Evict());
+    EXPECT_TRUE(surface->GetPixels().IsEmpty());
+    EXPECT_EQ(stream.GetPixels(0, 0).GetByteSize(), drawn.size()); // reading restores
+    EXPECT_EQ(Pixels(*surface), drawn);
+}
+
+TEST_F(EvictableFixture, RecordingRules)
+{
+    EvictableVideoSurface surface(PF::L8, 96, 24);
+    ASSERT_TRUE(Draw(surface, "one", false, 0));
+    ASSERT_TRUE(Draw(surface, "two", false, 40));
+    EXPECT_EQ(surface.GetNumberOfOperations(), 2u);
+    ASSERT_TRUE(Draw(surface, "three", true));
+    EXPECT_EQ(surface.GetNumberOfOperations(), 1u); // clearing drops what was drawn before
+    for (UInt32 i = 0; i < 40; ++i)
+    {
+        ASSERT_TRUE(Draw(surface, "a", false));
+    }
+    EXPECT_EQ(surface.GetNumberOfOperations(), EvictableVideoSurface::kMaximumOperations);
+    EXPECT_FALSE(surface.EndModify(true));
+    EXPECT_TRUE(surface.IsEvictable());
+
+    // A fill is not recorded: from then on the surface keeps its pixels.
+    ASSERT_TRUE(surface.Fill(Color(1, 1, 1, 1)));
+    EXPECT_FALSE(surface.IsEvictable());
+    EXPECT_EQ(surface.GetNumberOfOperations(), 0u);
+    EXPECT_TRUE(surface.Evict());
+    EXPECT_FALSE(surface.GetPixels().IsEmpty());
+
+    EvictableVideoSurface written(PF::L8, 8, 8);
+    written.GetMutablePixels();
+    EXPECT_FALSE(written.IsEvictable());
+}
+
+TEST(ImageFormatNames, FileExtensions)
+{
+    EXPECT_EQ(Util::GetImageFormatFileExtension(IEnums::ImageFormat::ASTC), String("astc"));
+    EXPECT_EQ(Util::GetImageFormatFileExtension(IEnums::ImageFormat::PNG), String("png"));
+    EXPECT_EQ(Util::GetImageFormatFileExtension(IEnums::ImageFormat::PFM), String("pfm"));
+    EXPECT_EQ(Util::GetImageFormatFileExtension(IEnums::ImageFormat::UNKNOWN), String());
+    EXPECT_EQ(Util::GetImageFormatFileExtension(static_cast<IEnums::ImageFormat>(13)), String());
+}
+} // namespace
+} // namespace Vesk
