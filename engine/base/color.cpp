@@ -3,7 +3,11 @@
 #include "engine/base/math_functions.h"
 
 // The luminance weights are summed in this order, each product rounded to single precision on its own.
+#if defined(__clang__)
 #pragma clang fp contract(off)
+#else
+#pragma GCC optimize("fp-contract=off")
+#endif
 
 namespace Vesk
 {

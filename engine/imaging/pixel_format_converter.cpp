@@ -6,7 +6,11 @@
 #include <cstring>
 
 // Luminance and byte-to-float products are rounded one at a time, as the formats' definitions say.
+#if defined(__clang__)
 #pragma clang fp contract(off)
+#else
+#pragma GCC optimize("fp-contract=off")
+#endif
 
 namespace Vesk::Util
 {
