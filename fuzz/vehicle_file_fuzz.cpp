@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     CKfzDaten again;
-    if (!Basilo::FzgDateiLesen(Basilo::FzgDateiText(k), again) || Basilo::FzgDateiText(again) != Basilo::FzgDateiText(k))
+    if (!Basilo::FzgDateiLesen(Basilo::FzgDateiText(k), again) ||
+        Basilo::FzgDateiText(again) != Basilo::FzgDateiText(k))
         std::abort();
     return 0;
 }

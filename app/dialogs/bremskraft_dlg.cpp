@@ -18,9 +18,7 @@ constexpr COLORREF kLinie = 0x00000000;
 constexpr COLORREF kHintergrund = 0x00FFFFFF;
 } // namespace
 
-CBremskraftDlg::CBremskraftDlg(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGetMainWnd(), pData, n)
-{
-}
+CBremskraftDlg::CBremskraftDlg(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGetMainWnd(), pData, n) {}
 
 void CBremskraftDlg::BuildObjects()
 {
@@ -98,8 +96,8 @@ void CBremskraftDlg::DrawDiagram(CDC& dc, const CRect& rect, int layer)
         dc.Rectangle(left, top, right, bottom);
         dc.Rectangle(left + 30, top + 30, left + 30 + a, bottom - 30);
         dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-        for (const CPoint& p : {CPoint(left + 10, top + 17), CPoint(left + 10, top + 37), CPoint(right - 18, bottom - 32),
-                                CPoint(right - 18, bottom - 12)})
+        for (const CPoint& p : {CPoint(left + 10, top + 17), CPoint(left + 10, top + 37),
+                                CPoint(right - 18, bottom - 32), CPoint(right - 18, bottom - 12)})
             dc.TextOut(p.x, p.y, CString("F"));
         dc.SetTextAlign(TA_LEFT | TA_BASELINE);
         const CString indices[4] = {LoadText(17028, "Bh").Left(4), CString("G"), LoadText(17029, "Bv").Left(4),

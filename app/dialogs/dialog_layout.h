@@ -15,8 +15,8 @@ public:
 
     // A label, a control of `cls` ("Edit", "ComboBox") and a unit text in one row at (x, y); the label and unit
     // get the given ids (0: the next free one).
-    void Row(int x, int y, const char* label, UINT id, const char* unit = "", int labelWidth = 150,
-             int editWidth = 70, UINT labelId = 0, UINT unitId = 0, const char* cls = "Edit");
+    void Row(int x, int y, const char* label, UINT id, const char* unit = "", int labelWidth = 150, int editWidth = 70,
+             UINT labelId = 0, UINT unitId = 0, const char* cls = "Edit");
     void Combo(int x, int y, const char* label, UINT id, int labelWidth, int width);
     void Group(int x, int y, int w, int h, const char* text, UINT id = 0);
     void Button(UINT id, int x, int y, int w, const char* text, int h = 24);

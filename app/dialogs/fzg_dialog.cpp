@@ -54,8 +54,8 @@ void CFzgDialog::SetFzgFarben()
 void CFzgDialog::SetFzgCaption(const CString& text)
 {
     char caption[256];
-    std::snprintf(caption, sizeof(caption), "%s - [ %s %d ]", text.GetString(),
-                  LoadText(15015, "Fahrzeug").GetString(), static_cast<int>(mFzg + 1));
+    std::snprintf(caption, sizeof(caption), "%s - [ %s %d ]", text.GetString(), LoadText(15015, "Fahrzeug").GetString(),
+                  static_cast<int>(mFzg + 1));
     SetWindowText(caption);
 }
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/fzg_geometrie.h"
 
-#include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/dialog_layout.h"
+#include "app/dialogs/dimension_dlg.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_combo.h"
@@ -32,11 +32,31 @@ const std::initializer_list<UINT> kKindControls = {13008, 13009, 13013, 13014, 1
                                                    13021, 13022, 13026, 13027, 13032, 13036, 13037, 13038, 13039,
                                                    13040, 13041, 13100, 13101, 13102, 13418, 13420};
 // Kind names when the language library has none.
-const char* const kArtNamen[CKfzDaten::AnzahlArten] = {
-    "Pkw", "Lkw", "Lkw-Zug", "Sattelschlepper", "Fußgänger", "Fahrrad", "Motorroller", "Motorrad", "Bus",
-    "Traktor", "Nutzfahrzeug", "Sonderfahrzeug", "Straßenbahn", "Kleinbus", "Festes Hindernis", "Fahrzeug",
-    "Gelenkbus", "Baum", "Gabelstapler", "Leitplanke", "Doppel-Gelenk-Bus", "Doppel-Gelenk-Tram", "Tier",
-    "Roller | Scooter", "Seniorenmobil"};
+const char* const kArtNamen[CKfzDaten::AnzahlArten] = {"Pkw",
+                                                       "Lkw",
+                                                       "Lkw-Zug",
+                                                       "Sattelschlepper",
+                                                       "Fußgänger",
+                                                       "Fahrrad",
+                                                       "Motorroller",
+                                                       "Motorrad",
+                                                       "Bus",
+                                                       "Traktor",
+                                                       "Nutzfahrzeug",
+                                                       "Sonderfahrzeug",
+                                                       "Straßenbahn",
+                                                       "Kleinbus",
+                                                       "Festes Hindernis",
+                                                       "Fahrzeug",
+                                                       "Gelenkbus",
+                                                       "Baum",
+                                                       "Gabelstapler",
+                                                       "Leitplanke",
+                                                       "Doppel-Gelenk-Bus",
+                                                       "Doppel-Gelenk-Tram",
+                                                       "Tier",
+                                                       "Roller | Scooter",
+                                                       "Seniorenmobil"};
 } // namespace
 
 CFzgGeometrie::CFzgGeometrie(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGetMainWnd(), pData, n)
@@ -212,16 +232,19 @@ void CFzgGeometrie::ShowKindControls()
     for (UINT id : {50040u, 50041u, 50033u, 50034u, 50035u, 50036u, 50037u, 50038u, 50039u})
         Show(id, false);
     ShowCtl(13010, false);
-    auto hide = [&](std::initializer_list<UINT> ids) {
+    auto hide = [&](std::initializer_list<UINT> ids)
+    {
         for (UINT id : ids)
             ShowCtl(id, false);
     };
-    auto hideRange = [&](UINT first, UINT last) {
+    auto hideRange = [&](UINT first, UINT last)
+    {
         for (UINT id = first; id <= last; ++id)
             ShowCtl(id, false);
     };
     auto carLike = [&] { hide({13027, 13040, 13041, 13420, 50004, 50005, 50016, 50017, 50018, 50019}); };
-    auto twoWheeler = [&](bool keepTrack) {
+    auto twoWheeler = [&](bool keepTrack)
+    {
         hide({13014, 13016, 13017, 13027, 13032, 13040, 13041, 13100, 13101, 13102, 13420, 50004, 50005});
         hideRange(50016, 50019);
         hideRange(50024, 50031);
@@ -234,7 +257,8 @@ void CFzgGeometrie::ShowKindControls()
         Show(50040, true);
         Show(50041, true);
     };
-    auto obstacle = [&] {
+    auto obstacle = [&]
+    {
         for (UINT id : kKindControls)
             ShowCtl(id, false);
         hideRange(50000, 50032);

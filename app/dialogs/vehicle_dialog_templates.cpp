@@ -2,9 +2,9 @@
 
 #include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/dialog_layout.h"
-#include "app/dialogs/umg_neig_dlg.h"
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/umg_neig_dlg.h"
 
 namespace
 {
@@ -14,8 +14,11 @@ void GeometryTemplate()
     // Party and vehicle
     d.Group(8, 4, 290, 210, "Unfallbeteiligter");
     int y = 22;
-    for (auto [id, label] : {std::pair{13001u, "Name:"}, {13003u, "Hersteller:"}, {13004u, "Typ:"},
-                             {13005u, "Kennzeichen:"}, {13103u, "Bemerkung:"}})
+    for (auto [id, label] : {std::pair{13001u, "Name:"},
+                             {13003u, "Hersteller:"},
+                             {13004u, "Typ:"},
+                             {13005u, "Kennzeichen:"},
+                             {13103u, "Bemerkung:"}})
     {
         d.Row(16, y, label, id, "", 90, 190);
         y += 26;
@@ -54,18 +57,12 @@ void GeometryTemplate()
     // Masses
     d.Group(604, 4, 298, 368, "Massen");
     y = 22;
-    const R masses[] = {{13011, "Leermasse:", "kg", 0, 0},
-                        {13020, "EES-Masse:", "kg", 0, 0},
-                        {13023, "Zul. Gesamtmasse:", "kg", 0, 0},
-                        {13013, "Fahrer:", "kg", 0, 0},
-                        {13014, "Beifahrer:", "kg", 0, 0},
-                        {13015, "hinten links:", "kg", 0, 0},
-                        {13016, "hinten Mitte:", "kg", 0, 0},
-                        {13017, "hinten rechts:", "kg", 0, 0},
-                        {13018, "Beladung:", "kg", 0, 0},
-                        {13019, "Abstand Beladung:", "m", 50032, 0},
-                        {13028, "Dachlast:", "kg", 0, 0},
-                        {13029, "Höhe Dachlast:", "m", 0, 0},
+    const R masses[] = {{13011, "Leermasse:", "kg", 0, 0},        {13020, "EES-Masse:", "kg", 0, 0},
+                        {13023, "Zul. Gesamtmasse:", "kg", 0, 0}, {13013, "Fahrer:", "kg", 0, 0},
+                        {13014, "Beifahrer:", "kg", 0, 0},        {13015, "hinten links:", "kg", 0, 0},
+                        {13016, "hinten Mitte:", "kg", 0, 0},     {13017, "hinten rechts:", "kg", 0, 0},
+                        {13018, "Beladung:", "kg", 0, 0},         {13019, "Abstand Beladung:", "m", 50032, 0},
+                        {13028, "Dachlast:", "kg", 0, 0},         {13029, "Höhe Dachlast:", "m", 0, 0},
                         {13012, "Gesamtmasse:", "kg", 0, 0}};
     for (const R& r : masses)
     {
@@ -76,9 +73,9 @@ void GeometryTemplate()
     // Centre of gravity and inertia
     d.Group(306, 378, 290, 206, "Schwerpunkt und Trägheit");
     y = 396;
-    const R cog[] = {{13024, "Abstand (leer):", "m", 0, 0},     {13030, "Höhe (leer):", "m", 0, 0},
-                     {13146, "beladen längs:", "m", 0, 0},      {13147, "beladen quer:", "m", 0, 0},
-                     {13148, "beladen hoch:", "m", 0, 0},       {13031, "Trägheitsmoment:", "kgm²", 0, 0},
+    const R cog[] = {{13024, "Abstand (leer):", "m", 0, 0},  {13030, "Höhe (leer):", "m", 0, 0},
+                     {13146, "beladen längs:", "m", 0, 0},   {13147, "beladen quer:", "m", 0, 0},
+                     {13148, "beladen hoch:", "m", 0, 0},    {13031, "Trägheitsmoment:", "kgm²", 0, 0},
                      {13163, "um Längsachse:", "kgm²", 0, 0}};
     for (const R& r : cog)
     {
@@ -89,7 +86,7 @@ void GeometryTemplate()
     // Wheels
     d.Group(604, 378, 298, 180, "Räder");
     y = 396;
-    const R wheels[] = {{13036, "Radius vorne:", "m", 50012, 50013},  {13037, "Breite vorne:", "m", 50014, 50015},
+    const R wheels[] = {{13036, "Radius vorne:", "m", 50012, 50013},    {13037, "Breite vorne:", "m", 50014, 50015},
                         {13038, "Radius 2. Achse:", "m", 50020, 50021}, {13039, "Breite 2. Achse:", "m", 50022, 50023},
                         {13040, "Radius 3. Achse:", "m", 50016, 50017}, {13041, "Breite 3. Achse:", "m", 50018, 50019}};
     for (const R& r : wheels)
@@ -110,11 +107,19 @@ void GeometryTemplate()
         d.Radio(50033 + i, 16, 500 + 22 * static_cast<int>(i), 130, i == 0 ? "gehend" : i == 1 ? "laufend" : "stehend");
     for (UINT i = 0; i < 4; ++i)
         d.Radio(50036 + i, 150, 500 + 22 * static_cast<int>(i), 130,
-                i == 0 ? "Reh" : i == 1 ? "Wildschwein" : i == 2 ? "Hirsch" : "Kuh");
+                i == 0   ? "Reh"
+                : i == 1 ? "Wildschwein"
+                : i == 2 ? "Hirsch"
+                         : "Kuh");
     // Buttons
     int x = 8;
-    for (auto [id, text] : {std::pair{13042u, "&Datenbank"}, {132u, "Laden..."}, {133u, "Speichern..."},
-                            {125u, "2D Modell"}, {13034u, "Löschen"}, {127u, "3D Modell"}, {13419u, "Löschen"},
+    for (auto [id, text] : {std::pair{13042u, "&Datenbank"},
+                            {132u, "Laden..."},
+                            {133u, "Speichern..."},
+                            {125u, "2D Modell"},
+                            {13034u, "Löschen"},
+                            {127u, "3D Modell"},
+                            {13419u, "Löschen"},
                             {13033u, "Standard"}})
     {
         d.Button(id, x, 596, 84, text);

@@ -72,8 +72,11 @@ VESK_ENUMS_ALL(VESK_DECLARE_ENUM_ACCESSOR)
 #undef VESK_DECLARE_ENUM_ACCESSOR
 
 // The logic, audio, debug and input enums are also reached under these names.
-#define VESK_NAMED_ENUM_ACCESSOR(Type)                                                                              \
-    inline const Enum<Type>& Get##Type##Enum() { return GetEnum<Type>(); }
+#define VESK_NAMED_ENUM_ACCESSOR(Type)                                                                                 \
+    inline const Enum<Type>& Get##Type##Enum()                                                                         \
+    {                                                                                                                  \
+        return GetEnum<Type>();                                                                                        \
+    }
 VESK_ENUMS_LOGIC(VESK_NAMED_ENUM_ACCESSOR)
 #undef VESK_NAMED_ENUM_ACCESSOR
 } // namespace IEnums

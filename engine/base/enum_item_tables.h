@@ -43,6 +43,7 @@ using P = ShaderVariablePrecision;
 using UI = UniformItem;
 using UT = UniformType;
 
+// clang-format off
 // Values 0 to 14; CUSTOM and everything above have no row.
 inline constexpr AttributeRow kAttributes[] = {
     {"aPosition", nullptr, AT::FLOAT_VECTOR_3, P::HIGH},
@@ -206,6 +207,7 @@ inline constexpr ConstantBufferRow kConstantBuffers[] = {
     VESK_BUFFER("cbShadow7", "cbShadow[7]", kShadow7Uniforms),
 };
 #undef VESK_BUFFER
+// clang-format on
 static_assert(sizeof(kConstantBuffers) / sizeof(kConstantBuffers[0]) == 25);
 
 inline constexpr UInt32 kAttributeCount = sizeof(kAttributes) / sizeof(kAttributes[0]);

@@ -32,10 +32,10 @@ constexpr const Char* EnumRowName(const Char* text)
 #define VESK_ENUM_MEMBER_VALUE(name, value) name = value,
 #define VESK_ENUM_MEMBER_DEFAULT(value)
 
-#define VESK_DECLARE_ENUM(Type)                                                                                     \
-    enum class Type : ::Vesk::UInt32                                                                                \
-    {                                                                                                               \
-        VESK_ENUM_##Type(VESK_ENUM_MEMBER_NEXT, VESK_ENUM_MEMBER_VALUE, VESK_ENUM_MEMBER_DEFAULT)                   \
+#define VESK_DECLARE_ENUM(Type)                                                                                        \
+    enum class Type : ::Vesk::UInt32                                                                                   \
+    {                                                                                                                  \
+        VESK_ENUM_##Type(VESK_ENUM_MEMBER_NEXT, VESK_ENUM_MEMBER_VALUE, VESK_ENUM_MEMBER_DEFAULT)                      \
     };
 
 // Rows are read back from the declared enum so that implicit "next" values are counted by the compiler, once.
@@ -44,4 +44,7 @@ constexpr const Char* EnumRowName(const Char* text)
 #define VESK_ENUM_ROW_DEFAULT(value) {nullptr, static_cast<::Vesk::SInt64>(static_cast<::Vesk::UInt32>(value))},
 
 // Inside a scope that defines `using RowEnum = <enum type>;`.
-#define VESK_ENUM_ROWS(Type) {VESK_ENUM_##Type(VESK_ENUM_ROW_NEXT, VESK_ENUM_ROW_VALUE, VESK_ENUM_ROW_DEFAULT)}
+#define VESK_ENUM_ROWS(Type)                                                                                           \
+    {                                                                                                                  \
+        VESK_ENUM_##Type(VESK_ENUM_ROW_NEXT, VESK_ENUM_ROW_VALUE, VESK_ENUM_ROW_DEFAULT)                               \
+    }

@@ -158,7 +158,8 @@ constexpr const PixelFormatRow& Row(PixelFormat format)
 }
 
 // Frame-buffer format values back to pixel formats; depth D24 has no pixel format of its own and gives D24_S8.
-constexpr UInt8 kPixelFromColorBuffer[23] = {0, 0, 0, 4, 5, 6, 7, 8, 12, 13, 0, 0, 0, 0, 23, 24, 25, 26, 30, 31, 32, 33, 34};
+constexpr UInt8 kPixelFromColorBuffer[23] = {0, 0, 0,  4,  5,  6,  7,  8,  12, 13, 0, 0,
+                                             0, 0, 23, 24, 25, 26, 30, 31, 32, 33, 34};
 constexpr UInt8 kPixelFromDepthBuffer[9] = {0, 0, 0, 35, 39, 36, 37, 39, 40};
 constexpr UInt8 kPixelFromStencilBuffer[6] = {0, 0, 0, 38, 39, 40};
 
@@ -178,9 +179,9 @@ struct UniformTypeRow
     UInt8 bytes, uniformComponents, constantComponents;
 };
 // Values 0 to 15; the component bytes of every uniform type are 4.
-constexpr UniformTypeRow kUniformTypes[16] = {{0, 0, 0},  {4, 1, 1},  {8, 2, 2},  {12, 3, 3}, {16, 4, 4}, {4, 1, 1},
-                                              {8, 2, 2},  {12, 3, 3}, {16, 4, 4}, {16, 4, 4}, {36, 9, 9}, {64, 16, 16},
-                                              {4, 1, 1},  {4, 1, 2},  {4, 1, 3},  {4, 1, 4}};
+constexpr UniformTypeRow kUniformTypes[16] = {{0, 0, 0}, {4, 1, 1},  {8, 2, 2},  {12, 3, 3}, {16, 4, 4}, {4, 1, 1},
+                                              {8, 2, 2}, {12, 3, 3}, {16, 4, 4}, {16, 4, 4}, {36, 9, 9}, {64, 16, 16},
+                                              {4, 1, 1}, {4, 1, 2},  {4, 1, 3},  {4, 1, 4}};
 } // namespace
 
 UInt32 GetPixelFormatByteSize(PixelFormat format)

@@ -229,7 +229,6 @@
 #define VESK_ENUM_VertexOrder(n, v, d) n(UNDEFINED) n(CLOCKWISE) n(COUNTER_CLOCKWISE) d(0)
 #define VESK_ENUM_VideoStreamFormat(n, v, d) \
     n(DEFAULT) n(RAW) n(JPG) n(PNG) n(PVR) n(WEBP) n(DDS) n(KTX) n(ASTC) d(9)
-// clang-format on
 
 #define VESK_ENUMS_GRAPH(X)                                                                                         \
     X(AlignmentX) X(AlignmentY) X(AlignmentZ) X(AngleMeasure) X(AttributeItem) X(AttributeType) X(Axis)             \
@@ -247,6 +246,7 @@
     X(TextureFlagMask) X(TextureSemantic) X(TextureTarget) X(TextureType) X(TextureWrapMode) X(TraversalPhase)      \
     X(TraversalState) X(UniformItem) X(UniformType) X(VariableType) X(VaryingType) X(VertexBufferItem)              \
     X(VertexOrder) X(VideoStreamFormat)
+// clang-format on
 
 namespace Vesk::IEnums
 {

@@ -69,13 +69,13 @@
 #define VESK_ENUM_KeyCode(n, v, d) \
     v(NONE, 0) v(BACKSPACE, 8) v(TABULATOR, 9) v(RETURN, 13) v(ESCAPE, 27) v(SPACE, 32) d(0)
 #define VESK_ENUM_MouseButton(n, v, d) n(LEFT) n(RIGHT) n(MIDDLE) n(NEXT) n(PREV) d(5)
-// clang-format on
 
 #define VESK_ENUMS_LOGIC(X)                                                                                         \
     X(AluOperation) X(AnimationKey) X(AnimationState) X(BlendDirection) X(BlendReference) X(Interpolation)          \
     X(TriggerCondition) X(Waveform) X(AudioStreamFormat) X(DistanceModel) X(SampleFormat)                          \
     X(DebugOutputFunctionItem) X(StatisticItem) X(ButtonState) X(GameControllerButton) X(GameControllerControl)   \
     X(InputDeviceType) X(KeyCode) X(MouseButton)
+// clang-format on
 
 namespace Vesk::IEnums
 {

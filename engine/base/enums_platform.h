@@ -235,7 +235,6 @@
     n(NONE) n(NOT_CONNECTED) n(RESET_BY_PEER) n(SEND_FAILED) n(RECEIVE_FAILED) n(WOULD_BLOCK) n(IN_PROGRESS) \
     n(FAILED) d(8)
 #define VESK_ENUM_TouchAreaShape(n, v, d) n(RECTANGLE) n(ELLIPSE) n(MESH) d(3)
-// clang-format on
 
 // Every type of this group, for code that walks all of them (the registration and the tests).
 #define VESK_ENUMS_PLATFORM(X)                                                                                      \
@@ -246,6 +245,7 @@
     X(TargetHost) X(VideoApi) X(AuthorizationStatus) X(CompressionLevel) X(FileAccessMode) X(FileType)             \
     X(FontType) X(ImageFormat) X(ProjectionType) X(PropertySemantic) X(ResourceType) X(ResultAction)               \
     X(ResultCode) X(SocketError) X(TouchAreaShape)
+// clang-format on
 
 namespace Vesk::IEnums
 {

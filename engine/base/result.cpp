@@ -11,7 +11,6 @@ constexpr SInt32 LastErrorCode = 11;
 constexpr SInt32 WarningCode = 12;
 constexpr SInt32 InfoCode = 13;
 
-
 void AppendEntries(Array<Result::Entry>& to, const Array<Result::Entry>& from)
 {
     // Appending a list to itself must stop at the entries it had when it started.
@@ -89,7 +88,8 @@ SInt32 Result::CodeAt(const Array<Entry>& list, UInt32 index)
 
 const String& Result::TextAt(const Array<Entry>& list, UInt32 index)
 {
-    return index < static_cast<UInt32>(list.GetCount()) ? list[static_cast<SInt32>(index)].text : Util::GetEmptyString();
+    return index < static_cast<UInt32>(list.GetCount()) ? list[static_cast<SInt32>(index)].text
+                                                        : Util::GetEmptyString();
 }
 
 String Result::Join(const Array<Entry>& list)

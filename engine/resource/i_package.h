@@ -12,13 +12,23 @@
 #include "engine/resource/i_kinds.h"
 
 // Each kind of table, in table order: the kind interface and the plural used in method names.
-#define VESK_RESOURCE_KINDS(X)                                                                                         \
-    X(Binary, IBinary, Binaries)                                                                                       \
-    X(Graph, IGraph, Graphs)                                                                                           \
-    X(Image, IImage, Images) X(Mesh, IMesh, Meshes) X(Font, IFont, Fonts) X(Shader, IShader, Shaders)                  \
-        X(Audio, IAudio, Audios) X(Animation, IAnimation, Animations) X(Atlas, IAtlas, Atlases)                        \
-            X(Archive, IArchive, Archives) X(Video, IVideo, Videos) X(Script, IScript, Scripts)                        \
-                X(Dictionary, IDictionary, Dictionaries) X(Grid, IGrid, Grids)
+// clang-format off
+#define VESK_RESOURCE_KINDS(X) \
+    X(Binary, IBinary, Binaries) \
+    X(Graph, IGraph, Graphs) \
+    X(Image, IImage, Images) \
+    X(Mesh, IMesh, Meshes) \
+    X(Font, IFont, Fonts) \
+    X(Shader, IShader, Shaders) \
+    X(Audio, IAudio, Audios) \
+    X(Animation, IAnimation, Animations) \
+    X(Atlas, IAtlas, Atlases) \
+    X(Archive, IArchive, Archives) \
+    X(Video, IVideo, Videos) \
+    X(Script, IScript, Scripts) \
+    X(Dictionary, IDictionary, Dictionaries) \
+    X(Grid, IGrid, Grids)
+// clang-format on
 
 namespace Vesk::Resource
 {

@@ -33,8 +33,7 @@ bool CFzgCombo::ParseValue(const CString& text, bool& changed)
     s.erase(0, first);
     int number = 0;
     const auto result = std::from_chars(s.data(), s.data() + s.size(), number);
-    if (result.ec != std::errc() || result.ptr != s.data() + s.size() || number < 1 ||
-        number > CKesData::kFahrzeuge)
+    if (result.ec != std::errc() || result.ptr != s.data() + s.size() || number < 1 || number > CKesData::kFahrzeuge)
         return false;
     if (mIndex != nullptr && *mIndex != number - 1)
     {

@@ -17,11 +17,13 @@ namespace Basilo
 template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
 {
     using R = CKfzDaten;
-    auto num = [&](std::initializer_list<double*> values) {
+    auto num = [&](std::initializer_list<double*> values)
+    {
         for (double* value : values)
             v.Num(*value);
     };
-    auto reifen = [&] {
+    auto reifen = [&]
+    {
         for (int i = 0; i < 3; ++i)
         {
             v.Int(k.mReifenBreite[i], 0, 1000);
@@ -29,7 +31,8 @@ template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
             v.Num(k.mFelge[i]);
         }
     };
-    auto anhaenger = [&](CAnhaengerDaten& a) {
+    auto anhaenger = [&](CAnhaengerDaten& a)
+    {
         reifen();
         v.Num(k.mAchsabstand3);
         v.Num(k.mAchsabstand4);
@@ -38,7 +41,8 @@ template <class Visitor> void FzgDateiFelder(CKfzDaten& k, Visitor& v)
         v.Int(a.mAchse2, 0, 1);
         v.Int(a.mAchse3, 0, 1);
     };
-    auto sattel = [&](CSattelDaten& a) {
+    auto sattel = [&](CSattelDaten& a)
+    {
         for (double* value : a.Zahlen())
             v.Num(*value);
         v.Int(a.mAchse[1], 0, 1);

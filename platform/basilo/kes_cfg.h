@@ -90,10 +90,10 @@ public:
     double mMovieSekundenProMs = 0.001;    // seconds of movie time per millisecond of play clock
     int mAnzahlOffeneWZMasken = 0;         // open path-time masks: count and vehicle numbers 1 to 16
     int mOffeneWZMasken[kOffenePfadZeitMasken] = {};
-    CStatusBar* mStatusBar = nullptr;      // the main frame's status bar, handed over when the frame is created
-    CWnd* mBitmapCopyWnd = nullptr;        // the window whose graphic "copy as bitmap" copies
-    CWnd* mBitmapCopyWndAlt = nullptr;     // a second window of the libraries; equal to the first: item unchanged
-    CWnd* mGeoDlg = nullptr;               // the open vehicle geometry dialog, registered while it is shown
+    CStatusBar* mStatusBar = nullptr;  // the main frame's status bar, handed over when the frame is created
+    CWnd* mBitmapCopyWnd = nullptr;    // the window whose graphic "copy as bitmap" copies
+    CWnd* mBitmapCopyWndAlt = nullptr; // a second window of the libraries; equal to the first: item unchanged
+    CWnd* mGeoDlg = nullptr;           // the open vehicle geometry dialog, registered while it is shown
 
 private:
     void ResetToDefaults();

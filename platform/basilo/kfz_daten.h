@@ -16,37 +16,37 @@ struct CAnhaengerDaten
     CString mHersteller;
     CString mTyp;
     CString mKennzeichen;
-    CString mDxfDatei;                   // 2D model
-    CString mModellDatei;                // 3D model
+    CString mDxfDatei;    // 2D model
+    CString mModellDatei; // 3D model
     double mDxfPlatzierung[4] = {0.0, 0.0, 1.0, 1.0};
     // The numbers of the vehicle file, in file order.
-    double mLeerMasse = 750.0;           // kg
-    double mIstMasse = 750.0;            // kg, empty mass + load
-    double mEesMasse = 750.0;            // kg
-    double mBeladung = 0.0;              // kg
-    double mReserve = 0.0;               // kept, neither shown nor changed
-    double mTraegheitsmoment = 0.0;      // kg m^2
-    double mLaenge = 4.0;                // m
-    double mBreite = 1.8;                // m
-    double mHoehe = 1.8;                 // m
-    double mSpurVorn = 1.5;              // m
-    double mSpurHinten = 1.5;            // m
-    double mUeberhangVorn = 1.0;         // m, body front to the first axle
-    double mDeichsel = 1.5;              // m, coupling eye to the first axle
-    double mKupplungAbstand = 0.3;       // m, rear of the towing vehicle to the coupling
-    double mRadstand12 = 0.0;            // m, first to second axle
-    double mRadstand13 = 0.0;            // m, first to third axle
-    double mRadRadiusVorn = 0.3;         // m
-    double mRadRadiusHinten = 0.3;       // m, second and third axle
-    double mRadBreiteVorn = 0.185;       // m
-    double mRadBreiteHinten = 0.185;     // m
-    double mWinkelDeichsel = 0.0;        // degrees, drawbar to trailer
-    double mWinkelHaenger = 0.0;         // degrees, trailer to towing vehicle
-    double mSchwerpunktRueck = 1.5;      // m, first axle (coupling with one axle) to the centre of gravity
-    double mDrehpunktRueck = 1.5;        // m, the same to the pivot
-    int mAchse2 = 0;                     // second axle present
-    int mAchse3 = 0;                     // third axle present
-    int mZwilling[3] = {0, 0, 0};        // twin tyres per axle
+    double mLeerMasse = 750.0;       // kg
+    double mIstMasse = 750.0;        // kg, empty mass + load
+    double mEesMasse = 750.0;        // kg
+    double mBeladung = 0.0;          // kg
+    double mReserve = 0.0;           // kept, neither shown nor changed
+    double mTraegheitsmoment = 0.0;  // kg m^2
+    double mLaenge = 4.0;            // m
+    double mBreite = 1.8;            // m
+    double mHoehe = 1.8;             // m
+    double mSpurVorn = 1.5;          // m
+    double mSpurHinten = 1.5;        // m
+    double mUeberhangVorn = 1.0;     // m, body front to the first axle
+    double mDeichsel = 1.5;          // m, coupling eye to the first axle
+    double mKupplungAbstand = 0.3;   // m, rear of the towing vehicle to the coupling
+    double mRadstand12 = 0.0;        // m, first to second axle
+    double mRadstand13 = 0.0;        // m, first to third axle
+    double mRadRadiusVorn = 0.3;     // m
+    double mRadRadiusHinten = 0.3;   // m, second and third axle
+    double mRadBreiteVorn = 0.185;   // m
+    double mRadBreiteHinten = 0.185; // m
+    double mWinkelDeichsel = 0.0;    // degrees, drawbar to trailer
+    double mWinkelHaenger = 0.0;     // degrees, trailer to towing vehicle
+    double mSchwerpunktRueck = 1.5;  // m, first axle (coupling with one axle) to the centre of gravity
+    double mDrehpunktRueck = 1.5;    // m, the same to the pivot
+    int mAchse2 = 0;                 // second axle present
+    int mAchse3 = 0;                 // third axle present
+    int mZwilling[3] = {0, 0, 0};    // twin tyres per axle
 
     bool operator==(const CAnhaengerDaten&) const = default;
     template <class Visitor> void VisitMembers(Visitor&& visit, int since)
@@ -66,11 +66,11 @@ struct CAnhaengerDaten
     // The 24 numbers from the empty mass to the pivot setback, in file order.
     std::array<double*, 24> Zahlen()
     {
-        return {&mLeerMasse,       &mIstMasse,      &mEesMasse,        &mBeladung,      &mReserve,
-                &mTraegheitsmoment, &mLaenge,       &mBreite,          &mHoehe,         &mSpurVorn,
-                &mSpurHinten,      &mUeberhangVorn, &mDeichsel,        &mKupplungAbstand, &mRadstand12,
-                &mRadstand13,      &mRadRadiusVorn, &mRadRadiusHinten, &mRadBreiteVorn, &mRadBreiteHinten,
-                &mWinkelDeichsel,  &mWinkelHaenger, &mSchwerpunktRueck, &mDrehpunktRueck};
+        return {&mLeerMasse,        &mIstMasse,      &mEesMasse,         &mBeladung,        &mReserve,
+                &mTraegheitsmoment, &mLaenge,        &mBreite,           &mHoehe,           &mSpurVorn,
+                &mSpurHinten,       &mUeberhangVorn, &mDeichsel,         &mKupplungAbstand, &mRadstand12,
+                &mRadstand13,       &mRadRadiusVorn, &mRadRadiusHinten,  &mRadBreiteVorn,   &mRadBreiteHinten,
+                &mWinkelDeichsel,   &mWinkelHaenger, &mSchwerpunktRueck, &mDrehpunktRueck};
     }
 };
 
@@ -84,28 +84,28 @@ struct CSattelDaten
     CString mDxfDatei;
     CString mModellDatei;
     double mDxfPlatzierung[4] = {0.0, 0.0, 1.0, 1.0};
-    double mLeerMasse = 6500.0;        // kg
-    double mIstMasse = 6500.0;         // kg
-    double mEesMasse = 6500.0;         // kg
-    double mBeladung = 0.0;            // kg
-    double mReserve = 0.0;             // kept, neither shown nor changed
-    double mTraegheitsmoment = 0.0;    // kg m^2
-    double mLaenge = 13.62;            // m
-    double mBreite = 2.55;             // m, total width
-    double mHoehe = 4.0;               // m
-    double mFrontAbstand = 1.5;        // m, kingpin behind the body front (tandem: coupling ahead, negative)
-    double mZugAbstand = 1.8;          // m, rear of the towing vehicle to the kingpin (tandem: negative)
-    double mFrontMittelachse = 9.32;   // m, body front to the middle axle
-    double mAchse12 = 1.3;             // m
-    double mAchse23 = 1.3;             // m
-    double mSpur = 2.05;               // m
-    double mRadRadius = 0.5;           // m
-    double mRadBreite = 0.33;          // m
-    double mWinkel = 0.0;              // degrees, to the towing vehicle
-    double mSchwerpunkt = 7.82;        // m, from the kingpin (coupling)
-    double mDrehpunkt = 7.82;          // m, from the kingpin (coupling)
-    int mAchse[3] = {1, 1, 1};         // axles 1, 2, 3 present
-    int mZwilling[3] = {0, 0, 0};      // twin tyres per axle
+    double mLeerMasse = 6500.0;      // kg
+    double mIstMasse = 6500.0;       // kg
+    double mEesMasse = 6500.0;       // kg
+    double mBeladung = 0.0;          // kg
+    double mReserve = 0.0;           // kept, neither shown nor changed
+    double mTraegheitsmoment = 0.0;  // kg m^2
+    double mLaenge = 13.62;          // m
+    double mBreite = 2.55;           // m, total width
+    double mHoehe = 4.0;             // m
+    double mFrontAbstand = 1.5;      // m, kingpin behind the body front (tandem: coupling ahead, negative)
+    double mZugAbstand = 1.8;        // m, rear of the towing vehicle to the kingpin (tandem: negative)
+    double mFrontMittelachse = 9.32; // m, body front to the middle axle
+    double mAchse12 = 1.3;           // m
+    double mAchse23 = 1.3;           // m
+    double mSpur = 2.05;             // m
+    double mRadRadius = 0.5;         // m
+    double mRadBreite = 0.33;        // m
+    double mWinkel = 0.0;            // degrees, to the towing vehicle
+    double mSchwerpunkt = 7.82;      // m, from the kingpin (coupling)
+    double mDrehpunkt = 7.82;        // m, from the kingpin (coupling)
+    int mAchse[3] = {1, 1, 1};       // axles 1, 2, 3 present
+    int mZwilling[3] = {0, 0, 0};    // twin tyres per axle
 
     bool operator==(const CSattelDaten&) const = default;
     template <class Visitor> void VisitMembers(Visitor&& visit, int since)
@@ -124,10 +124,10 @@ struct CSattelDaten
     // The 20 numbers from the empty mass to the pivot distance, in file order.
     std::array<double*, 20> Zahlen()
     {
-        return {&mLeerMasse,  &mIstMasse,    &mEesMasse,         &mBeladung, &mReserve,
-                &mTraegheitsmoment, &mLaenge, &mBreite,           &mHoehe,    &mFrontAbstand,
-                &mZugAbstand, &mFrontMittelachse, &mAchse12,      &mAchse23,  &mSpur,
-                &mRadRadius,  &mRadBreite,   &mWinkel,            &mSchwerpunkt, &mDrehpunkt};
+        return {&mLeerMasse,        &mIstMasse,         &mEesMasse, &mBeladung,    &mReserve,
+                &mTraegheitsmoment, &mLaenge,           &mBreite,   &mHoehe,       &mFrontAbstand,
+                &mZugAbstand,       &mFrontMittelachse, &mAchse12,  &mAchse23,     &mSpur,
+                &mRadRadius,        &mRadBreite,        &mWinkel,   &mSchwerpunkt, &mDrehpunkt};
     }
 };
 
@@ -365,63 +365,63 @@ public:
     double mDachlastHoehe = 0.0; // m above ground
     double mLadungAbstand = 0.0; // m from the front axle
 
-    double mDrehpunktAbstand = 2.7;  // m, pivot point (where the Ackermann condition holds) behind the front axle
-    double mAchsabstand2 = 0.0;      // m, first to second rear axle
-    double mAchsabstand3 = 0.0;      // m, two further axle distances (trucks)
+    double mDrehpunktAbstand = 2.7; // m, pivot point (where the Ackermann condition holds) behind the front axle
+    double mAchsabstand2 = 0.0;     // m, first to second rear axle
+    double mAchsabstand3 = 0.0;     // m, two further axle distances (trucks)
     double mAchsabstand4 = 0.0;
-    double mWeitereLaenge = 0.0;     // m, field 13010 (two-wheelers: the width copy)
-    double mLenkuebersetzung = 16.0; // steering ratio
-    double mReibVerhaeltnis = 1.0;   // friction longitudinal / lateral
+    double mWeitereLaenge = 0.0;                      // m, field 13010 (two-wheelers: the width copy)
+    double mLenkuebersetzung = 16.0;                  // steering ratio
+    double mReibVerhaeltnis = 1.0;                    // friction longitudinal / lateral
     double mSchwerpunktBeladen[3] = {1.2, 0.0, 0.55}; // m, loaded centre of gravity: behind the front axle, left, up
-    double mWendekreis = 10.5;       // m, smallest turning-circle diameter
-    double mEckKorrektur = 0.0;      // m, front corner to the outline rectangle
-    double mTraegheit2[2] = {0.0, 0.0}; // kg m^2, about the longitudinal and the lateral axis
-    double mGesMasseZug = 0.0;       // kg, total with the trailers
-    double mRadRadius3 = 0.0;        // m, third axle
-    double mRadBreite3 = 0.0;        // m
-    double mLaenge2 = 4.5;           // m, second length and width (drawing)
+    double mWendekreis = 10.5;                        // m, smallest turning-circle diameter
+    double mEckKorrektur = 0.0;                       // m, front corner to the outline rectangle
+    double mTraegheit2[2] = {0.0, 0.0};               // kg m^2, about the longitudinal and the lateral axis
+    double mGesMasseZug = 0.0;                        // kg, total with the trailers
+    double mRadRadius3 = 0.0;                         // m, third axle
+    double mRadBreite3 = 0.0;                         // m
+    double mLaenge2 = 4.5;                            // m, second length and width (drawing)
     double mBreite2 = 1.8;
-    int mHerstellerBekannt = 0;      // the values are the manufacturer's
-    int mSchwerpunktGesetzt = 0;     // the centre of gravity was entered, not derived
-    int mTraegheitGegeben = 0;       // the moment of inertia was entered
-    int mGeaendert = 0;              // last change came from the user
-    int mAnhaengerFlag = 0;          // a drawbar trailer is towed
-    int mSattelFlag = 0;             // a semi-trailer
-    int mTandemFlag = 0;             // a tandem trailer
-    int mFussgaengerOption = 0;      // 0 to 2
-    int mTierOption = 0;             // 0 to 3
+    int mHerstellerBekannt = 0;  // the values are the manufacturer's
+    int mSchwerpunktGesetzt = 0; // the centre of gravity was entered, not derived
+    int mTraegheitGegeben = 0;   // the moment of inertia was entered
+    int mGeaendert = 0;          // last change came from the user
+    int mAnhaengerFlag = 0;      // a drawbar trailer is towed
+    int mSattelFlag = 0;         // a semi-trailer
+    int mTandemFlag = 0;         // a tandem trailer
+    int mFussgaengerOption = 0;  // 0 to 2
+    int mTierOption = 0;         // 0 to 3
 
     // Driving dynamics.
-    double mAntriebsleistung = 80.0; // kW
-    double mHoechstGeschw = 180.0;   // km/h
-    double mGleitHaft = 0.9;         // sliding / static friction
-    int mReifenHaerte = 1;           // 0 hard, 1 medium, 2 soft
-    double mFeder[4] = {30000.0, 30000.0, 30000.0, 30000.0}; // N/m per wheel (Rad)
-    double mReifenFaktor = 20.0 / 3.0; // tyre stiffness factor from the hardness
-    double mReifenWert = 10.0;       // field 13144
+    double mAntriebsleistung = 80.0;                              // kW
+    double mHoechstGeschw = 180.0;                                // km/h
+    double mGleitHaft = 0.9;                                      // sliding / static friction
+    int mReifenHaerte = 1;                                        // 0 hard, 1 medium, 2 soft
+    double mFeder[4] = {30000.0, 30000.0, 30000.0, 30000.0};      // N/m per wheel (Rad)
+    double mReifenFaktor = 20.0 / 3.0;                            // tyre stiffness factor from the hardness
+    double mReifenWert = 10.0;                                    // field 13144
     double mTragfaehigkeit[4] = {6000.0, 6000.0, 6000.0, 6000.0}; // N per wheel
     double mLoadIndex = 91.0;
     double mSchraeglaufMax[4] = {8.0, 8.0, 8.0, 8.0}; // degrees per wheel
     double mCw = 0.32;
-    double mQuerschnitt = 2.1;       // m^2
+    double mQuerschnitt = 2.1; // m^2
     double mRollWid10 = 0.012;
     double mRollWid200 = 0.02;
-    double mGegenwind = 0.0;         // km/h
-    int mAntrieb = 1;                // 1 front, 2 rear, 3 all wheels
+    double mGegenwind = 0.0; // km/h
+    int mAntrieb = 1;        // 1 front, 2 rear, 3 all wheels
     double mMotorBremse = 0.02;
-    int mAbs = 2;                    // 1 without, 2 with
-    double mBremsUnten[4] = {0.35, 0.35, 0.15, 0.15}; // brake-force shares below the knee point, per wheel
-    double mBremsOben[4] = {0.35, 0.35, 0.15, 0.15};  // above it
-    double mKnickZ = 0.5;            // deceleration at the knee point
-    int mReifenBreite[3] = {205, 205, 0}; // mm per axle
-    int mReifenVerh[3] = {55, 55, 0};     // %
-    double mFelge[3] = {16.0, 16.0, 0.0}; // inches
+    int mAbs = 2;                                            // 1 without, 2 with
+    double mBremsUnten[4] = {0.35, 0.35, 0.15, 0.15};        // brake-force shares below the knee point, per wheel
+    double mBremsOben[4] = {0.35, 0.35, 0.15, 0.15};         // above it
+    double mKnickZ = 0.5;                                    // deceleration at the knee point
+    int mReifenBreite[3] = {205, 205, 0};                    // mm per axle
+    int mReifenVerh[3] = {55, 55, 0};                        // %
+    double mFelge[3] = {16.0, 16.0, 0.0};                    // inches
     double mDaempfung[4] = {2500.0, 2500.0, 2500.0, 2500.0}; // N s/m per wheel
-    double mRadVersatz[4][2] = {};   // m, wheel offsets per wheel: longitudinal, lateral
-    double mSensor[3] = {1.2, 0.0, 0.55}; // m, motion sensor position
-    double mFederLaenge = 0.2;       // m, field 13379
-    double mStruktursteifigkeit = 1000000.0; // N/m
-    int mSpurOptionen[5] = {0, 0, 0, 0, 0};  // wheel marks, trajectories, slip, slip angle, wheel load
+    double mRadVersatz[4][2] = {};                           // m, wheel offsets per wheel: longitudinal, lateral
+    double mSensor[3] = {1.2, 0.0, 0.55};                    // m, motion sensor position
+    double mFederLaenge = 0.2;                               // m, field 13379
+    double mStruktursteifigkeit = 1000000.0;                 // N/m
+    int mSpurOptionen[5] = {0, 0, 0, 0, 0};                  // wheel marks, trajectories, slip, slip angle, wheel load
     double mSpurSchlupf = 20.0;
     double mSpurFaktor = 0.8;
     double mSpurVerhaeltnis = 0.1;
@@ -431,19 +431,19 @@ public:
     CSattelDaten mSattel[2];
     int mZweiterAnhaenger = 0;
     int mZweiterSattel = 0;
-    int m3DFitDone[2] = {0, 0};      // the 3D view fitted the towed unit's model
+    int m3DFitDone[2] = {0, 0}; // the 3D view fitted the towed unit's model
 
     // Outline.
-    double mLaengenKorrektur = 0.0;  // m, shortens the drawing's extent
-    double mSpiegelKorrektur = 0.0;  // m, lateral correction of the drawing's extent
+    double mLaengenKorrektur = 0.0; // m, shortens the drawing's extent
+    double mSpiegelKorrektur = 0.0; // m, lateral correction of the drawing's extent
     double mUmrissWert[2] = {0.0, 0.0};
-    double mUmrissSkalaX = 1.0;      // drawing units to vehicle coordinates
+    double mUmrissSkalaX = 1.0; // drawing units to vehicle coordinates
     double mUmrissSkalaY = 1.0;
     double mUmrissUrsprungX = 0.0;
     double mUmrissUrsprungY = 0.0;
     double mKontur[kKonturPunkte][3] = {}; // contour points: x, y in cm, a third value
     int mUmrissMarke = 0;
-    int mModellNummer = 0;           // number the 3D model dialog assigned
+    int mModellNummer = 0; // number the 3D model dialog assigned
     int mOptionen[4] = {0, 0, 0, 0};
     BYTE mRadFlags[kRadRecords] = {}; // first byte of each wheel record: placed by hand
 

@@ -5,9 +5,9 @@
 #include "platform/win32/win_system.h"
 
 #include <map>
+#include <mutex>
 #include <new>
 #include <string>
-#include <mutex>
 #include <vector>
 
 using namespace KesWin32;

@@ -25,18 +25,27 @@ DWORD ErrorFromErrno(int error)
 {
     switch (error)
     {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+        return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EROFS: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_FILE_EXISTS;
-    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    case EROFS:
+        return ERROR_ACCESS_DENIED;
+    case EEXIST:
+        return ERROR_FILE_EXISTS;
+    case ENOTEMPTY:
+        return ERROR_DIR_NOT_EMPTY;
     case EMFILE:
-    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case ENAMETOOLONG: return ERROR_INVALID_NAME;
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    default: return ERROR_INVALID_FUNCTION;
+    case ENFILE:
+        return ERROR_TOO_MANY_OPEN_FILES;
+    case ENAMETOOLONG:
+        return ERROR_INVALID_NAME;
+    case EISDIR:
+        return ERROR_ACCESS_DENIED;
+    default:
+        return ERROR_INVALID_FUNCTION;
     }
 }
 
@@ -71,8 +80,7 @@ timespec CreationTime(const std::string& path, const struct stat& info)
     return info.st_ctim;
 }
 
-void FillFindData(const std::string& path, const std::string& name, const struct stat& info,
-                  WIN32_FIND_DATAA* data)
+void FillFindData(const std::string& path, const std::string& name, const struct stat& info, WIN32_FIND_DATAA* data)
 {
     *data = WIN32_FIND_DATAA{};
     data->dwFileAttributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
@@ -155,12 +163,23 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     const bool existed = ::access(unixPath.c_str(), F_OK) == 0;
     switch (disposition)
     {
-    case CREATE_NEW: mode |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: mode |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: mode |= O_CREAT; break;
-    case TRUNCATE_EXISTING: mode |= O_TRUNC; break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+    case CREATE_NEW:
+        mode |= O_CREAT | O_EXCL;
+        break;
+    case CREATE_ALWAYS:
+        mode |= O_CREAT | O_TRUNC;
+        break;
+    case OPEN_EXISTING:
+        break;
+    case OPEN_ALWAYS:
+        mode |= O_CREAT;
+        break;
+    case TRUNCATE_EXISTING:
+        mode |= O_TRUNC;
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
     }
     const int fd = open(unixPath.c_str(), mode, 0644);
     if (fd < 0)
@@ -171,7 +190,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     HANDLE handle = AddHandle(std::make_shared<FileObject>(fd));
     // Opening over an existing file reports it, as the calling code may check.
     SetLastError((disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS) && existed ? ERROR_ALREADY_EXISTS
-                                                                                          : ERROR_SUCCESS);
+                                                                                         : ERROR_SUCCESS);
     return handle;
 }
 
@@ -352,8 +371,8 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
     {
     };
     fstat(source, &info);
-    const int target = open(ToUnixPath(to).c_str(),
-                            O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC), info.st_mode & 0777);
+    const int target = open(ToUnixPath(to).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC),
+                            info.st_mode & 0777);
     if (target < 0)
     {
         const int error = errno;
@@ -681,7 +700,8 @@ BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localTime)
     const time_t seconds = static_cast<time_t>(value / 10000000ull - kUnixEpochIn1601 / 10000000ull);
     tm parts{};
     localtime_r(&seconds, &parts);
-    const std::uint64_t shifted = value + static_cast<std::uint64_t>(static_cast<std::int64_t>(parts.tm_gmtoff) * 10000000);
+    const std::uint64_t shifted =
+        value + static_cast<std::uint64_t>(static_cast<std::int64_t>(parts.tm_gmtoff) * 10000000);
     *localTime = FILETIME{static_cast<DWORD>(shifted), static_cast<DWORD>(shifted >> 32)};
     return TRUE;
 }

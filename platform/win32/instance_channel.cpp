@@ -159,7 +159,8 @@ HWND FindLocal(const std::string& className, const std::string& windowName, bool
     for (HWND hwnd : desktop.topLevel)
     {
         Window* window = desktop.Find(hwnd);
-        if (!window->messageOnly && !window->destroying && strcasecmp(window->cls->name.c_str(), className.c_str()) == 0 &&
+        if (!window->messageOnly && !window->destroying &&
+            strcasecmp(window->cls->name.c_str(), className.c_str()) == 0 &&
             (anyName || strcasecmp(window->text.c_str(), windowName.c_str()) == 0))
         {
             return hwnd;
@@ -213,8 +214,7 @@ void InstanceChannel::Publish(const std::string& className)
         {
             close(probe);
         }
-        if (live || errno != ECONNREFUSED || unlink(path.c_str()) != 0 ||
-            bind(fd, address.Get(), address.Size()) != 0)
+        if (live || errno != ECONNREFUSED || unlink(path.c_str()) != 0 || bind(fd, address.Get(), address.Size()) != 0)
         {
             close(fd);
             return;
@@ -358,7 +358,9 @@ void InstanceChannel::Serve(int connection, const std::string& className)
     reply.status = 0;
     switch (op)
     {
-    case RemoteOp::IsWindow: reply.result = 1; break;
+    case RemoteOp::IsWindow:
+        reply.result = 1;
+        break;
     case RemoteOp::Send:
     case RemoteOp::Post:
         if (!IsRemoteSafeMessage(request.msg))
@@ -377,11 +379,21 @@ void InstanceChannel::Serve(int connection, const std::string& className)
         }
         reply.result = ShowWindow(hwnd, static_cast<int>(request.msg));
         break;
-    case RemoteOp::BringToTop: reply.result = BringWindowToTop(hwnd); break;
-    case RemoteOp::SetForeground: reply.result = SetForegroundWindow(hwnd); break;
-    case RemoteOp::SetFocus: reply.result = reinterpret_cast<LRESULT>(SetFocus(hwnd)); break;
-    case RemoteOp::LastActivePopup: reply.hwnd = reinterpret_cast<UINT_PTR>(GetLastActivePopup(hwnd)); break;
-    default: reply.status = 2; break;
+    case RemoteOp::BringToTop:
+        reply.result = BringWindowToTop(hwnd);
+        break;
+    case RemoteOp::SetForeground:
+        reply.result = SetForegroundWindow(hwnd);
+        break;
+    case RemoteOp::SetFocus:
+        reply.result = reinterpret_cast<LRESULT>(SetFocus(hwnd));
+        break;
+    case RemoteOp::LastActivePopup:
+        reply.hwnd = reinterpret_cast<UINT_PTR>(GetLastActivePopup(hwnd));
+        break;
+    default:
+        reply.status = 2;
+        break;
     }
     WriteExact(connection, &reply, sizeof(reply));
 }
@@ -438,8 +450,14 @@ HWND InstanceChannel::FindRemote(const std::string& className, const char* windo
     {
         return nullptr;
     }
-    RemoteRequest request{kMagic, kVersion, static_cast<std::uint16_t>(RemoteOp::Find), 0, 0,
-                          static_cast<std::uint32_t>(name.size()), windowName != nullptr ? 1u : 0u, 0};
+    RemoteRequest request{kMagic,
+                          kVersion,
+                          static_cast<std::uint16_t>(RemoteOp::Find),
+                          0,
+                          0,
+                          static_cast<std::uint32_t>(name.size()),
+                          windowName != nullptr ? 1u : 0u,
+                          0};
     RemoteReply reply{};
     if (!Exchange(path, request, name, &reply) || reply.status != 0 || reply.hwnd == 0)
     {
@@ -462,8 +480,8 @@ bool InstanceChannel::Call(HWND proxy, RemoteOp op, UINT msg, WPARAM wParam, LPA
         }
         target = it->second;
     }
-    RemoteRequest request{kMagic, kVersion, static_cast<std::uint16_t>(op), target.remote, msg, 0,
-                          static_cast<std::uint64_t>(wParam), static_cast<std::int64_t>(lParam)};
+    RemoteRequest request{kMagic, kVersion, static_cast<std::uint16_t>(op),     target.remote,
+                          msg,    0,        static_cast<std::uint64_t>(wParam), static_cast<std::int64_t>(lParam)};
     RemoteReply reply{};
     if (!Exchange(target.path, request, std::string(), &reply) || reply.status != 0)
     {

@@ -126,8 +126,8 @@ bool Retrieve(MSG* out, HWND filter, UINT min, UINT max, UINT flags, bool wait)
         }
         if (next != nullptr)
         {
-            *out = MSG{next->hwnd, WM_TIMER, next->id, reinterpret_cast<LPARAM>(next->proc),
-                       static_cast<DWORD>(now), CursorNow()};
+            *out = MSG{next->hwnd, WM_TIMER, next->id, reinterpret_cast<LPARAM>(next->proc), static_cast<DWORD>(now),
+                       CursorNow()};
             if (remove)
             {
                 next->dueMs = now + next->elapseMs;
@@ -288,9 +288,9 @@ LRESULT DispatchMessageA(const MSG* msg)
     if (msg->message == WM_TIMER && msg->lParam != 0)
     {
         const DWORD self = GetCurrentThreadId();
-        const bool alive = std::any_of(desktop.timers.begin(), desktop.timers.end(), [&](const Timer& t) {
-            return t.threadId == self && t.hwnd == msg->hwnd && t.id == msg->wParam;
-        });
+        const bool alive = std::any_of(desktop.timers.begin(), desktop.timers.end(),
+                                       [&](const Timer& t)
+                                       { return t.threadId == self && t.hwnd == msg->hwnd && t.id == msg->wParam; });
         lock.unlock();
         if (alive)
         {

@@ -24,15 +24,18 @@ namespace
 // Reaps a started process and records its end.
 void WatchProcess(std::shared_ptr<ProcessObject> process)
 {
-    std::thread([process] {
-        int status = 0;
-        while (waitpid(process->pid, &status, 0) < 0 && errno == EINTR)
+    std::thread(
+        [process]
         {
-        }
-        const DWORD code = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status))
-                                             : 128u + static_cast<DWORD>(WTERMSIG(status));
-        process->Finish(code);
-    }).detach();
+            int status = 0;
+            while (waitpid(process->pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+            const DWORD code = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status))
+                                                 : 128u + static_cast<DWORD>(WTERMSIG(status));
+            process->Finish(code);
+        })
+        .detach();
 }
 
 class SpawnLauncher : public IProcessLauncher
@@ -271,9 +274,9 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
         {
             // A document named relative to the given or the current folder; programs never are.
             char cwd[4096];
-            const std::string base = !workDir.empty() ? ToUnixPath(workDir)
+            const std::string base = !workDir.empty()                              ? ToUnixPath(workDir)
                                      : GetCurrentDirectoryA(sizeof(cwd), cwd) != 0 ? std::string(cwd)
-                                                                                     : std::string();
+                                                                                   : std::string();
             path = base + "/" + path;
         }
         struct stat info
@@ -283,8 +286,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
         {
             return result(SE_ERR_FNF);
         }
-        const bool program =
-            S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0 && ToUnixPath(target)[0] == '/';
+        const bool program = S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0 && ToUnixPath(target)[0] == '/';
         if (program)
         {
             argv = {path};
@@ -305,7 +307,9 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
     }
     SetLastError(error);
     // A missing opener program means there is nothing associated with the document.
-    return result(argv[0] == Opener() ? SE_ERR_NOASSOC : error == ERROR_ACCESS_DENIED ? SE_ERR_ACCESSDENIED : SE_ERR_FNF);
+    return result(argv[0] == Opener()            ? SE_ERR_NOASSOC
+                  : error == ERROR_ACCESS_DENIED ? SE_ERR_ACCESSDENIED
+                                                 : SE_ERR_FNF);
 }
 
 UINT WinExec(LPCSTR commandLine, UINT)

@@ -18,11 +18,20 @@ bool BasePath(HKEY key, std::string& path)
 {
     switch (reinterpret_cast<ULONG_PTR>(key))
     {
-    case 0x80000000u: path = "HKEY_CLASSES_ROOT"; return true;
-    case 0x80000001u: path = "HKEY_CURRENT_USER"; return true;
-    case 0x80000002u: path = "HKEY_LOCAL_MACHINE"; return true;
-    case 0x80000003u: path = "HKEY_USERS"; return true;
-    default: break;
+    case 0x80000000u:
+        path = "HKEY_CLASSES_ROOT";
+        return true;
+    case 0x80000001u:
+        path = "HKEY_CURRENT_USER";
+        return true;
+    case 0x80000002u:
+        path = "HKEY_LOCAL_MACHINE";
+        return true;
+    case 0x80000003u:
+        path = "HKEY_USERS";
+        return true;
+    default:
+        break;
     }
     auto it = gOpenKeys.find(reinterpret_cast<UINT_PTR>(key));
     if (it == gOpenKeys.end())

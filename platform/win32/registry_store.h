@@ -26,7 +26,7 @@ public:
     };
     struct Key
     {
-        std::string path; // as first written, for enumeration
+        std::string path;                    // as first written, for enumeration
         std::map<std::string, Value> values; // key: lower-case name
     };
 

@@ -6,13 +6,13 @@
 
 #include <atomic>
 #include <cerrno>
-#include <system_error>
-#include <vector>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace KesWin32;
 
@@ -74,8 +74,8 @@ DWORD MutexObject::Wait(DWORD timeoutMs)
             {
                 break;
             }
-            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - start);
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             if (errno != EWOULDBLOCK && errno != EINTR)
             {
                 lock.lock();
@@ -368,14 +368,17 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
     HANDLE handle = AddHandle(thread);
     try
     {
-        std::thread([thread, start, param] {
-            tThreadId = thread->id;
+        std::thread(
+            [thread, start, param]
             {
-                std::unique_lock<std::mutex> lock(thread->startMutex);
-                thread->resumed.wait(lock, [&] { return !thread->suspended; });
-            }
-            thread->Finish(start(param));
-        }).detach();
+                tThreadId = thread->id;
+                {
+                    std::unique_lock<std::mutex> lock(thread->startMutex);
+                    thread->resumed.wait(lock, [&] { return !thread->suspended; });
+                }
+                thread->Finish(start(param));
+            })
+            .detach();
     }
     catch (const std::system_error&)
     {

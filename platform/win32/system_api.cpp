@@ -40,38 +40,68 @@ const char* ErrorText(DWORD code)
 {
     switch (code)
     {
-    case ERROR_SUCCESS: return "The operation completed successfully.";
-    case ERROR_INVALID_FUNCTION: return "Incorrect function.";
-    case ERROR_FILE_NOT_FOUND: return "The system cannot find the file specified.";
-    case ERROR_PATH_NOT_FOUND: return "The system cannot find the path specified.";
-    case ERROR_TOO_MANY_OPEN_FILES: return "The system cannot open the file.";
-    case ERROR_ACCESS_DENIED: return "Access is denied.";
-    case ERROR_INVALID_HANDLE: return "The handle is invalid.";
-    case ERROR_NOT_ENOUGH_MEMORY: return "Not enough memory resources are available to process this command.";
-    case ERROR_NO_MORE_FILES: return "There are no more files.";
-    case ERROR_WRITE_FAULT: return "The system cannot write to the specified device.";
-    case ERROR_READ_FAULT: return "The system cannot read from the specified device.";
+    case ERROR_SUCCESS:
+        return "The operation completed successfully.";
+    case ERROR_INVALID_FUNCTION:
+        return "Incorrect function.";
+    case ERROR_FILE_NOT_FOUND:
+        return "The system cannot find the file specified.";
+    case ERROR_PATH_NOT_FOUND:
+        return "The system cannot find the path specified.";
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return "The system cannot open the file.";
+    case ERROR_ACCESS_DENIED:
+        return "Access is denied.";
+    case ERROR_INVALID_HANDLE:
+        return "The handle is invalid.";
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return "Not enough memory resources are available to process this command.";
+    case ERROR_NO_MORE_FILES:
+        return "There are no more files.";
+    case ERROR_WRITE_FAULT:
+        return "The system cannot write to the specified device.";
+    case ERROR_READ_FAULT:
+        return "The system cannot read from the specified device.";
     case ERROR_SHARING_VIOLATION:
         return "The process cannot access the file because it is being used by another process.";
-    case ERROR_HANDLE_EOF: return "Reached the end of the file.";
-    case ERROR_NOT_SUPPORTED: return "The request is not supported.";
-    case ERROR_FILE_EXISTS: return "The file exists.";
-    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
-    case ERROR_INSUFFICIENT_BUFFER: return "The data area passed to a system call is too small.";
-    case ERROR_INVALID_NAME: return "The filename, directory name, or volume label syntax is incorrect.";
-    case ERROR_DIR_NOT_EMPTY: return "The directory is not empty.";
-    case ERROR_ALREADY_EXISTS: return "Cannot create a file when that file already exists.";
-    case ERROR_MORE_DATA: return "More data is available.";
-    case ERROR_NO_MORE_ITEMS: return "No more data is available.";
-    case ERROR_NOT_OWNER: return "Attempt to release mutex not owned by caller.";
-    case ERROR_TIMEOUT: return "This operation returned because the timeout period expired.";
-    case ERROR_INVALID_WINDOW_HANDLE: return "Invalid window handle.";
-    case ERROR_CANNOT_FIND_WND_CLASS: return "Cannot find window class.";
-    case ERROR_CLASS_ALREADY_EXISTS: return "Class already exists.";
-    case ERROR_CLASS_DOES_NOT_EXIST: return "Class does not exist.";
-    case ERROR_CLIPBOARD_NOT_OPEN: return "Thread does not have a clipboard open.";
-    case ERROR_INVALID_THREAD_ID: return "Invalid thread identifier.";
-    default: return nullptr;
+    case ERROR_HANDLE_EOF:
+        return "Reached the end of the file.";
+    case ERROR_NOT_SUPPORTED:
+        return "The request is not supported.";
+    case ERROR_FILE_EXISTS:
+        return "The file exists.";
+    case ERROR_INVALID_PARAMETER:
+        return "The parameter is incorrect.";
+    case ERROR_INSUFFICIENT_BUFFER:
+        return "The data area passed to a system call is too small.";
+    case ERROR_INVALID_NAME:
+        return "The filename, directory name, or volume label syntax is incorrect.";
+    case ERROR_DIR_NOT_EMPTY:
+        return "The directory is not empty.";
+    case ERROR_ALREADY_EXISTS:
+        return "Cannot create a file when that file already exists.";
+    case ERROR_MORE_DATA:
+        return "More data is available.";
+    case ERROR_NO_MORE_ITEMS:
+        return "No more data is available.";
+    case ERROR_NOT_OWNER:
+        return "Attempt to release mutex not owned by caller.";
+    case ERROR_TIMEOUT:
+        return "This operation returned because the timeout period expired.";
+    case ERROR_INVALID_WINDOW_HANDLE:
+        return "Invalid window handle.";
+    case ERROR_CANNOT_FIND_WND_CLASS:
+        return "Cannot find window class.";
+    case ERROR_CLASS_ALREADY_EXISTS:
+        return "Class already exists.";
+    case ERROR_CLASS_DOES_NOT_EXIST:
+        return "Class does not exist.";
+    case ERROR_CLIPBOARD_NOT_OPEN:
+        return "Thread does not have a clipboard open.";
+    case ERROR_INVALID_THREAD_ID:
+        return "Invalid thread identifier.";
+    default:
+        return nullptr;
     }
 }
 
@@ -81,10 +111,14 @@ int DefaultAnswer(UINT type)
     {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
-    case MB_RETRYCANCEL: return IDCANCEL;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
-    case MB_YESNO: return IDNO;
-    default: return IDOK;
+    case MB_RETRYCANCEL:
+        return IDCANCEL;
+    case MB_ABORTRETRYIGNORE:
+        return IDABORT;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return IDOK;
     }
 }
 
@@ -265,8 +299,8 @@ int WideCharToMultiByte(UINT, DWORD, LPCWSTR wide, int wideLength, LPSTR text, i
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const std::wstring source =
-        wideLength < 0 ? std::wstring(wide, std::wcslen(wide) + 1) : std::wstring(wide, static_cast<std::size_t>(wideLength));
+    const std::wstring source = wideLength < 0 ? std::wstring(wide, std::wcslen(wide) + 1)
+                                               : std::wstring(wide, static_cast<std::size_t>(wideLength));
     const std::string result = WideToUtf8(source);
     if (usedDefault != nullptr)
     {
@@ -290,43 +324,63 @@ int GetSystemMetrics(int index)
     switch (index)
     {
     case SM_CXSCREEN:
-    case SM_CXFULLSCREEN: return kScreenWidth;
-    case SM_CYSCREEN: return kScreenHeight;
-    case SM_CYFULLSCREEN: return kScreenHeight - kTaskbarHeight - 23;
-    case SM_CXMAXIMIZED: return kScreenWidth + 16;
-    case SM_CYMAXIMIZED: return kScreenHeight - kTaskbarHeight + 16;
+    case SM_CXFULLSCREEN:
+        return kScreenWidth;
+    case SM_CYSCREEN:
+        return kScreenHeight;
+    case SM_CYFULLSCREEN:
+        return kScreenHeight - kTaskbarHeight - 23;
+    case SM_CXMAXIMIZED:
+        return kScreenWidth + 16;
+    case SM_CYMAXIMIZED:
+        return kScreenHeight - kTaskbarHeight + 16;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return 17;
-    case SM_CYCAPTION: return 23;
+    case SM_CXHTHUMB:
+        return 17;
+    case SM_CYCAPTION:
+        return 23;
     case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
+    case SM_CYBORDER:
+        return 1;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 3;
+    case SM_CYDLGFRAME:
+        return 3;
     case SM_CXFRAME:
-    case SM_CYFRAME: return 4;
+    case SM_CYFRAME:
+        return 4;
     case SM_CXEDGE:
-    case SM_CYEDGE: return 2;
+    case SM_CYEDGE:
+        return 2;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
+    case SM_CYCURSOR:
+        return 32;
     case SM_CXSMICON:
-    case SM_CYSMICON: return 16;
-    case SM_CYMENU: return 20;
-    case SM_CXMIN: return 136;
-    case SM_CYMIN: return 39;
+    case SM_CYSMICON:
+        return 16;
+    case SM_CYMENU:
+        return 20;
+    case SM_CXMIN:
+        return 136;
+    case SM_CYMIN:
+        return 39;
     case SM_CXSIZE:
-    case SM_CYSIZE: return 22;
+    case SM_CYSIZE:
+        return 22;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
     case SM_CXDRAG:
-    case SM_CYDRAG: return 4;
-    case SM_CMONITORS: return 1;
-    default: return 0;
+    case SM_CYDRAG:
+        return 4;
+    case SM_CMONITORS:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -391,22 +445,33 @@ DWORD GetSysColor(int index)
     {
     case COLOR_WINDOW:
     case COLOR_BTNHIGHLIGHT:
-    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
+    case COLOR_HIGHLIGHTTEXT:
+        return RGB(255, 255, 255);
     case COLOR_WINDOWTEXT:
     case COLOR_BTNTEXT:
     case COLOR_INFOTEXT:
-    case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
+    case COLOR_WINDOWFRAME:
+        return RGB(0, 0, 0);
     case COLOR_BTNFACE:
     case COLOR_MENU:
-    case COLOR_SCROLLBAR: return RGB(240, 240, 240);
-    case COLOR_BTNSHADOW: return RGB(160, 160, 160);
-    case COLOR_GRAYTEXT: return RGB(109, 109, 109);
-    case COLOR_HIGHLIGHT: return RGB(0, 120, 215);
-    case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
-    case COLOR_3DLIGHT: return RGB(227, 227, 227);
-    case COLOR_INFOBK: return RGB(255, 255, 225);
-    case COLOR_ACTIVECAPTION: return RGB(153, 180, 209);
-    default: return RGB(0, 0, 0);
+    case COLOR_SCROLLBAR:
+        return RGB(240, 240, 240);
+    case COLOR_BTNSHADOW:
+        return RGB(160, 160, 160);
+    case COLOR_GRAYTEXT:
+        return RGB(109, 109, 109);
+    case COLOR_HIGHLIGHT:
+        return RGB(0, 120, 215);
+    case COLOR_3DDKSHADOW:
+        return RGB(105, 105, 105);
+    case COLOR_3DLIGHT:
+        return RGB(227, 227, 227);
+    case COLOR_INFOBK:
+        return RGB(255, 255, 225);
+    case COLOR_ACTIVECAPTION:
+        return RGB(153, 180, 209);
+    default:
+        return RGB(0, 0, 0);
     }
 }
 
@@ -540,8 +605,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         answer = gAnswers.front();
         gAnswers.pop_front();
     }
-    gMessageBoxes.push_back(MessageBoxRecord{owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error",
-                                             type, answer});
+    gMessageBoxes.push_back(
+        MessageBoxRecord{owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, answer});
     return answer;
 }
 

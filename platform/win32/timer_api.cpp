@@ -17,9 +17,9 @@ class SystemClock : public IClock
 public:
     std::uint64_t NowMs() const override
     {
-        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::steady_clock::now().time_since_epoch())
-                                              .count());
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     }
 };
 
@@ -105,9 +105,9 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id)
     Desktop& desktop = Desktop::Get();
     std::lock_guard<std::mutex> lock(desktop.Lock());
     const DWORD self = GetCurrentThreadId();
-    auto it = std::find_if(desktop.timers.begin(), desktop.timers.end(), [&](const Timer& t) {
-        return t.hwnd == hwnd && t.id == id && (hwnd != nullptr || t.threadId == self);
-    });
+    auto it = std::find_if(desktop.timers.begin(), desktop.timers.end(),
+                           [&](const Timer& t)
+                           { return t.hwnd == hwnd && t.id == id && (hwnd != nullptr || t.threadId == self); });
     if (it == desktop.timers.end())
     {
         return FALSE;

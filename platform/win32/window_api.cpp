@@ -15,10 +15,12 @@ int gDefaultPlacement = 0;
 
 bool HasTopLevelOfClass(Desktop& desktop, const std::shared_ptr<WindowClass>& cls, HWND except)
 {
-    return std::any_of(desktop.topLevel.begin(), desktop.topLevel.end(), [&](HWND hwnd) {
-        Window* window = desktop.Find(hwnd);
-        return hwnd != except && window != nullptr && window->cls == cls && !window->destroying;
-    });
+    return std::any_of(desktop.topLevel.begin(), desktop.topLevel.end(),
+                       [&](HWND hwnd)
+                       {
+                           Window* window = desktop.Find(hwnd);
+                           return hwnd != except && window != nullptr && window->cls == cls && !window->destroying;
+                       });
 }
 
 bool IsPublishable(const Window& window)
@@ -185,8 +187,8 @@ HWND Create(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int
         desktop.Register(std::move(window));
     }
 
-    CREATESTRUCTA create{param,  instance, menu,    parentOrOwner,         height,   width,
-                         y,      x,        static_cast<LONG>(style), windowName, className, exStyle};
+    CREATESTRUCTA create{param,      instance,  menu,   parentOrOwner, height, width, y, x, static_cast<LONG>(style),
+                         windowName, className, exStyle};
     if (SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) == 0)
     {
         FreeTree(hwnd);
@@ -349,7 +351,9 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
     case WM_SETTEXT:
     {
         Desktop& desktop = Desktop::Get();
@@ -425,11 +429,20 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0)
         {
-        case SC_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); break;
-        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
-        case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
-        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
-        default: break;
+        case SC_CLOSE:
+            SendMessageA(hwnd, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(hwnd, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(hwnd, SW_MAXIMIZE);
+            break;
+        case SC_RESTORE:
+            ShowWindow(hwnd, SW_RESTORE);
+            break;
+        default:
+            break;
         }
         return 0;
     case WM_CONTEXTMENU:
@@ -441,11 +454,16 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
-    case WM_MOUSEACTIVATE: return MA_ACTIVATE;
-    case WM_NCACTIVATE: return TRUE;
-    case WM_NCHITTEST: return HTCLIENT;
-    case WM_QUERYENDSESSION: return TRUE;
-    default: return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_ACTIVATE;
+    case WM_NCACTIVATE:
+        return TRUE;
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    default:
+        return 0;
     }
 }
 

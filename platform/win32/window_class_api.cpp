@@ -93,8 +93,8 @@ ATOM RegisterClassExA(const WNDCLASSEXA* wndClass)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const WNDCLASSA plain{wndClass->style,     wndClass->lpfnWndProc, wndClass->cbClsExtra, wndClass->cbWndExtra,
-                          wndClass->hInstance, wndClass->hIcon,       wndClass->hCursor,    wndClass->hbrBackground,
+    const WNDCLASSA plain{wndClass->style,        wndClass->lpfnWndProc,  wndClass->cbClsExtra, wndClass->cbWndExtra,
+                          wndClass->hInstance,    wndClass->hIcon,        wndClass->hCursor,    wndClass->hbrBackground,
                           wndClass->lpszMenuName, wndClass->lpszClassName};
     return RegisterClassA(&plain);
 }
@@ -107,9 +107,10 @@ ATOM RegisterClassW(const WNDCLASSW* wndClass)
         return 0;
     }
     const std::string name = WideToUtf8(wndClass->lpszClassName);
-    const WNDCLASSA plain{wndClass->style,     wndClass->lpfnWndProc, wndClass->cbClsExtra, wndClass->cbWndExtra,
-                          wndClass->hInstance, wndClass->hIcon,       wndClass->hCursor,    wndClass->hbrBackground,
-                          nullptr,             name.c_str()};
+    const WNDCLASSA plain{wndClass->style,      wndClass->lpfnWndProc,   wndClass->cbClsExtra,
+                          wndClass->cbWndExtra, wndClass->hInstance,     wndClass->hIcon,
+                          wndClass->hCursor,    wndClass->hbrBackground, nullptr,
+                          name.c_str()};
     return RegisterClassA(&plain);
 }
 
@@ -185,15 +186,24 @@ ULONG_PTR GetClassLongPtrA(HWND hwnd, int index)
     WindowClass& cls = *window->cls;
     switch (index)
     {
-    case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(cls.background);
-    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(cls.cursor);
-    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(cls.icon);
-    case GCLP_HMODULE: return reinterpret_cast<ULONG_PTR>(cls.instance);
-    case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(cls.proc);
-    case GCLP_MENUNAME: return reinterpret_cast<ULONG_PTR>(cls.menuName);
-    case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(cls.wndExtra);
-    case GCL_STYLE: return cls.style & ~static_cast<UINT>(CS_GLOBALCLASS);
-    default: break;
+    case GCLP_HBRBACKGROUND:
+        return reinterpret_cast<ULONG_PTR>(cls.background);
+    case GCLP_HCURSOR:
+        return reinterpret_cast<ULONG_PTR>(cls.cursor);
+    case GCLP_HICON:
+        return reinterpret_cast<ULONG_PTR>(cls.icon);
+    case GCLP_HMODULE:
+        return reinterpret_cast<ULONG_PTR>(cls.instance);
+    case GCLP_WNDPROC:
+        return reinterpret_cast<ULONG_PTR>(cls.proc);
+    case GCLP_MENUNAME:
+        return reinterpret_cast<ULONG_PTR>(cls.menuName);
+    case GCL_CBWNDEXTRA:
+        return static_cast<ULONG_PTR>(cls.wndExtra);
+    case GCL_STYLE:
+        return cls.style & ~static_cast<UINT>(CS_GLOBALCLASS);
+    default:
+        break;
     }
     if (index >= 0 && static_cast<std::size_t>(index) + sizeof(ULONG_PTR) <= cls.classExtra.size())
     {
@@ -238,7 +248,8 @@ ULONG_PTR SetClassLongPtrA(HWND hwnd, int index, LONG_PTR value)
         old = cls.style;
         cls.style = static_cast<UINT>(value) | (cls.style & CS_GLOBALCLASS);
         return old;
-    default: break;
+    default:
+        break;
     }
     if (index >= 0 && static_cast<std::size_t>(index) + sizeof(ULONG_PTR) <= cls.classExtra.size())
     {

@@ -57,7 +57,8 @@ void SendPositionChanged(HWND hwnd, const RECT& before, const RECT& after, UINT 
     {
         pos.flags |= SWP_NOMOVE;
     }
-    if (before.right - before.left == after.right - after.left && before.bottom - before.top == after.bottom - after.top)
+    if (before.right - before.left == after.right - after.left &&
+        before.bottom - before.top == after.bottom - after.top)
     {
         pos.flags |= SWP_NOSIZE;
     }
@@ -222,7 +223,8 @@ void ActivateSuccessorOf(HWND hwnd)
         {
             return;
         }
-        auto usable = [&](HWND candidate) {
+        auto usable = [&](HWND candidate)
+        {
             Window* window = desktop.Find(candidate);
             return candidate != hwnd && window != nullptr && !window->destroying && !window->messageOnly &&
                    (window->style & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE)) == WS_VISIBLE;
@@ -350,9 +352,14 @@ bool ShowWindowOnOwner(HWND hwnd, int command)
             }
             activate = command != SW_SHOWNOACTIVATE;
             break;
-        case SW_SHOW: activate = true; break;
-        case SW_SHOWNA: break;
-        default: SetLastError(ERROR_INVALID_PARAMETER); return wasVisible;
+        case SW_SHOW:
+            activate = true;
+            break;
+        case SW_SHOWNA:
+            break;
+        default:
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return wasVisible;
         }
         after = window->rect;
     }
@@ -446,7 +453,8 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
                                                               : SW_SHOWNORMAL;
     placement->ptMinPosition = POINT{-1, -1};
     placement->ptMaxPosition = POINT{-1, -1};
-    placement->rcNormalPosition = (window->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0 ? window->normalRect : window->rect;
+    placement->rcNormalPosition =
+        (window->style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0 ? window->normalRect : window->rect;
     return TRUE;
 }
 
@@ -500,30 +508,34 @@ BOOL IsZoomed(HWND hwnd)
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
-    return static_cast<BOOL>(RunOnOwner(hwnd, FALSE, [=]() -> LRESULT {
-        bool wasDisabled = false;
-        {
-            Desktop& desktop = Desktop::Get();
-            std::lock_guard<std::mutex> lock(desktop.Lock());
-            Window* window = desktop.Find(hwnd);
-            if (window == nullptr)
-            {
-                return FALSE;
-            }
-            wasDisabled = (window->style & WS_DISABLED) != 0;
-            if (wasDisabled == !enable)
-            {
-                return wasDisabled;
-            }
-            window->style = enable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
-        }
-        if (!enable)
-        {
-            ForgetFocusWithin(hwnd);
-        }
-        SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
-        return wasDisabled;
-    }));
+    return static_cast<BOOL>(RunOnOwner(hwnd, FALSE,
+                                        [=]() -> LRESULT
+                                        {
+                                            bool wasDisabled = false;
+                                            {
+                                                Desktop& desktop = Desktop::Get();
+                                                std::lock_guard<std::mutex> lock(desktop.Lock());
+                                                Window* window = desktop.Find(hwnd);
+                                                if (window == nullptr)
+                                                {
+                                                    return FALSE;
+                                                }
+                                                wasDisabled = (window->style & WS_DISABLED) != 0;
+                                                if (wasDisabled == !enable)
+                                                {
+                                                    return wasDisabled;
+                                                }
+                                                window->style = enable
+                                                                    ? window->style & ~static_cast<DWORD>(WS_DISABLED)
+                                                                    : window->style | WS_DISABLED;
+                                            }
+                                            if (!enable)
+                                            {
+                                                ForgetFocusWithin(hwnd);
+                                            }
+                                            SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+                                            return wasDisabled;
+                                        }));
 }
 
 BOOL IsWindowEnabled(HWND hwnd)
@@ -540,25 +552,27 @@ BOOL BringWindowToTop(HWND hwnd)
     {
         return InstanceChannel::Get().Call(hwnd, RemoteOp::BringToTop, 0, 0, 0, nullptr, nullptr);
     }
-    return static_cast<BOOL>(RunOnOwner(hwnd, FALSE, [=]() -> LRESULT {
-        bool topLevel = false;
-        {
-            Desktop& desktop = Desktop::Get();
-            std::lock_guard<std::mutex> lock(desktop.Lock());
-            Window* window = desktop.Find(hwnd);
-            if (window == nullptr)
-            {
-                return FALSE;
-            }
-            MoveToFront(desktop, *window);
-            topLevel = window->parent == nullptr;
-        }
-        if (topLevel)
-        {
-            SetActiveOnOwner(hwnd);
-        }
-        return TRUE;
-    }));
+    return static_cast<BOOL>(RunOnOwner(hwnd, FALSE,
+                                        [=]() -> LRESULT
+                                        {
+                                            bool topLevel = false;
+                                            {
+                                                Desktop& desktop = Desktop::Get();
+                                                std::lock_guard<std::mutex> lock(desktop.Lock());
+                                                Window* window = desktop.Find(hwnd);
+                                                if (window == nullptr)
+                                                {
+                                                    return FALSE;
+                                                }
+                                                MoveToFront(desktop, *window);
+                                                topLevel = window->parent == nullptr;
+                                            }
+                                            if (topLevel)
+                                            {
+                                                SetActiveOnOwner(hwnd);
+                                            }
+                                            return TRUE;
+                                        }));
 }
 
 BOOL OpenIcon(HWND hwnd)
@@ -591,48 +605,51 @@ HWND SetFocus(HWND hwnd)
         ForgetFocusWithin(previous);
         return previous;
     }
-    const LRESULT ok = RunOnOwner(hwnd, 0, [hwnd]() -> LRESULT {
-        Desktop& desktop = Desktop::Get();
-        HWND root = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(desktop.Lock());
-            Window* window = desktop.Find(hwnd);
-            if (window == nullptr || window->destroying || (window->style & WS_DISABLED) != 0)
-            {
-                return 0;
-            }
-            root = RootOf(desktop, hwnd);
-        }
-        bool needsActivation = false;
-        {
-            std::lock_guard<std::mutex> lock(desktop.Lock());
-            needsActivation = desktop.active != root;
-        }
-        if (needsActivation)
-        {
-            SetActiveOnOwner(root);
-        }
-        HWND old = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(desktop.Lock());
-            if (desktop.focus == hwnd || desktop.Find(hwnd) == nullptr)
-            {
-                return 1;
-            }
-            old = desktop.focus;
-            desktop.focus = hwnd;
-            if (desktop.Find(old) == nullptr)
-            {
-                old = nullptr;
-            }
-        }
-        if (old != nullptr)
-        {
-            SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-        }
-        SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-        return 1;
-    });
+    const LRESULT ok =
+        RunOnOwner(hwnd, 0,
+                   [hwnd]() -> LRESULT
+                   {
+                       Desktop& desktop = Desktop::Get();
+                       HWND root = nullptr;
+                       {
+                           std::lock_guard<std::mutex> lock(desktop.Lock());
+                           Window* window = desktop.Find(hwnd);
+                           if (window == nullptr || window->destroying || (window->style & WS_DISABLED) != 0)
+                           {
+                               return 0;
+                           }
+                           root = RootOf(desktop, hwnd);
+                       }
+                       bool needsActivation = false;
+                       {
+                           std::lock_guard<std::mutex> lock(desktop.Lock());
+                           needsActivation = desktop.active != root;
+                       }
+                       if (needsActivation)
+                       {
+                           SetActiveOnOwner(root);
+                       }
+                       HWND old = nullptr;
+                       {
+                           std::lock_guard<std::mutex> lock(desktop.Lock());
+                           if (desktop.focus == hwnd || desktop.Find(hwnd) == nullptr)
+                           {
+                               return 1;
+                           }
+                           old = desktop.focus;
+                           desktop.focus = hwnd;
+                           if (desktop.Find(old) == nullptr)
+                           {
+                               old = nullptr;
+                           }
+                       }
+                       if (old != nullptr)
+                       {
+                           SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+                       }
+                       SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+                       return 1;
+                   });
     return ok != 0 ? previous : nullptr;
 }
 
@@ -646,10 +663,12 @@ HWND GetFocus()
 HWND SetActiveWindow(HWND hwnd)
 {
     HWND previous = GetActiveWindow();
-    if (RunOnOwner(hwnd, 0, [=]() -> LRESULT {
-            SetActiveOnOwner(hwnd);
-            return 1;
-        }) == 0)
+    if (RunOnOwner(hwnd, 0,
+                   [=]() -> LRESULT
+                   {
+                       SetActiveOnOwner(hwnd);
+                       return 1;
+                   }) == 0)
     {
         return nullptr;
     }
@@ -669,10 +688,12 @@ BOOL SetForegroundWindow(HWND hwnd)
     {
         return InstanceChannel::Get().Call(hwnd, RemoteOp::SetForeground, 0, 0, 0, nullptr, nullptr);
     }
-    return static_cast<BOOL>(RunOnOwner(hwnd, FALSE, [=]() -> LRESULT {
-        SetActiveOnOwner(hwnd);
-        return TRUE;
-    }));
+    return static_cast<BOOL>(RunOnOwner(hwnd, FALSE,
+                                        [=]() -> LRESULT
+                                        {
+                                            SetActiveOnOwner(hwnd);
+                                            return TRUE;
+                                        }));
 }
 
 HWND GetForegroundWindow()

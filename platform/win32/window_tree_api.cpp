@@ -44,14 +44,22 @@ LONG_PTR GetLong(HWND hwnd, int index, std::size_t extraSize)
     }
     switch (index)
     {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(window->instance);
-    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>(window->parent != nullptr ? window->parent : window->owner);
-    case GWLP_ID: return window->id;
-    case GWL_STYLE: return static_cast<LONG_PTR>(window->style);
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(window->exStyle);
-    case GWLP_USERDATA: return window->userData;
-    default: break;
+    case GWLP_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(window->proc);
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(window->instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>(window->parent != nullptr ? window->parent : window->owner);
+    case GWLP_ID:
+        return window->id;
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(window->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(window->exStyle);
+    case GWLP_USERDATA:
+        return window->userData;
+    default:
+        break;
     }
     if (extraSize == sizeof(LONG))
     {
@@ -90,7 +98,10 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, std::size_t extraSize)
             window->owner = reinterpret_cast<HWND>(value);
         }
         return old;
-    case GWLP_ID: old = window->id; window->id = value; return old;
+    case GWLP_ID:
+        old = window->id;
+        window->id = value;
+        return old;
     case GWL_STYLE:
         old = static_cast<LONG_PTR>(window->style);
         window->style = static_cast<DWORD>(value);
@@ -99,8 +110,12 @@ LONG_PTR SetLong(HWND hwnd, int index, LONG_PTR value, std::size_t extraSize)
         old = static_cast<LONG_PTR>(window->exStyle);
         window->exStyle = static_cast<DWORD>(value);
         return old;
-    case GWLP_USERDATA: old = window->userData; window->userData = value; return old;
-    default: break;
+    case GWLP_USERDATA:
+        old = window->userData;
+        window->userData = value;
+        return old;
+    default:
+        break;
     }
     if (extraSize == sizeof(LONG))
     {
@@ -383,8 +398,10 @@ HWND GetAncestor(HWND hwnd, UINT flags)
     }
     switch (flags)
     {
-    case GA_PARENT: return window->parent != nullptr ? window->parent : desktop.desktopWindow;
-    case GA_ROOT: return RootOf(desktop, hwnd);
+    case GA_PARENT:
+        return window->parent != nullptr ? window->parent : desktop.desktopWindow;
+    case GA_ROOT:
+        return RootOf(desktop, hwnd);
     case GA_ROOTOWNER:
     {
         HWND root = RootOf(desktop, hwnd);
@@ -394,7 +411,8 @@ HWND GetAncestor(HWND hwnd, UINT flags)
         }
         return root;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -423,11 +441,16 @@ HWND GetWindow(HWND hwnd, UINT relation)
     auto it = std::find(siblings.begin(), siblings.end(), hwnd);
     switch (relation)
     {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return it != siblings.end() && it + 1 != siblings.end() ? *(it + 1) : nullptr;
-    case GW_HWNDPREV: return it != siblings.begin() && it != siblings.end() ? *(it - 1) : nullptr;
-    default: return nullptr;
+    case GW_HWNDFIRST:
+        return siblings.front();
+    case GW_HWNDLAST:
+        return siblings.back();
+    case GW_HWNDNEXT:
+        return it != siblings.end() && it + 1 != siblings.end() ? *(it + 1) : nullptr;
+    case GW_HWNDPREV:
+        return it != siblings.begin() && it != siblings.end() ? *(it - 1) : nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -465,7 +488,8 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        CollectTopLevel(desktop, [&](HWND hwnd) { return !desktop.Find(hwnd)->messageOnly; }, windows);
+        CollectTopLevel(
+            desktop, [&](HWND hwnd) { return !desktop.Find(hwnd)->messageOnly; }, windows);
     }
     return CallEach(windows, proc, param);
 }
@@ -487,7 +511,8 @@ BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM param)
     {
         Desktop& desktop = Desktop::Get();
         std::lock_guard<std::mutex> lock(desktop.Lock());
-        CollectTopLevel(desktop, [&](HWND hwnd) { return desktop.Find(hwnd)->threadId == threadId; }, windows);
+        CollectTopLevel(
+            desktop, [&](HWND hwnd) { return desktop.Find(hwnd)->threadId == threadId; }, windows);
     }
     return CallEach(windows, proc, param);
 }
@@ -507,8 +532,7 @@ HWND GetLastActivePopup(HWND hwnd)
         return nullptr;
     }
     Window* popup = desktop.Find(window->lastActivePopup);
-    if (popup != nullptr && !popup->destroying && (popup->style & WS_VISIBLE) != 0 &&
-        (popup->style & WS_DISABLED) == 0)
+    if (popup != nullptr && !popup->destroying && (popup->style & WS_VISIBLE) != 0 && (popup->style & WS_DISABLED) == 0)
     {
         return popup->handle;
     }

@@ -40,14 +40,16 @@ TEST(LoadIndex, AgreesWithThePublishedTable)
         int index;
         double kg;
     };
-    const Case cases[] = {{"LI 60", 60, 250},  {"LI 70", 70, 335},  {"LI 75", 75, 387},   {"LI 80", 80, 450},
-                          {"LI 85", 85, 515},  {"LI 88", 88, 560},  {"LI 91", 91, 615},   {"LI 94", 94, 670},
-                          {"LI 97", 97, 730},  {"LI 100", 100, 800}, {"LI 105", 105, 925}, {"LI 110", 110, 1060},
+    const Case cases[] = {{"LI 60", 60, 250},   {"LI 70", 70, 335},   {"LI 75", 75, 387},   {"LI 80", 80, 450},
+                          {"LI 85", 85, 515},   {"LI 88", 88, 560},   {"LI 91", 91, 615},   {"LI 94", 94, 670},
+                          {"LI 97", 97, 730},   {"LI 100", 100, 800}, {"LI 105", 105, 925}, {"LI 110", 110, 1060},
                           {"LI 115", 115, 1215}};
-    TestSupport::ForEachCase(cases, [](const Case& c) {
-        EXPECT_EQ(LoadIndexFromCapacity(c.kg * 9.81), c.index);
-        EXPECT_NEAR(CapacityFromLoadIndex(c.index) / 9.81, c.kg, 0.015 * c.kg);
-    });
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 EXPECT_EQ(LoadIndexFromCapacity(c.kg * 9.81), c.index);
+                                 EXPECT_NEAR(CapacityFromLoadIndex(c.index) / 9.81, c.kg, 0.015 * c.kg);
+                             });
     EXPECT_EQ(LoadIndexFromCapacity(6000.0), 91);
     EXPECT_EQ(CapacityFromLoadIndex(100), 7850.0);
     EXPECT_EQ(LoadIndexFromCapacity(0.0), 0);
@@ -92,26 +94,30 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
     KesCfg.mDezimalTrennzeichen = ',';
     CBremskraftDlg dialog(&mData, 0);
     dialog.SetArbeitskopie(mData.KfzDat(0)); // the opener hands over its working copy
-    CAfxQuestions::Get().PushDialogScript(CBremskraftDlg::kIDD, [&](CDialog& dlg) {
-        auto& d = static_cast<CBremskraftDlg&>(dlg);
-        Type(&d, 13357, "0,3");
-        const CKfzDaten& k = mData.KfzDat(0);
-        EXPECT_EQ(k.mBremsUnten[CKfzDaten::VR], 0.3);
-        EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HL], 0.2, 1e-12);
-        EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HR], 0.2, 1e-12);
-        EXPECT_EQ(Shown(&d, 13360), "0,200");
-        Type(&d, 13357, "0,35");
-        Type(&d, 13365, "0,5");
-        BkvPunkt points[3];
-        d.InstalledDistribution(points);
-        EXPECT_NEAR(points[1].x, 0.5 / (0.15 / 0.35 + 1.0), 1e-12);
-        EXPECT_NEAR(points[1].x, 0.35, 1e-12);
-        EXPECT_NEAR(points[1].y, 0.15, 1e-12);
-        EXPECT_TRUE(AfxRenderDialogToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
-        // The frames are hidden once their rectangles are taken; the diagram keeps its place.
-        EXPECT_FALSE(d.GetDlgItem(12238)->IsWindowVisible());
-        d.EndDialog(IDOK);
-    });
+    CAfxQuestions::Get().PushDialogScript(CBremskraftDlg::kIDD,
+                                          [&](CDialog& dlg)
+                                          {
+                                              auto& d = static_cast<CBremskraftDlg&>(dlg);
+                                              Type(&d, 13357, "0,3");
+                                              const CKfzDaten& k = mData.KfzDat(0);
+                                              EXPECT_EQ(k.mBremsUnten[CKfzDaten::VR], 0.3);
+                                              EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HL], 0.2, 1e-12);
+                                              EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HR], 0.2, 1e-12);
+                                              EXPECT_EQ(Shown(&d, 13360), "0,200");
+                                              Type(&d, 13357, "0,35");
+                                              Type(&d, 13365, "0,5");
+                                              BkvPunkt points[3];
+                                              d.InstalledDistribution(points);
+                                              EXPECT_NEAR(points[1].x, 0.5 / (0.15 / 0.35 + 1.0), 1e-12);
+                                              EXPECT_NEAR(points[1].x, 0.35, 1e-12);
+                                              EXPECT_NEAR(points[1].y, 0.15, 1e-12);
+                                              EXPECT_TRUE(
+                                                  AfxRenderDialogToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
+                                              // The frames are hidden once their rectangles are taken; the diagram
+                                              // keeps its place.
+                                              EXPECT_FALSE(d.GetDlgItem(12238)->IsWindowVisible());
+                                              d.EndDialog(IDOK);
+                                          });
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
@@ -127,16 +133,18 @@ TEST(Inclination, GradientAndDirectionFollowTheComponentsAndBack)
                           {"downhill along x", -5.0, 0.0, -5.0, 0.0},
                           {"flat", 0.0, 0.0, 0.0, 0.0},
                           {"tiny components snap to 0", 1e-12, -1e-12, 0.0, 0.0}};
-    TestSupport::ForEachCase(cases, [](const Case& c) {
-        double x = c.x, y = c.y, gradient = 0.0, direction = 0.0;
-        NeigungAusKomponenten(x, y, gradient, direction);
-        EXPECT_NEAR(gradient, c.gradient, 1e-9);
-        EXPECT_NEAR(direction, c.direction, 1e-8);
-        double backX = 0.0, backY = 0.0;
-        KomponentenAusNeigung(gradient, direction, backX, backY);
-        EXPECT_NEAR(backX, x, 1e-9);
-        EXPECT_NEAR(backY, y, 1e-9);
-    });
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 double x = c.x, y = c.y, gradient = 0.0, direction = 0.0;
+                                 NeigungAusKomponenten(x, y, gradient, direction);
+                                 EXPECT_NEAR(gradient, c.gradient, 1e-9);
+                                 EXPECT_NEAR(direction, c.direction, 1e-8);
+                                 double backX = 0.0, backY = 0.0;
+                                 KomponentenAusNeigung(gradient, direction, backX, backY);
+                                 EXPECT_NEAR(backX, x, 1e-9);
+                                 EXPECT_NEAR(backY, y, 1e-9);
+                             });
     double gradient = 5.0, x = 1.0, y = 1.0;
     KomponentenAusNeigung(gradient, 90.0, x, y);
     EXPECT_NEAR(x, 0.0, 1e-12);

@@ -300,25 +300,28 @@ TEST_F(VehicleDialogs, TyreSizesGiveTheWheelsOfTheAxles)
     copy.mFelge[0] = 14.0;
     CDimensionDlg tyres(geometry, &mData, 0);
     tyres.SetArbeitskopie(copy);
-    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD, [&](CDialog& dlg) {
-        auto& d = static_cast<CDimensionDlg&>(dlg);
-        const CDimensionDlg::Ergebnis& e = d.GetErgebnis(0);
-        EXPECT_NEAR(e.breite, 18.5, 1e-9);
-        EXPECT_NEAR(e.flanke, 12.95, 1e-9);
-        EXPECT_NEAR(e.felge, 35.56, 1e-9);
-        EXPECT_NEAR(e.durchmesser, 61.46, 1e-9);
-        EXPECT_NEAR(e.umfang, 193.08, 0.005);
-        // With equal axles on, a width typed on axle 3 goes to all three.
-        Type(&d, 15506, "205");
-        EXPECT_EQ(mData.KfzDat(0).mReifenBreite[0], 205);
-        EXPECT_EQ(mData.KfzDat(0).mReifenBreite[2], 205);
-        // "Löschen": every axle back to 185/70 R14, in the vehicle at once.
-        AfxUserClick(d.GetDlgItem(107));
-        EXPECT_NEAR(mData.KfzDat(0).mRadBreiteVorn, 0.185, 1e-12);
-        EXPECT_NEAR(mData.KfzDat(0).mRadRadiusVorn, 0.3073, 1e-12);
-        EXPECT_NEAR(geometry->GetAxleValues()[2], 0.3073, 1e-12) << "the vehicle dialog shows it too";
-        d.EndDialog(IDOK);
-    });
+    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
+                                          [&](CDialog& dlg)
+                                          {
+                                              auto& d = static_cast<CDimensionDlg&>(dlg);
+                                              const CDimensionDlg::Ergebnis& e = d.GetErgebnis(0);
+                                              EXPECT_NEAR(e.breite, 18.5, 1e-9);
+                                              EXPECT_NEAR(e.flanke, 12.95, 1e-9);
+                                              EXPECT_NEAR(e.felge, 35.56, 1e-9);
+                                              EXPECT_NEAR(e.durchmesser, 61.46, 1e-9);
+                                              EXPECT_NEAR(e.umfang, 193.08, 0.005);
+                                              // With equal axles on, a width typed on axle 3 goes to all three.
+                                              Type(&d, 15506, "205");
+                                              EXPECT_EQ(mData.KfzDat(0).mReifenBreite[0], 205);
+                                              EXPECT_EQ(mData.KfzDat(0).mReifenBreite[2], 205);
+                                              // "Löschen": every axle back to 185/70 R14, in the vehicle at once.
+                                              AfxUserClick(d.GetDlgItem(107));
+                                              EXPECT_NEAR(mData.KfzDat(0).mRadBreiteVorn, 0.185, 1e-12);
+                                              EXPECT_NEAR(mData.KfzDat(0).mRadRadiusVorn, 0.3073, 1e-12);
+                                              EXPECT_NEAR(geometry->GetAxleValues()[2], 0.3073, 1e-12)
+                                                  << "the vehicle dialog shows it too";
+                                              d.EndDialog(IDOK);
+                                          });
     EXPECT_EQ(tyres.DoModal(), IDOK);
 }
 
@@ -341,11 +344,14 @@ TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
 
     CDimensionDlg tyres(dialog, &mData, 0);
     tyres.SetArbeitskopie(dialog->GetArbeitskopie());
-    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD, [&](CDialog& dlg) {
-        EXPECT_EQ(Shown(&dlg, 15500), "225");
-        EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
-        EXPECT_TRUE(AfxRenderDialogToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
-        dlg.EndDialog(IDCANCEL);
-    });
+    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
+                                          [&](CDialog& dlg)
+                                          {
+                                              EXPECT_EQ(Shown(&dlg, 15500), "225");
+                                              EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
+                                              EXPECT_TRUE(
+                                                  AfxRenderDialogToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
+                                              dlg.EndDialog(IDCANCEL);
+                                          });
     tyres.DoModal();
 }

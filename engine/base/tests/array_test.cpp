@@ -205,7 +205,7 @@ TEST_F(ArrayTest, RemoveItemsChecksRangeAndKeepsOrder)
         SInt32 index, n;
         bool ok;
     };
-    const Case cases[] = {{6, 0, true}, {6, 1, false}, {-1, 1, false}, {0, -1, false},
+    const Case cases[] = {{6, 0, true},  {6, 1, false},          {-1, 1, false}, {0, -1, false},
                           {2, 5, false}, {0x7FFFFFFF, 2, false}, {3, 0, true}};
     for (const Case& c : cases)
     {

@@ -165,7 +165,8 @@ TEST(ConstantBufferItems, NamesAndLookups)
 // (the bone buffer holds only the first 24 bone matrices).
 TEST(ConstantBufferItems, BuffersAndUniformsAgree)
 {
-    const UInt32 expectedCounts[25] = {0, 2, 1, 6, 11, 11, 11, 11, 11, 11, 11, 11, 5, 1, 1, 0, 2, 5, 5, 5, 5, 5, 5, 5, 5};
+    const UInt32 expectedCounts[25] = {0, 2, 1, 6, 11, 11, 11, 11, 11, 11, 11, 11, 5,
+                                       1, 1, 0, 2, 5,  5,  5,  5,  5,  5,  5,  5};
     UInt32 listed[217] = {};
     for (UInt32 b = 0; b < 25; ++b)
     {

@@ -110,14 +110,30 @@ TEST(EnumRegistry, CountsAndDefaultsAreThoseOfTheTables)
         UInt32 defaultValue;
     };
     const Expected cases[] = {
-        {"Feature", 279, 2582},         {"UniformItem", 217, 217},     {"PixelFormat", 125, 125},
-        {"OperatingSystem", 86, 0},     {"TargetDevice", 56, 0},       {"FileType", 51, 51},
-        {"Interpolation", 43, 39},      {"TextureSemantic", 63, 63},   {"TraversalState", 34, 0},
-        {"RunLoopTrigger", 6, 0},       {"RunLoopTriggers", 2, 0},     {"CompressionLevel", 11, 0xFFFFFFFF},
-        {"KeyCode", 6, 0},              {"IndexBufferItem", 1, 1},     {"VertexBufferItem", 1, 1},
-        {"ColorBufferFormat", 18, 23},  {"AttributeItem", 16, 16},     {"ConstantBufferItem", 25, 25},
-        {"DebugOutputFunctionItem", 13, 0}, {"StatisticItem", 28, 0},  {"ResultCode", 14, 14},
-        {"AttributeType", 37, 37},      {"Gpu", 20, 0},                {"TargetHost", 14, 0},
+        {"Feature", 279, 2582},
+        {"UniformItem", 217, 217},
+        {"PixelFormat", 125, 125},
+        {"OperatingSystem", 86, 0},
+        {"TargetDevice", 56, 0},
+        {"FileType", 51, 51},
+        {"Interpolation", 43, 39},
+        {"TextureSemantic", 63, 63},
+        {"TraversalState", 34, 0},
+        {"RunLoopTrigger", 6, 0},
+        {"RunLoopTriggers", 2, 0},
+        {"CompressionLevel", 11, 0xFFFFFFFF},
+        {"KeyCode", 6, 0},
+        {"IndexBufferItem", 1, 1},
+        {"VertexBufferItem", 1, 1},
+        {"ColorBufferFormat", 18, 23},
+        {"AttributeItem", 16, 16},
+        {"ConstantBufferItem", 25, 25},
+        {"DebugOutputFunctionItem", 13, 0},
+        {"StatisticItem", 28, 0},
+        {"ResultCode", 14, 14},
+        {"AttributeType", 37, 37},
+        {"Gpu", 20, 0},
+        {"TargetHost", 14, 0},
     };
     for (const Expected& expected : cases)
     {
@@ -194,7 +210,8 @@ TEST(EnumRegistry, ValueLookupsOfTheParts)
 
 TEST(EnumRegistry, NamesListInTableOrderNotValueOrder)
 {
-    auto indexOf = [](const EnumBase& e, const Char* name) {
+    auto indexOf = [](const EnumBase& e, const Char* name)
+    {
         for (UInt32 i = 0; i < e.GetCount(); ++i)
         {
             if (e.GetNameAt(i) == name)

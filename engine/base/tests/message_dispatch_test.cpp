@@ -46,7 +46,10 @@ struct Receiver
 class MessageDispatchTest : public ::testing::Test
 {
 protected:
-    AutoPointer<MessageCallBack> MakeRecorder() { return AutoPointer<MessageCallBack>(new Recorder(&seen, &destroyed)); }
+    AutoPointer<MessageCallBack> MakeRecorder()
+    {
+        return AutoPointer<MessageCallBack>(new Recorder(&seen, &destroyed));
+    }
     std::vector<SInt32> seen;
     int destroyed = 0;
 };

@@ -115,10 +115,10 @@ TEST_F(MessageQueueTest, RangesCompareUnsigned)
         bool matches;
     };
     const Case cases[] = {
-        {4, 0xFFFFFFFFu, 0, true},    // any id, whatever the maximum
-        {-5, 0xFFFFFFFFu, 3, true},   //
-        {-2, 10, 20, true},           // the quit message
-        {-3, 0, 0x7FFFFFFF, false},   // a negative id is a large unsigned one
+        {4, 0xFFFFFFFFu, 0, true},  // any id, whatever the maximum
+        {-5, 0xFFFFFFFFu, 3, true}, //
+        {-2, 10, 20, true},         // the quit message
+        {-3, 0, 0x7FFFFFFF, false}, // a negative id is a large unsigned one
         {-3, 0x80000000u, 0xFFFFFFFEu, true},
         {3, 3, 3, true},
         {3, 4, 2, false}, // an empty range
@@ -196,8 +196,7 @@ TEST_F(MessageQueueTest, TimedWaitSearchesAgainAfterEverySignal)
         ++round;
     };
     AutoPointer<Message> taken;
-    EXPECT_EQ(queue.WaitForMessageWithTimeout(taken, Time::FromMilliSeconds(50), 1, 1),
-              MessageQueue::MESSAGE_RECEIVED);
+    EXPECT_EQ(queue.WaitForMessageWithTimeout(taken, Time::FromMilliSeconds(50), 1, 1), MessageQueue::MESSAGE_RECEIVED);
     EXPECT_EQ(taken->GetId(), 1);
     EXPECT_EQ(clock.waits, (std::vector<Vesk::UInt64>{50, 30}));
     EXPECT_EQ(queue.GetNumberOfMessages(), 1);

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <algorithm>
 #include <string>
 
 namespace
@@ -99,7 +99,8 @@ TEST(FzgDatei, ConditionalItemsFollowTheirFlags)
     towing.mAnhaengerFlag = 1;
     CKfzDaten semi = plain;
     semi.mTandemFlag = 1;
-    auto lines = [](const CKfzDaten& k) {
+    auto lines = [](const CKfzDaten& k)
+    {
         const std::string text = Basilo::FzgDateiText(k);
         return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     };
@@ -112,7 +113,8 @@ TEST(FzgDatei, ADamagedFileIsRefusedAndChangesNothing)
 {
     const std::string good = Basilo::FzgDateiText(FullVehicle());
     // Line numbers (0-based) of some items in the text of FullVehicle.
-    auto replaceLine = [&](int index, const std::string& with) {
+    auto replaceLine = [&](int index, const std::string& with)
+    {
         std::string text = good;
         size_t start = 0;
         for (int i = 0; i < index; ++i)

@@ -232,7 +232,8 @@ TEST(MDIDialogModal, ShownTwiceKeepsOneSetOfEdits)
     AfxSetDialogTemplate(kDialogId, dlg);
     KesCfg.mDezimalTrennzeichen = ',';
     CAfxQuestions::Get().Clear();
-    auto typeAndConfirm = [](CDialog& d) {
+    auto typeAndConfirm = [](CDialog& d)
+    {
         ::SetWindowTextA(::GetDlgItem(d.GetSafeHwnd(), kLength), "33");
         d.SendMessage(WM_COMMAND, IDOK, 0);
     };

@@ -103,8 +103,8 @@ TEST_F(DesktopTest, CreationAndDestructionSendTheirMessagesInOrder)
     gLog.clear();
     ASSERT_TRUE(DestroyWindow(parent));
     // WM_DESTROY goes parent first, WM_NCDESTROY children first.
-    const std::vector<std::pair<HWND, UINT>> expected{{parent, WM_DESTROY}, {child, WM_DESTROY},
-                                                      {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}};
+    const std::vector<std::pair<HWND, UINT>> expected{
+        {parent, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}};
     std::vector<std::pair<HWND, UINT>> teardown;
     for (auto& entry : gLog)
     {
@@ -120,8 +120,8 @@ TEST_F(DesktopTest, CreationAndDestructionSendTheirMessagesInOrder)
 
 TEST_F(DesktopTest, CreateReturningMinusOneDestroysTheWindow)
 {
-    HWND hwnd = CreateWindowExA(0, "DesktopTestFailing", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND hwnd =
+        CreateWindowExA(0, "DesktopTestFailing", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(hwnd, nullptr);
     ASSERT_FALSE(gLog.empty());
     EXPECT_EQ(gLog.back().second, static_cast<UINT>(WM_NCDESTROY));
@@ -208,11 +208,13 @@ TEST_F(DesktopTest, ThreadMessagesAndCrossThreadSendsReachTheOwnerThread)
     MSG msg{};
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); // this thread has a queue
     LRESULT sent = 0;
-    std::thread other([&] {
-        PostThreadMessageA(self, 1026, 0, 77);
-        sent = SendMessageA(hwnd, WM_USER + 1, 50, 0); // waits until the owner thread takes it
-        PostThreadMessageA(self, WM_QUIT, 0, 0);
-    });
+    std::thread other(
+        [&]
+        {
+            PostThreadMessageA(self, 1026, 0, 77);
+            sent = SendMessageA(hwnd, WM_USER + 1, 50, 0); // waits until the owner thread takes it
+            PostThreadMessageA(self, WM_QUIT, 0, 0);
+        });
     std::vector<UINT> seen;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0)
     {
@@ -329,7 +331,8 @@ TEST(VirtualClockTimer, TimersFireOnTheVirtualClockOnlyWhenDue)
     cls.lpfnWndProc = DefWindowProcA;
     cls.lpszClassName = "TimerTestWindow";
     RegisterClassA(&cls);
-    HWND hwnd = CreateWindowExA(0, "TimerTestWindow", "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    HWND hwnd =
+        CreateWindowExA(0, "TimerTestWindow", "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ASSERT_EQ(SetTimer(hwnd, 22, 60000, nullptr), 22u);
     MSG msg{};
     clock.Advance(59999);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <cstdlib>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -50,8 +50,8 @@ HWND MakeMain(const char* className)
     cls.lpfnWndProc = MainProc;
     cls.lpszClassName = className;
     RegisterClassA(&cls);
-    return CreateWindowExA(0, className, "Kestrova", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr,
-                           nullptr, nullptr, nullptr);
+    return CreateWindowExA(0, className, "Kestrova", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
+                           nullptr, nullptr);
 }
 
 // Runs the helper as a second start against a main window and mutex of this process; the exit code of the helper.
@@ -71,10 +71,12 @@ DWORD HandOverFromSecondProcess(const char* className, const char* mutexName, co
         return 97;
     }
     const DWORD self = GetCurrentThreadId();
-    std::thread watcher([&] {
-        WaitForSingleObject(helper, INFINITE);
-        PostThreadMessageA(self, kHelperEnded, 0, 0);
-    });
+    std::thread watcher(
+        [&]
+        {
+            WaitForSingleObject(helper, INFINITE);
+            PostThreadMessageA(self, kHelperEnded, 0, 0);
+        });
     MSG msg{};
     while (GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != kHelperEnded)
     {
@@ -163,9 +165,16 @@ TEST(InstanceChannel, RefusesMalformedRequestsPointerMessagesAndUnknownWindows)
     const std::string path = KesWin32::InstanceChannel::SocketPath("KesChannelGuard");
     const auto target = static_cast<std::uint64_t>(reinterpret_cast<UINT_PTR>(main));
     using Op = KesWin32::RemoteOp;
-    auto request = [&](Op op, std::uint64_t hwnd, UINT msg) {
-        return KesWin32::RemoteRequest{KesWin32::InstanceChannel::kMagic, KesWin32::InstanceChannel::kVersion,
-                                       static_cast<std::uint16_t>(op), hwnd, msg, 0, 0, 0};
+    auto request = [&](Op op, std::uint64_t hwnd, UINT msg)
+    {
+        return KesWin32::RemoteRequest{KesWin32::InstanceChannel::kMagic,
+                                       KesWin32::InstanceChannel::kVersion,
+                                       static_cast<std::uint16_t>(op),
+                                       hwnd,
+                                       msg,
+                                       0,
+                                       0,
+                                       0};
     };
     struct Case
     {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +33,8 @@ TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     const char file[] = "C:\\Akten\\Fall 1.kes";
-    ASSERT_EQ(RegSetValueExA(key, "File1", 0, REG_SZ, reinterpret_cast<const BYTE*>(file), sizeof(file)), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, "File1", 0, REG_SZ, reinterpret_cast<const BYTE*>(file), sizeof(file)),
+              ERROR_SUCCESS);
     const DWORD colour = RGB(1, 2, 3);
     ASSERT_EQ(RegSetValueExA(key, "Farbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&colour), sizeof(colour)),
               ERROR_SUCCESS);
@@ -43,9 +44,9 @@ TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
     EXPECT_NE(ReadAll(path).find("File1"), std::string::npos);
     KesWin32::ReloadRegistry(); // what a restart does
 
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software/kestro/KESTROVA VERSION 23.0/recent file list", 0, KEY_READ,
-                            &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "software/kestro/KESTROVA VERSION 23.0/recent file list", 0, KEY_READ, &key),
+        ERROR_SUCCESS);
     DWORD type = 0;
     DWORD size = 4;
     char small[4];
@@ -75,8 +76,8 @@ TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
     ASSERT_EQ(RegDeleteKeyA(parent, "Recent File List"), ERROR_SUCCESS);
     RegCloseKey(parent);
     KesWin32::ReloadRegistry();
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 23.0\\Recent File List", 0,
-                            KEY_READ, &key),
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Kestro\\Kestrova Version 23.0\\Recent File List", 0, KEY_READ,
+                            &key),
               ERROR_FILE_NOT_FOUND);
 }
 
@@ -183,8 +184,8 @@ TEST(Processes, CommandLinesSplitByTheQuotingRules)
         {"notepad.exe LayerList.txt", {"notepad.exe", "LayerList.txt"}},
         {"  a\t b  ", {"a", "b"}},
         {"\"C:\\Program Files\\x.exe\" \"a b\"", {"C:\\Program Files\\x.exe", "a b"}},
-        {"a\\\\\\\"b", {"a\\\"b"}},      // 3 backslashes and a quote: one backslash and a literal quote
-        {"a\\\\\"b c\"", {"a\\b c"}},    // 2 backslashes and a quote: one backslash, quote groups
+        {"a\\\\\\\"b", {"a\\\"b"}},             // 3 backslashes and a quote: one backslash and a literal quote
+        {"a\\\\\"b c\"", {"a\\b c"}},           // 2 backslashes and a quote: one backslash, quote groups
         {"path\\to\\file", {"path\\to\\file"}}, // backslashes before other characters stay
         {"\"\"", {""}},
         {"", {}},
@@ -377,8 +378,8 @@ TEST(SystemServices, ClipboardTextConversionAndMessageBoxes)
     EXPECT_TRUE(GetUserNameA(user, &userSize));
     EXPECT_GT(userSize, 1u);
     char error[128];
-    EXPECT_GT(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED, 0, error, sizeof(error), nullptr),
-              0u);
+    EXPECT_GT(
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_ACCESS_DENIED, 0, error, sizeof(error), nullptr), 0u);
     EXPECT_STREQ(error, "Access is denied.\r\n");
 }
 } // namespace
