@@ -6,11 +6,15 @@
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_doc_manager.h"
 #include "app/shell/kes_file_commands.h"
+#include "app/shell/kes_globals.h"
 #include "app/shell/kes_main_frame.h"
 #include "app/shell/kes_pending_view.h"
 #include "app/shell/kes_resources.h"
 #include "app/shell/language_library.h"
 #include "app/shell/shell_helpers.h"
+#include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_view.h"
+#include "app/views2d/view3d_services.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -389,11 +393,15 @@ void CKesApp::AddDocTemplate(CDocTemplate* pTemplate)
 
 void CKesApp::CreateDocTemplates()
 {
+    // The movie view hands its vehicles' poses to the document's 3D scene.
+    View3D::SetScene(&g_3DEngine);
     for (int i = 0; i < TemplateCount; ++i)
     {
         // Each template gets its own view class when that view is built; until then the views show nothing.
-        auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc), RUNTIME_CLASS(CMvFrame),
-                                        RUNTIME_CLASS(CKesPendingView));
+        const bool movie = i == TemplateMovie;
+        auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc),
+                                        movie ? CMovieFrame::GetThisClass() : RUNTIME_CLASS(CMvFrame),
+                                        movie ? CMovieView::GetThisClass() : RUNTIME_CLASS(CKesPendingView));
         if (i == TemplateMovie)
         {
             t->SetContainerInfo(IDR_CNTR_INPLACE);

@@ -6,6 +6,7 @@
 // unregister; a destroyed window is passed over.
 #pragma once
 
+#include "platform/basilo/ges_mesh.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/koord.h"
 #include "platform/basilo/ube_parameter.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CDocument;
+class CFrameWnd;
 class CMvList;
 
 class CKesData
@@ -171,9 +173,23 @@ public:
     int m3DAktiv = 0;                  // the 3D view has been started
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
-    int mMovieZeit = 1;              // the movie frame drives the current time (0: the collision frame)
-    double m_dAktWeg[kFahrzeuge];    // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
-    CMvList* mListen[kObjektListen]; // the document's object lists (list 0: the 2D scene), owned by the document
+    int mMovieZeit = 1;               // the movie frame drives the current time (0: the collision frame)
+    double m_dAktWeg[kFahrzeuge];     // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
+    CMvList* mListen[kObjektListen];  // the document's object lists (list 0: the 2D scene), owned by the document
+    int m3DSchalter = 0;              // the scene has 3D content
+    int mKein3D = 0;                  // non-zero: no 3D work at all
+    CGesMesh mGesMesh;                // terrain of the scene (empty: flat ground at height 0)
+    CFrameWnd* mMovieFrame = nullptr; // the movie frame that drives the current time, or null
+    // The defined point of the movie's play bar, as its settings dialog writes it.
+    struct SonderPunkt
+    {
+        BYTE mDefiniert = 0; // a point is defined
+        int mModus = 12599;  // 12598 a vehicle's phase, 12599 a fixed time
+        int mFahrzeug = 1;   // 1 to 16
+        int mPhase = 0;      // phase number
+        BYTE mDatenEnde = 0; // the end of the vehicle's data instead of the phase
+        double mZeit = 0.0;  // s, the fixed time
+    } mSonderPunkt;
 
     static constexpr int kVersion = 1;
 

@@ -31,6 +31,7 @@ void ProcessEvents()
             ::DispatchMessageA(&msg);
         }
     }
+    KesWin32::BusyTurn();
 }
 
 CString LoadStringA(UINT nID)

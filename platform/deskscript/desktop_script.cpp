@@ -100,6 +100,15 @@ bool CDesktopScript::Parse(const std::string& text, std::string* error)
             step.op = word == "file" ? Op::File : Op::Folder;
             step.text = rest;
         }
+        else if (word == "picture" && !rest.empty())
+        {
+            step.op = Op::Picture;
+            step.text = rest;
+        }
+        else if (word == "busy" && rest.empty())
+        {
+            step.op = Op::Busy;
+        }
         else if (word == "quit" && rest.empty())
         {
             step.op = Op::Quit;
@@ -180,6 +189,25 @@ void CDesktopScript::Perform(CWinApp& app, const Step& step)
             app.PumpMessages();
         }
         break;
+    case Op::Picture:
+    {
+        auto* main = DYNAMIC_DOWNCAST(CMDIFrameWnd, app.m_pMainWnd);
+        CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
+        CView* view = child ? child->GetActiveView() : nullptr;
+        if (!view || !view->GetSafeHwnd())
+        {
+            std::fprintf(stderr, "desktop script line %d: no view to take a picture of\n", step.line);
+            break;
+        }
+        view->Invalidate(FALSE);
+        if (!view->SaveToPng(step.text.c_str()))
+        {
+            std::fprintf(stderr, "desktop script line %d: cannot write %s\n", step.line, step.text.c_str());
+        }
+        break;
+    }
+    case Op::Busy:
+        break;
     case Op::Quit:
         if (app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd())
         {
@@ -193,10 +221,28 @@ void CDesktopScript::Perform(CWinApp& app, const Step& step)
     }
 }
 
+void CDesktopScript::OnBusyTurn(void* context)
+{
+    auto* self = static_cast<CDesktopScript*>(context);
+    // A long operation started by a step taken here only lets time pass; the steps stay in order.
+    if (self->mInBusyTurn || !self->mApp || self->mNext >= self->mSteps.size() ||
+        self->mSteps[self->mNext].op == Op::Busy || self->mSteps[self->mNext].op == Op::Quit)
+    {
+        self->mClock.Advance(kBusyTurnMs);
+        return;
+    }
+    self->mInBusyTurn = true;
+    self->Perform(*self->mApp, self->mSteps[self->mNext++]);
+    self->mInBusyTurn = false;
+}
+
 int CDesktopScript::Run(CWinApp& app)
 {
     KesWin32::SetClock(&mClock);
-    size_t next = 0;
+    KesWin32::SetBusyTurnHook(&CDesktopScript::OnBusyTurn, this);
+    mApp = &app;
+    mNext = 0;
+    size_t& next = mNext;
     while (next < mSteps.size() && IsAnswer(mSteps[next]))
     {
         Perform(app, mSteps[next++]);
@@ -205,6 +251,7 @@ int CDesktopScript::Run(CWinApp& app)
     if (!app.InitInstance())
     {
         code = app.ExitInstance();
+        KesWin32::SetBusyTurnHook(nullptr, nullptr);
         KesWin32::SetClock(nullptr);
         return code;
     }
@@ -234,7 +281,9 @@ int CDesktopScript::Run(CWinApp& app)
         app.PumpMessages();
     }
     code = app.ExitInstance();
+    KesWin32::SetBusyTurnHook(nullptr, nullptr);
     KesWin32::SetClock(nullptr);
+    mApp = nullptr;
     return code;
 }
 

@@ -7,7 +7,12 @@
 //   file [<path>]      the path chosen in the next file dialog (none: the dialog is cancelled)
 //   folder [<path>]    the folder chosen in the next folder dialog (none: cancelled)
 //   wait <ms>          time passes on the desktop's virtual clock; due timers fire as it goes
+//   picture <path>     the picture of the active document window's view is written as PNG to <path>
+//   busy               the person waits until the program's long operation (a playing movie) has ended
 //   quit               the person closes the main window
+// While the program runs a long operation inside a command (a loop that pumps its messages and reads the clock),
+// the person goes on with the next steps at every turn of that loop, and a `busy` step (or the end of the script)
+// lets kBusyTurnMs pass per turn until the operation ends; the step after `busy` follows it.
 // Answers are queued when their line is reached, so answers to questions asked while the program starts stand
 // before the first other step. When the steps run out the main window is closed as by "quit".
 #pragma once
@@ -32,6 +37,8 @@ public:
         File,
         Folder,
         Wait,
+        Picture,
+        Busy,
         Quit,
     };
     struct Step
@@ -46,6 +53,8 @@ public:
     static constexpr const char* kEnvironmentVariable = "KES_DESKTOP_SCRIPT";
     // Time steps in which waiting advances the clock, so that every timer period sees its message.
     static constexpr unsigned kWaitStepMs = 1000;
+    // Time that passes per turn of the program's long operation while the person waits for it (25 turns a second).
+    static constexpr unsigned kBusyTurnMs = 40;
 
     // The command names the program's scripts may use in place of numbers (not owned; null: numbers only).
     using CommandNames = std::map<std::string, unsigned>;
@@ -64,10 +73,15 @@ public:
 private:
     void Perform(CWinApp& app, const Step& step);
     static bool IsAnswer(const Step& step);
+    // One turn of the program's long operation: the next step, or time passing (see the header comment).
+    static void OnBusyTurn(void* context);
 
     bool ParseCommand(const std::string& text, long long& id) const;
 
     std::vector<Step> mSteps;
+    size_t mNext = 0;
+    CWinApp* mApp = nullptr;
+    bool mInBusyTurn = false;
     const CommandNames* mCommandNames = nullptr;
     KesWin32::VirtualClock mClock{1000000};
 };

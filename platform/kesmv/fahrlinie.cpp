@@ -1,8 +1,10 @@
 #include "platform/kesmv/fahrlinie.h"
 
+#include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_view.h"
 
 IMPLEMENT_SERIAL(CFahrlinie, CMvObject, VERSIONABLE_SCHEMA | 1)
 
@@ -40,6 +42,29 @@ void CFahrlinie::SetWegRelative(CMvView* pView, double weg)
         t.SetRotation(at.GetRotation());
         fzg->SetTransf(t);
         fzg->Invalidate();
+    }
+}
+
+double CFahrlinie::WegAtTime(double t) const
+{
+    const CKesData* data = GetKesData();
+    if (!data || mFzg < 0 || mFzg >= CKesData::kFahrzeuge || !data->WZDat(mFzg).DatenVorhanden(-1))
+    {
+        return GetMaxWeg();
+    }
+    CWegZeitDat wz = data->WZDat(mFzg);
+    const CUBEParameter& upa = data->UPa(mFzg);
+    double s = 0.0, v = 0.0, a = 0.0;
+    int phase = -1;
+    wz.WegGeschwRechnen(t - upa.mZeitOffset, s, v, a, phase, 0);
+    return GetMaxWeg() - (s - wz.mStartWeg + upa.mWegOffset) * 100.0;
+}
+
+void CFahrlinie::OnTimeChanged(CMvView* pView)
+{
+    if (pView && GetKesData() && GetPath().GetNodeCount() > 0)
+    {
+        SetWegRelative(pView, WegAtTime(pView->GetTime()));
     }
 }
 

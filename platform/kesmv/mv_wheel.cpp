@@ -30,8 +30,9 @@ void CMvWheel::Build()
             // The axles sit a little more than a wheel radius inside the ends of the body.
             const double axle = std::max(0.0, fzg->GetLength() / 2.0 - mDiameter * 0.9);
             const double track = std::max(0.0, fzg->GetWidth() / 2.0 - mTyreWidth * 0.75);
-            const double x = mWheel < 2 ? axle : -axle;
-            const double y = mWheel % 2 == 0 ? track : -track;
+            // Counter-clockwise from the front left: 0 front left, 1 rear left, 2 rear right, 3 front right.
+            const double x = (mWheel == 0 || mWheel == 3) ? axle : -axle;
+            const double y = mWheel < 2 ? track : -track;
             SetOrigin(MvPoint{x, y});
         }
         mPlaced = true;

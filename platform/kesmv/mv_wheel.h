@@ -1,5 +1,6 @@
 // A wheel of a vehicle, drawn as a rectangle in plan view. Wheels 0 to 3 sit at the corners of the
-// parent vehicle's body (front left, front right, rear left, rear right); the further wheels of
+// parent vehicle's body, counter-clockwise from the front left (front left, rear left, rear right, front
+// right), as the movie view's 3D wheel slots and position texts expect; the further wheels of
 // long vehicles are placed by their owner and stay undrawn until then.
 #pragma once
 

@@ -33,6 +33,11 @@
 #define BS_TYPEMASK 0x000FL
 #define SS_OWNERDRAW 0x000DL
 #define BS_BITMAP 0x0080L
+#define BS_PUSHLIKE 0x1000L
+#define BS_FLAT 0x8000L
+#define SS_RIGHT 0x0002L
+#define SS_CENTERIMAGE 0x0200L
+#define SS_SUNKEN 0x1000L
 #define IMAGE_BITMAP 0
 // Edit
 #define EM_GETSEL 0x00B0
@@ -86,6 +91,7 @@
 #define TBM_GETLINESIZE (WM_USER + 24)
 #define TBS_HORZ 0x0000L
 #define TBS_VERT 0x0002L
+#define TBS_NOTICKS 0x0010L
 // Spin button
 #define UDM_SETRANGE (WM_USER + 101)
 #define UDM_GETRANGE (WM_USER + 102)

@@ -54,6 +54,26 @@ void SetClock(IClock* clock)
     WakeQueues();
 }
 
+namespace
+{
+BusyTurnHook gBusyHook = nullptr;
+void* gBusyContext = nullptr;
+} // namespace
+
+void SetBusyTurnHook(BusyTurnHook hook, void* context)
+{
+    gBusyHook = hook;
+    gBusyContext = context;
+}
+
+void BusyTurn()
+{
+    if (gBusyHook)
+    {
+        gBusyHook(gBusyContext);
+    }
+}
+
 IClock& GetClock()
 {
     return *gClock.load();

@@ -50,5 +50,13 @@ private:
 
 // Installs the clock of the layer (not owned; it must outlive its use). Null restores the system clock.
 void SetClock(IClock* clock);
+
+// Long operations of the UI thread that read the clock in a loop (a playing movie) call BusyTurn once per turn,
+// after pumping their messages. On the system clock time passes by itself and the call does nothing; on a virtual
+// clock nothing would ever change, so the headless desktop (its script, a test) installs a hook that lets time pass
+// and the person act. Null removes the hook.
+using BusyTurnHook = void (*)(void* context);
+void SetBusyTurnHook(BusyTurnHook hook, void* context);
+void BusyTurn();
 IClock& GetClock();
 } // namespace KesWin32

@@ -126,16 +126,14 @@ TEST_F(DocCommandsTest, CollisionMaskFollowsTheDefaultMaskSize)
     KesCfg.mStandardMaskengroesse = 0;
 }
 
-TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewWaitForIt)
+TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
 {
-    // The document's first view is still the placeholder of the movie view.
-    for (UINT command : {2159u, 2193u})
-    {
-        SCOPED_TRACE(command);
-        Command(command);
-        EXPECT_TRUE(mServices.Take().empty());
-        EXPECT_FALSE(State(2166).m_bEnabled);
-    }
+    // The document's first view is its movie view.
+    Command(2159);
+    EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesMod", 487, -1}}));
+    Command(2193);
+    EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", 60505, -1}}));
+    EXPECT_TRUE(State(2166).m_bEnabled);
 }
 
 TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
@@ -159,13 +157,14 @@ TEST_F(DocCommandsTest, PathTimeCommandsWithEightMasksOpen)
 
 TEST_F(DocCommandsTest, ViewTogglesAreDisabledOnTheOnlyView)
 {
-    // Neither a movie nor a path-time diagram view exists yet: both toggles stay enabled and unchecked.
-    for (UINT id : {2202u, 2215u})
-    {
-        const CCmdUIState state = State(id);
-        EXPECT_TRUE(state.m_bEnabled);
-        EXPECT_EQ(state.m_nCheck, 0);
-    }
+    // The movie view is the document's only view: its toggle is checked and disabled; the path-time diagram's
+    // stays enabled and unchecked.
+    const CCmdUIState movie = State(2215);
+    EXPECT_FALSE(movie.m_bEnabled);
+    EXPECT_EQ(movie.m_nCheck, 1);
+    const CCmdUIState diagram = State(2202);
+    EXPECT_TRUE(diagram.m_bEnabled);
+    EXPECT_EQ(diagram.m_nCheck, 0);
     mDoc->GetKesData()->mKameraGezeigt = 1;
     EXPECT_EQ(State(2372).m_nCheck, 1);
     mDoc->GetKesData()->m_nRechenweise = -1;

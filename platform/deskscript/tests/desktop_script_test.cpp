@@ -12,6 +12,7 @@ namespace
 {
 constexpr UINT kCmdAsk = 4001;
 constexpr UINT kCmdOpen = 4002;
+constexpr UINT kCmdBusy = 4003;
 
 std::vector<std::string>& Events()
 {
@@ -39,6 +40,16 @@ public:
         Events().push_back(dialog.DoModal() == IDOK ? "file " + std::string(dialog.GetPathName().GetString())
                                                     : std::string("file cancelled"));
     }
+    // A long operation: a loop that reads the clock until 2 s have passed, pumping after every turn.
+    void OnBusy()
+    {
+        const DWORD start = ::GetTickCount();
+        while (::GetTickCount() - start < 2000)
+        {
+            KesWin32::BusyTurn();
+        }
+        Events().push_back("busy " + std::to_string(::GetTickCount() - start) + " ms");
+    }
     void OnClose()
     {
         Events().push_back("close");
@@ -55,6 +66,7 @@ ON_WM_TIMER()
 ON_WM_CLOSE()
 ON_COMMAND(kCmdAsk, &CScriptedMain::OnAsk)
 ON_COMMAND(kCmdOpen, &CScriptedMain::OnOpen)
+ON_COMMAND(kCmdBusy, &CScriptedMain::OnBusy)
 END_MESSAGE_MAP()
 
 class CScriptedApp : public CWinApp
@@ -108,6 +120,8 @@ TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
         {"answer vielleicht\n", "line 1: unknown answer 'vielleicht'"},
         {"quit now\n", "line 1: unknown step 'quit now'"},
         {"klick 5\n", "line 1: unknown step 'klick 5'"},
+        {"picture\n", "line 1: unknown step 'picture'"},
+        {"busy now\n", "line 1: unknown step 'busy now'"},
     };
     for (const auto& c : bad)
     {
@@ -154,5 +168,21 @@ TEST(DesktopScript, DrivesAProgramFromStartToExit)
     };
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(&KesWin32::GetClock() == &script.GetClock(), false); // the system clock is back
+}
+TEST(DesktopScript, ThePersonActsWhileTheProgramIsBusy)
+{
+    const std::string config = testing::TempDir() + "deskscript_busy_" + std::to_string(::getpid());
+    ::mkdir(config.c_str(), 0700);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    // The answer and the wait happen during the long operation; `busy` lets it run to its end in 40 ms turns;
+    // the question after it is asked once the operation has ended.
+    ASSERT_TRUE(script.Parse("answer yes\ncommand 4003\nwait 500\nbusy\nanswer no\ncommand 4001\n", &error)) << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    const std::vector<std::string> expected = {"start 6", "busy 2020 ms", "asked 7", "close", "exit"};
+    EXPECT_EQ(Events(), expected);
 }
 } // namespace

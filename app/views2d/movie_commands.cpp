@@ -1,0 +1,327 @@
+// The commands and private messages of the movie view.
+#include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_strings.h"
+#include "app/views2d/movie_view.h"
+#include "app/views2d/view3d_services.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/mfc/afx.h"
+#include "platform/plog/log.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr UINT kFzgEinAusLast = ID_FZG_EIN_AUS_FIRST + 15;
+constexpr UINT UM_FZG_POSE_AT_PHASE_NORM = 0x57E;
+constexpr UINT UM_FZG_POSE_AT_PHASE = 0x585;
+constexpr UINT UM_SL_STROBOS_CHANGED = 0x57B;
+constexpr UINT UM_FAHRLINIE_FIXORT = 0x59F;
+constexpr UINT UM_FAHRLINIE_REBUILD = 0x5A0;
+constexpr UINT UM_LIB_582 = 0x582;
+constexpr UINT UM_LIB_583 = 0x583;
+constexpr UINT UM_LIB_586 = 0x586;
+
+// The pose record of the pose messages: a field not read here, the phase index, and the pose.
+struct PoseRecord
+{
+    long long reserved;
+    long long phase;
+    double x;
+    double y;
+    double angle;
+};
+
+double NormalizeAngle(double a)
+{
+    while (a > std::numbers::pi)
+    {
+        a -= 2.0 * std::numbers::pi;
+    }
+    while (a <= -std::numbers::pi)
+    {
+        a += 2.0 * std::numbers::pi;
+    }
+    return a;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMovieView, CMvView)
+ON_WM_ERASEBKGND()
+ON_COMMAND_RANGE(ID_FZG_EIN_AUS_FIRST, kFzgEinAusLast, &CMovieView::OnFzgEinAus)
+ON_COMMAND_RANGE(ID_PUNKT_REAKTION_FIRST, ID_PUNKT_REAKTION_FIRST + 15, &CMovieView::OnGotoPoint)
+ON_COMMAND_RANGE(ID_PUNKT_ERKENNUNG_FIRST, ID_PUNKT_ERKENNUNG_FIRST + 15, &CMovieView::OnGotoPoint)
+ON_COMMAND_RANGE(ID_PUNKT_BREMS_FIRST, ID_PUNKT_BREMS_FIRST + 15, &CMovieView::OnGotoPoint)
+ON_COMMAND_RANGE(ID_PUNKT_SCHWELL_FIRST, ID_PUNKT_SCHWELL_FIRST + 15, &CMovieView::OnGotoPoint)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_REAKTION_FIRST, ID_PUNKT_REAKTION_FIRST + 15, &CMovieView::OnUpdateGotoPoint)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_ERKENNUNG_FIRST, ID_PUNKT_ERKENNUNG_FIRST + 15, &CMovieView::OnUpdateGotoPoint)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_BREMS_FIRST, ID_PUNKT_BREMS_FIRST + 15, &CMovieView::OnUpdateGotoPoint)
+ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_SCHWELL_FIRST, ID_PUNKT_SCHWELL_FIRST + 15, &CMovieView::OnUpdateGotoPoint)
+ON_COMMAND(ID_KURVEN_NULLPUNKT, &CMovieView::OnKurvenNullpunkt)
+ON_MESSAGE(UM_STROBOS_CHANGED, &CMovieView::OnStrobosChanged)
+ON_MESSAGE(UM_BREMSSPUREN_CHANGED, &CMovieView::OnBremsspurenChanged)
+ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_LIB_582, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_LIB_583, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_LIB_586, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_FAHRLINIE_KOPIEREN, &CMovieView::OnFahrlinieKopieren)
+ON_MESSAGE(UM_FAHRLINIE_FIXORT, &CMovieView::OnFahrlinieFixOrt)
+ON_MESSAGE(UM_FAHRLINIE_REBUILD, &CMovieView::OnFahrlinieRebuild)
+ON_MESSAGE(UM_FZG_POSE_AT_PHASE, &CMovieView::OnPoseAtPhase)
+ON_MESSAGE(UM_FZG_POSE_AT_PHASE_NORM, &CMovieView::OnPoseAtPhaseNorm)
+END_MESSAGE_MAP()
+
+BOOL CMovieView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CMovieView::Redraw()
+{
+    if (GetSafeHwnd())
+    {
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+}
+
+void CMovieView::OnFzgEinAus(UINT nID)
+{
+    const int n = static_cast<int>(nID - ID_FZG_EIN_AUS_FIRST);
+    CKesData* data = GetKesData();
+    CMvFzg* fzg = GetFzg(n);
+    if (!data || !fzg)
+    {
+        return;
+    }
+    CUBEParameter& upa = data->UPa(n);
+    if (fzg->IsVisible())
+    {
+        fzg->Invalidate();
+    }
+    const int visible = fzg->IsVisible() ? 1 : 0;
+    if (upa.mSichtbar != visible)
+    {
+        upa.mSichtbar = visible;
+    }
+    upa.mEin = upa.mEin == 0 ? 1 : 0;
+    int show = upa.mEin;
+    if (show && upa.mZeitspanne)
+    {
+        if (CMvObject* root = GetRootObj())
+        {
+            m_RootTransf = root->GetTransf();
+        }
+        const CWegZeitDat& wz = data->WZDat(n);
+        const double tData = GetTime() - upa.mZeitOffset;
+        if (wz.DatenVorhanden(-1) && (tData < wz.ZeitMinPos() || tData > wz.ZeitMaxPos()))
+        {
+            show = 0;
+        }
+    }
+    fzg->SetVisible(show);
+    data->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    ComputeTimeRange();
+    Redraw();
+}
+
+int CMovieView::FindMarkedPoint(UINT nID, double& t) const
+{
+    CKesData* data = GetKesData();
+    struct Range
+    {
+        UINT first;
+        int kind;
+    };
+    static constexpr Range kRanges[] = {{ID_PUNKT_ERKENNUNG_FIRST, 6},
+                                        {ID_PUNKT_REAKTION_FIRST, 5},
+                                        {ID_PUNKT_BREMS_FIRST, 2},
+                                        {ID_PUNKT_SCHWELL_FIRST, 4}};
+    for (const Range& range : kRanges)
+    {
+        if (nID < range.first || nID > range.first + 15 || !data)
+        {
+            continue;
+        }
+        const int v = static_cast<int>(nID - range.first);
+        const CWegZeitRechDat& rech = data->WZRechDat(v);
+        for (int k = CWegZeitRechDat::kSpalten - 1; k >= 0; --k)
+        {
+            const int kind = rech.m_nArt[k];
+            const bool braking = range.kind == 2 && (kind == 10 || kind == 13) && rech.mA[k] > 1.0;
+            if (kind == range.kind || braking)
+            {
+                t = rech.mZeit[k] + data->UPa(v).mZeitOffset;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void CMovieView::OnGotoPoint(UINT nID)
+{
+    double t = 0.0;
+    CMovieFrame* frame = GetMovieFrame();
+    if (frame && FindMarkedPoint(nID, t))
+    {
+        const UINT first = nID >= ID_PUNKT_SCHWELL_FIRST     ? ID_PUNKT_SCHWELL_FIRST
+                           : nID >= ID_PUNKT_BREMS_FIRST     ? ID_PUNKT_BREMS_FIRST
+                           : nID >= ID_PUNKT_ERKENNUNG_FIRST ? ID_PUNKT_ERKENNUNG_FIRST
+                                                             : ID_PUNKT_REAKTION_FIRST;
+        frame->GotoSliderPos(static_cast<int>(first), frame->TimeToSliderPos(t), 0);
+    }
+}
+
+void CMovieView::OnUpdateGotoPoint(CCmdUI* pCmdUI)
+{
+    double t = 0.0;
+    pCmdUI->Enable(FindMarkedPoint(pCmdUI->m_nID, t) != 0);
+}
+
+void CMovieView::OnKurvenNullpunkt()
+{
+    CKesData* data = GetKesData();
+    CMovieFrame* frame = GetMovieFrame();
+    if (!data)
+    {
+        return;
+    }
+    const double a = data->m_Koord.GetTime();
+    data->m_dAktZeit = 0.0;
+    for (int n = 0; n < kFzg; ++n)
+    {
+        if (!m_pFzg[n] || !m_pFzg[n]->IsVisible())
+        {
+            continue;
+        }
+        CUBEParameter& upa = data->UPa(n);
+        upa.mZeitOffset -= a;
+        upa.mWegOffset -= data->m_Koord.GetWeg(n);
+        GlobalWZDatChanged(n);
+        CWegZeitDat wz = data->WZDat(n);
+        wz.CalcWZPos(*data, n);
+        data->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    }
+    if (frame)
+    {
+        const double pos = frame->TimeToSliderPos(0);
+        frame->ShowTime(pos);
+        SetMovieTime(frame->SliderPosToTime(pos), 1);
+    }
+    RestartPlayClock();
+    ComputeTimeRange();
+    if (View3D::Scene() && data->m3DSchalter)
+    {
+        View3D::Update3DView();
+    }
+}
+
+LRESULT CMovieView::OnStrobosChanged(WPARAM, LPARAM)
+{
+    // The scene library draws no strobes yet: there is nothing to rebuild.
+    return 0;
+}
+
+LRESULT CMovieView::OnBremsspurenChanged(WPARAM, LPARAM)
+{
+    Redraw();
+    return 0;
+}
+
+LRESULT CMovieView::OnAcceptedWithoutEffect(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CMovieView::OnFahrlinieKopieren(WPARAM, LPARAM lParam)
+{
+    const int s = static_cast<int>(lParam & 0xFFFF);
+    const int d = static_cast<int>((lParam >> 16) & 0xFFFF);
+    CKesData* data = GetKesData();
+    if (s >= kFzg || d >= kFzg || !data || !m_pFahrlinie[s] || !m_pFahrlinie[d])
+    {
+        return 0;
+    }
+    CUBEParameter& from = data->UPa(s);
+    CUBEParameter& to = data->UPa(d);
+    to.mFahrauftrag = from.mFahrauftrag;
+    to.mFixOrt = from.mFixOrt;
+    to.mFahrauftragWert = from.mFahrauftragWert;
+    to.mFahrauftragAngewendet = 0;
+    CFahrlinie* line = m_pFahrlinie[d];
+    line->Invalidate();
+    line->SetPath(m_pFahrlinie[s]->GetPath());
+    line->SetTransf(m_pFahrlinie[s]->GetTransf());
+    line->ReBuild();
+    line->OnTimeChanged(this);
+    return 0;
+}
+
+LRESULT CMovieView::OnFahrlinieFixOrt(WPARAM wParam, LPARAM lParam)
+{
+    const int n = static_cast<int>(wParam);
+    if (n < 0 || n >= kFzg || !m_pFahrlinie[n])
+    {
+        return 0;
+    }
+    m_pFahrlinie[n]->SetFixOrt(lParam >= 0 && lParam <= 2 ? static_cast<int>(lParam) : 0);
+    m_pFahrlinie[n]->ReBuild();
+    Redraw();
+    return 0;
+}
+
+LRESULT CMovieView::OnFahrlinieRebuild(WPARAM wParam, LPARAM)
+{
+    const int n = static_cast<int>(wParam);
+    if (n >= 0 && n < kFzg && m_pFahrlinie[n])
+    {
+        m_pFahrlinie[n]->ReBuild();
+        Redraw();
+    }
+    return 0;
+}
+
+LRESULT CMovieView::PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise)
+{
+    const int n = static_cast<int>(wParam);
+    auto* pose = reinterpret_cast<PoseRecord*>(lParam);
+    CKesData* data = GetKesData();
+    if (n < 0 || n >= kFzg || !m_pFahrlinie[n] || !pose || !data)
+    {
+        return 0;
+    }
+    const CWegZeitDat& wz = data->WZDat(n);
+    const long long k = pose->phase;
+    if (k < 0 || k > CWegZeitDat::kPhasen)
+    {
+        return 0;
+    }
+    const double t = (!normalise && k < 1) ? 0.0 : wz.mZeitPunkt[k] + data->UPa(n).mZeitOffset;
+    CFahrlinie* line = m_pFahrlinie[n];
+    const CMvTransf at = line->GetTransfAtWeg(line->WegAtTime(t));
+    double angle = line->GetRotation() + at.GetRotation();
+    if (normalise)
+    {
+        angle = NormalizeAngle(angle);
+    }
+    const MvPoint p = line->GetTransf().DirectTransf(at.DirectTransf(MvPoint{}));
+    pose->x = p.x;
+    pose->y = p.y;
+    pose->angle = angle;
+    return 0;
+}
+
+LRESULT CMovieView::OnPoseAtPhase(WPARAM wParam, LPARAM lParam)
+{
+    return PoseAtPhase(wParam, lParam, false);
+}
+
+LRESULT CMovieView::OnPoseAtPhaseNorm(WPARAM wParam, LPARAM lParam)
+{
+    return PoseAtPhase(wParam, lParam, true);
+}

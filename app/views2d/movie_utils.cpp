@@ -1,0 +1,237 @@
+// Small operations of the movie view that other windows call on it: mirroring, line visibility, the background
+// grid, wheel positions for the 3D view, the lamp dialogs, the selected vehicle and the sight-line event.
+#include "app/views2d/movie_view.h"
+#include "app/views2d/view3d_services.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_sicht_lin.h"
+#include "platform/kesmv/mv_wheel.h"
+#include "platform/mfc/afx.h"
+
+#include <string>
+
+namespace
+{
+bool IsOfClassName(const CObject* obj, const char* name)
+{
+    for (const CRuntimeClass* cls = obj ? obj->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
+    {
+        if (std::string(cls->m_lpszClassName) == name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Line objects of the scene whose visibility follows their layer and their parents.
+bool IsLineObject(const CMvObject* obj)
+{
+    static const char* const kLines[] = {"CMvPoly",      "CMvBeschriften", "CMvDimLine", "CMvRoundRect",
+                                         "CMvRectangle", "CMvText",        "CMvPoint"};
+    static const char* const kNot[] = {"CMvWheel", "CMvFzgNr", "CFahrlinie", "CMvDrivingPath", "CMvSensor", "CMvCurve"};
+    bool line = false;
+    for (const char* name : kLines)
+    {
+        line = line || IsOfClassName(obj, name);
+    }
+    for (const char* name : kNot)
+    {
+        line = line && !IsOfClassName(obj, name);
+    }
+    return line;
+}
+} // namespace
+
+void CMovieView::MirrorObject(CMvObject* pObj, double fx, double fy)
+{
+    auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, pObj);
+    if (!fzg)
+    {
+        // Objects other than vehicles are mirrored by their own placement.
+        if (pObj)
+        {
+            const MvPoint scale = pObj->GetScale();
+            pObj->SetScale(fx != 0.0 ? scale.x * fx : scale.x, fy != 0.0 ? scale.y * fy : scale.y);
+            pObj->Invalidate();
+        }
+        return;
+    }
+    int n = -1;
+    for (int i = 0; i < kFzg; ++i)
+    {
+        if (m_pFzg[i] == fzg)
+        {
+            n = i;
+        }
+    }
+    CKesData* data = GetKesData();
+    if (n < 0 || !data)
+    {
+        const MvPoint scale = fzg->GetScale();
+        fzg->SetScale(fx != 0.0 ? scale.x * fx : scale.x, fy != 0.0 ? scale.y * fy : scale.y);
+        fzg->Invalidate();
+        return;
+    }
+    // The vehicle's outline kind: this scene library draws every vehicle with its first drawing.
+    const int kind = 1;
+    if (kind != 1 && kind != 2)
+    {
+        return;
+    }
+    CKfzDaten kfz = data->KfzDat(n);
+    if (fx != 0.0)
+    {
+        kfz.mUmrissUrsprungX *= fx;
+        for (auto& point : kfz.mKontur)
+        {
+            point[0] *= fx;
+        }
+    }
+    if (fy != 0.0)
+    {
+        kfz.mUmrissUrsprungY *= fy;
+        for (auto& point : kfz.mKontur)
+        {
+            point[1] *= fy;
+        }
+    }
+    kfz.Uebertragen(*data, n, GetSafeHwnd(), 0);
+    data->KfzDat(n).Init_KP_Umrisse(kind == 1, kind == 2);
+    data->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    data->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+}
+
+void CMovieView::LinienObj_Visibility_Korrigieren()
+{
+    CMvList* list = GetMvList();
+    CMvObject* background = GetBackgroundObj();
+    CKesData* data = GetKesData();
+    if (!list || list->GetCount() == 0 || !background || !data)
+    {
+        return;
+    }
+    for (int i = 0; i < list->GetCount(); ++i)
+    {
+        CMvObject* obj = list->GetAt(i);
+        if (obj == background || obj->IsVisible() || !IsLineObject(obj))
+        {
+            continue;
+        }
+        bool reached = true;
+        for (CMvObject* parent = obj->GetParent(); parent && parent != background; parent = parent->GetParent())
+        {
+            auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, parent);
+            const bool switchedOff = fzg && fzg->GetFzgNr() >= 0 && fzg->GetFzgNr() < kFzg &&
+                                     data->UPa(fzg->GetFzgNr()).mEin == 0 && data->UPa(fzg->GetFzgNr()).mSichtbar == 0;
+            if (!parent->IsVisible() || switchedOff)
+            {
+                reached = false;
+                break;
+            }
+        }
+        const int layer = obj->GetLinienLayer();
+        if (reached && (layer < 0 || (layer < CKesData::kLayer && data->mLayerSichtbar[layer] == 1)))
+        {
+            obj->SetVisible(1);
+            obj->Invalidate();
+        }
+    }
+}
+
+void CMovieView::ShowRaster(int show)
+{
+    if (!m_pGrid)
+    {
+        return;
+    }
+    if (show)
+    {
+        if (m_nSavedGridStyle == 0)
+        {
+            m_nSavedGridStyle = KesCfg.mMuster + 1;
+        }
+        m_pGrid->SetGridStyle(m_nSavedGridStyle);
+    }
+    else
+    {
+        m_nSavedGridStyle = m_pGrid->GetGridStyle();
+        m_pGrid->SetGridStyle(CMvGrid::StyleNone);
+    }
+    m_pGrid->Invalidate();
+    RedrawIfWindow();
+}
+
+void CMovieView::CalcWheelPosition3D(long long fzg)
+{
+    if (fzg < 0 || fzg >= kFzg)
+    {
+        return;
+    }
+    const int n = static_cast<int>(fzg);
+    CKesData* data = GetKesData();
+    const double h = data ? data->KfzDat(n).mSchwerpunktBeladen[2] : 0.0;
+    m_FzgBezug3D[n] = MovieVec3{0.0, 0.0, -100.0 * h};
+    static constexpr int kSlotWheel[kWheels] = {3, 0, 2, 1, 5, 4, 7, 6, 9, 8};
+    for (int i = 0; i < kWheels; ++i)
+    {
+        MovieVec3& slot = m_RadPos3D[n][i];
+        slot.z = 0.0;
+        if (CMvWheel* wheel = m_pReifen[n][kSlotWheel[i]])
+        {
+            slot.x = wheel->GetOrigin().x;
+            slot.y = wheel->GetOrigin().y;
+        }
+    }
+}
+
+void CMovieView::Open_Blinker_Dlg(int fzg)
+{
+    // The indicator geometry dialog belongs to the 3D view; until it exists the request is only logged.
+    View3D::OpenLampDialog("CFlashLightDlg", fzg);
+}
+
+void CMovieView::Open_Bremslichter_Dlg(int fzg)
+{
+    View3D::OpenLampDialog("CBrakeLightDlg", fzg);
+}
+
+void CMovieView::Update3DChildren(CMvObject* pObj, CView* pView3D)
+{
+    if (!pObj || !pView3D)
+    {
+        return;
+    }
+    for (int c = 0; c < pObj->GetChildCount(); ++c)
+    {
+        CMvObject* child = pObj->GetChild(c);
+        if (child->GetID_3D() <= 999999)
+        {
+            View3D::Update3DItem(pView3D, child->GetID_3D());
+        }
+        Update3DChildren(child, pView3D);
+    }
+}
+
+CMvFzg* CMovieView::GetSelectedFzg() const
+{
+    return DYNAMIC_DOWNCAST(CMvFzg, GetSingleSelection());
+}
+
+void CMovieView::OnSichtLinEvent(CMvView* pView, CMvObject* pObj)
+{
+    auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
+    CKesData* data = view ? view->GetKesData() : nullptr;
+    if (!data)
+    {
+        return;
+    }
+    const int c = data->mAusgewaehltesFzg;
+    view->SendMessage(UM_STROBOS_CHANGED, static_cast<WPARAM>(c), 0);
+    data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(c), 0,
+                               view->GetParentFrame() ? view->GetParentFrame()->GetSafeHwnd() : HWND(nullptr));
+}

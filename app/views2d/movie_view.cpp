@@ -1,0 +1,691 @@
+#include "app/views2d/movie_view.h"
+
+#include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_strings.h"
+#include "app/views2d/view3d_services.h"
+#include "platform/basilo/colors.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_brake_lights.h"
+#include "platform/kesmv/mv_flash_lights.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_fzg_nr.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_movie_root.h"
+#include "platform/kesmv/mv_sicht_lin.h"
+#include "platform/kesmv/mv_wheel.h"
+#include "platform/mfc/afx.h"
+
+#include <set>
+
+IMPLEMENT_DYNCREATE(CMovieView, CMvView)
+
+namespace
+{
+// Work-mode bits the view passes (see platform/kesmv/README.md): the number label is locked (0x1F) and fixed
+// to its vehicle (0x2000); wheels are filled (0x80) and keep their own scale (0x200, 0x100).
+constexpr DWORD kLabelLocks = 0x201F;
+constexpr DWORD kWheelKeep = 0xFFF7FFFF;
+constexpr DWORD kWheelModes = 0x380;
+constexpr DWORD kFzgUnlock = 0x50;
+
+// Wheel position texts of wheels 0 to 9 (wheels 0 to 3 run counter-clockwise from the front left).
+constexpr UINT kWheelPositionText[CMovieView::kWheels] = {8064, 8066, 8067, 8065, 8068, 8069, 8070, 8071, 8072, 8073};
+
+CString Format1(UINT id, int value)
+{
+    CString text;
+    text.Format(MovieString(id), value);
+    return text;
+}
+
+COLORREF DefaultFzgColor(int n)
+{
+    return KesCfg.mFzgFarben[n];
+}
+} // namespace
+
+CMovieView::CMovieView() = default;
+
+CMovieView::~CMovieView() = default;
+
+double CMovieView::PlayClockFactor()
+{
+    const double scale2 = KesCfg.mTimeScale2;
+    // A zero divisor in the settings would make the movie jump to its end; play 1:1 instead.
+    return scale2 > 0.0 ? KesCfg.mTimeScale1 * 0.001 / scale2 : 0.001;
+}
+
+CKesData* CMovieView::GetKesData() const
+{
+    if (CKesData* data = CMvView::GetKesData())
+    {
+        return data;
+    }
+    CWnd* main = AfxGetMainWnd();
+    CDocument* doc = GetDocument();
+    if (!main || !main->GetSafeHwnd() || !doc)
+    {
+        return nullptr;
+    }
+    auto* data = reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(doc)));
+    if (data)
+    {
+        const_cast<CMovieView*>(this)->SetKesData(data);
+    }
+    return data;
+}
+
+CMvList* CMovieView::GetMvList() const
+{
+    if (CMvList* list = CMvView::GetMvList())
+    {
+        return list;
+    }
+    CKesData* data = GetKesData();
+    return data ? data->mListen[0] : nullptr;
+}
+
+CMovieFrame* CMovieView::GetMovieFrame() const
+{
+    return DYNAMIC_DOWNCAST(CMovieFrame, GetParentFrame());
+}
+
+CMvObject* CMovieView::FindObj(int id) const
+{
+    CMvList* list = GetMvList();
+    return list ? list->FindByObjId(id) : nullptr;
+}
+
+CMvFzg* CMovieView::GetFzg(int n) const
+{
+    return n >= 0 && n < kFzg ? m_pFzg[n] : nullptr;
+}
+
+CFahrlinie* CMovieView::GetFahrlinie(int n) const
+{
+    return n >= 0 && n < kFzg ? m_pFahrlinie[n] : nullptr;
+}
+
+CMvWheel* CMovieView::GetReifen(int n, int w) const
+{
+    return n >= 0 && n < kFzg && w >= 0 && w < kWheels ? m_pReifen[n][w] : nullptr;
+}
+
+CMvBrakeLights* CMovieView::GetBremslichter(int n) const
+{
+    return n >= 0 && n < kFzg ? m_pBremslichter[n] : nullptr;
+}
+
+CMvFlashLights* CMovieView::GetBlinker(int n, int side) const
+{
+    return n >= 0 && n < kFzg && (side == 0 || side == 1) ? m_pBlinker[n][side] : nullptr;
+}
+
+int CMovieView::GetVehiclePartItemId(int n, int w)
+{
+    if (w < 4)
+    {
+        return n <= 7 ? 1060 + 4 * n + w : 3988 + 4 * n + w;
+    }
+    return 4297 + 6 * n + w;
+}
+
+bool CMovieView::IsRasterVisible() const
+{
+    return m_pGrid && m_pGrid->GetGridStyle() != 0;
+}
+
+CMvObject* CMovieView::CreateRoot()
+{
+    return new CMvMovieRoot(GetKesData(), MovieString(IDS_MOVIE_ROOT));
+}
+
+void CMovieView::InitBackground(int bNew)
+{
+    if (bNew)
+    {
+        m_pGrid = new CMvGrid(GetKesData(), MovieString(IDS_HINTERGRUND));
+        m_pGrid->SetObjId(kGridId);
+        m_pGrid->SetGridStyle(CMvGrid::StyleNone);
+        m_pGrid->SetParent(m_pRoot);
+        m_pGrid->ClearWorkMode(CMvObject::WorkModeHidden);
+        Add(m_pGrid);
+        if (KesCfg.mGitter)
+        {
+            // The configured pattern index 0 draws lines, 1 dots.
+            m_pGrid->SetGridStyle(KesCfg.mMuster + 1);
+        }
+        m_pGrid->GetPaintAttr().SetFgRGBColor(KesCfg.mGitterFarbe);
+    }
+    else
+    {
+        m_pGrid = DYNAMIC_DOWNCAST(CMvGrid, FindObj(kGridId));
+    }
+    m_nSavedGridStyle = m_pGrid ? m_pGrid->GetGridStyle() : 0;
+}
+
+void CMovieView::InitFzg(int n)
+{
+    CKesData* data = GetKesData();
+    m_dKippwinkel[n] = 0.0;
+    m_pFzg[n] = DYNAMIC_DOWNCAST(CMvFzg, FindObj(kFzgBaseId + n));
+    if (data)
+    {
+        CKfzDaten& kfz = data->KfzDat(n);
+        if (kfz.mKontur[0][0] == 0.0 && kfz.mKontur[0][1] == 0.0 && kfz.mKontur[1][0] == 0.0)
+        {
+            kfz.FillDefaultKarosserie(kfz.mFzgArt, false);
+            kfz.Init_KP_Umrisse(true, true);
+        }
+    }
+    if (m_pFzg[n])
+    {
+        m_pFahrlinie[n] = DYNAMIC_DOWNCAST(CFahrlinie, FindObj(kFahrlinieBaseId + n));
+        if (!m_pFahrlinie[n])
+        {
+            ConvertLegacyPath(n);
+        }
+        if (m_pFahrlinie[n])
+        {
+            m_pFahrlinie[n]->SetKesData(data);
+            m_pFahrlinie[n]->SetView(this);
+        }
+        if (CMvObject* label = FindObj(GetFzgNrObjId(n)))
+        {
+            label->SetWorkMode(kLabelLocks);
+            label->ClearWorkMode(CMvObject::WorkModeHidden);
+            label->SetEvent(CMvObject::EventDelete, &CMovieView::HideOnEvent);
+        }
+        return;
+    }
+    const UINT fzgName = n < 9 ? IDS_FAHRZEUG_1_9 : IDS_FAHRZEUG_10_16;
+    const UINT lineName = n < 9 ? IDS_FAHRLINIE_1_9 : IDS_FAHRLINIE_10_16;
+    auto* line = new CFahrlinie(data, n, Format1(lineName, n + 1), this);
+    line->SetObjId(kFahrlinieBaseId + n);
+    line->SetParent(m_pGrid);
+    m_pFahrlinie[n] = line;
+    auto* fzg = new CMvFzg(data, n, Format1(fzgName, n + 1));
+    fzg->SetObjId(kFzgBaseId + n);
+    fzg->SetParent(line);
+    fzg->Build(0, 0, 1, 0);
+    fzg->GetPaintAttr().SetPenWidth(KesCfg.mLinienstaerkeFzg);
+    fzg->GetPaintAttr().SetWidthcm(0.0);
+    m_pFzg[n] = fzg;
+    Add(fzg);
+    Add(line, fzg);
+    auto* label = new CMvFzgNr(data, n, MvRect::Make(-100, 100, 100, -100), MovieString(IDS_FZGNR));
+    label->SetObjId(GetFzgNrObjId(n));
+    label->GetPaintAttr().SetScaleToFit(false);
+    label->SetFontScale(0.5);
+    label->GetPaintAttr().SetAlign(37);
+    label->SetParent(fzg);
+    label->SetOrigin(MvPoint{0.0, 150.0});
+    label->SetWorkMode(kLabelLocks);
+    CString number;
+    number.Format("%i", n + 1);
+    label->SetText(number);
+    label->ClearWorkMode(CMvObject::WorkModeHidden);
+    label->SetEvent(CMvObject::EventDelete, &CMovieView::HideOnEvent);
+    Add(label);
+}
+
+void CMovieView::DropDuplicateWheels()
+{
+    for (int n = 0; n < kFzg; ++n)
+    {
+        CMvFzg* fzg = m_pFzg[n];
+        if (!fzg || fzg->GetChildCount() == 0)
+        {
+            continue;
+        }
+        std::set<int> seen;
+        std::vector<CMvWheel*> twice;
+        for (int c = 0; c < fzg->GetChildCount(); ++c)
+        {
+            if (auto* wheel = DYNAMIC_DOWNCAST(CMvWheel, fzg->GetChild(c)))
+            {
+                if (!seen.insert(wheel->GetWheelNr()).second)
+                {
+                    twice.push_back(wheel);
+                }
+            }
+        }
+        for (CMvWheel* wheel : twice)
+        {
+            wheel->SetWorkMode(CMvObject::WorkModeHidden);
+            Remove(wheel);
+            RedrawIfWindow();
+        }
+    }
+}
+
+void CMovieView::InitWheels(int n)
+{
+    CKesData* data = GetKesData();
+    CMvFzg* fzg = m_pFzg[n];
+    for (int w = 0; w < kWheels; ++w)
+    {
+        CMvObject* found = FindObj(GetVehiclePartItemId(n, w));
+        auto* wheel = DYNAMIC_DOWNCAST(CMvWheel, found);
+        if (wheel)
+        {
+            if (wheel->GetParent() != fzg)
+            {
+                wheel->SetParent(fzg);
+            }
+        }
+        else
+        {
+            CString name = MovieString(n < 8 ? IDS_REIFEN_1_8 : IDS_REIFEN_9_16);
+            CString formatted;
+            formatted.Format(name, n + 1);
+            formatted += " (";
+            formatted += MovieString(kWheelPositionText[w]);
+            formatted += ")";
+            wheel = new CMvWheel(data, n, w, formatted);
+            wheel->SetObjId(GetVehiclePartItemId(n, w));
+            wheel->SetParent(fzg);
+            wheel->Build(0);
+            CMvPaintAttr& attr = wheel->GetPaintAttr();
+            attr.SetPenWidth(KesCfg.mLinienstaerkeFzg);
+            attr.SetWidthcm(0.0);
+            Add(wheel, fzg);
+            wheel->ClearWorkMode(kWheelKeep);
+            wheel->SetWorkMode(kWheelModes);
+            attr.SetBrushStyle(CMvPaintAttr::BrushSolid);
+            attr.SetBgRGBColor(KesCfg.mRGBReifenBG);
+            if (KesCfg.mRaederFzgFarbe)
+            {
+                attr.SetFgColorIdx(-1);
+            }
+            else
+            {
+                attr.SetFgRGBColor(KesCfg.mRGBReifenVG);
+            }
+        }
+        if (w > 0)
+        {
+            wheel->SetEvent(CMvObject::EventAttrChanged, &CMovieView::OnRadAttrChanged);
+        }
+        m_pReifen[n][w] = wheel;
+    }
+    if (fzg)
+    {
+        fzg->SetEvent(CMvObject::EventAttrChanged, &CMovieView::OnFzgAttrChanged);
+    }
+    if (m_pReifen[n][0])
+    {
+        m_pReifen[n][0]->SetEvent(CMvObject::EventAttrChanged, &CMovieView::OnRad0AttrChanged);
+    }
+}
+
+void CMovieView::InitObjects(int bNew)
+{
+    SetScaleLimits(0, 1);
+    CKesData* data = GetKesData();
+    for (int n = 0; n < kFzg; ++n)
+    {
+        m_pWZRechDat[n] = data ? &data->WZRechDat(n) : nullptr;
+    }
+    m_pRoot = DYNAMIC_DOWNCAST(CMvMovieRoot, GetRootObj());
+    AlignTimeOrigins();
+    if (CMvObject* root = GetRootObj())
+    {
+        root->SetName(MovieString(IDS_MOVIE_ROOT));
+    }
+    InitBackground(bNew);
+    for (int n = 0; n < kFzg; ++n)
+    {
+        InitFzg(n);
+    }
+    DropDuplicateWheels();
+    for (int n = 0; n < kFzg; ++n)
+    {
+        InitWheels(n);
+    }
+    for (int n = 0; n < kFzg; ++n)
+    {
+        CMvFzg* fzg = m_pFzg[n];
+        m_pBremslichter[n] = DYNAMIC_DOWNCAST(CMvBrakeLights, FindObj(kBremslichterBaseId + n));
+        if (!m_pBremslichter[n])
+        {
+            auto* lights = new CMvBrakeLights(data, n, Format1(IDS_BREMSLICHTER, n + 1));
+            lights->SetObjId(kBremslichterBaseId + n);
+            lights->SetParent(fzg);
+            lights->Build(0);
+            Add(lights, fzg);
+            m_pBremslichter[n] = lights;
+        }
+        for (int s = 0; s < 2; ++s)
+        {
+            const int id = kBlinkerBaseId + 2 * n + s;
+            m_pBlinker[n][s] = DYNAMIC_DOWNCAST(CMvFlashLights, FindObj(id));
+            if (!m_pBlinker[n][s])
+            {
+                CString name = Format1(IDS_BLINKER, n + 1);
+                name += " (";
+                name += MovieString(s == 0 ? IDS_LINKS : IDS_RECHTS);
+                name += ")";
+                auto* flash = new CMvFlashLights(data, n, s, name);
+                flash->SetObjId(id);
+                flash->SetParent(fzg);
+                flash->Build(0);
+                Add(flash, fzg);
+                m_pBlinker[n][s] = flash;
+            }
+        }
+    }
+    if (data)
+    {
+        const BOOL modified = data->IsModified();
+        for (int n = 0; n < kFzg; ++n)
+        {
+            CUBEParameter& upa = data->UPa(n);
+            if (upa.mEin)
+            {
+                GlobalWZDatChanged(n);
+                upa.mSichtbar = upa.mEin;
+            }
+        }
+        data->SetModifiedFlag(modified);
+    }
+    for (int n = 0; n < kFzg; ++n)
+    {
+        CFahrlinie* line = m_pFahrlinie[n];
+        CMvFzg* fzg = m_pFzg[n];
+        if (line)
+        {
+            line->SetEvent(CMvObject::EventDelete, &CMovieView::OnFahrlinieDeleted);
+            for (int e : {CMvObject::EventMoved, CMvObject::EventDragged, CMvObject::EventTurned})
+            {
+                line->SetEvent(e, &CMovieView::OnFzgMoved);
+            }
+            line->SetEvent(CMvObject::EventAttrChanged, &CMovieView::OnFahrlinieAttrChanged);
+        }
+        if (fzg)
+        {
+            fzg->SetEvent(CMvObject::EventDelete, &CMovieView::OnFzgDeleted);
+            for (int e : {CMvObject::EventMoved, CMvObject::EventDragged, CMvObject::EventTurned})
+            {
+                fzg->SetEvent(e, &CMovieView::OnFzgMoved);
+            }
+            fzg->ClearWorkMode(kFzgUnlock);
+            if (bNew)
+            {
+                fzg->GetPaintAttr().SetFgRGBColor(DefaultFzgColor(n));
+                if (line)
+                {
+                    line->GetPaintAttr().SetFgRGBColor(DefaultFzgColor(n));
+                }
+            }
+        }
+        CalcWheelPosition3D(n);
+    }
+}
+
+void CMovieView::OnInitialUpdate()
+{
+    CMvView::OnInitialUpdate();
+    SetScrollSizes(MM_TEXT, CSize(100, 100));
+    if (CKesData* data = GetKesData())
+    {
+        data->m_Koord.FillTimeBounds();
+    }
+    SetMovieTime(GetTime(), 1);
+    if (CMovieFrame* frame = GetMovieFrame())
+    {
+        frame->ShowTime(frame->TimeToSliderPos(GetTime()));
+    }
+    if (CMvList* list = GetMvList())
+    {
+        int pos = 0;
+        while (CMvObject* line = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvSichtLin)))
+        {
+            for (int e : {CMvObject::EventMoved, CMvObject::EventDragged, CMvObject::EventTurned})
+            {
+                line->SetEvent(e, &CMovieView::OnSichtLinEvent);
+            }
+        }
+    }
+}
+
+bool CMovieView::ConvertLegacyPath(int n)
+{
+    CMvObject* old = FindObj(kLegacyPathBaseId + n);
+    if (!old)
+    {
+        return false;
+    }
+    CKesData* data = GetKesData();
+    auto* line = new CFahrlinie(data, n, old->GetName(), this);
+    m_pFahrlinie[n] = line;
+    line->SetObjId(kFahrlinieBaseId + n);
+    line->SetParent(m_pGrid);
+    Add(line, m_pFzg[n]);
+    line->SetPaintAttr(old->GetPaintAttr());
+    if (m_pFzg[n])
+    {
+        m_pFzg[n]->SetParent(line);
+    }
+    // Older documents kept the path as the plain object's outline, in the object's own placement.
+    if (auto* oldLine = DYNAMIC_DOWNCAST(CFahrlinie, old))
+    {
+        line->SetPath(oldLine->GetPath());
+        line->SetWegRelative(this, oldLine->GetWegRelative());
+    }
+    line->SetTransf(old->GetTransf());
+    old->SetWorkMode(CMvObject::WorkModeHidden);
+    int fix = 0;
+    if (data)
+    {
+        const CWegZeitDat& wz = data->WZDat(n);
+        fix = (wz.HasPhase(1) || wz.DatenVorhanden(-1) == 0) ? 1 : 0;
+    }
+    line->SetFixOrt(fix);
+    if (data)
+    {
+        data->UPa(n).mFixOrt = fix;
+    }
+    line->ReBuild();
+    return true;
+}
+
+CMvObject* CMovieView::FindDiagramObject(CMovieView* pView, int kind)
+{
+    if (!pView || kind < 1 || kind > 3)
+    {
+        return nullptr;
+    }
+    CMvList* list = pView->GetMvList();
+    if (!list || list->GetCount() == 0)
+    {
+        return nullptr;
+    }
+    return list->FindByObjId(kDiagramBaseId + kind);
+}
+
+void CMovieView::InsertIntoBackground(CMvView* pView, CMvObject* pObj)
+{
+    if (!pView || !pObj)
+    {
+        return;
+    }
+    CMvObject* background = pView->GetBackgroundObj();
+    if (!background)
+    {
+        return;
+    }
+    pObj->SetParent(background);
+    pObj->SetBackground(1);
+    pView->Add(pObj);
+    pView->Select(pObj, 0);
+    pObj->ClearWorkMode(CMvObject::WorkModeNoCopy);
+    pObj->ClearWorkMode(0x1C002);
+    for (int c = 0; c < pObj->GetChildCount(); ++c)
+    {
+        pView->Add(pObj->GetChild(c));
+    }
+}
+
+void CMovieView::BroadcastIfViewAngles(int n)
+{
+    CKesData* data = GetKesData();
+    if (data && data->mSichtlinienAnzeigen)
+    {
+        data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(n), 1, HWND(nullptr));
+    }
+}
+
+namespace
+{
+int FzgNumberOf(CMvObject* pObj)
+{
+    if (auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, pObj))
+    {
+        return fzg->GetFzgNr();
+    }
+    if (auto* line = DYNAMIC_DOWNCAST(CFahrlinie, pObj))
+    {
+        return line->GetFzg();
+    }
+    return -1;
+}
+} // namespace
+
+void CMovieView::OnFzgMoved(CMvView* pView, CMvObject* pObj)
+{
+    auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
+    const int n = FzgNumberOf(pObj);
+    if (!view || n < 0 || n >= kFzg || !view->GetKesData())
+    {
+        return;
+    }
+    view->GetKesData()->SetModifiedFlag();
+    view->BroadcastIfViewAngles(n);
+}
+
+void CMovieView::OnFahrlinieDeleted(CMvView* pView, CMvObject* pObj)
+{
+    auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
+    const int n = FzgNumberOf(pObj);
+    CKesData* data = view ? view->GetKesData() : nullptr;
+    if (!data || n < 0 || n >= kFzg)
+    {
+        return;
+    }
+    CUBEParameter& upa = data->UPa(n);
+    if (upa.mEin || upa.mSichtbar)
+    {
+        upa.mEin = 0;
+        upa.mSichtbar = 0;
+        data->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 1, HWND(nullptr));
+    }
+    view->BroadcastIfViewAngles(n);
+}
+
+void CMovieView::OnFzgDeleted(CMvView* pView, CMvObject* pObj)
+{
+    auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
+    const int n = FzgNumberOf(pObj);
+    CKesData* data = view ? view->GetKesData() : nullptr;
+    if (!data || n < 0 || n >= kFzg)
+    {
+        return;
+    }
+    CUBEParameter& upa = data->UPa(n);
+    if (upa.mEin)
+    {
+        upa.mEin = 0;
+        upa.mSichtbar = 0;
+        data->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 1, HWND(nullptr));
+    }
+    view->BroadcastIfViewAngles(n);
+}
+
+void CMovieView::HideOnEvent(CMvView*, CMvObject* pObj)
+{
+    if (pObj)
+    {
+        pObj->SetVisible(0);
+    }
+}
+
+void CMovieView::OnFahrlinieAttrChanged(CMvView* pView, CMvObject* pObj)
+{
+    if (auto* line = DYNAMIC_DOWNCAST(CFahrlinie, pObj))
+    {
+        if (CMvFzg* fzg = line->GetFzgObject())
+        {
+            OnFzgAttrChanged(pView, fzg);
+        }
+    }
+}
+
+void CMovieView::OnFzgAttrChanged(CMvView* pView, CMvObject* pObj)
+{
+    auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, pObj);
+    if (!fzg)
+    {
+        return;
+    }
+    const int n = fzg->GetFzgNr();
+    const COLORREF colour = fzg->GetDrawFgColor();
+    if (n >= 0 && n < kFzg)
+    {
+        SetGlobalColor(17270 + n, colour);
+        auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
+        CKesData* data = view ? view->GetKesData() : nullptr;
+        if (View3D::Scene() && data && data->mKein3D == 0)
+        {
+            View3D::RecreateVehicleItems(View3D::Scene(), n);
+        }
+    }
+    for (int c = 0; c < fzg->GetChildCount(); ++c)
+    {
+        auto* wheel = DYNAMIC_DOWNCAST(CMvWheel, fzg->GetChild(c));
+        if (!wheel)
+        {
+            continue;
+        }
+        wheel->Invalidate();
+        if (!wheel->GetWheelColorManuallychanged())
+        {
+            wheel->GetPaintAttr().SetFgRGBColor(KesCfg.mRaederFzgFarbe ? colour : KesCfg.mRGBReifenVG);
+        }
+    }
+    if (auto* view = DYNAMIC_DOWNCAST(CMovieView, pView))
+    {
+        view->RedrawIfWindow();
+    }
+}
+
+void CMovieView::OnRad0AttrChanged(CMvView* pView, CMvObject* pObj)
+{
+    auto* first = DYNAMIC_DOWNCAST(CMvWheel, pObj);
+    auto* fzg = first ? DYNAMIC_DOWNCAST(CMvFzg, first->GetParent()) : nullptr;
+    if (!fzg)
+    {
+        return;
+    }
+    for (int c = 0; c < fzg->GetChildCount(); ++c)
+    {
+        if (auto* wheel = DYNAMIC_DOWNCAST(CMvWheel, fzg->GetChild(c)))
+        {
+            wheel->Invalidate();
+            wheel->SetPaintAttr(first->GetPaintAttr());
+            wheel->SetWheelColorManuallyChanged(true);
+        }
+    }
+}
+
+void CMovieView::OnRadAttrChanged(CMvView*, CMvObject* pObj)
+{
+    auto* wheel = DYNAMIC_DOWNCAST(CMvWheel, pObj);
+    if (wheel && DYNAMIC_DOWNCAST(CMvFzg, wheel->GetParent()))
+    {
+        wheel->SetWheelColorManuallyChanged(true);
+    }
+}

@@ -1,0 +1,234 @@
+// The movie view: the animated 2D accident scene of a document. It builds the per-vehicle scene objects
+// (path line, vehicle, number label, ten wheels, brake lights, indicators) in the document's movie object list,
+// keeps borrowed pointers to them in fixed per-vehicle slots, moves the scene to the movie time and hands every
+// vehicle's pose to the 3D view.
+//
+// Ownership: the objects belong to the document's movie list (list 0 of the document data), which outlives the
+// view; every slot below is a borrowed pointer that InitObjects refreshes. The view never deletes an object but
+// through CMvView::Remove.
+//
+// Time: movie times are seconds on the document's time axis, which grows toward the past (t = 0 near the
+// collision, the run-out negative). The movie plays from its start time (the largest) down to its end time.
+#pragma once
+
+#include "platform/kesmv/mv_view.h"
+
+#include <array>
+
+class CFahrlinie;
+class CMvBrakeLights;
+class CMvFlashLights;
+class CMvFzg;
+class CMvGrid;
+class CMvMovieRoot;
+class CMvWheel;
+class CWegZeitRechDat;
+class CMovieFrame;
+
+// A point of the 3D pose computation (scene centimetres).
+struct MovieVec3
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// The pose of one vehicle as the movie view hands it to the 3D scene (lengths in scene centimetres, angles in
+// radians).
+struct MovieFzg3D
+{
+    double X = 0.0, Y = 0.0, Z = 0.0;
+    double roll = 0.0, pitch = 0.0, heading = 0.0;
+    double steer1 = 0.0, steer2 = 0.0;
+    std::array<double, 10> wheelAngles{};
+    std::array<double, 2> trailerOffset{};
+    // Per trailer unit: x, y, z, roll, pitch, heading.
+    std::array<std::array<double, 6>, 4> units{};
+    std::array<double, 2> bodyOffset{};
+    MovieVec3 pathOrigin;
+    double pathRotation = 0.0;
+    MovieVec3 fzgOrigin;
+    double cosPath = 1.0, sinPath = 0.0;
+    bool mirrorX = false, mirrorY = false;
+    std::array<MovieVec3, 10> wheels{};
+    double sinHeading = 0.0, cosHeading = 1.0;
+    double s = 0.0, v = 0.0, a = 0.0;
+    double spacing1 = 0.0, spacing2 = 0.0;
+    double halfTrack = 0.0, length = 0.0;
+    MovieVec3 front, rear, sideA, sideB;
+    int phase = -1;
+};
+
+class CMovieView : public CMvView
+{
+    DECLARE_DYNCREATE(CMovieView)
+public:
+    static constexpr int kFzg = 16;
+    static constexpr int kWheels = 10;
+    // Object ids of the scene objects, stored with the document.
+    static constexpr int kGridId = 110;
+    static constexpr int kFzgBaseId = 1000;
+    static constexpr int kLegacyPathBaseId = 1100;
+    static constexpr int kFahrlinieBaseId = 1800;
+    static constexpr int kBremslichterBaseId = 4400;
+    static constexpr int kBlinkerBaseId = 4500;
+    static constexpr int kDiagramBaseId = 7299;
+
+    CMovieView();
+    ~CMovieView() override;
+
+    static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CMovieView); }
+
+    // The document data: set by a creator, else asked of the main window for the view's document.
+    CKesData* GetKesData() const override;
+    // The document's movie object list (list 0 of the document data).
+    CMvList* GetMvList() const override;
+
+    // Construction of the scene (see the header comment).
+    CMvObject* CreateRoot() override;
+    void InitObjects(int bNew) override;
+    void OnInitialUpdate() override;
+    // True when an old-style path object of vehicle n existed and was turned into the path line.
+    bool ConvertLegacyPath(int n);
+    static CMvObject* FindDiagramObject(CMovieView* pView, int kind);
+    static void InsertIntoBackground(CMvView* pView, CMvObject* pObj);
+    virtual int GetViewKind() const { return 1; }
+    int HasRaster() const { return 1; }
+    bool IsRasterVisible() const;
+
+    // Object ids of vehicle n's objects.
+    static int GetVehicleItemId(int n) { return kFzgBaseId + n; }
+    static int GetVehiclePartItemId(int n, int w);
+    static int GetFzgNrObjId(int n) { return n < 8 ? 1050 + n : 4000 + n; }
+
+    CMvFzg* GetFzg(int n) const;
+    CFahrlinie* GetFahrlinie(int n) const;
+    CMvWheel* GetReifen(int n, int w) const;
+    CMvBrakeLights* GetBremslichter(int n) const;
+    CMvFlashLights* GetBlinker(int n, int side) const;
+    CMvGrid* GetGrid() const { return m_pGrid; }
+    CMovieFrame* GetMovieFrame() const;
+
+    // Movie time.
+    double GetTime() const override { return m_dTime; }
+    void SetMovieTime(double t, int bFillData);
+    static void SetDocumentMovieTime(CKesData* pData, double t);
+    DWORD RestartPlayClock();
+    double NextPlayTime();
+    void ComputeTimeRange();
+    void AlignTimeOrigins();
+    double GetTimeMax() const { return m_dTimeMax; }
+    int CheckFahrauftragPhase(int n);
+    void UpdateFahrlinie(int n, bool bAll);
+
+    // Data changes announced by the document data.
+    void GlobalWZDatChanged(int n) override;
+    void GlobalUPaChanged(int n) override;
+    void OnGlobalGeoDatChanged(int n) override { OnGlobalGeoDatChanged(n, false); }
+    int OnGlobalGeoDatChanged(int n, bool bForce);
+
+    // 3D coupling.
+    void Update_3D_Fzg(int n, int kind);
+    void Update_3D_View();
+    void Render3DView();
+    int Delete3DObject(int id);
+    void Update3DObjectVisibility(int layer);
+    // Terrain height at a scene point: 0 without data or terrain.
+    double TerrainHeight(double x, double y) const;
+    void CalcTiltFromTerrain(int count, double& a, double& b, double h, double l, double& roll, double& pitch,
+                             double psi, MovieVec3& A, MovieVec3& B, MovieVec3& F, const MovieVec3& R) const;
+    const MovieFzg3D& GetFzg3D() const { return m_Fzg3D; }
+
+    // Object utilities.
+    void MirrorObject(CMvObject* pObj, double fx, double fy);
+    void LinienObj_Visibility_Korrigieren();
+    void ShowRaster(int show);
+    void CalcWheelPosition3D(long long fzg);
+    void Open_Blinker_Dlg(int fzg);
+    void Open_Bremslichter_Dlg(int fzg);
+    static void Update3DChildren(CMvObject* pObj, CView* pView3D);
+    CMvFzg* GetSelectedFzg() const;
+    static int InnenspiegelObjId(int n) { return 1400 + n; }
+    static int AussenspiegelLinksObjId(int n) { return 1420 + n; }
+    static int AussenspiegelRechtsObjId(int n) { return 1440 + n; }
+    const MovieVec3& GetFzgBezug3D(int n) const { return m_FzgBezug3D[Slot(n)]; }
+    const MovieVec3& GetRadPos3D(int n, int i) const { return m_RadPos3D[Slot(n)][i < 0 || i > 9 ? 0 : i]; }
+
+    // Run-time flags of the dialogs that drive the view.
+    void SetOptimiererDlgaktiv(BYTE active) { m_bOptimiererDlgAktiv = active; }
+    void SetSchrankenVerfahrenaktiv(BYTE active) { m_bSchrankenVerfahrenAktiv = active; }
+
+    // Event callbacks bound to the scene objects.
+    static void OnFzgMoved(CMvView* pView, CMvObject* pObj);
+    static void OnFahrlinieDeleted(CMvView* pView, CMvObject* pObj);
+    static void OnFzgDeleted(CMvView* pView, CMvObject* pObj);
+    static void HideOnEvent(CMvView* pView, CMvObject* pObj);
+    static void OnFahrlinieAttrChanged(CMvView* pView, CMvObject* pObj);
+    static void OnFzgAttrChanged(CMvView* pView, CMvObject* pObj);
+    static void OnRad0AttrChanged(CMvView* pView, CMvObject* pObj);
+    static void OnRadAttrChanged(CMvView* pView, CMvObject* pObj);
+    static void OnSichtLinEvent(CMvView* pView, CMvObject* pObj);
+
+    // The seconds of movie time per millisecond of play-clock time, from the settings.
+    static double PlayClockFactor();
+
+    // Commands and messages.
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnFzgEinAus(UINT nID);
+    void OnGotoPoint(UINT nID);
+    void OnUpdateGotoPoint(CCmdUI* pCmdUI);
+    void OnKurvenNullpunkt();
+    LRESULT OnStrobosChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFahrlinieFixOrt(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFahrlinieRebuild(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPoseAtPhase(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPoseAtPhaseNorm(WPARAM wParam, LPARAM lParam);
+    // The movie time of a marked point of a vehicle (the command's range says which kind); 0 when none.
+    int FindMarkedPoint(UINT nID, double& t) const;
+
+protected:
+    // Pose of vehicle n at time t handed to the 3D scene; false when it has none (no path line or path).
+    bool HandPoseTo3D(int n, double t);
+    void Items3DAfterUPaChange(int n);
+    void Items3DAfterGeoDatChange(int n, bool bForce);
+    void Pass3D(double t);
+    void BroadcastIfViewAngles(int n);
+    void Redraw();
+    LRESULT PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static int Slot(int n) { return n < 0 ? 0 : (n >= kFzg ? kFzg - 1 : n); }
+    CKesData* Data() const { return GetKesData(); }
+    void InitBackground(int bNew);
+    void InitFzg(int n);
+    void InitWheels(int n);
+    void DropDuplicateWheels();
+    CMvObject* FindObj(int id) const;
+
+    int m_nSavedGridStyle = 0;
+    double m_dTimeMax = 0.0;
+    DWORD m_dwPlayTick = 0;
+    DWORD m_dwLastTick = 0;
+    MovieVec3 m_Scratch[2];
+    MovieVec3 m_FzgBezug3D[kFzg];
+    MovieVec3 m_RadPos3D[kFzg][kWheels];
+    double m_dKippwinkel[kFzg] = {};
+    CFahrlinie* m_pFahrlinie[kFzg] = {};
+    CMvFzg* m_pFzg[kFzg] = {};
+    CMvGrid* m_pGrid = nullptr;
+    CMvWheel* m_pReifen[kFzg][kWheels] = {};
+    CMvBrakeLights* m_pBremslichter[kFzg] = {};
+    CMvFlashLights* m_pBlinker[kFzg][2] = {};
+    CWegZeitRechDat* m_pWZRechDat[kFzg] = {};
+    CMvTransf m_RootTransf;
+    double m_dTime = 0.0;
+    CMvMovieRoot* m_pRoot = nullptr;
+    MovieFzg3D m_Fzg3D;
+    BYTE m_bSchrankenVerfahrenAktiv = 0;
+    BYTE m_bOptimiererDlgAktiv = 0;
+};

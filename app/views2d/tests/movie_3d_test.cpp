@@ -1,0 +1,150 @@
+// The poses the movie view hands to the 3D scene: the terrain fit of a vehicle on flat and tilted ground, the tilt
+// of trailer units from the terrain, and the 3D items of a vehicle that is switched off.
+#include "movie_fixture.h"
+
+#include "app/view3d/c3d_engine.h"
+#include "app/views2d/view3d_services.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+using namespace MovieTest;
+
+class Recorder : public View3D::IObserver
+{
+public:
+    void Called(const View3D::Call& call) override { calls.push_back(call); }
+    void VehiclePose(int n, double, const MovieFzg3D& pose) override
+    {
+        if (n == 0)
+        {
+            last = pose;
+            ++poses;
+        }
+    }
+    int Count(const char* what, int n) const
+    {
+        int count = 0;
+        for (const View3D::Call& c : calls)
+        {
+            count += c.what == what && c.vehicle == n ? 1 : 0;
+        }
+        return count;
+    }
+    std::vector<View3D::Call> calls;
+    MovieFzg3D last;
+    int poses = 0;
+};
+
+// A plane through the origin whose height grows with y by the given slope angle, over the whole scene.
+void TiltedPlane(CGesMesh& mesh, double degrees)
+{
+    const double k = std::tan(degrees * std::numbers::pi / 180.0);
+    const double e = 100000.0;
+    mesh.AddTriangle({-e, -e, -e * k}, {e, -e, -e * k}, {e, e, e * k});
+    mesh.AddTriangle({-e, -e, -e * k}, {e, e, e * k}, {-e, e, e * k});
+}
+
+class Movie3D : public MovieProgram
+{
+protected:
+    void SetUp() override
+    {
+        MovieProgram::SetUp();
+        View3D::SetScene(&mScene);
+        View3D::SetSceneActive(true);
+        View3D::SetObserver(&mRecorder);
+    }
+    void TearDown() override
+    {
+        MovieProgram::TearDown();
+        View3D::SetScene(nullptr);
+        View3D::SetSceneActive(false);
+    }
+    // Vehicle 1 on a line along x; the view hands its pose over at t = 1.
+    void PoseOn(double slopeDegrees)
+    {
+        Open(
+            [&](CKesData& data)
+            {
+                GiveStraightRun(data, 0, 36.0, 3.0);
+                data.m3DSchalter = 1;
+                if (slopeDegrees != 0.0)
+                {
+                    TiltedPlane(data.mGesMesh, slopeDegrees);
+                }
+            });
+        CPath path;
+        path.MoveTo(-3000, 0);
+        path.LineTo(0, 0);
+        mView->GetFahrlinie(0)->SetPath(path);
+        mRecorder.poses = 0;
+        mView->SetMovieTime(1.0, 0);
+        ASSERT_GT(mRecorder.poses, 0);
+    }
+
+    C3D_Engine mScene;
+    Recorder mRecorder;
+};
+
+TEST_F(Movie3D, FlatGroundSettlesAtOnceWithNoTilt)
+{
+    PoseOn(0.0);
+    const MovieFzg3D& pose = mRecorder.last;
+    EXPECT_DOUBLE_EQ(pose.roll, 0.0);
+    EXPECT_DOUBLE_EQ(pose.pitch, 0.0);
+    EXPECT_NEAR(pose.heading, 0.0, 1e-12);
+    EXPECT_NEAR(pose.X, -1000.0, 1e-6);
+    EXPECT_NEAR(pose.Y, 0.0, 1e-6);
+    // The body's height is the loaded centre of gravity above the ground.
+    EXPECT_NEAR(pose.Z, Data().KfzDat(0).mSchwerpunktBeladen[2] * 100.0, 1e-9);
+    // 10 m from the data's end: the wheels have 10 m to roll over their radius.
+    EXPECT_NEAR(pose.wheelAngles[0], 10.0 / Data().KfzDat(0).mRadRadiusVorn, 1e-9);
+    EXPECT_GE(mRecorder.Count("C3D_View::UpdateVehiclePositions", -1), 1);
+}
+
+TEST_F(Movie3D, AcrossATwoDegreeSlopeTheBodyRollsAndDoesNotPitch)
+{
+    PoseOn(2.0);
+    const MovieFzg3D& pose = mRecorder.last;
+    // The fit keeps the mean of the old and the measured angle to 0.001 rad: it settles within 0.002 of the slope.
+    EXPECT_NEAR(pose.roll, 2.0 * std::numbers::pi / 180.0, 0.002);
+    EXPECT_NEAR(pose.pitch, 0.0, 1e-9);
+    // The left wheels (positive y) stand higher than the right ones.
+    EXPECT_GT(mRecorder.last.wheels[1].z, mRecorder.last.wheels[0].z);
+}
+
+TEST_F(Movie3D, UpTheSlopeTheBodyPitches)
+{
+    PoseOn(2.0);
+    // Turn the line so that the vehicle drives up the slope (along y).
+    mView->GetFahrlinie(0)->SetRotation(std::numbers::pi / 2.0);
+    mView->SetMovieTime(1.5, 0);
+    EXPECT_NEAR(mRecorder.last.pitch, 2.0 * std::numbers::pi / 180.0, 0.002);
+    EXPECT_NEAR(mRecorder.last.roll, 0.0, 1e-9);
+}
+
+TEST_F(Movie3D, TrailerTiltFollowsTheTerrain)
+{
+    PoseOn(2.0);
+    double a = 0, b = 0, roll = 0, pitch = 0;
+    MovieVec3 A, B, F;
+    const MovieVec3 rear{0.0, 0.0, 0.0};
+    mView->CalcTiltFromTerrain(4, a, b, 90.0, 600.0, roll, pitch, 0.0, A, B, F, rear);
+    EXPECT_NEAR(roll, 2.0 * std::numbers::pi / 180.0, 1e-9);
+    EXPECT_NEAR(pitch, 0.0, 1e-9);
+    EXPECT_NEAR(A.y, 90.0 * std::cos(roll), 1e-9);
+}
+
+TEST_F(Movie3D, ASwitchedOffVehicleLosesItsItems)
+{
+    PoseOn(0.0);
+    View3D::SetItemsCreated(0, true);
+    Data().UPa(0).mEin = 0;
+    mView->SetMovieTime(0.5, 0);
+    EXPECT_EQ(mRecorder.Count("C3D_View::DeleteVehicleItems", 0), 1);
+}
+} // namespace

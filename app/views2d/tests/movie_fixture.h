@@ -1,0 +1,79 @@
+// A small program around the movie view: a document with its data and movie list, the movie template (movie
+// frame and movie view), and a main window that answers the document data as the application's main frame does.
+// The desktop runs on a virtual clock; a turn of the play loop lets kTurnMs pass.
+#pragma once
+
+#include "app/views2d/movie_frame.h"
+#include "app/views2d/movie_view.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/mfc/afx.h"
+#include "testing/desktop/questions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace MovieTest
+{
+inline constexpr UINT kTurnMs = 40;
+
+class CMovieDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CMovieDoc)
+public:
+    CMovieDoc() : mData(this), mList(1) { mData.mListen[0] = &mList; }
+    // Runs the test's set-up of the data before the view builds its scene.
+    BOOL OnNewDocument() override;
+    CKesData mData;
+    CMvList mList;
+};
+
+class CMovieMain : public CMDIFrameWnd
+{
+public:
+    LRESULT OnGetKesData(WPARAM, LPARAM lParam)
+    {
+        auto* doc = dynamic_cast<CMovieDoc*>(reinterpret_cast<CDocument*>(lParam));
+        return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+class CMovieApp : public CWinApp
+{
+public:
+    CMovieApp() : CWinApp("KesMovieTest") {}
+    BOOL InitInstance() override;
+};
+
+// Fills vehicle n with one phase of constant speed (km/h) over `duration` seconds from data time 0, shifted on the
+// document's time axis by `offset`, and a straight path line along x through the origin, long enough for it.
+void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double offset = 0.0);
+
+class MovieProgram : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Opens a new document with the vehicles `setup` prepares before the view builds its scene.
+    template <class F> void Open(F setup)
+    {
+        mSetup = setup;
+        OpenDocument();
+    }
+    void OpenDocument();
+    CKesData& Data() { return mDoc->mData; }
+
+    TestSupport::ScopedDesktopClock mClock{1000};
+    std::unique_ptr<CMovieApp> mApp;
+    CMovieDoc* mDoc = nullptr;
+    CMovieFrame* mFrame = nullptr;
+    CMovieView* mView = nullptr;
+    std::function<void(CKesData&)> mSetup;
+};
+} // namespace MovieTest

@@ -1,0 +1,209 @@
+// The movie frame's play bar on the virtual clock: playing to the end, the stop at zero, stepping, the time text,
+// the display toolbars and a close that arrives while the movie plays.
+#include "movie_fixture.h"
+
+#include <string>
+
+namespace
+{
+using namespace MovieTest;
+
+// A straight run of 36 km/h over 3 s (vehicle 1) and 54 km/h over 2 s shifted 0.5 s below zero (vehicle 2): the
+// movie runs from 3 s down to -0.5 s.
+void TwoVehicles(CKesData& data)
+{
+    GiveStraightRun(data, 0, 36.0, 3.0);
+    GiveStraightRun(data, 1, 54.0, 2.0, -0.5);
+}
+
+class MoviePlay : public MovieProgram
+{
+protected:
+    void SetUp() override
+    {
+        MovieProgram::SetUp();
+        Open(TwoVehicles);
+    }
+    int SliderMax() { return mFrame->GetSlider()->GetRangeMax(); }
+};
+
+TEST_F(MoviePlay, PlayRunsToTheEndTimeWithTheSliderAtItsMaximum)
+{
+    mFrame->OnBeginn();
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 0);
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 3.0);
+    mFrame->OnPlay();
+    EXPECT_FALSE(mFrame->IsPlaying());
+    EXPECT_FALSE(mFrame->IsPlayLoopActive());
+    EXPECT_EQ(SliderMax(), 3500);
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), SliderMax());
+    EXPECT_DOUBLE_EQ(mView->GetTime(), -0.5);
+    EXPECT_EQ(std::string(mFrame->GetTimeText()), " -0.500 s ");
+    // A finished movie plays again from the start.
+    KesCfg.mStopinNull = true;
+    mFrame->OnPlay();
+    EXPECT_NEAR(mView->GetTime(), 0.0, kTurnMs * 0.001);
+}
+
+TEST_F(MoviePlay, StopInNullStopsOnceAndTheSecondPlayRunsOnPastZero)
+{
+    KesCfg.mStopinNull = true;
+    mFrame->OnBeginn();
+    mFrame->OnPlay();
+    EXPECT_FALSE(mFrame->IsPlaying());
+    EXPECT_LE(mView->GetTime(), 0.0);
+    EXPECT_GT(mView->GetTime(), -(kTurnMs * 0.001) - 1e-9);
+    mFrame->OnPlay();
+    EXPECT_DOUBLE_EQ(mView->GetTime(), -0.5);
+    // Back above zero, it stops at zero again.
+    mFrame->GotoSliderPos(IDC_PLAY_BEGINN, 1000, 1);
+    mFrame->OnPlay();
+    EXPECT_NEAR(mView->GetTime(), 0.0, kTurnMs * 0.001);
+}
+
+TEST_F(MoviePlay, AutoRepeatJumpsBackToTheStart)
+{
+    KesCfg.mAutoRepeat = true;
+    int turns = 0;
+    struct Context
+    {
+        TestSupport::ScopedDesktopClock* clock;
+        CMovieFrame* frame;
+        int* turns;
+        double lowest = 10.0;
+        bool wrapped = false;
+        CMovieView* view;
+    } context{&mClock, mFrame, &turns, 10.0, false, mView};
+    KesWin32::SetBusyTurnHook(
+        [](void* c)
+        {
+            auto* ctx = static_cast<Context*>(c);
+            ctx->clock->Advance(kTurnMs);
+            const double t = ctx->view->GetTime();
+            ctx->wrapped = ctx->wrapped || t > ctx->lowest + 1.0;
+            ctx->lowest = std::min(ctx->lowest, t);
+            if (++*ctx->turns == 200)
+            {
+                ctx->frame->StopPlayback();
+            }
+        },
+        &context);
+    mFrame->OnBeginn();
+    mFrame->OnPlay();
+    EXPECT_EQ(turns, 200);
+    EXPECT_TRUE(context.wrapped);
+    EXPECT_GE(context.lowest, -0.5);
+}
+
+TEST_F(MoviePlay, SteppingStopsAtTheEndsAndDisablesTheButtonThere)
+{
+    mFrame->OnBeginn();
+    mFrame->OnZurueck();
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 0);
+    CCmdUIState state;
+    state.m_nID = IDC_PLAY_ZURUECK;
+    mFrame->OnUpdateZurueck(&state);
+    EXPECT_FALSE(state.m_bEnabled);
+    mFrame->OnVor2000();
+    mFrame->OnVor1000();
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 3000);
+    mFrame->OnVor1000();
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), SliderMax());
+    state.m_nID = IDC_PLAY_VOR;
+    mFrame->OnUpdateVor(&state);
+    EXPECT_FALSE(state.m_bEnabled);
+    mFrame->OnZurueck100();
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), SliderMax() - 100);
+    EXPECT_DOUBLE_EQ(mView->GetTime(), -0.4);
+    mFrame->OnNullpunkt();
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 0.0);
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 3000);
+}
+
+TEST_F(MoviePlay, TimeTextShowsTheRoundedSliderPosition)
+{
+    // Start time 3 s: t = 1.2345 is position 1765.5, shown as position 1766.
+    mFrame->ShowTime(mFrame->TimeToSliderPos(1.2345));
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 1766);
+    EXPECT_EQ(std::string(mFrame->GetTimeText()), "  1.234 s ");
+    EXPECT_DOUBLE_EQ(mFrame->SliderPosToTime(1766), 1.234);
+}
+
+TEST_F(MoviePlay, ABroadcastOfTheTimeOnTheSliderChangesNothing)
+{
+    mFrame->GotoSliderPos(IDC_PLAY_BEGINN, 1000, 1);
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 2.0);
+    Data().m_Koord.FillData(-1, 0.0, 2.0, HWND(nullptr));
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 1000);
+    Data().m_Koord.FillData(-1, 0.0, 1.0, HWND(nullptr));
+    EXPECT_EQ(mFrame->GetSlider()->GetPos(), 2000);
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 1.0);
+}
+
+TEST_F(MoviePlay, DraggingTheSliderMovesTheMovieAndAnnouncesTheTime)
+{
+    mFrame->GetSlider()->SetPos(2500);
+    mFrame->OnSliderMoved();
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 0.5);
+    EXPECT_DOUBLE_EQ(Data().m_Koord.GetTime(), 0.5);
+}
+
+TEST_F(MoviePlay, ACloseDuringPlayWaitsForTheLoopToEnd)
+{
+    struct Context
+    {
+        TestSupport::ScopedDesktopClock* clock;
+        CMovieFrame* frame;
+        int turns = 0;
+        int pendingSeen = 0;
+    } context{&mClock, mFrame};
+    KesWin32::SetBusyTurnHook(
+        [](void* c)
+        {
+            auto* ctx = static_cast<Context*>(c);
+            ctx->clock->Advance(kTurnMs);
+            if (++ctx->turns == 5)
+            {
+                ctx->frame->SendMessage(WM_CLOSE);
+                ctx->pendingSeen = ctx->frame->GetPendingClose();
+            }
+        },
+        &context);
+    mDoc->SetModifiedFlag(FALSE);
+    mFrame->OnBeginn();
+    mFrame->OnPlay();
+    EXPECT_EQ(context.pendingSeen, 1);
+    EXPECT_EQ(context.turns, 5);
+    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
+    mApp->PumpMessages();
+    EXPECT_EQ(main->MDIGetActive(), nullptr);
+    mDoc = nullptr;
+}
+
+TEST_F(MoviePlay, DisplayToolbarsFollowTheDataOfTheirVehicles)
+{
+    CDarstToolBar& first = mFrame->GetDarstToolBar();
+    CDarstToolBar2& second = mFrame->GetDarstToolBar2();
+    auto enabled = [](CToolBar& bar, int n)
+    { return bar.SendMessage(TB_ISBUTTONENABLED, ID_FZG_EIN_AUS_FIRST + static_cast<UINT>(n)) != 0; };
+    EXPECT_TRUE(enabled(first, 0));
+    EXPECT_TRUE(enabled(first, 1));
+    EXPECT_FALSE(enabled(first, 3));
+    EXPECT_FALSE(enabled(second, 12));
+    GiveStraightRun(Data(), 3, 20.0, 1.0);
+    GiveStraightRun(Data(), 12, 20.0, 1.0);
+    Data().SendBroadcastMessage(UM_WZDAT_CHANGED, 3, 0, HWND(nullptr));
+    EXPECT_TRUE(enabled(first, 3));
+    EXPECT_FALSE(enabled(second, 12));
+    Data().SendBroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(-1), 0, HWND(nullptr));
+    EXPECT_TRUE(enabled(second, 12));
+    // The button of a vehicle with data shows pressed while either display switch is on.
+    Data().UPa(3).mEin = 0;
+    Data().UPa(3).mSichtbar = 1;
+    first.OnUpdateCmdUI(mFrame, FALSE);
+    EXPECT_NE(first.SendMessage(TB_ISBUTTONCHECKED, ID_FZG_EIN_AUS_FIRST + 3), 0);
+    Data().UPa(3).mSichtbar = 0;
+    first.OnUpdateCmdUI(mFrame, FALSE);
+    EXPECT_EQ(first.SendMessage(TB_ISBUTTONCHECKED, ID_FZG_EIN_AUS_FIRST + 3), 0);
+}
+} // namespace

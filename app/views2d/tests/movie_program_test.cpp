@@ -1,0 +1,340 @@
+// The movie view in its frame on the headless desktop: the scene a new document gets, the time range, the time
+// span of a vehicle, the play clock, and the vehicles moving along their path lines.
+#include "movie_fixture.h"
+
+#include "app/views2d/view3d_services.h"
+#include "platform/kesmv/mv_brake_lights.h"
+#include "platform/kesmv/mv_flash_lights.h"
+#include "platform/kesmv/mv_fzg_nr.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_movie_root.h"
+#include "platform/kesmv/mv_wheel.h"
+
+#include <cmath>
+#include <string>
+
+namespace MovieTest
+{
+namespace
+{
+std::function<void(CKesData&)>* gSetup = nullptr;
+
+void TurnHook(void* context)
+{
+    static_cast<TestSupport::ScopedDesktopClock*>(context)->Advance(kTurnMs);
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CMovieDoc, CDocument)
+
+BOOL CMovieDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+    {
+        return FALSE;
+    }
+    if (gSetup && *gSetup)
+    {
+        (*gSetup)(mData);
+    }
+    return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CMovieMain, CMDIFrameWnd)
+ON_MESSAGE(UM_GET_KESDATA, &CMovieMain::OnGetKesData)
+END_MESSAGE_MAP()
+
+BOOL CMovieApp::InitInstance()
+{
+    AddDocTemplate(new CMultiDocTemplate(IDR_MOVIE_FRAME, RUNTIME_CLASS(CMovieDoc), CMovieFrame::GetThisClass(),
+                                         CMovieView::GetThisClass()));
+    auto* main = new CMovieMain;
+    if (!main->LoadFrame(IDR_MOVIE_FRAME))
+    {
+        return FALSE;
+    }
+    m_pMainWnd = main;
+    main->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double offset)
+{
+    CWegZeitDat& wz = data.WZDat(n);
+    wz.Loeschen();
+    wz.SetPhase(0, 1, kmh, 0.0, duration);
+    data.UPa(n).mEin = 1;
+    data.UPa(n).mSichtbar = 1;
+    data.UPa(n).mZeitOffset = offset;
+}
+
+void MovieProgram::SetUp()
+{
+    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    AfxSetStringLoader(
+        [](UINT id, CString& text) -> BOOL
+        {
+            if (id != IDR_MOVIE_FRAME)
+            {
+                return FALSE;
+            }
+            text = "Movie\nKesvol\nKestrova\n\n\nKestro.Gutachte\nKesvol Gutachten";
+            return TRUE;
+        });
+    KesCfg.mAutoRepeat = false;
+    KesCfg.mStopinNull = false;
+    KesCfg.mTimeScale1 = 1.0;
+    KesCfg.mTimeScale2 = 1.0;
+    KesWin32::SetBusyTurnHook(&TurnHook, &mClock);
+    mApp = std::make_unique<CMovieApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+}
+
+void MovieProgram::OpenDocument()
+{
+    gSetup = &mSetup;
+    mApp->OnFileNew();
+    mApp->PumpMessages();
+    gSetup = nullptr;
+    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
+    mFrame = DYNAMIC_DOWNCAST(CMovieFrame, main->MDIGetActive());
+    ASSERT_NE(mFrame, nullptr);
+    mFrame->MoveWindow(0, 0, 800, 600);
+    mApp->PumpMessages();
+    mView = mFrame->GetMovieView();
+    ASSERT_NE(mView, nullptr);
+    mDoc = static_cast<CMovieDoc*>(mView->GetDocument());
+}
+
+void MovieProgram::TearDown()
+{
+    if (mDoc)
+    {
+        mDoc->SetModifiedFlag(FALSE);
+    }
+    if (mApp && mApp->m_pMainWnd)
+    {
+        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+    }
+    mApp.reset();
+    KesWin32::SetBusyTurnHook(nullptr, nullptr);
+    View3D::SetObserver(nullptr);
+}
+} // namespace MovieTest
+
+namespace
+{
+using namespace MovieTest;
+
+int CountOf(const CMvList& list, const CRuntimeClass* cls)
+{
+    int count = 0;
+    int pos = 0;
+    while (list.GetNextKindOf(pos, cls))
+    {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(MovieProgram, NewSceneHoldsTheTabledObjectsWithTheirIdsAndNames)
+{
+    Open([](CKesData&) {});
+    const CMvList& list = mDoc->mList;
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvGrid)), 1);
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CFahrlinie)), 16);
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvFzg)), 16);
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvFzgNr)), 16);
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvWheel)), 160);
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvBrakeLights)), 16);
+    EXPECT_EQ(CountOf(list, RUNTIME_CLASS(CMvFlashLights)), 32);
+    EXPECT_EQ(list.GetCount(), 1 + 16 * (1 + 1 + 1 + 10 + 1 + 2));
+    ASSERT_NE(list.GetRoot(), nullptr);
+    EXPECT_EQ(std::string(list.GetRoot()->GetName()), "Movieablauf (Einstellungen)");
+    EXPECT_TRUE(list.GetRoot()->IsKindOf(RUNTIME_CLASS(CMvMovieRoot)));
+    EXPECT_EQ(std::string(list.FindByObjId(110)->GetName()), "Hintergrund");
+
+    const struct
+    {
+        const char* what;
+        int id;
+        const char* name;
+    } rows[] = {
+        {"vehicle 1", 1000, "Fahrzeug  1"},
+        {"vehicle 9 keeps two blanks", 1008, "Fahrzeug  9"},
+        {"vehicle 10 has one blank", 1009, "Fahrzeug 10"},
+        {"path line 1", 1800, "Fahrlinie  1"},
+        {"path line 16", 1815, "Fahrlinie 16"},
+        {"label of vehicle 8", 1057, "FzgNr"},
+        {"label of vehicle 9", 4008, "FzgNr"},
+        {"label of vehicle 10", 4009, "FzgNr"},
+        {"wheel 1 of vehicle 1", 1061, "Reifen 1 (hinten links)"},
+        {"wheel 3 of vehicle 1", 1063, "Reifen 1 (vorne rechts)"},
+        {"wheel 0 of vehicle 9", 4020, "Reifen 9 (vorne links)"},
+        {"wheel 9 of vehicle 16", 4306 + 90, "Reifen 16 (4. Achse rechts)"},
+        {"brake lights of vehicle 3", 4402, "Bremslichter Fzg 3"},
+        {"right indicator of vehicle 2", 4503, "Blinker Fzg 2 (rechts)"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const CMvObject* obj = list.FindByObjId(row.id);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(std::string(obj->GetName()), row.name);
+    }
+    // The tree: grid, path line, vehicle, then the vehicle's parts.
+    CMvObject* fzg = list.FindByObjId(1003);
+    EXPECT_EQ(fzg->GetParent(), list.FindByObjId(1803));
+    EXPECT_EQ(list.FindByObjId(1803)->GetParent(), list.FindByObjId(110));
+    EXPECT_EQ(list.FindByObjId(1053)->GetParent(), fzg);
+    EXPECT_EQ(list.FindByObjId(4403)->GetParent(), fzg);
+    EXPECT_EQ(list.FindByObjId(CMovieView::GetVehiclePartItemId(3, 7))->GetParent(), fzg);
+    // The number label is locked and fixed to its vehicle, yet drawn.
+    const CMvObject* label = list.FindByObjId(1053);
+    EXPECT_TRUE(label->HasWorkMode(CMvObject::WorkModeNoMove | CMvObject::WorkModeNoSelect));
+    EXPECT_TRUE(label->IsVisible());
+    EXPECT_EQ(CMovieView::FindDiagramObject(mView, 4), nullptr);
+}
+
+TEST_F(MovieProgram, RebuildingALoadedSceneCreatesNothingAndDropsAWheelHeldTwice)
+{
+    Open([](CKesData&) {});
+    CMvList& list = mDoc->mList;
+    const int before = list.GetCount();
+    mView->InitObjects(0);
+    EXPECT_EQ(list.GetCount(), before);
+
+    auto* twice = new CMvWheel(&Data(), 4, 2, "Reifen 5 (hinten rechts)");
+    twice->SetObjId(99999);
+    twice->SetParent(mView->GetFzg(4));
+    list.Add(twice);
+    mView->InitObjects(0);
+    EXPECT_EQ(list.GetCount(), before);
+    EXPECT_EQ(list.FindByObjId(99999), nullptr);
+    EXPECT_NE(list.FindByObjId(CMovieView::GetVehiclePartItemId(4, 2)), nullptr);
+}
+
+TEST_F(MovieProgram, TimeRangeFollowsTheVehiclesAndAlwaysHoldsZero)
+{
+    Open(
+        [](CKesData& data)
+        {
+            GiveStraightRun(data, 0, 36.0, 3.0);
+            GiveStraightRun(data, 1, 54.0, 2.0, -0.5);
+        });
+    EXPECT_DOUBLE_EQ(Data().m_Koord.GetStartTime(), 3.0);
+    EXPECT_DOUBLE_EQ(Data().m_Koord.GetEndTime(), -0.5);
+    mView->ComputeTimeRange();
+    EXPECT_DOUBLE_EQ(mView->GetTimeMax(), 3.0);
+    EXPECT_EQ(mFrame->GetSlider()->GetRangeMax(), 3500);
+
+    // With every vehicle hidden the range is 0 and the time 0.
+    for (int n = 0; n < CMovieView::kFzg; ++n)
+    {
+        mView->GetFzg(n)->SetVisible(0);
+    }
+    mView->ComputeTimeRange();
+    EXPECT_EQ(mFrame->GetSlider()->GetRangeMax(), 0);
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 0.0);
+}
+
+TEST_F(MovieProgram, TimeSpanShowsAVehicleOnlyWithinItsData)
+{
+    // Data from 0.2 to 3.0 s: one phase of 2.8 s put 0.2 s into the past.
+    const struct
+    {
+        const char* what;
+        double kmh; // speed at the vehicle's last moment: 0 means it ends standing
+        double t;
+        bool visible;
+    } rows[] = {
+        {"before its data", 30.0, 3.5, false},
+        {"inside its data", 30.0, 1.0, true},
+        {"on its first moment", 30.0, 3.0, true},
+        {"after its last moment", 30.0, 0.1, false},
+        {"after its last moment, standing", 0.0, 0.1, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Open(
+            [&](CKesData& data)
+            {
+                GiveStraightRun(data, 2, 30.0, 2.8, 0.2);
+                data.WZDat(2).SetPhase(0, 1, row.kmh, row.kmh > 0 ? 0.0 : 3.0, 2.8);
+                data.UPa(2).mZeitspanne = 1;
+            });
+        mView->SetMovieTime(row.t, 1);
+        EXPECT_EQ(mView->GetFzg(2)->IsVisible(), row.visible);
+        mDoc->SetModifiedFlag(FALSE);
+        mFrame->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+        mDoc = nullptr;
+    }
+}
+
+TEST_F(MovieProgram, SettingTheSameTimeAgainRefreshesNoObject)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    mView->SetMovieTime(1.0, 0);
+    CFahrlinie* line = mView->GetFahrlinie(0);
+    line->GetPath().Clear();
+    line->GetPath().MoveTo(-3000, 0);
+    line->GetPath().LineTo(0, 0);
+    const MvPoint before = mView->GetFzg(0)->GetOrigin();
+    mView->SetMovieTime(1.0, 0);
+    EXPECT_EQ(mView->GetFzg(0)->GetOrigin(), before);
+    mView->SetMovieTime(1.5, 0);
+    EXPECT_NE(mView->GetFzg(0)->GetOrigin(), before);
+}
+
+TEST_F(MovieProgram, PlayClockCountsAcrossATickWrap)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    mView->SetMovieTime(2.0, 0);
+    const std::uint64_t wrap = 0x100000000ull;
+    mClock.Get().Set(wrap - 200);
+    mView->RestartPlayClock();
+    mClock.Advance(500);
+    ASSERT_LT(::GetTickCount(), 1000u);
+    EXPECT_NEAR(mView->NextPlayTime(), 1.5, 1e-12);
+
+    // Movie time per wall-clock time follows the two time-scale settings.
+    KesCfg.mTimeScale1 = 1.0;
+    KesCfg.mTimeScale2 = 4.0;
+    mView->RestartPlayClock();
+    mClock.Advance(1000);
+    EXPECT_NEAR(mView->NextPlayTime(), 2.0 - 0.25, 1e-12);
+}
+
+TEST_F(MovieProgram, VehicleDrivesAlongItsPathLineToItsEnd)
+{
+    // 36 km/h for 3 s: 30 m; the line runs 30 m along x and ends at the origin.
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    CFahrlinie* line = mView->GetFahrlinie(0);
+    CPath path;
+    path.MoveTo(-3000, 0);
+    path.LineTo(0, 0);
+    line->SetPath(path);
+    const struct
+    {
+        const char* what;
+        double t;
+        double x;
+    } rows[] = {
+        {"start", 3.0, -3000},
+        {"half way", 1.5, -1500},
+        {"last moment", 0.0, 0},
+        {"beyond the data stays at the end", -1.0, 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mView->SetMovieTime(row.t, 0);
+        const MvPoint at = mView->GetFzg(0)->DirectWorldTransf(MvPoint{});
+        EXPECT_NEAR(at.x, row.x, 1e-6);
+        EXPECT_NEAR(at.y, 0.0, 1e-6);
+    }
+}
+} // namespace
