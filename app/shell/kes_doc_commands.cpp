@@ -1,5 +1,6 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
@@ -82,6 +83,9 @@ struct DialogCommand
     const char* service;
 };
 
+// The command of the landscape import that a tutorial page may wait for.
+constexpr UINT kAgiImportCommand = 548;
+
 constexpr DialogCommand kDialogCommands[] = {
     {2100, 2115, "CKesDoc::FzgDatenDlg", "User is activating vehicle geometry dialog for vehicle number ",
      "CFzgGeometrie::Open"},
@@ -95,7 +99,6 @@ constexpr DialogCommand kDialogCommands[] = {
     {2197, 2197, nullptr, nullptr, "CReportCreatorDlg"},
     {12050, 12050, nullptr, nullptr, "CDatenBlockDlg"},
     {2210, 2210, nullptr, nullptr, "CKurvenDarstDlg"},
-    {2198, 2198, nullptr, nullptr, "CLogicDlg"},
 };
 
 void OpenModule(KesLibrary library, int module, CKesData* data)
@@ -213,7 +216,7 @@ ON_COMMAND_RANGE(2201, 2201, &CKesDoc::OnDialogCommand)
 ON_COMMAND_RANGE(2197, 2197, &CKesDoc::OnDialogCommand)
 ON_COMMAND_RANGE(12050, 12050, &CKesDoc::OnDialogCommand)
 ON_COMMAND_RANGE(2210, 2210, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2198, 2198, &CKesDoc::OnDialogCommand)
+ON_COMMAND(ID_ASSISTENT, &CKesDoc::OnAssistent)
 ON_COMMAND(2159, &CKesDoc::OnSchrankenverfahren)
 ON_COMMAND(2161, &CKesDoc::OnDeltaV)
 ON_COMMAND(2166, &CKesDoc::OnAuslauf)
@@ -261,6 +264,22 @@ void CKesDoc::OnModuleCommand(UINT nID)
             OpenModule(entry.library, entry.module, m_pKesData);
             return;
         }
+    }
+}
+
+void CKesDoc::OnAssistent()
+{
+    // The dialog deletes itself when it closes: only a live assistant of this document's data is used.
+    if (m_pLogicDlg && CMDIDialog::FindMDIDialogByDlgId(m_pKesData, CLogicDlg::kIdTemplate) == m_pLogicDlg)
+    {
+        m_pLogicDlg->SetFocus();
+        return;
+    }
+    m_pLogicDlg = new CLogicDlg(AfxGetMainWnd(), m_pKesData);
+    if (!m_pLogicDlg->DoModeless(AfxGetMainWnd()))
+    {
+        delete m_pLogicDlg;
+        m_pLogicDlg = nullptr;
     }
 }
 
@@ -375,6 +394,7 @@ void CKesDoc::OnKolliDia()
     PLOG_VERBOSE_("CKesDoc::OnKolliDia") << "Collision analysis view created and found.";
     // The mode transitions and the connection of the masks need the collision view, built by a later part.
     OpenPendingService("CKolliView::ForwardAnalysis");
+    m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepCollision, -1, -1);
 }
 
 void CKesDoc::OnFDyn()
@@ -438,6 +458,7 @@ void CKesDoc::On3DVIEW()
             viewFrame->ShowWindow(SW_RESTORE);
         }
         viewFrame->ActivateFrame();
+        m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepView3D, -1, -1);
         PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view found, restored, and set focus to.";
         return;
     }
@@ -462,6 +483,7 @@ void CKesDoc::On3DVIEW()
     }
     OpenView(CKesApp::Template3D);
     m_pKesData->m3DAktiv = 1;
+    m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepView3D, -1, -1);
     PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view has been started!";
 }
 
@@ -487,6 +509,12 @@ void CKesDoc::OnAgiLandschaft()
 {
     m_nAgiImportMode = 0;
     OpenView(CKesApp::TemplateAgi);
+    // A tutorial page that waits for the landscape import moves on.
+    const SAssistantStep* step = m_pKesData->mAssistent.GetCurrentStep();
+    if (m_pKesData->mAssistentDlgOffen && step && step->mHighlightCommand == kAgiImportCommand && step->mKind == 1)
+    {
+        m_pKesData->mAssistent.CreateAndActivateNextStep(true);
+    }
 }
 
 void CKesDoc::OnSimuDia()
@@ -566,6 +594,7 @@ void CKesDoc::OnAnpasseZeit()
             copy.Uebertragen(data, n, nullptr, 1);
         }
     }
+    data.mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepTimes, -1, -1);
 }
 
 // The editor's text file of this document: the one next to the document under its name, else the remembered one
