@@ -203,7 +203,8 @@ TEST_F(AcEditTest, AListResizedByItsGripKeepsItsSizeAndShowsTheGrip)
     ASSERT_TRUE(list.IsScrollBarShown());
     CRect window;
     list.GetWindowRect(&window);
-    const CRect fieldRect = [&] {
+    const CRect fieldRect = [&]
+    {
         CRect r;
         mField.GetWindowRect(&r);
         return r;
