@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog_layout.h"
 #include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/lkw_dlg.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_combo.h"
@@ -582,6 +583,31 @@ void CFzgGeometrie::TyreDialog()
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
 }
 
+void CFzgGeometrie::TruckDialog()
+{
+    CLKWDlg truck(this, mData, static_cast<int>(mFzg));
+    truck.SetArbeitskopie(mKfz);
+    if (truck.DoModal() != IDOK)
+        return;
+    // Wheels placed by hand stay only where their axle kept its distance.
+    CKfzDaten& result = truck.GetArbeitskopie();
+    auto clear = [&](double before, double after, std::initializer_list<int> records)
+    {
+        if (before != after)
+            for (int i : records)
+                result.mRadFlags[i] = 0;
+    };
+    clear(mKfz.mRadstand, result.mRadstand, {0, 1, 2, 3});
+    clear(mKfz.mAchsabstand2, result.mAchsabstand2, {4, 5});
+    clear(mKfz.mAchsabstand3, result.mAchsabstand3, {6, 7});
+    clear(mKfz.mAchsabstand4, result.mAchsabstand4, {8, 9});
+    mKfz = result;
+    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    AxleValuesFromData();
+    UpdateDialog();
+    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+}
+
 void CFzgGeometrie::Defaults()
 {
     mKfz.SetDefaultsForKfzArt(*mData, static_cast<int>(mFzg));
@@ -678,6 +704,9 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
         return TRUE;
     case 13418:
         TyreDialog();
+        return TRUE;
+    case 13420:
+        TruckDialog();
         return TRUE;
     case 13033:
         Defaults();

@@ -54,6 +54,7 @@ private:
     void MassUpdate();
     void KindChanged();
     void TyreDialog();
+    void TruckDialog();
     void Defaults();
     void TrailerBox(UINT id);
     void AfterLoad();

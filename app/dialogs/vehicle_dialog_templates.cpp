@@ -5,12 +5,14 @@
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/umg_neig_dlg.h"
+#include "app/shell/kes_ids.h"
+#include "platform/basilo/kes_data.h"
 
 namespace
 {
 void GeometryTemplate()
 {
-    CDlgLayout d("Unfallbeteiligter", 910, 640);
+    CDlgLayout d("Unfallbeteiligter", 910, 666);
     // Party and vehicle
     d.Group(8, 4, 290, 210, "Unfallbeteiligter");
     int y = 22;
@@ -71,7 +73,7 @@ void GeometryTemplate()
     }
     d.Row(612, y, "mit Anhänger:", 13045, "kg", 140, 90);
     // Centre of gravity and inertia
-    d.Group(306, 378, 290, 206, "Schwerpunkt und Trägheit");
+    d.Group(306, 378, 290, 240, "Schwerpunkt und Trägheit");
     y = 396;
     const R cog[] = {{13024, "Abstand (leer):", "m", 0, 0},  {13030, "Höhe (leer):", "m", 0, 0},
                      {13146, "beladen längs:", "m", 0, 0},   {13147, "beladen quer:", "m", 0, 0},
@@ -122,17 +124,17 @@ void GeometryTemplate()
                             {13419u, "Löschen"},
                             {13033u, "Standard"}})
     {
-        d.Button(id, x, 596, 84, text);
-        x += 88;
+        d.Button(id, x, 632, 78, text);
+        x += 82;
     }
     d.Button(107, 604, 566, 120, "Fahrdynamik...");
     d.Button(13418, 728, 566, 84, "Reifen...");
     d.Button(13420, 816, 566, 86, "Lkw...");
-    d.Button(106, 712, 596, 60, "&Kopieren");
-    d.Button(112, 8, 566, 70, "-");
-    d.Button(113, 82, 566, 70, "-");
-    d.Button(100, 776, 596, 60, "&OK");
-    d.Button(2, 840, 596, 62, "&Abbrechen");
+    d.Button(112, 8, 596, 70, "-");
+    d.Button(113, 82, 596, 70, "-");
+    d.Button(106, 664, 632, 80, "&Kopieren");
+    d.Button(100, 748, 632, 70, "&OK");
+    d.Button(2, 822, 632, 80, "&Abbrechen");
     d.Register(CFzgGeometrie::kIDD);
 }
 
@@ -207,10 +209,78 @@ void InclinationTemplate()
     d.Button(2, 424, 182, 86, "&Abbrechen");
     d.Register(CUmgNeigDlg::kIDD);
 }
+void TruckTemplate()
+{
+    CDlgLayout d("LKW Definition", 470, 250);
+    d.Check(IDC_LKW_VORDERACHSE2, 16, 16, 150, "2. Vorderachse");
+    d.Row(180, 16, "Achsabstand:", IDC_LKW_VORDERACHS_ABSTAND, "m", 100, 80);
+    d.Static(0, 16, 52, 150, 20, "1. Hinterachse");
+    d.Row(180, 52, "Rad&stand 1:", IDC_RADSTAND, "m", 100, 80);
+    d.Check(IDC_LKW_ZWILLING1, 32, 78, 140, "Zwillingsräder");
+    d.Check(IDC_LKW_GELENKT, 180, 78, 220, "mit Vorderachse gelenkt");
+    d.Check(IDC_LKW_HINTERACHSE2, 16, 114, 150, "2. Hinterachse");
+    d.Row(180, 114, "Rad&stand 2:", IDC_RADSTAND2, "m", 100, 80);
+    d.Check(IDC_LKW_ZWILLING1 + 1, 32, 140, 140, "Zwillingsräder");
+    d.Check(IDC_LKW_HINTERACHSE3, 16, 176, 150, "3. Hinterachse");
+    d.Row(180, 176, "Rad&stand 3:", IDC_LKW_RADSTAND3, "m", 100, 80);
+    d.Check(IDC_LKW_ZWILLING1 + 2, 32, 202, 140, "Zwillingsräder");
+    d.Button(IDC_FZG_OK, 376, 16, 86, "&OK");
+    d.Button(IDCANCEL, 376, 48, 86, "&Abbrechen");
+    d.Register(IDD_LKW);
+}
+
+void CourseTemplate()
+{
+    CDlgLayout d("Kursverfolgung - [ Fahrzeug %i ]", 520, 290);
+    const std::pair<UINT, const char*> rows[] = {
+        {IDC_KURS_VORSCHAU, "Vorschauzeit:"},
+        {IDC_KURS_KORR_WINKEL, "Korrektur Kurswinkel (%):"},
+        {IDC_KURS_KORR_QUER, "Korrektur Kursabweichung (°/cm):"},
+        {IDC_KURS_KORR_BESCHL, "Korrektur Querbeschl. (°/(m/s²)):"},
+        {IDC_KURS_LENKRAD_MAX, "Lenkradwinkel max.:"},
+        {IDC_KURS_RAD_MAX, "Radlenkwinkel max.:"},
+        {IDC_KURS_LENKRAD_RATE, "Lenkradwinkelgeschw. max.:"},
+        {IDC_KURS_LENKRAD_BESCHL, "Lenkradwinkelbeschl. max.:"},
+    };
+    const char* units[] = {"s", "%", "°/cm", "°/(m/s²)", "°", "°", "°/s", "°/s²"};
+    int y = 16;
+    for (int i = 0; i < 8; ++i)
+    {
+        d.Row(16, y, rows[i].second, rows[i].first, units[i], 230, 90);
+        y += 30;
+    }
+    d.Button(IDC_FZG_OK, 420, 16, 86, "&OK");
+    d.Button(IDCANCEL, 420, 48, 86, "&Abbrechen");
+    d.Register(IDD_KURSVERFOLGUNG);
+}
+
+void SimulationBasicsTemplate()
+{
+    CDlgLayout d("Basisdaten", 430, 330);
+    d.Combo(16, 16, "Fahrzeug:", IDC_SIMUBAS_FZG, 150, 100);
+    const char* labels[CKesData::SimuBasisWerte] = {"Startzeit:",        "Geschwindigkeit:",  "Kurswinkel:",
+                                                    "Giergeschwindigkeit:", "X-Schwerpunkt:", "Y-Schwerpunkt:",
+                                                    "Gierwinkel:"};
+    const char* units[CKesData::SimuBasisWerte] = {"s", "km/h", "°", "°/s", "m", "m", "°"};
+    int y = 52;
+    for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
+    {
+        d.Row(16, y, labels[i], IDC_SIMUBAS_ERSTER + static_cast<UINT>(i), units[i], 150, 100);
+        y += 30;
+    }
+    d.Button(IDC_FZG_VORHER, 16, 270, 80, "-");
+    d.Button(IDC_FZG_NACHHER, 102, 270, 80, "-");
+    d.Button(IDC_FZG_OK, 240, 270, 80, "&OK");
+    d.Button(IDCANCEL, 326, 270, 90, "&Abbrechen");
+    d.Register(IDD_SIMULATION_BASIS);
+}
 } // namespace
 
 void RegisterVehicleDialogTemplates()
 {
+    TruckTemplate();
+    CourseTemplate();
+    SimulationBasicsTemplate();
     GeometryTemplate();
     TyreTemplate();
     BrakeTemplate();

@@ -1,6 +1,9 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/pending_services.h"
+#include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/umg_neig_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
@@ -71,8 +74,8 @@ constexpr ModuleCommand kModuleCommands[] = {
     {2394, KesLibrary::KesMod, 491, "CKesDoc::OnGoProImport", "User is opening GoPro import."},
 };
 
-// Commands that open a data dialog or tool of a later part; ranges of sixteen serve the vehicles (vehicle = command
-// minus the range's first command). A record without text logs nothing.
+// Commands that open a data dialog or tool; ranges of sixteen serve the vehicles (vehicle = command minus the range's
+// first command). A record without text logs nothing. A record without an opener names a dialog of a later part.
 struct DialogCommand
 {
     UINT first;
@@ -80,15 +83,17 @@ struct DialogCommand
     const char* tag;
     const char* log;
     const char* service;
+    void (*open)(int vehicle, CKesData* data) = nullptr;
 };
 
 constexpr DialogCommand kDialogCommands[] = {
     {2100, 2115, "CKesDoc::FzgDatenDlg", "User is activating vehicle geometry dialog for vehicle number ",
-     "CFzgGeometrie::Open"},
+     "CFzgGeometrie::Open", &CFzgGeometrie::Open},
     {2120, 2135, "CKesDoc::Weg_Zeit_Daten_Fzg", "User is activating main kinematics data dialog for vehicle number ",
      "ExecuteWegZeitDatenDlg"},
     {2550, 2565, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ", "CSimuDatDlg::Open"},
-    {2566, 2566, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open"},
+    {2566, 2566, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
+     [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
     {12367, 12367, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
     {2236, 2236, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
     {2201, 2201, nullptr, nullptr, "CDiagrammeDlg"},
@@ -282,7 +287,14 @@ void CKesDoc::OnDialogCommand(UINT nID)
         {
             PLOG_VERBOSE_(entry.tag) << entry.log;
         }
-        OpenPendingService(entry.service, 0, vehicle);
+        if (entry.open != nullptr)
+        {
+            entry.open(vehicle, m_pKesData);
+        }
+        else
+        {
+            OpenPendingService(entry.service, 0, vehicle);
+        }
         return;
     }
 }
@@ -523,7 +535,7 @@ void CKesDoc::OnSimuBasisDaten()
 {
     const int n = ChosenSimulationVehicle();
     PLOG_VERBOSE_("CKesDoc::OnSimuBasisDaten") << "Opening SimBas dialog for veh. " << n;
-    OpenPendingService("CSimuBasDlg::Open", 0, n);
+    CSimuBasDlg::Open(n, m_pKesData);
 }
 
 void CKesDoc::OnArbeitszeitReset()

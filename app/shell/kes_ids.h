@@ -176,3 +176,55 @@ inline constexpr UINT IDS_WELCOME = 20386;
 inline constexpr int IDP_LOAD_BACKUP = 1010;
 inline constexpr int IDP_PROGRAM_FAILED = 1053;
 inline constexpr int IDP_FILE_NOT_FOUND = 1150;
+
+// Vehicle and scene data dialogs: templates.
+inline constexpr UINT IDD_FZG_GEOMETRIE = 404;
+inline constexpr UINT IDD_FAHRDYNAMIK = 410;
+inline constexpr UINT IDD_SIMULATION_GROSS = 411;
+inline constexpr UINT IDD_UMGEBUNGSNEIGUNG = 412;
+inline constexpr UINT IDD_SIMULATION_BASIS = 413;
+inline constexpr UINT IDD_BREMSKRAFT = 414;
+inline constexpr UINT IDD_LKW = 415;
+inline constexpr UINT IDD_KURSVERFOLGUNG = 416;
+inline constexpr UINT IDD_SIMULATION_KLEIN = 420;
+inline constexpr UINT IDD_REIFEN = 480;
+inline constexpr UINT IDD_TANDEM = 554;
+inline constexpr UINT IDD_ANHAENGER = 564;
+inline constexpr UINT IDD_SATTEL = 582;
+inline constexpr UINT IDD_SICHTLINIEN = 584;
+inline constexpr UINT IDD_SICHTWINKEL = 585;
+
+// Controls the vehicle dialogs share.
+inline constexpr UINT IDC_FZG_OK = 100;
+inline constexpr UINT IDC_FZG_VORHER = 112;
+inline constexpr UINT IDC_FZG_NACHHER = 113;
+inline constexpr UINT IDC_FZG_KOPIEREN = 106;
+inline constexpr UINT IDC_FZG_LOESCHEN = 107; // each dialog's own use: driving dynamics, reset, clear all
+inline constexpr UINT IDC_FZG_UEBERTRAGEN = 109;
+inline constexpr UINT IDC_FZG_COMBO = 8406;
+inline constexpr UINT IDC_FZG_HILFE = 9;
+
+// Truck dialog.
+inline constexpr UINT IDC_LKW_VORDERACHSE2 = 15509;
+inline constexpr UINT IDC_LKW_HINTERACHSE2 = 15510;
+inline constexpr UINT IDC_LKW_HINTERACHSE3 = 15511;
+inline constexpr UINT IDC_LKW_VORDERACHS_ABSTAND = 15512;
+inline constexpr UINT IDC_LKW_RADSTAND3 = 15513;
+inline constexpr UINT IDC_LKW_ZWILLING1 = 15514; // twin tyres on rear axles 1 to 3: IDC_LKW_ZWILLING1 + axle
+inline constexpr UINT IDC_LKW_GELENKT = 15517;
+inline constexpr UINT IDC_RADSTAND = 13026; // the wheelbases, as in the vehicle geometry dialog
+inline constexpr UINT IDC_RADSTAND2 = 13027;
+
+// Course-following dialog.
+inline constexpr UINT IDC_KURS_VORSCHAU = 13422;
+inline constexpr UINT IDC_KURS_KORR_WINKEL = 13423;
+inline constexpr UINT IDC_KURS_KORR_QUER = 13424;
+inline constexpr UINT IDC_KURS_KORR_BESCHL = 13425;
+inline constexpr UINT IDC_KURS_LENKRAD_MAX = 13426;
+inline constexpr UINT IDC_KURS_RAD_MAX = 13427;
+inline constexpr UINT IDC_KURS_LENKRAD_RATE = 13428;
+inline constexpr UINT IDC_KURS_LENKRAD_BESCHL = 13429;
+
+// Simulation basics dialog: the seven start values of the vehicle shown, in the order of CKesData::SimuBasis.
+inline constexpr UINT IDC_SIMUBAS_ERSTER = 13372;
+inline constexpr UINT IDC_SIMUBAS_FZG = 50042;
