@@ -49,7 +49,7 @@ void CSimuBasDlg::BuildObjects()
         int decimals, unit;
     };
     // In the order of CKesData::SimuBasis: start time, speed, course angle, yaw rate, X, Y, yaw angle.
-    constexpr Feld kFelder[CKesData::SimuBasisWerte] = {{-10, 100, 3, 0},   {-1000, 1000, 1, 3}, {-180, 360, 1, 0},
+    constexpr Feld kFelder[CKesData::SimuBasisWerte] = {{-10, 100, 3, 0},    {-1000, 1000, 1, 3}, {-180, 360, 1, 0},
                                                         {-1000, 1000, 1, 0}, {-1000, 1000, 3, 6}, {-1000, 1000, 3, 6},
                                                         {-180, 360, 1, 0}};
     new CFzgCombo(this, IDC_SIMUBAS_FZG, 1, &mComboFzg, 0, colors, &mMapColors);

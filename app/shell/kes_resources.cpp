@@ -1,5 +1,5 @@
-#include "app/dialogs/vehicle_dialog_templates.h"
 #include "app/shell/kes_resources.h"
+#include "app/dialogs/vehicle_dialog_templates.h"
 
 #include "app/shell/dialog_layouts.h"
 #include "app/shell/kes_app.h"

@@ -173,12 +173,12 @@ public:
     // Start values of the simulation, per vehicle (SimuBasis index, then vehicle).
     enum SimuBasis
     {
-        SimuStartZeit = 0, // s
-        SimuGeschw = 1,    // m/s, speed of the centre of gravity
-        SimuKurs = 2,      // degrees, course angle
-        SimuGier = 3,      // degrees/s, yaw rate
-        SimuX = 4,         // m, centre of gravity
-        SimuY = 5,         // m
+        SimuStartZeit = 0,  // s
+        SimuGeschw = 1,     // m/s, speed of the centre of gravity
+        SimuKurs = 2,       // degrees, course angle
+        SimuGier = 3,       // degrees/s, yaw rate
+        SimuX = 4,          // m, centre of gravity
+        SimuY = 5,          // m
         SimuGierWinkel = 6, // degrees
         SimuBasisWerte = 7,
     };

@@ -328,6 +328,7 @@ public:
         visit(mSpurSchlupf, 2);
         visit(mSpurFaktor, 2);
         visit(mSpurVerhaeltnis, 2);
+        visit(mSpurAnzeige, 3);
         visit(mZwillingHinten, 3);
         visit(mHinterachseGelenkt, 3);
         visit(mKursVorschau, 3);
@@ -374,13 +375,13 @@ public:
     double mDachlastHoehe = 0.0; // m above ground
     double mLadungAbstand = 0.0; // m from the front axle
 
-    double mDrehpunktAbstand = 2.7; // m, pivot point (where the Ackermann condition holds) behind the front axle
-    double mAchsabstand2 = 0.0;     // m, first to second rear axle
-    double mAchsabstand3 = 0.0;     // m, two further axle distances (trucks): second to third rear axle,
-    double mAchsabstand4 = 0.0;     // and first to second front axle
-    double mWeitereLaenge = 0.0;                      // m, field 13010 (two-wheelers: the width copy)
-    double mLenkuebersetzung = 16.0;                  // steering ratio
-    double mReibVerhaeltnis = 1.0;                    // friction longitudinal / lateral
+    double mDrehpunktAbstand = 2.7;  // m, pivot point (where the Ackermann condition holds) behind the front axle
+    double mAchsabstand2 = 0.0;      // m, first to second rear axle
+    double mAchsabstand3 = 0.0;      // m, two further axle distances (trucks): second to third rear axle,
+    double mAchsabstand4 = 0.0;      // and first to second front axle
+    double mWeitereLaenge = 0.0;     // m, field 13010 (two-wheelers: the width copy)
+    double mLenkuebersetzung = 16.0; // steering ratio
+    double mReibVerhaeltnis = 1.0;   // friction longitudinal / lateral
     double mSchwerpunktBeladen[3] = {1.2, 0.0, 0.55}; // m, loaded centre of gravity: behind the front axle, left, up
     double mWendekreis = 10.5;                        // m, smallest turning-circle diameter
     double mEckKorrektur = 0.0;                       // m, front corner to the outline rectangle
@@ -431,6 +432,7 @@ public:
     double mFederLaenge = 0.2;                               // m, field 13379
     double mStruktursteifigkeit = 1000000.0;                 // N/m
     int mSpurOptionen[5] = {0, 0, 0, 0, 0};                  // wheel marks, trajectories, slip, slip angle, wheel load
+    int mSpurAnzeige = 0;                                    // one of the wheel-mark options is on
     double mSpurSchlupf = 20.0;
     double mSpurFaktor = 0.8;
     double mSpurVerhaeltnis = 0.1;

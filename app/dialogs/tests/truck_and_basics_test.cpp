@@ -1,3 +1,4 @@
+#include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/kursvf_dlg.h"
 #include "app/dialogs/lkw_dlg.h"
@@ -102,9 +103,7 @@ TEST_F(ModalVehicleDialogs, TwinTyresHalveOnlyASingleWideTyre)
         double width;
         double expected;
     };
-    const Case cases[] = {{"0.55 becomes two of 0.275", 0.55, 0.275},
-                          {"0.5 stays", 0.5, 0.5},
-                          {"0.6 stays", 0.6, 0.6}};
+    const Case cases[] = {{"0.55 becomes two of 0.275", 0.55, 0.275}, {"0.5 stays", 0.5, 0.5}, {"0.6 stays", 0.6, 0.6}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -260,4 +259,57 @@ TEST_F(ModalVehicleDialogs, SimulationBasicsStoreTheVehicleLeftAndShowTheOneChos
     EXPECT_EQ(dialog->GetFzgIndex(), 2);
     EXPECT_EQ(Shown(dialog, IDC_SIMUBAS_FZG), "Fzg 3");
     EXPECT_TRUE(AfxRenderDialogToPng(dialog, (mFolder + "/kes_simu_basis.png").c_str()));
+}
+
+TEST_F(ModalVehicleDialogs, DrivingDynamicsPairsWheelsAndWritesOnOkOrWithTransfer)
+{
+    CKfzDaten& k = mData.KfzDat(5);
+    k.mFeder[CKfzDaten::VL] = k.mFeder[CKfzDaten::VR] = 30000.0;
+    k.mFeder[CKfzDaten::HL] = 28000.0;
+    k.mFeder[CKfzDaten::HR] = 29000.0;
+    CFDynDatDlg dialog(nullptr, &mData, 5);
+    const CKfzDaten before = k;
+    Run<CFDynDatDlg>(dialog, k,
+                     [&](CFDynDatDlg& d)
+                     {
+                         EXPECT_TRUE(Checked(&d, IDC_FDYN_PAAR_VORN));
+                         EXPECT_FALSE(Checked(&d, IDC_FDYN_PAAR_HINTEN)) << "unequal rear springs";
+                         EXPECT_TRUE(Checked(&d, IDC_FDYN_GLEICH_TRAGF));
+                         const CKfzDaten& w = d.GetArbeitskopie();
+                         Type(&d, IDC_FDYN_TRAGF_HL, "6000");
+                         for (double capacity : w.mTragfaehigkeit)
+                             EXPECT_EQ(capacity, 6000.0);
+                         EXPECT_EQ(w.mLoadIndex, 91.0);
+                         Type(&d, IDC_FDYN_LOADINDEX, "100");
+                         EXPECT_EQ(w.mTragfaehigkeit[CKfzDaten::VR], 7850.0);
+                         Type(&d, IDC_FDYN_FEDER_VL, "31000");
+                         EXPECT_EQ(w.mFeder[CKfzDaten::VR], 31000.0) << "the front pair follows";
+                         Type(&d, IDC_FDYN_FEDER_HL, "27000");
+                         EXPECT_EQ(w.mFeder[CKfzDaten::HR], 29000.0) << "the rear pair does not";
+                         Type(&d, IDC_BKV_UNTEN, "0,3");
+                         EXPECT_EQ(w.mBremsUnten[CKfzDaten::VR], 0.3);
+                         EXPECT_NEAR(w.mBremsUnten[CKfzDaten::HL], 0.2, 1e-15);
+                         EXPECT_NEAR(w.mBremsUnten[CKfzDaten::HR], 0.2, 1e-15);
+                         Type(&d, IDC_BKV_UNTEN + 1, "0,7");
+                         EXPECT_EQ(w.mBremsUnten[CKfzDaten::VL], 0.5) << "no share turns negative";
+                         EXPECT_EQ(w.mBremsUnten[CKfzDaten::HR], 0.0);
+                         EXPECT_EQ(mData.KfzDat(5), before) << "without transfer nothing is written yet";
+                         Type(&d, IDC_FDYN_SENSOR, "0,5");
+                         EXPECT_NEAR(w.mSensor[0], 0.5 + w.mSchwerpunktBeladen[0], 1e-12);
+                         ProcessEvents();
+                         EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_fahrdynamik.png").c_str()));
+                         Click(&d, IDC_FZG_OK);
+                     });
+    EXPECT_EQ(mData.KfzDat(5).mFeder[CKfzDaten::VR], 31000.0);
+    EXPECT_EQ(mListener.mGeoDat, std::vector<int>{5});
+
+    KesCfg.mUebertragenBeiAenderung = true;
+    CFDynDatDlg again(nullptr, &mData, 5);
+    Run<CFDynDatDlg>(again, mData.KfzDat(5),
+                     [&](CFDynDatDlg& d)
+                     {
+                         Type(&d, IDC_FDYN_CW, "0,28");
+                         EXPECT_EQ(mData.KfzDat(5).mCw, 0.28) << "with transfer at once";
+                         d.EndDialog(IDCANCEL);
+                     });
 }

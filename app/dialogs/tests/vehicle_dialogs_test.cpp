@@ -1,6 +1,6 @@
 #include "app/dialogs/dimension_dlg.h"
-#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fzg_datenbank.h"

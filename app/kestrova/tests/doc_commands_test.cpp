@@ -215,8 +215,7 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     }
     Command(2569);
     EXPECT_EQ(mServices.Take(),
-              (std::vector<PendingServiceCall>{
-                  {"CSimuDatDlg::Open", 0, 6}, {"CSimuDatDlg::Open", 0, 4}}));
+              (std::vector<PendingServiceCall>{{"CSimuDatDlg::Open", 0, 6}, {"CSimuDatDlg::Open", 0, 4}}));
 }
 
 TEST_F(DocCommandsTest, DrivingDynamicsAndWorkingTime)
