@@ -104,8 +104,7 @@ constexpr UINT kAgiImportCommand = 548;
 
 constexpr DialogCommand kDialogCommands[] = {
     {ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, "CKesDoc::FzgDatenDlg",
-     "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open",
-     &CFzgGeometrie::Open},
+     "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open", &CFzgGeometrie::Open},
     {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
      "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg"},
     {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
