@@ -189,15 +189,31 @@ void CMovieView::CalcWheelPosition3D(long long fzg)
     }
 }
 
+namespace
+{
+// Runs a lamp dialog of the 3D view for vehicle n; on OK the vehicle's 3D item follows the new lamps.
+void RunLampDialog(const char* dialog, int n)
+{
+    if (View3D::OpenLampDialog(dialog, n) != IDOK)
+    {
+        return;
+    }
+    if (CView* view3d = View3D::GetActive3DView())
+    {
+        View3D::UpdateVehicleTransform(view3d, n);
+        View3D::Update3DView();
+    }
+}
+} // namespace
+
 void CMovieView::Open_Blinker_Dlg(int fzg)
 {
-    // The indicator geometry dialog belongs to the 3D view; until it exists the request is only logged.
-    View3D::OpenLampDialog("CFlashLightDlg", fzg);
+    RunLampDialog("CFlashLightDlg", fzg);
 }
 
 void CMovieView::Open_Bremslichter_Dlg(int fzg)
 {
-    View3D::OpenLampDialog("CBrakeLightDlg", fzg);
+    RunLampDialog("CBrakeLightDlg", fzg);
 }
 
 void CMovieView::Update3DChildren(CMvObject* pObj, CView* pView3D)

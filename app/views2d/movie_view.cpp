@@ -389,6 +389,11 @@ void CMovieView::InitObjects(int bNew)
                 GlobalWZDatChanged(n);
                 upa.mSichtbar = upa.mEin;
             }
+            // A vehicle that takes no part is not drawn (its vehicle command shows it again).
+            if (m_pFzg[n] && !upa.mEin)
+            {
+                m_pFzg[n]->SetVisible(0);
+            }
         }
         data->SetModifiedFlag(modified);
     }
@@ -567,7 +572,7 @@ void CMovieView::OnFzgMoved(CMvView* pView, CMvObject* pObj)
     view->BroadcastIfViewAngles(n);
 }
 
-void CMovieView::OnFahrlinieDeleted(CMvView* pView, CMvObject* pObj)
+void CMovieView::SwitchOffDeleted(CMvView* pView, CMvObject* pObj, bool evenIfOnlyVisible)
 {
     auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
     const int n = FzgNumberOf(pObj);
@@ -577,7 +582,7 @@ void CMovieView::OnFahrlinieDeleted(CMvView* pView, CMvObject* pObj)
         return;
     }
     CUBEParameter& upa = data->UPa(n);
-    if (upa.mEin || upa.mSichtbar)
+    if (upa.mEin || (evenIfOnlyVisible && upa.mSichtbar))
     {
         upa.mEin = 0;
         upa.mSichtbar = 0;
@@ -586,23 +591,14 @@ void CMovieView::OnFahrlinieDeleted(CMvView* pView, CMvObject* pObj)
     view->BroadcastIfViewAngles(n);
 }
 
+void CMovieView::OnFahrlinieDeleted(CMvView* pView, CMvObject* pObj)
+{
+    SwitchOffDeleted(pView, pObj, true);
+}
+
 void CMovieView::OnFzgDeleted(CMvView* pView, CMvObject* pObj)
 {
-    auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
-    const int n = FzgNumberOf(pObj);
-    CKesData* data = view ? view->GetKesData() : nullptr;
-    if (!data || n < 0 || n >= kFzg)
-    {
-        return;
-    }
-    CUBEParameter& upa = data->UPa(n);
-    if (upa.mEin)
-    {
-        upa.mEin = 0;
-        upa.mSichtbar = 0;
-        data->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 1, HWND(nullptr));
-    }
-    view->BroadcastIfViewAngles(n);
+    SwitchOffDeleted(pView, pObj, false);
 }
 
 void CMovieView::HideOnEvent(CMvView*, CMvObject* pObj)

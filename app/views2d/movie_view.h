@@ -196,6 +196,8 @@ protected:
     void Items3DAfterGeoDatChange(int n, bool bForce);
     void Pass3D(double t);
     void BroadcastIfViewAngles(int n);
+    // A deleted vehicle or path line switches its vehicle off ("on", and with the flag also "visible").
+    static void SwitchOffDeleted(CMvView* pView, CMvObject* pObj, bool evenIfOnlyVisible);
     void Redraw();
     LRESULT PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise);
 
