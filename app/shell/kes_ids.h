@@ -45,6 +45,32 @@ inline constexpr UINT IDR_TB_KOLLISION_MITTEL = 712;
 inline constexpr UINT IDR_TB_KOLLISION_KLEIN = 713;
 inline constexpr UINT IDR_TB_KOLLISION_GROSS = 714;
 
+// Full-colour bitmaps of the main toolbars in the three icon sizes (40 x 36, 20 x 18, 30 x 27).
+inline constexpr UINT IDB_TB_STANDARD_GROSS = 637;
+inline constexpr UINT IDB_TB_STANDARD_KLEIN = 638;
+inline constexpr UINT IDB_TB_STANDARD_MITTEL = 682;
+inline constexpr UINT IDB_TB_BEARBEITEN_GROSS = 643;
+inline constexpr UINT IDB_TB_BEARBEITEN_KLEIN = 644;
+inline constexpr UINT IDB_TB_BEARBEITEN_MITTEL = 679;
+inline constexpr UINT IDB_TB_TOOLS_GROSS = 623;
+inline constexpr UINT IDB_TB_TOOLS_KLEIN = 624;
+inline constexpr UINT IDB_TB_TOOLS_MITTEL = 689;
+inline constexpr UINT IDB_TB_WZ_1_BIS_8_GROSS = 639;
+inline constexpr UINT IDB_TB_WZ_1_BIS_8_KLEIN = 640;
+inline constexpr UINT IDB_TB_WZ_1_BIS_8_MITTEL = 681;
+inline constexpr UINT IDB_TB_WZ_9_BIS_16_GROSS = 641;
+inline constexpr UINT IDB_TB_WZ_9_BIS_16_KLEIN = 642;
+inline constexpr UINT IDB_TB_WZ_9_BIS_16_MITTEL = 680;
+inline constexpr UINT IDB_TB_MODULE_GROSS = 625;
+inline constexpr UINT IDB_TB_MODULE_KLEIN = 626;
+inline constexpr UINT IDB_TB_MODULE_MITTEL = 688;
+inline constexpr UINT IDB_TB_FUSSGAENGER_GROSS = 621;
+inline constexpr UINT IDB_TB_FUSSGAENGER_KLEIN = 622;
+inline constexpr UINT IDB_TB_FUSSGAENGER_MITTEL = 690;
+inline constexpr UINT IDB_TB_KOLLISION_GROSS = 633;
+inline constexpr UINT IDB_TB_KOLLISION_KLEIN = 634;
+inline constexpr UINT IDB_TB_KOLLISION_MITTEL = 684;
+
 // Toolbars (control ids; their toggle commands have the same numbers).
 inline constexpr UINT ID_TOOLBAR_TOOLS = 2400;
 inline constexpr UINT ID_TOOLBAR_WZ_1_BIS_8 = 2401;
