@@ -411,3 +411,166 @@ inline constexpr int IDP_CREATE_TEXT_FILE = 1005;
 inline constexpr int IDP_LOAD_BACKUP = 1010;
 inline constexpr int IDP_PROGRAM_FAILED = 1053;
 inline constexpr int IDP_FILE_NOT_FOUND = 1150;
+
+// Vehicle and scene data dialogs: templates.
+inline constexpr UINT IDD_FZG_GEOMETRIE = 404;
+inline constexpr UINT IDD_FAHRDYNAMIK = 410;
+inline constexpr UINT IDD_SIMULATION_GROSS = 411;
+inline constexpr UINT IDD_UMGEBUNGSNEIGUNG = 412;
+inline constexpr UINT IDD_SIMULATION_BASIS = 413;
+inline constexpr UINT IDD_BREMSKRAFT = 414;
+inline constexpr UINT IDD_LKW = 415;
+inline constexpr UINT IDD_KURSVERFOLGUNG = 416;
+inline constexpr UINT IDD_SIMULATION_KLEIN = 420;
+inline constexpr UINT IDD_REIFEN = 480;
+inline constexpr UINT IDD_TANDEM = 554;
+inline constexpr UINT IDD_ANHAENGER = 564;
+inline constexpr UINT IDD_SATTEL = 582;
+inline constexpr UINT IDD_SICHTLINIEN = 584;
+inline constexpr UINT IDD_SICHTWINKEL = 585;
+
+// Controls the vehicle dialogs share.
+inline constexpr UINT IDC_FZG_OK = 100;
+inline constexpr UINT IDC_FZG_VORHER = 112;
+inline constexpr UINT IDC_FZG_NACHHER = 113;
+inline constexpr UINT IDC_FZG_KOPIEREN = 106;
+inline constexpr UINT IDC_FZG_LOESCHEN = 107; // each dialog's own use: driving dynamics, reset, clear all
+inline constexpr UINT IDC_FZG_UEBERTRAGEN = 109;
+inline constexpr UINT IDC_FZG_COMBO = 8406;
+inline constexpr UINT IDC_FZG_HILFE = 9;
+
+// Truck dialog.
+inline constexpr UINT IDC_LKW_VORDERACHSE2 = 15509;
+inline constexpr UINT IDC_LKW_HINTERACHSE2 = 15510;
+inline constexpr UINT IDC_LKW_HINTERACHSE3 = 15511;
+inline constexpr UINT IDC_LKW_VORDERACHS_ABSTAND = 15512;
+inline constexpr UINT IDC_LKW_RADSTAND3 = 15513;
+inline constexpr UINT IDC_LKW_ZWILLING1 = 15514; // twin tyres on rear axles 1 to 3: IDC_LKW_ZWILLING1 + axle
+inline constexpr UINT IDC_LKW_GELENKT = 15517;
+inline constexpr UINT IDC_RADSTAND = 13026; // the wheelbases, as in the vehicle geometry dialog
+inline constexpr UINT IDC_RADSTAND2 = 13027;
+
+// Course-following dialog.
+inline constexpr UINT IDC_KURS_VORSCHAU = 13422;
+inline constexpr UINT IDC_KURS_KORR_WINKEL = 13423;
+inline constexpr UINT IDC_KURS_KORR_QUER = 13424;
+inline constexpr UINT IDC_KURS_KORR_BESCHL = 13425;
+inline constexpr UINT IDC_KURS_LENKRAD_MAX = 13426;
+inline constexpr UINT IDC_KURS_RAD_MAX = 13427;
+inline constexpr UINT IDC_KURS_LENKRAD_RATE = 13428;
+inline constexpr UINT IDC_KURS_LENKRAD_BESCHL = 13429;
+
+// Simulation basics dialog: the seven start values of the vehicle shown, in the order of CKesData::SimuBasis.
+inline constexpr UINT IDC_SIMUBAS_ERSTER = 13372;
+inline constexpr UINT IDC_SIMUBAS_FZG = 50042;
+
+// Trailer dialogs: the buttons they share (models, database, second trailer) and the trailer dialog's controls.
+inline constexpr UINT IDC_MODELL_2D = 125;
+inline constexpr UINT IDC_MODELL_2D_LOESCHEN = 13034;
+inline constexpr UINT IDC_MODELL_3D = 127;
+inline constexpr UINT IDC_MODELL_3D_LOESCHEN = 13419;
+inline constexpr UINT IDC_DATENBANK = 13042;
+inline constexpr UINT IDC_ANHAENGER = 15493; // check box: a (second) trailer is towed
+inline constexpr UINT IDC_ANHAENGER_DLG = 15494;
+inline constexpr UINT IDC_SATTEL = 15495;
+inline constexpr UINT IDC_SATTEL_DLG = 15496;
+inline constexpr UINT IDC_TANDEM = 15497;
+inline constexpr UINT IDC_TANDEM_DLG = 15498;
+inline constexpr UINT IDC_ANH_HERSTELLER = 13046; // manufacturer, type, registration
+inline constexpr UINT IDC_ANH_LAENGE = 13049;
+inline constexpr UINT IDC_ANH_BREITE = 13050;
+inline constexpr UINT IDC_ANH_RADSTAND12 = 13051;
+inline constexpr UINT IDC_ANH_UEBERHANG = 13052;
+inline constexpr UINT IDC_ANH_SPUR_VORN = 13053;
+inline constexpr UINT IDC_ANH_SPUR_HINTEN = 13054;
+inline constexpr UINT IDC_ANH_LEERMASSE = 13055;
+inline constexpr UINT IDC_ANH_ISTMASSE = 13056;
+inline constexpr UINT IDC_ANH_BELADUNG = 13057;
+inline constexpr UINT IDC_ANH_EESMASSE = 13058;
+inline constexpr UINT IDC_ANH_TRAEGHEIT = 13059;
+inline constexpr UINT IDC_ANH_ACHSE2 = 13061;
+inline constexpr UINT IDC_ANH_DEICHSEL = 13063;
+inline constexpr UINT IDC_ANH_KUPPLUNG = 13064;
+inline constexpr UINT IDC_ANH_WINKEL_HAENGER = 13065;
+inline constexpr UINT IDC_ANH_WINKEL_DEICHSEL = 13066;
+inline constexpr UINT IDC_ANH_SCHWERPUNKT = 13069;
+inline constexpr UINT IDC_ANH_RADIUS_VORN = 13070;
+inline constexpr UINT IDC_ANH_RADIUS_HINTEN = 13071;
+inline constexpr UINT IDC_ANH_BREITE_VORN = 13072;
+inline constexpr UINT IDC_ANH_BREITE_HINTEN = 13073;
+inline constexpr UINT IDC_ANH_RADSTAND13 = 13074;
+inline constexpr UINT IDC_ANH_ACHSE3 = 13099;
+inline constexpr UINT IDC_ANH_DREHPUNKT = 13132;
+inline constexpr UINT IDC_ANH_HOEHE = 13227;
+inline constexpr UINT IDC_ANH_ZWILLING1 = 20208; // twin tyres on axles 1 to 3: IDC_ANH_ZWILLING1 + axle
+inline constexpr UINT IDC_ANH_BILD = 204;
+
+// Semi-trailer and tandem-trailer dialogs: the first control of the three names, and the picture.
+inline constexpr UINT IDC_SATTEL_HERSTELLER = 13075;
+inline constexpr UINT IDC_SATTEL_LAENGE = 13078;
+inline constexpr UINT IDC_SATTEL_ACHSE12 = 13080;
+inline constexpr UINT IDC_SATTEL_MITTELACHSE = 13081;
+inline constexpr UINT IDC_SATTEL_LEERMASSE = 13083;
+inline constexpr UINT IDC_SATTEL_ACHSE1 = 13093;
+inline constexpr UINT IDC_SATTEL_ACHSE2 = 13098;
+inline constexpr UINT IDC_SATTEL_ACHSE3 = 13094;
+inline constexpr UINT IDC_SATTEL_FRONT = 13091;
+inline constexpr UINT IDC_SATTEL_ZUG = 13092;
+inline constexpr UINT IDC_SATTEL_DREHPUNKT = 13153;
+inline constexpr UINT IDC_SATTEL_BILD = 205;
+inline constexpr UINT IDC_TANDEM_HERSTELLER = 13110;
+inline constexpr UINT IDC_TANDEM_LAENGE = 13113;
+inline constexpr UINT IDC_TANDEM_FRONT = 13125;
+inline constexpr UINT IDC_TANDEM_ZUG = 13126;
+inline constexpr UINT IDC_TANDEM_ACHSE1 = 13127;
+inline constexpr UINT IDC_TANDEM_DREHPUNKT = 13159;
+inline constexpr UINT IDC_TANDEM_BILD = 208;
+inline constexpr UINT IDC_RAD_RADIUS_VORN = 13036; // tyre radius and width, as in the vehicle geometry dialog
+inline constexpr UINT IDC_RAD_BREITE_VORN = 13037;
+
+// Driving-dynamics dialog (per-wheel controls in the order rear left, front right, front left, rear right where the
+// ids run in a row).
+inline constexpr UINT IDC_FDYN_GLEICH_TRAGF = 13136;
+inline constexpr UINT IDC_FDYN_GLEICH_SCHRAEG = 13137;
+inline constexpr UINT IDC_FDYN_FEDER_HL = 13138;
+inline constexpr UINT IDC_FDYN_FEDER_VR = 13139;
+inline constexpr UINT IDC_FDYN_FEDER_VL = 13140;
+inline constexpr UINT IDC_FDYN_FEDER_HR = 13141;
+inline constexpr UINT IDC_FDYN_PAAR_VORN = 13142;
+inline constexpr UINT IDC_FDYN_PAAR_HINTEN = 13143;
+inline constexpr UINT IDC_FDYN_REIFENWERT = 13144;
+inline constexpr UINT IDC_FDYN_HAERTE = 13145;
+inline constexpr UINT IDC_FDYN_GLEIT_HAFT = 13152;
+inline constexpr UINT IDC_FDYN_SENSOR = 13160; // longitudinal, lateral, vertical
+inline constexpr UINT IDC_FDYN_STRUKTUR = 13226;
+inline constexpr UINT IDC_FDYN_VERSATZ = 13290;  // HL, HR, VL, VR, each longitudinal then lateral
+inline constexpr UINT IDC_FDYN_TRAGF_HL = 13298; // HL, HR, VL, VR
+inline constexpr UINT IDC_FDYN_LOADINDEX = 13302;
+inline constexpr UINT IDC_FDYN_LOADINDEX_LABEL = 13303;
+inline constexpr UINT IDC_FDYN_SCHRAEG_HL = 13305;   // HL, HR, VL, VR
+inline constexpr UINT IDC_FDYN_ANTRIEB_VORN = 13309; // front, rear, all wheels
+inline constexpr UINT IDC_FDYN_LEISTUNG = 13312;
+inline constexpr UINT IDC_FDYN_MOTORBREMSE = 13313;
+inline constexpr UINT IDC_FDYN_DAEMPF_HL = 13351;
+inline constexpr UINT IDC_FDYN_DAEMPF_VL = 13352;
+inline constexpr UINT IDC_FDYN_DAEMPF_VR = 13353;
+inline constexpr UINT IDC_FDYN_DAEMPF_HR = 13354;
+inline constexpr UINT IDC_FDYN_OHNE_ABS = 13355;
+inline constexpr UINT IDC_FDYN_MIT_ABS = 13356;
+inline constexpr UINT IDC_BKV_UNTEN = 13357; // VL, VR, HL, HR below the knee point, then the same above it
+inline constexpr UINT IDC_BKV_OBEN = 13361;
+inline constexpr UINT IDC_BKV_KNICK = 13365;
+inline constexpr UINT IDC_FDYN_UNTERE = 13366;
+inline constexpr UINT IDC_FDYN_OBERE = 13367;
+inline constexpr UINT IDC_FDYN_FEDERLAENGE = 13379;
+inline constexpr UINT IDC_FDYN_CW = 13380;
+inline constexpr UINT IDC_FDYN_QUERSCHNITT = 13381;
+inline constexpr UINT IDC_FDYN_GEGENWIND = 13383;
+inline constexpr UINT IDC_FDYN_ROLL10 = 13384;
+inline constexpr UINT IDC_FDYN_ROLL200 = 13385;
+inline constexpr UINT IDC_FDYN_VMAX = 13386;
+inline constexpr UINT IDC_FDYN_BREMSKRAFT = 13387;
+inline constexpr UINT IDC_FDYN_SPUR_OPTION = 13410; // five check boxes of the wheel-mark display
+inline constexpr UINT IDC_FDYN_SPUR_SCHLUPF = 13415;
+inline constexpr UINT IDC_FDYN_SPUR_FAKTOR = 13416;
+inline constexpr UINT IDC_FDYN_SPUR_VERH = 13417;
