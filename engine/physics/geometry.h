@@ -42,6 +42,13 @@ public:
 
     UInt32 GetType() const { return mType; }
 
+protected:
+    // Writes the shape's world transform and its orthogonal inverse, takes the body's angular motion and adds to
+    // the body's linear motion the turn of the shape's origin about the body's: angular motion x (lever's 3x3
+    // part applied to the shape's offset in the body).
+    static void Place(BodyShape& shape, const Matrix& worldTransform, const Matrix& lever, const Vector& angularMotion,
+                      const Vector& linearMotion);
+
 private:
     UInt32 mType;
     ICollidable* mCollidable = nullptr;
