@@ -2,6 +2,7 @@
 // (a 100 x 100 grid of 20,000 triangles), against ODE's dSpaceCollide with a hash space and dCollide per pair on
 // the same geometry (the boxes and a trimesh of the same triangles). The engine's time covers its detector's
 // whole Collide (sweep, shape pairs, colliders, contact joints); ODE's the space collision with its contacts.
+// Both collide a few times before the measurement, so pools and caches are warm.
 // Microseconds per step; run from a release build: build/release/bench/physics_collision.
 #include "engine/physics/body.h"
 #include "engine/physics/box_geometry.h"
@@ -26,6 +27,7 @@ constexpr SInt32 Cells = 100;
 constexpr SInt32 Rows = 25;
 constexpr SInt32 Columns = 40;
 constexpr Float Height = 0.49f; // each box presses 0.01 into the floor
+constexpr SInt32 WarmUp = 3;
 
 Testing::TestMesh MakeGrid()
 {
@@ -92,15 +94,25 @@ void BM_CollideEngine(benchmark::State& state)
     }
     CollisionDetector detector(&simulator);
     detector.Init();
-    for (auto _ : state)
+    auto step = [&]
     {
         island->BeginStep();
         detector.Reset();
         for (Body& body : bodies)
         {
+            body.ClearJoints();
             detector.AddBody(&body);
         }
         detector.Collide();
+    };
+    // The first steps fill the pools of contact joints and colliders.
+    for (SInt32 n = 0; n < WarmUp; ++n)
+    {
+        step();
+    }
+    for (auto _ : state)
+    {
+        step();
     }
     state.counters["contacts"] = island->GetNumberOfContacts();
     detector.DeInit();
@@ -151,6 +163,10 @@ void BM_CollideOde(benchmark::State& state)
         }
     }
     OdeCounter counter;
+    for (SInt32 n = 0; n < WarmUp; ++n)
+    {
+        dSpaceCollide(space, &counter, &NearCallback);
+    }
     for (auto _ : state)
     {
         counter.count = 0;
