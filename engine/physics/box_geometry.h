@@ -7,18 +7,13 @@
 
 namespace Vesk::Physics::Builtin
 {
-class BoxGeometry : public Geometry, public IBoxGeometry
+class BoxGeometry : public TypedGeometry<IBoxGeometry, Geometry::TypeBox>
 {
 public:
-    explicit BoxGeometry(ISimulator* simulator) : Geometry(simulator, TypeBox) {}
+    using TypedGeometry::TypedGeometry;
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IGeometry* GetGeometryInterface() const override { return this; }
-    IGeometry* GetGeometryInterface() override { return this; }
 
     Bool SetSize(Float x, Float y, Float z) override
     {

@@ -83,26 +83,6 @@ UInt32 ClipToRectangle(const Float h[2], const Point2* polygon, UInt32 count, Po
     return sourceCount;
 }
 
-// The closest points of the lines pa + alpha ua and pb + beta ub (unit directions); parallel lines give alpha =
-// beta = 0.
-void ClosestPointsOfLines(const Vector& pa, const Vector& ua, const Vector& pb, const Vector& ub, Vector& qa,
-                          Vector& qb)
-{
-    const Vector d = pb - pa;
-    const Float uaub = Dot3(ua, ub);
-    const Float q1 = Dot3(ua, d);
-    const Float q2 = -Dot3(ub, d);
-    const Float den = 1 - uaub * uaub;
-    Float alpha = 0;
-    Float beta = 0;
-    if (den > 0.0001f)
-    {
-        alpha = (q1 + uaub * q2) / den;
-        beta = (uaub * q1 + q2) / den;
-    }
-    qa = pa + ua * alpha;
-    qb = pb + ub * beta;
-}
 } // namespace
 
 void ColliderBoxBox::Collide()
@@ -200,7 +180,8 @@ void ColliderBoxBox::Collide()
         }
         Vector qa(Vector::Origin);
         Vector qb(Vector::Origin);
-        ClosestPointsOfLines(worldA * localA, Column(worldA, i), worldB * localB, Column(worldB, j), qa, qb);
+        CollisionMath::ClosestPointsOfLines(worldA * localA, Column(worldA, i), worldB * localB, Column(worldB, j), qa,
+                                            qb);
         const Vector v = qa - qb;
         const Float length = std::sqrt(CollisionMath::LengthSquared3(v));
         // Edges that meet exactly give no direction of their own: the axis normal stands in.

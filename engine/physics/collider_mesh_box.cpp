@@ -209,17 +209,7 @@ void ColliderMeshBox::Collide()
         return;
     }
     const Matrix meshToBox = query.box->inverseWorldTransform * query.mesh->worldTransform;
-    const MeshCollisionTree::Node& root = tree.GetRoot();
-    const Float dx = c.x - root.centre[0];
-    const Float dy = c.y - root.centre[1];
-    const Float dz = c.z - root.centre[2];
-    const Float reach = root.radius + r;
-    if (dx * dx + dy * dy + dz * dz - reach * reach > 0)
-    {
-        return;
-    }
-    tree.CollectCandidates(root.children[0], c, r, tCandidates);
-    tree.CollectCandidates(root.children[1], c, r, tCandidates);
+    tree.CollectCandidatesFromRoot(c, r, tCandidates);
     CollideTriangles(tree, query, meshToBox);
     for (ContactJoint* contact : mPending)
     {
@@ -346,19 +336,10 @@ void ColliderMeshBox::GenerateContacts(const Query& query, SInt32 code, const Ve
     const Vector directions[3] = {v[1] - v[0], v[2] - v[0], v[2] - v[1]};
     const Vector pb = starts[k];
     const Vector ub = Unit(directions[k]);
-    const Vector d = pb - pa;
-    const Float uaub = Dot3(ua, ub);
-    const Float q1 = Dot3(ua, d);
-    const Float q2 = -Dot3(ub, d);
-    const Float den = 1 - uaub * uaub;
-    Float alpha = 0;
-    Float beta = 0;
-    if (den > 0.0001f)
-    {
-        alpha = (q1 + uaub * q2) / den;
-        beta = (uaub * q1 + q2) / den;
-    }
-    Vector point = ((pa + ua * alpha) + (pb + ub * beta)) * 0.5f;
+    Vector qa(Vector::Origin);
+    Vector qb(Vector::Origin);
+    CollisionMath::ClosestPointsOfLines(pa, ua, pb, ub, qa, qb);
+    Vector point = (qa + qb) * 0.5f;
     point.w = 1;
     AddPendingContact(query, point, n, depth);
 }

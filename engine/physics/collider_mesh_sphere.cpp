@@ -60,17 +60,7 @@ void ColliderMeshSphere::Collide()
     {
         return;
     }
-    const MeshCollisionTree::Node& root = tree.GetRoot();
-    const Float dx = c.x - root.centre[0];
-    const Float dy = c.y - root.centre[1];
-    const Float dz = c.z - root.centre[2];
-    const Float reach = root.radius + r;
-    if (dx * dx + dy * dy + dz * dz - reach * reach > 0)
-    {
-        return;
-    }
-    tree.CollectCandidates(root.children[0], c, r, tCandidates);
-    tree.CollectCandidates(root.children[1], c, r, tCandidates);
+    tree.CollectCandidatesFromRoot(c, r, tCandidates);
     CollideTriangles(tree, mesh, sphere, c, r);
     ReduceContacts();
     for (ContactJoint* contact : mPending)

@@ -51,4 +51,25 @@ inline Float MaxComponent(const Vector& v)
     const Float xy = v.x > v.y ? v.x : v.y;
     return xy > v.z ? xy : v.z;
 }
+
+// The closest points qa, qb of the lines pa + alpha ua and pb + beta ub (unit directions), not clamped to any
+// segment; nearly parallel lines give alpha = beta = 0.
+inline void ClosestPointsOfLines(const Vector& pa, const Vector& ua, const Vector& pb, const Vector& ub, Vector& qa,
+                                 Vector& qb)
+{
+    const Vector d = pb - pa;
+    const Float uaub = Dot3(ua, ub);
+    const Float q1 = Dot3(ua, d);
+    const Float q2 = -Dot3(ub, d);
+    const Float den = 1 - uaub * uaub;
+    Float alpha = 0;
+    Float beta = 0;
+    if (den > 0.0001f)
+    {
+        alpha = (q1 + uaub * q2) / den;
+        beta = (uaub * q1 + q2) / den;
+    }
+    qa = pa + ua * alpha;
+    qb = pb + ub * beta;
+}
 } // namespace Vesk::Physics::Builtin::CollisionMath

@@ -53,4 +53,17 @@ private:
     UInt32 mType;
     ICollidable* mCollidable = nullptr;
 };
+
+// The common part of the concrete geometries: the type code and the interface getters of the typed interface.
+template <class Interface, UInt32 Type> class TypedGeometry : public Geometry, public Interface
+{
+public:
+    explicit TypedGeometry(ISimulator* simulator) : Geometry(simulator, Type) {}
+
+    void ResetToDefaults() override {}
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+    const IGeometry* GetGeometryInterface() const override { return this; }
+    IGeometry* GetGeometryInterface() override { return this; }
+};
 } // namespace Vesk::Physics::Builtin

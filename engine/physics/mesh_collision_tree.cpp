@@ -163,6 +163,19 @@ const Char* MeshCollisionTree::Check()
     return nullptr;
 }
 
+void MeshCollisionTree::CollectCandidatesFromRoot(const Vector& centre, Float radius,
+                                                  Array<const Triangle*>& candidates) const
+{
+    const Node& root = mNodes[0];
+    const Float reach = radius + root.radius;
+    if (DistanceSquared(centre, root.centre) - reach * reach > 0)
+    {
+        return;
+    }
+    CollectCandidates(root.children[0], centre, radius, candidates);
+    CollectCandidates(root.children[1], centre, radius, candidates);
+}
+
 void MeshCollisionTree::CollectCandidates(SInt32 child, const Vector& centre, Float radius,
                                           Array<const Triangle*>& candidates) const
 {

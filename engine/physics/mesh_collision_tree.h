@@ -45,6 +45,8 @@ public:
         return Vector(p[0], p[1], p[2], p[3]);
     }
 
+    // The walk from the root: nothing when the sphere misses the root's sphere, else both children's candidates.
+    void CollectCandidatesFromRoot(const Vector& centre, Float radius, Array<const Triangle*>& candidates) const;
     // Appends to candidates every triangle below the node (or the triangle) that child names whose bounding sphere
     // touches the sphere (centre, radius); subtrees whose sphere does not are skipped whole.
     void CollectCandidates(SInt32 child, const Vector& centre, Float radius, Array<const Triangle*>& candidates) const;

@@ -10,18 +10,13 @@
 
 namespace Vesk::Physics::Builtin
 {
-class MeshGeometry : public Geometry, public IMeshGeometry
+class MeshGeometry : public TypedGeometry<IMeshGeometry, Geometry::TypeMesh>
 {
 public:
-    explicit MeshGeometry(ISimulator* simulator) : Geometry(simulator, TypeMesh) {}
+    using TypedGeometry::TypedGeometry;
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IGeometry* GetGeometryInterface() const override { return this; }
-    IGeometry* GetGeometryInterface() override { return this; }
 
     Bool SetMesh(const Resource::IMesh* mesh) override
     {

@@ -8,21 +8,16 @@
 
 namespace Vesk::Physics::Builtin
 {
-class PlaneGeometry : public Geometry, public IPlaneGeometry
+class PlaneGeometry : public TypedGeometry<IPlaneGeometry, Geometry::TypePlane>
 {
 public:
     // The half-width of the bounding box and the radius of the bounding sphere: in effect unbounded.
     static constexpr Float Extent = 10000000.0f;
 
-    explicit PlaneGeometry(ISimulator* simulator) : Geometry(simulator, TypePlane) {}
+    using TypedGeometry::TypedGeometry;
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IGeometry* GetGeometryInterface() const override { return this; }
-    IGeometry* GetGeometryInterface() override { return this; }
 
     Bool SetNormal(const Vector&) override { return false; }
     const Vector& GetNormal() const override { return mNormal; }

@@ -7,18 +7,13 @@
 
 namespace Vesk::Physics::Builtin
 {
-class PointGeometry : public Geometry, public IPointGeometry
+class PointGeometry : public TypedGeometry<IPointGeometry, Geometry::TypePoint>
 {
 public:
-    explicit PointGeometry(ISimulator* simulator) : Geometry(simulator, TypePoint) {}
+    using TypedGeometry::TypedGeometry;
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IGeometry* GetGeometryInterface() const override { return this; }
-    IGeometry* GetGeometryInterface() override { return this; }
 
     // Only the bounding volumes, at the body's origin; the shape's own placement is ignored.
     void UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,

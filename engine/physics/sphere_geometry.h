@@ -7,18 +7,13 @@
 
 namespace Vesk::Physics::Builtin
 {
-class SphereGeometry : public Geometry, public ISphereGeometry
+class SphereGeometry : public TypedGeometry<ISphereGeometry, Geometry::TypeSphere>
 {
 public:
-    explicit SphereGeometry(ISimulator* simulator) : Geometry(simulator, TypeSphere) {}
+    using TypedGeometry::TypedGeometry;
 
     static const ObjectClassInfo& GetStaticClassInfo();
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
-    const IObject* GetObjectInterface() const override { return this; }
-    IObject* GetObjectInterface() override { return this; }
-    const IGeometry* GetGeometryInterface() const override { return this; }
-    IGeometry* GetGeometryInterface() override { return this; }
 
     Bool SetRadius(Float radius) override
     {
