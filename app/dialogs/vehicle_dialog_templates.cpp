@@ -513,10 +513,71 @@ void DrivingDynamicsTemplate()
     d.Button(IDCANCEL, 736, 602, 98, "&Abbrechen");
     d.Register(IDD_FAHRDYNAMIK);
 }
+void SightLineTemplate()
+{
+    CDlgLayout d("Sichtbarkeitslinien", 640, 520);
+    const char* from = "vonFzg";
+    for (int c = 0; c < 6; ++c)
+        d.Static(0, 8, 90 + 40 * c, 14, 20, std::string(1, from[c]).c_str());
+    d.Static(0, 60, 8, 200, 20, "zum Fzg");
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        const std::string number = std::to_string(n + 1);
+        d.Static(0, 62 + 22 * n, 30, 22, 20, number.c_str());
+        d.Static(0, 24, 52 + 22 * n, 30, 20, number.c_str());
+    }
+    for (int i = 0; i < CKesData::kFahrzeuge; ++i)
+        for (int j = 0; j < CKesData::kFahrzeuge; ++j)
+            if (i != j)
+                d.Check(IDC_SICHTLINIE + static_cast<UINT>(16 * i + j), 62 + 22 * j, 52 + 22 * i, 20, "");
+    d.Check(IDC_SICHTLINIEN_ZEIGEN, 24, 418, 140, "&Darstellen");
+    d.Button(IDC_FZG_LOESCHEN, 180, 416, 120, "All&e löschen");
+    d.Group(420, 52, 210, 200, " Sehstrahlen");
+    d.Combo(428, 74, "&Fzg.:", IDC_SEHSTRAHL_FZG, 50, 100);
+    d.Static(IDC_SEHSTRAHL_NAME, 428, 102, 194, 20, "");
+    const char* mirrors[3] = {"&Innenspiegel", "&li. Außenspiegel", "&re. Außenspiegel"};
+    for (UINT m = 0; m < 3; ++m)
+    {
+        const int y = 132 + 36 * static_cast<int>(m);
+        d.Check(IDC_SPIEGEL + m, 428, y, 130, mirrors[m]);
+        d.Button(IDC_SPIEGEL_EINST + m, 560, y - 2, 64, "Einstellung");
+    }
+    d.Button(IDOK, 420, 476, 100, "OK");
+    d.Button(IDC_FZG_HILFE, 530, 476, 100, "&Hilfe");
+    d.Register(IDD_SICHTLINIEN);
+}
+
+void ViewAngleTemplate()
+{
+    CDlgLayout d("Bestimmung der Blickobjekte", 560, 400);
+    d.Picture(IDC_SW_BILD, 8, 8, 170, 230);
+    d.Group(190, 4, 360, 54, " Beobachter:");
+    d.Combo(198, 24, "", IDC_SW_BEOBACHTER, 0, 120);
+    d.Group(190, 64, 360, 54, " Peripheres Objekt:");
+    d.Combo(198, 84, "", IDC_SW_PERIPHER, 0, 120);
+    d.Group(190, 124, 360, 150, " Foveales Bezugsobjekt:");
+    d.Radio(IDC_SW_MODUS, 198, 144, 120, "Fa&hrzeug:");
+    d.Combo(330, 144, "", IDC_SW_FOVEAL, 0, 120);
+    d.Radio(IDC_SW_MODUS + 1, 198, 176, 120, "Fixer &Winkel:");
+    d.Row(330, 176, "", IDC_SW_WINKEL, "°", 0, 80);
+    d.Radio(IDC_SW_MODUS + 2, 198, 208, 120, "Fixer &Punkt:");
+    d.Row(330, 208, "&X=", IDC_SW_PUNKT_X, "m", 30, 80);
+    d.Row(330, 238, "&Y=", IDC_SW_PUNKT_Y, "m", 30, 80);
+    d.Button(IDC_SW_ANKLICKEN, 200, 240, 110, "An&klicken");
+    d.Group(190, 280, 360, 54, " Winkelausgabe");
+    d.Radio(IDC_SW_GRAD, 198, 300, 100, "Grad");
+    d.Radio(IDC_SW_RAD, 330, 300, 100, "Rad");
+    d.Button(IDOK, 190, 352, 110, "OK");
+    d.Button(IDCANCEL, 310, 352, 110, "&Abbrechen");
+    d.Button(IDC_FZG_HILFE, 430, 352, 110, "&Hilfe");
+    d.Register(IDD_SICHTWINKEL);
+}
 } // namespace
 
 void RegisterVehicleDialogTemplates()
 {
+    SightLineTemplate();
+    ViewAngleTemplate();
     DrivingDynamicsTemplate();
     TrailerTemplates();
     TruckTemplate();

@@ -378,3 +378,31 @@ inline constexpr UINT IDC_FDYN_SPUR_OPTION = 13410; // five check boxes of the w
 inline constexpr UINT IDC_FDYN_SPUR_SCHLUPF = 13415;
 inline constexpr UINT IDC_FDYN_SPUR_FAKTOR = 13416;
 inline constexpr UINT IDC_FDYN_SPUR_VERH = 13417;
+
+// Sight-line dialog: the box of the line from vehicle i to vehicle j is IDC_SICHTLINIE + 16 i + j (i != j).
+inline constexpr UINT IDC_SICHTLINIE = 11060;
+inline constexpr UINT IDC_SICHTLINIE_ERSTE = 11061;
+inline constexpr UINT IDC_SICHTLINIE_LETZTE = 11314;
+inline constexpr UINT IDC_SICHTLINIEN_ZEIGEN = 11010;
+inline constexpr UINT IDC_SEHSTRAHL_FZG = 11500;
+inline constexpr UINT IDC_SEHSTRAHL_NAME = 11501;
+inline constexpr UINT IDC_SPIEGEL = 11502;      // inner, left outer, right outer mirror
+inline constexpr UINT IDC_SPIEGEL_EINST = 11505; // their settings, in the same order
+inline constexpr UINT IDC_MV_FIXPUNKT_SICHT = 1340; // the movie view's fixed-point sight object
+
+// View-angle dialog.
+inline constexpr UINT IDC_SW_BEOBACHTER = 11401;
+inline constexpr UINT IDC_SW_PERIPHER = 11402;
+inline constexpr UINT IDC_SW_FOVEAL = 11403;
+inline constexpr UINT IDC_SW_WINKEL = 11404;
+inline constexpr UINT IDC_SW_PUNKT_X = 11405;
+inline constexpr UINT IDC_SW_PUNKT_Y = 11406;
+inline constexpr UINT IDC_SW_ANKLICKEN = 11407;
+inline constexpr UINT IDC_SW_MODUS = 11410; // vehicle, fixed angle, fixed point
+inline constexpr UINT IDC_SW_GRAD = 11415;
+inline constexpr UINT IDC_SW_RAD = 11416;
+inline constexpr UINT IDC_SW_BILD = 357;
+// Movie view objects of the view-angle links of observer n: to a vehicle, a fixed angle and a fixed point.
+inline constexpr UINT IDC_MV_SICHTWINKEL_FZG = 1360;
+inline constexpr UINT IDC_MV_SICHTWINKEL_WINKEL = 1300;
+inline constexpr UINT IDC_MV_SICHTWINKEL_PUNKT = 1320;
