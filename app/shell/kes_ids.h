@@ -45,6 +45,32 @@ inline constexpr UINT IDR_TB_KOLLISION_MITTEL = 712;
 inline constexpr UINT IDR_TB_KOLLISION_KLEIN = 713;
 inline constexpr UINT IDR_TB_KOLLISION_GROSS = 714;
 
+// Full-colour bitmaps of the main toolbars in the three icon sizes (40 x 36, 20 x 18, 30 x 27).
+inline constexpr UINT IDB_TB_STANDARD_GROSS = 637;
+inline constexpr UINT IDB_TB_STANDARD_KLEIN = 638;
+inline constexpr UINT IDB_TB_STANDARD_MITTEL = 682;
+inline constexpr UINT IDB_TB_BEARBEITEN_GROSS = 643;
+inline constexpr UINT IDB_TB_BEARBEITEN_KLEIN = 644;
+inline constexpr UINT IDB_TB_BEARBEITEN_MITTEL = 679;
+inline constexpr UINT IDB_TB_TOOLS_GROSS = 623;
+inline constexpr UINT IDB_TB_TOOLS_KLEIN = 624;
+inline constexpr UINT IDB_TB_TOOLS_MITTEL = 689;
+inline constexpr UINT IDB_TB_WZ_1_BIS_8_GROSS = 639;
+inline constexpr UINT IDB_TB_WZ_1_BIS_8_KLEIN = 640;
+inline constexpr UINT IDB_TB_WZ_1_BIS_8_MITTEL = 681;
+inline constexpr UINT IDB_TB_WZ_9_BIS_16_GROSS = 641;
+inline constexpr UINT IDB_TB_WZ_9_BIS_16_KLEIN = 642;
+inline constexpr UINT IDB_TB_WZ_9_BIS_16_MITTEL = 680;
+inline constexpr UINT IDB_TB_MODULE_GROSS = 625;
+inline constexpr UINT IDB_TB_MODULE_KLEIN = 626;
+inline constexpr UINT IDB_TB_MODULE_MITTEL = 688;
+inline constexpr UINT IDB_TB_FUSSGAENGER_GROSS = 621;
+inline constexpr UINT IDB_TB_FUSSGAENGER_KLEIN = 622;
+inline constexpr UINT IDB_TB_FUSSGAENGER_MITTEL = 690;
+inline constexpr UINT IDB_TB_KOLLISION_GROSS = 633;
+inline constexpr UINT IDB_TB_KOLLISION_KLEIN = 634;
+inline constexpr UINT IDB_TB_KOLLISION_MITTEL = 684;
+
 // Toolbars (control ids; their toggle commands have the same numbers).
 inline constexpr UINT ID_TOOLBAR_TOOLS = 2400;
 inline constexpr UINT ID_TOOLBAR_WZ_1_BIS_8 = 2401;
@@ -182,6 +208,176 @@ inline constexpr UINT IDD_CFG_VERZEICHNISSE = 545;
 inline constexpr UINT IDD_CFG_GRAFIK = 546;
 inline constexpr UINT IDD_CFG_KOLLISION = 547;
 inline constexpr UINT IDC_BUILD_DATE = 12645;
+
+// Settings page "Allgemein".
+inline constexpr UINT IDC_REAKTIONSDAUER = 11600;
+inline constexpr UINT IDC_SCHWELLDAUER = 11601;
+inline constexpr UINT IDC_REIBUNGSKOEFFIZIENT = 11602;
+inline constexpr UINT IDC_VERZOEGERUNG_AUSWAHL = 11615;
+inline constexpr UINT IDC_ANZEIGEDAUER = 11603;
+inline constexpr UINT IDC_TEXT_GUTACHTEN = 11618;
+inline constexpr UINT IDC_SPRACHE = 11616;
+inline constexpr UINT IDC_PIXELFAKTOR = 11619;
+inline constexpr UINT IDC_MASSSTAB_DRUCKEN = 11620;
+inline constexpr UINT IDC_MAUSRAD_FUNKTION = 11622;
+inline constexpr UINT IDC_ZOOM_MAUSPOSITION = 11630;
+inline constexpr UINT IDC_MESHWEITE = 11623;
+inline constexpr UINT IDC_DOPPELKLICK_EIGENSCHAFTEN = 11629;
+inline constexpr UINT IDC_VOREINGESTELLTE_VERZEICHNISSE = 11632;
+inline constexpr UINT IDC_ICON_KLEIN = 12646;
+inline constexpr UINT IDC_ICON_MITTEL = 12648;
+inline constexpr UINT IDC_ICON_GROSS = 12647;
+inline constexpr UINT IDC_AUTO_UPDATE = 11634;
+
+// Settings page "Speichern".
+inline constexpr UINT IDC_BAK = 10636;
+inline constexpr UINT IDC_LETZTES_GUTACHTEN = 10634;
+inline constexpr UINT IDC_SICHERUNGSZEIT = 10632;
+inline constexpr UINT IDC_RECOVER = 10637;
+inline constexpr UINT IDC_USE_PROXY = 20252;
+inline constexpr UINT IDC_PROXY_ADDRESS = 20251;
+inline constexpr UINT IDC_PROXY_PORT = 20253;
+inline constexpr UINT IDC_USE_PROXY_PASSWORD = 20254;
+inline constexpr UINT IDC_PROXY_USER = 20255;
+inline constexpr UINT IDC_PROXY_PASSWORD = 20256;
+inline constexpr UINT IDC_LOG_HARD = 20353;
+
+// Settings page "Verzeichnisse": each folder's edit and its browse button.
+inline constexpr UINT IDC_PFAD_BITMAP = 10635;
+inline constexpr UINT IDC_BROWSE_BITMAP = 12301;
+inline constexpr UINT IDC_PFAD_DIR_AUSGABE = 10602;
+inline constexpr UINT IDC_BROWSE_DIR_AUSGABE = 12300;
+inline constexpr UINT IDC_PFAD_DXF = 10604;
+inline constexpr UINT IDC_BROWSE_DXF = 12302;
+inline constexpr UINT IDC_PFAD_DXF2 = 12338;
+inline constexpr UINT IDC_BROWSE_DXF2 = 12339;
+inline constexpr UINT IDC_PFAD_EMF = 10606;
+inline constexpr UINT IDC_BROWSE_EMF = 12305;
+inline constexpr UINT IDC_PFAD_EDITOR = 10605;
+inline constexpr UINT IDC_BROWSE_EDITOR = 12304;
+inline constexpr UINT IDC_PFAD_PLAYER = 10610;
+inline constexpr UINT IDC_BROWSE_PLAYER = 12309;
+inline constexpr UINT IDC_PFAD_D3D = 10611;
+inline constexpr UINT IDC_BROWSE_D3D = 12310;
+inline constexpr UINT IDC_PFAD_LINES = 10612;
+inline constexpr UINT IDC_BROWSE_LINES = 12311;
+
+// Settings page "Rechenmaske".
+inline constexpr UINT IDC_FARBANPASSUNG = 10633;
+inline constexpr UINT IDC_ERGEBNISSE_FETT = 10631;
+inline constexpr UINT IDC_PHASENGRENZEN = 20218;
+inline constexpr UINT IDC_FIXPUNKT = 20219;
+inline constexpr UINT IDC_EINHEIT = 11635;
+inline constexpr UINT IDC_DEZIMALTRENNZEICHEN = 11621;
+
+// Settings pages of the calculation defaults.
+inline constexpr UINT IDC_MASSENANTEIL_OBERKOERPER = 11611;
+inline constexpr UINT IDC_ABSTAND_SITZFLAECHE = 11612;
+inline constexpr UINT IDC_INTEGRATIONSSCHRITTWEITE = 11613;
+inline constexpr UINT IDC_ZAHLENLAUF = 11614;
+inline constexpr UINT IDC_OBERGRENZE = 11608;
+inline constexpr UINT IDC_UNTERGRENZE = 11609;
+inline constexpr UINT IDC_PRAXISFAKTOR = 11610;
+inline constexpr UINT IDC_INNENBREITE = 11604;
+inline constexpr UINT IDC_INNENABSTAND = 11605;
+inline constexpr UINT IDC_AUSSENBREITE = 11606;
+inline constexpr UINT IDC_AUSSENABSTAND = 11607;
+inline constexpr UINT IDC_EINDRINGDAUER_FZG_FZG = 11626;
+inline constexpr UINT IDC_EINDRINGDAUER_HINDERNIS = 11627;
+inline constexpr UINT IDC_FEDERVERSTAERKUNG = 11624;
+inline constexpr UINT IDC_DAEMPFUNGSVERSTAERKUNG = 11625;
+inline constexpr UINT IDC_MITTELPUNKTKOORDINATEN = 11628;
+inline constexpr UINT IDC_STANDARD_MASKENGROESSE = 11633;
+
+// Settings page "Ampel": durations, the cycle radio buttons, the spin buttons and two controls the page hides.
+inline constexpr UINT IDC_AMPEL_GRUEN = 10472;
+inline constexpr UINT IDC_AMPEL_GRUEN_BLINK = 10474;
+inline constexpr UINT IDC_AMPEL_AUS = 10484;
+inline constexpr UINT IDC_AMPEL_GELB = 10476;
+inline constexpr UINT IDC_AMPEL_ROT = 10478;
+inline constexpr UINT IDC_AMPEL_ROT_GELB = 10481;
+inline constexpr UINT IDC_AMPEL_GELB_BLINK = 10486;
+inline constexpr UINT IDC_AMPEL_VOLL = 10482;
+inline constexpr UINT IDC_AMPEL_NUR_GELB_BLINK = 10483;
+inline constexpr UINT IDC_AMPEL_SPIN_1 = 14529;
+inline constexpr UINT IDC_AMPEL_SPIN_2 = 14530;
+inline constexpr UINT IDC_AMPEL_SPIN_3 = 14527;
+inline constexpr UINT IDC_AMPEL_SPIN_4 = 14525;
+inline constexpr UINT IDC_AMPEL_SPIN_5 = 14526;
+inline constexpr UINT IDC_AMPEL_SPIN_6 = 14528;
+inline constexpr UINT IDC_AMPEL_SPIN_7 = 14531;
+inline constexpr UINT IDC_AMPEL_HIDDEN_1 = 14532;
+inline constexpr UINT IDC_AMPEL_HIDDEN_2 = 14524;
+
+// Settings page "Grafik-Einstellungen"; the palette buttons are IDC_PALETTE_FIRST + i (i 0 to 34), the commands of a
+// second palette IDC_TYRE_PALETTE_FIRST + i.
+inline constexpr UINT IDC_GITTER = 16148;
+inline constexpr UINT IDC_ACHSENKREUZ = 16149;
+inline constexpr UINT IDC_FZG_AUSGEFUELLT = 16226;
+inline constexpr UINT IDC_KFZ_BEZIFFERN = 16150;
+inline constexpr UINT IDC_BREITE_SPUREN = 16143;
+inline constexpr UINT IDC_LINIENSTAERKE_FZG = 12221;
+inline constexpr UINT IDC_FZG_GERUNDET = 16159;
+inline constexpr UINT IDC_RAEDER_FZG_FARBE = 16224;
+inline constexpr UINT IDC_ANTIALIASING = 20182;
+inline constexpr UINT IDC_MUSTER = 14612;
+inline constexpr UINT IDC_BMP_SCALING = 20183;
+inline constexpr UINT IDC_TEXT_FONT_SIZE = 20217;
+inline constexpr UINT IDC_TEXT_ALIGN = 20185;
+inline constexpr UINT IDC_AGI_SCALING = 20264;
+inline constexpr UINT IDC_LINKS_VERKEHR = 20354;
+inline constexpr UINT IDC_DIAGRAMM_GITTER = 16145;
+inline constexpr UINT IDC_ORDNER = 16146;
+inline constexpr UINT IDC_BEZIFFERN = 16147;
+inline constexpr UINT IDC_AS_EINRASTEND = 16144;
+inline constexpr UINT IDC_DIAGRAMM_LINIENSTAERKE = 12222;
+inline constexpr UINT IDC_BREMSLICHT_ZEICHNEN = 16158;
+inline constexpr UINT IDC_STRAHLEN_BREMSLICHT = 16156;
+inline constexpr UINT IDC_STRAHLENLAENGE = 16157;
+inline constexpr UINT IDC_PFEILE_LANG = 16221;
+inline constexpr UINT IDC_PFEILE_BREIT = 16222;
+inline constexpr UINT IDC_BEMASSEN = 14811;
+inline constexpr UINT IDC_SCHRIFTGROESSE = 2329;
+inline constexpr UINT IDC_BREITE_MITTELLINIE = 14583;
+inline constexpr UINT IDC_LAYOUT_DRUCK = 14584;
+inline constexpr UINT IDC_SPLINE_DICKE = 14593;
+inline constexpr UINT IDC_SPLINEART = 14594;
+inline constexpr UINT IDC_LINIE_DICKE = 14595;
+inline constexpr UINT IDC_LINIEART = 14596;
+inline constexpr UINT IDC_FARBE_MODE_FZG = 16176;
+inline constexpr UINT IDC_FARBE_MODE_RAEDER = 16177;
+inline constexpr UINT IDC_FARBE_FZG = 16155;
+inline constexpr UINT IDC_CURRENT_COLOR = 14980;
+inline constexpr UINT IDC_SECOND_COLOR = 14981;
+inline constexpr UINT IDC_PALETTE_FIRST = 14900;
+inline constexpr UINT IDC_TYRE_PALETTE_FIRST = 14940;
+
+// Welcome dialog.
+inline constexpr UINT IDC_WELCOME_TEXT = 20383;
+inline constexpr UINT IDC_DONT_SHOW_AGAIN = 20384;
+inline constexpr UINT IDC_START_ASSISTANT = 20385;
+
+// Assistant; its check boxes are IDC_ASSIST_FIRST_CHECK + i (i 0 to 11).
+inline constexpr UINT IDC_ASSIST_PAGE_TEXT = 20358;
+inline constexpr UINT IDC_ASSIST_FIRST_CHECK = 20359;
+inline constexpr UINT IDC_ASSIST_ANSWER_1 = 20371;
+inline constexpr UINT IDC_ASSIST_ANSWER_2 = 20372;
+inline constexpr UINT IDC_ASSIST_ANSWER_3 = 20373;
+inline constexpr UINT IDC_ASSIST_ANSWER_4 = 20377;
+inline constexpr UINT IDC_ASSIST_ANSWER_5 = 20378;
+inline constexpr UINT IDC_ASSIST_VEHICLE = 20376;
+inline constexpr UINT IDC_ASSIST_BACK = 20374;
+inline constexpr UINT IDC_ASSIST_FORWARD = 20375;
+inline constexpr UINT IDC_ASSIST_VIDEO = 20380;
+inline constexpr UINT IDC_ASSIST_COPY_LINK = 20382;
+
+// Splash window.
+inline constexpr UINT IDC_SPLASH_PICTURE = 376;
+inline constexpr UINT IDC_SPLASH_BITMAP = 12236;
+inline constexpr UINT IDC_SPLASH_TITLE = 103;
+inline constexpr UINT IDC_SPLASH_STATUS = 12235;
+inline constexpr UINT IDC_SPLASH_FRAME_1 = 517;
+inline constexpr UINT IDC_SPLASH_FRAME_2 = 518;
 
 // Status bar panes.
 inline constexpr UINT ID_INDICATOR_HELP = 700;
