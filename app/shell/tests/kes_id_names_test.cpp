@@ -1,5 +1,5 @@
+#include "app/ids/kes_ids.h"
 #include "app/shell/kes_id_names.h"
-#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx_ids.h"
 #include "testing/whole_file.h"
 
