@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/graph/tests/graph_environment.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,8 @@
 
 namespace Vesk::Graph::Testing
 {
-// What the action printed to standard error (failure lines), respectively standard output (text output).
-inline std::string PrintedErrors(const std::function<void()>& action)
-{
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
-inline std::string PrintedText(const std::function<void()>& action)
-{
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}
+using ::TestSupport::PrintedToStderr;
+using ::TestSupport::PrintedToStdout;
 
 // The message parts of printed failure lines (what follows "line <n>: "), in order.
 inline std::vector<std::string> Messages(const std::string& printed)
