@@ -4,9 +4,11 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/file.h"
 #include "platform/mfc/property_sheet.h"
+#include "platform/mfc/window_surface.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace
 {
 constexpr int kCaptionHeight = 24;
 constexpr int kTabHeight = 24;
+constexpr LONG kClosedComboHeight = 22;
 constexpr double kFontSize = 12.0;
 
 struct Rgb
@@ -208,7 +211,9 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     }
     else if (kind == "ComboBox")
     {
-        Box(cr, x, y, w, hgt, kWhite, kEdge);
+        // A closed combo box shows its selection field only; its window height includes the drop-down list.
+        const double box = static_cast<double>(std::min(r.bottom - r.top, kClosedComboHeight));
+        Box(cr, x, y, w, box, kWhite, kEdge);
         char buffer[512] = {};
         const LRESULT selected = ::SendMessageA(h, CB_GETCURSEL, 0, 0);
         if (selected >= 0)
@@ -219,11 +224,11 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
         {
             ::GetWindowTextA(h, buffer, sizeof buffer);
         }
-        Text(cr, buffer, x + 4, y + (hgt - 15) / 2, w - 20, kText, false);
+        Text(cr, buffer, x + 4, y + (box - 15) / 2, w - 20, kText, false);
         SetColor(cr, kText);
-        cairo_move_to(cr, x + w - 13, y + hgt / 2 - 2);
-        cairo_line_to(cr, x + w - 5, y + hgt / 2 - 2);
-        cairo_line_to(cr, x + w - 9, y + hgt / 2 + 3);
+        cairo_move_to(cr, x + w - 13, y + box / 2 - 2);
+        cairo_line_to(cr, x + w - 5, y + box / 2 - 2);
+        cairo_line_to(cr, x + w - 9, y + box / 2 + 3);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
@@ -283,6 +288,19 @@ void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
         x += w + 1;
     }
 }
+// What the window's own painting left in its pixels, placed below the caption and tabs; nothing for a window that
+// never drew (its pixels would show white where the dialog face belongs).
+void DrawOwnPainting(cairo_t* cr, CWnd* pWnd, double top)
+{
+    CWnd::Surface& surface = pWnd->GetSurface();
+    if (surface.mCalls.empty() || surface.mImage == nullptr)
+    {
+        return;
+    }
+    cairo_surface_flush(surface.mImage);
+    cairo_set_source_surface(cr, surface.mImage, 0, top);
+    cairo_paint(cr);
+}
 } // namespace
 
 BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
@@ -292,6 +310,7 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     {
         return FALSE;
     }
+    pWnd->UpdateWindow();
     RECT client{};
     ::GetClientRect(h, &client);
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
@@ -321,6 +340,7 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     {
         DrawTabs(cr, sheet, captionHeight, width);
     }
+    DrawOwnPainting(cr, pWnd, captionHeight + tabHeight);
     DrawChildren(cr, h, h, captionHeight + tabHeight);
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, AfxPosixPath(lpszPath)) == CAIRO_STATUS_SUCCESS;
