@@ -4,11 +4,14 @@
 #include "app/ids/kes_ids.h"
 #include "platform/mfc/afx.h"
 
+class CScalBmp;
+
 class CInitialDlg : public CDialog
 {
 public:
     static constexpr UINT kIdTemplate = IDD_SPLASH;
-    static constexpr UINT kIdPicture = 376;
+    static constexpr UINT kIdFrame = 376;
+    static constexpr UINT kIdSmallBitmap = 12236;
     static constexpr UINT kIdTitle = 103;
     static constexpr UINT kIdStatus = 12235;
 
@@ -21,4 +24,10 @@ public:
 
     CStatic mBitmap;
     CFont mFont;
+    // The picture in the large frame; made when the window is initialised, deleted with the window.
+    CScalBmp* mPicture = nullptr;
+
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
 };

@@ -6,7 +6,9 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/shell/cfg_key_writer.h"
+#include "platform/basilo/color_btn.h"
 #include "platform/basilo/kes_property_pg.h"
+#include "platform/kesmv/grid_type_combo_box.h"
 
 class CCfgDiaOptPg : public CKesPropertyPg
 {
@@ -56,6 +58,16 @@ public:
     COLORREF mRGBReifenVG, mRGBReifenBG;
     CString mFontSizeText[3];
 
+    // Controls: the lists the page fills itself and the colour buttons.
+    CComboBox mFontSizeBoxes[3];
+    CComboBox mVehicleBox;
+    CComboBox mWidthUnitBoxes[2];
+    CComboBox mTextAlignBox;
+    CGridTypeComboBox mMusterBox;
+    CColorBtn mPaletteButtons[kPaletteButtons];
+    CColorBtn mCurrentButton;
+    CColorBtn mSecondButton;
+
     // Colour state.
     int mSelectedVehicle = -1;
     int mVehicleMode = 1;
@@ -71,4 +83,7 @@ private:
     void SaveControls(int vehicleBefore);
     void BroadcastAllVehicles();
     void ShowColors();
+    // Puts the new text sizes and alignment into the master attributes of the drawing classes.
+    void ApplyMasterAttributes(bool arrowsLong, bool arrowsHigh, bool dimensions, bool fontSize, bool textSize,
+                               bool align);
 };

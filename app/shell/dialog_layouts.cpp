@@ -324,8 +324,31 @@ void Welcome()
         .Button(20385, "Assistent starten", 340, 440)
         .Row(30)
         .Register(IDD_WELCOME);
+    Layout assistant("Kestro Assistent", 460);
+    assistant.Text(20358, "", 60);
+    for (UINT id : {20371u, 20372u, 20373u, 20377u, 20378u})
+    {
+        assistant.Button(id, "", 10, 440).Row(28);
+    }
+    // The vehicle choice shows its vehicles by name ("Fzg 1"): no label of its own.
+    assistant.List(20376, "", 120);
+    for (UINT id = 20359; id <= 20370; ++id)
+    {
+        assistant.Check(id, "");
+    }
+    assistant.Row(6)
+        .Button(20374,
+                "Zur\xC3\xBC"
+                "ck",
+                10, 110)
+        .Button(20375, "Weiter", 120, 220, BS_DEFPUSHBUTTON)
+        .Button(20380, "Video ansehen", 230, 330)
+        .Button(20382, "Link kopieren", 340, 440)
+        .Row(30)
+        .Register(IDD_ASSISTANT);
     Layout splash("Kestrova for Windows", 420);
     splash.Text(376, "", 120)
+        .Text(12236, "", 16)
         .Text(103, " Kestrova for Windows\n Version 23.0", 44)
         .Text(12235, "")
         .Text(517, "", 2)

@@ -17,8 +17,6 @@
 #include <string>
 
 int g_nRequestedDiaType = 0;
-UINT g_nTBHighlightedID = 0;
-UINT g_nTBHighlightedID_BAK = 0;
 
 namespace
 {
@@ -279,7 +277,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     SetTimer(kBackupTimer, kBackupTimerMs, nullptr);
     for (const ToolbarRow& row : ToolbarRows())
     {
-        CToolBar& bar = m_wndToolBars[row.bar];
+        CXTrueColorToolBar& bar = m_wndToolBars[row.bar];
         if (!bar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE,
                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
                               CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
@@ -345,7 +343,7 @@ void CMainFrame::SetToolbarIcons()
                                                       : CSize(16, 15);
     for (const ToolbarRow& row : ToolbarRows())
     {
-        CToolBar& bar = m_wndToolBars[row.bar];
+        CXTrueColorToolBar& bar = m_wndToolBars[row.bar];
         if (!bar.GetSafeHwnd())
         {
             continue;

@@ -1,9 +1,13 @@
 #include "engine/graph/base_classes.h"
 
 #include "engine/core/graph_factory.h"
+#include "engine/graph/anchor.h"
 #include "engine/graph/container.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/namespace.h"
+#include "engine/graph/reference.h"
+#include "engine/graph/reset_transform.h"
+#include "engine/graph/switch.h"
 #include "engine/reflection/graph_class_tree.h"
 
 namespace Vesk::Graph
@@ -13,6 +17,17 @@ Bool BindBaseClasses()
     Bool bound = ClassTree::BindCreateFunction(ClassId::Node, &Node::Create);
     bound = ClassTree::BindCreateFunction(ClassId::Container, &Container::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Namespace, &Namespace::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Transform, &Transform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Scale, &Scale::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ScaleTransform, &ScaleTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Reference, &Reference::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ReferenceTransform, &ReferenceTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ReferenceScale, &ReferenceScale::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ReferenceScaleTransform, &ReferenceScaleTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ResetTransform, &ResetTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::CloneTransform, &CloneTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Anchor, &Anchor::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Switch, &Switch::Create) && bound;
     bound = Factory::AttributeTrackerClass().Bind<DeserializeAttributeTracker>() && bound;
     return bound;
 }

@@ -140,6 +140,9 @@ public:
     virtual void PushBoundingVolume(IBoundingVolume* volume) = 0;
     virtual void PopBoundingVolume() = 0;
     virtual IBoundingVolume* GetBoundingVolume() const = 0;
+    // Points the volume at the current world transform and scale factor and merges it into the collecting volume
+    // on top of the bounding-volume stack, if there is one. False for null.
+    virtual Bool UpdateBoundingVolume(IBoundingVolume* volume) = 0;
 
     virtual void SetAnchor(IAnchor* anchor, SInt32 unit) = 0;
     virtual IAnchor* GetAnchor(SInt32 unit) const = 0;

@@ -6,6 +6,7 @@
 // unregister; a destroyed window is passed over.
 #pragma once
 
+#include "platform/basilo/assistant_status.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/koord.h"
 #include "platform/basilo/ube_parameter.h"
@@ -171,9 +172,11 @@ public:
     int m3DAktiv = 0;                  // the 3D view has been started
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
-    int mMovieZeit = 1;              // the movie frame drives the current time (0: the collision frame)
-    double m_dAktWeg[kFahrzeuge];    // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
-    CMvList* mListen[kObjektListen]; // the document's object lists (list 0: the 2D scene), owned by the document
+    int mMovieZeit = 1;                // the movie frame drives the current time (0: the collision frame)
+    CAssistantStatus mAssistent{this}; // the tutorial of the assistant, kept while its dialog is closed
+    int mAssistentDlgOffen = 0;        // the assistant dialog is open
+    double m_dAktWeg[kFahrzeuge];      // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
+    CMvList* mListen[kObjektListen];   // the document's object lists (list 0: the 2D scene), owned by the document
 
     static constexpr int kVersion = 1;
 

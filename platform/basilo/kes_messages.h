@@ -38,7 +38,10 @@ inline constexpr UINT UM_MASK_COLORS = 0x576;        // opens the mask colour se
 inline constexpr UINT UM_SHOW_KOLLI_VIEW = 0x592;    // opens the collision view of the active document
 inline constexpr UINT UM_OPTI_KOLLI_EXPORT = 0x59E;  // the collision optimiser's export
 inline constexpr UINT UM_TOOLBAR_HIGHLIGHT = 0x4F9D; // the highlighted toolbar button changed
-inline constexpr UINT UM_SAVE_BAR_STATE = 0x8001;    // stores the toolbar positions
+
+// To the assistant dialog (through the document data's broadcast): an outside condition advanced the tutorial.
+inline constexpr UINT UM_ASSISTANT_PROGRESSED = 0x4F9B;
+inline constexpr UINT UM_SAVE_BAR_STATE = 0x8001; // stores the toolbar positions
 
 // A thread message to the status dialog's thread: lParam a heap text that the receiver frees.
 inline constexpr UINT UM_STATUS_TEXT = WM_USER + 2;

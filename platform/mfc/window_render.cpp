@@ -134,6 +134,11 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
     const std::string text = Label(h);
     const Rgb color = enabled ? kText : kGreyText;
     const bool checked = ::SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (kind == BS_OWNERDRAW)
+    {
+        AfxDrawOwnPixels(h, cr, x, y);
+        return;
+    }
     if (kind == BS_GROUPBOX)
     {
         Box(cr, x, y + 7, w, hgt - 7, kFace, kEdge);
@@ -288,20 +293,24 @@ void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
         x += w + 1;
     }
 }
-// What the window's own painting left in its pixels, placed below the caption and tabs; nothing for a window that
-// never drew (its pixels would show white where the dialog face belongs).
-void DrawOwnPainting(cairo_t* cr, CWnd* pWnd, double top)
+} // namespace
+
+void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y)
 {
-    CWnd::Surface& surface = pWnd->GetSurface();
-    if (surface.mCalls.empty() || surface.mImage == nullptr)
+    CWnd* control = CWnd::FromHandle(hWnd);
+    if (!control || !cr)
     {
         return;
     }
+    control->UpdateWindow();
+    CWnd::Surface& surface = control->GetSurface();
     cairo_surface_flush(surface.mImage);
-    cairo_set_source_surface(cr, surface.mImage, 0, top);
-    cairo_paint(cr);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, surface.mImage, x, y);
+    cairo_rectangle(cr, x, y, surface.mWidth, surface.mHeight);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
-} // namespace
 
 BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
 {
@@ -340,7 +349,12 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     {
         DrawTabs(cr, sheet, captionHeight, width);
     }
-    DrawOwnPainting(cr, pWnd, captionHeight + tabHeight);
+    // The window's own painting under its controls; a window that never drew keeps the dialog face (its pixels
+    // would show white).
+    if (!pWnd->GetSurface().mCalls.empty())
+    {
+        AfxDrawOwnPixels(h, cr, 0, captionHeight + tabHeight);
+    }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, AfxPosixPath(lpszPath)) == CAIRO_STATUS_SUCCESS;

@@ -8,6 +8,7 @@
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/case_table.h"
+#include "testing/desktop/font_caches.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/toolbar_dlg.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_color_page.h"
@@ -392,7 +393,6 @@ TEST_F(MainFrameTest, SettingsAndToolbarCommandsAskNothingWithoutAnswers)
     };
     const Case cases[] = {
         {ID_EINSTELLUNGEN, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
-        {ID_TOOLBAR_CONFIG, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
     };
     for (const Case& c : cases)
     {
@@ -402,6 +402,40 @@ TEST_F(MainFrameTest, SettingsAndToolbarCommandsAskNothingWithoutAnswers)
         EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << c.command;
         EXPECT_EQ(::GetLastActivePopup(mFrame->GetSafeHwnd()), mFrame->GetSafeHwnd()) << c.command;
     }
+}
+
+TEST_F(MainFrameTest, ToolbarConfigurationShowsAndHidesTheListedBars)
+{
+    CControlBar* standard = mFrame->GetControlBar(ID_TOOLBAR_STANDARD);
+    CControlBar* module = mFrame->GetControlBar(ID_TOOLBAR_MODULE);
+    ASSERT_TRUE(standard && module);
+    mFrame->ShowControlBar(module, TRUE, FALSE);
+    std::vector<std::pair<std::string, bool>> offered;
+    CAfxQuestions::Get().PushDialogScript(
+        CToolbarDlg::kIdTemplate,
+        [&offered](CDialog& dialog)
+        {
+            for (UINT id = CToolbarDlg::kIdFirstBox; id < CToolbarDlg::kIdFirstBox + CToolbarDlg::kMaxBars; ++id)
+            {
+                CWnd* box = dialog.GetDlgItem(static_cast<int>(id));
+                if (box && box->IsWindowVisible())
+                {
+                    CString text;
+                    box->GetWindowText(text);
+                    offered.emplace_back(text.GetString(),
+                                         dialog.IsDlgButtonChecked(static_cast<int>(id)) == BST_CHECKED);
+                }
+            }
+            // The fifth bar of the list is "Module": switched off.
+            dialog.CheckDlgButton(static_cast<int>(CToolbarDlg::kIdFirstBox + 4), BST_UNCHECKED);
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    mFrame->SendMessage(WM_COMMAND, ID_TOOLBAR_CONFIG, 0);
+    ASSERT_EQ(offered.size(), 7u) << "the seven bars of the toolbar id list";
+    EXPECT_EQ(offered[0], (std::pair<std::string, bool>{"Standard", true}));
+    EXPECT_EQ(offered[4], (std::pair<std::string, bool>{"Module", true}));
+    EXPECT_FALSE(module->IsWindowVisible());
+    EXPECT_TRUE(standard->IsWindowVisible());
 }
 
 TEST_F(MainFrameTest, UpdateCommandsOnlyTellAndOpenPages)
