@@ -134,7 +134,7 @@ public:
         mEnvironment.mRoot->DestroyGraph(mGraph);
     }
     // Builds the graph; false when the factory builds none.
-    Bool Build(std::unique_ptr<Element> description)
+    Bool Build(std::unique_ptr<DescribedElement> description)
     {
         const DescribedGraph graph(std::move(description));
         mGraph = mEnvironment.mFactory->CreateGraph(&graph, nullptr);
