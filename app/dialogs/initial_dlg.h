@@ -10,10 +10,10 @@ class CInitialDlg : public CDialog
 {
 public:
     static constexpr UINT kIdTemplate = IDD_SPLASH;
-    static constexpr UINT kIdFrame = 376;
-    static constexpr UINT kIdSmallBitmap = 12236;
-    static constexpr UINT kIdTitle = 103;
-    static constexpr UINT kIdStatus = 12235;
+    static constexpr UINT kIdFrame = IDC_SPLASH_PICTURE;
+    static constexpr UINT kIdSmallBitmap = IDC_SPLASH_BITMAP;
+    static constexpr UINT kIdTitle = IDC_SPLASH_TITLE;
+    static constexpr UINT kIdStatus = IDC_SPLASH_STATUS;
 
     explicit CInitialDlg(CWnd* pParent = nullptr);
     ~CInitialDlg() override;

@@ -14,14 +14,15 @@ class CLogicDlg : public CMDIDialog
 {
 public:
     static constexpr UINT kIdTemplate = IDD_ASSISTANT;
-    static constexpr UINT kIdPageText = 20358;
-    static constexpr UINT kIdFirstCheckBox = 20359;
-    static constexpr UINT kIdBackward = 20374;
-    static constexpr UINT kIdForward = 20375;
-    static constexpr UINT kIdVehicle = 20376;
-    static constexpr UINT kIdVideo = 20380;
-    static constexpr UINT kIdCopyLink = 20382;
-    static constexpr UINT kIdAnswers[KesAssist::kAnswerButtons] = {20371, 20372, 20373, 20377, 20378};
+    static constexpr UINT kIdPageText = IDC_ASSIST_PAGE_TEXT;
+    static constexpr UINT kIdFirstCheckBox = IDC_ASSIST_FIRST_CHECK;
+    static constexpr UINT kIdBackward = IDC_ASSIST_BACK;
+    static constexpr UINT kIdForward = IDC_ASSIST_FORWARD;
+    static constexpr UINT kIdVehicle = IDC_ASSIST_VEHICLE;
+    static constexpr UINT kIdVideo = IDC_ASSIST_VIDEO;
+    static constexpr UINT kIdCopyLink = IDC_ASSIST_COPY_LINK;
+    static constexpr UINT kIdAnswers[KesAssist::kAnswerButtons] = {
+        IDC_ASSIST_ANSWER_1, IDC_ASSIST_ANSWER_2, IDC_ASSIST_ANSWER_3, IDC_ASSIST_ANSWER_4, IDC_ASSIST_ANSWER_5};
 
     CLogicDlg(CWnd* pParent, CKesData* pData);
 

@@ -20,43 +20,8 @@
 
 namespace
 {
-enum Control : UINT
-{
-    kSchriftgroesse = 2329,
-    kLinienstaerkeFzg = 12221,
-    kDiagrammLinienstaerke = 12222,
-    kBemassen = 14811,
-    kBreiteMittellinie = 14583,
-    kLayoutDruck = 14584,
-    kSplineDicke = 14593,
-    kSplineart = 14594,
-    kLinieDicke = 14595,
-    kLinieart = 14596,
-    kMuster = 14612,
-    kBreiteSpuren = 16143,
-    kASEinrastend = 16144,
-    kDiagrammGitter = 16145,
-    kOrdner = 16146,
-    kBeziffern = 16147,
-    kGitter = 16148,
-    kAchsenkreuz = 16149,
-    kKfzBeziffern = 16150,
-    kStrahlenBremslicht = 16156,
-    kStrahlenlaenge = 16157,
-    kBremslichtZeichnen = 16158,
-    kFzgGerundet = 16159,
-    kPfeileLang = 16221,
-    kPfeileBreit = 16222,
-    kRaederFzgFarbe = 16224,
-    kFzgAusgefuellt = 16226,
-    kAntialiasing = 20182,
-    kBmpScaling = 20183,
-    kTextFontSize = 20217,
-    kAgiScaling = 20264,
-    kLinksVerkehr = 20354,
-};
 constexpr UINT kAlignTexts = IDS_TEXT_ALIGN_LEFT;
-constexpr UINT kFontSizeIds[3] = {kSchriftgroesse, kTextFontSize, kLayoutDruck};
+constexpr UINT kFontSizeIds[3] = {IDC_SCHRIFTGROESSE, IDC_TEXT_FONT_SIZE, IDC_LAYOUT_DRUCK};
 
 // Asks the main window for the active document's data.
 CKesData* ActiveData()
@@ -114,14 +79,14 @@ CCfgDiaOptPg::CCfgDiaOptPg()
 void CCfgDiaOptPg::BuildObjects()
 {
     const CEditColors* c = &KesCfg.mEditFarben;
-    new CEditInt(this, kLinienstaerkeFzg, &mLinienstaerkeFzg, 0, 100, 0, c, nullptr);
-    new CEditInt(this, kDiagrammLinienstaerke, &mDiagrammLinienstaerke, 0, 100, 0, c, nullptr);
-    new CEditInt(this, kStrahlenlaenge, &mStrahlenlaenge, 0, 100, 0, c, nullptr);
-    new CEditInt(this, kPfeileLang, &mPfeileLang, 0, 10000, 0, c, nullptr);
-    new CEditInt(this, kPfeileBreit, &mPfeileBreit, 0, 10000, 0, c, nullptr);
-    new CEditInt(this, kSplineDicke, &mSplineDicke, 0, 10000, 0, c, nullptr);
-    new CEditInt(this, kLinieDicke, &mLinieDicke, 0, 10000, 0, c, nullptr);
-    new CEditDouble(this, kBreiteMittellinie, &mBreiteMittellinie, 0, 10000, 1, 0, c, nullptr, UnitLengthCM);
+    new CEditInt(this, IDC_LINIENSTAERKE_FZG, &mLinienstaerkeFzg, 0, 100, 0, c, nullptr);
+    new CEditInt(this, IDC_DIAGRAMM_LINIENSTAERKE, &mDiagrammLinienstaerke, 0, 100, 0, c, nullptr);
+    new CEditInt(this, IDC_STRAHLENLAENGE, &mStrahlenlaenge, 0, 100, 0, c, nullptr);
+    new CEditInt(this, IDC_PFEILE_LANG, &mPfeileLang, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, IDC_PFEILE_BREIT, &mPfeileBreit, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, IDC_SPLINE_DICKE, &mSplineDicke, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, IDC_LINIE_DICKE, &mLinieDicke, 0, 10000, 0, c, nullptr);
+    new CEditDouble(this, IDC_BREITE_MITTELLINIE, &mBreiteMittellinie, 0, 10000, 1, 0, c, nullptr, UnitLengthCM);
 }
 
 void CCfgDiaOptPg::DeriveWheelColor(COLORREF& color)
@@ -135,7 +100,7 @@ void CCfgDiaOptPg::DeriveWheelColor(COLORREF& color)
 
 BOOL CCfgDiaOptPg::OnInitDialog()
 {
-    mMusterBox.Setup(this, kMuster, 3, -1, -1);
+    mMusterBox.Setup(this, IDC_MUSTER, 3, -1, -1);
     for (int i = 0; i < kPaletteButtons; ++i)
     {
         if (!mPaletteButtons[i].Create(this, kIdFirstPalette + static_cast<UINT>(i), KesCfg.mPalette[i]))
@@ -159,8 +124,8 @@ BOOL CCfgDiaOptPg::OnInitDialog()
         mVehicleBox.AddString(CString(std::to_string(n).c_str()));
     }
     mCurrentButton.ShowWindow(SW_SHOW);
-    FillComboBox(this, kSplineart, {"pix", "cm"}, mSplineart);
-    FillComboBox(this, kLinieart, {"pix", "cm"}, mLinieart);
+    FillComboBox(this, IDC_SPLINEART, {"pix", "cm"}, mSplineart);
+    FillComboBox(this, IDC_LINIEART, {"pix", "cm"}, mLinieart);
     mSelectedVehicle = 0;
     mCurrentColor = mFzgFarben[0];
     mSecondColor = mCurrentColor;
@@ -282,37 +247,37 @@ void CCfgDiaOptPg::DoDataExchange(CDataExchange* pDX)
         DDX_Control(pDX, static_cast<int>(kFontSizeIds[i]), mFontSizeBoxes[i]);
     }
     DDX_Control(pDX, kIdVehicle, mVehicleBox);
-    DDX_Control(pDX, kSplineart, mWidthUnitBoxes[0]);
-    DDX_Control(pDX, kLinieart, mWidthUnitBoxes[1]);
+    DDX_Control(pDX, IDC_SPLINEART, mWidthUnitBoxes[0]);
+    DDX_Control(pDX, IDC_LINIEART, mWidthUnitBoxes[1]);
     DDX_Control(pDX, kIdTextAlign, mTextAlignBox);
     const std::pair<int, int*> checks[] = {
-        {kGitter, &mGitter},
-        {kAchsenkreuz, &mAchsenkreuz},
-        {kFzgAusgefuellt, &mFzgAusgefuellt},
-        {kKfzBeziffern, &mKfzBeziffern},
-        {kBreiteSpuren, &mBreiteSpuren},
-        {kFzgGerundet, &mFzgGerundet},
-        {kRaederFzgFarbe, &mRaederFzgFarbe},
-        {kAntialiasing, &mAntialiasing},
-        {kBmpScaling, &mBmpScaling},
-        {kAgiScaling, &mAgiScaling},
-        {kLinksVerkehr, &mLinksVerkehr},
-        {kDiagrammGitter, &mDiagrammGitter},
-        {kOrdner, &mOrdner},
-        {kBeziffern, &mBeziffern},
-        {kASEinrastend, &mASEinrastend},
-        {kBremslichtZeichnen, &mBremslichtZeichnen},
-        {kStrahlenBremslicht, &mStrahlenBremslicht},
-        {kBemassen, &mBemassen},
+        {IDC_GITTER, &mGitter},
+        {IDC_ACHSENKREUZ, &mAchsenkreuz},
+        {IDC_FZG_AUSGEFUELLT, &mFzgAusgefuellt},
+        {IDC_KFZ_BEZIFFERN, &mKfzBeziffern},
+        {IDC_BREITE_SPUREN, &mBreiteSpuren},
+        {IDC_FZG_GERUNDET, &mFzgGerundet},
+        {IDC_RAEDER_FZG_FARBE, &mRaederFzgFarbe},
+        {IDC_ANTIALIASING, &mAntialiasing},
+        {IDC_BMP_SCALING, &mBmpScaling},
+        {IDC_AGI_SCALING, &mAgiScaling},
+        {IDC_LINKS_VERKEHR, &mLinksVerkehr},
+        {IDC_DIAGRAMM_GITTER, &mDiagrammGitter},
+        {IDC_ORDNER, &mOrdner},
+        {IDC_BEZIFFERN, &mBeziffern},
+        {IDC_AS_EINRASTEND, &mASEinrastend},
+        {IDC_BREMSLICHT_ZEICHNEN, &mBremslichtZeichnen},
+        {IDC_STRAHLEN_BREMSLICHT, &mStrahlenBremslicht},
+        {IDC_BEMASSEN, &mBemassen},
     };
     for (auto [id, value] : checks)
     {
         DDX_Check(pDX, id, *value);
     }
-    DDX_CBIndex(pDX, kMuster, mMuster);
+    DDX_CBIndex(pDX, IDC_MUSTER, mMuster);
     DDX_CBIndex(pDX, kIdTextAlign, mTextAlign);
-    DDX_CBIndex(pDX, kSplineart, mSplineart);
-    DDX_CBIndex(pDX, kLinieart, mLinieart);
+    DDX_CBIndex(pDX, IDC_SPLINEART, mSplineart);
+    DDX_CBIndex(pDX, IDC_LINIEART, mLinieart);
     DDX_CBIndex(pDX, kIdVehicle, mSelectedVehicle);
     DDX_Radio(pDX, kIdVehicleMode, mTyreMode);
     mVehicleMode = mTyreMode ? 0 : 1;

@@ -14,14 +14,14 @@ class CCfgDiaOptPg : public CKesPropertyPg
 {
 public:
     static constexpr UINT kIdTemplate = IDD_CFG_GRAFIK;
-    static constexpr UINT kIdFirstPalette = 14900;
-    static constexpr UINT kIdFirstTyrePalette = 14940;
-    static constexpr UINT kIdCurrentColor = 14980;
-    static constexpr UINT kIdSecondColor = 14981;
-    static constexpr UINT kIdVehicle = 16155;
-    static constexpr UINT kIdVehicleMode = 16176;
-    static constexpr UINT kIdTyreMode = 16177;
-    static constexpr UINT kIdTextAlign = 20185;
+    static constexpr UINT kIdFirstPalette = IDC_PALETTE_FIRST;
+    static constexpr UINT kIdFirstTyrePalette = IDC_TYRE_PALETTE_FIRST;
+    static constexpr UINT kIdCurrentColor = IDC_CURRENT_COLOR;
+    static constexpr UINT kIdSecondColor = IDC_SECOND_COLOR;
+    static constexpr UINT kIdVehicle = IDC_FARBE_FZG;
+    static constexpr UINT kIdVehicleMode = IDC_FARBE_MODE_FZG;
+    static constexpr UINT kIdTyreMode = IDC_FARBE_MODE_RAEDER;
+    static constexpr UINT kIdTextAlign = IDC_TEXT_ALIGN;
     static constexpr int kPaletteButtons = 35;
 
     CCfgDiaOptPg();

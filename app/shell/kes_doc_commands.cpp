@@ -1,7 +1,10 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
+#include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/umg_neig_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
@@ -84,8 +87,8 @@ constexpr ModuleCommand kModuleCommands[] = {
     {ID_MOD_GOPRO, KesLibrary::KesMod, 491, "CKesDoc::OnGoProImport", "User is opening GoPro import."},
 };
 
-// Commands that open a data dialog or tool of a later part; ranges of sixteen serve the vehicles (vehicle = command
-// minus the range's first command). A record without text logs nothing.
+// Commands that open a data dialog or tool; ranges of sixteen serve the vehicles (vehicle = command minus the range's
+// first command). A record without text logs nothing. A record without an opener names a dialog of a later part.
 struct DialogCommand
 {
     UINT first;
@@ -93,6 +96,7 @@ struct DialogCommand
     const char* tag;
     const char* log;
     const char* service;
+    void (*open)(int vehicle, CKesData* data) = nullptr;
 };
 
 // The command of the landscape import that a tutorial page may wait for.
@@ -100,12 +104,13 @@ constexpr UINT kAgiImportCommand = 548;
 
 constexpr DialogCommand kDialogCommands[] = {
     {ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, "CKesDoc::FzgDatenDlg",
-     "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open"},
+     "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open", &CFzgGeometrie::Open},
     {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
      "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg"},
     {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
      "CSimuDatDlg::Open"},
-    {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open"},
+    {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
+     [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
     {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
     {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
     {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg"},
@@ -314,7 +319,14 @@ void CKesDoc::OnDialogCommand(UINT nID)
         {
             PLOG_VERBOSE_(entry.tag) << entry.log;
         }
-        OpenPendingService(entry.service, 0, vehicle);
+        if (entry.open != nullptr)
+        {
+            entry.open(vehicle, m_pKesData);
+        }
+        else
+        {
+            OpenPendingService(entry.service, 0, vehicle);
+        }
         return;
     }
 }
@@ -565,7 +577,7 @@ void CKesDoc::OnSimuBasisDaten()
 {
     const int n = ChosenSimulationVehicle();
     PLOG_VERBOSE_("CKesDoc::OnSimuBasisDaten") << "Opening SimBas dialog for veh. " << n;
-    OpenPendingService("CSimuBasDlg::Open", 0, n);
+    CSimuBasDlg::Open(n, m_pKesData);
 }
 
 void CKesDoc::OnArbeitszeitReset()

@@ -27,6 +27,7 @@ inline constexpr UINT UM_SAVE_END = 0x573;
 inline constexpr UINT UM_STROBOS_CHANGED = 0x574;
 inline constexpr UINT UM_SPIEGEL_CHANGED = 0x575;
 inline constexpr UINT UM_BREMSSPUREN_CHANGED = 0x579;
+inline constexpr UINT UM_SIMUBAS_SHOW_FZG = 0x57A; // the simulation basics dialog shows vehicle wParam
 inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;

@@ -98,16 +98,16 @@ TEST_F(DialogPicturesTest, SettingsSheetOnItsFirstPage)
     EXPECT_EQ(caption, "Einstellungen");
     CWnd* page = &sheet.mAllgemein;
     const std::pair<UINT, const char*> texts[] = {
-        {11615, "&Verz\xC3\xB6gerungs Auswahlbox"},
-        {11620, "Ma\xC3\x9Fstab drucken"},
-        {11630, "Mausrad: Zoom um Mausposition"},
-        {11629, "Doppelklick f\xC3\xBCr Eigenschaften"},
-        {11632, "immer voreingestellte Verzeichnisse  verwenden"},
-        {11634, "Automatisch nach Updates suchen"},
-        {12646, "Klein"},
-        {12648, "Mittel"},
-        {12647, "Gro\xC3\x9F"},
-        {11600, "1,00"},
+        {IDC_VERZOEGERUNG_AUSWAHL, "&Verz\xC3\xB6gerungs Auswahlbox"},
+        {IDC_MASSSTAB_DRUCKEN, "Ma\xC3\x9Fstab drucken"},
+        {IDC_ZOOM_MAUSPOSITION, "Mausrad: Zoom um Mausposition"},
+        {IDC_DOPPELKLICK_EIGENSCHAFTEN, "Doppelklick f\xC3\xBCr Eigenschaften"},
+        {IDC_VOREINGESTELLTE_VERZEICHNISSE, "immer voreingestellte Verzeichnisse  verwenden"},
+        {IDC_AUTO_UPDATE, "Automatisch nach Updates suchen"},
+        {IDC_ICON_KLEIN, "Klein"},
+        {IDC_ICON_MITTEL, "Mittel"},
+        {IDC_ICON_GROSS, "Gro\xC3\x9F"},
+        {IDC_REAKTIONSDAUER, "1,00"},
     };
     for (auto [id, text] : texts)
     {
@@ -122,7 +122,7 @@ TEST_F(DialogPicturesTest, SettingsSheetOnItsFirstPage)
     EXPECT_EQ(sheet.mAllgemein.mLanguageCombo.GetCurSel(), 1);
     ExpectPicture(&sheet, "settings_general.png");
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mSicherungen));
-    sheet.mSicherungen.SetDlgItemText(20256, "geheim");
+    sheet.mSicherungen.SetDlgItemText(IDC_PROXY_PASSWORD, "geheim");
     ExpectPicture(&sheet, "settings_saving.png");
     sheet.DestroyWindow();
 }

@@ -12,6 +12,8 @@
 #include "platform/win32/win_drop.h"
 #include "platform/win32/win_process.h"
 
+#include <cairo.h>
+
 namespace
 {
 using namespace KesAppTesting;
@@ -436,6 +438,64 @@ TEST_F(MainFrameTest, ToolbarConfigurationShowsAndHidesTheListedBars)
     EXPECT_EQ(offered[4], (std::pair<std::string, bool>{"Module", true}));
     EXPECT_FALSE(module->IsWindowVisible());
     EXPECT_TRUE(standard->IsWindowVisible());
+}
+
+TEST_F(MainFrameTest, ToolbarsShowTheirFullColourImagesAndTheHighlightedButton)
+{
+    // The Standard bitmap of the middle icon size: eight one-coloured 30 x 27 images, each with a corner in the
+    // transparent colour.
+    auto colorOf = [](int i) { return RGB(20 + 25 * i, 100, 220 - 20 * i); };
+    const std::string png = mRoot + "/standard.png";
+    cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8 * 30, 27);
+    cairo_t* cr = cairo_create(strip);
+    for (int i = 0; i < 8; ++i)
+    {
+        const COLORREF c = colorOf(i);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_rectangle(cr, i * 30, 0, 30, 27);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 140 / 255.0, 140 / 255.0, 140 / 255.0);
+        cairo_rectangle(cr, i * 30, 0, 6, 6);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(strip, png.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(strip);
+    CBitmap::SetResource(IDB_TB_STANDARD_MITTEL, png.c_str());
+    KesCfg.mIcongroesseMittel = true;
+    KesCfg.mIcongroesseKlein = KesCfg.mIcongroesseGross = false;
+    mFrame->SetToolbarIcons();
+    CXTrueColorToolBar& bar = mFrame->GetToolBar(CMainFrame::BarStandard);
+    ASSERT_TRUE(bar.HasImages());
+    bar.SetButtonStyle(3, TBBS_DISABLED);
+    CXTrueColorToolBar::GlobalTBHighlightedID_BAK = 0;
+    CXTrueColorToolBar::GlobalTBHighlightedID = ID_FILE_OPEN;
+    mFrame->SendMessage(UM_TOOLBAR_HIGHLIGHT);
+    bar.Invalidate();
+    ASSERT_TRUE(bar.SaveToPng((mRoot + "/standard_bar.png").c_str()));
+
+    CClientDC dc(&bar);
+    auto rectOf = [&bar](int i)
+    {
+        CRect r;
+        bar.GetItemRect(i, &r);
+        return r;
+    };
+    EXPECT_EQ(dc.GetPixel(rectOf(0).CenterPoint()), colorOf(0));
+    const CRect first = rectOf(0);
+    EXPECT_EQ(dc.GetPixel(first.left + 5, first.top + 5), 0x00F0F0F0u) << "the transparent corner shows the face";
+    EXPECT_EQ(dc.GetPixel(rectOf(1).left, rectOf(1).CenterPoint().y), CXTrueColorToolBar::kHighlightColor)
+        << "the assistant's button is framed";
+    const COLORREF c = colorOf(3);
+    auto bright = [](int v) { return v + (255 - v) * 102 / 255; };
+    const COLORREF disabled = RGB(bright(GetRValue(c)), bright(GetGValue(c)), bright(GetBValue(c)));
+    const COLORREF shown = dc.GetPixel(rectOf(3).CenterPoint());
+    for (int shift : {0, 8, 16})
+    {
+        EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF), static_cast<int>((disabled >> shift) & 0xFF), 1)
+            << "a disabled button is brightened";
+    }
+    CXTrueColorToolBar::GlobalTBHighlightedID = 0;
 }
 
 TEST_F(MainFrameTest, UpdateCommandsOnlyTellAndOpenPages)

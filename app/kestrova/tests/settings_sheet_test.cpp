@@ -165,7 +165,7 @@ TEST_F(SettingsSheetTest, OneDisplayFlagSendsOneBroadcastPerVehicle)
     EXPECT_TRUE(recorder.mVehicles.empty()) << "nothing changed";
 
     const bool before = KesCfg.mBreiteSpuren;
-    AfxUserClick(page.GetDlgItem(16143));
+    AfxUserClick(page.GetDlgItem(IDC_BREITE_SPUREN));
     page.UpdateData(TRUE);
     std::vector<int> all(16);
     std::iota(all.begin(), all.end(), 0);
@@ -173,7 +173,7 @@ TEST_F(SettingsSheetTest, OneDisplayFlagSendsOneBroadcastPerVehicle)
     EXPECT_EQ(KesCfg.mBreiteSpuren, !before) << "taken at once, before Apply";
 
     recorder.mVehicles.clear();
-    AfxUserClick(page.GetDlgItem(16148)); // the grid is drawn by the view itself: no broadcast
+    AfxUserClick(page.GetDlgItem(IDC_GITTER)); // the grid is drawn by the view itself: no broadcast
     page.UpdateData(TRUE);
     EXPECT_TRUE(recorder.mVehicles.empty());
     data->UnregisterBroadcastWnd(&recorder);
@@ -201,11 +201,11 @@ TEST_F(SettingsSheetTest, TrafficLightDurationsAreCheckedOnLeavingThePage)
     ASSERT_TRUE(sheet.Create(mFrame));
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mAmpel));
     KesWin32::TakeMessageBoxes();
-    sheet.mAmpel.SetDlgItemText(10472, "100");
+    sheet.mAmpel.SetDlgItemText(IDC_AMPEL_GRUEN, "100");
     EXPECT_FALSE(sheet.SetActivePage(&sheet.mSpiegel)) << "green lasts at most 99 s";
     EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u);
-    sheet.mAmpel.SetDlgItemText(10472, "99");
-    sheet.mAmpel.SetDlgItemText(10486, "999");
+    sheet.mAmpel.SetDlgItemText(IDC_AMPEL_GRUEN, "99");
+    sheet.mAmpel.SetDlgItemText(IDC_AMPEL_GELB_BLINK, "999");
     EXPECT_TRUE(sheet.SetActivePage(&sheet.mSpiegel)) << "flashing yellow goes beyond its spin button's 99";
     EXPECT_EQ(sheet.mAmpel.mGelbBlink, 999u);
     sheet.DestroyWindow();
@@ -224,7 +224,7 @@ TEST_F(SettingsSheetTest, MirrorValuesReachTheSettingsFileAndUnitsFollowAtOnce)
     CCfgPropertySheet sheet;
     ASSERT_TRUE(sheet.Create(mFrame));
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mSpiegel));
-    sheet.mSpiegel.SetDlgItemText(11604, "31");
+    sheet.mSpiegel.SetDlgItemText(IDC_INNENBREITE, "31");
     sheet.OnApplyNow();
     EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
     KesCfg.mInnenbreite = 0;
@@ -274,9 +274,9 @@ TEST_F(SettingsSheetTest, LeavingTheGraphicsPageSetsTheMasterAttributesOfTheDraw
     ASSERT_TRUE(sheet.Create(mFrame));
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
     CCfgDiaOptPg& page = sheet.mDiaOpt;
-    page.SetDlgItemText(16221, "33");
-    page.SetDlgItemText(16222, "9");
-    page.SetDlgItemText(20217, "14");
+    page.SetDlgItemText(IDC_PFEILE_LANG, "33");
+    page.SetDlgItemText(IDC_PFEILE_BREIT, "9");
+    page.SetDlgItemText(IDC_TEXT_FONT_SIZE, "14");
     AfxUserSelect(page.GetDlgItem(CCfgDiaOptPg::kIdTextAlign), 3);
     page.UpdateData(TRUE);
     EXPECT_EQ(CMvBeschriften::MasterDistX, 33);

@@ -136,8 +136,8 @@ public:
     // Builds the graph; false when the factory builds none.
     Bool Build(std::unique_ptr<DescribedElement> description)
     {
-        const DescribedGraph graph(std::move(description));
-        mGraph = mEnvironment.mFactory->CreateGraph(&graph, nullptr);
+        mDescription = std::make_unique<DescribedGraph>(std::move(description));
+        mGraph = mEnvironment.mFactory->CreateGraph(mDescription.get(), nullptr);
         return mGraph != nullptr;
     }
     // A probe as the last child of the node with the id (the graph's root for an empty id).
@@ -159,6 +159,8 @@ public:
     template <class I> I* Get(const char* id) { return dynamic_cast<I*>(Find(id)); }
 
     GraphEnvironment& mEnvironment;
+    // Instances and templates keep pointers into the description, so it lives as long as the graph.
+    std::unique_ptr<DescribedGraph> mDescription;
     INode* mGraph = nullptr;
     std::vector<std::string> mInitResults;
 
