@@ -6,7 +6,7 @@
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/sattel_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 
 #include <string>
