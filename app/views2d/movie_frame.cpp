@@ -1,6 +1,6 @@
 #include "app/views2d/movie_frame.h"
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"

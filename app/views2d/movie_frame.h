@@ -11,7 +11,7 @@
 // carried out when it ends.
 #pragma once
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "app/views2d/darst_tool_bar.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/mfc/dialog_bar.h"

@@ -2,6 +2,8 @@
 // it on its path line, and nowhere else.
 #include "movie_fixture.h"
 
+#include "testing/desktop/font_caches.h"
+
 #include <cairo.h>
 
 #include <string>
