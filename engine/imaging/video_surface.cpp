@@ -5,6 +5,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
 #include "engine/imaging/i_font.h"
+#include "engine/imaging/image_sizes.h"
 #include "engine/imaging/pixel_format_converter.h"
 #include "engine/imaging/video_scaler.h"
 
@@ -21,37 +22,6 @@ namespace Vesk::Util
 namespace
 {
 using PF = IEnums::PixelFormat;
-
-// Row and image sizes in 64 bits; block formats count whole blocks, at least their minimum counts.
-UInt64 RowByteSize(PF format, UInt32 sizeX)
-{
-    if (IEnums::IsPixelFormatCompressed(format))
-    {
-        const UInt64 blockWidth = IEnums::GetPixelFormatBlockWidth(format);
-        if (blockWidth == 0)
-        {
-            return 0;
-        }
-        const UInt64 blocks =
-            std::max<UInt64>((sizeX + blockWidth - 1) / blockWidth, IEnums::GetPixelFormatMinBlockCountX(format));
-        return blocks * IEnums::GetPixelFormatBlockByteSize(format);
-    }
-    return static_cast<UInt64>(IEnums::GetPixelFormatByteSize(format)) * sizeX;
-}
-
-UInt64 RowCount(PF format, UInt32 sizeY)
-{
-    if (IEnums::IsPixelFormatCompressed(format))
-    {
-        const UInt64 blockHeight = IEnums::GetPixelFormatBlockHeight(format);
-        if (blockHeight == 0)
-        {
-            return 0;
-        }
-        return std::max<UInt64>((sizeY + blockHeight - 1) / blockHeight, IEnums::GetPixelFormatMinBlockCountY(format));
-    }
-    return sizeY;
-}
 
 const String& FormatName(PF format)
 {
@@ -205,7 +175,7 @@ void VideoSurface::Init(PF format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRo
     mSizeY = sizeY;
     if (bytesPerRow == 0 || IEnums::IsPixelFormatCompressed(format))
     {
-        const UInt64 computed = RowByteSize(format, sizeX);
+        const UInt64 computed = GetImageRowByteSize(format, sizeX);
         // A row that does not fit 32 bits cannot be addressed: such a surface stays without pixels.
         mBytesPerRow = computed <= std::numeric_limits<UInt32>::max() ? static_cast<UInt32>(computed) : 0;
     }
@@ -221,7 +191,7 @@ UInt64 VideoSurface::GetImageByteSize() const
     {
         return 0;
     }
-    return static_cast<UInt64>(mBytesPerRow) * RowCount(mPixelFormat, mSizeY);
+    return static_cast<UInt64>(mBytesPerRow) * GetImageRowCount(mPixelFormat, mSizeY);
 }
 
 void VideoSurface::AllocatePixels(UInt64 byteSize)
