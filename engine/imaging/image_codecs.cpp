@@ -3,8 +3,16 @@
 #include "engine/core/image_file_helpers.h"
 #include "engine/core/util_factory.h"
 #include "engine/imaging/compatible_pixel_formats.h"
+#include "engine/imaging/image_decoder_astc.h"
+#include "engine/imaging/image_decoder_dds.h"
+#include "engine/imaging/image_decoder_hdr.h"
 #include "engine/imaging/image_decoder_jpg.h"
+#include "engine/imaging/image_decoder_ktx.h"
+#include "engine/imaging/image_decoder_pfm.h"
+#include "engine/imaging/image_decoder_pkm.h"
 #include "engine/imaging/image_decoder_png.h"
+#include "engine/imaging/image_decoder_pvr.h"
+#include "engine/imaging/image_decoder_tga.h"
 #include "engine/imaging/image_decoder_webp.h"
 #include "engine/imaging/image_encoder_dds.h"
 #include "engine/imaging/image_encoder_jpg.h"
@@ -31,7 +39,9 @@ template <class... Classes> Bool BindEncoders()
 
 Bool BindImageCodecClasses()
 {
-    Bool bound = BindDecoders<ImageDecoderJpg, ImageDecoderPng, ImageDecoderWebp>();
+    Bool bound = BindDecoders<ImageDecoderAstc, ImageDecoderDds, ImageDecoderHdr, ImageDecoderJpg, ImageDecoderKtx,
+                              ImageDecoderPfm, ImageDecoderPkm, ImageDecoderPng, ImageDecoderPvr, ImageDecoderTga,
+                              ImageDecoderWebp>();
     bound = BindEncoders<ImageEncoderDds, ImageEncoderJpg, ImageEncoderPng, ImageEncoderWebp>() && bound;
     bound = BindCompatiblePixelFormatFunction(IEnums::ImageFormat::PNG, &GetPngCompatiblePixelFormat) && bound;
     bound = BindCompatiblePixelFormatFunction(IEnums::ImageFormat::JPG, &GetJpgCompatiblePixelFormat) && bound;

@@ -9,6 +9,17 @@ namespace Vesk::Util
 {
 using ImageInfo = IImageDecoder::ImageInfo;
 
+// Fields of outside bytes; the caller has checked that they lie inside the data.
+inline UInt32 ReadLittle32(const UInt8* bytes)
+{
+    return static_cast<UInt32>(bytes[0]) | static_cast<UInt32>(bytes[1]) << 8 | static_cast<UInt32>(bytes[2]) << 16 |
+           static_cast<UInt32>(bytes[3]) << 24;
+}
+inline UInt16 ReadBig16(const UInt8* bytes)
+{
+    return static_cast<UInt16>(bytes[0] << 8 | bytes[1]);
+}
+
 // Level m of a surface is max(sizeX >> m, 1) by max(sizeY >> m, 1) pixels.
 UInt32 GetLevelSize(UInt32 size, UInt32 mipLevel);
 
