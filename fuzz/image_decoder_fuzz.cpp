@@ -1,6 +1,9 @@
 // Every image decoder over outside bytes: the first byte picks the decoder, the rest is the file. The record is
-// read, then every level of the first surfaces is decoded in each of the decoder's modes.
+// read, then every level of the first surfaces is decoded in each of the decoder's modes, and block-compressed
+// levels are decompressed.
+#include "engine/base/enum_sizes.h"
 #include "engine/imaging/i_video_surface.h"
+#include "engine/imaging/image_codecs.h"
 #include "engine/imaging/image_decoder_astc.h"
 #include "engine/imaging/image_decoder_dds.h"
 #include "engine/imaging/image_decoder_hdr.h"
@@ -63,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     {
         return 0;
     }
+    static const Bool bound = BindImageCodecClasses();
+    (void)bound;
     const IImageDecoder& decoder = Pick(bytes[0]);
     const ConstData data(bytes + 1, size - 1);
     decoder.IsValid(data);
@@ -88,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
                     const ConstData& pixels = surface->GetPixels();
                     volatile UInt8 last = pixels.GetByteSize() > 0 ? pixels.GetData()[pixels.GetByteSize() - 1] : 0;
                     (void)last;
+                    // Block-compressed levels go through their decompressor.
+                    if (IEnums::IsPixelFormatCompressed(surface->GetPixelFormat()) && surface->GetSizeX() <= 256 &&
+                        surface->GetSizeY() <= 256)
+                    {
+                        std::unique_ptr<IVideoSurface> plain(surface->Clone(IEnums::PixelFormat::R8_G8_B8_A8));
+                    }
                 }
             }
         }

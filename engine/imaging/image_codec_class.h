@@ -16,7 +16,8 @@ template <class Interface, class Derived, class Base = Interface> class ImageCod
 public:
     using ClassInfo = typename Interface::ClassInfo;
 
-    explicit ImageCodecClass(const IFactory* factory) : mFactory(factory) {}
+    // Without a factory for classes that serve as the base of another codec class.
+    explicit ImageCodecClass(const IFactory* factory = nullptr) : mFactory(factory) {}
 
     static const ClassInfo& GetStaticClassInfo()
     {

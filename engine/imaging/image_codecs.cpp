@@ -14,6 +14,8 @@
 #include "engine/imaging/image_decoder_pvr.h"
 #include "engine/imaging/image_decoder_tga.h"
 #include "engine/imaging/image_decoder_webp.h"
+#include "engine/imaging/image_decompressor.h"
+#include "engine/imaging/image_decompressor_pvrtc.h"
 #include "engine/imaging/image_encoder_dds.h"
 #include "engine/imaging/image_encoder_jpg.h"
 #include "engine/imaging/image_encoder_png.h"
@@ -26,6 +28,10 @@ namespace
 template <class... Classes> Bool BindDecoders()
 {
     return (Factory::BindBuiltInImageDecoderClass(Classes::GetStaticClassInfo()) && ...);
+}
+template <class... Classes> Bool BindDecompressors()
+{
+    return (Factory::BindBuiltInImageDecompressorClass(Classes::GetStaticClassInfo()) && ...);
 }
 template <class... Classes> Bool BindEncoders()
 {
@@ -42,6 +48,9 @@ Bool BindImageCodecClasses()
     Bool bound = BindDecoders<ImageDecoderAstc, ImageDecoderDds, ImageDecoderHdr, ImageDecoderJpg, ImageDecoderKtx,
                               ImageDecoderPfm, ImageDecoderPkm, ImageDecoderPng, ImageDecoderPvr, ImageDecoderTga,
                               ImageDecoderWebp>();
+    bound = BindDecompressors<ImageDecompressorAstc, ImageDecompressorBc, ImageDecompressorEtc1, ImageDecompressorEtc2,
+                              ImageDecompressorPvrtc, ImageDecompressorRgtc>() &&
+            bound;
     bound = BindEncoders<ImageEncoderDds, ImageEncoderJpg, ImageEncoderPng, ImageEncoderWebp>() && bound;
     bound = BindCompatiblePixelFormatFunction(IEnums::ImageFormat::PNG, &GetPngCompatiblePixelFormat) && bound;
     bound = BindCompatiblePixelFormatFunction(IEnums::ImageFormat::JPG, &GetJpgCompatiblePixelFormat) && bound;
