@@ -1,6 +1,7 @@
 #include "engine/imaging/image_decompressor.h"
 
 #include "engine/imaging/bc_blocks.h"
+#include "engine/imaging/bptc_blocks.h"
 #include "engine/imaging/etc_blocks.h"
 #include "engine/imaging/image_sizes.h"
 #include "engine/imaging/video_surface.h"
@@ -227,6 +228,8 @@ const FormatRow BcRows[] = {
     {PF::BC3_SRGBA_8BPP, Bc3, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
     {PF::BC4_R_4BPP, Bc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
     {PF::BC5_RG_8BPP, Bc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
+    {PF::BC7_RGBA_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc7, 16, 4>, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
+    {PF::BC7_SRGBA_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc7, 16, 4>, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
 };
 
 const FormatRow RgtcRows[] = {

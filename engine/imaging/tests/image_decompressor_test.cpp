@@ -407,3 +407,119 @@ TEST(ImageDecompressors, CloningCompressedSurfaces)
 }
 } // namespace
 } // namespace Vesk::Util
+
+namespace Vesk::Util
+{
+namespace
+{
+// Writes BPTC fields from the least significant bit of byte 0 upwards.
+class Bc7Writer
+{
+public:
+    Bc7Writer& Put(UInt32 value, UInt32 count)
+    {
+        for (UInt32 i = 0; i < count; ++i, ++mPosition)
+        {
+            const UInt32 bit = i < 32 ? (value >> i) & 1 : 0;
+            mBlock[mPosition / 8] |= static_cast<UInt8>(bit << (mPosition % 8));
+        }
+        return *this;
+    }
+    Bytes Block() const
+    {
+        EXPECT_EQ(mPosition, 128u);
+        return mBlock;
+    }
+
+private:
+    Bytes mBlock = Bytes(16, 0);
+    UInt32 mPosition = 0;
+};
+
+UInt8 Blend6(UInt32 e0, UInt32 e1, UInt32 weight)
+{
+    return static_cast<UInt8>(((64 - weight) * e0 + weight * e1 + 32) >> 6);
+}
+
+TEST(ImageDecompressorBc, Bc7HandMadeBlocks)
+{
+    // Mode 6: one subset, 7-bit RGBA endpoints with a P-bit each, 4-bit indices. Endpoint 0 is 0x7F with P-bit 1
+    // (255), endpoint 1 is 0 with P-bit 0 (0); pixel i takes index i (the anchor, pixel 0, has 3 bits).
+    Bc7Writer mode6;
+    mode6.Put(1 << 6, 7);
+    for (UInt32 channel = 0; channel < 4; ++channel)
+    {
+        mode6.Put(0x7F, 7).Put(0, 7);
+    }
+    mode6.Put(1, 1).Put(0, 1);
+    mode6.Put(0, 3);
+    for (UInt32 i = 1; i < 16; ++i)
+    {
+        mode6.Put(i, 4);
+    }
+    const auto six = Decompress(mode6.Block(), 4, 4, PF::BC7_RGBA_8BPP);
+    ASSERT_NE(six, nullptr);
+    constexpr UInt32 Weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        const UInt8 v = Blend6(255, 0, Weights4[i]);
+        EXPECT_EQ(PixelOf(*six, i % 4, i / 4, 4), (Bytes{v, v, v, v})) << i;
+    }
+
+    // Mode 4: one subset, rotation 1 (alpha and red exchanged), index selection 1 (colour from the 3-bit indices,
+    // alpha from the 2-bit ones). Colours 5 bits (31 -> 255, 0 -> 0), alpha 6 bits (63 -> 255, 0 -> 0).
+    Bc7Writer mode4;
+    mode4.Put(1 << 4, 5).Put(1, 2).Put(1, 1);
+    for (UInt32 channel = 0; channel < 3; ++channel)
+    {
+        mode4.Put(31, 5).Put(0, 5);
+    }
+    mode4.Put(0, 6).Put(63, 6);
+    mode4.Put(0, 1);
+    for (UInt32 i = 1; i < 16; ++i)
+    {
+        mode4.Put(i % 4, 2);
+    }
+    mode4.Put(0, 2);
+    for (UInt32 i = 1; i < 16; ++i)
+    {
+        mode4.Put(i % 8, 3);
+    }
+    const auto four = Decompress(mode4.Block(), 4, 4, PF::BC7_RGBA_8BPP);
+    ASSERT_NE(four, nullptr);
+    constexpr UInt32 Weights2[4] = {0, 21, 43, 64};
+    constexpr UInt32 Weights3[8] = {0, 9, 18, 27, 37, 46, 55, 64};
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        const UInt8 colour = Blend6(255, 0, Weights3[i % 8]);
+        const UInt8 alpha = Blend6(0, 255, Weights2[i % 4]);
+        // Rotation 1 puts the interpolated alpha in red and red in alpha.
+        EXPECT_EQ(PixelOf(*four, i % 4, i / 4, 4), (Bytes{alpha, colour, colour, colour})) << i;
+    }
+
+    // Mode 1, partition 13 (rows 0000, 0000, 1111, 1111 of subsets): subset 0 black, subset 1 white, all indices 0.
+    Bc7Writer mode1;
+    mode1.Put(1 << 1, 2).Put(13, 6);
+    for (UInt32 channel = 0; channel < 3; ++channel)
+    {
+        mode1.Put(0, 6).Put(0, 6).Put(63, 6).Put(63, 6);
+    }
+    mode1.Put(0, 1).Put(1, 1);
+    mode1.Put(0, 46);
+    const auto one = Decompress(mode1.Block(), 4, 4, PF::BC7_SRGBA_8BPP);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->GetPixelFormat(), PF::SR8_SG8_SB8_A8);
+    const char* subsets = "0000000011111111";
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        const UInt8 v = subsets[i] == '1' ? 255 : 0;
+        EXPECT_EQ(PixelOf(*one, i % 4, i / 4, 4), (Bytes{v, v, v, 255})) << i;
+    }
+
+    // The reserved mode (no mode bit in byte 0) gives transparent black.
+    const auto reserved = Decompress(Bytes(16, 0), 4, 4, PF::BC7_RGBA_8BPP);
+    ASSERT_NE(reserved, nullptr);
+    EXPECT_EQ(PixelOf(*reserved, 2, 2, 4), (Bytes{0, 0, 0, 0}));
+}
+} // namespace
+} // namespace Vesk::Util

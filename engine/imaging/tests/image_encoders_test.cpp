@@ -2,6 +2,7 @@
 #include "engine/imaging/compatible_pixel_formats.h"
 #include "engine/imaging/image_encoder_dds.h"
 #include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/image_format_names.h"
 #include "engine/imaging/tests/codec_test_support.h"
 #include "testing/case_table.h"
 #include "testing/vesk/temporary_folder.h"
@@ -215,6 +216,54 @@ TEST(ImageEncoderWebp, OnlyLossyModeUsesTheQuality)
                                  }
                                  WebPFree(decoded);
                              });
+}
+
+TEST(EncodeVideoSurface, ChoosesTheEncoderByFormat)
+{
+    const auto surface = MakeSurface(PF::R8_G8_B8, 2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    struct Case
+    {
+        const char* what;
+        IEnums::ImageFormat format;
+        Bool encoded;
+        size_t prefixBytes; // bytes of a signature the output starts with
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"PNG", IEnums::ImageFormat::PNG, true, 4, "\x89PNG"},
+        {"JPEG", IEnums::ImageFormat::JPG, true, 2, "\xFF\xD8"},
+        {"WebP", IEnums::ImageFormat::WEBP, true, 4, "RIFF"},
+        {"DDS", IEnums::ImageFormat::DDS, true, 4, "DDS "},
+        {"raw rows", IEnums::ImageFormat::RAW, true, 3, "\x01\x02\x03"},
+        {"TGA is read only", IEnums::ImageFormat::TGA, false, 0, ""},
+        {"no format", IEnums::ImageFormat::UNKNOWN, false, 0, ""},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Data out;
+                                 out.Assign("untouched", 9);
+                                 EXPECT_EQ(EncodeVideoSurface(c.format, out, surface.get(), 0, 90.0f), c.encoded);
+                                 const Bytes bytes = Testing::ToBytes(out);
+                                 if (!c.encoded)
+                                 {
+                                     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "untouched");
+                                     return;
+                                 }
+                                 const size_t start = c.format == IEnums::ImageFormat::DDS ? 9 : 0; // DDS appends
+                                 EXPECT_EQ(std::string(bytes.begin() + start, bytes.begin() + start + c.prefixBytes),
+                                           c.prefix);
+                             });
+
+    const SInt32 identity[4] = {0, 1, 2, 3};
+    const SInt32 swap[4] = {2, 1, 0, -1};
+    Data out;
+    EXPECT_TRUE(EncodeVideoSurface(IEnums::ImageFormat::DDS, out, surface.get(), PF::R8_G8_B8, identity, 0, 90.0f));
+    EXPECT_FALSE(EncodeVideoSurface(IEnums::ImageFormat::DDS, out, surface.get(), PF::R8_G8_B8, swap, 0, 90.0f));
+    Data png;
+    ASSERT_TRUE(EncodeVideoSurface(IEnums::ImageFormat::PNG, png, surface.get(), PF::R8_G8_B8, swap, 0, 90.0f));
+    EXPECT_EQ(Testing::ReadPngWithLibpng(Testing::ToBytes(png)).rows, (Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}));
+    EXPECT_FALSE(EncodeVideoSurface(IEnums::ImageFormat::PNG, out, nullptr, 0, 90.0f));
 }
 
 TEST(BufferedData, GrowsToPowersOfTwoThenToWholeSteps)
