@@ -149,7 +149,199 @@ Bool IsAnchor(const Bc7Mode& mode, UInt32 partition, UInt32 pixel)
     }
     return false;
 }
+
+// BC6H. Fields are numbered channel + 3 x endpoint (r0 g0 b0 r1 ... b3); a segment v[a:b] moves the next bits of the
+// block into bits b towards a of field v.
+struct Bc6Segment
+{
+    UInt8 field;
+    UInt8 a;
+    UInt8 b;
+};
+
+struct Bc6Mode
+{
+    UInt32 number;
+    UInt32 regions;
+    UInt32 transformed;
+    UInt32 endpointBits;
+    UInt32 deltaBits[3];
+    UInt32 segmentCount;
+    Bc6Segment segments[24];
+};
+
+const Bc6Mode Bc6Modes[] = {
+    // clang-format off
+    {0, 2, 1, 10, {5, 5, 5}, 19, {{7, 4, 4}, {8, 4, 4}, {11, 4, 4}, {0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 4, 0}, {10, 4, 4}, {7, 3, 0}, {4, 4, 0}, {11, 0, 0}, {10, 3, 0}, {5, 4, 0}, {11, 1, 1}, {8, 3, 0}, {6, 4, 0}, {11, 2, 2}, {9, 4, 0}, {11, 3, 3}}},
+    {1, 2, 1, 7, {6, 6, 6}, 23, {{7, 5, 5}, {10, 4, 4}, {10, 5, 5}, {0, 6, 0}, {11, 0, 0}, {11, 1, 1}, {8, 4, 4}, {1, 6, 0}, {8, 5, 5}, {11, 2, 2}, {7, 4, 4}, {2, 6, 0}, {11, 3, 3}, {11, 5, 5}, {11, 4, 4}, {3, 5, 0}, {7, 3, 0}, {4, 5, 0}, {10, 3, 0}, {5, 5, 0}, {8, 3, 0}, {6, 5, 0}, {9, 5, 0}}},
+    {2, 2, 1, 11, {5, 4, 4}, 18, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 4, 0}, {0, 10, 10}, {7, 3, 0}, {4, 3, 0}, {1, 10, 10}, {11, 0, 0}, {10, 3, 0}, {5, 3, 0}, {2, 10, 10}, {11, 1, 1}, {8, 3, 0}, {6, 4, 0}, {11, 2, 2}, {9, 4, 0}, {11, 3, 3}}},
+    {6, 2, 1, 11, {4, 5, 4}, 20, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 3, 0}, {0, 10, 10}, {10, 4, 4}, {7, 3, 0}, {4, 4, 0}, {1, 10, 10}, {10, 3, 0}, {5, 3, 0}, {2, 10, 10}, {11, 1, 1}, {8, 3, 0}, {6, 3, 0}, {11, 0, 0}, {11, 2, 2}, {9, 3, 0}, {7, 4, 4}, {11, 3, 3}}},
+    {10, 2, 1, 11, {4, 4, 5}, 20, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 3, 0}, {0, 10, 10}, {8, 4, 4}, {7, 3, 0}, {4, 3, 0}, {1, 10, 10}, {11, 0, 0}, {10, 3, 0}, {5, 4, 0}, {2, 10, 10}, {8, 3, 0}, {6, 3, 0}, {11, 1, 1}, {11, 2, 2}, {9, 3, 0}, {11, 4, 4}, {11, 3, 3}}},
+    {14, 2, 1, 9, {5, 5, 5}, 19, {{0, 8, 0}, {8, 4, 4}, {1, 8, 0}, {7, 4, 4}, {2, 8, 0}, {11, 4, 4}, {3, 4, 0}, {10, 4, 4}, {7, 3, 0}, {4, 4, 0}, {11, 0, 0}, {10, 3, 0}, {5, 4, 0}, {11, 1, 1}, {8, 3, 0}, {6, 4, 0}, {11, 2, 2}, {9, 4, 0}, {11, 3, 3}}},
+    {18, 2, 1, 8, {6, 5, 5}, 19, {{0, 7, 0}, {10, 4, 4}, {8, 4, 4}, {1, 7, 0}, {11, 2, 2}, {7, 4, 4}, {2, 7, 0}, {11, 3, 3}, {11, 4, 4}, {3, 5, 0}, {7, 3, 0}, {4, 4, 0}, {11, 0, 0}, {10, 3, 0}, {5, 4, 0}, {11, 1, 1}, {8, 3, 0}, {6, 5, 0}, {9, 5, 0}}},
+    {22, 2, 1, 8, {5, 6, 5}, 21, {{0, 7, 0}, {11, 0, 0}, {8, 4, 4}, {1, 7, 0}, {7, 5, 5}, {7, 4, 4}, {2, 7, 0}, {10, 5, 5}, {11, 4, 4}, {3, 4, 0}, {10, 4, 4}, {7, 3, 0}, {4, 5, 0}, {10, 3, 0}, {5, 4, 0}, {11, 1, 1}, {8, 3, 0}, {6, 4, 0}, {11, 2, 2}, {9, 4, 0}, {11, 3, 3}}},
+    {26, 2, 1, 8, {5, 5, 6}, 21, {{0, 7, 0}, {11, 1, 1}, {8, 4, 4}, {1, 7, 0}, {8, 5, 5}, {7, 4, 4}, {2, 7, 0}, {11, 5, 5}, {11, 4, 4}, {3, 4, 0}, {10, 4, 4}, {7, 3, 0}, {4, 4, 0}, {11, 0, 0}, {10, 3, 0}, {5, 5, 0}, {8, 3, 0}, {6, 4, 0}, {11, 2, 2}, {9, 4, 0}, {11, 3, 3}}},
+    {30, 2, 0, 6, {6, 6, 6}, 23, {{0, 5, 0}, {10, 4, 4}, {11, 0, 0}, {11, 1, 1}, {8, 4, 4}, {1, 5, 0}, {7, 5, 5}, {8, 5, 5}, {11, 2, 2}, {7, 4, 4}, {2, 5, 0}, {10, 5, 5}, {11, 3, 3}, {11, 5, 5}, {11, 4, 4}, {3, 5, 0}, {7, 3, 0}, {4, 5, 0}, {10, 3, 0}, {5, 5, 0}, {8, 3, 0}, {6, 5, 0}, {9, 5, 0}}},
+    {3, 1, 0, 10, {10, 10, 10}, 6, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 9, 0}, {4, 9, 0}, {5, 9, 0}}},
+    {7, 1, 1, 11, {9, 9, 9}, 9, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 8, 0}, {0, 10, 10}, {4, 8, 0}, {1, 10, 10}, {5, 8, 0}, {2, 10, 10}}},
+    {11, 1, 1, 12, {8, 8, 8}, 9, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 7, 0}, {0, 10, 11}, {4, 7, 0}, {1, 10, 11}, {5, 7, 0}, {2, 10, 11}}},
+    {15, 1, 1, 16, {4, 4, 4}, 9, {{0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 3, 0}, {0, 10, 15}, {4, 3, 0}, {1, 10, 15}, {5, 3, 0}, {2, 10, 15}}},
+    // clang-format on
+};
+
+SInt32 SignExtend(UInt32 value, UInt32 bits)
+{
+    if (bits == 0 || bits >= 32)
+    {
+        return static_cast<SInt32>(value);
+    }
+    value &= (1u << bits) - 1;
+    const UInt32 sign = 1u << (bits - 1);
+    return static_cast<SInt32>(value ^ sign) - static_cast<SInt32>(sign);
+}
+
+SInt32 Unquantize(SInt32 x, UInt32 bits, Bool isSigned)
+{
+    if (!isSigned)
+    {
+        if (bits >= 15 || x == 0)
+        {
+            return x;
+        }
+        if (x == (1 << bits) - 1)
+        {
+            return 0xFFFF;
+        }
+        return ((x << 15) + 0x4000) >> (bits - 1);
+    }
+    if (bits >= 16)
+    {
+        return x;
+    }
+    const Bool negative = x < 0;
+    const SInt32 magnitude = negative ? -x : x;
+    SInt32 result = 0;
+    if (magnitude == 0)
+    {
+        result = 0;
+    }
+    else if (magnitude >= (1 << (bits - 1)) - 1)
+    {
+        result = 0x7FFF;
+    }
+    else
+    {
+        result = ((magnitude << 15) + 0x4000) >> (bits - 1);
+    }
+    return negative ? -result : result;
+}
+
+UInt16 FinishHalf(SInt32 value, Bool isSigned)
+{
+    if (!isSigned)
+    {
+        return static_cast<UInt16>((value * 31) >> 6);
+    }
+    return value < 0 ? static_cast<UInt16>((((-value) * 31) >> 5) | 0x8000) : static_cast<UInt16>((value * 31) >> 5);
+}
+
+void WriteHalfPixels(UInt8* pixels, const UInt16 (&halves)[16][3])
+{
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        for (UInt32 c = 0; c < 3; ++c)
+        {
+            pixels[6 * i + 2 * c] = static_cast<UInt8>(halves[i][c]);
+            pixels[6 * i + 2 * c + 1] = static_cast<UInt8>(halves[i][c] >> 8);
+        }
+    }
+}
+
+Bool DecodeBc6(const UInt8* block, UInt8* pixels, Bool isSigned)
+{
+    BitReader bits(block);
+    UInt32 number = bits.Read(2);
+    if (number >= 2)
+    {
+        number |= bits.Read(3) << 2;
+    }
+    const Bc6Mode* mode = nullptr;
+    for (const Bc6Mode& candidate : Bc6Modes)
+    {
+        if (candidate.number == number)
+        {
+            mode = &candidate;
+        }
+    }
+    UInt16 halves[16][3] = {};
+    if (mode == nullptr)
+    {
+        // Reserved modes decode to black.
+        WriteHalfPixels(pixels, halves);
+        return true;
+    }
+    UInt32 fields[12] = {};
+    for (UInt32 i = 0; i < mode->segmentCount; ++i)
+    {
+        const Bc6Segment& segment = mode->segments[i];
+        const Bool reversed = segment.a < segment.b;
+        const UInt32 count = (reversed ? segment.b - segment.a : segment.a - segment.b) + 1;
+        for (UInt32 k = 0; k < count; ++k)
+        {
+            const UInt32 bit = reversed ? segment.b - k : segment.b + k;
+            fields[segment.field] |= bits.Read(1) << bit;
+        }
+    }
+    const UInt32 partition = mode->regions == 2 ? bits.Read(5) : 0;
+    const UInt32 endpointCount = 2 * mode->regions;
+    const UInt32 mask = mode->endpointBits >= 32 ? 0xFFFFFFFFu : (1u << mode->endpointBits) - 1;
+    SInt32 endpoints[4][3] = {};
+    for (UInt32 c = 0; c < 3; ++c)
+    {
+        const UInt32 base = fields[c];
+        endpoints[0][c] = isSigned ? SignExtend(base, mode->endpointBits) : static_cast<SInt32>(base);
+        for (UInt32 e = 1; e < endpointCount; ++e)
+        {
+            UInt32 value = fields[3 * e + c];
+            if (mode->transformed != 0)
+            {
+                value = (base + static_cast<UInt32>(SignExtend(value, mode->deltaBits[c]))) & mask;
+            }
+            endpoints[e][c] = isSigned ? SignExtend(value, mode->endpointBits) : static_cast<SInt32>(value);
+        }
+        for (UInt32 e = 0; e < endpointCount; ++e)
+        {
+            endpoints[e][c] = Unquantize(endpoints[e][c], mode->endpointBits, isSigned);
+        }
+    }
+    const UInt32 indexBits = mode->regions == 2 ? 3 : 4;
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        const UInt32 subset = mode->regions == 2 ? static_cast<UInt32>(TwoSubsetPartitions[partition][i] - '0') : 0;
+        const Bool anchor = i == 0 || (mode->regions == 2 && i == TwoSubsetSecondAnchors[partition]);
+        const UInt32 index = bits.Read(anchor ? indexBits - 1 : indexBits);
+        const SInt32 w = indexBits == 3 ? Weights3[index] : Weights4[index];
+        for (UInt32 c = 0; c < 3; ++c)
+        {
+            const SInt32 e0 = endpoints[2 * subset][c];
+            const SInt32 e1 = endpoints[2 * subset + 1][c];
+            halves[i][c] = FinishHalf(((64 - w) * e0 + w * e1 + 32) >> 6, isSigned);
+        }
+    }
+    WriteHalfPixels(pixels, halves);
+    return true;
+}
 } // namespace
+
+Bool DecodeBc6Unsigned(const UInt8* block, UInt8* pixels)
+{
+    return DecodeBc6(block, pixels, false);
+}
+
+Bool DecodeBc6Signed(const UInt8* block, UInt8* pixels)
+{
+    return DecodeBc6(block, pixels, true);
+}
 
 Bool DecodeBc7(const UInt8* block, UInt8* pixels)
 {

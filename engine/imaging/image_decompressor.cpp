@@ -228,6 +228,10 @@ const FormatRow BcRows[] = {
     {PF::BC3_SRGBA_8BPP, Bc3, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
     {PF::BC4_R_4BPP, Bc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
     {PF::BC5_RG_8BPP, Bc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
+    {PF::BC6_RGB_SF_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc6Signed, 16, 6>, PF::RF16_GF16_BF16,
+     {PF::RF16_GF16_BF16}},
+    {PF::BC6_RGB_UF_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc6Unsigned, 16, 6>, PF::RF16_GF16_BF16,
+     {PF::RF16_GF16_BF16}},
     {PF::BC7_RGBA_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc7, 16, 4>, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
     {PF::BC7_SRGBA_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc7, 16, 4>, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
 };

@@ -523,3 +523,92 @@ TEST(ImageDecompressorBc, Bc7HandMadeBlocks)
 }
 } // namespace
 } // namespace Vesk::Util
+
+namespace Vesk::Util
+{
+namespace
+{
+// The half-float bits of pixel i, channel c of a BC6H surface.
+UInt16 HalfAt(const IVideoSurface& surface, UInt32 i, UInt32 c)
+{
+    const UInt8* at = surface.GetPixels().GetData() + (i / 4) * surface.GetBytesPerRow() + (i % 4) * 6 + 2 * c;
+    return static_cast<UInt16>(at[0] | at[1] << 8);
+}
+
+// Mode 3 (one region, 10-bit endpoints stored as they are): endpoint 0 is 0, endpoint 1 the given value in every
+// channel; pixel i takes index i (the anchor, pixel 0, has 3 bits).
+Bytes Bc6Mode3Block(UInt32 endpoint1)
+{
+    Bc7Writer block;
+    block.Put(3, 5);
+    for (UInt32 c = 0; c < 3; ++c)
+    {
+        block.Put(0, 10);
+    }
+    for (UInt32 c = 0; c < 3; ++c)
+    {
+        block.Put(endpoint1, 10);
+    }
+    block.Put(0, 3);
+    for (UInt32 i = 1; i < 16; ++i)
+    {
+        block.Put(i, 4);
+    }
+    return block.Block();
+}
+
+TEST(ImageDecompressorBc, Bc6HandMadeBlocks)
+{
+    constexpr SInt32 Weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
+    // Unsigned: the largest 10-bit endpoint unquantizes to 0xFFFF; interpolated values are scaled by 31 / 64, so
+    // the top end is 0x7BFF, the largest finite half (65504).
+    const auto unsignedBlock = Decompress(Bc6Mode3Block(1023), 4, 4, PF::BC6_RGB_UF_8BPP);
+    ASSERT_NE(unsignedBlock, nullptr);
+    EXPECT_EQ(unsignedBlock->GetPixelFormat(), PF::RF16_GF16_BF16);
+    for (UInt32 i = 0; i < 16; ++i)
+    {
+        const SInt32 interpolated = (Weights4[i] * 0xFFFF + 32) >> 6;
+        EXPECT_EQ(HalfAt(*unsignedBlock, i, 1), static_cast<UInt16>((interpolated * 31) >> 6)) << i;
+    }
+    EXPECT_EQ(HalfAt(*unsignedBlock, 15, 0), 0x7BFF);
+    EXPECT_EQ(HalfAt(*unsignedBlock, 0, 2), 0);
+
+    // Signed: 511 is the largest positive 10-bit value (0x7FFF unquantized, 0x7BFF at the end); -511 (0x201 in
+    // ten bits) gives the negative of it, with the sign bit set.
+    const auto positive = Decompress(Bc6Mode3Block(511), 4, 4, PF::BC6_RGB_SF_8BPP);
+    const auto negative = Decompress(Bc6Mode3Block(0x201), 4, 4, PF::BC6_RGB_SF_8BPP);
+    ASSERT_NE(positive, nullptr);
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(HalfAt(*positive, 15, 0), 0x7BFF);
+    EXPECT_EQ(HalfAt(*negative, 15, 0), 0xFBFF);
+    const SInt32 middle = (Weights4[8] * 0x7FFF + 32) >> 6;
+    EXPECT_EQ(HalfAt(*positive, 8, 1), static_cast<UInt16>((middle * 31) >> 5));
+
+    // Mode 7 stores endpoint 1 as a 9-bit difference from endpoint 0 (11 bits): 0x400 plus -1 is 0x3FF.
+    Bc7Writer transformed;
+    transformed.Put(7, 5).Put(0, 10).Put(0, 10).Put(0, 10);
+    for (UInt32 c = 0; c < 3; ++c)
+    {
+        transformed.Put(0x1FF, 9).Put(1, 1);
+    }
+    transformed.Put(0, 3);
+    for (UInt32 i = 1; i < 16; ++i)
+    {
+        transformed.Put(15, 4);
+    }
+    const auto delta = Decompress(transformed.Block(), 4, 4, PF::BC6_RGB_UF_8BPP);
+    ASSERT_NE(delta, nullptr);
+    const SInt32 base = ((0x400 << 15) + 0x4000) >> 10;
+    const SInt32 other = ((0x3FF << 15) + 0x4000) >> 10;
+    EXPECT_EQ(HalfAt(*delta, 0, 0), static_cast<UInt16>((base * 31) >> 6));
+    EXPECT_EQ(HalfAt(*delta, 9, 2), static_cast<UInt16>((other * 31) >> 6));
+
+    // A reserved mode (19) decodes to black.
+    Bc7Writer reserved;
+    reserved.Put(19, 5).Put(0x7FFFFFFF, 31).Put(0x7FFFFFFF, 31).Put(0x7FFFFFFF, 31).Put(0x7FFFFFFF, 30);
+    const auto black = Decompress(reserved.Block(), 4, 4, PF::BC6_RGB_UF_8BPP);
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(HalfAt(*black, 5, 0), 0);
+}
+} // namespace
+} // namespace Vesk::Util
