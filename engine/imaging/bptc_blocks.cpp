@@ -6,7 +6,7 @@ namespace
 {
 // The partition tables of the BPTC formats: for each partition number, the subset of each pixel in row order.
 // clang-format off
-constexpr const char* TwoSubsetPartitions[64] = {
+constexpr const char* kTwoSubsetPartitions[64] = {
     "0011001100110011", "0001000100010001", "0111011101110111", "0001001100110111",
     "0000000100010011", "0011011101111111", "0001001101111111", "0000000100110111",
     "0000000000010011", "0011011111111111", "0000000101111111", "0000000000010111",
@@ -24,7 +24,7 @@ constexpr const char* TwoSubsetPartitions[64] = {
     "0110110011001001", "0110001100111001", "0111111010000001", "0001100011100111",
     "0000111100110011", "0011001111110000", "0010001011101110", "0100010001110111",
 };
-constexpr const char* ThreeSubsetPartitions[64] = {
+constexpr const char* kThreeSubsetPartitions[64] = {
     "0011001102212222", "0001001122112221", "0000200122112211", "0222002200110111",
     "0000000011221122", "0011001100220022", "0022002211111111", "0011001122112211",
     "0000000011112222", "0000111111112222", "0000111122222222", "0012001200120012",
@@ -42,19 +42,19 @@ constexpr const char* ThreeSubsetPartitions[64] = {
     "0110011022222222", "0022001100110022", "0022112211220022", "0000000000002112",
     "0002000100020001", "0222122202221222", "0101222222222222", "0111201122012220",
 };
-constexpr UInt8 TwoSubsetSecondAnchors[64] = {
+constexpr UInt8 kTwoSubsetSecondAnchors[64] = {
     15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
     15, 2, 8, 2, 2, 8, 8, 15, 2, 8, 2, 2, 8, 8, 2, 2,
     15, 15, 6, 8, 2, 8, 15, 15, 2, 8, 2, 2, 2, 15, 15, 6,
     6, 2, 6, 8, 15, 15, 2, 2, 15, 15, 15, 15, 15, 2, 2, 15,
 };
-constexpr UInt8 ThreeSubsetSecondAnchors[64] = {
+constexpr UInt8 kThreeSubsetSecondAnchors[64] = {
     3, 3, 15, 15, 8, 3, 15, 15, 8, 8, 6, 6, 6, 5, 3, 3,
     3, 3, 8, 15, 3, 3, 6, 10, 5, 8, 8, 6, 8, 5, 15, 15,
     8, 15, 3, 5, 6, 10, 8, 15, 15, 3, 15, 5, 15, 15, 15, 15,
     3, 15, 5, 5, 5, 8, 5, 10, 5, 10, 8, 13, 15, 12, 3, 3,
 };
-constexpr UInt8 ThreeSubsetThirdAnchors[64] = {
+constexpr UInt8 kThreeSubsetThirdAnchors[64] = {
     15, 8, 8, 3, 15, 15, 3, 8, 15, 15, 15, 15, 15, 15, 15, 8,
     15, 8, 15, 3, 15, 8, 15, 8, 3, 15, 6, 10, 15, 15, 10, 8,
     15, 3, 15, 10, 10, 8, 9, 10, 6, 15, 8, 15, 3, 6, 6, 8,
@@ -62,9 +62,9 @@ constexpr UInt8 ThreeSubsetThirdAnchors[64] = {
 };
 // clang-format on
 
-constexpr UInt8 Weights2[4] = {0, 21, 43, 64};
-constexpr UInt8 Weights3[8] = {0, 9, 18, 27, 37, 46, 55, 64};
-constexpr UInt8 Weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
+constexpr UInt8 kWeights2[4] = {0, 21, 43, 64};
+constexpr UInt8 kWeights3[8] = {0, 9, 18, 27, 37, 46, 55, 64};
+constexpr UInt8 kWeights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
 
 // Reads the block's bits from the least significant bit of byte 0 upwards.
 class BitReader
@@ -100,7 +100,7 @@ struct Bc7Mode
     UInt32 secondaryIndexBits;
 };
 
-constexpr Bc7Mode Bc7Modes[8] = {
+constexpr Bc7Mode kBc7Modes[8] = {
     {3, 4, 0, 0, 4, 0, 1, 0, 3, 0}, {2, 6, 0, 0, 6, 0, 0, 1, 3, 0}, {3, 6, 0, 0, 5, 0, 0, 0, 2, 0},
     {2, 6, 0, 0, 7, 0, 1, 0, 2, 0}, {1, 0, 2, 1, 5, 6, 0, 0, 2, 3}, {1, 0, 2, 0, 7, 8, 0, 0, 2, 2},
     {1, 0, 0, 0, 7, 7, 1, 0, 4, 0}, {2, 6, 0, 0, 5, 5, 1, 0, 2, 0},
@@ -115,7 +115,7 @@ UInt8 Widen(UInt32 value, UInt32 bits)
 
 UInt8 Interpolate(UInt32 e0, UInt32 e1, UInt32 index, UInt32 indexBits)
 {
-    const UInt32 w = indexBits == 2 ? Weights2[index] : indexBits == 3 ? Weights3[index] : Weights4[index];
+    const UInt32 w = indexBits == 2 ? kWeights2[index] : indexBits == 3 ? kWeights3[index] : kWeights4[index];
     return static_cast<UInt8>(((64 - w) * e0 + w * e1 + 32) >> 6);
 }
 
@@ -123,11 +123,11 @@ UInt32 SubsetOf(const Bc7Mode& mode, UInt32 partition, UInt32 pixel)
 {
     if (mode.subsets == 2)
     {
-        return static_cast<UInt32>(TwoSubsetPartitions[partition][pixel] - '0');
+        return static_cast<UInt32>(kTwoSubsetPartitions[partition][pixel] - '0');
     }
     if (mode.subsets == 3)
     {
-        return static_cast<UInt32>(ThreeSubsetPartitions[partition][pixel] - '0');
+        return static_cast<UInt32>(kThreeSubsetPartitions[partition][pixel] - '0');
     }
     return 0;
 }
@@ -141,11 +141,11 @@ Bool IsAnchor(const Bc7Mode& mode, UInt32 partition, UInt32 pixel)
     }
     if (mode.subsets == 2)
     {
-        return pixel == TwoSubsetSecondAnchors[partition];
+        return pixel == kTwoSubsetSecondAnchors[partition];
     }
     if (mode.subsets == 3)
     {
-        return pixel == ThreeSubsetSecondAnchors[partition] || pixel == ThreeSubsetThirdAnchors[partition];
+        return pixel == kThreeSubsetSecondAnchors[partition] || pixel == kThreeSubsetThirdAnchors[partition];
     }
     return false;
 }
@@ -170,7 +170,7 @@ struct Bc6Mode
     Bc6Segment segments[24];
 };
 
-const Bc6Mode Bc6Modes[] = {
+const Bc6Mode kBc6Modes[] = {
     // clang-format off
     {0, 2, 1, 10, {5, 5, 5}, 19, {{7, 4, 4}, {8, 4, 4}, {11, 4, 4}, {0, 9, 0}, {1, 9, 0}, {2, 9, 0}, {3, 4, 0}, {10, 4, 4}, {7, 3, 0}, {4, 4, 0}, {11, 0, 0}, {10, 3, 0}, {5, 4, 0}, {11, 1, 1}, {8, 3, 0}, {6, 4, 0}, {11, 2, 2}, {9, 4, 0}, {11, 3, 3}}},
     {1, 2, 1, 7, {6, 6, 6}, 23, {{7, 5, 5}, {10, 4, 4}, {10, 5, 5}, {0, 6, 0}, {11, 0, 0}, {11, 1, 1}, {8, 4, 4}, {1, 6, 0}, {8, 5, 5}, {11, 2, 2}, {7, 4, 4}, {2, 6, 0}, {11, 3, 3}, {11, 5, 5}, {11, 4, 4}, {3, 5, 0}, {7, 3, 0}, {4, 5, 0}, {10, 3, 0}, {5, 5, 0}, {8, 3, 0}, {6, 5, 0}, {9, 5, 0}}},
@@ -266,7 +266,7 @@ Bool DecodeBc6(const UInt8* block, UInt8* pixels, Bool isSigned)
         number |= bits.Read(3) << 2;
     }
     const Bc6Mode* mode = nullptr;
-    for (const Bc6Mode& candidate : Bc6Modes)
+    for (const Bc6Mode& candidate : kBc6Modes)
     {
         if (candidate.number == number)
         {
@@ -317,10 +317,10 @@ Bool DecodeBc6(const UInt8* block, UInt8* pixels, Bool isSigned)
     const UInt32 indexBits = mode->regions == 2 ? 3 : 4;
     for (UInt32 i = 0; i < 16; ++i)
     {
-        const UInt32 subset = mode->regions == 2 ? static_cast<UInt32>(TwoSubsetPartitions[partition][i] - '0') : 0;
-        const Bool anchor = i == 0 || (mode->regions == 2 && i == TwoSubsetSecondAnchors[partition]);
+        const UInt32 subset = mode->regions == 2 ? static_cast<UInt32>(kTwoSubsetPartitions[partition][i] - '0') : 0;
+        const Bool anchor = i == 0 || (mode->regions == 2 && i == kTwoSubsetSecondAnchors[partition]);
         const UInt32 index = bits.Read(anchor ? indexBits - 1 : indexBits);
-        const SInt32 w = indexBits == 3 ? Weights3[index] : Weights4[index];
+        const SInt32 w = indexBits == 3 ? kWeights3[index] : kWeights4[index];
         for (UInt32 c = 0; c < 3; ++c)
         {
             const SInt32 e0 = endpoints[2 * subset][c];
@@ -359,7 +359,7 @@ Bool DecodeBc7(const UInt8* block, UInt8* pixels)
         }
         return true;
     }
-    const Bc7Mode& mode = Bc7Modes[modeNumber];
+    const Bc7Mode& mode = kBc7Modes[modeNumber];
     BitReader bits(block);
     bits.Read(modeNumber + 1);
     const UInt32 partition = bits.Read(mode.partitionBits);

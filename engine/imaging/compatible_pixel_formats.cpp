@@ -20,7 +20,7 @@ struct CompatibleRow
 };
 
 // clang-format off
-constexpr CompatibleRow PngRows[] = {
+constexpr CompatibleRow kPngRows[] = {
     {PF::L8, PF::L8, PF::L8, {0, -1, -1, -1}},
     {PF::Y8, PF::L8, PF::L8, {0, -1, -1, -1}},
     {PF::A8, PF::A8, PF::L8, {0, -1, -1, -1}},
@@ -63,7 +63,7 @@ constexpr CompatibleRow PngRows[] = {
 
 // JPEG keeps no alpha and at most three 8-bit components. Luminance-alpha goes out with alpha in red and luminance
 // in green, the reverse of the two-channel colour formats.
-constexpr CompatibleRow JpgRows[] = {
+constexpr CompatibleRow kJpgRows[] = {
     {PF::L8, PF::L8, PF::L8, {0, -1, -1, -1}},
     {PF::Y8, PF::L8, PF::L8, {0, -1, -1, -1}},
     {PF::LF16, PF::L8, PF::L8, {0, -1, -1, -1}},
@@ -105,7 +105,7 @@ constexpr CompatibleRow JpgRows[] = {
 };
 
 // Every WebP file is 8-bit RGB or RGBA.
-constexpr CompatibleRow WebpRows[] = {
+constexpr CompatibleRow kWebpRows[] = {
     {PF::L8, PF::L8, PF::R8_G8_B8, {0, -1, -1, -1}},
     {PF::Y8, PF::L8, PF::R8_G8_B8, {0, -1, -1, -1}},
     {PF::LF16, PF::L8, PF::R8_G8_B8, {0, -1, -1, -1}},
@@ -210,17 +210,17 @@ void RemapRows(const UInt8* source, UInt32 sourceBytesPerRow, UInt32 sourceCompo
 
 Bool GetPngCompatiblePixelFormat(PF format, PF& surfaceFormat, PF& fileFormat, SInt32 componentMap[4])
 {
-    return Lookup(PngRows, format, surfaceFormat, fileFormat, componentMap);
+    return Lookup(kPngRows, format, surfaceFormat, fileFormat, componentMap);
 }
 
 Bool GetJpgCompatiblePixelFormat(PF format, PF& surfaceFormat, PF& fileFormat, SInt32 componentMap[4])
 {
-    return Lookup(JpgRows, format, surfaceFormat, fileFormat, componentMap);
+    return Lookup(kJpgRows, format, surfaceFormat, fileFormat, componentMap);
 }
 
 Bool GetWebpCompatiblePixelFormat(PF format, PF& surfaceFormat, PF& fileFormat, SInt32 componentMap[4])
 {
-    return Lookup(WebpRows, format, surfaceFormat, fileFormat, componentMap);
+    return Lookup(kWebpRows, format, surfaceFormat, fileFormat, componentMap);
 }
 
 Bool IsComponentMapIdentity(PF a, PF b, const SInt32 componentMap[4])

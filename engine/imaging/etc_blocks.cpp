@@ -7,10 +7,10 @@ namespace Vesk::Util::EtcBlocks
 {
 namespace
 {
-constexpr SInt32 IntensityModifiers[8][2] = {{2, 8},   {5, 17},  {9, 29},   {13, 42},
-                                             {18, 60}, {24, 80}, {33, 106}, {47, 183}};
-constexpr SInt32 Distances[8] = {3, 6, 11, 16, 23, 32, 41, 64};
-constexpr SInt32 EacModifiers[16][8] = {
+constexpr SInt32 kIntensityModifiers[8][2] = {{2, 8},   {5, 17},  {9, 29},   {13, 42},
+                                              {18, 60}, {24, 80}, {33, 106}, {47, 183}};
+constexpr SInt32 kDistances[8] = {3, 6, 11, 16, 23, 32, 41, 64};
+constexpr SInt32 kEacModifiers[16][8] = {
     {-3, -6, -9, -15, 2, 5, 8, 14}, {-3, -7, -10, -13, 2, 6, 9, 12}, {-2, -5, -8, -13, 1, 4, 7, 12},
     {-2, -4, -6, -13, 1, 3, 5, 12}, {-3, -6, -8, -12, 2, 5, 7, 11},  {-3, -7, -9, -11, 2, 6, 8, 10},
     {-4, -7, -8, -11, 3, 6, 7, 10}, {-3, -5, -8, -11, 2, 4, 7, 10},  {-2, -6, -8, -10, 1, 5, 7, 9},
@@ -118,7 +118,7 @@ void DecodeSubBlocks(UInt64 word, Bool differential, Bool punchThrough, Bool opa
                 Store(pixels, stride, x, y, {0, 0, 0}, 0);
                 continue;
             }
-            const SInt32* modifiers = IntensityModifiers[tables[sub]];
+            const SInt32* modifiers = kIntensityModifiers[tables[sub]];
             const Bool small = index == 0 || index == 2;
             SInt32 modifier = small ? modifiers[0] : modifiers[1];
             if (punchThrough && !opaque && small)
@@ -160,7 +160,7 @@ void DecodeT(UInt64 word, Bool punchThrough, Bool opaque, UInt8* pixels, UInt32 
                           SInt32(Extend4(Bits(word, 55, 52))), SInt32(Extend4(Bits(word, 51, 48)))};
     const Colour second = {SInt32(Extend4(Bits(word, 47, 44))), SInt32(Extend4(Bits(word, 43, 40))),
                            SInt32(Extend4(Bits(word, 39, 36)))};
-    const SInt32 d = Distances[Bits(word, 35, 34) << 1 | Bits(word, 32, 32)];
+    const SInt32 d = kDistances[Bits(word, 35, 34) << 1 | Bits(word, 32, 32)];
     const Colour paint[4] = {
         first, {second.r + d, second.g + d, second.b + d}, second, {second.r - d, second.g - d, second.b - d}};
     DecodePaint(word, paint, punchThrough, opaque, pixels, stride);
@@ -177,7 +177,7 @@ void DecodeH(UInt64 word, Bool punchThrough, Bool opaque, UInt8* pixels, UInt32 
     const SInt32 secondValue = second.r << 16 | second.g << 8 | second.b;
     const UInt32 distanceIndex =
         Bits(word, 34, 34) << 2 | Bits(word, 32, 32) << 1 | (firstValue >= secondValue ? 1 : 0);
-    const SInt32 d = Distances[distanceIndex];
+    const SInt32 d = kDistances[distanceIndex];
     const Colour paint[4] = {{first.r + d, first.g + d, first.b + d},
                              {first.r - d, first.g - d, first.b - d},
                              {second.r + d, second.g + d, second.b + d},
@@ -250,7 +250,7 @@ void DecodeEacChannel(const UInt8* block, EacKind kind, UInt8* pixels, UInt32 st
 {
     const UInt64 word = BigEndian64(block);
     const SInt32 multiplier = static_cast<SInt32>(Bits(word, 55, 52));
-    const SInt32* modifiers = EacModifiers[Bits(word, 51, 48)];
+    const SInt32* modifiers = kEacModifiers[Bits(word, 51, 48)];
     const UInt32 baseByte = Bits(word, 63, 56);
     for (UInt32 x = 0; x < 4; ++x)
     {

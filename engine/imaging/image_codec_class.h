@@ -9,7 +9,7 @@
 namespace Vesk::Util
 {
 // Interface: IImageDecoder, IImageEncoder or IImageDecompressor (or a base class derived from one). Derived names
-// its record with `static constexpr const char* ClassName` and may name a base record with `static const
+// its record with `static constexpr const char* kClassName` and may name a base record with `static const
 // ClassInfo* GetBaseClassInfo()`.
 template <class Interface, class Derived, class Base = Interface> class ImageCodecClass : public Base
 {
@@ -21,7 +21,7 @@ public:
 
     static const ClassInfo& GetStaticClassInfo()
     {
-        static const ClassInfo record(Derived::ClassName, &Create, BaseRecord(), nullptr, nullptr);
+        static const ClassInfo record(Derived::kClassName, &Create, BaseRecord(), nullptr, nullptr);
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }

@@ -9,9 +9,9 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 HeaderSize = 16;
-constexpr UInt32 Magic = 0x5CA1AB13;
-constexpr UInt32 BlockBytes = 16;
+constexpr UInt32 kHeaderSize = 16;
+constexpr UInt32 kMagic = 0x5CA1AB13;
+constexpr UInt32 kBlockBytes = 16;
 
 struct BlockSize
 {
@@ -20,7 +20,7 @@ struct BlockSize
     PF format;
 };
 
-constexpr BlockSize BlockSizes[] = {
+constexpr BlockSize kBlockSizes[] = {
     {4, 4, PF::ASTC_RGBA_4X4},     {5, 4, PF::ASTC_RGBA_5X4},     {5, 5, PF::ASTC_RGBA_5X5},
     {6, 5, PF::ASTC_RGBA_6X5},     {6, 6, PF::ASTC_RGBA_6X6},     {8, 5, PF::ASTC_RGBA_8X5},
     {8, 6, PF::ASTC_RGBA_8X6},     {8, 8, PF::ASTC_RGBA_8X8},     {10, 5, PF::ASTC_RGBA_10X5},
@@ -36,7 +36,7 @@ UInt32 Read24(const UInt8* bytes)
 
 Bool ImageDecoderAstc::IsValid(const ConstData& data) const
 {
-    return data.GetByteSize() >= HeaderSize && ReadLittle32(data.GetData()) == Magic;
+    return data.GetByteSize() >= kHeaderSize && ReadLittle32(data.GetData()) == kMagic;
 }
 
 Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) const
@@ -80,14 +80,14 @@ Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) cons
         return false;
     }
     const UInt64 dataSize =
-        static_cast<UInt64>((sizeY + blockY - 1) / blockY) * ((sizeX + blockX - 1) / blockX) * sizeZ * BlockBytes;
-    if (dataSize > data.GetByteSize() - HeaderSize)
+        static_cast<UInt64>((sizeY + blockY - 1) / blockY) * ((sizeX + blockX - 1) / blockX) * sizeZ * kBlockBytes;
+    if (dataSize > data.GetByteSize() - kHeaderSize)
     {
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
     }
     const BlockSize* size = nullptr;
-    for (const BlockSize& candidate : BlockSizes)
+    for (const BlockSize& candidate : kBlockSizes)
     {
         if (candidate.x == blockX && candidate.y == blockY)
         {
@@ -101,7 +101,7 @@ Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) cons
         return false;
     }
     FillSingleImageInfo(info, IEnums::ImageFormat::ASTC, size->format, sizeX, sizeY, 0, IMAGE_INFO_COMPRESSED,
-                        ConstData(header + HeaderSize, dataSize));
+                        ConstData(header + kHeaderSize, dataSize));
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderAstc final : public ImageCodecClass<IImageDecoder, ImageDecoderAstc>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderAstc";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderAstc";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

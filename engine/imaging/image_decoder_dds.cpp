@@ -16,37 +16,37 @@ namespace
 using PF = IEnums::PixelFormat;
 
 // File layout: offsets from the start of the file.
-constexpr UInt32 FileHeaderSize = 128;
-constexpr UInt32 Dx10FileHeaderSize = 148;
-constexpr UInt32 HeaderSizeOffset = 4;
-constexpr UInt32 FlagsOffset = 8;
-constexpr UInt32 HeightOffset = 12;
-constexpr UInt32 WidthOffset = 16;
-constexpr UInt32 MipCountOffset = 28;
-constexpr UInt32 PixelFormatSizeOffset = 76;
-constexpr UInt32 PixelFormatFlagsOffset = 80;
-constexpr UInt32 FourCcOffset = 84;
-constexpr UInt32 BitCountOffset = 88;
-constexpr UInt32 RedMaskOffset = 92;
-constexpr UInt32 CapsOffset = 108;
-constexpr UInt32 Caps2Offset = 112;
-constexpr UInt32 DxgiFormatOffset = 128;
-constexpr UInt32 ArraySizeOffset = 140;
+constexpr UInt32 kFileHeaderSize = 128;
+constexpr UInt32 kDx10FileHeaderSize = 148;
+constexpr UInt32 kHeaderSizeOffset = 4;
+constexpr UInt32 kFlagsOffset = 8;
+constexpr UInt32 kHeightOffset = 12;
+constexpr UInt32 kWidthOffset = 16;
+constexpr UInt32 kMipCountOffset = 28;
+constexpr UInt32 kPixelFormatSizeOffset = 76;
+constexpr UInt32 kPixelFormatFlagsOffset = 80;
+constexpr UInt32 kFourCcOffset = 84;
+constexpr UInt32 kBitCountOffset = 88;
+constexpr UInt32 kRedMaskOffset = 92;
+constexpr UInt32 kCapsOffset = 108;
+constexpr UInt32 kCaps2Offset = 112;
+constexpr UInt32 kDxgiFormatOffset = 128;
+constexpr UInt32 kArraySizeOffset = 140;
 
-constexpr UInt32 RequiredFlags = 0x1007;
-constexpr UInt32 FlagMipCount = 0x20000;
-constexpr UInt32 FlagDepth = 0x800000;
-constexpr UInt32 PixelAlpha = 0x1;
-constexpr UInt32 PixelAlphaOnly = 0x2;
-constexpr UInt32 PixelFourCc = 0x4;
-constexpr UInt32 PixelRgb = 0x40;
-constexpr UInt32 PixelYuv = 0x200;
-constexpr UInt32 PixelLuminance = 0x20000;
-constexpr UInt32 CapsMipmap = 0x400000;
-constexpr UInt32 Caps2Cubemap = 0x200;
-constexpr UInt32 Caps2AllFaces = 0xFE00;
-constexpr UInt32 Caps2Volume = 0x200000;
-constexpr UInt32 FourCcDx10 = 0x30315844; // "DX10"
+constexpr UInt32 kRequiredFlags = 0x1007;
+constexpr UInt32 kFlagMipCount = 0x20000;
+constexpr UInt32 kFlagDepth = 0x800000;
+constexpr UInt32 kPixelAlpha = 0x1;
+constexpr UInt32 kPixelAlphaOnly = 0x2;
+constexpr UInt32 kPixelFourCc = 0x4;
+constexpr UInt32 kPixelRgb = 0x40;
+constexpr UInt32 kPixelYuv = 0x200;
+constexpr UInt32 kPixelLuminance = 0x20000;
+constexpr UInt32 kCapsMipmap = 0x400000;
+constexpr UInt32 kCaps2Cubemap = 0x200;
+constexpr UInt32 kCaps2AllFaces = 0xFE00;
+constexpr UInt32 kCaps2Volume = 0x200000;
+constexpr UInt32 kFourCcDx10 = 0x30315844; // "DX10"
 
 struct FormatRow
 {
@@ -56,7 +56,7 @@ struct FormatRow
 };
 
 // clang-format off
-constexpr FormatRow Dx10Formats[] = {
+constexpr FormatRow kDx10Formats[] = {
     {2, PF::RF32_GF32_BF32_AF32, 128}, {10, PF::RF16_GF16_BF16_AF16, 64}, {16, PF::RF32_GF32, 64},
     {28, PF::R8_G8_B8_A8, 32}, {34, PF::RF16_GF16, 32}, {41, PF::RF32, 32}, {54, PF::RF16, 16},
     {70, PF::BC1_RGB_4BPP, 0}, {71, PF::BC1_RGB_4BPP, 0}, {72, PF::BC1_RGB_4BPP, 0},
@@ -67,7 +67,7 @@ constexpr FormatRow Dx10Formats[] = {
     {94, PF::BC6_RGB_UF_8BPP, 0}, {95, PF::BC6_RGB_UF_8BPP, 0}, {96, PF::BC6_RGB_SF_8BPP, 0},
     {97, PF::BC7_RGBA_8BPP, 0}, {98, PF::BC7_RGBA_8BPP, 0}, {99, PF::BC7_SRGBA_8BPP, 0},
 };
-constexpr FormatRow FourCcFormats[] = {
+constexpr FormatRow kFourCcFormats[] = {
     {111, PF::RF16, 16}, {112, PF::RF16_GF16, 32}, {113, PF::RF16_GF16_BF16_AF16, 64},
     {114, PF::RF32, 32}, {115, PF::RF32_GF32, 64}, {116, PF::RF32_GF32_BF32_AF32, 128},
 };
@@ -103,44 +103,44 @@ UInt32 LowestBit(UInt32 mask)
 // The format of a file without a four-character code: 24-bit RGB or 32-bit RGBA with masks; UNDEFINED otherwise.
 PF GetPlainDdsPixelFormat(const ConstData& data, ImageInfo& info)
 {
-    const UInt32 flags = Field(data, PixelFormatFlagsOffset);
-    const UInt32 bitCount = Field(data, BitCountOffset);
+    const UInt32 flags = Field(data, kPixelFormatFlagsOffset);
+    const UInt32 bitCount = Field(data, kBitCountOffset);
     if (bitCount != 24 && bitCount != 32)
     {
         VESK_PRINT_ERROR("Only 24bit RGB and 32bit RGBA surfaces supported");
         return PF::UNDEFINED;
     }
-    if ((flags & PixelYuv) != 0)
+    if ((flags & kPixelYuv) != 0)
     {
         VESK_PRINT_ERROR("YUV formats not supported");
         return PF::UNDEFINED;
     }
-    if ((flags & PixelAlphaOnly) != 0)
+    if ((flags & kPixelAlphaOnly) != 0)
     {
         VESK_PRINT_ERROR("Alpha-only formats currently not supported");
         return PF::UNDEFINED;
     }
-    if ((flags & PixelLuminance) != 0)
+    if ((flags & kPixelLuminance) != 0)
     {
         VESK_PRINT_ERROR("Luminance-only formats currently not supported");
         return PF::UNDEFINED;
     }
-    if ((flags & PixelRgb) == 0)
+    if ((flags & kPixelRgb) == 0)
     {
         VESK_PRINT_ERROR("No RGB data found");
         return PF::UNDEFINED;
     }
-    info.redShift = LowestBit(Field(data, RedMaskOffset));
-    info.greenShift = LowestBit(Field(data, RedMaskOffset + 4));
-    info.blueShift = LowestBit(Field(data, RedMaskOffset + 8));
-    info.alphaShift = LowestBit(Field(data, RedMaskOffset + 12));
+    info.redShift = LowestBit(Field(data, kRedMaskOffset));
+    info.greenShift = LowestBit(Field(data, kRedMaskOffset + 4));
+    info.blueShift = LowestBit(Field(data, kRedMaskOffset + 8));
+    info.alphaShift = LowestBit(Field(data, kRedMaskOffset + 12));
     info.bitsPerPixel = bitCount;
-    return (flags & PixelAlpha) != 0 ? PF::R8_G8_B8_A8 : PF::R8_G8_B8;
+    return (flags & kPixelAlpha) != 0 ? PF::R8_G8_B8_A8 : PF::R8_G8_B8;
 }
 
 PF GetDdsPixelFormat(const ConstData& data, Bool hasDx10, ImageInfo& info)
 {
-    if ((Field(data, PixelFormatFlagsOffset) & PixelFourCc) == 0)
+    if ((Field(data, kPixelFormatFlagsOffset) & kPixelFourCc) == 0)
     {
         const PF format = GetPlainDdsPixelFormat(data, info);
         if (format == PF::UNDEFINED)
@@ -149,8 +149,8 @@ PF GetDdsPixelFormat(const ConstData& data, Bool hasDx10, ImageInfo& info)
         }
         return format;
     }
-    const UInt32 number = hasDx10 ? Field(data, DxgiFormatOffset) : Field(data, FourCcOffset);
-    const FormatRow* row = hasDx10 ? FindFormat(Dx10Formats, number) : FindFormat(FourCcFormats, number);
+    const UInt32 number = hasDx10 ? Field(data, kDxgiFormatOffset) : Field(data, kFourCcOffset);
+    const FormatRow* row = hasDx10 ? FindFormat(kDx10Formats, number) : FindFormat(kFourCcFormats, number);
     if (row == nullptr)
     {
         if (hasDx10)
@@ -201,7 +201,7 @@ UInt32 Shifted(UInt32 value, UInt32 shift)
 
 Bool ImageDecoderDds::IsValid(const ConstData& data) const
 {
-    return data.GetByteSize() >= FileHeaderSize && std::memcmp(data.GetData(), "DDS ", 4) == 0;
+    return data.GetByteSize() >= kFileHeaderSize && std::memcmp(data.GetData(), "DDS ", 4) == 0;
 }
 
 Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
@@ -211,48 +211,48 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
     {
         return false;
     }
-    if (Field(data, HeaderSizeOffset) != 124)
+    if (Field(data, kHeaderSizeOffset) != 124)
     {
         VESK_PRINT_ERROR("Header size mismatch");
         return false;
     }
     const Bool hasDx10 =
-        (Field(data, PixelFormatFlagsOffset) & PixelFourCc) != 0 && Field(data, FourCcOffset) == FourCcDx10;
-    if (hasDx10 && data.GetByteSize() < Dx10FileHeaderSize)
+        (Field(data, kPixelFormatFlagsOffset) & kPixelFourCc) != 0 && Field(data, kFourCcOffset) == kFourCcDx10;
+    if (hasDx10 && data.GetByteSize() < kDx10FileHeaderSize)
     {
         VESK_PRINT_ERROR("Broken Dxt10 header");
         return false;
     }
-    const UInt64 dataStart = hasDx10 ? Dx10FileHeaderSize : FileHeaderSize;
-    const UInt32 flags = Field(data, FlagsOffset);
-    if ((flags & RequiredFlags) != RequiredFlags)
+    const UInt64 dataStart = hasDx10 ? kDx10FileHeaderSize : kFileHeaderSize;
+    const UInt32 flags = Field(data, kFlagsOffset);
+    if ((flags & kRequiredFlags) != kRequiredFlags)
     {
         VESK_PRINT_ERROR("Missing texture flags in header");
         return false;
     }
-    const UInt32 mipLevels = (flags & FlagMipCount) != 0 ? Field(data, MipCountOffset) : 1;
+    const UInt32 mipLevels = (flags & kFlagMipCount) != 0 ? Field(data, kMipCountOffset) : 1;
     if (mipLevels == 0)
     {
         VESK_PRINT_ERROR("No MIP levels present");
         return false;
     }
-    const UInt32 caps2 = Field(data, Caps2Offset);
-    if ((flags & FlagDepth) != 0)
+    const UInt32 caps2 = Field(data, kCaps2Offset);
+    if ((flags & kFlagDepth) != 0)
     {
         VESK_PRINT_ERROR("Depth textures currently not supported");
         return false;
     }
-    if ((caps2 & Caps2Volume) != 0)
+    if ((caps2 & kCaps2Volume) != 0)
     {
         VESK_PRINT_ERROR("Volume textures currently not supported");
         return false;
     }
-    const UInt32 arraySize = hasDx10 ? Field(data, ArraySizeOffset) : 1;
+    const UInt32 arraySize = hasDx10 ? Field(data, kArraySizeOffset) : 1;
     UInt32 faces = 1;
     IEnums::TextureType textureType = IEnums::TextureType::FLAT;
-    if ((caps2 & Caps2Cubemap) != 0)
+    if ((caps2 & kCaps2Cubemap) != 0)
     {
-        if ((caps2 & Caps2AllFaces) != Caps2AllFaces)
+        if ((caps2 & kCaps2AllFaces) != kCaps2AllFaces)
         {
             VESK_PRINT_ERROR("Not all cubemap faces present");
             return false;
@@ -264,11 +264,11 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
     {
         textureType = IEnums::TextureType::FLAT_ARRAY;
     }
-    if (mipLevels > 1 && (Field(data, CapsOffset) & CapsMipmap) == 0)
+    if (mipLevels > 1 && (Field(data, kCapsOffset) & kCapsMipmap) == 0)
     {
         return false;
     }
-    if (Field(data, PixelFormatSizeOffset) != 32)
+    if (Field(data, kPixelFormatSizeOffset) != 32)
     {
         VESK_PRINT_ERROR("Pixel format size mismatch");
         return false;
@@ -279,8 +279,8 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
     {
         return false;
     }
-    info.sizeX = Field(data, WidthOffset);
-    info.sizeY = Field(data, HeightOffset);
+    info.sizeX = Field(data, kWidthOffset);
+    info.sizeY = Field(data, kHeightOffset);
     info.pixelFormat = format;
     info.textureType = textureType;
     info.numberOfLayers = arraySize;

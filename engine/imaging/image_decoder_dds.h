@@ -10,7 +10,7 @@ namespace Vesk::Util
 class ImageDecoderDds final : public ImageCodecClass<IImageDecoder, ImageDecoderDds>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderDds";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderDds";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

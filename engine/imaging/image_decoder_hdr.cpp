@@ -21,8 +21,8 @@ namespace
 using PF = IEnums::PixelFormat;
 
 // The widths between which scanlines may use the run-length form.
-constexpr UInt32 MinimumEncodedWidth = 8;
-constexpr UInt32 MaximumEncodedWidth = 0x7FFF;
+constexpr UInt32 kMinimumEncodedWidth = 8;
+constexpr UInt32 kMaximumEncodedWidth = 0x7FFF;
 
 Bool IsBlank(char c)
 {
@@ -190,7 +190,7 @@ Bool ReadFlat(const UInt8*& cursor, const UInt8* end, UInt8* row, UInt32 first, 
 
 Bool ReadScanline(const UInt8*& cursor, const UInt8* end, UInt8* row, UInt32 width)
 {
-    if (width < MinimumEncodedWidth || width > MaximumEncodedWidth)
+    if (width < kMinimumEncodedWidth || width > kMaximumEncodedWidth)
     {
         return ReadFlat(cursor, end, row, 0, width);
     }

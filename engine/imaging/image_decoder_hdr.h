@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderHdr final : public ImageCodecClass<IImageDecoder, ImageDecoderHdr>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderHdr";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderHdr";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

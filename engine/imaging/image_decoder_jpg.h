@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderJpg final : public ImageCodecClass<IImageDecoder, ImageDecoderJpg>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderJpg";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderJpg";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

@@ -12,28 +12,28 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt8 Identifier[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x31, 0x31, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
-constexpr UInt32 HeaderSize = 64;
-constexpr UInt32 NativeEndianness = 0x04030201;
+constexpr UInt8 kIdentifier[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x31, 0x31, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr UInt32 kHeaderSize = 64;
+constexpr UInt32 kNativeEndianness = 0x04030201;
 
 // OpenGL codes of the header.
-constexpr UInt32 GlUnsignedByte = 0x1401;
-constexpr UInt32 GlFloat = 0x1406;
-constexpr UInt32 GlHalfFloat = 0x140B;
-constexpr UInt32 GlUnsignedShort565 = 0x8363;
-constexpr UInt32 GlUnsignedShort4444 = 0x8033;
-constexpr UInt32 GlUnsignedShort5551 = 0x8034;
-constexpr UInt32 GlUnsignedInt8888 = 0x8035;
-constexpr UInt32 GlRed = 0x1903;
-constexpr UInt32 GlAlpha = 0x1906;
-constexpr UInt32 GlRgb = 0x1907;
-constexpr UInt32 GlRgba = 0x1908;
-constexpr UInt32 GlLuminance = 0x1909;
-constexpr UInt32 GlLuminanceAlpha = 0x190A;
-constexpr UInt32 GlBgra = 0x80E1;
-constexpr UInt32 GlRg = 0x8227;
-constexpr UInt32 GlSrgb = 0x8C40;
-constexpr UInt32 GlSrgbAlpha = 0x8C42;
+constexpr UInt32 kGlUnsignedByte = 0x1401;
+constexpr UInt32 kGlFloat = 0x1406;
+constexpr UInt32 kGlHalfFloat = 0x140B;
+constexpr UInt32 kGlUnsignedShort565 = 0x8363;
+constexpr UInt32 kGlUnsignedShort4444 = 0x8033;
+constexpr UInt32 kGlUnsignedShort5551 = 0x8034;
+constexpr UInt32 kGlUnsignedInt8888 = 0x8035;
+constexpr UInt32 kGlRed = 0x1903;
+constexpr UInt32 kGlAlpha = 0x1906;
+constexpr UInt32 kGlRgb = 0x1907;
+constexpr UInt32 kGlRgba = 0x1908;
+constexpr UInt32 kGlLuminance = 0x1909;
+constexpr UInt32 kGlLuminanceAlpha = 0x190A;
+constexpr UInt32 kGlBgra = 0x80E1;
+constexpr UInt32 kGlRg = 0x8227;
+constexpr UInt32 kGlSrgb = 0x8C40;
+constexpr UInt32 kGlSrgbAlpha = 0x8C42;
 
 struct UncompressedRow
 {
@@ -44,15 +44,15 @@ struct UncompressedRow
 };
 
 // clang-format off
-constexpr UncompressedRow UncompressedFormats[] = {
-    {GlRed, PF::R8, PF::RF32, PF::RF16},
-    {GlAlpha, PF::A8, PF::AF32, PF::AF16},
-    {GlRgb, PF::R8_G8_B8, PF::RF32_GF32_BF32, PF::RF16_GF16_BF16},
-    {GlRgba, PF::R8_G8_B8_A8, PF::RF32_GF32_BF32_AF32, PF::RF16_GF16_BF16_AF16},
-    {GlLuminance, PF::L8, PF::LF32, PF::LF16},
-    {GlLuminanceAlpha, PF::L8_A8, PF::LF32_AF32, PF::LF16_AF16},
-    {GlBgra, PF::B8_G8_R8_A8, PF::UNDEFINED, PF::UNDEFINED},
-    {GlRg, PF::R8_G8, PF::RF32_GF32, PF::RF16_GF16},
+constexpr UncompressedRow kUncompressedFormats[] = {
+    {kGlRed, PF::R8, PF::RF32, PF::RF16},
+    {kGlAlpha, PF::A8, PF::AF32, PF::AF16},
+    {kGlRgb, PF::R8_G8_B8, PF::RF32_GF32_BF32, PF::RF16_GF16_BF16},
+    {kGlRgba, PF::R8_G8_B8_A8, PF::RF32_GF32_BF32_AF32, PF::RF16_GF16_BF16_AF16},
+    {kGlLuminance, PF::L8, PF::LF32, PF::LF16},
+    {kGlLuminanceAlpha, PF::L8_A8, PF::LF32_AF32, PF::LF16_AF16},
+    {kGlBgra, PF::B8_G8_R8_A8, PF::UNDEFINED, PF::UNDEFINED},
+    {kGlRg, PF::R8_G8, PF::RF32_GF32, PF::RF16_GF16},
 };
 
 struct CompressedRow
@@ -61,7 +61,7 @@ struct CompressedRow
     PF format;
 };
 
-constexpr CompressedRow CompressedFormats[] = {
+constexpr CompressedRow kCompressedFormats[] = {
     {0x83F0, PF::BC1_RGB_4BPP}, {0x83F1, PF::BC1_RGBA_4BPP}, {0x83F2, PF::BC2_RGBA_8BPP}, {0x83F3, PF::BC3_RGBA_8BPP},
     {0x8C4C, PF::BC1_SRGB_4BPP}, {0x8C4D, PF::BC1_SRGBA_4BPP}, {0x8C4E, PF::BC2_SRGBA_8BPP},
     {0x8C4F, PF::BC3_SRGBA_8BPP},
@@ -79,60 +79,60 @@ constexpr CompressedRow CompressedFormats[] = {
 };
 // clang-format on
 
-constexpr UInt32 AstcBlockSizes = 14;
+constexpr UInt32 kAstcBlockSizes = 14;
 
 PF UncompressedFormat(UInt32 glType, UInt32 glFormat, UInt32 glInternalFormat)
 {
     switch (glType)
     {
-    case GlUnsignedShort565:
-        return glFormat == GlRgb ? PF::R5_G6_B5 : PF::UNDEFINED;
-    case GlUnsignedShort4444:
-        return glFormat == GlRgba ? PF::R4_G4_B4_A4 : PF::UNDEFINED;
-    case GlUnsignedShort5551:
-        return glFormat == GlRgba ? PF::R5_G5_B5_A1 : PF::UNDEFINED;
-    case GlUnsignedInt8888:
-        return glFormat == GlRgba ? PF::A8_B8_G8_R8 : glFormat == GlBgra ? PF::A8_R8_G8_B8 : PF::UNDEFINED;
+    case kGlUnsignedShort565:
+        return glFormat == kGlRgb ? PF::R5_G6_B5 : PF::UNDEFINED;
+    case kGlUnsignedShort4444:
+        return glFormat == kGlRgba ? PF::R4_G4_B4_A4 : PF::UNDEFINED;
+    case kGlUnsignedShort5551:
+        return glFormat == kGlRgba ? PF::R5_G5_B5_A1 : PF::UNDEFINED;
+    case kGlUnsignedInt8888:
+        return glFormat == kGlRgba ? PF::A8_B8_G8_R8 : glFormat == kGlBgra ? PF::A8_R8_G8_B8 : PF::UNDEFINED;
     default:
         break;
     }
-    for (const UncompressedRow& row : UncompressedFormats)
+    for (const UncompressedRow& row : kUncompressedFormats)
     {
         if (row.glFormat != glFormat)
         {
             continue;
         }
-        if (glType == GlUnsignedByte)
+        if (glType == kGlUnsignedByte)
         {
-            if (glFormat == GlRgb && glInternalFormat == GlSrgb)
+            if (glFormat == kGlRgb && glInternalFormat == kGlSrgb)
             {
                 return PF::SR8_SG8_SB8;
             }
-            if (glFormat == GlRgba && glInternalFormat == GlSrgbAlpha)
+            if (glFormat == kGlRgba && glInternalFormat == kGlSrgbAlpha)
             {
                 return PF::SR8_SG8_SB8_A8;
             }
             return row.byteFormat;
         }
-        return glType == GlFloat ? row.floatFormat : glType == GlHalfFloat ? row.halfFormat : PF::UNDEFINED;
+        return glType == kGlFloat ? row.floatFormat : glType == kGlHalfFloat ? row.halfFormat : PF::UNDEFINED;
     }
     return PF::UNDEFINED;
 }
 
 PF CompressedFormat(UInt32 glInternalFormat)
 {
-    for (const CompressedRow& row : CompressedFormats)
+    for (const CompressedRow& row : kCompressedFormats)
     {
         if (row.glInternalFormat == glInternalFormat)
         {
             return row.format;
         }
     }
-    if (glInternalFormat >= 0x93B0 && glInternalFormat < 0x93B0 + AstcBlockSizes)
+    if (glInternalFormat >= 0x93B0 && glInternalFormat < 0x93B0 + kAstcBlockSizes)
     {
         return static_cast<PF>(static_cast<UInt32>(PF::ASTC_RGBA_4X4) + glInternalFormat - 0x93B0);
     }
-    if (glInternalFormat >= 0x93D0 && glInternalFormat < 0x93D0 + AstcBlockSizes)
+    if (glInternalFormat >= 0x93D0 && glInternalFormat < 0x93D0 + kAstcBlockSizes)
     {
         return static_cast<PF>(static_cast<UInt32>(PF::ASTC_SRGB8_ALPHA8_4X4) + glInternalFormat - 0x93D0);
     }
@@ -154,12 +154,12 @@ Bool ImageDecoderKtx::IsValid(const ConstData& data) const
 Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const
 {
     info.imageFormat = IEnums::ImageFormat::UNKNOWN;
-    if (data.GetByteSize() < HeaderSize || std::memcmp(data.GetData(), Identifier, sizeof(Identifier)) != 0)
+    if (data.GetByteSize() < kHeaderSize || std::memcmp(data.GetData(), kIdentifier, sizeof(kIdentifier)) != 0)
     {
         return false;
     }
     const UInt8* header = data.GetData();
-    if (ReadLittle32(header + 12) != NativeEndianness)
+    if (ReadLittle32(header + 12) != kNativeEndianness)
     {
         VESK_PRINT_ERROR("Converting endianness currently not supported");
         return false;
@@ -217,7 +217,7 @@ Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const
         VESK_PRINT_ERROR("Unexpected end of source data");
         return false;
     }
-    UInt64 position = HeaderSize + static_cast<UInt64>(ReadLittle32(header + 60));
+    UInt64 position = kHeaderSize + static_cast<UInt64>(ReadLittle32(header + 60));
     const UInt64 size = data.GetByteSize();
     for (UInt32 m = 0; m < info.numberOfMipLevels; ++m)
     {

@@ -10,7 +10,7 @@ namespace Vesk::Util
 class ImageDecoderKtx final : public ImageCodecClass<IImageDecoder, ImageDecoderKtx>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderKtx";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderKtx";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

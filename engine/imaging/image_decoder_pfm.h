@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderPfm final : public ImageCodecClass<IImageDecoder, ImageDecoderPfm>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderPfm";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderPfm";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

@@ -10,13 +10,13 @@ namespace Vesk::Util
 {
 namespace
 {
-constexpr UInt32 HeaderSize = 16;
-constexpr UInt32 Etc1BlockBytes = 8;
+constexpr UInt32 kHeaderSize = 16;
+constexpr UInt32 kEtc1BlockBytes = 8;
 } // namespace
 
 Bool ImageDecoderPkm::IsValid(const ConstData& data) const
 {
-    return data.GetByteSize() >= HeaderSize && std::memcmp(data.GetData(), "PKM 10", 6) == 0 &&
+    return data.GetByteSize() >= kHeaderSize && std::memcmp(data.GetData(), "PKM 10", 6) == 0 &&
            ReadBig16(data.GetData() + 6) == 0;
 }
 
@@ -40,13 +40,13 @@ Bool ImageDecoderPkm::GetImageInfo(const ConstData& data, ImageInfo& info) const
     }
     FillSingleImageInfo(info, IEnums::ImageFormat::PKM, IEnums::PixelFormat::ETC1_RGB_4BPP, sizeX, sizeY, 0,
                         IMAGE_INFO_COMPRESSED, ConstData());
-    const UInt64 dataSize = static_cast<UInt64>(std::max(sizeY / 4, 1u)) * std::max(sizeX / 4, 1u) * Etc1BlockBytes;
-    if (dataSize > data.GetByteSize() - HeaderSize)
+    const UInt64 dataSize = static_cast<UInt64>(std::max(sizeY / 4, 1u)) * std::max(sizeX / 4, 1u) * kEtc1BlockBytes;
+    if (dataSize > data.GetByteSize() - kHeaderSize)
     {
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
     }
-    info.data[0] = ConstData(data.GetData() + HeaderSize, dataSize);
+    info.data[0] = ConstData(data.GetData() + kHeaderSize, dataSize);
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderPkm final : public ImageCodecClass<IImageDecoder, ImageDecoderPkm>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderPkm";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderPkm";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

@@ -17,11 +17,11 @@ namespace Vesk::Util
 namespace
 {
 using PF = IEnums::PixelFormat;
-constexpr UInt32 SignatureSize = 8;
+constexpr UInt32 kSignatureSize = 8;
 
 Bool HasSignature(const ConstData& data)
 {
-    return data.GetByteSize() >= SignatureSize && png_sig_cmp(data.GetData(), 0, SignatureSize) == 0;
+    return data.GetByteSize() >= kSignatureSize && png_sig_cmp(data.GetData(), 0, kSignatureSize) == 0;
 }
 
 // libpng reports errors by calling these; the error handler jumps back to the reader's recovery point, so a bad or

@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderPng final : public ImageCodecClass<IImageDecoder, ImageDecoderPng>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderPng";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderPng";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

@@ -12,14 +12,14 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 HeaderSize = 52;
-constexpr UInt32 V2Magic = 0x21525650; // "PVR!"
-constexpr UInt32 V3Version = 0x03525650;
-constexpr UInt32 V2FlagCubemap = 0x1000;
-constexpr UInt32 V2FlagVolume = 0x4000;
-constexpr UInt32 V2FlagAlpha = 0x8000;
+constexpr UInt32 kHeaderSize = 52;
+constexpr UInt32 kV2Magic = 0x21525650; // "PVR!"
+constexpr UInt32 kV3Version = 0x03525650;
+constexpr UInt32 kV2FlagCubemap = 0x1000;
+constexpr UInt32 kV2FlagVolume = 0x4000;
+constexpr UInt32 kV2FlagAlpha = 0x8000;
 // No level chain is longer than the halvings of a 32-bit width; more stored levels mean a corrupt header.
-constexpr UInt32 MaximumStoredLevels = 64;
+constexpr UInt32 kMaximumStoredLevels = 64;
 
 PF V2PixelFormat(UInt32 type, Bool alpha)
 {
@@ -167,13 +167,13 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
 {
     version = 0;
     const UInt8* header = data.GetData();
-    if (data.GetByteSize() < HeaderSize || ReadLittle32(header + 44) != V2Magic || ReadLittle32(header) != HeaderSize ||
-        data.GetByteSize() != HeaderSize + UInt64(ReadLittle32(header + 20)))
+    if (data.GetByteSize() < kHeaderSize || ReadLittle32(header + 44) != kV2Magic ||
+        ReadLittle32(header) != kHeaderSize || data.GetByteSize() != kHeaderSize + UInt64(ReadLittle32(header + 20)))
     {
         return false;
     }
     const UInt32 flags = ReadLittle32(header + 16);
-    const PF format = V2PixelFormat(flags & 0xFF, (flags & V2FlagAlpha) != 0);
+    const PF format = V2PixelFormat(flags & 0xFF, (flags & kV2FlagAlpha) != 0);
     if (format == PF::UNDEFINED)
     {
         VESK_PRINT_ERROR("Unsupported pixel format %d", static_cast<SInt32>(flags & 0xFF));
@@ -193,15 +193,15 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
     }
     const UInt64 stored = UInt64(ReadLittle32(header + 12)) + 1;
     const UInt32 mipLevels = stored == 1 ? 1 : FullChainLength(sizeX);
-    const Bool cube = (flags & V2FlagCubemap) != 0;
-    const Bool volume = (flags & V2FlagVolume) != 0;
+    const Bool cube = (flags & kV2FlagCubemap) != 0;
+    const Bool volume = (flags & kV2FlagVolume) != 0;
     if (cube && volume)
     {
         VESK_PRINT_ERROR("Invalid combination of cube map and volume flag");
         return false;
     }
     const UInt64 dataLength = ReadLittle32(header + 20);
-    if (stored > MaximumStoredLevels)
+    if (stored > kMaximumStoredLevels)
     {
         VESK_PRINT_ERROR("Data offset beyond end of file");
         return false;
@@ -283,7 +283,7 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
                 // A file taller than wide stores levels the width-derived chain has no room for: they are skipped.
                 if (m < mipLevels)
                 {
-                    info.data[static_cast<SInt32>(index)] = ConstData(header + HeaderSize + offset, size);
+                    info.data[static_cast<SInt32>(index)] = ConstData(header + kHeaderSize + offset, size);
                 }
                 offset += size;
             }
@@ -301,7 +301,7 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
 {
     version = 0;
     const UInt8* header = data.GetData();
-    if (data.GetByteSize() < HeaderSize || ReadLittle32(header) != V3Version)
+    if (data.GetByteSize() < kHeaderSize || ReadLittle32(header) != kV3Version)
     {
         return false;
     }
@@ -344,7 +344,7 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
                                          ? (surfaces > 1 ? IEnums::TextureType::CUBE_ARRAY : IEnums::TextureType::CUBE)
                                          : (surfaces > 1 ? IEnums::TextureType::FLAT_ARRAY : IEnums::TextureType::FLAT);
     const UInt64 allSurfaces = static_cast<UInt64>(faces) * surfaces;
-    if (allSurfaces > UINT32_MAX || stored > MaximumStoredLevels)
+    if (allSurfaces > UINT32_MAX || stored > kMaximumStoredLevels)
     {
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
@@ -355,7 +355,7 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
     }
-    const UInt64 start = HeaderSize + static_cast<UInt64>(ReadLittle32(header + 48));
+    const UInt64 start = kHeaderSize + static_cast<UInt64>(ReadLittle32(header + 48));
     const UInt64 available = data.GetByteSize() > start ? data.GetByteSize() - start : 0;
     UInt64 offset = 0;
     for (UInt32 m = 0; m < stored; ++m)
@@ -394,14 +394,14 @@ Bool GetPvrV3ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
 
 Bool ImageDecoderPvr::IsValid(const ConstData& data) const
 {
-    if (data.GetByteSize() < HeaderSize)
+    if (data.GetByteSize() < kHeaderSize)
     {
         return false;
     }
     const UInt8* header = data.GetData();
-    const Bool v2 = ReadLittle32(header + 44) == V2Magic && ReadLittle32(header) == HeaderSize &&
-                    data.GetByteSize() == HeaderSize + UInt64(ReadLittle32(header + 20));
-    return v2 || ReadLittle32(header) == V3Version;
+    const Bool v2 = ReadLittle32(header + 44) == kV2Magic && ReadLittle32(header) == kHeaderSize &&
+                    data.GetByteSize() == kHeaderSize + UInt64(ReadLittle32(header + 20));
+    return v2 || ReadLittle32(header) == kV3Version;
 }
 
 Bool ImageDecoderPvr::GetImageInfo(const ConstData& data, ImageInfo& info) const

@@ -10,7 +10,7 @@ namespace Vesk::Util
 class ImageDecoderPvr final : public ImageCodecClass<IImageDecoder, ImageDecoderPvr>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderPvr";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderPvr";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

@@ -34,17 +34,17 @@ void FillSingleImageInfo(ImageInfo& info, IEnums::ImageFormat imageFormat, IEnum
 
 Bool IsPlausibleDecodeSize(UInt64 pixelBytes, UInt64 fileBytes)
 {
-    constexpr UInt64 MaximumExpansion = UInt64(1) << 16;
-    constexpr UInt64 Allowance = UInt64(1) << 20;
-    return fileBytes <= (UInt64(1) << 40) && pixelBytes <= fileBytes * MaximumExpansion + Allowance;
+    constexpr UInt64 maximumExpansion = UInt64(1) << 16;
+    constexpr UInt64 allowance = UInt64(1) << 20;
+    return fileBytes <= (UInt64(1) << 40) && pixelBytes <= fileBytes * maximumExpansion + allowance;
 }
 
 Bool ResizeLevelViews(ImageInfo& info)
 {
     const UInt64 count = static_cast<UInt64>(info.numberOfSurfaces) * info.numberOfMipLevels;
     // Every view costs memory of its own; counts from a header are bounded before anything is allocated.
-    constexpr UInt64 MaximumViews = 65536;
-    if (count > MaximumViews)
+    constexpr UInt64 maximumViews = 65536;
+    if (count > maximumViews)
     {
         return false;
     }

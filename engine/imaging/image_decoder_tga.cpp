@@ -14,14 +14,14 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 HeaderSize = 18;
-constexpr UInt32 PaletteSize = 256 * 3;
-constexpr UInt32 IndexStart = HeaderSize + PaletteSize;
-constexpr UInt8 TopFirst = 0x20;
+constexpr UInt32 kHeaderSize = 18;
+constexpr UInt32 kPaletteSize = 256 * 3;
+constexpr UInt32 kIndexStart = kHeaderSize + kPaletteSize;
+constexpr UInt8 kTopFirst = 0x20;
 
-constexpr UInt8 TrueColourTemplate[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr UInt8 RunLengthTemplate[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr UInt8 ColourMappedTemplate[12] = {0, 1, 1, 0, 0, 0, 1, 24, 0, 0, 0, 0};
+constexpr UInt8 kTrueColourTemplate[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr UInt8 kRunLengthTemplate[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr UInt8 kColourMappedTemplate[12] = {0, 1, 1, 0, 0, 0, 1, 24, 0, 0, 0, 0};
 
 // Writes one stored pixel (blue, green, red[, alpha]) as red, green, blue[, alpha] in a target pixel of 3 or 4
 // bytes; a target with alpha gets 255 where the file has none.
@@ -49,7 +49,7 @@ Bool DecodeRunLength(const ConstData& data, VideoSurface& surface, UInt32 stored
     const UInt64 total = static_cast<UInt64>(surface.GetSizeX()) * surface.GetSizeY();
     const UInt8* bytes = data.GetData();
     const UInt64 size = data.GetByteSize();
-    UInt64 position = HeaderSize;
+    UInt64 position = kHeaderSize;
     UInt64 written = 0;
     while (written < total)
     {
@@ -95,19 +95,19 @@ Bool HasAllPixels(const ConstData& data, UInt64 pixels, Bool paletted, UInt32 st
 {
     if (paletted)
     {
-        if (data.GetByteSize() < IndexStart)
+        if (data.GetByteSize() < kIndexStart)
         {
             VESK_PRINT_ERROR("Failed to get palette.");
             return false;
         }
-        if (data.GetByteSize() < IndexStart + pixels)
+        if (data.GetByteSize() < kIndexStart + pixels)
         {
             VESK_PRINT_ERROR("Failed to get indices.");
             return false;
         }
         return true;
     }
-    if (data.GetByteSize() < HeaderSize + pixels * stored)
+    if (data.GetByteSize() < kHeaderSize + pixels * stored)
     {
         VESK_PRINT_ERROR("Failed to get pixels.");
         return false;
@@ -118,8 +118,8 @@ Bool HasAllPixels(const ConstData& data, UInt64 pixels, Bool paletted, UInt32 st
 void DecodeColourMapped(const ConstData& data, VideoSurface& surface, UInt32 pixelSize)
 {
     const UInt64 pixels = static_cast<UInt64>(surface.GetSizeX()) * surface.GetSizeY();
-    const UInt8* palette = data.GetData() + HeaderSize;
-    const UInt8* indices = data.GetData() + IndexStart;
+    const UInt8* palette = data.GetData() + kHeaderSize;
+    const UInt8* indices = data.GetData() + kIndexStart;
     for (UInt64 n = 0; n < pixels; ++n)
     {
         StorePixel(PixelAt(surface, n, pixelSize), pixelSize, palette + 3 * indices[n], 3);
@@ -129,7 +129,7 @@ void DecodeColourMapped(const ConstData& data, VideoSurface& surface, UInt32 pix
 void DecodeUncompressed(const ConstData& data, VideoSurface& surface, UInt32 stored, UInt32 pixelSize)
 {
     const UInt64 pixels = static_cast<UInt64>(surface.GetSizeX()) * surface.GetSizeY();
-    const UInt8* source = data.GetData() + HeaderSize;
+    const UInt8* source = data.GetData() + kHeaderSize;
     for (UInt64 n = 0; n < pixels; ++n)
     {
         StorePixel(PixelAt(surface, n, pixelSize), pixelSize, source + n * stored, stored);
@@ -182,7 +182,7 @@ IVideoSurface* DecodeTgaImage(const IImageDecoder& decoder, const ConstData& dat
     // A run packet of one header byte and one pixel gives at most 128 pixels, so a file too short for its size
     // is refused before the surface is allocated.
     const UInt64 pixels = static_cast<UInt64>(info.sizeX) * info.sizeY;
-    if (runLength && pixels > (data.GetByteSize() - HeaderSize) * 128)
+    if (runLength && pixels > (data.GetByteSize() - kHeaderSize) * 128)
     {
         VESK_PRINT_ERROR("Failed to get RLE chunk header.");
         return nullptr;
@@ -229,14 +229,14 @@ Bool ImageDecoderTga::IsValid(const ConstData& data) const
 Bool ImageDecoderTga::GetImageInfo(const ConstData& data, ImageInfo& info) const
 {
     info.imageFormat = IEnums::ImageFormat::UNKNOWN;
-    if (data.GetByteSize() < HeaderSize)
+    if (data.GetByteSize() < kHeaderSize)
     {
         return false;
     }
     const UInt8* header = data.GetData();
-    const Bool trueColour = std::memcmp(header, TrueColourTemplate, 12) == 0;
-    const Bool runLength = std::memcmp(header, RunLengthTemplate, 12) == 0;
-    const Bool colourMapped = std::memcmp(header, ColourMappedTemplate, 12) == 0;
+    const Bool trueColour = std::memcmp(header, kTrueColourTemplate, 12) == 0;
+    const Bool runLength = std::memcmp(header, kRunLengthTemplate, 12) == 0;
+    const Bool colourMapped = std::memcmp(header, kColourMappedTemplate, 12) == 0;
     if (!trueColour && !runLength && !colourMapped)
     {
         return false;
@@ -255,7 +255,7 @@ Bool ImageDecoderTga::GetImageInfo(const ConstData& data, ImageInfo& info) const
         return false;
     }
     const PF format = colourMapped || bits == 24 ? PF::R8_G8_B8 : PF::R8_G8_B8_A8;
-    const UInt32 flags = ((header[17] & TopFirst) == 0 ? IMAGE_INFO_FLIP_Y : 0) |
+    const UInt32 flags = ((header[17] & kTopFirst) == 0 ? IMAGE_INFO_FLIP_Y : 0) |
                          (runLength ? IMAGE_INFO_COMPRESSED : 0) | (colourMapped ? IMAGE_INFO_INDEXED : 0);
     FillSingleImageInfo(info, IEnums::ImageFormat::TGA, format, sizeX, sizeY, bits, flags, data);
     return true;

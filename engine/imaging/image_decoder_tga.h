@@ -10,7 +10,7 @@ namespace Vesk::Util
 class ImageDecoderTga final : public ImageCodecClass<IImageDecoder, ImageDecoderTga>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderTga";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderTga";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

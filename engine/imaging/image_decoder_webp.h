@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageDecoderWebp final : public ImageCodecClass<IImageDecoder, ImageDecoderWebp>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecoderWebp";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecoderWebp";
     using ImageCodecClass::ImageCodecClass;
 
     Bool IsValid(const ConstData& data) const override;

@@ -192,12 +192,12 @@ template <size_t N> DecompressFunction Lookup(const FormatRow (&rows)[N], PF& ta
 namespace Bc = BcBlocks;
 namespace Etc = EtcBlocks;
 
-constexpr DecompressFunction Bc1Rgb = &DecompressTiles<&Bc::DecodeBc1Rgb, 8, 3>;
-constexpr DecompressFunction Bc1Rgba = &DecompressTiles<&Bc::DecodeBc1Rgba, 8, 4>;
-constexpr DecompressFunction Bc2 = &DecompressTiles<&Bc::DecodeBc2, 16, 4>;
-constexpr DecompressFunction Bc3 = &DecompressTiles<&Bc::DecodeBc3, 16, 4>;
-constexpr DecompressFunction Bc4 = &DecompressTiles<&Bc::DecodeBc4, 8, 1>;
-constexpr DecompressFunction Bc5 = &DecompressTiles<&Bc::DecodeBc5, 16, 2>;
+constexpr DecompressFunction kBc1Rgb = &DecompressTiles<&Bc::DecodeBc1Rgb, 8, 3>;
+constexpr DecompressFunction kBc1Rgba = &DecompressTiles<&Bc::DecodeBc1Rgba, 8, 4>;
+constexpr DecompressFunction kBc2 = &DecompressTiles<&Bc::DecodeBc2, 16, 4>;
+constexpr DecompressFunction kBc3 = &DecompressTiles<&Bc::DecodeBc3, 16, 4>;
+constexpr DecompressFunction kBc4 = &DecompressTiles<&Bc::DecodeBc4, 8, 1>;
+constexpr DecompressFunction kBc5 = &DecompressTiles<&Bc::DecodeBc5, 16, 2>;
 
 #define VESK_RGB_TARGETS                                                                                               \
     {                                                                                                                  \
@@ -217,17 +217,17 @@ constexpr DecompressFunction Bc5 = &DecompressTiles<&Bc::DecodeBc5, 16, 2>;
     }
 
 // clang-format off
-const FormatRow BcRows[] = {
-    {PF::BC1_RGB_4BPP, Bc1Rgb, PF::R8_G8_B8, VESK_RGB_TARGETS},
-    {PF::BC1_SRGB_4BPP, Bc1Rgb, PF::SR8_SG8_SB8, VESK_RGB_TARGETS},
-    {PF::BC1_RGBA_4BPP, Bc1Rgba, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
-    {PF::BC1_SRGBA_4BPP, Bc1Rgba, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
-    {PF::BC2_RGBA_8BPP, Bc2, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
-    {PF::BC2_SRGBA_8BPP, Bc2, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
-    {PF::BC3_RGBA_8BPP, Bc3, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
-    {PF::BC3_SRGBA_8BPP, Bc3, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
-    {PF::BC4_R_4BPP, Bc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
-    {PF::BC5_RG_8BPP, Bc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
+const FormatRow kBcRows[] = {
+    {PF::BC1_RGB_4BPP, kBc1Rgb, PF::R8_G8_B8, VESK_RGB_TARGETS},
+    {PF::BC1_SRGB_4BPP, kBc1Rgb, PF::SR8_SG8_SB8, VESK_RGB_TARGETS},
+    {PF::BC1_RGBA_4BPP, kBc1Rgba, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
+    {PF::BC1_SRGBA_4BPP, kBc1Rgba, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
+    {PF::BC2_RGBA_8BPP, kBc2, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
+    {PF::BC2_SRGBA_8BPP, kBc2, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
+    {PF::BC3_RGBA_8BPP, kBc3, PF::R8_G8_B8_A8, VESK_RGBA_TARGETS},
+    {PF::BC3_SRGBA_8BPP, kBc3, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
+    {PF::BC4_R_4BPP, kBc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
+    {PF::BC5_RG_8BPP, kBc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
     {PF::BC6_RGB_SF_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc6Signed, 16, 6>, PF::RF16_GF16_BF16,
      {PF::RF16_GF16_BF16}},
     {PF::BC6_RGB_UF_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc6Unsigned, 16, 6>, PF::RF16_GF16_BF16,
@@ -236,16 +236,16 @@ const FormatRow BcRows[] = {
     {PF::BC7_SRGBA_8BPP, &DecompressTiles<&BptcBlocks::DecodeBc7, 16, 4>, PF::SR8_SG8_SB8_A8, VESK_RGBA_TARGETS},
 };
 
-const FormatRow RgtcRows[] = {
-    {PF::RGTC_R_U_4BPP, Bc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
-    {PF::RGTC_RG_U_8BPP, Bc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
+const FormatRow kRgtcRows[] = {
+    {PF::RGTC_R_U_4BPP, kBc4, PF::R8, VESK_ONE_CHANNEL_TARGETS},
+    {PF::RGTC_RG_U_8BPP, kBc5, PF::R8_G8, VESK_TWO_CHANNEL_TARGETS},
 };
 
-const FormatRow Etc1Rows[] = {
+const FormatRow kEtc1Rows[] = {
     {PF::ETC1_RGB_4BPP, &DecompressTiles<&Etc::DecodeEtc1, 8, 3>, PF::R8_G8_B8, {PF::R8_G8_B8}},
 };
 
-const FormatRow Etc2Rows[] = {
+const FormatRow kEtc2Rows[] = {
     {PF::ETC2_RGB8_4BPP, &DecompressTiles<&Etc::DecodeEtc2Rgb, 8, 3>, PF::R8_G8_B8, VESK_RGB_TARGETS},
     {PF::ETC2_SRGB8_4BPP, &DecompressTiles<&Etc::DecodeEtc2Rgb, 8, 3>, PF::SR8_SG8_SB8, VESK_RGB_TARGETS},
     {PF::ETC2_RGB8_PUNCHTHROUGH_ALPHA1_4BPP, &DecompressTiles<&Etc::DecodeEtc2PunchThrough, 8, 4>, PF::R8_G8_B8_A8,
@@ -277,7 +277,7 @@ const FormatRow Etc2Rows[] = {
     {PF(UInt32(First) + 12), &DecompressAstcBlocks<12, 10, Profile>, Target, {Target}},                             \
     {PF(UInt32(First) + 13), &DecompressAstcBlocks<12, 12, Profile>, Target, {Target}},
 
-const FormatRow AstcRows[] = {
+const FormatRow kAstcRows[] = {
     VESK_ASTC_ROWS(PF::ASTC_RGBA_4X4, ASTCENC_PRF_LDR, PF::R8_G8_B8_A8)
     VESK_ASTC_ROWS(PF::ASTC_SRGB8_ALPHA8_4X4, ASTCENC_PRF_LDR_SRGB, PF::SR8_SG8_SB8_A8)
     VESK_ASTC_ROWS(PF::ASTC_HDR_RGBA_4X4, ASTCENC_PRF_HDR, PF::RF16_GF16_BF16_AF16)
@@ -352,26 +352,26 @@ const ImageDecompressor::ClassInfo& ImageDecompressorDetex::GetStaticClassInfo()
 
 DecompressFunction ImageDecompressorBc::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(BcRows, target, source);
+    return Lookup(kBcRows, target, source);
 }
 
 DecompressFunction ImageDecompressorRgtc::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(RgtcRows, target, source);
+    return Lookup(kRgtcRows, target, source);
 }
 
 DecompressFunction ImageDecompressorEtc1::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(Etc1Rows, target, source);
+    return Lookup(kEtc1Rows, target, source);
 }
 
 DecompressFunction ImageDecompressorEtc2::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(Etc2Rows, target, source);
+    return Lookup(kEtc2Rows, target, source);
 }
 
 DecompressFunction ImageDecompressorAstc::GetDecompressFunction(PF& target, PF source) const
 {
-    return Lookup(AstcRows, target, source);
+    return Lookup(kAstcRows, target, source);
 }
 } // namespace Vesk::Util

@@ -41,7 +41,7 @@ public:
 class ImageDecompressorBc : public ImageCodecClass<IImageDecompressor, ImageDecompressorBc, ImageDecompressorDetex>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecompressorBc";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecompressorBc";
     static const ClassInfo* GetBaseClassInfo() { return &ImageDecompressorDetex::GetStaticClassInfo(); }
     using ImageCodecClass::ImageCodecClass;
 
@@ -52,7 +52,7 @@ class ImageDecompressorRgtc final
     : public ImageCodecClass<IImageDecompressor, ImageDecompressorRgtc, ImageDecompressorBc>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecompressorRgtc";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecompressorRgtc";
     static const ClassInfo* GetBaseClassInfo() { return &ImageDecompressorBc::GetStaticClassInfo(); }
     using ImageCodecClass::ImageCodecClass;
 
@@ -63,7 +63,7 @@ class ImageDecompressorEtc1 final
     : public ImageCodecClass<IImageDecompressor, ImageDecompressorEtc1, ImageDecompressorDetex>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecompressorEtc1";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecompressorEtc1";
     static const ClassInfo* GetBaseClassInfo() { return &ImageDecompressorDetex::GetStaticClassInfo(); }
     using ImageCodecClass::ImageCodecClass;
 
@@ -74,7 +74,7 @@ class ImageDecompressorEtc2 final
     : public ImageCodecClass<IImageDecompressor, ImageDecompressorEtc2, ImageDecompressorDetex>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecompressorEtc2";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecompressorEtc2";
     static const ClassInfo* GetBaseClassInfo() { return &ImageDecompressorDetex::GetStaticClassInfo(); }
     using ImageCodecClass::ImageCodecClass;
 
@@ -84,7 +84,7 @@ public:
 class ImageDecompressorAstc final : public ImageCodecClass<IImageDecompressor, ImageDecompressorAstc, ImageDecompressor>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecompressorAstc";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecompressorAstc";
     static const ClassInfo* GetBaseClassInfo() { return &ImageDecompressor::GetStaticClassInfo(); }
     using ImageCodecClass::ImageCodecClass;
 

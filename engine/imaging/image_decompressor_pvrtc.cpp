@@ -46,7 +46,7 @@ Channels ColourB(UInt32 c)
     return {SInt32(r << 1 | r >> 3), SInt32(g << 1 | g >> 3), SInt32(b << 1 | b >> 3), SInt32(((c >> 12) & 7) << 1)};
 }
 
-constexpr SInt32 PunchThrough = -1;
+constexpr SInt32 kPunchThrough = -1;
 
 // Decodes the words of one image of width x height pixels (whole words) into packed RGBA rows.
 class PvrtcImage
@@ -82,9 +82,9 @@ public:
                         const SInt32 m = grid[(y + 2) * 2 * w + x + w / 2];
                         const Channels& a = colourA[y * w + x];
                         const Channels& b = colourB[y * w + x];
-                        const SInt32 weight = m == PunchThrough ? 4 : m;
+                        const SInt32 weight = m == kPunchThrough ? 4 : m;
                         const UInt8 out[4] = {Blend(a.r, b.r, weight), Blend(a.g, b.g, weight), Blend(a.b, b.b, weight),
-                                              m == PunchThrough ? UInt8(0) : Blend(a.a, b.a, weight)};
+                                              m == kPunchThrough ? UInt8(0) : Blend(a.a, b.a, weight)};
                         UInt32 imageX = 0;
                         UInt32 imageY = 0;
                         if (x < w / 2)
@@ -198,9 +198,9 @@ private:
                     if (!mTwoBits)
                     {
                         const UInt32 bits = (d >> (2 * (4 * y + x))) & 3;
-                        static constexpr SInt32 Plain[4] = {0, 3, 5, 8};
-                        static constexpr SInt32 Flagged[4] = {0, 4, PunchThrough, 8};
-                        cell = flag ? Flagged[bits] : Plain[bits];
+                        static constexpr SInt32 plain[4] = {0, 3, 5, 8};
+                        static constexpr SInt32 flagged[4] = {0, 4, kPunchThrough, 8};
+                        cell = flag ? flagged[bits] : plain[bits];
                     }
                     else if (!flag)
                     {
@@ -229,8 +229,8 @@ private:
                 {
                     if ((x + y) % 2 == 0)
                     {
-                        static constexpr SInt32 Values[4] = {0, 3, 5, 8};
-                        grid[(top + y) * 2 * w + left + x] = Values[(d >> bit) & 3];
+                        static constexpr SInt32 values[4] = {0, 3, 5, 8};
+                        grid[(top + y) * 2 * w + left + x] = values[(d >> bit) & 3];
                         bit += 2;
                     }
                 }
@@ -315,7 +315,7 @@ struct PvrtcRow
     PF defaultTarget;
 };
 
-constexpr PvrtcRow Rows[] = {
+constexpr PvrtcRow kRows[] = {
     {PF::PVRTC_RGB_4BPPV1, 4, PF::R8_G8_B8_A8},     {PF::PVRTC_RGBA_4BPPV1, 4, PF::R8_G8_B8_A8},
     {PF::PVRTC_RGB_2BPPV1, 2, PF::R8_G8_B8_A8},     {PF::PVRTC_RGBA_2BPPV1, 2, PF::R8_G8_B8_A8},
     {PF::PVRTC_SRGB_4BPPV1, 4, PF::SR8_SG8_SB8_A8}, {PF::PVRTC_SRGBA_4BPPV1, 4, PF::SR8_SG8_SB8_A8},
@@ -344,7 +344,7 @@ DecompressFunction ImageDecompressorPvrtc::GetDecompressFunction(PF& target, PF 
     {
         return nullptr;
     }
-    for (const PvrtcRow& row : Rows)
+    for (const PvrtcRow& row : kRows)
     {
         if (row.source != source)
         {

@@ -12,7 +12,7 @@ class ImageDecompressorPvrtc final
     : public ImageCodecClass<IImageDecompressor, ImageDecompressorPvrtc, ImageDecompressor>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageDecompressorPvrtc";
+    static constexpr const char* kClassName = "Vesk::Util::ImageDecompressorPvrtc";
     static const ClassInfo* GetBaseClassInfo() { return &ImageDecompressor::GetStaticClassInfo(); }
     using ImageCodecClass::ImageCodecClass;
 

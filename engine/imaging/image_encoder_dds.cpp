@@ -10,14 +10,14 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt32 HeaderSize = 128;
-constexpr UInt32 Dx10HeaderSize = 148;
-constexpr UInt32 FlagsCapsHeightWidthPitchFormat = 0x100F;
-constexpr UInt32 PixelFormatRgb = 0x40;
-constexpr UInt32 PixelFormatRgba = 0x41;
-constexpr UInt32 PixelFormatFourCc = 0x4;
-constexpr UInt32 CapsTexture = 0x1000;
-constexpr UInt32 ResourceDimensionTexture2D = 3;
+constexpr UInt32 kHeaderSize = 128;
+constexpr UInt32 kDx10HeaderSize = 148;
+constexpr UInt32 kFlagsCapsHeightWidthPitchFormat = 0x100F;
+constexpr UInt32 kPixelFormatRgb = 0x40;
+constexpr UInt32 kPixelFormatRgba = 0x41;
+constexpr UInt32 kPixelFormatFourCc = 0x4;
+constexpr UInt32 kCapsTexture = 0x1000;
+constexpr UInt32 kResourceDimensionTexture2D = 3;
 
 constexpr UInt32 FourCc(char a, char b, char c, char d)
 {
@@ -75,41 +75,41 @@ Bool ImageEncoderDds::Encode(Data& out, const IVideoSurface* surface, IEnums::Co
     {
         return false;
     }
-    UInt8 header[Dx10HeaderSize] = {};
+    UInt8 header[kDx10HeaderSize] = {};
     Put(header, 0, FourCc('D', 'D', 'S', ' '));
     Put(header, 4, 124);
-    Put(header, 8, FlagsCapsHeightWidthPitchFormat);
+    Put(header, 8, kFlagsCapsHeightWidthPitchFormat);
     Put(header, 12, rows.sizeY);
     Put(header, 16, rows.sizeX);
     Put(header, 20, rows.bytesPerRow);
     Put(header, 76, 32);
     if (dxgi != 0)
     {
-        Put(header, 80, PixelFormatFourCc);
+        Put(header, 80, kPixelFormatFourCc);
         Put(header, 84, FourCc('D', 'X', '1', '0'));
         Put(header, 128, dxgi);
-        Put(header, 132, ResourceDimensionTexture2D);
+        Put(header, 132, kResourceDimensionTexture2D);
         Put(header, 140, 1);
     }
     else
     {
-        Put(header, 80, rgba ? PixelFormatRgba : PixelFormatRgb);
+        Put(header, 80, rgba ? kPixelFormatRgba : kPixelFormatRgb);
         Put(header, 88, rgba ? 32 : 24);
         Put(header, 92, 0x00FF0000);
         Put(header, 96, 0x0000FF00);
         Put(header, 100, 0x000000FF);
         Put(header, 104, rgba ? 0xFF000000 : 0);
     }
-    Put(header, 108, CapsTexture);
+    Put(header, 108, kCapsTexture);
     const UInt64 start = out.GetByteSize();
     const UInt64 pixelBytes = static_cast<UInt64>(rows.bytesPerRow) * rows.sizeY;
-    out.Append(header, dxgi != 0 ? Dx10HeaderSize : HeaderSize);
+    out.Append(header, dxgi != 0 ? kDx10HeaderSize : kHeaderSize);
     out.Append(rows.pixels, pixelBytes);
     if (dxgi == 0)
     {
         // The masks put red in the high byte of each pixel, so the appended copy stores blue first.
         const UInt32 pixelSize = rgba ? 4 : 3;
-        UInt8* appended = out.GetData() + start + HeaderSize;
+        UInt8* appended = out.GetData() + start + kHeaderSize;
         for (UInt32 y = 0; y < rows.sizeY; ++y)
         {
             UInt8* pixel = appended + static_cast<UInt64>(y) * rows.bytesPerRow;

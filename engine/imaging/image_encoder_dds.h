@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageEncoderDds final : public ImageCodecClass<IImageEncoder, ImageEncoderDds>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageEncoderDds";
+    static constexpr const char* kClassName = "Vesk::Util::ImageEncoderDds";
     using ImageCodecClass::ImageCodecClass;
 
     Bool Encode(Data& out, const IVideoSurface* surface, IEnums::CompressionType mode, Float quality,

@@ -8,7 +8,7 @@ namespace Vesk::Util
 class ImageEncoderJpg final : public ImageCodecClass<IImageEncoder, ImageEncoderJpg>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageEncoderJpg";
+    static constexpr const char* kClassName = "Vesk::Util::ImageEncoderJpg";
     using ImageCodecClass::ImageCodecClass;
 
     Bool Encode(Data& out, const IVideoSurface* surface, IEnums::CompressionType mode, Float quality,

@@ -17,8 +17,8 @@ namespace
 {
 using PF = IEnums::PixelFormat;
 
-constexpr UInt64 InitialCapacity = 4096;
-constexpr UInt64 Granularity = 4 * 1024 * 1024;
+constexpr UInt64 kInitialCapacity = 4096;
+constexpr UInt64 kGranularity = 4 * 1024 * 1024;
 
 struct PngLayout
 {
@@ -80,7 +80,7 @@ void WritePngBytes(png_structp png, png_bytep bytes, png_size_t length)
 class PngWriter
 {
 public:
-    PngWriter() : mOutput(InitialCapacity, Granularity) {}
+    PngWriter() : mOutput(kInitialCapacity, kGranularity) {}
     ~PngWriter()
     {
         if (mPng != nullptr)

@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageEncoderPng final : public ImageCodecClass<IImageEncoder, ImageEncoderPng>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageEncoderPng";
+    static constexpr const char* kClassName = "Vesk::Util::ImageEncoderPng";
     using ImageCodecClass::ImageCodecClass;
 
     Bool Encode(Data& out, const IVideoSurface* surface, IEnums::CompressionType mode, Float quality,

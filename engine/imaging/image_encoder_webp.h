@@ -9,7 +9,7 @@ namespace Vesk::Util
 class ImageEncoderWebp final : public ImageCodecClass<IImageEncoder, ImageEncoderWebp>
 {
 public:
-    static constexpr const char* ClassName = "Vesk::Util::ImageEncoderWebp";
+    static constexpr const char* kClassName = "Vesk::Util::ImageEncoderWebp";
     using ImageCodecClass::ImageCodecClass;
 
     Bool Encode(Data& out, const IVideoSurface* surface, IEnums::CompressionType mode, Float quality,

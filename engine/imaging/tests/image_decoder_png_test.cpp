@@ -16,8 +16,8 @@ using Testing::Bytes;
 using Testing::PngPicture;
 using Testing::View;
 
-constexpr UInt32 Width = 5;
-constexpr UInt32 Height = 3;
+constexpr UInt32 kWidth = 5;
+constexpr UInt32 kHeight = 3;
 
 UInt32 SamplesPerPixel(int colorType)
 {
@@ -41,13 +41,13 @@ PngPicture Pattern(int colorType, int bitDepth, Bool interlaced = false)
     PngPicture picture;
     picture.colorType = colorType;
     picture.bitDepth = bitDepth;
-    picture.sizeX = Width;
-    picture.sizeY = Height;
+    picture.sizeX = kWidth;
+    picture.sizeY = kHeight;
     picture.interlaced = interlaced;
-    const UInt32 samples = SamplesPerPixel(colorType) * Width;
+    const UInt32 samples = SamplesPerPixel(colorType) * kWidth;
     const UInt32 maximum = (1u << bitDepth) - 1;
     const UInt32 rowBytes = (samples * bitDepth + 7) / 8;
-    for (UInt32 y = 0; y < Height; ++y)
+    for (UInt32 y = 0; y < kHeight; ++y)
     {
         Bytes row(rowBytes, 0);
         for (UInt32 n = 0; n < samples; ++n)
@@ -189,8 +189,8 @@ TEST(ImageDecoderPng, EveryColourTypeAndDepthDecodesToItsOwnFormat)
                                  EXPECT_EQ(info.pixelFormat, c.format);
                                  EXPECT_EQ(info.bitsPerPixel, c.bitsPerPixel);
                                  EXPECT_EQ(info.flags, c.flags);
-                                 EXPECT_EQ(info.sizeX, Width);
-                                 EXPECT_EQ(info.sizeY, Height);
+                                 EXPECT_EQ(info.sizeX, kWidth);
+                                 EXPECT_EQ(info.sizeY, kHeight);
                                  ASSERT_EQ(info.data.GetCount(), 1);
                                  EXPECT_EQ(info.data[0].GetData(), file.data());
 
@@ -253,9 +253,9 @@ TEST(ImageDecoderPng, RequestedFormats)
     std::unique_ptr<IVideoSurface> swapped(DecodePngFile(View(rgba), convert, PF::B8_G8_R8_A8));
     std::unique_ptr<IVideoSurface> fromGrey(DecodePngFile(View(grey), use, PF::R8_G8_B8));
     std::unique_ptr<IVideoSurface> greyPlain(DecodePngFile(View(grey), 0, PF::UNDEFINED));
-    for (UInt32 y = 0; y < Height; ++y)
+    for (UInt32 y = 0; y < kHeight; ++y)
     {
-        for (UInt32 x = 0; x < Width; ++x)
+        for (UInt32 x = 0; x < kWidth; ++x)
         {
             const UInt8* p = plain->GetPixels().GetData() + y * plain->GetBytesPerRow() + 3 * x;
             const UInt8* w = widened->GetPixels().GetData() + y * widened->GetBytesPerRow() + 4 * x;
@@ -322,7 +322,7 @@ TEST(ImageDecoderPng, HugeHeaderOverTinyDataIsRefusedBeforeAllocating)
 {
     PngPicture picture = Pattern(PNG_COLOR_TYPE_RGB_ALPHA, 8);
     Bytes file = Testing::WritePngWithLibpng(picture);
-    // Width and height of the IHDR chunk (bytes 16 to 23) set to 60000 x 60000, CRC recomputed.
+    // kWidth and height of the IHDR chunk (bytes 16 to 23) set to 60000 x 60000, CRC recomputed.
     const UInt8 size[] = {0, 0, 0xEA, 0x60, 0, 0, 0xEA, 0x60};
     std::memcpy(file.data() + 16, size, sizeof(size));
     const uLong crc = crc32(crc32(0, nullptr, 0), file.data() + 12, 17);

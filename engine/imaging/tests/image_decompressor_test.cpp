@@ -2,6 +2,7 @@
 
 #include "engine/imaging/image_codecs.h"
 #include "engine/imaging/image_decompressor_pvrtc.h"
+#include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/tests/codec_test_support.h"
 #include "testing/case_table.h"
 
@@ -11,6 +12,7 @@
 #include <squish.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 namespace Vesk::Util
@@ -459,10 +461,10 @@ TEST(ImageDecompressorBc, Bc7HandMadeBlocks)
     }
     const auto six = Decompress(mode6.Block(), 4, 4, PF::BC7_RGBA_8BPP);
     ASSERT_NE(six, nullptr);
-    constexpr UInt32 Weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
+    constexpr UInt32 weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
     for (UInt32 i = 0; i < 16; ++i)
     {
-        const UInt8 v = Blend6(255, 0, Weights4[i]);
+        const UInt8 v = Blend6(255, 0, weights4[i]);
         EXPECT_EQ(PixelOf(*six, i % 4, i / 4, 4), (Bytes{v, v, v, v})) << i;
     }
 
@@ -487,12 +489,12 @@ TEST(ImageDecompressorBc, Bc7HandMadeBlocks)
     }
     const auto four = Decompress(mode4.Block(), 4, 4, PF::BC7_RGBA_8BPP);
     ASSERT_NE(four, nullptr);
-    constexpr UInt32 Weights2[4] = {0, 21, 43, 64};
-    constexpr UInt32 Weights3[8] = {0, 9, 18, 27, 37, 46, 55, 64};
+    constexpr UInt32 weights2[4] = {0, 21, 43, 64};
+    constexpr UInt32 weights3[8] = {0, 9, 18, 27, 37, 46, 55, 64};
     for (UInt32 i = 0; i < 16; ++i)
     {
-        const UInt8 colour = Blend6(255, 0, Weights3[i % 8]);
-        const UInt8 alpha = Blend6(0, 255, Weights2[i % 4]);
+        const UInt8 colour = Blend6(255, 0, weights3[i % 8]);
+        const UInt8 alpha = Blend6(0, 255, weights2[i % 4]);
         // Rotation 1 puts the interpolated alpha in red and red in alpha.
         EXPECT_EQ(PixelOf(*four, i % 4, i / 4, 4), (Bytes{alpha, colour, colour, colour})) << i;
     }
@@ -559,7 +561,7 @@ Bytes Bc6Mode3Block(UInt32 endpoint1)
 
 TEST(ImageDecompressorBc, Bc6HandMadeBlocks)
 {
-    constexpr SInt32 Weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
+    constexpr SInt32 weights4[16] = {0, 4, 9, 13, 17, 21, 26, 30, 34, 38, 43, 47, 51, 55, 60, 64};
     // Unsigned: the largest 10-bit endpoint unquantizes to 0xFFFF; interpolated values are scaled by 31 / 64, so
     // the top end is 0x7BFF, the largest finite half (65504).
     const auto unsignedBlock = Decompress(Bc6Mode3Block(1023), 4, 4, PF::BC6_RGB_UF_8BPP);
@@ -567,7 +569,7 @@ TEST(ImageDecompressorBc, Bc6HandMadeBlocks)
     EXPECT_EQ(unsignedBlock->GetPixelFormat(), PF::RF16_GF16_BF16);
     for (UInt32 i = 0; i < 16; ++i)
     {
-        const SInt32 interpolated = (Weights4[i] * 0xFFFF + 32) >> 6;
+        const SInt32 interpolated = (weights4[i] * 0xFFFF + 32) >> 6;
         EXPECT_EQ(HalfAt(*unsignedBlock, i, 1), static_cast<UInt16>((interpolated * 31) >> 6)) << i;
     }
     EXPECT_EQ(HalfAt(*unsignedBlock, 15, 0), 0x7BFF);
@@ -581,7 +583,7 @@ TEST(ImageDecompressorBc, Bc6HandMadeBlocks)
     ASSERT_NE(negative, nullptr);
     EXPECT_EQ(HalfAt(*positive, 15, 0), 0x7BFF);
     EXPECT_EQ(HalfAt(*negative, 15, 0), 0xFBFF);
-    const SInt32 middle = (Weights4[8] * 0x7FFF + 32) >> 6;
+    const SInt32 middle = (weights4[8] * 0x7FFF + 32) >> 6;
     EXPECT_EQ(HalfAt(*positive, 8, 1), static_cast<UInt16>((middle * 31) >> 5));
 
     // Mode 7 stores endpoint 1 as a 9-bit difference from endpoint 0 (11 bits): 0x400 plus -1 is 0x3FF.
@@ -609,6 +611,54 @@ TEST(ImageDecompressorBc, Bc6HandMadeBlocks)
     const auto black = Decompress(reserved.Block(), 4, 4, PF::BC6_RGB_UF_8BPP);
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(HalfAt(*black, 5, 0), 0);
+}
+} // namespace
+} // namespace Vesk::Util
+
+namespace Vesk::Util
+{
+namespace
+{
+Bytes ReadTestFile(const char* name)
+{
+    const std::string path = std::string(KES_IMAGING_TEST_DATA) + "/" + name;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    Bytes bytes;
+    if (file == nullptr)
+    {
+        ADD_FAILURE() << "cannot open " << path;
+        return bytes;
+    }
+    UInt8 buffer[4096];
+    for (size_t read = 0; (read = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
+    {
+        bytes.insert(bytes.end(), buffer, buffer + read);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+// Files written by the astcenc tool read, through our ASTC and KTX decoders and the ASTC decompressor, to the
+// pixels of the tool's own decompression.
+TEST(ImageDecompressorAstc, FilesOfTheAstcencToolMatchItsDecompression)
+{
+    const Bytes reference = ReadTestFile("astc_6x5_decoded.png");
+    std::unique_ptr<IVideoSurface> expected(
+        DecodePngFile(View(reference), IImageDecoder::DECODE_FLAG_USE_PIXEL_FORMAT, PF::R8_G8_B8_A8));
+    ASSERT_NE(expected, nullptr);
+    for (const char* name : {"astc_6x5.astc", "astc_6x5.ktx"})
+    {
+        SCOPED_TRACE(name);
+        const Bytes file = ReadTestFile(name);
+        std::unique_ptr<IVideoSurface> blocks(std::string(name).ends_with(".ktx")
+                                                  ? DecodeKtxFile(View(file), 0, 0, 0, PF::UNDEFINED)
+                                                  : DecodeAstcFile(View(file), 0, PF::UNDEFINED));
+        ASSERT_NE(blocks, nullptr);
+        EXPECT_EQ(blocks->GetPixelFormat(), PF::ASTC_RGBA_6X5);
+        std::unique_ptr<IVideoSurface> pixels(blocks->Clone(PF::R8_G8_B8_A8));
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(Testing::PackedRows(*pixels, 19 * 4), Testing::PackedRows(*expected, 19 * 4));
+    }
 }
 } // namespace
 } // namespace Vesk::Util
