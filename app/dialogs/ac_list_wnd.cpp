@@ -12,6 +12,10 @@ ON_WM_KEYDOWN()
 ON_WM_LBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEMOVE()
+ON_WM_SIZE()
+ON_WM_GETMINMAXINFO()
+ON_WM_VSCROLL()
+ON_MESSAGE(WM_NCLBUTTONDOWN, &CACListWnd::OnNcLButtonDown)
 END_MESSAGE_MAP()
 
 CACListWnd::~CACListWnd()
@@ -264,6 +268,110 @@ void CACListWnd::OnPaint()
         }
         const CString text = mPrefixChar ? CString(mPrefixChar, 1) + mDisplayList[i] : mDisplayList[i];
         dc.DrawText(text, &row, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    if (!mScrollBarShown)
+    {
+        return;
+    }
+    // The size grip: diagonal lines in the colours of a raised edge.
+    const CRect grip = GripRect();
+    dc.FillSolidRect(&grip, ::GetSysColor(COLOR_BTNFACE));
+    const int colors[4] = {COLOR_WINDOW, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNSHADOW};
+    for (int i = 0; i < 20; ++i)
+    {
+        CPen pen(PS_SOLID, 1, ::GetSysColor(colors[i % 4]));
+        CPen* old = dc.SelectObject(&pen);
+        const int d = grip.Width() - 1 - i;
+        if (d >= 0)
+        {
+            dc.MoveTo(grip.left + d, grip.bottom - 1);
+            dc.LineTo(grip.right, grip.top + d - 1);
+        }
+        dc.SelectObject(old);
+    }
+}
+
+CRect CACListWnd::GripRect() const
+{
+    CRect client(0, 0, 0, 0);
+    if (m_hWnd)
+    {
+        GetClientRect(&client);
+    }
+    return CRect(client.right - ::GetSystemMetrics(SM_CYVSCROLL), client.bottom - ::GetSystemMetrics(SM_CYHSCROLL),
+                 client.right, client.bottom);
+}
+
+LRESULT CACListWnd::OnNcLButtonDown(WPARAM, LPARAM lParam)
+{
+    CRect window;
+    GetWindowRect(&window);
+    const CRect grip(window.right - ::GetSystemMetrics(SM_CYVSCROLL), window.bottom - ::GetSystemMetrics(SM_CXVSCROLL),
+                     window.right, window.bottom);
+    if (grip.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
+    {
+        mUserRect = window;
+    }
+    return Default();
+}
+
+void CACListWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (!mUserRect.IsRectEmpty())
+    {
+        GetWindowRect(&mUserRect);
+    }
+    UpdateScrollBar();
+    Invalidate();
+}
+
+void CACListWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    const int border = 2 * ::GetSystemMetrics(SM_CYBORDER);
+    const int allRows = border + mItemCount * mItemHeight;
+    const int least =
+        ::GetSystemMetrics(SM_CXHTHUMB) + 2 * ::GetSystemMetrics(SM_CYHSCROLL) + ::GetSystemMetrics(SM_CYFRAME);
+    lpMMI->ptMinTrackSize.y = allRows < least ? allRows : least;
+    CRect owner(0, 0, 4 * ::GetSystemMetrics(SM_CXHSCROLL), 0);
+    if (mOwner && mOwner->GetSafeHwnd())
+    {
+        mOwner->GetWindowRect(&owner);
+    }
+    lpMMI->ptMinTrackSize.x = owner.Width();
+}
+
+void CACListWnd::ScrollTo(int top)
+{
+    if (top != mTopIndex)
+    {
+        mTopIndex = top;
+        Invalidate();
+    }
+}
+
+void CACListWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    const int last = std::max(0, mItemCount - mVisibleItems);
+    switch (nSBCode)
+    {
+    case SB_LINEUP:
+        ScrollTo(std::max(0, mTopIndex - 1));
+        break;
+    case SB_LINEDOWN:
+        ScrollTo(std::min(last, mTopIndex + 1));
+        break;
+    case SB_PAGEUP:
+        ScrollTo(std::max(0, mTopIndex - mVisibleItems));
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(std::min(last, mTopIndex + mVisibleItems));
+        break;
+    case SB_THUMBTRACK:
+        ScrollTo(std::clamp(static_cast<int>(nPos), 0, last));
+        break;
+    default:
+        break;
     }
 }
 

@@ -49,6 +49,8 @@ public:
     int GetTopIndex() const { return mTopIndex; }
     int GetVisibleRows() const { return mVisibleItems; }
     bool IsScrollBarShown() const { return mScrollBarShown; }
+    // The size the user gave the list by dragging its grip (empty until then); the list keeps it when shown again.
+    const CRect& GetUserRect() const { return mUserRect; }
 
     char mPrefixChar = 0;
     int mListFlags = 0;
@@ -61,10 +63,17 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
 
 private:
     int HitItem(CPoint point) const;
     CRect ParentRect() const;
+    // The bottom-right square of the client area where the size grip is drawn.
+    CRect GripRect() const;
+    void ScrollTo(int top);
 
     CStringArray mSearchList;
     CStringArray mDisplayList;

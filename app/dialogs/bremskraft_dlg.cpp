@@ -52,16 +52,22 @@ void CBremskraftDlg::OnValueChanged(int id, LPARAM /*flag*/)
         const int first = shares == mKfz.mBremsUnten ? 13357 : 13361;
         if (id < first || id > first + 3)
             continue;
-        const int wheel = id - first; // VL, VR, HL, HR
-        const double share = shares[wheel];
-        const bool front = wheel < 2;
-        shares[front ? CKfzDaten::VL : CKfzDaten::HL] = shares[front ? CKfzDaten::VR : CKfzDaten::HR] = share;
-        shares[front ? CKfzDaten::HL : CKfzDaten::VL] = shares[front ? CKfzDaten::HR : CKfzDaten::VR] = 0.5 - share;
+        PairShares(shares, id - first);
     }
     Zurueckschreiben();
     UpdateDialog();
     Invalidate();
     UpdateWindow();
+}
+
+void CBremskraftDlg::PairShares(double shares[4], int wheel)
+{
+    if (wheel < 0 || wheel > 3)
+        return;
+    const double share = std::clamp(shares[wheel], 0.0, 0.5);
+    const bool front = wheel < 2;
+    shares[front ? CKfzDaten::VL : CKfzDaten::HL] = shares[front ? CKfzDaten::VR : CKfzDaten::HR] = share;
+    shares[front ? CKfzDaten::HL : CKfzDaten::VL] = shares[front ? CKfzDaten::HR : CKfzDaten::VR] = 0.5 - share;
 }
 
 void CBremskraftDlg::InstalledDistribution(BkvPunkt points[3]) const

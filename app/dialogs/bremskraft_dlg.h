@@ -31,6 +31,10 @@ public:
     // The ideal distribution (both axles at the same friction) for the relative centre-of-gravity distance c (from
     // the front axle, over the wheelbase) and relative height chi (over the wheelbase).
     static double IdealY(double x, double c, double chi);
+    // After the share of `wheel` (VL, VR, HL, HR) changed: the other wheel of its axle takes the same share and both
+    // wheels of the other axle the rest, so that the four add up to 1. A share above one half is taken as one half,
+    // so that no share turns negative.
+    static void PairShares(double shares[4], int wheel);
 
 protected:
     void OnValueChanged(int id, LPARAM flag) override;

@@ -1,7 +1,12 @@
 #include "app/dialogs/fzg_geometrie.h"
 
+#include "app/dialogs/anhaenger_dlg.h"
 #include "app/dialogs/dialog_layout.h"
 #include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/fdyn_dat_dlg.h"
+#include "app/dialogs/lkw_dlg.h"
+#include "app/dialogs/sattel_dlg.h"
+#include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_combo.h"
@@ -378,6 +383,11 @@ void CFzgGeometrie::OnReadDialog(int id)
         mKfz.mAnhaengerFlag = GetCheck(15493);
         mKfz.mSattelFlag = GetCheck(15495);
         mKfz.mTandemFlag = GetCheck(15497);
+        // The boxes exclude each other (the box handler clears the other two first).
+        if (mKfz.mTandemFlag)
+            LoadTowedDefaults(true, false);
+        else if (mKfz.mSattelFlag)
+            LoadTowedDefaults(false, false);
     }
     CFzgDialog::OnReadDialog(id);
 }
@@ -535,6 +545,39 @@ void CFzgGeometrie::KindChanged()
     Zurueckschreiben();
 }
 
+void CFzgGeometrie::LoadTowedDefaults(bool tandem, bool viaButton)
+{
+    // The first semi-trailer record holds a tandem trailer (coupling ahead of the body, negative distances) or a
+    // semi-trailer; a record of the other kind gets the typical values of the kind wanted.
+    CSattelDaten& s = mKfz.mSattel[0];
+    const double oldFront = s.mFrontAbstand;
+    if (tandem && oldFront > 0.0)
+    {
+        s.mLaenge = 3.15, s.mBreite = 1.8, s.mHoehe = 2.34, s.mFrontAbstand = -1.15, s.mZugAbstand = -0.1;
+        s.mFrontMittelachse = 1.86, s.mAchse12 = s.mAchse23 = 0.6, s.mSpur = 1.61, s.mRadRadius = 0.275;
+        s.mRadBreite = 0.178, s.mSchwerpunkt = s.mDrehpunkt = 3.01;
+        s.mAchse[0] = s.mAchse[1] = 1, s.mAchse[2] = 0;
+        CSattelDaten& second = mKfz.mSattel[1];
+        if (second.mFrontAbstand > 0.0)
+        {
+            const CSattelDaten names = second;
+            second = s;
+            second.mHersteller = names.mHersteller, second.mTyp = names.mTyp, second.mKennzeichen = names.mKennzeichen;
+            second.mSchwerpunkt = second.mDrehpunkt = s.mFrontMittelachse - second.mFrontAbstand;
+        }
+    }
+    else if (!tandem && oldFront < 0.0)
+    {
+        s.mLaenge = 13.62, s.mBreite = 2.55, s.mHoehe = 4.0, s.mFrontMittelachse = 9.32;
+        s.mAchse12 = s.mAchse23 = 1.3, s.mSpur = 2.05, s.mRadRadius = 0.5, s.mRadBreite = 0.33;
+        s.mZugAbstand = viaButton ? 1.8 : 1.3;
+        if (viaButton)
+            s.mFrontAbstand = 1.5;
+        s.mSchwerpunkt = s.mDrehpunkt = viaButton ? 7.82 : 9.32 - oldFront;
+        s.mAchse[0] = s.mAchse[1] = s.mAchse[2] = 1;
+    }
+}
+
 void CFzgGeometrie::TrailerBox(UINT id)
 {
     // The three boxes exclude each other.
@@ -542,19 +585,56 @@ void CFzgGeometrie::TrailerBox(UINT id)
     for (UINT box : {15493u, 15495u, 15497u})
         SetCheck(box, box == id ? on : 0);
     SendMessage(UM_READ_DIALOG, id, 0);
-    if (on && id == 15495 && mKfz.mSattel[0].mFrontAbstand < 0.0)
-    {
-        CSattelDaten& s = mKfz.mSattel[0];
-        const double oldFront = s.mFrontAbstand;
-        s.mLaenge = 13.62, s.mBreite = 2.55, s.mHoehe = 4.0, s.mZugAbstand = 1.3, s.mFrontMittelachse = 9.32;
-        s.mAchse12 = s.mAchse23 = 1.3, s.mSpur = 2.05, s.mRadRadius = 0.5, s.mRadBreite = 0.33;
-        s.mSchwerpunkt = s.mDrehpunkt = 9.32 - oldFront;
-        s.mAchse[0] = s.mAchse[1] = s.mAchse[2] = 1;
-    }
     MassUpdate();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
     Zurueckschreiben();
     mKfz.Init_KP_Umrisse(true, true);
+}
+
+template <class Dialog> void CFzgGeometrie::TowedDialog()
+{
+    Dialog towed(this, mData, static_cast<int>(mFzg), 0);
+    towed.SetArbeitskopie(mKfz);
+    if (towed.DoModal() != IDOK)
+        return;
+    mKfz = towed.GetArbeitskopie();
+    MassUpdate();
+}
+
+void CFzgGeometrie::CopyDialog()
+{
+    LONGLONG target = mFzg;
+    LONGLONG source = mFzg % 2;
+    if (source == mFzg)
+        source = mFzg == 1 ? 0 : 1;
+    CKopierDlg copy(this, &source, &target);
+    if (copy.DoModal() != IDOK)
+        return;
+    if (source < 0 || target < 0)
+    {
+        ::MessageBeep(0);
+        return;
+    }
+    if (source == target)
+        return;
+    mData->KfzDat(static_cast<int>(source)).Uebertragen(*mData, static_cast<int>(target), nullptr, 1);
+    if (target != mFzg)
+        return;
+    mKfz = mData->KfzDat(static_cast<int>(mFzg));
+    AxleValuesFromData();
+    ShowKindControls();
+    PostMessage(UM_UPDATE_DIALOG, 0, 0);
+}
+
+void CFzgGeometrie::DatabaseDialog()
+{
+    const double emptyMass = mKfz.mLeerMasse;
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    mKfz.mHerstellerBekannt = 0;
+    CHerstDlg database(this, mKfz, mData);
+    if (database.DoModal() != IDOK)
+        return;
+    TakeImport(emptyMass);
 }
 
 void CFzgGeometrie::TyreDialog()
@@ -576,6 +656,31 @@ void CFzgGeometrie::TyreDialog()
             mKfz.mFelge[i] = saved.mFelge[i];
         }
     }
+    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    AxleValuesFromData();
+    UpdateDialog();
+    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+}
+
+void CFzgGeometrie::TruckDialog()
+{
+    CLKWDlg truck(this, mData, static_cast<int>(mFzg));
+    truck.SetArbeitskopie(mKfz);
+    if (truck.DoModal() != IDOK)
+        return;
+    // Wheels placed by hand stay only where their axle kept its distance.
+    CKfzDaten& result = truck.GetArbeitskopie();
+    auto clear = [&](double before, double after, std::initializer_list<int> records)
+    {
+        if (before != after)
+            for (int i : records)
+                result.mRadFlags[i] = 0;
+    };
+    clear(mKfz.mRadstand, result.mRadstand, {0, 1, 2, 3});
+    clear(mKfz.mAchsabstand2, result.mAchsabstand2, {4, 5});
+    clear(mKfz.mAchsabstand3, result.mAchsabstand3, {6, 7});
+    clear(mKfz.mAchsabstand4, result.mAchsabstand4, {8, 9});
+    mKfz = result;
     mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
     AxleValuesFromData();
     UpdateDialog();
@@ -606,13 +711,18 @@ BOOL CFzgGeometrie::ImportFromDatabase(int index)
     mKfz.mHerstellerBekannt = 0;
     if (!db.Uebernehmen(index, mKfz))
         return FALSE;
+    TakeImport(emptyMass);
+    return TRUE;
+}
+
+void CFzgGeometrie::TakeImport(double emptyMass)
+{
     if (mKfz.mLeerMasse != emptyMass)
         mKfz.mEesMasse = mKfz.mLeerMasse;
     if (std::fabs(mKfz.mLeerMasse) < 1e-9)
         FehlerMeldung(this, 1873, CString(std::to_string(mFzg + 1).c_str()));
     mKfz.mSchwerpunktGesetzt = 0;
     AfterLoad();
-    return TRUE;
 }
 
 void CFzgGeometrie::AfterLoad()
@@ -678,6 +788,34 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
         return TRUE;
     case 13418:
         TyreDialog();
+        return TRUE;
+    case 13420:
+        TruckDialog();
+        return TRUE;
+    case 107:
+    {
+        CFDynDatDlg dynamics(this, mData, static_cast<int>(mFzg));
+        dynamics.SetArbeitskopie(mKfz);
+        if (dynamics.DoModal() == IDOK)
+            mKfz = mData->KfzDat(static_cast<int>(mFzg));
+        return TRUE;
+    }
+    case 15494:
+        TowedDialog<CAnhaengerDlg>();
+        return TRUE;
+    case 15496:
+        LoadTowedDefaults(false, true);
+        TowedDialog<CSattelDlg>();
+        return TRUE;
+    case 15498:
+        LoadTowedDefaults(true, true);
+        TowedDialog<CTandemDlg>();
+        return TRUE;
+    case 106:
+        CopyDialog();
+        return TRUE;
+    case 13042:
+        DatabaseDialog();
         return TRUE;
     case 13033:
         Defaults();

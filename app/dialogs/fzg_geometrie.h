@@ -54,8 +54,16 @@ private:
     void MassUpdate();
     void KindChanged();
     void TyreDialog();
+    void TruckDialog();
     void Defaults();
     void TrailerBox(UINT id);
+    // The first semi-trailer record loaded with the tandem or semi-trailer defaults when it holds the other kind.
+    void LoadTowedDefaults(bool tandem, bool viaButton);
+    template <class Dialog> void TowedDialog();
+    void CopyDialog();
+    void DatabaseDialog();
+    // What follows a database choice; `emptyMass` is the empty mass before it.
+    void TakeImport(double emptyMass);
     void AfterLoad();
     void ShowCtl(UINT id, bool show);
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/info_dlg.h"
 
-#include "app/dialogs/pending_services.h"
+#include "app/dialogs/logic_dlg.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
@@ -48,16 +48,25 @@ void CInfoDlg::OnOK()
 void CInfoDlg::OnStartAssistant()
 {
     RememberChoice();
-    if (mAssistant && ::IsWindow(mAssistant->GetSafeHwnd()))
+    // The assistant deletes itself when it closes: only a live one is focused.
+    if (mAssistant && CMDIDialog::FindMDIDialogByDlgId(nullptr, CLogicDlg::kIdTemplate) == mAssistant)
     {
         mAssistant->SetFocus();
         return;
     }
     CWnd* main = AfxGetMainWnd();
-    if (main && main->SendMessage(UM_GET_KESDATA, 0, 0) != 0)
+    auto* data = main ? reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, 0)) : nullptr;
+    if (data)
     {
-        // The assistant's window and its tutorial steps come with the assistant's own part of the program.
-        OpenPendingService("CLogicDlg");
+        auto* assistant = new CLogicDlg(main, data);
+        if (assistant->DoModeless(main))
+        {
+            mAssistant = assistant;
+        }
+        else
+        {
+            delete assistant;
+        }
     }
     CMDIDialog::OnOK();
 }

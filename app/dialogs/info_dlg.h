@@ -9,9 +9,9 @@ class CInfoDlg : public CMDIDialog
 {
 public:
     static constexpr UINT kIdTemplate = IDD_WELCOME;
-    static constexpr UINT kIdText = 20383;
-    static constexpr UINT kIdDontShow = 20384;
-    static constexpr UINT kIdStartAssistant = 20385;
+    static constexpr UINT kIdText = IDC_WELCOME_TEXT;
+    static constexpr UINT kIdDontShow = IDC_DONT_SHOW_AGAIN;
+    static constexpr UINT kIdStartAssistant = IDC_START_ASSISTANT;
     static constexpr UINT kIdWelcomeText = IDS_WELCOME;
 
     CInfoDlg();

@@ -1,17 +1,26 @@
 #include "app/dialogs/initial_dlg.h"
 
 #include "platform/basilo/directories.h"
+#include "platform/basilo/scal_bmp.h"
 
 #include <cstdio>
 
+BEGIN_MESSAGE_MAP(CInitialDlg, CDialog)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 CInitialDlg::CInitialDlg(CWnd* pParent) : CDialog(kIdTemplate, pParent) {}
 
-CInitialDlg::~CInitialDlg() = default;
+CInitialDlg::~CInitialDlg()
+{
+    delete mPicture;
+}
 
 BOOL CInitialDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    mBitmap.SubclassDlgItem(kIdPicture, this);
+    mBitmap.SubclassDlgItem(kIdSmallBitmap, this);
+    mPicture = new CScalBmp(this, kIdFrame, false);
     LOGFONT font{};
     font.lfHeight = 25;
     font.lfWeight = FW_BOLD;
@@ -27,6 +36,8 @@ BOOL CInitialDlg::OnInitDialog()
 
 BOOL CInitialDlg::DestroyWindow()
 {
+    delete mPicture;
+    mPicture = nullptr;
     if (mBitmap.GetSafeHwnd())
     {
         mBitmap.UnsubclassWindow();
@@ -37,4 +48,13 @@ BOOL CInitialDlg::DestroyWindow()
 void CInitialDlg::SetStatusText(const char* text)
 {
     SetDlgItemText(kIdStatus, text);
+}
+
+void CInitialDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (mPicture)
+    {
+        mPicture->Paint(dc);
+    }
 }

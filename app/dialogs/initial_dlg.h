@@ -4,13 +4,16 @@
 #include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
+class CScalBmp;
+
 class CInitialDlg : public CDialog
 {
 public:
     static constexpr UINT kIdTemplate = IDD_SPLASH;
-    static constexpr UINT kIdPicture = 376;
-    static constexpr UINT kIdTitle = 103;
-    static constexpr UINT kIdStatus = 12235;
+    static constexpr UINT kIdFrame = IDC_SPLASH_PICTURE;
+    static constexpr UINT kIdSmallBitmap = IDC_SPLASH_BITMAP;
+    static constexpr UINT kIdTitle = IDC_SPLASH_TITLE;
+    static constexpr UINT kIdStatus = IDC_SPLASH_STATUS;
 
     explicit CInitialDlg(CWnd* pParent = nullptr);
     ~CInitialDlg() override;
@@ -21,4 +24,10 @@ public:
 
     CStatic mBitmap;
     CFont mFont;
+    // The picture in the large frame; made when the window is initialised, deleted with the window.
+    CScalBmp* mPicture = nullptr;
+
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
 };

@@ -81,24 +81,24 @@ void CUmgNeigDlg::BuildObjects()
     // Bound to the document's scene values: X is the gradient along the scene's x axis, Y across it.
     new CEditDouble(this, 13368, &mData->mSteigung, -999, 999, 1, 0.0, nullptr, nullptr);
     new CEditDouble(this, 13369, &mData->mQuerneigung, -999, 999, 1, 0.0, nullptr, nullptr);
-    new CEditDouble(this, 13370, &mNeigung, -999, 999, 1, 0.0, nullptr, nullptr);
-    new CEditDouble(this, 13371, &mRichtung, -180, 360, 1, 0.0, nullptr, nullptr);
+    new CEditDouble(this, 13370, &mData->mNeigung, -999, 999, 1, 0.0, nullptr, nullptr);
+    new CEditDouble(this, 13371, &mData->mNeigungRichtung, -180, 360, 1, 0.0, nullptr, nullptr);
     new CEditDouble(this, 13382, &mData->mLuftdichte, 0, 100, 3, 0.0, nullptr, nullptr);
 }
 
 void CUmgNeigDlg::SetupWindow()
 {
-    NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mNeigung, mRichtung);
-    KomponentenAusNeigung(mNeigung, mRichtung, mData->mSteigung, mData->mQuerneigung);
+    NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mData->mNeigung, mData->mNeigungRichtung);
+    KomponentenAusNeigung(mData->mNeigung, mData->mNeigungRichtung, mData->mSteigung, mData->mQuerneigung);
     UpdateDialog();
 }
 
 void CUmgNeigDlg::OnValueChanged(int id)
 {
     if (id == 13368 || id == 13369)
-        NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mNeigung, mRichtung);
+        NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mData->mNeigung, mData->mNeigungRichtung);
     else if (id == 13370 || id == 13371)
-        KomponentenAusNeigung(mNeigung, mRichtung, mData->mSteigung, mData->mQuerneigung);
+        KomponentenAusNeigung(mData->mNeigung, mData->mNeigungRichtung, mData->mSteigung, mData->mQuerneigung);
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(-1), 1, HWND(nullptr));
 }

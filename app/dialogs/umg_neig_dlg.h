@@ -34,6 +34,4 @@ private:
 
     static CUmgNeigDlg* sInstance;
     CKesData* mData;
-    double mNeigung = 0.0;  // %
-    double mRichtung = 0.0; // degrees
 };

@@ -20,27 +20,6 @@ constexpr Language kLanguageList[CCfgAllgemeinPg::kLanguages] = {
     {"French", "FR"},          {"Russian", "RU"},   {"Bulgarian", "BG"},
 };
 
-enum Control : UINT
-{
-    kReaktionsdauer = 11600,
-    kSchwelldauer = 11601,
-    kReibungskoeffizient = 11602,
-    kAnzeigedauer = 11603,
-    kVerzoegerungAuswahl = 11615,
-    kTextGutachten = 11618,
-    kPixelfaktor = 11619,
-    kMassstabdrucken = 11620,
-    kMausradFunktion = 11622,
-    kMeshweite = 11623,
-    kDoppelklick = 11629,
-    kZoomMausposition = 11630,
-    kVoreingestellt = 11632,
-    kAutoUpdate = 11634,
-    kKlein = 12646,
-    kGross = 12647,
-    kMittel = 12648,
-};
-
 bool AnyDocumentWindowOpen()
 {
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
@@ -75,31 +54,31 @@ const char* CCfgAllgemeinPg::LanguageCode(int index)
 void CCfgAllgemeinPg::BuildObjects()
 {
     const CEditColors* colors = &KesCfg.mEditFarben;
-    new CEditDouble(this, kReibungskoeffizient, &mReibungskoeffizient, 0, 20, 2, 0, colors, nullptr);
-    new CEditDouble(this, kReaktionsdauer, &mReaktionsdauer, 0, 10, 2, 0, colors, nullptr);
-    new CEditDouble(this, kSchwelldauer, &mSchwelldauer, 0, 10, 2, 0, colors, nullptr);
-    new CEditDouble(this, kMeshweite, &mMeshweite, 0, 100, 2, 0, colors, nullptr, UnitLengthCM);
-    new CEditDouble(this, kPixelfaktor, &mPixelfaktor, 0, 1000, 1, 0, colors, nullptr);
-    new CEditInt(this, kAnzeigedauer, &mAnzeigedauer, 0, 1000000, 0, colors, nullptr);
-    new CEditInt(this, kMausradFunktion, &mMausradFunktion, 0, 2, 1, colors, nullptr);
+    new CEditDouble(this, IDC_REIBUNGSKOEFFIZIENT, &mReibungskoeffizient, 0, 20, 2, 0, colors, nullptr);
+    new CEditDouble(this, IDC_REAKTIONSDAUER, &mReaktionsdauer, 0, 10, 2, 0, colors, nullptr);
+    new CEditDouble(this, IDC_SCHWELLDAUER, &mSchwelldauer, 0, 10, 2, 0, colors, nullptr);
+    new CEditDouble(this, IDC_MESHWEITE, &mMeshweite, 0, 100, 2, 0, colors, nullptr, UnitLengthCM);
+    new CEditDouble(this, IDC_PIXELFAKTOR, &mPixelfaktor, 0, 1000, 1, 0, colors, nullptr);
+    new CEditInt(this, IDC_ANZEIGEDAUER, &mAnzeigedauer, 0, 1000000, 0, colors, nullptr);
+    new CEditInt(this, IDC_MAUSRAD_FUNKTION, &mMausradFunktion, 0, 2, 1, colors, nullptr);
 }
 
 void CCfgAllgemeinPg::DoDataExchange(CDataExchange* pDX)
 {
     CKesPropertyPg::DoDataExchange(pDX);
     DDX_Control(pDX, kIdLanguage, mLanguageCombo);
-    DDX_Check(pDX, kVerzoegerungAuswahl, mVerzoegerungAuswahl);
-    DDX_Check(pDX, kMassstabdrucken, mMassstabdrucken);
-    DDX_Check(pDX, kZoomMausposition, mZoomMausposition);
-    DDX_Check(pDX, kDoppelklick, mDoppelklickEigenschaften);
-    DDX_Check(pDX, kVoreingestellt, mVoreingestellteVerzeichnisse);
-    DDX_Check(pDX, kKlein, mIcongroesseKlein);
-    DDX_Check(pDX, kMittel, mIcongroesseMittel);
-    DDX_Check(pDX, kGross, mIcongroesseGross);
-    DDX_Check(pDX, kAutoUpdate, mAutoUpdate);
+    DDX_Check(pDX, IDC_VERZOEGERUNG_AUSWAHL, mVerzoegerungAuswahl);
+    DDX_Check(pDX, IDC_MASSSTAB_DRUCKEN, mMassstabdrucken);
+    DDX_Check(pDX, IDC_ZOOM_MAUSPOSITION, mZoomMausposition);
+    DDX_Check(pDX, IDC_DOPPELKLICK_EIGENSCHAFTEN, mDoppelklickEigenschaften);
+    DDX_Check(pDX, IDC_VOREINGESTELLTE_VERZEICHNISSE, mVoreingestellteVerzeichnisse);
+    DDX_Check(pDX, IDC_ICON_KLEIN, mIcongroesseKlein);
+    DDX_Check(pDX, IDC_ICON_MITTEL, mIcongroesseMittel);
+    DDX_Check(pDX, IDC_ICON_GROSS, mIcongroesseGross);
+    DDX_Check(pDX, IDC_AUTO_UPDATE, mAutoUpdate);
     const int previousIndex = mLanguageIndex;
     DDX_CBIndex(pDX, kIdLanguage, mLanguageIndex);
-    DDX_Text(pDX, kTextGutachten, mTextGutachten);
+    DDX_Text(pDX, IDC_TEXT_GUTACHTEN, mTextGutachten);
     ExchangeLanguage(pDX, previousIndex);
 }
 

@@ -11,7 +11,7 @@ class CCfgAllgemeinPg : public CKesPropertyPg
 {
 public:
     static constexpr UINT kIdTemplate = IDD_CFG_ALLGEMEIN;
-    static constexpr UINT kIdLanguage = 11616;
+    static constexpr UINT kIdLanguage = IDC_SPRACHE;
     static constexpr int kLanguages = 13;
     static constexpr int kMsgLanguageRefused = 1949;
 

@@ -18,10 +18,11 @@ void AddDouble(CBoundControlHost* page, UINT id, double* value, double min, doub
     new CEditDouble(page, id, value, min, max, decimals, 0, Colors(), nullptr, unit);
 }
 
-constexpr UINT kSpinIds[CCfgAmpelPg::kSpins] = {14529, 14530, 14527, 14525, 14526, 14528, 14531};
-constexpr UINT kAmpelHidden[] = {14532, 14524};
-constexpr int kVollSet = 10482;
-constexpr int kVollCleared = 10483;
+constexpr UINT kSpinIds[CCfgAmpelPg::kSpins] = {IDC_AMPEL_SPIN_1, IDC_AMPEL_SPIN_2, IDC_AMPEL_SPIN_3, IDC_AMPEL_SPIN_4,
+                                                IDC_AMPEL_SPIN_5, IDC_AMPEL_SPIN_6, IDC_AMPEL_SPIN_7};
+constexpr UINT kAmpelHidden[] = {IDC_AMPEL_HIDDEN_1, IDC_AMPEL_HIDDEN_2};
+constexpr int kVollSet = IDC_AMPEL_VOLL;
+constexpr int kVollCleared = IDC_AMPEL_NUR_GELB_BLINK;
 } // namespace
 
 // Occupant load.
@@ -35,15 +36,15 @@ CCfgInsbelPg::CCfgInsbelPg()
 
 void CCfgInsbelPg::BuildObjects()
 {
-    AddDouble(this, 11613, &mIntegrationsschrittweite, 0.00001, 1, 5);
-    AddDouble(this, 11611, &mMassenanteilOberkoerper, 0, 100, 2);
-    AddDouble(this, 11612, &mAbstandSitzflaeche, 0, 1000, 1, UnitLengthCM);
+    AddDouble(this, IDC_INTEGRATIONSSCHRITTWEITE, &mIntegrationsschrittweite, 0.00001, 1, 5);
+    AddDouble(this, IDC_MASSENANTEIL_OBERKOERPER, &mMassenanteilOberkoerper, 0, 100, 2);
+    AddDouble(this, IDC_ABSTAND_SITZFLAECHE, &mAbstandSitzflaeche, 0, 1000, 1, UnitLengthCM);
 }
 
 void CCfgInsbelPg::DoDataExchange(CDataExchange* pDX)
 {
     CKesPropertyPg::DoDataExchange(pDX);
-    DDX_Check(pDX, 11614, mZahlenlauf);
+    DDX_Check(pDX, IDC_ZAHLENLAUF, mZahlenlauf);
 }
 
 BOOL CCfgInsbelPg::OnInitDialog()
@@ -75,17 +76,17 @@ CCfgKollisionPg::CCfgKollisionPg()
 
 void CCfgKollisionPg::BuildObjects()
 {
-    new CEditInt(this, 11633, &mStandardMaskengroesse, 0, 2, 0, Colors(), nullptr);
-    AddDouble(this, 11624, &mFederverstaerkung, 0, 1000, 2);
-    AddDouble(this, 11625, &mDaempfungsverstaerkung, 0, 1000, 2);
-    AddDouble(this, 11626, &mEindringdauerFzfFzg, 0, 1000, 2);
-    AddDouble(this, 11627, &mEindringdauerHindernis, 0, 1000, 2);
+    new CEditInt(this, IDC_STANDARD_MASKENGROESSE, &mStandardMaskengroesse, 0, 2, 0, Colors(), nullptr);
+    AddDouble(this, IDC_FEDERVERSTAERKUNG, &mFederverstaerkung, 0, 1000, 2);
+    AddDouble(this, IDC_DAEMPFUNGSVERSTAERKUNG, &mDaempfungsverstaerkung, 0, 1000, 2);
+    AddDouble(this, IDC_EINDRINGDAUER_FZG_FZG, &mEindringdauerFzfFzg, 0, 1000, 2);
+    AddDouble(this, IDC_EINDRINGDAUER_HINDERNIS, &mEindringdauerHindernis, 0, 1000, 2);
 }
 
 void CCfgKollisionPg::DoDataExchange(CDataExchange* pDX)
 {
     CKesPropertyPg::DoDataExchange(pDX);
-    DDX_Check(pDX, 11628, mMittelpunktkoordinaten);
+    DDX_Check(pDX, IDC_MITTELPUNKTKOORDINATEN, mMittelpunktkoordinaten);
 }
 
 BOOL CCfgKollisionPg::OnInitDialog()
@@ -117,9 +118,9 @@ CCfgSichtWinkelPg::CCfgSichtWinkelPg()
 
 void CCfgSichtWinkelPg::BuildObjects()
 {
-    AddDouble(this, 11608, &mObergrenze, 0, 100, 5);
-    AddDouble(this, 11610, &mPraxisfaktor, 0, 1000, 2);
-    AddDouble(this, 11609, &mUntergrenze, 0, 100, 5);
+    AddDouble(this, IDC_OBERGRENZE, &mObergrenze, 0, 100, 5);
+    AddDouble(this, IDC_PRAXISFAKTOR, &mPraxisfaktor, 0, 1000, 2);
+    AddDouble(this, IDC_UNTERGRENZE, &mUntergrenze, 0, 100, 5);
 }
 
 BOOL CCfgSichtWinkelPg::OnInitDialog()
@@ -148,10 +149,10 @@ CCfgSpiegelPg::CCfgSpiegelPg()
 
 void CCfgSpiegelPg::BuildObjects()
 {
-    AddDouble(this, 11607, &mAussenabstand, 0, 1000, 2, UnitLengthCM);
-    AddDouble(this, 11604, &mInnenbreite, 0, 100, 2, UnitLengthCM);
-    AddDouble(this, 11606, &mAussenbreite, 0, 100, 2, UnitLengthCM);
-    AddDouble(this, 11605, &mInnenabstand, 0, 1000, 2, UnitLengthCM);
+    AddDouble(this, IDC_AUSSENABSTAND, &mAussenabstand, 0, 1000, 2, UnitLengthCM);
+    AddDouble(this, IDC_INNENBREITE, &mInnenbreite, 0, 100, 2, UnitLengthCM);
+    AddDouble(this, IDC_AUSSENBREITE, &mAussenbreite, 0, 100, 2, UnitLengthCM);
+    AddDouble(this, IDC_INNENABSTAND, &mInnenabstand, 0, 1000, 2, UnitLengthCM);
 }
 
 BOOL CCfgSpiegelPg::OnInitDialog()
@@ -195,9 +196,13 @@ void CCfgAmpelPg::DoDataExchange(CDataExchange* pDX)
         UINT* value;
         UINT max;
     };
-    const Duration durations[] = {{10476, &mGelb, 9},       {10472, &mGruen, 99},  {10484, &mAus, 9},
-                                  {10478, &mRot, 99},       {10481, &mRotGelb, 9}, {10474, &mGruenBlink, 9},
-                                  {10486, &mGelbBlink, 999}};
+    const Duration durations[] = {{IDC_AMPEL_GELB, &mGelb, 9},
+                                  {IDC_AMPEL_GRUEN, &mGruen, 99},
+                                  {IDC_AMPEL_AUS, &mAus, 9},
+                                  {IDC_AMPEL_ROT, &mRot, 99},
+                                  {IDC_AMPEL_ROT_GELB, &mRotGelb, 9},
+                                  {IDC_AMPEL_GRUEN_BLINK, &mGruenBlink, 9},
+                                  {IDC_AMPEL_GELB_BLINK, &mGelbBlink, 999}};
     for (const Duration& d : durations)
     {
         DDX_Text(pDX, d.id, *d.value);

@@ -8,6 +8,11 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/kesmv/mv_beschriften.h"
+#include "platform/kesmv/mv_dim_line.h"
+#include "platform/kesmv/mv_paint_attr.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_text.h"
 #include "platform/mfc/afx.h"
 
 #include <cstdio>
@@ -15,43 +20,8 @@
 
 namespace
 {
-enum Control : UINT
-{
-    kSchriftgroesse = 2329,
-    kLinienstaerkeFzg = 12221,
-    kDiagrammLinienstaerke = 12222,
-    kBemassen = 14811,
-    kBreiteMittellinie = 14583,
-    kLayoutDruck = 14584,
-    kSplineDicke = 14593,
-    kSplineart = 14594,
-    kLinieDicke = 14595,
-    kLinieart = 14596,
-    kMuster = 14612,
-    kBreiteSpuren = 16143,
-    kASEinrastend = 16144,
-    kDiagrammGitter = 16145,
-    kOrdner = 16146,
-    kBeziffern = 16147,
-    kGitter = 16148,
-    kAchsenkreuz = 16149,
-    kKfzBeziffern = 16150,
-    kStrahlenBremslicht = 16156,
-    kStrahlenlaenge = 16157,
-    kBremslichtZeichnen = 16158,
-    kFzgGerundet = 16159,
-    kPfeileLang = 16221,
-    kPfeileBreit = 16222,
-    kRaederFzgFarbe = 16224,
-    kFzgAusgefuellt = 16226,
-    kAntialiasing = 20182,
-    kBmpScaling = 20183,
-    kTextFontSize = 20217,
-    kAgiScaling = 20264,
-    kLinksVerkehr = 20354,
-};
 constexpr UINT kAlignTexts = IDS_TEXT_ALIGN_LEFT;
-constexpr UINT kFontSizeIds[3] = {kSchriftgroesse, kTextFontSize, kLayoutDruck};
+constexpr UINT kFontSizeIds[3] = {IDC_SCHRIFTGROESSE, IDC_TEXT_FONT_SIZE, IDC_LAYOUT_DRUCK};
 
 // Asks the main window for the active document's data.
 CKesData* ActiveData()
@@ -109,14 +79,14 @@ CCfgDiaOptPg::CCfgDiaOptPg()
 void CCfgDiaOptPg::BuildObjects()
 {
     const CEditColors* c = &KesCfg.mEditFarben;
-    new CEditInt(this, kLinienstaerkeFzg, &mLinienstaerkeFzg, 0, 100, 0, c, nullptr);
-    new CEditInt(this, kDiagrammLinienstaerke, &mDiagrammLinienstaerke, 0, 100, 0, c, nullptr);
-    new CEditInt(this, kStrahlenlaenge, &mStrahlenlaenge, 0, 100, 0, c, nullptr);
-    new CEditInt(this, kPfeileLang, &mPfeileLang, 0, 10000, 0, c, nullptr);
-    new CEditInt(this, kPfeileBreit, &mPfeileBreit, 0, 10000, 0, c, nullptr);
-    new CEditInt(this, kSplineDicke, &mSplineDicke, 0, 10000, 0, c, nullptr);
-    new CEditInt(this, kLinieDicke, &mLinieDicke, 0, 10000, 0, c, nullptr);
-    new CEditDouble(this, kBreiteMittellinie, &mBreiteMittellinie, 0, 10000, 1, 0, c, nullptr, UnitLengthCM);
+    new CEditInt(this, IDC_LINIENSTAERKE_FZG, &mLinienstaerkeFzg, 0, 100, 0, c, nullptr);
+    new CEditInt(this, IDC_DIAGRAMM_LINIENSTAERKE, &mDiagrammLinienstaerke, 0, 100, 0, c, nullptr);
+    new CEditInt(this, IDC_STRAHLENLAENGE, &mStrahlenlaenge, 0, 100, 0, c, nullptr);
+    new CEditInt(this, IDC_PFEILE_LANG, &mPfeileLang, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, IDC_PFEILE_BREIT, &mPfeileBreit, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, IDC_SPLINE_DICKE, &mSplineDicke, 0, 10000, 0, c, nullptr);
+    new CEditInt(this, IDC_LINIE_DICKE, &mLinieDicke, 0, 10000, 0, c, nullptr);
+    new CEditDouble(this, IDC_BREITE_MITTELLINIE, &mBreiteMittellinie, 0, 10000, 1, 0, c, nullptr, UnitLengthCM);
 }
 
 void CCfgDiaOptPg::DeriveWheelColor(COLORREF& color)
@@ -130,33 +100,45 @@ void CCfgDiaOptPg::DeriveWheelColor(COLORREF& color)
 
 BOOL CCfgDiaOptPg::OnInitDialog()
 {
+    mMusterBox.Setup(this, IDC_MUSTER, 3, -1, -1);
+    for (int i = 0; i < kPaletteButtons; ++i)
+    {
+        if (!mPaletteButtons[i].Create(this, kIdFirstPalette + static_cast<UINT>(i), KesCfg.mPalette[i]))
+        {
+            return FALSE;
+        }
+    }
+    for (CColorBtn* button : {&mCurrentButton, &mSecondButton})
+    {
+        button->Create(this, button == &mCurrentButton ? kIdCurrentColor : kIdSecondColor, CColorBtn::kNoColor);
+        button->SetState(0);
+    }
     CKesPropertyPg::OnInitDialog();
-    const std::vector<CString> fontSizes = {"6", "8", "10", "12", "14", "16", "18", "20", "24"};
-    for (UINT id : kFontSizeIds)
+    for (CComboBox& box : mFontSizeBoxes)
     {
-        FillComboBox(this, id, fontSizes, -1);
+        CMvPaintAttr::FillFontSizeComboBox(box);
     }
-    FillComboBox(this, kSplineart, {"pix", "cm"}, mSplineart);
-    FillComboBox(this, kLinieart, {"pix", "cm"}, mLinieart);
-    FillComboBox(this, kMuster, {"Keins", "Linien", "Punkte"}, mMuster);
-    std::vector<CString> vehicles;
-    for (int n = 1; n <= 16; ++n)
+    mVehicleBox.ResetContent();
+    for (int n = 1; n <= CKesData::kFahrzeuge; ++n)
     {
-        vehicles.push_back(CString(std::to_string(n).c_str()));
+        mVehicleBox.AddString(CString(std::to_string(n).c_str()));
     }
-    FillComboBox(this, kIdVehicle, vehicles, 0);
+    mCurrentButton.ShowWindow(SW_SHOW);
+    FillComboBox(this, IDC_SPLINEART, {"pix", "cm"}, mSplineart);
+    FillComboBox(this, IDC_LINIEART, {"pix", "cm"}, mLinieart);
     mSelectedVehicle = 0;
     mCurrentColor = mFzgFarben[0];
     mSecondColor = mCurrentColor;
     DeriveWheelColor(mSecondColor);
-    std::vector<CString> alignments;
+    mSecondButton.SetColor(mSecondColor);
+    mTextAlignBox.ResetContent();
     for (UINT id = kAlignTexts; id < kAlignTexts + 4; ++id)
     {
         CString text = LoadStringA(id);
         const int lineBreak = text.Find('\n');
-        alignments.push_back(lineBreak >= 0 ? text.Left(lineBreak) : text);
+        mTextAlignBox.AddString(lineBreak >= 0 ? text.Left(lineBreak) : text);
     }
-    FillComboBox(this, kIdTextAlign, alignments, mTextAlign);
+    mTextAlignBox.SetCurSel(mTextAlign);
     UpdateData(FALSE);
     UpdateDialog();
     return TRUE;
@@ -164,15 +146,8 @@ BOOL CCfgDiaOptPg::OnInitDialog()
 
 void CCfgDiaOptPg::ShowColors()
 {
-    for (auto [id, color] : {std::pair{kIdCurrentColor, mCurrentColor}, std::pair{kIdSecondColor, mSecondColor}})
-    {
-        if (CWnd* button = GetDlgItem(id))
-        {
-            char text[16];
-            std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-            button->SetWindowText(text);
-        }
-    }
+    mCurrentButton.SetColor(mCurrentColor);
+    mSecondButton.SetColor(mSecondColor);
 }
 
 BOOL CCfgDiaOptPg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -186,6 +161,7 @@ BOOL CCfgDiaOptPg::OnCommand(WPARAM wParam, LPARAM lParam)
         mSecondColor = mCurrentColor;
         DeriveWheelColor(mSecondColor);
         ShowColors();
+        UpdateData(FALSE);
     }
     else if (id == kIdTyreMode)
     {
@@ -199,6 +175,7 @@ BOOL CCfgDiaOptPg::OnCommand(WPARAM wParam, LPARAM lParam)
         mCurrentColor = mRGBReifenVG;
         mSecondColor = mRGBReifenBG;
         ShowColors();
+        UpdateData(FALSE);
     }
     if (CWnd* vehicles = GetDlgItem(kIdVehicle); vehicles && (id == kIdVehicleMode || id == kIdTyreMode))
     {
@@ -209,10 +186,13 @@ BOOL CCfgDiaOptPg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CCfgDiaOptPg::OnPaletteColor(UINT nID)
 {
+    mCurrentButton.SetIndex(static_cast<int>(nID - kIdFirstPalette));
     SetModified(TRUE);
-    mCurrentColor = KesCfg.mPalette[nID - kIdFirstPalette];
+    mCurrentColor = mCurrentButton.GetColor();
+    UpdateData(FALSE);
     mSecondColor = mCurrentColor;
     DeriveWheelColor(mSecondColor);
+    ShowColors();
     if (mVehicleMode && mSelectedVehicle >= 0)
     {
         mFzgFarben[mSelectedVehicle] = mCurrentColor;
@@ -221,7 +201,6 @@ void CCfgDiaOptPg::OnPaletteColor(UINT nID)
     {
         mRGBReifenVG = mCurrentColor;
     }
-    ShowColors();
     mColorModified = 1;
 }
 
@@ -231,10 +210,11 @@ void CCfgDiaOptPg::OnTyrePaletteColor(UINT nID)
     {
         return;
     }
+    mSecondButton.SetIndex(static_cast<int>(nID - kIdFirstTyrePalette));
     SetModified(TRUE);
-    mSecondColor = KesCfg.mPalette[nID - kIdFirstTyrePalette];
+    mSecondColor = mSecondButton.GetColor();
+    UpdateData(FALSE);
     mRGBReifenBG = mSecondColor;
-    ShowColors();
     mColorModified = 1;
 }
 
@@ -255,40 +235,49 @@ void CCfgDiaOptPg::OnSelchangeFzg()
     mSecondColor = mCurrentColor;
     DeriveWheelColor(mSecondColor);
     ShowColors();
+    UpdateData(FALSE);
 }
 
 void CCfgDiaOptPg::DoDataExchange(CDataExchange* pDX)
 {
     const int vehicleBefore = mSelectedVehicle;
     CKesPropertyPg::DoDataExchange(pDX);
+    for (int i = 0; i < 3; ++i)
+    {
+        DDX_Control(pDX, static_cast<int>(kFontSizeIds[i]), mFontSizeBoxes[i]);
+    }
+    DDX_Control(pDX, kIdVehicle, mVehicleBox);
+    DDX_Control(pDX, IDC_SPLINEART, mWidthUnitBoxes[0]);
+    DDX_Control(pDX, IDC_LINIEART, mWidthUnitBoxes[1]);
+    DDX_Control(pDX, kIdTextAlign, mTextAlignBox);
     const std::pair<int, int*> checks[] = {
-        {kGitter, &mGitter},
-        {kAchsenkreuz, &mAchsenkreuz},
-        {kFzgAusgefuellt, &mFzgAusgefuellt},
-        {kKfzBeziffern, &mKfzBeziffern},
-        {kBreiteSpuren, &mBreiteSpuren},
-        {kFzgGerundet, &mFzgGerundet},
-        {kRaederFzgFarbe, &mRaederFzgFarbe},
-        {kAntialiasing, &mAntialiasing},
-        {kBmpScaling, &mBmpScaling},
-        {kAgiScaling, &mAgiScaling},
-        {kLinksVerkehr, &mLinksVerkehr},
-        {kDiagrammGitter, &mDiagrammGitter},
-        {kOrdner, &mOrdner},
-        {kBeziffern, &mBeziffern},
-        {kASEinrastend, &mASEinrastend},
-        {kBremslichtZeichnen, &mBremslichtZeichnen},
-        {kStrahlenBremslicht, &mStrahlenBremslicht},
-        {kBemassen, &mBemassen},
+        {IDC_GITTER, &mGitter},
+        {IDC_ACHSENKREUZ, &mAchsenkreuz},
+        {IDC_FZG_AUSGEFUELLT, &mFzgAusgefuellt},
+        {IDC_KFZ_BEZIFFERN, &mKfzBeziffern},
+        {IDC_BREITE_SPUREN, &mBreiteSpuren},
+        {IDC_FZG_GERUNDET, &mFzgGerundet},
+        {IDC_RAEDER_FZG_FARBE, &mRaederFzgFarbe},
+        {IDC_ANTIALIASING, &mAntialiasing},
+        {IDC_BMP_SCALING, &mBmpScaling},
+        {IDC_AGI_SCALING, &mAgiScaling},
+        {IDC_LINKS_VERKEHR, &mLinksVerkehr},
+        {IDC_DIAGRAMM_GITTER, &mDiagrammGitter},
+        {IDC_ORDNER, &mOrdner},
+        {IDC_BEZIFFERN, &mBeziffern},
+        {IDC_AS_EINRASTEND, &mASEinrastend},
+        {IDC_BREMSLICHT_ZEICHNEN, &mBremslichtZeichnen},
+        {IDC_STRAHLEN_BREMSLICHT, &mStrahlenBremslicht},
+        {IDC_BEMASSEN, &mBemassen},
     };
     for (auto [id, value] : checks)
     {
         DDX_Check(pDX, id, *value);
     }
-    DDX_CBIndex(pDX, kMuster, mMuster);
+    DDX_CBIndex(pDX, IDC_MUSTER, mMuster);
     DDX_CBIndex(pDX, kIdTextAlign, mTextAlign);
-    DDX_CBIndex(pDX, kSplineart, mSplineart);
-    DDX_CBIndex(pDX, kLinieart, mLinieart);
+    DDX_CBIndex(pDX, IDC_SPLINEART, mSplineart);
+    DDX_CBIndex(pDX, IDC_LINIEART, mLinieart);
     DDX_CBIndex(pDX, kIdVehicle, mSelectedVehicle);
     DDX_Radio(pDX, kIdVehicleMode, mTyreMode);
     mVehicleMode = mTyreMode ? 0 : 1;
@@ -325,13 +314,19 @@ void CCfgDiaOptPg::BroadcastAllVehicles()
 
 void CCfgDiaOptPg::SaveControls(int n)
 {
+    if (mCurrentButton.GetSafeHwnd())
+    {
+        mCurrentColor = mCurrentButton.GetColor();
+        mSecondColor = mSecondButton.GetColor();
+    }
     if (mColorModified && n >= 0)
     {
         if (mVehicleMode)
         {
             SetGlobalColor(KES_COLOR_FZG_FIRST + n, mCurrentColor);
             mFzgFarben[n] = mCurrentColor;
-            if (mSelectedVehicle != 0)
+            // The wheels take the vehicle's colour only while "Räder in Fzg-Farbe" is on, as on a change of vehicle.
+            if (KesCfg.mRaederFzgFarbe)
             {
                 SetGlobalColor(KES_COLOR_RAD_FIRST + n, mCurrentColor);
             }
@@ -370,13 +365,59 @@ void CCfgDiaOptPg::SaveControls(int n)
         BroadcastAllVehicles();
     }
     KesCfg.mASEinrastend = mASEinrastend != 0;
-    // The drawing classes' master attributes follow these once the 2D drawing library has them.
-    TakeIfChanged(KesCfg.mPfeileLang, mPfeileLang);
-    TakeIfChanged(KesCfg.mPfeileBreit, mPfeileBreit);
-    TakeIfChanged(KesCfg.mBemassen, mBemassen != 0);
-    TakeIfChanged(KesCfg.mSchriftgroesse, mSchriftgroesse);
-    TakeIfChanged(KesCfg.mTextFontSize, mTextFontSize);
-    TakeIfChanged(KesCfg.mTextAlign, mTextAlign);
+    const bool arrowsLong = TakeIfChanged(KesCfg.mPfeileLang, mPfeileLang);
+    const bool arrowsHigh = TakeIfChanged(KesCfg.mPfeileBreit, mPfeileBreit);
+    const bool dimensions = TakeIfChanged(KesCfg.mBemassen, mBemassen != 0);
+    const bool fontSize = TakeIfChanged(KesCfg.mSchriftgroesse, mSchriftgroesse);
+    const bool textSize = TakeIfChanged(KesCfg.mTextFontSize, mTextFontSize);
+    const bool align = KesCfg.mTextAlign != mTextAlign;
+    ApplyMasterAttributes(arrowsLong, arrowsHigh, dimensions, fontSize, textSize, align);
+    KesCfg.mTextAlign = mTextAlign;
+}
+
+void CCfgDiaOptPg::ApplyMasterAttributes(bool arrowsLong, bool arrowsHigh, bool dimensions, bool fontSize,
+                                         bool textSize, bool align)
+{
+    if (arrowsLong)
+    {
+        CMvBeschriften::MasterDistX = KesCfg.mPfeileLang;
+        CMvDimLine::MasterDistX[0] = CMvDimLine::MasterDistX[1] = KesCfg.mPfeileLang;
+    }
+    if (arrowsHigh)
+    {
+        CMvBeschriften::MasterDistY = KesCfg.mPfeileBreit;
+        CMvDimLine::MasterDistY[0] = CMvDimLine::MasterDistY[1] = KesCfg.mPfeileBreit;
+    }
+    if (dimensions)
+    {
+        CMvDimLine::MasterDimLaenge = KesCfg.mBemassen;
+    }
+    if (fontSize)
+    {
+        CMvPoly::MasterFontSize = KesCfg.mSchriftgroesse;
+        CMvPaintAttr::m_ArcMasterAttr.SetFontSize(KesCfg.mSchriftgroesse);
+        CMvPaintAttr::m_DimMasterAttr.SetFontSize(KesCfg.mSchriftgroesse);
+    }
+    if (textSize)
+    {
+        CMvText::MasterFontSize = KesCfg.mTextFontSize;
+        CMvPaintAttr::m_TextMasterAttr.SetFontSize(KesCfg.mTextFontSize);
+    }
+    if (!align)
+    {
+        return;
+    }
+    if (mTextAlign == 3)
+    {
+        CMvPaintAttr::m_TextMasterAttr.SetScaleToFit(true);
+        CMvPaintAttr::m_BeschriftenMasterAttr.SetScaleToFit(true);
+    }
+    else if (mTextAlign >= 0 && mTextAlign <= 2)
+    {
+        const int bits = (CMvPaintAttr::m_TextMasterAttr.GetAlign() & ~CMvPaintAttr::kAlignMask) | mTextAlign;
+        CMvPaintAttr::m_TextMasterAttr.SetAlign(bits);
+        CMvPaintAttr::m_BeschriftenMasterAttr.SetAlign(bits);
+    }
 }
 
 void CCfgDiaOptPg::Apply(CCfgKeyWriter& w)

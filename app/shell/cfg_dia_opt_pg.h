@@ -6,20 +6,22 @@
 
 #include "app/shell/cfg_key_writer.h"
 #include "app/shell/kes_ids.h"
+#include "platform/basilo/color_btn.h"
 #include "platform/basilo/kes_property_pg.h"
+#include "platform/kesmv/grid_type_combo_box.h"
 
 class CCfgDiaOptPg : public CKesPropertyPg
 {
 public:
     static constexpr UINT kIdTemplate = IDD_CFG_GRAFIK;
-    static constexpr UINT kIdFirstPalette = 14900;
-    static constexpr UINT kIdFirstTyrePalette = 14940;
-    static constexpr UINT kIdCurrentColor = 14980;
-    static constexpr UINT kIdSecondColor = 14981;
-    static constexpr UINT kIdVehicle = 16155;
-    static constexpr UINT kIdVehicleMode = 16176;
-    static constexpr UINT kIdTyreMode = 16177;
-    static constexpr UINT kIdTextAlign = 20185;
+    static constexpr UINT kIdFirstPalette = IDC_PALETTE_FIRST;
+    static constexpr UINT kIdFirstTyrePalette = IDC_TYRE_PALETTE_FIRST;
+    static constexpr UINT kIdCurrentColor = IDC_CURRENT_COLOR;
+    static constexpr UINT kIdSecondColor = IDC_SECOND_COLOR;
+    static constexpr UINT kIdVehicle = IDC_FARBE_FZG;
+    static constexpr UINT kIdVehicleMode = IDC_FARBE_MODE_FZG;
+    static constexpr UINT kIdTyreMode = IDC_FARBE_MODE_RAEDER;
+    static constexpr UINT kIdTextAlign = IDC_TEXT_ALIGN;
     static constexpr int kPaletteButtons = 35;
 
     CCfgDiaOptPg();
@@ -56,6 +58,16 @@ public:
     COLORREF mRGBReifenVG, mRGBReifenBG;
     CString mFontSizeText[3];
 
+    // Controls: the lists the page fills itself and the colour buttons.
+    CComboBox mFontSizeBoxes[3];
+    CComboBox mVehicleBox;
+    CComboBox mWidthUnitBoxes[2];
+    CComboBox mTextAlignBox;
+    CGridTypeComboBox mMusterBox;
+    CColorBtn mPaletteButtons[kPaletteButtons];
+    CColorBtn mCurrentButton;
+    CColorBtn mSecondButton;
+
     // Colour state.
     int mSelectedVehicle = -1;
     int mVehicleMode = 1;
@@ -71,4 +83,7 @@ private:
     void SaveControls(int vehicleBefore);
     void BroadcastAllVehicles();
     void ShowColors();
+    // Puts the new text sizes and alignment into the master attributes of the drawing classes.
+    void ApplyMasterAttributes(bool arrowsLong, bool arrowsHigh, bool dimensions, bool fontSize, bool textSize,
+                               bool align);
 };

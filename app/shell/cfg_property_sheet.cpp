@@ -139,10 +139,14 @@ void CCfgPropertySheet::ApplySettings()
     auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     auto* frame = main ? dynamic_cast<CMvFrame*>(main->MDIGetActive()) : nullptr;
     CMvView* view = frame ? frame->GetView() : nullptr;
-    // The grid of the active 2D view labels its lines in the configured units: it is drawn again.
-    if (view && ::IsWindow(view->GetSafeHwnd()) && dynamic_cast<CMvGrid*>(view->GetBackgroundObj()))
+    // The grid of the active 2D view labels its lines in the configured units.
+    if (view && ::IsWindow(view->GetSafeHwnd()))
     {
-        view->Invalidate();
+        if (auto* grid = dynamic_cast<CMvGrid*>(view->GetBackgroundObj()))
+        {
+            grid->RecalcUnitConversionFac();
+            view->Invalidate();
+        }
     }
 }
 

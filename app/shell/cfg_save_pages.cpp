@@ -9,27 +9,6 @@
 
 namespace
 {
-enum SaveControl : UINT
-{
-    kSicherungszeit = 10632,
-    kLetztesGutachten = 10634,
-    kBak = 10636,
-    kRecover = 10637,
-    kProxyAddress = 20251,
-    kUseProxy = 20252,
-    kProxyport = 20253,
-    kUseProxyPassword = 20254,
-    kProxyUser = 20255,
-    kProxyPassword = 20256,
-};
-
-enum MaskControl : UINT
-{
-    kErgebnisseFett = 10631,
-    kFarbanpassung = 10633,
-    kPhasengrenzen = 20218,
-    kFixpunkt = 20219,
-};
 
 constexpr UINT kFilterPrograms = IDS_FILTER_PROGRAMS;
 constexpr UINT kFilterLines = IDS_FILTER_LINES;
@@ -51,15 +30,15 @@ struct DirRow
 };
 
 constexpr DirRow kDirRows[] = {
-    {10635, 12301, &CCfgDirsPg::mPfadBitmap, Picker::Folder},
-    {10602, 12300, &CCfgDirsPg::mPfadDirAusgabe, Picker::Folder},
-    {10604, 12302, &CCfgDirsPg::mPfadDXF, Picker::Folder},
-    {12338, 12339, &CCfgDirsPg::mPfadDXF2, Picker::Folder},
-    {10606, 12305, &CCfgDirsPg::mPfadEMF, Picker::Folder},
-    {10605, 12304, &CCfgDirsPg::mPfadEditor, Picker::Program},
-    {10610, 12309, &CCfgDirsPg::mPfadPlayer, Picker::Program},
-    {10611, 12310, &CCfgDirsPg::mPfadD3D, Picker::Folder},
-    {10612, 12311, &CCfgDirsPg::mPfadLines, Picker::LineFile},
+    {IDC_PFAD_BITMAP, IDC_BROWSE_BITMAP, &CCfgDirsPg::mPfadBitmap, Picker::Folder},
+    {IDC_PFAD_DIR_AUSGABE, IDC_BROWSE_DIR_AUSGABE, &CCfgDirsPg::mPfadDirAusgabe, Picker::Folder},
+    {IDC_PFAD_DXF, IDC_BROWSE_DXF, &CCfgDirsPg::mPfadDXF, Picker::Folder},
+    {IDC_PFAD_DXF2, IDC_BROWSE_DXF2, &CCfgDirsPg::mPfadDXF2, Picker::Folder},
+    {IDC_PFAD_EMF, IDC_BROWSE_EMF, &CCfgDirsPg::mPfadEMF, Picker::Folder},
+    {IDC_PFAD_EDITOR, IDC_BROWSE_EDITOR, &CCfgDirsPg::mPfadEditor, Picker::Program},
+    {IDC_PFAD_PLAYER, IDC_BROWSE_PLAYER, &CCfgDirsPg::mPfadPlayer, Picker::Program},
+    {IDC_PFAD_D3D, IDC_BROWSE_D3D, &CCfgDirsPg::mPfadD3D, Picker::Folder},
+    {IDC_PFAD_LINES, IDC_BROWSE_LINES, &CCfgDirsPg::mPfadLines, Picker::LineFile},
 };
 } // namespace
 
@@ -79,21 +58,21 @@ CCfgSicherungenPg::CCfgSicherungenPg()
 
 void CCfgSicherungenPg::BuildObjects()
 {
-    new CEditInt(this, kSicherungszeit, &mSicherungszeit, 1, 1000, 0, &KesCfg.mEditFarben, nullptr);
+    new CEditInt(this, IDC_SICHERUNGSZEIT, &mSicherungszeit, 1, 1000, 0, &KesCfg.mEditFarben, nullptr);
 }
 
 void CCfgSicherungenPg::DoDataExchange(CDataExchange* pDX)
 {
     CKesPropertyPg::DoDataExchange(pDX);
-    DDX_Check(pDX, kBak, mBak);
-    DDX_Check(pDX, kLetztesGutachten, mLetztesGutachten);
-    DDX_Check(pDX, kRecover, mRecover);
-    DDX_Check(pDX, kUseProxy, mUseProxy);
-    DDX_Text(pDX, kProxyAddress, mProxyAddress);
-    DDX_Text(pDX, kProxyport, mProxyport);
-    DDX_Check(pDX, kUseProxyPassword, mUseProxyPassword);
-    DDX_Text(pDX, kProxyUser, mProxyUser);
-    DDX_Text(pDX, kProxyPassword, mProxyPassword);
+    DDX_Check(pDX, IDC_BAK, mBak);
+    DDX_Check(pDX, IDC_LETZTES_GUTACHTEN, mLetztesGutachten);
+    DDX_Check(pDX, IDC_RECOVER, mRecover);
+    DDX_Check(pDX, IDC_USE_PROXY, mUseProxy);
+    DDX_Text(pDX, IDC_PROXY_ADDRESS, mProxyAddress);
+    DDX_Text(pDX, IDC_PROXY_PORT, mProxyport);
+    DDX_Check(pDX, IDC_USE_PROXY_PASSWORD, mUseProxyPassword);
+    DDX_Text(pDX, IDC_PROXY_USER, mProxyUser);
+    DDX_Text(pDX, IDC_PROXY_PASSWORD, mProxyPassword);
     DDX_Check(pDX, kIdLogHard, mLogHard);
 }
 
@@ -133,8 +112,8 @@ void CCfgSicherungenPg::Apply(CCfgKeyWriter& w)
 // Page "Verzeichnisse".
 
 BEGIN_MESSAGE_MAP(CCfgDirsPg, CKesPropertyPg)
-ON_COMMAND_RANGE(12300, 12311, &CCfgDirsPg::OnBrowse)
-ON_COMMAND_RANGE(12339, 12339, &CCfgDirsPg::OnBrowse)
+ON_COMMAND_RANGE(IDC_BROWSE_DIR_AUSGABE, IDC_BROWSE_LINES, &CCfgDirsPg::OnBrowse)
+ON_COMMAND_RANGE(IDC_BROWSE_DXF2, IDC_BROWSE_DXF2, &CCfgDirsPg::OnBrowse)
 END_MESSAGE_MAP()
 
 CCfgDirsPg::CCfgDirsPg()
@@ -200,7 +179,7 @@ void CCfgDirsPg::OnBrowse(UINT nID)
         case Picker::Folder:
             BrowseForFolder(text);
             UpdateData(FALSE);
-            if (row.button == 12300)
+            if (row.button == IDC_BROWSE_DIR_AUSGABE)
             {
                 UpdateDialog();
             }
@@ -240,10 +219,10 @@ CCfgMaskPg::CCfgMaskPg()
 void CCfgMaskPg::DoDataExchange(CDataExchange* pDX)
 {
     CKesPropertyPg::DoDataExchange(pDX);
-    DDX_Check(pDX, kFarbanpassung, mFarbanpassung);
-    DDX_Check(pDX, kErgebnisseFett, mErgebnisseFett);
-    DDX_Check(pDX, kPhasengrenzen, mPhasengrenzen);
-    DDX_Check(pDX, kFixpunkt, mFixpunkt);
+    DDX_Check(pDX, IDC_FARBANPASSUNG, mFarbanpassung);
+    DDX_Check(pDX, IDC_ERGEBNISSE_FETT, mErgebnisseFett);
+    DDX_Check(pDX, IDC_PHASENGRENZEN, mPhasengrenzen);
+    DDX_Check(pDX, IDC_FIXPUNKT, mFixpunkt);
     DDX_CBIndex(pDX, kIdUnits, mEinheit);
     DDX_CBString(pDX, kIdSeparator, mSeparator);
     DDV_MaxChars(pDX, mSeparator, 1);

@@ -10,7 +10,7 @@ class CCfgSicherungenPg : public CKesPropertyPg
 {
 public:
     static constexpr UINT kIdTemplate = IDD_CFG_SPEICHERN;
-    static constexpr UINT kIdLogHard = 20353;
+    static constexpr UINT kIdLogHard = IDC_LOG_HARD;
 
     CCfgSicherungenPg();
     void BuildObjects() override;
@@ -73,8 +73,8 @@ class CCfgMaskPg : public CKesPropertyPg
 {
 public:
     static constexpr UINT kIdTemplate = IDD_CFG_RECHENMASKE;
-    static constexpr UINT kIdUnits = 11635;
-    static constexpr UINT kIdSeparator = 11621;
+    static constexpr UINT kIdUnits = IDC_EINHEIT;
+    static constexpr UINT kIdSeparator = IDC_DEZIMALTRENNZEICHEN;
 
     CCfgMaskPg();
     void DoDataExchange(CDataExchange* pDX) override;

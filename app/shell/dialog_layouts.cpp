@@ -103,138 +103,138 @@ void General()
 {
     Layout page("Allgemein");
     page.Group("Voreingestellte Werte")
-        .Field(11600, "Reaktionsdauer:", "s")
-        .Field(11601, "Schwelldauer:", "s")
-        .Field(11602, "Reibungskoeffizient:")
-        .Check(11615, "&Verz\xC3\xB6gerungs Auswahlbox")
+        .Field(IDC_REAKTIONSDAUER, "Reaktionsdauer:", "s")
+        .Field(IDC_SCHWELLDAUER, "Schwelldauer:", "s")
+        .Field(IDC_REIBUNGSKOEFFIZIENT, "Reibungskoeffizient:")
+        .Check(IDC_VERZOEGERUNG_AUSWAHL, "&Verz\xC3\xB6gerungs Auswahlbox")
         .Group("Meldungen")
-        .Field(11603, "Anzeige-Dauer:", "ms")
+        .Field(IDC_ANZEIGEDAUER, "Anzeige-Dauer:", "ms")
         .Group("Text Gutachten")
-        .Field(11618, "Text:", "", "Edit", ES_AUTOHSCROLL, 180)
-        .List(11616, "Sprache:", 180)
+        .Field(IDC_TEXT_GUTACHTEN, "Text:", "", "Edit", ES_AUTOHSCROLL, 180)
+        .List(IDC_SPRACHE, "Sprache:", 180)
         .Column()
-        .Field(11619, "Drucker / Display - Pixelfaktor:")
-        .Check(11620, "Ma\xC3\x9Fstab drucken")
-        .Field(11622, "Mausrad-Funktion (0,  2):")
+        .Field(IDC_PIXELFAKTOR, "Drucker / Display - Pixelfaktor:")
+        .Check(IDC_MASSSTAB_DRUCKEN, "Ma\xC3\x9Fstab drucken")
+        .Field(IDC_MAUSRAD_FUNKTION, "Mausrad-Funktion (0,  2):")
         .Text(0xFFFF, "0: Zoom + / -    1: Pan  N / S    2: Pan  W / O")
-        .Check(11630, "Mausrad: Zoom um Mausposition")
-        .Field(11623, "Mesh - Weite (cm):")
-        .Check(11629, "Doppelklick f\xC3\xBCr Eigenschaften")
-        .Check(11632, "immer voreingestellte Verzeichnisse  verwenden")
-        .Check(11634, "Automatisch nach Updates suchen")
+        .Check(IDC_ZOOM_MAUSPOSITION, "Mausrad: Zoom um Mausposition")
+        .Field(IDC_MESHWEITE, "Mesh - Weite (cm):")
+        .Check(IDC_DOPPELKLICK_EIGENSCHAFTEN, "Doppelklick f\xC3\xBCr Eigenschaften")
+        .Check(IDC_VOREINGESTELLTE_VERZEICHNISSE, "immer voreingestellte Verzeichnisse  verwenden")
+        .Check(IDC_AUTO_UPDATE, "Automatisch nach Updates suchen")
         .Group("Icongr\xC3\xB6\xC3\x9F"
                "e:")
-        .Radio(12646, "Klein", true)
-        .Radio(12648, "Mittel")
-        .Radio(12647, "Gro\xC3\x9F")
+        .Radio(IDC_ICON_KLEIN, "Klein", true)
+        .Radio(IDC_ICON_MITTEL, "Mittel")
+        .Radio(IDC_ICON_GROSS, "Gro\xC3\x9F")
         .Register(IDD_CFG_ALLGEMEIN);
 }
 
 void Saving()
 {
     Layout page("Speichern");
-    page.Check(10636, "Sicherungskopie alle")
-        .Field(10632, "Intervall:", "min")
-        .Check(10634, "letztes Gutachten laden bei Programmstart")
-        .Check(10637, "Recover - Datei (*.bak)")
-        .Check(20353, "Alles loggen")
+    page.Check(IDC_BAK, "Sicherungskopie alle")
+        .Field(IDC_SICHERUNGSZEIT, "Intervall:", "min")
+        .Check(IDC_LETZTES_GUTACHTEN, "letztes Gutachten laden bei Programmstart")
+        .Check(IDC_RECOVER, "Recover - Datei (*.bak)")
+        .Check(IDC_LOG_HARD, "Alles loggen")
         .Column()
         .Group("Proxy Einstellungen")
-        .Check(20252, "Proxy verwenden")
-        .Field(20251, "Adresse:", "", "Edit", ES_AUTOHSCROLL, 160)
-        .Field(20253, ":", "", "Edit", 0, 60)
-        .Check(20254, "Passwort ben\xC3\xB6tigt")
-        .Field(20255, "Username", "", "Edit", ES_AUTOHSCROLL, 160)
-        .Field(20256, "Passwort", "", "Edit", ES_PASSWORD | ES_AUTOHSCROLL, 160)
+        .Check(IDC_USE_PROXY, "Proxy verwenden")
+        .Field(IDC_PROXY_ADDRESS, "Adresse:", "", "Edit", ES_AUTOHSCROLL, 160)
+        .Field(IDC_PROXY_PORT, ":", "", "Edit", 0, 60)
+        .Check(IDC_USE_PROXY_PASSWORD, "Passwort ben\xC3\xB6tigt")
+        .Field(IDC_PROXY_USER, "Username", "", "Edit", ES_AUTOHSCROLL, 160)
+        .Field(IDC_PROXY_PASSWORD, "Passwort", "", "Edit", ES_PASSWORD | ES_AUTOHSCROLL, 160)
         .Register(IDD_CFG_SPEICHERN);
 }
 
 void Folders()
 {
     Layout page("Verzeichnisse");
-    page.Path(10635, 12301, "Bitmaps:")
-        .Path(10602, 12300, "Gutachten:")
-        .Path(10604, 12302, "Dxf-Fahrzeuge:")
-        .Path(12338, 12339, "Dxf-Fahrzeuge 2 (Seitenansicht):")
-        .Path(10606, 12305, "Dxf -, Emf - Grafik:")
+    page.Path(IDC_PFAD_BITMAP, IDC_BROWSE_BITMAP, "Bitmaps:")
+        .Path(IDC_PFAD_DIR_AUSGABE, IDC_BROWSE_DIR_AUSGABE, "Gutachten:")
+        .Path(IDC_PFAD_DXF, IDC_BROWSE_DXF, "Dxf-Fahrzeuge:")
+        .Path(IDC_PFAD_DXF2, IDC_BROWSE_DXF2, "Dxf-Fahrzeuge 2 (Seitenansicht):")
+        .Path(IDC_PFAD_EMF, IDC_BROWSE_EMF, "Dxf -, Emf - Grafik:")
         .Column()
-        .Path(10605, 12304, "Editor:")
-        .Path(10610, 12309, "Media Player:")
-        .Path(10611, 12310, "3D Modelle:")
-        .Path(10612, 12311, "Liniendefinition (Lines.ini - Datei):")
+        .Path(IDC_PFAD_EDITOR, IDC_BROWSE_EDITOR, "Editor:")
+        .Path(IDC_PFAD_PLAYER, IDC_BROWSE_PLAYER, "Media Player:")
+        .Path(IDC_PFAD_D3D, IDC_BROWSE_D3D, "3D Modelle:")
+        .Path(IDC_PFAD_LINES, IDC_BROWSE_LINES, "Liniendefinition (Lines.ini - Datei):")
         .Register(IDD_CFG_VERZEICHNISSE);
 }
 
 void Masks()
 {
     Layout page("Rechenmaske");
-    page.Check(10633, "Farbanpassung der Editierfelder")
-        .Check(10631, "Ergebnisse fett drucken")
-        .Check(20218, "Phasengrenzen anzeigen")
-        .Check(20219, "Fixpunkt anzeigen")
-        .List(11621, "Dezimaltrennzeichen:", 60)
-        .List(11635, "Einheiten:")
+    page.Check(IDC_FARBANPASSUNG, "Farbanpassung der Editierfelder")
+        .Check(IDC_ERGEBNISSE_FETT, "Ergebnisse fett drucken")
+        .Check(IDC_PHASENGRENZEN, "Phasengrenzen anzeigen")
+        .Check(IDC_FIXPUNKT, "Fixpunkt anzeigen")
+        .List(IDC_DEZIMALTRENNZEICHEN, "Dezimaltrennzeichen:", 60)
+        .List(IDC_EINHEIT, "Einheiten:")
         .Register(IDD_CFG_RECHENMASKE);
 }
 
 void Defaults()
 {
     Layout("Insassenbelastung")
-        .Field(11611, "Massenanteil Oberk\xC3\xB6rper:", "%")
-        .Field(11612,
+        .Field(IDC_MASSENANTEIL_OBERKOERPER, "Massenanteil Oberk\xC3\xB6rper:", "%")
+        .Field(IDC_ABSTAND_SITZFLAECHE,
                "Abstand Sitzfl\xC3\xA4"
                "che -Drehpunkt:",
                "cm")
-        .Field(11613, "Integrationsschrittweite (dt):", "s")
-        .Check(11614, "&Zahlenlauf - Anzeige")
+        .Field(IDC_INTEGRATIONSSCHRITTWEITE, "Integrationsschrittweite (dt):", "s")
+        .Check(IDC_ZAHLENLAUF, "&Zahlenlauf - Anzeige")
         .Register(IDD_CFG_INSASSENBELASTUNG);
     Layout("Sichtwinkel")
         .Group("Grenzwertbereich der Winkelgeschwindigkeit")
-        .Field(11608, "Obere Grenze:", "rad/s")
-        .Field(11609, "Unter Grenze:", "rad/s")
-        .Field(11610, "Praxisfaktor:")
+        .Field(IDC_OBERGRENZE, "Obere Grenze:", "rad/s")
+        .Field(IDC_UNTERGRENZE, "Unter Grenze:", "rad/s")
+        .Field(IDC_PRAXISFAKTOR, "Praxisfaktor:")
         .Register(IDD_CFG_SICHTWINKEL);
     Layout("Spiegel")
-        .Field(11604, "Innenspiegelbreite", "cm")
-        .Field(11605, "Innenspiegelabstand:", "cm")
-        .Field(11606,
+        .Field(IDC_INNENBREITE, "Innenspiegelbreite", "cm")
+        .Field(IDC_INNENABSTAND, "Innenspiegelabstand:", "cm")
+        .Field(IDC_AUSSENBREITE,
                "Au\xC3\x9F"
                "enspiegelbreite:",
                "cm")
-        .Field(11607,
+        .Field(IDC_AUSSENABSTAND,
                "Au\xC3\x9F"
                "enspiegelabstand:",
                "cm")
         .Register(IDD_CFG_SPIEGEL);
     Layout("Ampel")
-        .Field(10472, "Gr\xC3\xBCn:", "s")
-        .Field(10474, "Gr\xC3\xBCn blinkend:", "s")
-        .Field(10484, "Aus:", "s")
-        .Field(10476, "Gelb:", "s")
-        .Field(10478, "Rot:", "s")
-        .Field(10481, "Rot-Gelb:", "s")
-        .Field(10486, "Gelb blinkend:", "s")
+        .Field(IDC_AMPEL_GRUEN, "Gr\xC3\xBCn:", "s")
+        .Field(IDC_AMPEL_GRUEN_BLINK, "Gr\xC3\xBCn blinkend:", "s")
+        .Field(IDC_AMPEL_AUS, "Aus:", "s")
+        .Field(IDC_AMPEL_GELB, "Gelb:", "s")
+        .Field(IDC_AMPEL_ROT, "Rot:", "s")
+        .Field(IDC_AMPEL_ROT_GELB, "Rot-Gelb:", "s")
+        .Field(IDC_AMPEL_GELB_BLINK, "Gelb blinkend:", "s")
         .Column()
-        .Radio(10482, "Voller Umlauf", true)
-        .Radio(10483, "Nur Gelb blinkend")
-        .Field(14529, "", "", "msctls_updown32")
-        .Field(14530, "", "", "msctls_updown32")
-        .Field(14527, "", "", "msctls_updown32")
-        .Field(14525, "", "", "msctls_updown32")
-        .Field(14526, "", "", "msctls_updown32")
-        .Field(14528, "", "", "msctls_updown32")
-        .Field(14531, "", "", "msctls_updown32")
-        .Text(14532, "")
-        .Text(14524, "")
+        .Radio(IDC_AMPEL_VOLL, "Voller Umlauf", true)
+        .Radio(IDC_AMPEL_NUR_GELB_BLINK, "Nur Gelb blinkend")
+        .Field(IDC_AMPEL_SPIN_1, "", "", "msctls_updown32")
+        .Field(IDC_AMPEL_SPIN_2, "", "", "msctls_updown32")
+        .Field(IDC_AMPEL_SPIN_3, "", "", "msctls_updown32")
+        .Field(IDC_AMPEL_SPIN_4, "", "", "msctls_updown32")
+        .Field(IDC_AMPEL_SPIN_5, "", "", "msctls_updown32")
+        .Field(IDC_AMPEL_SPIN_6, "", "", "msctls_updown32")
+        .Field(IDC_AMPEL_SPIN_7, "", "", "msctls_updown32")
+        .Text(IDC_AMPEL_HIDDEN_1, "")
+        .Text(IDC_AMPEL_HIDDEN_2, "")
         .Register(IDD_CFG_AMPEL);
     Layout("Kollisionsanalyse")
-        .Field(11626, "Eindringdauer Fzg - Fzg:", "ms")
-        .Field(11627, "Eindringdauer Hindernis:", "ms")
-        .Field(11624, "Federverst\xC3\xA4rkung:")
-        .Field(11625, "D\xC3\xA4mpfungsverst\xC3\xA4rkung:")
-        .Check(11628, "&Mittelpunktskoordinaten")
-        .Field(11633, "Standard Maskengr\xC3\xB6\xC3\x9F"
-                      "e (0-2):")
+        .Field(IDC_EINDRINGDAUER_FZG_FZG, "Eindringdauer Fzg - Fzg:", "ms")
+        .Field(IDC_EINDRINGDAUER_HINDERNIS, "Eindringdauer Hindernis:", "ms")
+        .Field(IDC_FEDERVERSTAERKUNG, "Federverst\xC3\xA4rkung:")
+        .Field(IDC_DAEMPFUNGSVERSTAERKUNG, "D\xC3\xA4mpfungsverst\xC3\xA4rkung:")
+        .Check(IDC_MITTELPUNKTKOORDINATEN, "&Mittelpunktskoordinaten")
+        .Field(IDC_STANDARD_MASKENGROESSE, "Standard Maskengr\xC3\xB6\xC3\x9F"
+                                           "e (0-2):")
         .Text(0xFFFF, "0: Mittel - 1: Gro\xC3\x9F - 2: Klein")
         .Register(IDD_CFG_KOLLISION);
 }
@@ -243,66 +243,66 @@ void Graphics()
 {
     Layout page("Grafik-Einstellungen", 300);
     page.Group("Movie")
-        .Check(16148, "&Gitter")
-        .Check(16149, "&Achsenkreuz")
-        .Check(16226, "Fzg ausgef\xC3\xBCllt")
-        .Check(16150, "Kfz.  &Beziffern")
-        .Check(16143, "breite Spuren")
-        .Field(12221, "Linienst\xC3\xA4rke der Fzg.", "pix")
-        .Check(16159, "Fzg-Umriss gerundet")
-        .Check(16224, "R\xC3\xA4"
-                      "der in Fzg-Farbe")
-        .Check(20182, "Antialiasing")
-        .List(14612, "Mu&ster:")
-        .Check(20183, "Bilder verkleinern")
-        .List(20217,
+        .Check(IDC_GITTER, "&Gitter")
+        .Check(IDC_ACHSENKREUZ, "&Achsenkreuz")
+        .Check(IDC_FZG_AUSGEFUELLT, "Fzg ausgef\xC3\xBCllt")
+        .Check(IDC_KFZ_BEZIFFERN, "Kfz.  &Beziffern")
+        .Check(IDC_BREITE_SPUREN, "breite Spuren")
+        .Field(IDC_LINIENSTAERKE_FZG, "Linienst\xC3\xA4rke der Fzg.", "pix")
+        .Check(IDC_FZG_GERUNDET, "Fzg-Umriss gerundet")
+        .Check(IDC_RAEDER_FZG_FARBE, "R\xC3\xA4"
+                                     "der in Fzg-Farbe")
+        .Check(IDC_ANTIALIASING, "Antialiasing")
+        .List(IDC_MUSTER, "Mu&ster:")
+        .Check(IDC_BMP_SCALING, "Bilder verkleinern")
+        .List(IDC_TEXT_FONT_SIZE,
               "Schrift&gr\xC3\xB6\xC3\x9F"
               "e:",
               60)
-        .List(20185, "Text:")
-        .Check(20264, "Hohe 3D Import Qualit\xC3\xA4t")
-        .Check(20354, "Linksverkehr")
+        .List(IDC_TEXT_ALIGN, "Text:")
+        .Check(IDC_AGI_SCALING, "Hohe 3D Import Qualit\xC3\xA4t")
+        .Check(IDC_LINKS_VERKEHR, "Linksverkehr")
         .Column()
         .Group("Diagramme")
-        .Check(16145, "&Gitter")
-        .Check(16146, "O&rdner")
-        .Check(16147, "&Beziffern")
-        .Check(16144, "&AS Einrastend")
-        .Field(12222, "Diagramm-Linienst\xC3\xA4rke")
-        .Check(16158, "Bremslicht zeichnen")
-        .Check(16156, "Strahlen bei Bremslicht und  Blinker zeichnen")
-        .Field(16157, "L\xC3\xA4nge der Strahlen:")
+        .Check(IDC_DIAGRAMM_GITTER, "&Gitter")
+        .Check(IDC_ORDNER, "O&rdner")
+        .Check(IDC_BEZIFFERN, "&Beziffern")
+        .Check(IDC_AS_EINRASTEND, "&AS Einrastend")
+        .Field(IDC_DIAGRAMM_LINIENSTAERKE, "Diagramm-Linienst\xC3\xA4rke")
+        .Check(IDC_BREMSLICHT_ZEICHNEN, "Bremslicht zeichnen")
+        .Check(IDC_STRAHLEN_BREMSLICHT, "Strahlen bei Bremslicht und  Blinker zeichnen")
+        .Field(IDC_STRAHLENLAENGE, "L\xC3\xA4nge der Strahlen:")
         .Group("Pfeile")
-        .Field(16221, "L\xC3\xA4nge:", "pix")
-        .Field(16222, "H\xC3\xB6he:", "pix")
-        .Check(14811, "&Bema\xC3\x9F"
-                      "en")
-        .List(2329,
+        .Field(IDC_PFEILE_LANG, "L\xC3\xA4nge:", "pix")
+        .Field(IDC_PFEILE_BREIT, "H\xC3\xB6he:", "pix")
+        .Check(IDC_BEMASSEN, "&Bema\xC3\x9F"
+                             "en")
+        .List(IDC_SCHRIFTGROESSE,
               "Schrift&gr\xC3\xB6\xC3\x9F"
               "e:",
               60)
         .Column()
-        .Field(14583, "Breite der Mittellinie:", "cm")
+        .Field(IDC_BREITE_MITTELLINIE, "Breite der Mittellinie:", "cm")
         .Group("Layout (Rahmen - Druck)")
-        .List(14584,
+        .List(IDC_LAYOUT_DRUCK,
               "Schrift&gr\xC3\xB6\xC3\x9F"
               "e:",
               60)
         .Group("Linienst\xC3\xA4rke")
-        .Field(14593, "Splines:")
-        .List(14594, "", 60)
-        .Field(14595, "Linie:")
-        .List(14596, "", 60)
-        .Radio(16176, "Fzg", true)
-        .Radio(16177, "R\xC3\xA4"
-                      "der")
-        .List(16155, "Fahrzeug:", 60)
-        .Button(14980, "", 10, 100)
-        .Button(14981, "", 110, 200)
+        .Field(IDC_SPLINE_DICKE, "Splines:")
+        .List(IDC_SPLINEART, "", 60)
+        .Field(IDC_LINIE_DICKE, "Linie:")
+        .List(IDC_LINIEART, "", 60)
+        .Radio(IDC_FARBE_MODE_FZG, "Fzg", true)
+        .Radio(IDC_FARBE_MODE_RAEDER, "R\xC3\xA4"
+                                      "der")
+        .List(IDC_FARBE_FZG, "Fahrzeug:", 60)
+        .Button(IDC_CURRENT_COLOR, "", 10, 100)
+        .Button(IDC_SECOND_COLOR, "", 110, 200)
         .Row(30);
     for (int i = 0; i < 35; ++i)
     {
-        page.Button(14900 + static_cast<UINT>(i), "", 10 + (i % 7) * 32, 38 + (i % 7) * 32);
+        page.Button(IDC_PALETTE_FIRST + static_cast<UINT>(i), "", 10 + (i % 7) * 32, 38 + (i % 7) * 32);
         if (i % 7 == 6)
         {
             page.Row(28);
@@ -314,22 +314,46 @@ void Graphics()
 void Welcome()
 {
     Layout dialog("Information", 460);
-    dialog.Text(20383, "", 140)
-        .Check(20384, "Diese Nachricht nicht mehr anzeigen")
+    dialog.Text(IDC_WELCOME_TEXT, "", 140)
+        .Check(IDC_DONT_SHOW_AGAIN, "Diese Nachricht nicht mehr anzeigen")
         .Row(6)
         .Button(IDOK,
                 "Schlie\xC3\x9F"
                 "en",
                 230, 330, BS_DEFPUSHBUTTON)
-        .Button(20385, "Assistent starten", 340, 440)
+        .Button(IDC_START_ASSISTANT, "Assistent starten", 340, 440)
         .Row(30)
         .Register(IDD_WELCOME);
+    Layout assistant("Kestro Assistent", 460);
+    assistant.Text(IDC_ASSIST_PAGE_TEXT, "", 60);
+    for (UINT id :
+         {IDC_ASSIST_ANSWER_1, IDC_ASSIST_ANSWER_2, IDC_ASSIST_ANSWER_3, IDC_ASSIST_ANSWER_4, IDC_ASSIST_ANSWER_5})
+    {
+        assistant.Button(id, "", 10, 440).Row(28);
+    }
+    // The vehicle choice shows its vehicles by name ("Fzg 1"): no label of its own.
+    assistant.List(IDC_ASSIST_VEHICLE, "", 120);
+    for (UINT id = IDC_ASSIST_FIRST_CHECK; id < IDC_ASSIST_FIRST_CHECK + 12; ++id)
+    {
+        assistant.Check(id, "");
+    }
+    assistant.Row(6)
+        .Button(IDC_ASSIST_BACK,
+                "Zur\xC3\xBC"
+                "ck",
+                10, 110)
+        .Button(IDC_ASSIST_FORWARD, "Weiter", 120, 220, BS_DEFPUSHBUTTON)
+        .Button(IDC_ASSIST_VIDEO, "Video ansehen", 230, 330)
+        .Button(IDC_ASSIST_COPY_LINK, "Link kopieren", 340, 440)
+        .Row(30)
+        .Register(IDD_ASSISTANT);
     Layout splash("Kestrova for Windows", 420);
-    splash.Text(376, "", 120)
-        .Text(103, " Kestrova for Windows\n Version 23.0", 44)
-        .Text(12235, "")
-        .Text(517, "", 2)
-        .Text(518, "", 2)
+    splash.Text(IDC_SPLASH_PICTURE, "", 120)
+        .Text(IDC_SPLASH_BITMAP, "", 16)
+        .Text(IDC_SPLASH_TITLE, " Kestrova for Windows\n Version 23.0", 44)
+        .Text(IDC_SPLASH_STATUS, "")
+        .Text(IDC_SPLASH_FRAME_1, "", 2)
+        .Text(IDC_SPLASH_FRAME_2, "", 2)
         .Register(IDD_SPLASH);
 }
 } // namespace

@@ -92,6 +92,7 @@ protected:
     void SimuDatenDlgButton();
     void OnSimuBasisDaten();
     void OnArbeitszeitReset();
+    void OnAssistent();
     void OnAnpasseZeit();
     void OnEditor();
     void OnLayerList();

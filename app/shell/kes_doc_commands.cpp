@@ -1,6 +1,10 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
+#include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/umg_neig_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
@@ -21,9 +25,16 @@
 
 namespace
 {
-constexpr int kMsgProgramFailed = 1053;
-constexpr int kMsgCreateTextFile = 1005;
 constexpr const char* kLayerListFile = "LayerList.txt";
+
+// Masks of the calculation libraries that commands open by more than a table row.
+constexpr int kMaskKolliMittel = 516; // forward collision analysis in the standard mask sizes 0, 1 and others
+constexpr int kMaskKolliGross = 515;
+constexpr int kMaskKolliKlein = 524;
+constexpr int kModSchrankenverfahren = 487;
+constexpr int kModSerienkollision = 502;
+constexpr int kModAuslauf = 500;
+constexpr int kModOptimierer = 60505;
 
 struct ModuleCommand
 {
@@ -36,43 +47,48 @@ struct ModuleCommand
 
 // Commands that only open a module mask.
 constexpr ModuleCommand kModuleCommands[] = {
-    {2142, KesLibrary::KesMod, 461, "CKesDoc::OnUeberholVorgang", "User is opening module Ueberhol."},
-    {2143, KesLibrary::KesMod, 462, "CKesDoc::OnVermeid", "User is opening module Avoidance."},
-    {2144, KesLibrary::KesMod, 463, "CKesDoc::OnWegZeitRechnen", "User is opening module Distance-Time-Calculation."},
-    {2145, KesLibrary::KesMod, 451, "CKesDoc::OnLosAbbremsen", "User is opening module LosAbbremsen."},
-    {2146, KesLibrary::KesMod, 455, "CKesDoc::OnEinAuffahren", "User is opening module Einbiegen-Auffahren."},
-    {2147, KesLibrary::KesMod, 452, "CKesDoc::OnAuffahren", "User is opening module Auffahrunfall."},
-    {2148, KesLibrary::KesMod, 458, "CKesDoc::OnSpurVorgang", "User is opening module SpurVor."},
-    {2149, KesLibrary::KesMod, 450, "CKesDoc::OnAbbiegeVorgang", "User is opening module Abbiegevorgang."},
-    {2150, KesLibrary::KesMod, 401, "CKesDoc::OnGrenzV", "User is opening module Kurvengrenzgesch."},
-    {2151, KesLibrary::KesMod, 400, "CKesDoc::OnBeschl", "User is opening module Beschleunigung."},
-    {2152, KesLibrary::KesMod, 464, "CKesDoc::OnCalculator", "User is opening module calculator."},
-    {2153, KesLibrary::KesMod, 459, "CKesDoc::OnTeilanh", "User is opening module Teilanh."},
-    {2154, KesLibrary::KesMod, 468, "CKesDoc::OnVkonst", "User is opening module v = const."},
-    {2157, KesLibrary::KesXtra, 505, "CKesDoc::OnFg_vl", "Opening pedestrian accident from left module."},
-    {2158, KesLibrary::KesXtra, 506, "CKesDoc::OnFg_vr", "Opening pedestrian accident from right module."},
-    {2160, KesLibrary::KesXtra, 507, "CKesDoc::OnFg_unfall", "Opening pedestrian accident module."},
-    {2171, KesLibrary::KesMod, 469, "CKesDoc::OnMRBrems", "User is opening module MRBrems."},
-    {2172, KesLibrary::KesMod, 470, "CKesDoc::OnKurvenBrems", "User is opening module KurvBrems."},
-    {2173, KesLibrary::KesMod, 471, "CKesDoc::OnWurfweite", "User is opening module throwing distance."},
-    {2174, KesLibrary::KesMod, 472, "CKesDoc::OnHalbeSicht", "User is opening module Halbe Sicht."},
-    {2175, KesLibrary::KesMod, 473, "CKesDoc::OnVorrang", "User is opening module Vorrang."},
-    {2176, KesLibrary::KesMod, 417, "CKesDoc::OnRadKontakt", "User is opening wheel contact module."},
-    {2177, KesLibrary::KesMod, 419, "CKesDoc::OnLadungsSicherung", "User is opening load safety module."},
-    {2179, KesLibrary::KesMod, 474, "CKesDoc::OnFahrlinienimport", "User is opening module driving data import."},
-    {2190, KesLibrary::KesMod, 492, "CKesDoc::OnGPX", "User is opening module GPX import."},
-    {2191, KesLibrary::KesMod, 456, "CKesDoc::OnMRAusweich", "User is opening module MRAusweich."},
-    {2192, KesLibrary::KesMod, 493, "CKesDoc::OnFahrrad", "User is opening module Fahrrad."},
-    {2194, KesLibrary::KesMod, 484, "CKesDoc::OnDDD", "User is opening module DDD import."},
-    {2195, KesLibrary::KesMod, 488, "CKesDoc::OnCDR", "User is opening module CDR import."},
-    {2196, KesLibrary::KesMod, 494, "CKesDoc::OnVideoanalyse", "User is opening module video analysis."},
-    {2225, KesLibrary::KesMod, 466, "CKesDoc::OnUpn", "User is opening module UPN."},
-    {2376, KesLibrary::KesMod, 486, "CKesDoc::OnESOImport", "User is opening ESO Import."},
-    {2394, KesLibrary::KesMod, 491, "CKesDoc::OnGoProImport", "User is opening GoPro import."},
+    {ID_MOD_UEBERHOLEN, KesLibrary::KesMod, 461, "CKesDoc::OnUeberholVorgang", "User is opening module Ueberhol."},
+    {ID_MOD_VERMEIDBARKEIT, KesLibrary::KesMod, 462, "CKesDoc::OnVermeid", "User is opening module Avoidance."},
+    {ID_MOD_WEG_ZEIT_RECHNEN, KesLibrary::KesMod, 463, "CKesDoc::OnWegZeitRechnen",
+     "User is opening module Distance-Time-Calculation."},
+    {ID_MOD_LOS_ABBREMSEN, KesLibrary::KesMod, 451, "CKesDoc::OnLosAbbremsen", "User is opening module LosAbbremsen."},
+    {ID_MOD_EINBIEGEUNFALL, KesLibrary::KesMod, 455, "CKesDoc::OnEinAuffahren",
+     "User is opening module Einbiegen-Auffahren."},
+    {ID_MOD_AUFFAHRUNFALL, KesLibrary::KesMod, 452, "CKesDoc::OnAuffahren", "User is opening module Auffahrunfall."},
+    {ID_MOD_SPURWECHSEL, KesLibrary::KesMod, 458, "CKesDoc::OnSpurVorgang", "User is opening module SpurVor."},
+    {ID_MOD_ABBIEGEN, KesLibrary::KesMod, 450, "CKesDoc::OnAbbiegeVorgang", "User is opening module Abbiegevorgang."},
+    {ID_MOD_GRENZ_V, KesLibrary::KesMod, 401, "CKesDoc::OnGrenzV", "User is opening module Kurvengrenzgesch."},
+    {ID_MOD_BESCHLEUNIGUNG, KesLibrary::KesMod, 400, "CKesDoc::OnBeschl", "User is opening module Beschleunigung."},
+    {ID_MOD_CALCULATOR, KesLibrary::KesMod, 464, "CKesDoc::OnCalculator", "User is opening module calculator."},
+    {ID_MOD_REAGIEREN_BREMSEN, KesLibrary::KesMod, 459, "CKesDoc::OnTeilanh", "User is opening module Teilanh."},
+    {ID_MOD_V_KONST, KesLibrary::KesMod, 468, "CKesDoc::OnVkonst", "User is opening module v = const."},
+    {ID_FG_GEGENVERKEHR, KesLibrary::KesXtra, 505, "CKesDoc::OnFg_vl", "Opening pedestrian accident from left module."},
+    {ID_FG_PARKENDES_FZG, KesLibrary::KesXtra, 506, "CKesDoc::OnFg_vr",
+     "Opening pedestrian accident from right module."},
+    {ID_FG_UNFALL, KesLibrary::KesXtra, 507, "CKesDoc::OnFg_unfall", "Opening pedestrian accident module."},
+    {ID_MOD_MR_BREMSUNG, KesLibrary::KesMod, 469, "CKesDoc::OnMRBrems", "User is opening module MRBrems."},
+    {ID_MOD_KURVENBREMSUNG, KesLibrary::KesMod, 470, "CKesDoc::OnKurvenBrems", "User is opening module KurvBrems."},
+    {ID_MOD_WURFWEITE, KesLibrary::KesMod, 471, "CKesDoc::OnWurfweite", "User is opening module throwing distance."},
+    {ID_MOD_HALBE_SICHT, KesLibrary::KesMod, 472, "CKesDoc::OnHalbeSicht", "User is opening module Halbe Sicht."},
+    {ID_MOD_VORRANG, KesLibrary::KesMod, 473, "CKesDoc::OnVorrang", "User is opening module Vorrang."},
+    {ID_MOD_RADKONTAKT, KesLibrary::KesMod, 417, "CKesDoc::OnRadKontakt", "User is opening wheel contact module."},
+    {ID_MOD_LADUNGSSICHERUNG, KesLibrary::KesMod, 419, "CKesDoc::OnLadungsSicherung",
+     "User is opening load safety module."},
+    {ID_MOD_FAHRLINIENIMPORT, KesLibrary::KesMod, 474, "CKesDoc::OnFahrlinienimport",
+     "User is opening module driving data import."},
+    {ID_MOD_GPX, KesLibrary::KesMod, 492, "CKesDoc::OnGPX", "User is opening module GPX import."},
+    {ID_MOD_MR_AUSWEICHEN, KesLibrary::KesMod, 456, "CKesDoc::OnMRAusweich", "User is opening module MRAusweich."},
+    {ID_MOD_FAHRRAD, KesLibrary::KesMod, 493, "CKesDoc::OnFahrrad", "User is opening module Fahrrad."},
+    {ID_MOD_DDD, KesLibrary::KesMod, 484, "CKesDoc::OnDDD", "User is opening module DDD import."},
+    {ID_MOD_CDR, KesLibrary::KesMod, 488, "CKesDoc::OnCDR", "User is opening module CDR import."},
+    {ID_MOD_VIDEOANALYSE, KesLibrary::KesMod, 494, "CKesDoc::OnVideoanalyse", "User is opening module video analysis."},
+    {ID_MOD_UPN, KesLibrary::KesMod, 466, "CKesDoc::OnUpn", "User is opening module UPN."},
+    {ID_MOD_ESO, KesLibrary::KesMod, 486, "CKesDoc::OnESOImport", "User is opening ESO Import."},
+    {ID_MOD_GOPRO, KesLibrary::KesMod, 491, "CKesDoc::OnGoProImport", "User is opening GoPro import."},
 };
 
-// Commands that open a data dialog or tool of a later part; ranges of sixteen serve the vehicles (vehicle = command
-// minus the range's first command). A record without text logs nothing.
+// Commands that open a data dialog or tool; ranges of sixteen serve the vehicles (vehicle = command minus the range's
+// first command). A record without text logs nothing. A record without an opener names a dialog of a later part.
 struct DialogCommand
 {
     UINT first;
@@ -80,22 +96,27 @@ struct DialogCommand
     const char* tag;
     const char* log;
     const char* service;
+    void (*open)(int vehicle, CKesData* data) = nullptr;
 };
 
+// The command of the landscape import that a tutorial page may wait for.
+constexpr UINT kAgiImportCommand = 548;
+
 constexpr DialogCommand kDialogCommands[] = {
-    {2100, 2115, "CKesDoc::FzgDatenDlg", "User is activating vehicle geometry dialog for vehicle number ",
-     "CFzgGeometrie::Open"},
-    {2120, 2135, "CKesDoc::Weg_Zeit_Daten_Fzg", "User is activating main kinematics data dialog for vehicle number ",
-     "ExecuteWegZeitDatenDlg"},
-    {2550, 2565, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ", "CSimuDatDlg::Open"},
-    {2566, 2566, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open"},
-    {12367, 12367, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
-    {2236, 2236, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
-    {2201, 2201, nullptr, nullptr, "CDiagrammeDlg"},
-    {2197, 2197, nullptr, nullptr, "CReportCreatorDlg"},
-    {12050, 12050, nullptr, nullptr, "CDatenBlockDlg"},
-    {2210, 2210, nullptr, nullptr, "CKurvenDarstDlg"},
-    {2198, 2198, nullptr, nullptr, "CLogicDlg"},
+    {ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, "CKesDoc::FzgDatenDlg",
+     "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open", &CFzgGeometrie::Open},
+    {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
+     "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg"},
+    {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
+     "CSimuDatDlg::Open"},
+    {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
+     [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
+    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
+    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
+    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg"},
+    {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg"},
+    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
+    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg"},
 };
 
 void OpenModule(KesLibrary library, int module, CKesData* data)
@@ -165,90 +186,90 @@ void OpenWithShellOrReport(const char* tag, const CString& file)
     }
     PLOG_ERROR_(tag) << "Could not open " << file.GetString() << ". ShellExecute Result: " << result
                      << ". System error code: " << std::strerror(errno);
-    FehlerMeldung(AfxGetMainWnd(), kMsgProgramFailed, file);
+    FehlerMeldung(AfxGetMainWnd(), IDP_PROGRAM_FAILED, file);
 }
 } // namespace
 
 BEGIN_MESSAGE_MAP(CKesDoc, COleServerDoc)
-ON_COMMAND_RANGE(2142, 2142, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2143, 2143, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2144, 2144, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2145, 2145, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2146, 2146, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2147, 2147, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2148, 2148, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2149, 2149, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2150, 2150, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2151, 2151, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2152, 2152, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2153, 2153, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2154, 2154, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2157, 2157, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2158, 2158, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2160, 2160, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2171, 2171, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2172, 2172, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2173, 2173, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2174, 2174, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2175, 2175, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2176, 2176, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2177, 2177, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2179, 2179, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2190, 2190, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2191, 2191, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2192, 2192, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2194, 2194, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2195, 2195, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2196, 2196, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2225, 2225, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2376, 2376, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2394, 2394, &CKesDoc::OnModuleCommand)
-ON_COMMAND_RANGE(2100, 2115, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2120, 2135, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2550, 2565, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2566, 2566, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(12367, 12367, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2236, 2236, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2201, 2201, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2197, 2197, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(12050, 12050, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2210, 2210, &CKesDoc::OnDialogCommand)
-ON_COMMAND_RANGE(2198, 2198, &CKesDoc::OnDialogCommand)
-ON_COMMAND(2159, &CKesDoc::OnSchrankenverfahren)
-ON_COMMAND(2161, &CKesDoc::OnDeltaV)
-ON_COMMAND(2166, &CKesDoc::OnAuslauf)
-ON_COMMAND(2193, &CKesDoc::OnOptimierer)
-ON_COMMAND(2156, &CKesDoc::OnKolli)
-ON_COMMAND(2592, &CKesDoc::OnKolli)
-ON_COMMAND(2202, &CKesDoc::OnWZDiagramm)
-ON_COMMAND(2205, &CKesDoc::OnInsBelDia)
-ON_COMMAND(2206, &CKesDoc::OnKolliDia)
-ON_COMMAND(2207, &CKesDoc::OnFDyn)
-ON_COMMAND(2572, &CKesDoc::OnFDyn)
-ON_COMMAND(2215, &CKesDoc::OnMovie)
-ON_COMMAND(2228, &CKesDoc::OnBMPSequenzDlg)
-ON_COMMAND(2350, &CKesDoc::On3DVIEW)
-ON_COMMAND(2372, &CKesDoc::On3DCAMERA)
-ON_COMMAND(2463, &CKesDoc::OnAgiFahrzeug)
-ON_COMMAND(2464, &CKesDoc::OnAgiLandschaft)
-ON_COMMAND(2571, &CKesDoc::OnSimuDia)
-ON_COMMAND(2569, &CKesDoc::SimuDatenDlgButton)
-ON_COMMAND(2567, &CKesDoc::OnSimuBasisDaten)
-ON_COMMAND(2209, &CKesDoc::OnArbeitszeitReset)
-ON_COMMAND(2220, &CKesDoc::OnAnpasseZeit)
-ON_COMMAND(2222, &CKesDoc::OnEditor)
-ON_COMMAND(2227, &CKesDoc::OnLayerList)
-ON_COMMAND(57603, &CKesDoc::OnFileSave)
-ON_COMMAND(57604, &CKesDoc::OnFileSaveAs)
-ON_COMMAND(12054, &CKesDoc::OnGutachtenTransfer)
-ON_UPDATE_COMMAND_UI(2156, &CKesDoc::OnUpdateKolli)
-ON_UPDATE_COMMAND_UI(2207, &CKesDoc::OnUpdateFDyn)
-ON_UPDATE_COMMAND_UI_RANGE(2120, 2135, &CKesDoc::OnUpdateWegZeitDaten)
-ON_UPDATE_COMMAND_UI(2202, &CKesDoc::OnUpdateWZDiagramm)
-ON_UPDATE_COMMAND_UI(2215, &CKesDoc::OnUpdateMovie)
-ON_UPDATE_COMMAND_UI(2350, &CKesDoc::OnUpdate3DVIEW)
-ON_UPDATE_COMMAND_UI(2372, &CKesDoc::OnUpdate3DCAMERA)
-ON_UPDATE_COMMAND_UI(2166, &CKesDoc::OnUpdateAuslauf)
+ON_COMMAND_RANGE(ID_MOD_UEBERHOLEN, ID_MOD_UEBERHOLEN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_VERMEIDBARKEIT, ID_MOD_VERMEIDBARKEIT, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_WEG_ZEIT_RECHNEN, ID_MOD_WEG_ZEIT_RECHNEN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_LOS_ABBREMSEN, ID_MOD_LOS_ABBREMSEN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_EINBIEGEUNFALL, ID_MOD_EINBIEGEUNFALL, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_AUFFAHRUNFALL, ID_MOD_AUFFAHRUNFALL, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_SPURWECHSEL, ID_MOD_SPURWECHSEL, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_ABBIEGEN, ID_MOD_ABBIEGEN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_GRENZ_V, ID_MOD_GRENZ_V, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_BESCHLEUNIGUNG, ID_MOD_BESCHLEUNIGUNG, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_CALCULATOR, ID_MOD_CALCULATOR, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_REAGIEREN_BREMSEN, ID_MOD_REAGIEREN_BREMSEN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_V_KONST, ID_MOD_V_KONST, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_FG_GEGENVERKEHR, ID_FG_GEGENVERKEHR, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_FG_PARKENDES_FZG, ID_FG_PARKENDES_FZG, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_FG_UNFALL, ID_FG_UNFALL, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_MR_BREMSUNG, ID_MOD_MR_BREMSUNG, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_KURVENBREMSUNG, ID_MOD_KURVENBREMSUNG, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_WURFWEITE, ID_MOD_WURFWEITE, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_HALBE_SICHT, ID_MOD_HALBE_SICHT, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_VORRANG, ID_MOD_VORRANG, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_RADKONTAKT, ID_MOD_RADKONTAKT, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_LADUNGSSICHERUNG, ID_MOD_LADUNGSSICHERUNG, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_FAHRLINIENIMPORT, ID_MOD_FAHRLINIENIMPORT, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_GPX, ID_MOD_GPX, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_MR_AUSWEICHEN, ID_MOD_MR_AUSWEICHEN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_FAHRRAD, ID_MOD_FAHRRAD, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_DDD, ID_MOD_DDD, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_CDR, ID_MOD_CDR, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_VIDEOANALYSE, ID_MOD_VIDEOANALYSE, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_UPN, ID_MOD_UPN, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_ESO, ID_MOD_ESO, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_MOD_GOPRO, ID_MOD_GOPRO, &CKesDoc::OnModuleCommand)
+ON_COMMAND_RANGE(ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_GROSSE_UHR, ID_GROSSE_UHR, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_NUMPAD, ID_NUMPAD, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_DIAGRAMME, ID_DIAGRAMME, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_REPORT, ID_REPORT, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_DATENEXPORT, ID_DATENEXPORT, &CKesDoc::OnDialogCommand)
+ON_COMMAND_RANGE(ID_DARSTELLMODUS, ID_DARSTELLMODUS, &CKesDoc::OnDialogCommand)
+ON_COMMAND(ID_ASSISTENT, &CKesDoc::OnAssistent)
+ON_COMMAND(ID_FG_SCHRANKENVERFAHREN, &CKesDoc::OnSchrankenverfahren)
+ON_COMMAND(ID_KOLLI_SERIE, &CKesDoc::OnDeltaV)
+ON_COMMAND(ID_KOLLI_SPURVERFOLGUNG, &CKesDoc::OnAuslauf)
+ON_COMMAND(ID_KOLLI_OPTIMIERER, &CKesDoc::OnOptimierer)
+ON_COMMAND(ID_KOLLI_VORWAERTS, &CKesDoc::OnKolli)
+ON_COMMAND(ID_KOLLI_VORWAERTS_MASKE, &CKesDoc::OnKolli)
+ON_COMMAND(ID_WEG_ZEIT_DIAGRAMM, &CKesDoc::OnWZDiagramm)
+ON_COMMAND(ID_INSBEL_DIA, &CKesDoc::OnInsBelDia)
+ON_COMMAND(ID_KOLLI_DIA, &CKesDoc::OnKolliDia)
+ON_COMMAND(ID_FAHRDYNAMIK, &CKesDoc::OnFDyn)
+ON_COMMAND(ID_FAHRDYNAMIK_MASKE, &CKesDoc::OnFDyn)
+ON_COMMAND(ID_MOVIE, &CKesDoc::OnMovie)
+ON_COMMAND(ID_SERIENBILDER, &CKesDoc::OnBMPSequenzDlg)
+ON_COMMAND(ID_3D_VIEW, &CKesDoc::On3DVIEW)
+ON_COMMAND(ID_3D_KAMERA, &CKesDoc::On3DCAMERA)
+ON_COMMAND(ID_AGI_FAHRZEUG, &CKesDoc::OnAgiFahrzeug)
+ON_COMMAND(ID_AGI_LANDSCHAFT, &CKesDoc::OnAgiLandschaft)
+ON_COMMAND(ID_SIMU_DIA, &CKesDoc::OnSimuDia)
+ON_COMMAND(ID_SIMULATIONSDATEN, &CKesDoc::SimuDatenDlgButton)
+ON_COMMAND(ID_SIMU_BASIS_DATEN, &CKesDoc::OnSimuBasisDaten)
+ON_COMMAND(ID_ARBEITSZEIT_RESET, &CKesDoc::OnArbeitszeitReset)
+ON_COMMAND(ID_ZEITANPASSUNG, &CKesDoc::OnAnpasseZeit)
+ON_COMMAND(ID_EDITOR, &CKesDoc::OnEditor)
+ON_COMMAND(ID_LAYERLISTE, &CKesDoc::OnLayerList)
+ON_COMMAND(ID_FILE_SAVE, &CKesDoc::OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, &CKesDoc::OnFileSaveAs)
+ON_COMMAND(ID_GUTACHTEN_TRANSFER, &CKesDoc::OnGutachtenTransfer)
+ON_UPDATE_COMMAND_UI(ID_KOLLI_VORWAERTS, &CKesDoc::OnUpdateKolli)
+ON_UPDATE_COMMAND_UI(ID_FAHRDYNAMIK, &CKesDoc::OnUpdateFDyn)
+ON_UPDATE_COMMAND_UI_RANGE(ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, &CKesDoc::OnUpdateWegZeitDaten)
+ON_UPDATE_COMMAND_UI(ID_WEG_ZEIT_DIAGRAMM, &CKesDoc::OnUpdateWZDiagramm)
+ON_UPDATE_COMMAND_UI(ID_MOVIE, &CKesDoc::OnUpdateMovie)
+ON_UPDATE_COMMAND_UI(ID_3D_VIEW, &CKesDoc::OnUpdate3DVIEW)
+ON_UPDATE_COMMAND_UI(ID_3D_KAMERA, &CKesDoc::OnUpdate3DCAMERA)
+ON_UPDATE_COMMAND_UI(ID_KOLLI_SPURVERFOLGUNG, &CKesDoc::OnUpdateAuslauf)
 END_MESSAGE_MAP()
 
 void CKesDoc::OnModuleCommand(UINT nID)
@@ -261,6 +282,22 @@ void CKesDoc::OnModuleCommand(UINT nID)
             OpenModule(entry.library, entry.module, m_pKesData);
             return;
         }
+    }
+}
+
+void CKesDoc::OnAssistent()
+{
+    // The dialog deletes itself when it closes: only a live assistant of this document's data is used.
+    if (m_pLogicDlg && CMDIDialog::FindMDIDialogByDlgId(m_pKesData, CLogicDlg::kIdTemplate) == m_pLogicDlg)
+    {
+        m_pLogicDlg->SetFocus();
+        return;
+    }
+    m_pLogicDlg = new CLogicDlg(AfxGetMainWnd(), m_pKesData);
+    if (!m_pLogicDlg->DoModeless(AfxGetMainWnd()))
+    {
+        delete m_pLogicDlg;
+        m_pLogicDlg = nullptr;
     }
 }
 
@@ -282,7 +319,14 @@ void CKesDoc::OnDialogCommand(UINT nID)
         {
             PLOG_VERBOSE_(entry.tag) << entry.log;
         }
-        OpenPendingService(entry.service, 0, vehicle);
+        if (entry.open != nullptr)
+        {
+            entry.open(vehicle, m_pKesData);
+        }
+        else
+        {
+            OpenPendingService(entry.service, 0, vehicle);
+        }
         return;
     }
 }
@@ -303,7 +347,8 @@ void CKesDoc::OnKolli()
         return;
     }
     const int size = KesCfg.mStandardMaskengroesse;
-    ExecuteKesXtraRechnungsMaske(size == 0 ? 516 : (size == 1 ? 515 : 524), m_pKesData);
+    ExecuteKesXtraRechnungsMaske(size == 0 ? kMaskKolliMittel : (size == 1 ? kMaskKolliGross : kMaskKolliKlein),
+                                 m_pKesData);
 }
 
 BOOL CKesDoc::OpenRunoutCollision()
@@ -319,25 +364,25 @@ void CKesDoc::OnSchrankenverfahren()
     {
         return;
     }
-    ExecuteKesModRechnungsMaske(487, m_pKesData);
+    ExecuteKesModRechnungsMaske(kModSchrankenverfahren, m_pKesData);
 }
 
 void CKesDoc::OnDeltaV()
 {
-    if (CMDIRechDialog* open = CMDIRechDialog::FindMDIRechDialogByDlgId(m_pKesData, 502))
+    if (CMDIRechDialog* open = CMDIRechDialog::FindMDIRechDialogByDlgId(m_pKesData, kModSerienkollision))
     {
         open->SetFocus();
         open->ShowWindow(SW_RESTORE);
         return;
     }
     PLOG_VERBOSE_("CKesDoc::OnDeltaV") << "Opening serial collision module.";
-    ExecuteKesXtraRechnungsMaske(502, m_pKesData);
+    ExecuteKesXtraRechnungsMaske(kModSerienkollision, m_pKesData);
 }
 
 void CKesDoc::OnAuslauf()
 {
     PLOG_VERBOSE_("CKesDoc::OnAuslauf") << "Opening tracking analysis module.";
-    ExecuteKesXtraRechnungsMaske(500, m_pKesData);
+    ExecuteKesXtraRechnungsMaske(kModAuslauf, m_pKesData);
 }
 
 void CKesDoc::OnOptimierer()
@@ -347,7 +392,7 @@ void CKesDoc::OnOptimierer()
     {
         return;
     }
-    ExecuteKesXtraRechnungsMaske(60505, m_pKesData);
+    ExecuteKesXtraRechnungsMaske(kModOptimierer, m_pKesData);
 }
 
 void CKesDoc::OnWZDiagramm()
@@ -375,6 +420,7 @@ void CKesDoc::OnKolliDia()
     PLOG_VERBOSE_("CKesDoc::OnKolliDia") << "Collision analysis view created and found.";
     // The mode transitions and the connection of the masks need the collision view, built by a later part.
     OpenPendingService("CKolliView::ForwardAnalysis");
+    m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepCollision, -1, -1);
 }
 
 void CKesDoc::OnFDyn()
@@ -438,6 +484,7 @@ void CKesDoc::On3DVIEW()
             viewFrame->ShowWindow(SW_RESTORE);
         }
         viewFrame->ActivateFrame();
+        m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepView3D, -1, -1);
         PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view found, restored, and set focus to.";
         return;
     }
@@ -462,6 +509,7 @@ void CKesDoc::On3DVIEW()
     }
     OpenView(CKesApp::Template3D);
     m_pKesData->m3DAktiv = 1;
+    m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepView3D, -1, -1);
     PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view has been started!";
 }
 
@@ -487,6 +535,12 @@ void CKesDoc::OnAgiLandschaft()
 {
     m_nAgiImportMode = 0;
     OpenView(CKesApp::TemplateAgi);
+    // A tutorial page that waits for the landscape import moves on.
+    const SAssistantStep* step = m_pKesData->mAssistent.GetCurrentStep();
+    if (m_pKesData->mAssistentDlgOffen && step && step->mHighlightCommand == kAgiImportCommand && step->mKind == 1)
+    {
+        m_pKesData->mAssistent.CreateAndActivateNextStep(true);
+    }
 }
 
 void CKesDoc::OnSimuDia()
@@ -523,7 +577,7 @@ void CKesDoc::OnSimuBasisDaten()
 {
     const int n = ChosenSimulationVehicle();
     PLOG_VERBOSE_("CKesDoc::OnSimuBasisDaten") << "Opening SimBas dialog for veh. " << n;
-    OpenPendingService("CSimuBasDlg::Open", 0, n);
+    CSimuBasDlg::Open(n, m_pKesData);
 }
 
 void CKesDoc::OnArbeitszeitReset()
@@ -566,6 +620,7 @@ void CKesDoc::OnAnpasseZeit()
             copy.Uebertragen(data, n, nullptr, 1);
         }
     }
+    data.mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepTimes, -1, -1);
 }
 
 // The editor's text file of this document: the one next to the document under its name, else the remembered one
@@ -590,7 +645,7 @@ CString CKesDoc::FindOrMakeTextFile()
         return expected;
     }
     PLOG_VERBOSE_(tag) << "No text file was found. Asking user if he wants to create one.";
-    if (FehlerMeldung(AfxGetMainWnd(), kMsgCreateTextFile) == IDYES)
+    if (FehlerMeldung(AfxGetMainWnd(), IDP_CREATE_TEXT_FILE) == IDYES)
     {
         SaveTxtFile(expected);
         data.mTextDateiPfad = expected;
@@ -713,7 +768,7 @@ void CKesDoc::OnUpdateFDyn(CCmdUI* pCmdUI)
 
 void CKesDoc::OnUpdateWegZeitDaten(CCmdUI* pCmdUI)
 {
-    const int number = static_cast<int>(pCmdUI->m_nID) - 2119;
+    const int number = static_cast<int>(pCmdUI->m_nID - ID_WZ_DATEN_1) + 1;
     const int* first = KesCfg.mOffeneWZMasken;
     const int* last = first + CKesCfg::kOffenePfadZeitMasken;
     const bool open = std::find(first, last, number) != last;

@@ -1,4 +1,5 @@
 #include "app/shell/kes_resources.h"
+#include "app/dialogs/vehicle_dialog_templates.h"
 
 #include "app/shell/dialog_layouts.h"
 #include "app/shell/kes_app.h"
@@ -234,4 +235,5 @@ void RegisterKesResources()
                    {IDOK, "Button", BS_DEFPUSHBUTTON, "OK", CRect(90, 80, 170, 104)}};
     AfxSetDialogTemplate(IDD_ABOUTBOX, about);
     RegisterDialogLayouts();
+    RegisterVehicleDialogTemplates();
 }

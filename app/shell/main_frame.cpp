@@ -17,11 +17,12 @@
 #include <string>
 
 int g_nRequestedDiaType = 0;
-UINT g_nTBHighlightedID = 0;
-UINT g_nTBHighlightedID_BAK = 0;
 
 namespace
 {
+// The colour of the toolbar bitmaps that lets the bar's face show through.
+constexpr COLORREF kImageTransparent = RGB(140, 140, 140);
+
 // One row per main toolbar, in creation order: member, control id (also its toggle command), creation template,
 // window text, the templates and button bitmaps of the icon sizes, and the button commands. A template of 0 leaves
 // the bar with the template it has (the 30 x 27 set names none for the hidden Bearbeiten bar).
@@ -50,9 +51,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_GROSS,
          IDR_TB_KLEIN,
          IDR_TB_MITTEL,
-         637,
-         638,
-         682,
+         IDB_TB_STANDARD_GROSS,
+         IDB_TB_STANDARD_KLEIN,
+         IDB_TB_STANDARD_MITTEL,
          {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_PRINT, ID_TILE_ONE_BELOW_OTHER,
           ID_TILE_SIDE_BY_SIDE, ID_EDITOR}},
         {CMainFrame::BarTools,
@@ -62,9 +63,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_MAINFRAME,
          IDR_TB_TOOLS,
          IDR_TB_TOOLS_MITTEL,
-         623,
-         624,
-         689,
+         IDB_TB_TOOLS_GROSS,
+         IDB_TB_TOOLS_KLEIN,
+         IDB_TB_TOOLS_MITTEL,
          {ID_FZG_DATEN_1, ID_UMGEBUNGSDATEN, ID_SIMULATIONSDATEN, ID_WEG_ZEIT_DIAGRAMM, ID_MOVIE, ID_3D_VIEW,
           ID_ZEITANPASSUNG, ID_KURVEN_NULLPUNKT, ID_SERIENBILDER}},
         {CMainFrame::BarWZ1bis8,
@@ -74,9 +75,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_GROSS,
          IDR_TB_KLEIN,
          IDR_TB_MITTEL,
-         639,
-         640,
-         681,
+         IDB_TB_WZ_1_BIS_8_GROSS,
+         IDB_TB_WZ_1_BIS_8_KLEIN,
+         IDB_TB_WZ_1_BIS_8_MITTEL,
          {ID_WZ_DATEN_1 + 0, ID_WZ_DATEN_1 + 1, ID_WZ_DATEN_1 + 2, ID_WZ_DATEN_1 + 3, ID_WZ_DATEN_1 + 4,
           ID_WZ_DATEN_1 + 5, ID_WZ_DATEN_1 + 6, ID_WZ_DATEN_1 + 7}},
         {CMainFrame::BarWZ9bis16,
@@ -86,9 +87,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_GROSS,
          IDR_TB_KLEIN,
          IDR_TB_MITTEL,
-         641,
-         642,
-         680,
+         IDB_TB_WZ_9_BIS_16_GROSS,
+         IDB_TB_WZ_9_BIS_16_KLEIN,
+         IDB_TB_WZ_9_BIS_16_MITTEL,
          {ID_WZ_DATEN_1 + 8, ID_WZ_DATEN_1 + 9, ID_WZ_DATEN_1 + 10, ID_WZ_DATEN_1 + 11, ID_WZ_DATEN_1 + 12,
           ID_WZ_DATEN_1 + 13, ID_WZ_DATEN_1 + 14, ID_WZ_DATEN_1 + 15}},
         {CMainFrame::BarModule,
@@ -98,9 +99,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_MODULE_GROSS,
          IDR_TB_MODULE,
          IDR_TB_MODULE_MITTEL,
-         625,
-         626,
-         688,
+         IDB_TB_MODULE_GROSS,
+         IDB_TB_MODULE_KLEIN,
+         IDB_TB_MODULE_MITTEL,
          {ID_MOD_WEG_ZEIT_RECHNEN, ID_MOD_CALCULATOR, ID_MOD_V_KONST, ID_MOD_REAGIEREN_BREMSEN, ID_MOD_SPURWECHSEL,
           ID_MOD_ABBIEGEN, ID_MOD_LOS_ABBREMSEN, ID_MOD_VERMEIDBARKEIT, ID_MOD_UEBERHOLEN, ID_MOD_EINBIEGEUNFALL,
           ID_MOD_AUFFAHRUNFALL, ID_MOD_UPN}},
@@ -111,9 +112,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_FUSSGAENGER,
          IDR_TB_KOLLISION,
          IDR_TB_FUSSGAENGER_MITTEL,
-         621,
-         622,
-         690,
+         IDB_TB_FUSSGAENGER_GROSS,
+         IDB_TB_FUSSGAENGER_KLEIN,
+         IDB_TB_FUSSGAENGER_MITTEL,
          {ID_FG_UNFALL, ID_FG_GEGENVERKEHR, ID_FG_PARKENDES_FZG, ID_FG_SCHRANKENVERFAHREN}},
         {CMainFrame::BarKollision,
          ID_TOOLBAR_KOLLISION,
@@ -122,9 +123,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_KOLLISION_GROSS,
          IDR_TB_KOLLISION_KLEIN,
          IDR_TB_KOLLISION_MITTEL,
-         633,
-         634,
-         684,
+         IDB_TB_KOLLISION_GROSS,
+         IDB_TB_KOLLISION_KLEIN,
+         IDB_TB_KOLLISION_MITTEL,
          {ID_KOLLI_SPURVERFOLGUNG, ID_KOLLI_VORWAERTS, ID_KOLLI_SERIE, ID_FAHRDYNAMIK, ID_KOLLI_OPTIMIERER}},
         {CMainFrame::BarBearbeiten,
          ID_TOOLBAR_BEARBEITEN,
@@ -133,9 +134,9 @@ const std::vector<ToolbarRow>& ToolbarRows()
          IDR_TB_BEARBEITEN,
          IDR_TB_BEARBEITEN_KLEIN,
          0,
-         643,
-         644,
-         679,
+         IDB_TB_BEARBEITEN_GROSS,
+         IDB_TB_BEARBEITEN_KLEIN,
+         IDB_TB_BEARBEITEN_MITTEL,
          {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}},
     };
     return rows;
@@ -279,7 +280,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     SetTimer(kBackupTimer, kBackupTimerMs, nullptr);
     for (const ToolbarRow& row : ToolbarRows())
     {
-        CToolBar& bar = m_wndToolBars[row.bar];
+        CXTrueColorToolBar& bar = m_wndToolBars[row.bar];
         if (!bar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE,
                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
                               CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
@@ -343,9 +344,28 @@ void CMainFrame::SetToolbarIcons()
                            : KesCfg.mIcongroesseKlein ? CSize(20, 18)
                            : KesCfg.mIcongroesseGross ? CSize(40, 36)
                                                       : CSize(16, 15);
+    // The full-colour images: "IcongroesseMittel" is tested first here, the templates below test "Gross" first.
+    const UINT ToolbarRow::*bitmap = KesCfg.mIcongroesseMittel  ? &ToolbarRow::bitmapMittel
+                                     : KesCfg.mIcongroesseKlein ? &ToolbarRow::bitmapKlein
+                                     : KesCfg.mIcongroesseGross ? &ToolbarRow::bitmapGross
+                                                                : nullptr;
     for (const ToolbarRow& row : ToolbarRows())
     {
-        CToolBar& bar = m_wndToolBars[row.bar];
+        CXTrueColorToolBar& bar = m_wndToolBars[row.bar];
+        if (!bar.GetSafeHwnd())
+        {
+            continue;
+        }
+        bar.SetFullColorImage(bitmap ? row.*bitmap : 0, kImageTransparent, iconSize.cx, iconSize.cy);
+        bar.SetImageDimensions(iconSize.cx, iconSize.cy);
+        bar.SetBorders(0, 0, 0, 0);
+        bar.Brighten_Disabled_LayerBar(102);
+        bar.Brighten_Hot_Images(240, 255);
+        bar.AttachImages(static_cast<int>(row.buttons.size()));
+    }
+    for (const ToolbarRow& row : ToolbarRows())
+    {
+        CXTrueColorToolBar& bar = m_wndToolBars[row.bar];
         if (!bar.GetSafeHwnd())
         {
             continue;

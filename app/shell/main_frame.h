@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell/kes_ids.h"
+#include "platform/basilo/x_true_color_tool_bar.h"
 #include "platform/mfc/afx.h"
 
 #include <vector>
@@ -49,7 +50,7 @@ public:
     void SetToolbarIcons();
     void RestoreToolbarPosition();
     void SaveToolbarPosition();
-    CToolBar& GetToolBar(Bar bar) { return m_wndToolBars[bar]; }
+    CXTrueColorToolBar& GetToolBar(Bar bar) { return m_wndToolBars[bar]; }
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
     BOOL IsBarStateRestored() const { return m_bBarStateRestored; }
 
@@ -109,7 +110,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CStatusBar m_wndStatusBar;
-    CToolBar m_wndToolBars[kToolbars];
+    CXTrueColorToolBar m_wndToolBars[kToolbars];
     int m_nLastClientWidth = 0;
     int m_nLastClientHeight = 0;
     BOOL m_bBarStateRestored = FALSE;
@@ -126,10 +127,6 @@ private:
 
 // Docks `pBar` in the dock row of `pNeighbour`, directly to its right.
 void DockControlBarLeftOf(CFrameWnd* pFrame, CControlBar* pBar, CControlBar* pNeighbour);
-
-// The highlighted tool bar command of the assistant and the one before it (0: none).
-extern UINT g_nTBHighlightedID;
-extern UINT g_nTBHighlightedID_BAK;
 
 // Requested diagram type while a path-time diagram frame is being created (0 otherwise).
 extern int g_nRequestedDiaType;

@@ -8,6 +8,7 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/toolbar_dlg.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_view.h"
@@ -242,7 +243,9 @@ void CMainFrame::OnArrangeIcons()
 
 void CMainFrame::OnToolbarConfig()
 {
-    PLOG_INFO_("CMainFrame::OnToolbarConfig") << "Toolbar configuration requested.";
+    CToolbarDlg dialog(this);
+    dialog.m_ToolbarIds.insert(dialog.m_ToolbarIds.end(), std::begin(kToolbarIds), std::end(kToolbarIds));
+    dialog.DoModal();
 }
 
 void CMainFrame::OnSaveToolbarPositions()
@@ -317,7 +320,7 @@ void CMainFrame::OnSwitchMovie()
 
 LRESULT CMainFrame::OnToolbarHighlight(WPARAM, LPARAM)
 {
-    if (g_nTBHighlightedID == g_nTBHighlightedID_BAK)
+    if (CXTrueColorToolBar::GlobalTBHighlightedID == CXTrueColorToolBar::GlobalTBHighlightedID_BAK)
     {
         return 0;
     }
@@ -331,7 +334,8 @@ LRESULT CMainFrame::OnToolbarHighlight(WPARAM, LPARAM)
         for (int i = 0; i < bar->GetCount(); ++i)
         {
             const UINT command = bar->GetItemID(i);
-            if (command == g_nTBHighlightedID || command == g_nTBHighlightedID_BAK)
+            if (command == CXTrueColorToolBar::GlobalTBHighlightedID ||
+                command == CXTrueColorToolBar::GlobalTBHighlightedID_BAK)
             {
                 bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
                 break;

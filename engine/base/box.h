@@ -18,6 +18,12 @@ public:
     // The box from minimum to maximum, not empty.
     Box(const Vector<T>& minimum, const Vector<T>& maximum) : mMinimum(minimum), mMaximum(maximum), mFlags(0) {}
 
+    // The box with the given flags, for holders that keep an empty box with chosen corners.
+    Box(const Vector<T>& minimum, const Vector<T>& maximum, UInt32 flags)
+        : mMinimum(minimum), mMaximum(maximum), mFlags(flags)
+    {
+    }
+
     Bool IsEmpty() const { return (mFlags & FlagEmpty) != 0; }
     const Vector<T>& GetMinimum() const { return mMinimum; }
     const Vector<T>& GetMaximum() const { return mMaximum; }

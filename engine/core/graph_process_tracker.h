@@ -8,6 +8,7 @@
 #include "engine/core/graph_tracker.h"
 #include "engine/core/graph_traversal_stacks.h"
 #include "engine/core/i_clock.h"
+#include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_pass_trackers.h"
 
 namespace Vesk::Core
@@ -49,6 +50,20 @@ public:
     void PushBoundingVolume(Graph::IBoundingVolume* volume) override { mVolumes.Push(volume); }
     void PopBoundingVolume() override { mVolumes.Pop(); }
     Graph::IBoundingVolume* GetBoundingVolume() const override { return mVolumes.Get(); }
+    Bool UpdateBoundingVolume(Graph::IBoundingVolume* volume) override
+    {
+        if (volume == nullptr)
+        {
+            return false;
+        }
+        volume->SetWorldTransform(&GetWorldTransform());
+        volume->SetWorldScale(&GetScaleFactor());
+        if (Graph::IBoundingVolume* collector = mVolumes.Get(); collector != nullptr)
+        {
+            collector->Merge(volume, collector->GetWorldTransform(), collector->GetWorldScale());
+        }
+        return true;
+    }
     void SetAnchor(Graph::IAnchor* anchor, SInt32 unit) override { mAnchors.Set(anchor, unit); }
     Graph::IAnchor* GetAnchor(SInt32 unit) const override { return mAnchors.Get(unit); }
     void ClearAnchors() override { mAnchors.Clear(); }

@@ -1,6 +1,10 @@
 #include "engine/core/graph_process_trackers.h"
 
+#include "engine/graph/i_culler.h"
+#include "engine/graph/i_island.h"
 #include "engine/graph/i_node.h"
+#include "engine/graph/i_surface.h"
+#include "engine/physics/i_simulator.h"
 
 namespace Vesk::Core
 {
@@ -18,6 +22,7 @@ Bool GraphProcessLogicTracker::BeginTick()
     mSurfaces.Reset();
     mIslands.Reset();
     mTimelines.Reset();
+    mAppliedIsland = nullptr;
     ResetNodeCount();
     ClearResults();
     return true;
@@ -101,6 +106,19 @@ Bool GraphProcessOutputTracker::Begin()
         unit.Reset();
     }
     mBones.Reset();
+    mAudioCullers.Reset();
+    mVideoCullers.Reset();
+    for (auto& unit : mLights)
+    {
+        unit.Reset();
+    }
+    mAudioCulling = false;
+    mAudioCullerResult = -1;
+    mVideoCulling = false;
+    for (SInt32& result : mVideoCullerResults)
+    {
+        result = -1;
+    }
     return GraphTracker::Begin();
 }
 
@@ -154,5 +172,148 @@ Bool GraphProcessOutputTracker::IsSameFrame(UInt32& frame) const
     }
     frame = GetFrameCount();
     return false;
+}
+void GraphProcessOutputTracker::SetLight(Graph::ILight* light, SInt32 lightUnit)
+{
+    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    {
+        mLights[lightUnit].Set(light, 0);
+    }
+}
+
+Graph::ILight* GraphProcessOutputTracker::GetLight(SInt32 lightUnit) const
+{
+    return lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS ? mLights[lightUnit].Get(0) : nullptr;
+}
+
+void GraphProcessOutputTracker::ClearLight(SInt32 lightUnit)
+{
+    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    {
+        mLights[lightUnit].Clear();
+    }
+}
+
+void GraphProcessOutputTracker::PushLightLevel(SInt32 lightUnit)
+{
+    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    {
+        mLights[lightUnit].PushLevel();
+    }
+}
+
+void GraphProcessOutputTracker::PopLightLevel(SInt32 lightUnit)
+{
+    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    {
+        mLights[lightUnit].PopLevel();
+    }
+}
+
+UInt32 GraphProcessOutputTracker::EvaluateAudioCullers(const Graph::IBoundingVolume* volume, UInt32 mode)
+{
+    if (mode == CULLING_OFF)
+    {
+        mAudioCulling = false;
+        return 1;
+    }
+    mAudioCulling = true;
+    Graph::ICuller* culler = mAudioCullers.Get(0);
+    mAudioCullerResult = culler == nullptr ? 1 : static_cast<SInt32>(culler->Cull(volume, mode));
+    return mAudioCullerResult != 0 ? 1 : 0;
+}
+
+SInt32 GraphProcessOutputTracker::GetAudioCullerResult(SInt32 unit) const
+{
+    return unit == 0 ? mAudioCullerResult : -1;
+}
+
+UInt32 GraphProcessOutputTracker::EvaluateVideoCullers(const Graph::IBoundingVolume* volume, UInt32 mode)
+{
+    if (mode == CULLING_OFF)
+    {
+        mVideoCulling = false;
+        return NUMBER_OF_VIDEO_CULLERS;
+    }
+    mVideoCulling = true;
+    const SInt32 count = mVideoCullers.GetCount();
+    if (count == 0)
+    {
+        mVideoCullerResults[0] = 1;
+        return 1;
+    }
+    UInt32 accepting = 0;
+    for (SInt32 i = 0; i < count; ++i)
+    {
+        Graph::ICuller* culler = mVideoCullers.Get(i);
+        UInt32 result = 1;
+        if (culler != nullptr)
+        {
+            result = 0;
+            for (UInt32 k = 0; k < culler->GetNumberOfSubCullers(); ++k)
+            {
+                if (Graph::ICuller* sub = culler->GetSubCuller(k); sub != nullptr)
+                {
+                    result |= sub->Cull(volume, mode);
+                }
+            }
+        }
+        mVideoCullerResults[i] = static_cast<SInt32>(result);
+        accepting += result != 0 ? 1 : 0;
+    }
+    return accepting;
+}
+
+SInt32 GraphProcessOutputTracker::GetVideoCullerResult(SInt32 unit) const
+{
+    return unit >= 0 && unit < NUMBER_OF_VIDEO_CULLERS ? mVideoCullerResults[unit] : -1;
+}
+Bool GraphProcessLogicTracker::ApplyPhysicsTransform()
+{
+    if (mPhysicsSimulator != nullptr)
+    {
+        mPhysicsSimulator->SetCurrentTransform(GetWorldTransform(), GetScaleFactor());
+    }
+    return true;
+}
+
+Bool GraphProcessLogicTracker::ApplyIsland(SInt32 unit)
+{
+    if (unit < 0)
+    {
+        return false;
+    }
+    Graph::IIsland* island = mIslands.Get(unit);
+    if (island == mAppliedIsland)
+    {
+        return island != nullptr;
+    }
+    if (mPhysicsSimulator != nullptr)
+    {
+        mPhysicsSimulator->SetCurrentIsland(island == nullptr ? nullptr : island->GetPhysicsIsland());
+    }
+    mAppliedIsland = island;
+    return island != nullptr;
+}
+
+Bool GraphProcessLogicTracker::ApplySurfaces(UInt32 count, const SInt32* units)
+{
+    if (count == 0)
+    {
+        return true;
+    }
+    // Callers pass at most the surfaces one collider names; more than the slots hold is cut off.
+    Physics::ISurface* surfaces[MAX_APPLIED_SURFACES];
+    const UInt32 used = count < MAX_APPLIED_SURFACES ? count : MAX_APPLIED_SURFACES;
+    for (UInt32 i = 0; i < used; ++i)
+    {
+        Graph::ISurface* surface = units[i] < 0 ? nullptr : mSurfaces.Get(units[i]);
+        surfaces[i] = surface == nullptr ? nullptr : surface->GetPhysicsSurface();
+    }
+    if (mPhysicsSimulator != nullptr)
+    {
+        mPhysicsSimulator->SetCurrentSurfaces(surfaces, used);
+    }
+    return true;
 }
 } // namespace Vesk::Core

@@ -4,7 +4,8 @@
 // - Vesk::Core::GraphProcessInputTracker: the context of ProcessInput, beside the logic pass in every tick, with the
 //   slots of anchors, the listener, cameras and the layer;
 // - Vesk::Core::GraphProcessOutputTracker: the context of ProcessOutput, once per frame built, with the slots of
-//   anchors, listener, cameras, layer, materials, parameters, the eight texture units and the bones.
+//   anchors, listener, cameras, layer, materials, parameters, the eight texture units, the bones, the four light
+//   units and the audio and video cullers, whose verdicts on bounding volumes it gathers.
 // The traversal state is reset at the start of each tick (logic, input) or frame (output), so nothing set in one
 // traversal is seen in the next.
 #pragma once
@@ -38,9 +39,17 @@ public:
     void PushTimelineLevel() override { mTimelines.PushLevel(); }
     void PopTimelineLevel() override { mTimelines.PopLevel(); }
     void AddFinishLogicNode(Graph::INode* node) override;
+    Bool ApplyPhysicsTransform() override;
+    Bool ApplyIsland(SInt32 unit) override;
+    Bool ApplySurfaces(UInt32 count, const SInt32* units) override;
+
+    // The most surfaces one ApplySurfaces hands over.
+    static constexpr UInt32 MAX_APPLIED_SURFACES = 256;
 
 private:
     Physics::ISimulator* mPhysicsSimulator;
+    // The island last handed to the simulator in this tick.
+    Graph::IIsland* mAppliedIsland = nullptr;
     Resource::ICollection* mResourceCollection;
     GraphUnitSlots<Graph::ISurface*, 256> mSurfaces;
     GraphUnitSlots<Graph::IIsland*, 1> mIslands;
@@ -67,6 +76,10 @@ class GraphProcessOutputTracker : public GraphViewSlots<GraphProcessTracker<Grap
 {
 public:
     static constexpr SInt32 NUMBER_OF_TEXTURE_UNITS = 8;
+    static constexpr SInt32 NUMBER_OF_LIGHT_UNITS = 4;
+    static constexpr SInt32 NUMBER_OF_VIDEO_CULLERS = 8;
+    // The culler mode that turns culling off.
+    static constexpr UInt32 CULLING_OFF = 0xFFFFFFFF;
 
     GraphProcessOutputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                               Video::IRenderer* videoRenderer, Audio::IRenderer* audioRenderer,
@@ -98,6 +111,27 @@ public:
     void ClearBones() override { mBones.Clear(); }
     void PushBoneLevel() override { mBones.PushLevel(); }
     void PopBoneLevel() override { mBones.PopLevel(); }
+    void SetAudioCuller(Graph::ICuller* culler, SInt32 unit) override { mAudioCullers.Set(culler, unit); }
+    Graph::ICuller* GetAudioCuller(SInt32 unit) const override { return mAudioCullers.Get(unit); }
+    void ClearAudioCullers() override { mAudioCullers.Clear(); }
+    void PushAudioCullerLevel() override { mAudioCullers.PushLevel(); }
+    void PopAudioCullerLevel() override { mAudioCullers.PopLevel(); }
+    void SetVideoCuller(Graph::ICuller* culler, SInt32 unit) override { mVideoCullers.Set(culler, unit); }
+    Graph::ICuller* GetVideoCuller(SInt32 unit) const override { return mVideoCullers.Get(unit); }
+    void ClearVideoCullers() override { mVideoCullers.Clear(); }
+    void PushVideoCullerLevel() override { mVideoCullers.PushLevel(); }
+    void PopVideoCullerLevel() override { mVideoCullers.PopLevel(); }
+    void SetLight(Graph::ILight* light, SInt32 lightUnit) override;
+    Graph::ILight* GetLight(SInt32 lightUnit) const override;
+    void ClearLight(SInt32 lightUnit) override;
+    void PushLightLevel(SInt32 lightUnit) override;
+    void PopLightLevel(SInt32 lightUnit) override;
+    UInt32 EvaluateAudioCullers(const Graph::IBoundingVolume* volume, UInt32 mode) override;
+    SInt32 GetAudioCullerResult(SInt32 unit) const override;
+    UInt32 EvaluateVideoCullers(const Graph::IBoundingVolume* volume, UInt32 mode) override;
+    SInt32 GetVideoCullerResult(SInt32 unit) const override;
+    Bool IsAudioCullingActive() const { return mAudioCulling; }
+    Bool IsVideoCullingActive() const { return mVideoCulling; }
     void AddFinishOutputNode(Graph::INode* node) override;
     Bool IsSameFrame(UInt32& frame) const override;
 
@@ -109,5 +143,12 @@ private:
     GraphUnitSlots<Graph::IParameters*, 256> mParameters;
     GraphUnitSlots<Graph::ITexture*, 256> mTextures[NUMBER_OF_TEXTURE_UNITS];
     GraphUnitSlots<Graph::IBone*, 64> mBones;
+    GraphUnitSlots<Graph::ICuller*, 1> mAudioCullers;
+    GraphUnitSlots<Graph::ICuller*, NUMBER_OF_VIDEO_CULLERS> mVideoCullers;
+    GraphUnitSlots<Graph::ILight*, 1> mLights[NUMBER_OF_LIGHT_UNITS];
+    Bool mAudioCulling = false;
+    SInt32 mAudioCullerResult = -1;
+    Bool mVideoCulling = false;
+    SInt32 mVideoCullerResults[NUMBER_OF_VIDEO_CULLERS] = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
 } // namespace Vesk::Core

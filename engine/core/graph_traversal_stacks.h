@@ -180,6 +180,8 @@ public:
         }
     }
     UInt32 GetDepth() const { return static_cast<UInt32>(mDepth); }
+    // The number of slots the current level uses: one past the highest slot set since the level began.
+    SInt32 GetCount() const { return mDepth == 0 ? 0 : mLevels[mDepth - 1].mCount; }
 
 private:
     struct Level

@@ -1,9 +1,17 @@
 #include "engine/graph/base_classes.h"
 
 #include "engine/core/graph_factory.h"
+#include "engine/graph/anchor.h"
+#include "engine/graph/bounding_box.h"
 #include "engine/graph/container.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
+#include "engine/graph/instance.h"
 #include "engine/graph/namespace.h"
+#include "engine/graph/reference.h"
+#include "engine/graph/reset_transform.h"
+#include "engine/graph/state_nodes.h"
+#include "engine/graph/sub_state.h"
+#include "engine/graph/switch.h"
 #include "engine/reflection/graph_class_tree.h"
 
 namespace Vesk::Graph
@@ -13,6 +21,22 @@ Bool BindBaseClasses()
     Bool bound = ClassTree::BindCreateFunction(ClassId::Node, &Node::Create);
     bound = ClassTree::BindCreateFunction(ClassId::Container, &Container::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Namespace, &Namespace::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Transform, &Transform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Scale, &Scale::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ScaleTransform, &ScaleTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Reference, &Reference::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ReferenceTransform, &ReferenceTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ReferenceScale, &ReferenceScale::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ReferenceScaleTransform, &ReferenceScaleTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ResetTransform, &ResetTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::CloneTransform, &CloneTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Anchor, &Anchor::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Switch, &Switch::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::SubState, &SubState::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::BoundingBox, &BoundingBox::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
+    bound = BindStateClasses() && bound;
     bound = Factory::AttributeTrackerClass().Bind<DeserializeAttributeTracker>() && bound;
     return bound;
 }

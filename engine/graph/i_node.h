@@ -26,6 +26,7 @@ class INamespace;
 class IProcessInputTracker;
 class IProcessLogicTracker;
 class IProcessOutputTracker;
+class IProcessTracker;
 
 // Bits of a node's flag word.
 namespace NodeFlag

@@ -140,6 +140,9 @@ public:
     virtual void PushBoundingVolume(IBoundingVolume* volume) = 0;
     virtual void PopBoundingVolume() = 0;
     virtual IBoundingVolume* GetBoundingVolume() const = 0;
+    // Points the volume at the current world transform and scale factor and merges it into the collecting volume
+    // on top of the bounding-volume stack, if there is one. False for null.
+    virtual Bool UpdateBoundingVolume(IBoundingVolume* volume) = 0;
 
     virtual void SetAnchor(IAnchor* anchor, SInt32 unit) = 0;
     virtual IAnchor* GetAnchor(SInt32 unit) const = 0;
@@ -179,6 +182,13 @@ public:
     virtual void PopTimelineLevel() = 0;
     // Sets the node's finish-logic flag and appends it to the finish list.
     virtual void AddFinishLogicNode(INode* node) = 0;
+    // Hand the physics simulator the current world transform and scale factor; the physics island of the island
+    // slot (false for a negative unit or an empty slot, true at once when the same island was handed last); and
+    // the physics surfaces of the surface slots named by units (an empty or negative slot gives none). The
+    // simulator is left alone when the engine has none.
+    virtual Bool ApplyPhysicsTransform() = 0;
+    virtual Bool ApplyIsland(SInt32 unit) = 0;
+    virtual Bool ApplySurfaces(UInt32 count, const SInt32* units) = 0;
     // False once per tick for a stored value (which it then updates), true for further calls in that tick.
     virtual Bool IsSameTick(UInt32& tick) const = 0;
 };
@@ -243,6 +253,31 @@ public:
     virtual void ClearBones() = 0;
     virtual void PushBoneLevel() = 0;
     virtual void PopBoneLevel() = 0;
+    // The audio culler (one slot) and the video cullers (eight slots) that judge bounding volumes.
+    virtual void SetAudioCuller(ICuller* culler, SInt32 unit) = 0;
+    virtual ICuller* GetAudioCuller(SInt32 unit) const = 0;
+    virtual void ClearAudioCullers() = 0;
+    virtual void PushAudioCullerLevel() = 0;
+    virtual void PopAudioCullerLevel() = 0;
+    virtual void SetVideoCuller(ICuller* culler, SInt32 unit) = 0;
+    virtual ICuller* GetVideoCuller(SInt32 unit) const = 0;
+    virtual void ClearVideoCullers() = 0;
+    virtual void PushVideoCullerLevel() = 0;
+    virtual void PopVideoCullerLevel() = 0;
+    // The lights of the four light units; other units are ignored and read as null.
+    virtual void SetLight(ILight* light, SInt32 lightUnit) = 0;
+    virtual ILight* GetLight(SInt32 lightUnit) const = 0;
+    virtual void ClearLight(SInt32 lightUnit) = 0;
+    virtual void PushLightLevel(SInt32 lightUnit) = 0;
+    virtual void PopLightLevel(SInt32 lightUnit) = 0;
+    // Asks the cullers of the current level about the volume and returns how many accept it (an empty slot, and an
+    // empty level, accept). The mode is the cullers'; 0xFFFFFFFF turns culling off and counts every slot as
+    // accepting. The result of each slot is kept for GetAudioCullerResult and GetVideoCullerResult.
+    virtual UInt32 EvaluateAudioCullers(const IBoundingVolume* volume, UInt32 mode) = 0;
+    virtual SInt32 GetAudioCullerResult(SInt32 unit) const = 0;
+    // A video culler's result is the OR of its sub-cullers' verdicts.
+    virtual UInt32 EvaluateVideoCullers(const IBoundingVolume* volume, UInt32 mode) = 0;
+    virtual SInt32 GetVideoCullerResult(SInt32 unit) const = 0;
     virtual void AddFinishOutputNode(INode* node) = 0;
     // False once per frame for a stored value (which it then updates), true for further calls in that frame.
     virtual Bool IsSameFrame(UInt32& frame) const = 0;

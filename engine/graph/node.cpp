@@ -3,6 +3,7 @@
 #include "engine/base/error_output.h"
 #include "engine/core/i_graph_factory.h"
 #include "engine/core/i_graph_root.h"
+#include "engine/graph/bounding_volume.h"
 #include "engine/graph/debug_text.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_namespace.h"
@@ -469,6 +470,21 @@ Bool Node::DumpTree(UInt32 indent, UInt32 includeMask, UInt32 excludeMask) const
         child->DumpTree(indent + 2, includeMask, excludeMask);
     }
     Util::PrintTextLine(mId.GetLength() == 0 ? prefix + "/>" : prefix + "/> <!--" + attributes + " -->");
+    return true;
+}
+IBoundingVolume* Node::CreateBoundingVolume() const
+{
+    return new (std::nothrow) BoundingVolume();
+}
+
+Bool Node::DestroyBoundingVolume(IBoundingVolume*& volume) const
+{
+    if (dynamic_cast<BoundingVolume*>(volume) == nullptr)
+    {
+        return false;
+    }
+    delete volume;
+    volume = nullptr;
     return true;
 }
 } // namespace Vesk::Graph

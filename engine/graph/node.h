@@ -213,6 +213,16 @@ protected:
     void ClearChildrenPendingFlags(UInt32 flags);
 
     const IFactory* GetFactory() const { return mFactory; }
+    // A new, empty BoundingVolume that the caller owns, and its destruction: false, with the pointer left as it is,
+    // for null or a volume of another class; else the volume is deleted and the pointer set to null.
+    IBoundingVolume* CreateBoundingVolume() const;
+    Bool DestroyBoundingVolume(IBoundingVolume*& volume) const;
+    // The sub-state flags: state nodes add their kind, a sub-state keeps the kinds that escape it.
+    void SetSubStateFlags(UInt32 flags) { mSubStateFlags = flags; }
+    // Appends a child without the structural checks and without linking the parent side, for nodes that show a
+    // node of another place (references): the caller links the parent side itself.
+    void AppendChildLink(INode* child) { mChildren.Add(child); }
+
     // The namespace fields, which a namespace node sets up for itself.
     void SetNamespaceFields(INamespace* currentNamespace, INamespace* rootNamespace)
     {

@@ -53,6 +53,14 @@ String StringToArgument(String&& value);
 // A null pointer gives an empty text.
 String StringToArgument(const Char* value);
 
+// The argument list of a result: ResultArguments(SInt32ToArgument(slot), UInt32ToArgument(maximum)).
+template <class... Texts> Array<String> ResultArguments(Texts... texts)
+{
+    Array<String> arguments;
+    (arguments.Add(texts), ...);
+    return arguments;
+}
+
 // Hands the tracker a result of the reporting node (or controller; then node is the controller's owner).
 void AddResult(ITracker* tracker, const INode* node, const IController* controller, SInt32 type, const Char* signature,
                SInt32 line, const Char* message, Array<String> arguments = {});

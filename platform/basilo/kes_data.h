@@ -6,8 +6,10 @@
 // unregister; a destroyed window is passed over.
 #pragma once
 
+#include "platform/basilo/assistant_status.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/koord.h"
+#include "platform/basilo/sicht_wi_dat.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_dat.h"
 #include "platform/basilo/weg_zeit_rech_dat.h"
@@ -123,6 +125,13 @@ public:
         visit(mMassstab, 1);
         visit(mFzgFarbe, 1);
         visit(mRadFarbe, 1);
+        visit(mNeigung, 2);
+        visit(mNeigungRichtung, 2);
+        visit(mSimuBasis, 2);
+        visit(mSehstrahlFzg, 2);
+        visit(mSpiegel, 2);
+        visit(mAugpunkt, 2);
+        mSichtWinkel.VisitMembers(visit, 2);
     }
 
     // Stored members.
@@ -144,8 +153,8 @@ public:
     int mAmpelSchalter[kAmpeln];              // traffic lights switched on
     int mSichtlinien[kFahrzeuge][kFahrzeuge]; // sight line from vehicle i to vehicle j shown
     int mSichtlinienAnzeigen = 0;
-    double mSteigung = 0.0;            // %, gradient of the scene
-    double mQuerneigung = 0.0;         // %, cross fall
+    double mSteigung = 0.0;            // %, gradient of the scene along x
+    double mQuerneigung = 0.0;         // %, gradient across (along y)
     double mLuftdichte = 1.2;          // kg/m^3
     double mKurvenradius[kFahrzeuge];  // m, 0: straight
     double m_dKolliDeltaT = 0.001;     // s, step of the collision run
@@ -160,6 +169,32 @@ public:
     double mMassstab = 1.0;            // reference scale of the scene
     COLORREF mFzgFarbe[kFahrzeuge];
     COLORREF mRadFarbe[kFahrzeuge];
+    double mNeigung = 0.0;         // %, the gradient of the scene as one value
+    double mNeigungRichtung = 0.0; // degrees, its direction
+    // Start values of the simulation, per vehicle (SimuBasis index, then vehicle).
+    enum SimuBasis
+    {
+        SimuStartZeit = 0,  // s
+        SimuGeschw = 1,     // m/s, speed of the centre of gravity
+        SimuKurs = 2,       // degrees, course angle
+        SimuGier = 3,       // degrees/s, yaw rate
+        SimuX = 4,          // m, centre of gravity
+        SimuY = 5,          // m
+        SimuGierWinkel = 6, // degrees
+        SimuBasisWerte = 7,
+    };
+    double mSimuBasis[SimuBasisWerte][kFahrzeuge];
+    // Sight lines and mirrors.
+    LONGLONG mSehstrahlFzg = 0; // the vehicle whose mirror fields are shown
+    enum Spiegel
+    {
+        InnenSpiegel = 0,
+        AussenLinks = 1,
+        AussenRechts = 2,
+    };
+    int mSpiegel[3] = {0, 0, 0};
+    double mAugpunkt[kFahrzeuge][2]; // eye point of each vehicle, where its sight lines start (0, 0: none yet)
+    CSichtWiDat mSichtWinkel;
 
     // Run-time state (not stored).
     CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
@@ -171,11 +206,13 @@ public:
     int m3DAktiv = 0;                  // the 3D view has been started
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
-    int mMovieZeit = 1;              // the movie frame drives the current time (0: the collision frame)
-    double m_dAktWeg[kFahrzeuge];    // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
-    CMvList* mListen[kObjektListen]; // the document's object lists (list 0: the 2D scene), owned by the document
+    int mMovieZeit = 1;                // the movie frame drives the current time (0: the collision frame)
+    CAssistantStatus mAssistent{this}; // the tutorial of the assistant, kept while its dialog is closed
+    int mAssistentDlgOffen = 0;        // the assistant dialog is open
+    double m_dAktWeg[kFahrzeuge];      // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
+    CMvList* mListen[kObjektListen];   // the document's object lists (list 0: the 2D scene), owned by the document
 
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

@@ -27,6 +27,7 @@ inline constexpr UINT UM_SAVE_END = 0x573;
 inline constexpr UINT UM_STROBOS_CHANGED = 0x574;
 inline constexpr UINT UM_SPIEGEL_CHANGED = 0x575;
 inline constexpr UINT UM_BREMSSPUREN_CHANGED = 0x579;
+inline constexpr UINT UM_SIMUBAS_SHOW_FZG = 0x57A; // the simulation basics dialog shows vehicle wParam
 inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;
@@ -38,7 +39,10 @@ inline constexpr UINT UM_MASK_COLORS = 0x576;        // opens the mask colour se
 inline constexpr UINT UM_SHOW_KOLLI_VIEW = 0x592;    // opens the collision view of the active document
 inline constexpr UINT UM_OPTI_KOLLI_EXPORT = 0x59E;  // the collision optimiser's export
 inline constexpr UINT UM_TOOLBAR_HIGHLIGHT = 0x4F9D; // the highlighted toolbar button changed
-inline constexpr UINT UM_SAVE_BAR_STATE = 0x8001;    // stores the toolbar positions
+
+// To the assistant dialog (through the document data's broadcast): an outside condition advanced the tutorial.
+inline constexpr UINT UM_ASSISTANT_PROGRESSED = 0x4F9B;
+inline constexpr UINT UM_SAVE_BAR_STATE = 0x8001; // stores the toolbar positions
 
 // A thread message to the status dialog's thread: lParam a heap text that the receiver frees.
 inline constexpr UINT UM_STATUS_TEXT = WM_USER + 2;

@@ -328,6 +328,16 @@ public:
         visit(mSpurSchlupf, 2);
         visit(mSpurFaktor, 2);
         visit(mSpurVerhaeltnis, 2);
+        visit(mSpurAnzeige, 3);
+        visit(mZwillingHinten, 3);
+        visit(mHinterachseGelenkt, 3);
+        visit(mKursVorschau, 3);
+        visit(mKursKorrWinkel, 3);
+        visit(mKursKorrQuer, 3);
+        visit(mKursKorrBeschl, 3);
+        visit(mLenkradMax, 3);
+        visit(mLenkradRateMax, 3);
+        visit(mLenkradBeschlMax, 3);
     }
 
     CString mName;                     // name of the party ("Name des Unfallbeteiligten")
@@ -365,13 +375,13 @@ public:
     double mDachlastHoehe = 0.0; // m above ground
     double mLadungAbstand = 0.0; // m from the front axle
 
-    double mDrehpunktAbstand = 2.7; // m, pivot point (where the Ackermann condition holds) behind the front axle
-    double mAchsabstand2 = 0.0;     // m, first to second rear axle
-    double mAchsabstand3 = 0.0;     // m, two further axle distances (trucks)
-    double mAchsabstand4 = 0.0;
-    double mWeitereLaenge = 0.0;                      // m, field 13010 (two-wheelers: the width copy)
-    double mLenkuebersetzung = 16.0;                  // steering ratio
-    double mReibVerhaeltnis = 1.0;                    // friction longitudinal / lateral
+    double mDrehpunktAbstand = 2.7;  // m, pivot point (where the Ackermann condition holds) behind the front axle
+    double mAchsabstand2 = 0.0;      // m, first to second rear axle
+    double mAchsabstand3 = 0.0;      // m, two further axle distances (trucks): second to third rear axle,
+    double mAchsabstand4 = 0.0;      // and first to second front axle
+    double mWeitereLaenge = 0.0;     // m, field 13010 (two-wheelers: the width copy)
+    double mLenkuebersetzung = 16.0; // steering ratio
+    double mReibVerhaeltnis = 1.0;   // friction longitudinal / lateral
     double mSchwerpunktBeladen[3] = {1.2, 0.0, 0.55}; // m, loaded centre of gravity: behind the front axle, left, up
     double mWendekreis = 10.5;                        // m, smallest turning-circle diameter
     double mEckKorrektur = 0.0;                       // m, front corner to the outline rectangle
@@ -422,9 +432,23 @@ public:
     double mFederLaenge = 0.2;                               // m, field 13379
     double mStruktursteifigkeit = 1000000.0;                 // N/m
     int mSpurOptionen[5] = {0, 0, 0, 0, 0};                  // wheel marks, trajectories, slip, slip angle, wheel load
+    int mSpurAnzeige = 0;                                    // one of the wheel-mark options is on
     double mSpurSchlupf = 20.0;
     double mSpurFaktor = 0.8;
     double mSpurVerhaeltnis = 0.1;
+
+    // Truck axles: twin tyres on the first, second and third rear axle; the first rear axle steered with the front.
+    int mZwillingHinten[3] = {0, 0, 0};
+    int mHinterachseGelenkt = 0;
+
+    // Course following: the simulation steers the vehicle along its course.
+    double mKursVorschau = 1.0;        // s, preview time
+    double mKursKorrWinkel = 100.0;    // % of the course-angle deviation
+    double mKursKorrQuer = 1.0;        // degrees of steering-wheel angle per cm of lateral deviation
+    double mKursKorrBeschl = 10.0;     // degrees per m/s^2 of lateral-acceleration deviation
+    double mLenkradMax = 540.0;        // degrees, largest steering-wheel angle
+    double mLenkradRateMax = 720.0;    // degrees/s
+    double mLenkradBeschlMax = 7200.0; // degrees/s^2
 
     // Trailers.
     CAnhaengerDaten mAnhaenger[2];
@@ -447,5 +471,5 @@ public:
     int mOptionen[4] = {0, 0, 0, 0};
     BYTE mRadFlags[kRadRecords] = {}; // first byte of each wheel record: placed by hand
 
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 };

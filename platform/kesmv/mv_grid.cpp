@@ -1,11 +1,20 @@
 #include "platform/kesmv/mv_grid.h"
 
+#include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
 
 #include <cmath>
+#include <cstdio>
 
 IMPLEMENT_SERIAL(CMvGrid, CMvObject, VERSIONABLE_SCHEMA | 1)
+
+void CMvGrid::RecalcUnitConversionFac()
+{
+    const UnitsSystemConfiguration& units = UnitsSystemConfiguration::GetInstance();
+    mUnitFac = units.ConvertDistanceMetricToUnit(1.0) / 100.0;
+    mUnit = units.GetDistanceUnit();
+}
 
 void CMvGrid::Paint(CMvDC& dc) const
 {
@@ -41,6 +50,23 @@ void CMvGrid::Paint(CMvDC& dc) const
     for (double y = y0; y <= r.top; y += mSpacing)
     {
         dc.DrawLine(MvPoint{r.left, y}, MvPoint{r.right, y});
+    }
+    if (!mCoordinates || mSpacing * dc.GetPixelsPerCm() < 40.0)
+    {
+        return;
+    }
+    // Coordinates along the bottom and left edges, in the length unit of the units system.
+    const double inset = 8.0 / dc.GetPixelsPerCm();
+    char text[48];
+    for (double x = x0 + mSpacing; x < r.right; x += mSpacing)
+    {
+        std::snprintf(text, sizeof text, "%.4g %s", x * mUnitFac, mUnit.GetString());
+        dc.DrawText(MvPoint{x, r.bottom + inset}, text, 10.0);
+    }
+    for (double y = y0 + mSpacing; y < r.top; y += mSpacing)
+    {
+        std::snprintf(text, sizeof text, "%.4g %s", y * mUnitFac, mUnit.GetString());
+        dc.DrawText(MvPoint{r.left + 4.0 * inset, y}, text, 10.0);
     }
 }
 

@@ -14,8 +14,8 @@ public:
         StyleDots = 2,
     };
 
-    CMvGrid() = default;
-    CMvGrid(CKesData* pData, const char* name) : CMvObject(pData, name) {}
+    CMvGrid() { RecalcUnitConversionFac(); }
+    CMvGrid(CKesData* pData, const char* name) : CMvObject(pData, name) { RecalcUnitConversionFac(); }
 
     void SetGridStyle(int style) { mStyle = style; }
     int GetGridStyle() const { return mStyle; }
@@ -27,6 +27,12 @@ public:
     void SetTextsVisible(bool on) { mTexts = on; }
     bool GetTextsVisible() const { return mTexts; }
 
+    // Takes the length unit of the configured units system for the coordinate labels; called when the units
+    // system changes.
+    void RecalcUnitConversionFac();
+    // Shown length units per scene centimetre.
+    double GetUnitConversionFac() const { return mUnitFac; }
+
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
@@ -35,4 +41,6 @@ private:
     double mSpacing = 500.0;
     bool mCoordinates = false;
     bool mTexts = false;
+    double mUnitFac = 0.01;
+    CString mUnit = "m";
 };

@@ -1,6 +1,23 @@
 #include "platform/kesmv/mv_paint_attr.h"
 
 #include "platform/kesmv/mv_archive.h"
+#include "platform/mfc/controls.h"
+
+CMvPaintAttr CMvPaintAttr::m_ArcMasterAttr;
+CMvPaintAttr CMvPaintAttr::m_DimMasterAttr;
+CMvPaintAttr CMvPaintAttr::m_TextMasterAttr;
+CMvPaintAttr CMvPaintAttr::m_BeschriftenMasterAttr;
+
+void CMvPaintAttr::FillFontSizeComboBox(CComboBox& box)
+{
+    static const char* const sizes[] = {"3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "14",
+                                        "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+    box.ResetContent();
+    for (const char* size : sizes)
+    {
+        box.AddString(size);
+    }
+}
 
 void CMvPaintAttr::Serialize(CArchive& ar)
 {

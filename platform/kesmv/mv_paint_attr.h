@@ -4,6 +4,8 @@
 
 #include "platform/mfc/archive.h"
 
+class CComboBox;
+
 class CMvPaintAttr
 {
 public:
@@ -55,6 +57,17 @@ public:
 
     void Serialize(CArchive& ar);
     bool operator==(const CMvPaintAttr& o) const;
+
+    // The attributes new objects of a kind start with; the settings set them, and they stay until changed.
+    static CMvPaintAttr m_ArcMasterAttr;
+    static CMvPaintAttr m_DimMasterAttr;
+    static CMvPaintAttr m_TextMasterAttr;
+    static CMvPaintAttr m_BeschriftenMasterAttr;
+    // Alignment bits of GetAlign: the two lowest (0 left, 1 centre, 2 right).
+    static constexpr int kAlignMask = 0x3;
+
+    // Fills a combo box with the font sizes offered for texts (points, as text).
+    static void FillFontSizeComboBox(CComboBox& box);
 
 private:
     COLORREF mFgColor = 0x000000;

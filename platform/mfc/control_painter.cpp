@@ -3,6 +3,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/gdi_object.h"
+#include "platform/mfc/window_surface.h"
 #include "platform/mfc/wnd.h"
 
 #include <string>
@@ -94,7 +95,13 @@ void PaintControl(CWnd* parent, CWnd* control, CDC& dc)
     {
         const DWORD type = style & BS_TYPEMASK;
         const int check = static_cast<int>(control->SendMessage(BM_GETCHECK));
-        if (type == BS_GROUPBOX)
+        if (type == BS_OWNERDRAW)
+        {
+            CPoint corner = r.TopLeft();
+            dc.LPtoDP(&corner);
+            AfxDrawOwnPixels(control->m_hWnd, dc.GetCairoContext(), corner.x, corner.y);
+        }
+        else if (type == BS_GROUPBOX)
         {
             CRect frame = r;
             frame.top += 7;

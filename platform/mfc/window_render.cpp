@@ -4,6 +4,7 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/file.h"
 #include "platform/mfc/property_sheet.h"
+#include "platform/mfc/window_surface.h"
 
 #include <cairo.h>
 
@@ -131,6 +132,11 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
     const std::string text = Label(h);
     const Rgb color = enabled ? kText : kGreyText;
     const bool checked = ::SendMessageA(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (kind == BS_OWNERDRAW)
+    {
+        AfxDrawOwnPixels(h, cr, x, y);
+        return;
+    }
     if (kind == BS_GROUPBOX)
     {
         Box(cr, x, y + 7, w, hgt - 7, kFace, kEdge);
@@ -284,6 +290,23 @@ void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
     }
 }
 } // namespace
+
+void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y)
+{
+    CWnd* control = CWnd::FromHandle(hWnd);
+    if (!control || !cr)
+    {
+        return;
+    }
+    control->UpdateWindow();
+    CWnd::Surface& surface = control->GetSurface();
+    cairo_surface_flush(surface.mImage);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, surface.mImage, x, y);
+    cairo_rectangle(cr, x, y, surface.mWidth, surface.mHeight);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
 
 BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
 {

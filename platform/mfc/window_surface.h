@@ -24,3 +24,6 @@ struct CWnd::Surface
     // Drawing calls of the last paint and of client DCs since.
     std::vector<AfxDrawCall> mCalls;
 };
+
+// Draws the pixels an owner-drawn control painted itself (after letting it paint what is invalid) at (x, y) of `cr`.
+void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y);

@@ -192,4 +192,60 @@ TEST_F(AcEditTest, MovingTheDialogHidesTheList)
     ProcessEvents();
     EXPECT_FALSE(ListShown());
 }
+TEST_F(AcEditTest, AListResizedByItsGripKeepsItsSizeAndShowsTheGrip)
+{
+    for (int i = 0; i < 12; ++i)
+    {
+        mField.AddString(("Ort " + std::to_string(i)).c_str());
+    }
+    Type("o");
+    CACListWnd& list = mField.GetList();
+    ASSERT_TRUE(list.IsScrollBarShown());
+    CRect window;
+    list.GetWindowRect(&window);
+    const CRect fieldRect = [&]
+    {
+        CRect r;
+        mField.GetWindowRect(&r);
+        return r;
+    }();
+    EXPECT_EQ(window.Width(), fieldRect.Width()) << "as wide as its field until resized";
+
+    // A click beside the grip changes nothing; one on it starts the user's size.
+    list.SendMessage(WM_NCLBUTTONDOWN, 0, MAKELPARAM(window.left + 2, window.top + 2));
+    EXPECT_TRUE(list.GetUserRect().IsRectEmpty());
+    list.SendMessage(WM_NCLBUTTONDOWN, 0, MAKELPARAM(window.right - 2, window.bottom - 2));
+    EXPECT_FALSE(list.GetUserRect().IsRectEmpty());
+    list.SetWindowPos(nullptr, 0, 0, 320, 90, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(list.GetUserRect().Width(), 320);
+
+    MINMAXINFO limits{};
+    list.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, fieldRect.Width()) << "never narrower than its field";
+
+    list.Hide();
+    Type("or");
+    ASSERT_TRUE(ListShown());
+    list.GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), 320);
+    EXPECT_EQ(window.Height(), 90);
+
+    // The grip: the bottom-right square in the button face, with diagonal lines.
+    list.UpdateWindow();
+    CClientDC dc(&list);
+    CRect client;
+    list.GetClientRect(&client);
+    int face = 0;
+    int shadow = 0;
+    for (int y = client.bottom - ::GetSystemMetrics(SM_CYHSCROLL); y < client.bottom; ++y)
+    {
+        for (int x = client.right - ::GetSystemMetrics(SM_CYVSCROLL); x < client.right; ++x)
+        {
+            face += dc.GetPixel(x, y) == ::GetSysColor(COLOR_BTNFACE);
+            shadow += dc.GetPixel(x, y) == ::GetSysColor(COLOR_BTNSHADOW);
+        }
+    }
+    EXPECT_GT(face, 0);
+    EXPECT_GT(shadow, face / 4) << "diagonal shadow lines over the face";
+}
 } // namespace

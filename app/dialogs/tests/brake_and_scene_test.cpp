@@ -1,5 +1,6 @@
 #include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/reifen_tragfaehigkeit.h"
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
 #include "platform/basilo/kes_cfg.h"
@@ -15,21 +16,7 @@
 #include <cmath>
 #include <string>
 
-namespace
-{
-void Type(CWnd* dialog, UINT id, const char* text)
-{
-    HWND edit = ::GetDlgItem(dialog->GetSafeHwnd(), static_cast<int>(id));
-    ::SetWindowTextA(edit, text);
-    ::SendMessageA(edit, WM_KILLFOCUS, 0, 0);
-}
-CString Shown(CWnd* dialog, UINT id)
-{
-    CString text;
-    dialog->GetDlgItemText(static_cast<int>(id), text);
-    return text;
-}
-} // namespace
+using namespace DialogTesting;
 
 // Published load indices and capacities (kg) of the tyre standards.
 TEST(LoadIndex, AgreesWithThePublishedTable)

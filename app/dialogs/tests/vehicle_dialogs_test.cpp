@@ -1,5 +1,6 @@
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fzg_datenbank.h"
@@ -25,19 +26,7 @@
 
 namespace
 {
-// A window registered with the document data that records the broadcasts it gets.
-class Listener : public CWnd
-{
-public:
-    Listener() { CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0); }
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (message == UM_GEODAT_CHANGED)
-            mGeoDat.push_back(static_cast<int>(wParam));
-        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
-    }
-    std::vector<int> mGeoDat;
-};
+using namespace DialogTesting;
 
 class VehicleDialogs : public ::testing::Test
 {
@@ -66,26 +55,6 @@ protected:
         CFzgGeometrie* dialog = CFzgGeometrie::CreateOrShow(&mData, n);
         ProcessEvents();
         return dialog;
-    }
-    static void KeyUp(CWnd* dialog, WPARAM key)
-    {
-        MSG msg{};
-        msg.hwnd = dialog->GetSafeHwnd();
-        msg.message = WM_KEYUP;
-        msg.wParam = key;
-        EXPECT_TRUE(dialog->PreTranslateMessage(&msg));
-    }
-    static void Type(CWnd* dialog, UINT id, const char* text)
-    {
-        HWND edit = ::GetDlgItem(dialog->GetSafeHwnd(), static_cast<int>(id));
-        ::SetWindowTextA(edit, text);
-        ::SendMessageA(edit, WM_KILLFOCUS, 0, 0);
-    }
-    static CString Shown(CWnd* dialog, UINT id)
-    {
-        CString text;
-        dialog->GetDlgItemText(static_cast<int>(id), text);
-        return text;
     }
 
     CKesData mData;

@@ -1,6 +1,7 @@
 // Texts of the German language library.
 #include "app/shell/kes_ids.h"
 #include "app/shell/language_library.h"
+#include "platform/basilo/assistant_status.h"
 #include "platform/mfc/afx_ids.h"
 
 namespace
@@ -51,6 +52,28 @@ const KesResString kStrings[] = {
                   "erleichtern haben wir den Kestro Assistenten entwickelt. Durch gezielte Fragen und das Hervorheben "
                   "der entsprechenden Kn\xC3\xB6pfe hilft er Ihnen bei Ihrem Fall.\nWir freuen uns \xC3\xBC"
                   "ber Ihr Feedback - viel Erfolg bei der Arbeit!"},
+    {KesAssist::IDS_ASSIST_START, "Willkommen beim Kestro Assistenten! Was m\xC3\xB6"
+                                  "chten Sie rekonstruieren?"},
+    {KesAssist::IDS_ASSIST_VEHICLE, "Mit welchem Fahrzeug m\xC3\xB6"
+                                    "chten Sie beginnen? W\xC3\xA4hlen Sie es aus und dr\xC3\xBC"
+                                    "cken Sie \"Weiter\"."},
+    {KesAssist::IDS_ASSIST_VEHICLE_DATA, "\xC3\x96"
+                                         "ffnen Sie die Fahrzeugdaten mit dem hervorgehobenen Knopf, geben Sie "
+                                         "Hersteller, Typ und Ma\xC3\x9F"
+                                         "e ein und best\xC3\xA4tigen Sie mit OK."},
+    {KesAssist::IDS_ASSIST_TIMES, "Stimmen Sie die Zeiten aller Fahrzeuge mit der Zeitanpassung ab."},
+    {KesAssist::IDS_ASSIST_COLLISION, "Starten Sie die Kollisionsanalyse vorw\xC3\xA4rts mit dem hervorgehobenen "
+                                      "Knopf."},
+    {KesAssist::IDS_ASSIST_PATH_TIME, "Berechnen Sie den Weg-Zeit-Verlauf mit dem hervorgehobenen Knopf."},
+    {KesAssist::IDS_ASSIST_VIEW3D, "Sehen Sie sich den Unfall in der 3D Darstellung an."},
+    {KesAssist::IDS_ASSIST_CHECKLIST, "Pr\xC3\xBC"
+                                      "fen Sie vor dem Gutachten:"},
+    {KesAssist::IDS_ASSIST_ANSWER_COLLISION, "Kollision zweier Fahrzeuge"},
+    {KesAssist::IDS_ASSIST_ANSWER_PATH_TIME, "Weg-Zeit-Betrachtung (Vermeidbarkeit)"},
+    {KesAssist::IDS_ASSIST_CHECK_VEHICLES, "Fahrzeugdaten vollst\xC3\xA4ndig"},
+    {KesAssist::IDS_ASSIST_CHECK_TIMES, "Zeiten abgestimmt"},
+    {KesAssist::IDS_ASSIST_CHECK_RESULTS, "Ergebnisse plausibel"},
+    {KesAssist::IDS_ASSIST_CHECK_SAVED, "Gutachten gespeichert"},
     {AFX_IDS_IDLEMESSAGE, "Dr\xC3\xBC"
                           "cken Sie F1, um Hilfe zu erhalten."},
     {ID_INDICATOR_CAPS, "UF"},

@@ -1,6 +1,7 @@
 // Texts of the English language library.
 #include "app/shell/kes_ids.h"
 #include "app/shell/language_library.h"
+#include "platform/basilo/assistant_status.h"
 #include "platform/mfc/afx_ids.h"
 
 namespace
@@ -41,6 +42,21 @@ const KesResString kStrings[] = {
     {IDS_WELCOME, "Dear Sir or Madam,\nwelcome to Kestrova. To make your start easier we developed the Kestro "
                   "assistant. With specific questions and by highlighting the buttons to press it helps you with "
                   "your case.\nWe look forward to your feedback - good luck with your work!"},
+    {KesAssist::IDS_ASSIST_START, "Welcome to the Kestro assistant! What would you like to reconstruct?"},
+    {KesAssist::IDS_ASSIST_VEHICLE, "Which vehicle would you like to start with? Choose it and press \"Next\"."},
+    {KesAssist::IDS_ASSIST_VEHICLE_DATA, "Open the vehicle data with the highlighted button, enter make, type and "
+                                         "dimensions and confirm with OK."},
+    {KesAssist::IDS_ASSIST_TIMES, "Match the times of all vehicles with the time adjustment."},
+    {KesAssist::IDS_ASSIST_COLLISION, "Start the forward collision analysis with the highlighted button."},
+    {KesAssist::IDS_ASSIST_PATH_TIME, "Calculate the distance-time course with the highlighted button."},
+    {KesAssist::IDS_ASSIST_VIEW3D, "Look at the accident in the 3D view."},
+    {KesAssist::IDS_ASSIST_CHECKLIST, "Before the report, check:"},
+    {KesAssist::IDS_ASSIST_ANSWER_COLLISION, "Collision of two vehicles"},
+    {KesAssist::IDS_ASSIST_ANSWER_PATH_TIME, "Distance-time analysis (avoidability)"},
+    {KesAssist::IDS_ASSIST_CHECK_VEHICLES, "Vehicle data complete"},
+    {KesAssist::IDS_ASSIST_CHECK_TIMES, "Times matched"},
+    {KesAssist::IDS_ASSIST_CHECK_RESULTS, "Results plausible"},
+    {KesAssist::IDS_ASSIST_CHECK_SAVED, "Report saved"},
     {AFX_IDS_IDLEMESSAGE, "For help, press F1."},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},

@@ -2,6 +2,7 @@
 // reference pictures beside this file, and their controls' texts checked. KES_UPDATE_PICTURES=1 rewrites the
 // references (look at them before committing).
 #include "app/dialogs/info_dlg.h"
+#include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/shell/cfg_property_sheet.h"
@@ -96,16 +97,16 @@ TEST_F(DialogPicturesTest, SettingsSheetOnItsFirstPage)
     EXPECT_EQ(caption, "Einstellungen");
     CWnd* page = &sheet.mAllgemein;
     const std::pair<UINT, const char*> texts[] = {
-        {11615, "&Verz\xC3\xB6gerungs Auswahlbox"},
-        {11620, "Ma\xC3\x9Fstab drucken"},
-        {11630, "Mausrad: Zoom um Mausposition"},
-        {11629, "Doppelklick f\xC3\xBCr Eigenschaften"},
-        {11632, "immer voreingestellte Verzeichnisse  verwenden"},
-        {11634, "Automatisch nach Updates suchen"},
-        {12646, "Klein"},
-        {12648, "Mittel"},
-        {12647, "Gro\xC3\x9F"},
-        {11600, "1,00"},
+        {IDC_VERZOEGERUNG_AUSWAHL, "&Verz\xC3\xB6gerungs Auswahlbox"},
+        {IDC_MASSSTAB_DRUCKEN, "Ma\xC3\x9Fstab drucken"},
+        {IDC_ZOOM_MAUSPOSITION, "Mausrad: Zoom um Mausposition"},
+        {IDC_DOPPELKLICK_EIGENSCHAFTEN, "Doppelklick f\xC3\xBCr Eigenschaften"},
+        {IDC_VOREINGESTELLTE_VERZEICHNISSE, "immer voreingestellte Verzeichnisse  verwenden"},
+        {IDC_AUTO_UPDATE, "Automatisch nach Updates suchen"},
+        {IDC_ICON_KLEIN, "Klein"},
+        {IDC_ICON_MITTEL, "Mittel"},
+        {IDC_ICON_GROSS, "Gro\xC3\x9F"},
+        {IDC_REAKTIONSDAUER, "1,00"},
     };
     for (auto [id, text] : texts)
     {
@@ -120,8 +121,47 @@ TEST_F(DialogPicturesTest, SettingsSheetOnItsFirstPage)
     EXPECT_EQ(sheet.mAllgemein.mLanguageCombo.GetCurSel(), 1);
     ExpectPicture(&sheet, "settings_general.png");
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mSicherungen));
-    sheet.mSicherungen.SetDlgItemText(20256, "geheim");
+    sheet.mSicherungen.SetDlgItemText(IDC_PROXY_PASSWORD, "geheim");
     ExpectPicture(&sheet, "settings_saving.png");
+    sheet.DestroyWindow();
+}
+
+TEST_F(DialogPicturesTest, GraphicsPageShowsThePaletteAndTheVehicleColour)
+{
+    for (int i = 0; i < CKesCfg::kPalette; ++i)
+    {
+        KesCfg.mPalette[i] = RGB((i * 37) % 256, (i * 91) % 256, (i * 53) % 256);
+    }
+    KesCfg.mFzgFarben[0] = RGB(220, 40, 40);
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
+    const std::string rendered = mRoot + "/settings_graphics_pixels.png";
+    ASSERT_TRUE(AfxRenderWindowToPng(&sheet, rendered.c_str()));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(rendered.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    CRect sheetClient;
+    sheet.GetClientRect(&sheetClient);
+    // The picture puts the caption bar and the tabs above the client area.
+    const int top = cairo_image_surface_get_height(image) - sheetClient.Height();
+    auto pixelAt = [&](UINT id)
+    {
+        CRect r;
+        sheet.mDiaOpt.GetDlgItem(static_cast<int>(id))->GetWindowRect(&r);
+        sheet.ScreenToClient(&r);
+        const auto* row =
+            cairo_image_surface_get_data(image) + (r.CenterPoint().y + top) * cairo_image_surface_get_stride(image);
+        const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[r.CenterPoint().x];
+        return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+    };
+    for (int i : {0, 6, 34})
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pixelAt(CCfgDiaOptPg::kIdFirstPalette + static_cast<UINT>(i)), KesCfg.mPalette[i]);
+    }
+    EXPECT_EQ(pixelAt(CCfgDiaOptPg::kIdCurrentColor), RGB(220, 40, 40)) << "the colour of vehicle 1";
+    cairo_surface_destroy(image);
+    ExpectPicture(&sheet, "settings_graphics.png");
     sheet.DestroyWindow();
 }
 
@@ -161,12 +201,23 @@ TEST_F(DialogPicturesTest, AssistantStartsOnlyForAnOpenDocument)
     ASSERT_TRUE(first->DoModeless(mFrame));
     first->SendMessage(WM_COMMAND, CInfoDlg::kIdStartAssistant, 0);
     mApp->PumpMessages();
-    EXPECT_TRUE(mServices.mCalls.empty());
+    EXPECT_EQ(CMDIDialog::FindMDIDialogByDlgId(nullptr, CLogicDlg::kIdTemplate), nullptr);
     ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
     auto* second = new CInfoDlg;
     ASSERT_TRUE(second->DoModeless(mFrame));
     second->SendMessage(WM_COMMAND, CInfoDlg::kIdStartAssistant, 0);
     mApp->PumpMessages();
-    EXPECT_EQ(mServices.mCalls, (std::vector<PendingServiceCall>{{"CLogicDlg", 0, -1}}));
+    auto* assistant = dynamic_cast<CLogicDlg*>(CMDIDialog::FindMDIDialogByDlgId(nullptr, CLogicDlg::kIdTemplate));
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_EQ(ItemText(assistant, CLogicDlg::kIdPageText), "Willkommen beim Kestro Assistenten! Was m\xC3\xB6"
+                                                           "chten Sie rekonstruieren?");
+    EXPECT_EQ(ItemText(assistant, CLogicDlg::kIdAnswers[0]), "Kollision zweier Fahrzeuge");
+    EXPECT_EQ(ItemText(assistant, CLogicDlg::kIdAnswers[1]), "Weg-Zeit-Betrachtung (Vermeidbarkeit)");
+    EXPECT_FALSE(assistant->GetDlgItem(CLogicDlg::kIdAnswers[2])->IsWindowVisible());
+    EXPECT_FALSE(assistant->GetDlgItem(CLogicDlg::kIdBackward)->IsWindowVisible()) << "the first page";
+    EXPECT_FALSE(assistant->GetDlgItem(CLogicDlg::kIdForward)->IsWindowVisible()) << "an answer moves on";
+    EXPECT_TRUE(assistant->GetDlgItem(CLogicDlg::kIdVideo)->IsWindowVisible());
+    ExpectPicture(assistant, "assistant_first_page.png");
+    assistant->DestroyWindow();
 }
 } // namespace

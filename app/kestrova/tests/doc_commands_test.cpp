@@ -1,4 +1,7 @@
+#include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/pending_services.h"
+#include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/umg_neig_dlg.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 
 #include "platform/mfc/questions.h"
@@ -182,11 +185,17 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
 {
     CKesData& data = *mDoc->GetKesData();
     Command(2103);
+    ASSERT_NE(CFzgGeometrie::GetInstance(), nullptr);
+    EXPECT_EQ(CFzgGeometrie::GetInstance()->GetFzgIndex(), 3);
+    EXPECT_EQ(CFzgGeometrie::GetInstance()->GetData(), &data);
+    CFzgGeometrie::GetInstance()->DestroyWindow();
+    Command(2566);
+    ASSERT_NE(CUmgNeigDlg::GetInstance(), nullptr);
+    CUmgNeigDlg::GetInstance()->DestroyWindow();
     Command(2120 + 15);
     Command(2550 + 7);
     EXPECT_EQ(mServices.Take(),
-              (std::vector<PendingServiceCall>{
-                  {"CFzgGeometrie::Open", 0, 3}, {"ExecuteWegZeitDatenDlg", 0, 15}, {"CSimuDatDlg::Open", 0, 7}}));
+              (std::vector<PendingServiceCall>{{"ExecuteWegZeitDatenDlg", 0, 15}, {"CSimuDatDlg::Open", 0, 7}}));
     EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
     // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation.
     data.mAusgewaehltesFzg = 4;
@@ -197,14 +206,16 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     Command(2569);
     data.UPa(4).mSimulation = 1;
     Command(2567);
+    ASSERT_NE(CSimuBasDlg::GetInstance(), nullptr);
+    EXPECT_EQ(CSimuBasDlg::GetInstance()->GetFzgIndex(), 4);
+    CSimuBasDlg::GetInstance()->DestroyWindow();
     for (int n = 0; n < CKesData::kFahrzeuge; ++n)
     {
         data.UPa(n).mSimulation = 0;
     }
     Command(2569);
     EXPECT_EQ(mServices.Take(),
-              (std::vector<PendingServiceCall>{
-                  {"CSimuDatDlg::Open", 0, 6}, {"CSimuBasDlg::Open", 0, 4}, {"CSimuDatDlg::Open", 0, 4}}));
+              (std::vector<PendingServiceCall>{{"CSimuDatDlg::Open", 0, 6}, {"CSimuDatDlg::Open", 0, 4}}));
 }
 
 TEST_F(DocCommandsTest, DrivingDynamicsAndWorkingTime)

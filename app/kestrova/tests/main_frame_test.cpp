@@ -4,12 +4,15 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/toolbar_dlg.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_color_page.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_drop.h"
 #include "platform/win32/win_process.h"
+
+#include <cairo.h>
 
 namespace
 {
@@ -392,7 +395,6 @@ TEST_F(MainFrameTest, SettingsAndToolbarCommandsAskNothingWithoutAnswers)
     };
     const Case cases[] = {
         {ID_EINSTELLUNGEN, "CMainFrame::OnEinstellungen: Opening global Kestro settings."},
-        {ID_TOOLBAR_CONFIG, "CMainFrame::OnToolbarConfig: Toolbar configuration requested."},
     };
     for (const Case& c : cases)
     {
@@ -402,6 +404,98 @@ TEST_F(MainFrameTest, SettingsAndToolbarCommandsAskNothingWithoutAnswers)
         EXPECT_TRUE(KesWin32::TakeMessageBoxes().empty()) << c.command;
         EXPECT_EQ(::GetLastActivePopup(mFrame->GetSafeHwnd()), mFrame->GetSafeHwnd()) << c.command;
     }
+}
+
+TEST_F(MainFrameTest, ToolbarConfigurationShowsAndHidesTheListedBars)
+{
+    CControlBar* standard = mFrame->GetControlBar(ID_TOOLBAR_STANDARD);
+    CControlBar* module = mFrame->GetControlBar(ID_TOOLBAR_MODULE);
+    ASSERT_TRUE(standard && module);
+    mFrame->ShowControlBar(module, TRUE, FALSE);
+    std::vector<std::pair<std::string, bool>> offered;
+    CAfxQuestions::Get().PushDialogScript(
+        CToolbarDlg::kIdTemplate,
+        [&offered](CDialog& dialog)
+        {
+            for (UINT id = CToolbarDlg::kIdFirstBox; id < CToolbarDlg::kIdFirstBox + CToolbarDlg::kMaxBars; ++id)
+            {
+                CWnd* box = dialog.GetDlgItem(static_cast<int>(id));
+                if (box && box->IsWindowVisible())
+                {
+                    CString text;
+                    box->GetWindowText(text);
+                    offered.emplace_back(text.GetString(),
+                                         dialog.IsDlgButtonChecked(static_cast<int>(id)) == BST_CHECKED);
+                }
+            }
+            // The fifth bar of the list is "Module": switched off.
+            dialog.CheckDlgButton(static_cast<int>(CToolbarDlg::kIdFirstBox + 4), BST_UNCHECKED);
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    mFrame->SendMessage(WM_COMMAND, ID_TOOLBAR_CONFIG, 0);
+    ASSERT_EQ(offered.size(), 7u) << "the seven bars of the toolbar id list";
+    EXPECT_EQ(offered[0], (std::pair<std::string, bool>{"Standard", true}));
+    EXPECT_EQ(offered[4], (std::pair<std::string, bool>{"Module", true}));
+    EXPECT_FALSE(module->IsWindowVisible());
+    EXPECT_TRUE(standard->IsWindowVisible());
+}
+
+TEST_F(MainFrameTest, ToolbarsShowTheirFullColourImagesAndTheHighlightedButton)
+{
+    // The Standard bitmap of the middle icon size: eight one-coloured 30 x 27 images, each with a corner in the
+    // transparent colour.
+    auto colorOf = [](int i) { return RGB(20 + 25 * i, 100, 220 - 20 * i); };
+    const std::string png = mRoot + "/standard.png";
+    cairo_surface_t* strip = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8 * 30, 27);
+    cairo_t* cr = cairo_create(strip);
+    for (int i = 0; i < 8; ++i)
+    {
+        const COLORREF c = colorOf(i);
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_rectangle(cr, i * 30, 0, 30, 27);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 140 / 255.0, 140 / 255.0, 140 / 255.0);
+        cairo_rectangle(cr, i * 30, 0, 6, 6);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(strip, png.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(strip);
+    CBitmap::SetResource(IDB_TB_STANDARD_MITTEL, png.c_str());
+    KesCfg.mIcongroesseMittel = true;
+    KesCfg.mIcongroesseKlein = KesCfg.mIcongroesseGross = false;
+    mFrame->SetToolbarIcons();
+    CXTrueColorToolBar& bar = mFrame->GetToolBar(CMainFrame::BarStandard);
+    ASSERT_TRUE(bar.HasImages());
+    bar.SetButtonStyle(3, TBBS_DISABLED);
+    CXTrueColorToolBar::GlobalTBHighlightedID_BAK = 0;
+    CXTrueColorToolBar::GlobalTBHighlightedID = ID_FILE_OPEN;
+    mFrame->SendMessage(UM_TOOLBAR_HIGHLIGHT);
+    bar.Invalidate();
+    ASSERT_TRUE(bar.SaveToPng((mRoot + "/standard_bar.png").c_str()));
+
+    CClientDC dc(&bar);
+    auto rectOf = [&bar](int i)
+    {
+        CRect r;
+        bar.GetItemRect(i, &r);
+        return r;
+    };
+    EXPECT_EQ(dc.GetPixel(rectOf(0).CenterPoint()), colorOf(0));
+    const CRect first = rectOf(0);
+    EXPECT_EQ(dc.GetPixel(first.left + 5, first.top + 5), 0x00F0F0F0u) << "the transparent corner shows the face";
+    EXPECT_EQ(dc.GetPixel(rectOf(1).left, rectOf(1).CenterPoint().y), CXTrueColorToolBar::kHighlightColor)
+        << "the assistant's button is framed";
+    const COLORREF c = colorOf(3);
+    auto bright = [](int v) { return v + (255 - v) * 102 / 255; };
+    const COLORREF disabled = RGB(bright(GetRValue(c)), bright(GetGValue(c)), bright(GetBValue(c)));
+    const COLORREF shown = dc.GetPixel(rectOf(3).CenterPoint());
+    for (int shift : {0, 8, 16})
+    {
+        EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF), static_cast<int>((disabled >> shift) & 0xFF), 1)
+            << "a disabled button is brightened";
+    }
+    CXTrueColorToolBar::GlobalTBHighlightedID = 0;
 }
 
 TEST_F(MainFrameTest, UpdateCommandsOnlyTellAndOpenPages)

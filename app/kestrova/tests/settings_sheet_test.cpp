@@ -1,9 +1,13 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/shell/cfg_property_sheet.h"
 
+#include "platform/basilo/colors.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/units_system_configuration.h"
+#include "platform/kesmv/mv_beschriften.h"
+#include "platform/kesmv/mv_dim_line.h"
+#include "platform/kesmv/mv_text.h"
 #include "platform/win32/win_system.h"
 
 #include <numeric>
@@ -161,7 +165,7 @@ TEST_F(SettingsSheetTest, OneDisplayFlagSendsOneBroadcastPerVehicle)
     EXPECT_TRUE(recorder.mVehicles.empty()) << "nothing changed";
 
     const bool before = KesCfg.mBreiteSpuren;
-    AfxUserClick(page.GetDlgItem(16143));
+    AfxUserClick(page.GetDlgItem(IDC_BREITE_SPUREN));
     page.UpdateData(TRUE);
     std::vector<int> all(16);
     std::iota(all.begin(), all.end(), 0);
@@ -169,7 +173,7 @@ TEST_F(SettingsSheetTest, OneDisplayFlagSendsOneBroadcastPerVehicle)
     EXPECT_EQ(KesCfg.mBreiteSpuren, !before) << "taken at once, before Apply";
 
     recorder.mVehicles.clear();
-    AfxUserClick(page.GetDlgItem(16148)); // the grid is drawn by the view itself: no broadcast
+    AfxUserClick(page.GetDlgItem(IDC_GITTER)); // the grid is drawn by the view itself: no broadcast
     page.UpdateData(TRUE);
     EXPECT_TRUE(recorder.mVehicles.empty());
     data->UnregisterBroadcastWnd(&recorder);
@@ -197,11 +201,11 @@ TEST_F(SettingsSheetTest, TrafficLightDurationsAreCheckedOnLeavingThePage)
     ASSERT_TRUE(sheet.Create(mFrame));
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mAmpel));
     KesWin32::TakeMessageBoxes();
-    sheet.mAmpel.SetDlgItemText(10472, "100");
+    sheet.mAmpel.SetDlgItemText(IDC_AMPEL_GRUEN, "100");
     EXPECT_FALSE(sheet.SetActivePage(&sheet.mSpiegel)) << "green lasts at most 99 s";
     EXPECT_EQ(KesWin32::TakeMessageBoxes().size(), 1u);
-    sheet.mAmpel.SetDlgItemText(10472, "99");
-    sheet.mAmpel.SetDlgItemText(10486, "999");
+    sheet.mAmpel.SetDlgItemText(IDC_AMPEL_GRUEN, "99");
+    sheet.mAmpel.SetDlgItemText(IDC_AMPEL_GELB_BLINK, "999");
     EXPECT_TRUE(sheet.SetActivePage(&sheet.mSpiegel)) << "flashing yellow goes beyond its spin button's 99";
     EXPECT_EQ(sheet.mAmpel.mGelbBlink, 999u);
     sheet.DestroyWindow();
@@ -220,12 +224,77 @@ TEST_F(SettingsSheetTest, MirrorValuesReachTheSettingsFileAndUnitsFollowAtOnce)
     CCfgPropertySheet sheet;
     ASSERT_TRUE(sheet.Create(mFrame));
     ASSERT_TRUE(sheet.SetActivePage(&sheet.mSpiegel));
-    sheet.mSpiegel.SetDlgItemText(11604, "31");
+    sheet.mSpiegel.SetDlgItemText(IDC_INNENBREITE, "31");
     sheet.OnApplyNow();
     EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
     KesCfg.mInnenbreite = 0;
     KesCfg.ReadConfig();
     EXPECT_DOUBLE_EQ(KesCfg.mInnenbreite, 31.0);
+    sheet.DestroyWindow();
+}
+TEST_F(SettingsSheetTest, PaletteColourGoesToTheSelectedVehicleAndIsCommittedOnSwitching)
+{
+    KesCfg.mPalette[5] = RGB(10, 200, 30);
+    KesCfg.mRaederFzgFarbe = true;
+    SetGlobalColor(17270, RGB(1, 1, 1));
+    SetGlobalColor(17290, RGB(1, 1, 1));
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
+    CCfgDiaOptPg& page = sheet.mDiaOpt;
+    const COLORREF second = page.mFzgFarben[1];
+
+    AfxUserClick(page.GetDlgItem(CCfgDiaOptPg::kIdFirstPalette + 5));
+    EXPECT_EQ(page.mCurrentButton.GetColor(), RGB(10, 200, 30));
+    EXPECT_EQ(page.mFzgFarben[0], RGB(10, 200, 30));
+    EXPECT_EQ(page.mFzgFarben[1], second) << "only the selected vehicle";
+    COLORREF wheel = RGB(10, 200, 30);
+    page.DeriveWheelColor(wheel);
+    EXPECT_EQ(page.mSecondButton.GetColor(), wheel);
+    EXPECT_EQ(GetGlobalColor(17270), RGB(1, 1, 1)) << "not yet committed";
+
+    AfxUserSelect(page.GetDlgItem(CCfgDiaOptPg::kIdVehicle), 1);
+    EXPECT_EQ(GetGlobalColor(17270), RGB(10, 200, 30)) << "switching commits the colour of the vehicle left";
+    EXPECT_EQ(GetGlobalColor(17290), RGB(10, 200, 30)) << "wheels in vehicle colour";
+    EXPECT_EQ(page.mCurrentButton.GetColor(), second);
+
+    AfxUserClick(page.GetDlgItem(CCfgDiaOptPg::kIdFirstPalette + 5));
+    EXPECT_EQ(page.mFzgFarben[1], RGB(10, 200, 30));
+    AfxUserClick(page.GetDlgItem(CCfgDiaOptPg::kIdTyreMode));
+    EXPECT_FALSE(KesCfg.mRaederFzgFarbe) << "a changed colour switches wheels in vehicle colour off";
+    sheet.DestroyWindow();
+}
+
+TEST_F(SettingsSheetTest, LeavingTheGraphicsPageSetsTheMasterAttributesOfTheDrawings)
+{
+    CMvPaintAttr::m_TextMasterAttr.SetAlign(0x10);
+    CMvPaintAttr::m_TextMasterAttr.SetScaleToFit(false);
+    KesCfg.mTextAlign = 0;
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
+    CCfgDiaOptPg& page = sheet.mDiaOpt;
+    page.SetDlgItemText(IDC_PFEILE_LANG, "33");
+    page.SetDlgItemText(IDC_PFEILE_BREIT, "9");
+    page.SetDlgItemText(IDC_TEXT_FONT_SIZE, "14");
+    AfxUserSelect(page.GetDlgItem(CCfgDiaOptPg::kIdTextAlign), 3);
+    page.UpdateData(TRUE);
+    EXPECT_EQ(CMvBeschriften::MasterDistX, 33);
+    EXPECT_EQ(CMvDimLine::MasterDistX[0], 33);
+    EXPECT_EQ(CMvDimLine::MasterDistX[1], 33);
+    EXPECT_EQ(CMvDimLine::MasterDistY[1], 9);
+    EXPECT_EQ(CMvText::MasterFontSize, 14);
+    EXPECT_EQ(CMvText().GetPaintAttr().GetFontSize(), 14.0) << "new texts start with the master";
+    EXPECT_EQ(CMvDimLine().GetDistX(0), 33);
+    EXPECT_TRUE(CMvPaintAttr::m_TextMasterAttr.GetScaleToFit());
+    EXPECT_EQ(CMvPaintAttr::m_TextMasterAttr.GetAlign(), 0x10) << "scale to fit leaves the alignment bits";
+
+    AfxUserSelect(page.GetDlgItem(CCfgDiaOptPg::kIdTextAlign), 2);
+    page.UpdateData(TRUE);
+    EXPECT_EQ(CMvPaintAttr::m_TextMasterAttr.GetAlign(), 0x12);
+    EXPECT_EQ(CMvPaintAttr::m_BeschriftenMasterAttr.GetAlign(), 0x12);
+    EXPECT_TRUE(CMvPaintAttr::m_TextMasterAttr.GetScaleToFit());
+    EXPECT_EQ(KesCfg.mTextAlign, 2);
     sheet.DestroyWindow();
 }
 } // namespace

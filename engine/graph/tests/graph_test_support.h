@@ -4,6 +4,9 @@
 
 #include "engine/graph/tests/graph_environment.h"
 
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/i_tracker_result.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,4 +48,147 @@ inline std::vector<std::string> Messages(const std::string& printed)
     return messages;
 }
 
+// The texts of pass results with their arguments put in place of "{0}", "{1}" ...
+inline std::vector<std::string> ResultTexts(const Array<ITrackerResult*>& results)
+{
+    std::vector<std::string> texts;
+    for (const ITrackerResult* result : results)
+    {
+        std::string text = ToStd(result->GetMessage());
+        const Array<String>& arguments = result->GetArguments();
+        for (SInt32 i = 0; i < arguments.GetCount(); ++i)
+        {
+            const std::string placeholder = "{" + std::to_string(i) + "}";
+            for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder))
+            {
+                text.replace(at, placeholder.size(), ToStd(arguments[i]));
+            }
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// What a node saw of the traversal state in one process step.
+struct Seen
+{
+    Math::Matrix<Float> mWorld;
+    SInt32 mDepthOrder = 0;
+    Math::Vector<Float> mScale{1.0f, 1.0f, 1.0f, 0.0f};
+    const void* mReference = nullptr;
+};
+
+// A node that every process pass visits and that records what it sees there; extra checks run in mOnOutput.
+class Probe : public Node
+{
+public:
+    using Node::Node;
+    std::vector<Seen> mLogic;
+    std::vector<Seen> mInput;
+    std::vector<Seen> mOutput;
+    std::function<void(IProcessOutputTracker*)> mOnOutput;
+    std::function<void(IProcessLogicTracker*)> mOnLogic;
+
+protected:
+    UInt32 GetLogicControllerMask() const override { return Node::GetLogicControllerMask() | 0x1; }
+    UInt32 GetInputControllerMask() const override { return Node::GetInputControllerMask() | 0x1; }
+    UInt32 GetOutputControllerMask() const override { return Node::GetOutputControllerMask() | 0x1; }
+    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override
+    {
+        mLogic.push_back(Record(tracker));
+        if (mOnLogic)
+        {
+            mOnLogic(tracker);
+        }
+        return true;
+    }
+    Bool ProcessInputSelf(IProcessInputTracker* tracker) override
+    {
+        mInput.push_back(Record(tracker));
+        return true;
+    }
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
+    {
+        mOutput.push_back(Record(tracker));
+        if (mOnOutput)
+        {
+            mOnOutput(tracker);
+        }
+        return true;
+    }
+
+private:
+    static Seen Record(IProcessTracker* tracker)
+    {
+        return Seen{tracker->GetWorldTransform(), tracker->GetDepthOrder(), tracker->GetScaleFactor(),
+                    tracker->GetReference()};
+    }
+};
+
+// A graph from a description attached under the root with probes added where the test says, detached and
+// destroyed at the end.
+class DescribedScene
+{
+public:
+    explicit DescribedScene(GraphEnvironment& environment) : mEnvironment(environment) {}
+    ~DescribedScene()
+    {
+        if (mGraph == nullptr)
+        {
+            return;
+        }
+        if (mGraph->GetNumberOfParents() != 0)
+        {
+            mEnvironment.mRoot->DeInitGraph(mGraph, false);
+        }
+        mEnvironment.mRoot->DestroyGraph(mGraph);
+    }
+    // Builds the graph; false when the factory builds none.
+    Bool Build(std::unique_ptr<Element> description)
+    {
+        mDescription = std::make_unique<DescribedGraph>(std::move(description));
+        mGraph = mEnvironment.mFactory->CreateGraph(mDescription.get(), nullptr);
+        return mGraph != nullptr;
+    }
+    // A probe as the last child of the node with the id (the graph's root for an empty id).
+    Probe* AddProbe(const char* parentId, const char* id)
+    {
+        auto* probe = new Probe(mEnvironment.mFactory);
+        probe->SetId(String(id));
+        Find(parentId)->AddChild(probe);
+        return probe;
+    }
+    // Initialises the graph under the root; the results of the init pass are kept.
+    Bool Attach()
+    {
+        const Bool attached = mEnvironment.mRoot->InitGraph(mGraph, mEnvironment.mRoot->GetRootNode(), -1, false);
+        mInitResults = ResultTexts(mEnvironment.mRoot->GetInitResults());
+        return attached;
+    }
+    INode* Find(const char* id) { return *id == 0 ? mGraph : FindIn(mGraph, String(id)); }
+    template <class I> I* Get(const char* id) { return dynamic_cast<I*>(Find(id)); }
+
+    GraphEnvironment& mEnvironment;
+    // Instances and templates keep pointers into the description, so it lives as long as the graph.
+    std::unique_ptr<DescribedGraph> mDescription;
+    INode* mGraph = nullptr;
+    std::vector<std::string> mInitResults;
+
+private:
+    static INode* FindIn(INode* node, const String& id)
+    {
+        if (node->GetId() == id)
+        {
+            return node;
+        }
+        for (INode* child : node->GetChildren())
+        {
+            if (INode* found = FindIn(child, id); found != nullptr)
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+};
 } // namespace Vesk::Graph::Testing

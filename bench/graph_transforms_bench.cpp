@@ -1,0 +1,109 @@
+// Transform update speed goal: one output pass over a hierarchy of 10,000 transforms, each of which asks for its
+// world transform as a drawing node does, costs at most twice the same matrix products written as a plain loop
+// over parent indices (the floor). Both hierarchies have the same shape (node i hangs below node (i - 1) / 4) and
+// the same local matrices (a rotation about z and a translation per node). The counter per_node gives the time
+// per transform.
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tests/graph_environment.h"
+#include "engine/graph/transform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace
+{
+using namespace Vesk;
+using namespace Vesk::Graph;
+using Matrix = Math::Matrix<Float>;
+
+constexpr int NODES = 10000;
+constexpr int FAN_OUT = 4;
+
+Matrix LocalMatrix(int i)
+{
+    Matrix local;
+    local.SetRotation(0.0f, 0.0f, 0.001f * static_cast<Float>(i % 100), 0);
+    local.SetTranslationComponent(1.0f, 0.5f * static_cast<Float>(i % 3), 0.0f);
+    return local;
+}
+
+// A transform that reads its world transform in every output pass, as geometry below a transform does.
+class DrawnTransform : public Transform
+{
+public:
+    using Transform::Transform;
+    Float mSeen = 0.0f;
+
+protected:
+    UInt32 GetOutputControllerMask() const override { return TraversalMask::EVERY_STEP; }
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
+    {
+        Transform::ProcessOutputSelf(tracker);
+        mSeen += tracker->GetWorldTransform().Get(0, 3);
+        return true;
+    }
+};
+
+void GraphTransforms(benchmark::State& state)
+{
+    Testing::GraphEnvironment environment;
+    std::vector<DrawnTransform*> nodes;
+    nodes.reserve(NODES);
+    for (int i = 0; i < NODES; ++i)
+    {
+        nodes.push_back(new DrawnTransform(environment.mFactory));
+        nodes.back()->SetTransform(LocalMatrix(i));
+        if (i > 0)
+        {
+            nodes[static_cast<size_t>((i - 1) / FAN_OUT)]->AddChild(nodes.back());
+        }
+    }
+    Core::GraphRoot& root = *environment.mRoot;
+    if (!root.InitGraph(nodes[0], root.GetRootNode(), -1, false))
+    {
+        state.SkipWithError("the graph did not initialise");
+        return;
+    }
+    for (auto _ : state)
+    {
+        environment.mOutput->Begin();
+        root.ProcessOutput(environment.mOutput.get());
+    }
+    benchmark::DoNotOptimize(nodes.back()->mSeen);
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    root.DeInitGraph(nodes[0], false);
+    root.DestroyGraph(nodes[0]);
+}
+BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond);
+
+// The floor: the world matrices of the same hierarchy computed in index order, each from its parent's.
+void PlainTransforms(benchmark::State& state)
+{
+    std::vector<Matrix> locals;
+    std::vector<int> parents;
+    for (int i = 0; i < NODES; ++i)
+    {
+        locals.push_back(LocalMatrix(i));
+        parents.push_back(i == 0 ? -1 : (i - 1) / FAN_OUT);
+    }
+    std::vector<Matrix> worlds(NODES);
+    Float seen = 0.0f;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < NODES; ++i)
+        {
+            worlds[static_cast<size_t>(i)] =
+                parents[static_cast<size_t>(i)] < 0
+                    ? locals[static_cast<size_t>(i)]
+                    : worlds[static_cast<size_t>(parents[static_cast<size_t>(i)])] * locals[static_cast<size_t>(i)];
+            seen += worlds[static_cast<size_t>(i)].Get(0, 3);
+        }
+        benchmark::DoNotOptimize(seen);
+    }
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PlainTransforms)->Unit(benchmark::kMicrosecond);
+} // namespace

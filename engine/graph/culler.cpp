@@ -1,0 +1,94 @@
+#include "engine/graph/culler.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum CullerAttribute : UInt32
+{
+    SUBJECT_ID,
+    PARENT_CULLER_ID,
+};
+
+} // namespace
+
+Culler::Culler(const IFactory* factory) : Node(factory) {}
+
+const Culler::ClassInfo& Culler::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Culler>::GetStaticClassInfo();
+}
+
+const Culler::ClassInfo& Culler::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Culler::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mSubjectTarget.SetNumberOfNodes(0);
+    mParentCullerTarget.SetNumberOfNodes(0);
+}
+
+Bool Culler::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::Culler>::GetAttributeInfoTable()))
+    {
+    case SUBJECT_ID:
+        return DeserializeNodeTargetId(mSubjectTarget, tracker);
+    case PARENT_CULLER_ID:
+        return DeserializeNodeTargetId(mParentCullerTarget, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool Culler::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mSubjectTarget.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init subject target");
+        return false;
+    }
+    if (!mParentCullerTarget.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parent culler target");
+        return false;
+    }
+    // A culler that defers to itself would ask itself for ever.
+    if (mParentCullerTarget.GetNode(0) == static_cast<ICuller*>(this))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parent culler target");
+        return false;
+    }
+    return true;
+}
+
+Bool Culler::DeInitSelf(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!mParentCullerTarget.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init parent culler target");
+        return false;
+    }
+    if (!mSubjectTarget.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init subject target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,17 @@
+// Vesk::Graph::ITimeline: a running time line whose logic steps advance the controllers below it.
+// The scene-graph base holds such nodes in node targets and in the slots of the pass trackers; the classes that
+// implement the interface add their own operations to it when they land.
+#pragma once
+
+namespace Vesk::Graph
+{
+class INode;
+
+class ITimeline
+{
+public:
+    virtual INode* GetNodeInterface() = 0;
+    virtual const INode* GetNodeInterface() const = 0;
+    virtual ~ITimeline() = default;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,168 @@
+#include "engine/graph/reference.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+constexpr UInt32 TARGET_ID = 0;
+
+// How deep the ancestor search goes: graphs from descriptions nest no deeper than this.
+constexpr UInt32 MAX_ANCESTOR_DEPTH = 4096;
+
+Bool IsSelfOrAncestorAt(const INode* node, const INode* candidate, UInt32 depth)
+{
+    if (candidate == node)
+    {
+        return true;
+    }
+    if (depth >= MAX_ANCESTOR_DEPTH)
+    {
+        return false;
+    }
+    for (const INode* parent : candidate->GetParents())
+    {
+        if (IsSelfOrAncestorAt(node, parent, depth + 1))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Bool IsSelfOrAncestor(const INode* node, const INode* candidate)
+{
+    return IsSelfOrAncestorAt(node, candidate, 0);
+}
+
+Reference::Reference(const IFactory* factory) : Referencing<Node>(factory) {}
+
+const Reference::ClassInfo& Reference::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Reference>::GetStaticClassInfo();
+}
+
+INode* Reference::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Reference(factory);
+}
+
+const Reference::ClassInfo& Reference::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Reference::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    ResetTarget();
+}
+
+Bool Reference::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Reference>::GetAttributeInfoTable());
+    return id == TARGET_ID ? DeserializeTargetId(tracker) : Node::DeserializeBaseAttribute(tracker);
+}
+
+ReferenceTransform::ReferenceTransform(const IFactory* factory) : Referencing<Transform>(factory) {}
+
+const ReferenceTransform::ClassInfo& ReferenceTransform::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ReferenceTransform>::GetStaticClassInfo();
+}
+
+INode* ReferenceTransform::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ReferenceTransform(factory);
+}
+
+const ReferenceTransform::ClassInfo& ReferenceTransform::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ReferenceTransform::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    ResetTarget();
+}
+
+Bool ReferenceTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ReferenceTransform>::GetAttributeInfoTable());
+    return id == TARGET_ID ? DeserializeTargetId(tracker) : Transform::DeserializeBaseAttribute(tracker);
+}
+
+ReferenceScale::ReferenceScale(const IFactory* factory) : Referencing<Scale>(factory) {}
+
+const ReferenceScale::ClassInfo& ReferenceScale::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ReferenceScale>::GetStaticClassInfo();
+}
+
+INode* ReferenceScale::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ReferenceScale(factory);
+}
+
+const ReferenceScale::ClassInfo& ReferenceScale::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ReferenceScale::ResetToDefaults()
+{
+    Scale::ResetToDefaults();
+    ResetTarget();
+}
+
+Bool ReferenceScale::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ReferenceScale>::GetAttributeInfoTable());
+    return id == TARGET_ID ? DeserializeTargetId(tracker) : Scale::DeserializeBaseAttribute(tracker);
+}
+
+ReferenceScaleTransform::ReferenceScaleTransform(const IFactory* factory) : Referencing<Scaled<Transform>>(factory) {}
+
+const ReferenceScaleTransform::ClassInfo& ReferenceScaleTransform::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ReferenceScaleTransform>::GetStaticClassInfo();
+}
+
+INode* ReferenceScaleTransform::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ReferenceScaleTransform(factory);
+}
+
+const ReferenceScaleTransform::ClassInfo& ReferenceScaleTransform::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ReferenceScaleTransform::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    ResetScaleFields();
+    ResetTarget();
+}
+
+Bool ReferenceScaleTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ReferenceScaleTransform>::GetAttributeInfoTable());
+    if (id == TARGET_ID)
+    {
+        return DeserializeTargetId(tracker);
+    }
+    if (id <= ScalePart::ATTRIBUTE_COUNT)
+    {
+        return DeserializeScaleAttribute(id - 1, tracker);
+    }
+    return Transform::DeserializeBaseAttribute(tracker);
+}
+} // namespace Vesk::Graph

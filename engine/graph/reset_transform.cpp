@@ -1,0 +1,419 @@
+#include "engine/graph/reset_transform.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/matrix_parts.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum ResetTransformAttribute : UInt32
+{
+    RESET_AFFECT_ROTATION,
+    RESET_AFFECT_TRANSLATION,
+    RESET_AFFECT_DEPTH_ORDER,
+};
+
+enum CloneTransformAttribute : UInt32
+{
+    ANCHOR_ID,
+    ANCHOR_SLOT,
+    USE_ABSOLUTE_TRANSFORM,
+    CLONE_AFFECT_ROTATION,
+    CLONE_AFFECT_TRANSLATION,
+    CLONE_AFFECT_DEPTH_ORDER,
+};
+
+constexpr UInt32 MAX_ANCHOR_SLOT = 15;
+} // namespace
+
+ResetTransform::ResetTransform(const IFactory* factory) : Node(factory) {}
+
+const ResetTransform::ClassInfo& ResetTransform::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ResetTransform>::GetStaticClassInfo();
+}
+
+INode* ResetTransform::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ResetTransform(factory);
+}
+
+const ResetTransform::ClassInfo& ResetTransform::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ResetTransform::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mAffectRotation = true;
+    mAffectTranslation = true;
+    mAffectDepthOrder = true;
+}
+
+Bool ResetTransform::SetRotationAffected(Bool affected)
+{
+    mAffectRotation = affected;
+    return true;
+}
+
+Bool ResetTransform::SetTranslationAffected(Bool affected)
+{
+    mAffectTranslation = affected;
+    return true;
+}
+
+Bool ResetTransform::SetDepthOrderAffected(Bool affected)
+{
+    mAffectDepthOrder = affected;
+    return true;
+}
+
+Bool ResetTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::ResetTransform>::GetAttributeInfoTable()))
+    {
+    case RESET_AFFECT_ROTATION:
+        return DeserializeValue(mAffectRotation, tracker);
+    case RESET_AFFECT_TRANSLATION:
+        return DeserializeValue(mAffectTranslation, tracker);
+    case RESET_AFFECT_DEPTH_ORDER:
+        return DeserializeValue(mAffectDepthOrder, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+void ResetTransform::Push(IProcessTracker* tracker)
+{
+    const Math::Matrix<Float>& current = tracker->GetWorldTransform();
+    // The parts that are reset are reset in every pass, so that an affect switch turned back on takes effect.
+    if (mAffectTranslation)
+    {
+        mResetMatrix.SetTranslationComponent(0.0f, 0.0f, 0.0f);
+    }
+    else
+    {
+        CopyTranslation(mResetMatrix, current);
+    }
+    if (mAffectRotation)
+    {
+        mResetMatrix.SetIdentityRotation();
+    }
+    else
+    {
+        CopyRotation(mResetMatrix, current);
+    }
+    tracker->PushWorldTransform(mResetMatrix);
+    if (mAffectDepthOrder)
+    {
+        tracker->PushDepthOrder(0);
+    }
+}
+
+void ResetTransform::Pop(IProcessTracker* tracker) const
+{
+    if (mAffectDepthOrder)
+    {
+        tracker->PopDepthOrder();
+    }
+    tracker->PopTransform();
+}
+
+Bool ResetTransform::ProcessLogicSelf(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicSelf(tracker))
+    {
+        return false;
+    }
+    Push(tracker);
+    return true;
+}
+
+Bool ResetTransform::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicChildren(tracker))
+    {
+        return false;
+    }
+    Pop(tracker);
+    return true;
+}
+
+Bool ResetTransform::ProcessInputSelf(IProcessInputTracker* tracker)
+{
+    if (!Node::ProcessInputSelf(tracker))
+    {
+        return false;
+    }
+    Push(tracker);
+    return true;
+}
+
+Bool ResetTransform::ProcessInputChildren(IProcessInputTracker* tracker)
+{
+    if (!Node::ProcessInputChildren(tracker))
+    {
+        return false;
+    }
+    Pop(tracker);
+    return true;
+}
+
+Bool ResetTransform::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputSelf(tracker))
+    {
+        return false;
+    }
+    Push(tracker);
+    return true;
+}
+
+Bool ResetTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    Pop(tracker);
+    return true;
+}
+
+CloneTransform::CloneTransform(const IFactory* factory) : Node(factory) {}
+
+const CloneTransform::ClassInfo& CloneTransform::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::CloneTransform>::GetStaticClassInfo();
+}
+
+INode* CloneTransform::Create(const IFactory* factory)
+{
+    return new (std::nothrow) CloneTransform(factory);
+}
+
+const CloneTransform::ClassInfo& CloneTransform::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void CloneTransform::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mAnchorTarget.SetNumberOfNodes(0);
+    mAnchorTarget.SetChanged(false);
+    mAnchorSlot = -1;
+    mUseAbsoluteTransform = false;
+    mAffectRotation = true;
+    mAffectTranslation = true;
+    mAffectDepthOrder = true;
+}
+
+Bool CloneTransform::SetAnchorSlot(SInt32 slot)
+{
+    mAnchorSlot = slot;
+    return true;
+}
+
+Bool CloneTransform::SetAbsoluteTransformUsed(Bool used)
+{
+    mUseAbsoluteTransform = used;
+    return true;
+}
+
+Bool CloneTransform::SetRotationAffected(Bool affected)
+{
+    mAffectRotation = affected;
+    return true;
+}
+
+Bool CloneTransform::SetTranslationAffected(Bool affected)
+{
+    mAffectTranslation = affected;
+    return true;
+}
+
+Bool CloneTransform::SetDepthOrderAffected(Bool affected)
+{
+    mAffectDepthOrder = affected;
+    return true;
+}
+
+Bool CloneTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::CloneTransform>::GetAttributeInfoTable()))
+    {
+    case ANCHOR_ID:
+    {
+        String id;
+        if (tracker->HasValue() && tracker->GetValue(id, true))
+        {
+            mAnchorTarget.SetNumberOfNodes(id.GetLength() == 0 ? 0 : 1);
+            mAnchorTarget.SetNodeId(id, 0);
+        }
+        return true;
+    }
+    case ANCHOR_SLOT:
+        if (tracker->HasValue())
+        {
+            tracker->GetValue(mAnchorSlot, true);
+        }
+        return true;
+    case USE_ABSOLUTE_TRANSFORM:
+        return DeserializeValue(mUseAbsoluteTransform, tracker);
+    case CLONE_AFFECT_ROTATION:
+        return DeserializeValue(mAffectRotation, tracker);
+    case CLONE_AFFECT_TRANSLATION:
+        return DeserializeValue(mAffectTranslation, tracker);
+    case CLONE_AFFECT_DEPTH_ORDER:
+        return DeserializeValue(mAffectDepthOrder, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool CloneTransform::InitSelf(IInitTracker* tracker)
+{
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mAnchorTarget.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to init anchor target");
+        return false;
+    }
+    return true;
+}
+
+Bool CloneTransform::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (!mAnchorTarget.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init anchor target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+void CloneTransform::Push(IProcessTracker* tracker)
+{
+    mCurrentAnchor = mAnchorTarget.GetNode(0);
+    if (mCurrentAnchor == nullptr)
+    {
+        if (static_cast<UInt32>(mAnchorSlot) > MAX_ANCHOR_SLOT)
+        {
+            return;
+        }
+        mCurrentAnchor = tracker->GetAnchor(mAnchorSlot);
+        if (mCurrentAnchor == nullptr)
+        {
+            return;
+        }
+    }
+    const Math::Matrix<Float>& anchored = mCurrentAnchor->GetTransform();
+    if (mUseAbsoluteTransform)
+    {
+        mCloneMatrix.SetIdentity();
+    }
+    else
+    {
+        mCloneMatrix = tracker->GetWorldTransform();
+    }
+    if (mAffectTranslation)
+    {
+        CopyTranslation(mCloneMatrix, anchored);
+    }
+    if (mAffectRotation)
+    {
+        CopyRotation(mCloneMatrix, anchored);
+    }
+    tracker->PushWorldTransform(mCloneMatrix);
+    if (mAffectDepthOrder)
+    {
+        const SInt32 depthOrder = mCurrentAnchor->GetDepthOrder();
+        tracker->PushDepthOrder(mUseAbsoluteTransform ? depthOrder : depthOrder + tracker->GetDepthOrder());
+    }
+}
+
+void CloneTransform::Pop(IProcessTracker* tracker) const
+{
+    if (mCurrentAnchor == nullptr)
+    {
+        return;
+    }
+    if (mAffectDepthOrder)
+    {
+        tracker->PopDepthOrder();
+    }
+    tracker->PopTransform();
+}
+
+Bool CloneTransform::ProcessLogicSelf(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicSelf(tracker))
+    {
+        return false;
+    }
+    Push(tracker);
+    return true;
+}
+
+Bool CloneTransform::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicChildren(tracker))
+    {
+        return false;
+    }
+    Pop(tracker);
+    return true;
+}
+
+Bool CloneTransform::ProcessInputSelf(IProcessInputTracker* tracker)
+{
+    if (!Node::ProcessInputSelf(tracker))
+    {
+        return false;
+    }
+    Push(tracker);
+    return true;
+}
+
+Bool CloneTransform::ProcessInputChildren(IProcessInputTracker* tracker)
+{
+    if (!Node::ProcessInputChildren(tracker))
+    {
+        return false;
+    }
+    Pop(tracker);
+    return true;
+}
+
+Bool CloneTransform::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputSelf(tracker))
+    {
+        return false;
+    }
+    Push(tracker);
+    return true;
+}
+
+Bool CloneTransform::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    Pop(tracker);
+    return true;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,100 @@
+// Vesk::Graph::ResetTransform gives its subtree a world transform with the rotation, the translation and the depth
+// order reset (each unless switched off, in which case the current world value is kept); Vesk::Graph::CloneTransform
+// gives its subtree the world rotation, translation and depth order that an anchor recorded elsewhere.
+#pragma once
+
+#include "engine/graph/i_anchor.h"
+#include "engine/graph/i_reset_transform.h"
+#include "engine/graph/node.h"
+
+namespace Vesk::Graph
+{
+class ResetTransform : public Node, public IResetTransform
+{
+public:
+    explicit ResetTransform(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+    Bool SetRotationAffected(Bool affected) override;
+    Bool IsRotationAffected() const override { return mAffectRotation; }
+    Bool SetTranslationAffected(Bool affected) override;
+    Bool IsTranslationAffected() const override { return mAffectTranslation; }
+    Bool SetDepthOrderAffected(Bool affected) override;
+    Bool IsDepthOrderAffected() const override { return mAffectDepthOrder; }
+
+protected:
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
+    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override;
+    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
+    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
+
+private:
+    void Push(IProcessTracker* tracker);
+    void Pop(IProcessTracker* tracker) const;
+
+    Bool mAffectRotation = true;
+    Bool mAffectTranslation = true;
+    Bool mAffectDepthOrder = true;
+    Math::Matrix<Float> mResetMatrix;
+};
+
+class CloneTransform : public Node, public ICloneTransform
+{
+public:
+    explicit CloneTransform(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+    IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() override { return &mAnchorTarget; }
+    const IGenericNodeTarget<IAnchor>* GetAnchorNodeTarget() const override { return &mAnchorTarget; }
+    Bool SetAnchorSlot(SInt32 slot) override;
+    SInt32 GetAnchorSlot() const override { return mAnchorSlot; }
+    Bool SetAbsoluteTransformUsed(Bool used) override;
+    Bool IsAbsoluteTransformUsed() const override { return mUseAbsoluteTransform; }
+    Bool SetRotationAffected(Bool affected) override;
+    Bool IsRotationAffected() const override { return mAffectRotation; }
+    Bool SetTranslationAffected(Bool affected) override;
+    Bool IsTranslationAffected() const override { return mAffectTranslation; }
+    Bool SetDepthOrderAffected(Bool affected) override;
+    Bool IsDepthOrderAffected() const override { return mAffectDepthOrder; }
+
+protected:
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitSelf(IInitTracker* tracker) override;
+    Bool DeInitSelf(IDeInitTracker* tracker) override;
+    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
+    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override;
+    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
+    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
+
+private:
+    void Push(IProcessTracker* tracker);
+    void Pop(IProcessTracker* tracker) const;
+
+    NodeTarget<IAnchor, 0> mAnchorTarget;
+    SInt32 mAnchorSlot = -1;
+    Bool mUseAbsoluteTransform = false;
+    Bool mAffectRotation = true;
+    Bool mAffectTranslation = true;
+    Bool mAffectDepthOrder = true;
+    Math::Matrix<Float> mCloneMatrix;
+    // The anchor of the running pass, from the Self step to the matching Children step.
+    IAnchor* mCurrentAnchor = nullptr;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,62 @@
+#include "engine/graph/scale_part.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+
+namespace Vesk::Graph
+{
+void ScalePart::Reset()
+{
+    mFactor = Math::Vector<Float>(1.0f, 1.0f, 1.0f, 0.0f);
+    mInverted = false;
+    Update();
+}
+
+void ScalePart::Update()
+{
+    mEffective = mInverted ? Math::Vector<Float>(1.0f / mFactor.x, 1.0f / mFactor.y, 1.0f / mFactor.z, 0.0f) : mFactor;
+    mMatrix.SetScaleComponent(mEffective);
+    mIdentity = mFactor.x == 1.0f && mFactor.y == 1.0f && mFactor.z == 1.0f;
+}
+
+Bool ScalePart::Deserialize(UInt32 attribute, IDeserializeAttributeTracker* tracker)
+{
+    switch (attribute)
+    {
+    case SCALE_FACTOR:
+        if (tracker->HasValue() && tracker->GetValue(mFactor.x, true))
+        {
+            mFactor.y = mFactor.x;
+            mFactor.z = mFactor.x;
+        }
+        return true;
+    case SCALE_FACTOR_X:
+        return DeserializeValue(mFactor.x, tracker);
+    case SCALE_FACTOR_Y:
+        return DeserializeValue(mFactor.y, tracker);
+    case SCALE_FACTOR_Z:
+        return DeserializeValue(mFactor.z, tracker);
+    default:
+        return DeserializeValue(mInverted, tracker);
+    }
+}
+
+void ScalePart::Push(IProcessTracker* tracker) const
+{
+    if (!mIdentity)
+    {
+        tracker->PushLocalTransform(mMatrix);
+        // The factor the subtree is really scaled by, so that bounds below an inverted scale shrink with it.
+        tracker->PushRelativeScaleFactor(mEffective);
+    }
+}
+
+void ScalePart::Pop(IProcessTracker* tracker) const
+{
+    if (!mIdentity)
+    {
+        tracker->PopTransform();
+        tracker->PopScaleFactor();
+    }
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,223 @@
+// Cullers and bounding boxes: the culler's references to its subject and parent, the video culler slots and their
+// verdicts, and the bounding box that declares the extent of its subtree and skips it when no culler accepts it.
+#include "engine/graph/bounding_box.h"
+#include "engine/graph/bounding_volume.h"
+#include "engine/graph/culler.h"
+#include "engine/graph/tests/graph_test_support.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+using Vector = Math::Vector<Float>;
+
+class FakeSubject : public Node, public ISubject
+{
+public:
+    using Node::Node;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+};
+
+// A culler that accepts volumes whose world box reaches into positive x.
+class HalfSpaceCuller : public Culler
+{
+public:
+    using Culler::Culler;
+    UInt32 Cull(const IBoundingVolume* volume, UInt32 cullerMask) override
+    {
+        ++mAsked;
+        return volume->GetWorldBox().GetMaximum().x > 0.0f ? 1 : 0;
+    }
+    UInt32 mAsked = 0;
+};
+
+class CullingTest : public testing::Test
+{
+protected:
+    template <class T> T* Add(DescribedScene& scene, const char* parentId, const char* id)
+    {
+        auto* node = new T(mEnvironment.mFactory);
+        node->SetId(String(id));
+        scene.Find(parentId)->AddChild(node);
+        return node;
+    }
+
+    GraphEnvironment mEnvironment;
+};
+
+TEST_F(CullingTest, ACullerHoldsItsSubjectWhileInitialised)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
+    FakeSubject* subject = Add<FakeSubject>(scene, "scene", "eye");
+    HalfSpaceCuller* culler = Add<HalfSpaceCuller>(scene, "scene", "culler");
+    HalfSpaceCuller* lonely = Add<HalfSpaceCuller>(scene, "scene", "lonely");
+    ASSERT_TRUE(culler->GetSubjectNodeTarget()->SetNumberOfNodes(1));
+    culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
+    PrintedErrors([&] { EXPECT_FALSE(scene.Attach()); });
+    EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), "Failed to init subject target"),
+              scene.mInitResults.end())
+        << "the culler without a subject";
+    EXPECT_TRUE(culler->IsInitialized());
+    EXPECT_FALSE(lonely->IsInitialized());
+    EXPECT_EQ(subject->GetReferenceCount(), 1);
+    EXPECT_EQ(culler->GetParentCullerNodeTarget()->GetNode(0), nullptr);
+    EXPECT_EQ(culler->GetNumberOfSubCullers(), 1u);
+    EXPECT_EQ(culler->GetSubCuller(0), culler);
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(scene.mGraph, false));
+    EXPECT_EQ(subject->GetReferenceCount(), 0);
+}
+
+TEST_F(CullingTest, BoundingBoxesDeclareTheirExtent)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<const Char*> attributes;
+        std::string message;
+        Vector minimum;
+        Vector maximum;
+    };
+    const Vector none(0, 0, 0, 0);
+    const Case cases[] = {
+        {"nothing", {}, "Must either specify min/max or size/offset.", none, none},
+        {"one size", {"sizeX", "2"}, "", Vector(-1, 0, 0, 1), Vector(1, 0, 0, 1)},
+        {"size and offset",
+         {"sizeX", "2", "sizeY", "4", "sizeZ", "6", "offsetY", "10"},
+         "",
+         Vector(-1, 8, -3, 1),
+         Vector(1, 12, 3, 1)},
+        {"corners", {"minX", "-1", "maxX", "1", "maxZ", "2"}, "", Vector(-1, 0, 0, 1), Vector(1, 0, 2, 1)},
+        {"min with size", {"minX", "1", "sizeX", "2"}, "Cannot specify min without max.", none, none},
+        {"corners with offset",
+         {"minX", "1", "maxX", "2", "offsetX", "3"},
+         "Cannot specify min/max together with offset or size.",
+         none,
+         none},
+        {"max alone", {"maxY", "1"}, "Cannot specify max without min.", none, none},
+        {"offset alone", {"offsetZ", "1"}, "Cannot specify offset without size.", none, none},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<const Char*> attributes = {"id", "box"};
+        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("BoundingBox", attributes)));
+        PrintedErrors([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
+        auto* box = scene.Get<BoundingBox>("box");
+        if (!c.message.empty())
+        {
+            EXPECT_EQ(scene.mInitResults.front(), c.message);
+            EXPECT_EQ(box->GetBoundingVolume(), nullptr);
+            continue;
+        }
+        const Math::Box<Float>& local = box->GetBoundingVolume()->GetLocalBox();
+        for (const auto& [actual, expected] : {std::pair{box->GetMin(), c.minimum},
+                                               {box->GetMax(), c.maximum},
+                                               {local.GetMinimum(), c.minimum},
+                                               {local.GetMaximum(), c.maximum}})
+        {
+            EXPECT_EQ(actual.x, expected.x);
+            EXPECT_EQ(actual.y, expected.y);
+            EXPECT_EQ(actual.z, expected.z);
+            EXPECT_EQ(actual.w, 1.0f);
+        }
+        // Initialised again after a de-initialisation, from the corners it normalised to.
+        ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(scene.mGraph, false));
+        EXPECT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+    }
+}
+
+TEST_F(CullingTest, AVideoCullerDecidesWhetherABoxedSubtreeIsDrawn)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
+    Add<FakeSubject>(scene, "scene", "eye");
+    HalfSpaceCuller* culler = Add<HalfSpaceCuller>(scene, "scene", "culler");
+    culler->GetSubjectNodeTarget()->SetNumberOfNodes(1);
+    culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
+    ASSERT_TRUE(scene.Attach());
+
+    DescribedScene view(mEnvironment);
+    ASSERT_TRUE(view.Build(
+        Describe("Container", {"id", "view"}, Describe("VideoCullerState", {"id", "cull", "cullerId", "/scene/culler"}),
+                 Describe("BoundingBox", {"id", "left", "sizeX", "1", "posX", "-5", "enableViewCulling", "true"}),
+                 Describe("BoundingBox", {"id", "right", "sizeX", "1", "posX", "5", "enableViewCulling", "true"}),
+                 Describe("BoundingBox", {"id", "always", "sizeX", "1", "posX", "-5"}))));
+    Probe* left = view.AddProbe("left", "l");
+    Probe* right = view.AddProbe("right", "r");
+    Probe* always = view.AddProbe("always", "a");
+    Probe* after = view.AddProbe("", "z");
+    ASSERT_TRUE(view.Attach()) << testing::PrintToString(view.mInitResults);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(left->mOutput.size(), 0u) << "culled";
+    EXPECT_EQ(right->mOutput.size(), 1u);
+    EXPECT_EQ(always->mOutput.size(), 1u) << "view culling off";
+    EXPECT_EQ(culler->mAsked, 2u);
+    ASSERT_EQ(after->mOutput.size(), 1u);
+    EXPECT_EQ(after->mOutput[0].mWorld.Get(0, 3), 0.0f) << "a skipped subtree's transform is popped all the same";
+    EXPECT_EQ(left->mLogic.size(), 1u) << "the logic pass does not cull";
+}
+
+// Collects the volumes reported below it in the logic pass, asking for the layout step as a layout node does.
+class Collector : public Node
+{
+public:
+    using Node::Node;
+    BoundingVolume mVolume;
+    UInt32 mPreviousMask = 0;
+
+protected:
+    UInt32 GetLogicControllerMask() const override { return Node::GetLogicControllerMask() | 0x1; }
+    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override
+    {
+        tracker->UpdateBoundingVolume(&mVolume);
+        tracker->PushBoundingVolume(&mVolume);
+        mPreviousMask = tracker->AddMask(0x8);
+        return true;
+    }
+    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override
+    {
+        const Bool processed = Node::ProcessLogicChildren(tracker);
+        tracker->SetMask(mPreviousMask);
+        tracker->PopBoundingVolume();
+        return processed;
+    }
+};
+
+TEST_F(CullingTest, ClampingKeepsTheDescendantsOutOfEnclosingVolumes)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Container", {"id", "top"})));
+    Collector* clamped = Add<Collector>(scene, "top", "clamped");
+    Collector* open = Add<Collector>(scene, "top", "open");
+    for (auto [collector, clamping] : {std::pair{clamped, "true"}, std::pair{open, "false"}})
+    {
+        const DescribedGraph boxes(Describe("BoundingBox", {"sizeX", "1", "enableClamping", clamping},
+                                            Describe("BoundingBox", {"sizeX", "100"})));
+        collector->AddChild(mEnvironment.mFactory->CreateGraph(&boxes, nullptr));
+    }
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(clamped->mVolume.GetLocalBox().GetMaximum().x, 0.5f) << "the declared box stands for the subtree";
+    EXPECT_EQ(open->mVolume.GetLocalBox().GetMaximum().x, 50.0f);
+}
+
+TEST_F(CullingTest, SettingACornerMarksOnlyAChange)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("BoundingBox", {"id", "box", "minX", "0", "maxX", "1"})));
+    ASSERT_TRUE(scene.Attach());
+    auto* box = scene.Get<BoundingBox>("box");
+    box->ClearPendingFlags(NodeFlag::PENDING);
+    box->SetMinX(0.0f);
+    EXPECT_FALSE(box->IsChanged());
+    box->SetMinX(-2.0f);
+    EXPECT_TRUE(box->IsChanged());
+    EXPECT_EQ(box->GetBoundingVolume()->GetLocalBox().GetMinimum().x, -2.0f);
+}
+} // namespace
+} // namespace Vesk::Graph

@@ -1,0 +1,153 @@
+// Resource targets: ids looked up through the resource collection with the typed look-up, the result actions for
+// missing resources, objects given directly, and looking up again after a configuration change or a new id.
+#include "engine/core/graph_service_tracker.h"
+#include "engine/graph/resource_target.h"
+#include "engine/graph/tests/graph_test_support.h"
+#include "engine/resource/collection.h"
+
+#include <map>
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+using Code = IEnums::ResultCode;
+using Action = IEnums::ResultAction;
+
+// A collection whose graphs are a map the test fills.
+class GraphCollection : public Resource::Collection
+{
+public:
+    GraphCollection() : Collection(nullptr, Array<Resource::IPackageFactory*>()) {}
+    Resource::IGraph* GetGraph(const String& resourceId) const override
+    {
+        const auto found = mGraphs.find(ToStd(resourceId));
+        return found == mGraphs.end() ? nullptr : found->second;
+    }
+    std::map<std::string, Resource::IGraph*> mGraphs;
+};
+
+class ResourceTargetTest : public testing::Test
+{
+protected:
+    ResourceTargetTest()
+        : mFirst(Describe("Node", {})), mSecond(Describe("Node", {})), mInit(MakeInit()),
+          mConfigChanged(MakeConfigChanged())
+    {
+        mCollection.mGraphs["pkg:first"] = &mFirst;
+        mInit->Init();
+        mConfigChanged->Init();
+    }
+    std::unique_ptr<Core::GraphInitTracker> MakeInit()
+    {
+        Core::GraphTrackerServices services;
+        services.mResourceCollection = &mCollection;
+        return std::make_unique<Core::GraphInitTracker>(nullptr, mEnvironment.mPlatform->GetAppConfiguration(),
+                                                        services);
+    }
+    std::unique_ptr<Core::GraphConfigChangedTracker> MakeConfigChanged()
+    {
+        Core::GraphTrackerServices services;
+        services.mResourceCollection = &mCollection;
+        return std::make_unique<Core::GraphConfigChangedTracker>(nullptr, mEnvironment.mPlatform->GetAppConfiguration(),
+                                                                 services);
+    }
+
+    GraphEnvironment mEnvironment;
+    GraphCollection mCollection;
+    DescribedGraph mFirst;
+    DescribedGraph mSecond;
+    std::unique_ptr<Core::GraphInitTracker> mInit;
+    std::unique_ptr<Core::GraphConfigChangedTracker> mConfigChanged;
+};
+
+TEST_F(ResourceTargetTest, IdsResolveThroughTheCollection)
+{
+    struct Case
+    {
+        const char* what;
+        const char* id;
+        Action notFound;
+        Bool initialised;
+        Bool found;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"found", "pkg:first", Action::ABORT, true, true, ""},
+        {"missing, aborting", "pkg:none", Action::ABORT, false, false, "Failed to get resource \"pkg:none\""},
+        {"missing, warned", "pkg:none", Action::WARN, true, false, "Failed to get resource \"pkg:none\""},
+        {"missing, ignored", "pkg:none", Action::IGNORE, true, false, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mEnvironment.SetAction(Code::GRAPH_NODE_NOT_FOUND_ERROR, c.notFound);
+        ResourceTarget<Resource::IGraph, 0> target;
+        target.SetResourceIdField(String(c.id));
+        Bool initialised = false;
+        const std::vector<std::string> printed =
+            Messages(PrintedErrors([&] { initialised = target.Init(mInit.get()); }));
+        EXPECT_EQ(initialised, c.initialised);
+        EXPECT_EQ(target.GetResource(0) != nullptr, c.found);
+        EXPECT_EQ(printed.empty() ? std::string() : printed.front(), c.printed);
+        EXPECT_EQ(target.GetNumberOfResources(), 1u);
+        EXPECT_TRUE(target.DeInit(nullptr));
+        EXPECT_EQ(target.GetResource(0), nullptr);
+        EXPECT_EQ(target.GetResourceId(0), String(c.id)) << "the id stays for the next Init";
+    }
+}
+
+TEST_F(ResourceTargetTest, CountsAndObjectsGivenDirectly)
+{
+    ResourceTarget<Resource::IGraph, 1> required;
+    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(required.Init(mInit.get())); })).front(),
+              "Need exactly 1 object");
+    ASSERT_TRUE(required.SetNumberOfResources(1));
+    EXPECT_TRUE(required.SetResource(&mSecond, 0));
+    EXPECT_TRUE(required.Init(mInit.get()));
+    EXPECT_EQ(required.GetResource(0), &mSecond);
+
+    ResourceArrayTarget<Resource::IGraph, 0, 6, 2> list;
+    EXPECT_EQ(list.GetNumberOfResources(), 2u);
+    list.SetResource(&mSecond, 0);
+    list.GetResourceIdsField()[0] = String("pkg:first");
+    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(list.Init(mInit.get())); })).front(),
+              "Cannot specify both resource ID and object for index 0");
+    list.SetResource(nullptr, 0);
+    list.GetResourceIdsField()[0] = String("pkg:first");
+    list.SetNumberOfResources(4);
+    list.SetResourceId(String("pkg:first"), 3);
+    EXPECT_TRUE(list.Init(mInit.get()));
+    EXPECT_EQ(list.GetResource(0), &mFirst);
+    EXPECT_EQ(list.GetResource(1), nullptr);
+    EXPECT_EQ(list.GetResource(3), &mFirst);
+    EXPECT_FALSE(list.SetNumberOfResources(65537));
+}
+
+TEST_F(ResourceTargetTest, LookingUpAgain)
+{
+    ResourceTarget<Resource::IGraph, 0> target;
+    target.SetResourceIdField(String("pkg:first"));
+    ASSERT_TRUE(target.Init(mInit.get()));
+
+    mCollection.mGraphs["pkg:first"] = &mSecond;
+    Bool changed = false;
+    EXPECT_TRUE(target.ConfigChanged(mConfigChanged.get(), &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(target.GetResource(0), &mSecond);
+
+    mCollection.mGraphs["pkg:other"] = &mFirst;
+    target.SetResourceId(String("pkg:other"), 0);
+    EXPECT_EQ(target.GetResource(0), nullptr) << "until the next update";
+    EXPECT_TRUE(target.Update());
+    EXPECT_EQ(target.GetResource(0), &mFirst);
+    EXPECT_FALSE(target.IsChanged());
+
+    target.SetResourceId(String("pkg:gone"), 0);
+    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(target.Update()); })).front(),
+              "Failed to get resource \"pkg:gone\"");
+    EXPECT_TRUE(target.IsChanged()) << "tried again at the next update";
+}
+} // namespace
+} // namespace Vesk::Graph
