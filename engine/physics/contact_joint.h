@@ -31,6 +31,8 @@ public:
     void Fill(BodyShape* shape0, BodyShape* shape1, Contact* contact, const Vector& point, const Vector& normal,
               Float depth, UInt32 surfaceIndex0, UInt32 surfaceIndex1);
     void SetActive(Bool active) { SetContactActive(active); }
+    // The mesh colliders keep the shallower depth when they merge two contacts at one place.
+    void SetDepth(Float depth) { mDepth = depth; }
 
     BodyShape* GetShape(UInt32 side) const { return mShapes[side]; }
     Contact* GetContact() const { return mContact; }

@@ -42,8 +42,28 @@ public:
 
     UInt32 GetType() const { return mType; }
 
+protected:
+    // Writes the shape's world transform and its orthogonal inverse, takes the body's angular motion and adds to
+    // the body's linear motion the turn of the shape's origin about the body's: angular motion x (lever's 3x3
+    // part applied to the shape's offset in the body).
+    static void Place(BodyShape& shape, const Matrix& worldTransform, const Matrix& lever, const Vector& angularMotion,
+                      const Vector& linearMotion);
+
 private:
     UInt32 mType;
     ICollidable* mCollidable = nullptr;
+};
+
+// The common part of the concrete geometries: the type code and the interface getters of the typed interface.
+template <class Interface, UInt32 Type> class TypedGeometry : public Geometry, public Interface
+{
+public:
+    explicit TypedGeometry(ISimulator* simulator) : Geometry(simulator, Type) {}
+
+    void ResetToDefaults() override {}
+    const IObject* GetObjectInterface() const override { return this; }
+    IObject* GetObjectInterface() override { return this; }
+    const IGeometry* GetGeometryInterface() const override { return this; }
+    IGeometry* GetGeometryInterface() override { return this; }
 };
 } // namespace Vesk::Physics::Builtin

@@ -3,8 +3,8 @@
 // detector makes contact joints through the simulator (Simulator::CreateContactJoint, AddContactJoint), which land
 // in the island being stepped.
 //
-// The collision module binds the function that makes a detector (SetCreateFunction) before islands are made; an
-// island made while none is bound has no detector and finds no contacts.
+// An island makes the built-in CollisionDetector unless another create function is bound (SetCreateFunction)
+// when it initialises; tests bind detectors of their own this way.
 #pragma once
 
 #include "engine/base/types.h"

@@ -1,6 +1,7 @@
 #include "engine/physics/island.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/collision_detector.h"
 #include "engine/physics/contact_joint.h"
 #include "engine/physics/field.h"
 #include "engine/physics/geometry.h"
@@ -97,13 +98,11 @@ Bool Island::Init()
     {
         return false;
     }
-    if (ICollisionDetector::CreateFunction create = ICollisionDetector::GetCreateFunction())
+    ICollisionDetector::CreateFunction create = ICollisionDetector::GetCreateFunction();
+    mDetector = create != nullptr ? create(*mSimulator) : new CollisionDetector(mSimulator);
+    if (mDetector == nullptr || !mDetector->Init())
     {
-        mDetector = create(*mSimulator);
-        if (mDetector == nullptr || !mDetector->Init())
-        {
-            return false;
-        }
+        return false;
     }
     return mSimulator->AddIsland(this);
 }

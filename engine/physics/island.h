@@ -50,7 +50,8 @@ public:
     const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     const IObject* GetObjectInterface() const override { return this; }
     IObject* GetObjectInterface() override { return this; }
-    // Makes the collision detector (when one is bound) and joins the simulator's stepped islands.
+    // Makes the collision detector (the built-in one unless another is bound) and joins the simulator's stepped
+    // islands.
     Bool Init() override;
     Bool DeInit() override;
 
@@ -81,6 +82,7 @@ public:
     Body* GetBody(SInt32 index) const { return mBodies[index]; }
     SInt32 GetNumberOfJoints() const { return mJoints.GetCount(); }
     SInt32 GetNumberOfContacts() const { return mContacts.GetCount(); }
+    ContactJoint* GetContactJoint(SInt32 index) const { return mContacts[index]; }
     SInt32 GetBodyStackDepth() const { return mBodyStack.GetCount(); }
     // Contact joints the island owns, pooled and active together.
     SInt32 GetNumberOfContactJoints() const { return mContactJointPool.GetCount() + mActiveContactJoints.GetCount(); }

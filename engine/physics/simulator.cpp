@@ -5,12 +5,17 @@
 #include "engine/core/built_in_class_table.h"
 #include "engine/physics/ball_joint.h"
 #include "engine/physics/body.h"
+#include "engine/physics/box_geometry.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/contact_joint.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/island.h"
+#include "engine/physics/mesh_geometry.h"
 #include "engine/physics/plane_field.h"
+#include "engine/physics/plane_geometry.h"
+#include "engine/physics/point_geometry.h"
 #include "engine/physics/sphere_field.h"
+#include "engine/physics/sphere_geometry.h"
 #include "engine/physics/spring.h"
 #include "engine/physics/surface.h"
 
@@ -31,8 +36,7 @@ constexpr UInt32 MinimumWorkMemory = 65536;
 
 using ObjectClassTable = Core::BuiltInClassTable<Simulator::ObjectClassInfo, Simulator::NumberOfObjectClasses>;
 
-// The creatable classes of this module fill their slots on first use; the geometries' slots stay empty until the
-// collision module binds them, and an empty slot registers nothing.
+// The creatable classes fill their slots on first use.
 ObjectClassTable& GetObjectClassTable()
 {
     static ObjectClassTable table = []
@@ -40,11 +44,16 @@ ObjectClassTable& GetObjectClassTable()
         ObjectClassTable built(Simulator::ObjectClassNames);
         built.Bind(BallJoint::GetStaticClassInfo());
         built.Bind(Body::GetStaticClassInfo());
+        built.Bind(BoxGeometry::GetStaticClassInfo());
         built.Bind(Contact::GetStaticClassInfo());
         built.Bind(HingeJoint::GetStaticClassInfo());
         built.Bind(Island::GetStaticClassInfo());
+        built.Bind(MeshGeometry::GetStaticClassInfo());
         built.Bind(PlaneField::GetStaticClassInfo());
+        built.Bind(PlaneGeometry::GetStaticClassInfo());
+        built.Bind(PointGeometry::GetStaticClassInfo());
         built.Bind(SphereField::GetStaticClassInfo());
+        built.Bind(SphereGeometry::GetStaticClassInfo());
         built.Bind(Spring::GetStaticClassInfo());
         built.Bind(Surface::GetStaticClassInfo());
         return built;
@@ -88,11 +97,6 @@ Bool Simulator::Register(Physics::IFactoryRegistry& registry)
 Bool Simulator::Unregister(Physics::IFactoryRegistry& registry)
 {
     return registry.UnregisterClass(GetStaticClassInfo());
-}
-
-Bool Simulator::BindObjectClass(const ObjectClassInfo& classInfo)
-{
-    return GetObjectClassTable().Bind(classInfo);
 }
 
 void Simulator::RegisterObjectClasses(Bool add)

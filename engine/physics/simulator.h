@@ -41,9 +41,6 @@ public:
     static Bool BindBuiltInClass();
     static Bool Register(Physics::IFactoryRegistry& registry);
     static Bool Unregister(Physics::IFactoryRegistry& registry);
-    // Fills an object class's slot in the registration list (the collision module binds its geometries this
-    // way); false for a name the list does not hold or a slot bound to another record.
-    static Bool BindObjectClass(const ObjectClassInfo& classInfo);
 
     Bool Init() override;
     Bool DeInit() override;

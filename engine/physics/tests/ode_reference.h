@@ -150,6 +150,18 @@ inline void UseRule(ContactRule rule, Double size)
     };
 }
 
+// Once per process, before anything else of ODE.
+inline void InitialiseOde()
+{
+    static const bool initialised = []
+    {
+        // ODE reports its solver's early exits as messages; the tests compare results, not messages.
+        dSetMessageHandler([](int, const char*, va_list) {});
+        return dInitODE2(0) != 0;
+    }();
+    (void)initialised;
+}
+
 // The ODE world of a scene. Contact parameters follow a Contact of the engine: its softness as ERP and CFM, its
 // bounce, its friction bounded by the normal force, its slip as the friction rows' CFM.
 class OdeWorld
@@ -157,13 +169,7 @@ class OdeWorld
 public:
     explicit OdeWorld(Double gravity)
     {
-        static const bool initialised = []
-        {
-            // ODE reports its solver's early exits as messages; the tests compare results, not messages.
-            dSetMessageHandler([](int, const char*, va_list) {});
-            return dInitODE2(0) != 0;
-        }();
-        (void)initialised;
+        InitialiseOde();
         mWorld = dWorldCreate();
         dWorldSetGravity(mWorld, 0, -gravity, 0);
         mContacts = dJointGroupCreate(0);

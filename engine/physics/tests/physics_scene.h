@@ -21,7 +21,7 @@ namespace Vesk::Physics::Builtin::Testing
 class PlacedGeometry : public Geometry
 {
 public:
-    PlacedGeometry(ISimulator* simulator, Float halfExtent) : Geometry(simulator, TypeSphere), mHalf(halfExtent) {}
+    PlacedGeometry(ISimulator* simulator, Float halfExtent) : Geometry(simulator, TypePoint), mHalf(halfExtent) {}
 
     void UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,
                      const Vector& linearMotion) override
@@ -91,9 +91,11 @@ inline void MakeContact(Simulator& simulator, Body& side0, Body& side1, const Ve
 class Scene
 {
 public:
-    Scene()
+    // Contacts come from the closed-form rules, or with closedForm false from the built-in collision detector
+    // and the bodies' geometries.
+    explicit Scene(Bool closedForm = true)
     {
-        mPreviousDetector = ICollisionDetector::SetCreateFunction(&ClosedFormDetector::Create);
+        mPreviousDetector = ICollisionDetector::SetCreateFunction(closedForm ? &ClosedFormDetector::Create : nullptr);
         mSimulator.Init();
     }
     ~Scene()
@@ -117,8 +119,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // inverseMass 0 makes a fixed body (the ground).
-    Body& AddBody(const Vector& position, Float inverseMass, const Vector& size)
+    // inverseMass 0 makes a fixed body (the ground). The scene destroys the geometry; without one the body gets a
+    // geometry that only places its shape.
+    Body& AddBody(const Vector& position, Float inverseMass, const Vector& size, Geometry* geometry = nullptr)
     {
         Body* body = static_cast<Body*>(mSimulator.CreateObject("Body"));
         body->SetInverseMass(inverseMass);
@@ -127,7 +130,7 @@ public:
         body->Init();
         Entry& entry = mEntries.emplace_back();
         entry.body = body;
-        entry.geometry = new PlacedGeometry(&mSimulator, size.x / 2);
+        entry.geometry = geometry != nullptr ? geometry : new PlacedGeometry(&mSimulator, size.x / 2);
         entry.output.SetTranslationComponent(position);
         body->SetTransform(entry.output);
         return *body;
@@ -181,7 +184,7 @@ private:
     struct Entry
     {
         Body* body = nullptr;
-        PlacedGeometry* geometry = nullptr;
+        Geometry* geometry = nullptr;
         Matrix output;
     };
 

@@ -13,8 +13,8 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-// The classes of this module that the registry holds until the collision module binds its geometries.
-constexpr UInt32 BoundClasses = 9;
+// The creatable classes of this module.
+constexpr UInt32 BoundClasses = 14;
 
 class SimulatorTest : public testing::Test
 {

@@ -1,0 +1,38 @@
+// Vesk::Physics::Builtin::ColliderMeshBox: the pair collider of a mesh and a box. It walks the mesh's collision
+// tree for the triangles near the box, runs a separating-axis test of each triangle against the box in the box's
+// own frame (triangles are one-sided), makes contacts by clipping (the triangle to the box face, or the box face to
+// the triangle) or from the closest points of two edges, and merges contacts that two triangles report at one
+// place with one normal. The box is shape 1, the mesh shape 2.
+#pragma once
+
+#include "engine/base/array.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/mesh_collision_tree.h"
+
+namespace Vesk::Physics::Builtin
+{
+class ColliderMeshBox : public Collider
+{
+public:
+    using Collider::Collider;
+
+    Collider* Clone() const override { return new ColliderMeshBox(GetSimulator()); }
+    void Collide() override;
+
+private:
+    struct Query
+    {
+        BodyShape* box = nullptr;
+        BodyShape* mesh = nullptr;
+        Vector h = Vector(Vector::Zero);
+        const MeshCollisionTree::Triangle* triangle = nullptr;
+    };
+
+    void CollideTriangles(const MeshCollisionTree& tree, Query& query, const Matrix& meshToBox);
+    void GenerateContacts(const Query& query, SInt32 code, const Vector& n, Float depth, const Vector* v,
+                          const Vector& normal);
+    void AddPendingContact(const Query& query, const Vector& point, const Vector& n, Float penetration);
+
+    Array<ContactJoint*> mPending;
+};
+} // namespace Vesk::Physics::Builtin

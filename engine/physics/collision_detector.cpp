@@ -1,0 +1,219 @@
+#include "engine/physics/collision_detector.h"
+
+#include "engine/base/c_runtime.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_table.h"
+#include "engine/physics/collision_math.h"
+#include "engine/physics/geometry.h"
+
+namespace Vesk::Physics::Builtin
+{
+namespace
+{
+// Ascending keys; a NaN key (from a NaN bounding sphere) sorts after every number, so the order stays total.
+int CompareEventKeys(const void* a, const void* b)
+{
+    const Float ka = static_cast<const CollisionDetector::SweepEvent*>(a)->key;
+    const Float kb = static_cast<const CollisionDetector::SweepEvent*>(b)->key;
+    const Bool nanA = ka != ka;
+    const Bool nanB = kb != kb;
+    if (nanA || nanB)
+    {
+        return nanA == nanB ? 0 : (nanA ? 1 : -1);
+    }
+    return ka < kb ? -1 : (kb < ka ? 1 : 0);
+}
+} // namespace
+
+CollisionDetector::~CollisionDetector()
+{
+    delete mTable;
+}
+
+Bool CollisionDetector::Init()
+{
+    if (mTable == nullptr)
+    {
+        mTable = new ColliderTable(mSimulator);
+    }
+    return mTable->Init();
+}
+
+Bool CollisionDetector::DeInit()
+{
+    mEvents.Empty();
+    mPairs.Empty();
+    mColliders.Empty();
+    mBodies.Empty();
+    delete mTable;
+    mTable = nullptr;
+    return true;
+}
+
+void CollisionDetector::Reset()
+{
+    mEvents.Clear();
+    mPairs.Clear();
+    mBodies.Clear();
+    mColliders.Clear();
+}
+
+UInt32 CollisionDetector::AddBody(Body* body)
+{
+    mBodies.Add(body);
+    return static_cast<UInt32>(mBodies.GetCount());
+}
+
+void CollisionDetector::Collide()
+{
+    for (Body* body : mBodies)
+    {
+        const Float d = body->GetBoundingSphereCentre().GetLength();
+        const Float r = body->GetBoundingSphereRadius();
+        if (r != 0)
+        {
+            mEvents.Add({body, d - r, SweepEvent::Begin});
+            mEvents.Add({body, d + r, SweepEvent::End});
+        }
+        else
+        {
+            mEvents.Add({body, d, SweepEvent::Point});
+        }
+        body->next = nullptr;
+        body->previous = nullptr;
+    }
+    mBodies.Clear();
+    if (mEvents.GetCount() > 1)
+    {
+        System::Sort(mEvents.GetItems(), static_cast<UInt32>(mEvents.GetCount()), sizeof(SweepEvent),
+                     &CompareEventKeys);
+    }
+    Sweep();
+    mEvents.Clear();
+
+    for (const Pair& pair : mPairs)
+    {
+        mShapeLists[0].Clear();
+        mShapeLists[1].Clear();
+        CollectShapes(pair.first, mShapeLists[0]);
+        CollectShapes(pair.second, mShapeLists[1]);
+        for (BodyShape* a : mShapeLists[0])
+        {
+            for (BodyShape* b : mShapeLists[1])
+            {
+                const Body* bodyA = a->body;
+                const Body* bodyB = b->body;
+                if (bodyA == nullptr || bodyB == nullptr)
+                {
+                    continue;
+                }
+                if ((bodyA->GetTriggerGroups() & bodyB->GetResponseGroups()) != 0 ||
+                    (bodyA->GetResponseGroups() & bodyB->GetTriggerGroups()) != 0)
+                {
+                    mColliders.Add(mTable->Create(a, b));
+                }
+            }
+        }
+    }
+    for (Collider* collider : mColliders)
+    {
+        if (collider != nullptr)
+        {
+            collider->Collide();
+            mTable->Release(collider);
+        }
+    }
+}
+
+void CollisionDetector::Sweep()
+{
+    Body* head = nullptr;
+    for (const SweepEvent& event : mEvents)
+    {
+        Body* body = event.body;
+        switch (event.kind)
+        {
+        case SweepEvent::Begin:
+            for (Body* active = head; active != nullptr; active = active->next)
+            {
+                TestAgainstActive(body, active);
+            }
+            body->previous = nullptr;
+            body->next = head;
+            if (head != nullptr)
+            {
+                head->previous = body;
+            }
+            head = body;
+            break;
+        case SweepEvent::End:
+            // Only a body in the list: with NaN keys an end may come before its begin.
+            if (body != head && body->previous == nullptr)
+            {
+                break;
+            }
+            if (body->previous != nullptr)
+            {
+                body->previous->next = body->next;
+            }
+            else
+            {
+                head = body->next;
+            }
+            if (body->next != nullptr)
+            {
+                body->next->previous = body->previous;
+            }
+            body->next = nullptr;
+            body->previous = nullptr;
+            break;
+        default:
+            for (Body* active = head; active != nullptr; active = active->next)
+            {
+                TestAgainstActive(body, active);
+            }
+            break;
+        }
+    }
+    for (Body* body = head; body != nullptr;)
+    {
+        Body* following = body->next;
+        body->next = nullptr;
+        body->previous = nullptr;
+        body = following;
+    }
+}
+
+void CollisionDetector::TestAgainstActive(Body* body, Body* active)
+{
+    if (body == active)
+    {
+        return;
+    }
+    const Float reach = body->GetBoundingSphereRadius() + active->GetBoundingSphereRadius();
+    if (CollisionMath::LengthSquared3(body->GetBoundingSphereCentre() - active->GetBoundingSphereCentre()) -
+            reach * reach <
+        0)
+    {
+        mPairs.Add({body, active});
+    }
+}
+
+void CollisionDetector::CollectShapes(Body* body, Array<BodyShape*>& shapes)
+{
+    for (SInt32 i = 0; i < body->GetNumberOfShapes(); ++i)
+    {
+        BodyShape* shape = body->GetShape(i);
+        // A geometry that is not one of ours has no type code to pair by.
+        if (shape->geometry != nullptr)
+        {
+            shapes.Add(shape);
+        }
+    }
+    for (SInt32 i = 0; i < body->GetNumberOfChildren(); ++i)
+    {
+        CollectShapes(body->GetChild(i), shapes);
+    }
+}
+} // namespace Vesk::Physics::Builtin

@@ -1,0 +1,28 @@
+// Vesk::Physics::IBoxGeometry: a box centred on the shape's origin, given by its full edge lengths along the local
+// axes before the shape's scale. Setters store what they are given and return true.
+#pragma once
+
+#include "engine/physics/i_geometry.h"
+
+namespace Vesk::Physics
+{
+class IBoxGeometry
+{
+public:
+    virtual const IObject* GetObjectInterface() const = 0;
+    virtual IObject* GetObjectInterface() = 0;
+    virtual const IGeometry* GetGeometryInterface() const = 0;
+    virtual IGeometry* GetGeometryInterface() = 0;
+    virtual Bool SetSize(Float x, Float y, Float z) = 0;
+    // Copies all four components.
+    virtual Bool SetSize(const Vector& size) = 0;
+    virtual Bool SetSizeX(Float x) = 0;
+    virtual Bool SetSizeY(Float y) = 0;
+    virtual Bool SetSizeZ(Float z) = 0;
+    virtual const Vector& GetSize() const = 0;
+    virtual Float GetSizeX() const = 0;
+    virtual Float GetSizeY() const = 0;
+    virtual Float GetSizeZ() const = 0;
+    virtual ~IBoxGeometry() = default;
+};
+} // namespace Vesk::Physics

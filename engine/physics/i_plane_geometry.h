@@ -1,0 +1,25 @@
+// Vesk::Physics::IPlaneGeometry: the infinite local x-z plane of the shape's transform. The transform alone
+// defines it: the normal is the shape's world y axis of the last update, and the setters change nothing.
+#pragma once
+
+#include "engine/physics/i_geometry.h"
+
+namespace Vesk::Physics
+{
+class IPlaneGeometry
+{
+public:
+    virtual const IObject* GetObjectInterface() const = 0;
+    virtual IObject* GetObjectInterface() = 0;
+    virtual const IGeometry* GetGeometryInterface() const = 0;
+    virtual IGeometry* GetGeometryInterface() = 0;
+    // Returns false.
+    virtual Bool SetNormal(const Vector& normal) = 0;
+    virtual const Vector& GetNormal() const = 0;
+    // Returns false.
+    virtual Bool SetDistance(Float distance) = 0;
+    // Returns 0.
+    virtual Float GetDistance() const = 0;
+    virtual ~IPlaneGeometry() = default;
+};
+} // namespace Vesk::Physics

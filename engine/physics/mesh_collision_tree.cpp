@@ -1,0 +1,234 @@
+#include "engine/physics/mesh_collision_tree.h"
+
+#include "engine/base/c_runtime.h"
+#include "engine/resource/i_kinds.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vesk::Physics::Builtin
+{
+namespace
+{
+Float DistanceSquared(const Vector& c, const Float* centre)
+{
+    const Float dx = c.x - centre[0];
+    const Float dy = c.y - centre[1];
+    const Float dz = c.z - centre[2];
+    return dx * dx + dy * dy + dz * dz;
+}
+
+int CompareOrderKeys(const void* a, const void* b)
+{
+    const UInt32 ka = (*static_cast<const MeshCollisionTree::Triangle* const*>(a))->orderKey;
+    const UInt32 kb = (*static_cast<const MeshCollisionTree::Triangle* const*>(b))->orderKey;
+    return ka < kb ? -1 : (kb < ka ? 1 : 0);
+}
+} // namespace
+
+Bool MeshCollisionTree::IsBoundTo(const Resource::IMesh* mesh) const
+{
+    if (mesh == nullptr || mMesh != mesh)
+    {
+        return mesh == nullptr && mMesh == nullptr;
+    }
+    const ConstData* data[3] = {&mesh->GetCollisionNodes(), &mesh->GetCollisionTriangles(),
+                                &mesh->GetCollisionVertices()};
+    for (UInt32 i = 0; i < 3; ++i)
+    {
+        if (data[i]->GetData() != mBytes[i] || data[i]->GetByteSize() != mSizes[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool MeshCollisionTree::Bind(const Resource::IMesh* mesh, const Char** reason)
+{
+    *this = MeshCollisionTree();
+    *reason = nullptr;
+    if (mesh == nullptr)
+    {
+        return true;
+    }
+    mMesh = mesh;
+    const ConstData* data[3] = {&mesh->GetCollisionNodes(), &mesh->GetCollisionTriangles(),
+                                &mesh->GetCollisionVertices()};
+    for (UInt32 i = 0; i < 3; ++i)
+    {
+        mBytes[i] = data[i]->GetData();
+        mSizes[i] = data[i]->GetByteSize();
+    }
+    *reason = Check();
+    if (*reason != nullptr)
+    {
+        mNodes = nullptr;
+        mTriangles = nullptr;
+        mVertices = nullptr;
+        mNodeCount = mTriangleCount = mVertexCount = 0;
+        return false;
+    }
+    return true;
+}
+
+const Char* MeshCollisionTree::Check()
+{
+    const UInt64 recordSizes[3] = {sizeof(Node), sizeof(Triangle), sizeof(Vertex)};
+    const UInt64 limits[3] = {MaxNodes, MaxTriangles, MaxVertices};
+    for (UInt32 i = 0; i < 3; ++i)
+    {
+        if (mSizes[i] % recordSizes[i] != 0)
+        {
+            return "record size";
+        }
+        if (mSizes[i] / recordSizes[i] > limits[i])
+        {
+            return "too many records";
+        }
+        if (mSizes[i] != 0 && reinterpret_cast<std::uintptr_t>(mBytes[i]) % alignof(Float) != 0)
+        {
+            return "misaligned data";
+        }
+    }
+    if (mSizes[0] == 0)
+    {
+        return "no tree nodes";
+    }
+    mNodes = reinterpret_cast<const Node*>(mBytes[0]);
+    mTriangles = reinterpret_cast<const Triangle*>(mBytes[1]);
+    mVertices = reinterpret_cast<const Vertex*>(mBytes[2]);
+    mNodeCount = static_cast<UInt32>(mSizes[0] / sizeof(Node));
+    mTriangleCount = static_cast<UInt32>(mSizes[1] / sizeof(Triangle));
+    mVertexCount = static_cast<UInt32>(mSizes[2] / sizeof(Vertex));
+
+    for (UInt32 t = 0; t < mTriangleCount; ++t)
+    {
+        for (SInt32 v : mTriangles[t].vertices)
+        {
+            if (v < 0 || static_cast<UInt32>(v) >= mVertexCount)
+            {
+                return "vertex index out of range";
+            }
+        }
+    }
+    // Depth first from the root with an explicit stack: each node and triangle may be reached once only, which
+    // rules out cycles and shared subtrees, and no path may be longer than MaxDepth.
+    std::vector<UInt8> reachedNodes(mNodeCount, 0);
+    std::vector<UInt8> reachedTriangles(mTriangleCount, 0);
+    struct Entry
+    {
+        SInt32 index;
+        UInt32 depth;
+    };
+    std::vector<Entry> stack;
+    stack.push_back({0, 1});
+    reachedNodes[0] = 1;
+    while (!stack.empty())
+    {
+        const Entry entry = stack.back();
+        stack.pop_back();
+        for (SInt32 child : mNodes[entry.index].children)
+        {
+            if (child >= 0)
+            {
+                if (static_cast<UInt32>(child) >= mNodeCount)
+                {
+                    return "node index out of range";
+                }
+                if (reachedNodes[static_cast<UInt32>(child)] != 0)
+                {
+                    return "node reached twice";
+                }
+                if (entry.depth + 1 > MaxDepth)
+                {
+                    return "tree too deep";
+                }
+                reachedNodes[static_cast<UInt32>(child)] = 1;
+                stack.push_back({child, entry.depth + 1});
+                continue;
+            }
+            const UInt32 triangle = static_cast<UInt32>(~child);
+            if (triangle >= mTriangleCount)
+            {
+                return "triangle index out of range";
+            }
+            if (reachedTriangles[triangle] != 0)
+            {
+                return "triangle reached twice";
+            }
+            reachedTriangles[triangle] = 1;
+        }
+    }
+    return nullptr;
+}
+
+void MeshCollisionTree::CollectCandidatesFromRoot(const Vector& centre, Float radius,
+                                                  Array<const Triangle*>& candidates) const
+{
+    const Node& root = mNodes[0];
+    const Float reach = radius + root.radius;
+    if (DistanceSquared(centre, root.centre) - reach * reach > 0)
+    {
+        return;
+    }
+    CollectCandidates(root.children[0], centre, radius, candidates);
+    CollectCandidates(root.children[1], centre, radius, candidates);
+}
+
+void MeshCollisionTree::CollectCandidates(SInt32 child, const Vector& centre, Float radius,
+                                          Array<const Triangle*>& candidates) const
+{
+    while (child >= 0)
+    {
+        const Node& node = mNodes[child];
+        const Float reach = radius + node.radius;
+        if (DistanceSquared(centre, node.centre) - reach * reach > 0)
+        {
+            return;
+        }
+        CollectCandidates(node.children[0], centre, radius, candidates);
+        child = node.children[1];
+    }
+    const Triangle& triangle = mTriangles[~child];
+    const Float reach = radius + triangle.radius;
+    if (DistanceSquared(centre, triangle.centre) - reach * reach <= 0)
+    {
+        candidates.Add(&triangle);
+    }
+}
+
+void MeshCollisionTree::CollectBelowPlane(SInt32 child, const Vector& normal, Float offset,
+                                          Array<const Triangle*>& candidates) const
+{
+    const Float length = normal.GetLength();
+    while (child >= 0)
+    {
+        const Node& node = mNodes[child];
+        if (normal.x * node.centre[0] + normal.y * node.centre[1] + normal.z * node.centre[2] + offset -
+                node.radius * length >=
+            0)
+        {
+            return;
+        }
+        CollectBelowPlane(node.children[0], normal, offset, candidates);
+        child = node.children[1];
+    }
+    const Triangle& triangle = mTriangles[~child];
+    if (normal.x * triangle.centre[0] + normal.y * triangle.centre[1] + normal.z * triangle.centre[2] + offset -
+            triangle.radius * length <
+        0)
+    {
+        candidates.Add(&triangle);
+    }
+}
+
+void MeshCollisionTree::SortByOrderKey(Array<const Triangle*>& candidates)
+{
+    if (candidates.GetCount() > 1)
+    {
+        System::Sort(candidates.GetItems(), static_cast<UInt32>(candidates.GetCount()), sizeof(const Triangle*),
+                     &CompareOrderKeys);
+    }
+}
+} // namespace Vesk::Physics::Builtin

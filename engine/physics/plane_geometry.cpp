@@ -1,0 +1,31 @@
+#include "engine/physics/plane_geometry.h"
+
+#include "engine/physics/body_shape.h"
+#include "engine/physics/collision_math.h"
+
+namespace Vesk::Physics::Builtin
+{
+const ObjectClassInfo& PlaneGeometry::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Physics::Builtin::PlaneGeometry", &CreateFor<PlaneGeometry>,
+                                      &Geometry::GetStaticClassInfo(), nullptr, nullptr);
+    return info;
+}
+
+void PlaneGeometry::UpdateShape(BodyShape& shape, const Matrix& world, const Vector& angularMotion,
+                                const Vector& linearMotion)
+{
+    shape.worldTransform = world * shape.localTransform;
+    shape.inverseWorldTransform = shape.worldTransform.GetOrthogonalInverse();
+    // The plane is unbounded, so a lever-arm term would mean nothing.
+    shape.angularMotion = angularMotion;
+    shape.linearMotion = linearMotion;
+    mNormal = CollisionMath::Column(shape.worldTransform, 1);
+    const Vector p = CollisionMath::Translation(shape.worldTransform);
+    const Vector extent(Extent, Extent, Extent, 0);
+    shape.boundingBox = Math::Box<Float>(p - extent, p + extent);
+    shape.boundingSphereCentre = p;
+    shape.boundingSphereRadius = Extent;
+    shape.boundingSphereFlags = 0;
+}
+} // namespace Vesk::Physics::Builtin
