@@ -31,7 +31,7 @@ protected:
 
 void GraphPasses(benchmark::State& state)
 {
-    Testing::GraphEnvironment environment;
+    Graph::Testing::GraphEnvironment environment;
     std::vector<INode*> nodes;
     nodes.reserve(NODES);
     for (int i = 0; i < NODES; ++i)

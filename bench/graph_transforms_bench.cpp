@@ -47,7 +47,7 @@ protected:
 
 void GraphTransforms(benchmark::State& state)
 {
-    Testing::GraphEnvironment environment;
+    Graph::Testing::GraphEnvironment environment;
     std::vector<DrawnTransform*> nodes;
     nodes.reserve(NODES);
     for (int i = 0; i < NODES; ++i)

@@ -10,8 +10,12 @@
 #   kes_benchmark(<name> SOURCES ... LIBS ...)
 #   kes_fuzz_target(<name> SOURCES ... LIBS ...)   (seed corpus: fuzz/corpus/<name>/)
 
-# Our own warning set; with KES_WERROR (the presets and ./test) every warning stops the build.
-set(KES_WARNINGS -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror> -Wno-unused-parameter)
+# Our own warning set; with KES_WERROR (the presets and ./test) every warning stops the build. GCC 12's -Wrestrict
+# misfires inside the standard library's operator+ of a literal and a temporary string (it sees a memcpy of
+# 2^63 bytes in basic_string::_M_replace, a known false positive of GCC 12's inliner), which every `"x" + text`
+# would trip: it is off for GCC 12 only.
+set(KES_WARNINGS -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror> -Wno-unused-parameter
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 function(kes_apply_flags target)
   target_compile_options(${target} PRIVATE ${KES_WARNINGS})

@@ -17,7 +17,7 @@ using namespace Vesk;
 using namespace Vesk::Graph;
 using namespace Vesk::Graph::Testing;
 
-std::unique_ptr<Element> ParseLine(const std::string& line, size_t& depth)
+std::unique_ptr<DescribedElement> ParseLine(const std::string& line, size_t& depth)
 {
     depth = line.find_first_not_of(' ');
     if (depth == std::string::npos)
@@ -50,7 +50,7 @@ std::unique_ptr<Element> ParseLine(const std::string& line, size_t& depth)
     {
         pairs.push_back(text.c_str());
     }
-    return std::make_unique<Element>(words[0].c_str(), pairs);
+    return std::make_unique<DescribedElement>(words[0].c_str(), pairs);
 }
 } // namespace
 
@@ -58,15 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     static GraphEnvironment* environment = new GraphEnvironment();
     const std::string text(reinterpret_cast<const char*>(bytes), size);
-    std::unique_ptr<Element> top;
-    std::vector<std::pair<size_t, Element*>> open;
+    std::unique_ptr<DescribedElement> top;
+    std::vector<std::pair<size_t, DescribedElement*>> open;
     size_t start = 0;
     while (start < text.size())
     {
         size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end;
         size_t depth = 0;
-        std::unique_ptr<Element> element = ParseLine(text.substr(start, end - start), depth);
+        std::unique_ptr<DescribedElement> element = ParseLine(text.substr(start, end - start), depth);
         start = end + 1;
         if (element == nullptr)
         {
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         {
             open.pop_back();
         }
-        Element* raw = element.get();
+        DescribedElement* raw = element.get();
         if (open.empty())
         {
             if (top != nullptr)

@@ -5,6 +5,7 @@
 #
 #   scripts/build-budget.sh [cores] [build-folder]      (defaults: 2, build/budget; the folder is removed first)
 #   KES_BUDGET_CPUS=4-5 scripts/build-budget.sh 2       (pick the CPUs; default: the last <cores> ones)
+#   KES_BUDGET_CONFIGURE="-DKES_PCH=OFF" scripts/build-budget.sh 2    (extra configure options: measure a measure)
 #
 # "wall" is elapsed time; "cpu" is user plus system time of everything the step ran. Build steps are split by
 # what they produce (from ninja's log): compile (objects, precompiled headers), link (programs), other (archives,
@@ -31,9 +32,11 @@ step() {
   echo "$name $wall $(echo "$user + $sys" | bc)" >>"$report"
 }
 
-echo "budget: $cores cores (CPUs $cpus), ccache off, folder $build; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "budget: $cores cores (CPUs $cpus), ccache off, folder $build${KES_BUDGET_CONFIGURE:+, options $KES_BUDGET_CONFIGURE};" \
+  "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$build"
-step configure cmake --preset dev -B "$build" >/dev/null
+read -r -a extra <<<"${KES_BUDGET_CONFIGURE:-}"
+step configure cmake --preset dev -B "$build" "${extra[@]}" >/dev/null
 step build cmake --build "$build" -j "$cores"
 step test ctest --test-dir "$build" -j "$cores" --output-on-failure --no-tests=error >"$report.ctest" ||
   { tail -n 80 "$report.ctest"; exit 1; }

@@ -7,8 +7,7 @@ what it uses. A file of a module may include:
   - headers of a module its CMakeLists links by name (the library's links, and for its tests the test links);
   - interface headers (i_*.h) of any module of engine/ or platform/: an earlier subsystem may call a later one
     through them.
-engine/ and platform/ never include app/. The application's id header (app/shell/kes_ids.h: constants only, nothing
-to link) may be included by every module of app/. The shared test support (testing/) may include engine/ and platform/ but
+engine/ and platform/ never include app/. The shared test support (testing/) may include engine/ and platform/ but
 not app/. Prints one line per breach and fails when there is one.
 """
 import os
@@ -21,8 +20,6 @@ GROUPS = ("engine", "platform", "app", "tools")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 CALL = re.compile(r"\b(kes_module|kes_module_tests|add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)",
                   re.S)
-# Header-only files that every module of their group may include.
-SHARED_HEADERS = {"app/shell/kes_ids.h"}
 KEYWORDS = {"LIBS", "PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "MODULE"}
 
 
@@ -94,8 +91,6 @@ def main():
             if target_top == "testing":
                 if not is_test and top != "testing":
                     breaches.append(f"{where}: only tests use the test support")
-                continue
-            if included in SHARED_HEADERS and top == target_top:
                 continue
             other = folder_of(included, folders)
             if other is None or other == own:

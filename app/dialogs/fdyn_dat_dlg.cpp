@@ -2,7 +2,7 @@
 
 #include "app/dialogs/bremskraft_dlg.h"
 #include "app/dialogs/reifen_tragfaehigkeit.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"

@@ -6,6 +6,7 @@
 #include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/lkw_dlg.h"
 #include "app/dialogs/sattel_dlg.h"
+#include "app/shell/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
@@ -28,14 +29,36 @@ CFzgGeometrie* CFzgGeometrie::sInstance = nullptr;
 
 namespace
 {
-constexpr UINT kKindCombo = 13002;
-constexpr UINT kTexts[] = {13001, 13003, 13004, 13005, 13103};
+constexpr UINT kKindCombo = IDC_GEO_ART;
+constexpr UINT kTexts[] = {IDC_GEO_NAME, IDC_GEO_HERSTELLER, IDC_GEO_TYP, IDC_GEO_KENNZEICHEN, IDC_GEO_FREITEXT};
 constexpr int kTextLimits[] = {30, 20, 20, 20, 0};
 
 // Controls whose visibility depends on the kind (shown first, then hidden per kind).
-const std::initializer_list<UINT> kKindControls = {13008, 13009, 13013, 13014, 13015, 13016, 13017, 13018, 13019,
-                                                   13021, 13022, 13026, 13027, 13032, 13036, 13037, 13038, 13039,
-                                                   13040, 13041, 13100, 13101, 13102, 13418, 13420};
+const std::initializer_list<UINT> kKindControls = {IDC_GEO_DREHPUNKT,
+                                                   IDC_GEO_UEBERHANG,
+                                                   IDC_GEO_FAHRER,
+                                                   IDC_GEO_BEIFAHRER,
+                                                   IDC_GEO_HINTEN_LINKS,
+                                                   IDC_GEO_HINTEN_MITTE,
+                                                   IDC_GEO_HINTEN_RECHTS,
+                                                   IDC_GEO_BELADUNG,
+                                                   IDC_GEO_LADUNG_ABSTAND,
+                                                   IDC_GEO_SPUR_VORN,
+                                                   IDC_GEO_SPUR_HINTEN,
+                                                   IDC_RADSTAND,
+                                                   IDC_RADSTAND2,
+                                                   IDC_GEO_REIBUNG,
+                                                   IDC_RAD_RADIUS_VORN,
+                                                   IDC_RAD_BREITE_VORN,
+                                                   IDC_GEO_RADIUS_ACHSE2,
+                                                   IDC_GEO_BREITE_ACHSE2,
+                                                   IDC_GEO_RADIUS_ACHSE3,
+                                                   IDC_GEO_BREITE_ACHSE3,
+                                                   IDC_GEO_LENKUEBERSETZUNG,
+                                                   IDC_GEO_WENDEKREIS,
+                                                   IDC_GEO_ECKKORREKTUR,
+                                                   IDC_GEO_REIFEN,
+                                                   IDC_GEO_LKW};
 // Kind names when the language library has none.
 const char* const kArtNamen[CKfzDaten::AnzahlArten] = {"Pkw",
                                                        "Lkw",
@@ -107,43 +130,43 @@ void CFzgGeometrie::BuildObjects()
     };
     CKfzDaten& k = mKfz;
     new CFzgCombo(this, kIdFzgCombo, 1, &mFzg, 0, colors, &mMapColors);
-    edit(13006, &k.mLaenge, 6, 0, 100, 3);
-    edit(13007, &k.mBreite, 6, 0, 100, 3);
-    edit(13026, &k.mRadstand, 6, 0, 100, 3);
-    edit(13008, &k.mDrehpunktAbstand, 6, 0, 100, 3);
-    edit(13027, &k.mAchsabstand2, 6, 0, 100, 3);
-    edit(13009, &k.mUeberhangVorn, 6, -10, 100, 3);
-    edit(13021, &mAchsWerte[0], 6, 0, 100, 3);
-    edit(13022, &mAchsWerte[1], 6, 0, 100, 3);
-    edit(13011, &k.mLeerMasse, 1, 0, 99999999, 0);
-    edit(13020, &k.mEesMasse, 1, 0, 99999999, 0);
-    edit(13023, &k.mZusatzMasse, 1, 0, 99999999, 0);
-    edit(13012, &k.mGesamtMasse, 1, 0, 99999999, 0);
-    edit(13100, &k.mLenkuebersetzung, 0, 0, 100, 0);
-    edit(13032, &k.mReibVerhaeltnis, 0, 0, 2, 2);
+    edit(IDC_GEO_LAENGE, &k.mLaenge, 6, 0, 100, 3);
+    edit(IDC_GEO_BREITE, &k.mBreite, 6, 0, 100, 3);
+    edit(IDC_RADSTAND, &k.mRadstand, 6, 0, 100, 3);
+    edit(IDC_GEO_DREHPUNKT, &k.mDrehpunktAbstand, 6, 0, 100, 3);
+    edit(IDC_RADSTAND2, &k.mAchsabstand2, 6, 0, 100, 3);
+    edit(IDC_GEO_UEBERHANG, &k.mUeberhangVorn, 6, -10, 100, 3);
+    edit(IDC_GEO_SPUR_VORN, &mAchsWerte[0], 6, 0, 100, 3);
+    edit(IDC_GEO_SPUR_HINTEN, &mAchsWerte[1], 6, 0, 100, 3);
+    edit(IDC_GEO_LEERMASSE, &k.mLeerMasse, 1, 0, 99999999, 0);
+    edit(IDC_GEO_EES_MASSE, &k.mEesMasse, 1, 0, 99999999, 0);
+    edit(IDC_GEO_ZUSATZMASSE, &k.mZusatzMasse, 1, 0, 99999999, 0);
+    edit(IDC_GEO_GESAMTMASSE, &k.mGesamtMasse, 1, 0, 99999999, 0);
+    edit(IDC_GEO_LENKUEBERSETZUNG, &k.mLenkuebersetzung, 0, 0, 100, 0);
+    edit(IDC_GEO_REIBUNG, &k.mReibVerhaeltnis, 0, 0, 2, 2);
     for (int i = 0; i < 5; ++i)
-        edit(static_cast<UINT>(13013 + i), &k.mZuladung[i], 1, 0, 9999999, 0);
-    edit(13018, &k.mZuladung[5], 1, 0, 99999999, 0);
-    edit(13019, &k.mLadungAbstand, 6, 0, 100, 2);
-    edit(13028, &k.mDachlast, 1, 0, 9999999, 0);
-    edit(13029, &k.mDachlastHoehe, 6, 0, 10, 2);
-    edit(13024, &k.mSchwerpunktAbstand, 6, 0, 25, 3);
-    edit(13030, &k.mSchwerpunktHoehe, 6, 0, 10, 2);
-    edit(13010, &k.mWeitereLaenge, 6, 0, 10, 3);
-    edit(13101, &k.mWendekreis, 6, 0, 100, 2);
-    edit(13102, &k.mEckKorrektur, 6, 0, 100, 2);
-    edit(13036, &mAchsWerte[2], 6, 0, 10, 3);
-    edit(13037, &mAchsWerte[4], 6, 0, 10, 3);
-    edit(13038, &mAchsWerte[3], 6, 0, 10, 3);
-    edit(13039, &mAchsWerte[5], 6, 0, 10, 3);
-    edit(13040, &k.mRadRadius3, 6, 0, 10, 3);
-    edit(13041, &k.mRadBreite3, 6, 0, 10, 3);
-    edit(13045, &k.mGesMasseZug, 1, 0, 99999999, 0);
+        edit(static_cast<UINT>(IDC_GEO_FAHRER + i), &k.mZuladung[i], 1, 0, 9999999, 0);
+    edit(IDC_GEO_BELADUNG, &k.mZuladung[5], 1, 0, 99999999, 0);
+    edit(IDC_GEO_LADUNG_ABSTAND, &k.mLadungAbstand, 6, 0, 100, 2);
+    edit(IDC_GEO_DACHLAST, &k.mDachlast, 1, 0, 9999999, 0);
+    edit(IDC_GEO_DACHLAST_HOEHE, &k.mDachlastHoehe, 6, 0, 10, 2);
+    edit(IDC_GEO_SCHWERPUNKT, &k.mSchwerpunktAbstand, 6, 0, 25, 3);
+    edit(IDC_GEO_SCHWERPUNKT_HOEHE, &k.mSchwerpunktHoehe, 6, 0, 10, 2);
+    edit(IDC_GEO_WEITERE_LAENGE, &k.mWeitereLaenge, 6, 0, 10, 3);
+    edit(IDC_GEO_WENDEKREIS, &k.mWendekreis, 6, 0, 100, 2);
+    edit(IDC_GEO_ECKKORREKTUR, &k.mEckKorrektur, 6, 0, 100, 2);
+    edit(IDC_RAD_RADIUS_VORN, &mAchsWerte[2], 6, 0, 10, 3);
+    edit(IDC_RAD_BREITE_VORN, &mAchsWerte[4], 6, 0, 10, 3);
+    edit(IDC_GEO_RADIUS_ACHSE2, &mAchsWerte[3], 6, 0, 10, 3);
+    edit(IDC_GEO_BREITE_ACHSE2, &mAchsWerte[5], 6, 0, 10, 3);
+    edit(IDC_GEO_RADIUS_ACHSE3, &k.mRadRadius3, 6, 0, 10, 3);
+    edit(IDC_GEO_BREITE_ACHSE3, &k.mRadBreite3, 6, 0, 10, 3);
+    edit(IDC_GEO_MASSE_ZUG, &k.mGesMasseZug, 1, 0, 99999999, 0);
     for (int i = 0; i < 3; ++i)
-        edit(static_cast<UINT>(13146 + i), &k.mSchwerpunktBeladen[i], 6, -100, 100, 2);
-    edit(13031, &k.mTraegheitsmoment, 11, 0, 9999999999.0, 0);
-    edit(13163, &k.mTraegheit2[0], 11, 0, 9999999999.0, 0);
-    edit(13164, &k.mTraegheit2[1], 11, 0, 9999999999.0, 0);
+        edit(static_cast<UINT>(IDC_GEO_SCHWERPUNKT_BELADEN + i), &k.mSchwerpunktBeladen[i], 6, -100, 100, 2);
+    edit(IDC_GEO_TRAEGHEIT, &k.mTraegheitsmoment, 11, 0, 9999999999.0, 0);
+    edit(IDC_GEO_TRAEGHEIT_LAENGS, &k.mTraegheit2[0], 11, 0, 9999999999.0, 0);
+    edit(IDC_GEO_TRAEGHEIT_QUER, &k.mTraegheit2[1], 11, 0, 9999999999.0, 0);
 }
 
 void CFzgGeometrie::AxleValuesFromData()
@@ -188,14 +211,14 @@ void CFzgGeometrie::SetupWindow()
     mKfz.mGesamtMasse = std::max(mKfz.mGesamtMasse, mKfz.mLeerMasse);
     mKfz.mHerstellerBekannt = mKfz.mHersteller.IsEmpty() ? 0 : 1;
     mBild = new CScalBmp(this, 203, true);
-    mReifenBild = new CScalBmp(this, 13418, true);
+    mReifenBild = new CScalBmp(this, IDC_GEO_REIFEN, true);
     mReifenBild->LoadBitmap(370);
     if (!mKfz.mSchwerpunktGesetzt)
         mKfz.CalcDefaultSchwerpunkt();
     Item(kKindCombo, CB_RESETCONTENT);
     for (int kind = 0; kind < CKfzDaten::AnzahlArten; ++kind)
     {
-        const CString name = LoadText(static_cast<UINT>(15000 + kind), kArtNamen[kind]);
+        const CString name = LoadText(IDS_FZG_ART + static_cast<UINT>(kind), kArtNamen[kind]);
         Item(kKindCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
     }
     PostMessage(UM_UPDATE_DIALOG, 0, 0);
@@ -232,11 +255,12 @@ void CFzgGeometrie::ShowKindControls()
 {
     for (UINT id : kKindControls)
         ShowCtl(id, true);
-    for (UINT id = 50000; id <= 50032; ++id)
+    for (UINT id = IDC_GEO_LABEL_ERSTES; id <= IDC_GEO_LABEL_LETZTES; ++id)
         Show(id, true);
-    for (UINT id : {50040u, 50041u, 50033u, 50034u, 50035u, 50036u, 50037u, 50038u, 50039u})
+    for (UINT id : {IDC_GEO_LABEL_ZWEIRAD, IDC_GEO_LABEL_ZWEIRAD + 1, IDC_GEO_FUSSGAENGER, IDC_GEO_FUSSGAENGER + 1,
+                    IDC_GEO_FUSSGAENGER + 2, IDC_GEO_TIER, IDC_GEO_TIER + 1, IDC_GEO_TIER + 2, IDC_GEO_TIER + 3})
         Show(id, false);
-    ShowCtl(13010, false);
+    ShowCtl(IDC_GEO_WEITERE_LAENGE, false);
     auto hide = [&](std::initializer_list<UINT> ids)
     {
         for (UINT id : ids)
@@ -247,26 +271,33 @@ void CFzgGeometrie::ShowKindControls()
         for (UINT id = first; id <= last; ++id)
             ShowCtl(id, false);
     };
-    auto carLike = [&] { hide({13027, 13040, 13041, 13420, 50004, 50005, 50016, 50017, 50018, 50019}); };
+    auto carLike = [&]
+    {
+        hide({IDC_RADSTAND2, IDC_GEO_RADIUS_ACHSE3, IDC_GEO_BREITE_ACHSE3, IDC_GEO_LKW, IDC_GEO_LABEL_ERSTES + 4,
+              IDC_GEO_LABEL_ERSTES + 5, IDC_GEO_LABEL_ERSTES + 16, IDC_GEO_LABEL_ERSTES + 17, IDC_GEO_LABEL_ERSTES + 18,
+              IDC_GEO_LABEL_ERSTES + 19});
+    };
     auto twoWheeler = [&](bool keepTrack)
     {
-        hide({13014, 13016, 13017, 13027, 13032, 13040, 13041, 13100, 13101, 13102, 13420, 50004, 50005});
-        hideRange(50016, 50019);
-        hideRange(50024, 50031);
+        hide({IDC_GEO_BEIFAHRER, IDC_GEO_HINTEN_MITTE, IDC_GEO_HINTEN_RECHTS, IDC_RADSTAND2, IDC_GEO_REIBUNG,
+              IDC_GEO_RADIUS_ACHSE3, IDC_GEO_BREITE_ACHSE3, IDC_GEO_LENKUEBERSETZUNG, IDC_GEO_WENDEKREIS,
+              IDC_GEO_ECKKORREKTUR, IDC_GEO_LKW, IDC_GEO_LABEL_ERSTES + 4, IDC_GEO_LABEL_ERSTES + 5});
+        hideRange(IDC_GEO_LABEL_ERSTES + 16, IDC_GEO_LABEL_ERSTES + 19);
+        hideRange(IDC_GEO_LABEL_ERSTES + 24, IDC_GEO_LABEL_ERSTES + 31);
         if (!keepTrack)
         {
-            hide({13021, 13022});
-            hideRange(50008, 50011);
+            hide({IDC_GEO_SPUR_VORN, IDC_GEO_SPUR_HINTEN});
+            hideRange(IDC_GEO_LABEL_ERSTES + 8, IDC_GEO_LABEL_ERSTES + 11);
         }
-        ShowCtl(13010, true);
-        Show(50040, true);
-        Show(50041, true);
+        ShowCtl(IDC_GEO_WEITERE_LAENGE, true);
+        Show(IDC_GEO_LABEL_ZWEIRAD, true);
+        Show(IDC_GEO_LABEL_ZWEIRAD + 1, true);
     };
     auto obstacle = [&]
     {
         for (UINT id : kKindControls)
             ShowCtl(id, false);
-        hideRange(50000, 50032);
+        hideRange(IDC_GEO_LABEL_ERSTES, IDC_GEO_LABEL_LETZTES);
     };
     UINT picture = 203;
     switch (mKfz.mFzgArt)
@@ -282,7 +313,7 @@ void CFzgGeometrie::ShowKindControls()
     case 18:
         picture = 221;
         carLike();
-        hideRange(13015, 13017);
+        hideRange(IDC_GEO_HINTEN_LINKS, IDC_GEO_HINTEN_RECHTS);
         break;
     case 1:
     case 2:
@@ -291,7 +322,7 @@ void CFzgGeometrie::ShowKindControls()
     case 11:
     case 15:
         picture = 215;
-        hideRange(13015, 13017);
+        hideRange(IDC_GEO_HINTEN_LINKS, IDC_GEO_HINTEN_RECHTS);
         break;
     case 8:
     case 12:
@@ -299,7 +330,7 @@ void CFzgGeometrie::ShowKindControls()
     case 20:
     case 21:
         picture = 220;
-        hideRange(13015, 13017);
+        hideRange(IDC_GEO_HINTEN_LINKS, IDC_GEO_HINTEN_RECHTS);
         break;
     case 13:
         picture = 215;
@@ -323,13 +354,13 @@ void CFzgGeometrie::ShowKindControls()
     case 4:
         picture = 216;
         obstacle();
-        for (UINT id = 50033; id <= 50035; ++id)
+        for (UINT id = IDC_GEO_FUSSGAENGER; id <= IDC_GEO_FUSSGAENGER + 2; ++id)
             Show(id, true);
         break;
     case 22:
         picture = 222;
         obstacle();
-        for (UINT id = 50036; id <= 50039; ++id)
+        for (UINT id = IDC_GEO_TIER; id <= IDC_GEO_TIER + 3; ++id)
             Show(id, true);
         break;
     default:
@@ -342,31 +373,32 @@ void CFzgGeometrie::ShowKindControls()
 void CFzgGeometrie::MassUpdate()
 {
     mKfz.GesMasseUpdate();
-    for (int id : {13012, 13031, 13045, 13146, 13147, 13148})
+    for (int id : {IDC_GEO_GESAMTMASSE, IDC_GEO_TRAEGHEIT, IDC_GEO_MASSE_ZUG, IDC_GEO_SCHWERPUNKT_BELADEN,
+                   IDC_GEO_SCHWERPUNKT_BELADEN + 1, IDC_GEO_SCHWERPUNKT_BELADEN + 2})
         Update(id);
 }
 
 void CFzgGeometrie::OnUpdateDialog()
 {
     mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
-    SetFzgCaption(LoadText(13106, "Unfallbeteiligter"));
+    SetFzgCaption(LoadText(IDS_UNFALLBETEILIGTER, "Unfallbeteiligter"));
     const CString* texts[] = {&mKfz.mName, &mKfz.mHersteller, &mKfz.mTyp, &mKfz.mKennzeichen, &mKfz.mFreiText};
     for (int i = 0; i < 5; ++i)
         SetText(static_cast<int>(kTexts[i]), *texts[i]);
     UpdateNachbarButtons();
-    ChangeProtection(13012, TRUE);
+    ChangeProtection(IDC_GEO_GESAMTMASSE, TRUE);
     Item(kKindCombo, CB_SETCURSEL, static_cast<WPARAM>(mKfz.mFzgArt));
-    SetCheck(15493, mKfz.mAnhaengerFlag);
-    SetCheck(15495, mKfz.mSattelFlag);
-    SetCheck(15497, mKfz.mTandemFlag);
+    SetCheck(IDC_ANHAENGER, mKfz.mAnhaengerFlag);
+    SetCheck(IDC_SATTEL, mKfz.mSattelFlag);
+    SetCheck(IDC_TANDEM, mKfz.mTandemFlag);
     const bool towing = mKfz.mAnhaengerFlag || mKfz.mSattelFlag || mKfz.mTandemFlag;
-    ShowCtl(13045, towing);
-    for (UINT id = 50033; id <= 50035; ++id)
-        SetCheck(id, mKfz.mFussgaengerOption == static_cast<int>(id - 50033));
-    for (UINT id = 50036; id <= 50039; ++id)
-        SetCheck(id, mKfz.mTierOption == static_cast<int>(id - 50036));
-    Enable(13034, mKfz.mDxfDatei.IsEmpty() ? FALSE : TRUE);
-    Enable(13419, mKfz.mModellDatei.IsEmpty() ? FALSE : TRUE);
+    ShowCtl(IDC_GEO_MASSE_ZUG, towing);
+    for (UINT id = IDC_GEO_FUSSGAENGER; id <= IDC_GEO_FUSSGAENGER + 2; ++id)
+        SetCheck(id, mKfz.mFussgaengerOption == static_cast<int>(id - IDC_GEO_FUSSGAENGER));
+    for (UINT id = IDC_GEO_TIER; id <= IDC_GEO_TIER + 3; ++id)
+        SetCheck(id, mKfz.mTierOption == static_cast<int>(id - IDC_GEO_TIER));
+    Enable(IDC_MODELL_2D_LOESCHEN, mKfz.mDxfDatei.IsEmpty() ? FALSE : TRUE);
+    Enable(IDC_MODELL_3D_LOESCHEN, mKfz.mModellDatei.IsEmpty() ? FALSE : TRUE);
     UpdateDialog();
 }
 
@@ -378,11 +410,11 @@ void CFzgGeometrie::OnReadDialog(int id)
         if (id == 0 || id == static_cast<int>(kTexts[i]))
             GetText(static_cast<int>(kTexts[i]), *texts[i]);
     }
-    if (id == 0 || id == 15493 || id == 15495 || id == 15497)
+    if (id == 0 || id == IDC_ANHAENGER || id == IDC_SATTEL || id == IDC_TANDEM)
     {
-        mKfz.mAnhaengerFlag = GetCheck(15493);
-        mKfz.mSattelFlag = GetCheck(15495);
-        mKfz.mTandemFlag = GetCheck(15497);
+        mKfz.mAnhaengerFlag = GetCheck(IDC_ANHAENGER);
+        mKfz.mSattelFlag = GetCheck(IDC_SATTEL);
+        mKfz.mTandemFlag = GetCheck(IDC_TANDEM);
         // The boxes exclude each other (the box handler clears the other two first).
         if (mKfz.mTandemFlag)
             LoadTowedDefaults(true, false);
@@ -392,11 +424,12 @@ void CFzgGeometrie::OnReadDialog(int id)
     CFzgDialog::OnReadDialog(id);
 }
 
-void CFzgGeometrie::OnValueChanged(int id, LPARAM flag)
+void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
 {
+    const UINT id = static_cast<UINT>(changed);
     mKfz.mGeaendert = flag != 0 ? 1 : 0;
     const CKfzDaten& k = mKfz;
-    if (id == 13006)
+    if (id == IDC_GEO_LAENGE)
     {
         if (k.IsHindernis())
         {
@@ -410,39 +443,40 @@ void CFzgGeometrie::OnValueChanged(int id, LPARAM flag)
         mKfz.mHerstellerBekannt = 0;
         mKfz.Init_KP_Umrisse(true, true);
     }
-    else if (id == 13031)
+    else if (id == IDC_GEO_TRAEGHEIT)
     {
         mKfz.mTraegheitGegeben = mKfz.mTraegheitsmoment > 0.0 ? 1 : 0;
         if (!mKfz.mTraegheitGegeben)
             MassUpdate();
     }
-    else if (id == 13011)
+    else if (id == IDC_GEO_LEERMASSE)
     {
         mKfz.mEesMasse = std::max(mKfz.mEesMasse, mKfz.mLeerMasse);
-        Update(13020);
+        Update(IDC_GEO_EES_MASSE);
         MassUpdate();
         mKfz.mHerstellerBekannt = 0;
         mKfz.Init_KP_Umrisse(true, true);
     }
-    else if (id >= 13006 && id <= 13030)
+    else if (id >= IDC_GEO_LAENGE && id <= IDC_GEO_SCHWERPUNKT_HOEHE)
     {
         MassUpdate();
         mKfz.mHerstellerBekannt = 0;
-        if (id == 13007)
+        if (id == IDC_GEO_BREITE)
             mKfz.mBreite2 = mKfz.mBreite;
         mKfz.Init_KP_Umrisse(true, true);
     }
-    if (mKfz.mSchwerpunktGesetzt && ((id >= 13013 && id <= 13018) || id == 13024 || id == 13028 || id == 13030))
+    if (mKfz.mSchwerpunktGesetzt && ((id >= IDC_GEO_FAHRER && id <= IDC_GEO_BELADUNG) || id == IDC_GEO_SCHWERPUNKT ||
+                                     id == IDC_GEO_DACHLAST || id == IDC_GEO_SCHWERPUNKT_HOEHE))
     {
         mKfz.CalcDefaultSchwerpunkt();
         UpdateDialog();
     }
-    if (id == 13026)
+    if (id == IDC_RADSTAND)
     {
         mKfz.mDrehpunktAbstand = mKfz.mRadstand;
-        Update(13008);
+        Update(IDC_GEO_DREHPUNKT);
     }
-    if (id == 13026 || id == 13011 || id == 13006 || id >= 13024)
+    if (id == IDC_RADSTAND || id == IDC_GEO_LEERMASSE || id == IDC_GEO_LAENGE || id >= IDC_GEO_SCHWERPUNKT)
     {
         bool zeroRate = false;
         for (double& rate : mKfz.mFeder)
@@ -463,7 +497,8 @@ void CFzgGeometrie::OnValueChanged(int id, LPARAM flag)
                 mKfz.Reifen_RollRate_Init();
         }
     }
-    if (id == 13021 || id == 13022 || (id >= 13036 && id <= 13039))
+    if (id == IDC_GEO_SPUR_VORN || id == IDC_GEO_SPUR_HINTEN ||
+        (id >= IDC_RAD_RADIUS_VORN && id <= IDC_GEO_BREITE_ACHSE2))
         AxleValuesToData();
     if (id == static_cast<int>(kIdFzgCombo))
     {
@@ -478,18 +513,18 @@ void CFzgGeometrie::OnValueChanged(int id, LPARAM flag)
         const CString number = CString(std::to_string(mFzg + 1).c_str());
         FehlerMeldung(this, 1873, number);
     }
-    if (id >= 13146 && id <= 13148)
+    if (id >= IDC_GEO_SCHWERPUNKT_BELADEN && id <= IDC_GEO_SCHWERPUNKT_BELADEN + 2)
         mKfz.mSchwerpunktGesetzt = 1;
-    if (id == 13008 || id == 13026)
+    if (id == IDC_GEO_DREHPUNKT || id == IDC_RADSTAND)
         for (int i = 0; i <= 3; ++i)
             mKfz.mRadFlags[i] = 0;
-    if (id == 13021)
+    if (id == IDC_GEO_SPUR_VORN)
         for (int i : {0, 3, 8, 9})
             mKfz.mRadFlags[i] = 0;
-    if (id == 13022)
+    if (id == IDC_GEO_SPUR_HINTEN)
         for (int i : {1, 2, 5, 6, 7, 8})
             mKfz.mRadFlags[i] = 0;
-    if (id == 13027)
+    if (id == IDC_RADSTAND2)
         for (int i = 4; i <= 7; ++i)
             mKfz.mRadFlags[i] = 0;
     Zurueckschreiben();
@@ -537,7 +572,7 @@ void CFzgGeometrie::KindChanged()
     mKfz.SwitchKfzArt(kind, *mData, static_cast<int>(mFzg), true);
     AxleValuesFromData();
     const bool hasAxles = kind != 4 && kind != 22;
-    for (int id : {13008, 13026, 13027, 13009})
+    for (int id : {IDC_GEO_DREHPUNKT, IDC_RADSTAND, IDC_RADSTAND2, IDC_GEO_UEBERHANG})
         Enable(id, hasAxles ? TRUE : FALSE);
     MassUpdate();
     SendMessage(UM_READ_DIALOG, 0, 0);
@@ -582,7 +617,7 @@ void CFzgGeometrie::TrailerBox(UINT id)
 {
     // The three boxes exclude each other.
     const int on = GetCheck(id);
-    for (UINT box : {15493u, 15495u, 15497u})
+    for (UINT box : {IDC_ANHAENGER, IDC_SATTEL, IDC_TANDEM})
         SetCheck(box, box == id ? on : 0);
     SendMessage(UM_READ_DIALOG, id, 0);
     MassUpdate();
@@ -769,27 +804,27 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
 {
     switch (id)
     {
-    case 13001:
-    case 13003:
-    case 13004:
-    case 13005:
-    case 13103:
+    case IDC_GEO_NAME:
+    case IDC_GEO_HERSTELLER:
+    case IDC_GEO_TYP:
+    case IDC_GEO_KENNZEICHEN:
+    case IDC_GEO_FREITEXT:
         if (code == EN_KILLFOCUS || code == EN_CHANGE)
             SendMessage(UM_READ_DIALOG, id, 0);
         return TRUE;
-    case 15493:
-    case 15495:
-    case 15497:
+    case IDC_ANHAENGER:
+    case IDC_SATTEL:
+    case IDC_TANDEM:
         TrailerBox(id);
         return TRUE;
     case kKindCombo:
         if (code == CBN_SELCHANGE)
             KindChanged();
         return TRUE;
-    case 13418:
+    case IDC_GEO_REIFEN:
         TyreDialog();
         return TRUE;
-    case 13420:
+    case IDC_GEO_LKW:
         TruckDialog();
         return TRUE;
     case 107:
@@ -800,36 +835,36 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
             mKfz = mData->KfzDat(static_cast<int>(mFzg));
         return TRUE;
     }
-    case 15494:
+    case IDC_ANHAENGER_DLG:
         TowedDialog<CAnhaengerDlg>();
         return TRUE;
-    case 15496:
+    case IDC_SATTEL_DLG:
         LoadTowedDefaults(false, true);
         TowedDialog<CSattelDlg>();
         return TRUE;
-    case 15498:
+    case IDC_TANDEM_DLG:
         LoadTowedDefaults(true, true);
         TowedDialog<CTandemDlg>();
         return TRUE;
     case 106:
         CopyDialog();
         return TRUE;
-    case 13042:
+    case IDC_DATENBANK:
         DatabaseDialog();
         return TRUE;
-    case 13033:
+    case IDC_GEO_STANDARD:
         Defaults();
         return TRUE;
-    case 13034:
+    case IDC_MODELL_2D_LOESCHEN:
         mKfz.mDxfDatei.Empty();
         mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
         Zurueckschreiben();
-        Enable(13034, FALSE);
+        Enable(IDC_MODELL_2D_LOESCHEN, FALSE);
         return TRUE;
-    case 13419:
+    case IDC_MODELL_3D_LOESCHEN:
         mKfz.mModellDatei.Empty();
         mKfz.mModellNummer = 0;
-        Enable(13419, FALSE);
+        Enable(IDC_MODELL_3D_LOESCHEN, FALSE);
         return TRUE;
     case 132:
     {
@@ -845,7 +880,7 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
     case 133:
     {
         const CString name = mKfz.mHersteller + "_" + mKfz.mTyp + "_" +
-                             LoadText(static_cast<UINT>(15000 + mKfz.mFzgArt), "Fzg") + ".dat";
+                             LoadText(IDS_FZG_ART + static_cast<UINT>(mKfz.mFzgArt), "Fzg") + ".dat";
         CKesFileDialog dialog(FALSE, "*.dat", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, 17025, this);
         if (dialog.DoModal() == IDOK)
             SaveVehicleFile(dialog.GetPathName());
@@ -854,17 +889,18 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
     default:
         break;
     }
-    if (id >= 50033 && id <= 50035 && mKfz.mFussgaengerOption != static_cast<int>(id - 50033))
+    if (id >= IDC_GEO_FUSSGAENGER && id <= IDC_GEO_FUSSGAENGER + 2 &&
+        mKfz.mFussgaengerOption != static_cast<int>(id - IDC_GEO_FUSSGAENGER))
     {
-        mKfz.mFussgaengerOption = static_cast<int>(id - 50033);
+        mKfz.mFussgaengerOption = static_cast<int>(id - IDC_GEO_FUSSGAENGER);
         mKfz.mModellNummer = 0;
         Zurueckschreiben();
         PostMessage(UM_UPDATE_DIALOG, 0, 0);
         return TRUE;
     }
-    if (id >= 50036 && id <= 50039 && mKfz.mTierOption != static_cast<int>(id - 50036))
+    if (id >= IDC_GEO_TIER && id <= IDC_GEO_TIER + 3 && mKfz.mTierOption != static_cast<int>(id - IDC_GEO_TIER))
     {
-        mKfz.mTierOption = static_cast<int>(id - 50036);
+        mKfz.mTierOption = static_cast<int>(id - IDC_GEO_TIER);
         mKfz.SetDefaultsForKfzArt(*mData, static_cast<int>(mFzg));
         mKfz.mModellNummer = 0;
         Zurueckschreiben();

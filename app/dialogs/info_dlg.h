@@ -2,7 +2,7 @@
 // button that starts the assistant for the active document.
 #pragma once
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/mdi_dialog.h"
 
 class CInfoDlg : public CMDIDialog

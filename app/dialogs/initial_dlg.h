@@ -1,7 +1,7 @@
 // The splash window that stands while the program starts: its picture, the title and a line of status text.
 #pragma once
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 class CScalBmp;

@@ -4,7 +4,7 @@
 // the window around it.
 #pragma once
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/assistant_status.h"
 #include "platform/basilo/mdi_dialog.h"
 

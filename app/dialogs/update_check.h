@@ -9,7 +9,7 @@
 // library only and are never logged or put on a command line.
 #pragma once
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/mfc/cstring.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/sattel_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 
 #include <string>
@@ -19,16 +19,16 @@ void GeometryTemplate()
     // Party and vehicle
     d.Group(8, 4, 290, 210, "Unfallbeteiligter");
     int y = 22;
-    for (auto [id, label] : {std::pair{13001u, "Name:"},
-                             {13003u, "Hersteller:"},
-                             {13004u, "Typ:"},
-                             {13005u, "Kennzeichen:"},
-                             {13103u, "Bemerkung:"}})
+    for (auto [id, label] : {std::pair{IDC_GEO_NAME, "Name:"},
+                             {IDC_GEO_HERSTELLER, "Hersteller:"},
+                             {IDC_GEO_TYP, "Typ:"},
+                             {IDC_GEO_KENNZEICHEN, "Kennzeichen:"},
+                             {IDC_GEO_FREITEXT, "Bemerkung:"}})
     {
         d.Row(16, y, label, id, "", 90, 190);
         y += 26;
     }
-    d.Combo(16, y, "Fahrzeugart:", 13002, 90, 190);
+    d.Combo(16, y, "Fahrzeugart:", IDC_GEO_ART, 90, 190);
     d.Combo(16, y + 26, "Fahrzeug-Nr.:", 8406, 90, 90);
     d.Picture(203, 8, 222, 290, 150);
     // Dimensions
@@ -41,19 +41,20 @@ void GeometryTemplate()
         const char* unit;
         UINT labelId, unitId;
     };
-    const R dims[] = {{13006, "Länge:", "m", 0, 0},
-                      {13007, "Breite:", "m", 0, 0},
-                      {13026, "Radstand:", "m", 50002, 50003},
-                      {13008, "Drehpunkt:", "m", 50000, 50001},
-                      {13027, "Achsabstand hinten:", "m", 50004, 50005},
-                      {13009, "Überhang vorne:", "m", 50006, 50007},
-                      {13021, "Spurweite vorne:", "m", 50008, 50009},
-                      {13022, "Spurweite hinten:", "m", 50010, 50011},
-                      {13101, "Wendekreis:", "m", 50028, 50029},
-                      {13102, "Eckenkorrektur:", "m", 50030, 50031},
-                      {13100, "Lenkübersetzung:", "", 50026, 0},
-                      {13032, "Reibung längs/quer:", "", 50024, 0},
-                      {13010, "Lenkerbreite:", "m", 50040, 50041}};
+    const R dims[] = {
+        {IDC_GEO_LAENGE, "Länge:", "m", 0, 0},
+        {IDC_GEO_BREITE, "Breite:", "m", 0, 0},
+        {IDC_RADSTAND, "Radstand:", "m", IDC_GEO_LABEL_ERSTES + 2, IDC_GEO_LABEL_ERSTES + 3},
+        {IDC_GEO_DREHPUNKT, "Drehpunkt:", "m", IDC_GEO_LABEL_ERSTES, IDC_GEO_LABEL_ERSTES + 1},
+        {IDC_RADSTAND2, "Achsabstand hinten:", "m", IDC_GEO_LABEL_ERSTES + 4, IDC_GEO_LABEL_ERSTES + 5},
+        {IDC_GEO_UEBERHANG, "Überhang vorne:", "m", IDC_GEO_LABEL_ERSTES + 6, IDC_GEO_LABEL_ERSTES + 7},
+        {IDC_GEO_SPUR_VORN, "Spurweite vorne:", "m", IDC_GEO_LABEL_ERSTES + 8, IDC_GEO_LABEL_ERSTES + 9},
+        {IDC_GEO_SPUR_HINTEN, "Spurweite hinten:", "m", IDC_GEO_LABEL_ERSTES + 10, IDC_GEO_LABEL_ERSTES + 11},
+        {IDC_GEO_WENDEKREIS, "Wendekreis:", "m", IDC_GEO_LABEL_ERSTES + 28, IDC_GEO_LABEL_ERSTES + 29},
+        {IDC_GEO_ECKKORREKTUR, "Eckenkorrektur:", "m", IDC_GEO_LABEL_ERSTES + 30, IDC_GEO_LABEL_ERSTES + 31},
+        {IDC_GEO_LENKUEBERSETZUNG, "Lenkübersetzung:", "", IDC_GEO_LABEL_ERSTES + 26, 0},
+        {IDC_GEO_REIBUNG, "Reibung längs/quer:", "", IDC_GEO_LABEL_ERSTES + 24, 0},
+        {IDC_GEO_WEITERE_LAENGE, "Lenkerbreite:", "m", IDC_GEO_LABEL_ZWEIRAD, IDC_GEO_LABEL_ZWEIRAD + 1}};
     for (const R& r : dims)
     {
         d.Row(314, y, r.label, r.id, r.unit, 140, 80, r.labelId, r.unitId);
@@ -62,38 +63,51 @@ void GeometryTemplate()
     // Masses
     d.Group(604, 4, 298, 368, "Massen");
     y = 22;
-    const R masses[] = {{13011, "Leermasse:", "kg", 0, 0},        {13020, "EES-Masse:", "kg", 0, 0},
-                        {13023, "Zul. Gesamtmasse:", "kg", 0, 0}, {13013, "Fahrer:", "kg", 0, 0},
-                        {13014, "Beifahrer:", "kg", 0, 0},        {13015, "hinten links:", "kg", 0, 0},
-                        {13016, "hinten Mitte:", "kg", 0, 0},     {13017, "hinten rechts:", "kg", 0, 0},
-                        {13018, "Beladung:", "kg", 0, 0},         {13019, "Abstand Beladung:", "m", 50032, 0},
-                        {13028, "Dachlast:", "kg", 0, 0},         {13029, "Höhe Dachlast:", "m", 0, 0},
-                        {13012, "Gesamtmasse:", "kg", 0, 0}};
+    const R masses[] = {{IDC_GEO_LEERMASSE, "Leermasse:", "kg", 0, 0},
+                        {IDC_GEO_EES_MASSE, "EES-Masse:", "kg", 0, 0},
+                        {IDC_GEO_ZUSATZMASSE, "Zul. Gesamtmasse:", "kg", 0, 0},
+                        {IDC_GEO_FAHRER, "Fahrer:", "kg", 0, 0},
+                        {IDC_GEO_BEIFAHRER, "Beifahrer:", "kg", 0, 0},
+                        {IDC_GEO_HINTEN_LINKS, "hinten links:", "kg", 0, 0},
+                        {IDC_GEO_HINTEN_MITTE, "hinten Mitte:", "kg", 0, 0},
+                        {IDC_GEO_HINTEN_RECHTS, "hinten rechts:", "kg", 0, 0},
+                        {IDC_GEO_BELADUNG, "Beladung:", "kg", 0, 0},
+                        {IDC_GEO_LADUNG_ABSTAND, "Abstand Beladung:", "m", IDC_GEO_LABEL_LETZTES, 0},
+                        {IDC_GEO_DACHLAST, "Dachlast:", "kg", 0, 0},
+                        {IDC_GEO_DACHLAST_HOEHE, "Höhe Dachlast:", "m", 0, 0},
+                        {IDC_GEO_GESAMTMASSE, "Gesamtmasse:", "kg", 0, 0}};
     for (const R& r : masses)
     {
         d.Row(612, y, r.label, r.id, r.unit, 140, 90, r.labelId, r.unitId);
         y += 26;
     }
-    d.Row(612, y, "mit Anhänger:", 13045, "kg", 140, 90);
+    d.Row(612, y, "mit Anhänger:", IDC_GEO_MASSE_ZUG, "kg", 140, 90);
     // Centre of gravity and inertia
     d.Group(306, 378, 290, 240, "Schwerpunkt und Trägheit");
     y = 396;
-    const R cog[] = {{13024, "Abstand (leer):", "m", 0, 0},  {13030, "Höhe (leer):", "m", 0, 0},
-                     {13146, "beladen längs:", "m", 0, 0},   {13147, "beladen quer:", "m", 0, 0},
-                     {13148, "beladen hoch:", "m", 0, 0},    {13031, "Trägheitsmoment:", "kgm²", 0, 0},
-                     {13163, "um Längsachse:", "kgm²", 0, 0}};
+    const R cog[] = {{IDC_GEO_SCHWERPUNKT, "Abstand (leer):", "m", 0, 0},
+                     {IDC_GEO_SCHWERPUNKT_HOEHE, "Höhe (leer):", "m", 0, 0},
+                     {IDC_GEO_SCHWERPUNKT_BELADEN, "beladen längs:", "m", 0, 0},
+                     {IDC_GEO_SCHWERPUNKT_BELADEN + 1, "beladen quer:", "m", 0, 0},
+                     {IDC_GEO_SCHWERPUNKT_BELADEN + 2, "beladen hoch:", "m", 0, 0},
+                     {IDC_GEO_TRAEGHEIT, "Trägheitsmoment:", "kgm²", 0, 0},
+                     {IDC_GEO_TRAEGHEIT_LAENGS, "um Längsachse:", "kgm²", 0, 0}};
     for (const R& r : cog)
     {
         d.Row(314, y, r.label, r.id, r.unit, 140, 80, r.labelId, r.unitId);
         y += 26;
     }
-    d.Row(314, y, "um Querachse:", 13164, "kgm²", 140, 80);
+    d.Row(314, y, "um Querachse:", IDC_GEO_TRAEGHEIT_QUER, "kgm²", 140, 80);
     // Wheels
     d.Group(604, 378, 298, 180, "Räder");
     y = 396;
-    const R wheels[] = {{13036, "Radius vorne:", "m", 50012, 50013},    {13037, "Breite vorne:", "m", 50014, 50015},
-                        {13038, "Radius 2. Achse:", "m", 50020, 50021}, {13039, "Breite 2. Achse:", "m", 50022, 50023},
-                        {13040, "Radius 3. Achse:", "m", 50016, 50017}, {13041, "Breite 3. Achse:", "m", 50018, 50019}};
+    const R wheels[] = {
+        {IDC_RAD_RADIUS_VORN, "Radius vorne:", "m", IDC_GEO_LABEL_ERSTES + 12, IDC_GEO_LABEL_ERSTES + 13},
+        {IDC_RAD_BREITE_VORN, "Breite vorne:", "m", IDC_GEO_LABEL_ERSTES + 14, IDC_GEO_LABEL_ERSTES + 15},
+        {IDC_GEO_RADIUS_ACHSE2, "Radius 2. Achse:", "m", IDC_GEO_LABEL_ERSTES + 20, IDC_GEO_LABEL_ERSTES + 21},
+        {IDC_GEO_BREITE_ACHSE2, "Breite 2. Achse:", "m", IDC_GEO_LABEL_ERSTES + 22, IDC_GEO_LABEL_ERSTES + 23},
+        {IDC_GEO_RADIUS_ACHSE3, "Radius 3. Achse:", "m", IDC_GEO_LABEL_ERSTES + 16, IDC_GEO_LABEL_ERSTES + 17},
+        {IDC_GEO_BREITE_ACHSE3, "Breite 3. Achse:", "m", IDC_GEO_LABEL_ERSTES + 18, IDC_GEO_LABEL_ERSTES + 19}};
     for (const R& r : wheels)
     {
         d.Row(612, y, r.label, r.id, r.unit, 140, 90, r.labelId, r.unitId);
@@ -101,38 +115,41 @@ void GeometryTemplate()
     }
     // Towing
     d.Group(8, 378, 290, 110, "Anhänger");
-    d.Check(15493, 16, 398, 150, "Anhänger");
-    d.Button(15494, 200, 396, 90, "Anhänger...");
-    d.Check(15495, 16, 426, 150, "Sattelauflieger");
-    d.Button(15496, 200, 424, 90, "Auflieger...");
-    d.Check(15497, 16, 454, 150, "Tandem-Anhänger");
-    d.Button(15498, 200, 452, 90, "Tandem...");
+    d.Check(IDC_ANHAENGER, 16, 398, 150, "Anhänger");
+    d.Button(IDC_ANHAENGER_DLG, 200, 396, 90, "Anhänger...");
+    d.Check(IDC_SATTEL, 16, 426, 150, "Sattelauflieger");
+    d.Button(IDC_SATTEL_DLG, 200, 424, 90, "Auflieger...");
+    d.Check(IDC_TANDEM, 16, 454, 150, "Tandem-Anhänger");
+    d.Button(IDC_TANDEM_DLG, 200, 452, 90, "Tandem...");
     // Pedestrian and animal options
     for (UINT i = 0; i < 3; ++i)
-        d.Radio(50033 + i, 16, 500 + 22 * static_cast<int>(i), 130, i == 0 ? "gehend" : i == 1 ? "laufend" : "stehend");
+        d.Radio(IDC_GEO_FUSSGAENGER + i, 16, 500 + 22 * static_cast<int>(i), 130,
+                i == 0   ? "gehend"
+                : i == 1 ? "laufend"
+                         : "stehend");
     for (UINT i = 0; i < 4; ++i)
-        d.Radio(50036 + i, 150, 500 + 22 * static_cast<int>(i), 130,
+        d.Radio(IDC_GEO_TIER + i, 150, 500 + 22 * static_cast<int>(i), 130,
                 i == 0   ? "Reh"
                 : i == 1 ? "Wildschwein"
                 : i == 2 ? "Hirsch"
                          : "Kuh");
     // Buttons
     int x = 8;
-    for (auto [id, text] : {std::pair{13042u, "&Datenbank"},
+    for (auto [id, text] : {std::pair{IDC_DATENBANK, "&Datenbank"},
                             {132u, "Laden..."},
                             {133u, "Speichern..."},
                             {125u, "2D Modell"},
-                            {13034u, "Löschen"},
+                            {IDC_MODELL_2D_LOESCHEN, "Löschen"},
                             {127u, "3D Modell"},
-                            {13419u, "Löschen"},
-                            {13033u, "Standard"}})
+                            {IDC_MODELL_3D_LOESCHEN, "Löschen"},
+                            {IDC_GEO_STANDARD, "Standard"}})
     {
         d.Button(id, x, 632, 78, text);
         x += 82;
     }
     d.Button(107, 604, 566, 120, "Fahrdynamik...");
-    d.Button(13418, 728, 566, 84, "Reifen...");
-    d.Button(13420, 816, 566, 86, "Lkw...");
+    d.Button(IDC_GEO_REIFEN, 728, 566, 84, "Reifen...");
+    d.Button(IDC_GEO_LKW, 816, 566, 86, "Lkw...");
     d.Button(112, 8, 596, 70, "-");
     d.Button(113, 82, 596, 70, "-");
     d.Button(106, 664, 632, 80, "&Kopieren");
@@ -513,10 +530,71 @@ void DrivingDynamicsTemplate()
     d.Button(IDCANCEL, 736, 602, 98, "&Abbrechen");
     d.Register(IDD_FAHRDYNAMIK);
 }
+void SightLineTemplate()
+{
+    CDlgLayout d("Sichtbarkeitslinien", 640, 520);
+    const char* from = "vonFzg";
+    for (int c = 0; c < 6; ++c)
+        d.Static(0, 8, 90 + 40 * c, 14, 20, std::string(1, from[c]).c_str());
+    d.Static(0, 60, 8, 200, 20, "zum Fzg");
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        const std::string number = std::to_string(n + 1);
+        d.Static(0, 62 + 22 * n, 30, 22, 20, number.c_str());
+        d.Static(0, 24, 52 + 22 * n, 30, 20, number.c_str());
+    }
+    for (int i = 0; i < CKesData::kFahrzeuge; ++i)
+        for (int j = 0; j < CKesData::kFahrzeuge; ++j)
+            if (i != j)
+                d.Check(IDC_SICHTLINIE + static_cast<UINT>(16 * i + j), 62 + 22 * j, 52 + 22 * i, 20, "");
+    d.Check(IDC_SICHTLINIEN_ZEIGEN, 24, 418, 140, "&Darstellen");
+    d.Button(IDC_FZG_LOESCHEN, 180, 416, 120, "All&e löschen");
+    d.Group(420, 52, 210, 200, " Sehstrahlen");
+    d.Combo(428, 74, "&Fzg.:", IDC_SEHSTRAHL_FZG, 50, 100);
+    d.Static(IDC_SEHSTRAHL_NAME, 428, 102, 194, 20, "");
+    const char* mirrors[3] = {"&Innenspiegel", "&li. Außenspiegel", "&re. Außenspiegel"};
+    for (UINT m = 0; m < 3; ++m)
+    {
+        const int y = 132 + 36 * static_cast<int>(m);
+        d.Check(IDC_SPIEGEL + m, 428, y, 130, mirrors[m]);
+        d.Button(IDC_SPIEGEL_EINST + m, 560, y - 2, 64, "Einstellung");
+    }
+    d.Button(IDOK, 420, 476, 100, "OK");
+    d.Button(IDC_FZG_HILFE, 530, 476, 100, "&Hilfe");
+    d.Register(IDD_SICHTLINIEN);
+}
+
+void ViewAngleTemplate()
+{
+    CDlgLayout d("Bestimmung der Blickobjekte", 560, 400);
+    d.Picture(IDC_SW_BILD, 8, 8, 170, 230);
+    d.Group(190, 4, 360, 54, " Beobachter:");
+    d.Combo(198, 24, "", IDC_SW_BEOBACHTER, 0, 120);
+    d.Group(190, 64, 360, 54, " Peripheres Objekt:");
+    d.Combo(198, 84, "", IDC_SW_PERIPHER, 0, 120);
+    d.Group(190, 124, 360, 150, " Foveales Bezugsobjekt:");
+    d.Radio(IDC_SW_MODUS, 198, 144, 120, "Fa&hrzeug:");
+    d.Combo(330, 144, "", IDC_SW_FOVEAL, 0, 120);
+    d.Radio(IDC_SW_MODUS + 1, 198, 176, 120, "Fixer &Winkel:");
+    d.Row(330, 176, "", IDC_SW_WINKEL, "°", 0, 80);
+    d.Radio(IDC_SW_MODUS + 2, 198, 208, 120, "Fixer &Punkt:");
+    d.Row(330, 208, "&X=", IDC_SW_PUNKT_X, "m", 30, 80);
+    d.Row(330, 238, "&Y=", IDC_SW_PUNKT_Y, "m", 30, 80);
+    d.Button(IDC_SW_ANKLICKEN, 200, 240, 110, "An&klicken");
+    d.Group(190, 280, 360, 54, " Winkelausgabe");
+    d.Radio(IDC_SW_GRAD, 198, 300, 100, "Grad");
+    d.Radio(IDC_SW_RAD, 330, 300, 100, "Rad");
+    d.Button(IDOK, 190, 352, 110, "OK");
+    d.Button(IDCANCEL, 310, 352, 110, "&Abbrechen");
+    d.Button(IDC_FZG_HILFE, 430, 352, 110, "&Hilfe");
+    d.Register(IDD_SICHTWINKEL);
+}
 } // namespace
 
 void RegisterVehicleDialogTemplates()
 {
+    SightLineTemplate();
+    ViewAngleTemplate();
     DrivingDynamicsTemplate();
     TrailerTemplates();
     TruckTemplate();

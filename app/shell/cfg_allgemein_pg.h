@@ -3,8 +3,8 @@
 // saves its controls; everything else when the sheet applies.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/cfg_key_writer.h"
-#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_property_pg.h"
 
 class CCfgAllgemeinPg : public CKesPropertyPg

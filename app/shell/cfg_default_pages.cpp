@@ -1,6 +1,6 @@
 #include "app/shell/cfg_default_pages.h"
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/mfc/afx.h"

@@ -1,7 +1,7 @@
 #include "app/shell/cfg_dia_opt_pg.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/dialog_items.h"
-#include "app/shell/kes_ids.h"
 #include "platform/basilo/colors.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"

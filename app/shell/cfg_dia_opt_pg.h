@@ -4,8 +4,8 @@
 // the vehicles' drawing changed.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/cfg_key_writer.h"
-#include "app/shell/kes_ids.h"
 #include "platform/basilo/color_btn.h"
 #include "platform/basilo/kes_property_pg.h"
 #include "platform/kesmv/grid_type_combo_box.h"

@@ -3,12 +3,12 @@
 // or not. The sheet is made for one modal run by the main frame's settings command.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/cfg_allgemein_pg.h"
 #include "app/shell/cfg_default_pages.h"
 #include "app/shell/cfg_dia_opt_pg.h"
 #include "app/shell/cfg_key_writer.h"
 #include "app/shell/cfg_save_pages.h"
-#include "app/shell/kes_ids.h"
 #include "platform/mfc/property_sheet.h"
 
 class CCfgPropertySheet : public CPropertySheet, public CCfgKeyWriter

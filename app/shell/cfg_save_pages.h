@@ -2,8 +2,8 @@
 // programs) and "Rechenmaske" (calculation masks, decimal separator, units system).
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/cfg_key_writer.h"
-#include "app/shell/kes_ids.h"
 #include "platform/basilo/kes_property_pg.h"
 
 class CCfgSicherungenPg : public CKesPropertyPg

@@ -1,6 +1,6 @@
 #include "app/shell/dialog_layouts.h"
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // backups removed.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/backup_files.h"
-#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <memory>

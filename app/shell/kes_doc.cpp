@@ -1,8 +1,8 @@
 #include "app/shell/kes_doc.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/gut_reader.h"
 #include "app/shell/kes_globals.h"
-#include "app/shell/kes_ids.h"
 #include "app/shell/kes_srvr_item.h"
 #include "app/shell/outline_gatherer.h"
 #include "app/shell/shell_helpers.h"

@@ -1,7 +1,7 @@
 #include "app/shell/kes_file_commands.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/kes_doc.h"
-#include "app/shell/kes_ids.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"

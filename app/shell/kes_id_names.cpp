@@ -1,6 +1,6 @@
 #include "app/shell/kes_id_names.h"
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/mfc/afx_ids.h"
 
 // The name as written and the number it stands for; a misspelt name does not compile.

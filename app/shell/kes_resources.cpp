@@ -1,9 +1,9 @@
 #include "app/shell/kes_resources.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/dialog_layouts.h"
 #include "app/shell/kes_app.h"
-#include "app/shell/kes_ids.h"
 #include "platform/mfc/afx.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "app/shell/main_frame.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
-#include "app/shell/kes_ids.h"
 #include "app/shell/shell_helpers.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"

@@ -3,7 +3,7 @@
 // and the look-ups by which every part of the program finds a view of the active document.
 #pragma once
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/x_true_color_tool_bar.h"
 #include "platform/mfc/afx.h"
 

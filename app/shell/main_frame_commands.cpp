@@ -1,8 +1,8 @@
 // The commands that the main frame handles itself, independent of any document.
 #include "app/dialogs/update_check.h"
+#include "app/ids/kes_ids.h"
 #include "app/shell/cfg_property_sheet.h"
 #include "app/shell/kes_app.h"
-#include "app/shell/kes_ids.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_helpers.h"
 #include "platform/basilo/directories.h"

@@ -37,7 +37,7 @@ public:
 
     Matrix() { InitIdentity(); }
 
-    // Kind 0: nothing is written (the caller fills the matrix); 2: identity; 1 and any other kind: all zero.
+    // Kind 0: the values are not written (the caller fills them); 2: identity; 1 and any other kind: all zero.
     // Every initialising kind sets the flags to 0x100.
     explicit Matrix(SInt32 kind)
     {
@@ -411,6 +411,6 @@ private:
     void MarkRotated() { mFlags = (mFlags & ~FlagScale) | FlagRotation; }
 
     T mValues[16];
-    SInt32 mFlags;
+    SInt32 mFlags = 0;
 };
 } // namespace Vesk::Math

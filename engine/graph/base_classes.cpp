@@ -1,6 +1,7 @@
 #include "engine/graph/base_classes.h"
 
 #include "engine/core/graph_factory.h"
+#include "engine/graph/aligner.h"
 #include "engine/graph/anchor.h"
 #include "engine/graph/bounding_box.h"
 #include "engine/graph/container.h"
@@ -31,6 +32,7 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::ResetTransform, &ResetTransform::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::CloneTransform, &CloneTransform::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Anchor, &Anchor::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Aligner, &Aligner::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Switch, &Switch::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::SubState, &SubState::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::BoundingBox, &BoundingBox::Create) && bound;

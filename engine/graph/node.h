@@ -222,6 +222,8 @@ protected:
     // Appends a child without the structural checks and without linking the parent side, for nodes that show a
     // node of another place (references): the caller links the parent side itself.
     void AppendChildLink(INode* child) { mChildren.Add(child); }
+    // Events that the next logic pass raises for the node (a layout node asks for its layout this way).
+    void AddPendingLogicEvents(UInt32 events) { mPendingLogicEvents |= events; }
 
     // The namespace fields, which a namespace node sets up for itself.
     void SetNamespaceFields(INamespace* currentNamespace, INamespace* rootNamespace)

@@ -1,6 +1,7 @@
 #include "engine/resource/animation_writer.h"
 
 #include "engine/base/enums.h"
+#include "engine/resource/animation_layout.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 
@@ -12,9 +13,10 @@ namespace
 {
 using Util::IffData;
 using Util::IffTag;
+namespace Layout = AnimationLayout;
 
-constexpr UInt32 MaxIndex = 65536;
-constexpr UInt32 CUBIC_BEZIER = static_cast<UInt32>(IEnums::Interpolation::CUBIC_BEZIER);
+constexpr UInt32 kChunkHeaderSize = 8;
+constexpr UInt32 kCubicBezier = static_cast<UInt32>(IEnums::Interpolation::CUBIC_BEZIER);
 
 UInt32 FloatBits(Float value)
 {
@@ -31,26 +33,51 @@ Bool AddKeyChunk(IffData& list, UInt32 tag, const Data& keys, UInt32 keySize, co
     {
         return true;
     }
-    const UInt32 header = blendIndex == nullptr ? 8 : 12;
+    const UInt32 header = blendIndex == nullptr ? Layout::KeyChunk::kHeaderSize : Layout::BlendFactorChunk::kHeaderSize;
     if (keys.GetByteSize() > 0xFFFFFF00ull)
     {
         return false;
     }
-    UInt8* chunk = list.CreateChunk(tag, 8 + header, static_cast<UInt32>(keys.GetByteSize()));
+    UInt8* chunk = list.CreateChunk(tag, kChunkHeaderSize + header, static_cast<UInt32>(keys.GetByteSize()));
     if (chunk == nullptr)
     {
         return false;
     }
-    UInt32 field = 0;
-    if (blendIndex != nullptr)
+    if (blendIndex == nullptr)
     {
-        IffData::WriteUInt32(chunk, field, *blendIndex);
-        field += 4;
+        IffData::WriteUInt32(chunk, Layout::KeyChunk::kCount, count);
+        IffData::WriteUInt32(chunk, Layout::KeyChunk::kKeysOffset, header);
     }
-    IffData::WriteUInt32(chunk, field, count);
-    IffData::WriteUInt32(chunk, field + 4, header);
+    else
+    {
+        IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kBlendIndex, *blendIndex);
+        IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kCount, count);
+        IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kKeysOffset, header);
+    }
     std::memcpy(IffData::GetChunkData(chunk) + header, keys.GetData(), keys.GetByteSize());
     list.AddChunk(chunk);
+    return true;
+}
+
+// The key chunks of every track, then those of every blend index.
+Bool AddKeyChunks(IffData& list, const Data* tracks, const Array<Data>& blendFactors)
+{
+    for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+    {
+        const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
+        if (!AddKeyChunk(list, info.tag, tracks[track], info.keySize, nullptr))
+        {
+            return false;
+        }
+    }
+    for (SInt32 slot = 0; slot < blendFactors.GetCount(); ++slot)
+    {
+        const UInt32 blendIndex = static_cast<UInt32>(slot);
+        if (!AddKeyChunk(list, IffTag("BLDF"), blendFactors[slot], BlendFactorKeySize, &blendIndex))
+        {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -76,9 +103,9 @@ Bool AnimationWriter::Clip::AcceptsInterpolation(AnimationKeyKind kind, UInt32 i
         return false;
     }
     const UInt32 curve = interpolation & 0xFF;
-    if (curve != CUBIC_BEZIER)
+    if (curve != kCubicBezier)
     {
-        return curve < CUBIC_BEZIER && (interpolation >> 8) == 0;
+        return curve < kCubicBezier && (interpolation >> 8) == 0;
     }
     return kind == AnimationKeyKind::FLOAT && (interpolation >> 8) < mWriter.GetNumberOfCubicBezierParameters();
 }
@@ -148,7 +175,7 @@ Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const QuaternionRotatio
 
 Bool AnimationWriter::Clip::AddBlendFactorKey(UInt32 blendIndex, const FloatKey& key)
 {
-    if (blendIndex >= MaxIndex)
+    if (blendIndex >= Layout::kMaxIndex)
     {
         return false;
     }
@@ -178,21 +205,9 @@ UInt32 AnimationWriter::Clip::GetKeyCount(AnimationTrack track) const
 Bool AnimationWriter::Clip::WriteKeyList(Data& out) const
 {
     IffData list;
-    for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+    if (!AddKeyChunks(list, mTracks, mBlendFactors))
     {
-        const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
-        if (!AddKeyChunk(list, info.tag, mTracks[track], info.keySize, nullptr))
-        {
-            return false;
-        }
-    }
-    for (SInt32 slot = 0; slot < mBlendFactors.GetCount(); ++slot)
-    {
-        const UInt32 blendIndex = static_cast<UInt32>(slot);
-        if (!AddKeyChunk(list, IffTag("BLDF"), mBlendFactors[slot], BlendFactorKeySize, &blendIndex))
-        {
-            return false;
-        }
+        return false;
     }
     out.Release();
     return list.GetChunks().GetCount() == 0 || list.Create(out);
@@ -208,7 +223,7 @@ AnimationWriter::~AnimationWriter()
 
 AnimationWriter::Clip* AnimationWriter::AddClip(UInt32 index, const String& name, Float startTime, Float endTime)
 {
-    if (mRootKeys || index >= MaxIndex)
+    if (mRootKeys || index >= Layout::kMaxIndex)
     {
         return nullptr;
     }
@@ -294,29 +309,16 @@ Bool AnimationWriter::Write(Data& out) const
     }
 
     IffData file(IffTag("ANIM"));
-    UInt8* head = file.CreateChunk(IffTag("HEAD"), 20, 0);
-    std::memcpy(IffData::GetChunkData(head), "1.00", 4);
-    IffData::WriteUInt32(head, 4, FloatBits(startTime));
-    IffData::WriteUInt32(head, 8, FloatBits(endTime));
+    UInt8* head = file.CreateChunk(IffTag("HEAD"), kChunkHeaderSize + Layout::HeadChunk::kSize, 0);
+    std::memcpy(IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
+    IffData::WriteUInt32(head, Layout::HeadChunk::kStartTime, FloatBits(startTime));
+    IffData::WriteUInt32(head, Layout::HeadChunk::kEndTime, FloatBits(endTime));
     file.AddChunk(head);
     if (mRootKeys)
     {
-        const Clip& root = *mClips[0];
-        for (UInt32 track = 0; track < AnimationTrackCount; ++track)
+        if (!AddKeyChunks(file, mClips[0]->mTracks, mClips[0]->mBlendFactors))
         {
-            const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
-            if (!AddKeyChunk(file, info.tag, root.mTracks[track], info.keySize, nullptr))
-            {
-                return false;
-            }
-        }
-        for (SInt32 slot = 0; slot < root.mBlendFactors.GetCount(); ++slot)
-        {
-            const UInt32 blendIndex = static_cast<UInt32>(slot);
-            if (!AddKeyChunk(file, IffTag("BLDF"), root.mBlendFactors[slot], BlendFactorKeySize, &blendIndex))
-            {
-                return false;
-            }
+            return false;
         }
     }
     else
@@ -330,24 +332,27 @@ Bool AnimationWriter::Write(Data& out) const
             }
             const UInt32 nameSpace =
                 static_cast<UInt32>(Util::AlignUp4(static_cast<UInt64>(clip->mName.GetLength()) + 1));
-            UInt8* chunk =
-                file.CreateChunk(IffTag("CLIP"), 8 + 28 + nameSpace, static_cast<UInt32>(keyList.GetByteSize()));
+            using ClipChunk = Layout::ClipChunk;
+            const UInt32 keyListOffset = ClipChunk::kHeaderSize + nameSpace;
+            UInt8* chunk = file.CreateChunk(IffTag("CLIP"), kChunkHeaderSize + keyListOffset,
+                                            static_cast<UInt32>(keyList.GetByteSize()));
             if (chunk == nullptr)
             {
                 return false;
             }
-            IffData::WriteUInt32(chunk, 0, clip->mIndex);
-            IffData::WriteUInt32(chunk, 4, FloatBits(clip->mStartTime));
-            IffData::WriteUInt32(chunk, 8, FloatBits(clip->mEndTime));
-            IffData::WriteUInt32(chunk, 12, 28);
-            IffData::WriteUInt32(chunk, 16, static_cast<UInt32>(clip->mName.GetLength()) + 1);
-            IffData::WriteUInt32(chunk, 20, 28 + nameSpace);
-            IffData::WriteUInt32(chunk, 24, static_cast<UInt32>(keyList.GetByteSize()));
+            IffData::WriteUInt32(chunk, ClipChunk::kIndex, clip->mIndex);
+            IffData::WriteUInt32(chunk, ClipChunk::kStartTime, FloatBits(clip->mStartTime));
+            IffData::WriteUInt32(chunk, ClipChunk::kEndTime, FloatBits(clip->mEndTime));
+            IffData::WriteUInt32(chunk, ClipChunk::kNameOffset, ClipChunk::kHeaderSize);
+            IffData::WriteUInt32(chunk, ClipChunk::kNameSize, static_cast<UInt32>(clip->mName.GetLength()) + 1);
+            IffData::WriteUInt32(chunk, ClipChunk::kKeyListOffset, keyListOffset);
+            IffData::WriteUInt32(chunk, ClipChunk::kKeyListSize, static_cast<UInt32>(keyList.GetByteSize()));
             UInt8* data = IffData::GetChunkData(chunk);
-            std::memcpy(data + 28, clip->mName.Begin(), static_cast<size_t>(clip->mName.GetLength()));
+            std::memcpy(data + ClipChunk::kHeaderSize, clip->mName.Begin(),
+                        static_cast<size_t>(clip->mName.GetLength()));
             if (keyList.GetByteSize() > 0)
             {
-                std::memcpy(data + 28 + nameSpace, keyList.GetData(), keyList.GetByteSize());
+                std::memcpy(data + keyListOffset, keyList.GetData(), keyList.GetByteSize());
             }
             file.AddChunk(chunk);
         }
@@ -355,16 +360,18 @@ Bool AnimationWriter::Write(Data& out) const
     if (mParameters.GetCount() > 0)
     {
         const UInt64 size = static_cast<UInt64>(mParameters.GetCount()) * sizeof(CubicBezierParameters);
-        UInt8* chunk = file.CreateChunk(IffTag("CBZP"), 16, static_cast<UInt32>(size));
-        IffData::WriteUInt32(chunk, 0, static_cast<UInt32>(mParameters.GetCount()));
-        IffData::WriteUInt32(chunk, 4, 8);
-        std::memcpy(IffData::GetChunkData(chunk) + 8, mParameters.GetItems(), size);
+        using Sets = Layout::CubicBezierChunk;
+        UInt8* chunk =
+            file.CreateChunk(IffTag("CBZP"), kChunkHeaderSize + Sets::kHeaderSize, static_cast<UInt32>(size));
+        IffData::WriteUInt32(chunk, Sets::kCount, static_cast<UInt32>(mParameters.GetCount()));
+        IffData::WriteUInt32(chunk, Sets::kSetsOffset, Sets::kHeaderSize);
+        std::memcpy(IffData::GetChunkData(chunk) + Sets::kHeaderSize, mParameters.GetItems(), size);
         file.AddChunk(chunk);
     }
     if (mRotationOrder != 0)
     {
-        UInt8* chunk = file.CreateChunk(IffTag("ERTO"), 12, 0);
-        IffData::WriteUInt32(chunk, 0, mRotationOrder);
+        UInt8* chunk = file.CreateChunk(IffTag("ERTO"), kChunkHeaderSize + Layout::RotationOrderChunk::kSize, 0);
+        IffData::WriteUInt32(chunk, Layout::RotationOrderChunk::kOrder, mRotationOrder);
         file.AddChunk(chunk);
     }
     return file.Create(out);

@@ -1,6 +1,7 @@
 #include "engine/resource/graph.h"
 
 #include "engine/base/array.h"
+#include "engine/resource/graph_layout.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
@@ -11,17 +12,13 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-
-constexpr UInt32 NodeRecordSize = 20;
-constexpr UInt32 NodeClassName = 0;
-constexpr UInt32 NodeAttributeCount = 4;
-constexpr UInt32 NodeFirstAttribute = 8;
-constexpr UInt32 NodeChildCount = 12;
-constexpr UInt32 NodeFirstChild = 16;
+constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+using NodeRecord = GraphLayout::NodeRecord;
+using RecordChunk = GraphLayout::RecordChunk;
+using StringChunk = GraphLayout::StringChunk;
 
 // Where the tables of a graph file lie inside its chunks.
-struct GraphLayout
+struct GraphTables
 {
     UInt32 nodeCount = 0;
     const UInt8* nodeRecords = nullptr;
@@ -35,30 +32,30 @@ const UInt8* From(const Util::IffChunk& chunk, UInt32 offset)
     return offset < chunk.GetSize() ? chunk.GetData() + offset : nullptr;
 }
 
-UInt32 NodeField(const GraphLayout& layout, UInt32 node, UInt32 field)
+UInt32 NodeField(const GraphTables& layout, UInt32 node, UInt32 field)
 {
-    return Util::LoadLittleEndian32(layout.nodeRecords + static_cast<UInt64>(node) * NodeRecordSize + field);
+    return Util::LoadLittleEndian32(layout.nodeRecords + static_cast<UInt64>(node) * NodeRecord::kSize + field);
 }
 
 // Locates the tables; an error text when one of them does not lie inside its chunk.
 const Char* LocateTables(const Util::IffChunk& head, const Util::IffChunk& strings, const Util::IffChunk& attributes,
-                         const Util::IffChunk& nodes, GraphLayout& layout)
+                         const Util::IffChunk& nodes, GraphTables& layout)
 {
-    if (!head.ReadUInt32(4, layout.nodeCount))
+    if (!head.ReadUInt32(GraphLayout::HeadChunk::kNodeCount, layout.nodeCount))
     {
         return "Header chunk is too small";
     }
     UInt32 nodesAt = 0;
-    if (!nodes.ReadUInt32(0, nodesAt) ||
-        !nodes.Contains(nodesAt, static_cast<UInt64>(layout.nodeCount) * NodeRecordSize))
+    if (!nodes.ReadUInt32(RecordChunk::kRecordsOffset, nodesAt) ||
+        !nodes.Contains(nodesAt, static_cast<UInt64>(layout.nodeCount) * NodeRecord::kSize))
     {
         return "Node records exceed the nodes chunk";
     }
     layout.nodeRecords = From(nodes, nodesAt);
     UInt32 offsetsAt = 0;
     UInt32 bytesAt = 0;
-    if (!strings.ReadUInt32(0, offsetsAt) || !strings.ReadUInt32(4, bytesAt) || offsetsAt > bytesAt ||
-        bytesAt > strings.GetSize())
+    if (!strings.ReadUInt32(StringChunk::kOffsetsOffset, offsetsAt) ||
+        !strings.ReadUInt32(StringChunk::kTextOffset, bytesAt) || offsetsAt > bytesAt || bytesAt > strings.GetSize())
     {
         return "String table exceeds the strings chunk";
     }
@@ -67,28 +64,28 @@ const Char* LocateTables(const Util::IffChunk& head, const Util::IffChunk& strin
     if (attributes.IsValid())
     {
         UInt32 attributesAt = 0;
-        if (!attributes.ReadUInt32(0, attributesAt) || attributesAt > attributes.GetSize())
+        if (!attributes.ReadUInt32(RecordChunk::kRecordsOffset, attributesAt) || attributesAt > attributes.GetSize())
         {
             return "Attribute records exceed the attributes chunk";
         }
         attributeRecords = From(attributes, attributesAt);
-        attributeCount = (attributes.GetSize() - attributesAt) / NativeAttributeTables::RecordSize;
+        attributeCount = (attributes.GetSize() - attributesAt) / GraphLayout::AttributeRecord::kSize;
     }
-    layout.stringCount = (bytesAt - offsetsAt) / 4;
+    layout.stringCount = (bytesAt - offsetsAt) / StringChunk::kOffsetSize;
     layout.tables =
         NativeAttributeTables(attributeRecords, attributeCount, From(strings, offsetsAt), layout.stringCount,
                               reinterpret_cast<const Char*>(From(strings, bytesAt)), strings.GetSize() - bytesAt);
     return nullptr;
 }
 
-Bool IsStringIndex(const GraphLayout& layout, SInt64 index)
+Bool IsStringIndex(const GraphTables& layout, SInt64 index)
 {
     return index >= 0 && index < layout.stringCount;
 }
 
 // Checks every string, attribute record and node record against the tables, and that following children from the
 // root visits each node at most once; an error text for the first fault.
-const Char* CheckTables(const GraphLayout& layout)
+const Char* CheckTables(const GraphTables& layout)
 {
     for (UInt32 s = 0; s < layout.stringCount; ++s)
     {
@@ -115,18 +112,19 @@ const Char* CheckTables(const GraphLayout& layout)
     }
     for (UInt32 node = 0; node < layout.nodeCount; ++node)
     {
-        if (!IsStringIndex(layout, NodeField(layout, node, NodeClassName)))
+        if (!IsStringIndex(layout, NodeField(layout, node, NodeRecord::kClassName)))
         {
             return "String index exceeds the string table";
         }
-        const UInt32 attributeCount = NodeField(layout, node, NodeAttributeCount);
-        if (attributeCount > 0 && static_cast<UInt64>(NodeField(layout, node, NodeFirstAttribute)) + attributeCount >
-                                      layout.tables.GetNumberOfRecords())
+        const UInt32 attributeCount = NodeField(layout, node, NodeRecord::kAttributeCount);
+        if (attributeCount > 0 &&
+            static_cast<UInt64>(NodeField(layout, node, NodeRecord::kFirstAttribute)) + attributeCount >
+                layout.tables.GetNumberOfRecords())
         {
             return "Attribute records exceed the attributes chunk";
         }
-        const UInt32 childCount = NodeField(layout, node, NodeChildCount);
-        const UInt32 firstChild = NodeField(layout, node, NodeFirstChild);
+        const UInt32 childCount = NodeField(layout, node, NodeRecord::kChildCount);
+        const UInt32 firstChild = NodeField(layout, node, NodeRecord::kFirstChild);
         if (childCount > 0 && static_cast<UInt64>(firstChild) + childCount > layout.nodeCount)
         {
             return "Child nodes exceed the node count";
@@ -152,26 +150,26 @@ Bool Graph::IsTypeCompatible(IEnums::ResourceType requested)
 
 UInt32 NativeGraph::NativeNode::GetField(UInt32 offset) const
 {
-    return mGraph == nullptr
-               ? 0
-               : Util::LoadLittleEndian32(mGraph->mNodeRecords + static_cast<UInt64>(mIndex) * NodeRecordSize + offset);
+    return mGraph == nullptr ? 0
+                             : Util::LoadLittleEndian32(mGraph->mNodeRecords +
+                                                        static_cast<UInt64>(mIndex) * NodeRecord::kSize + offset);
 }
 
 String NativeGraph::NativeNode::GetClassName() const
 {
     const Char* name =
-        mGraph == nullptr ? nullptr : mGraph->mTables.GetString(static_cast<SInt32>(GetField(NodeClassName)));
+        mGraph == nullptr ? nullptr : mGraph->mTables.GetString(static_cast<SInt32>(GetField(NodeRecord::kClassName)));
     return String(name == nullptr ? "" : name);
 }
 
 UInt32 NativeGraph::NativeNode::GetNumberOfChildren() const
 {
-    return GetField(NodeChildCount);
+    return GetField(NodeRecord::kChildCount);
 }
 
 const IGraphNode* NativeGraph::NativeNode::GetChild(UInt32 index) const
 {
-    return index < GetNumberOfChildren() ? &mGraph->mNodes[GetField(NodeFirstChild) + index] : nullptr;
+    return index < GetNumberOfChildren() ? &mGraph->mNodes[GetField(NodeRecord::kFirstChild) + index] : nullptr;
 }
 
 NativeGraph::~NativeGraph()
@@ -241,7 +239,7 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     {
         error = "File does not contain any nodes";
     }
-    GraphLayout layout;
+    GraphTables layout;
     if (error == nullptr)
     {
         error = LocateTables(head, strings, attributes, nodes, layout);
@@ -252,7 +250,7 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
     }
     if (error != nullptr)
     {
-        result.Set(PARSING_ERROR, "%s", error);
+        result.Set(kParsingError, "%s", error);
         return nullptr;
     }
 
@@ -266,8 +264,8 @@ IObject* NativeGraph::Create(const IObjectFactory* factory, IFileInterface*, IEn
         NativeNode& node = graph->mNodes[i];
         node.mGraph = graph;
         node.mIndex = i;
-        node.mAttributes.Init(&graph->mTables, static_cast<SInt32>(node.GetField(NodeFirstAttribute)),
-                              node.GetField(NodeAttributeCount));
+        node.mAttributes.Init(&graph->mTables, static_cast<SInt32>(node.GetField(NodeRecord::kFirstAttribute)),
+                              node.GetField(NodeRecord::kAttributeCount));
     }
     dataReleasable = false;
     return graph;

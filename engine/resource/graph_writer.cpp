@@ -1,6 +1,7 @@
 #include "engine/resource/graph_writer.h"
 
 #include "engine/base/map.h"
+#include "engine/resource/graph_layout.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 
@@ -10,9 +11,15 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr UInt32 RecordSize = 20;
+namespace Layout = GraphLayout;
+using AttributeRecord = Layout::AttributeRecord;
+using NodeRecord = Layout::NodeRecord;
+using RecordChunk = Layout::RecordChunk;
+using StringChunk = Layout::StringChunk;
+
+constexpr UInt32 kChunkHeaderSize = 8;
 // Chunk sizes, record counts and the file length are 32-bit fields.
-constexpr UInt64 MaxSize = 0xFFFFFF00u;
+constexpr UInt64 kMaxSize = 0xFFFFFF00u;
 
 struct NumberedNode
 {
@@ -74,7 +81,9 @@ Array<NumberedNode> Number(const GraphWriter::Node& root)
 
 UInt8* AddChunk(Util::IffData& file, const char (&tag)[5], UInt64 dataSize)
 {
-    UInt8* chunk = dataSize > MaxSize ? nullptr : file.CreateChunk(Util::IffTag(tag), 8, static_cast<UInt32>(dataSize));
+    UInt8* chunk = dataSize > kMaxSize
+                       ? nullptr
+                       : file.CreateChunk(Util::IffTag(tag), kChunkHeaderSize, static_cast<UInt32>(dataSize));
     file.AddChunk(chunk);
     return chunk;
 }
@@ -138,16 +147,18 @@ Bool GraphWriter::Write(const Node& root, Data& out)
         attributeCount += static_cast<UInt64>(attributes.GetCount());
     }
     const UInt64 stringCount = static_cast<UInt64>(strings.GetTexts().GetCount());
-    const UInt64 stringsSize = 8 + 4 * stringCount + Util::AlignUp4(strings.GetByteSize());
-    const UInt64 attributesSize = 4 + RecordSize * attributeCount;
-    const UInt64 nodesSize = 4 + RecordSize * static_cast<UInt64>(nodes.GetCount());
-    if (20 + 16 + stringsSize + attributesSize + nodesSize > MaxSize)
+    const UInt64 textAt = StringChunk::kHeaderSize + StringChunk::kOffsetSize * stringCount;
+    const UInt64 stringsSize = textAt + Util::AlignUp4(strings.GetByteSize());
+    const UInt64 attributesSize = RecordChunk::kHeaderSize + AttributeRecord::kSize * attributeCount;
+    const UInt64 nodesSize = RecordChunk::kHeaderSize + NodeRecord::kSize * static_cast<UInt64>(nodes.GetCount());
+    // The file header (12 bytes), four chunk headers and the chunks' data.
+    if (12 + 4 * kChunkHeaderSize + Layout::HeadChunk::kSize + stringsSize + attributesSize + nodesSize > kMaxSize)
     {
         return false;
     }
 
     Util::IffData file(Util::IffTag("GRPH"));
-    UInt8* head = AddChunk(file, "HEAD", 12);
+    UInt8* head = AddChunk(file, "HEAD", Layout::HeadChunk::kSize);
     UInt8* text = AddChunk(file, "STRG", stringsSize);
     UInt8* records = AddChunk(file, "ATTR", attributesSize);
     UInt8* nodeRecords = AddChunk(file, "NODE", nodesSize);
@@ -155,50 +166,53 @@ Bool GraphWriter::Write(const Node& root, Data& out)
     {
         return false;
     }
-    std::memcpy(Util::IffData::GetChunkData(head), "1.00", 4);
-    Util::IffData::WriteUInt32(head, 4, static_cast<UInt32>(nodes.GetCount()));
+    std::memcpy(Util::IffData::GetChunkData(head), Layout::kVersion, sizeof(Layout::kVersion));
+    Util::IffData::WriteUInt32(head, Layout::HeadChunk::kNodeCount, static_cast<UInt32>(nodes.GetCount()));
 
-    const UInt32 bytesAt = static_cast<UInt32>(8 + 4 * stringCount);
-    Util::IffData::WriteUInt32(text, 0, 8);
-    Util::IffData::WriteUInt32(text, 4, bytesAt);
+    const UInt32 bytesAt = static_cast<UInt32>(textAt);
+    Util::IffData::WriteUInt32(text, StringChunk::kOffsetsOffset, StringChunk::kHeaderSize);
+    Util::IffData::WriteUInt32(text, StringChunk::kTextOffset, bytesAt);
     UInt32 offset = 0;
     for (SInt32 s = 0; s < strings.GetTexts().GetCount(); ++s)
     {
         const String& string = strings.GetTexts()[s];
-        Util::IffData::WriteUInt32(text, 8 + 4 * static_cast<UInt32>(s), offset);
+        Util::IffData::WriteUInt32(text, StringChunk::kHeaderSize + StringChunk::kOffsetSize * static_cast<UInt32>(s),
+                                   offset);
         std::memcpy(Util::IffData::GetChunkData(text) + bytesAt + offset, string.Begin(),
                     static_cast<size_t>(string.GetLength()));
         offset += static_cast<UInt32>(string.GetLength()) + 1;
     }
 
-    Util::IffData::WriteUInt32(records, 0, 4);
-    UInt32 at = 4;
+    Util::IffData::WriteUInt32(records, RecordChunk::kRecordsOffset, RecordChunk::kHeaderSize);
+    UInt32 at = RecordChunk::kHeaderSize;
     for (const NumberedNode& numbered : nodes)
     {
         for (const Attribute& attribute : numbered.node->GetAttributes())
         {
-            Util::IffData::WriteUInt32(records, at, attribute.level);
-            Util::IffData::WriteUInt32(records, at + 4, attribute.name.GetHashValue());
-            Util::IffData::WriteUInt32(records, at + 8, static_cast<UInt32>(attribute.parent));
-            Util::IffData::WriteUInt32(records, at + 12, strings.Add(attribute.name));
-            Util::IffData::WriteUInt32(records, at + 16,
+            Util::IffData::WriteUInt32(records, at + AttributeRecord::kLevel, attribute.level);
+            Util::IffData::WriteUInt32(records, at + AttributeRecord::kNameHash, attribute.name.GetHashValue());
+            Util::IffData::WriteUInt32(records, at + AttributeRecord::kParent, static_cast<UInt32>(attribute.parent));
+            Util::IffData::WriteUInt32(records, at + AttributeRecord::kName, strings.Add(attribute.name));
+            Util::IffData::WriteUInt32(records, at + AttributeRecord::kValue,
                                        attribute.hasValue ? strings.Add(attribute.value) : static_cast<UInt32>(-1));
-            at += RecordSize;
+            at += AttributeRecord::kSize;
         }
     }
 
-    Util::IffData::WriteUInt32(nodeRecords, 0, 4);
-    at = 4;
+    Util::IffData::WriteUInt32(nodeRecords, RecordChunk::kRecordsOffset, RecordChunk::kHeaderSize);
+    at = RecordChunk::kHeaderSize;
     for (const NumberedNode& numbered : nodes)
     {
         const UInt32 attributes = static_cast<UInt32>(numbered.node->GetAttributes().GetCount());
         const UInt32 children = static_cast<UInt32>(numbered.node->GetChildren().GetCount());
-        Util::IffData::WriteUInt32(nodeRecords, at, strings.Add(numbered.node->GetClassName()));
-        Util::IffData::WriteUInt32(nodeRecords, at + 4, attributes);
-        Util::IffData::WriteUInt32(nodeRecords, at + 8, attributes == 0 ? 0 : numbered.firstAttribute);
-        Util::IffData::WriteUInt32(nodeRecords, at + 12, children);
-        Util::IffData::WriteUInt32(nodeRecords, at + 16, children == 0 ? 0 : numbered.firstChild);
-        at += RecordSize;
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kClassName,
+                                   strings.Add(numbered.node->GetClassName()));
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kAttributeCount, attributes);
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kFirstAttribute,
+                                   attributes == 0 ? 0 : numbered.firstAttribute);
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kChildCount, children);
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kFirstChild, children == 0 ? 0 : numbered.firstChild);
+        at += NodeRecord::kSize;
     }
     return file.Create(out);
 }

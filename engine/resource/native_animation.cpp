@@ -1,5 +1,6 @@
 #include "engine/resource/native_animation.h"
 
+#include "engine/resource/animation_layout.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_header.h"
 #include "engine/resource/probe_output.h"
@@ -13,11 +14,10 @@ namespace Vesk::Resource
 namespace
 {
 using Util::IffTag;
+namespace Layout = AnimationLayout;
 
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr UInt32 BLDF = IffTag("BLDF");
-// Clip and blend indices size arrays; larger ones can only come from a damaged file.
-constexpr UInt32 MaxIndex = 65536;
+constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+constexpr UInt32 kBlendFactorTag = IffTag("BLDF");
 
 constexpr Char TagChar(UInt32 tag, UInt32 position)
 {
@@ -44,7 +44,7 @@ void Fail(Result& result, Bool& error, const Char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    result.VAdd(PARSING_ERROR, format, arguments);
+    result.VAdd(kParsingError, format, arguments);
     va_end(arguments);
     error = true;
 }
@@ -106,12 +106,12 @@ IObject* NativeAnimation::Create(const IObjectFactory* factory, IFileInterface*,
     }
     NativeAnimation* animation = new NativeAnimation(factory, id, data, IEnums::FileType::VESK, category, fileName);
     ReadState state{nullptr, nullptr, result, false};
-    if (head.GetSize() < 12)
+    if (head.GetSize() < Layout::HeadChunk::kSize)
     {
         Fail(result, state.error, "Header chunk is too small.");
     }
-    const Float startTime = ReadFloat(head, 4);
-    const Float endTime = ReadFloat(head, 8);
+    const Float startTime = ReadFloat(head, Layout::HeadChunk::kStartTime);
+    const Float endTime = ReadFloat(head, Layout::HeadChunk::kEndTime);
     for (stream.NextChunk(); !stream.IsAtEnd() && !state.error;)
     {
         if (stream.GetChunk(0) == nullptr)
@@ -190,13 +190,14 @@ Bool NativeAnimation::ReadClipChunk(Util::IffStream& stream, ReadState& state)
         Fail(state.result, state.error, "Animation cannot contain both individual clips and root keys.");
         return true;
     }
-    if (chunk.GetSize() < 28)
+    using Clip = Layout::ClipChunk;
+    if (chunk.GetSize() < Clip::kHeaderSize)
     {
         Fail(state.result, state.error, "Chunk CLIP is too small.");
         return true;
     }
-    const UInt32 index = chunk.GetUInt32(0);
-    if (index >= MaxIndex)
+    const UInt32 index = chunk.GetUInt32(Clip::kIndex);
+    if (index >= Layout::kMaxIndex)
     {
         Fail(state.result, state.error, "Clip index %u is too large.", index);
         return true;
@@ -214,7 +215,7 @@ Bool NativeAnimation::ReadClipChunk(Util::IffStream& stream, ReadState& state)
         return true;
     }
     AnimationClip* clip = new AnimationClip();
-    const UInt32 nameOffset = chunk.GetUInt32(12);
+    const UInt32 nameOffset = chunk.GetUInt32(Clip::kNameOffset);
     if (nameOffset < chunk.GetSize())
     {
         const void* end = std::memchr(chunk.GetData() + nameOffset, 0, chunk.GetSize() - nameOffset);
@@ -226,10 +227,10 @@ Bool NativeAnimation::ReadClipChunk(Util::IffStream& stream, ReadState& state)
         }
         clip->name = String(reinterpret_cast<const Char*>(chunk.GetData() + nameOffset));
     }
-    clip->startTime = ReadFloat(chunk, 4);
-    clip->endTime = ReadFloat(chunk, 8);
-    const UInt32 keyListOffset = chunk.GetUInt32(20);
-    const UInt32 keyListSize = chunk.GetUInt32(24);
+    clip->startTime = ReadFloat(chunk, Clip::kStartTime);
+    clip->endTime = ReadFloat(chunk, Clip::kEndTime);
+    const UInt32 keyListOffset = chunk.GetUInt32(Clip::kKeyListOffset);
+    const UInt32 keyListSize = chunk.GetUInt32(Clip::kKeyListSize);
     if (keyListSize != 0)
     {
         ConstData keyList;
@@ -278,7 +279,7 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
 {
     const UInt32 tag = stream.GetChunkTag();
     const SInt32 track = FindTrack(tag);
-    if (track < 0 && tag != BLDF)
+    if (track < 0 && tag != kBlendFactorTag)
     {
         return false;
     }
@@ -299,13 +300,14 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
         return true;
     }
     AnimationClip* clip = state.currentClip;
-    const UInt32 headerSize = tag == BLDF ? 12 : 8;
+    const UInt32 headerSize =
+        tag == kBlendFactorTag ? Layout::BlendFactorChunk::kHeaderSize : Layout::KeyChunk::kHeaderSize;
     if (chunk.GetSize() < headerSize)
     {
         Fail(state.result, state.error, "Chunk %c%c%c%c is too small.", c0, c1, c2, c3);
         return true;
     }
-    if (tag != BLDF)
+    if (tag != kBlendFactorTag)
     {
         const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(track));
         if (clip->keys[track] != nullptr)
@@ -313,9 +315,9 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
             Fail(state.result, state.error, "Animation cannot contain more than one %c%c%c%c chunk", c0, c1, c2, c3);
             return true;
         }
-        const UInt32 count = chunk.GetUInt32(0);
+        const UInt32 count = chunk.GetUInt32(Layout::KeyChunk::kCount);
         Bool fits = false;
-        const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(4), count, info.keySize, fits);
+        const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(Layout::KeyChunk::kKeysOffset), count, info.keySize, fits);
         if (!fits)
         {
             Fail(state.result, state.error, "Keys of chunk %c%c%c%c do not lie inside it.", c0, c1, c2, c3);
@@ -326,8 +328,9 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
         mKeyMask |= count != 0 ? info.maskBit : 0;
         return true;
     }
-    const UInt32 blendIndex = chunk.GetUInt32(0);
-    if (blendIndex >= MaxIndex)
+    using Blend = Layout::BlendFactorChunk;
+    const UInt32 blendIndex = chunk.GetUInt32(Blend::kBlendIndex);
+    if (blendIndex >= Layout::kMaxIndex)
     {
         Fail(state.result, state.error, "Blend index %u is too large.", blendIndex);
         return true;
@@ -339,9 +342,9 @@ Bool NativeAnimation::ReadKeyChunk(Util::IffStream& stream, ReadState& state)
              c2, c3, slot);
         return true;
     }
-    const UInt32 count = chunk.GetUInt32(4);
+    const UInt32 count = chunk.GetUInt32(Blend::kCount);
     Bool fits = false;
-    const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(8), count, BlendFactorKeySize, fits);
+    const UInt8* keys = RecordsAt(chunk, chunk.GetUInt32(Blend::kKeysOffset), count, BlendFactorKeySize, fits);
     if (!fits)
     {
         Fail(state.result, state.error, "Keys of chunk %c%c%c%c for index %d do not lie inside it.", c0, c1, c2, c3,
@@ -372,18 +375,20 @@ Bool NativeAnimation::ReadCubicBezierChunk(Util::IffStream& stream, ReadState& s
         Fail(state.result, state.error, "Animation cannot contain more than one cubic bezier parameter sets chunk.");
         return true;
     }
-    if (chunk.GetSize() < 8)
+    using Sets = Layout::CubicBezierChunk;
+    if (chunk.GetSize() < Sets::kHeaderSize)
     {
         Fail(state.result, state.error, "Chunk CBZP is too small.");
         return true;
     }
-    const UInt32 count = chunk.GetUInt32(0);
+    const UInt32 count = chunk.GetUInt32(Sets::kCount);
     if (count == 0)
     {
         return true;
     }
     Bool fits = false;
-    const UInt8* sets = RecordsAt(chunk, chunk.GetUInt32(4), count, sizeof(CubicBezierParameters), fits);
+    const UInt8* sets =
+        RecordsAt(chunk, chunk.GetUInt32(Sets::kSetsOffset), count, sizeof(CubicBezierParameters), fits);
     if (!fits)
     {
         Fail(state.result, state.error, "Cubic bezier parameter sets do not lie inside their chunk.");
@@ -402,7 +407,7 @@ Bool NativeAnimation::ReadRotationOrderChunk(Util::IffStream& stream, ReadState&
         return false;
     }
     stream.NextChunk();
-    if (!chunk.ReadUInt32(0, mRotationOrder))
+    if (!chunk.ReadUInt32(Layout::RotationOrderChunk::kOrder, mRotationOrder))
     {
         Fail(state.result, state.error, "Chunk ERTO is too small.");
     }

@@ -1,5 +1,7 @@
 #include "engine/resource/native_attribute_tables.h"
 
+#include "engine/resource/graph_layout.h"
+
 #include "engine/resource/iff_tag.h"
 
 namespace Vesk::Resource
@@ -28,12 +30,13 @@ Bool NativeAttributeTables::GetRecord(UInt64 position, NativeAttributeRecord& re
     {
         return false;
     }
-    const UInt8* p = mRecords + position * RecordSize;
-    record.level = Util::LoadLittleEndian32(p);
-    record.hash = Util::LoadLittleEndian32(p + 4);
-    record.parent = static_cast<SInt32>(Util::LoadLittleEndian32(p + 8));
-    record.name = static_cast<SInt32>(Util::LoadLittleEndian32(p + 12));
-    record.value = static_cast<SInt32>(Util::LoadLittleEndian32(p + 16));
+    using Record = GraphLayout::AttributeRecord;
+    const UInt8* p = mRecords + position * Record::kSize;
+    record.level = Util::LoadLittleEndian32(p + Record::kLevel);
+    record.hash = Util::LoadLittleEndian32(p + Record::kNameHash);
+    record.parent = static_cast<SInt32>(Util::LoadLittleEndian32(p + Record::kParent));
+    record.name = static_cast<SInt32>(Util::LoadLittleEndian32(p + Record::kName));
+    record.value = static_cast<SInt32>(Util::LoadLittleEndian32(p + Record::kValue));
     return true;
 }
 
@@ -43,7 +46,8 @@ const Char* NativeAttributeTables::GetString(SInt32 index) const
     {
         return nullptr;
     }
-    const UInt32 offset = Util::LoadLittleEndian32(mOffsets + 4 * static_cast<UInt64>(index));
+    const UInt32 offset =
+        Util::LoadLittleEndian32(mOffsets + GraphLayout::StringChunk::kOffsetSize * static_cast<UInt64>(index));
     return offset < mTerminatedSize ? mText + offset : nullptr;
 }
 } // namespace Vesk::Resource

@@ -23,10 +23,9 @@ struct NativeAttributeRecord
 class NativeAttributeTables
 {
 public:
-    static constexpr UInt32 RecordSize = 20;
-
     NativeAttributeTables() = default;
-    // records: recordCount records of RecordSize bytes; offsets: stringCount little-endian UInt32 offsets into text.
+    // records: recordCount attribute records (graph_layout.h); offsets: stringCount little-endian UInt32 offsets into
+    // text.
     NativeAttributeTables(const UInt8* records, UInt32 recordCount, const UInt8* offsets, UInt32 stringCount,
                           const Char* text, UInt32 textSize);
 

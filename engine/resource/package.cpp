@@ -95,19 +95,6 @@ const ICondition* Package::GetScriptInstanceCondition(UInt32 index) const
     return index < Count(mScriptInstances) ? &mScriptInstances[static_cast<SInt32>(index)].condition : nullptr;
 }
 
-template <class T> T* Package::Find(const Table<T>& table, const String& id) const
-{
-    const IAppConfiguration* configuration = GetConfiguration();
-    for (SInt32 i = table.Find(id); i >= 0; i = table.FindNext(id, i))
-    {
-        if (table.GetValue(i).condition.IsValidForConfiguration(configuration))
-        {
-            return table.GetValue(i).item;
-        }
-    }
-    return nullptr;
-}
-
 const IText* Package::GetText(const String& id) const
 {
     const IText* text = Find(mTexts, id);

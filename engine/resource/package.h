@@ -207,4 +207,18 @@ private:
     IPackage* mParentPackage = nullptr;
     UInt32 mDataSize = 0;
 };
+
+// Defined here so that every source which instantiates one of the inline accessors above also sees the template.
+template <class T> T* Package::Find(const Table<T>& table, const String& id) const
+{
+    const IAppConfiguration* configuration = GetConfiguration();
+    for (SInt32 i = table.Find(id); i >= 0; i = table.FindNext(id, i))
+    {
+        if (table.GetValue(i).condition.IsValidForConfiguration(configuration))
+        {
+            return table.GetValue(i).item;
+        }
+    }
+    return nullptr;
+}
 } // namespace Vesk::Resource

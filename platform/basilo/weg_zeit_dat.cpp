@@ -274,6 +274,25 @@ void CWegZeitDat::AbstimmeMaxZeit(CKesData& /*data*/, double maxZeit, int /*n*/)
     BerechneSummen();
 }
 
+void CWegZeitDat::Invertieren()
+{
+    const int first = FirstPhase();
+    const int last = LastPhase();
+    if (first < 0 || last < first)
+        return;
+    const CWegZeitDat old = *this;
+    for (int k = first; k <= last; ++k)
+    {
+        const int from = first + last - k;
+        m_nArt[k] = old.m_nArt[from];
+        mDauer[k] = old.mDauer[from];
+        mA[k] = old.m_nArt[from] != 0 ? -old.mA[from] : old.mA[from];
+        mV0[k] =
+            old.m_nArt[from] != 0 ? old.PhaseState(from, std::max(old.mDauer[from], 0.0)).v * kKmhPerMs : old.mV0[from];
+    }
+    BerechneSummen();
+}
+
 bool CWegZeitDat::operator==(const CWegZeitDat& other) const
 {
     return std::equal(std::begin(m_nArt), std::end(m_nArt), std::begin(other.m_nArt)) &&

@@ -90,6 +90,11 @@ public:
     // movie's first moment and the path up to its old end is unchanged. Nothing happens without data or when the
     // last slot is taken.
     void AbstimmeMaxZeit(CKesData& data, double maxZeit, int n);
+    // Reverses the data in place: the phases from the first to the last slot with data trade places end for end, and
+    // each starts at the speed the phase ended with and changes it the other way (same kind, same duration, the
+    // acceleration negated). The start time and path and the direction member stay. Reversing twice gives the data
+    // back. A phase that came to rest before its end is reversed from rest over its whole duration.
+    void Invertieren();
 
     void Serialize(CArchive& ar);
     // Compares the stored values; the derived values and the last evaluated phase do not count.

@@ -7,3 +7,5 @@ CMvDrawTool* CMvDrawTool::FindTool(int toolNr)
     static CMvBitmapTool bitmapTool;
     return toolNr == CMvBitmapTool::kToolNr ? &bitmapTool : nullptr;
 }
+
+int CMvDrawTool::c_drawShape = 0;

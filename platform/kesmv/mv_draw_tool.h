@@ -10,6 +10,9 @@ public:
     // The tool with the number, or null.
     static CMvDrawTool* FindTool(int toolNr);
 
+    // The shape the next click into a scene view draws; 8 picks a point for the view-angle link.
+    static int c_drawShape;
+
 protected:
     explicit CMvDrawTool(int toolNr) : mToolNr(toolNr) {}
 

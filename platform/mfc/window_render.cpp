@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace
 {
 constexpr int kCaptionHeight = 24;
 constexpr int kTabHeight = 24;
+constexpr LONG kClosedComboHeight = 22;
 constexpr double kFontSize = 12.0;
 
 struct Rgb
@@ -214,7 +216,9 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     }
     else if (kind == "ComboBox")
     {
-        Box(cr, x, y, w, hgt, kWhite, kEdge);
+        // A closed combo box shows its selection field only; its window height includes the drop-down list.
+        const double box = static_cast<double>(std::min(r.bottom - r.top, kClosedComboHeight));
+        Box(cr, x, y, w, box, kWhite, kEdge);
         char buffer[512] = {};
         const LRESULT selected = ::SendMessageA(h, CB_GETCURSEL, 0, 0);
         if (selected >= 0)
@@ -225,11 +229,11 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
         {
             ::GetWindowTextA(h, buffer, sizeof buffer);
         }
-        Text(cr, buffer, x + 4, y + (hgt - 15) / 2, w - 20, kText, false);
+        Text(cr, buffer, x + 4, y + (box - 15) / 2, w - 20, kText, false);
         SetColor(cr, kText);
-        cairo_move_to(cr, x + w - 13, y + hgt / 2 - 2);
-        cairo_line_to(cr, x + w - 5, y + hgt / 2 - 2);
-        cairo_line_to(cr, x + w - 9, y + hgt / 2 + 3);
+        cairo_move_to(cr, x + w - 13, y + box / 2 - 2);
+        cairo_line_to(cr, x + w - 5, y + box / 2 - 2);
+        cairo_line_to(cr, x + w - 9, y + box / 2 + 3);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
@@ -315,6 +319,7 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     {
         return FALSE;
     }
+    pWnd->UpdateWindow();
     RECT client{};
     ::GetClientRect(h, &client);
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
@@ -343,6 +348,12 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     if (sheet)
     {
         DrawTabs(cr, sheet, captionHeight, width);
+    }
+    // The window's own painting under its controls; a window that never drew keeps the dialog face (its pixels
+    // would show white).
+    if (!pWnd->GetSurface().mCalls.empty())
+    {
+        AfxDrawOwnPixels(h, cr, 0, captionHeight + tabHeight);
     }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
     cairo_destroy(cr);

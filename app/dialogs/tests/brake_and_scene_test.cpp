@@ -6,9 +6,10 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
-#include "platform/mfc/control_painter.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 #include "testing/case_table.h"
+#include "testing/desktop/font_caches.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
                                               EXPECT_NEAR(points[1].x, 0.35, 1e-12);
                                               EXPECT_NEAR(points[1].y, 0.15, 1e-12);
                                               EXPECT_TRUE(
-                                                  AfxRenderDialogToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
+                                                  AfxRenderWindowToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
                                               // The frames are hidden once their rectangles are taken; the diagram
                                               // keeps its place.
                                               EXPECT_FALSE(d.GetDlgItem(12238)->IsWindowVisible());
@@ -153,7 +154,7 @@ TEST(Inclination, DialogConvertsTypedComponents)
     Type(dialog, 13371, "90");
     EXPECT_NEAR(data.mSteigung, 0.0, 1e-12);
     EXPECT_NEAR(data.mQuerneigung, 5.0, 1e-12);
-    EXPECT_TRUE(AfxRenderDialogToPng(dialog, KES_BINARY_DIR "/kes_umgebungsneigung.png"));
+    EXPECT_TRUE(AfxRenderWindowToPng(dialog, KES_BINARY_DIR "/kes_umgebungsneigung.png"));
     dialog->DestroyWindow();
     ProcessEvents();
     EXPECT_EQ(CUmgNeigDlg::GetInstance(), nullptr);

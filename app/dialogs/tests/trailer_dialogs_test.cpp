@@ -3,15 +3,15 @@
 #include "app/dialogs/sattel_dlg.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
-#include "platform/mfc/control_painter.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
 #include "testing/temporary_folder.h"
 
@@ -170,7 +170,7 @@ TEST_F(TrailerDialogs, SecondTrailerHidesItsOwnSecondAndBroadcastsNothingOnOk)
                                });
                            Click(&first, IDC_ANHAENGER_DLG);
                            EXPECT_EQ(first.GetArbeitskopie().mAnhaenger[1].mTyp, "Typ B");
-                           EXPECT_TRUE(AfxRenderDialogToPng(&first, (mFolder + "/kes_anhaenger.png").c_str()));
+                           EXPECT_TRUE(AfxRenderWindowToPng(&first, (mFolder + "/kes_anhaenger.png").c_str()));
                            Click(&first, IDC_FZG_OK);
                        });
     EXPECT_EQ(mData.KfzDat(0).mAnhaenger[1].mTyp, "Typ B");
@@ -229,7 +229,7 @@ TEST_F(TrailerDialogs, SemiTrailerPivotAndPositiveDistances)
                         Type(&d, IDC_SATTEL_LAENGE, "12,5");
                         EXPECT_EQ(mData.KfzDat(5).mSattel[0].mLaenge, 12.5) << "stored before it is announced";
                         EXPECT_EQ(mListener.mGeoDat, std::vector<int>{5});
-                        EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_sattel.png").c_str()));
+                        EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_sattel.png").c_str()));
                         Click(&d, IDC_FZG_OK);
                     });
     EXPECT_EQ(mData.KfzDat(5).mSattel[0].mFrontAbstand, 1.5);
@@ -253,7 +253,7 @@ TEST_F(TrailerDialogs, TandemShowsItsCouplingDistancesWithTheSignReversed)
                         CString caption;
                         d.GetWindowText(caption);
                         EXPECT_EQ(caption, "Tandem-Anhänger - [ Fahrzeug 7 ]");
-                        EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_tandem.png").c_str()));
+                        EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_tandem.png").c_str()));
                         mListener.mGeoDat.clear();
                         Click(&d, IDC_FZG_OK);
                         EXPECT_TRUE(mListener.mGeoDat.empty()) << "the tandem's OK announces nothing";

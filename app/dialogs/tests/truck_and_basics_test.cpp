@@ -5,13 +5,13 @@
 #include "app/dialogs/simu_bas_dlg.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
-#include "platform/mfc/control_painter.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST_F(ModalVehicleDialogs, TruckAxlesTakeTheirDefaultDistanceAndTheSteeredAxleM
                                             EXPECT_TRUE(Checked(&d, IDC_LKW_HINTERACHSE2));
                                             EXPECT_TRUE(Checked(&d, IDC_LKW_HINTERACHSE3));
                                             EXPECT_EQ(Shown(&d, IDC_LKW_RADSTAND3), "1,300");
-                                            EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_lkw.png").c_str()));
+                                            EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_lkw.png").c_str()));
                                             Click(&d, IDC_FZG_OK);
                                         });
     EXPECT_EQ(result, IDOK);
@@ -190,7 +190,7 @@ TEST_F(ModalVehicleDialogs, CourseFollowingCouplesTheTwoLimitsAndWritesOnlyWithT
                         CString caption;
                         d.GetWindowText(caption);
                         EXPECT_NE(caption.Find("Fahrzeug 4"), -1) << caption.GetString();
-                        EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_kursverfolgung.png").c_str()));
+                        EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_kursverfolgung.png").c_str()));
                         Click(&d, IDC_FZG_OK);
                     });
     EXPECT_EQ(mData.KfzDat(3), car) << "without transfer on every change OK writes nothing";
@@ -258,7 +258,7 @@ TEST_F(ModalVehicleDialogs, SimulationBasicsStoreTheVehicleLeftAndShowTheOneChos
     dialog->SendMessage(UM_SIMUBAS_SHOW_FZG, 2, 0);
     EXPECT_EQ(dialog->GetFzgIndex(), 2);
     EXPECT_EQ(Shown(dialog, IDC_SIMUBAS_FZG), "Fzg 3");
-    EXPECT_TRUE(AfxRenderDialogToPng(dialog, (mFolder + "/kes_simu_basis.png").c_str()));
+    EXPECT_TRUE(AfxRenderWindowToPng(dialog, (mFolder + "/kes_simu_basis.png").c_str()));
 }
 
 TEST_F(ModalVehicleDialogs, DrivingDynamicsPairsWheelsAndWritesOnOkOrWithTransfer)
@@ -297,7 +297,7 @@ TEST_F(ModalVehicleDialogs, DrivingDynamicsPairsWheelsAndWritesOnOkOrWithTransfe
                          Type(&d, IDC_FDYN_SENSOR, "0,5");
                          EXPECT_NEAR(w.mSensor[0], 0.5 + w.mSchwerpunktBeladen[0], 1e-12);
                          ProcessEvents();
-                         EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_fahrdynamik.png").c_str()));
+                         EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_fahrdynamik.png").c_str()));
                          Click(&d, IDC_FZG_OK);
                      });
     EXPECT_EQ(mData.KfzDat(5).mFeder[CKfzDaten::VR], 31000.0);

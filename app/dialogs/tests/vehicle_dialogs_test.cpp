@@ -9,9 +9,9 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_dxf.h"
-#include "platform/mfc/control_painter.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 
 #include "testing/desktop/questions.h"
 #include "testing/temporary_folder.h"
@@ -309,7 +309,7 @@ TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
     EXPECT_EQ(Shown(dialog, 13006), "4,709");
     EXPECT_EQ(Shown(dialog, 8406), "Fzg 1");
     const std::string folder = KES_BINARY_DIR;
-    EXPECT_TRUE(AfxRenderDialogToPng(dialog, (folder + "/kes_fzg_geometrie.png").c_str()));
+    EXPECT_TRUE(AfxRenderWindowToPng(dialog, (folder + "/kes_fzg_geometrie.png").c_str()));
 
     CDimensionDlg tyres(dialog, &mData, 0);
     tyres.SetArbeitskopie(dialog->GetArbeitskopie());
@@ -319,7 +319,7 @@ TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
                                               EXPECT_EQ(Shown(&dlg, 15500), "225");
                                               EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
                                               EXPECT_TRUE(
-                                                  AfxRenderDialogToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
+                                                  AfxRenderWindowToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
                                               dlg.EndDialog(IDCANCEL);
                                           });
     tyres.DoModal();

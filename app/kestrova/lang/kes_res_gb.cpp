@@ -1,5 +1,5 @@
 // Texts of the English language library.
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "app/shell/language_library.h"
 #include "platform/basilo/assistant_status.h"
 #include "platform/mfc/afx_ids.h"

@@ -8,6 +8,7 @@
 #include "app/shell/cfg_property_sheet.h"
 
 #include "platform/mfc/window_render.h"
+#include "testing/desktop/font_caches.h"
 
 #include <cairo.h>
 

@@ -1,5 +1,5 @@
+#include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
-#include "app/shell/kes_ids.h"
 
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/mdi_dialog.h"

@@ -1,5 +1,5 @@
+#include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
-#include "app/shell/kes_ids.h"
 
 #include "app/shell/kes_globals.h"
 #include "app/view3d/c3d_engine.h"

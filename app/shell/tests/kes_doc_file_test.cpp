@@ -1,7 +1,7 @@
+#include "app/ids/kes_ids.h"
 #include "app/shell/kes_cntr_item.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
-#include "app/shell/kes_ids.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/compound_storage.h"
 #include "platform/plog/log.h"

@@ -1,6 +1,6 @@
 // Stand-ins for the scene-graph objects the graph factory makes: a node and a controller bound to the records of
-// built-in classes the way the scene-graph classes will bind themselves, an attribute tracker, and the elements of
-// a graph description.
+// built-in classes the way the scene-graph classes will bind themselves, and an attribute tracker (graph descriptions
+// come from testing/vesk/graph_description.h).
 //
 // The fake node understands a few attributes, each standing for one way reading can go:
 //   id              sets the node's id
@@ -24,6 +24,8 @@
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_graph_node.h"
 #include "engine/resource/i_kinds.h"
+#include "testing/captured_output.h"
+#include "testing/vesk/graph_description.h"
 
 #include <gtest/gtest.h>
 
@@ -40,24 +42,17 @@ inline std::vector<std::string> gDeleted;
 // Makes every node refuse its preparation for attributes.
 inline Bool gRefusePreparation = false;
 
-inline std::string Printed(const std::function<void()>& action)
-{
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
+using ::TestSupport::PrintedToStderr;
 
 inline std::string ToStd(const String& text)
 {
     return std::string(text.Begin(), text.GetLength());
 }
 
-// An attribute list from name/value pairs.
-inline std::unique_ptr<Util::Attributes> MakeAttributes(std::vector<const Char*> pairs)
-{
-    pairs.push_back(nullptr);
-    return std::make_unique<Util::Attributes>(pairs.data());
-}
+using ::Vesk::Testing::Describe;
+using ::Vesk::Testing::DescribedElement;
+using ::Vesk::Testing::DescribedGraph;
+using ::Vesk::Testing::MakeAttributes;
 
 // The scene-graph base's tracker, remembering what the factory handed its constructor.
 class FakeTracker : public DeserializeAttributeTracker
@@ -337,57 +332,4 @@ inline IController* MakeTimeController(const IFactory*, INode* owner)
     return new FakeController(ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo(), owner);
 }
 
-// One element of a graph description, owning its children; a null child stands for an element that cannot be read.
-class FakeElement : public Resource::IGraphNode
-{
-public:
-    FakeElement(const char* className, std::vector<const Char*> pairs)
-        : mClassName(className), mAttributes(MakeAttributes(std::move(pairs)))
-    {
-    }
-    FakeElement* Add(std::unique_ptr<FakeElement> child)
-    {
-        mChildren.push_back(std::move(child));
-        return this;
-    }
-
-    String GetClassName() const override { return mClassName; }
-    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
-    const IGraphNode* GetChild(UInt32 index) const override
-    {
-        return index < mChildren.size() ? mChildren[index].get() : nullptr;
-    }
-    const IAttributes* GetAttributes() const override { return mAttributes.get(); }
-    const Resource::IGraph* GetGraph() const override { return nullptr; }
-
-    String mClassName;
-    std::unique_ptr<Util::Attributes> mAttributes;
-    std::vector<std::unique_ptr<FakeElement>> mChildren;
-};
-
-// An element with its children: Element("Transform", {"id", "a"}, Element(...), ...).
-template <class... Children>
-std::unique_ptr<FakeElement> Element(const char* className, std::vector<const Char*> pairs, Children... children)
-{
-    auto element = std::make_unique<FakeElement>(className, std::move(pairs));
-    (element->Add(std::move(children)), ...);
-    return element;
-}
-
-// A graph resource with its own parameters (the attributes of its root element).
-class FakeGraph : public Resource::IGraph
-{
-public:
-    FakeGraph(std::unique_ptr<FakeElement> root, std::unique_ptr<Util::Attributes> parameters)
-        : mRoot(std::move(root)), mParameters(std::move(parameters))
-    {
-    }
-    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
-    Resource::IObject* GetObjectInterface() override { return nullptr; }
-    const Resource::IGraphNode* GetRootNode() const override { return mRoot.get(); }
-    const IAttributes* GetRootAttributes() const override { return mParameters.get(); }
-
-    std::unique_ptr<FakeElement> mRoot;
-    std::unique_ptr<Util::Attributes> mParameters;
-};
 } // namespace Vesk::Graph::Testing

@@ -95,7 +95,7 @@ TEST_F(GraphFactoryCreationTest, NodesByAnyNameFormOfALandedClass)
         EXPECT_EQ(node, nullptr);
     }
     // Unknown names, abstract classes and classes that have not landed give null without a message.
-    EXPECT_EQ(Printed(
+    EXPECT_EQ(PrintedToStderr(
                   [&]
                   {
                       for (const char* name : {"namespace", "Texture", "Aligner", ""})
@@ -113,16 +113,17 @@ TEST_F(GraphFactoryCreationTest, NodesByAnyNameFormOfALandedClass)
 TEST_F(GraphFactoryCreationTest, ObjectsOutsideTheClassTreeAreRefused)
 {
     ASSERT_TRUE(mFactory->RegisterNodeClass(RogueRecord()));
-    std::string printed = Printed([&] { EXPECT_EQ(mFactory->CreateNode(String("Rogue")), nullptr); });
+    std::string printed = PrintedToStderr([&] { EXPECT_EQ(mFactory->CreateNode(String("Rogue")), nullptr); });
     EXPECT_NE(printed.find(": Class 'Rogue' is not derived from Graph::Node\n"), std::string::npos) << printed;
     // The refused object is not leaked.
     EXPECT_EQ(gDeleted.size(), 1u);
-    printed = Printed([&] { EXPECT_EQ(mFactory->CreateNode(RogueRecord()), nullptr); });
+    printed = PrintedToStderr([&] { EXPECT_EQ(mFactory->CreateNode(RogueRecord()), nullptr); });
     EXPECT_NE(printed.find(": Class 'Custom::Rogue' is not derived from Graph::Node\n"), std::string::npos);
     EXPECT_TRUE(mFactory->UnregisterNodeClass(RogueRecord()));
 
     ASSERT_TRUE(mFactory->RegisterControllerClass(RogueControllerRecord()));
-    printed = Printed([&] { EXPECT_EQ(mFactory->CreateController(String("RogueController"), nullptr), nullptr); });
+    printed =
+        PrintedToStderr([&] { EXPECT_EQ(mFactory->CreateController(String("RogueController"), nullptr), nullptr); });
     EXPECT_NE(printed.find(": Class 'RogueController' is not derived from Graph::Controller\n"), std::string::npos);
     EXPECT_TRUE(mFactory->UnregisterControllerClass(RogueControllerRecord()));
 }
@@ -138,7 +139,7 @@ TEST_F(GraphFactoryCreationTest, ControllersKnowTheirOwner)
 
     EXPECT_TRUE(mFactory->DestroyController(controller));
     EXPECT_EQ(controller, nullptr);
-    const std::string printed = Printed([&] { EXPECT_FALSE(mFactory->DestroyController(controller)); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(mFactory->DestroyController(controller)); });
     EXPECT_NE(printed.find(": Controller is not derived from Graph::Controller\n"), std::string::npos);
     INode* node = owner;
     mFactory->DestroyGraph(node);
@@ -156,18 +157,18 @@ TEST_F(GraphFactoryCreationTest, GraphsAreDestroyedFromTheLastChildDown)
 
     // A node with a parent is left untouched.
     INode* attached = a;
-    std::string printed = Printed([&] { EXPECT_FALSE(mFactory->DestroyGraph(attached)); });
+    std::string printed = PrintedToStderr([&] { EXPECT_FALSE(mFactory->DestroyGraph(attached)); });
     EXPECT_NE(printed.find(": Node 'a' is still attached to 1 parents\n"), std::string::npos) << printed;
     EXPECT_EQ(attached, a);
 
     INode* top = root;
-    printed = Printed([&] { EXPECT_TRUE(mFactory->DestroyGraph(top)); });
+    printed = PrintedToStderr([&] { EXPECT_TRUE(mFactory->DestroyGraph(top)); });
     EXPECT_NE(printed.find(": Child 1 of node 'a' is empty\n"), std::string::npos) << printed;
     EXPECT_EQ(top, nullptr);
     EXPECT_EQ(gDeleted, (std::vector<std::string>{"b", "a1", "a", "root"}));
 
     INode* none = nullptr;
-    EXPECT_EQ(Printed([&] { EXPECT_FALSE(mFactory->DestroyGraph(none)); }), "");
+    EXPECT_EQ(PrintedToStderr([&] { EXPECT_FALSE(mFactory->DestroyGraph(none)); }), "");
 }
 
 TEST_F(GraphFactoryCreationTest, DestroyedNodesLeaveTheFinishSteps)
@@ -181,7 +182,7 @@ TEST_F(GraphFactoryCreationTest, DestroyedNodesLeaveTheFinishSteps)
     EXPECT_EQ(root.mCalls, (std::vector<std::string>{"logic", "output"}));
 
     pointer = nullptr;
-    const std::string printed = Printed([&] { EXPECT_FALSE(mFactory->DestroyNode(pointer)); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(mFactory->DestroyNode(pointer)); });
     EXPECT_NE(printed.find(": Node is not derived from Graph::Node\n"), std::string::npos);
     mFactory->SetRoot(nullptr);
 }
@@ -218,8 +219,8 @@ TEST_F(GraphFactoryCreationTest, ResultsAreJudgedByTheConfiguredActions)
         Result result;
         result.Add(static_cast<SInt32>(Code::ATTRIBUTE_UNKNOWN_ERROR), "Unknown attribute '%s'", "x");
         result.Add(static_cast<SInt32>(Code::UNSPECIFIED_INFO), "never printed");
-        const std::string printed =
-            Printed([&] { EXPECT_EQ(mFactory->ProcessObjectResult(result, c.node, c.controller), c.accepted); });
+        const std::string printed = PrintedToStderr(
+            [&] { EXPECT_EQ(mFactory->ProcessObjectResult(result, c.node, c.controller), c.accepted); });
         if (c.line.empty())
         {
             EXPECT_EQ(printed, "");
@@ -236,13 +237,14 @@ TEST_F(GraphFactoryCreationTest, ResultsAreJudgedByTheConfiguredActions)
     result.Add(static_cast<SInt32>(Code::UNSPECIFIED_WARNING), "50%% done");
     result.Add(static_cast<SInt32>(Code::PARSING_ERROR), "bad %s", "100%");
     engine->SetResultAction(Code::PARSING_ERROR, Action::ABORT);
-    const std::string printed = Printed([&] { EXPECT_FALSE(mFactory->ProcessObjectResult(result, node, nullptr)); });
+    const std::string printed =
+        PrintedToStderr([&] { EXPECT_FALSE(mFactory->ProcessObjectResult(result, node, nullptr)); });
     EXPECT_NE(printed.find(": Error: Node 'n1', bad 100%\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find(": Warning: Node 'n1', 50% done\n"), std::string::npos) << printed;
 
     Result clean;
     clean.Add(static_cast<SInt32>(Code::UNSPECIFIED_INFO), "info");
-    EXPECT_EQ(Printed([&] { EXPECT_TRUE(mFactory->ProcessObjectResult(clean, node, nullptr)); }), "");
+    EXPECT_EQ(PrintedToStderr([&] { EXPECT_TRUE(mFactory->ProcessObjectResult(clean, node, nullptr)); }), "");
     INode* pointer = node;
     mFactory->DestroyGraph(pointer);
 }

@@ -118,7 +118,7 @@ TEST_F(GraphFactoryDescriptionTest, AttributeProblemsAreJudgedByTheConfiguredAct
         const auto attributes = MakeAttributes(c.attributes);
         INode* node = nullptr;
         const std::string printed =
-            Printed([&] { node = mFactory->CreateNode(String("Transform"), attributes.get(), nullptr); });
+            PrintedToStderr([&] { node = mFactory->CreateNode(String("Transform"), attributes.get(), nullptr); });
         EXPECT_EQ(Lines(printed), c.lines) << printed;
         EXPECT_EQ(node != nullptr, c.created);
         if (node == nullptr)
@@ -155,7 +155,7 @@ TEST_F(GraphFactoryDescriptionTest, TheTrackerCarriesThePathTheParametersAndTheC
     Destroy(node);
 
     // Unknown and abstract classes give null without a message.
-    EXPECT_EQ(Printed(
+    EXPECT_EQ(PrintedToStderr(
                   [&]
                   {
                       EXPECT_EQ(mFactory->CreateNode(String("Lamp"), attributes.get(), nullptr), nullptr);
@@ -168,8 +168,8 @@ TEST_F(GraphFactoryDescriptionTest, ARefusedPreparationEndsTheCreation)
 {
     gRefusePreparation = true;
     const auto attributes = MakeAttributes({"id", "lamp"});
-    std::string printed =
-        Printed([&] { EXPECT_EQ(mFactory->CreateNode(String("Transform"), attributes.get(), nullptr), nullptr); });
+    std::string printed = PrintedToStderr(
+        [&] { EXPECT_EQ(mFactory->CreateNode(String("Transform"), attributes.get(), nullptr), nullptr); });
     EXPECT_EQ(Lines(printed), std::vector<std::string>{"Failed to deserialize node"});
     EXPECT_EQ(gDeleted, std::vector<std::string>{""});
 
@@ -177,12 +177,13 @@ TEST_F(GraphFactoryDescriptionTest, ARefusedPreparationEndsTheCreation)
     gRefusePreparation = false;
     INode* node = mFactory->CreateNode(String("Transform"));
     gRefusePreparation = true;
-    printed = Printed([&] { EXPECT_FALSE(mFactory->DeserializeNodeAttributes(node, attributes.get(), nullptr)); });
+    printed =
+        PrintedToStderr([&] { EXPECT_FALSE(mFactory->DeserializeNodeAttributes(node, attributes.get(), nullptr)); });
     EXPECT_EQ(Lines(printed), std::vector<std::string>{"Failed to deserialize node"});
     gRefusePreparation = false;
 
     const auto bad = MakeAttributes({"id", "lamp", "number", "x"});
-    printed = Printed([&] { EXPECT_FALSE(mFactory->DeserializeNodeAttributes(node, bad.get(), nullptr)); });
+    printed = PrintedToStderr([&] { EXPECT_FALSE(mFactory->DeserializeNodeAttributes(node, bad.get(), nullptr)); });
     EXPECT_EQ(Lines(printed).size(), 1u) << printed;
     EXPECT_EQ(static_cast<FakeNode*>(node)->GetId(), "lamp");
     EXPECT_TRUE(mFactory->DeserializeNodeAttributes(node, String("/ui"), attributes.get(), nullptr));
@@ -205,7 +206,7 @@ TEST_F(GraphFactoryDescriptionTest, ControllersReadTheirAttributes)
     SetAction(Code::ATTRIBUTE_UNKNOWN_ERROR, Action::ABORT);
     const auto unknown = MakeAttributes({"speed", "3", "colour", "red"});
     gDeleted.clear();
-    const std::string printed = Printed(
+    const std::string printed = PrintedToStderr(
         [&]
         {
             EXPECT_EQ(mFactory->CreateController(String("AnimationTimeController"), owner, String("/x"), unknown.get(),
@@ -221,7 +222,7 @@ TEST_F(GraphFactoryDescriptionTest, ControllersReadTheirAttributes)
 
 TEST_F(GraphFactoryDescriptionTest, DescriptionsBuildTheirTrees)
 {
-    using P = std::unique_ptr<FakeElement>;
+    using P = std::unique_ptr<DescribedElement>;
     struct Case
     {
         const char* what;
@@ -230,23 +231,24 @@ TEST_F(GraphFactoryDescriptionTest, DescriptionsBuildTheirTrees)
     };
     Case cases[] = {
         {"children in order",
-         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}),
-                 Element("Namespace", {"id", "b"}, Element("Transform", {"id", "b1"}))),
+         Describe("Transform", {"id", "r"}, Describe("Transform", {"id", "a"}),
+                  Describe("Namespace", {"id", "b"}, Describe("Transform", {"id", "b1"}))),
          "r(a b(b1))"},
         {"a dropped child leaves no gap and no message",
-         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a", "include", "false"}),
-                 Element("Transform", {"id", "c"})),
+         Describe("Transform", {"id", "r"}, Describe("Transform", {"id", "a", "include", "false"}),
+                  Describe("Transform", {"id", "c"})),
          "r(c)"},
         {"a node that builds its children itself gets none",
-         Element("Transform", {"id", "t", "template", "1"}, Element("Transform", {"id", "a"})), "t"},
+         Describe("Transform", {"id", "t", "template", "1"}, Describe("Transform", {"id", "a"})), "t"},
         {"a controller named in an attribute",
-         Element("Transform", {"id", "r", "controller", "AnimationTimeController"}), "r"},
+         Describe("Transform", {"id", "r", "controller", "AnimationTimeController"}), "r"},
     };
     for (Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         INode* node = nullptr;
-        EXPECT_EQ(Printed([&] { node = mFactory->CreateGraphFromResourceNode(c.description.get(), nullptr); }), "");
+        EXPECT_EQ(PrintedToStderr([&] { node = mFactory->CreateGraphFromResourceNode(c.description.get(), nullptr); }),
+                  "");
         ASSERT_NE(node, nullptr);
         auto* fake = static_cast<FakeNode*>(node);
         EXPECT_EQ(fake->Tree(), c.tree);
@@ -255,13 +257,15 @@ TEST_F(GraphFactoryDescriptionTest, DescriptionsBuildTheirTrees)
         Destroy(node);
     }
     // A description whose root is dropped gives null without failing.
-    const P dropped = Element("Transform", {"include", "false"});
-    EXPECT_EQ(Printed([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(dropped.get(), nullptr), nullptr); }), "");
+    const P dropped = Describe("Transform", {"include", "false"});
+    EXPECT_EQ(
+        PrintedToStderr([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(dropped.get(), nullptr), nullptr); }),
+        "");
 }
 
 TEST_F(GraphFactoryDescriptionTest, AFailureAnywhereUnwindsTheWholeDescription)
 {
-    using P = std::unique_ptr<FakeElement>;
+    using P = std::unique_ptr<DescribedElement>;
     struct Case
     {
         const char* what;
@@ -270,20 +274,20 @@ TEST_F(GraphFactoryDescriptionTest, AFailureAnywhereUnwindsTheWholeDescription)
     };
     Case cases[] = {
         {"unknown class",
-         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}), Element("Lamp", {"id", "b"})),
+         Describe("Transform", {"id", "r"}, Describe("Transform", {"id", "a"}), Describe("Lamp", {"id", "b"})),
          {"Failed creating node for class 'Lamp'", "Failed creating child #1"}},
         {"deep failure shows the path",
-         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}, Element("Texture", {}))),
+         Describe("Transform", {"id", "r"}, Describe("Transform", {"id", "a"}, Describe("Texture", {}))),
          {"Failed creating node for class 'Texture'", "Failed creating child #0", "Failed creating child #0"}},
         {"unreadable element",
-         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a"}), P()),
+         Describe("Transform", {"id", "r"}, Describe("Transform", {"id", "a"}), P()),
          {"Failed getting child #1"}},
         {"refused attribute",
-         Element("Transform", {"id", "r"}, Element("Transform", {"id", "a", "number", "many"})),
+         Describe("Transform", {"id", "r"}, Describe("Transform", {"id", "a", "number", "many"})),
          {"Error: Node 'a', Failed to convert value \"many\" for attribute \"number\" to UInt32",
           "Failed deserializing resource node for class 'Transform'", "Failed creating child #0"}},
         {"refused child",
-         Element("Transform", {"id", "r", "closed", "1"}, Element("Transform", {"id", "a"})),
+         Describe("Transform", {"id", "r", "closed", "1"}, Describe("Transform", {"id", "a"})),
          {"Failed adding child #0"}},
     };
     for (Case& c : cases)
@@ -291,7 +295,7 @@ TEST_F(GraphFactoryDescriptionTest, AFailureAnywhereUnwindsTheWholeDescription)
         SCOPED_TRACE(c.what);
         gDeleted.clear();
         Bool failed = false;
-        const std::string printed = Printed(
+        const std::string printed = PrintedToStderr(
             [&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(c.description.get(), nullptr, failed), nullptr); });
         EXPECT_TRUE(failed);
         EXPECT_EQ(Lines(printed), c.lines) << printed;
@@ -308,10 +312,10 @@ TEST_F(GraphFactoryDescriptionTest, DescriptionsNestAtMostSixtyFourLevels)
     // A chain of the given number of levels, innermost first.
     const auto chain = [](int levels)
     {
-        auto element = Element("Transform", {"id", "leaf"});
+        auto element = Describe("Transform", {"id", "leaf"});
         for (int i = 1; i < levels; ++i)
         {
-            element = Element("Transform", {}, std::move(element));
+            element = Describe("Transform", {}, std::move(element));
         }
         return element;
     };
@@ -323,7 +327,7 @@ TEST_F(GraphFactoryDescriptionTest, DescriptionsNestAtMostSixtyFourLevels)
     const auto tooDeep = chain(65);
     gDeleted.clear();
     const std::string printed =
-        Printed([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(tooDeep.get(), nullptr), nullptr); });
+        PrintedToStderr([&] { EXPECT_EQ(mFactory->CreateGraphFromResourceNode(tooDeep.get(), nullptr), nullptr); });
     const std::vector<std::string> lines = Lines(printed);
     ASSERT_EQ(lines.size(), 65u) << printed;
     EXPECT_EQ(lines.front(), "Graph description nested deeper than 64 levels");
@@ -355,8 +359,8 @@ TEST_F(GraphFactoryDescriptionTest, GraphParametersJoinTheCallersWithTheCallerWi
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        FakeGraph graph(
-            Element("Transform", {"id", "r", "param", c.lookedUp}, Element("Transform", {"param", "colour"})),
+        DescribedGraph graph(
+            Describe("Transform", {"id", "r", "param", c.lookedUp}, Describe("Transform", {"param", "colour"})),
             MakeAttributes(c.graphParameters));
         INode* node = mFactory->CreateGraph(&graph, c.callerParameters);
         ASSERT_NE(node, nullptr);
@@ -366,7 +370,7 @@ TEST_F(GraphFactoryDescriptionTest, GraphParametersJoinTheCallersWithTheCallerWi
         EXPECT_EQ(fake->mChildren.at(0)->mParameter, c.lookedUp == std::string("colour") ? c.seen : "red");
         Destroy(node);
     }
-    FakeGraph none(nullptr, MakeAttributes(own));
+    DescribedGraph none(nullptr, MakeAttributes(own));
     EXPECT_EQ(mFactory->CreateGraph(&none, callers.get()), nullptr);
     EXPECT_EQ(mFactory->CreateGraph(nullptr, callers.get()), nullptr);
 }
@@ -393,7 +397,7 @@ TEST_F(GraphFactoryDescriptionTest, MultiTouchablesOfTheBoundClass)
     };
     Other other;
     IMultiTouchable* foreign = &other;
-    EXPECT_EQ(Printed([&] { EXPECT_FALSE(mFactory->DestroyMultiTouchable(foreign)); }), "");
+    EXPECT_EQ(PrintedToStderr([&] { EXPECT_FALSE(mFactory->DestroyMultiTouchable(foreign)); }), "");
     EXPECT_EQ(foreign, &other);
     EXPECT_FALSE(mFactory->DestroyMultiTouchable(touchable));
 }
@@ -410,7 +414,7 @@ TEST(AttributeTrackerSlotTest, EmptyUntilATrackerClassLands)
     const auto attributes = MakeAttributes({"id", "a"});
     EXPECT_FALSE(slot.IsBound());
     EXPECT_EQ(slot.Create(nullptr, nullptr, String("/p"), attributes.get(), nullptr), nullptr);
-    const auto element = Element("Transform", {});
+    const auto element = Describe("Transform", {});
     EXPECT_EQ(slot.Create(nullptr, nullptr, element.get(), nullptr), nullptr);
 
     EXPECT_TRUE(slot.Bind<FakeTracker>());

@@ -17,7 +17,7 @@ class AttributeReadingTest : public testing::Test
 {
 protected:
     // The node tree of a description, destroyed by the fixture.
-    INode* Build(std::unique_ptr<Element> description)
+    INode* Build(std::unique_ptr<DescribedElement> description)
     {
         mDescriptions.push_back(std::move(description));
         INode* node = mEnvironment.mFactory->CreateGraphFromResourceNode(mDescriptions.back().get(), nullptr);
@@ -45,7 +45,7 @@ protected:
     }
 
     GraphEnvironment mEnvironment;
-    std::vector<std::unique_ptr<Element>> mDescriptions;
+    std::vector<std::unique_ptr<DescribedElement>> mDescriptions;
     std::vector<INode*> mBuilt;
 };
 
@@ -152,7 +152,7 @@ TEST_F(AttributeReadingTest, ControllerProblemsAreReportedAndJudgedByTheFactory)
         SCOPED_TRACE(c.what);
         INode* node = nullptr;
         // Parsing errors have no configurable action: the node is not built.
-        const std::string printed = PrintedErrors([&] { node = Build(Describe("Node", c.pairs)); });
+        const std::string printed = PrintedToStderr([&] { node = Build(Describe("Node", c.pairs)); });
         EXPECT_EQ(node, nullptr);
         EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
     }
@@ -161,10 +161,10 @@ TEST_F(AttributeReadingTest, ControllerProblemsAreReportedAndJudgedByTheFactory)
 TEST_F(AttributeReadingTest, OnlyContainersAcceptUnknownNames)
 {
     mEnvironment.SetAction(Code::ATTRIBUTE_UNKNOWN_ERROR, Action::WARN);
-    std::string printed = PrintedErrors([&] { Build(Describe("Node", {"shiny", "yes", "foo.bar", "1"})); });
+    std::string printed = PrintedToStderr([&] { Build(Describe("Node", {"shiny", "yes", "foo.bar", "1"})); });
     EXPECT_NE(printed.find("Unknown attribute 'shiny'"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Unknown attribute 'foo.bar'"), std::string::npos) << printed;
-    printed = PrintedErrors([&] { EXPECT_NE(Build(Describe("Container", {"shiny", "yes", "id", "box"})), nullptr); });
+    printed = PrintedToStderr([&] { EXPECT_NE(Build(Describe("Container", {"shiny", "yes", "id", "box"})), nullptr); });
     EXPECT_EQ(printed, "");
     EXPECT_EQ(ToStd(mBuilt.back()->GetId()), "box");
 }
@@ -172,7 +172,7 @@ TEST_F(AttributeReadingTest, OnlyContainersAcceptUnknownNames)
 TEST_F(AttributeReadingTest, ABadBoolLeavesAConversionErrorThatAbortsByDefault)
 {
     std::string printed;
-    printed = PrintedErrors([&] { EXPECT_EQ(Build(Describe("Node", {"active", "maybe"})), nullptr); });
+    printed = PrintedToStderr([&] { EXPECT_EQ(Build(Describe("Node", {"active", "maybe"})), nullptr); });
     EXPECT_NE(printed.find("Failed to convert value \"maybe\" for attribute \"active\" to Bool"), std::string::npos)
         << printed;
 }

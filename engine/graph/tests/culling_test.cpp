@@ -56,7 +56,7 @@ TEST_F(CullingTest, ACullerHoldsItsSubjectWhileInitialised)
     HalfSpaceCuller* lonely = Add<HalfSpaceCuller>(scene, "scene", "lonely");
     ASSERT_TRUE(culler->GetSubjectNodeTarget()->SetNumberOfNodes(1));
     culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
-    PrintedErrors([&] { EXPECT_FALSE(scene.Attach()); });
+    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
     EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), "Failed to init subject target"),
               scene.mInitResults.end())
         << "the culler without a subject";
@@ -106,7 +106,7 @@ TEST_F(CullingTest, BoundingBoxesDeclareTheirExtent)
         attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("BoundingBox", attributes)));
-        PrintedErrors([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
+        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
         auto* box = scene.Get<BoundingBox>("box");
         if (!c.message.empty())
         {

@@ -19,6 +19,7 @@
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_graph_node.h"
 #include "engine/resource/i_kinds.h"
+#include "testing/vesk/graph_description.h"
 
 #include <memory>
 #include <new>
@@ -206,58 +207,8 @@ inline Bool RecordingController::DeserializeAttribute(IDeserializeAttributeTrack
     return true;
 }
 
-inline std::unique_ptr<Util::Attributes> MakeAttributes(std::vector<const Char*> pairs)
-{
-    pairs.push_back(nullptr);
-    return std::make_unique<Util::Attributes>(pairs.data());
-}
-
-// One element of a graph description, owning its children.
-class Element : public Resource::IGraphNode
-{
-public:
-    Element(const char* className, std::vector<const Char*> pairs)
-        : mClassName(className), mAttributes(MakeAttributes(std::move(pairs)))
-    {
-    }
-    Element* Add(std::unique_ptr<Element> child)
-    {
-        mChildren.push_back(std::move(child));
-        return this;
-    }
-    String GetClassName() const override { return mClassName; }
-    UInt32 GetNumberOfChildren() const override { return static_cast<UInt32>(mChildren.size()); }
-    const IGraphNode* GetChild(UInt32 index) const override
-    {
-        return index < mChildren.size() ? mChildren[index].get() : nullptr;
-    }
-    const IAttributes* GetAttributes() const override { return mAttributes.get(); }
-    const Resource::IGraph* GetGraph() const override { return nullptr; }
-
-    String mClassName;
-    std::unique_ptr<Util::Attributes> mAttributes;
-    std::vector<std::unique_ptr<Element>> mChildren;
-};
-
-// Describe("Container", {"id", "a"}, Describe(...), ...).
-template <class... Children>
-std::unique_ptr<Element> Describe(const char* className, std::vector<const Char*> pairs, Children... children)
-{
-    auto element = std::make_unique<Element>(className, std::move(pairs));
-    (element->Add(std::move(children)), ...);
-    return element;
-}
-
-// A graph resource over a description, without parameters of its own.
-class DescribedGraph : public Resource::IGraph
-{
-public:
-    explicit DescribedGraph(std::unique_ptr<Element> root) : mRoot(std::move(root)) {}
-    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
-    Resource::IObject* GetObjectInterface() override { return nullptr; }
-    const Resource::IGraphNode* GetRootNode() const override { return mRoot.get(); }
-    const IAttributes* GetRootAttributes() const override { return nullptr; }
-
-    std::unique_ptr<Element> mRoot;
-};
+using ::Vesk::Testing::Describe;
+using ::Vesk::Testing::DescribedElement;
+using ::Vesk::Testing::DescribedGraph;
+using ::Vesk::Testing::MakeAttributes;
 } // namespace Vesk::Graph::Testing

@@ -43,7 +43,7 @@ TEST(GraphLifecycleTest, ADescribedGraphRunsItsPassesAndIsTornDownCleanly)
     EXPECT_TRUE(root.Resume(environment.mInit.get()));
     EXPECT_TRUE(root.IsIdle());
 
-    const std::string printed = PrintedErrors(
+    const std::string printed = PrintedToStderr(
         [&]
         {
             EXPECT_TRUE(root.DeInitGraph(scene, false));

@@ -103,7 +103,7 @@ TEST_F(GraphRootTest, InitGraphRefusesWhatItCannotAttach)
     {
         SCOPED_TRACE(c.what);
         const std::string printed =
-            PrintedErrors([&] { EXPECT_FALSE(Root().InitGraph(c.graph, c.parent, -1, false)); });
+            PrintedToStderr([&] { EXPECT_FALSE(Root().InitGraph(c.graph, c.parent, -1, false)); });
         EXPECT_EQ(Messages(printed), std::vector<std::string>{c.message});
     }
     EXPECT_EQ(loose->GetNumberOfParents(), 0u);
@@ -125,13 +125,13 @@ TEST_F(GraphRootTest, DeInitGraphDetachesAndDeInitNodeLeavesAttached)
     EXPECT_TRUE(Root().InitNode(child, false));
     EXPECT_TRUE(child->IsInitialized());
 
-    const std::string printed = PrintedErrors([&] { EXPECT_FALSE(Root().DestroyGraph(graph)); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(Root().DestroyGraph(graph)); });
     EXPECT_EQ(Messages(printed), std::vector<std::string>{"Node 'graph' is still initialized."});
     EXPECT_TRUE(Root().DeInitGraph(graph, false));
     EXPECT_EQ(graph->GetNumberOfParents(), 0u);
     EXPECT_FALSE(graph->IsExcluded());
     EXPECT_FALSE(child->IsInitialized());
-    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(Root().DestroyNode(graph)); })),
+    EXPECT_EQ(Messages(PrintedToStderr([&] { EXPECT_FALSE(Root().DestroyNode(graph)); })),
               std::vector<std::string>{"Node 'graph' still has children."});
 }
 
@@ -142,7 +142,7 @@ TEST_F(GraphRootTest, UserDataIdsAreCountedAndReused)
     EXPECT_EQ(Root().AcquireUserDataId(String("first")), 0);
     EXPECT_TRUE(Root().ReleaseUserDataId(String("first")));
     EXPECT_FALSE(Root().ReleaseUserDataId(String("first")));
-    EXPECT_EQ(PrintedErrors([&] { EXPECT_FALSE(Root().ReleaseUserDataId(String("first"))); }), "");
+    EXPECT_EQ(PrintedToStderr([&] { EXPECT_FALSE(Root().ReleaseUserDataId(String("first"))); }), "");
     EXPECT_EQ(Root().AcquireUserDataId(String("third")), 0);
 
     int value = 0;

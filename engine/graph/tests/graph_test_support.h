@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/graph/tests/graph_environment.h"
+#include "testing/captured_output.h"
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_tracker_result.h"
@@ -17,19 +18,8 @@
 
 namespace Vesk::Graph::Testing
 {
-// What the action printed to standard error (failure lines), respectively standard output (text output).
-inline std::string PrintedErrors(const std::function<void()>& action)
-{
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
-inline std::string PrintedText(const std::function<void()>& action)
-{
-    testing::internal::CaptureStdout();
-    action();
-    return testing::internal::GetCapturedStdout();
-}
+using ::TestSupport::PrintedToStderr;
+using ::TestSupport::PrintedToStdout;
 
 // The message parts of printed failure lines (what follows "line <n>: "), in order.
 inline std::vector<std::string> Messages(const std::string& printed)
@@ -144,7 +134,7 @@ public:
         mEnvironment.mRoot->DestroyGraph(mGraph);
     }
     // Builds the graph; false when the factory builds none.
-    Bool Build(std::unique_ptr<Element> description)
+    Bool Build(std::unique_ptr<DescribedElement> description)
     {
         mDescription = std::make_unique<DescribedGraph>(std::move(description));
         mGraph = mEnvironment.mFactory->CreateGraph(mDescription.get(), nullptr);

@@ -72,7 +72,7 @@ TEST_F(InstanceTest, AnInstanceMadeInCodeTakesUserAttributes)
     instance->GetGraphResourceTarget()->SetResource(&resource, 0);
     // An object given directly has no id, which the instance needs to name the resource.
     ASSERT_TRUE(
-        PrintedErrors(
+        PrintedToStderr(
             [&] { EXPECT_FALSE(mEnvironment.mRoot->InitGraph(node, mEnvironment.mRoot->GetRootNode(), -1, false)); })
             .size() != 0);
     EXPECT_NE(std::find(ResultTexts(mEnvironment.mRoot->GetInitResults()).begin(),
@@ -120,7 +120,7 @@ TEST_F(InstanceTest, WhatAnInstanceNeeds)
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"},
                                          Describe("Template", {"id", "body"}, Describe("Node", {})),
                                          Describe("Instance", attributes))));
-        PrintedErrors([&] { EXPECT_EQ(scene.Attach(), c.attached); });
+        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.attached); });
         if (!c.message.empty())
         {
             EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), c.message),

@@ -88,7 +88,7 @@ TEST_F(NamespaceTest, ASecondNodeWithTheSameIdFailsToInitialise)
     INode* top = Make("Container", "", nullptr);
     INode* first = Make("Node", "lamp", top);
     INode* second = Make("Node", "lamp", top);
-    const std::string printed = PrintedErrors([&] { EXPECT_FALSE(Attach(top)); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(Attach(top)); });
     const std::vector<std::string> messages = Messages(printed);
     ASSERT_GE(messages.size(), 3u);
     EXPECT_EQ(messages[0], "ID=, Duplicate node \"lamp\"");
@@ -98,7 +98,7 @@ TEST_F(NamespaceTest, ASecondNodeWithTheSameIdFailsToInitialise)
     EXPECT_FALSE(second->IsInitialized());
 
     // Taking both down leaves the namespace empty, and unregisters nothing that was not registered.
-    EXPECT_EQ(PrintedErrors([&] { EXPECT_TRUE(mEnvironment.mRoot->DeInitGraph(top, false)); }), "");
+    EXPECT_EQ(PrintedToStderr([&] { EXPECT_TRUE(mEnvironment.mRoot->DeInitGraph(top, false)); }), "");
     EXPECT_EQ(mEnvironment.mRoot->FindNode(String("lamp")), nullptr);
     mGraphs.clear();
     mEnvironment.mRoot->DestroyGraph(top);
@@ -118,7 +118,7 @@ TEST_F(NamespaceTest, NamedNamespacesRegisterTwiceAndUnregisterOnDeInit)
     mGraphs.clear();
     mEnvironment.mRoot->DestroyGraph(cars);
 
-    const std::string printed = PrintedErrors(
+    const std::string printed = PrintedToStderr(
         [&]
         {
             EXPECT_FALSE(root->UnregisterNode(String("ghost"), nullptr));

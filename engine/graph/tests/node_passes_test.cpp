@@ -128,7 +128,7 @@ TEST_F(NodePassesTest, ANodeWhoseInitSelfFailsStaysUninitialisedButIsReleased)
     StepNode* child = Make("child", broken);
     StepNode* sibling = Make("sibling", parent);
     std::string printed;
-    printed = PrintedErrors([&] { EXPECT_FALSE(Attach(parent)); });
+    printed = PrintedToStderr([&] { EXPECT_FALSE(Attach(parent)); });
     EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=broken, InitSelf() failed", "ID=p, Failed for child 0",
                                                            "ID=p, InitChildren() failed", "Failed to init child."}));
     EXPECT_FALSE(broken->IsInitialized());
@@ -315,7 +315,7 @@ TEST_F(NodePassesTest, AFailingChildStopsAProcessPassButNotInit)
     ASSERT_TRUE(Attach(parent));
     first->mFailing = "ProcessLogicSelf";
     gSteps.clear();
-    std::string printed = PrintedErrors([&] { EXPECT_FALSE(mEnvironment.RunFrame()); });
+    std::string printed = PrintedToStderr([&] { EXPECT_FALSE(mEnvironment.RunFrame()); });
     EXPECT_EQ(Messages(printed),
               (std::vector<std::string>{"ID=first, ProcessLogicSelf() failed", "ID=p, Failed for child 0",
                                         "ID=p, ProcessLogicChildren() failed", "ID=, Failed for child 0",
@@ -329,7 +329,7 @@ TEST_F(NodePassesTest, DeInitRefusesARemainingSubGraphInstance)
     StepNode* node = Make("holder");
     ASSERT_TRUE(Attach(node));
     node->SetSubGraphInstance(true);
-    const std::string printed = PrintedErrors([&] { EXPECT_FALSE(node->DeInit(mEnvironment.mDeInit.get())); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(node->DeInit(mEnvironment.mDeInit.get())); });
     EXPECT_EQ(Messages(printed), std::vector<std::string>{"ID=holder, Remaining sub-graph instance"});
     EXPECT_TRUE(node->IsInitialized());
     node->SetSubGraphInstance(false);

@@ -172,7 +172,7 @@ TEST_F(NodeStructureTest, AnInitialisedNodeRefusesChangesWhileARootPassRuns)
     protected:
         Bool ProcessLogicSelf(IProcessLogicTracker*) override
         {
-            mPrinted = PrintedErrors([this] { mAdded = mParent->AddChild(mChild); });
+            mPrinted = PrintedToStderr([this] { mAdded = mParent->AddChild(mChild); });
             return true;
         }
     };
@@ -211,7 +211,7 @@ TEST_F(NodeStructureTest, SwappingFlagsAreFixedOnceInitialised)
 TEST_F(NodeStructureTest, ReferencesCountDownToZeroAndNoFurther)
 {
     Node* node = Make("Node", "lamp");
-    std::string printed = PrintedErrors([&] { EXPECT_FALSE(node->RemoveReference()); });
+    std::string printed = PrintedToStderr([&] { EXPECT_FALSE(node->RemoveReference()); });
     EXPECT_EQ(Messages(printed), std::vector<std::string>{"ID=lamp, Reference count is already 0"});
     EXPECT_TRUE(node->AddReference());
     EXPECT_EQ(node->GetReferenceCount(), 1);
@@ -221,7 +221,7 @@ TEST_F(NodeStructureTest, ReferencesCountDownToZeroAndNoFurther)
     Node* held = new Node(mEnvironment.mFactory);
     held->SetId(String("held"));
     held->AddReference();
-    printed = PrintedErrors([&] { delete held; });
+    printed = PrintedToStderr([&] { delete held; });
     EXPECT_EQ(Messages(printed), std::vector<std::string>{"ID=held, Reference count is not zero"});
 }
 
@@ -251,7 +251,7 @@ TEST_F(NodeStructureTest, DumpTreePrintsOneLinePerNode)
 {
     Node* plain = Make("Node");
     plain->SetFlags(0x1E);
-    EXPECT_EQ(PrintedText([&] { plain->DumpTree(2, 0xFFFFFFFF, 0); }), "   <Node flags=0000001e/>\n");
+    EXPECT_EQ(PrintedToStdout([&] { plain->DumpTree(2, 0xFFFFFFFF, 0); }), "   <Node flags=0000001e/>\n");
 
     Node* root = Make("Node", "root");
     Node* unnamed = Make("Namespace");
@@ -261,14 +261,14 @@ TEST_F(NodeStructureTest, DumpTreePrintsOneLinePerNode)
     unnamed->AddChild(leaf);
     root->AddChild(hidden);
     hidden->SetVisible(false);
-    const std::string printed = PrintedText([&] { root->DumpTree(0, NodeFlag::VISIBLE, 0); });
+    const std::string printed = PrintedToStdout([&] { root->DumpTree(0, NodeFlag::VISIBLE, 0); });
     EXPECT_EQ(printed, " <Node id=\"root\" flags=0001001a>\n"
                        "   <Namespace flags=0001001a>\n"
                        "     <Node id=\"leaf\" flags=0000001a/>\n"
                        "   <Namespace/>\n"
                        " <Node/> <!-- id=\"root\" -->\n");
     // Nodes with an excluded bit, and containers, print nothing below them.
-    EXPECT_EQ(PrintedText([&] { root->DumpTree(0, 0xFFFFFFFF, NodeFlag::ACTIVE); }), "");
+    EXPECT_EQ(PrintedToStdout([&] { root->DumpTree(0, 0xFFFFFFFF, NodeFlag::ACTIVE); }), "");
 }
 } // namespace
 } // namespace Vesk::Graph

@@ -111,7 +111,7 @@ TEST_F(NodeTargetTest, ReferentsAreJudgedByTheResultActions)
         Holder* holder = MakeHolder();
         holder->mSpace.SetNumberOfNodes(1);
         holder->mSpace.SetNodeId(String(c.id), 0);
-        const std::string printed = PrintedErrors([&] { Attach(holder); });
+        const std::string printed = PrintedToStderr([&] { Attach(holder); });
         const std::vector<std::string> messages = Messages(printed);
         if (*c.printed == 0)
         {
@@ -161,7 +161,7 @@ TEST_F(NodeTargetTest, AFailedListUnderAbortGivesBackWhatItTook)
     holder->mList.SetNumberOfNodes(2);
     holder->mList.SetNodeId(String("lamp"), 0);
     holder->mList.SetNodeId(String("attic"), 1);
-    const std::string printed = PrintedErrors([&] { EXPECT_FALSE(Attach(holder)); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(Attach(holder)); });
     EXPECT_EQ(Messages(printed).at(0), "Failed to get node \"attic\"");
     EXPECT_EQ(References(mLamp), 0);
     EXPECT_EQ(holder->mList.GetNode(0), nullptr);
@@ -190,7 +190,7 @@ TEST_F(NodeTargetTest, CountsAndSettersFollowTheirRules)
 
     Holder* holder = MakeHolder();
     holder->mUseList = true;
-    const std::string printed = PrintedErrors([&] { EXPECT_FALSE(Attach(holder)); });
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(Attach(holder)); });
     EXPECT_EQ(Messages(printed).at(0), "Need at least 1 nodes");
 }
 } // namespace

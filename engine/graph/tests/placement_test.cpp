@@ -114,14 +114,14 @@ TEST_F(PlacementTest, ReferencesThatCannotWork)
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("Node", {"id", "other"}),
                                          Describe(c.className, attributes))));
-        PrintedErrors([&] { EXPECT_FALSE(scene.Attach()); });
+        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
         EXPECT_NE(std::find(scene.mInitResults.begin(), scene.mInitResults.end(), c.message), scene.mInitResults.end())
             << testing::PrintToString(scene.mInitResults);
     }
 
     // A reference takes no children, so a description that gives it one cannot be built.
     DescribedScene scene(mEnvironment);
-    PrintedErrors([&] { EXPECT_FALSE(scene.Build(Describe("Reference", {"id", "r"}, Describe("Node", {})))); });
+    PrintedToStderr([&] { EXPECT_FALSE(scene.Build(Describe("Reference", {"id", "r"}, Describe("Node", {})))); });
 }
 
 TEST_F(PlacementTest, ResetAndCloneTransformsReplaceTheWorldTransform)

@@ -87,7 +87,7 @@ TEST_F(ResourceTargetTest, IdsResolveThroughTheCollection)
         target.SetResourceIdField(String(c.id));
         Bool initialised = false;
         const std::vector<std::string> printed =
-            Messages(PrintedErrors([&] { initialised = target.Init(mInit.get()); }));
+            Messages(PrintedToStderr([&] { initialised = target.Init(mInit.get()); }));
         EXPECT_EQ(initialised, c.initialised);
         EXPECT_EQ(target.GetResource(0) != nullptr, c.found);
         EXPECT_EQ(printed.empty() ? std::string() : printed.front(), c.printed);
@@ -101,7 +101,7 @@ TEST_F(ResourceTargetTest, IdsResolveThroughTheCollection)
 TEST_F(ResourceTargetTest, CountsAndObjectsGivenDirectly)
 {
     ResourceTarget<Resource::IGraph, 1> required;
-    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(required.Init(mInit.get())); })).front(),
+    EXPECT_EQ(Messages(PrintedToStderr([&] { EXPECT_FALSE(required.Init(mInit.get())); })).front(),
               "Need exactly 1 object");
     ASSERT_TRUE(required.SetNumberOfResources(1));
     EXPECT_TRUE(required.SetResource(&mSecond, 0));
@@ -112,7 +112,7 @@ TEST_F(ResourceTargetTest, CountsAndObjectsGivenDirectly)
     EXPECT_EQ(list.GetNumberOfResources(), 2u);
     list.SetResource(&mSecond, 0);
     list.GetResourceIdsField()[0] = String("pkg:first");
-    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(list.Init(mInit.get())); })).front(),
+    EXPECT_EQ(Messages(PrintedToStderr([&] { EXPECT_FALSE(list.Init(mInit.get())); })).front(),
               "Cannot specify both resource ID and object for index 0");
     list.SetResource(nullptr, 0);
     list.GetResourceIdsField()[0] = String("pkg:first");
@@ -145,7 +145,7 @@ TEST_F(ResourceTargetTest, LookingUpAgain)
     EXPECT_FALSE(target.IsChanged());
 
     target.SetResourceId(String("pkg:gone"), 0);
-    EXPECT_EQ(Messages(PrintedErrors([&] { EXPECT_FALSE(target.Update()); })).front(),
+    EXPECT_EQ(Messages(PrintedToStderr([&] { EXPECT_FALSE(target.Update()); })).front(),
               "Failed to get resource \"pkg:gone\"");
     EXPECT_TRUE(target.IsChanged()) << "tried again at the next update";
 }

@@ -102,7 +102,7 @@ TEST_F(StateNodesTest, IndicesAreCheckedAndKindsMarkedAtInit)
         attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         ASSERT_TRUE(scene.Build(Describe(c.className, attributes)));
-        PrintedErrors([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
+        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.message.empty()); });
         if (c.message.empty())
         {
             EXPECT_EQ(scene.mGraph->GetSubStateFlags(), c.flags);
@@ -211,7 +211,7 @@ TEST_F(StateNodesTest, SubStatesResolveWhatTheyPreserve)
         attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
         std::string errors;
-        errors = PrintedErrors(
+        errors = PrintedToStderr(
             [&]
             {
                 ASSERT_TRUE(scene.Build(

@@ -46,7 +46,7 @@ TEST_F(SwitchTest, TheDescriptionSelectsOneChildOrFails)
         ASSERT_TRUE(scene.Build(Describe("Switch", attributes, Describe("Node", {"id", "a"}),
                                          Describe("Node", {"id", "b"}), Describe("Node", {"id", "c"}))));
         Probe* probes[3] = {scene.AddProbe("a", "pa"), scene.AddProbe("b", "pb"), scene.AddProbe("c", "pc")};
-        PrintedErrors([&] { EXPECT_EQ(scene.Attach(), c.attached); });
+        PrintedToStderr([&] { EXPECT_EQ(scene.Attach(), c.attached); });
         std::vector<std::string> messages;
         for (const std::string& text : scene.mInitResults)
         {

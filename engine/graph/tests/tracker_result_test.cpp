@@ -21,7 +21,7 @@ protected:
     void SetLevel(UInt32 level) { mEnvironment.mPlatform->GetAppConfiguration()->SetTrackerResultLevel(level); }
     std::string Report(const ITrackerResult& result)
     {
-        return PrintedErrors([&] { mEnvironment.mLogic->AddResult(result); });
+        return PrintedToStderr([&] { mEnvironment.mLogic->AddResult(result); });
     }
 
     GraphEnvironment mEnvironment;

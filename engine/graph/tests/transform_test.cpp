@@ -176,7 +176,8 @@ TEST_F(TransformSceneTest, AttributesBuildTheMatrix)
         std::vector<const Char*> attributes = {"id", "t"};
         attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
         DescribedScene scene(mEnvironment);
-        const std::string errors = PrintedErrors([&] { ASSERT_TRUE(scene.Build(Describe("Transform", attributes))); });
+        const std::string errors =
+            PrintedToStderr([&] { ASSERT_TRUE(scene.Build(Describe("Transform", attributes))); });
         for (const std::string& message : c.messages)
         {
             EXPECT_NE(errors.find(message), std::string::npos) << errors;

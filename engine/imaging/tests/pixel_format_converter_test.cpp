@@ -567,7 +567,7 @@ TEST(PixelFormatConverter, DocumentedValues)
     {
         const UInt8 b = static_cast<UInt8>(v);
         const UInt8 l = convert(PF::L8, PF::R8_G8_B8, {b, b, b})[0];
-        EXPECT_TRUE(l == v || l + 1 == v) << v;
+        EXPECT_TRUE(l == v || l + 1u == v) << v;
         lower += l != v ? 1 : 0;
         // Every byte survives the trip through a float.
         const std::vector<UInt8> f = convert(PF::LF32, PF::L8, {b});

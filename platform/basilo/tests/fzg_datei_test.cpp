@@ -291,7 +291,9 @@ TEST(FzgDatenbank, ShippedVehiclesAndTrailersRead)
         drawbar += file.mAnhaengerFlag;
         semi += file.mSattelFlag;
         if (file.mSattelFlag)
+        {
             EXPECT_EQ(k.mSattel[1].mLaenge, 13.62) << "a semi-trailer of the published 13.62 m";
+        }
     }
     EXPECT_EQ(drawbar, 1);
     EXPECT_EQ(semi, 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 
@@ -299,3 +301,43 @@ TEST(WegZeitDat, CalcWZPosGivesTheCurrentPathWithTheDisplayOffsets)
     EXPECT_NEAR(doc.m_dAktWeg[3], 50.0 / kKmh + 2.0, 1e-9);
 }
 } // namespace
+
+// Reversed data run the same motion from the other end: the speed at time t of the reversed data is the speed at
+// (total - t) of the original, the total path and time stay, and reversing twice gives the data back.
+TEST(WegZeitDat, InvertingRunsTheMotionFromTheOtherEnd)
+{
+    CWegZeitDat wz;
+    wz.SetPhase(2, 1, 36.0, 5.0, 1.0);  // braking into the collision
+    wz.SetPhase(3, 2, 54.0, 0.0, 1.0);  // reaction at constant speed
+    wz.SetPhase(4, 3, 54.0, -2.0, 2.0); // slower still before
+    const CWegZeitDat original = wz;
+    wz.Invertieren();
+    EXPECT_EQ(wz.m_nArt[2], 3);
+    EXPECT_EQ(wz.m_nArt[4], 1);
+    EXPECT_EQ(wz.DatenVorhanden(0), 0) << "empty slots stay where they were";
+    const double start = original.ZeitMinPos();
+    const double total = original.ZeitMaxPos() - start;
+    EXPECT_NEAR(wz.ZeitMaxPos() - wz.ZeitMinPos(), total, 1e-12);
+    CWegZeitDat reference = original;
+    double sEnd = 0.0, vEnd = 0.0, sStart = 0.0, vStart = 0.0;
+    reference.WegGeschwRechnen(start + total, sEnd, vEnd, 0);
+    reference.WegGeschwRechnen(start, sStart, vStart, 0);
+    for (int i = 1; i < 40; ++i)
+    {
+        const double tau = total * i / 40.0;
+        SCOPED_TRACE("tau = " + std::to_string(tau));
+        double s = 0.0, v = 0.0, sRef = 0.0, vRef = 0.0;
+        wz.WegGeschwRechnen(start + tau, s, v, 0);
+        reference.WegGeschwRechnen(start + total - tau, sRef, vRef, 0);
+        EXPECT_NEAR(v, vRef, 1e-9);
+        EXPECT_NEAR(s - sStart, sEnd - sRef, 1e-9) << "the path covered from the other end";
+    }
+    wz.Invertieren();
+    for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
+    {
+        EXPECT_EQ(wz.m_nArt[k], original.m_nArt[k]) << k;
+        EXPECT_EQ(wz.mA[k], original.mA[k]) << k;
+        EXPECT_EQ(wz.mDauer[k], original.mDauer[k]) << k;
+        EXPECT_NEAR(wz.mV0[k], original.mV0[k], 1e-12) << k;
+    }
+}

@@ -16,6 +16,7 @@
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
 #include "platform/mfc/mem_file.h"
+#include "testing/desktop/font_caches.h"
 
 #include <vector>
 
