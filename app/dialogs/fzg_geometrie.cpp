@@ -6,7 +6,7 @@
 #include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/lkw_dlg.h"
 #include "app/dialogs/sattel_dlg.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"

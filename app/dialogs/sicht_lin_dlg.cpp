@@ -1,6 +1,6 @@
 #include "app/dialogs/sicht_lin_dlg.h"
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/fzg_combo.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"

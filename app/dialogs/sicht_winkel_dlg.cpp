@@ -1,6 +1,6 @@
 #include "app/dialogs/sicht_winkel_dlg.h"
 
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_combo.h"

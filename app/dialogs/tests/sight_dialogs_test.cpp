@@ -2,15 +2,15 @@
 #include "app/dialogs/sicht_winkel_dlg.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
-#include "app/shell/kes_ids.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
-#include "platform/mfc/control_painter.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST_F(SightDialogs, EachBoxIsALineBetweenTwoVehiclesAndClearingAnnouncesTheLine
                           for (const Listener::Message& m : messages)
                               off += m.message == kSicht && m.wParam == 0;
                           EXPECT_EQ(off, 2) << "the cleared lines are announced, so that the views drop them";
-                          EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_sichtlinien.png").c_str()));
+                          EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_sichtlinien.png").c_str()));
                           Click(&d, IDOK);
                       });
 }
@@ -168,7 +168,7 @@ TEST_F(SightDialogs, ViewAngleModesEnableTheirFieldsAndTheObserverMustDiffer)
                                  EXPECT_EQ(mData.mSichtWinkel.mPeripher, 1) << "nothing taken yet";
                                  d.GetRecord().mPeripher = 2;
                                  Click(&d, IDC_SW_RAD);
-                                 EXPECT_TRUE(AfxRenderDialogToPng(&d, (mFolder + "/kes_sichtwinkel.png").c_str()));
+                                 EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_sichtwinkel.png").c_str()));
                                  Taken();
                                  Click(&d, IDOK);
                              });
