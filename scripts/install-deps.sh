@@ -34,6 +34,9 @@ packages=(
   python3 clang-tidy clang-format
   # reference of the image halving benchmark (cv::resize with INTER_AREA; bench/ only)
   libopencv-imgproc-dev
+  # image codecs: PNG and WebP through their libraries, ASTC block decompression through the ARM ASTC codec; the
+  # codec tests compare with libsquish (BC1 to BC5) and stb_image (TGA, Radiance HDR)
+  libpng-dev libwebp-dev libastcenc-dev libsquish-dev libstb-dev
 )
 
 missing=()

@@ -4,7 +4,10 @@
 #include "engine/base/enum_sizes.h"
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
+#include "engine/core/util_factory.h"
 #include "engine/imaging/i_font.h"
+#include "engine/imaging/i_image_decompressor.h"
+#include "engine/imaging/image_sizes.h"
 #include "engine/imaging/pixel_format_converter.h"
 #include "engine/imaging/video_scaler.h"
 
@@ -21,37 +24,6 @@ namespace Vesk::Util
 namespace
 {
 using PF = IEnums::PixelFormat;
-
-// Row and image sizes in 64 bits; block formats count whole blocks, at least their minimum counts.
-UInt64 RowByteSize(PF format, UInt32 sizeX)
-{
-    if (IEnums::IsPixelFormatCompressed(format))
-    {
-        const UInt64 blockWidth = IEnums::GetPixelFormatBlockWidth(format);
-        if (blockWidth == 0)
-        {
-            return 0;
-        }
-        const UInt64 blocks =
-            std::max<UInt64>((sizeX + blockWidth - 1) / blockWidth, IEnums::GetPixelFormatMinBlockCountX(format));
-        return blocks * IEnums::GetPixelFormatBlockByteSize(format);
-    }
-    return static_cast<UInt64>(IEnums::GetPixelFormatByteSize(format)) * sizeX;
-}
-
-UInt64 RowCount(PF format, UInt32 sizeY)
-{
-    if (IEnums::IsPixelFormatCompressed(format))
-    {
-        const UInt64 blockHeight = IEnums::GetPixelFormatBlockHeight(format);
-        if (blockHeight == 0)
-        {
-            return 0;
-        }
-        return std::max<UInt64>((sizeY + blockHeight - 1) / blockHeight, IEnums::GetPixelFormatMinBlockCountY(format));
-    }
-    return sizeY;
-}
 
 const String& FormatName(PF format)
 {
@@ -205,7 +177,7 @@ void VideoSurface::Init(PF format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRo
     mSizeY = sizeY;
     if (bytesPerRow == 0 || IEnums::IsPixelFormatCompressed(format))
     {
-        const UInt64 computed = RowByteSize(format, sizeX);
+        const UInt64 computed = GetImageRowByteSize(format, sizeX);
         // A row that does not fit 32 bits cannot be addressed: such a surface stays without pixels.
         mBytesPerRow = computed <= std::numeric_limits<UInt32>::max() ? static_cast<UInt32>(computed) : 0;
     }
@@ -221,7 +193,7 @@ UInt64 VideoSurface::GetImageByteSize() const
     {
         return 0;
     }
-    return static_cast<UInt64>(mBytesPerRow) * RowCount(mPixelFormat, mSizeY);
+    return static_cast<UInt64>(mBytesPerRow) * GetImageRowCount(mPixelFormat, mSizeY);
 }
 
 void VideoSurface::AllocatePixels(UInt64 byteSize)
@@ -318,9 +290,7 @@ IVideoSurface* VideoSurface::Clone(PF format) const
     const PixelFormatConverter converter = GetPixelFormatConverter(format, mPixelFormat);
     if (converter == nullptr)
     {
-        // Block decompression joins here once the decompressors exist.
-        ReportMissingConversion(mPixelFormat, format);
-        return nullptr;
+        return CloneDecompressed(format);
     }
     std::unique_ptr<VideoSurface> result(new VideoSurface(format, mSizeX, mSizeY));
     for (UInt32 y = 0; y < mSizeY; ++y)
@@ -334,6 +304,54 @@ IVideoSurface* VideoSurface::Clone(PF format) const
             break;
         }
         converter(to, from, mSizeX);
+    }
+    return result.release();
+}
+
+IVideoSurface* VideoSurface::CloneDecompressed(PF format) const
+{
+    // The util factory directly rather than the codec lookups: a surface must not pull the codec classes into
+    // every program that uses surfaces.
+    const IImageDecompressor* decompressor = GetUtilFactory()->GetImageDecompressor(mPixelFormat);
+    if (decompressor == nullptr)
+    {
+        ReportMissingConversion(mPixelFormat, format);
+        return nullptr;
+    }
+    PF output = decompressor->GetDecompressedPixelFormat(mPixelFormat, format);
+    PixelFormatConverter converter = nullptr;
+    if (output == PF::UNDEFINED)
+    {
+        output = decompressor->GetDefaultDecompressedPixelFormat(mPixelFormat);
+        converter = output == PF::UNDEFINED ? nullptr : GetPixelFormatConverter(format, output);
+        if (converter == nullptr)
+        {
+            // Without a converter from the decompressed format the wanted format cannot be reached: no surface in
+            // some other format is handed out in its place.
+            ReportMissingConversion(mPixelFormat, format);
+            return nullptr;
+        }
+    }
+    std::unique_ptr<IVideoSurface> decompressed(
+        decompressor->Decompress(mReadView, mSizeX, mSizeY, mPixelFormat, output));
+    if (decompressed == nullptr || converter == nullptr)
+    {
+        return decompressed.release();
+    }
+    std::unique_ptr<VideoSurface> result(new VideoSurface(format, mSizeX, mSizeY));
+    const ConstData& from = decompressed->GetPixels();
+    const MutableData& to = result->GetMutablePixels();
+    const UInt64 fromRow = static_cast<UInt64>(mSizeX) * IEnums::GetPixelFormatByteSize(output);
+    const UInt64 toRow = static_cast<UInt64>(mSizeX) * IEnums::GetPixelFormatByteSize(format);
+    for (UInt32 y = 0; y < mSizeY; ++y)
+    {
+        const UInt64 fromAt = static_cast<UInt64>(y) * decompressed->GetBytesPerRow();
+        const UInt64 toAt = static_cast<UInt64>(y) * result->GetBytesPerRow();
+        if (fromAt + fromRow > from.GetByteSize() || toAt + toRow > to.GetByteSize())
+        {
+            return nullptr;
+        }
+        converter(to.GetData() + toAt, from.GetData() + fromAt, mSizeX);
     }
     return result.release();
 }

@@ -71,6 +71,9 @@ public:
     Bool Restore() override { return true; }
 
 protected:
+    // Clone of a block-compressed surface through the decompressor of its format, then a row converter when the
+    // decompressor does not deliver the wanted format itself. Reports and gives null when no way exists.
+    IVideoSurface* CloneDecompressed(IEnums::PixelFormat format) const;
     // A zero-filled owned buffer of `byteSize` bytes with both views on it; an empty surface when the size is 0 or
     // does not fit the address space.
     void AllocatePixels(UInt64 byteSize);

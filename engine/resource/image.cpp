@@ -5,6 +5,7 @@
 #include "engine/base/enum_sizes.h"
 #include "engine/base/i_attributes.h"
 #include "engine/base/text_conversions.h"
+#include "engine/imaging/video_scaler.h"
 #include "engine/resource/creation_attributes.h"
 #include "engine/resource/resource_parameter_tables.h"
 
@@ -315,5 +316,22 @@ UInt32 Image::CalculateNumberOfMipLevels(UInt32 sizeX, UInt32 sizeY) const
         ++levels;
     }
     return levels;
+}
+
+IVideoScaler* Image::CreateScaler(IEnums::FilterType type, Float width, Float sigma) const
+{
+    switch (type)
+    {
+    case IEnums::FilterType::NEAREST:
+        return new Util::NearestVideoScaler();
+    case IEnums::FilterType::BOX:
+        return new Util::BoxVideoScaler(width);
+    case IEnums::FilterType::BILINEAR:
+        return new Util::BilinearVideoScaler(width);
+    case IEnums::FilterType::GAUSSIAN:
+        return new Util::GaussianVideoScaler(width, sigma);
+    default:
+        return new Util::BoxVideoScaler();
+    }
 }
 } // namespace Vesk::Resource

@@ -9,6 +9,11 @@
 #include "engine/resource/image_parameter_tables.h"
 #include "engine/resource/object.h"
 
+namespace Vesk
+{
+class IVideoScaler;
+}
+
 namespace Vesk::Resource
 {
 class Image : public Object, public IImage, public ImageProperties
@@ -64,6 +69,16 @@ public:
     virtual Bool GetFlipX() const { return mFlipX; }
     virtual Bool GetFlipY() const { return mFlipY; }
     virtual Bool GetForceRecoding() const { return mForceRecoding; }
+
+    // A new scaler owned by the caller: NEAREST, BOX with the width, BILINEAR with the width, GAUSSIAN with width and
+    // sigma; any other type a box scaler with its default radius.
+    virtual IVideoScaler* CreateScaler(IEnums::FilterType type, Float width, Float sigma) const;
+    IEnums::FilterType GetBaseFilterType() const { return mBaseFilterType; }
+    Float GetBaseFilterWidth() const { return mBaseFilterWidth; }
+    Float GetBaseFilterSigma() const { return mBaseFilterSigma; }
+    IEnums::FilterType GetMipFilterType() const { return mMipFilterType; }
+    Float GetMipFilterWidth() const { return mMipFilterWidth; }
+    Float GetMipFilterSigma() const { return mMipFilterSigma; }
 
     // All recoding parameters back to their defaults; what the image kinds call.
     void ResetParameters();

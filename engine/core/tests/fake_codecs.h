@@ -147,6 +147,22 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
     Bool IsSupported(IEnums::PixelFormat format) const override { return format >= First && format <= Last; }
+    IEnums::PixelFormat GetDecompressedPixelFormat(IEnums::PixelFormat, IEnums::PixelFormat) const override
+    {
+        return IEnums::PixelFormat::UNDEFINED;
+    }
+    IEnums::PixelFormat GetDefaultDecompressedPixelFormat(IEnums::PixelFormat) const override
+    {
+        return IEnums::PixelFormat::UNDEFINED;
+    }
+    IVideoSurface* Decompress(const ConstData&, UInt32, UInt32, IEnums::PixelFormat, IEnums::PixelFormat) const override
+    {
+        return nullptr;
+    }
+    DecompressFunction GetDecompressFunction(IEnums::PixelFormat&, IEnums::PixelFormat) const override
+    {
+        return nullptr;
+    }
 
 private:
     static Util::IImageDecompressor* Create(const Util::IFactory*) { return new FakeDecompressor(); }

@@ -1,5 +1,6 @@
 #include "engine/base/attributes.h"
 #include "engine/base/enum.h"
+#include "engine/imaging/video_scaler.h"
 #include "engine/reflection/property_info.h"
 #include "engine/resource/image.h"
 #include "engine/resource/tests/fake_image.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -332,4 +334,34 @@ TEST(Image, RecordNamesTheParametersAndTheTypeIsImage)
     EXPECT_TRUE(Image::IsTypeCompatible(IEnums::ResourceType::DEFAULT));
     EXPECT_FALSE(Image::IsTypeCompatible(IEnums::ResourceType::FONT));
     EXPECT_EQ(FakeImage(IEnums::PixelFormat::L8, 1, 1, 1).GetType(), IEnums::ResourceType::IMAGE);
+}
+
+TEST(Image, CreateScalerByFilterType)
+{
+    const FakeImage image(IEnums::PixelFormat::L8, 1, 1, 1);
+    struct Case
+    {
+        const char* what;
+        IEnums::FilterType type;
+        Bool (*isKind)(const IVideoScaler*);
+    };
+    const Case cases[] = {
+        {"nearest", IEnums::FilterType::NEAREST,
+         [](const IVideoScaler* s) { return dynamic_cast<const Util::NearestVideoScaler*>(s) != nullptr; }},
+        {"box", IEnums::FilterType::BOX,
+         [](const IVideoScaler* s) { return dynamic_cast<const Util::BoxVideoScaler*>(s) != nullptr; }},
+        {"bilinear", IEnums::FilterType::BILINEAR,
+         [](const IVideoScaler* s) { return dynamic_cast<const Util::BilinearVideoScaler*>(s) != nullptr; }},
+        {"gaussian", IEnums::FilterType::GAUSSIAN,
+         [](const IVideoScaler* s) { return dynamic_cast<const Util::GaussianVideoScaler*>(s) != nullptr; }},
+        {"default is a box", IEnums::FilterType::DEFAULT,
+         [](const IVideoScaler* s) { return dynamic_cast<const Util::BoxVideoScaler*>(s) != nullptr; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<IVideoScaler> scaler(image.CreateScaler(c.type, 1.5f, 0.7f));
+        ASSERT_NE(scaler, nullptr);
+        EXPECT_TRUE(c.isKind(scaler.get()));
+    }
 }

@@ -1,0 +1,187 @@
+// Image codecs: PNG and JPEG decoding of a 4096 x 4096 picture through our decoders against the bare library
+// calls into one buffer (goal: at most 1.1 times, the wrapper adds no copy), and BC1 block decompression against
+// libsquish and against the floor of writing the output once (a memcpy of the decompressed size).
+#include "engine/imaging/i_video_surface.h"
+#include "engine/imaging/image_decompressor.h"
+#include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/video_surface.h"
+
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <squish.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace
+{
+using namespace Vesk;
+using PF = IEnums::PixelFormat;
+
+constexpr UInt32 kSide = 4096;
+
+// A picture with smooth areas and noise, so that both codecs have real work.
+const Util::VideoSurface& Picture()
+{
+    static const std::unique_ptr<Util::VideoSurface> surface = []
+    {
+        auto s = std::make_unique<Util::VideoSurface>(PF::R8_G8_B8, kSide, kSide);
+        std::mt19937 engine(3);
+        UInt8* pixels = s->GetMutablePixels().GetData();
+        for (UInt32 y = 0; y < kSide; ++y)
+        {
+            for (UInt32 x = 0; x < kSide; ++x)
+            {
+                UInt8* p = pixels + static_cast<size_t>(y) * s->GetBytesPerRow() + 3 * x;
+                p[0] = static_cast<UInt8>(x / 16 + (engine() & 7));
+                p[1] = static_cast<UInt8>(y / 16);
+                p[2] = static_cast<UInt8>((x + y) / 32);
+            }
+        }
+        return s;
+    }();
+    return *surface;
+}
+
+const Data& PngFile()
+{
+    static const Data file = []
+    {
+        Data out;
+        Util::EncodePngFile(out, &Picture(), IEnums::CompressionType::DEFAULT);
+        return out;
+    }();
+    return file;
+}
+
+const Data& JpgFile()
+{
+    static const Data file = []
+    {
+        Data out;
+        Util::EncodeJpgFile(out, &Picture(), 90.0f);
+        return out;
+    }();
+    return file;
+}
+
+void PngDecodeEngine(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::unique_ptr<IVideoSurface> surface(Util::DecodePngFile(PngFile(), 0, PF::UNDEFINED));
+        benchmark::DoNotOptimize(surface.get());
+    }
+}
+
+void PngDecodeLibrary(benchmark::State& state)
+{
+    std::vector<UInt8> pixels(static_cast<size_t>(kSide) * kSide * 3);
+    for (auto _ : state)
+    {
+        png_image image = {};
+        image.version = PNG_IMAGE_VERSION;
+        png_image_begin_read_from_memory(&image, PngFile().GetData(), PngFile().GetByteSize());
+        image.format = PNG_FORMAT_RGB;
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
+void JpgDecodeEngine(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::unique_ptr<IVideoSurface> surface(Util::DecodeJpgFile(JpgFile(), 0, PF::UNDEFINED));
+        benchmark::DoNotOptimize(surface.get());
+    }
+}
+
+void JpgDecodeLibrary(benchmark::State& state)
+{
+    std::vector<UInt8> pixels(static_cast<size_t>(kSide) * kSide * 3);
+    for (auto _ : state)
+    {
+        jpeg_decompress_struct info = {};
+        jpeg_error_mgr error;
+        info.err = jpeg_std_error(&error);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, JpgFile().GetData(), JpgFile().GetByteSize());
+        jpeg_read_header(&info, TRUE);
+        jpeg_start_decompress(&info);
+        while (info.output_scanline < info.output_height)
+        {
+            JSAMPROW row = pixels.data() + static_cast<size_t>(info.output_scanline) * kSide * 3;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
+constexpr UInt32 kBlockSide = 1024;
+
+const std::vector<UInt8>& Bc1Blocks()
+{
+    static const std::vector<UInt8> blocks = []
+    {
+        std::vector<UInt8> bytes(static_cast<size_t>(kBlockSide / 4) * (kBlockSide / 4) * 8);
+        std::mt19937 engine(9);
+        for (UInt8& b : bytes)
+        {
+            b = static_cast<UInt8>(engine());
+        }
+        return bytes;
+    }();
+    return blocks;
+}
+
+void Bc1Engine(benchmark::State& state)
+{
+    const Util::ImageDecompressorBc decompressor(nullptr);
+    const ConstData data(Bc1Blocks().data(), Bc1Blocks().size());
+    for (auto _ : state)
+    {
+        std::unique_ptr<IVideoSurface> surface(
+            decompressor.Decompress(data, kBlockSide, kBlockSide, PF::BC1_RGBA_4BPP, PF::R8_G8_B8_A8));
+        benchmark::DoNotOptimize(surface.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
+}
+
+void Bc1Squish(benchmark::State& state)
+{
+    std::vector<UInt8> pixels(static_cast<size_t>(kBlockSide) * kBlockSide * 4);
+    for (auto _ : state)
+    {
+        squish::DecompressImage(pixels.data(), kBlockSide, kBlockSide, Bc1Blocks().data(), squish::kDxt1);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
+}
+
+void Bc1Floor(benchmark::State& state)
+{
+    std::vector<UInt8> from(static_cast<size_t>(kBlockSide) * kBlockSide * 4, 1);
+    std::vector<UInt8> to(from.size());
+    for (auto _ : state)
+    {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
+}
+} // namespace
+
+BENCHMARK(PngDecodeEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(PngDecodeLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(JpgDecodeEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(JpgDecodeLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc1Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc1Squish)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc1Floor)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,150 @@
+#include "engine/imaging/image_decoder_pvr.h"
+
+#include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/tests/container_files.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+
+namespace Vesk::Util
+{
+namespace
+{
+using PF = IEnums::PixelFormat;
+using TT = IEnums::TextureType;
+using Testing::Bytes;
+using Testing::PutWord;
+using Testing::View;
+
+// A version 2 file of 8-bit RGBA (pixel type 5) whose data are the given bytes.
+Bytes V2File(UInt32 width, UInt32 height, UInt32 mipCount, UInt32 flags, UInt32 surfaces, const Bytes& data)
+{
+    Bytes file(52, 0);
+    PutWord(file, 0, 52);
+    PutWord(file, 4, height);
+    PutWord(file, 8, width);
+    PutWord(file, 12, mipCount);
+    PutWord(file, 16, flags);
+    PutWord(file, 20, static_cast<UInt32>(data.size()));
+    PutWord(file, 44, 0x21525650);
+    PutWord(file, 48, surfaces);
+    file.insert(file.end(), data.begin(), data.end());
+    return file;
+}
+
+Bytes V3File(UInt32 format, UInt32 colourSpace, UInt32 width, UInt32 height, UInt32 surfaces, UInt32 faces,
+             UInt32 mipCount, const Bytes& data)
+{
+    Bytes file(52, 0);
+    PutWord(file, 0, 0x03525650);
+    PutWord(file, 8, format);
+    PutWord(file, 16, colourSpace);
+    PutWord(file, 24, height);
+    PutWord(file, 28, width);
+    PutWord(file, 32, 1);
+    PutWord(file, 36, surfaces);
+    PutWord(file, 40, faces);
+    PutWord(file, 44, mipCount);
+    file.insert(file.end(), data.begin(), data.end());
+    return file;
+}
+
+UInt64 ChainBytes(UInt32 size, UInt32 levels)
+{
+    UInt64 total = 0;
+    for (UInt32 m = 0; m < levels; ++m)
+    {
+        const UInt64 side = std::max(size >> m, 1u);
+        total += side * side * 4;
+    }
+    return total;
+}
+
+TEST(ImageDecoderPvr, Version2LayoutAndMipChain)
+{
+    // 256 x 256 with three levels below the top: a chain of 9 levels whose last five repeat level 3.
+    const Bytes file = V2File(256, 256, 3, 5, 1, Bytes(ChainBytes(256, 4), 7));
+    ImageInfo info;
+    ASSERT_TRUE(GetPvrFileInfo(View(file), info));
+    EXPECT_EQ(info.pixelFormat, PF::R8_G8_B8_A8);
+    EXPECT_EQ(info.textureType, TT::FLAT);
+    EXPECT_EQ(info.numberOfMipLevels, 9u);
+    EXPECT_EQ(info.flags, IImageDecoder::IMAGE_INFO_COMPRESSED);
+    EXPECT_EQ(info.data[3].GetData(), file.data() + 52 + ChainBytes(256, 3));
+    for (SInt32 m = 4; m < 9; ++m)
+    {
+        EXPECT_EQ(info.data[m].GetData(), info.data[3].GetData());
+        EXPECT_EQ(info.data[m].GetByteSize(), 32u * 32u * 4u);
+    }
+    EXPECT_EQ(DecodePvrFile(View(file), 0, 0, 0, PF::UNDEFINED), nullptr);
+    EXPECT_EQ(DecodePvrFile(info, 0, 0, 0, PF::UNDEFINED), nullptr);
+
+    struct Case
+    {
+        const char* what;
+        UInt32 flags;
+        UInt32 surfaces;
+        UInt32 storedSurfaces;
+        Bool accepted;
+        TT type;
+        UInt32 layers;
+    };
+    const Case cases[] = {
+        {"twelve cube faces", 5 | 0x1000, 12, 12, true, TT::CUBE_ARRAY, 2},
+        {"seven cube faces", 5 | 0x1000, 7, 7, false, TT::DEFAULT, 0},
+        {"surface count from the data length", 5, 0, 3, true, TT::FLAT_ARRAY, 3},
+        {"six cube faces", 5 | 0x1000, 6, 6, true, TT::CUBE, 1},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 const Bytes pvr =
+                                     V2File(4, 4, 0, c.flags, c.surfaces, Bytes(64 * c.storedSurfaces, 1));
+                                 ImageInfo layout;
+                                 testing::internal::CaptureStderr();
+                                 const Bool accepted = GetPvrFileInfo(View(pvr), layout);
+                                 EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+                                 ASSERT_EQ(accepted, c.accepted);
+                                 if (accepted)
+                                 {
+                                     EXPECT_EQ(layout.textureType, c.type);
+                                     EXPECT_EQ(layout.numberOfLayers, c.layers);
+                                     EXPECT_EQ(layout.numberOfSurfaces, c.storedSurfaces);
+                                 }
+                             });
+}
+
+TEST(ImageDecoderPvr, Version3)
+{
+    ImageInfo info;
+    const Bytes srgb = V3File(3, 1, 8, 8, 1, 1, 1, Bytes(32, 0));
+    ASSERT_TRUE(GetPvrFileInfo(View(srgb), info));
+    EXPECT_EQ(info.pixelFormat, PF::PVRTC_SRGBA_4BPPV1);
+    EXPECT_EQ(info.data[0].GetByteSize(), 32u);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GetPvrFileInfo(View(V3File(22, 0, 4, 4, 1, 1, 1, Bytes(16, 0))), info));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Unsupported pixel format 22"), std::string::npos);
+
+    // Levels are stored level by level, each with all surfaces and faces: a cube map of two 4 x 4 BC1 levels.
+    Bytes data;
+    for (UInt8 level = 0; level < 2; ++level)
+    {
+        for (UInt8 face = 0; face < 6; ++face)
+        {
+            data.insert(data.end(), 8, static_cast<UInt8>(10 * level + face));
+        }
+    }
+    const Bytes cube = V3File(7, 0, 4, 4, 1, 6, 2, data);
+    ASSERT_TRUE(GetPvrFileInfo(View(cube), info));
+    EXPECT_EQ(info.textureType, TT::CUBE);
+    EXPECT_EQ(info.numberOfMipLevels, 3u);
+    EXPECT_EQ(info.data[1 + 3 * 4].GetData()[0], 14);
+    EXPECT_EQ(info.data[2 + 3 * 4].GetData(), info.data[1 + 3 * 4].GetData());
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GetPvrFileInfo(View(Bytes(cube.begin(), cube.end() - 1)), info));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Data beyond end of file"), std::string::npos);
+}
+} // namespace
+} // namespace Vesk::Util
