@@ -15,8 +15,8 @@ namespace
 using namespace Vesk;
 using namespace Vesk::Graph;
 
-constexpr int NODES = 100000;
-constexpr int FAN_OUT = 10;
+constexpr int kNodes = 100000;
+constexpr int kFanOut = 10;
 
 // A container that asks for every logic and output traversal, so that every node is visited.
 class EveryStepContainer : public Container
@@ -25,21 +25,21 @@ public:
     using Container::Container;
 
 protected:
-    UInt32 GetLogicControllerMask() const override { return TraversalMask::EVERY_STEP; }
-    UInt32 GetOutputControllerMask() const override { return TraversalMask::EVERY_STEP; }
+    UInt32 GetLogicControllerMask() const override { return TraversalMask::kEveryStep; }
+    UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep; }
 };
 
 void GraphPasses(benchmark::State& state)
 {
     Graph::Testing::GraphEnvironment environment;
     std::vector<INode*> nodes;
-    nodes.reserve(NODES);
-    for (int i = 0; i < NODES; ++i)
+    nodes.reserve(kNodes);
+    for (int i = 0; i < kNodes; ++i)
     {
         nodes.push_back(new EveryStepContainer(environment.mFactory));
         if (i > 0)
         {
-            nodes[static_cast<size_t>((i - 1) / FAN_OUT)]->AddChild(nodes.back());
+            nodes[static_cast<size_t>((i - 1) / kFanOut)]->AddChild(nodes.back());
         }
     }
     Core::GraphRoot& root = *environment.mRoot;
@@ -58,7 +58,7 @@ void GraphPasses(benchmark::State& state)
         visited = environment.mLogic->GetNodeCount() + environment.mOutput->GetNodeCount();
     }
     benchmark::DoNotOptimize(visited);
-    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     root.DeInitGraph(nodes[0], false);
     root.DestroyGraph(nodes[0]);
@@ -90,13 +90,13 @@ unsigned Walk(const PlainNode* node, unsigned passMask, unsigned entry)
 void PlainWalk(benchmark::State& state)
 {
     std::vector<std::unique_ptr<PlainNode>> nodes;
-    nodes.reserve(NODES);
-    for (int i = 0; i < NODES; ++i)
+    nodes.reserve(kNodes);
+    for (int i = 0; i < kNodes; ++i)
     {
         nodes.push_back(std::make_unique<PlainNode>());
         if (i > 0)
         {
-            nodes[static_cast<size_t>((i - 1) / FAN_OUT)]->children.push_back(nodes.back().get());
+            nodes[static_cast<size_t>((i - 1) / kFanOut)]->children.push_back(nodes.back().get());
         }
     }
     for (auto _ : state)
@@ -104,7 +104,7 @@ void PlainWalk(benchmark::State& state)
         unsigned visited = Walk(nodes[0].get(), 1, 0x6) + Walk(nodes[0].get(), 1, 0x16);
         benchmark::DoNotOptimize(visited);
     }
-    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,8 @@ using namespace Vesk;
 using namespace Vesk::Graph;
 using Matrix = Math::Matrix<Float>;
 
-constexpr int NODES = 10000;
-constexpr int FAN_OUT = 4;
+constexpr int kNodes = 10000;
+constexpr int kFanOut = 4;
 
 Matrix LocalMatrix(int i)
 {
@@ -36,7 +36,7 @@ public:
     Float mSeen = 0.0f;
 
 protected:
-    UInt32 GetOutputControllerMask() const override { return TraversalMask::EVERY_STEP; }
+    UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep; }
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
     {
         Transform::ProcessOutputSelf(tracker);
@@ -49,14 +49,14 @@ void GraphTransforms(benchmark::State& state)
 {
     Graph::Testing::GraphEnvironment environment;
     std::vector<DrawnTransform*> nodes;
-    nodes.reserve(NODES);
-    for (int i = 0; i < NODES; ++i)
+    nodes.reserve(kNodes);
+    for (int i = 0; i < kNodes; ++i)
     {
         nodes.push_back(new DrawnTransform(environment.mFactory));
         nodes.back()->SetTransform(LocalMatrix(i));
         if (i > 0)
         {
-            nodes[static_cast<size_t>((i - 1) / FAN_OUT)]->AddChild(nodes.back());
+            nodes[static_cast<size_t>((i - 1) / kFanOut)]->AddChild(nodes.back());
         }
     }
     Core::GraphRoot& root = *environment.mRoot;
@@ -71,7 +71,7 @@ void GraphTransforms(benchmark::State& state)
         root.ProcessOutput(environment.mOutput.get());
     }
     benchmark::DoNotOptimize(nodes.back()->mSeen);
-    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     root.DeInitGraph(nodes[0], false);
     root.DestroyGraph(nodes[0]);
@@ -83,16 +83,16 @@ void PlainTransforms(benchmark::State& state)
 {
     std::vector<Matrix> locals;
     std::vector<int> parents;
-    for (int i = 0; i < NODES; ++i)
+    for (int i = 0; i < kNodes; ++i)
     {
         locals.push_back(LocalMatrix(i));
-        parents.push_back(i == 0 ? -1 : (i - 1) / FAN_OUT);
+        parents.push_back(i == 0 ? -1 : (i - 1) / kFanOut);
     }
-    std::vector<Matrix> worlds(NODES);
+    std::vector<Matrix> worlds(kNodes);
     Float seen = 0.0f;
     for (auto _ : state)
     {
-        for (int i = 0; i < NODES; ++i)
+        for (int i = 0; i < kNodes; ++i)
         {
             worlds[static_cast<size_t>(i)] =
                 parents[static_cast<size_t>(i)] < 0
@@ -102,7 +102,7 @@ void PlainTransforms(benchmark::State& state)
         }
         benchmark::DoNotOptimize(seen);
     }
-    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * NODES,
+    state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlainTransforms)->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,8 @@ using namespace Vesk::Resource;
 
 namespace
 {
-constexpr UInt32 RESOURCE_COUNT = 1600;
-constexpr UInt32 RESOURCE_SIZE = 64 * 1024; // 1600 x 64 KiB = 100 MiB of resource data
+constexpr UInt32 kResourceCount = 1600;
+constexpr UInt32 kResourceSize = 64 * 1024; // 1600 x 64 KiB = 100 MiB of resource data
 
 class PackageFile
 {
@@ -38,8 +38,8 @@ public:
         mPath = mFolder + "/big.veskpkg";
         IFactory* factory = Factory::Create(nullptr, nullptr);
         factory->Init();
-        std::vector<UInt8> bytes(RESOURCE_SIZE);
-        std::vector<Data> sources(RESOURCE_COUNT);
+        std::vector<UInt8> bytes(kResourceSize);
+        std::vector<Data> sources(kResourceCount);
         Data out;
         {
             NativePackage package(nullptr, factory->GetNativeObjectFactory(), IEnums::FileCategory::ROOT, String(),
@@ -47,9 +47,9 @@ public:
             package.Init();
             package.SetId("big");
             package.SetFlags(1);
-            for (UInt32 i = 0; i < RESOURCE_COUNT; ++i)
+            for (UInt32 i = 0; i < kResourceCount; ++i)
             {
-                for (UInt32 k = 0; k < RESOURCE_SIZE; ++k)
+                for (UInt32 k = 0; k < kResourceSize; ++k)
                 {
                     bytes[k] = static_cast<UInt8>((k * 131u + i * 7u) >> 3);
                 }
@@ -149,7 +149,7 @@ void LoadPackage(benchmark::State& state)
         Result result;
         IPackage* package = collection->CreatePackage(String(), nullptr, "big.veskpkg", IEnums::FileCategory::ROOT,
                                                       ConstData(buffer.data(), buffer.size()), releasable, result);
-        if (package == nullptr || package->GetNumberOfBinaries() != RESOURCE_COUNT)
+        if (package == nullptr || package->GetNumberOfBinaries() != kResourceCount)
         {
             state.SkipWithError("package did not load");
             break;

@@ -14,7 +14,7 @@ struct Row
 
 Row* GetRows()
 {
-    static Row rows[BuiltInPackages::ROW_COUNT] = {{"2.f", ConstData()}, {"debug", ConstData()}};
+    static Row rows[BuiltInPackages::kRowCount] = {{"2.f", ConstData()}, {"debug", ConstData()}};
     return rows;
 }
 
@@ -22,16 +22,16 @@ Row* GetRows()
 
 const String& BuiltInPackages::GetName(SInt32 index)
 {
-    return index >= 0 && index < ROW_COUNT ? GetRows()[index].name : Util::GetEmptyString();
+    return index >= 0 && index < kRowCount ? GetRows()[index].name : Util::GetEmptyString();
 }
 
 const ConstData& BuiltInPackages::GetData(SInt32 index)
 {
-    return index >= 0 && index < ROW_COUNT ? GetRows()[index].data : ConstData::GetEmpty();
+    return index >= 0 && index < kRowCount ? GetRows()[index].data : ConstData::GetEmpty();
 }
 Bool BuiltInPackages::RegisterData(const String& name, const ConstData& data)
 {
-    for (SInt32 i = 0; i < ROW_COUNT; ++i)
+    for (SInt32 i = 0; i < kRowCount; ++i)
     {
         Row& row = GetRows()[i];
         if (row.name == name)

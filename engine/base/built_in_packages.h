@@ -16,9 +16,9 @@ namespace Vesk::Core
 class BuiltInPackages
 {
 public:
-    static constexpr SInt32 ROW_COUNT = 2;
+    static constexpr SInt32 kRowCount = 2;
 
-    static SInt32 GetCount() { return ROW_COUNT; }
+    static SInt32 GetCount() { return kRowCount; }
     // The empty string for an index outside the rows.
     static const String& GetName(SInt32 index);
     // The shared empty data for an index outside the rows.

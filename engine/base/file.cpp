@@ -15,13 +15,13 @@ const char* GetStreamMode(SInt32 mode)
 {
     switch (mode)
     {
-    case File::MODE_WRITE_ONLY:
+    case File::kModeWriteOnly:
         return "wb";
-    case File::MODE_READ_AND_WRITE:
+    case File::kModeReadAndWrite:
         return "wb+";
-    case File::MODE_APPEND_ONLY:
+    case File::kModeAppendOnly:
         return "ab";
-    case File::MODE_READ_AND_APPEND:
+    case File::kModeReadAndAppend:
         return "ab+";
     default:
         return "rb";
@@ -40,9 +40,9 @@ Bool File::Open(const String& path, SInt32 mode)
     {
         return false;
     }
-    if (mode < MODE_READ_ONLY || mode > MODE_READ_AND_APPEND)
+    if (mode < kModeReadOnly || mode > kModeReadAndAppend)
     {
-        mode = MODE_READ_ONLY;
+        mode = kModeReadOnly;
     }
     const String native = Util::BackslashesToSlashes(path);
     // A path with a zero byte inside would open a different, shorter name.
@@ -76,7 +76,7 @@ Bool File::Close()
     const Bool flushed = std::fflush(mStream) == 0;
     const Bool closed = std::fclose(mStream) == 0;
     mStream = nullptr;
-    mMode = MODE_CLOSED;
+    mMode = kModeClosed;
     return flushed && closed;
 }
 

@@ -16,13 +16,13 @@ class File : public NonCopyable
 {
 public:
     // The access modes and their stream modes; any other value opens for reading. A closed file reports
-    // MODE_CLOSED.
-    static constexpr SInt32 MODE_READ_ONLY = 0;       // "rb"
-    static constexpr SInt32 MODE_WRITE_ONLY = 1;      // "wb": created or emptied
-    static constexpr SInt32 MODE_READ_AND_WRITE = 2;  // "wb+": created or emptied
-    static constexpr SInt32 MODE_APPEND_ONLY = 3;     // "ab"
-    static constexpr SInt32 MODE_READ_AND_APPEND = 4; // "ab+"
-    static constexpr SInt32 MODE_CLOSED = 5;
+    // kModeClosed.
+    static constexpr SInt32 kModeReadOnly = 0;      // "rb"
+    static constexpr SInt32 kModeWriteOnly = 1;     // "wb": created or emptied
+    static constexpr SInt32 kModeReadAndWrite = 2;  // "wb+": created or emptied
+    static constexpr SInt32 kModeAppendOnly = 3;    // "ab"
+    static constexpr SInt32 kModeReadAndAppend = 4; // "ab+"
+    static constexpr SInt32 kModeClosed = 5;
 
     File() = default;
     // Flushes and closes an open stream.
@@ -47,7 +47,7 @@ public:
 
 private:
     std::FILE* mStream = nullptr;
-    SInt32 mMode = MODE_CLOSED;
+    SInt32 mMode = kModeClosed;
 };
 } // namespace System
 } // namespace Vesk

@@ -195,7 +195,7 @@ Bool MoveDirectory(const Char* source, const Char* destination)
 UInt64 GetFileSize(const Char* path)
 {
     File file;
-    if (!file.Open(String(path != nullptr ? path : ""), File::MODE_READ_ONLY))
+    if (!file.Open(String(path != nullptr ? path : ""), File::kModeReadOnly))
     {
         return 0;
     }

@@ -64,7 +64,7 @@ MessageQueue::~MessageQueue()
 
 Bool MessageQueue::Matches(SInt32 id, UInt32 minimumId, UInt32 maximumId)
 {
-    if (id == Message::QUIT_MESSAGE_ID || minimumId == ANY_ID)
+    if (id == Message::QUIT_MESSAGE_ID || minimumId == kAnyId)
     {
         return true;
     }

@@ -31,8 +31,8 @@ public:
         MESSAGE_QUIT = 3,
     };
 
-    static constexpr UInt32 ANY_ID = 0xFFFFFFFFu;
-    static constexpr SInt32 DEFAULT_MAX_NUMBER_OF_MESSAGES = 1000;
+    static constexpr UInt32 kAnyId = 0xFFFFFFFFu;
+    static constexpr SInt32 kDefaultMaxNumberOfMessages = 1000;
 
     class IWaitClock
     {
@@ -93,7 +93,7 @@ private:
 
     System::Mutex mLock;
     System::Event mAvailable;
-    SInt32 mMaxNumberOfMessages = DEFAULT_MAX_NUMBER_OF_MESSAGES;
+    SInt32 mMaxNumberOfMessages = kDefaultMaxNumberOfMessages;
     // Stored messages are mMessages[mHead] to the end; taking the oldest only advances mHead, so the usual
     // first-in-first-out traffic does not shift the list.
     Array<Message*> mMessages;

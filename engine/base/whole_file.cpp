@@ -14,7 +14,7 @@ namespace
 Bool WriteWholeFile(const String& path, const void* bytes, UInt64 count)
 {
     System::File file;
-    if (!file.Open(path, System::File::MODE_WRITE_ONLY))
+    if (!file.Open(path, System::File::kModeWriteOnly))
     {
         return false;
     }
@@ -27,7 +27,7 @@ Bool WriteWholeFile(const String& path, const void* bytes, UInt64 count)
 Bool ReadFileToData(const String& path, Data& data, UInt64 limit)
 {
     System::File file;
-    if (!file.Open(path, System::File::MODE_READ_ONLY))
+    if (!file.Open(path, System::File::kModeReadOnly))
     {
         return false;
     }

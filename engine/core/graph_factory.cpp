@@ -69,11 +69,11 @@ Factory::~Factory()
 
 Bool Factory::Init()
 {
-    for (UInt32 i = 0; i < NUMBER_OF_NODE_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfNodeClasses; ++i)
     {
         RegisterNodeClass(*ClassTree::GetRegisteredNodeClassInfo(i));
     }
-    for (UInt32 i = 0; i < NUMBER_OF_CONTROLLER_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfControllerClasses; ++i)
     {
         RegisterControllerClass(*ClassTree::GetRegisteredControllerClassInfo(i));
     }
@@ -82,11 +82,11 @@ Bool Factory::Init()
 
 Bool Factory::DeInit()
 {
-    for (UInt32 i = 0; i < NUMBER_OF_NODE_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfNodeClasses; ++i)
     {
         UnregisterNodeClass(*ClassTree::GetRegisteredNodeClassInfo(i));
     }
-    for (UInt32 i = 0; i < NUMBER_OF_CONTROLLER_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfControllerClasses; ++i)
     {
         UnregisterControllerClass(*ClassTree::GetRegisteredControllerClassInfo(i));
     }

@@ -18,7 +18,7 @@ class GraphReferenceStack;
 class GraphNodeHandleInstance : public Graph::IHandleInstance
 {
 public:
-    static constexpr UInt32 NUMBER_OF_LIGHT_UNITS = 4;
+    static constexpr UInt32 kNumberOfLightUnits = 4;
 
     explicit GraphNodeHandleInstance(GraphNodeHandle* handle);
     Graph::IHandle* GetHandle() override;
@@ -36,8 +36,8 @@ public:
 private:
     // Identity with content flags 256 (not yet classified) until the first update.
     Math::Matrix<Float> mWorldTransform;
-    Array<UInt32> mLightEntries[NUMBER_OF_LIGHT_UNITS];
-    UInt32 mLightEntryCounts[NUMBER_OF_LIGHT_UNITS] = {};
+    Array<UInt32> mLightEntries[kNumberOfLightUnits];
+    UInt32 mLightEntryCounts[kNumberOfLightUnits] = {};
     GraphNodeHandle* mHandle;
     Array<const void*> mPath;
     Bool mTransformChanged = false;

@@ -124,7 +124,7 @@ Bool GraphProcessOutputTracker::Begin()
 
 void GraphProcessOutputTracker::SetTexture(Graph::ITexture* texture, SInt32 slot, SInt32 textureUnit)
 {
-    if (textureUnit >= 0 && textureUnit < NUMBER_OF_TEXTURE_UNITS)
+    if (textureUnit >= 0 && textureUnit < kNumberOfTextureUnits)
     {
         mTextures[textureUnit].Set(texture, slot);
     }
@@ -132,12 +132,12 @@ void GraphProcessOutputTracker::SetTexture(Graph::ITexture* texture, SInt32 slot
 
 Graph::ITexture* GraphProcessOutputTracker::GetTexture(SInt32 slot, SInt32 textureUnit) const
 {
-    return textureUnit >= 0 && textureUnit < NUMBER_OF_TEXTURE_UNITS ? mTextures[textureUnit].Get(slot) : nullptr;
+    return textureUnit >= 0 && textureUnit < kNumberOfTextureUnits ? mTextures[textureUnit].Get(slot) : nullptr;
 }
 
 void GraphProcessOutputTracker::ClearTextures(SInt32 textureUnit)
 {
-    if (textureUnit >= 0 && textureUnit < NUMBER_OF_TEXTURE_UNITS)
+    if (textureUnit >= 0 && textureUnit < kNumberOfTextureUnits)
     {
         mTextures[textureUnit].Clear();
     }
@@ -145,7 +145,7 @@ void GraphProcessOutputTracker::ClearTextures(SInt32 textureUnit)
 
 void GraphProcessOutputTracker::PushTextureLevel(SInt32 textureUnit)
 {
-    if (textureUnit >= 0 && textureUnit < NUMBER_OF_TEXTURE_UNITS)
+    if (textureUnit >= 0 && textureUnit < kNumberOfTextureUnits)
     {
         mTextures[textureUnit].PushLevel();
     }
@@ -153,7 +153,7 @@ void GraphProcessOutputTracker::PushTextureLevel(SInt32 textureUnit)
 
 void GraphProcessOutputTracker::PopTextureLevel(SInt32 textureUnit)
 {
-    if (textureUnit >= 0 && textureUnit < NUMBER_OF_TEXTURE_UNITS)
+    if (textureUnit >= 0 && textureUnit < kNumberOfTextureUnits)
     {
         mTextures[textureUnit].PopLevel();
     }
@@ -175,7 +175,7 @@ Bool GraphProcessOutputTracker::IsSameFrame(UInt32& frame) const
 }
 void GraphProcessOutputTracker::SetLight(Graph::ILight* light, SInt32 lightUnit)
 {
-    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
     {
         mLights[lightUnit].Set(light, 0);
     }
@@ -183,12 +183,12 @@ void GraphProcessOutputTracker::SetLight(Graph::ILight* light, SInt32 lightUnit)
 
 Graph::ILight* GraphProcessOutputTracker::GetLight(SInt32 lightUnit) const
 {
-    return lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS ? mLights[lightUnit].Get(0) : nullptr;
+    return lightUnit >= 0 && lightUnit < kNumberOfLightUnits ? mLights[lightUnit].Get(0) : nullptr;
 }
 
 void GraphProcessOutputTracker::ClearLight(SInt32 lightUnit)
 {
-    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
     {
         mLights[lightUnit].Clear();
     }
@@ -196,7 +196,7 @@ void GraphProcessOutputTracker::ClearLight(SInt32 lightUnit)
 
 void GraphProcessOutputTracker::PushLightLevel(SInt32 lightUnit)
 {
-    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
     {
         mLights[lightUnit].PushLevel();
     }
@@ -204,7 +204,7 @@ void GraphProcessOutputTracker::PushLightLevel(SInt32 lightUnit)
 
 void GraphProcessOutputTracker::PopLightLevel(SInt32 lightUnit)
 {
-    if (lightUnit >= 0 && lightUnit < NUMBER_OF_LIGHT_UNITS)
+    if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
     {
         mLights[lightUnit].PopLevel();
     }
@@ -212,7 +212,7 @@ void GraphProcessOutputTracker::PopLightLevel(SInt32 lightUnit)
 
 UInt32 GraphProcessOutputTracker::EvaluateAudioCullers(const Graph::IBoundingVolume* volume, UInt32 mode)
 {
-    if (mode == CULLING_OFF)
+    if (mode == kCullingOff)
     {
         mAudioCulling = false;
         return 1;
@@ -230,10 +230,10 @@ SInt32 GraphProcessOutputTracker::GetAudioCullerResult(SInt32 unit) const
 
 UInt32 GraphProcessOutputTracker::EvaluateVideoCullers(const Graph::IBoundingVolume* volume, UInt32 mode)
 {
-    if (mode == CULLING_OFF)
+    if (mode == kCullingOff)
     {
         mVideoCulling = false;
-        return NUMBER_OF_VIDEO_CULLERS;
+        return kNumberOfVideoCullers;
     }
     mVideoCulling = true;
     const SInt32 count = mVideoCullers.GetCount();
@@ -266,7 +266,7 @@ UInt32 GraphProcessOutputTracker::EvaluateVideoCullers(const Graph::IBoundingVol
 
 SInt32 GraphProcessOutputTracker::GetVideoCullerResult(SInt32 unit) const
 {
-    return unit >= 0 && unit < NUMBER_OF_VIDEO_CULLERS ? mVideoCullerResults[unit] : -1;
+    return unit >= 0 && unit < kNumberOfVideoCullers ? mVideoCullerResults[unit] : -1;
 }
 Bool GraphProcessLogicTracker::ApplyPhysicsTransform()
 {
@@ -303,8 +303,8 @@ Bool GraphProcessLogicTracker::ApplySurfaces(UInt32 count, const SInt32* units)
         return true;
     }
     // Callers pass at most the surfaces one collider names; more than the slots hold is cut off.
-    Physics::ISurface* surfaces[MAX_APPLIED_SURFACES];
-    const UInt32 used = count < MAX_APPLIED_SURFACES ? count : MAX_APPLIED_SURFACES;
+    Physics::ISurface* surfaces[kMaxAppliedSurfaces];
+    const UInt32 used = count < kMaxAppliedSurfaces ? count : kMaxAppliedSurfaces;
     for (UInt32 i = 0; i < used; ++i)
     {
         Graph::ISurface* surface = units[i] < 0 ? nullptr : mSurfaces.Get(units[i]);

@@ -44,7 +44,7 @@ public:
     Bool ApplySurfaces(UInt32 count, const SInt32* units) override;
 
     // The most surfaces one ApplySurfaces hands over.
-    static constexpr UInt32 MAX_APPLIED_SURFACES = 256;
+    static constexpr UInt32 kMaxAppliedSurfaces = 256;
 
 private:
     Physics::ISimulator* mPhysicsSimulator;
@@ -75,11 +75,11 @@ private:
 class GraphProcessOutputTracker : public GraphViewSlots<GraphProcessTracker<Graph::IProcessOutputTracker>>
 {
 public:
-    static constexpr SInt32 NUMBER_OF_TEXTURE_UNITS = 8;
-    static constexpr SInt32 NUMBER_OF_LIGHT_UNITS = 4;
-    static constexpr SInt32 NUMBER_OF_VIDEO_CULLERS = 8;
+    static constexpr SInt32 kNumberOfTextureUnits = 8;
+    static constexpr SInt32 kNumberOfLightUnits = 4;
+    static constexpr SInt32 kNumberOfVideoCullers = 8;
     // The culler mode that turns culling off.
-    static constexpr UInt32 CULLING_OFF = 0xFFFFFFFF;
+    static constexpr UInt32 kCullingOff = 0xFFFFFFFF;
 
     GraphProcessOutputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                               Video::IRenderer* videoRenderer, Audio::IRenderer* audioRenderer,
@@ -141,14 +141,14 @@ private:
     Resource::ICollection* mResourceCollection;
     GraphUnitSlots<Graph::IMaterial*, 256> mMaterials;
     GraphUnitSlots<Graph::IParameters*, 256> mParameters;
-    GraphUnitSlots<Graph::ITexture*, 256> mTextures[NUMBER_OF_TEXTURE_UNITS];
+    GraphUnitSlots<Graph::ITexture*, 256> mTextures[kNumberOfTextureUnits];
     GraphUnitSlots<Graph::IBone*, 64> mBones;
     GraphUnitSlots<Graph::ICuller*, 1> mAudioCullers;
-    GraphUnitSlots<Graph::ICuller*, NUMBER_OF_VIDEO_CULLERS> mVideoCullers;
-    GraphUnitSlots<Graph::ILight*, 1> mLights[NUMBER_OF_LIGHT_UNITS];
+    GraphUnitSlots<Graph::ICuller*, kNumberOfVideoCullers> mVideoCullers;
+    GraphUnitSlots<Graph::ILight*, 1> mLights[kNumberOfLightUnits];
     Bool mAudioCulling = false;
     SInt32 mAudioCullerResult = -1;
     Bool mVideoCulling = false;
-    SInt32 mVideoCullerResults[NUMBER_OF_VIDEO_CULLERS] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    SInt32 mVideoCullerResults[kNumberOfVideoCullers] = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
 } // namespace Vesk::Core

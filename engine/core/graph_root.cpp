@@ -606,7 +606,7 @@ Bool GraphRoot::ProcessOutput(Graph::IProcessOutputTracker* tracker)
     {
         if (node != nullptr)
         {
-            node->ClearPendingFlags(Graph::NodeFlag::PENDING);
+            node->ClearPendingFlags(Graph::NodeFlag::kPending);
         }
     }
     return succeeded;

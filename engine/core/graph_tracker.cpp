@@ -160,8 +160,8 @@ void GraphTracker::AddResult(const Graph::ITrackerResult& result)
     }
     const UInt32 level = mAppConfiguration == nullptr ? 1 : mAppConfiguration->GetTrackerResultLevel();
     const SInt32 type = result.GetType();
-    const Bool printed =
-        (type == Graph::ITrackerResult::ERROR && level >= 1) || (type == Graph::ITrackerResult::WARNING && level >= 2);
+    const Bool printed = (type == Graph::ITrackerResult::kError && level >= 1) ||
+                         (type == Graph::ITrackerResult::kWarning && level >= 2);
     if (printed)
     {
         const String text = ComposeResult(result);

@@ -30,12 +30,12 @@ enum AlignerAttribute : UInt32
     ALIGNMENT_UNIT_Z = ALIGNMENT_UNIT_X + 2,
 };
 
-constexpr SInt32 NEGATIVE_SIDE = 1;
-constexpr SInt32 CENTRE = 2;
-constexpr SInt32 POSITIVE_SIDE = 3;
+constexpr SInt32 kNegativeSide = 1;
+constexpr SInt32 kCentre = 2;
+constexpr SInt32 kPositiveSide = 3;
 constexpr SInt32 DESCENDING = 1;
 // The event and mask bit of a layout request.
-constexpr UInt32 LAYOUT = 0x8;
+constexpr UInt32 kLayout = 0x8;
 
 using Vector = Math::Vector<Float>;
 using LayoutBox = Aligner::LayoutBox;
@@ -131,7 +131,7 @@ void Aligner::ResetToDefaults()
     for (UInt32 axis = 0; axis < 3; ++axis)
     {
         mObjectAlignment[axis] = 0;
-        mContainerAlignment[axis] = CENTRE;
+        mContainerAlignment[axis] = kCentre;
     }
     mMinimumSize = Vector(-1.0f, -1.0f, -1.0f, 0.0f);
     mMaximumSize = mMinimumSize;
@@ -142,10 +142,10 @@ void Aligner::ResetToDefaults()
 
 Bool Aligner::SetPendingFlags(UInt32 flags)
 {
-    if ((flags & NodeFlag::CHANGED) != 0)
+    if ((flags & NodeFlag::kChanged) != 0)
     {
-        AddPendingLogicEvents(LAYOUT);
-        flags |= NodeFlag::FORCE_LOGIC;
+        AddPendingLogicEvents(kLayout);
+        flags |= NodeFlag::kForceLogic;
     }
     return Transform::SetPendingFlags(flags);
 }
@@ -225,7 +225,7 @@ Bool Aligner::InitSelf(IInitTracker* tracker)
 {
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mVolume == nullptr)
@@ -284,7 +284,7 @@ Bool Aligner::ProcessChildEntries(IProcessLogicTracker* tracker, const Array<INo
         entry.entries.clear();
         if (!child->ProcessLogic(tracker))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed for child {0}",
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed for child {0}",
                                   ResultArguments(UInt32ToArgument(static_cast<UInt32>(i))));
             return false;
         }
@@ -310,13 +310,13 @@ Bool Aligner::ProcessChildEntries(IProcessLogicTracker* tracker, const Array<INo
             }
             switch (mObjectAlignment[axis])
             {
-            case NEGATIVE_SIDE:
+            case kNegativeSide:
                 At(offset, axis) = -low;
                 break;
-            case CENTRE:
+            case kCentre:
                 At(offset, axis) = -(low + high) / 2.0f;
                 break;
-            case POSITIVE_SIDE:
+            case kPositiveSide:
                 At(offset, axis) = -high;
                 break;
             default:
@@ -357,10 +357,10 @@ void Aligner::PlaceContainer(LayoutBox& outer, LayoutBox& inner)
         {
             switch (mObjectAlignment[axis])
             {
-            case NEGATIVE_SIDE:
+            case kNegativeSide:
                 high = low + newSize;
                 break;
-            case POSITIVE_SIDE:
+            case kPositiveSide:
                 low = high - newSize;
                 break;
             default:
@@ -374,13 +374,13 @@ void Aligner::PlaceContainer(LayoutBox& outer, LayoutBox& inner)
         }
         switch (mContainerAlignment[axis])
         {
-        case NEGATIVE_SIDE:
+        case kNegativeSide:
             At(containerOffset, axis) = -low;
             break;
-        case CENTRE:
+        case kCentre:
             At(containerOffset, axis) = -(low + high) / 2.0f;
             break;
-        case POSITIVE_SIDE:
+        case kPositiveSide:
             At(containerOffset, axis) = -high;
             break;
         default:
@@ -410,7 +410,7 @@ Bool Aligner::ProcessLogicAligned(IProcessLogicTracker* tracker, const Array<INo
                      : children[i]->ProcessLogic(tracker);
         if (!processed)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed for child {0}",
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed for child {0}",
                                   ResultArguments(UInt32ToArgument(static_cast<UInt32>(i))));
             return false;
         }
@@ -435,7 +435,7 @@ Bool Aligner::ProcessLogicChildren(IProcessLogicTracker* tracker)
     else
     {
         tracker->PushBoundingVolume(mVolume);
-        const UInt32 previousMask = tracker->AddMask(LAYOUT);
+        const UInt32 previousMask = tracker->AddMask(kLayout);
         LayoutBox outer;
         LayoutBox inner;
         Vector cursor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -482,7 +482,7 @@ Bool Aligner::ProcessPlaced(Tracker* tracker, const Array<INode*>& children, con
         }
         if (!processed)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed for child {0}",
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed for child {0}",
                                   ResultArguments(UInt32ToArgument(static_cast<UInt32>(i))));
             return false;
         }

@@ -25,7 +25,7 @@ enum BoundingBoxAttribute : UInt32
 using Vector = Math::Vector<Float>;
 
 // The culler mode that turns culling off: every culler slot counts as accepting.
-constexpr UInt32 NO_CULLING = 0xFFFFFFFF;
+constexpr UInt32 kNoCulling = 0xFFFFFFFF;
 
 Bool IsGiven(const Vector& v)
 {
@@ -102,7 +102,7 @@ Bool BoundingBox::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     const Bool m = IsGiven(mMinimum);
@@ -128,7 +128,7 @@ Bool BoundingBox::InitSelf(IInitTracker* tracker)
     }
     if (failure != nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, failure);
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, failure);
         return false;
     }
     if (!m)
@@ -312,7 +312,7 @@ Bool BoundingBox::ProcessOutputSelf(IProcessOutputTracker* tracker)
 
 Bool BoundingBox::ProcessOutputChildren(IProcessOutputTracker* tracker)
 {
-    if (tracker->EvaluateVideoCullers(mVolume, mViewCulling ? 1 : NO_CULLING) != 0)
+    if (tracker->EvaluateVideoCullers(mVolume, mViewCulling ? 1 : kNoCulling) != 0)
     {
         if (!Transform::ProcessOutputChildren(tracker))
         {

@@ -191,7 +191,7 @@ Bool BoundingVolume::Reset()
     }
     mBox = EmptyBox();
     mOuterBox = EmptyBox();
-    mFlags = (mFlags & ~OUTER_BOX) | EMPTY | ALL_STALE;
+    mFlags = (mFlags & ~kOuterBox) | kEmpty | kAllStale;
     return true;
 }
 
@@ -204,7 +204,7 @@ Bool BoundingVolume::SetSphere(const Sphere& sphere)
 {
     mSphere = sphere;
     mBox = BoxAround(sphere);
-    mFlags = (mFlags & ~(EMPTY | OUTER_BOX)) | ALL_STALE;
+    mFlags = (mFlags & ~(kEmpty | kOuterBox)) | kAllStale;
     return true;
 }
 
@@ -219,7 +219,7 @@ Bool BoundingVolume::SetBoxes(const Box& box, const Box& outerBox)
     mBox = box;
     mOuterBox = outerBox;
     mSphere = SphereAround(mBox);
-    mFlags = (mFlags & ~EMPTY) | OUTER_BOX | ALL_STALE;
+    mFlags = (mFlags & ~kEmpty) | kOuterBox | kAllStale;
     return true;
 }
 
@@ -232,7 +232,7 @@ Bool BoundingVolume::SetBox(const Box& box)
 {
     mBox = box;
     mSphere = SphereAround(mBox);
-    mFlags = (mFlags & ~(EMPTY | OUTER_BOX)) | ALL_STALE;
+    mFlags = (mFlags & ~(kEmpty | kOuterBox)) | kAllStale;
     return true;
 }
 
@@ -244,7 +244,7 @@ Bool BoundingVolume::SetTriangle(const Vector& p0, const Vector& p1, const Vecto
     minimum.Minimize(p1).Minimize(p2);
     maximum.Maximize(p1).Maximize(p2);
     mBox = Box(AsPoint(minimum), AsPoint(maximum));
-    mFlags = (mFlags & ~(EMPTY | OUTER_BOX)) | ALL_STALE;
+    mFlags = (mFlags & ~(kEmpty | kOuterBox)) | kAllStale;
     return true;
 }
 
@@ -263,7 +263,7 @@ Bool BoundingVolume::Merge(const IBoundingVolume* other, const Matrix& transform
         if (!HasOuterBox())
         {
             mOuterBox = mBox;
-            mFlags |= OUTER_BOX;
+            mFlags |= kOuterBox;
         }
         mOuterBox.Extend(relativeOuter);
     }
@@ -273,7 +273,7 @@ Bool BoundingVolume::Merge(const IBoundingVolume* other, const Matrix& transform
     }
     mBox.Extend(relative);
     mSphere = SphereAround(mBox);
-    mFlags = (mFlags & ~EMPTY) | ALL_STALE;
+    mFlags = (mFlags & ~kEmpty) | kAllStale;
     return true;
 }
 
@@ -290,7 +290,7 @@ Bool BoundingVolume::Merge(const IBoundingVolume* other)
         if (!HasOuterBox())
         {
             mOuterBox = mBox;
-            mFlags |= OUTER_BOX;
+            mFlags |= kOuterBox;
         }
         mOuterBox.Extend(other->GetLocalOuterBox());
     }
@@ -299,7 +299,7 @@ Bool BoundingVolume::Merge(const IBoundingVolume* other)
         mOuterBox.Extend(box);
     }
     mBox.Extend(box);
-    mFlags = (mFlags & ~EMPTY) | ALL_STALE;
+    mFlags = (mFlags & ~kEmpty) | kAllStale;
     return true;
 }
 
@@ -309,22 +309,22 @@ const Sphere& BoundingVolume::GetWorldSphere() const
     {
         return mSphere;
     }
-    if ((mFlags & (SPHERE_CENTRE_STALE | SPHERE_RADIUS_STALE)) == 0)
+    if ((mFlags & (kSphereCentreStale | kSphereRadiusStale)) == 0)
     {
         return mWorldSphere;
     }
     Vector centre = mWorldSphere.GetCentre();
     Float radius = mWorldSphere.GetRadius();
-    if ((mFlags & SPHERE_CENTRE_STALE) != 0)
+    if ((mFlags & kSphereCentreStale) != 0)
     {
         centre = AsPoint(mWorldTransform != nullptr ? *mWorldTransform * mSphere.GetCentre() : mSphere.GetCentre());
     }
-    if ((mFlags & SPHERE_RADIUS_STALE) != 0)
+    if ((mFlags & kSphereRadiusStale) != 0)
     {
         radius = mWorldScale != nullptr ? LargestComponent(*mWorldScale) * mSphere.GetRadius() : mSphere.GetRadius();
     }
     mWorldSphere = Sphere(centre, radius);
-    mFlags &= ~(SPHERE_CENTRE_STALE | SPHERE_RADIUS_STALE);
+    mFlags &= ~(kSphereCentreStale | kSphereRadiusStale);
     return mWorldSphere;
 }
 
@@ -354,14 +354,14 @@ Bool BoundingVolume::GetTransformedSphere(const Matrix& transform, const Vector&
 
 void BoundingVolume::UpdateWorldBoxes() const
 {
-    if ((mFlags & (BOXES_STALE_BY_TRANSFORM | BOXES_STALE_BY_SCALE)) == 0)
+    if ((mFlags & (kBoxesStaleByTransform | kBoxesStaleByScale)) == 0)
     {
         return;
     }
     const Matrix& world = GetWorldTransform();
     mWorldBox = TransformBox(mBox, world);
     mWorldOuterBox = TransformBox(GetLocalOuterBox(), world);
-    mFlags &= ~(BOXES_STALE_BY_TRANSFORM | BOXES_STALE_BY_SCALE);
+    mFlags &= ~(kBoxesStaleByTransform | kBoxesStaleByScale);
 }
 
 const Box& BoundingVolume::GetWorldBox() const
@@ -411,7 +411,7 @@ Bool BoundingVolume::GetTransformedOuterBox(const Matrix& transform, Box& box) c
 Bool BoundingVolume::SetWorldTransform(const Matrix* transform)
 {
     mWorldTransform = transform;
-    mFlags |= SPHERE_CENTRE_STALE | BOXES_STALE_BY_TRANSFORM;
+    mFlags |= kSphereCentreStale | kBoxesStaleByTransform;
     return true;
 }
 
@@ -420,7 +420,7 @@ Bool BoundingVolume::ClearWorldTransform()
     if (mWorldTransform != nullptr)
     {
         mWorldTransform = nullptr;
-        mFlags |= SPHERE_CENTRE_STALE | BOXES_STALE_BY_TRANSFORM;
+        mFlags |= kSphereCentreStale | kBoxesStaleByTransform;
     }
     return true;
 }
@@ -433,7 +433,7 @@ const Matrix& BoundingVolume::GetWorldTransform() const
 Bool BoundingVolume::SetWorldScale(const Vector* scale)
 {
     mWorldScale = scale;
-    mFlags |= SPHERE_RADIUS_STALE | BOXES_STALE_BY_SCALE;
+    mFlags |= kSphereRadiusStale | kBoxesStaleByScale;
     return true;
 }
 
@@ -442,7 +442,7 @@ Bool BoundingVolume::ClearWorldScale()
     if (mWorldScale != nullptr)
     {
         mWorldScale = nullptr;
-        mFlags |= SPHERE_RADIUS_STALE | BOXES_STALE_BY_SCALE;
+        mFlags |= kSphereRadiusStale | kBoxesStaleByScale;
     }
     return true;
 }

@@ -11,13 +11,13 @@ class BoundingVolume : public IBoundingVolume
 {
 public:
     // Bits of the state flags.
-    static constexpr UInt32 SPHERE_CENTRE_STALE = 0x1;
-    static constexpr UInt32 SPHERE_RADIUS_STALE = 0x2;
-    static constexpr UInt32 BOXES_STALE_BY_TRANSFORM = 0x4;
-    static constexpr UInt32 BOXES_STALE_BY_SCALE = 0x8;
-    static constexpr UInt32 ALL_STALE = 0xF;
-    static constexpr UInt32 EMPTY = 0x100;
-    static constexpr UInt32 OUTER_BOX = 0x200;
+    static constexpr UInt32 kSphereCentreStale = 0x1;
+    static constexpr UInt32 kSphereRadiusStale = 0x2;
+    static constexpr UInt32 kBoxesStaleByTransform = 0x4;
+    static constexpr UInt32 kBoxesStaleByScale = 0x8;
+    static constexpr UInt32 kAllStale = 0xF;
+    static constexpr UInt32 kEmpty = 0x100;
+    static constexpr UInt32 kOuterBox = 0x200;
 
     BoundingVolume();
 
@@ -53,8 +53,8 @@ public:
     Bool ClearWorldScale() override;
     const Math::Vector<Float>& GetWorldScale() const override;
     Bool Overlaps(const IBoundingVolume* other) const override;
-    Bool IsEmpty() const override { return (mFlags & EMPTY) != 0; }
-    Bool HasOuterBox() const override { return (mFlags & OUTER_BOX) != 0; }
+    Bool IsEmpty() const override { return (mFlags & kEmpty) != 0; }
+    Bool HasOuterBox() const override { return (mFlags & kOuterBox) != 0; }
 
     // The sphere around the triangle and the box of its corners.
     virtual Bool SetTriangle(const Math::Vector<Float>& p0, const Math::Vector<Float>& p1,
@@ -82,6 +82,6 @@ private:
     mutable Math::Sphere<Float> mWorldSphere;
     mutable Math::Box<Float> mWorldBox;
     mutable Math::Box<Float> mWorldOuterBox;
-    mutable UInt32 mFlags = EMPTY;
+    mutable UInt32 mFlags = kEmpty;
 };
 } // namespace Vesk::Graph

@@ -54,23 +54,23 @@ Bool Culler::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSubjectTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init subject target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init subject target");
         return false;
     }
     if (!mParentCullerTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parent culler target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent culler target");
         return false;
     }
     // A culler that defers to itself would ask itself for ever.
     if (mParentCullerTarget.GetNode(0) == static_cast<ICuller*>(this))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parent culler target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent culler target");
         return false;
     }
     return true;
@@ -81,12 +81,12 @@ Bool Culler::DeInitSelf(IDeInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!mParentCullerTarget.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init parent culler target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init parent culler target");
         return false;
     }
     if (!mSubjectTarget.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init subject target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init subject target");
         return false;
     }
     return Node::DeInitSelf(tracker);

@@ -31,37 +31,37 @@ class IProcessTracker;
 // Bits of a node's flag word.
 namespace NodeFlag
 {
-inline constexpr UInt32 SUB_GRAPH_INSTANCE = 0x1;
-inline constexpr UInt32 INCLUDED = 0x2;
-inline constexpr UInt32 INITIALIZED = 0x4;
-inline constexpr UInt32 ACTIVE = 0x8;
-inline constexpr UInt32 VISIBLE = 0x10;
-inline constexpr UInt32 SWAPPED = 0x80;
-inline constexpr UInt32 AUTOMATIC_SWAPPING = 0x100;
-inline constexpr UInt32 MANUAL_SWAPPING = 0x200;
-inline constexpr UInt32 STAGE_TRACING = 0x400;
-inline constexpr UInt32 FINISH_LOGIC_PENDING = 0x800;
-inline constexpr UInt32 FINISH_INPUT_PENDING = 0x1000;
-inline constexpr UInt32 FINISH_OUTPUT_PENDING = 0x2000;
-inline constexpr UInt32 CHANGED = 0x10000;
-inline constexpr UInt32 FORCE_LOGIC = 0x1000000;
-inline constexpr UInt32 FORCE_INPUT = 0x2000000;
-inline constexpr UInt32 FORCE_OUTPUT = 0x4000000;
+inline constexpr UInt32 kSubGraphInstance = 0x1;
+inline constexpr UInt32 kIncluded = 0x2;
+inline constexpr UInt32 kInitialized = 0x4;
+inline constexpr UInt32 kActive = 0x8;
+inline constexpr UInt32 kVisible = 0x10;
+inline constexpr UInt32 kSwapped = 0x80;
+inline constexpr UInt32 kAutomaticSwapping = 0x100;
+inline constexpr UInt32 kManualSwapping = 0x200;
+inline constexpr UInt32 kStageTracing = 0x400;
+inline constexpr UInt32 kFinishLogicPending = 0x800;
+inline constexpr UInt32 kFinishInputPending = 0x1000;
+inline constexpr UInt32 kFinishOutputPending = 0x2000;
+inline constexpr UInt32 kChanged = 0x10000;
+inline constexpr UInt32 kForceLogic = 0x1000000;
+inline constexpr UInt32 kForceInput = 0x2000000;
+inline constexpr UInt32 kForceOutput = 0x4000000;
 // The flags that travel up to every ancestor and are cleared down after each frame.
-inline constexpr UInt32 PENDING = CHANGED | FORCE_LOGIC | FORCE_INPUT | FORCE_OUTPUT;
+inline constexpr UInt32 kPending = kChanged | kForceLogic | kForceInput | kForceOutput;
 // Included, active and visible: a new node.
-inline constexpr UInt32 DEFAULT = INCLUDED | ACTIVE | VISIBLE;
+inline constexpr UInt32 kDefault = kIncluded | kActive | kVisible;
 } // namespace NodeFlag
 
 // Bits of the traversal masks.
 namespace TraversalMask
 {
-inline constexpr UInt32 EVERY_STEP = 0x1;
-inline constexpr UInt32 ACTIVATION_EVENT = 0x2;
-inline constexpr UInt32 CHANGE_EVENT = 0x4;
+inline constexpr UInt32 kEveryStep = 0x1;
+inline constexpr UInt32 kActivationEvent = 0x2;
+inline constexpr UInt32 kChangeEvent = 0x4;
 // Timeline slots 0 to 15 of the logic pass: 0x100 << slot.
-inline constexpr UInt32 TIMELINES = 0xFFFF00;
-inline constexpr UInt32 RECOMPUTE = 0x80000000;
+inline constexpr UInt32 kTimelines = 0xFFFF00;
+inline constexpr UInt32 kRecompute = 0x80000000;
 } // namespace TraversalMask
 
 // An object that the host attaches to a node; the node deletes it at DeInit.

@@ -15,8 +15,8 @@ class ITrackerResult
 {
 public:
     // Result kinds.
-    static constexpr SInt32 WARNING = 1;
-    static constexpr SInt32 ERROR = 2;
+    static constexpr SInt32 kWarning = 1;
+    static constexpr SInt32 kError = 2;
 
     virtual ~ITrackerResult() = default;
     // A heap copy with every field copied; the caller owns it.

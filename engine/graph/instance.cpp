@@ -24,10 +24,10 @@ enum InstanceAttribute : UInt32
     CONDITION,
 };
 
-constexpr UInt32 TEMPLATE_CREATE_INSTANCE = 0;
+constexpr UInt32 kTemplateCreateInstance = 0;
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 // Instances inside the copies of instances nest no deeper than other outside data.
-constexpr UInt32 MAX_INSTANCE_NESTING = 64;
+constexpr UInt32 kMaxInstanceNesting = 64;
 
 String UnsignedText(UInt32 value)
 {
@@ -52,7 +52,7 @@ void SetParameter(Util::Attributes& parameters, const Char* name, const String& 
 UInt32 InstanceDepth(const INode* node)
 {
     UInt32 depth = 0;
-    for (const INode* above = node->GetParent(0); above != nullptr && depth <= MAX_INSTANCE_NESTING;
+    for (const INode* above = node->GetParent(0); above != nullptr && depth <= kMaxInstanceNesting;
          above = above->GetParent(0))
     {
         depth += dynamic_cast<const IInstance*>(above) != nullptr ? 1 : 0;
@@ -235,7 +235,7 @@ Bool Instance::BuildParameters(ITracker* tracker, Util::Attributes& parameters)
             parameters.EvaluateParameters(mParameterCopy.get(), value, failed);
             if (failed)
             {
-                AddResult(tracker, this, nullptr, ITrackerResult::ERROR, __PRETTY_FUNCTION__, __LINE__,
+                AddResult(tracker, this, nullptr, ITrackerResult::kError, __PRETTY_FUNCTION__, __LINE__,
                           list == mAttributeSource ? "Failed to evaluate parameter for attribute \"{0}\""
                                                    : "Failed to evaluate parameter for user attribute \"{0}\"",
                           ResultArguments(name));
@@ -262,7 +262,7 @@ Bool Instance::CreateFromGraph(ITracker* tracker, Util::Attributes& parameters)
         INode* copy = factory->CreateGraph(mGraphTarget.GetResource(0), &parameters);
         if (copy == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                                   "Failed to create sub-graph \"{0}\" for replication #{1}",
                                   ResultArguments(id, UInt32ToArgument(i)));
             return false;
@@ -270,7 +270,7 @@ Bool Instance::CreateFromGraph(ITracker* tracker, Util::Attributes& parameters)
         if (!Node::InsertChild(copy, GetNumberOfChildren()))
         {
             factory->DestroyGraph(copy);
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                                   "Failed to add child in sub-graph \"{0}\" for replication #{1}",
                                   ResultArguments(id, UInt32ToArgument(i)));
             return false;
@@ -312,7 +312,7 @@ Bool Instance::CreateFromTemplate(ITracker* tracker, Util::Attributes& parameter
                     factory->DestroyGraph(element);
                 }
                 factory->DestroyGraph(container);
-                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                                       element == nullptr
                                           ? "Failed to create sub-graph \"{0}\" for replication #{1}"
                                           : "Failed to add child in sub-graph \"{0}\" for replication #{1}",
@@ -326,7 +326,7 @@ Bool Instance::CreateFromTemplate(ITracker* tracker, Util::Attributes& parameter
             {
                 factory->DestroyGraph(container);
             }
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                                   "Failed to add container in sub-graph \"{0}\" for replication #{1}",
                                   ResultArguments(id, UInt32ToArgument(i)));
             return false;
@@ -340,27 +340,28 @@ Bool Instance::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mCondition || mReplications == 0)
     {
         return true;
     }
-    if (mReplications > MAX_REPLICATIONS || InstanceDepth(this) >= MAX_INSTANCE_NESTING)
+    if (mReplications > kMaxReplications || InstanceDepth(this) >= kMaxInstanceNesting)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Too many replications ({0}) or instances nested too deep",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError,
+                              "Too many replications ({0}) or instances nested too deep",
                               ResultArguments(UInt32ToArgument(mReplications)));
         return false;
     }
     if (!mGraphTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init graph resource target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init graph resource target");
         return false;
     }
     if (!mTemplateTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init template node target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init template node target");
         return false;
     }
     const Bool namedGraph = mGraphTarget.GetResourceId(0).GetLength() != 0;
@@ -384,7 +385,7 @@ Bool Instance::InitSelf(IInitTracker* tracker)
     }
     if (failure != nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, failure);
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, failure);
         return false;
     }
     Util::Attributes parameters;
@@ -405,13 +406,13 @@ Bool Instance::DeInitSelf(IDeInitTracker* tracker)
         INode* copy = Node::RemoveChild(i);
         if (copy == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to remove container #{0}",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to remove container #{0}",
                                   ResultArguments(UInt32ToArgument(i)));
             succeeded = false;
         }
         else if (!GetFactory()->DestroyGraph(copy))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to destroy container #{0}",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy container #{0}",
                                   ResultArguments(UInt32ToArgument(i)));
             succeeded = false;
         }
@@ -462,7 +463,7 @@ Bool Template::PrepareDeserialization(IDeserializeAttributeTracker* tracker)
 
 Bool Template::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetAttributeId(ClassRecord<ClassId::Template>::GetAttributeInfoTable()) == TEMPLATE_CREATE_INSTANCE)
+    if (tracker->GetAttributeId(ClassRecord<ClassId::Template>::GetAttributeInfoTable()) == kTemplateCreateInstance)
     {
         Bool create = false;
         if (tracker->HasValue() && tracker->GetValue(create, true))

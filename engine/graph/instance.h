@@ -16,7 +16,7 @@ class Instance : public Node, public IInstance
 {
 public:
     // Copies from descriptions: at most this many, like every count a description gives.
-    static constexpr UInt32 MAX_REPLICATIONS = 65536;
+    static constexpr UInt32 kMaxReplications = 65536;
 
     explicit Instance(const IFactory* factory);
     ~Instance() override;

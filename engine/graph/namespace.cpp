@@ -174,7 +174,7 @@ Bool Namespace::InitSelf(IInitTracker* tracker)
 {
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (GetId().GetLength() == 0)
@@ -194,7 +194,7 @@ Bool Namespace::InitSelf(IInitTracker* tracker)
         mSubRegistered = succeeded;
         if (!succeeded)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to register namespace");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to register namespace");
         }
     }
     if (root != nullptr)

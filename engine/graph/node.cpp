@@ -102,7 +102,7 @@ const Node::ClassInfo& Node::GetClassInfo() const
 void Node::ResetToDefaults()
 {
     mId.Clear();
-    mFlags = NodeFlag::DEFAULT;
+    mFlags = NodeFlag::kDefault;
 }
 
 Bool Node::PrepareDeserialization(IDeserializeAttributeTracker* tracker)
@@ -375,7 +375,7 @@ String Node::GetNamespacePath() const
 
 Bool Node::SetSubGraphInstance(Bool attached)
 {
-    return ChangeFlag(NodeFlag::SUB_GRAPH_INSTANCE, attached);
+    return ChangeFlag(NodeFlag::kSubGraphInstance, attached);
 }
 
 Bool Node::SetSwappingFlag(UInt32 flag, Bool set)
@@ -389,17 +389,17 @@ Bool Node::SetSwappingFlag(UInt32 flag, Bool set)
 
 Bool Node::SetSwapped(Bool swapped)
 {
-    return SetSwappingFlag(NodeFlag::SWAPPED, swapped);
+    return SetSwappingFlag(NodeFlag::kSwapped, swapped);
 }
 
 Bool Node::SetAutomaticSwappingEnabled(Bool enabled)
 {
-    return SetSwappingFlag(NodeFlag::AUTOMATIC_SWAPPING, enabled);
+    return SetSwappingFlag(NodeFlag::kAutomaticSwapping, enabled);
 }
 
 Bool Node::SetManualSwappingEnabled(Bool enabled)
 {
-    return SetSwappingFlag(NodeFlag::MANUAL_SWAPPING, enabled);
+    return SetSwappingFlag(NodeFlag::kManualSwapping, enabled);
 }
 
 Bool Node::SetFlags(UInt32 flags)

@@ -87,27 +87,27 @@ public:
     Bool IsContainer() const override { return false; }
 
     Bool SetSubGraphInstance(Bool attached) override;
-    Bool IsFreeOfSubGraphInstance() const override { return !HasFlag(NodeFlag::SUB_GRAPH_INSTANCE); }
+    Bool IsFreeOfSubGraphInstance() const override { return !HasFlag(NodeFlag::kSubGraphInstance); }
     Bool SetExcluded(Bool excluded) override;
-    Bool IsExcluded() const override { return !HasFlag(NodeFlag::INCLUDED); }
+    Bool IsExcluded() const override { return !HasFlag(NodeFlag::kIncluded); }
     Bool SetSwapped(Bool swapped) override;
-    Bool IsSwapped() const override { return HasFlag(NodeFlag::SWAPPED); }
+    Bool IsSwapped() const override { return HasFlag(NodeFlag::kSwapped); }
     Bool SetAutomaticSwappingEnabled(Bool enabled) override;
-    Bool IsAutomaticSwappingEnabled() const override { return HasFlag(NodeFlag::AUTOMATIC_SWAPPING); }
+    Bool IsAutomaticSwappingEnabled() const override { return HasFlag(NodeFlag::kAutomaticSwapping); }
     Bool SetManualSwappingEnabled(Bool enabled) override;
-    Bool IsManualSwappingEnabled() const override { return HasFlag(NodeFlag::MANUAL_SWAPPING); }
-    Bool SetStageTracingEnabled(Bool enabled) override { return ChangeFlag(NodeFlag::STAGE_TRACING, enabled); }
-    Bool IsStageTracingEnabled() const override { return HasFlag(NodeFlag::STAGE_TRACING); }
-    Bool SetInitialized(Bool initialized) override { return ChangeFlag(NodeFlag::INITIALIZED, initialized); }
-    Bool IsInitialized() const override { return HasFlag(NodeFlag::INITIALIZED); }
-    Bool SetFinishLogicPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_LOGIC_PENDING, pending); }
-    Bool IsFinishLogicPending() const override { return HasFlag(NodeFlag::FINISH_LOGIC_PENDING); }
-    Bool SetFinishInputPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_INPUT_PENDING, pending); }
-    Bool IsFinishInputPending() const override { return HasFlag(NodeFlag::FINISH_INPUT_PENDING); }
-    Bool SetFinishOutputPending(Bool pending) override { return ChangeFlag(NodeFlag::FINISH_OUTPUT_PENDING, pending); }
-    Bool IsFinishOutputPending() const override { return HasFlag(NodeFlag::FINISH_OUTPUT_PENDING); }
+    Bool IsManualSwappingEnabled() const override { return HasFlag(NodeFlag::kManualSwapping); }
+    Bool SetStageTracingEnabled(Bool enabled) override { return ChangeFlag(NodeFlag::kStageTracing, enabled); }
+    Bool IsStageTracingEnabled() const override { return HasFlag(NodeFlag::kStageTracing); }
+    Bool SetInitialized(Bool initialized) override { return ChangeFlag(NodeFlag::kInitialized, initialized); }
+    Bool IsInitialized() const override { return HasFlag(NodeFlag::kInitialized); }
+    Bool SetFinishLogicPending(Bool pending) override { return ChangeFlag(NodeFlag::kFinishLogicPending, pending); }
+    Bool IsFinishLogicPending() const override { return HasFlag(NodeFlag::kFinishLogicPending); }
+    Bool SetFinishInputPending(Bool pending) override { return ChangeFlag(NodeFlag::kFinishInputPending, pending); }
+    Bool IsFinishInputPending() const override { return HasFlag(NodeFlag::kFinishInputPending); }
+    Bool SetFinishOutputPending(Bool pending) override { return ChangeFlag(NodeFlag::kFinishOutputPending, pending); }
+    Bool IsFinishOutputPending() const override { return HasFlag(NodeFlag::kFinishOutputPending); }
     Bool MarkChanged(Bool changed) override;
-    Bool IsChanged() const override { return HasFlag(NodeFlag::CHANGED); }
+    Bool IsChanged() const override { return HasFlag(NodeFlag::kChanged); }
     Bool MarkLogicInputChanged() override;
     Bool MarkOutputChanged() override;
     Bool SetPendingFlags(UInt32 flags) override;
@@ -157,11 +157,11 @@ public:
     Bool DumpTree(UInt32 indent, UInt32 includeMask, UInt32 excludeMask) const override;
 
     Bool SetActive(Bool active) override;
-    Bool IsActive() const override { return HasFlag(NodeFlag::ACTIVE); }
+    Bool IsActive() const override { return HasFlag(NodeFlag::kActive); }
     Bool SetVisible(Bool visible) override;
-    Bool IsVisible() const override { return HasFlag(NodeFlag::VISIBLE); }
+    Bool IsVisible() const override { return HasFlag(NodeFlag::kVisible); }
     Bool SetActiveAndVisible(Bool activeAndVisible) override;
-    Bool IsActiveAndVisible() const override { return HasFlag(NodeFlag::ACTIVE) && HasFlag(NodeFlag::VISIBLE); }
+    Bool IsActiveAndVisible() const override { return HasFlag(NodeFlag::kActive) && HasFlag(NodeFlag::kVisible); }
 
     // The masks themselves (bit 31: recompute pending) and the children's parts, for diagnostics and tests.
     UInt32 GetOwnConfigChangedMask() const { return mMasks[CONFIG_CHANGED]; }
@@ -201,10 +201,10 @@ protected:
     virtual Bool EvaluateIncludeCondition(IDeserializeAttributeTracker* tracker, Bool matched);
     virtual Bool EvaluateExcludeCondition(IDeserializeAttributeTracker* tracker, Bool matched);
 
-    void MarkConfigChangedMaskDirty() { mMasks[CONFIG_CHANGED] |= TraversalMask::RECOMPUTE; }
-    void MarkLogicMaskDirty() { mMasks[LOGIC] |= TraversalMask::RECOMPUTE; }
-    void MarkInputMaskDirty() { mMasks[INPUT] |= TraversalMask::RECOMPUTE; }
-    void MarkOutputMaskDirty() { mMasks[OUTPUT] |= TraversalMask::RECOMPUTE; }
+    void MarkConfigChangedMaskDirty() { mMasks[CONFIG_CHANGED] |= TraversalMask::kRecompute; }
+    void MarkLogicMaskDirty() { mMasks[LOGIC] |= TraversalMask::kRecompute; }
+    void MarkInputMaskDirty() { mMasks[INPUT] |= TraversalMask::kRecompute; }
+    void MarkOutputMaskDirty() { mMasks[OUTPUT] |= TraversalMask::kRecompute; }
     void PropagateConfigChangedMask() { PropagateMask(CONFIG_CHANGED); }
     void PropagateLogicMask() { PropagateMask(LOGIC); }
     void PropagateInputMask() { PropagateMask(INPUT); }
@@ -267,7 +267,7 @@ private:
     template <class Steps> friend struct PassSteps;
 
     String mId;
-    UInt32 mFlags = NodeFlag::DEFAULT;
+    UInt32 mFlags = NodeFlag::kDefault;
     UInt32 mSubStateFlags = 0;
     SInt32 mReferenceCount = 0;
     UInt32 mMasks[PASS_COUNT] = {};

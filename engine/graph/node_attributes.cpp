@@ -33,7 +33,7 @@ enum NodeAttribute : UInt32
 
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 // Controller indices come from descriptions; the list grows to the highest one.
-constexpr UInt32 MAX_CONTROLLER_INDEX = 65535;
+constexpr UInt32 kMaxControllerIndex = 65535;
 
 // Makes room for an entry at the index; new entries are empty.
 void GrowTo(Array<IController*>& controllers, UInt32 index)
@@ -111,9 +111,9 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         return true;
     case ACTIVE:
-        return DeserializeBitValue(mFlags, NodeFlag::ACTIVE, tracker);
+        return DeserializeBitValue(mFlags, NodeFlag::kActive, tracker);
     case VISIBLE:
-        return DeserializeBitValue(mFlags, NodeFlag::VISIBLE, tracker);
+        return DeserializeBitValue(mFlags, NodeFlag::kVisible, tracker);
     case ACTIVE_AND_VISIBLE:
     {
         Bool activeAndVisible = true;
@@ -133,11 +133,11 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         return true;
     }
     case SWAPPED:
-        return DeserializeBitValue(mFlags, NodeFlag::SWAPPED, tracker);
+        return DeserializeBitValue(mFlags, NodeFlag::kSwapped, tracker);
     case ENABLE_AUTOMATIC_SWAPPING:
-        return DeserializeBitValue(mFlags, NodeFlag::AUTOMATIC_SWAPPING, tracker);
+        return DeserializeBitValue(mFlags, NodeFlag::kAutomaticSwapping, tracker);
     case ENABLE_MANUAL_SWAPPING:
-        return DeserializeBitValue(mFlags, NodeFlag::MANUAL_SWAPPING, tracker);
+        return DeserializeBitValue(mFlags, NodeFlag::kManualSwapping, tracker);
     default:
         if (id >= INCLUDE_FOR_CONDITION && id <= EXCLUDE_FOR_FEATURES)
         {
@@ -270,11 +270,11 @@ Bool Node::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
         // An attribute of the controller at index 0, which reads it at this level.
         return DeserializeControllerAttribute(tracker, 0, false);
     }
-    if (index > MAX_CONTROLLER_INDEX)
+    if (index > kMaxControllerIndex)
     {
         tracker->GetResultList().Add(PARSING_ERROR, "Node '%s': Controller index %u out of range (max. %u).",
                                      mId.Begin(), static_cast<unsigned>(index),
-                                     static_cast<unsigned>(MAX_CONTROLLER_INDEX));
+                                     static_cast<unsigned>(kMaxControllerIndex));
         return true;
     }
     if (tracker->GetCurrentLevel() == static_cast<SInt32>(tracker->GetAttributeLevel()))

@@ -77,13 +77,13 @@ UInt32 Node::GetSeenMask(const INode* node, Pass pass) const
 
 UInt32 Node::GetConfigChangedMask() const
 {
-    return (mFlags & (NodeFlag::ACTIVE | NodeFlag::VISIBLE)) != 0 ? mMasks[CONFIG_CHANGED] : 0;
+    return (mFlags & (NodeFlag::kActive | NodeFlag::kVisible)) != 0 ? mMasks[CONFIG_CHANGED] : 0;
 }
 
 UInt32 Node::GetLogicMask() const
 {
     // An inactive node still runs its controllers, which the timelines above it drive.
-    return IsActive() ? mMasks[LOGIC] : (mMasks[LOGIC] & TraversalMask::TIMELINES);
+    return IsActive() ? mMasks[LOGIC] : (mMasks[LOGIC] & TraversalMask::kTimelines);
 }
 
 UInt32 Node::GetInputMask() const
@@ -101,7 +101,7 @@ Bool Node::MergeChildMask(Pass pass, UInt32 mask)
     mChildrenMasks[pass] |= mask;
     if (mask != mMasks[pass])
     {
-        mMasks[pass] |= mask | TraversalMask::RECOMPUTE;
+        mMasks[pass] |= mask | TraversalMask::kRecompute;
         PropagateMask(pass);
     }
     return true;
@@ -142,7 +142,7 @@ void Node::RecomputeMask(Pass pass)
         children |= GetSeenMask(child, pass);
     }
     mChildrenMasks[pass] = children;
-    mMasks[pass] = (GetOwnNeed(pass) | children) & ~TraversalMask::RECOMPUTE;
+    mMasks[pass] = (GetOwnNeed(pass) | children) & ~TraversalMask::kRecompute;
     const UInt32 mask = mMasks[pass];
     for (INode* parent : mParents)
     {
@@ -198,7 +198,7 @@ void Node::HandMasksToParents()
 
 Bool Node::SetPendingFlags(UInt32 flags)
 {
-    flags &= NodeFlag::PENDING;
+    flags &= NodeFlag::kPending;
     if ((mFlags & flags) == flags)
     {
         return true;
@@ -214,7 +214,7 @@ Bool Node::ClearPendingFlags(UInt32 flags)
     {
         return true;
     }
-    flags &= NodeFlag::PENDING;
+    flags &= NodeFlag::kPending;
     if ((mFlags & flags) == 0)
     {
         return true;
@@ -250,21 +250,21 @@ void Node::ClearChildrenPendingFlags(UInt32 flags)
 
 Bool Node::MarkChanged(Bool changed)
 {
-    UInt32 flags = NodeFlag::CHANGED;
-    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::CHANGE_EVENT) != 0)
+    UInt32 flags = NodeFlag::kChanged;
+    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::kChangeEvent) != 0)
     {
-        mPendingLogicEvents |= TraversalMask::CHANGE_EVENT;
-        flags |= NodeFlag::FORCE_LOGIC;
+        mPendingLogicEvents |= TraversalMask::kChangeEvent;
+        flags |= NodeFlag::kForceLogic;
     }
-    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::CHANGE_EVENT) != 0)
+    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::kChangeEvent) != 0)
     {
-        mPendingInputEvents |= TraversalMask::CHANGE_EVENT;
-        flags |= NodeFlag::FORCE_INPUT;
+        mPendingInputEvents |= TraversalMask::kChangeEvent;
+        flags |= NodeFlag::kForceInput;
     }
-    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::CHANGE_EVENT) != 0)
+    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::kChangeEvent) != 0)
     {
-        mPendingOutputEvents |= TraversalMask::CHANGE_EVENT;
-        flags |= NodeFlag::FORCE_OUTPUT;
+        mPendingOutputEvents |= TraversalMask::kChangeEvent;
+        flags |= NodeFlag::kForceOutput;
     }
     return SetPendingFlags(flags);
 }
@@ -272,25 +272,25 @@ Bool Node::MarkChanged(Bool changed)
 Bool Node::MarkLogicInputChanged()
 {
     UInt32 flags = 0;
-    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::ACTIVATION_EVENT) != 0)
+    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::kActivationEvent) != 0)
     {
-        mPendingLogicEvents |= TraversalMask::ACTIVATION_EVENT;
-        flags |= NodeFlag::FORCE_LOGIC;
+        mPendingLogicEvents |= TraversalMask::kActivationEvent;
+        flags |= NodeFlag::kForceLogic;
     }
-    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::ACTIVATION_EVENT) != 0)
+    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::kActivationEvent) != 0)
     {
-        mPendingInputEvents |= TraversalMask::ACTIVATION_EVENT;
-        flags |= NodeFlag::FORCE_INPUT;
+        mPendingInputEvents |= TraversalMask::kActivationEvent;
+        flags |= NodeFlag::kForceInput;
     }
     return SetPendingFlags(flags);
 }
 
 Bool Node::MarkOutputChanged()
 {
-    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::ACTIVATION_EVENT) != 0)
+    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::kActivationEvent) != 0)
     {
-        mPendingOutputEvents |= TraversalMask::ACTIVATION_EVENT;
-        return SetPendingFlags(NodeFlag::FORCE_OUTPUT);
+        mPendingOutputEvents |= TraversalMask::kActivationEvent;
+        return SetPendingFlags(NodeFlag::kForceOutput);
     }
     return SetPendingFlags(0);
 }
@@ -300,11 +300,11 @@ Bool Node::SetExcluded(Bool excluded)
     if (excluded)
     {
         // The parents keep the bits the node gave them until they recompute.
-        mFlags &= ~NodeFlag::INCLUDED;
+        mFlags &= ~NodeFlag::kIncluded;
         return true;
     }
-    mFlags |= NodeFlag::INCLUDED;
-    const UInt32 pending = mFlags & NodeFlag::PENDING;
+    mFlags |= NodeFlag::kIncluded;
+    const UInt32 pending = mFlags & NodeFlag::kPending;
     for (INode* parent : mParents)
     {
         parent->SetPendingFlags(pending);
@@ -322,12 +322,12 @@ Bool Node::SetActive(Bool active)
     }
     if (active)
     {
-        mFlags |= NodeFlag::ACTIVE;
+        mFlags |= NodeFlag::kActive;
         MarkLogicInputChanged();
     }
     else
     {
-        mFlags &= ~NodeFlag::ACTIVE;
+        mFlags &= ~NodeFlag::kActive;
     }
     MarkChanged(true);
     PropagateLogicMask();
@@ -343,12 +343,12 @@ Bool Node::SetVisible(Bool visible)
     }
     if (visible)
     {
-        mFlags |= NodeFlag::VISIBLE;
+        mFlags |= NodeFlag::kVisible;
         MarkOutputChanged();
     }
     else
     {
-        mFlags &= ~NodeFlag::VISIBLE;
+        mFlags &= ~NodeFlag::kVisible;
     }
     MarkChanged(true);
     PropagateOutputMask();
@@ -362,20 +362,20 @@ Bool Node::SetActiveAndVisible(Bool activeAndVisible)
     {
         if (!IsActive())
         {
-            mFlags |= NodeFlag::ACTIVE;
+            mFlags |= NodeFlag::kActive;
             MarkLogicInputChanged();
             changed = true;
         }
         if (!IsVisible())
         {
-            mFlags |= NodeFlag::VISIBLE;
+            mFlags |= NodeFlag::kVisible;
             MarkOutputChanged();
             changed = true;
         }
     }
-    else if ((mFlags & (NodeFlag::ACTIVE | NodeFlag::VISIBLE)) != 0)
+    else if ((mFlags & (NodeFlag::kActive | NodeFlag::kVisible)) != 0)
     {
-        mFlags &= ~(NodeFlag::ACTIVE | NodeFlag::VISIBLE);
+        mFlags &= ~(NodeFlag::kActive | NodeFlag::kVisible);
         changed = true;
     }
     if (changed)

@@ -61,57 +61,57 @@ namespace
 struct LogicSteps
 {
     using Tracker = IProcessLogicTracker;
-    static constexpr UInt32 ENTRY = NodeFlag::INCLUDED | NodeFlag::INITIALIZED;
-    static constexpr UInt32 FORCE = NodeFlag::FORCE_LOGIC;
-    static constexpr Bool SELF_ONLY_WHEN_ACTIVE = true;
-    static constexpr const Char* PRE = "ID=%s, PreProcessLogic() of controller #%d failed";
-    static constexpr const Char* SELF = "ID=%s, ProcessLogicSelf() failed";
-    static constexpr const Char* CHILDREN = "ID=%s, ProcessLogicChildren() failed";
-    static constexpr const Char* POST = "ID=%s, PostProcessLogic() of controller #%d failed";
+    static constexpr UInt32 kEntry = NodeFlag::kIncluded | NodeFlag::kInitialized;
+    static constexpr UInt32 kForce = NodeFlag::kForceLogic;
+    static constexpr Bool kSelfOnlyWhenActive = true;
+    static constexpr const Char* kPre = "ID=%s, PreProcessLogic() of controller #%d failed";
+    static constexpr const Char* kSelf = "ID=%s, ProcessLogicSelf() failed";
+    static constexpr const Char* kChildren = "ID=%s, ProcessLogicChildren() failed";
+    static constexpr const Char* kPost = "ID=%s, PostProcessLogic() of controller #%d failed";
     static Bool Pre(IController* c, Tracker* t) { return c->PreProcessLogic(t); }
     static Bool Post(IController* c, Tracker* t) { return c->PostProcessLogic(t); }
 };
 struct InputSteps
 {
     using Tracker = IProcessInputTracker;
-    static constexpr UInt32 ENTRY = NodeFlag::INCLUDED | NodeFlag::INITIALIZED | NodeFlag::ACTIVE;
-    static constexpr UInt32 FORCE = NodeFlag::FORCE_INPUT;
-    static constexpr Bool SELF_ONLY_WHEN_ACTIVE = false;
-    static constexpr const Char* PRE = "ID=%s, PreProcessInput() of controller #%d failed";
-    static constexpr const Char* SELF = "ID=%s, ProcessInputSelf() failed";
-    static constexpr const Char* CHILDREN = "ID=%s, ProcessInputChildren() failed";
-    static constexpr const Char* POST = "ID=%s, PostProcessInput() of controller #%d failed";
+    static constexpr UInt32 kEntry = NodeFlag::kIncluded | NodeFlag::kInitialized | NodeFlag::kActive;
+    static constexpr UInt32 kForce = NodeFlag::kForceInput;
+    static constexpr Bool kSelfOnlyWhenActive = false;
+    static constexpr const Char* kPre = "ID=%s, PreProcessInput() of controller #%d failed";
+    static constexpr const Char* kSelf = "ID=%s, ProcessInputSelf() failed";
+    static constexpr const Char* kChildren = "ID=%s, ProcessInputChildren() failed";
+    static constexpr const Char* kPost = "ID=%s, PostProcessInput() of controller #%d failed";
     static Bool Pre(IController* c, Tracker* t) { return c->PreProcessInput(t); }
     static Bool Post(IController* c, Tracker* t) { return c->PostProcessInput(t); }
 };
 struct OutputSteps
 {
     using Tracker = IProcessOutputTracker;
-    static constexpr UInt32 ENTRY = NodeFlag::INCLUDED | NodeFlag::INITIALIZED | NodeFlag::VISIBLE;
-    static constexpr UInt32 FORCE = NodeFlag::FORCE_OUTPUT;
-    static constexpr Bool SELF_ONLY_WHEN_ACTIVE = false;
-    static constexpr const Char* PRE = "ID=%s, PreProcessOutput() of controller #%d failed";
-    static constexpr const Char* SELF = "ID=%s, ProcessOutputSelf() failed";
-    static constexpr const Char* CHILDREN = "ID=%s, ProcessOutputChildren() failed";
-    static constexpr const Char* POST = "ID=%s, PostProcessOutput() of controller #%d failed";
+    static constexpr UInt32 kEntry = NodeFlag::kIncluded | NodeFlag::kInitialized | NodeFlag::kVisible;
+    static constexpr UInt32 kForce = NodeFlag::kForceOutput;
+    static constexpr Bool kSelfOnlyWhenActive = false;
+    static constexpr const Char* kPre = "ID=%s, PreProcessOutput() of controller #%d failed";
+    static constexpr const Char* kSelf = "ID=%s, ProcessOutputSelf() failed";
+    static constexpr const Char* kChildren = "ID=%s, ProcessOutputChildren() failed";
+    static constexpr const Char* kPost = "ID=%s, PostProcessOutput() of controller #%d failed";
     static Bool Pre(IController* c, Tracker* t) { return c->PreProcessOutput(t); }
     static Bool Post(IController* c, Tracker* t) { return c->PostProcessOutput(t); }
 };
 struct ConfigChangedLogicSteps
 {
-    static constexpr const Char* PRE = "ID=%s, PreConfigChangedLogic() of controller #%d failed";
-    static constexpr const Char* SELF = "ID=%s, ConfigChangedLogicSelf() failed";
-    static constexpr const Char* CHILDREN = "ID=%s, ConfigChangedLogicChildren() failed";
-    static constexpr const Char* POST = "ID=%s, PostConfigChangedLogic() of controller #%d failed";
+    static constexpr const Char* kPre = "ID=%s, PreConfigChangedLogic() of controller #%d failed";
+    static constexpr const Char* kSelf = "ID=%s, ConfigChangedLogicSelf() failed";
+    static constexpr const Char* kChildren = "ID=%s, ConfigChangedLogicChildren() failed";
+    static constexpr const Char* kPost = "ID=%s, PostConfigChangedLogic() of controller #%d failed";
     static Bool Pre(IController* c, IConfigChangedTracker* t) { return c->PreConfigChangedLogic(t); }
     static Bool Post(IController* c, IConfigChangedTracker* t) { return c->PostConfigChangedLogic(t); }
 };
 struct ConfigChangedOutputSteps
 {
-    static constexpr const Char* PRE = "ID=%s, PreConfigChangedOutput() of controller #%d failed";
-    static constexpr const Char* SELF = "ID=%s, ConfigChangedOutputSelf() failed";
-    static constexpr const Char* CHILDREN = "ID=%s, ConfigChangedOutputChildren() failed";
-    static constexpr const Char* POST = "ID=%s, PostConfigChangedOutput() of controller #%d failed";
+    static constexpr const Char* kPre = "ID=%s, PreConfigChangedOutput() of controller #%d failed";
+    static constexpr const Char* kSelf = "ID=%s, ConfigChangedOutputSelf() failed";
+    static constexpr const Char* kChildren = "ID=%s, ConfigChangedOutputChildren() failed";
+    static constexpr const Char* kPost = "ID=%s, PostConfigChangedOutput() of controller #%d failed";
     static Bool Pre(IController* c, IConfigChangedTracker* t) { return c->PreConfigChangedOutput(t); }
     static Bool Post(IController* c, IConfigChangedTracker* t) { return c->PostConfigChangedOutput(t); }
 };
@@ -120,21 +120,21 @@ struct ConfigChangedOutputSteps
 // The node's own steps, reached through the friend so that they stay protected.
 template <> struct PassSteps<LogicSteps> : LogicSteps
 {
-    static constexpr UInt32 PASS = 1;
+    static constexpr UInt32 kPass = 1;
     static Bool Self(Node* n, Tracker* t) { return n->ProcessLogicSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessLogicChildren(t); }
     static UInt32& Events(Node* n) { return n->mPendingLogicEvents; }
 };
 template <> struct PassSteps<InputSteps> : InputSteps
 {
-    static constexpr UInt32 PASS = 2;
+    static constexpr UInt32 kPass = 2;
     static Bool Self(Node* n, Tracker* t) { return n->ProcessInputSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessInputChildren(t); }
     static UInt32& Events(Node* n) { return n->mPendingInputEvents; }
 };
 template <> struct PassSteps<OutputSteps> : OutputSteps
 {
-    static constexpr UInt32 PASS = 3;
+    static constexpr UInt32 kPass = 3;
     static Bool Self(Node* n, Tracker* t) { return n->ProcessOutputSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessOutputChildren(t); }
     static UInt32& Events(Node* n) { return n->mPendingOutputEvents; }
@@ -198,7 +198,7 @@ Bool Node::Init(IInitTracker* tracker)
     // still releases what Init built.
     if (selfInitialized)
     {
-        mFlags |= NodeFlag::INITIALIZED;
+        mFlags |= NodeFlag::kInitialized;
     }
     for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
     {
@@ -276,7 +276,7 @@ Bool Node::InitSelf(IInitTracker* tracker)
 
 Bool Node::DeInit(IDeInitTracker* tracker)
 {
-    if (HasFlag(NodeFlag::SUB_GRAPH_INSTANCE))
+    if (HasFlag(NodeFlag::kSubGraphInstance))
     {
         VESK_PRINT_ERROR("ID=%s, Remaining sub-graph instance", mId.Begin());
         return false;
@@ -306,7 +306,7 @@ Bool Node::DeInit(IDeInitTracker* tracker)
         VESK_PRINT_ERROR("ID=%s, DeInitChildren() failed", mId.Begin());
         succeeded = false;
     }
-    mFlags &= ~NodeFlag::INITIALIZED;
+    mFlags &= ~NodeFlag::kInitialized;
     mInitRun = false;
     ITracker* common = tracker->GetTracker();
     INode* previousNode = common->SetCurrentNode(this);
@@ -437,19 +437,19 @@ template <class Steps> Bool Node::RunConfigChangedPass(IConfigChangedTracker* tr
         {
             if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
             {
-                System::PrintError(signature, __LINE__, P::PRE, mId.Begin(), static_cast<int>(i));
+                System::PrintError(signature, __LINE__, P::kPre, mId.Begin(), static_cast<int>(i));
                 return false;
             }
         }
         if (!P::Self(this, tracker))
         {
-            System::PrintError(signature, __LINE__, P::SELF, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
             return false;
         }
     }
     if (!P::Children(this, tracker))
     {
-        System::PrintError(signature, __LINE__, P::CHILDREN, mId.Begin());
+        System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());
         return false;
     }
     if (initialized)
@@ -458,12 +458,12 @@ template <class Steps> Bool Node::RunConfigChangedPass(IConfigChangedTracker* tr
         {
             if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
             {
-                System::PrintError(signature, __LINE__, P::POST, mId.Begin(), static_cast<int>(i));
+                System::PrintError(signature, __LINE__, P::kPost, mId.Begin(), static_cast<int>(i));
                 return false;
             }
         }
     }
-    if ((mMasks[CONFIG_CHANGED] & TraversalMask::RECOMPUTE) != 0)
+    if ((mMasks[CONFIG_CHANGED] & TraversalMask::kRecompute) != 0)
     {
         RecomputeMask(CONFIG_CHANGED);
     }
@@ -510,18 +510,18 @@ Bool Node::ConfigChangedOutputChildren(IConfigChangedTracker* tracker)
 template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker, const Char* signature)
 {
     using P = PassSteps<Steps>;
-    if ((mFlags & P::ENTRY) != P::ENTRY)
+    if ((mFlags & P::kEntry) != P::kEntry)
     {
         return true;
     }
-    if ((mFlags & P::FORCE) == 0 && tracker->TestMask(mMasks[P::PASS]) == 0)
+    if ((mFlags & P::kForce) == 0 && tracker->TestMask(mMasks[P::kPass]) == 0)
     {
         return true;
     }
     ITracker* common = tracker->GetTracker();
     INode* previousNode = common->SetCurrentNode(this);
     common->CountNode();
-    const Bool tracing = HasFlag(NodeFlag::STAGE_TRACING);
+    const Bool tracing = HasFlag(NodeFlag::kStageTracing);
     if (tracing)
     {
         common->MarkStage(BEFORE_PRE_STEPS);
@@ -530,7 +530,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     {
         if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
         {
-            System::PrintError(signature, __LINE__, P::PRE, mId.Begin(), static_cast<int>(i));
+            System::PrintError(signature, __LINE__, P::kPre, mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -539,7 +539,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
         common->MarkStage(AFTER_PRE_STEPS);
     }
     // Tested after the controllers' pre-steps, which may switch the node.
-    if (!P::SELF_ONLY_WHEN_ACTIVE || IsActive())
+    if (!P::kSelfOnlyWhenActive || IsActive())
     {
         UInt32& pending = P::Events(this);
         const UInt32 events = pending;
@@ -551,7 +551,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
         }
         if (!P::Self(this, tracker))
         {
-            System::PrintError(signature, __LINE__, P::SELF, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
             return false;
         }
         if (tracing)
@@ -561,7 +561,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
         }
         if (!P::Children(this, tracker))
         {
-            System::PrintError(signature, __LINE__, P::CHILDREN, mId.Begin());
+            System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());
             return false;
         }
         if (tracing)
@@ -581,7 +581,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     {
         if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
         {
-            System::PrintError(signature, __LINE__, P::POST, mId.Begin(), static_cast<int>(i));
+            System::PrintError(signature, __LINE__, P::kPost, mId.Begin(), static_cast<int>(i));
             return false;
         }
     }
@@ -589,9 +589,9 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     {
         common->MarkStage(AFTER_POST_STEPS);
     }
-    if ((mMasks[P::PASS] & TraversalMask::RECOMPUTE) != 0)
+    if ((mMasks[P::kPass] & TraversalMask::kRecompute) != 0)
     {
-        RecomputeMask(static_cast<Pass>(P::PASS));
+        RecomputeMask(static_cast<Pass>(P::kPass));
     }
     common->RestoreCurrentNode(previousNode);
     return true;
@@ -668,11 +668,11 @@ Bool Node::FinishOutput(IFinishOutputTracker* tracker)
 
 Bool Node::IsActivationEventSet(IProcessLogicTracker* tracker) const
 {
-    return tracker->TestMask(TraversalMask::ACTIVATION_EVENT) != 0;
+    return tracker->TestMask(TraversalMask::kActivationEvent) != 0;
 }
 
 Bool Node::IsActivationEventSet(IProcessOutputTracker* tracker) const
 {
-    return tracker->TestMask(TraversalMask::ACTIVATION_EVENT) != 0;
+    return tracker->TestMask(TraversalMask::kActivationEvent) != 0;
 }
 } // namespace Vesk::Graph

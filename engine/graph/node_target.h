@@ -48,14 +48,14 @@ public:
 template <class I> class GenericNodeTarget : public IGenericNodeTarget<I>
 {
 public:
-    Bool IsInitialized() const override { return (mFlags & INITIALIZED) != 0; }
-    Bool IsChanged() const override { return (mFlags & CHANGED) != 0; }
-    Bool SetInitialized(Bool initialized) override { return SetFlag(INITIALIZED, initialized); }
-    Bool SetChanged(Bool changed) override { return SetFlag(CHANGED, changed); }
+    Bool IsInitialized() const override { return (mFlags & kInitialized) != 0; }
+    Bool IsChanged() const override { return (mFlags & kChanged) != 0; }
+    Bool SetInitialized(Bool initialized) override { return SetFlag(kInitialized, initialized); }
+    Bool SetChanged(Bool changed) override { return SetFlag(kChanged, changed); }
 
 protected:
-    static constexpr UInt32 INITIALIZED = 0x1;
-    static constexpr UInt32 CHANGED = 0x2;
+    static constexpr UInt32 kInitialized = 0x1;
+    static constexpr UInt32 kChanged = 0x2;
 
     // The two result actions, read once per Init; ABORT where no configuration says otherwise.
     struct Actions
@@ -151,7 +151,7 @@ public:
             VESK_PRINT_ERROR("Need exactly 1 node");
             return false;
         }
-        Base::mFlags = Base::INITIALIZED;
+        Base::mFlags = Base::kInitialized;
         return true;
     }
     Bool DeInit(IDeInitTracker* tracker) override
@@ -297,7 +297,7 @@ public:
                 return Fail();
             }
         }
-        Base::mFlags = Base::INITIALIZED;
+        Base::mFlags = Base::kInitialized;
         return true;
     }
     Bool DeInit(IDeInitTracker* tracker) override
@@ -314,7 +314,7 @@ public:
     Bool SetNumberOfNodes(UInt32 count) override
     {
         // Counts come from descriptions; the list grows no further than any description may need.
-        if (count > MAX_ENTRIES)
+        if (count > kMaxEntries)
         {
             return false;
         }
@@ -374,7 +374,7 @@ public:
     // Holders that read the id list from an attribute write it here.
     Array<String>& GetNodeIdsField() { return mNodeIds; }
 
-    static constexpr UInt32 MAX_ENTRIES = 65536;
+    static constexpr UInt32 kMaxEntries = 65536;
 
 private:
     // Appends empty node entries up to the count.

@@ -10,10 +10,10 @@ namespace Vesk::Graph
 {
 namespace
 {
-constexpr UInt32 TARGET_ID = 0;
+constexpr UInt32 kTargetId = 0;
 
 // How deep the ancestor search goes: graphs from descriptions nest no deeper than this.
-constexpr UInt32 MAX_ANCESTOR_DEPTH = 4096;
+constexpr UInt32 kMaxAncestorDepth = 4096;
 
 Bool IsSelfOrAncestorAt(const INode* node, const INode* candidate, UInt32 depth)
 {
@@ -21,7 +21,7 @@ Bool IsSelfOrAncestorAt(const INode* node, const INode* candidate, UInt32 depth)
     {
         return true;
     }
-    if (depth >= MAX_ANCESTOR_DEPTH)
+    if (depth >= kMaxAncestorDepth)
     {
         return false;
     }
@@ -67,7 +67,7 @@ void Reference::ResetToDefaults()
 Bool Reference::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Reference>::GetAttributeInfoTable());
-    return id == TARGET_ID ? DeserializeTargetId(tracker) : Node::DeserializeBaseAttribute(tracker);
+    return id == kTargetId ? DeserializeTargetId(tracker) : Node::DeserializeBaseAttribute(tracker);
 }
 
 ReferenceTransform::ReferenceTransform(const IFactory* factory) : Referencing<Transform>(factory) {}
@@ -96,7 +96,7 @@ void ReferenceTransform::ResetToDefaults()
 Bool ReferenceTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ReferenceTransform>::GetAttributeInfoTable());
-    return id == TARGET_ID ? DeserializeTargetId(tracker) : Transform::DeserializeBaseAttribute(tracker);
+    return id == kTargetId ? DeserializeTargetId(tracker) : Transform::DeserializeBaseAttribute(tracker);
 }
 
 ReferenceScale::ReferenceScale(const IFactory* factory) : Referencing<Scale>(factory) {}
@@ -125,7 +125,7 @@ void ReferenceScale::ResetToDefaults()
 Bool ReferenceScale::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ReferenceScale>::GetAttributeInfoTable());
-    return id == TARGET_ID ? DeserializeTargetId(tracker) : Scale::DeserializeBaseAttribute(tracker);
+    return id == kTargetId ? DeserializeTargetId(tracker) : Scale::DeserializeBaseAttribute(tracker);
 }
 
 ReferenceScaleTransform::ReferenceScaleTransform(const IFactory* factory) : Referencing<Scaled<Transform>>(factory) {}
@@ -155,7 +155,7 @@ void ReferenceScaleTransform::ResetToDefaults()
 Bool ReferenceScaleTransform::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::ReferenceScaleTransform>::GetAttributeInfoTable());
-    if (id == TARGET_ID)
+    if (id == kTargetId)
     {
         return DeserializeTargetId(tracker);
     }

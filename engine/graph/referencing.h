@@ -65,19 +65,19 @@ protected:
         ITracker* common = tracker->GetTracker();
         if (!Base::InitSelf(tracker))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
             return false;
         }
         if (this->GetNumberOfChildren() != 0)
         {
             // The plain reference words its message in lower case.
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR,
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError,
                                   std::is_same_v<Base, Node> ? "cannot have any children" : "Cannot have any children");
             return false;
         }
         if (!mTarget.Init(tracker))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init node target");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init node target");
             return false;
         }
         INode* node = mTarget.GetNode(0);
@@ -87,14 +87,14 @@ protected:
         }
         if (IsSelfOrAncestor(node, this))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Cannot reference itself or an ancestor");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Cannot reference itself or an ancestor");
             mTarget.DeInit(nullptr);
             return false;
         }
         IRoot* root = tracker->GetRoot();
         if (root != nullptr && !root->Lock())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to lock root");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to lock root");
             return false;
         }
         this->AppendChildLink(node);
@@ -103,7 +103,7 @@ protected:
         this->SetSubStateFlags(this->GetSubStateFlags() | node->GetSubStateFlags());
         if (root != nullptr && !root->Unlock())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to unlock root");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to unlock root");
             return false;
         }
         return true;
@@ -116,26 +116,26 @@ protected:
             IRoot* root = tracker->GetRoot();
             if (root != nullptr && !root->Lock())
             {
-                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to lock root");
+                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to lock root");
                 return false;
             }
             if (Node::RemoveChild(0u) == nullptr)
             {
-                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to remove reference parent");
+                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to remove reference parent");
             }
             if (this->GetNumberOfChildren() != 0)
             {
-                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed, remaining children");
+                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed, remaining children");
             }
             if (root != nullptr && !root->Unlock())
             {
-                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to unlock root");
+                VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to unlock root");
                 return false;
             }
         }
         if (!mTarget.DeInit(tracker))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init node target");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init node target");
             return false;
         }
         return Base::DeInitSelf(tracker);

@@ -30,7 +30,7 @@ enum CloneTransformAttribute : UInt32
     CLONE_AFFECT_DEPTH_ORDER,
 };
 
-constexpr UInt32 MAX_ANCHOR_SLOT = 15;
+constexpr UInt32 kMaxAnchorSlot = 15;
 } // namespace
 
 ResetTransform::ResetTransform(const IFactory* factory) : Node(factory) {}
@@ -283,12 +283,12 @@ Bool CloneTransform::InitSelf(IInitTracker* tracker)
 {
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mAnchorTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to init anchor target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init anchor target");
         return false;
     }
     return true;
@@ -298,7 +298,7 @@ Bool CloneTransform::DeInitSelf(IDeInitTracker* tracker)
 {
     if (!mAnchorTarget.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init anchor target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init anchor target");
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -309,7 +309,7 @@ void CloneTransform::Push(IProcessTracker* tracker)
     mCurrentAnchor = mAnchorTarget.GetNode(0);
     if (mCurrentAnchor == nullptr)
     {
-        if (static_cast<UInt32>(mAnchorSlot) > MAX_ANCHOR_SLOT)
+        if (static_cast<UInt32>(mAnchorSlot) > kMaxAnchorSlot)
         {
             return;
         }

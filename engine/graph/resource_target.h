@@ -129,10 +129,10 @@ public:
         }
         return SetChanged(false);
     }
-    Bool IsInitialized() const override { return (mFlags & INITIALIZED) != 0; }
-    Bool IsChanged() const override { return (mFlags & CHANGED) != 0; }
-    Bool SetInitialized(Bool initialized) override { return SetFlag(INITIALIZED, initialized); }
-    Bool SetChanged(Bool changed) override { return SetFlag(CHANGED, changed); }
+    Bool IsInitialized() const override { return (mFlags & kInitialized) != 0; }
+    Bool IsChanged() const override { return (mFlags & kChanged) != 0; }
+    Bool SetInitialized(Bool initialized) override { return SetFlag(kInitialized, initialized); }
+    Bool SetChanged(Bool changed) override { return SetFlag(kChanged, changed); }
     UInt32 GetNumberOfResources() const override { return static_cast<UInt32>(mResources.GetCount()); }
     Bool SetResourceId(const String& id, UInt32 index) override
     {
@@ -177,10 +177,10 @@ public:
     const Resource::ICollection* GetCollection() const { return mCollection; }
 
 protected:
-    static constexpr UInt32 INITIALIZED = 0x1;
-    static constexpr UInt32 CHANGED = 0x2;
+    static constexpr UInt32 kInitialized = 0x1;
+    static constexpr UInt32 kChanged = 0x2;
     // Entry counts come from descriptions; no description needs more.
-    static constexpr UInt32 MAX_ENTRIES = 65536;
+    static constexpr UInt32 kMaxEntries = 65536;
 
     // Resolves every named entry through the tracker's collection. False, with the named entries emptied again,
     // when an entry given both ways or a failed look-up under the ABORT action ends the Init.
@@ -261,7 +261,7 @@ protected:
     }
     Bool SetCount(UInt32 count)
     {
-        if (count > MAX_ENTRIES)
+        if (count > kMaxEntries)
         {
             return false;
         }
@@ -318,7 +318,7 @@ public:
             VESK_PRINT_ERROR("Need exactly 1 object");
             return false;
         }
-        Base::mFlags = Base::INITIALIZED;
+        Base::mFlags = Base::kInitialized;
         return true;
     }
     Bool DeInit(IDeInitTracker* tracker) override
@@ -378,7 +378,7 @@ public:
                 return Base::Fail();
             }
         }
-        Base::mFlags = Base::INITIALIZED;
+        Base::mFlags = Base::kInitialized;
         return true;
     }
     UInt32 GetMinNumberOfResources() const override { return MinCount; }

@@ -68,7 +68,7 @@ protected:
     {
         if (!Base::InitSelf(tracker))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
             return false;
         }
         UpdateScale();

@@ -12,14 +12,14 @@ namespace Vesk::Graph
 namespace
 {
 // The attribute ids shared by the state tables ({target id, slot or unit}) and the copy tables ({source, index}).
-constexpr UInt32 STATE_TARGET_ID = 0;
-constexpr UInt32 STATE_INDEX = 1;
-constexpr UInt32 COPY_SOURCE = 0;
-constexpr UInt32 COPY_INDEX = 1;
+constexpr UInt32 kStateTargetId = 0;
+constexpr UInt32 kStateIndex = 1;
+constexpr UInt32 kCopySource = 0;
+constexpr UInt32 kCopyIndex = 1;
 
-constexpr UInt32 TEXTURE_SLOTS = 256;
-constexpr UInt32 TEXTURE_UNITS = 8;
-constexpr UInt32 LAYERS = 256;
+constexpr UInt32 kTextureSlots = 256;
+constexpr UInt32 kTextureUnits = 8;
+constexpr UInt32 kLayers = 256;
 constexpr UInt32 LIGHT_0 = static_cast<UInt32>(IEnums::TraversalState::LIGHT_0);
 constexpr UInt32 TEXTURE_0 = static_cast<UInt32>(IEnums::TraversalState::TEXTURE_0);
 constexpr UInt32 LAYER = static_cast<UInt32>(IEnums::TraversalState::LAYER);
@@ -51,7 +51,7 @@ Bool CheckIndex(ITracker* tracker, const INode* node, const Char* signature, con
     {
         return true;
     }
-    AddResult(tracker, node, nullptr, ITrackerResult::ERROR, signature, __LINE__, message,
+    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, message,
               ResultArguments(IndexArgument(index), UInt32ToArgument(count - 1)));
     return false;
 }
@@ -59,12 +59,12 @@ Bool CheckIndex(ITracker* tracker, const INode* node, const Char* signature, con
 void ReportTarget(ITracker* tracker, const INode* node, const Char* signature, const Char* prefix, const Char* word)
 {
     const String message = String(prefix) + String(word) + String(" target");
-    AddResult(tracker, node, nullptr, ITrackerResult::ERROR, signature, __LINE__, message.Begin());
+    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, message.Begin());
 }
 
 void ReportSuperclass(ITracker* tracker, const INode* node, const Char* signature)
 {
-    AddResult(tracker, node, nullptr, ITrackerResult::ERROR, signature, __LINE__, "InitSelf() of superclass failed");
+    AddResult(tracker, node, nullptr, ITrackerResult::kError, signature, __LINE__, "InitSelf() of superclass failed");
 }
 
 Bool DeserializeIndex(SInt32& index, IDeserializeAttributeTracker* tracker)
@@ -90,17 +90,17 @@ template <class I, UInt32 Min> void EmptyTarget(NodeTarget<I, Min>& target)
 // The kind's flag; light kinds have one per unit.
 template <class Kind, class IndexType> UInt32 KindFlag(IndexType index)
 {
-    if constexpr (Kind::FLAG == LIGHT_0)
+    if constexpr (Kind::kFlag == LIGHT_0)
     {
         return LIGHT_0 << static_cast<UInt32>(index);
     }
-    return Kind::FLAG;
+    return Kind::kFlag;
 }
 
 // Parameters whose node is hidden or inactive leave their slot as it was.
 template <class Kind, class Object> Bool MayBind(const Object* object)
 {
-    if constexpr (Kind::STATE_CLASS == ClassId::ParametersState)
+    if constexpr (Kind::kStateClass == ClassId::ParametersState)
     {
         if (object != nullptr)
         {
@@ -113,12 +113,12 @@ template <class Kind, class Object> Bool MayBind(const Object* object)
 
 template <class Kind> const Char* IndexMessage()
 {
-    return Kind::SLOTS ? "Slot index {0} out of range (max. {1})" : "Unit index {0} out of range (max. {1})";
+    return Kind::kSlots ? "Slot index {0} out of range (max. {1})" : "Unit index {0} out of range (max. {1})";
 }
 template <class Kind> const Char* SourceMessage()
 {
-    return Kind::SLOTS ? "Source slot index {0} out of range (max. {1})"
-                       : "Source unit index {0} out of range (max. {1})";
+    return Kind::kSlots ? "Source slot index {0} out of range (max. {1})"
+                        : "Source unit index {0} out of range (max. {1})";
 }
 } // namespace
 
@@ -136,7 +136,7 @@ template <class Kind> void StateNode<Kind>::ResetToDefaults()
 
 template <class Kind> Bool StateNode<Kind>::SetDestination(IndexType index)
 {
-    if (IsAbove(index, Kind::COUNT))
+    if (IsAbove(index, Kind::kCount))
     {
         return false;
     }
@@ -146,26 +146,26 @@ template <class Kind> Bool StateNode<Kind>::SetDestination(IndexType index)
 
 template <class Kind> UInt32 StateNode<Kind>::GetLogicControllerMask() const
 {
-    return Node::GetLogicControllerMask() | ((Kind::PASSES & StatePass::LOGIC) != 0 ? 0x1 : 0x0);
+    return Node::GetLogicControllerMask() | ((Kind::kPasses & StatePass::kLogic) != 0 ? 0x1 : 0x0);
 }
 
 template <class Kind> UInt32 StateNode<Kind>::GetInputControllerMask() const
 {
-    return Node::GetInputControllerMask() | ((Kind::PASSES & StatePass::INPUT) != 0 ? 0x1 : 0x0);
+    return Node::GetInputControllerMask() | ((Kind::kPasses & StatePass::kInput) != 0 ? 0x1 : 0x0);
 }
 
 template <class Kind> UInt32 StateNode<Kind>::GetOutputControllerMask() const
 {
-    return Node::GetOutputControllerMask() | ((Kind::PASSES & StatePass::OUTPUT) != 0 ? 0x1 : 0x0);
+    return Node::GetOutputControllerMask() | ((Kind::kPasses & StatePass::kOutput) != 0 ? 0x1 : 0x0);
 }
 
 template <class Kind> Bool StateNode<Kind>::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    switch (tracker->GetAttributeId(ClassRecord<Kind::STATE_CLASS>::GetAttributeInfoTable()))
+    switch (tracker->GetAttributeId(ClassRecord<Kind::kStateClass>::GetAttributeInfoTable()))
     {
-    case STATE_TARGET_ID:
+    case kStateTargetId:
         return DeserializeNodeTargetId(mTarget, tracker);
-    case STATE_INDEX:
+    case kStateIndex:
         return DeserializeIndex(mIndex, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
@@ -180,13 +180,13 @@ template <class Kind> Bool StateNode<Kind>::InitSelf(IInitTracker* tracker)
         ReportSuperclass(common, this, __PRETTY_FUNCTION__);
         return false;
     }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, IndexMessage<Kind>(), mIndex, Kind::COUNT))
+    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, IndexMessage<Kind>(), mIndex, Kind::kCount))
     {
         return false;
     }
     if (!mTarget.Init(tracker))
     {
-        ReportTarget(common, this, __PRETTY_FUNCTION__, "Failed to init ", Kind::WORD);
+        ReportTarget(common, this, __PRETTY_FUNCTION__, "Failed to init ", Kind::kWord);
         return false;
     }
     SetSubStateFlags(GetSubStateFlags() | KindFlag<Kind>(mIndex));
@@ -197,7 +197,7 @@ template <class Kind> Bool StateNode<Kind>::DeInitSelf(IDeInitTracker* tracker)
 {
     if (!mTarget.DeInit(tracker))
     {
-        ReportTarget(tracker->GetTracker(), this, __PRETTY_FUNCTION__, "Failed to de-init ", Kind::WORD);
+        ReportTarget(tracker->GetTracker(), this, __PRETTY_FUNCTION__, "Failed to de-init ", Kind::kWord);
         return false;
     }
     return Node::DeInitSelf(tracker);
@@ -215,7 +215,7 @@ template <class Kind> template <class Tracker> void StateNode<Kind>::Bind(Tracke
 template <class Kind> Bool StateNode<Kind>::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
     Node::ProcessLogicSelf(tracker);
-    if constexpr ((Kind::PASSES & StatePass::LOGIC) != 0)
+    if constexpr ((Kind::kPasses & StatePass::kLogic) != 0)
     {
         Bind(tracker);
     }
@@ -225,7 +225,7 @@ template <class Kind> Bool StateNode<Kind>::ProcessLogicSelf(IProcessLogicTracke
 template <class Kind> Bool StateNode<Kind>::ProcessInputSelf(IProcessInputTracker* tracker)
 {
     Node::ProcessInputSelf(tracker);
-    if constexpr ((Kind::PASSES & StatePass::INPUT) != 0)
+    if constexpr ((Kind::kPasses & StatePass::kInput) != 0)
     {
         Bind(tracker);
     }
@@ -235,7 +235,7 @@ template <class Kind> Bool StateNode<Kind>::ProcessInputSelf(IProcessInputTracke
 template <class Kind> Bool StateNode<Kind>::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
     Node::ProcessOutputSelf(tracker);
-    if constexpr ((Kind::PASSES & StatePass::OUTPUT) != 0)
+    if constexpr ((Kind::kPasses & StatePass::kOutput) != 0)
     {
         Bind(tracker);
     }
@@ -256,7 +256,7 @@ template <class Kind> void StateCopyNode<Kind>::ResetToDefaults()
 
 template <class Kind> Bool StateCopyNode<Kind>::SetDestination(IndexType index)
 {
-    if (IsAbove(index, Kind::COUNT))
+    if (IsAbove(index, Kind::kCount))
     {
         return false;
     }
@@ -266,7 +266,7 @@ template <class Kind> Bool StateCopyNode<Kind>::SetDestination(IndexType index)
 
 template <class Kind> Bool StateCopyNode<Kind>::SetSource(IndexType index)
 {
-    if (IsAbove(index, Kind::COUNT))
+    if (IsAbove(index, Kind::kCount))
     {
         return false;
     }
@@ -276,26 +276,26 @@ template <class Kind> Bool StateCopyNode<Kind>::SetSource(IndexType index)
 
 template <class Kind> UInt32 StateCopyNode<Kind>::GetLogicControllerMask() const
 {
-    return Node::GetLogicControllerMask() | ((Kind::PASSES & StatePass::LOGIC) != 0 ? 0x1 : 0x0);
+    return Node::GetLogicControllerMask() | ((Kind::kPasses & StatePass::kLogic) != 0 ? 0x1 : 0x0);
 }
 
 template <class Kind> UInt32 StateCopyNode<Kind>::GetInputControllerMask() const
 {
-    return Node::GetInputControllerMask() | ((Kind::PASSES & StatePass::INPUT) != 0 ? 0x1 : 0x0);
+    return Node::GetInputControllerMask() | ((Kind::kPasses & StatePass::kInput) != 0 ? 0x1 : 0x0);
 }
 
 template <class Kind> UInt32 StateCopyNode<Kind>::GetOutputControllerMask() const
 {
-    return Node::GetOutputControllerMask() | ((Kind::PASSES & StatePass::OUTPUT) != 0 ? 0x1 : 0x0);
+    return Node::GetOutputControllerMask() | ((Kind::kPasses & StatePass::kOutput) != 0 ? 0x1 : 0x0);
 }
 
 template <class Kind> Bool StateCopyNode<Kind>::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    switch (tracker->GetAttributeId(ClassRecord<Kind::COPY_CLASS>::GetAttributeInfoTable()))
+    switch (tracker->GetAttributeId(ClassRecord<Kind::kCopyClass>::GetAttributeInfoTable()))
     {
-    case COPY_SOURCE:
+    case kCopySource:
         return DeserializeIndex(mSourceIndex, tracker);
-    case COPY_INDEX:
+    case kCopyIndex:
         return DeserializeIndex(mIndex, tracker);
     default:
         return Node::DeserializeBaseAttribute(tracker);
@@ -310,8 +310,8 @@ template <class Kind> Bool StateCopyNode<Kind>::InitSelf(IInitTracker* tracker)
         ReportSuperclass(common, this, __PRETTY_FUNCTION__);
         return false;
     }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, IndexMessage<Kind>(), mIndex, Kind::COUNT) ||
-        !CheckIndex(common, this, __PRETTY_FUNCTION__, SourceMessage<Kind>(), mSourceIndex, Kind::COUNT))
+    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, IndexMessage<Kind>(), mIndex, Kind::kCount) ||
+        !CheckIndex(common, this, __PRETTY_FUNCTION__, SourceMessage<Kind>(), mSourceIndex, Kind::kCount))
     {
         return false;
     }
@@ -322,7 +322,7 @@ template <class Kind> Bool StateCopyNode<Kind>::InitSelf(IInitTracker* tracker)
 template <class Kind> Bool StateCopyNode<Kind>::ProcessLogicSelf(IProcessLogicTracker* tracker)
 {
     Node::ProcessLogicSelf(tracker);
-    if constexpr ((Kind::PASSES & StatePass::LOGIC) != 0)
+    if constexpr ((Kind::kPasses & StatePass::kLogic) != 0)
     {
         Kind::Copy(tracker, static_cast<SInt32>(mSourceIndex), static_cast<SInt32>(mIndex));
     }
@@ -332,7 +332,7 @@ template <class Kind> Bool StateCopyNode<Kind>::ProcessLogicSelf(IProcessLogicTr
 template <class Kind> Bool StateCopyNode<Kind>::ProcessInputSelf(IProcessInputTracker* tracker)
 {
     Node::ProcessInputSelf(tracker);
-    if constexpr ((Kind::PASSES & StatePass::INPUT) != 0)
+    if constexpr ((Kind::kPasses & StatePass::kInput) != 0)
     {
         Kind::Copy(tracker, static_cast<SInt32>(mSourceIndex), static_cast<SInt32>(mIndex));
     }
@@ -342,9 +342,9 @@ template <class Kind> Bool StateCopyNode<Kind>::ProcessInputSelf(IProcessInputTr
 template <class Kind> Bool StateCopyNode<Kind>::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
     Node::ProcessOutputSelf(tracker);
-    if constexpr ((Kind::PASSES & StatePass::OUTPUT) != 0)
+    if constexpr ((Kind::kPasses & StatePass::kOutput) != 0)
     {
-        if constexpr (Kind::STATE_CLASS == ClassId::ParametersState)
+        if constexpr (Kind::kStateClass == ClassId::ParametersState)
         {
             if (!MayBind<Kind>(tracker->GetParameters(static_cast<SInt32>(mSourceIndex))))
             {
@@ -384,7 +384,7 @@ void TextureState::ResetToDefaults()
 
 Bool TextureState::SetSlot(SInt32 slot)
 {
-    if (IsAbove(slot, TEXTURE_SLOTS))
+    if (IsAbove(slot, kTextureSlots))
     {
         return false;
     }
@@ -394,7 +394,7 @@ Bool TextureState::SetSlot(SInt32 slot)
 
 Bool TextureState::SetUnit(UInt32 unit)
 {
-    if (IsAbove(unit, TEXTURE_UNITS))
+    if (IsAbove(unit, kTextureUnits))
     {
         return false;
     }
@@ -426,8 +426,8 @@ Bool TextureState::InitSelf(IInitTracker* tracker)
         return false;
     }
     if (!CheckIndex(common, this, __PRETTY_FUNCTION__, "Slot index {0} out of range (max. {1})", mSlot,
-                    TEXTURE_SLOTS) ||
-        !CheckIndex(common, this, __PRETTY_FUNCTION__, "Unit index {0} out of range (max. {1})", mUnit, TEXTURE_UNITS))
+                    kTextureSlots) ||
+        !CheckIndex(common, this, __PRETTY_FUNCTION__, "Unit index {0} out of range (max. {1})", mUnit, kTextureUnits))
     {
         return false;
     }
@@ -478,22 +478,22 @@ void TextureStateCopy::ResetToDefaults()
 
 Bool TextureStateCopy::SetSlot(SInt32 slot)
 {
-    return !IsAbove(slot, TEXTURE_SLOTS) && (mSlot = slot, true);
+    return !IsAbove(slot, kTextureSlots) && (mSlot = slot, true);
 }
 
 Bool TextureStateCopy::SetUnit(UInt32 unit)
 {
-    return !IsAbove(unit, TEXTURE_UNITS) && (mUnit = unit, true);
+    return !IsAbove(unit, kTextureUnits) && (mUnit = unit, true);
 }
 
 Bool TextureStateCopy::SetSourceSlot(SInt32 slot)
 {
-    return !IsAbove(slot, TEXTURE_SLOTS) && (mSourceSlot = slot, true);
+    return !IsAbove(slot, kTextureSlots) && (mSourceSlot = slot, true);
 }
 
 Bool TextureStateCopy::SetSourceUnit(UInt32 unit)
 {
-    return !IsAbove(unit, TEXTURE_UNITS) && (mSourceUnit = unit, true);
+    return !IsAbove(unit, kTextureUnits) && (mSourceUnit = unit, true);
 }
 
 Bool TextureStateCopy::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
@@ -522,12 +522,12 @@ Bool TextureStateCopy::InitSelf(IInitTracker* tracker)
         return false;
     }
     const Char* signature = __PRETTY_FUNCTION__;
-    if (!CheckIndex(common, this, signature, "Slot index {0} out of range (max. {1})", mSlot, TEXTURE_SLOTS) ||
-        !CheckIndex(common, this, signature, "Unit index {0} out of range (max. {1})", mUnit, TEXTURE_UNITS) ||
+    if (!CheckIndex(common, this, signature, "Slot index {0} out of range (max. {1})", mSlot, kTextureSlots) ||
+        !CheckIndex(common, this, signature, "Unit index {0} out of range (max. {1})", mUnit, kTextureUnits) ||
         !CheckIndex(common, this, signature, "Source slot index {0} out of range (max. {1})", mSourceSlot,
-                    TEXTURE_SLOTS) ||
+                    kTextureSlots) ||
         !CheckIndex(common, this, signature, "Source unit index {0} out of range (max. {1})", mSourceUnit,
-                    TEXTURE_UNITS))
+                    kTextureUnits))
     {
         return false;
     }
@@ -580,7 +580,7 @@ Bool LayerState::InitSelf(IInitTracker* tracker)
         ReportSuperclass(common, this, __PRETTY_FUNCTION__);
         return false;
     }
-    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, "Layer index {0} out of range (max. {1})", mIndex, LAYERS))
+    if (!CheckIndex(common, this, __PRETTY_FUNCTION__, "Layer index {0} out of range (max. {1})", mIndex, kLayers))
     {
         return false;
     }
@@ -592,14 +592,14 @@ Bool LayerState::ProcessInputSelf(IProcessInputTracker* tracker)
 {
     Node::ProcessInputSelf(tracker);
     // An index set at run time above the last layer is held at the last layer: the renderer makes layers up to it.
-    tracker->SetLayer(static_cast<SInt32>(mIndex < LAYERS ? mIndex : LAYERS - 1));
+    tracker->SetLayer(static_cast<SInt32>(mIndex < kLayers ? mIndex : kLayers - 1));
     return true;
 }
 
 Bool LayerState::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
     Node::ProcessOutputSelf(tracker);
-    tracker->SetLayer(static_cast<SInt32>(mIndex < LAYERS ? mIndex : LAYERS - 1));
+    tracker->SetLayer(static_cast<SInt32>(mIndex < kLayers ? mIndex : kLayers - 1));
     return true;
 }
 

@@ -19,9 +19,9 @@ namespace Vesk::Graph
 // The passes a kind takes part in.
 namespace StatePass
 {
-inline constexpr UInt32 LOGIC = 0x1;
-inline constexpr UInt32 INPUT = 0x2;
-inline constexpr UInt32 OUTPUT = 0x4;
+inline constexpr UInt32 kLogic = 0x1;
+inline constexpr UInt32 kInput = 0x2;
+inline constexpr UInt32 kOutput = 0x4;
 } // namespace StatePass
 
 // The slot or unit accessors and the named target getter of a state interface, forwarded to the node (Derived).
@@ -51,18 +51,18 @@ VESK_GRAPH_STATE_INTERFACES(VESK_GRAPH_DECLARE_STATE_ADAPTERS)
 
 // X(kind, interface name, index kind Slot or Unit, number of slots or units, passes, sub-state flag, target word)
 #define VESK_GRAPH_STATE_KINDS(X) \
-    X(Anchor, Anchor, Slot, 16, StatePass::LOGIC | StatePass::INPUT | StatePass::OUTPUT, ANCHOR, "anchor") \
-    X(AudioCuller, Culler, Slot, 1, StatePass::OUTPUT, AUDIO_CULLER, "culler") \
-    X(Bone, Bone, Unit, 64, StatePass::OUTPUT, BONE, "bone") \
-    X(Camera, Camera, Slot, 8, StatePass::INPUT | StatePass::OUTPUT, CAMERA, "camera") \
-    X(Island, Island, Slot, 1, StatePass::LOGIC, ISLAND, "island") \
-    X(Light, Light, Unit, 4, StatePass::OUTPUT, LIGHT_0, "light collection") \
-    X(Listener, Listener, Slot, 1, StatePass::OUTPUT, LISTENER, "listener") \
-    X(Material, Material, Slot, 256, StatePass::OUTPUT, MATERIAL, "material") \
-    X(Parameters, Parameters, Slot, 256, StatePass::OUTPUT, PARAMETERS, "parameters") \
-    X(Surface, Surface, Slot, 256, StatePass::LOGIC, SURFACE, "surface") \
-    X(Timeline, Timeline, Unit, 16, StatePass::LOGIC, TIMELINE, "timeline") \
-    X(VideoCuller, Culler, Slot, 8, StatePass::OUTPUT, VIDEO_CULLER, "culler")
+    X(Anchor, Anchor, Slot, 16, StatePass::kLogic | StatePass::kInput | StatePass::kOutput, ANCHOR, "anchor") \
+    X(AudioCuller, Culler, Slot, 1, StatePass::kOutput, AUDIO_CULLER, "culler") \
+    X(Bone, Bone, Unit, 64, StatePass::kOutput, BONE, "bone") \
+    X(Camera, Camera, Slot, 8, StatePass::kInput | StatePass::kOutput, CAMERA, "camera") \
+    X(Island, Island, Slot, 1, StatePass::kLogic, ISLAND, "island") \
+    X(Light, Light, Unit, 4, StatePass::kOutput, LIGHT_0, "light collection") \
+    X(Listener, Listener, Slot, 1, StatePass::kOutput, LISTENER, "listener") \
+    X(Material, Material, Slot, 256, StatePass::kOutput, MATERIAL, "material") \
+    X(Parameters, Parameters, Slot, 256, StatePass::kOutput, PARAMETERS, "parameters") \
+    X(Surface, Surface, Slot, 256, StatePass::kLogic, SURFACE, "surface") \
+    X(Timeline, Timeline, Unit, 16, StatePass::kLogic, TIMELINE, "timeline") \
+    X(VideoCuller, Culler, Slot, 8, StatePass::kOutput, VIDEO_CULLER, "culler")
 
 #define VESK_GRAPH_DECLARE_STATE_KIND(Kind, Name, Index, Count, Passes, Flag, Word) \
     struct Kind##StateKind \
@@ -71,13 +71,13 @@ VESK_GRAPH_STATE_INTERFACES(VESK_GRAPH_DECLARE_STATE_ADAPTERS)
         using IndexType = decltype(std::declval<I##Name##State>().Get##Index()); \
         template <class Derived> using StateBase = Name##StateAdapter<Derived>; \
         template <class Derived> using CopyBase = Name##StateCopyAdapter<Derived>; \
-        static constexpr ClassId STATE_CLASS = ClassId::Kind##State; \
-        static constexpr ClassId COPY_CLASS = ClassId::Kind##StateCopy; \
-        static constexpr Bool SLOTS = #Index[0] == 'S'; \
-        static constexpr UInt32 COUNT = Count; \
-        static constexpr UInt32 PASSES = Passes; \
-        static constexpr UInt32 FLAG = static_cast<UInt32>(IEnums::TraversalState::Flag); \
-        static constexpr const Char* WORD = Word; \
+        static constexpr ClassId kStateClass = ClassId::Kind##State; \
+        static constexpr ClassId kCopyClass = ClassId::Kind##StateCopy; \
+        static constexpr Bool kSlots = #Index[0] == 'S'; \
+        static constexpr UInt32 kCount = Count; \
+        static constexpr UInt32 kPasses = Passes; \
+        static constexpr UInt32 kFlag = static_cast<UInt32>(IEnums::TraversalState::Flag); \
+        static constexpr const Char* kWord = Word; \
         template <class T> static void Set(T* tracker, I##Name* object, SInt32 index) \
         { \
             tracker->Set##Kind(StateEntry(object), index); \
@@ -111,7 +111,7 @@ public:
 
     explicit StateNode(const IFactory* factory) : Node(factory) {}
 
-    static const ClassInfo& GetStaticClassInfo() { return ClassRecord<Kind::STATE_CLASS>::GetStaticClassInfo(); }
+    static const ClassInfo& GetStaticClassInfo() { return ClassRecord<Kind::kStateClass>::GetStaticClassInfo(); }
     static INode* Create(const IFactory* factory);
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
@@ -150,7 +150,7 @@ public:
 
     explicit StateCopyNode(const IFactory* factory) : Node(factory) {}
 
-    static const ClassInfo& GetStaticClassInfo() { return ClassRecord<Kind::COPY_CLASS>::GetStaticClassInfo(); }
+    static const ClassInfo& GetStaticClassInfo() { return ClassRecord<Kind::kCopyClass>::GetStaticClassInfo(); }
     static INode* Create(const IFactory* factory);
 
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }

@@ -26,8 +26,8 @@ constexpr UInt32 Bit(TraversalState state)
     return static_cast<UInt32>(state);
 }
 
-constexpr SInt32 TEXTURE_UNITS = 8;
-constexpr SInt32 LIGHT_UNITS = 4;
+constexpr SInt32 kTextureUnits = 8;
+constexpr SInt32 kLightUnits = 4;
 
 // One level more or one level less of every preserved kind of a pass.
 void LogicLevels(IProcessLogicTracker* tracker, UInt32 kinds, Bool push)
@@ -72,14 +72,14 @@ void ViewLevels(IViewTracker* tracker, UInt32 kinds, Bool push)
 
 void OutputLevels(IProcessOutputTracker* tracker, UInt32 kinds, Bool push)
 {
-    for (SInt32 unit = 0; unit < TEXTURE_UNITS; ++unit)
+    for (SInt32 unit = 0; unit < kTextureUnits; ++unit)
     {
         if ((kinds & (Bit(TraversalState::TEXTURE_0) << unit)) != 0)
         {
             push ? tracker->PushTextureLevel(unit) : tracker->PopTextureLevel(unit);
         }
     }
-    for (SInt32 unit = 0; unit < LIGHT_UNITS; ++unit)
+    for (SInt32 unit = 0; unit < kLightUnits; ++unit)
     {
         if ((kinds & (Bit(TraversalState::LIGHT_0) << unit)) != 0)
         {
@@ -193,7 +193,7 @@ Bool SubState::InitSelf(IInitTracker* tracker)
 {
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     return true;
@@ -203,7 +203,7 @@ Bool SubState::InitChildren(IInitTracker* tracker)
 {
     if (!Node::InitChildren(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitChildren() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     UInt32 preserved = mConfiguredInclude;

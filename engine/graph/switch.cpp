@@ -126,7 +126,7 @@ Bool Switch::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     const Bool idGiven = mSelectedChildId.GetLength() != 0;
@@ -134,7 +134,7 @@ Bool Switch::InitSelf(IInitTracker* tracker)
     {
         if (idGiven && !SetSelectedChildId(mSelectedChildId))
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Selected child \"{0}\" not found",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Selected child \"{0}\" not found",
                                   ResultArguments(StringToArgument(mSelectedChildId.Begin())));
             return false;
         }
@@ -142,7 +142,7 @@ Bool Switch::InitSelf(IInitTracker* tracker)
     }
     if (idGiven)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR,
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError,
                               "Cannot specify both index ({0}) and ID (\"{1}\") for selected child",
                               ResultArguments(SInt32ToArgument(mIndex), StringToArgument(mSelectedChildId.Begin())));
         return false;
@@ -150,7 +150,7 @@ Bool Switch::InitSelf(IInitTracker* tracker)
     const SInt32 index = mIndex;
     if (!SetIndex(index))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Selected child index {0} out of range",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Selected child index {0} out of range",
                               ResultArguments(SInt32ToArgument(index)));
         return false;
     }
@@ -161,7 +161,7 @@ Bool Switch::InitChildren(IInitTracker* tracker)
 {
     if (!Node::InitChildren(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitChildren() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitChildren() of superclass failed");
         return false;
     }
     return SetIndex(mIndex);
@@ -175,7 +175,7 @@ template <class Tracker> Bool Switch::ProcessSelected(Tracker* tracker, Bool (IN
     }
     if (!(mSelectedChild->*step)(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed for child {0}",
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed for child {0}",
                               ResultArguments(SInt32ToArgument(mIndex)));
         return false;
     }

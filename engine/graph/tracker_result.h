@@ -32,7 +32,7 @@ public:
 private:
     const INode* mNode = nullptr;
     const IController* mController = nullptr;
-    SInt32 mType = ERROR;
+    SInt32 mType = kError;
     String mSignature;
     SInt32 mLine = 0;
     String mMessage;
@@ -66,6 +66,6 @@ void AddResult(ITracker* tracker, const INode* node, const IController* controll
                SInt32 line, const Char* message, Array<String> arguments = {});
 } // namespace Vesk::Graph
 
-// In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot {0} too high", {arg}).
+// In a node's step: VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Slot {0} too high", {arg}).
 #define VESK_GRAPH_ADD_RESULT(tracker, type, ...)                                                                      \
     ::Vesk::Graph::AddResult(tracker, this, nullptr, type, __PRETTY_FUNCTION__, __LINE__, __VA_ARGS__)

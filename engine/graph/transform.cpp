@@ -33,7 +33,7 @@ enum TransformAttribute : UInt32
     MATRIX_WW = MATRIX_XX + 15,
 };
 
-constexpr Float NO_ANGLE = Math::FloatLimits::QuietNaN;
+constexpr Float kNoAngle = Math::FloatLimits::QuietNaN;
 
 using Matrix = Math::Matrix<Float>;
 
@@ -82,7 +82,7 @@ void SetTranslationFlag(Matrix& m)
 }
 } // namespace
 
-Transform::Transform(const IFactory* factory) : Node(factory), mAngle(NO_ANGLE) {}
+Transform::Transform(const IFactory* factory) : Node(factory), mAngle(kNoAngle) {}
 
 const Transform::ClassInfo& Transform::GetStaticClassInfo()
 {
@@ -111,13 +111,13 @@ void Transform::ResetTransformFields()
     mAngles = Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f);
     mRotationOrder = 0;
     mAxis = Math::Vector<Float>(0.0f, 0.0f, 1.0f, 0.0f);
-    mAngle = NO_ANGLE;
+    mAngle = kNoAngle;
     mDepthOrder = 0;
 }
 
 void Transform::MarkTransformChanged()
 {
-    mTransformState = (mTransformState & ~STATE_UNTOUCHED) | STATE_CHANGED;
+    mTransformState = (mTransformState & ~kStateUntouched) | kStateChanged;
     MarkChanged(true);
 }
 
@@ -206,7 +206,7 @@ Bool Transform::InitSelf(IInitTracker* tracker)
 {
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mAngle != mAngle)
@@ -236,7 +236,7 @@ Bool Transform::InitSelf(IInitTracker* tracker)
     mMatrix.SetFlags(ContentFlagsOf(mMatrix));
     if (!IsIdentity(mMatrix))
     {
-        mTransformState &= ~STATE_UNTOUCHED;
+        mTransformState &= ~kStateUntouched;
     }
     return true;
 }

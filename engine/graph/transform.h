@@ -17,9 +17,9 @@ class Transform : public Node, public ITransform
 {
 public:
     // Bits of the transform state.
-    static constexpr UInt32 STATE_CHANGED = 0x1;
+    static constexpr UInt32 kStateChanged = 0x1;
     // The matrix need not be pushed.
-    static constexpr UInt32 STATE_UNTOUCHED = 0x2;
+    static constexpr UInt32 kStateUntouched = 0x2;
 
     explicit Transform(const IFactory* factory);
 
@@ -60,9 +60,9 @@ public:
     Float GetRotationZ() const override { return mAngles.z; }
 
     UInt32 GetTransformState() const { return mTransformState; }
-    Bool IsUntouched() const { return (mTransformState & STATE_UNTOUCHED) != 0; }
+    Bool IsUntouched() const { return (mTransformState & kStateUntouched) != 0; }
     // Subclasses that consume a new matrix (physics bodies) clear the changed bit.
-    void ClearTransformChanged() { mTransformState &= ~STATE_CHANGED; }
+    void ClearTransformChanged() { mTransformState &= ~kStateChanged; }
 
 protected:
     // Every field except the transform state to its default, for the subclasses' own ResetToDefaults.
@@ -94,7 +94,7 @@ private:
     Math::Vector<Float> mAxis{0.0f, 0.0f, 1.0f, 0.0f};
     Float mAngle;
     SInt32 mDepthOrder = 0;
-    UInt32 mTransformState = STATE_UNTOUCHED;
+    UInt32 mTransformState = kStateUntouched;
     // The translation column as GetPosition hands it out.
     mutable Math::Vector<Float> mPosition{0.0f, 0.0f, 0.0f, 1.0f};
 };

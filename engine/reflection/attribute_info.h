@@ -11,9 +11,9 @@ namespace Vesk
 struct AttributeInfo
 {
     // The element forms of a list property.
-    static constexpr SInt32 LIST_ELEMENT = -1;   // the value is the whole list
-    static constexpr SInt32 SINGLE_ELEMENT = -2; // one value; what it does to the list is the handler's
-    static constexpr SInt32 ALL_COMPONENTS = -1; // one value written to every component the mask selects
+    static constexpr SInt32 kListElement = -1;   // the value is the whole list
+    static constexpr SInt32 kSingleElement = -2; // one value; what it does to the list is the handler's
+    static constexpr SInt32 kAllComponents = -1; // one value written to every component the mask selects
 
     // Position in the class's table, 0, 1, 2, ...
     SInt32 mId;
@@ -24,9 +24,9 @@ struct AttributeInfo
     // Vector components (1, 2, 4, 8), matrix elements (bit k is storage position k), flag bits, or 1; 0 exactly
     // when no property is set.
     UInt32 mMask;
-    // ALL_COMPONENTS or 0.
+    // kAllComponents or 0.
     SInt32 mAllComponents;
-    // The element n >= 0, LIST_ELEMENT or SINGLE_ELEMENT.
+    // The element n >= 0, kListElement or kSingleElement.
     SInt32 mElement;
 };
 } // namespace Vesk

@@ -6,13 +6,13 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow ANIMATION_TIME_CONTROLLER[] = {
-    {"animationKeys", 1, 1, LIST},    // AnimationKeys
+constexpr AttributeRow kAnimationTimeController[] = {
+    {"animationKeys", 1, 1, kList},   // AnimationKeys
     {"animationResourceId", 0, 1},    // AnimationResourceId
     {"rotationBlendReference", 2, 1}, // RotationBlendReference
     {"rotationBlendDirection", 3, 1}, // RotationBlendDirection
 };
-constexpr AttributeRow BUTTON[] = {
+constexpr AttributeRow kButton[] = {
     {"enabled", 3, 1},                    // Enabled
     {"activeFaces", 5, 1},                // ActiveFaces
     {"upStateNodeId", 0, 1},              // StateNodeIds
@@ -34,10 +34,10 @@ constexpr AttributeRow BUTTON[] = {
     {"shape", 9, 1},                      // Shape
     {"containerAlignmentX", 10, 1},       // ContainerAlignmentX
     {"containerAlignmentY", 11, 1},       // ContainerAlignmentY
-    {"border", NONE, 0},
+    {"border", kNone, 0},
     {"borderX", 12, 1}, // BorderX
     {"borderY", 13, 1}, // BorderY
-    {"outCoordSize", NONE, 0},
+    {"outCoordSize", kNone, 0},
     {"outCoordSizeX", 14, 1},     // OutCoordSizeX
     {"outCoordSizeY", 15, 1},     // OutCoordSizeY
     {"outCoordX1", 16, 1},        // OutCoordX1
@@ -50,109 +50,109 @@ constexpr AttributeRow BUTTON[] = {
     {"maxNumberOfEvents", 23, 1}, // MaxNumberOfEvents
     {"frameBufferId", 4, 1},      // FrameBufferId
 };
-constexpr AttributeRow CLIP[] = {
-    {"timelineIds", 0, 1, LIST},   // TimelineIds
-    {"timelineId", 0, 1, SINGLE},  // TimelineIds
-    {"blendableIds", 1, 1, LIST},  // BlendableIds
-    {"blendableId", 1, 1, SINGLE}, // BlendableIds
+constexpr AttributeRow kClip[] = {
+    {"timelineIds", 0, 1, kList},   // TimelineIds
+    {"timelineId", 0, 1, kSingle},  // TimelineIds
+    {"blendableIds", 1, 1, kList},  // BlendableIds
+    {"blendableId", 1, 1, kSingle}, // BlendableIds
 };
-constexpr AttributeRow CLIP_SEQUENCER[] = {
+constexpr AttributeRow kClipSequencer[] = {
     {"startClipId", 0, 1}, // StartClipId
 };
-constexpr AttributeRow CLIP_TRANSITION[] = {
-    {"triggerConditions", 0, 1, LIST},   // TriggerConditions
-    {"triggerVariableIds", 1, 1, LIST},  // TriggerVariableIds
-    {"triggerVariableId", 1, 1, SINGLE}, // TriggerVariableIds
-    {"fromClipId", 2, 1},                // FromClipId
-    {"toClipId", 3, 1},                  // ToClipId
-    {"outDuration", 4, 1},               // OutDuration
-    {"outOffset", 5, 1},                 // OutOffset
-    {"inDuration", 6, 1},                // InDuration
-    {"inOffset", 7, 1},                  // InOffset
+constexpr AttributeRow kClipTransition[] = {
+    {"triggerConditions", 0, 1, kList},   // TriggerConditions
+    {"triggerVariableIds", 1, 1, kList},  // TriggerVariableIds
+    {"triggerVariableId", 1, 1, kSingle}, // TriggerVariableIds
+    {"fromClipId", 2, 1},                 // FromClipId
+    {"toClipId", 3, 1},                   // ToClipId
+    {"outDuration", 4, 1},                // OutDuration
+    {"outOffset", 5, 1},                  // OutOffset
+    {"inDuration", 6, 1},                 // InDuration
+    {"inOffset", 7, 1},                   // InOffset
 };
-constexpr AttributeRow NODE_LINK_CONTROLLER[] = {
+constexpr AttributeRow kNodeLinkController[] = {
     {"sourceNodeId", 0, 1}, // SourceNodeId
 };
-constexpr AttributeRow SCRIPT_LOGIC_CONTROLLER[] = {
+constexpr AttributeRow kScriptLogicController[] = {
     {"scriptResourceId", 0, 1}, // ScriptResourceId
 };
-constexpr AttributeRow TIME_CONTROLLER[] = {
+constexpr AttributeRow kTimeController[] = {
     {"timeShift", 0, 1},             // TimeShift
     {"timeOffset", 1, 1},            // TimeOffset
     {"timeScale", 2, 1},             // TimeScale
-    {"timelineUnits", 3, 1, LIST},   // TimelineUnits
+    {"timelineUnits", 3, 1, kList},  // TimelineUnits
     {"normalizeBlendFactors", 4, 1}, // NormalizeBlendFactors
-    {"responseGroups", 5, 1, LIST},  // ResponseGroups
+    {"responseGroups", 5, 1, kList}, // ResponseGroups
 };
-constexpr AttributeRow TIMELINE[] = {
-    {"isInfinite", 0, 1},           // IsInfinite
-    {"startTime", 1, 1},            // StartTime
-    {"endTime", 2, 1},              // EndTime
-    {"loopStartTime", 3, 1},        // LoopStartTime
-    {"loopEndTime", 4, 1},          // LoopEndTime
-    {"startLoop", 5, 1},            // StartLoop
-    {"numberOfLoops", 6, 1},        // NumberOfLoops
-    {"timeShift", 7, 1},            // TimeShift
-    {"timeOffset", 8, 1},           // TimeOffset
-    {"timeScale", 9, 1},            // TimeScale
-    {"autoRewind", 10, 1},          // AutoRewind
-    {"blendFactor", 11, 1},         // BlendFactor
-    {"startOnActivate", 12, 1},     // StartOnActivate
-    {"stopOnDeactivate", 13, 1},    // StopOnDeactivate
-    {"triggerGroups", 14, 1, LIST}, // TriggerGroups
-    {"parentTimelineId", 15, 1},    // ParentTimelineId
-    {"animationResourceId", 16, 1}, // AnimationResourceId
-    {"clipName", 17, 1},            // ClipName
-    {"clipIndex", 18, 1},           // ClipIndex
-    {"unit", 19, 1},                // Unit
+constexpr AttributeRow kTimeline[] = {
+    {"isInfinite", 0, 1},            // IsInfinite
+    {"startTime", 1, 1},             // StartTime
+    {"endTime", 2, 1},               // EndTime
+    {"loopStartTime", 3, 1},         // LoopStartTime
+    {"loopEndTime", 4, 1},           // LoopEndTime
+    {"startLoop", 5, 1},             // StartLoop
+    {"numberOfLoops", 6, 1},         // NumberOfLoops
+    {"timeShift", 7, 1},             // TimeShift
+    {"timeOffset", 8, 1},            // TimeOffset
+    {"timeScale", 9, 1},             // TimeScale
+    {"autoRewind", 10, 1},           // AutoRewind
+    {"blendFactor", 11, 1},          // BlendFactor
+    {"startOnActivate", 12, 1},      // StartOnActivate
+    {"stopOnDeactivate", 13, 1},     // StopOnDeactivate
+    {"triggerGroups", 14, 1, kList}, // TriggerGroups
+    {"parentTimelineId", 15, 1},     // ParentTimelineId
+    {"animationResourceId", 16, 1},  // AnimationResourceId
+    {"clipName", 17, 1},             // ClipName
+    {"clipIndex", 18, 1},            // ClipIndex
+    {"unit", 19, 1},                 // Unit
 };
-constexpr AttributeRow TIMELINE_VARIABLE_CONTROLLER[] = {
+constexpr AttributeRow kTimelineVariableController[] = {
     {"timeScaleVariableId", 0, 1},   // TimeScaleVariableId
     {"blendFactorVariableId", 1, 1}, // BlendFactorVariableId
 };
-constexpr AttributeRow VARIABLE[] = {
-    {"type", NONE, 0},
-    {"inputType", 2, 1},                // InputType
-    {"outputType", 3, 1},               // OutputType
-    {"operation", 4, 1},                // Operation
-    {"autoReset", 5, 1},                // AutoReset
-    {"inputVariableIds", 0, 1, LIST},   // InputVariableIds
-    {"inputVariableId", 0, 1, SINGLE},  // InputVariableIds
-    {"outputVariableIds", 1, 1, LIST},  // OutputVariableIds
-    {"outputVariableId", 1, 1, SINGLE}, // OutputVariableIds
-    {"inputConstants", 6, 1, LIST},     // InputConstants
-    {"inputConstant", 6, 1, SINGLE},    // InputConstants
-    {"outputConstants", 7, 1, LIST},    // OutputConstants
-    {"outputConstant", 7, 1, SINGLE},   // OutputConstants
+constexpr AttributeRow kVariable[] = {
+    {"type", kNone, 0},
+    {"inputType", 2, 1},                 // InputType
+    {"outputType", 3, 1},                // OutputType
+    {"operation", 4, 1},                 // Operation
+    {"autoReset", 5, 1},                 // AutoReset
+    {"inputVariableIds", 0, 1, kList},   // InputVariableIds
+    {"inputVariableId", 0, 1, kSingle},  // InputVariableIds
+    {"outputVariableIds", 1, 1, kList},  // OutputVariableIds
+    {"outputVariableId", 1, 1, kSingle}, // OutputVariableIds
+    {"inputConstants", 6, 1, kList},     // InputConstants
+    {"inputConstant", 6, 1, kSingle},    // InputConstants
+    {"outputConstants", 7, 1, kList},    // OutputConstants
+    {"outputConstant", 7, 1, kSingle},   // OutputConstants
 };
-constexpr AttributeRow WAVE_UNIFORM_TIME_CONTROLLER[] = {
-    {"components", 0, 1, SINGLE}, // Components
-    {"function", 1, 1, SINGLE},   // Function
-    {"offset", 2, 1, SINGLE},     // Offset
-    {"amplitude", 3, 1, SINGLE},  // Amplitude
-    {"phase", 4, 1, SINGLE},      // Phase
-    {"frequency", 5, 1, SINGLE},  // Frequency
-    {"dutyCycle", 6, 1, SINGLE},  // DutyCycle
+constexpr AttributeRow kWaveUniformTimeController[] = {
+    {"components", 0, 1, kSingle}, // Components
+    {"function", 1, 1, kSingle},   // Function
+    {"offset", 2, 1, kSingle},     // Offset
+    {"amplitude", 3, 1, kSingle},  // Amplitude
+    {"phase", 4, 1, kSingle},      // Phase
+    {"frequency", 5, 1, kSingle},  // Frequency
+    {"dutyCycle", 6, 1, kSingle},  // DutyCycle
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::AnimationTimeController, ANIMATION_TIME_CONTROLLER},
-    {ClassId::Button, BUTTON},
-    {ClassId::Clip, CLIP},
-    {ClassId::ClipSequencer, CLIP_SEQUENCER},
-    {ClassId::ClipTransition, CLIP_TRANSITION},
-    {ClassId::NodeLinkController, NODE_LINK_CONTROLLER},
-    {ClassId::ScriptLogicController, SCRIPT_LOGIC_CONTROLLER},
-    {ClassId::TimeController, TIME_CONTROLLER},
-    {ClassId::Timeline, TIMELINE},
-    {ClassId::TimelineVariableController, TIMELINE_VARIABLE_CONTROLLER},
-    {ClassId::Variable, VARIABLE},
-    {ClassId::WaveUniformTimeController, WAVE_UNIFORM_TIME_CONTROLLER},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::AnimationTimeController, kAnimationTimeController},
+    {ClassId::Button, kButton},
+    {ClassId::Clip, kClip},
+    {ClassId::ClipSequencer, kClipSequencer},
+    {ClassId::ClipTransition, kClipTransition},
+    {ClassId::NodeLinkController, kNodeLinkController},
+    {ClassId::ScriptLogicController, kScriptLogicController},
+    {ClassId::TimeController, kTimeController},
+    {ClassId::Timeline, kTimeline},
+    {ClassId::TimelineVariableController, kTimelineVariableController},
+    {ClassId::Variable, kVariable},
+    {ClassId::WaveUniformTimeController, kWaveUniformTimeController},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetAnimationAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

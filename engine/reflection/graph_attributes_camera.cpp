@@ -6,7 +6,7 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow CAMERA[] = {
+constexpr AttributeRow kCamera[] = {
     {"viewId", 0, 1},                 // ViewId
     {"projectionType", 1, 1},         // ProjectionType
     {"screenOrientation", 2, 1},      // ScreenOrientation
@@ -57,14 +57,14 @@ constexpr AttributeRow CAMERA[] = {
     {"clipPlanePosZ", 40, Z},         // ClipPlanePos
     {"slot", 41, 1},                  // Slot
 };
-constexpr AttributeRow CAMERA_TRANSFORM[] = {
+constexpr AttributeRow kCameraTransform[] = {
     {"cameraId", 0, 1}, // CameraId
     {"anchorId", 1, 1}, // AnchorId
     {"upX", 2, X},      // UpVector
     {"upY", 2, Y},      // UpVector
     {"upZ", 2, Z},      // UpVector
 };
-constexpr AttributeRow LIGHT[] = {
+constexpr AttributeRow kLight[] = {
     {"type", 1, 1},                 // Type
     {"shape", 2, 1},                // Shape
     {"intensity", 3, 1},            // Intensity
@@ -84,14 +84,14 @@ constexpr AttributeRow LIGHT[] = {
     {"textureId", 0, 1},            // TextureId
     {"unit", 12, 1},                // Unit
 };
-constexpr AttributeRow LIGHT_TRANSFORM[] = {
+constexpr AttributeRow kLightTransform[] = {
     {"lightId", 0, 1},  // LightId
     {"anchorId", 1, 1}, // AnchorId
     {"upX", 2, X},      // UpVector
     {"upY", 2, Y},      // UpVector
     {"upZ", 2, Z},      // UpVector
 };
-constexpr AttributeRow SHADOW_CAMERA[] = {
+constexpr AttributeRow kShadowCamera[] = {
     {"lightId", 0, 1},           // LightId
     {"cameraId", 1, 1},          // CameraId
     {"placementMode", 2, 1},     // PlacementMode
@@ -102,10 +102,10 @@ constexpr AttributeRow SHADOW_CAMERA[] = {
     {"useStabilization", 5, 1},  // UseStabilization
     {"sphereScaleFactor", 6, 1}, // SphereScaleFactor
 };
-constexpr AttributeRow VIDEO_SOURCE[] = {
+constexpr AttributeRow kVideoSource[] = {
     {"videoResourceId", 0, 1}, // VideoResourceId
 };
-constexpr AttributeRow VIEW[] = {
+constexpr AttributeRow kView[] = {
     {"depthOrder", 1, 1},       // DepthOrder
     {"frameBufferId", 0, 1},    // FrameBufferId
     {"leftMaskCoord", 2, 1},    // LeftMaskCoord
@@ -122,19 +122,19 @@ constexpr AttributeRow VIEW[] = {
     {"unitMeasureY", 13, 1},    // UnitMeasureY
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::Camera, CAMERA},
-    {ClassId::CameraTransform, CAMERA_TRANSFORM},
-    {ClassId::Light, LIGHT},
-    {ClassId::LightTransform, LIGHT_TRANSFORM},
-    {ClassId::ShadowCamera, SHADOW_CAMERA},
-    {ClassId::VideoSource, VIDEO_SOURCE},
-    {ClassId::View, VIEW},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::Camera, kCamera},
+    {ClassId::CameraTransform, kCameraTransform},
+    {ClassId::Light, kLight},
+    {ClassId::LightTransform, kLightTransform},
+    {ClassId::ShadowCamera, kShadowCamera},
+    {ClassId::VideoSource, kVideoSource},
+    {ClassId::View, kView},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetCameraAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

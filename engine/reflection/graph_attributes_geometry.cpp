@@ -6,25 +6,25 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow CUBE_GEOMETRY[] = {
-    {"materialSlot", 0, 1},           // MaterialSlot
-    {"parametersSlot", 1, 1},         // ParametersSlot
-    {"textureSlots", 2, 1, LIST},     // TextureSlots
-    {"textureSlot", 2, 1, SINGLE},    // TextureSlots
-    {"bufferAccessMode", 5, 1},       // BufferAccessMode
-    {"maxNumberOfLightStages", 6, 1}, // MaxNumberOfLightStages
-    {"enableViewCulling", 3, 1},      // EnableViewCulling
-    {"allowDynamicBatching", 4, 1},   // AllowDynamicBatching
-    {"scaleFactor", 7, XYZ, 0, ALL},  // ScaleFactor
-    {"scaleFactorX", 7, X},           // ScaleFactor
-    {"scaleFactorY", 7, Y},           // ScaleFactor
-    {"scaleFactorZ", 7, Z},           // ScaleFactor
-};
-constexpr AttributeRow GENERIC_GEOMETRY[] = {
+constexpr AttributeRow kCubeGeometry[] = {
     {"materialSlot", 0, 1},            // MaterialSlot
     {"parametersSlot", 1, 1},          // ParametersSlot
-    {"textureSlots", 2, 1, LIST},      // TextureSlots
-    {"textureSlot", 2, 1, SINGLE},     // TextureSlots
+    {"textureSlots", 2, 1, kList},     // TextureSlots
+    {"textureSlot", 2, 1, kSingle},    // TextureSlots
+    {"bufferAccessMode", 5, 1},        // BufferAccessMode
+    {"maxNumberOfLightStages", 6, 1},  // MaxNumberOfLightStages
+    {"enableViewCulling", 3, 1},       // EnableViewCulling
+    {"allowDynamicBatching", 4, 1},    // AllowDynamicBatching
+    {"scaleFactor", 7, kXyz, 0, kAll}, // ScaleFactor
+    {"scaleFactorX", 7, X},            // ScaleFactor
+    {"scaleFactorY", 7, Y},            // ScaleFactor
+    {"scaleFactorZ", 7, Z},            // ScaleFactor
+};
+constexpr AttributeRow kGenericGeometry[] = {
+    {"materialSlot", 0, 1},            // MaterialSlot
+    {"parametersSlot", 1, 1},          // ParametersSlot
+    {"textureSlots", 2, 1, kList},     // TextureSlots
+    {"textureSlot", 2, 1, kSingle},    // TextureSlots
     {"maxNumberOfLightStages", 3, 1},  // MaxNumberOfLightStages
     {"enableViewCulling", 4, 1},       // EnableViewCulling
     {"enableCpuSkinning", 5, 1},       // EnableCpuSkinning
@@ -52,44 +52,44 @@ constexpr AttributeRow GENERIC_GEOMETRY[] = {
     {"indexType", 13, 1},              // IndexType
     {"attributes", 14, 1},             // Attributes
 };
-constexpr AttributeRow NINE_PATCH_PLANE_GEOMETRY[] = {
-    {"capCoordSizeX1", 0, 1},            // CapCoordSizeX1
-    {"capCoordSizeY1", 1, 1},            // CapCoordSizeY1
-    {"capCoordSizeX2", 2, 1},            // CapCoordSizeX2
-    {"capCoordSizeY2", 3, 1},            // CapCoordSizeY2
-    {"capTexCoordSizesX1", 4, 1, LIST},  // CapTexCoordSizesX1
-    {"capTexCoordSizeX1", 4, 1, SINGLE}, // CapTexCoordSizesX1
-    {"capTexCoordSizesY1", 5, 1, LIST},  // CapTexCoordSizesY1
-    {"capTexCoordSizeY1", 5, 1, SINGLE}, // CapTexCoordSizesY1
-    {"capTexCoordSizesX2", 6, 1, LIST},  // CapTexCoordSizesX2
-    {"capTexCoordSizeX2", 6, 1, SINGLE}, // CapTexCoordSizesX2
-    {"capTexCoordSizesY2", 7, 1, LIST},  // CapTexCoordSizesY2
-    {"capTexCoordSizeY2", 7, 1, SINGLE}, // CapTexCoordSizesY2
-    {"enableCenterPatch", 8, 1},         // EnableCenterPatch
+constexpr AttributeRow kNinePatchPlaneGeometry[] = {
+    {"capCoordSizeX1", 0, 1},             // CapCoordSizeX1
+    {"capCoordSizeY1", 1, 1},             // CapCoordSizeY1
+    {"capCoordSizeX2", 2, 1},             // CapCoordSizeX2
+    {"capCoordSizeY2", 3, 1},             // CapCoordSizeY2
+    {"capTexCoordSizesX1", 4, 1, kList},  // CapTexCoordSizesX1
+    {"capTexCoordSizeX1", 4, 1, kSingle}, // CapTexCoordSizesX1
+    {"capTexCoordSizesY1", 5, 1, kList},  // CapTexCoordSizesY1
+    {"capTexCoordSizeY1", 5, 1, kSingle}, // CapTexCoordSizesY1
+    {"capTexCoordSizesX2", 6, 1, kList},  // CapTexCoordSizesX2
+    {"capTexCoordSizeX2", 6, 1, kSingle}, // CapTexCoordSizesX2
+    {"capTexCoordSizesY2", 7, 1, kList},  // CapTexCoordSizesY2
+    {"capTexCoordSizeY2", 7, 1, kSingle}, // CapTexCoordSizesY2
+    {"enableCenterPatch", 8, 1},          // EnableCenterPatch
 };
-constexpr AttributeRow NINE_PATCH_PLANE_SEQUENCE_GEOMETRY[] = {
-    {"frameSize", NONE, 0},
-    {"frameSizeX", 0, 1},                // FrameSizeX
-    {"frameSizeY", 1, 1},                // FrameSizeY
-    {"capCoordSizeX1", 2, 1},            // CapCoordSizeX1
-    {"capCoordSizeY1", 3, 1},            // CapCoordSizeY1
-    {"capCoordSizeX2", 4, 1},            // CapCoordSizeX2
-    {"capCoordSizeY2", 5, 1},            // CapCoordSizeY2
-    {"capTexCoordSizesX1", 6, 1, LIST},  // CapTexCoordSizesX1
-    {"capTexCoordSizeX1", 6, 1, SINGLE}, // CapTexCoordSizesX1
-    {"capTexCoordSizesY1", 7, 1, LIST},  // CapTexCoordSizesY1
-    {"capTexCoordSizeY1", 7, 1, SINGLE}, // CapTexCoordSizesY1
-    {"capTexCoordSizesX2", 8, 1, LIST},  // CapTexCoordSizesX2
-    {"capTexCoordSizeX2", 8, 1, SINGLE}, // CapTexCoordSizesX2
-    {"capTexCoordSizesY2", 9, 1, LIST},  // CapTexCoordSizesY2
-    {"capTexCoordSizeY2", 9, 1, SINGLE}, // CapTexCoordSizesY2
-    {"enableCenterPatch", 10, 1},        // EnableCenterPatch
+constexpr AttributeRow kNinePatchPlaneSequenceGeometry[] = {
+    {"frameSize", kNone, 0},
+    {"frameSizeX", 0, 1},                 // FrameSizeX
+    {"frameSizeY", 1, 1},                 // FrameSizeY
+    {"capCoordSizeX1", 2, 1},             // CapCoordSizeX1
+    {"capCoordSizeY1", 3, 1},             // CapCoordSizeY1
+    {"capCoordSizeX2", 4, 1},             // CapCoordSizeX2
+    {"capCoordSizeY2", 5, 1},             // CapCoordSizeY2
+    {"capTexCoordSizesX1", 6, 1, kList},  // CapTexCoordSizesX1
+    {"capTexCoordSizeX1", 6, 1, kSingle}, // CapTexCoordSizesX1
+    {"capTexCoordSizesY1", 7, 1, kList},  // CapTexCoordSizesY1
+    {"capTexCoordSizeY1", 7, 1, kSingle}, // CapTexCoordSizesY1
+    {"capTexCoordSizesX2", 8, 1, kList},  // CapTexCoordSizesX2
+    {"capTexCoordSizeX2", 8, 1, kSingle}, // CapTexCoordSizesX2
+    {"capTexCoordSizesY2", 9, 1, kList},  // CapTexCoordSizesY2
+    {"capTexCoordSizeY2", 9, 1, kSingle}, // CapTexCoordSizesY2
+    {"enableCenterPatch", 10, 1},         // EnableCenterPatch
 };
-constexpr AttributeRow PLANE_GEOMETRY[] = {
+constexpr AttributeRow kPlaneGeometry[] = {
     {"materialSlot", 0, 1},           // MaterialSlot
     {"parametersSlot", 1, 1},         // ParametersSlot
-    {"textureSlots", 2, 1, LIST},     // TextureSlots
-    {"textureSlot", 2, 1, SINGLE},    // TextureSlots
+    {"textureSlots", 2, 1, kList},    // TextureSlots
+    {"textureSlot", 2, 1, kSingle},   // TextureSlots
     {"bufferAccessMode", 3, 1},       // BufferAccessMode
     {"maxNumberOfLightStages", 4, 1}, // MaxNumberOfLightStages
     {"enableViewCulling", 5, 2},      // Flags
@@ -100,37 +100,37 @@ constexpr AttributeRow PLANE_GEOMETRY[] = {
     {"hasColor", 5, 2048},            // Flags
     {"hasTexCoord0", 5, 4096},        // Flags
     {"hasTexCoord1", 5, 8192},        // Flags
-    {"scaleFactor", 6, XY, 0, ALL},   // ScaleFactor
+    {"scaleFactor", 6, kXy, 0, kAll}, // ScaleFactor
     {"scaleFactorX", 6, X},           // ScaleFactor
     {"scaleFactorY", 6, Y},           // ScaleFactor
-    {"textureSizes", NONE, 0},
-    {"textureSize", NONE, 0},
-    {"textureSizesX", 7, 1, LIST},  // TextureSizesX
-    {"textureSizeX", 7, 1, SINGLE}, // TextureSizesX
-    {"textureSizesY", 8, 1, LIST},  // TextureSizesY
-    {"textureSizeY", 8, 1, SINGLE}, // TextureSizesY
-    {"texCoordsX1", 11, 1, LIST},   // TexCoordsX1
-    {"texCoordX1", 11, 1, SINGLE},  // TexCoordsX1
-    {"texCoordsY1", 12, 1, LIST},   // TexCoordsY1
-    {"texCoordY1", 12, 1, SINGLE},  // TexCoordsY1
-    {"texCoordsX2", 13, 1, LIST},   // TexCoordsX2
-    {"texCoordX2", 13, 1, SINGLE},  // TexCoordsX2
-    {"texCoordsY2", 14, 1, LIST},   // TexCoordsY2
-    {"texCoordY2", 14, 1, SINGLE},  // TexCoordsY2
-    {"frameSize", NONE, 0},
+    {"textureSizes", kNone, 0},
+    {"textureSize", kNone, 0},
+    {"textureSizesX", 7, 1, kList},  // TextureSizesX
+    {"textureSizeX", 7, 1, kSingle}, // TextureSizesX
+    {"textureSizesY", 8, 1, kList},  // TextureSizesY
+    {"textureSizeY", 8, 1, kSingle}, // TextureSizesY
+    {"texCoordsX1", 11, 1, kList},   // TexCoordsX1
+    {"texCoordX1", 11, 1, kSingle},  // TexCoordsX1
+    {"texCoordsY1", 12, 1, kList},   // TexCoordsY1
+    {"texCoordY1", 12, 1, kSingle},  // TexCoordsY1
+    {"texCoordsX2", 13, 1, kList},   // TexCoordsX2
+    {"texCoordX2", 13, 1, kSingle},  // TexCoordsX2
+    {"texCoordsY2", 14, 1, kList},   // TexCoordsY2
+    {"texCoordY2", 14, 1, kSingle},  // TexCoordsY2
+    {"frameSize", kNone, 0},
     {"frameSizeX", 15, 1}, // FrameSizeX
     {"frameSizeY", 16, 1}, // FrameSizeY
-    {"border", NONE, 0},
+    {"border", kNone, 0},
     {"borderX", 17, 1},             // BorderX
     {"borderY", 18, 1},             // BorderY
     {"containerAlignmentX", 19, 1}, // ContainerAlignmentX
     {"containerAlignmentY", 20, 1}, // ContainerAlignmentY
 };
-constexpr AttributeRow PLANE_SEQUENCE_GEOMETRY[] = {
+constexpr AttributeRow kPlaneSequenceGeometry[] = {
     {"materialSlot", 1, 1},           // MaterialSlot
     {"parametersSlot", 2, 1},         // ParametersSlot
-    {"textureSlots", 3, 1, LIST},     // TextureSlots
-    {"textureSlot", 3, 1, SINGLE},    // TextureSlots
+    {"textureSlots", 3, 1, kList},    // TextureSlots
+    {"textureSlot", 3, 1, kSingle},   // TextureSlots
     {"bufferAccessMode", 4, 1},       // BufferAccessMode
     {"maxNumberOfLightStages", 5, 1}, // MaxNumberOfLightStages
     {"enableViewCulling", 6, 2},      // Flags
@@ -141,38 +141,38 @@ constexpr AttributeRow PLANE_SEQUENCE_GEOMETRY[] = {
     {"hasColor", 6, 2048},            // Flags
     {"hasTexCoord0", 6, 4096},        // Flags
     {"hasTexCoord1", 6, 8192},        // Flags
-    {"scaleFactor", 7, XY, 0, ALL},   // ScaleFactor
+    {"scaleFactor", 7, kXy, 0, kAll}, // ScaleFactor
     {"scaleFactorX", 7, X},           // ScaleFactor
     {"scaleFactorY", 7, Y},           // ScaleFactor
-    {"textureSizes", NONE, 0},
-    {"textureSize", NONE, 0},
-    {"textureSizesX", 8, 1, LIST},  // TextureSizesX
-    {"textureSizeX", 8, 1, SINGLE}, // TextureSizesX
-    {"textureSizesY", 9, 1, LIST},  // TextureSizesY
-    {"textureSizeY", 9, 1, SINGLE}, // TextureSizesY
-    {"texCoordsX1", 12, 1, LIST},   // TexCoordsX1
-    {"texCoordX1", 12, 1, SINGLE},  // TexCoordsX1
-    {"texCoordsY1", 13, 1, LIST},   // TexCoordsY1
-    {"texCoordY1", 13, 1, SINGLE},  // TexCoordsY1
-    {"texCoordsX2", 14, 1, LIST},   // TexCoordsX2
-    {"texCoordX2", 14, 1, SINGLE},  // TexCoordsX2
-    {"texCoordsY2", 15, 1, LIST},   // TexCoordsY2
-    {"texCoordY2", 15, 1, SINGLE},  // TexCoordsY2
-    {"atlasResourceId", 0, 1},      // AtlasResourceId
-    {"rectangleName", 20, 1},       // RectangleName
-    {"index", 21, 1},               // Index
-    {"border", NONE, 0},
+    {"textureSizes", kNone, 0},
+    {"textureSize", kNone, 0},
+    {"textureSizesX", 8, 1, kList},  // TextureSizesX
+    {"textureSizeX", 8, 1, kSingle}, // TextureSizesX
+    {"textureSizesY", 9, 1, kList},  // TextureSizesY
+    {"textureSizeY", 9, 1, kSingle}, // TextureSizesY
+    {"texCoordsX1", 12, 1, kList},   // TexCoordsX1
+    {"texCoordX1", 12, 1, kSingle},  // TexCoordsX1
+    {"texCoordsY1", 13, 1, kList},   // TexCoordsY1
+    {"texCoordY1", 13, 1, kSingle},  // TexCoordsY1
+    {"texCoordsX2", 14, 1, kList},   // TexCoordsX2
+    {"texCoordX2", 14, 1, kSingle},  // TexCoordsX2
+    {"texCoordsY2", 15, 1, kList},   // TexCoordsY2
+    {"texCoordY2", 15, 1, kSingle},  // TexCoordsY2
+    {"atlasResourceId", 0, 1},       // AtlasResourceId
+    {"rectangleName", 20, 1},        // RectangleName
+    {"index", 21, 1},                // Index
+    {"border", kNone, 0},
     {"borderX", 16, 1},             // BorderX
     {"borderY", 17, 1},             // BorderY
     {"containerAlignmentX", 18, 1}, // ContainerAlignmentX
     {"containerAlignmentY", 19, 1}, // ContainerAlignmentY
 };
-constexpr AttributeRow RESOURCE_BSP_GEOMETRY[] = {
+constexpr AttributeRow kResourceBspGeometry[] = {
     {"meshResourceId", 0, 1},         // MeshResourceId
     {"enableViewCulling", 2, 1},      // EnableViewCulling
     {"maxNumberOfLightStages", 1, 1}, // MaxNumberOfLightStages
 };
-constexpr AttributeRow RESOURCE_MESH_GEOMETRY[] = {
+constexpr AttributeRow kResourceMeshGeometry[] = {
     {"meshResourceId", 0, 1},            // MeshResourceId
     {"enableViewCulling", 4, 1},         // EnableViewCulling
     {"enableCpuSkinning", 5, 1},         // EnableCpuSkinning
@@ -180,7 +180,7 @@ constexpr AttributeRow RESOURCE_MESH_GEOMETRY[] = {
     {"maxNumberOfLightStages", 1, 1},    // MaxNumberOfLightStages
     {"maxNumberOfBonesPerVertex", 2, 1}, // MaxNumberOfBonesPerVertex
 };
-constexpr AttributeRow RESOURCE_SHADOW_GEOMETRY[] = {
+constexpr AttributeRow kResourceShadowGeometry[] = {
     {"meshResourceId", 0, 1},         // MeshResourceId
     {"materialSlot", 1, 1},           // MaterialSlot
     {"parametersSlot", 2, 1},         // ParametersSlot
@@ -191,33 +191,33 @@ constexpr AttributeRow RESOURCE_SHADOW_GEOMETRY[] = {
     {"generationMode", 7, 1},         // GenerationMode
     {"maxNumberOfLightStages", 8, 1}, // MaxNumberOfLightStages
 };
-constexpr AttributeRow TERRAIN_BILLBOARD_GEOMETRY[] = {
-    {"mapSize", NONE, 0},
-    {"tileSize", NONE, 0},
-    {"maxTiles", NONE, 0},
-    {"maxObjectsPerTile", NONE, 0},
-    {"minRange", NONE, 0},
-    {"maxRange", NONE, 0},
-    {"lightMapResourceId", NONE, 0},
-    {"objectMapResourceId", NONE, 0},
-    {"objectAtlasResourceId", NONE, 0},
-    {"heightFieldId", NONE, 0},
+constexpr AttributeRow kTerrainBillboardGeometry[] = {
+    {"mapSize", kNone, 0},
+    {"tileSize", kNone, 0},
+    {"maxTiles", kNone, 0},
+    {"maxObjectsPerTile", kNone, 0},
+    {"minRange", kNone, 0},
+    {"maxRange", kNone, 0},
+    {"lightMapResourceId", kNone, 0},
+    {"objectMapResourceId", kNone, 0},
+    {"objectAtlasResourceId", kNone, 0},
+    {"heightFieldId", kNone, 0},
 };
-constexpr AttributeRow TERRAIN_GEOMETRY[] = {
-    {"numDetailLevels", NONE, 0},
-    {"gridResolution", NONE, 0},
-    {"gridSize", NONE, 0},
-    {"detailRange", NONE, 0},
-    {"maxRange", NONE, 0},
-    {"baseHeightmapResourceId", NONE, 0},
-    {"detailHeightmapResourceId", NONE, 0},
-    {"detailScalemapResourceId", NONE, 0},
+constexpr AttributeRow kTerrainGeometry[] = {
+    {"numDetailLevels", kNone, 0},
+    {"gridResolution", kNone, 0},
+    {"gridSize", kNone, 0},
+    {"detailRange", kNone, 0},
+    {"maxRange", kNone, 0},
+    {"baseHeightmapResourceId", kNone, 0},
+    {"detailHeightmapResourceId", kNone, 0},
+    {"detailScalemapResourceId", kNone, 0},
 };
-constexpr AttributeRow TEXT_GEOMETRY[] = {
+constexpr AttributeRow kTextGeometry[] = {
     {"materialSlot", 0, 1},                // MaterialSlot
     {"parametersSlot", 1, 1},              // ParametersSlot
-    {"textureSlots", 2, 1, LIST},          // TextureSlots
-    {"textureSlot", 2, 1, SINGLE},         // TextureSlots
+    {"textureSlots", 2, 1, kList},         // TextureSlots
+    {"textureSlot", 2, 1, kSingle},        // TextureSlots
     {"bufferAccessMode", 4, 1},            // BufferAccessMode
     {"maxNumberOfLightStages", 5, 1},      // MaxNumberOfLightStages
     {"enableViewCulling", 3, 1},           // EnableViewCulling
@@ -235,7 +235,7 @@ constexpr AttributeRow TEXT_GEOMETRY[] = {
     {"enableWordWrapping", 17, 1},         // EnableWordWrapping
     {"enableContainerFitting", 18, 1},     // EnableContainerFitting
     {"containerFittingIterations", 19, 1}, // ContainerFittingIterations
-    {"scaleFactor", 20, XY, 0, ALL},       // ScaleFactor
+    {"scaleFactor", 20, kXy, 0, kAll},     // ScaleFactor
     {"scaleFactorX", 20, X},               // ScaleFactor
     {"scaleFactorY", 20, Y},               // ScaleFactor
     {"containerSizeX", 21, 1},             // ContainerSizeX
@@ -253,39 +253,39 @@ constexpr AttributeRow TEXT_GEOMETRY[] = {
     {"containerAlignmentY", 35, 1},        // ContainerAlignmentY
     {"textAlignmentX", 36, 1},             // TextAlignmentX
     {"textAlignmentY", 37, 1},             // TextAlignmentY
-    {"border", NONE, 0},
+    {"border", kNone, 0},
     {"borderX", 40, 1}, // BorderX
     {"borderY", 41, 1}, // BorderY
-    {"offset", NONE, 0},
+    {"offset", kNone, 0},
     {"offsetX", 42, 1}, // OffsetX
     {"offsetY", 43, 1}, // OffsetY
-    {"objectBoundingMode", NONE, 0},
+    {"objectBoundingMode", kNone, 0},
     {"objectBoundingModeX", 32, 1}, // ObjectBoundingModeX
     {"objectBoundingModeY", 33, 1}, // ObjectBoundingModeY
-    {"alignmentUnit", NONE, 0},
+    {"alignmentUnit", kNone, 0},
     {"alignmentUnitX", 38, 1}, // AlignmentUnitX
     {"alignmentUnitY", 39, 1}, // AlignmentUnitY
     {"pixelFormat", 44, 1},    // PixelFormat
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::CubeGeometry, CUBE_GEOMETRY},
-    {ClassId::GenericGeometry, GENERIC_GEOMETRY},
-    {ClassId::NinePatchPlaneGeometry, NINE_PATCH_PLANE_GEOMETRY},
-    {ClassId::NinePatchPlaneSequenceGeometry, NINE_PATCH_PLANE_SEQUENCE_GEOMETRY},
-    {ClassId::PlaneGeometry, PLANE_GEOMETRY},
-    {ClassId::PlaneSequenceGeometry, PLANE_SEQUENCE_GEOMETRY},
-    {ClassId::ResourceBspGeometry, RESOURCE_BSP_GEOMETRY},
-    {ClassId::ResourceMeshGeometry, RESOURCE_MESH_GEOMETRY},
-    {ClassId::ResourceShadowGeometry, RESOURCE_SHADOW_GEOMETRY},
-    {ClassId::TerrainBillboardGeometry, TERRAIN_BILLBOARD_GEOMETRY},
-    {ClassId::TerrainGeometry, TERRAIN_GEOMETRY},
-    {ClassId::TextGeometry, TEXT_GEOMETRY},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::CubeGeometry, kCubeGeometry},
+    {ClassId::GenericGeometry, kGenericGeometry},
+    {ClassId::NinePatchPlaneGeometry, kNinePatchPlaneGeometry},
+    {ClassId::NinePatchPlaneSequenceGeometry, kNinePatchPlaneSequenceGeometry},
+    {ClassId::PlaneGeometry, kPlaneGeometry},
+    {ClassId::PlaneSequenceGeometry, kPlaneSequenceGeometry},
+    {ClassId::ResourceBspGeometry, kResourceBspGeometry},
+    {ClassId::ResourceMeshGeometry, kResourceMeshGeometry},
+    {ClassId::ResourceShadowGeometry, kResourceShadowGeometry},
+    {ClassId::TerrainBillboardGeometry, kTerrainBillboardGeometry},
+    {ClassId::TerrainGeometry, kTerrainGeometry},
+    {ClassId::TextGeometry, kTextGeometry},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetGeometryAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

@@ -6,9 +6,9 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow AUDIO_SEQUENCE[] = {
-    {"audioSourceIds", 0, 1, LIST},     // AudioSourceIds
-    {"audioSourceId", 0, 1, SINGLE},    // AudioSourceIds
+constexpr AttributeRow kAudioSequence[] = {
+    {"audioSourceIds", 0, 1, kList},    // AudioSourceIds
+    {"audioSourceId", 0, 1, kSingle},   // AudioSourceIds
     {"timelineUnit", 1, 1},             // TimelineUnit
     {"volume", 2, 1},                   // Volume
     {"referenceDistance", 3, 1},        // ReferenceDistance
@@ -18,13 +18,13 @@ constexpr AttributeRow AUDIO_SEQUENCE[] = {
     {"endlessLoop", 7, 1},              // EndlessLoop
     {"maxNumberOfStreamBuffers", 8, 1}, // MaxNumberOfStreamBuffers
 };
-constexpr AttributeRow AUDIO_SOURCE[] = {
+constexpr AttributeRow kAudioSource[] = {
     {"audioResourceId", 0, 1}, // AudioResourceId
     {"bufferType", 1, 1},      // BufferType
 };
-constexpr AttributeRow BODY[] = {
-    {"triggerGroups", 0, 1, LIST},       // TriggerGroups
-    {"responseGroups", 1, 1, LIST},      // ResponseGroups
+constexpr AttributeRow kBody[] = {
+    {"triggerGroups", 0, 1, kList},      // TriggerGroups
+    {"responseGroups", 1, 1, kList},     // ResponseGroups
     {"mass", 2, 1},                      // Mass
     {"inverseMass", 3, 1},               // InverseMass
     {"dragCoefficient", 4, 1},           // DragCoefficient
@@ -36,7 +36,7 @@ constexpr AttributeRow BODY[] = {
     {"collisionEffectEnabled", 8, 1},    // CollisionEffectEnabled
     {"collisionReportingEnabled", 9, 1}, // CollisionReportingEnabled
 };
-constexpr AttributeRow CONTACT[] = {
+constexpr AttributeRow kContact[] = {
     {"surface1Id", 0, 1},              // SurfaceIds
     {"surface2Id", 0, 1, 1},           // SurfaceIds
     {"staticFrictionConstant", 1, 1},  // StaticFrictionConstant
@@ -48,32 +48,32 @@ constexpr AttributeRow CONTACT[] = {
     {"bounceThreshold", 7, 1},         // BounceThreshold
     {"slip", 8, 1},                    // Slip
 };
-constexpr AttributeRow CUBE_COLLIDER[] = {
-    {"surfaceSlot", 0, 1},           // SurfaceSlot
-    {"scaleFactor", 1, XYZ, 0, ALL}, // ScaleFactor
-    {"scaleFactorX", 1, X},          // ScaleFactor
-    {"scaleFactorY", 1, Y},          // ScaleFactor
-    {"scaleFactorZ", 1, Z},          // ScaleFactor
+constexpr AttributeRow kCubeCollider[] = {
+    {"surfaceSlot", 0, 1},             // SurfaceSlot
+    {"scaleFactor", 1, kXyz, 0, kAll}, // ScaleFactor
+    {"scaleFactorX", 1, X},            // ScaleFactor
+    {"scaleFactorY", 1, Y},            // ScaleFactor
+    {"scaleFactorZ", 1, Z},            // ScaleFactor
 };
-constexpr AttributeRow FIELD[] = {
-    {"influenceGroups", 0, 1, LIST}, // InfluenceGroups
-    {"constantFactor", 1, 1},        // ConstantFactor
-    {"linearFactor", 2, 1},          // LinearFactor
-    {"quadraticFactor", 3, 1},       // QuadraticFactor
-    {"type", 4, 1},                  // Type
-    {"shape", 5, 1},                 // Shape
+constexpr AttributeRow kField[] = {
+    {"influenceGroups", 0, 1, kList}, // InfluenceGroups
+    {"constantFactor", 1, 1},         // ConstantFactor
+    {"linearFactor", 2, 1},           // LinearFactor
+    {"quadraticFactor", 3, 1},        // QuadraticFactor
+    {"type", 4, 1},                   // Type
+    {"shape", 5, 1},                  // Shape
 };
-constexpr AttributeRow HINGE_JOINT[] = {
+constexpr AttributeRow kHingeJoint[] = {
     {"hingeAxisX", 0, X},    // HingeAxis
     {"hingeAxisY", 0, Y},    // HingeAxis
     {"hingeAxisZ", 0, Z},    // HingeAxis
     {"minHingeAngle", 1, 1}, // MinHingeAngle
     {"maxHingeAngle", 2, 1}, // MaxHingeAngle
 };
-constexpr AttributeRow ISLAND[] = {
+constexpr AttributeRow kIsland[] = {
     {"slot", 0, 1}, // Slot
 };
-constexpr AttributeRow JOINT[] = {
+constexpr AttributeRow kJoint[] = {
     {"springConstant", 1, 1},    // SpringConstant
     {"dampingConstant", 2, 1},   // DampingConstant
     {"body1Id", 0, 1},           // BodyIds
@@ -87,31 +87,31 @@ constexpr AttributeRow JOINT[] = {
     {"body2PosZ", 3, Z, 1},      // BodyPositions
     {"body2Influence", 4, 1, 1}, // BodyInfluences
 };
-constexpr AttributeRow LISTENER[] = {
+constexpr AttributeRow kListener[] = {
     {"viewId", 0, 1},        // ViewId
     {"volume", 1, 1},        // Volume
     {"maxDistance", 2, 1},   // MaxDistance
     {"distanceModel", 3, 1}, // DistanceModel
     {"slot", 4, 1},          // Slot
 };
-constexpr AttributeRow LISTENER_TRANSFORM[] = {
+constexpr AttributeRow kListenerTransform[] = {
     {"listenerId", 0, 1}, // ListenerId
     {"anchorId", 1, 1},   // AnchorId
     {"upX", 2, X},        // UpVector
     {"upY", 2, Y},        // UpVector
     {"upZ", 2, Z},        // UpVector
 };
-constexpr AttributeRow PLANE_COLLIDER[] = {
+constexpr AttributeRow kPlaneCollider[] = {
     {"surfaceSlot", 0, 1}, // SurfaceSlot
 };
-constexpr AttributeRow RESOURCE_MESH_COLLIDER[] = {
+constexpr AttributeRow kResourceMeshCollider[] = {
     {"meshResourceId", 0, 1}, // MeshResourceId
 };
-constexpr AttributeRow SPHERE_COLLIDER[] = {
+constexpr AttributeRow kSphereCollider[] = {
     {"surfaceSlot", 0, 1}, // SurfaceSlot
     {"radius", 1, 1},      // Radius
 };
-constexpr AttributeRow SPRING[] = {
+constexpr AttributeRow kSpring[] = {
     {"springConstant", 1, 1},    // SpringConstant
     {"dampingConstant", 2, 1},   // DampingConstant
     {"minimumLength", 3, 1},     // MinimumLength
@@ -130,27 +130,27 @@ constexpr AttributeRow SPRING[] = {
     {"body2Influence", 8, 1, 1}, // BodyInfluences
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::AudioSequence, AUDIO_SEQUENCE},
-    {ClassId::AudioSource, AUDIO_SOURCE},
-    {ClassId::Body, BODY},
-    {ClassId::Contact, CONTACT},
-    {ClassId::CubeCollider, CUBE_COLLIDER},
-    {ClassId::Field, FIELD},
-    {ClassId::HingeJoint, HINGE_JOINT},
-    {ClassId::Island, ISLAND},
-    {ClassId::Joint, JOINT},
-    {ClassId::Listener, LISTENER},
-    {ClassId::ListenerTransform, LISTENER_TRANSFORM},
-    {ClassId::PlaneCollider, PLANE_COLLIDER},
-    {ClassId::ResourceMeshCollider, RESOURCE_MESH_COLLIDER},
-    {ClassId::SphereCollider, SPHERE_COLLIDER},
-    {ClassId::Spring, SPRING},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::AudioSequence, kAudioSequence},
+    {ClassId::AudioSource, kAudioSource},
+    {ClassId::Body, kBody},
+    {ClassId::Contact, kContact},
+    {ClassId::CubeCollider, kCubeCollider},
+    {ClassId::Field, kField},
+    {ClassId::HingeJoint, kHingeJoint},
+    {ClassId::Island, kIsland},
+    {ClassId::Joint, kJoint},
+    {ClassId::Listener, kListener},
+    {ClassId::ListenerTransform, kListenerTransform},
+    {ClassId::PlaneCollider, kPlaneCollider},
+    {ClassId::ResourceMeshCollider, kResourceMeshCollider},
+    {ClassId::SphereCollider, kSphereCollider},
+    {ClassId::Spring, kSpring},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetPhysicsAudioAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

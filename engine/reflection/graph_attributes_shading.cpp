@@ -6,26 +6,26 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow CONSTANT_BUFFER_PARAMETER[] = {
+constexpr AttributeRow kConstantBufferParameter[] = {
     {"parentParameterId", 0, 1}, // ParentParameterId
     {"name", 1, 1},              // Name
     {"value", 4, 1},             // Value
     {"operation", 3, 1},         // Operation
 };
-constexpr AttributeRow CONSTANT_BUFFER_PARAMETER_GROUP[] = {
+constexpr AttributeRow kConstantBufferParameterGroup[] = {
     {"name", 0, 1},     // Name
     {"uniforms", 1, 1}, // Uniforms
 };
-constexpr AttributeRow FIXED_PARAMETERS[] = {
-    {"ambientColor", 1, 1},               // Colors
-    {"diffuseColor", 1, 1, 1},            // Colors
-    {"specularColor", 1, 1, 2},           // Colors
-    {"emissiveColor", 1, 1, 3},           // Colors
-    {"shininess", 2, 1},                  // Shininess
-    {"parentParametersIds", 0, 1, LIST},  // ParentParametersIds
-    {"parentParametersId", 0, 1, SINGLE}, // ParentParametersIds
+constexpr AttributeRow kFixedParameters[] = {
+    {"ambientColor", 1, 1},                // Colors
+    {"diffuseColor", 1, 1, 1},             // Colors
+    {"specularColor", 1, 1, 2},            // Colors
+    {"emissiveColor", 1, 1, 3},            // Colors
+    {"shininess", 2, 1},                   // Shininess
+    {"parentParametersIds", 0, 1, kList},  // ParentParametersIds
+    {"parentParametersId", 0, 1, kSingle}, // ParentParametersIds
 };
-constexpr AttributeRow FIXED_PROGRAM[] = {
+constexpr AttributeRow kFixedProgram[] = {
     {"coloringEnabled", 0, 1},        // ColoringEnabled
     {"vertexColoringEnabled", 1, 1},  // VertexColoringEnabled
     {"lightingEnabled", 2, 1},        // LightingEnabled
@@ -33,18 +33,18 @@ constexpr AttributeRow FIXED_PROGRAM[] = {
     {"textureUnit1Enabled", 3, 1, 1}, // TextureUnitEnabled
     {"lightModel", 4, 1},             // LightModel
 };
-constexpr AttributeRow GENERIC_PARAMETER[] = {
+constexpr AttributeRow kGenericParameter[] = {
     {"type", 2, 1}, // Type
 };
-constexpr AttributeRow GENERIC_PARAMETER_GROUP[] = {
-    {"parameterIds", 0, 1, LIST},  // ParameterIds
-    {"parameterId", 0, 1, SINGLE}, // ParameterIds
+constexpr AttributeRow kGenericParameterGroup[] = {
+    {"parameterIds", 0, 1, kList},  // ParameterIds
+    {"parameterId", 0, 1, kSingle}, // ParameterIds
 };
-constexpr AttributeRow GENERIC_PARAMETERS[] = {
-    {"parameterGroupIds", 0, 1, LIST},  // ParameterGroupIds
-    {"parameterGroupId", 0, 1, SINGLE}, // ParameterGroupIds
+constexpr AttributeRow kGenericParameters[] = {
+    {"parameterGroupIds", 0, 1, kList},  // ParameterGroupIds
+    {"parameterGroupId", 0, 1, kSingle}, // ParameterGroupIds
 };
-constexpr AttributeRow MATERIAL[] = {
+constexpr AttributeRow kMaterial[] = {
     {"programId", 0, 1},                                     // ProgramId
     {"visibleFaces", 1, 1},                                  // VisibleFaces
     {"colorBufferMode", 2, 1},                               // ColorBufferMode
@@ -90,75 +90,75 @@ constexpr AttributeRow MATERIAL[] = {
     {"cameraSlot", 42, 1},                                   // CameraSlot
     {"layerOffset", 43, 1},                                  // LayerOffset
     {"parametersStage", 44, 1},                              // ParametersStage
-    {"textureStages", 45, 1, LIST},                          // TextureStages
-    {"textureStage", 45, 1, SINGLE},                         // TextureStages
+    {"textureStages", 45, 1, kList},                         // TextureStages
+    {"textureStage", 45, 1, kSingle},                        // TextureStages
     {"slot", 46, 1},                                         // Slot
 };
-constexpr AttributeRow PARAMETERS[] = {
+constexpr AttributeRow kParameters[] = {
     {"slot", 0, 1}, // Slot
 };
-constexpr AttributeRow PROGRAM[] = {
+constexpr AttributeRow kProgram[] = {
     {"numberOfTextureUnits", 0, 1}, // NumberOfTextureUnits
     {"numberOfLightUnits", 1, 1},   // NumberOfLightUnits
     {"numberOfBoneUnits", 2, 1},    // NumberOfBoneUnits
 };
-constexpr AttributeRow SHADER[] = {
+constexpr AttributeRow kShader[] = {
     {"shaderResourceId", 0, 1}, // ShaderResourceId
     {"fallbackShaderId", 1, 1}, // FallbackShaderId
     {"source", 2, 1},           // Source
     {"type", 3, 1},             // Type
 };
-constexpr AttributeRow SHADER_PARAMETER[] = {
+constexpr AttributeRow kShaderParameter[] = {
     {"materialId", 0, 1},       // MaterialId
     {"programId", 1, 1},        // ProgramId
     {"shaderId", 2, 1},         // ShaderId
     {"shaderResourceId", 3, 1}, // ShaderResourceId
 };
-constexpr AttributeRow SHADER_PARAMETER_GROUP[] = {
+constexpr AttributeRow kShaderParameterGroup[] = {
     {"materialId", 0, 1},       // MaterialId
     {"programId", 1, 1},        // ProgramId
     {"shaderId", 2, 1},         // ShaderId
     {"shaderResourceId", 3, 1}, // ShaderResourceId
 };
-constexpr AttributeRow SHADER_PARAMETERS[] = {
+constexpr AttributeRow kShaderParameters[] = {
     {"materialId", 0, 1},       // MaterialId
     {"programId", 1, 1},        // ProgramId
     {"shaderId", 2, 1},         // ShaderId
     {"shaderResourceId", 3, 1}, // ShaderResourceId
     {"uniforms", 4, 1},         // Uniforms
 };
-constexpr AttributeRow SHADER_PROGRAM[] = {
+constexpr AttributeRow kShaderProgram[] = {
     {"fallbackProgramId", 0, 1}, // FallbackProgramId
     {"vertexShaderId", 1, 1},    // VertexShaderId
     {"fragmentShaderId", 2, 1},  // FragmentShaderId
-    {"shaderId", NONE, 0},
+    {"shaderId", kNone, 0},
 };
-constexpr AttributeRow SURFACE[] = {
+constexpr AttributeRow kSurface[] = {
     {"slot", 0, 1}, // Slot
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::ConstantBufferParameter, CONSTANT_BUFFER_PARAMETER},
-    {ClassId::ConstantBufferParameterGroup, CONSTANT_BUFFER_PARAMETER_GROUP},
-    {ClassId::FixedParameters, FIXED_PARAMETERS},
-    {ClassId::FixedProgram, FIXED_PROGRAM},
-    {ClassId::GenericParameter, GENERIC_PARAMETER},
-    {ClassId::GenericParameterGroup, GENERIC_PARAMETER_GROUP},
-    {ClassId::GenericParameters, GENERIC_PARAMETERS},
-    {ClassId::Material, MATERIAL},
-    {ClassId::Parameters, PARAMETERS},
-    {ClassId::Program, PROGRAM},
-    {ClassId::Shader, SHADER},
-    {ClassId::ShaderParameter, SHADER_PARAMETER},
-    {ClassId::ShaderParameterGroup, SHADER_PARAMETER_GROUP},
-    {ClassId::ShaderParameters, SHADER_PARAMETERS},
-    {ClassId::ShaderProgram, SHADER_PROGRAM},
-    {ClassId::Surface, SURFACE},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::ConstantBufferParameter, kConstantBufferParameter},
+    {ClassId::ConstantBufferParameterGroup, kConstantBufferParameterGroup},
+    {ClassId::FixedParameters, kFixedParameters},
+    {ClassId::FixedProgram, kFixedProgram},
+    {ClassId::GenericParameter, kGenericParameter},
+    {ClassId::GenericParameterGroup, kGenericParameterGroup},
+    {ClassId::GenericParameters, kGenericParameters},
+    {ClassId::Material, kMaterial},
+    {ClassId::Parameters, kParameters},
+    {ClassId::Program, kProgram},
+    {ClassId::Shader, kShader},
+    {ClassId::ShaderParameter, kShaderParameter},
+    {ClassId::ShaderParameterGroup, kShaderParameterGroup},
+    {ClassId::ShaderParameters, kShaderParameters},
+    {ClassId::ShaderProgram, kShaderProgram},
+    {ClassId::Surface, kSurface},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetShadingAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

@@ -6,192 +6,192 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow ANCHOR_STATE[] = {
+constexpr AttributeRow kAnchorState[] = {
     {"anchorId", 0, 1}, // AnchorId
     {"slot", 1, 1},     // Slot
 };
-constexpr AttributeRow AUDIO_CULLER_STATE[] = {
+constexpr AttributeRow kAudioCullerState[] = {
     {"cullerId", 0, 1}, // CullerId
     {"slot", 1, 1},     // Slot
 };
-constexpr AttributeRow BONE_STATE[] = {
+constexpr AttributeRow kBoneState[] = {
     {"boneId", 0, 1}, // BoneId
     {"unit", 1, 1},   // Unit
 };
-constexpr AttributeRow CAMERA_STATE[] = {
+constexpr AttributeRow kCameraState[] = {
     {"cameraId", 0, 1}, // CameraId
     {"slot", 1, 1},     // Slot
 };
-constexpr AttributeRow ISLAND_STATE[] = {
+constexpr AttributeRow kIslandState[] = {
     {"islandId", 0, 1}, // IslandId
     {"slot", 1, 1},     // Slot
 };
-constexpr AttributeRow LIGHT_STATE[] = {
+constexpr AttributeRow kLightState[] = {
     {"lightId", 0, 1}, // LightId
     {"unit", 1, 1},    // Unit
 };
-constexpr AttributeRow LISTENER_STATE[] = {
+constexpr AttributeRow kListenerState[] = {
     {"listenerId", 0, 1}, // ListenerId
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow MATERIAL_STATE[] = {
+constexpr AttributeRow kMaterialState[] = {
     {"materialId", 0, 1}, // MaterialId
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow PARAMETERS_STATE[] = {
+constexpr AttributeRow kParametersState[] = {
     {"parametersId", 0, 1}, // ParametersId
     {"slot", 1, 1},         // Slot
 };
-constexpr AttributeRow SURFACE_STATE[] = {
+constexpr AttributeRow kSurfaceState[] = {
     {"surfaceId", 0, 1}, // SurfaceId
     {"slot", 1, 1},      // Slot
 };
-constexpr AttributeRow TEXTURE_STATE[] = {
+constexpr AttributeRow kTextureState[] = {
     {"textureId", 0, 1}, // TextureId
     {"slot", 1, 1},      // Slot
     {"unit", 2, 1},      // Unit
 };
-constexpr AttributeRow TIMELINE_STATE[] = {
+constexpr AttributeRow kTimelineState[] = {
     {"timelineId", 0, 1}, // TimelineId
     {"unit", 1, 1},       // Unit
 };
-constexpr AttributeRow VIDEO_CULLER_STATE[] = {
+constexpr AttributeRow kVideoCullerState[] = {
     {"cullerId", 0, 1}, // CullerId
     {"slot", 1, 1},     // Slot
 };
-constexpr AttributeRow ANCHOR_STATE_COPY[] = {
+constexpr AttributeRow kAnchorStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow AUDIO_CULLER_STATE_COPY[] = {
+constexpr AttributeRow kAudioCullerStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow BONE_STATE_COPY[] = {
+constexpr AttributeRow kBoneStateCopy[] = {
     {"sourceUnit", 0, 1}, // SourceUnit
     {"unit", 1, 1},       // Unit
 };
-constexpr AttributeRow CAMERA_STATE_COPY[] = {
+constexpr AttributeRow kCameraStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow ISLAND_STATE_COPY[] = {
+constexpr AttributeRow kIslandStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow LIGHT_STATE_COPY[] = {
+constexpr AttributeRow kLightStateCopy[] = {
     {"sourceUnit", 0, 1}, // SourceUnit
     {"unit", 1, 1},       // Unit
 };
-constexpr AttributeRow LISTENER_STATE_COPY[] = {
+constexpr AttributeRow kListenerStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow MATERIAL_STATE_COPY[] = {
+constexpr AttributeRow kMaterialStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow PARAMETERS_STATE_COPY[] = {
+constexpr AttributeRow kParametersStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow SURFACE_STATE_COPY[] = {
+constexpr AttributeRow kSurfaceStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow TEXTURE_STATE_COPY[] = {
+constexpr AttributeRow kTextureStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"sourceUnit", 1, 1}, // SourceUnit
     {"slot", 2, 1},       // Slot
     {"unit", 3, 1},       // Unit
 };
-constexpr AttributeRow TIMELINE_STATE_COPY[] = {
+constexpr AttributeRow kTimelineStateCopy[] = {
     {"sourceUnit", 0, 1}, // SourceUnit
     {"unit", 1, 1},       // Unit
 };
-constexpr AttributeRow VIDEO_CULLER_STATE_COPY[] = {
+constexpr AttributeRow kVideoCullerStateCopy[] = {
     {"sourceSlot", 0, 1}, // SourceSlot
     {"slot", 1, 1},       // Slot
 };
-constexpr AttributeRow MULTI_CAMERA[] = {
-    {"cameraIds", 0, 1, LIST},  // CameraIds
-    {"cameraId", 0, 1, SINGLE}, // CameraIds
-    {"slot", 1, 1},             // Slot
-};
-constexpr AttributeRow MULTI_CULLER[] = {
-    {"cullerIds", 0, 1, LIST},  // CullerIds
-    {"cullerId", 0, 1, SINGLE}, // CullerIds
-};
-constexpr AttributeRow MULTI_LIGHT[] = {
-    {"lightIds", 0, 1, LIST},  // LightIds
-    {"lightId", 0, 1, SINGLE}, // LightIds
-    {"unit", 1, 1},            // Unit
-};
-constexpr AttributeRow MULTI_MATERIAL[] = {
-    {"materialIds", 0, 1, LIST},  // MaterialIds
-    {"materialId", 0, 1, SINGLE}, // MaterialIds
-    {"slot", 1, 1},               // Slot
-};
-constexpr AttributeRow MULTI_PARAMETERS[] = {
-    {"parametersIds", 0, 1, LIST},  // ParametersIds
-    {"parametersId", 0, 1, SINGLE}, // ParametersIds
-    {"slot", 1, 1},                 // Slot
-};
-constexpr AttributeRow MULTI_TEXTURE[] = {
-    {"textureIds", 0, 1, LIST},  // TextureIds
-    {"textureId", 0, 1, SINGLE}, // TextureIds
+constexpr AttributeRow kMultiCamera[] = {
+    {"cameraIds", 0, 1, kList},  // CameraIds
+    {"cameraId", 0, 1, kSingle}, // CameraIds
     {"slot", 1, 1},              // Slot
-    {"unit", 2, 1},              // Unit
 };
-constexpr AttributeRow MULTI_TIMELINE[] = {
-    {"timelineIds", 0, 1, LIST},  // TimelineIds
-    {"timelineId", 0, 1, SINGLE}, // TimelineIds
-    {"unit", 1, 1},               // Unit
+constexpr AttributeRow kMultiCuller[] = {
+    {"cullerIds", 0, 1, kList},  // CullerIds
+    {"cullerId", 0, 1, kSingle}, // CullerIds
 };
-constexpr AttributeRow LAYER_STATE[] = {
+constexpr AttributeRow kMultiLight[] = {
+    {"lightIds", 0, 1, kList},  // LightIds
+    {"lightId", 0, 1, kSingle}, // LightIds
+    {"unit", 1, 1},             // Unit
+};
+constexpr AttributeRow kMultiMaterial[] = {
+    {"materialIds", 0, 1, kList},  // MaterialIds
+    {"materialId", 0, 1, kSingle}, // MaterialIds
+    {"slot", 1, 1},                // Slot
+};
+constexpr AttributeRow kMultiParameters[] = {
+    {"parametersIds", 0, 1, kList},  // ParametersIds
+    {"parametersId", 0, 1, kSingle}, // ParametersIds
+    {"slot", 1, 1},                  // Slot
+};
+constexpr AttributeRow kMultiTexture[] = {
+    {"textureIds", 0, 1, kList},  // TextureIds
+    {"textureId", 0, 1, kSingle}, // TextureIds
+    {"slot", 1, 1},               // Slot
+    {"unit", 2, 1},               // Unit
+};
+constexpr AttributeRow kMultiTimeline[] = {
+    {"timelineIds", 0, 1, kList},  // TimelineIds
+    {"timelineId", 0, 1, kSingle}, // TimelineIds
+    {"unit", 1, 1},                // Unit
+};
+constexpr AttributeRow kLayerState[] = {
     {"index", 0, 1}, // Index
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::AnchorState, ANCHOR_STATE},
-    {ClassId::AudioCullerState, AUDIO_CULLER_STATE},
-    {ClassId::BoneState, BONE_STATE},
-    {ClassId::CameraState, CAMERA_STATE},
-    {ClassId::IslandState, ISLAND_STATE},
-    {ClassId::LightState, LIGHT_STATE},
-    {ClassId::ListenerState, LISTENER_STATE},
-    {ClassId::MaterialState, MATERIAL_STATE},
-    {ClassId::ParametersState, PARAMETERS_STATE},
-    {ClassId::SurfaceState, SURFACE_STATE},
-    {ClassId::TextureState, TEXTURE_STATE},
-    {ClassId::TimelineState, TIMELINE_STATE},
-    {ClassId::VideoCullerState, VIDEO_CULLER_STATE},
-    {ClassId::AnchorStateCopy, ANCHOR_STATE_COPY},
-    {ClassId::AudioCullerStateCopy, AUDIO_CULLER_STATE_COPY},
-    {ClassId::BoneStateCopy, BONE_STATE_COPY},
-    {ClassId::CameraStateCopy, CAMERA_STATE_COPY},
-    {ClassId::IslandStateCopy, ISLAND_STATE_COPY},
-    {ClassId::LightStateCopy, LIGHT_STATE_COPY},
-    {ClassId::ListenerStateCopy, LISTENER_STATE_COPY},
-    {ClassId::MaterialStateCopy, MATERIAL_STATE_COPY},
-    {ClassId::ParametersStateCopy, PARAMETERS_STATE_COPY},
-    {ClassId::SurfaceStateCopy, SURFACE_STATE_COPY},
-    {ClassId::TextureStateCopy, TEXTURE_STATE_COPY},
-    {ClassId::TimelineStateCopy, TIMELINE_STATE_COPY},
-    {ClassId::VideoCullerStateCopy, VIDEO_CULLER_STATE_COPY},
-    {ClassId::MultiCamera, MULTI_CAMERA},
-    {ClassId::MultiCuller, MULTI_CULLER},
-    {ClassId::MultiLight, MULTI_LIGHT},
-    {ClassId::MultiMaterial, MULTI_MATERIAL},
-    {ClassId::MultiParameters, MULTI_PARAMETERS},
-    {ClassId::MultiTexture, MULTI_TEXTURE},
-    {ClassId::MultiTimeline, MULTI_TIMELINE},
-    {ClassId::LayerState, LAYER_STATE},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::AnchorState, kAnchorState},
+    {ClassId::AudioCullerState, kAudioCullerState},
+    {ClassId::BoneState, kBoneState},
+    {ClassId::CameraState, kCameraState},
+    {ClassId::IslandState, kIslandState},
+    {ClassId::LightState, kLightState},
+    {ClassId::ListenerState, kListenerState},
+    {ClassId::MaterialState, kMaterialState},
+    {ClassId::ParametersState, kParametersState},
+    {ClassId::SurfaceState, kSurfaceState},
+    {ClassId::TextureState, kTextureState},
+    {ClassId::TimelineState, kTimelineState},
+    {ClassId::VideoCullerState, kVideoCullerState},
+    {ClassId::AnchorStateCopy, kAnchorStateCopy},
+    {ClassId::AudioCullerStateCopy, kAudioCullerStateCopy},
+    {ClassId::BoneStateCopy, kBoneStateCopy},
+    {ClassId::CameraStateCopy, kCameraStateCopy},
+    {ClassId::IslandStateCopy, kIslandStateCopy},
+    {ClassId::LightStateCopy, kLightStateCopy},
+    {ClassId::ListenerStateCopy, kListenerStateCopy},
+    {ClassId::MaterialStateCopy, kMaterialStateCopy},
+    {ClassId::ParametersStateCopy, kParametersStateCopy},
+    {ClassId::SurfaceStateCopy, kSurfaceStateCopy},
+    {ClassId::TextureStateCopy, kTextureStateCopy},
+    {ClassId::TimelineStateCopy, kTimelineStateCopy},
+    {ClassId::VideoCullerStateCopy, kVideoCullerStateCopy},
+    {ClassId::MultiCamera, kMultiCamera},
+    {ClassId::MultiCuller, kMultiCuller},
+    {ClassId::MultiLight, kMultiLight},
+    {ClassId::MultiMaterial, kMultiMaterial},
+    {ClassId::MultiParameters, kMultiParameters},
+    {ClassId::MultiTexture, kMultiTexture},
+    {ClassId::MultiTimeline, kMultiTimeline},
+    {ClassId::LayerState, kLayerState},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetStateAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

@@ -6,41 +6,41 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow NODE[] = {
+constexpr AttributeRow kNode[] = {
     {"id", 0, 1},                // Id
     {"active", 1, 8},            // Flags
     {"visible", 1, 16},          // Flags
     {"activeAndVisible", 1, 24}, // Flags
-    {"controller", NONE, 0},
+    {"controller", kNone, 0},
     {"swapped", 1, 128},                 // Flags
     {"enableAutomaticSwapping", 1, 256}, // Flags
     {"enableManualSwapping", 1, 512},    // Flags
-    {"includeForCondition", NONE, 0},
-    {"includeForUserConfigurations", NONE, 0},
-    {"includeForLanguages", NONE, 0},
-    {"includeForTargetClasses", NONE, 0},
-    {"includeForTargetDevices", NONE, 0},
-    {"includeForTargetHosts", NONE, 0},
-    {"includeForOperatingSystems", NONE, 0},
-    {"includeForGpus", NONE, 0},
-    {"includeForVideoApis", NONE, 0},
-    {"includeForAudioApis", NONE, 0},
-    {"includeForPrescaleFactors", NONE, 0},
-    {"includeForFeatures", NONE, 0},
-    {"excludeForCondition", NONE, 0},
-    {"excludeForUserConfigurations", NONE, 0},
-    {"excludeForLanguages", NONE, 0},
-    {"excludeForTargetClasses", NONE, 0},
-    {"excludeForTargetDevices", NONE, 0},
-    {"excludeForTargetHosts", NONE, 0},
-    {"excludeForOperatingSystems", NONE, 0},
-    {"excludeForGpus", NONE, 0},
-    {"excludeForVideoApis", NONE, 0},
-    {"excludeForAudioApis", NONE, 0},
-    {"excludeForPrescaleFactors", NONE, 0},
-    {"excludeForFeatures", NONE, 0},
+    {"includeForCondition", kNone, 0},
+    {"includeForUserConfigurations", kNone, 0},
+    {"includeForLanguages", kNone, 0},
+    {"includeForTargetClasses", kNone, 0},
+    {"includeForTargetDevices", kNone, 0},
+    {"includeForTargetHosts", kNone, 0},
+    {"includeForOperatingSystems", kNone, 0},
+    {"includeForGpus", kNone, 0},
+    {"includeForVideoApis", kNone, 0},
+    {"includeForAudioApis", kNone, 0},
+    {"includeForPrescaleFactors", kNone, 0},
+    {"includeForFeatures", kNone, 0},
+    {"excludeForCondition", kNone, 0},
+    {"excludeForUserConfigurations", kNone, 0},
+    {"excludeForLanguages", kNone, 0},
+    {"excludeForTargetClasses", kNone, 0},
+    {"excludeForTargetDevices", kNone, 0},
+    {"excludeForTargetHosts", kNone, 0},
+    {"excludeForOperatingSystems", kNone, 0},
+    {"excludeForGpus", kNone, 0},
+    {"excludeForVideoApis", kNone, 0},
+    {"excludeForAudioApis", kNone, 0},
+    {"excludeForPrescaleFactors", kNone, 0},
+    {"excludeForFeatures", kNone, 0},
 };
-constexpr AttributeRow TRANSFORM[] = {
+constexpr AttributeRow kTransform[] = {
     {"depthOrder", 5, 1},    // DepthOrder
     {"posX", 0, 4096},       // Matrix
     {"posY", 0, 8192},       // Matrix
@@ -70,7 +70,7 @@ constexpr AttributeRow TRANSFORM[] = {
     {"zw", 0, 16384},        // Matrix
     {"ww", 0, 32768},        // Matrix
 };
-constexpr AttributeRow ALIGNER[] = {
+constexpr AttributeRow kAligner[] = {
     {"processInstances", 0, 1},    // ProcessInstances
     {"axis", 1, 1},                // Axis
     {"order", 2, 1},               // Order
@@ -84,21 +84,21 @@ constexpr AttributeRow ALIGNER[] = {
     {"containerAlignmentX", 6, 1}, // ContainerAlignmentX
     {"containerAlignmentY", 7, 1}, // ContainerAlignmentY
     {"containerAlignmentZ", 8, 1}, // ContainerAlignmentZ
-    {"containerSizeX", NONE, 0},
-    {"containerSizeY", NONE, 0},
-    {"containerSizeZ", NONE, 0},
-    {"minContainerSizeX", 9, X},        // MinContainerSize
-    {"minContainerSizeY", 9, Y},        // MinContainerSize
-    {"minContainerSizeZ", 9, Z},        // MinContainerSize
-    {"maxContainerSizeX", 10, X},       // MaxContainerSize
-    {"maxContainerSizeY", 10, Y},       // MaxContainerSize
-    {"maxContainerSizeZ", 10, Z},       // MaxContainerSize
-    {"alignmentUnit", 11, XYZ, 0, ALL}, // AlignmentUnit
-    {"alignmentUnitX", 11, X},          // AlignmentUnit
-    {"alignmentUnitY", 11, Y},          // AlignmentUnit
-    {"alignmentUnitZ", 11, Z},          // AlignmentUnit
+    {"containerSizeX", kNone, 0},
+    {"containerSizeY", kNone, 0},
+    {"containerSizeZ", kNone, 0},
+    {"minContainerSizeX", 9, X},          // MinContainerSize
+    {"minContainerSizeY", 9, Y},          // MinContainerSize
+    {"minContainerSizeZ", 9, Z},          // MinContainerSize
+    {"maxContainerSizeX", 10, X},         // MaxContainerSize
+    {"maxContainerSizeY", 10, Y},         // MaxContainerSize
+    {"maxContainerSizeZ", 10, Z},         // MaxContainerSize
+    {"alignmentUnit", 11, kXyz, 0, kAll}, // AlignmentUnit
+    {"alignmentUnitX", 11, X},            // AlignmentUnit
+    {"alignmentUnitY", 11, Y},            // AlignmentUnit
+    {"alignmentUnitZ", 11, Z},            // AlignmentUnit
 };
-constexpr AttributeRow BONE[] = {
+constexpr AttributeRow kBone[] = {
     {"oxx", 0, 1},     // OffsetMatrix
     {"oyx", 0, 2},     // OffsetMatrix
     {"ozx", 0, 4},     // OffsetMatrix
@@ -117,7 +117,7 @@ constexpr AttributeRow BONE[] = {
     {"oww", 0, 32768}, // OffsetMatrix
     {"unit", 1, 1},    // Unit
 };
-constexpr AttributeRow BOUNDING_BOX[] = {
+constexpr AttributeRow kBoundingBox[] = {
     {"enableClamping", 0, 1},    // EnableClamping
     {"enableViewCulling", 1, 1}, // EnableViewCulling
     {"minX", 2, X},              // Min
@@ -133,7 +133,7 @@ constexpr AttributeRow BOUNDING_BOX[] = {
     {"sizeY", 5, Y},             // Size
     {"sizeZ", 5, Z},             // Size
 };
-constexpr AttributeRow CLONE_TRANSFORM[] = {
+constexpr AttributeRow kCloneTransform[] = {
     {"anchorId", 0, 1},             // AnchorId
     {"anchorSlot", 1, 1},           // AnchorSlot
     {"useAbsoluteTransform", 2, 1}, // UseAbsoluteTransform
@@ -141,92 +141,92 @@ constexpr AttributeRow CLONE_TRANSFORM[] = {
     {"affectTranslation", 4, 1},    // AffectTranslation
     {"affectDepthOrder", 5, 1},     // AffectDepthOrder
 };
-constexpr AttributeRow CULLER[] = {
+constexpr AttributeRow kCuller[] = {
     {"subjectId", 0, 1},      // SubjectId
     {"parentCullerId", 1, 1}, // ParentCullerId
 };
-constexpr AttributeRow INSTANCE[] = {
+constexpr AttributeRow kInstance[] = {
     {"graphResourceId", 0, 1}, // GraphResourceId
     {"templateId", 1, 1},      // TemplateId
     {"replications", 2, 1},    // Replications
     {"condition", 3, 1},       // Condition
 };
-constexpr AttributeRow REFERENCE[] = {
+constexpr AttributeRow kReference[] = {
     {"targetId", 0, 1}, // TargetId
 };
-constexpr AttributeRow REFERENCE_SCALE[] = {
+constexpr AttributeRow kReferenceScale[] = {
     {"targetId", 0, 1}, // TargetId
 };
-constexpr AttributeRow REFERENCE_SCALE_TRANSFORM[] = {
-    {"targetId", 0, 1},              // TargetId
-    {"scaleFactor", 1, XYZ, 0, ALL}, // ScaleFactor
-    {"scaleFactorX", 1, X},          // ScaleFactor
-    {"scaleFactorY", 1, Y},          // ScaleFactor
-    {"scaleFactorZ", 1, Z},          // ScaleFactor
-    {"inverted", 2, 1},              // Inverted
+constexpr AttributeRow kReferenceScaleTransform[] = {
+    {"targetId", 0, 1},                // TargetId
+    {"scaleFactor", 1, kXyz, 0, kAll}, // ScaleFactor
+    {"scaleFactorX", 1, X},            // ScaleFactor
+    {"scaleFactorY", 1, Y},            // ScaleFactor
+    {"scaleFactorZ", 1, Z},            // ScaleFactor
+    {"inverted", 2, 1},                // Inverted
 };
-constexpr AttributeRow REFERENCE_TRANSFORM[] = {
+constexpr AttributeRow kReferenceTransform[] = {
     {"targetId", 0, 1}, // TargetId
 };
-constexpr AttributeRow RESET_TRANSFORM[] = {
+constexpr AttributeRow kResetTransform[] = {
     {"affectRotation", 0, 1},    // AffectRotation
     {"affectTranslation", 1, 1}, // AffectTranslation
     {"affectDepthOrder", 2, 1},  // AffectDepthOrder
 };
-constexpr AttributeRow RESOURCE_BSP_CULLER[] = {
+constexpr AttributeRow kResourceBspCuller[] = {
     {"meshResourceId", 0, 1}, // MeshResourceId
 };
-constexpr AttributeRow SCALE[] = {
-    {"scaleFactor", 0, XYZ, 0, ALL}, // ScaleFactor
-    {"scaleFactorX", 0, X},          // ScaleFactor
-    {"scaleFactorY", 0, Y},          // ScaleFactor
-    {"scaleFactorZ", 0, Z},          // ScaleFactor
-    {"inverted", 1, 1},              // Inverted
+constexpr AttributeRow kScale[] = {
+    {"scaleFactor", 0, kXyz, 0, kAll}, // ScaleFactor
+    {"scaleFactorX", 0, X},            // ScaleFactor
+    {"scaleFactorY", 0, Y},            // ScaleFactor
+    {"scaleFactorZ", 0, Z},            // ScaleFactor
+    {"inverted", 1, 1},                // Inverted
 };
-constexpr AttributeRow SCALE_TRANSFORM[] = {
-    {"scaleFactor", 0, XYZ, 0, ALL}, // ScaleFactor
-    {"scaleFactorX", 0, X},          // ScaleFactor
-    {"scaleFactorY", 0, Y},          // ScaleFactor
-    {"scaleFactorZ", 0, Z},          // ScaleFactor
-    {"inverted", 1, 1},              // Inverted
+constexpr AttributeRow kScaleTransform[] = {
+    {"scaleFactor", 0, kXyz, 0, kAll}, // ScaleFactor
+    {"scaleFactorX", 0, X},            // ScaleFactor
+    {"scaleFactorY", 0, Y},            // ScaleFactor
+    {"scaleFactorZ", 0, Z},            // ScaleFactor
+    {"inverted", 1, 1},                // Inverted
 };
-constexpr AttributeRow SUB_STATE[] = {
-    {"includePreservedStates", 0, 1, LIST}, // IncludePreservedStates
-    {"excludePreservedStates", 1, 1, LIST}, // ExcludePreservedStates
+constexpr AttributeRow kSubState[] = {
+    {"includePreservedStates", 0, 1, kList}, // IncludePreservedStates
+    {"excludePreservedStates", 1, 1, kList}, // ExcludePreservedStates
 };
-constexpr AttributeRow SWITCH[] = {
+constexpr AttributeRow kSwitch[] = {
     {"selectedChildId", 0, 1}, // SelectedChildId
     {"index", 1, 1},           // Index
 };
-constexpr AttributeRow TEMPLATE[] = {
-    {"createInstance", NONE, 0},
+constexpr AttributeRow kTemplate[] = {
+    {"createInstance", kNone, 0},
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::Node, NODE},
-    {ClassId::Transform, TRANSFORM},
-    {ClassId::Aligner, ALIGNER},
-    {ClassId::Bone, BONE},
-    {ClassId::BoundingBox, BOUNDING_BOX},
-    {ClassId::CloneTransform, CLONE_TRANSFORM},
-    {ClassId::Culler, CULLER},
-    {ClassId::Instance, INSTANCE},
-    {ClassId::Reference, REFERENCE},
-    {ClassId::ReferenceScale, REFERENCE_SCALE},
-    {ClassId::ReferenceScaleTransform, REFERENCE_SCALE_TRANSFORM},
-    {ClassId::ReferenceTransform, REFERENCE_TRANSFORM},
-    {ClassId::ResetTransform, RESET_TRANSFORM},
-    {ClassId::ResourceBspCuller, RESOURCE_BSP_CULLER},
-    {ClassId::Scale, SCALE},
-    {ClassId::ScaleTransform, SCALE_TRANSFORM},
-    {ClassId::SubState, SUB_STATE},
-    {ClassId::Switch, SWITCH},
-    {ClassId::Template, TEMPLATE},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::Node, kNode},
+    {ClassId::Transform, kTransform},
+    {ClassId::Aligner, kAligner},
+    {ClassId::Bone, kBone},
+    {ClassId::BoundingBox, kBoundingBox},
+    {ClassId::CloneTransform, kCloneTransform},
+    {ClassId::Culler, kCuller},
+    {ClassId::Instance, kInstance},
+    {ClassId::Reference, kReference},
+    {ClassId::ReferenceScale, kReferenceScale},
+    {ClassId::ReferenceScaleTransform, kReferenceScaleTransform},
+    {ClassId::ReferenceTransform, kReferenceTransform},
+    {ClassId::ResetTransform, kResetTransform},
+    {ClassId::ResourceBspCuller, kResourceBspCuller},
+    {ClassId::Scale, kScale},
+    {ClassId::ScaleTransform, kScaleTransform},
+    {ClassId::SubState, kSubState},
+    {ClassId::Switch, kSwitch},
+    {ClassId::Template, kTemplate},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetStructuralAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

@@ -6,12 +6,12 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr AttributeRow CUBEMAP_ARRAY_TEXTURE[] = {
-    {"imageResourceIds", 0, 1, LIST},  // ImageResourceIds
-    {"imageResourceId", 0, 1, SINGLE}, // ImageResourceIds
-    {"numberOfLayers", 1, 1},          // NumberOfLayers
+constexpr AttributeRow kCubemapArrayTexture[] = {
+    {"imageResourceIds", 0, 1, kList},  // ImageResourceIds
+    {"imageResourceId", 0, 1, kSingle}, // ImageResourceIds
+    {"numberOfLayers", 1, 1},           // NumberOfLayers
 };
-constexpr AttributeRow CUBEMAP_TEXTURE[] = {
+constexpr AttributeRow kCubemapTexture[] = {
     {"imageResourceId", 0, 1},        // ImageResourceId
     {"imageResourceIdPosX", 0, 1},    // ImageResourceId
     {"imageResourceIdNegX", 0, 1, 1}, // ImageResourceId
@@ -20,12 +20,12 @@ constexpr AttributeRow CUBEMAP_TEXTURE[] = {
     {"imageResourceIdPosZ", 0, 1, 4}, // ImageResourceId
     {"imageResourceIdNegZ", 0, 1, 5}, // ImageResourceId
 };
-constexpr AttributeRow FLAT_ARRAY_TEXTURE[] = {
-    {"imageResourceIds", 0, 1, LIST},  // ImageResourceIds
-    {"imageResourceId", 0, 1, SINGLE}, // ImageResourceIds
-    {"numberOfLayers", 1, 1},          // NumberOfLayers
+constexpr AttributeRow kFlatArrayTexture[] = {
+    {"imageResourceIds", 0, 1, kList},  // ImageResourceIds
+    {"imageResourceId", 0, 1, kSingle}, // ImageResourceIds
+    {"numberOfLayers", 1, 1},           // NumberOfLayers
 };
-constexpr AttributeRow FLAT_TEXT_TEXTURE[] = {
+constexpr AttributeRow kFlatTextTexture[] = {
     {"fontResourceId", 2, 1},      // FontResourceId
     {"systemFontName", 5, 1},      // SystemFontName
     {"fontType", 6, 1},            // FontType
@@ -51,16 +51,16 @@ constexpr AttributeRow FLAT_TEXT_TEXTURE[] = {
     {"textSizeX", 20, 1},          // TextSizeX
     {"textSizeY", 21, 1},          // TextSizeY
 };
-constexpr AttributeRow FLAT_TEXTURE[] = {
+constexpr AttributeRow kFlatTexture[] = {
     {"imageResourceId", 0, 1}, // ImageResourceId
 };
-constexpr AttributeRow FLAT_VIDEO_SEQUENCE_TEXTURE[] = {
-    {"videoSourceIds", 0, 1, LIST},   // VideoSourceIds
-    {"videoSourceId", 0, 1, SINGLE},  // VideoSourceIds
+constexpr AttributeRow kFlatVideoSequenceTexture[] = {
+    {"videoSourceIds", 0, 1, kList},  // VideoSourceIds
+    {"videoSourceId", 0, 1, kSingle}, // VideoSourceIds
     {"enableTimelineStalling", 1, 1}, // EnableTimelineStalling
-    {"endlessLoop", NONE, 0},
+    {"endlessLoop", kNone, 0},
 };
-constexpr AttributeRow FRAME_BUFFER[] = {
+constexpr AttributeRow kFrameBuffer[] = {
     {"colorTextureId", 0, 1},                               // ColorTextureId
     {"depthTextureId", 1, 1},                               // DepthTextureId
     {"stencilTextureId", 2, 1},                             // StencilTextureId
@@ -73,18 +73,18 @@ constexpr AttributeRow FRAME_BUFFER[] = {
     {"targetMipLevel", 9, 1},                               // TargetMipLevel
     {"numberOfSamples", 10, 1},                             // NumberOfSamples
     {"sortOrder", 11, 1},                                   // SortOrder
-    {"inCoordSize", NONE, 0},      {"inCoordSizeX", 12, 1}, // InCoordSizeX
+    {"inCoordSize", kNone, 0},     {"inCoordSizeX", 12, 1}, // InCoordSizeX
     {"inCoordSizeY", 13, 1},                                // InCoordSizeY
     {"inCoordX1", 14, 1},                                   // InCoordX1
     {"inCoordY1", 15, 1},                                   // InCoordY1
     {"inCoordX2", 16, 1},                                   // InCoordX2
     {"inCoordY2", 17, 1},                                   // InCoordY2
 };
-constexpr AttributeRow FRAME_BUFFER_TEXTURE[] = {
+constexpr AttributeRow kFrameBufferTexture[] = {
     {"type", 0, 1},           // Type
     {"numberOfLayers", 1, 1}, // NumberOfLayers
 };
-constexpr AttributeRow TEXTURE[] = {
+constexpr AttributeRow kTexture[] = {
     {"sizeX", 0, 1},                // SizeX
     {"sizeY", 1, 1},                // SizeY
     {"autoScaleFactorX", 2, 1},     // AutoScaleFactorX
@@ -107,21 +107,21 @@ constexpr AttributeRow TEXTURE[] = {
     {"unit", 17, 1},                // Unit
 };
 
-constexpr ClassAttributes ATTRIBUTES[] = {
-    {ClassId::CubemapArrayTexture, CUBEMAP_ARRAY_TEXTURE},
-    {ClassId::CubemapTexture, CUBEMAP_TEXTURE},
-    {ClassId::FlatArrayTexture, FLAT_ARRAY_TEXTURE},
-    {ClassId::FlatTextTexture, FLAT_TEXT_TEXTURE},
-    {ClassId::FlatTexture, FLAT_TEXTURE},
-    {ClassId::FlatVideoSequenceTexture, FLAT_VIDEO_SEQUENCE_TEXTURE},
-    {ClassId::FrameBuffer, FRAME_BUFFER},
-    {ClassId::FrameBufferTexture, FRAME_BUFFER_TEXTURE},
-    {ClassId::Texture, TEXTURE},
+constexpr ClassAttributes kAttributes[] = {
+    {ClassId::CubemapArrayTexture, kCubemapArrayTexture},
+    {ClassId::CubemapTexture, kCubemapTexture},
+    {ClassId::FlatArrayTexture, kFlatArrayTexture},
+    {ClassId::FlatTextTexture, kFlatTextTexture},
+    {ClassId::FlatTexture, kFlatTexture},
+    {ClassId::FlatVideoSequenceTexture, kFlatVideoSequenceTexture},
+    {ClassId::FrameBuffer, kFrameBuffer},
+    {ClassId::FrameBufferTexture, kFrameBufferTexture},
+    {ClassId::Texture, kTexture},
 };
 } // namespace
 
 std::span<const ClassAttributes> GetTextureAttributes()
 {
-    return ATTRIBUTES;
+    return kAttributes;
 }
 } // namespace Vesk::Graph::ClassData

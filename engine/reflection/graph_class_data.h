@@ -11,20 +11,20 @@
 namespace Vesk::Graph::ClassData
 {
 // Property column: no property set (the handler acts in code alone; the mask is 0 then).
-inline constexpr SInt32 NONE = -1;
+inline constexpr SInt32 kNone = -1;
 // Element column.
-inline constexpr SInt32 LIST = -1;
-inline constexpr SInt32 SINGLE = -2;
+inline constexpr SInt32 kList = -1;
+inline constexpr SInt32 kSingle = -2;
 // All-components column.
-inline constexpr SInt32 ALL = -1;
+inline constexpr SInt32 kAll = -1;
 
 // Vector component masks.
 inline constexpr UInt32 X = 1;
 inline constexpr UInt32 Y = 2;
 inline constexpr UInt32 Z = 4;
 inline constexpr UInt32 W = 8;
-inline constexpr UInt32 XY = 3;
-inline constexpr UInt32 XYZ = 7;
+inline constexpr UInt32 kXy = 3;
+inline constexpr UInt32 kXyz = 7;
 
 // One attribute in id order: {name, property, mask[, element[, all components]]}.
 struct AttributeRow

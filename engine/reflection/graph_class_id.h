@@ -52,10 +52,10 @@ enum class ClassId : UInt32
         Count
 };
 
-inline constexpr UInt32 NUMBER_OF_CLASSES = static_cast<UInt32>(ClassId::Count);
-inline constexpr UInt32 NUMBER_OF_NODE_CLASSES = static_cast<UInt32>(ClassId::TextGeometryOutlineTexture);
-inline constexpr UInt32 FIRST_CONTROLLER_CLASS = NUMBER_OF_NODE_CLASSES + 1;
-inline constexpr UInt32 NUMBER_OF_CONTROLLER_CLASSES = NUMBER_OF_CLASSES - FIRST_CONTROLLER_CLASS;
+inline constexpr UInt32 kNumberOfClasses = static_cast<UInt32>(ClassId::Count);
+inline constexpr UInt32 kNumberOfNodeClasses = static_cast<UInt32>(ClassId::TextGeometryOutlineTexture);
+inline constexpr UInt32 kFirstControllerClass = kNumberOfNodeClasses + 1;
+inline constexpr UInt32 kNumberOfControllerClasses = kNumberOfClasses - kFirstControllerClass;
 
 constexpr UInt32 ToIndex(ClassId id)
 {
@@ -63,10 +63,10 @@ constexpr UInt32 ToIndex(ClassId id)
 }
 constexpr Bool IsControllerClass(ClassId id)
 {
-    return ToIndex(id) >= FIRST_CONTROLLER_CLASS && id != ClassId::Count;
+    return ToIndex(id) >= kFirstControllerClass && id != ClassId::Count;
 }
 constexpr Bool IsNodeClass(ClassId id)
 {
-    return ToIndex(id) < FIRST_CONTROLLER_CLASS;
+    return ToIndex(id) < kFirstControllerClass;
 }
 } // namespace Vesk::Graph

@@ -4,212 +4,212 @@ namespace Vesk::Graph::ClassData
 {
 namespace
 {
-constexpr Bool CREATABLE = false;
-constexpr Bool ABSTRACT = true;
-constexpr TableShare OWN = TableShare::OWN;
-constexpr TableShare INHERITS_BOTH = TableShare::INHERITS_BOTH;
-constexpr TableShare INHERITS_PROPERTIES = TableShare::INHERITS_PROPERTIES;
-constexpr TableShare NONE = TableShare::NONE;
+constexpr Bool kCreatable = false;
+constexpr Bool kAbstract = true;
+constexpr TableShare kOwn = TableShare::OWN;
+constexpr TableShare kInheritsBoth = TableShare::INHERITS_BOTH;
+constexpr TableShare kInheritsProperties = TableShare::INHERITS_PROPERTIES;
+constexpr TableShare kNone = TableShare::NONE;
 
 // The class tree: {class, base, creatable or abstract, tables}.
-constexpr ClassRow CLASS_ROWS[] = {
+constexpr ClassRow kClassRows[] = {
     // Roots.
-    {ClassId::Node, ClassId::Count, CREATABLE, OWN},
-    {ClassId::Controller, ClassId::Count, ABSTRACT, NONE},
+    {ClassId::Node, ClassId::Count, kCreatable, kOwn},
+    {ClassId::Controller, ClassId::Count, kAbstract, kNone},
 
     // Below Node.
-    {ClassId::Anchor, ClassId::Node, CREATABLE, INHERITS_BOTH},
-    {ClassId::AnchorState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::AnchorStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::AudioCullerState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::AudioCullerStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::AudioSource, ClassId::Node, CREATABLE, OWN},
-    {ClassId::BoneState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::BoneStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Camera, ClassId::Node, CREATABLE, OWN},
-    {ClassId::CameraState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::CameraStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Clip, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ClipSequencer, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ClipTransition, ClassId::Node, CREATABLE, OWN},
-    {ClassId::CloneTransform, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ConstantBufferParameter, ClassId::Node, ABSTRACT, OWN},
-    {ClassId::ConstantBufferParameterGroup, ClassId::Node, ABSTRACT, OWN},
-    {ClassId::Contact, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Container, ClassId::Node, CREATABLE, INHERITS_BOTH},
-    {ClassId::Culler, ClassId::Node, ABSTRACT, OWN},
-    {ClassId::FrameBuffer, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Instance, ClassId::Node, CREATABLE, OWN},
-    {ClassId::IslandState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::IslandStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::LayerState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Light, ClassId::Node, CREATABLE, OWN},
-    {ClassId::LightState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::LightStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Listener, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ListenerState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ListenerStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Material, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MaterialState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MaterialStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiCamera, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiCuller, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiLight, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiMaterial, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiParameters, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiTexture, ClassId::Node, CREATABLE, OWN},
-    {ClassId::MultiTimeline, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Namespace, ClassId::Node, CREATABLE, INHERITS_BOTH},
-    {ClassId::Parameters, ClassId::Node, ABSTRACT, OWN},
-    {ClassId::ParametersState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ParametersStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Program, ClassId::Node, ABSTRACT, OWN},
-    {ClassId::Reference, ClassId::Node, CREATABLE, OWN},
-    {ClassId::ResetTransform, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Scale, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Shader, ClassId::Node, CREATABLE, OWN},
-    {ClassId::StaticGeometryGroup, ClassId::Node, CREATABLE, INHERITS_BOTH},
-    {ClassId::SubState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Surface, ClassId::Node, CREATABLE, OWN},
-    {ClassId::SurfaceState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::SurfaceStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Switch, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Template, ClassId::Node, CREATABLE, INHERITS_PROPERTIES},
-    {ClassId::Texture, ClassId::Node, ABSTRACT, OWN},
-    {ClassId::TextureState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::TextureStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Timeline, ClassId::Node, CREATABLE, OWN},
-    {ClassId::TimelineState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::TimelineStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Transform, ClassId::Node, CREATABLE, OWN},
-    {ClassId::Variable, ClassId::Node, CREATABLE, OWN},
-    {ClassId::VideoCullerState, ClassId::Node, CREATABLE, OWN},
-    {ClassId::VideoCullerStateCopy, ClassId::Node, CREATABLE, OWN},
-    {ClassId::VideoSource, ClassId::Node, CREATABLE, OWN},
-    {ClassId::View, ClassId::Node, CREATABLE, OWN},
+    {ClassId::Anchor, ClassId::Node, kCreatable, kInheritsBoth},
+    {ClassId::AnchorState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::AnchorStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::AudioCullerState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::AudioCullerStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::AudioSource, ClassId::Node, kCreatable, kOwn},
+    {ClassId::BoneState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::BoneStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Camera, ClassId::Node, kCreatable, kOwn},
+    {ClassId::CameraState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::CameraStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Clip, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ClipSequencer, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ClipTransition, ClassId::Node, kCreatable, kOwn},
+    {ClassId::CloneTransform, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ConstantBufferParameter, ClassId::Node, kAbstract, kOwn},
+    {ClassId::ConstantBufferParameterGroup, ClassId::Node, kAbstract, kOwn},
+    {ClassId::Contact, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Container, ClassId::Node, kCreatable, kInheritsBoth},
+    {ClassId::Culler, ClassId::Node, kAbstract, kOwn},
+    {ClassId::FrameBuffer, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Instance, ClassId::Node, kCreatable, kOwn},
+    {ClassId::IslandState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::IslandStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::LayerState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Light, ClassId::Node, kCreatable, kOwn},
+    {ClassId::LightState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::LightStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Listener, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ListenerState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ListenerStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Material, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MaterialState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MaterialStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiCamera, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiCuller, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiLight, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiMaterial, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiParameters, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiTexture, ClassId::Node, kCreatable, kOwn},
+    {ClassId::MultiTimeline, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Namespace, ClassId::Node, kCreatable, kInheritsBoth},
+    {ClassId::Parameters, ClassId::Node, kAbstract, kOwn},
+    {ClassId::ParametersState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ParametersStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Program, ClassId::Node, kAbstract, kOwn},
+    {ClassId::Reference, ClassId::Node, kCreatable, kOwn},
+    {ClassId::ResetTransform, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Scale, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Shader, ClassId::Node, kCreatable, kOwn},
+    {ClassId::StaticGeometryGroup, ClassId::Node, kCreatable, kInheritsBoth},
+    {ClassId::SubState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Surface, ClassId::Node, kCreatable, kOwn},
+    {ClassId::SurfaceState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::SurfaceStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Switch, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Template, ClassId::Node, kCreatable, kInheritsProperties},
+    {ClassId::Texture, ClassId::Node, kAbstract, kOwn},
+    {ClassId::TextureState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::TextureStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Timeline, ClassId::Node, kCreatable, kOwn},
+    {ClassId::TimelineState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::TimelineStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Transform, ClassId::Node, kCreatable, kOwn},
+    {ClassId::Variable, ClassId::Node, kCreatable, kOwn},
+    {ClassId::VideoCullerState, ClassId::Node, kCreatable, kOwn},
+    {ClassId::VideoCullerStateCopy, ClassId::Node, kCreatable, kOwn},
+    {ClassId::VideoSource, ClassId::Node, kCreatable, kOwn},
+    {ClassId::View, ClassId::Node, kCreatable, kOwn},
 
     // Below Transform.
-    {ClassId::Aligner, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::AudioSequence, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Body, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Bone, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::BoundingBox, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Button, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::CameraTransform, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Collider, ClassId::Transform, ABSTRACT, INHERITS_BOTH},
-    {ClassId::CubeGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Field, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::GenericGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Island, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Joint, ClassId::Transform, ABSTRACT, OWN},
-    {ClassId::LightTransform, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ListenerTransform, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::PlaneGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::PlaneSequenceGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ReferenceScaleTransform, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ReferenceTransform, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ResourceBspGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ResourceMeshGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ResourceShadowGeometry, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::ScaleTransform, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::Spring, ClassId::Transform, CREATABLE, OWN},
-    {ClassId::TerrainBillboardGeometry, ClassId::Transform, CREATABLE, INHERITS_PROPERTIES},
-    {ClassId::TerrainGeometry, ClassId::Transform, CREATABLE, INHERITS_PROPERTIES},
-    {ClassId::TextGeometry, ClassId::Transform, CREATABLE, OWN},
+    {ClassId::Aligner, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::AudioSequence, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Body, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Bone, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::BoundingBox, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Button, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::CameraTransform, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Collider, ClassId::Transform, kAbstract, kInheritsBoth},
+    {ClassId::CubeGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Field, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::GenericGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Island, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Joint, ClassId::Transform, kAbstract, kOwn},
+    {ClassId::LightTransform, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ListenerTransform, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::PlaneGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::PlaneSequenceGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ReferenceScaleTransform, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ReferenceTransform, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ResourceBspGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ResourceMeshGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ResourceShadowGeometry, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::ScaleTransform, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::Spring, ClassId::Transform, kCreatable, kOwn},
+    {ClassId::TerrainBillboardGeometry, ClassId::Transform, kCreatable, kInheritsProperties},
+    {ClassId::TerrainGeometry, ClassId::Transform, kCreatable, kInheritsProperties},
+    {ClassId::TextGeometry, ClassId::Transform, kCreatable, kOwn},
 
     // Below Camera.
-    {ClassId::ShadowCamera, ClassId::Camera, CREATABLE, OWN},
+    {ClassId::ShadowCamera, ClassId::Camera, kCreatable, kOwn},
 
     // Below Collider.
-    {ClassId::CubeCollider, ClassId::Collider, CREATABLE, OWN},
-    {ClassId::PlaneCollider, ClassId::Collider, CREATABLE, OWN},
-    {ClassId::ResourceMeshCollider, ClassId::Collider, CREATABLE, OWN},
-    {ClassId::SphereCollider, ClassId::Collider, CREATABLE, OWN},
+    {ClassId::CubeCollider, ClassId::Collider, kCreatable, kOwn},
+    {ClassId::PlaneCollider, ClassId::Collider, kCreatable, kOwn},
+    {ClassId::ResourceMeshCollider, ClassId::Collider, kCreatable, kOwn},
+    {ClassId::SphereCollider, ClassId::Collider, kCreatable, kOwn},
 
     // Below ConstantBufferParameter.
-    {ClassId::GenericParameter, ClassId::ConstantBufferParameter, CREATABLE, INHERITS_PROPERTIES},
-    {ClassId::ShaderParameter, ClassId::ConstantBufferParameter, CREATABLE, OWN},
+    {ClassId::GenericParameter, ClassId::ConstantBufferParameter, kCreatable, kInheritsProperties},
+    {ClassId::ShaderParameter, ClassId::ConstantBufferParameter, kCreatable, kOwn},
 
     // Below ConstantBufferParameterGroup.
-    {ClassId::GenericParameterGroup, ClassId::ConstantBufferParameterGroup, CREATABLE, OWN},
-    {ClassId::ShaderParameterGroup, ClassId::ConstantBufferParameterGroup, CREATABLE, OWN},
+    {ClassId::GenericParameterGroup, ClassId::ConstantBufferParameterGroup, kCreatable, kOwn},
+    {ClassId::ShaderParameterGroup, ClassId::ConstantBufferParameterGroup, kCreatable, kOwn},
 
     // Below ConstantBufferParameters.
-    {ClassId::GenericParameters, ClassId::ConstantBufferParameters, CREATABLE, OWN},
-    {ClassId::ShaderParameters, ClassId::ConstantBufferParameters, CREATABLE, OWN},
+    {ClassId::GenericParameters, ClassId::ConstantBufferParameters, kCreatable, kOwn},
+    {ClassId::ShaderParameters, ClassId::ConstantBufferParameters, kCreatable, kOwn},
 
     // Below Culler.
-    {ClassId::ResourceBspCuller, ClassId::Culler, CREATABLE, OWN},
-    {ClassId::VolumeCuller, ClassId::Culler, CREATABLE, INHERITS_BOTH},
+    {ClassId::ResourceBspCuller, ClassId::Culler, kCreatable, kOwn},
+    {ClassId::VolumeCuller, ClassId::Culler, kCreatable, kInheritsBoth},
 
     // Below Joint.
-    {ClassId::BallJoint, ClassId::Joint, CREATABLE, INHERITS_BOTH},
-    {ClassId::HingeJoint, ClassId::Joint, CREATABLE, OWN},
+    {ClassId::BallJoint, ClassId::Joint, kCreatable, kInheritsBoth},
+    {ClassId::HingeJoint, ClassId::Joint, kCreatable, kOwn},
 
     // Below Parameters.
-    {ClassId::ConstantBufferParameters, ClassId::Parameters, ABSTRACT, INHERITS_BOTH},
-    {ClassId::FixedParameters, ClassId::Parameters, CREATABLE, OWN},
+    {ClassId::ConstantBufferParameters, ClassId::Parameters, kAbstract, kInheritsBoth},
+    {ClassId::FixedParameters, ClassId::Parameters, kCreatable, kOwn},
 
     // Below PlaneGeometry.
-    {ClassId::NinePatchPlaneGeometry, ClassId::PlaneGeometry, CREATABLE, OWN},
+    {ClassId::NinePatchPlaneGeometry, ClassId::PlaneGeometry, kCreatable, kOwn},
 
     // Below PlaneSequenceGeometry.
-    {ClassId::NinePatchPlaneSequenceGeometry, ClassId::PlaneSequenceGeometry, CREATABLE, OWN},
+    {ClassId::NinePatchPlaneSequenceGeometry, ClassId::PlaneSequenceGeometry, kCreatable, kOwn},
 
     // Below Program.
-    {ClassId::FixedProgram, ClassId::Program, CREATABLE, OWN},
-    {ClassId::ShaderProgram, ClassId::Program, CREATABLE, OWN},
+    {ClassId::FixedProgram, ClassId::Program, kCreatable, kOwn},
+    {ClassId::ShaderProgram, ClassId::Program, kCreatable, kOwn},
 
     // Below Scale.
-    {ClassId::ReferenceScale, ClassId::Scale, CREATABLE, OWN},
+    {ClassId::ReferenceScale, ClassId::Scale, kCreatable, kOwn},
 
     // Below Texture.
-    {ClassId::CubemapArrayTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::CubemapTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::FlatArrayTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::FlatTextTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::FlatTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::FlatVideoSequenceTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::FrameBufferTexture, ClassId::Texture, CREATABLE, OWN},
-    {ClassId::NormalizationCubemapTexture, ClassId::Texture, CREATABLE, INHERITS_BOTH},
+    {ClassId::CubemapArrayTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::CubemapTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::FlatArrayTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::FlatTextTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::FlatTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::FlatVideoSequenceTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::FrameBufferTexture, ClassId::Texture, kCreatable, kOwn},
+    {ClassId::NormalizationCubemapTexture, ClassId::Texture, kCreatable, kInheritsBoth},
     // The text geometry's own texture, below FlatTextTexture; not registered.
-    {ClassId::TextGeometryOutlineTexture, ClassId::FlatTextTexture, CREATABLE, INHERITS_BOTH},
+    {ClassId::TextGeometryOutlineTexture, ClassId::FlatTextTexture, kCreatable, kInheritsBoth},
 
     // Below Controller.
-    {ClassId::LinkController, ClassId::Controller, ABSTRACT, NONE},
-    {ClassId::LogicController, ClassId::Controller, CREATABLE, NONE},
-    {ClassId::TimeController, ClassId::Controller, ABSTRACT, OWN},
-    {ClassId::VariableController, ClassId::Controller, ABSTRACT, NONE},
+    {ClassId::LinkController, ClassId::Controller, kAbstract, kNone},
+    {ClassId::LogicController, ClassId::Controller, kCreatable, kNone},
+    {ClassId::TimeController, ClassId::Controller, kAbstract, kOwn},
+    {ClassId::VariableController, ClassId::Controller, kAbstract, kNone},
 
     // Below LinkController.
-    {ClassId::NodeLinkController, ClassId::LinkController, ABSTRACT, OWN},
+    {ClassId::NodeLinkController, ClassId::LinkController, kAbstract, kOwn},
 
     // Below NodeLinkController.
-    {ClassId::IndexedNodeLinkController, ClassId::NodeLinkController, CREATABLE, INHERITS_BOTH},
-    {ClassId::ScalableNodeLinkController, ClassId::NodeLinkController, CREATABLE, INHERITS_BOTH},
-    {ClassId::SubjectNodeLinkController, ClassId::NodeLinkController, CREATABLE, INHERITS_BOTH},
+    {ClassId::IndexedNodeLinkController, ClassId::NodeLinkController, kCreatable, kInheritsBoth},
+    {ClassId::ScalableNodeLinkController, ClassId::NodeLinkController, kCreatable, kInheritsBoth},
+    {ClassId::SubjectNodeLinkController, ClassId::NodeLinkController, kCreatable, kInheritsBoth},
 
     // Below SubjectNodeLinkController.
-    {ClassId::CameraNodeLinkController, ClassId::SubjectNodeLinkController, CREATABLE, INHERITS_BOTH},
+    {ClassId::CameraNodeLinkController, ClassId::SubjectNodeLinkController, kCreatable, kInheritsBoth},
 
     // Below LogicController.
-    {ClassId::ScriptLogicController, ClassId::LogicController, CREATABLE, OWN},
+    {ClassId::ScriptLogicController, ClassId::LogicController, kCreatable, kOwn},
 
     // Below TimeController.
-    {ClassId::AnimationTimeController, ClassId::TimeController, CREATABLE, OWN},
-    {ClassId::UniformTimeController, ClassId::TimeController, ABSTRACT, INHERITS_BOTH},
+    {ClassId::AnimationTimeController, ClassId::TimeController, kCreatable, kOwn},
+    {ClassId::UniformTimeController, ClassId::TimeController, kAbstract, kInheritsBoth},
 
     // Below UniformTimeController.
-    {ClassId::WaveUniformTimeController, ClassId::UniformTimeController, CREATABLE, OWN},
+    {ClassId::WaveUniformTimeController, ClassId::UniformTimeController, kCreatable, kOwn},
 
     // Below VariableController.
-    {ClassId::TimelineVariableController, ClassId::VariableController, CREATABLE, OWN},
+    {ClassId::TimelineVariableController, ClassId::VariableController, kCreatable, kOwn},
 };
-static_assert(std::size(CLASS_ROWS) == NUMBER_OF_CLASSES);
+static_assert(std::size(kClassRows) == kNumberOfClasses);
 } // namespace
 
 std::span<const ClassRow> GetClassRows()
 {
-    return CLASS_ROWS;
+    return kClassRows;
 }
 } // namespace Vesk::Graph::ClassData

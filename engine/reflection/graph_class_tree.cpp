@@ -16,16 +16,16 @@ namespace
 {
 // The class names without the leading "Vesk::Graph::", by id.
 #define VESK_GRAPH_CLASS_NAME(name) #name,
-const Char* const SHORT_NAMES[] = {VESK_GRAPH_NODE_CLASSES(VESK_GRAPH_CLASS_NAME) "TextGeometry::OutlineTexture",
+const Char* const kShortNames[] = {VESK_GRAPH_NODE_CLASSES(VESK_GRAPH_CLASS_NAME) "TextGeometry::OutlineTexture",
                                    VESK_GRAPH_CONTROLLER_CLASSES(VESK_GRAPH_CLASS_NAME)};
 #undef VESK_GRAPH_CLASS_NAME
-static_assert(std::size(SHORT_NAMES) == NUMBER_OF_CLASSES);
+static_assert(std::size(kShortNames) == kNumberOfClasses);
 
-constexpr const Char GRAPH_NAMESPACE[] = "Vesk::Graph::";
+constexpr const Char kGraphNamespace[] = "Vesk::Graph::";
 
 Bool IsValid(ClassId id)
 {
-    return ToIndex(id) < NUMBER_OF_CLASSES;
+    return ToIndex(id) < kNumberOfClasses;
 }
 
 class Catalogue
@@ -39,11 +39,11 @@ public:
         return catalogue;
     }
 
-    const ClassRow* mRows[NUMBER_OF_CLASSES] = {};
-    Array<AttributeInfo> mEntries[NUMBER_OF_CLASSES];
-    std::unique_ptr<AttributeInfoTable> mTables[NUMBER_OF_CLASSES];
-    std::optional<NodeClassInfo> mNodeRecords[NUMBER_OF_CLASSES];
-    std::optional<ControllerClassInfo> mControllerRecords[NUMBER_OF_CLASSES];
+    const ClassRow* mRows[kNumberOfClasses] = {};
+    Array<AttributeInfo> mEntries[kNumberOfClasses];
+    std::unique_ptr<AttributeInfoTable> mTables[kNumberOfClasses];
+    std::optional<NodeClassInfo> mNodeRecords[kNumberOfClasses];
+    std::optional<ControllerClassInfo> mControllerRecords[kNumberOfClasses];
     Map<String, ClassId> mNames;
 
 private:
@@ -63,11 +63,11 @@ private:
                 BuildTable(attributes);
             }
         }
-        for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+        for (UInt32 i = 0; i < kNumberOfClasses; ++i)
         {
             BuildRecord(static_cast<ClassId>(i));
         }
-        for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+        for (UInt32 i = 0; i < kNumberOfClasses; ++i)
         {
             if (static_cast<ClassId>(i) != ClassId::TextGeometryOutlineTexture)
             {
@@ -103,8 +103,8 @@ private:
         {
             BuildRecord(base);
         }
-        String name(GRAPH_NAMESPACE);
-        name.Append(SHORT_NAMES[i], static_cast<SInt32>(std::char_traits<Char>::length(SHORT_NAMES[i])));
+        String name(kGraphNamespace);
+        name.Append(kShortNames[i], static_cast<SInt32>(std::char_traits<Char>::length(kShortNames[i])));
         const PropertyInfoTable* propertyTable = GetClassPropertyInfoTable(id);
         const AttributeInfoTable* attributeTable = mTables[i].get();
         if (IsControllerClass(id))
@@ -123,9 +123,9 @@ private:
     // The full name and each shorter form after a "::".
     void AddNameForms(ClassId id)
     {
-        String name(GRAPH_NAMESPACE);
-        name.Append(SHORT_NAMES[ToIndex(id)],
-                    static_cast<SInt32>(std::char_traits<Char>::length(SHORT_NAMES[ToIndex(id)])));
+        String name(kGraphNamespace);
+        name.Append(kShortNames[ToIndex(id)],
+                    static_cast<SInt32>(std::char_traits<Char>::length(kShortNames[ToIndex(id)])));
         for (;;)
         {
             mNames.Add(name, id);
@@ -186,13 +186,13 @@ const AttributeInfoTable* ClassTree::GetAttributeInfoTable(ClassId id)
 
 const NodeClassInfo* ClassTree::GetRegisteredNodeClassInfo(UInt32 index)
 {
-    return index < NUMBER_OF_NODE_CLASSES ? GetNodeClassInfo(static_cast<ClassId>(index)) : nullptr;
+    return index < kNumberOfNodeClasses ? GetNodeClassInfo(static_cast<ClassId>(index)) : nullptr;
 }
 
 const ControllerClassInfo* ClassTree::GetRegisteredControllerClassInfo(UInt32 index)
 {
-    return index < NUMBER_OF_CONTROLLER_CLASSES
-               ? GetControllerClassInfo(static_cast<ClassId>(FIRST_CONTROLLER_CLASS + index))
+    return index < kNumberOfControllerClasses
+               ? GetControllerClassInfo(static_cast<ClassId>(kFirstControllerClass + index))
                : nullptr;
 }
 

@@ -57,7 +57,7 @@ public:
     static const AttributeInfoTable* GetAttributeInfoTable(ClassId id);
 
     // The registered records in registration order (ascending byte order of the names); null for an index not
-    // below NUMBER_OF_NODE_CLASSES or NUMBER_OF_CONTROLLER_CLASSES.
+    // below kNumberOfNodeClasses or kNumberOfControllerClasses.
     static const NodeClassInfo* GetRegisteredNodeClassInfo(UInt32 index);
     static const ControllerClassInfo* GetRegisteredControllerClassInfo(UInt32 index);
 

@@ -19,7 +19,7 @@ namespace Vesk::Util
 namespace
 {
 // Archives hold assets, not bulk data: a larger size prefix is a damaged or crafted file.
-constexpr UInt64 MAX_UNCOMPRESSED_SIZE = 1ull << 30;
+constexpr UInt64 kMaxUncompressedSize = 1ull << 30;
 } // namespace
 
 Bool CompressData(const ConstData& in, Data& out, SInt32 level)
@@ -53,7 +53,7 @@ Bool UncompressData(const ConstData& in, Data& out)
         return false;
     }
     const UInt32 size = LoadLittleEndian32(in.GetData());
-    if (size > MAX_UNCOMPRESSED_SIZE)
+    if (size > kMaxUncompressedSize)
     {
         return false;
     }

@@ -98,12 +98,12 @@ Bool Condition::IsValidForConfiguration(const IAppConfiguration* configuration) 
     {
         const UInt32 tag = mTags[i];
         const UInt32 kindBit = 1u << ((tag >> 24) & 0x1F);
-        if ((tag & INCLUDE) != 0)
+        if ((tag & kInclude) != 0)
         {
             included |= kindBit;
             Bool holds = Holds(tag, *configuration);
             SInt32 last = i;
-            while ((mTags[last] & COMBINE) != 0)
+            while ((mTags[last] & kCombine) != 0)
             {
                 if (last + 1 >= count)
                 {
@@ -124,7 +124,7 @@ Bool Condition::IsValidForConfiguration(const IAppConfiguration* configuration) 
                 satisfied |= kindBit;
             }
         }
-        else if ((tag & EXCLUDE) != 0 && Holds(tag, *configuration))
+        else if ((tag & kExclude) != 0 && Holds(tag, *configuration))
         {
             excluded = true;
         }

@@ -11,9 +11,9 @@ namespace Vesk::Resource
 class Condition : public ICondition
 {
 public:
-    static constexpr UInt32 COMBINE = 1u << 29;
-    static constexpr UInt32 INCLUDE = 1u << 30;
-    static constexpr UInt32 EXCLUDE = 1u << 31;
+    static constexpr UInt32 kCombine = 1u << 29;
+    static constexpr UInt32 kInclude = 1u << 30;
+    static constexpr UInt32 kExclude = 1u << 31;
     enum Kind : UInt32
     {
         LANGUAGES = 0,

@@ -11,8 +11,8 @@ namespace
 // Slicing-by-16 tables: table 0 is the standard byte table, table k advances a byte k positions further. The result
 // is the same as the one-table loop (still one look-up per byte); sixteen bytes per step keep package verification
 // close to the speed of reading the file.
-constexpr int TABLE_COUNT = 16;
-using CrcTables = std::array<std::array<UInt32, 256>, TABLE_COUNT>;
+constexpr int kTableCount = 16;
+using CrcTables = std::array<std::array<UInt32, 256>, kTableCount>;
 
 CrcTables MakeTables()
 {
@@ -28,7 +28,7 @@ CrcTables MakeTables()
     }
     for (UInt32 i = 0; i < 256; ++i)
     {
-        for (int t = 1; t < TABLE_COUNT; ++t)
+        for (int t = 1; t < kTableCount; ++t)
         {
             const UInt32 previous = tables[t - 1][i];
             tables[t][i] = tables[0][previous & 0xFF] ^ (previous >> 8);

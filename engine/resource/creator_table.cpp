@@ -17,7 +17,7 @@ namespace
 // XML list: Binary .. NativeDictionary, GlslShader, HlslShader, the images up to TgaImage, OggAudio, WavAudio,
 // WebpImage, XmlGraph, XmlAnimation, XmlAtlas, XmlDictionary, XmlImage, XmlShader, FileArchive, Mp4Video, WmvVideo,
 // CsvDictionary.
-const CreatorRow ROWS[] = {
+const CreatorRow kRows[] = {
     {"Binary", &Binary::GetStaticClassInfo, true, true},
     {"NativeFont", &NativeFont::GetStaticClassInfo, true, true},
     {"NativeGraph", &NativeGraph::GetStaticClassInfo, true, true},
@@ -60,7 +60,7 @@ const CreatorRow ROWS[] = {
 
 const CreatorRow* GetCreatorRows(UInt32& count)
 {
-    count = sizeof(ROWS) / sizeof(ROWS[0]);
-    return ROWS;
+    count = sizeof(kRows) / sizeof(kRows[0]);
+    return kRows;
 }
 } // namespace Vesk::Resource

@@ -17,7 +17,7 @@ namespace Layout = NativePackageLayout;
 
 constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
-constexpr UInt32 MAX_TAGS = 65536;
+constexpr UInt32 kMaxTags = 65536;
 
 thread_local UInt32 gNesting = 0;
 
@@ -194,9 +194,9 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
                    fileName.Begin());
         return nullptr;
     }
-    if (gNesting >= MAX_NESTING)
+    if (gNesting >= kMaxNesting)
     {
-        result.Add(PARSING_ERROR, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(), MAX_NESTING);
+        result.Add(PARSING_ERROR, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(), kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;
@@ -278,7 +278,7 @@ Condition NativePackage::ReadCondition(const Util::IffChunk& chunk, Layout::Tags
     {
         return Condition();
     }
-    const UInt8* tags = count > MAX_TAGS ? nullptr : chunk.GetUInt32Array(chunk.GetUInt32(field.offset), count);
+    const UInt8* tags = count > kMaxTags ? nullptr : chunk.GetUInt32Array(chunk.GetUInt32(field.offset), count);
     if (tags == nullptr)
     {
         valid = false;

@@ -11,9 +11,9 @@ namespace Vesk::Resource
 {
 namespace
 {
-constexpr unsigned COLUMNS = 16;
+constexpr unsigned kColumns = 16;
 // Transparent pixels around every cell, so that sampling at a cell's edge never reads its neighbour.
-constexpr int GAP = 1;
+constexpr int kGap = 1;
 
 int NextPowerOfTwo(int value)
 {
@@ -87,7 +87,7 @@ bool FontMap::Render(const std::string& fontFile, int faceIndex, double pixelSiz
 
     std::vector<Shape> shapes;
     double advance = 0;
-    for (unsigned code = FIRST_CODE; code <= LAST_CODE; ++code)
+    for (unsigned code = kFirstCode; code <= kLastCode; ++code)
     {
         const char text[2] = {static_cast<char>(code), 0};
         cairo_glyph_t* glyphs = nullptr;
@@ -128,9 +128,9 @@ bool FontMap::Render(const std::string& fontFile, int faceIndex, double pixelSiz
     }
     const int cellWidth = static_cast<int>(right - left);
     const int cellHeight = static_cast<int>(bottom - top);
-    const unsigned rows = (static_cast<unsigned>(shapes.size()) + COLUMNS - 1) / COLUMNS;
-    mWidth = NextPowerOfTwo(GAP + static_cast<int>(COLUMNS) * (cellWidth + GAP));
-    mHeight = NextPowerOfTwo(GAP + static_cast<int>(rows) * (cellHeight + GAP));
+    const unsigned rows = (static_cast<unsigned>(shapes.size()) + kColumns - 1) / kColumns;
+    mWidth = NextPowerOfTwo(kGap + static_cast<int>(kColumns) * (cellWidth + kGap));
+    mHeight = NextPowerOfTwo(kGap + static_cast<int>(rows) * (cellHeight + kGap));
 
     if (mSurface != nullptr)
     {
@@ -143,8 +143,8 @@ bool FontMap::Render(const std::string& fontFile, int faceIndex, double pixelSiz
     mGlyphs.clear();
     for (unsigned i = 0; i < shapes.size(); ++i)
     {
-        const int cellX = GAP + static_cast<int>(i % COLUMNS) * (cellWidth + GAP);
-        const int cellY = GAP + static_cast<int>(i / COLUMNS) * (cellHeight + GAP);
+        const int cellX = kGap + static_cast<int>(i % kColumns) * (cellWidth + kGap);
+        const int cellY = kGap + static_cast<int>(i / kColumns) * (cellHeight + kGap);
         cairo_save(cr);
         cairo_rectangle(cr, cellX, cellY, cellWidth, cellHeight);
         cairo_clip(cr);
@@ -155,7 +155,7 @@ bool FontMap::Render(const std::string& fontFile, int faceIndex, double pixelSiz
         cairo_restore(cr);
 
         FontWriter::Glyph record;
-        record.code = FIRST_CODE + i;
+        record.code = kFirstCode + i;
         record.texCoords[0] = static_cast<float>(cellX) / static_cast<float>(mWidth);
         record.texCoords[1] = static_cast<float>(cellY) / static_cast<float>(mHeight);
         record.texCoords[2] = static_cast<float>(cellX + cellWidth) / static_cast<float>(mWidth);
@@ -179,8 +179,8 @@ bool FontMap::Render(const std::string& fontFile, int faceIndex, double pixelSiz
     }
     mLineHeight = static_cast<float>(lineHeight);
     mBaseline = static_cast<float>(ascent);
-    mSpaceWidth = mGlyphs[' ' - FIRST_CODE].size[0];
-    mDigitWidth = mGlyphs['0' - FIRST_CODE].size[0];
+    mSpaceWidth = mGlyphs[' ' - kFirstCode].size[0];
+    mDigitWidth = mGlyphs['0' - kFirstCode].size[0];
     return true;
 }
 

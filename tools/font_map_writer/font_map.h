@@ -20,8 +20,8 @@ namespace Vesk::Resource
 class FontMap
 {
 public:
-    static constexpr unsigned FIRST_CODE = 32;
-    static constexpr unsigned LAST_CODE = 126;
+    static constexpr unsigned kFirstCode = 32;
+    static constexpr unsigned kLastCode = 126;
 
     FontMap() = default;
     FontMap(const FontMap&) = delete;

@@ -20,7 +20,7 @@ struct TrackName
     UInt32 track; // an AnimationTrack, or BlendFactor
 };
 
-constexpr TrackName TRACK_NAMES[] = {
+constexpr TrackName kTrackNames[] = {
     {"visible", static_cast<UInt32>(AnimationTrack::VISIBLE)},
     {"active", static_cast<UInt32>(AnimationTrack::ACTIVE)},
     {"index", static_cast<UInt32>(AnimationTrack::INDEX)},
@@ -162,7 +162,7 @@ Bool AnimationSource::ReadKey(AnimationWriter::Clip& clip, Util::Attributes& att
     String trackName;
     Require(attributes, "track", trackName, reads);
     const TrackName* found = nullptr;
-    for (const TrackName& candidate : TRACK_NAMES)
+    for (const TrackName& candidate : kTrackNames)
     {
         found = trackName == candidate.name ? &candidate : found;
     }

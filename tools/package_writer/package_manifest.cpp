@@ -17,7 +17,7 @@ struct TypeName
     IEnums::ResourceType type;
 };
 
-constexpr TypeName TYPES[] = {
+constexpr TypeName kTypes[] = {
     {"BINARY", IEnums::ResourceType::BINARY}, {"ANIMATION", IEnums::ResourceType::ANIMATION},
     {"ATLAS", IEnums::ResourceType::ATLAS},   {"FONT", IEnums::ResourceType::FONT},
     {"GRAPH", IEnums::ResourceType::GRAPH},   {"IMAGE", IEnums::ResourceType::IMAGE},
@@ -67,7 +67,7 @@ Bool PackageManifest::Read(const String& fileName, std::string& error)
                 return false;
             }
             const TypeName* found = nullptr;
-            for (const TypeName& candidate : TYPES)
+            for (const TypeName& candidate : kTypes)
             {
                 found = type == candidate.name ? &candidate : found;
             }

@@ -20,10 +20,10 @@ TEST(SystemFile, ModesCreateKeepOrEmptyTheFile)
         const char* afterWritingXY; // the file's bytes after writing "XY" to "abc"
     };
     const Case cases[] = {
-        {System::File::MODE_WRITE_ONLY, false, "XY"},
-        {System::File::MODE_READ_AND_WRITE, false, "XY"},
-        {System::File::MODE_APPEND_ONLY, true, "abcXY"},
-        {System::File::MODE_READ_AND_APPEND, true, "abcXY"},
+        {System::File::kModeWriteOnly, false, "XY"},
+        {System::File::kModeReadAndWrite, false, "XY"},
+        {System::File::kModeAppendOnly, true, "abcXY"},
+        {System::File::kModeReadAndAppend, true, "abcXY"},
     };
     for (const Case& c : cases)
     {
@@ -34,7 +34,7 @@ TEST(SystemFile, ModesCreateKeepOrEmptyTheFile)
         EXPECT_EQ(file.GetSize(), c.existingFileKept ? 3u : 0u) << c.mode;
         EXPECT_EQ(file.Write("XY", 2), 2u);
         EXPECT_TRUE(file.Close());
-        EXPECT_EQ(file.GetAccessMode(), System::File::MODE_CLOSED);
+        EXPECT_EQ(file.GetAccessMode(), System::File::kModeClosed);
         EXPECT_EQ(folder.ReadFile("f.bin"), c.afterWritingXY) << c.mode;
     }
 }
@@ -46,7 +46,7 @@ TEST(SystemFile, ReadsAndSeeks)
     System::File file;
     // Any mode outside the table reads.
     ASSERT_TRUE(file.Open(folder.Get("data.bin"), 77));
-    EXPECT_EQ(file.GetAccessMode(), System::File::MODE_READ_ONLY);
+    EXPECT_EQ(file.GetAccessMode(), System::File::kModeReadOnly);
     EXPECT_EQ(file.Write("x", 1), 0u);
     char buffer[8] = {};
     EXPECT_EQ(file.Read(buffer, 4), 4u);
@@ -58,7 +58,7 @@ TEST(SystemFile, ReadsAndSeeks)
     EXPECT_EQ(file.Read(buffer, 8), 2u);
     EXPECT_EQ(std::string(buffer, 2), "89");
     // A second open on an open object fails and keeps the stream.
-    EXPECT_FALSE(file.Open(folder.Get("data.bin"), System::File::MODE_READ_ONLY));
+    EXPECT_FALSE(file.Open(folder.Get("data.bin"), System::File::kModeReadOnly));
     EXPECT_TRUE(file.IsOpen());
 }
 
@@ -73,12 +73,12 @@ TEST(SystemFile, ClosedAndRefusedFiles)
     EXPECT_EQ(file.Read(buffer, 4), 0u);
     EXPECT_EQ(file.Write("ab", 2), 0u);
     EXPECT_FALSE(file.Close());
-    EXPECT_EQ(file.GetAccessMode(), System::File::MODE_CLOSED);
+    EXPECT_EQ(file.GetAccessMode(), System::File::kModeClosed);
 
-    EXPECT_FALSE(file.Open(folder.Get("missing.bin"), System::File::MODE_READ_ONLY));
-    EXPECT_FALSE(file.Open(folder.Get(), System::File::MODE_READ_ONLY)); // a directory
-    EXPECT_FALSE(file.Open(folder.Get("no/such/folder/x"), System::File::MODE_WRITE_ONLY));
-    EXPECT_FALSE(file.Open(String("a\0b", 3), System::File::MODE_WRITE_ONLY));
+    EXPECT_FALSE(file.Open(folder.Get("missing.bin"), System::File::kModeReadOnly));
+    EXPECT_FALSE(file.Open(folder.Get(), System::File::kModeReadOnly)); // a directory
+    EXPECT_FALSE(file.Open(folder.Get("no/such/folder/x"), System::File::kModeWriteOnly));
+    EXPECT_FALSE(file.Open(String("a\0b", 3), System::File::kModeWriteOnly));
     EXPECT_FALSE(std::filesystem::exists("a"));
 }
 
@@ -88,7 +88,7 @@ TEST(SystemFile, BackslashesOpenTheSameFile)
     std::filesystem::create_directory(folder.Path("sub"));
     folder.WriteFile("sub/x.txt", "hello");
     System::File file;
-    ASSERT_TRUE(file.Open(Util::SlashesToBackslashes(folder.Get("sub/x.txt")), System::File::MODE_READ_ONLY));
+    ASSERT_TRUE(file.Open(Util::SlashesToBackslashes(folder.Get("sub/x.txt")), System::File::kModeReadOnly));
     EXPECT_EQ(file.GetSize(), 5u);
 }
 
@@ -97,7 +97,7 @@ TEST(SystemFile, DestructionFlushesAndCloses)
     TemporaryFolder folder;
     {
         System::File file;
-        ASSERT_TRUE(file.Open(folder.Get("out.txt"), System::File::MODE_WRITE_ONLY));
+        ASSERT_TRUE(file.Open(folder.Get("out.txt"), System::File::kModeWriteOnly));
         file.Write("buffered", 8);
     }
     EXPECT_EQ(folder.ReadFile("out.txt"), "buffered");

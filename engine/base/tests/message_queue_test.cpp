@@ -77,7 +77,7 @@ TEST_F(MessageQueueTest, HoldsAtMostTheMaximum)
     EXPECT_FALSE(queue.PostMessage(Make(1, 1000)));
     EXPECT_EQ(gDestroyed, 1);
     AutoPointer<Message> taken;
-    EXPECT_EQ(queue.PeekMessage(taken, MessageQueue::ANY_ID, 0), MessageQueue::MESSAGE_RECEIVED);
+    EXPECT_EQ(queue.PeekMessage(taken, MessageQueue::kAnyId, 0), MessageQueue::MESSAGE_RECEIVED);
     EXPECT_EQ(PayloadOf(taken), 0);
     EXPECT_TRUE(queue.PostMessage(Make(1, 1001)));
     EXPECT_EQ(queue.GetNumberOfMessages(), 1000);
@@ -141,7 +141,7 @@ TEST_F(MessageQueueTest, TakesTheOldestMatchInArrivalOrder)
     EXPECT_EQ(queue.PeekMessage(taken, 20, 20), MessageQueue::MESSAGE_RECEIVED);
     EXPECT_EQ(PayloadOf(taken), 1);
     std::vector<int> rest;
-    while (queue.PeekMessage(taken, MessageQueue::ANY_ID, 0) == MessageQueue::MESSAGE_RECEIVED)
+    while (queue.PeekMessage(taken, MessageQueue::kAnyId, 0) == MessageQueue::MESSAGE_RECEIVED)
     {
         rest.push_back(PayloadOf(taken));
     }
@@ -152,7 +152,7 @@ TEST_F(MessageQueueTest, RawAndLookOnlyPeeks)
 {
     MessageQueue queue;
     const Message* look = reinterpret_cast<const Message*>(1);
-    EXPECT_EQ(queue.PeekMessage(look, MessageQueue::ANY_ID, 0), MessageQueue::MESSAGE_NONE);
+    EXPECT_EQ(queue.PeekMessage(look, MessageQueue::kAnyId, 0), MessageQueue::MESSAGE_NONE);
     EXPECT_EQ(look, nullptr);
 
     queue.PostMessage(Make(3, 33));
@@ -172,14 +172,14 @@ TEST_F(MessageQueueTest, TimedWaitOnAnEmptyQueueTimesOut)
     VirtualClock clock;
     MessageQueue queue(clock);
     AutoPointer<Message> taken = Make(9, 99);
-    EXPECT_EQ(queue.WaitForMessageWithTimeout(taken, Time::FromMilliSeconds(50), MessageQueue::ANY_ID, 0),
+    EXPECT_EQ(queue.WaitForMessageWithTimeout(taken, Time::FromMilliSeconds(50), MessageQueue::kAnyId, 0),
               MessageQueue::MESSAGE_TIMEOUT);
     EXPECT_EQ(clock.waits, (std::vector<Vesk::UInt64>{50}));
     EXPECT_EQ(clock.now, Time::FromSeconds(1000) + Time::FromMilliSeconds(50));
     EXPECT_EQ(PayloadOf(taken), 99);
 
     clock.waits.clear();
-    EXPECT_EQ(queue.WaitForMessageWithTimeout(taken, Time(), MessageQueue::ANY_ID, 0), MessageQueue::MESSAGE_TIMEOUT);
+    EXPECT_EQ(queue.WaitForMessageWithTimeout(taken, Time(), MessageQueue::kAnyId, 0), MessageQueue::MESSAGE_TIMEOUT);
     EXPECT_TRUE(clock.waits.empty());
 }
 
@@ -268,7 +268,7 @@ TEST_F(MessageQueueTest, DestroyingTheQueueReleasesAWaitingSender)
     auto queue = std::make_unique<MessageQueue>();
     std::thread sender([&] { EXPECT_TRUE(queue->SendMessage(Make(1))); });
     const Message* look = nullptr;
-    while (queue->PeekMessage(look, MessageQueue::ANY_ID, 0) == MessageQueue::MESSAGE_NONE)
+    while (queue->PeekMessage(look, MessageQueue::kAnyId, 0) == MessageQueue::MESSAGE_NONE)
     {
         std::this_thread::yield();
     }
@@ -313,7 +313,7 @@ TEST_F(MessageQueueTest, FourProducersOneConsumerLoseNothing)
     {
         const int held = queue.GetNumberOfMessages();
         largest = held > largest ? held : largest;
-        if (queue.WaitForMessage(taken, MessageQueue::ANY_ID, 0) != MessageQueue::MESSAGE_RECEIVED)
+        if (queue.WaitForMessage(taken, MessageQueue::kAnyId, 0) != MessageQueue::MESSAGE_RECEIVED)
         {
             break;
         }

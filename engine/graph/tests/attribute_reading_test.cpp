@@ -71,7 +71,7 @@ TEST_F(AttributeReadingTest, TheNodesAttributesSetItsIdAndFlags)
         INode* node = Build(Describe("Node", c.pairs));
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(ToStd(node->GetId()), c.id);
-        EXPECT_EQ(node->GetFlags() & ~NodeFlag::PENDING, c.flags);
+        EXPECT_EQ(node->GetFlags() & ~NodeFlag::kPending, c.flags);
     }
 }
 

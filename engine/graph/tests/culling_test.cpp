@@ -212,7 +212,7 @@ TEST_F(CullingTest, SettingACornerMarksOnlyAChange)
     ASSERT_TRUE(scene.Build(Describe("BoundingBox", {"id", "box", "minX", "0", "maxX", "1"})));
     ASSERT_TRUE(scene.Attach());
     auto* box = scene.Get<BoundingBox>("box");
-    box->ClearPendingFlags(NodeFlag::PENDING);
+    box->ClearPendingFlags(NodeFlag::kPending);
     box->SetMinX(0.0f);
     EXPECT_FALSE(box->IsChanged());
     box->SetMinX(-2.0f);

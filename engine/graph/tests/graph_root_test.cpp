@@ -21,9 +21,9 @@ public:
     Bool FinishOutput(IFinishOutputTracker*) override { return mFinished.push_back("output"), true; }
 
 protected:
-    UInt32 GetLogicControllerMask() const override { return TraversalMask::EVERY_STEP; }
-    UInt32 GetInputControllerMask() const override { return TraversalMask::EVERY_STEP; }
-    UInt32 GetOutputControllerMask() const override { return TraversalMask::EVERY_STEP; }
+    UInt32 GetLogicControllerMask() const override { return TraversalMask::kEveryStep; }
+    UInt32 GetInputControllerMask() const override { return TraversalMask::kEveryStep; }
+    UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep; }
     Bool ProcessLogicSelf(IProcessLogicTracker* t) override { return t->AddFinishLogicNode(this), true; }
     Bool ProcessInputSelf(IProcessInputTracker* t) override { return t->AddFinishInputNode(this), true; }
     Bool ProcessOutputSelf(IProcessOutputTracker* t) override { return t->AddFinishOutputNode(this), true; }

@@ -137,7 +137,7 @@ TEST_F(NodePassesTest, ANodeWhoseInitSelfFailsStaysUninitialisedButIsReleased)
     EXPECT_TRUE(parent->IsInitialized());
 
     // No pass runs the half-built node or its subtree.
-    broken->SetPendingFlags(NodeFlag::FORCE_LOGIC);
+    broken->SetPendingFlags(NodeFlag::kForceLogic);
     gSteps.clear();
     mEnvironment.RunFrame();
     EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "broken.ProcessLogicSelf"), 0);
@@ -184,7 +184,7 @@ TEST_F(NodePassesTest, StageTracesOfActiveAndInactiveNodes)
         ASSERT_TRUE(Attach(node));
         node->SetActive(c.active);
         node->SetStageTracingEnabled(true);
-        node->SetPendingFlags(NodeFlag::FORCE_LOGIC);
+        node->SetPendingFlags(NodeFlag::kForceLogic);
         tracker.BeginTick();
         tracker.mStages.clear();
         gSteps.clear();
@@ -225,7 +225,7 @@ TEST_F(NodePassesTest, EachProcessPassTakesPartByItsOwnFlags)
     {
         SCOPED_TRACE(c.what);
         StepNode* node = Make("n");
-        Control(node, TraversalMask::EVERY_STEP);
+        Control(node, TraversalMask::kEveryStep);
         ASSERT_TRUE(Attach(node));
         node->SetActive(c.active);
         node->SetVisible(c.visible);
@@ -240,7 +240,7 @@ TEST_F(NodePassesTest, AnInactiveParentShowsOnlyTimelineBitsOfItsLogicMask)
 {
     StepNode* parent = Make("p");
     StepNode* child = Make("c", parent);
-    child->mOwnLogicNeed = TraversalMask::EVERY_STEP | 0x800;
+    child->mOwnLogicNeed = TraversalMask::kEveryStep | 0x800;
     ASSERT_TRUE(Attach(parent));
     EXPECT_EQ(parent->GetLogicMask(), 0x801u);
     parent->SetActive(false);
@@ -256,35 +256,35 @@ TEST_F(NodePassesTest, PendingFlagsReachEveryAncestorAndAreClearedAfterTheFrame)
     StepNode* top = Make("top");
     StepNode* middle = Make("middle", top);
     StepNode* leaf = Make("leaf", middle);
-    Control(leaf, TraversalMask::EVERY_STEP | TraversalMask::ACTIVATION_EVENT | TraversalMask::CHANGE_EVENT);
+    Control(leaf, TraversalMask::kEveryStep | TraversalMask::kActivationEvent | TraversalMask::kChangeEvent);
     ASSERT_TRUE(Attach(top));
     mEnvironment.RunFrame();
     for (const Node* node : {top, middle, leaf})
     {
-        EXPECT_EQ(node->GetFlags() & NodeFlag::PENDING, 0u) << ToStd(node->GetId());
+        EXPECT_EQ(node->GetFlags() & NodeFlag::kPending, 0u) << ToStd(node->GetId());
     }
 
     leaf->SetActive(false);
     leaf->SetActive(true);
     // The controller asks for the change event in every pass, so the output pass is forced as well.
-    const UInt32 expected = NodeFlag::CHANGED | NodeFlag::FORCE_LOGIC | NodeFlag::FORCE_INPUT | NodeFlag::FORCE_OUTPUT;
+    const UInt32 expected = NodeFlag::kChanged | NodeFlag::kForceLogic | NodeFlag::kForceInput | NodeFlag::kForceOutput;
     for (const INode* node : {static_cast<INode*>(leaf), static_cast<INode*>(middle), static_cast<INode*>(top),
                               mEnvironment.mRoot->GetRootNode()})
     {
-        EXPECT_EQ(node->GetFlags() & NodeFlag::PENDING, expected) << ToStd(node->GetId());
+        EXPECT_EQ(node->GetFlags() & NodeFlag::kPending, expected) << ToStd(node->GetId());
     }
     mEnvironment.RunFrame();
-    EXPECT_EQ(leaf->GetFlags() & NodeFlag::PENDING, 0u);
+    EXPECT_EQ(leaf->GetFlags() & NodeFlag::kPending, 0u);
 
     // An excluded node keeps its flags, and hands them up when it is included again.
     leaf->SetExcluded(true);
     leaf->MarkChanged(true);
     mEnvironment.RunFrame();
-    EXPECT_EQ(leaf->GetFlags() & NodeFlag::CHANGED, NodeFlag::CHANGED);
-    EXPECT_EQ(middle->GetFlags() & NodeFlag::CHANGED, 0u);
+    EXPECT_EQ(leaf->GetFlags() & NodeFlag::kChanged, NodeFlag::kChanged);
+    EXPECT_EQ(middle->GetFlags() & NodeFlag::kChanged, 0u);
     leaf->SetExcluded(false);
-    EXPECT_EQ(middle->GetFlags() & NodeFlag::CHANGED, NodeFlag::CHANGED);
-    EXPECT_EQ(top->GetFlags() & NodeFlag::CHANGED, NodeFlag::CHANGED);
+    EXPECT_EQ(middle->GetFlags() & NodeFlag::kChanged, NodeFlag::kChanged);
+    EXPECT_EQ(top->GetFlags() & NodeFlag::kChanged, NodeFlag::kChanged);
 }
 
 TEST_F(NodePassesTest, AChangeEventReachesTheDescendantsThatAskForIt)
@@ -292,7 +292,7 @@ TEST_F(NodePassesTest, AChangeEventReachesTheDescendantsThatAskForIt)
     StepNode* top = Make("top");
     StepNode* listener = Make("listener", top);
     StepNode* bystander = Make("bystander", top);
-    listener->mOwnLogicNeed = TraversalMask::CHANGE_EVENT;
+    listener->mOwnLogicNeed = TraversalMask::kChangeEvent;
     bystander->mOwnLogicNeed = 0x10;
     ASSERT_TRUE(Attach(top));
     mEnvironment.RunFrame();
@@ -311,7 +311,7 @@ TEST_F(NodePassesTest, AFailingChildStopsAProcessPassButNotInit)
     StepNode* parent = Make("p");
     StepNode* first = Make("first", parent);
     StepNode* second = Make("second", parent);
-    first->mOwnLogicNeed = second->mOwnLogicNeed = TraversalMask::EVERY_STEP;
+    first->mOwnLogicNeed = second->mOwnLogicNeed = TraversalMask::kEveryStep;
     ASSERT_TRUE(Attach(parent));
     first->mFailing = "ProcessLogicSelf";
     gSteps.clear();

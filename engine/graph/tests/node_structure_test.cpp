@@ -181,7 +181,7 @@ TEST_F(NodeStructureTest, AnInitialisedNodeRefusesChangesWhileARootPassRuns)
     probe->mParent = parent;
     probe->mChild = child;
     mEnvironment.mRoot->InitGraph(probe, mEnvironment.mRoot->GetRootNode(), -1, false);
-    probe->SetPendingFlags(NodeFlag::FORCE_LOGIC);
+    probe->SetPendingFlags(NodeFlag::kForceLogic);
     mEnvironment.RunFrame();
     EXPECT_FALSE(probe->mAdded);
     EXPECT_EQ(Messages(probe->mPrinted), std::vector<std::string>{"ID=busy, Not allowed."});
@@ -261,14 +261,14 @@ TEST_F(NodeStructureTest, DumpTreePrintsOneLinePerNode)
     unnamed->AddChild(leaf);
     root->AddChild(hidden);
     hidden->SetVisible(false);
-    const std::string printed = PrintedToStdout([&] { root->DumpTree(0, NodeFlag::VISIBLE, 0); });
+    const std::string printed = PrintedToStdout([&] { root->DumpTree(0, NodeFlag::kVisible, 0); });
     EXPECT_EQ(printed, " <Node id=\"root\" flags=0001001a>\n"
                        "   <Namespace flags=0001001a>\n"
                        "     <Node id=\"leaf\" flags=0000001a/>\n"
                        "   <Namespace/>\n"
                        " <Node/> <!-- id=\"root\" -->\n");
     // Nodes with an excluded bit, and containers, print nothing below them.
-    EXPECT_EQ(PrintedToStdout([&] { root->DumpTree(0, 0xFFFFFFFF, NodeFlag::ACTIVE); }), "");
+    EXPECT_EQ(PrintedToStdout([&] { root->DumpTree(0, 0xFFFFFFFF, NodeFlag::kActive); }), "");
 }
 } // namespace
 } // namespace Vesk::Graph

@@ -66,8 +66,8 @@ TEST_F(SwitchTest, TheDescriptionSelectsOneChildOrFails)
         for (SInt32 i = 0; i < 3; ++i)
         {
             const Bool selected = i == c.index;
-            EXPECT_EQ(scene.Find("switch")->GetChild(static_cast<UInt32>(i))->GetFlags() & NodeFlag::ACTIVE,
-                      selected ? NodeFlag::ACTIVE : 0u)
+            EXPECT_EQ(scene.Find("switch")->GetChild(static_cast<UInt32>(i))->GetFlags() & NodeFlag::kActive,
+                      selected ? NodeFlag::kActive : 0u)
                 << i;
             EXPECT_EQ(probes[i]->mLogic.size(), selected ? 1u : 0u) << i;
             EXPECT_EQ(probes[i]->mOutput.size(), selected ? 1u : 0u) << i;
@@ -87,10 +87,10 @@ TEST_F(SwitchTest, SelectingAtRunTime)
 
     EXPECT_TRUE(selector->SetSelectedChildId(String("c")));
     EXPECT_EQ(selector->GetIndex(), 2);
-    EXPECT_TRUE(node->GetChild(2)->GetFlags() & NodeFlag::ACTIVE);
-    EXPECT_FALSE(node->GetChild(0)->GetFlags() & NodeFlag::ACTIVE);
+    EXPECT_TRUE(node->GetChild(2)->GetFlags() & NodeFlag::kActive);
+    EXPECT_FALSE(node->GetChild(0)->GetFlags() & NodeFlag::kActive);
 
-    node->ClearPendingFlags(NodeFlag::PENDING);
+    node->ClearPendingFlags(NodeFlag::kPending);
     EXPECT_TRUE(selector->SetIndex(-1));
     EXPECT_TRUE(node->IsChanged());
     EXPECT_EQ(selector->GetSelectedChild(), nullptr);

@@ -30,8 +30,8 @@ protected:
 
 TEST_F(TrackerResultTest, ResultsArePrintedByTheirKindAndTheReportLevel)
 {
-    const TrackerResult error(mDoor.get(), nullptr, ITrackerResult::ERROR, String("bool f()"), 7, String("broken"));
-    const TrackerResult warning(mDoor.get(), nullptr, ITrackerResult::WARNING, String("bool f()"), 7, String("odd"));
+    const TrackerResult error(mDoor.get(), nullptr, ITrackerResult::kError, String("bool f()"), 7, String("broken"));
+    const TrackerResult warning(mDoor.get(), nullptr, ITrackerResult::kWarning, String("bool f()"), 7, String("odd"));
     struct Case
     {
         const char* what;
@@ -96,7 +96,7 @@ TEST_F(TrackerResultTest, PrintedTextsNameTheReporterAndExpandPlaceholders)
         {
             arguments.Add(String(argument));
         }
-        const TrackerResult result(c.node, c.controller, ITrackerResult::ERROR, String("bool f()"), 3,
+        const TrackerResult result(c.node, c.controller, ITrackerResult::kError, String("bool f()"), 3,
                                    String(c.message), arguments);
         EXPECT_EQ(Messages(Report(result)), std::vector<std::string>{c.printed});
         std::unique_ptr<ITrackerResult> copy(result.Clone());

@@ -93,7 +93,7 @@ TEST(TransformTest, SettersMarkOnlyWhatChanges)
     EXPECT_TRUE(transform.IsUntouched()) << "depth and rotation order do not mark";
 
     transform.SetPosition(1.0f, 2.0f, 3.0f);
-    EXPECT_EQ(transform.GetTransformState(), Transform::STATE_CHANGED);
+    EXPECT_EQ(transform.GetTransformState(), Transform::kStateChanged);
     EXPECT_EQ(read.GetTransform().GetFlags() & Matrix::FlagTranslation, Matrix::FlagTranslation);
     transform.ClearTransformChanged();
     transform.SetPosition(1.0f, 2.0f, 3.0f);
@@ -102,7 +102,7 @@ TEST(TransformTest, SettersMarkOnlyWhatChanges)
     transform.SetPosition(Math::Vector<Float>(1.0f, 2.0f, 3.0f, 1.0f));
     EXPECT_EQ(transform.GetTransformState(), 0u) << "within the float epsilon, w included";
     transform.SetPosition(Math::Vector<Float>(1.0f, 2.0f, 3.0f, 0.0f));
-    EXPECT_EQ(transform.GetTransformState(), Transform::STATE_CHANGED) << "w 0 never matches ww 1";
+    EXPECT_EQ(transform.GetTransformState(), Transform::kStateChanged) << "w 0 never matches ww 1";
     transform.SetPosition(0.0f, 0.0f, 0.0f);
     EXPECT_EQ(read.GetTransform().GetFlags() & Matrix::FlagTranslation, 0);
 

@@ -14,9 +14,9 @@ using namespace Vesk::Graph;
 
 namespace
 {
-constexpr SInt32 LIST = AttributeInfo::LIST_ELEMENT;
-constexpr SInt32 SINGLE = AttributeInfo::SINGLE_ELEMENT;
-constexpr SInt32 ALL = AttributeInfo::ALL_COMPONENTS;
+constexpr SInt32 kList = AttributeInfo::kListElement;
+constexpr SInt32 kSingle = AttributeInfo::kSingleElement;
+constexpr SInt32 kAll = AttributeInfo::kAllComponents;
 
 std::string NameOf(ClassId id)
 {
@@ -222,7 +222,7 @@ TEST(AttributeTables, NumberOfAttributesOfEveryOwnTable)
         EXPECT_EQ(table->GetAttributeId(String("noSuchAttribute")), c.count);
     }
     EXPECT_EQ(listed.size(), 124u);
-    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfClasses; ++i)
     {
         const ClassId id = static_cast<ClassId>(i);
         EXPECT_EQ(ClassTree::GetAttributeInfoTable(id) != nullptr, listed.count(id) == 1) << NameOf(id);
@@ -232,7 +232,7 @@ TEST(AttributeTables, NumberOfAttributesOfEveryOwnTable)
 TEST(AttributeTables, EntriesFollowTheTableRules)
 {
     int allComponentForms = 0;
-    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfClasses; ++i)
     {
         const ClassId id = static_cast<ClassId>(i);
         const AttributeInfoTable* table = ClassTree::GetAttributeInfoTable(id);
@@ -253,10 +253,10 @@ TEST(AttributeTables, EntriesFollowTheTableRules)
             EXPECT_EQ(table->GetAttributeId(info->mName), attributeId);
             EXPECT_EQ(info->mMask == 0, info->mPropertyIndex == -1);
             EXPECT_GE(info->mPropertyIndex, -1);
-            EXPECT_GE(info->mElement, SINGLE);
+            EXPECT_GE(info->mElement, kSingle);
             if (info->mAllComponents != 0)
             {
-                EXPECT_EQ(info->mAllComponents, ALL);
+                EXPECT_EQ(info->mAllComponents, kAll);
                 EXPECT_TRUE(info->mMask == 7 || info->mMask == 3);
                 ++allComponentForms;
             }
@@ -267,7 +267,7 @@ TEST(AttributeTables, EntriesFollowTheTableRules)
 
 TEST(AttributeTables, NamesAreUniqueWithinAClassAndItsBases)
 {
-    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfClasses; ++i)
     {
         const ClassId id = static_cast<ClassId>(i);
         SCOPED_TRACE(NameOf(id));
@@ -372,7 +372,7 @@ TEST(AttributeTables, SharedNamesAddressDifferentPartsPerClass)
         {ClassId::Transform, "posY", 0, 8192, 0},
         {ClassId::Transform, "yw", 0, 8192, 0},
         {ClassId::Transform, "ww", 0, 32768, 0},
-        {ClassId::SubState, "includePreservedStates", 0, 1, LIST},
+        {ClassId::SubState, "includePreservedStates", 0, 1, kList},
         {ClassId::Texture, "useAlpha", 4, 256, 0},
         {ClassId::Texture, "useMipMaps", 4, 512, 0},
         {ClassId::Texture, "usePrescale", 4, 1024, 0},
@@ -384,7 +384,7 @@ TEST(AttributeTables, SharedNamesAddressDifferentPartsPerClass)
         {ClassId::GenericGeometry, "hasBoneWeights", 7, 16384, 0},
         {ClassId::PlaneGeometry, "hasNormal", 5, 256, 0},
         {ClassId::PlaneGeometry, "hasTexCoord1", 5, 8192, 0},
-        {ClassId::PlaneSequenceGeometry, "textureSlot", 3, 1, SINGLE},
+        {ClassId::PlaneSequenceGeometry, "textureSlot", 3, 1, kSingle},
         {ClassId::TextGeometry, "border", -1, 0, 0},
         {ClassId::TextGeometry, "objectBoundingMode", -1, 0, 0},
         {ClassId::TextGeometry, "usePrescale", 31, 1, 0},
@@ -394,7 +394,7 @@ TEST(AttributeTables, SharedNamesAddressDifferentPartsPerClass)
         {ClassId::FrameBuffer, "inCoordSize", -1, 0, 0},
         {ClassId::Material, "minNumberOfLightStages", 40, 1, 0},
         {ClassId::Material, "lightStageUnit", 38, 1, 0},
-        {ClassId::Material, "textureStage", 45, 1, SINGLE},
+        {ClassId::Material, "textureStage", 45, 1, kSingle},
         {ClassId::ConstantBufferParameter, "value", 4, 1, 0},
         {ClassId::ShaderParameters, "uniforms", 4, 1, 0},
         {ClassId::ConstantBufferParameterGroup, "uniforms", 1, 1, 0},
@@ -407,7 +407,7 @@ TEST(AttributeTables, SharedNamesAddressDifferentPartsPerClass)
         {ClassId::Button, "sizeY", 8, 2, 0},
         {ClassId::Button, "outCoordSize", -1, 0, 0},
         {ClassId::Variable, "type", -1, 0, 0},
-        {ClassId::Clip, "timelineId", 0, 1, SINGLE},
+        {ClassId::Clip, "timelineId", 0, 1, kSingle},
         {ClassId::Contact, "springConstant", 4, 1, 0},
         {ClassId::Contact, "surface2Id", 0, 1, 1},
         {ClassId::Spring, "body2PosZ", 7, 4, 1},
@@ -416,8 +416,8 @@ TEST(AttributeTables, SharedNamesAddressDifferentPartsPerClass)
         {ClassId::Listener, "slot", 4, 1, 0},
         {ClassId::Listener, "maxDistance", 2, 1, 0},
         {ClassId::AudioSequence, "maxDistance", 5, 1, 0},
-        {ClassId::AudioSequence, "audioSourceId", 0, 1, SINGLE},
-        {ClassId::Body, "triggerGroups", 0, 1, LIST},
+        {ClassId::AudioSequence, "audioSourceId", 0, 1, kSingle},
+        {ClassId::Body, "triggerGroups", 0, 1, kList},
     };
     for (const auto& c : cases)
     {
@@ -454,17 +454,17 @@ TEST(AttributeTables, StructuralRows)
                                   {"maxContainerSizeX", 10, 1},
                                   {"maxContainerSizeY", 10, 2},
                                   {"maxContainerSizeZ", 10, 4},
-                                  {"alignmentUnit", 11, 7, 0, ALL},
+                                  {"alignmentUnit", 11, 7, 0, kAll},
                                   {"alignmentUnitX", 11, 1},
                                   {"alignmentUnitY", 11, 2},
                                   {"alignmentUnitZ", 11, 4}});
     ExpectRows(ClassId::ReferenceScaleTransform, {{"targetId", 0, 1},
-                                                  {"scaleFactor", 1, 7, 0, ALL},
+                                                  {"scaleFactor", 1, 7, 0, kAll},
                                                   {"scaleFactorX", 1, 1},
                                                   {"scaleFactorY", 1, 2},
                                                   {"scaleFactorZ", 1, 4},
                                                   {"inverted", 2, 1}});
-    ExpectRows(ClassId::SubState, {{"includePreservedStates", 0, 1, LIST}, {"excludePreservedStates", 1, 1, LIST}});
+    ExpectRows(ClassId::SubState, {{"includePreservedStates", 0, 1, kList}, {"excludePreservedStates", 1, 1, kList}});
 }
 
 TEST(AttributeTables, StateAndMultiRows)
@@ -473,10 +473,10 @@ TEST(AttributeTables, StateAndMultiRows)
     ExpectRows(ClassId::BoneStateCopy, {{"sourceUnit", 0, 1}, {"unit", 1, 1}});
     ExpectRows(ClassId::TextureStateCopy, {{"sourceSlot", 0, 1}, {"sourceUnit", 1, 1}, {"slot", 2, 1}, {"unit", 3, 1}});
     ExpectRows(ClassId::LayerState, {{"index", 0, 1}});
-    ExpectRows(ClassId::MultiCamera, {{"cameraIds", 0, 1, LIST}, {"cameraId", 0, 1, SINGLE}, {"slot", 1, 1}});
-    ExpectRows(ClassId::MultiCuller, {{"cullerIds", 0, 1, LIST}, {"cullerId", 0, 1, SINGLE}});
+    ExpectRows(ClassId::MultiCamera, {{"cameraIds", 0, 1, kList}, {"cameraId", 0, 1, kSingle}, {"slot", 1, 1}});
+    ExpectRows(ClassId::MultiCuller, {{"cullerIds", 0, 1, kList}, {"cullerId", 0, 1, kSingle}});
     ExpectRows(ClassId::MultiTexture,
-               {{"textureIds", 0, 1, LIST}, {"textureId", 0, 1, SINGLE}, {"slot", 1, 1}, {"unit", 2, 1}});
+               {{"textureIds", 0, 1, kList}, {"textureId", 0, 1, kSingle}, {"slot", 1, 1}, {"unit", 2, 1}});
     ExpectRows(ClassId::VideoCullerState, {{"cullerId", 0, 1}, {"slot", 1, 1}});
     EXPECT_NE(ClassTree::GetAttributeInfoTable(ClassId::VideoCullerState),
               ClassTree::GetAttributeInfoTable(ClassId::AudioCullerState));
@@ -486,13 +486,13 @@ TEST(AttributeTables, GeometryRows)
 {
     ExpectRows(ClassId::CubeGeometry, {{"materialSlot", 0, 1},
                                        {"parametersSlot", 1, 1},
-                                       {"textureSlots", 2, 1, LIST},
-                                       {"textureSlot", 2, 1, SINGLE},
+                                       {"textureSlots", 2, 1, kList},
+                                       {"textureSlot", 2, 1, kSingle},
                                        {"bufferAccessMode", 5, 1},
                                        {"maxNumberOfLightStages", 6, 1},
                                        {"enableViewCulling", 3, 1},
                                        {"allowDynamicBatching", 4, 1},
-                                       {"scaleFactor", 7, 7, 0, ALL},
+                                       {"scaleFactor", 7, 7, 0, kAll},
                                        {"scaleFactorX", 7, 1},
                                        {"scaleFactorY", 7, 2},
                                        {"scaleFactorZ", 7, 4}});
@@ -518,9 +518,9 @@ TEST(AttributeTables, TextureRows)
                                          {"imageResourceIdPosZ", 0, 1, 4},
                                          {"imageResourceIdNegZ", 0, 1, 5}});
     ExpectRows(ClassId::FlatArrayTexture,
-               {{"imageResourceIds", 0, 1, LIST}, {"imageResourceId", 0, 1, SINGLE}, {"numberOfLayers", 1, 1}});
-    ExpectRows(ClassId::FlatVideoSequenceTexture, {{"videoSourceIds", 0, 1, LIST},
-                                                   {"videoSourceId", 0, 1, SINGLE},
+               {{"imageResourceIds", 0, 1, kList}, {"imageResourceId", 0, 1, kSingle}, {"numberOfLayers", 1, 1}});
+    ExpectRows(ClassId::FlatVideoSequenceTexture, {{"videoSourceIds", 0, 1, kList},
+                                                   {"videoSourceId", 0, 1, kSingle},
                                                    {"enableTimelineStalling", 1, 1},
                                                    {"endlessLoop", -1, 0}});
 }
@@ -532,8 +532,8 @@ TEST(AttributeTables, ShadingRows)
                                           {"specularColor", 1, 1, 2},
                                           {"emissiveColor", 1, 1, 3},
                                           {"shininess", 2, 1},
-                                          {"parentParametersIds", 0, 1, LIST},
-                                          {"parentParametersId", 0, 1, SINGLE}});
+                                          {"parentParametersIds", 0, 1, kList},
+                                          {"parentParametersId", 0, 1, kSingle}});
     ExpectRows(
         ClassId::ShaderProgram,
         {{"fallbackProgramId", 0, 1}, {"vertexShaderId", 1, 1}, {"fragmentShaderId", 2, 1}, {"shaderId", -1, 0}});
@@ -570,23 +570,23 @@ TEST(AttributeTables, ControllerAndAnimationRows)
     ExpectRows(ClassId::TimeController, {{"timeShift", 0, 1},
                                          {"timeOffset", 1, 1},
                                          {"timeScale", 2, 1},
-                                         {"timelineUnits", 3, 1, LIST},
+                                         {"timelineUnits", 3, 1, kList},
                                          {"normalizeBlendFactors", 4, 1},
-                                         {"responseGroups", 5, 1, LIST}});
-    ExpectRows(ClassId::AnimationTimeController, {{"animationKeys", 1, 1, LIST},
+                                         {"responseGroups", 5, 1, kList}});
+    ExpectRows(ClassId::AnimationTimeController, {{"animationKeys", 1, 1, kList},
                                                   {"animationResourceId", 0, 1},
                                                   {"rotationBlendReference", 2, 1},
                                                   {"rotationBlendDirection", 3, 1}});
-    ExpectRows(ClassId::WaveUniformTimeController, {{"components", 0, 1, SINGLE},
-                                                    {"function", 1, 1, SINGLE},
-                                                    {"offset", 2, 1, SINGLE},
-                                                    {"amplitude", 3, 1, SINGLE},
-                                                    {"phase", 4, 1, SINGLE},
-                                                    {"frequency", 5, 1, SINGLE},
-                                                    {"dutyCycle", 6, 1, SINGLE}});
-    ExpectRows(ClassId::ClipTransition, {{"triggerConditions", 0, 1, LIST},
-                                         {"triggerVariableIds", 1, 1, LIST},
-                                         {"triggerVariableId", 1, 1, SINGLE},
+    ExpectRows(ClassId::WaveUniformTimeController, {{"components", 0, 1, kSingle},
+                                                    {"function", 1, 1, kSingle},
+                                                    {"offset", 2, 1, kSingle},
+                                                    {"amplitude", 3, 1, kSingle},
+                                                    {"phase", 4, 1, kSingle},
+                                                    {"frequency", 5, 1, kSingle},
+                                                    {"dutyCycle", 6, 1, kSingle}});
+    ExpectRows(ClassId::ClipTransition, {{"triggerConditions", 0, 1, kList},
+                                         {"triggerVariableIds", 1, 1, kList},
+                                         {"triggerVariableId", 1, 1, kSingle},
                                          {"fromClipId", 2, 1},
                                          {"toClipId", 3, 1},
                                          {"outDuration", 4, 1},
@@ -610,7 +610,7 @@ TEST(AttributeTables, PhysicsAndAudioRows)
                                 {"body2PosZ", 3, 4, 1},
                                 {"body2Influence", 4, 1, 1}});
     ExpectRows(ClassId::CubeCollider, {{"surfaceSlot", 0, 1},
-                                       {"scaleFactor", 1, 7, 0, ALL},
+                                       {"scaleFactor", 1, 7, 0, kAll},
                                        {"scaleFactorX", 1, 1},
                                        {"scaleFactorY", 1, 2},
                                        {"scaleFactorZ", 1, 4}});
@@ -621,8 +621,8 @@ TEST(AttributeTables, PhysicsAndAudioRows)
 // vector components, single matrix elements, flag bits, elements within the list's length.
 TEST(AttributeTables, EntriesFitThePropertiesTheyAddress)
 {
-    constexpr SInt32 MASK_SEMANTIC = 3;
-    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    constexpr SInt32 kMaskSemantic = 3;
+    for (UInt32 i = 0; i < kNumberOfClasses; ++i)
     {
         const ClassId id = static_cast<ClassId>(i);
         const AttributeInfoTable* table = ClassTree::GetAttributeInfoTable(id);
@@ -649,13 +649,13 @@ TEST(AttributeTables, EntriesFitThePropertiesTheyAddress)
             if (property->componentCount == 4)
             {
                 EXPECT_TRUE(info.mMask == 1 || info.mMask == 2 || info.mMask == 4 || info.mMask == 8 ||
-                            (info.mAllComponents == ALL && (info.mMask == 3 || info.mMask == 7)));
+                            (info.mAllComponents == kAll && (info.mMask == 3 || info.mMask == 7)));
             }
             else if (property->componentCount == 16)
             {
                 EXPECT_TRUE(info.mMask < 65536 && (info.mMask & (info.mMask - 1)) == 0);
             }
-            else if (property->semantic != MASK_SEMANTIC)
+            else if (property->semantic != kMaskSemantic)
             {
                 EXPECT_EQ(info.mMask, 1u);
             }
@@ -663,13 +663,13 @@ TEST(AttributeTables, EntriesFitThePropertiesTheyAddress)
             {
                 EXPECT_LT(info.mElement, property->maxCount);
             }
-            else if (info.mElement == SINGLE)
+            else if (info.mElement == kSingle)
             {
                 EXPECT_GT(property->maxCount, 1);
             }
             else
             {
-                EXPECT_TRUE(property->maxCount > 1 || property->semantic == MASK_SEMANTIC);
+                EXPECT_TRUE(property->maxCount > 1 || property->semantic == kMaskSemantic);
             }
         }
     }

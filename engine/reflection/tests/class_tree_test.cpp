@@ -30,7 +30,7 @@ namespace
 std::vector<ClassId> AllClasses()
 {
     std::vector<ClassId> ids;
-    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfClasses; ++i)
     {
         ids.push_back(static_cast<ClassId>(i));
     }
@@ -104,14 +104,14 @@ TEST(ClassTree, EveryChainEndsAtTheRootOfItsKindWithoutCycle)
         SCOPED_TRACE(NameOf(id));
         const ClassRow* row = ClassTree::GetClassRow(id);
         UInt32 steps = 0;
-        while (row->mBase != ClassId::Count && steps <= NUMBER_OF_CLASSES)
+        while (row->mBase != ClassId::Count && steps <= kNumberOfClasses)
         {
             ASSERT_NE(ClassTree::GetClassRow(row->mBase), nullptr);
             EXPECT_EQ(IsControllerClass(row->mBase), IsControllerClass(id));
             row = ClassTree::GetClassRow(row->mBase);
             ++steps;
         }
-        ASSERT_LE(steps, NUMBER_OF_CLASSES);
+        ASSERT_LE(steps, kNumberOfClasses);
         EXPECT_EQ(row->mId, IsControllerClass(id) ? ClassId::Controller : ClassId::Node);
     }
 }
@@ -177,7 +177,7 @@ TEST(ClassTree, NamesAreUniqueAndRegisteredInAscendingByteOrder)
 {
     std::set<std::string> names;
     std::string previous;
-    for (UInt32 i = 0; i < NUMBER_OF_NODE_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfNodeClasses; ++i)
     {
         const std::string name = ClassTree::GetRegisteredNodeClassInfo(i)->GetClassName().Begin();
         EXPECT_LT(previous, name);
@@ -186,7 +186,7 @@ TEST(ClassTree, NamesAreUniqueAndRegisteredInAscendingByteOrder)
         names.insert(name);
     }
     previous.clear();
-    for (UInt32 i = 0; i < NUMBER_OF_CONTROLLER_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfControllerClasses; ++i)
     {
         const std::string name = ClassTree::GetRegisteredControllerClassInfo(i)->GetClassName().Begin();
         EXPECT_LT(previous, name);
@@ -194,9 +194,9 @@ TEST(ClassTree, NamesAreUniqueAndRegisteredInAscendingByteOrder)
         names.insert(name);
     }
     names.insert(NameOf(ClassId::TextGeometryOutlineTexture));
-    EXPECT_EQ(names.size(), NUMBER_OF_CLASSES);
-    EXPECT_EQ(ClassTree::GetRegisteredNodeClassInfo(NUMBER_OF_NODE_CLASSES), nullptr);
-    EXPECT_EQ(ClassTree::GetRegisteredControllerClassInfo(NUMBER_OF_CONTROLLER_CLASSES), nullptr);
+    EXPECT_EQ(names.size(), kNumberOfClasses);
+    EXPECT_EQ(ClassTree::GetRegisteredNodeClassInfo(kNumberOfNodeClasses), nullptr);
+    EXPECT_EQ(ClassTree::GetRegisteredControllerClassInfo(kNumberOfControllerClasses), nullptr);
 }
 
 TEST(ClassTree, FindsEveryRegisteredClassByEachNameForm)
@@ -293,10 +293,10 @@ TEST(ClassTree, OutlineTextureRecord)
 
 TEST(ClassTree, ConcurrentFirstCallersGetOneRecord)
 {
-    constexpr int THREADS = 8;
-    const NodeClassInfo* seen[THREADS] = {};
+    constexpr int kThreads = 8;
+    const NodeClassInfo* seen[kThreads] = {};
     std::vector<std::thread> threads;
-    for (int i = 0; i < THREADS; ++i)
+    for (int i = 0; i < kThreads; ++i)
     {
         threads.emplace_back([&seen, i] { seen[i] = &ClassRecord<ClassId::ShadowCamera>::GetStaticClassInfo(); });
     }

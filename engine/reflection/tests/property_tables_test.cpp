@@ -45,7 +45,7 @@ Bool IsTarget(const String& typeName)
 std::vector<ClassId> AllClasses()
 {
     std::vector<ClassId> ids;
-    for (UInt32 i = 0; i < NUMBER_OF_CLASSES; ++i)
+    for (UInt32 i = 0; i < kNumberOfClasses; ++i)
     {
         ids.push_back(static_cast<ClassId>(i));
     }

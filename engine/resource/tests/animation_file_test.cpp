@@ -213,7 +213,7 @@ struct TrackAccess
         AnimationTrack::Track, [](const IAnimation& a, UInt32 c) { return a.GetNumberOf##Name##Keys(c); },             \
             [](const IAnimation& a, UInt32 c) { return static_cast<const void*>(a.Get##Name##Keys(c)); }               \
     }
-const std::vector<TrackAccess> TRACKS = {
+const std::vector<TrackAccess> kTracks = {
     TRACK(Visible, VISIBLE),
     TRACK(Active, ACTIVE),
     TRACK(Index, INDEX),
@@ -260,7 +260,7 @@ TEST(AnimationFile, EveryTrackRoundTripsThroughItsOwnAccessors)
         AnimationWriter::Clip* walk = writer.AddClip(2, String("walk"), 0.5f, 3.0f);
         ASSERT_NE(walk, nullptr);
         UInt32 expectedMask = 0;
-        for (const TrackAccess& access : TRACKS)
+        for (const TrackAccess& access : kTracks)
         {
             if (IsRotationForm(access.track) && access.track != rotation)
             {
@@ -285,7 +285,7 @@ TEST(AnimationFile, EveryTrackRoundTripsThroughItsOwnAccessors)
         EXPECT_EQ(animation.GetClipStartTime(2), 0.5f);
         EXPECT_EQ(animation.GetClipEndTime(2), 3.0f);
         EXPECT_EQ(animation.GetClipDuration(0), 2.0f);
-        for (const TrackAccess& access : TRACKS)
+        for (const TrackAccess& access : kTracks)
         {
             SCOPED_TRACE(static_cast<int>(access.track));
             const Bool written = !IsRotationForm(access.track) || access.track == rotation;

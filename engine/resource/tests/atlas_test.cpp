@@ -162,7 +162,7 @@ TEST(Atlas, InfoRule)
 
 TEST(Atlas, HandMadeFiles)
 {
-    const UInt32 M1 = 0xFFFF'FFFF; // -1
+    const UInt32 kM1 = 0xFFFF'FFFF; // -1
     auto info = [](UInt32 index, std::vector<UInt32> tail)
     {
         std::vector<UInt32> words{index, 0xFFFF'FFFF, 0xFFFF'FFFF, 0xFFFF'FFFF, 0, 0};
@@ -196,7 +196,7 @@ TEST(Atlas, HandMadeFiles)
          {""}},
         {"texture size x 0 and y 256 of a rectangle",
          WordFile("ATLS",
-                  {{"HEAD", Head("1.00", {64, 32})}, {"RECT", records(1)}, {"RINF", {0, M1, M1, M1, 0, 256, 0, 0}}}),
+                  {{"HEAD", Head("1.00", {64, 32})}, {"RECT", records(1)}, {"RINF", {0, kM1, kM1, kM1, 0, 256, 0, 0}}}),
          {},
          64,
          32,
@@ -242,7 +242,7 @@ TEST(Atlas, HandMadeFiles)
          WordFile("ATLS", {{"HEAD", Head("1.00", {})}, {"RECT", {0}}}),
          {"Rectangle records do not fit in their chunk"}},
         {"RINF shorter than its header",
-         WordFile("ATLS", {{"HEAD", Head("1.00", {})}, {"RECT", records(1)}, {"RINF", {0, M1, M1, M1}}}),
+         WordFile("ATLS", {{"HEAD", Head("1.00", {})}, {"RECT", records(1)}, {"RINF", {0, kM1, kM1, kM1}}}),
          {"Rectangle info chunk is shorter than its 32-byte header"}},
         {"RINF name without its zero",
          WordFile("ATLS", {{"HEAD", Head("1.00", {})}, {"RECT", records(1)}, {"RINF", info(0, {32, 4, 0x64636261})}}),

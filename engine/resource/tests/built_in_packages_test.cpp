@@ -87,10 +87,10 @@ private:
                            const IAttributes*, const String& id, const String& fileName, IEnums::FileCategory category,
                            const ConstData& data, Bool& dataReleasable, Result&)
     {
-        static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         dataReleasable = true;
-        if (type != IEnums::ResourceType::IMAGE || data.GetByteSize() < sizeof(SIGNATURE) ||
-            std::memcmp(data.GetData(), SIGNATURE, sizeof(SIGNATURE)) != 0)
+        if (type != IEnums::ResourceType::IMAGE || data.GetByteSize() < sizeof(kSignature) ||
+            std::memcmp(data.GetData(), kSignature, sizeof(kSignature)) != 0)
         {
             return nullptr;
         }

@@ -6,13 +6,13 @@
 
 namespace Vesk::Resource
 {
-inline const char SOURCE[] = "source bytes";
+inline const char kSource[] = "source bytes";
 
 class FakeImage : public Image
 {
 public:
     FakeImage(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, UInt32 levels, UInt32 streams = 1)
-        : Image(nullptr, String("fake"), ConstData(SOURCE, sizeof(SOURCE)), IEnums::FileType::PNG,
+        : Image(nullptr, String("fake"), ConstData(kSource, sizeof(kSource)), IEnums::FileType::PNG,
                 IEnums::FileCategory::DEFAULT, String("fake.png")),
           mFormat(format)
     {

@@ -11,7 +11,7 @@ using namespace Vesk::Resource;
 
 namespace
 {
-constexpr Float VALUES[11] = {19.0f, 15.0f, 0.5f, 2.0f, 10.0f, 11.0f, -1.0f, 1.0f, 7.25f, 8.5f, -9.75f};
+constexpr Float kValues[11] = {19.0f, 15.0f, 0.5f, 2.0f, 10.0f, 11.0f, -1.0f, 1.0f, 7.25f, 8.5f, -9.75f};
 
 FontWriter::Glyph MakeGlyph(UInt32 code, Float base)
 {
@@ -67,7 +67,7 @@ TEST(Font, WrittenFontReadsBackInPlace)
     empty.advance = 5.0f;
     const FontWriter::KerningPair pairs[] = {{'A', 'V', -1.5f}, {'V', 'A', 0.25f}};
 
-    FontWriter writer(VALUES);
+    FontWriter writer(kValues);
     ASSERT_TRUE(writer.AddGlyphs(glyphs, 3));
     ASSERT_TRUE(writer.AddOutline(outline));
     ASSERT_TRUE(writer.AddOutline(empty));
@@ -94,7 +94,7 @@ TEST(Font, WrittenFontReadsBackInPlace)
                           font->GetFontValue9(), font->GetFontValue10(), font->GetFontValue11()};
     for (int k = 0; k < 11; ++k)
     {
-        EXPECT_EQ(read[k], VALUES[k]) << "value " << k + 1;
+        EXPECT_EQ(read[k], kValues[k]) << "value " << k + 1;
     }
 
     ASSERT_TRUE(font->HasGlyphs());

@@ -291,13 +291,13 @@ TEST(Image, WritesItsSourceBytesUnlessTheNativeFormIsWritten)
         int nativeRequests;
     };
     const Case cases[] = {
-        {{}, true, SOURCE, 0},
+        {{}, true, kSource, 0},
         // The streams are PNG already, so nothing asks for the native form.
-        {{"outputStreamFormat", "PNG"}, true, SOURCE, 0},
+        {{"outputStreamFormat", "PNG"}, true, kSource, 0},
         {{"outputStreamFormat", "RAW"}, true, "native", 1},
         {{"flipX", "true"}, true, "native", 1},
-        {{"flipX", "true"}, false, SOURCE, 1},
-        {{"forceRecoding", "true"}, true, SOURCE, 0},
+        {{"flipX", "true"}, false, kSource, 1},
+        {{"forceRecoding", "true"}, true, kSource, 0},
     };
     for (const Case& c : cases)
     {
@@ -307,7 +307,7 @@ TEST(Image, WritesItsSourceBytesUnlessTheNativeFormIsWritten)
         Data out;
         EXPECT_TRUE(image.CreateBinary(out));
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.GetData()), out.GetByteSize()),
-                  std::string(c.expected, c.expected == SOURCE ? sizeof(SOURCE) : std::strlen(c.expected)));
+                  std::string(c.expected, c.expected == kSource ? sizeof(kSource) : std::strlen(c.expected)));
         EXPECT_EQ(image.nativeRequests, c.nativeRequests);
     }
 }

@@ -132,13 +132,13 @@ std::vector<std::string> Errors(const Result& result)
     return texts;
 }
 
-constexpr UInt32 GERMAN = Condition::MakeTag(Condition::INCLUDE, Condition::LANGUAGES, 2);
+constexpr UInt32 kGerman = Condition::MakeTag(Condition::kInclude, Condition::LANGUAGES, 2);
 } // namespace
 
 TEST(NativePackage, HandBuiltFilesAndTheirMessages)
 {
     Engine engine;
-    const UInt32 PKG = IffTag("RPKG");
+    const UInt32 kPkg = IffTag("RPKG");
     Words spkr;
     spkr << 0u << 24u << 4u << 0u << 0u << 0u;
     spkr.Text("sub");
@@ -159,26 +159,26 @@ TEST(NativePackage, HandBuiltFilesAndTheirMessages)
     };
     const Case cases[] = {
         {"another version",
-         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.01", 0, "p")}}),
+         MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.01", 0, "p")}}),
          {"Unsupported package version."}},
-        {"no header", MakeFile(PKG, {{IffTag("TEXT"), TextChunk("t", "v")}}), {"Missing header chunk."}},
+        {"no header", MakeFile(kPkg, {{IffTag("TEXT"), TextChunk("t", "v")}}), {"Missing header chunk."}},
         {"reference before any sub-package",
-         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKR"), spkr}}),
+         MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKR"), spkr}}),
          {"Referenced index out of range for sub-package reference 'sub' from chunk #0 "}},
         {"sub-package bytes outside the chunk",
-         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKG"), farSub}}),
+         MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("SPKG"), farSub}}),
          {"Data of sub-package 'sub' in chunk #0 lie outside the chunk"}},
         {"resource bytes outside the chunk",
-         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("RSRC"), farResource}}),
+         MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("RSRC"), farResource}}),
          {"Data of resource 'res' in chunk #0 lie outside the chunk"}},
         {"empty text ID",
-         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("TEXT"), TextChunk("", "v")}}),
+         MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("TEXT"), TextChunk("", "v")}}),
          {"Text ID in chunk #0 is empty"}},
         {"unknown chunks and an empty value",
-         MakeFile(PKG, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")},
-                        {IffTag("JUNK"), Words() << 1u << 2u},
-                        {IffTag("TEXT"), TextChunk("t", "")},
-                        {IffTag("INST"), olderInst}}),
+         MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")},
+                         {IffTag("JUNK"), Words() << 1u << 2u},
+                         {IffTag("TEXT"), TextChunk("t", "")},
+                         {IffTag("INST"), olderInst}}),
          {}},
     };
     for (const Case& c : cases)
@@ -242,7 +242,7 @@ TEST(NativePackage, SharedDataAndFilteredUniqueEntries)
     ASSERT_TRUE(source.Init());
     source.SetId(String("main"));
     const char bytes[] = "same bytes";
-    const Condition german(&GERMAN, 1, nullptr, 0);
+    const Condition german(&kGerman, 1, nullptr, 0);
     Result result;
     Bool releasable = true;
     for (const char* id : {"one", "two"})
@@ -289,8 +289,8 @@ TEST(Collection, ConditionsPathsAndIndexAccess)
         files.push_back(MakeFile(
             IffTag("RPKG"), {{IffTag("HEAD"), PackageHead("1.00", 0, "p")}, {IffTag("TEXT"), TextChunk("t", value)}}));
     }
-    const UInt32 english = Condition::MakeTag(Condition::INCLUDE, Condition::LANGUAGES, 3);
-    const Condition conditions[] = {Condition(&GERMAN, 1, nullptr, 0), Condition(&english, 1, nullptr, 0)};
+    const UInt32 english = Condition::MakeTag(Condition::kInclude, Condition::LANGUAGES, 3);
+    const Condition conditions[] = {Condition(&kGerman, 1, nullptr, 0), Condition(&english, 1, nullptr, 0)};
     for (int i = 0; i < 2; ++i)
     {
         Result result;
@@ -422,7 +422,7 @@ TEST(Archive, DamagedPayloadsSizesAndRequests)
 TEST(Dictionary, HandBuiltTextChunks)
 {
     Engine engine;
-    const UInt32 DICT = IffTag("DICT");
+    const UInt32 kDict = IffTag("DICT");
     auto head = [](UInt32 flag) { return Words().Raw("1.00", 4) << flag; };
     struct Case
     {
@@ -432,23 +432,23 @@ TEST(Dictionary, HandBuiltTextChunks)
         UInt32 texts;
     };
     const Case cases[] = {
-        {"no texts", MakeFile(DICT, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 0u}}), {}, 0},
+        {"no texts", MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 0u}}), {}, 0},
         {"no texts in four bytes",
-         MakeFile(DICT, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 4u << 0u}}),
+         MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 4u << 0u}}),
          {"Illegal data size"},
          0},
         {"empty ID",
-         MakeFile(DICT, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("\0v\0", 3)}}),
+         MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("\0v\0", 3)}}),
          {"Empty text ID"},
          0},
         {"two text chunks",
-         MakeFile(DICT, {{IffTag("HEAD"), head(1)},
-                         {IffTag("TEXT"), Words() << 0u << 12u << 0u},
-                         {IffTag("TEXT"), Words() << 0u << 12u << 0u}}),
+         MakeFile(kDict, {{IffTag("HEAD"), head(1)},
+                          {IffTag("TEXT"), Words() << 0u << 12u << 0u},
+                          {IffTag("TEXT"), Words() << 0u << 12u << 0u}}),
          {"Dictionary cannot contain more than one text chunk"},
          0},
         {"flag 2",
-         MakeFile(DICT, {{IffTag("HEAD"), head(2)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("a\0b\0", 4)}}),
+         MakeFile(kDict, {{IffTag("HEAD"), head(2)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("a\0b\0", 4)}}),
          {},
          1},
     };

@@ -75,16 +75,17 @@ TEST(Condition, IncludeExcludeAndCombinationCases)
     };
     const Case cases[] = {
         {{}, true},
-        {{LANG(Condition::INCLUDE, 1), LANG(Condition::INCLUDE, 2)}, true},
-        {{LANG(Condition::INCLUDE, 1), LANG(Condition::INCLUDE, 3)}, false},
-        {{LANG(Condition::INCLUDE, 2), LANG(Condition::EXCLUDE, 2)}, false},
-        {{Condition::MakeTag(Condition::INCLUDE, Condition::USER_CONFIGURATIONS, 0)}, true},
-        {{Condition::MakeTag(Condition::INCLUDE, Condition::USER_CONFIGURATIONS, 1)}, false},
-        {{Condition::MakeTag(Condition::INCLUDE, Condition::USER_CONFIGURATIONS, 5)}, false},
-        {{LANG(Condition::INCLUDE | Condition::COMBINE, 2)}, false},
-        {{LANG(Condition::INCLUDE | Condition::COMBINE, 2), Condition::MakeTag(Condition::INCLUDE, Condition::GPUS, 2)},
+        {{LANG(Condition::kInclude, 1), LANG(Condition::kInclude, 2)}, true},
+        {{LANG(Condition::kInclude, 1), LANG(Condition::kInclude, 3)}, false},
+        {{LANG(Condition::kInclude, 2), LANG(Condition::kExclude, 2)}, false},
+        {{Condition::MakeTag(Condition::kInclude, Condition::USER_CONFIGURATIONS, 0)}, true},
+        {{Condition::MakeTag(Condition::kInclude, Condition::USER_CONFIGURATIONS, 1)}, false},
+        {{Condition::MakeTag(Condition::kInclude, Condition::USER_CONFIGURATIONS, 5)}, false},
+        {{LANG(Condition::kInclude | Condition::kCombine, 2)}, false},
+        {{LANG(Condition::kInclude | Condition::kCombine, 2),
+          Condition::MakeTag(Condition::kInclude, Condition::GPUS, 2)},
          false},
-        {{Condition::MakeTag(Condition::INCLUDE, static_cast<Condition::Kind>(20), 0)}, false},
+        {{Condition::MakeTag(Condition::kInclude, static_cast<Condition::Kind>(20), 0)}, false},
         {{LANG(0, 3)}, true},
     };
     for (const Case& c : cases)
@@ -283,7 +284,7 @@ TEST(NativePackage, RoundTripFieldByFieldAndChecksum)
     source.AddString("pro");
     const Data dictionary = MakeDictionary(engine, true, {{"greeting", "Hallo"}});
     const char bytes[] = "raw bytes";
-    const UInt32 german[] = {LANG(Condition::INCLUDE, 2)};
+    const UInt32 german[] = {LANG(Condition::kInclude, 2)};
     const Condition germanOnly(german, 1, source.GetStrings(), source.GetNumberOfStrings());
     Result result;
     Bool releasable = true;

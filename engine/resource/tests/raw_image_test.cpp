@@ -18,8 +18,8 @@ using namespace Vesk::Resource;
 namespace
 {
 using Mode = IEnums::MipMapGenerationMode;
-constexpr IEnums::PixelFormat RGBA = IEnums::PixelFormat::R8_G8_B8_A8;
-constexpr IEnums::PixelFormat RGB = IEnums::PixelFormat::R8_G8_B8;
+constexpr IEnums::PixelFormat kRgba = IEnums::PixelFormat::R8_G8_B8_A8;
+constexpr IEnums::PixelFormat kRgb = IEnums::PixelFormat::R8_G8_B8;
 
 std::vector<UInt8> Bytes(const ConstData& data)
 {
@@ -29,12 +29,12 @@ std::vector<UInt8> Bytes(const ConstData& data)
 
 TEST(RawImage, AnswersForStreamZeroOnly)
 {
-    const RawImage image(RGB, 5, 3);
+    const RawImage image(kRgb, 5, 3);
     // R8_G8_B8 takes three bytes a pixel.
-    EXPECT_EQ(IEnums::GetPixelFormatByteSize(RGB), 3u);
+    EXPECT_EQ(IEnums::GetPixelFormatByteSize(kRgb), 3u);
     EXPECT_EQ(image.GetBytesPerRow(), 15u);
     EXPECT_EQ(image.GetNumberOfStreams(), 1u);
-    EXPECT_EQ(image.GetRawPixelFormat(), RGB);
+    EXPECT_EQ(image.GetRawPixelFormat(), kRgb);
     struct Case
     {
         UInt32 stream;
@@ -47,8 +47,8 @@ TEST(RawImage, AnswersForStreamZeroOnly)
         EXPECT_EQ(image.GetPixelSizeX(c.stream), c.sizeX) << c.stream;
         EXPECT_EQ(image.GetPixelSizeY(c.stream), c.sizeY) << c.stream;
         EXPECT_EQ(image.GetNumberOfMipLevels(c.stream), c.levels) << c.stream;
-        EXPECT_EQ(image.GetPixelFormat(c.stream), RGB) << c.stream;
-        EXPECT_EQ(image.GetTargetPixelFormat(c.stream), RGB) << c.stream;
+        EXPECT_EQ(image.GetPixelFormat(c.stream), kRgb) << c.stream;
+        EXPECT_EQ(image.GetTargetPixelFormat(c.stream), kRgb) << c.stream;
         EXPECT_EQ(image.GetStreamFormat(c.stream), IEnums::VideoStreamFormat::RAW) << c.stream;
     }
     EXPECT_EQ(image.GetType(), IEnums::ResourceType::IMAGE);
@@ -60,7 +60,7 @@ TEST(RawImage, AnswersForStreamZeroOnly)
     EXPECT_TRUE(image.GetObjectData().IsEmpty());
     // The native form needs level surfaces, which a raw stream has not; the object falls back to its (empty) data.
     Data out(const_cast<char*>("old"), 3);
-    EXPECT_FALSE(image.CreateBinary(out, IEnums::VideoStreamFormat::RAW, RGB, 0, 0));
+    EXPECT_FALSE(image.CreateBinary(out, IEnums::VideoStreamFormat::RAW, kRgb, 0, 0));
     EXPECT_EQ(out.GetByteSize(), 3u);
     EXPECT_TRUE(image.CreateBinary(out));
     EXPECT_TRUE(out.IsEmpty());
@@ -68,7 +68,7 @@ TEST(RawImage, AnswersForStreamZeroOnly)
 
 TEST(RawImage, CreatesStreamsOnlyInItsOwnForm)
 {
-    const RawImage image(RGBA, 4, 2);
+    const RawImage image(kRgba, 4, 2);
     struct Case
     {
         UInt32 stream;
@@ -79,11 +79,11 @@ TEST(RawImage, CreatesStreamsOnlyInItsOwnForm)
         Bool created;
     };
     const Case cases[] = {
-        {0, RGBA, 4, 2, 1, true},  {0, RGBA, 0, 0, 1, true},
-        {0, RGBA, 0, 2, 1, true},  {1, RGBA, 4, 2, 1, false},
-        {0, RGB, 4, 2, 1, false},  {0, RGBA, 4, 2, 2, false},
-        {0, RGBA, 4, 2, 0, false}, {0, RGBA, 2, 1, 1, false},
-        {0, RGBA, 4, 3, 1, false}, {0, IEnums::PixelFormat::UNDEFINED, 0, 0, 1, false},
+        {0, kRgba, 4, 2, 1, true},  {0, kRgba, 0, 0, 1, true},
+        {0, kRgba, 0, 2, 1, true},  {1, kRgba, 4, 2, 1, false},
+        {0, kRgb, 4, 2, 1, false},  {0, kRgba, 4, 2, 2, false},
+        {0, kRgba, 4, 2, 0, false}, {0, kRgba, 2, 1, 1, false},
+        {0, kRgba, 4, 3, 1, false}, {0, IEnums::PixelFormat::UNDEFINED, 0, 0, 1, false},
     };
     for (const Case& c : cases)
     {
@@ -96,13 +96,13 @@ TEST(RawImage, CreatesStreamsOnlyInItsOwnForm)
 
 TEST(RawImage, StreamSharesTheImagePixels)
 {
-    const RawImage image(RGBA, 3, 2);
+    const RawImage image(kRgba, 3, 2);
     std::unique_ptr<IVideoStream> writer(image.CreateVideoStream(0, Mode::DEFAULT));
     ASSERT_NE(writer, nullptr);
     // One level whatever the mode; the recoding parameters play no part.
     EXPECT_EQ(writer->GetNumberOfMipLevels(), 1u);
     EXPECT_EQ(writer->GetNumberOfPlanes(), 1u);
-    EXPECT_EQ(writer->GetPixelFormat(), RGBA);
+    EXPECT_EQ(writer->GetPixelFormat(), kRgba);
     EXPECT_EQ(writer->GetBytesPerPixel(), 4u);
     EXPECT_EQ(writer->GetMipSizeX(0), 3u);
     EXPECT_EQ(writer->GetMipSizeY(0), 2u);
@@ -121,7 +121,7 @@ TEST(RawImage, StreamSharesTheImagePixels)
     }
     EXPECT_TRUE(writer->DestroyDecodedData());
 
-    std::unique_ptr<IVideoStream> reader(image.CreateVideoStream(0, RGBA, 0, 0, 1, Mode::NONE));
+    std::unique_ptr<IVideoStream> reader(image.CreateVideoStream(0, kRgba, 0, 0, 1, Mode::NONE));
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->GetPixels(0, 0).GetData(), level.GetData());
     EXPECT_EQ(Bytes(reader->GetPixels(0, 0)), Bytes(level));
@@ -130,7 +130,7 @@ TEST(RawImage, StreamSharesTheImagePixels)
 
 TEST(RawImage, StreamAnswersOutOfRangeAndFixedOperations)
 {
-    const RawImage image(RGBA, 3, 2);
+    const RawImage image(kRgba, 3, 2);
     std::unique_ptr<IVideoStream> stream(image.CreateVideoStream(0, Mode::NONE));
     ASSERT_NE(stream, nullptr);
     for (const std::vector<UInt32>& pair : std::vector<std::vector<UInt32>>{{1, 0}, {0, 1}, {5, 5}})
@@ -145,7 +145,7 @@ TEST(RawImage, StreamAnswersOutOfRangeAndFixedOperations)
         EXPECT_EQ(stream->GetPlaneMipRowSize(level, plane), 0u);
         EXPECT_EQ(stream->GetPlaneMipDataSize(level, plane), 0u);
     }
-    EXPECT_EQ(stream->GetPlanePixelFormat(0), RGBA);
+    EXPECT_EQ(stream->GetPlanePixelFormat(0), kRgba);
     EXPECT_EQ(stream->GetPlanePixelFormat(1), IEnums::PixelFormat::UNDEFINED);
     EXPECT_EQ(stream->GetPlaneBytesPerPixel(0), 4u);
     EXPECT_EQ(stream->GetPlaneBytesPerPixel(1), 0u);
@@ -183,7 +183,7 @@ TEST(RawImage, StreamAnswersOutOfRangeAndFixedOperations)
 
 TEST(RawVideoStream, LevelChainAndLevelData)
 {
-    RawVideoStream chain(nullptr, 0, RGBA, 5, 2, Mode::DEFAULT);
+    RawVideoStream chain(nullptr, 0, kRgba, 5, 2, Mode::DEFAULT);
     std::vector<std::vector<UInt32>> sizes;
     for (UInt32 level = 0; level < chain.GetNumberOfMipLevels(); ++level)
     {
@@ -198,15 +198,15 @@ TEST(RawVideoStream, LevelChainAndLevelData)
     EXPECT_EQ(chain.GetPixels(2, 0).GetData(), bytes.GetData());
     EXPECT_EQ(chain.GetMipDataSize(2), 4u);
     EXPECT_TRUE(chain.IsValidMipLevel(2, 0));
-    EXPECT_EQ(RawVideoStream(nullptr, 0, RGBA, 0, 4, Mode::DEFAULT).GetNumberOfMipLevels(), 0u);
-    EXPECT_EQ(RawVideoStream(nullptr, 0, RGBA, 5, 0, Mode::NONE).GetNumberOfMipLevels(), 0u);
+    EXPECT_EQ(RawVideoStream(nullptr, 0, kRgba, 0, 4, Mode::DEFAULT).GetNumberOfMipLevels(), 0u);
+    EXPECT_EQ(RawVideoStream(nullptr, 0, kRgba, 5, 0, Mode::NONE).GetNumberOfMipLevels(), 0u);
 }
 
 TEST(RawVideoStream, ClonesOnlyToItsOwnFormWithoutData)
 {
-    const RawImage image(RGBA, 4, 4);
+    const RawImage image(kRgba, 4, 4);
     std::unique_ptr<IVideoStream> single(image.CreateVideoStream(0, Mode::NONE));
-    RawVideoStream chain(&image, 0, RGBA, 4, 4, Mode::FAST);
+    RawVideoStream chain(&image, 0, kRgba, 4, 4, Mode::FAST);
     ASSERT_NE(single, nullptr);
     struct Case
     {
@@ -220,12 +220,12 @@ TEST(RawVideoStream, ClonesOnlyToItsOwnFormWithoutData)
         UInt32 levels;
     };
     const Case cases[] = {
-        {single.get(), 4, RGBA, 4, 4, Mode::NONE, true, 1}, {single.get(), 4, RGBA, 4, 4, Mode::DEFAULT, false, 0},
-        {single.get(), 4, RGB, 4, 4, Mode::NONE, false, 0}, {single.get(), 4, RGBA, 4, 2, Mode::NONE, false, 0},
-        {single.get(), 3, RGBA, 4, 4, Mode::NONE, true, 1}, {single.get(), 3, RGBA, 2, 4, Mode::NONE, false, 0},
-        {single.get(), 1, RGBA, 0, 0, Mode::NONE, true, 1}, {single.get(), 1, RGB, 0, 0, Mode::NONE, false, 0},
-        {single.get(), 0, RGBA, 0, 0, Mode::NONE, true, 1}, {&chain, 4, RGBA, 4, 4, Mode::GAMMA_CORRECT, true, 3},
-        {&chain, 4, RGBA, 4, 4, Mode::NONE, false, 0},      {&chain, 0, RGBA, 0, 0, Mode::NONE, true, 3},
+        {single.get(), 4, kRgba, 4, 4, Mode::NONE, true, 1}, {single.get(), 4, kRgba, 4, 4, Mode::DEFAULT, false, 0},
+        {single.get(), 4, kRgb, 4, 4, Mode::NONE, false, 0}, {single.get(), 4, kRgba, 4, 2, Mode::NONE, false, 0},
+        {single.get(), 3, kRgba, 4, 4, Mode::NONE, true, 1}, {single.get(), 3, kRgba, 2, 4, Mode::NONE, false, 0},
+        {single.get(), 1, kRgba, 0, 0, Mode::NONE, true, 1}, {single.get(), 1, kRgb, 0, 0, Mode::NONE, false, 0},
+        {single.get(), 0, kRgba, 0, 0, Mode::NONE, true, 1}, {&chain, 4, kRgba, 4, 4, Mode::GAMMA_CORRECT, true, 3},
+        {&chain, 4, kRgba, 4, 4, Mode::NONE, false, 0},      {&chain, 0, kRgba, 0, 0, Mode::NONE, true, 3},
     };
     for (const Case& c : cases)
     {
@@ -240,7 +240,7 @@ TEST(RawVideoStream, ClonesOnlyToItsOwnFormWithoutData)
             continue;
         }
         EXPECT_EQ(clone->GetNumberOfMipLevels(), c.levels) << row;
-        EXPECT_EQ(clone->GetPixelFormat(), RGBA) << row;
+        EXPECT_EQ(clone->GetPixelFormat(), kRgba) << row;
         EXPECT_EQ(clone->GetMipSizeX(0), 4u) << row;
         EXPECT_EQ(clone->GetMipSizeY(0), 4u) << row;
         // The clone has no level data: nothing to read and nothing writable.
@@ -256,14 +256,14 @@ TEST(ResourceFactory, CreatesAndDestroysOnlyRawImages)
     TestConfiguration configuration;
     IFactory* factory = Factory::Create(configuration.Get(), nullptr);
     ASSERT_NE(factory, nullptr);
-    IImage* image = factory->CreateRawImage(RGB, 2, 2);
+    IImage* image = factory->CreateRawImage(kRgb, 2, 2);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->GetPixelSizeX(0), 2u);
-    EXPECT_EQ(image->GetPixelFormat(0), RGB);
+    EXPECT_EQ(image->GetPixelFormat(0), kRgb);
     EXPECT_EQ(image->GetObjectInterface()->GetType(), IEnums::ResourceType::IMAGE);
 
     // Another image kind is not the factory's to delete.
-    FakeImage other(RGB, 1, 1, 1);
+    FakeImage other(kRgb, 1, 1, 1);
     IImage* otherPointer = &other;
     EXPECT_FALSE(factory->DestroyRawImage(otherPointer));
     EXPECT_EQ(otherPointer, &other);
