@@ -15,7 +15,7 @@ namespace Vesk::Resource
 namespace
 {
 namespace Layout = NativeImageLayout;
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 
 SInt32 AsSigned(UInt32 value)
 {
@@ -63,13 +63,13 @@ IObject* NativeImage::Create(const IObjectFactory* factory, IFileInterface*, IEn
     NativeImage* image = new NativeImage(factory, id, data, category, fileName);
     if (!image->ParseStream(stream, result))
     {
-        result.Add(PARSING_ERROR, "Failed to parse data stream for native image '%s'.", fileName.Begin());
+        result.Add(kParsingError, "Failed to parse data stream for native image '%s'.", fileName.Begin());
         delete image;
         return nullptr;
     }
     if (!image->ProcessParameters(attributes, result))
     {
-        result.Add(PARSING_ERROR, "Failed to process parameters for native image '%s'.", fileName.Begin());
+        result.Add(kParsingError, "Failed to process parameters for native image '%s'.", fileName.Begin());
         delete image;
         return nullptr;
     }
@@ -99,17 +99,17 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
     const Util::IffChunk head = stream.GetChunkView(Util::IffTag("HEAD"));
     if (!head.IsValid())
     {
-        result.Add(PARSING_ERROR, "Missing header");
+        result.Add(kParsingError, "Missing header");
         return false;
     }
     if (head.GetSize() < 4 || std::memcmp(head.GetData(), Layout::kVersion, sizeof(Layout::kVersion)) != 0)
     {
-        result.Add(PARSING_ERROR, "Version mismatch");
+        result.Add(kParsingError, "Version mismatch");
         return false;
     }
     if (head.GetSize() < HeadChunk::kSize)
     {
-        result.Add(PARSING_ERROR, "Header chunk is shorter than its %d bytes", AsSigned(HeadChunk::kSize));
+        result.Add(kParsingError, "Header chunk is shorter than its %d bytes", AsSigned(HeadChunk::kSize));
         return false;
     }
     stream.NextChunk();
@@ -117,12 +117,12 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
     const UInt32 numberOfMipLevels = head.GetUInt32(HeadChunk::kNumberOfMipLevels);
     if (numberOfStreams == 0)
     {
-        result.Add(PARSING_ERROR, "No streams in data");
+        result.Add(kParsingError, "No streams in data");
         return false;
     }
     if (numberOfMipLevels == 0)
     {
-        result.Add(PARSING_ERROR, "No MIP levels in data");
+        result.Add(kParsingError, "No MIP levels in data");
         return false;
     }
     // Indices at or beyond the stated counts can only end in a count mismatch; they are refused as soon as they are
@@ -140,7 +140,7 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
         }
         if (chunk.GetSize() < Layout::StreamChunk::kHeaderSize)
         {
-            result.Add(PARSING_ERROR, "Stream chunk is shorter than its %d bytes",
+            result.Add(kParsingError, "Stream chunk is shorter than its %d bytes",
                        AsSigned(Layout::StreamChunk::kHeaderSize));
             parsed = false;
             break;
@@ -148,7 +148,7 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
         const UInt32 index = chunk.GetUInt32(Layout::StreamChunk::kIndex);
         if (index >= streamLimit)
         {
-            result.Add(PARSING_ERROR, "Mismatching number of streams");
+            result.Add(kParsingError, "Mismatching number of streams");
             parsed = false;
             break;
         }
@@ -159,7 +159,7 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
         StreamRecord& record = mStreams[AsSigned(index)];
         if (record.streamChunk.IsValid())
         {
-            result.Add(PARSING_ERROR, "Duplicate stream chunk for index %d", AsSigned(index));
+            result.Add(kParsingError, "Duplicate stream chunk for index %d", AsSigned(index));
             parsed = false;
             break;
         }
@@ -173,7 +173,7 @@ Bool NativeImage::ParseStream(Util::IffStream& stream, Result& result)
     }
     if (numberOfStreams != static_cast<UInt32>(mStreams.GetCount()))
     {
-        result.Add(PARSING_ERROR, "Mismatching number of streams");
+        result.Add(kParsingError, "Mismatching number of streams");
         return false;
     }
     if (!CheckStreams(head, result))
@@ -203,21 +203,21 @@ Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
     case Type::FLAT:
         if (numberOfStreams != 1)
         {
-            result.Add(PARSING_ERROR, "Texture type %d requires exactly 1 stream (%d present)", typeNumber, count);
+            result.Add(kParsingError, "Texture type %d requires exactly 1 stream (%d present)", typeNumber, count);
             return false;
         }
         break;
     case Type::CUBE:
         if (numberOfStreams != 6)
         {
-            result.Add(PARSING_ERROR, "Texture type %d requires exactly 6 streams (%d present)", typeNumber, count);
+            result.Add(kParsingError, "Texture type %d requires exactly 6 streams (%d present)", typeNumber, count);
             return false;
         }
         break;
     case Type::CUBE_ARRAY:
         if (numberOfStreams % 6 != 0)
         {
-            result.Add(PARSING_ERROR, "Stream count must be dividable by 6 for texture type %d (%d present)",
+            result.Add(kParsingError, "Stream count must be dividable by 6 for texture type %d (%d present)",
                        typeNumber, count);
             return false;
         }
@@ -225,7 +225,7 @@ Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
     case Type::FLAT_ARRAY:
         break;
     default:
-        result.Add(PARSING_ERROR, "Unsupported texture type %d", typeNumber);
+        result.Add(kParsingError, "Unsupported texture type %d", typeNumber);
         return false;
     }
     for (SInt32 i = 0; i < mStreams.GetCount(); ++i)
@@ -233,29 +233,29 @@ Bool NativeImage::CheckStreams(const Util::IffChunk& head, Result& result) const
         const StreamRecord& record = mStreams[i];
         if (!record.streamChunk.IsValid())
         {
-            result.Add(PARSING_ERROR, "Missing stream %d", i);
+            result.Add(kParsingError, "Missing stream %d", i);
             return false;
         }
         if (record.streamChunk.GetUInt32(Layout::StreamChunk::kSizeX) != head.GetUInt32(Layout::HeadChunk::kSizeX))
         {
-            result.Add(PARSING_ERROR, "Mismatching pixel width in stream %d", i);
+            result.Add(kParsingError, "Mismatching pixel width in stream %d", i);
             return false;
         }
         if (record.streamChunk.GetUInt32(Layout::StreamChunk::kSizeY) != head.GetUInt32(Layout::HeadChunk::kSizeY))
         {
-            result.Add(PARSING_ERROR, "Mismatching pixel height in stream %d", i);
+            result.Add(kParsingError, "Mismatching pixel height in stream %d", i);
             return false;
         }
         if (static_cast<UInt32>(record.levelChunks.GetCount()) != numberOfMipLevels)
         {
-            result.Add(PARSING_ERROR, "Mismatching number of MIP levels in stream %d", i);
+            result.Add(kParsingError, "Mismatching number of MIP levels in stream %d", i);
             return false;
         }
         for (SInt32 level = 0; level < record.levelChunks.GetCount(); ++level)
         {
             if (!record.levelChunks[level].IsValid())
             {
-                result.Add(PARSING_ERROR, "Missing MIP level %d in stream %d", level, i);
+                result.Add(kParsingError, "Missing MIP level %d in stream %d", level, i);
                 return false;
             }
         }
@@ -271,7 +271,7 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
     const UInt32 listSize = chunk.GetUInt32(StreamChunk::kLevelsSize);
     if (listSize == 0)
     {
-        result.Add(PARSING_ERROR, "Stream chunk for index %d is empty", AsSigned(index));
+        result.Add(kParsingError, "Stream chunk for index %d is empty", AsSigned(index));
         return false;
     }
     // A list that reaches past its chunk opens as none.
@@ -284,7 +284,7 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
     Util::IffStream levels(list);
     if (!levels.Open())
     {
-        result.Add(PARSING_ERROR, "Failed to open sub-stream for stream index %d.", AsSigned(index));
+        result.Add(kParsingError, "Failed to open sub-stream for stream index %d.", AsSigned(index));
         return false;
     }
     Bool opened = true;
@@ -302,13 +302,13 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
         if (level.GetSize() < LevelChunk::kHeaderSize ||
             (bytesOffset < level.GetSize() && !level.GetBytes(bytesOffset, bytesSize, bytes)))
         {
-            result.Add(PARSING_ERROR, "MIP level chunk does not hold its bytes in stream %d", AsSigned(index));
+            result.Add(kParsingError, "MIP level chunk does not hold its bytes in stream %d", AsSigned(index));
             opened = false;
             break;
         }
         if (levelIndex >= mLevelLimit)
         {
-            result.Add(PARSING_ERROR, "Mismatching number of MIP levels in stream %d", AsSigned(index));
+            result.Add(kParsingError, "Mismatching number of MIP levels in stream %d", AsSigned(index));
             opened = false;
             break;
         }
@@ -319,7 +319,7 @@ Bool NativeImage::OpenStreamLevels(UInt32 index, StreamRecord& record, Result& r
         }
         if (record.levelChunks[AsSigned(levelIndex)].IsValid())
         {
-            result.Add(PARSING_ERROR, "Duplicate MIP level chunk for index %d in stream %d", AsSigned(levelIndex),
+            result.Add(kParsingError, "Duplicate MIP level chunk for index %d in stream %d", AsSigned(levelIndex),
                        AsSigned(index));
             opened = false;
             break;
