@@ -52,26 +52,6 @@ IVideoStream* DecodableImageVideoStream::Clone() const
     return CreateStream(mPixelFormat, mSizeX, mSizeY, mMode);
 }
 
-UInt32 DecodableImageVideoStream::GetPlaneMipSizeX(UInt32 level, UInt32 plane) const
-{
-    return IsValidPlane(plane) ? GetMipSizeX(level) : 0;
-}
-
-UInt32 DecodableImageVideoStream::GetMipSizeX(UInt32 level) const
-{
-    return IsValidLevel(level) ? mLevels[static_cast<SInt32>(level)].sizeX : 0;
-}
-
-UInt32 DecodableImageVideoStream::GetPlaneMipSizeY(UInt32 level, UInt32 plane) const
-{
-    return IsValidPlane(plane) ? GetMipSizeY(level) : 0;
-}
-
-UInt32 DecodableImageVideoStream::GetMipSizeY(UInt32 level) const
-{
-    return IsValidLevel(level) ? mLevels[static_cast<SInt32>(level)].sizeY : 0;
-}
-
 UInt32 DecodableImageVideoStream::GetPlaneMipRowSize(UInt32 level, UInt32 plane) const
 {
     return IsValidPlane(plane) ? GetMipRowSize(level) : 0;

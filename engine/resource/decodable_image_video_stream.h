@@ -25,10 +25,6 @@ public:
 
     IEnums::PixelFormat GetPlanePixelFormat(UInt32) const override { return mPixelFormat; }
     UInt32 GetPlaneBytesPerPixel(UInt32) const override { return GetBytesPerPixel(); }
-    UInt32 GetPlaneMipSizeX(UInt32 level, UInt32 plane) const override;
-    UInt32 GetMipSizeX(UInt32 level) const override;
-    UInt32 GetPlaneMipSizeY(UInt32 level, UInt32 plane) const override;
-    UInt32 GetMipSizeY(UInt32 level) const override;
     // 0 for block-compressed formats.
     UInt32 GetPlaneMipRowSize(UInt32 level, UInt32 plane) const override;
     UInt32 GetMipRowSize(UInt32 level) const override;

@@ -193,6 +193,26 @@ UInt32 VideoStream::GetBytesPerPixel() const
     return IEnums::GetPixelFormatByteSize(mPixelFormat);
 }
 
+UInt32 VideoStream::GetPlaneMipSizeX(UInt32 level, UInt32 plane) const
+{
+    return IsValidPlane(plane) ? GetMipSizeX(level) : 0;
+}
+
+UInt32 VideoStream::GetMipSizeX(UInt32 level) const
+{
+    return IsValidLevel(level) ? mLevels[static_cast<SInt32>(level)].sizeX : 0;
+}
+
+UInt32 VideoStream::GetPlaneMipSizeY(UInt32 level, UInt32 plane) const
+{
+    return IsValidPlane(plane) ? GetMipSizeY(level) : 0;
+}
+
+UInt32 VideoStream::GetMipSizeY(UInt32 level) const
+{
+    return IsValidLevel(level) ? mLevels[static_cast<SInt32>(level)].sizeY : 0;
+}
+
 Bool VideoStream::SetAuxCount(UInt32 count)
 {
     mAuxCount = count;

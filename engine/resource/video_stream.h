@@ -42,6 +42,11 @@ public:
     UInt32 GetNumberOfPlanes() const override { return mNumberOfPlanes; }
     IEnums::PixelFormat GetPixelFormat() const override { return mPixelFormat; }
     UInt32 GetBytesPerPixel() const override;
+    // The level table's sizes; 0 for a level or plane out of range.
+    UInt32 GetPlaneMipSizeX(UInt32 level, UInt32 plane) const override;
+    UInt32 GetMipSizeX(UInt32 level) const override;
+    UInt32 GetPlaneMipSizeY(UInt32 level, UInt32 plane) const override;
+    UInt32 GetMipSizeY(UInt32 level) const override;
 
     Bool IsAuxEnabled() const override { return true; }
     Bool SetAuxCount(UInt32 count) override;
