@@ -1,4 +1,5 @@
 #include "engine/base/attributes.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -239,9 +240,8 @@ TEST(AttributesTest, ColoursTakePostfixes)
         List list{{"color", c.text}};
         Result result;
         Color color(-1, -1, -1, -1);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(c.ok, list.GetValue("color", nullptr, color, result)) << c.text;
-        testing::internal::GetCapturedStderr();
+        TestSupport::PrintedToStderr([&]
+                                     { EXPECT_EQ(c.ok, list.GetValue("color", nullptr, color, result)) << c.text; });
         if (c.ok)
         {
             EXPECT_FLOAT_EQ(c.red, color.red) << c.text;
@@ -399,9 +399,7 @@ TEST(AttributesTest, BracesNameParameters)
         EXPECT_FALSE(parameters.GetValue(name, &parameters, value, result)) << name;
         EXPECT_NE(std::string::npos, Errors(result).find("Expressions nested deeper than 64 levels")) << name;
         Bool failed = false;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(parameters.GetValue(name, &parameters, value, failed));
-        testing::internal::GetCapturedStderr();
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(parameters.GetValue(name, &parameters, value, failed)); });
         EXPECT_TRUE(failed);
     }
 
@@ -453,9 +451,7 @@ TEST(AttributesTest, ConversionFailureTextsOfEveryType)
         EXPECT_EQ(5, result.GetErrorCode(0));
 
         Bool failed = false;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(c.byFlag(failed)) << c.type;
-        const std::string printed = testing::internal::GetCapturedStderr();
+        const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(c.byFlag(failed)) << c.type; });
         EXPECT_TRUE(failed) << c.type;
         EXPECT_NE(std::string::npos, printed.find(expected)) << printed;
     }
@@ -473,19 +469,23 @@ TEST(AttributesTest, AngleAndComponentFlagForms)
     Bool failed = false;
     Double angle = 7.0;
     Float red = 7.0f;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(list.GetAngleValue("angle", nullptr, angle, failed));
-    EXPECT_FALSE(list.GetColorValue("red", nullptr, red, failed));
-    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("", TestSupport::PrintedToStderr(
+                      [&]
+                      {
+                          EXPECT_FALSE(list.GetAngleValue("angle", nullptr, angle, failed));
+                          EXPECT_FALSE(list.GetColorValue("red", nullptr, red, failed));
+                      }));
     EXPECT_TRUE(failed);
     EXPECT_EQ(7.0, angle);
     EXPECT_EQ(7.0f, red);
 
     failed = false;
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(list.GetColorValue("bare", nullptr, red, failed));
-    EXPECT_TRUE(list.GetAngleValue("bare", nullptr, angle, failed));
-    const std::string warnings = testing::internal::GetCapturedStderr();
+    const std::string warnings = TestSupport::PrintedToStderr(
+        [&]
+        {
+            EXPECT_TRUE(list.GetColorValue("bare", nullptr, red, failed));
+            EXPECT_TRUE(list.GetAngleValue("bare", nullptr, angle, failed));
+        });
     EXPECT_FALSE(failed);
     EXPECT_EQ(0.5f, red);
     EXPECT_EQ(0.5, angle);
@@ -495,9 +495,9 @@ TEST(AttributesTest, AngleAndComponentFlagForms)
     EXPECT_NE(std::string::npos, warnings.find("Warning: no unit specified for attribute \"bare\""));
 
     UInt32 mask = 0;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(list.GetBitsToSet("bits", nullptr, mask, failed));
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Bit number 40 out of range"));
+    EXPECT_NE(std::string::npos,
+              TestSupport::PrintedToStderr([&] { EXPECT_FALSE(list.GetBitsToSet("bits", nullptr, mask, failed)); })
+                  .find("Bit number 40 out of range"));
     EXPECT_TRUE(failed);
     EXPECT_EQ(4u, mask);
 }
@@ -563,10 +563,12 @@ TEST(AttributesTest, OutOfRangeIndexes)
     List list{{"a", "1"}};
     Result result;
     String value("kept");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(list.GetValueByIndex(5, nullptr, value, result));
-    EXPECT_TRUE(list.GetFullAttributeName(5).GetLength() == 0);
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            EXPECT_FALSE(list.GetValueByIndex(5, nullptr, value, result));
+            EXPECT_TRUE(list.GetFullAttributeName(5).GetLength() == 0);
+        });
     EXPECT_NE(std::string::npos, printed.find("Index out of range"));
     EXPECT_FALSE(result.HasErrors());
     EXPECT_STREQ("kept", value.Begin());

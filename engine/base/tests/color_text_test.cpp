@@ -1,4 +1,5 @@
 #include "engine/base/text_conversions.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,7 @@ std::string Std(const String& text)
 // Parses and returns what went to the error output.
 std::string ParseCapturing(const char* text, Color& color, Color::StringFormat& format, bool& ok)
 {
-    testing::internal::CaptureStderr();
-    ok = StringToColor(String(text), color, format);
-    return testing::internal::GetCapturedStderr();
+    return TestSupport::PrintedToStderr([&] { ok = StringToColor(String(text), color, format); });
 }
 
 int CountOf(const std::string& text, const std::string& part)
@@ -145,9 +144,7 @@ TEST(ColorText, ShortFormsReportWhetherPostfixesDecided)
     Bool typeGiven = false;
     EXPECT_TRUE(StringToColor(String("1f,1f,1f"), color, typeGiven));
     EXPECT_TRUE(typeGiven);
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(StringToColor(String("1,1,1"), color, typeGiven));
-    testing::internal::GetCapturedStderr();
+    TestSupport::PrintedToStderr([&] { EXPECT_TRUE(StringToColor(String("1,1,1"), color, typeGiven)); });
     EXPECT_FALSE(typeGiven);
     EXPECT_TRUE(StringToColor(String("00ff00h"), color));
     ExpectColor(color, 0, 1, 0, 1, "00ff00h");

@@ -1,5 +1,6 @@
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
+#include "testing/captured_output.h"
 #include "testing/vesk/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -102,13 +103,15 @@ TEST_F(ErrorOutput, ErrorLineIsPrefixColonAndTextOnStandardErrorAndInTheLog)
     SetLogFileName(String(log.c_str()));
     EXPECT_EQ(GetLogFileName(), log.c_str());
 
-    testing::internal::CaptureStderr();
-    PrintError("bool __cdecl Vesk::Core::Engine::Init(int)", 245, "Failed to register %s %d", "classes", 3);
-    SetSignatureFlags(SIGNATURE_UNCHANGED);
-    // A '%' in the signature is text, not a conversion.
-    PrintError("int Vesk::Foo::operator%(int)", 3, "value %d", 5);
-    PrintError(nullptr, 4, "no signature");
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            PrintError("bool __cdecl Vesk::Core::Engine::Init(int)", 245, "Failed to register %s %d", "classes", 3);
+            SetSignatureFlags(SIGNATURE_UNCHANGED);
+            // A '%' in the signature is text, not a conversion.
+            PrintError("int Vesk::Foo::operator%(int)", 3, "value %d", 5);
+            PrintError(nullptr, 4, "no signature");
+        });
 
     const std::string expected = "Vesk::Core::Engine::Init(), line 245: Failed to register classes 3\n"
                                  "int Vesk::Foo::operator%(int), line 3: value 5\n"
@@ -119,6 +122,7 @@ TEST_F(ErrorOutput, ErrorLineIsPrefixColonAndTextOnStandardErrorAndInTheLog)
 
 TEST_F(ErrorOutput, ReportMacroPassesTheCallersSignatureAndLine)
 {
+    // Printed here and not in a lambda, whose signature the macro would take.
     testing::internal::CaptureStderr();
     const UInt32 line = __LINE__ + 1;
     VESK_PRINT_ERROR("Failed to lock mutex.");
@@ -136,15 +140,16 @@ TEST_F(ErrorOutput, DebugLinesAreFilteredByLevel)
     const std::string log = LogPath("debug.log");
     SetLogFileName(String(log.c_str()));
     SetDebugLevel(1);
-    testing::internal::CaptureStderr();
-    PrintDebug(2, "void A::F()", 1, "too detailed");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(TestSupport::PrintedToStderr([&] { PrintDebug(2, "void A::F()", 1, "too detailed"); }), "");
     EXPECT_FALSE(std::filesystem::exists(log));
 
-    testing::internal::CaptureStderr();
-    PrintDebug(1, "void A::F()", 1, "shown %s", "once");
-    VESK_PRINT_DEBUG(3, "hidden");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 1: shown once\n");
+    EXPECT_EQ(TestSupport::PrintedToStderr(
+                  [&]
+                  {
+                      PrintDebug(1, "void A::F()", 1, "shown %s", "once");
+                      VESK_PRINT_DEBUG(3, "hidden");
+                  }),
+              "A::F(), line 1: shown once\n");
     EXPECT_EQ(TestSupport::ReadWholeFile(log), "A::F(), line 1: shown once\n");
 }
 
@@ -152,12 +157,17 @@ TEST_F(ErrorOutput, MessagesAndLowLevelPrintersWriteTextUnchanged)
 {
     const std::string log = LogPath("messages.log");
     SetLogFileName(String(log.c_str()));
-    testing::internal::CaptureStderr();
-    PrintErrorMessage("Physics::Builtin::Simulator::~Simulator(): Not all object classes unregistered");
-    PrintDebugMessage("100% done");
-    const SInt32 errorCount = ErrorPrint("%s=%d", "n", 42);
-    const SInt32 debugCount = DebugPrint("abc");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    SInt32 errorCount = 0;
+    SInt32 debugCount = 0;
+    EXPECT_EQ(TestSupport::PrintedToStderr(
+                  [&]
+                  {
+                      PrintErrorMessage(
+                          "Physics::Builtin::Simulator::~Simulator(): Not all object classes unregistered");
+                      PrintDebugMessage("100% done");
+                      errorCount = ErrorPrint("%s=%d", "n", 42);
+                      debugCount = DebugPrint("abc");
+                  }),
               "Physics::Builtin::Simulator::~Simulator(): Not all object classes unregistered\n100% done\nn=42\nabc\n");
     EXPECT_EQ(errorCount, 4);
     EXPECT_EQ(debugCount, 3);
@@ -169,25 +179,22 @@ TEST_F(ErrorOutput, MessagesAndLowLevelPrintersWriteTextUnchanged)
 TEST_F(ErrorOutput, LogFileProblemsOnlyDegradeTheOutput)
 {
     // Without a name nothing reaches a file.
-    testing::internal::CaptureStderr();
-    PrintError("void A::F()", 1, "no log");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 1: no log\n");
+    EXPECT_EQ(TestSupport::PrintedToStderr([&] { PrintError("void A::F()", 1, "no log"); }),
+              "A::F(), line 1: no log\n");
     EXPECT_TRUE(std::filesystem::is_empty(mFolder.Path()));
 
     // A folder that does not exist: the line still reaches standard error.
     SetLogFileName(String(LogPath("missing/vesk.log").c_str()));
-    testing::internal::CaptureStderr();
-    PrintError("void A::F()", 2, "still shown");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 2: still shown\n");
+    EXPECT_EQ(TestSupport::PrintedToStderr([&] { PrintError("void A::F()", 2, "still shown"); }),
+              "A::F(), line 2: still shown\n");
 
     // A link planted at the log's name is not followed.
     const std::string target = LogPath("target.txt");
     TestSupport::WriteWholeFile(target, "keep");
     std::filesystem::create_symlink(target, LogPath("linked.log"));
     SetLogFileName(String(LogPath("linked.log").c_str()));
-    testing::internal::CaptureStderr();
-    PrintError("void A::F()", 3, "not into the link");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "A::F(), line 3: not into the link\n");
+    EXPECT_EQ(TestSupport::PrintedToStderr([&] { PrintError("void A::F()", 3, "not into the link"); }),
+              "A::F(), line 3: not into the link\n");
     EXPECT_EQ(TestSupport::ReadWholeFile(target), "keep");
 }
 
@@ -195,14 +202,16 @@ TEST_F(ErrorOutput, ChangingTheLogNameSwitchesFiles)
 {
     const std::string first = LogPath("first.log");
     const std::string second = LogPath("second.log");
-    testing::internal::CaptureStderr();
-    SetLogFileName(String(first.c_str()));
-    PrintErrorMessage("one");
-    SetLogFileName(String(second.c_str()));
-    PrintErrorMessage("two");
-    SetLogFileName(String(first.c_str()));
-    PrintErrorMessage("three");
-    testing::internal::GetCapturedStderr();
+    TestSupport::PrintedToStderr(
+        [&]
+        {
+            SetLogFileName(String(first.c_str()));
+            PrintErrorMessage("one");
+            SetLogFileName(String(second.c_str()));
+            PrintErrorMessage("two");
+            SetLogFileName(String(first.c_str()));
+            PrintErrorMessage("three");
+        });
     EXPECT_EQ(TestSupport::ReadWholeFile(first), "one\nthree\n");
     EXPECT_EQ(TestSupport::ReadWholeFile(second), "two\n");
 }

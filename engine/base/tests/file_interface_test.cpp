@@ -3,6 +3,7 @@
 #include "engine/base/tools_file_interface.h"
 #include "engine/base/util_file.h"
 
+#include "testing/captured_output.h"
 #include "testing/vesk/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -68,19 +69,22 @@ TEST(ToolsFileInterface, UnsupportedCategoriesFailWithALine)
     for (Category category : unsupported)
     {
         String path("unchanged");
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(files.GetFullPath(String("a.png"), category, path));
-        const std::string printed = testing::internal::GetCapturedStderr();
+        const std::string printed =
+            TestSupport::PrintedToStderr([&] { EXPECT_FALSE(files.GetFullPath(String("a.png"), category, path)); });
         EXPECT_EQ(Std(path), "unchanged");
         const std::string name = Std(IEnums::GetEnum<Category>().GetName(category));
         EXPECT_NE(printed.find(": Category '" + name + "' is not supported."), std::string::npos) << printed;
     }
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(files.FileExists(String("a.png"), Category::RESOURCE));
-    EXPECT_EQ(files.OpenFile(String("a.png"), Category::RESOURCE, Mode::READ_ONLY, false), nullptr);
-    Array<String> names;
-    EXPECT_FALSE(files.GetFileNames(String(), Category::RESOURCE, names));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Category 'RESOURCE' is not supported."), std::string::npos);
+    EXPECT_NE(TestSupport::PrintedToStderr(
+                  [&]
+                  {
+                      EXPECT_FALSE(files.FileExists(String("a.png"), Category::RESOURCE));
+                      EXPECT_EQ(files.OpenFile(String("a.png"), Category::RESOURCE, Mode::READ_ONLY, false), nullptr);
+                      Array<String> names;
+                      EXPECT_FALSE(files.GetFileNames(String(), Category::RESOURCE, names));
+                  })
+                  .find("Category 'RESOURCE' is not supported."),
+              std::string::npos);
 }
 
 TEST(ToolsFileInterface, ExistenceAndListings)
@@ -257,10 +261,12 @@ TEST(ToolsFileInterface, MapNeedsExactlyAConstData)
     Util::ToolsFileInterface files;
     Data owned;
     MutableData writable;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(files.MapFileData(folder.Get("map.bin"), Category::DEFAULT, owned));
-    EXPECT_FALSE(files.MapFileData(String("name.bin"), Category::DEFAULT, writable));
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            EXPECT_FALSE(files.MapFileData(folder.Get("map.bin"), Category::DEFAULT, owned));
+            EXPECT_FALSE(files.MapFileData(String("name.bin"), Category::DEFAULT, writable));
+        });
     EXPECT_EQ(owned.GetData(), nullptr);
     EXPECT_EQ(writable.GetData(), nullptr);
     EXPECT_NE(printed.find("IFileInterface::MapFileData(\"" + folder.Path("map.bin") + "\") ConstData required"),

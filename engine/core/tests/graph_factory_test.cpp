@@ -1,6 +1,7 @@
 #include "engine/core/graph_factory.h"
 
 #include "engine/reflection/graph_class_tree.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,7 @@ TEST_F(GraphFactoryTest, ClassesLeftAtShutdownAreReported)
 {
     IFactory* registry = Factory::Create(nullptr);
     static_cast<Factory*>(registry)->Init();
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Factory::Destroy(registry));
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_TRUE(Factory::Destroy(registry)); });
     EXPECT_NE(printed.find(": Not all node classes unregistered\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find(": Not all controller classes unregistered\n"), std::string::npos) << printed;
     EXPECT_EQ(registry, nullptr);
@@ -78,9 +77,7 @@ TEST_F(GraphFactoryTest, ClassesLeftAtShutdownAreReported)
     registry = Factory::Create(nullptr);
     static_cast<Factory*>(registry)->Init();
     static_cast<Factory*>(registry)->DeInit();
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Factory::Destroy(registry));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(TestSupport::PrintedToStderr([&] { EXPECT_TRUE(Factory::Destroy(registry)); }), "");
     EXPECT_FALSE(Factory::Destroy(registry));
 }
 

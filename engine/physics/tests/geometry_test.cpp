@@ -5,6 +5,7 @@
 #include "engine/physics/sphere_geometry.h"
 #include "engine/physics/tests/collision_fixture.h"
 #include "engine/physics/tests/test_mesh.h"
+#include "testing/captured_output.h"
 
 #include <cmath>
 
@@ -155,16 +156,13 @@ TEST_F(GeometryTest, MeshDataFromOutsideIsCheckedBeforeUse)
         floor.Update();
         MeshGeometry mesh(&mSimulator);
         mesh.SetMesh(&floor);
-        testing::internal::CaptureStderr();
-        const BodyShape& shape = Place(mesh, Matrix());
-        const std::string output = testing::internal::GetCapturedStderr();
+        const BodyShape* shape = nullptr;
+        const std::string output = TestSupport::PrintedToStderr([&] { shape = &Place(mesh, Matrix()); });
         EXPECT_NE(output.find(row.reason), std::string::npos) << output;
         EXPECT_TRUE(mesh.GetCollisionTree().IsEmpty());
-        EXPECT_EQ(shape.boundingSphereRadius, 0);
+        EXPECT_EQ(shape->boundingSphereRadius, 0);
         // The same bad data is not reported again every step.
-        testing::internal::CaptureStderr();
-        Place(mesh, Matrix());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(TestSupport::PrintedToStderr([&] { Place(mesh, Matrix()); }), "");
     }
     // Sound data passes, also after a change of the data.
     Testing::TestMesh floor = Testing::MakeFloor(1);

@@ -6,6 +6,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/island.h"
 #include "engine/physics/surface.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,16 @@ TEST_F(SimulatorTest, CreatesByEveryTailOfTheClassName)
 
 TEST_F(SimulatorTest, AbstractAndUnknownNamesGiveNullSilently)
 {
-    testing::internal::CaptureStderr();
-    for (const Char* name : {"Joint", "Geometry", "Field", "Object", "ContactJoint", "NoSuchClass", ""})
-    {
-        EXPECT_EQ(mSimulator.CreateObject(name), nullptr) << name;
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(
+        TestSupport::PrintedToStderr(
+            [&]
+            {
+                for (const Char* name : {"Joint", "Geometry", "Field", "Object", "ContactJoint", "NoSuchClass", ""})
+                {
+                    EXPECT_EQ(mSimulator.CreateObject(name), nullptr) << name;
+                }
+            }),
+        "");
 }
 
 TEST_F(SimulatorTest, RegistersFourNamesPerClassAndNothingIsLeftAfterDeInit)
@@ -90,12 +95,12 @@ TEST(SimulatorRegistryTest, DuplicatesFailAndShortNamesAreShared)
 TEST(SimulatorRegistryTest, DestructionWithClassesLeftSaysSo)
 {
     const ObjectClassInfo plain("Plain", nullptr, nullptr, nullptr, nullptr);
-    testing::internal::CaptureStderr();
-    {
-        Simulator simulator;
-        simulator.RegisterObjectClass(&plain);
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(TestSupport::PrintedToStderr(
+                  [&]
+                  {
+                      Simulator simulator;
+                      simulator.RegisterObjectClass(&plain);
+                  }),
               "Physics::Builtin::Simulator::~Simulator(): Not all object classes unregistered\n");
 }
 
@@ -120,15 +125,17 @@ TEST_F(SimulatorTest, ForeignObjectsAreRefused)
 {
     const ObjectClassInfo foreign("Test::Foreign", &CreateForeign, nullptr, nullptr, nullptr);
     ASSERT_TRUE(mSimulator.RegisterObjectClass(&foreign));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(mSimulator.CreateObject("Foreign"), nullptr);
-    IObject* none = nullptr;
-    EXPECT_FALSE(mSimulator.DestroyObject(none));
-    Foreign stranger;
-    IObject* strangerPointer = &stranger;
-    EXPECT_FALSE(mSimulator.DestroyObject(strangerPointer));
-    EXPECT_EQ(strangerPointer, &stranger);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(TestSupport::PrintedToStderr(
+                  [&]
+                  {
+                      EXPECT_EQ(mSimulator.CreateObject("Foreign"), nullptr);
+                      IObject* none = nullptr;
+                      EXPECT_FALSE(mSimulator.DestroyObject(none));
+                      Foreign stranger;
+                      IObject* strangerPointer = &stranger;
+                      EXPECT_FALSE(mSimulator.DestroyObject(strangerPointer));
+                      EXPECT_EQ(strangerPointer, &stranger);
+                  }),
               "Physics::Builtin::Simulator::CreateObject(): Class 'Foreign' is not derived from Builtin::Object\n"
               "Physics::Builtin::Simulator::DestroyObject(): Object is not derived from Builtin::Object\n"
               "Physics::Builtin::Simulator::DestroyObject(): Object is not derived from Builtin::Object\n");

@@ -1,6 +1,7 @@
 #include "engine/resource/evaluator.h"
 
 #include "engine/base/attributes.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +82,8 @@ TEST_F(AttributeExpressionsTest, FailuresAreReported)
     EXPECT_EQ(3, result.GetErrorCode(1));
 
     Bool failed = false;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(list.GetValue("v", &parameters, value, failed));
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::string printed =
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(list.GetValue("v", &parameters, value, failed)); });
     EXPECT_TRUE(failed);
     EXPECT_NE(std::string::npos, printed.find("Failed to evaluate \"a / 0\" in expression \"x{a / 0}y\"."));
 }
@@ -105,9 +105,7 @@ TEST_F(AttributeExpressionsTest, SelfReferencesFailEvenWhereTheEvaluatorKnowsThe
         EXPECT_FALSE(parameters.GetValue(name, &parameters, value, result)) << value.Begin();
         EXPECT_NE(std::string::npos, Errors(result).find("Expressions nested deeper than 64 levels"));
         Bool failed = false;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(parameters.GetValue(name, &parameters, value, failed));
-        testing::internal::GetCapturedStderr();
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(parameters.GetValue(name, &parameters, value, failed)); });
         EXPECT_TRUE(failed);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/reflection/property_info.h"
 #include "engine/resource/image.h"
 #include "engine/resource/tests/fake_image.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -127,11 +128,13 @@ TEST(Image, UnknownNamesTakeTheEnumDefaultAndBadValuesAreIgnored)
 {
     FakeImage image(IEnums::PixelFormat::R8_G8_B8_A8, 16, 4, 1);
     Read(image, {"outputSizeX", "12", "matteThreshold", "3"});
-    testing::internal::CaptureStderr();
-    // Not the image's error: the attribute list reports each bad value and the image keeps its field.
-    Read(image, {"outputPixelFormat", "RGB_PLEASE", "mipMapGenerationMode", "fast", "baseFilterType", "", "outputSizeX",
-                 "wide", "matteColor", "reddish", "matteThreshold", "-"});
-    testing::internal::GetCapturedStderr();
+    TestSupport::PrintedToStderr(
+        [&]
+        {
+            // Not the image's error: the attribute list reports each bad value and the image keeps its field.
+            Read(image, {"outputPixelFormat", "RGB_PLEASE", "mipMapGenerationMode", "fast", "baseFilterType", "",
+                         "outputSizeX", "wide", "matteColor", "reddish", "matteThreshold", "-"});
+        });
     EXPECT_EQ(static_cast<UInt32>(image.GetOutputPixelFormat()), 125u);
     EXPECT_EQ(static_cast<UInt32>(image.GetMipMapGenerationMode()), 8u);
     EXPECT_EQ(image.GetOutputSizeX(), 12u);

@@ -10,6 +10,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/tests/test_configuration.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -357,23 +358,24 @@ TEST(Package, ReferencesToForeignObjectsAndLeftovers)
     first.DeInit();
 
     // A package never initialised reports nothing; one left holding objects reports them when it goes.
-    testing::internal::CaptureStderr();
-    {
-        NativePackage idle(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT,
-                           String(), ConstData());
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(TestSupport::PrintedToStderr(
+                  [&]
+                  {
+                      NativePackage idle(engine.factory->GetNativePackageFactory(), engine.native,
+                                         IEnums::FileCategory::ROOT, String(), ConstData());
+                  }),
+              "");
 
-    testing::internal::CaptureStderr();
-    {
-        NativePackage holding(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT,
-                              String(), ConstData());
-        ASSERT_NE(holding.CreateObject(IEnums::ResourceType::BINARY, nullptr, String("b"), nullptr, String(),
-                                       IEnums::FileCategory::ROOT, ConstData(bytes, 1), releasable, result),
-                  nullptr);
-        holding.AddText(String("t"), nullptr, String("v"));
-    }
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            NativePackage holding(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT,
+                                  String(), ConstData());
+            ASSERT_NE(holding.CreateObject(IEnums::ResourceType::BINARY, nullptr, String("b"), nullptr, String(),
+                                           IEnums::FileCategory::ROOT, ConstData(bytes, 1), releasable, result),
+                      nullptr);
+            holding.AddText(String("t"), nullptr, String("v"));
+        });
     EXPECT_NE(printed.find("Not all objects destroyed"), std::string::npos);
     EXPECT_NE(printed.find("Not all texts destroyed"), std::string::npos);
     // The objects were destroyed all the same (the leak checker of the test build would see them otherwise).
@@ -403,9 +405,9 @@ TEST(Archive, DamagedPayloadsSizesAndRequests)
                                                IEnums::FileCategory::ROOT, damaged, releasable, result);
     ASSERT_NE(object, nullptr);
     IArchive* archive = dynamic_cast<IArchive*>(object);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(archive->GetData().GetByteSize(), 0u);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to uncompress archive."), std::string::npos);
+    EXPECT_NE(TestSupport::PrintedToStderr([&] { EXPECT_EQ(archive->GetData().GetByteSize(), 0u); })
+                  .find("Failed to uncompress archive."),
+              std::string::npos);
     EXPECT_FALSE(archive->ReleaseData()) << "a failed inflation counts no use";
     engine.xml->DestroyObject(object);
 
@@ -414,9 +416,8 @@ TEST(Archive, DamagedPayloadsSizesAndRequests)
                                       IEnums::FileCategory::ROOT, file, releasable, result);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(dynamic_cast<IArchive*>(object)->GetData().GetByteSize(), 10u);
-    testing::internal::CaptureStderr();
-    engine.xml->DestroyObject(object);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Use count is not zero."), std::string::npos);
+    EXPECT_NE(TestSupport::PrintedToStderr([&] { engine.xml->DestroyObject(object); }).find("Use count is not zero."),
+              std::string::npos);
 }
 
 TEST(Dictionary, HandBuiltTextChunks)

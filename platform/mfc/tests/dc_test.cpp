@@ -1,24 +1,11 @@
 #include "platform/mfc/dc.h"
 
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
+#include "testing/desktop/font_caches.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-// Text drawing fills Cairo's and fontconfig's process-wide caches; empty them at the end so that the leak
-// checker sees only what the tests themselves leave behind.
-class FontCacheCleanup : public testing::Environment
-{
-public:
-    void TearDown() override
-    {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
-const testing::Environment* const kFontCacheCleanup = testing::AddGlobalTestEnvironment(new FontCacheCleanup);
-
 struct MemoryDC
 {
     MemoryDC(int width, int height)
