@@ -29,10 +29,10 @@ void CBremskraftDlg::BuildObjects()
                         &mKfz.mBremsOben[CKfzDaten::HL], &mKfz.mBremsOben[CKfzDaten::HR]};
     for (int i = 0; i < 4; ++i)
     {
-        new CEditDouble(this, static_cast<UINT>(13357 + i), below[i], 0, 100, 3, 0.0, colors, &mMapColors);
-        new CEditDouble(this, static_cast<UINT>(13361 + i), above[i], 0, 100, 3, 0.0, colors, &mMapColors);
+        new CEditDouble(this, IDC_BKV_UNTEN + static_cast<UINT>(i), below[i], 0, 100, 3, 0.0, colors, &mMapColors);
+        new CEditDouble(this, IDC_BKV_OBEN + static_cast<UINT>(i), above[i], 0, 100, 3, 0.0, colors, &mMapColors);
     }
-    new CEditDouble(this, 13365, &mKfz.mKnickZ, 0, 100, 3, 0.0, colors, &mMapColors);
+    new CEditDouble(this, IDC_BKV_KNICK, &mKfz.mKnickZ, 0, 100, 3, 0.0, colors, &mMapColors);
 }
 
 void CBremskraftDlg::SetupWindow()
@@ -49,7 +49,7 @@ void CBremskraftDlg::OnValueChanged(int id, LPARAM /*flag*/)
     // The shares of one distribution add up to 1: both wheels of an axle carry the same share.
     for (double* shares : {mKfz.mBremsUnten, mKfz.mBremsOben})
     {
-        const int first = shares == mKfz.mBremsUnten ? 13357 : 13361;
+        const int first = static_cast<int>(shares == mKfz.mBremsUnten ? IDC_BKV_UNTEN : IDC_BKV_OBEN);
         if (id < first || id > first + 3)
             continue;
         PairShares(shares, id - first);
@@ -106,8 +106,8 @@ void CBremskraftDlg::DrawDiagram(CDC& dc, const CRect& rect, int layer)
                                 CPoint(right - 18, bottom - 32), CPoint(right - 18, bottom - 12)})
             dc.TextOut(p.x, p.y, CString("F"));
         dc.SetTextAlign(TA_LEFT | TA_BASELINE);
-        const CString indices[4] = {LoadText(17028, "Bh").Left(4), CString("G"), LoadText(17029, "Bv").Left(4),
-                                    CString("G")};
+        const CString indices[4] = {LoadText(IDS_BKV_BH, "Bh").Left(4), CString("G"),
+                                    LoadText(IDS_BKV_BV, "Bv").Left(4), CString("G")};
         const CPoint at[4] = {CPoint(left + 10, top + 17), CPoint(left + 10, top + 37), CPoint(right - 18, bottom - 32),
                               CPoint(right - 18, bottom - 12)};
         for (int i = 0; i < 4; ++i)
@@ -180,8 +180,8 @@ void CBremskraftDlg::DrawDiagram(CDC& dc, const CRect& rect, int layer)
         dc.TextOut(mx, my - 10, CString("f"));
         dc.TextOut(fx + 10, fy, CString("f"));
         dc.SetTextAlign(TA_LEFT | TA_BASELINE);
-        dc.TextOut(mx + 2, my - 10, LoadText(17026, "Hmax"));
-        dc.TextOut(fx + 12, fy, LoadText(17027, "Vmax"));
+        dc.TextOut(mx + 2, my - 10, LoadText(IDS_BKV_HMAX, "Hmax"));
+        dc.TextOut(fx + 12, fy, LoadText(IDS_BKV_VMAX, "Vmax"));
         return;
     }
     BkvPunkt points[3];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/dialogs/fzg_dialog.h"
+#include "app/ids/kes_ids.h"
 
 struct BkvPunkt
 {
@@ -15,8 +16,8 @@ struct BkvPunkt
 class CBremskraftDlg : public CFzgDialog
 {
 public:
-    static constexpr UINT kIDD = 414;
-    static constexpr UINT kRahmen[3] = {12238, 12239, 12240};
+    static constexpr UINT kIDD = IDD_BREMSKRAFT;
+    static constexpr UINT kRahmen[3] = {IDC_BKV_RAHMEN, IDC_BKV_RAHMEN + 1, IDC_BKV_RAHMEN + 2};
 
     CBremskraftDlg(CKesData* pData, int n);
 

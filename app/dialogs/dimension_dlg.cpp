@@ -1,6 +1,7 @@
 #include "app/dialogs/dimension_dlg.h"
 
 #include "app/dialogs/fzg_geometrie.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/basilo/kes_cfg.h"
@@ -10,9 +11,6 @@
 namespace
 {
 constexpr double kPi = 3.14159265358979323846;
-constexpr UINT kGleich = 15499;
-constexpr UINT kRechnen = 20141;
-constexpr UINT kLoeschen = 107;
 } // namespace
 
 CDimensionDlg::CDimensionDlg(CWnd* pParent, CKesData* pData, int n)
@@ -26,15 +24,15 @@ void CDimensionDlg::BuildObjects()
     const CEditColors* colors = &KesCfg.mEditFarben;
     for (int i = 0; i < 3; ++i)
     {
-        const UINT base = static_cast<UINT>(15500 + 3 * i);
+        const UINT base = IDC_REIFEN_BREITE + 3 * static_cast<UINT>(i);
         new CEditInt(this, base, &mBreite[i], 0, 1000, 0, colors, &mMapColors);
         new CEditInt(this, base + 1, &mVerh[i], 0, 1000, 0, colors, &mMapColors);
         new CEditDouble(this, base + 2, &mFelge[i], 0, 1000, 1, 0.0, colors, &mMapColors);
         double* results[5] = {&mErgebnis[i].breite, &mErgebnis[i].flanke, &mErgebnis[i].felge,
                               &mErgebnis[i].durchmesser, &mErgebnis[i].umfang};
         for (int r = 0; r < 5; ++r)
-            new CEditDouble(this, static_cast<UINT>(15509 + 3 * r + i), results[r], 0, 1000, 1, 0.0, colors,
-                            &mMapColors, UnitLengthCM);
+            new CEditDouble(this, IDC_REIFEN_ERGEBNIS + static_cast<UINT>(3 * r + i), results[r], 0, 1000, 1, 0.0,
+                            colors, &mMapColors, UnitLengthCM);
     }
 }
 
@@ -49,7 +47,7 @@ void CDimensionDlg::Compute()
         e.durchmesser = 2.0 * e.flanke + e.felge;
         e.umfang = e.durchmesser * kPi;
     }
-    SetCheck(kGleich, mGleich ? 1 : 0);
+    SetCheck(IDC_REIFEN_GLEICH, mGleich ? 1 : 0);
     UpdateDialog();
 }
 
@@ -88,7 +86,7 @@ void CDimensionDlg::Store()
 
 void CDimensionDlg::SetupWindow()
 {
-    for (UINT id = 15509; id <= 15523; ++id)
+    for (UINT id = IDC_REIFEN_ERGEBNIS; id <= IDC_REIFEN_ERGEBNIS_LETZTES; ++id)
     {
         Enable(static_cast<int>(id), FALSE);
         ChangeProtection(static_cast<int>(id), TRUE);
@@ -108,16 +106,16 @@ void CDimensionDlg::SetupWindow()
 
 void CDimensionDlg::OnUpdateDialog()
 {
-    SetCheck(kGleich, mGleich ? 1 : 0);
+    SetCheck(IDC_REIFEN_GLEICH, mGleich ? 1 : 0);
     UpdateDialog();
 }
 
 void CDimensionDlg::OnValueChanged(int id, LPARAM /*flag*/)
 {
-    if (mGleich && id >= 15500 && id <= 15508)
+    if (mGleich && id >= static_cast<int>(IDC_REIFEN_BREITE) && id < static_cast<int>(IDC_REIFEN_ERGEBNIS))
     {
-        const int axle = (id - 15500) / 3;
-        const int field = (id - 15500) % 3;
+        const int axle = (id - static_cast<int>(IDC_REIFEN_BREITE)) / 3;
+        const int field = (id - static_cast<int>(IDC_REIFEN_BREITE)) % 3;
         for (int i = 0; i < 3; ++i)
         {
             if (field == 0)
@@ -135,18 +133,18 @@ void CDimensionDlg::OnValueChanged(int id, LPARAM /*flag*/)
 
 BOOL CDimensionDlg::OnDlgCommand(UINT id, UINT code)
 {
-    if (id == kGleich)
+    if (id == IDC_REIFEN_GLEICH)
     {
-        mGleich = GetCheck(kGleich) != 0;
+        mGleich = GetCheck(IDC_REIFEN_GLEICH) != 0;
         PostMessage(UM_UPDATE_DIALOG, 0, 0);
         return TRUE;
     }
-    if (id == kRechnen)
+    if (id == IDC_REIFEN_RECHNEN)
     {
         Compute();
         return TRUE;
     }
-    if (id == kLoeschen)
+    if (id == IDC_FZG_LOESCHEN)
     {
         for (int i = 0; i < 3; ++i)
         {

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "app/dialogs/fzg_dialog.h"
+#include "app/ids/kes_ids.h"
 
 class CFzgGeometrie;
 
 class CDimensionDlg : public CFzgDialog
 {
 public:
-    static constexpr UINT kIDD = 480;
+    static constexpr UINT kIDD = IDD_REIFEN;
 
     CDimensionDlg(CWnd* pParent, CKesData* pData, int n);
 

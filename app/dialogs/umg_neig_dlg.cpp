@@ -79,11 +79,11 @@ CUmgNeigDlg* CUmgNeigDlg::CreateOrShow(CKesData* pData)
 void CUmgNeigDlg::BuildObjects()
 {
     // Bound to the document's scene values: X is the gradient along the scene's x axis, Y across it.
-    new CEditDouble(this, 13368, &mData->mSteigung, -999, 999, 1, 0.0, nullptr, nullptr);
-    new CEditDouble(this, 13369, &mData->mQuerneigung, -999, 999, 1, 0.0, nullptr, nullptr);
-    new CEditDouble(this, 13370, &mData->mNeigung, -999, 999, 1, 0.0, nullptr, nullptr);
-    new CEditDouble(this, 13371, &mData->mNeigungRichtung, -180, 360, 1, 0.0, nullptr, nullptr);
-    new CEditDouble(this, 13382, &mData->mLuftdichte, 0, 100, 3, 0.0, nullptr, nullptr);
+    new CEditDouble(this, IDC_NEIG_X, &mData->mSteigung, -999, 999, 1, 0.0, nullptr, nullptr);
+    new CEditDouble(this, IDC_NEIG_Y, &mData->mQuerneigung, -999, 999, 1, 0.0, nullptr, nullptr);
+    new CEditDouble(this, IDC_NEIG_BETRAG, &mData->mNeigung, -999, 999, 1, 0.0, nullptr, nullptr);
+    new CEditDouble(this, IDC_NEIG_RICHTUNG, &mData->mNeigungRichtung, -180, 360, 1, 0.0, nullptr, nullptr);
+    new CEditDouble(this, IDC_NEIG_LUFTDICHTE, &mData->mLuftdichte, 0, 100, 3, 0.0, nullptr, nullptr);
 }
 
 void CUmgNeigDlg::SetupWindow()
@@ -95,9 +95,9 @@ void CUmgNeigDlg::SetupWindow()
 
 void CUmgNeigDlg::OnValueChanged(int id)
 {
-    if (id == 13368 || id == 13369)
+    if (id == static_cast<int>(IDC_NEIG_X) || id == static_cast<int>(IDC_NEIG_Y))
         NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mData->mNeigung, mData->mNeigungRichtung);
-    else if (id == 13370 || id == 13371)
+    else if (id == static_cast<int>(IDC_NEIG_BETRAG) || id == static_cast<int>(IDC_NEIG_RICHTUNG))
         KomponentenAusNeigung(mData->mNeigung, mData->mNeigungRichtung, mData->mSteigung, mData->mQuerneigung);
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(-1), 1, HWND(nullptr));

@@ -3,6 +3,7 @@
 // degrees.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/mdi_dialog.h"
 
 class CKesData;
@@ -14,7 +15,7 @@ void KomponentenAusNeigung(double& gradient, double direction, double& x, double
 class CUmgNeigDlg : public CMDIDialog
 {
 public:
-    static constexpr UINT kIDD = 412;
+    static constexpr UINT kIDD = IDD_UMGEBUNGSNEIGUNG;
 
     explicit CUmgNeigDlg(CKesData* pData);
     ~CUmgNeigDlg() override;

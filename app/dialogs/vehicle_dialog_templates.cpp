@@ -167,12 +167,12 @@ void TyreTemplate()
     for (int i = 0; i < 3; ++i)
     {
         const int y = 28 + 28 * i;
-        const UINT base = static_cast<UINT>(15500 + 3 * i);
+        const UINT base = IDC_REIFEN_BREITE + 3 * static_cast<UINT>(i);
         d.Row(16, y, i == 0 ? "1. Achse:" : i == 1 ? "2. Achse:" : "3. Achse:", base, "/", 90, 60);
         d.Row(196, y, "", base + 1, "R", 0, 60);
         d.Row(286, y, "", base + 2, "", 0, 60);
     }
-    d.Check(15499, 360, 56, 40, "=");
+    d.Check(IDC_REIFEN_GLEICH, 360, 56, 40, "=");
     const char* labels[5] = {"Reifenbreite", "Flankenhöhe (A)", "Felgendurchmesser (B)", "Reifendurchmesser (C)",
                              "Reifenumfang"};
     d.Group(8, 120, 440, 200, "Ergebnis (cm)");
@@ -181,11 +181,11 @@ void TyreTemplate()
         const int y = 140 + 34 * r;
         d.Static(0, 16, y, 170, 20, labels[r]);
         for (int i = 0; i < 3; ++i)
-            d.Row(186 + 84 * i, y, "", static_cast<UINT>(15509 + 3 * r + i), "", 0, 76);
+            d.Row(186 + 84 * i, y, "", IDC_REIFEN_ERGEBNIS + static_cast<UINT>(3 * r + i), "", 0, 76);
     }
-    d.Picture(20138, 460, 8, 250, 230);
-    d.Button(20141, 460, 250, 80, "Rechnen");
-    d.Button(107, 546, 250, 80, "&Löschen");
+    d.Picture(IDC_REIFEN_BILD, 460, 8, 250, 230);
+    d.Button(IDC_REIFEN_RECHNEN, 460, 250, 80, "Rechnen");
+    d.Button(IDC_FZG_LOESCHEN, 546, 250, 80, "&Löschen");
     d.Button(100, 460, 290, 80, "&OK");
     d.Button(2, 546, 290, 80, "&Abbrechen");
     d.Register(CDimensionDlg::kIDD);
@@ -195,19 +195,19 @@ void BrakeTemplate()
     CDlgLayout d("Bremskraftverteilung", 760, 430);
     // Upper distribution: rear (left column) over the picture, front under it.
     d.Group(8, 4, 300, 180, " BKV oben");
-    d.Row(16, 24, "", 13363, "", 0, 70);
-    d.Row(160, 24, "", 13361, "", 0, 70);
-    d.Picture(210, 16, 50, 284, 90);
-    d.Row(16, 150, "", 13364, "", 0, 70);
-    d.Row(160, 150, "", 13362, "", 0, 70);
+    d.Row(16, 24, "", IDC_BKV_OBEN + 2, "", 0, 70);
+    d.Row(160, 24, "", IDC_BKV_OBEN, "", 0, 70);
+    d.Picture(IDC_BKV_BILD_OBEN, 16, 50, 284, 90);
+    d.Row(16, 150, "", IDC_BKV_OBEN + 3, "", 0, 70);
+    d.Row(160, 150, "", IDC_BKV_OBEN + 1, "", 0, 70);
     d.Group(8, 190, 300, 180, " BKV unten");
-    d.Row(16, 210, "", 13359, "", 0, 70);
-    d.Row(160, 210, "", 13357, "", 0, 70);
-    d.Picture(211, 16, 236, 284, 90);
-    d.Row(16, 336, "", 13360, "", 0, 70);
-    d.Row(160, 336, "", 13358, "", 0, 70);
+    d.Row(16, 210, "", IDC_BKV_UNTEN + 2, "", 0, 70);
+    d.Row(160, 210, "", IDC_BKV_UNTEN, "", 0, 70);
+    d.Picture(IDC_BKV_BILD_UNTEN, 16, 236, 284, 90);
+    d.Row(16, 336, "", IDC_BKV_UNTEN + 3, "", 0, 70);
+    d.Row(160, 336, "", IDC_BKV_UNTEN + 1, "", 0, 70);
     d.Static(0, 16, 382, 14, 20, "z");
-    d.Row(32, 382, "knick", 13365, "", 40, 70);
+    d.Row(32, 382, "knick", IDC_BKV_KNICK, "", 40, 70);
     for (UINT frame : CBremskraftDlg::kRahmen)
         d.Group(320, 4, 430, 380, "BKV Diagramm", frame);
     d.Button(1, 320, 396, 100, "&OK");
@@ -219,12 +219,12 @@ void BrakeTemplate()
 void InclinationTemplate()
 {
     CDlgLayout d("Umgebungsneigung", 520, 220);
-    d.Row(16, 16, "Neigung in X-Richtung:", 13368, "%", 170, 80);
-    d.Row(16, 44, "Neigung in Y-Richtung:", 13369, "%", 170, 80);
-    d.Row(16, 84, "Neigung:", 13370, "%", 170, 80);
-    d.Row(16, 112, "Richtung der Straße:", 13371, "°", 170, 80);
-    d.Row(16, 152, "Luftdichte:", 13382, "kg/m³", 170, 80);
-    d.Picture(230, 330, 16, 180, 150);
+    d.Row(16, 16, "Neigung in X-Richtung:", IDC_NEIG_X, "%", 170, 80);
+    d.Row(16, 44, "Neigung in Y-Richtung:", IDC_NEIG_Y, "%", 170, 80);
+    d.Row(16, 84, "Neigung:", IDC_NEIG_BETRAG, "%", 170, 80);
+    d.Row(16, 112, "Richtung der Straße:", IDC_NEIG_RICHTUNG, "°", 170, 80);
+    d.Row(16, 152, "Luftdichte:", IDC_NEIG_LUFTDICHTE, "kg/m³", 170, 80);
+    d.Picture(IDC_NEIG_BILD, 330, 16, 180, 150);
     d.Button(100, 330, 182, 86, "&OK");
     d.Button(2, 424, 182, 86, "&Abbrechen");
     d.Register(CUmgNeigDlg::kIDD);

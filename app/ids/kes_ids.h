@@ -560,6 +560,13 @@ inline constexpr UINT IDC_FDYN_MIT_ABS = 13356;
 inline constexpr UINT IDC_BKV_UNTEN = 13357; // VL, VR, HL, HR below the knee point, then the same above it
 inline constexpr UINT IDC_BKV_OBEN = 13361;
 inline constexpr UINT IDC_BKV_KNICK = 13365;
+inline constexpr UINT IDC_BKV_BILD_OBEN = 210; // the pictures of the upper and the lower distribution
+inline constexpr UINT IDC_BKV_BILD_UNTEN = 211;
+inline constexpr UINT IDC_BKV_RAHMEN = 12238; // the diagram's three frames, one a layer
+inline constexpr UINT IDS_BKV_HMAX = 17026;   // labels of the diagram: the friction limits, then the force indices
+inline constexpr UINT IDS_BKV_VMAX = 17027;
+inline constexpr UINT IDS_BKV_BH = 17028;
+inline constexpr UINT IDS_BKV_BV = 17029;
 inline constexpr UINT IDC_FDYN_UNTERE = 13366;
 inline constexpr UINT IDC_FDYN_OBERE = 13367;
 inline constexpr UINT IDC_FDYN_FEDERLAENGE = 13379;
@@ -574,6 +581,23 @@ inline constexpr UINT IDC_FDYN_SPUR_OPTION = 13410; // five check boxes of the w
 inline constexpr UINT IDC_FDYN_SPUR_SCHLUPF = 13415;
 inline constexpr UINT IDC_FDYN_SPUR_FAKTOR = 13416;
 inline constexpr UINT IDC_FDYN_SPUR_VERH = 13417;
+
+// Tyre calculation: per axle width, ratio and rim (IDC_REIFEN_BREITE + 3 axle + field), the results (width,
+// sidewall, rim and tyre diameter, circumference) of an axle at IDC_REIFEN_ERGEBNIS + 3 result + axle.
+inline constexpr UINT IDC_REIFEN_GLEICH = 15499; // the same size on every axle
+inline constexpr UINT IDC_REIFEN_BREITE = 15500;
+inline constexpr UINT IDC_REIFEN_ERGEBNIS = 15509;
+inline constexpr UINT IDC_REIFEN_ERGEBNIS_LETZTES = 15523;
+inline constexpr UINT IDC_REIFEN_BILD = 20138;
+inline constexpr UINT IDC_REIFEN_RECHNEN = 20141;
+
+// Scene inclination dialog.
+inline constexpr UINT IDC_NEIG_X = 13368; // the gradient along the scene's x axis
+inline constexpr UINT IDC_NEIG_Y = 13369; // and across it
+inline constexpr UINT IDC_NEIG_BETRAG = 13370;
+inline constexpr UINT IDC_NEIG_RICHTUNG = 13371;
+inline constexpr UINT IDC_NEIG_LUFTDICHTE = 13382;
+inline constexpr UINT IDC_NEIG_BILD = 230;
 
 // Sight-line dialog: the box of the line from vehicle i to vehicle j is IDC_SICHTLINIE + 16 i + j (i != j).
 inline constexpr UINT IDC_SICHTLINIE = 11060;

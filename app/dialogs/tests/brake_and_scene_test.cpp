@@ -3,6 +3,7 @@
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
@@ -86,14 +87,14 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
                                           [&](CDialog& dlg)
                                           {
                                               auto& d = static_cast<CBremskraftDlg&>(dlg);
-                                              Type(&d, 13357, "0,3");
+                                              Type(&d, IDC_BKV_UNTEN, "0,3");
                                               const CKfzDaten& k = mData.KfzDat(0);
                                               EXPECT_EQ(k.mBremsUnten[CKfzDaten::VR], 0.3);
                                               EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HL], 0.2, 1e-12);
                                               EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HR], 0.2, 1e-12);
-                                              EXPECT_EQ(Shown(&d, 13360), "0,200");
-                                              Type(&d, 13357, "0,35");
-                                              Type(&d, 13365, "0,5");
+                                              EXPECT_EQ(Shown(&d, IDC_BKV_UNTEN + 3), "0,200");
+                                              Type(&d, IDC_BKV_UNTEN, "0,35");
+                                              Type(&d, IDC_BKV_KNICK, "0,5");
                                               BkvPunkt points[3];
                                               d.InstalledDistribution(points);
                                               EXPECT_NEAR(points[1].x, 0.5 / (0.15 / 0.35 + 1.0), 1e-12);
@@ -103,7 +104,7 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
                                                   AfxRenderWindowToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
                                               // The frames are hidden once their rectangles are taken; the diagram
                                               // keeps its place.
-                                              EXPECT_FALSE(d.GetDlgItem(12238)->IsWindowVisible());
+                                              EXPECT_FALSE(d.GetDlgItem(IDC_BKV_RAHMEN)->IsWindowVisible());
                                               d.EndDialog(IDOK);
                                           });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -147,11 +148,11 @@ TEST(Inclination, DialogConvertsTypedComponents)
     CUmgNeigDlg* dialog = CUmgNeigDlg::CreateOrShow(&data);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(CUmgNeigDlg::CreateOrShow(&data), dialog) << "one instance";
-    Type(dialog, 13368, "3");
-    Type(dialog, 13369, "4");
-    EXPECT_EQ(Shown(dialog, 13370), "5,0");
-    EXPECT_EQ(Shown(dialog, 13371), "53,1");
-    Type(dialog, 13371, "90");
+    Type(dialog, IDC_NEIG_X, "3");
+    Type(dialog, IDC_NEIG_Y, "4");
+    EXPECT_EQ(Shown(dialog, IDC_NEIG_BETRAG), "5,0");
+    EXPECT_EQ(Shown(dialog, IDC_NEIG_RICHTUNG), "53,1");
+    Type(dialog, IDC_NEIG_RICHTUNG, "90");
     EXPECT_NEAR(data.mSteigung, 0.0, 1e-12);
     EXPECT_NEAR(data.mQuerneigung, 5.0, 1e-12);
     EXPECT_TRUE(AfxRenderWindowToPng(dialog, KES_BINARY_DIR "/kes_umgebungsneigung.png"));

@@ -2,6 +2,7 @@
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/vehicle_dialog_templates.h"
+#include "app/ids/kes_ids.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fzg_datenbank.h"
 #include "platform/basilo/kes_cfg.h"
@@ -316,7 +317,7 @@ TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
     CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
                                           [&](CDialog& dlg)
                                           {
-                                              EXPECT_EQ(Shown(&dlg, 15500), "225");
+                                              EXPECT_EQ(Shown(&dlg, IDC_REIFEN_BREITE), "225");
                                               EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
                                               EXPECT_TRUE(
                                                   AfxRenderWindowToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
