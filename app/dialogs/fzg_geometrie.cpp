@@ -6,6 +6,7 @@
 #include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/lkw_dlg.h"
 #include "app/dialogs/sattel_dlg.h"
+#include "app/dialogs/single_dialog.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/edit_double.h"
@@ -105,20 +106,7 @@ void CFzgGeometrie::Open(int n, CKesData* pData)
 
 CFzgGeometrie* CFzgGeometrie::CreateOrShow(CKesData* pData, int n)
 {
-    if (sInstance != nullptr)
-    {
-        sInstance->ShowWindow(SW_SHOW);
-        return sInstance;
-    }
-    auto* dialog = new CFzgGeometrie(pData, n);
-    sInstance = dialog;
-    if (!dialog->DoModeless(AfxGetMainWnd()))
-    {
-        sInstance = nullptr;
-        delete dialog;
-        return nullptr;
-    }
-    return dialog;
+    return OpenSingleDialog(sInstance, pData, n);
 }
 
 void CFzgGeometrie::BuildObjects()

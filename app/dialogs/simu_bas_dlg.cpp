@@ -1,5 +1,6 @@
 #include "app/dialogs/simu_bas_dlg.h"
 
+#include "app/dialogs/single_dialog.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fzg_combo.h"
@@ -24,20 +25,7 @@ CSimuBasDlg::~CSimuBasDlg()
 
 CSimuBasDlg* CSimuBasDlg::CreateOrShow(CKesData* pData, int n)
 {
-    if (sInstance != nullptr)
-    {
-        sInstance->ShowWindow(SW_SHOW);
-        return sInstance;
-    }
-    auto* dialog = new CSimuBasDlg(pData, n);
-    sInstance = dialog;
-    if (!dialog->DoModeless(AfxGetMainWnd()))
-    {
-        sInstance = nullptr;
-        delete dialog;
-        return nullptr;
-    }
-    return dialog;
+    return OpenSingleDialog(sInstance, pData, n);
 }
 
 void CSimuBasDlg::BuildObjects()

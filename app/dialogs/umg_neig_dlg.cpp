@@ -1,5 +1,6 @@
 #include "app/dialogs/umg_neig_dlg.h"
 
+#include "app/dialogs/single_dialog.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -60,20 +61,7 @@ CUmgNeigDlg::~CUmgNeigDlg()
 
 CUmgNeigDlg* CUmgNeigDlg::CreateOrShow(CKesData* pData)
 {
-    if (sInstance != nullptr)
-    {
-        sInstance->ShowWindow(SW_SHOW);
-        return sInstance;
-    }
-    auto* dialog = new CUmgNeigDlg(pData);
-    sInstance = dialog;
-    if (!dialog->DoModeless(AfxGetMainWnd()))
-    {
-        sInstance = nullptr;
-        delete dialog;
-        return nullptr;
-    }
-    return dialog;
+    return OpenSingleDialog(sInstance, pData);
 }
 
 void CUmgNeigDlg::BuildObjects()
