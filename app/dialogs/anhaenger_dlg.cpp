@@ -17,21 +17,11 @@ namespace
 {
 // The moment of inertia of the trailer as a plate of its length and width.
 constexpr double kPlatte = 0.08333;
-
-CString Vehicle(LONGLONG n)
-{
-    return CString(std::to_string(n + 1).c_str());
-}
 } // namespace
 
 CAnhaengerDlg::CAnhaengerDlg(CWnd* pParent, CKesData* pData, int n, int mode)
-    : CFzgDialog(IDD_ANHAENGER, pParent, pData, n), mModus(mode == 1 ? 1 : 0)
+    : CTrailerDialog(IDD_ANHAENGER, pParent, pData, n, mode)
 {
-}
-
-CAnhaengerDlg::~CAnhaengerDlg()
-{
-    delete mBild;
 }
 
 void CAnhaengerDlg::BuildObjects()
@@ -120,7 +110,7 @@ void CAnhaengerDlg::SetupWindow()
 {
     CString caption;
     GetWindowText(caption);
-    caption.Replace("%i", Vehicle(mFzg));
+    caption.Replace("%i", VehicleNumber(mFzg));
     SetWindowText(caption);
     LoadTrailer();
     for (UINT id = IDC_ANH_HERSTELLER; id < IDC_ANH_HERSTELLER + 3; ++id)
@@ -270,7 +260,7 @@ BOOL CAnhaengerDlg::OnDlgCommand(UINT id, UINT code)
         UpdateModelButtons();
         return TRUE;
     case IDC_DATENBANK:
-        OnDatabase();
+        OnDatabase(0);
         return TRUE;
     case IDC_FZG_KOPIEREN:
         OnCopy();
@@ -299,64 +289,13 @@ void CAnhaengerDlg::OnOkCommand()
     OnOK();
 }
 
-void CAnhaengerDlg::OnDatabase()
+void CAnhaengerDlg::CopyTrailers(const CKfzDaten& from, CKfzDaten& to, bool withFlags)
 {
-    const double emptyMass = mSpiegel.mLeerMasse;
-    SendMessage(UM_READ_DIALOG, 0, 0);
-    StoreTrailer();
-    const CString model = Record().mModellDatei;
-    CHaengerDB db(this, mKfz, mModus, 0);
-    if (db.DoModal() != IDOK)
-        return;
-    LoadTrailer();
-    OnUpdateDialog();
-    if (Record().mModellDatei == model)
-        return; // the choice stays in the dialog and its working copy
-    mKfz.m3DFitDone[mModus] = 0;
-    SendMessage(UM_READ_DIALOG, 0, 0);
-    if (mSpiegel.mLeerMasse != emptyMass)
-        mSpiegel.mEesMasse = mSpiegel.mLeerMasse;
-    if (std::fabs(mSpiegel.mLeerMasse) < 1e-9)
-        FehlerMeldung(nullptr, 1873, Vehicle(mFzg));
-    Record() = mSpiegel;
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), GetSafeHwnd(), 0);
-    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
-}
-
-void CAnhaengerDlg::OnCopy()
-{
-    LONGLONG target = mFzg;
-    LONGLONG source = mFzg % 2;
-    if (source == mFzg)
-        source = mFzg == 1 ? 0 : 1;
-    CKopierDlg copy(this, &source, &target);
-    if (copy.DoModal() != IDOK)
-        return;
-    if (source < 0 || target < 0)
-    {
-        ::MessageBeep(MB_OK);
-        return;
-    }
-    if (source == target)
-        return;
-    const CKfzDaten& from = mData->KfzDat(static_cast<int>(source));
-    if (target != mFzg)
-    {
-        // Another vehicle chosen as the target gets the trailer in the document.
-        CKfzDaten& to = mData->KfzDat(static_cast<int>(target));
-        to.mAnhaenger[0] = from.mAnhaenger[0];
-        to.mAnhaenger[1] = from.mAnhaenger[1];
+    to.mAnhaenger[0] = from.mAnhaenger[0];
+    to.mAnhaenger[1] = from.mAnhaenger[1];
+    to.mZweiterAnhaenger = from.mZweiterAnhaenger;
+    if (withFlags)
         to.mAnhaengerFlag = from.mAnhaengerFlag;
-        to.mZweiterAnhaenger = from.mZweiterAnhaenger;
-        mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(target), 0, HWND(nullptr));
-        return;
-    }
-    mKfz.mAnhaenger[0] = from.mAnhaenger[0];
-    mKfz.mAnhaenger[1] = from.mAnhaenger[1];
-    mKfz.mZweiterAnhaenger = from.mZweiterAnhaenger;
-    LoadTrailer();
-    PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
 void CAnhaengerDlg::OnModel(bool model3D)
@@ -402,15 +341,4 @@ void CAnhaengerDlg::OnSecondTrailer()
         return;
     mKfz = second.GetArbeitskopie();
     CalcMasses();
-}
-
-BOOL CAnhaengerDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
-    if (message == WM_PAINT && mBild != nullptr)
-    {
-        CClientDC dc(this);
-        mBild->Paint(dc);
-    }
-    return handled;
 }

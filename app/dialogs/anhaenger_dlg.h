@@ -3,31 +3,25 @@
 // behind it (opened from the first with ">>"). Every store reaches the document at once.
 #pragma once
 
-#include "app/dialogs/fzg_dialog.h"
+#include "app/dialogs/trailer_dialog.h"
 
-class CScalBmp;
-
-class CAnhaengerDlg : public CFzgDialog
+class CAnhaengerDlg : public CTrailerDialog<CAnhaengerDaten>
 {
 public:
     // mode 0: the first trailer, 1: the second.
     CAnhaengerDlg(CWnd* pParent, CKesData* pData, int n, int mode);
-    ~CAnhaengerDlg() override;
 
     void BuildObjects() override;
     void SetupWindow() override;
     void ShutDownWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override { return CMDIDialog::PreTranslateMessage(pMsg); }
     void IncValue(int id) override { OnValueChanged(id, 0); }
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     virtual void UpdateModelButtons();
     virtual void CalcMasses();
-    virtual void StoreTrailer();
-    virtual void LoadTrailer();
+    void StoreTrailer() override;
+    void LoadTrailer() override;
     virtual void CalcPivot();
-
-    const CAnhaengerDaten& GetSpiegel() const { return mSpiegel; }
 
 protected:
     void OnValueChanged(int id, LPARAM flag) override;
@@ -37,18 +31,14 @@ protected:
     void OnOkCommand() override;
     void SchalteZu(int, bool) override {}
     void OnGeoDatChanged(int) override {}
+    CAnhaengerDaten& Record() override { return mKfz.mAnhaenger[mModus]; }
+    void CopyTrailers(const CKfzDaten& from, CKfzDaten& to, bool withFlags) override;
 
 private:
     void ReadTexts();
-    void OnDatabase();
-    void OnCopy();
     void OnModel(bool model3D);
     void OnSecondTrailer();
     void AxleBox(UINT id);
-    CAnhaengerDaten& Record() { return mKfz.mAnhaenger[mModus]; }
 
-    int mModus = 0;
-    CAnhaengerDaten mSpiegel;
-    CScalBmp* mBild = nullptr;
     int mAchsenGelesen = -1; // the axle flags (bit 0 second, bit 1 third) the centre of gravity was last set for
 };

@@ -31,11 +31,6 @@ constexpr CSattelDlg::Ids kTandemIds = {IDD_TANDEM, IDC_TANDEM_BILD, IDC_TANDEM_
     13120, 13122, IDC_TANDEM_LAENGE, 13114, 13228, IDC_TANDEM_FRONT, IDC_TANDEM_ZUG, 13116, 13115, 13130, 13117, 13131,
     13158, IDC_TANDEM_DREHPUNKT, {IDC_TANDEM_ACHSE1, 13128, 13129}, {20214, 20216, 20215}};
 // clang-format on
-
-CString Vehicle(LONGLONG n)
-{
-    return CString(std::to_string(n + 1).c_str());
-}
 } // namespace
 
 CSattelDlg::CSattelDlg(CWnd* pParent, CKesData* pData, int n, int mode)
@@ -44,18 +39,13 @@ CSattelDlg::CSattelDlg(CWnd* pParent, CKesData* pData, int n, int mode)
 }
 
 CSattelDlg::CSattelDlg(const Ids& ids, bool tandem, CWnd* pParent, CKesData* pData, int n, int mode)
-    : CFzgDialog(ids.dialog, pParent, pData, n), mIds(ids), mTandem(tandem), mModus(mode == 1 ? 1 : 0)
+    : CTrailerDialog(ids.dialog, pParent, pData, n, mode), mIds(ids), mTandem(tandem)
 {
 }
 
 CTandemDlg::CTandemDlg(CWnd* pParent, CKesData* pData, int n, int mode)
     : CSattelDlg(kTandemIds, true, pParent, pData, n, mode)
 {
-}
-
-CSattelDlg::~CSattelDlg()
-{
-    delete mBild;
 }
 
 void CSattelDlg::BuildObjects()
@@ -168,7 +158,7 @@ void CSattelDlg::SetupWindow()
 {
     CString caption;
     GetWindowText(caption);
-    caption.Replace("%i", Vehicle(mFzg));
+    caption.Replace("%i", VehicleNumber(mFzg));
     SetWindowText(caption);
     LoadTrailer();
     mSpiegel.mIstMasse = mSpiegel.mLeerMasse + mSpiegel.mBeladung;
@@ -281,7 +271,7 @@ BOOL CSattelDlg::OnDlgCommand(UINT id, UINT code)
         UpdateModelButtons();
         return TRUE;
     case IDC_DATENBANK:
-        OnDatabase();
+        OnDatabase(mTandem ? 2 : 1);
         return TRUE;
     case IDC_FZG_KOPIEREN:
         OnCopy();
@@ -307,62 +297,16 @@ void CSattelDlg::OnOkCommand()
     OnOK();
 }
 
-void CSattelDlg::OnDatabase()
+void CSattelDlg::CopyTrailers(const CKfzDaten& from, CKfzDaten& to, bool withFlags)
 {
-    const double emptyMass = mSpiegel.mLeerMasse;
-    SendMessage(UM_READ_DIALOG, 0, 0);
-    StoreTrailer();
-    const CString model = Record().mModellDatei;
-    CHaengerDB db(this, mKfz, mModus, mTandem ? 2 : 1);
-    if (db.DoModal() != IDOK)
-        return;
-    LoadTrailer();
-    OnUpdateDialog();
-    if (Record().mModellDatei == model)
-        return;
-    mKfz.m3DFitDone[mModus] = 0;
-    SendMessage(UM_READ_DIALOG, 0, 0);
-    if (mSpiegel.mLeerMasse != emptyMass)
-        mSpiegel.mEesMasse = mSpiegel.mLeerMasse;
-    if (std::fabs(mSpiegel.mLeerMasse) < 1e-9)
-        FehlerMeldung(nullptr, 1873, Vehicle(mFzg));
-    Record() = mSpiegel;
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), GetSafeHwnd(), 0);
-    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
-}
-
-void CSattelDlg::OnCopy()
-{
-    LONGLONG target = mFzg;
-    LONGLONG source = mFzg % 2;
-    if (source == mFzg)
-        source = mFzg == 1 ? 0 : 1;
-    CKopierDlg copy(this, &source, &target);
-    if (copy.DoModal() != IDOK)
-        return;
-    if (source < 0 || target < 0)
-    {
-        ::MessageBeep(MB_OK);
-        return;
-    }
-    if (source == target)
-        return;
-    const CKfzDaten& from = mData->KfzDat(static_cast<int>(source));
-    CKfzDaten& to = target == mFzg ? mKfz : mData->KfzDat(static_cast<int>(target));
     to.mSattel[0] = from.mSattel[0];
     to.mSattel[1] = from.mSattel[1];
     to.mZweiterSattel = from.mZweiterSattel;
-    if (target != mFzg)
+    if (withFlags)
     {
-        // Another vehicle chosen as the target gets the semi-trailer in the document.
         to.mSattelFlag = from.mSattelFlag;
         to.mTandemFlag = from.mTandemFlag;
-        mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(target), 0, HWND(nullptr));
-        return;
     }
-    LoadTrailer();
-    PostMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
 void CSattelDlg::OnModel(bool model3D)
@@ -406,15 +350,4 @@ void CSattelDlg::OnSecondTrailer()
         return;
     mKfz = second->GetArbeitskopie();
     CalcMasses();
-}
-
-BOOL CSattelDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
-    if (message == WM_PAINT && mBild != nullptr)
-    {
-        CClientDC dc(this);
-        mBild->Paint(dc);
-    }
-    return handled;
 }

@@ -4,16 +4,13 @@
 // two distances negative while the dialog shows them positive.
 #pragma once
 
-#include "app/dialogs/fzg_dialog.h"
+#include "app/dialogs/trailer_dialog.h"
 
-class CScalBmp;
-
-class CSattelDlg : public CFzgDialog
+class CSattelDlg : public CTrailerDialog<CSattelDaten>
 {
 public:
     // mode 0: the first record, 1: the second.
     CSattelDlg(CWnd* pParent, CKesData* pData, int n, int mode);
-    ~CSattelDlg() override;
 
     // The controls of one of the two dialogs.
     struct Ids
@@ -28,15 +25,12 @@ public:
     void SetupWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override { return CMDIDialog::PreTranslateMessage(pMsg); }
     void IncValue(int id) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     virtual void UpdateModelButtons();
     virtual void CalcMasses();
-    virtual void StoreTrailer();
-    virtual void LoadTrailer();
+    void StoreTrailer() override;
+    void LoadTrailer() override;
     virtual void CalcPivot();
-
-    const CSattelDaten& GetSpiegel() const { return mSpiegel; }
 
 protected:
     CSattelDlg(const Ids& ids, bool tandem, CWnd* pParent, CKesData* pData, int n, int mode);
@@ -48,22 +42,18 @@ protected:
     void OnOkCommand() override;
     void SchalteZu(int, bool) override {}
     void OnGeoDatChanged(int) override {}
+    CSattelDaten& Record() override { return mKfz.mSattel[mModus]; }
+    void CopyTrailers(const CKfzDaten& from, CKfzDaten& to, bool withFlags) override;
 
 private:
     void ReadTexts();
-    void OnDatabase();
-    void OnCopy();
     void OnModel(bool model3D);
     void OnSecondTrailer();
-    CSattelDaten& Record() { return mKfz.mSattel[mModus]; }
 
     const Ids& mIds;
     bool mTandem;
-    int mModus = 0;
-    CSattelDaten mSpiegel;
     double mFrontAnzeige = 0.0; // tandem: the two distances as shown, with the sign reversed
     double mZugAnzeige = 0.0;
-    CScalBmp* mBild = nullptr;
 };
 
 class CTandemDlg : public CSattelDlg

@@ -1,0 +1,96 @@
+#include "app/dialogs/trailer_dialog.h"
+
+#include "platform/basilo/datenbank_dlg.h"
+#include "platform/basilo/fehler_meldung.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/scal_bmp.h"
+#include "platform/mfc/dc.h"
+
+#include <cmath>
+#include <string>
+
+template <class Daten>
+CTrailerDialog<Daten>::CTrailerDialog(UINT idd, CWnd* pParent, CKesData* pData, int n, int mode)
+    : CFzgDialog(idd, pParent, pData, n), mModus(mode == 1 ? 1 : 0)
+{
+}
+
+template <class Daten> CTrailerDialog<Daten>::~CTrailerDialog()
+{
+    delete mBild;
+}
+
+template <class Daten> CString CTrailerDialog<Daten>::VehicleNumber(LONGLONG n)
+{
+    return CString(std::to_string(n + 1).c_str());
+}
+
+template <class Daten> void CTrailerDialog<Daten>::OnDatabase(int kind)
+{
+    const double emptyMass = mSpiegel.mLeerMasse;
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    StoreTrailer();
+    const CString model = Record().mModellDatei;
+    CHaengerDB db(this, mKfz, mModus, kind);
+    if (db.DoModal() != IDOK)
+        return;
+    LoadTrailer();
+    OnUpdateDialog();
+    if (Record().mModellDatei == model)
+        return; // the choice stays in the dialog and its working copy
+    mKfz.m3DFitDone[mModus] = 0;
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    if (mSpiegel.mLeerMasse != emptyMass)
+        mSpiegel.mEesMasse = mSpiegel.mLeerMasse;
+    if (std::fabs(mSpiegel.mLeerMasse) < 1e-9)
+        FehlerMeldung(nullptr, 1873, VehicleNumber(mFzg));
+    Record() = mSpiegel;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), GetSafeHwnd(), 0);
+    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+}
+
+template <class Daten> void CTrailerDialog<Daten>::OnCopy()
+{
+    LONGLONG target = mFzg;
+    LONGLONG source = mFzg % 2;
+    if (source == mFzg)
+        source = mFzg == 1 ? 0 : 1;
+    CKopierDlg copy(this, &source, &target);
+    if (copy.DoModal() != IDOK)
+        return;
+    if (source < 0 || target < 0)
+    {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    if (source == target)
+        return;
+    const CKfzDaten& from = mData->KfzDat(static_cast<int>(source));
+    if (target != mFzg)
+    {
+        // Another vehicle chosen as the target gets the trailers in the document.
+        CopyTrailers(from, mData->KfzDat(static_cast<int>(target)), true);
+        mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(target), 0, HWND(nullptr));
+        return;
+    }
+    CopyTrailers(from, mKfz, false);
+    LoadTrailer();
+    PostMessage(UM_UPDATE_DIALOG, 0, 0);
+}
+
+template <class Daten>
+BOOL CTrailerDialog<Daten>::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
+    if (message == WM_PAINT && mBild != nullptr)
+    {
+        CClientDC dc(this);
+        mBild->Paint(dc);
+    }
+    return handled;
+}
+
+template class CTrailerDialog<CAnhaengerDaten>;
+template class CTrailerDialog<CSattelDaten>;
