@@ -10,6 +10,7 @@
 #include "engine/graph/namespace.h"
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
+#include "engine/graph/shading_classes.h"
 #include "engine/graph/state_nodes.h"
 #include "engine/graph/sub_state.h"
 #include "engine/graph/switch.h"
@@ -39,6 +40,7 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
     bound = BindStateClasses() && bound;
+    bound = BindShadingClasses() && bound;
     bound = Factory::AttributeTrackerClass().Bind<DeserializeAttributeTracker>() && bound;
     return bound;
 }
