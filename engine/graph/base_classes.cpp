@@ -7,6 +7,7 @@
 #include "engine/graph/container.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/instance.h"
+#include "engine/graph/multi_touchable.h"
 #include "engine/graph/namespace.h"
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
@@ -42,6 +43,7 @@ Bool BindBaseClasses()
     bound = BindStateClasses() && bound;
     bound = BindShadingClasses() && bound;
     bound = Factory::AttributeTrackerClass().Bind<DeserializeAttributeTracker>() && bound;
+    bound = Factory::MultiTouchableClass().Bind<MultiTouchable>() && bound;
     return bound;
 }
 } // namespace Vesk::Graph
