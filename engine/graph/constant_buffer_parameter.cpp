@@ -333,23 +333,23 @@ Bool ConstantBufferParameter::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!InitParameter(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parameter");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter");
         return false;
     }
     if (mType == IEnums::UniformType::UNDEFINED)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "No type specified for parameter '{0}'.",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "No type specified for parameter '{0}'.",
                               ResultArguments(mName));
         return false;
     }
     if (!mParent.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parent parameter target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent parameter target");
         return false;
     }
     const UInt32 count = GetComponentCount();
@@ -361,7 +361,7 @@ Bool ConstantBufferParameter::InitSelf(IInitTracker* tracker)
     }
     if (mValueText.GetLength() != 0 && !SetValueFromString(mValueText))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to parse value '{0}' of parameter '{1}'",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to parse value '{0}' of parameter '{1}'",
                               ResultArguments(mValueText, mName));
     }
     return true;
@@ -374,12 +374,12 @@ Bool ConstantBufferParameter::DeInitSelf(IDeInitTracker* tracker)
     mCombined.reset();
     if (!mParent.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init parent parameter target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init parent parameter target");
         return false;
     }
     if (!DeInitParameter(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init parameter");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init parameter");
         return false;
     }
     mChanged = true;

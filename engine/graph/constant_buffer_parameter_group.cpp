@@ -276,7 +276,7 @@ Bool ConstantBufferParameterGroup::ParseUniformString(IInitTracker* tracker)
         }
         auto fail = [&](const Char* message)
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, message,
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, message,
                                   ResultArguments(SInt32ToArgument(number), piece));
             return false;
         };
@@ -298,7 +298,7 @@ Bool ConstantBufferParameterGroup::ParseUniformString(IInitTracker* tracker)
         const IEnums::UniformType type = Util::GetUniformType(typeWord);
         if (type == IEnums::UniformType::UNDEFINED)
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed parsing type '{0}' for uniform #{1} ('{2}')",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed parsing type '{0}' for uniform #{1} ('{2}')",
                                   ResultArguments(typeWord, SInt32ToArgument(number), piece));
             return false;
         }
@@ -368,21 +368,21 @@ Bool ConstantBufferParameterGroup::InitConstantBufferObject(ITracker* tracker)
         {
             if (uniform->GetItem() == IEnums::UniformItem::CUSTOM)
             {
-                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::WARNING, "Warning, custom uniform {0} has no name",
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kWarning, "Warning, custom uniform {0} has no name",
                                       ResultArguments(SInt32ToArgument(index)));
             }
             added = mVideoConstantBuffer->AddPredefinedItem(uniform->GetItem(), uniform->GetType(), offset);
         }
         if (added < 0)
         {
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to add uniform {0}",
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to add uniform {0}",
                                   ResultArguments(SInt32ToArgument(index)));
             return false;
         }
     }
     if (!mVideoObject->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to initialize constant buffer object");
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize constant buffer object");
         return false;
     }
     mFlags &= ~(kValuesChanged | kResumed | kLayoutChanged);
@@ -393,12 +393,12 @@ Bool ConstantBufferParameterGroup::DeInitConstantBufferObject(ITracker* tracker)
 {
     if (mVideoObject != nullptr && !mVideoObject->DeInit())
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to deinitialize constant buffer object");
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize constant buffer object");
         return false;
     }
     if (mVideoConstantBuffer != nullptr && !mVideoConstantBuffer->RemoveAllItems())
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to remove uniforms");
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to remove uniforms");
         return false;
     }
     return true;
@@ -409,12 +409,12 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!InitGroup(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize group");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize group");
         return false;
     }
     if (!ParseUniformString(tracker))
@@ -430,7 +430,7 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
         {
             renderer->DestroyObject(mVideoObject);
         }
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to create constant buffer object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constant buffer object");
         return false;
     }
     mVideoObject->SetSuspended(IsSwapped());
@@ -457,7 +457,7 @@ Bool ConstantBufferParameterGroup::DeInitSelf(IDeInitTracker* tracker)
     }
     if (!DeInitGroup(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-initialize group");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-initialize group");
         return false;
     }
     mEntries.clear();
@@ -475,7 +475,7 @@ Bool ConstantBufferParameterGroup::SuspendSelf(IDeInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr && !mVideoObject->DeInit())
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize parameters object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize parameters object");
         return false;
     }
     return Node::SuspendSelf(tracker);
@@ -486,14 +486,14 @@ Bool ConstantBufferParameterGroup::ResumeSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::ResumeSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ResumeSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr)
     {
         if (!mVideoObject->Init())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize parameters object");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize parameters object");
             return false;
         }
         mFlags |= kResumed;

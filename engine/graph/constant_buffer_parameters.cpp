@@ -114,7 +114,7 @@ Bool ConstantBufferParameters::RegisterGroup(ITracker* tracker, IConstantBufferP
     const String& name = group->GetName();
     if (mNameMap.Find(name) >= 0)
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Duplicate parameter group name \"{0}\"",
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Duplicate parameter group name \"{0}\"",
                               ResultArguments(name));
         return false;
     }
@@ -130,7 +130,7 @@ Bool ConstantBufferParameters::RegisterGroup(ITracker* tracker, IConstantBufferP
     Video::IConstantBuffer* buffer = group->GetVideoConstantBuffer();
     if (buffer == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Parameter group \"{0}\" has no constant buffer object",
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Parameter group \"{0}\" has no constant buffer object",
                               ResultArguments(name));
         return false;
     }
@@ -143,7 +143,7 @@ Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Parameters::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     Video::IRenderer* renderer = tracker->GetVideoRenderer();
@@ -155,7 +155,7 @@ Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
         {
             renderer->DestroyObject(mVideoObject);
         }
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to create constants object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constants object");
         return false;
     }
     mVideoObject->SetSuspended(IsSwapped());
@@ -163,12 +163,12 @@ Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
     mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
     if (!InitGroups(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize groups");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize groups");
         return false;
     }
     if (!mVideoObject->Init())
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize constants object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constants object");
         return false;
     }
     return true;
@@ -181,7 +181,7 @@ Bool ConstantBufferParameters::DeInitSelf(IDeInitTracker* tracker)
     {
         if (!mVideoObject->DeInit())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize constants object");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize constants object");
         }
         if (Video::IRenderer* renderer = tracker->GetVideoRenderer(); renderer != nullptr)
         {
@@ -192,7 +192,7 @@ Bool ConstantBufferParameters::DeInitSelf(IDeInitTracker* tracker)
     }
     if (!DeInitGroups(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-initialize groups");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-initialize groups");
         return false;
     }
     mItems.clear();
@@ -207,7 +207,7 @@ Bool ConstantBufferParameters::SuspendSelf(IDeInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr && !mVideoObject->DeInit())
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize parameters object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize parameters object");
         return false;
     }
     return Parameters::SuspendSelf(tracker);
@@ -218,14 +218,14 @@ Bool ConstantBufferParameters::ResumeSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Parameters::ResumeSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ResumeSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr)
     {
         if (!mVideoObject->Init())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize parameters object");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize parameters object");
             return false;
         }
         mFlags |= kReinitialize;
@@ -277,12 +277,12 @@ Bool ConstantBufferParameters::FinishOutput(IFinishOutputTracker* tracker)
     {
         if (!mVideoObject->DeInit())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize constants object");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize constants object");
             return false;
         }
         if (!mVideoObject->Init())
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize constants object");
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize constants object");
             return false;
         }
     }

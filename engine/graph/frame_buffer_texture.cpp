@@ -97,7 +97,7 @@ Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Texture::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mPixelFormat == IEnums::PixelFormat::UNDEFINED)
@@ -111,7 +111,7 @@ Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
     case IEnums::TextureType::CUBE:
         if (mNumberOfLayers != 1)
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Number of layers must be 1 for texture type {0}",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Number of layers must be 1 for texture type {0}",
                                   ResultArguments(type));
             return false;
         }
@@ -120,13 +120,13 @@ Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
     case IEnums::TextureType::CUBE_ARRAY:
         if (mNumberOfLayers == 0)
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Number of layers cannot be 0 for texture type {0}",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Number of layers cannot be 0 for texture type {0}",
                                   ResultArguments(type));
             return false;
         }
         break;
     default:
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Texture type {0} not supported", ResultArguments(type));
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Texture type {0} not supported", ResultArguments(type));
         return false;
     }
     if (!CreateTextureObject(tracker))
@@ -166,7 +166,7 @@ Bool FrameBufferTexture::InitTextureObject(ITracker* tracker)
     }
     if (!InitVideoObject())
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to initialize texture object");
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
         return false;
     }
     return true;
@@ -178,7 +178,7 @@ Bool FrameBufferTexture::DeInitTextureObject(ITracker* tracker)
     {
         if (!mVideoObject->DeInit())
         {
-            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to deinitialize texture object");
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize texture object");
             return false;
         }
         for (UInt32 layer = 0; layer < mVideoTexture->GetNumberOfTargets(); ++layer)

@@ -95,7 +95,7 @@ Bool GenericParameterGroup::InitGroup(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!mParameters.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parameter target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter target");
         return false;
     }
     for (UInt32 i = 0; i < mParameters.GetNumberOfNodes(); ++i)
@@ -108,7 +108,7 @@ Bool GenericParameterGroup::InitGroup(IInitTracker* tracker)
         SInt32 offset = 0;
         if (AddParameterUniform(parameter->GetName(), parameter->GetType(), offset, parameter) < 0)
         {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to add parameter {0}",
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to add parameter {0}",
                                   ResultArguments(UInt32ToArgument(i)));
             return false;
         }
@@ -120,7 +120,7 @@ Bool GenericParameterGroup::DeInitGroup(IDeInitTracker* tracker)
 {
     if (!mParameters.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init parameter target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init parameter target");
         return false;
     }
     return true;
@@ -167,7 +167,7 @@ Bool GenericParameters::InitGroups(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!mGroups.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parameter group target");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parameter group target");
         return false;
     }
     for (UInt32 i = 0; i < mGroups.GetNumberOfNodes(); ++i)
@@ -185,7 +185,8 @@ Bool GenericParameters::DeInitGroups(IDeInitTracker* tracker)
 {
     if (!mGroups.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init parameter group target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
+                              "Failed to de-init parameter group target");
         return false;
     }
     return true;

@@ -77,12 +77,12 @@ Bool Parameters::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot > kMaxSlot)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
@@ -136,7 +136,7 @@ Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className
         {
             renderer->DestroyObject(mVideoObject);
         }
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to create program object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create program object");
         return false;
     }
     mVideoObject->SetSuspended(IsSwapped());
@@ -147,7 +147,7 @@ Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className
     mVideoProgram->SetNumberOfBoneUnits(mNumberOfBoneUnits);
     if (!mVideoObject->Init())
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize program object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize program object");
         return false;
     }
     return true;

@@ -273,18 +273,18 @@ Bool Texture::InitSelf(IInitTracker* tracker)
     ITracker* common = tracker->GetTracker();
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot > kMaxSlot)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
                               ResultArguments(SInt32ToArgument(mSlot), SInt32ToArgument(kMaxSlot)));
         return false;
     }
     if (mUnit > kMaxUnit)
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Unit index {0} out of range (max. {1})",
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
                               ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
@@ -311,7 +311,7 @@ Bool Texture::CheckPowerOfTwoConstraints(ITracker* tracker, UInt32 sizeX, UInt32
     const Bool powersOfTwo = IsPowerOfTwoOrZero(sizeX) && IsPowerOfTwoOrZero(sizeY);
     if (!limited && !full && !powersOfTwo)
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Non-power-of-two textures not supported.");
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Non-power-of-two textures not supported.");
         return false;
     }
     if (full || powersOfTwo)
@@ -321,14 +321,14 @@ Bool Texture::CheckPowerOfTwoConstraints(ITracker* tracker, UInt32 sizeX, UInt32
     const auto clamp = IEnums::TextureWrapMode::CLAMP_TO_EDGE;
     if (mWrapModeX != clamp || mWrapModeY != clamp || mWrapModeZ != clamp)
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                               "Only IEnums::TEXTURE_WRAP_MODE_CLAMP_TO_EDGE supported for X/Y/Z wrap mode with "
                               "limited NPOT texture support.");
         return false;
     }
     if (IsMipMapsEnabled())
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError,
                               "Mip-mapping not available with limited NPOT texture support.");
         return false;
     }
@@ -474,7 +474,7 @@ Bool Texture::CreateTextureObject(IInitTracker* tracker)
         {
             renderer->DestroyObject(mVideoObject);
         }
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create texture object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create texture object");
         return false;
     }
     mOwnsVideoObject = true;
@@ -511,7 +511,7 @@ Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
     ITracker* common = tracker->GetTracker();
     if (common->MatchesEngineMask(suspendBits) && mVideoObject != nullptr && !mVideoObject->DeInit())
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize texture object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize texture object");
         return false;
     }
     return Node::SuspendSelf(tracker);
@@ -522,12 +522,12 @@ Bool Texture::ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits)
     ITracker* common = tracker->GetTracker();
     if (!Node::ResumeSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ResumeSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
     if (common->MatchesEngineMask(suspendBits) && mVideoObject != nullptr && !mVideoObject->Init())
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize texture object");
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize texture object");
         return false;
     }
     return true;
