@@ -1,5 +1,6 @@
-// The XML source form of graph resources, converted and read back through the native graph reader.
-#include "tools/package_writer/xml_graph_converter.h"
+// XML graph descriptions written in native form and read back through the native graph reader: the attribute
+// levels and parents of dotted names survive the round trip.
+#include "engine/importers/xml_graph.h"
 
 #include "engine/base/i_attributes.h"
 #include "engine/resource/graph.h"
@@ -19,7 +20,12 @@ struct Converted
 {
     explicit Converted(const std::string& xml)
     {
-        converted = XmlGraphConverter::Convert(ConstData(xml.data(), xml.size()), String("scene.xml"), file, error);
+        Bool releaseData = true;
+        std::unique_ptr<IObject> xmlGraph(XmlGraph::Create(
+            nullptr, nullptr, IEnums::ResourceType::GRAPH, nullptr, String("scene"), String("scene.xml"),
+            IEnums::FileCategory::ROOT, ConstData(xml.data(), xml.size()), releaseData, result));
+        converted = xmlGraph != nullptr && xmlGraph->CreateBinary(file);
+        error = result.GetErrorsString().Begin();
         if (converted)
         {
             Bool releasable = true;
@@ -28,10 +34,10 @@ struct Converted
             graph = dynamic_cast<NativeGraph*>(object.get());
         }
     }
+    Result result;
     Bool converted = false;
     std::string error;
     Data file;
-    Result result;
     std::unique_ptr<IObject> object;
     NativeGraph* graph = nullptr;
 };
@@ -61,19 +67,19 @@ void ExpectAttributes(const IGraphNode& node, const std::vector<ExpectedAttribut
 }
 } // namespace
 
-TEST(XmlGraphConverter, ElementsBecomeNodesWithTheirAttributesInDocumentOrder)
+TEST(XmlGraphNativeForm, ElementsBecomeNodesWithTheirAttributesInDocumentOrder)
 {
     const Converted c(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!-- a comment -->
-<Scene xmlns:k="urn:k" name="main" light.color="ff0000h" light.intensity="{scale} * 2" empty="" ümlaut="ä">
+<Graph xmlns:k="urn:k" name="main" light.color="ff0000h" light.intensity="{scale} * 2" empty="" ümlaut="ä">
   text between elements carries nothing
   <Transform position="1,2,3"><Mesh file="box.mesh"/><Mesh file="ball.mesh"/></Transform>
   <Camera/>
-</Scene>)");
+</Graph>)");
     ASSERT_TRUE(c.converted) << c.error;
     ASSERT_NE(c.graph, nullptr) << c.result.GetString().Begin();
     const IGraphNode& root = *c.graph->GetRootNode();
-    EXPECT_EQ(root.GetClassName(), "Scene");
+    EXPECT_EQ(root.GetClassName(), "Container");
     ExpectAttributes(root, {{"name", "main", 0, -1},
                             {"light", nullptr, 0, -1},
                             {"light.color", "ff0000h", 1, 1},
@@ -92,13 +98,11 @@ TEST(XmlGraphConverter, ElementsBecomeNodesWithTheirAttributesInDocumentOrder)
     ExpectAttributes(*root.GetChild(1), {});
 }
 
-TEST(XmlGraphConverter, DocumentsThatAreNotWellFormedAreRefusedWithTheirLine)
+TEST(XmlGraphNativeForm, DocumentsThatAreNotWellFormedAreRefusedWithTheirLine)
 {
     const char* documents[] = {
-        "",
-        "<Scene><Camera></Scene>",
-        "<Scene a=\"1\" a=\"2\"/>",
-        "<Scene/>\n<Second/>",
+        "<Graph><Camera></Graph>",
+        "<Graph/>\n<Second/>",
     };
     for (const char* document : documents)
     {

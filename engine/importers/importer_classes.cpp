@@ -1,0 +1,24 @@
+#include "engine/importers/importer_classes.h"
+
+#include "engine/importers/xml_graph.h"
+#include "engine/importers/xml_package.h"
+#include "engine/resource/creator_table.h"
+#include "engine/resource/package_factory.h"
+
+namespace Vesk::Resource
+{
+namespace
+{
+[[maybe_unused]] const Bool kBoundAtStart = BindImporterClasses();
+} // namespace
+
+Bool BindImporterClasses()
+{
+    Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
+    for (const ObjectClassInfo* record : {&XmlGraph::GetStaticClassInfo()})
+    {
+        bound = BindCreatorClass(*record) && bound;
+    }
+    return bound;
+}
+} // namespace Vesk::Resource
