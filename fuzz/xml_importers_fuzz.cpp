@@ -2,6 +2,7 @@
 // as a package description loaded through a collection whose folder also holds the same bytes under the names a
 // package may point its entries at ("g.xml", "sub.veskres/package.xml").
 #include "engine/importers/tests/importer_engine.h"
+#include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
 #include "engine/resource/graph.h"
 
@@ -35,7 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         }
     }
 
-    Testing::ImporterEngine engine;
+    std::unique_ptr<IObject> dictionary(
+        XmlDictionary::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr, String("d"), String("d.xml"),
+                              IEnums::FileCategory::DEFAULT, data, releaseData, result));
+    if (dictionary != nullptr && !dictionary->CreateBinary(native))
+    {
+        __builtin_trap();
+    }
+
+    // One engine for every input; each package is destroyed again before the next.
+    static Testing::ImporterEngine& engine = *new Testing::ImporterEngine();
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     engine.Add("p.veskres/package.xml", text);
     engine.Add("p.veskres/g.xml", text);
@@ -47,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     {
         Data packed;
         package->CreateBinary(packed, false, false, false);
+        engine.collection->DestroyPackage(package);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/importers/importer_classes.h"
 
+#include "engine/importers/csv_dictionary.h"
+#include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
 #include "engine/importers/xml_package.h"
 #include "engine/resource/creator_table.h"
@@ -15,7 +17,8 @@ namespace
 Bool BindImporterClasses()
 {
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
-    for (const ObjectClassInfo* record : {&XmlGraph::GetStaticClassInfo()})
+    for (const ObjectClassInfo* record :
+         {&XmlGraph::GetStaticClassInfo(), &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }
