@@ -2,6 +2,7 @@
 // as a package description loaded through a collection whose folder also holds the same bytes under the names a
 // package may point its entries at ("g.xml", "sub.veskres/package.xml").
 #include "engine/importers/tests/importer_engine.h"
+#include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"

@@ -1,6 +1,7 @@
 #include "engine/importers/importer_classes.h"
 
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
@@ -18,8 +19,9 @@ namespace
 Bool BindImporterClasses()
 {
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
-    for (const ObjectClassInfo* record : {&XmlGraph::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
-                                          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
+    for (const ObjectClassInfo* record :
+         {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }
