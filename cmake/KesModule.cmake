@@ -17,6 +17,15 @@
 set(KES_WARNINGS -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror> -Wno-unused-parameter
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
+# Turns one warning off for the given sources of the current folder when GCC 12 compiles them: only for a false
+# positive that GCC 12's optimiser reports inside the standard library's own inlined code (GCC 13 no longer does);
+# the caller says beside the call what the compiler sees.
+function(kes_gcc12_quiet warning)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-${warning})
+  endif()
+endfunction()
+
 function(kes_apply_flags target)
   target_compile_options(${target} PRIVATE ${KES_WARNINGS})
 endfunction()
