@@ -95,9 +95,12 @@ function(kes_module_tests target)
   else()
     kes_test_build_settings(${target}_tests)
   endif()
+  # Listing a test binary's tests starts it once under the sanitizers: on a busy machine that takes longer than
+  # CMake's default of 5 s, which made ctest fail before any test ran.
   gtest_discover_tests(${target}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()
 
