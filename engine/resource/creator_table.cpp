@@ -57,11 +57,43 @@ const CreatorRow kRows[] = {
     {"WmvVideo", nullptr, true, true},
     {"CsvDictionary", nullptr, false, true},
 };
+
+constexpr UInt32 kRowCount = sizeof(kRows) / sizeof(kRows[0]);
+const ObjectClassInfo* gBound[kRowCount] = {};
 } // namespace
 
 const CreatorRow* GetCreatorRows(UInt32& count)
 {
-    count = sizeof(kRows) / sizeof(kRows[0]);
+    count = kRowCount;
     return kRows;
+}
+
+const ObjectClassInfo* GetCreatorRecord(UInt32 row)
+{
+    if (row >= kRowCount)
+    {
+        return nullptr;
+    }
+    return kRows[row].record != nullptr ? &kRows[row].record() : gBound[row];
+}
+
+Bool BindCreatorClass(const ObjectClassInfo& record)
+{
+    const String prefix("Vesk::Resource::");
+    const String& name = record.GetClassName();
+    for (UInt32 i = 0; i < kRowCount; ++i)
+    {
+        if (prefix + String(kRows[i].name) != name)
+        {
+            continue;
+        }
+        if (kRows[i].record != nullptr || (gBound[i] != nullptr && gBound[i] != &record))
+        {
+            return false;
+        }
+        gBound[i] = &record;
+        return true;
+    }
+    return false;
 }
 } // namespace Vesk::Resource
