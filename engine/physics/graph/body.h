@@ -39,9 +39,8 @@ public:
     explicit BodyResponseTarget(Body* owner) : mOwner(owner) {}
     // False for a report meant for another target; else the owner's record of it.
     Bool ReportCollision(Physics::ICollidable* target, Physics::ICollidable* ownGeometry, SInt32 ownSurfaceIndex,
-                         Physics::ICollidable* otherBody, Physics::ICollidable* otherGeometry,
-                         SInt32 otherSurfaceIndex, const Physics::Vector& position, const Physics::Vector& normal,
-                         Float depth) override;
+                         Physics::ICollidable* otherBody, Physics::ICollidable* otherGeometry, SInt32 otherSurfaceIndex,
+                         const Physics::Vector& position, const Physics::Vector& normal, Float depth) override;
     IBody* GetBody() const;
 
 private:

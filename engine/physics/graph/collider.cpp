@@ -373,8 +373,7 @@ void PlaneCollider::ResetToDefaults()
 
 Bool PlaneCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetAttributeId(ClassRecord<ClassId::PlaneCollider>::GetAttributeInfoTable()) ==
-        kSurfaceSlotAttribute)
+    if (tracker->GetAttributeId(ClassRecord<ClassId::PlaneCollider>::GetAttributeInfoTable()) == kSurfaceSlotAttribute)
     {
         return DeserializeSlot(mSurfaceSlot, tracker);
     }

@@ -184,7 +184,8 @@ Bool Contact::DeInitSelf(IDeInitTracker* tracker)
     {
         if (!mPhysicsObject->DeInit())
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to deinitialize contact object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+                                  "Failed to deinitialize contact object");
             return false;
         }
         if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)

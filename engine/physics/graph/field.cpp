@@ -186,8 +186,7 @@ Bool Field::DeInitSelf(IDeInitTracker* tracker)
         Physics::IObject* object = mPhysicsField->GetObjectInterface();
         if (object->IsInitialized() && !object->DeInit())
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
-                                  "Failed to de-initialize field object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-initialize field object");
         }
         if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
         {

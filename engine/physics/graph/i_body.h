@@ -48,7 +48,8 @@ public:
     virtual Bool IsCollisionReportingEnabled() const = 0;
 
     // Forwarded to the physics body, which must exist (after Init).
-    virtual Bool AddLocalForceAtLocalPosition(const Math::Vector<Float>& position, const Math::Vector<Float>& force) = 0;
+    virtual Bool AddLocalForceAtLocalPosition(const Math::Vector<Float>& position,
+                                              const Math::Vector<Float>& force) = 0;
     virtual Bool AddForceAtLocalPosition(const Math::Vector<Float>& position, const Math::Vector<Float>& force) = 0;
     virtual Bool AddLocalForceAtPosition(const Math::Vector<Float>& position, const Math::Vector<Float>& force) = 0;
     virtual Bool AddForceAtPosition(const Math::Vector<Float>& position, const Math::Vector<Float>& force) = 0;

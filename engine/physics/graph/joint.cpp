@@ -149,8 +149,7 @@ Bool Joint::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__) ||
-        (mPhysicsJoint == nullptr && !CreatePhysicsJoint(tracker)))
+    if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__) || (mPhysicsJoint == nullptr && !CreatePhysicsJoint(tracker)))
     {
         return false;
     }

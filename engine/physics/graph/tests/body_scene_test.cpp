@@ -27,11 +27,13 @@ protected:
 std::unique_ptr<DescribedElement> FallingBoxScene(const char* groundCollider, const char* reporting)
 {
     return Describe("Transform", {"id", "world"},
-                    Describe("Body", {"id", "ground", "inverseMass", "0", "sizeX", "10", "sizeZ", "10",
-                                      "responseGroups", "0", "collisionReportingEnabled", reporting},
+                    Describe("Body",
+                             {"id", "ground", "inverseMass", "0", "sizeX", "10", "sizeZ", "10", "responseGroups", "0",
+                              "collisionReportingEnabled", reporting},
                              Describe(groundCollider, {"id", "groundShape"})),
-                    Describe("Body", {"id", "box", "posX", "0.3", "posY", "1", "posZ", "0.2", "responseGroups", "0",
-                                      "collisionReportingEnabled", reporting},
+                    Describe("Body",
+                             {"id", "box", "posX", "0.3", "posY", "1", "posZ", "0.2", "responseGroups", "0",
+                              "collisionReportingEnabled", reporting},
                              Describe("CubeCollider", {"id", "boxShape"})),
                     Describe("Field", {"id", "gravity", "shape", "PLANE", "constantFactor", "-9.81"}));
 }

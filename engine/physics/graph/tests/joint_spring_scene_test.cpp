@@ -71,7 +71,7 @@ TEST_F(JointSpringSceneTest, ABobOnAJointSwingsWithTheSmallAnglePeriod)
     for (const Case& row : cases)
     {
         SCOPED_TRACE(row.what);
-        std::vector<const Char*> joint = {"id", "joint", "body1Id", "bob", "body1PosX", anchorX.c_str(),
+        std::vector<const Char*> joint = {"id",        "joint",         "body1Id", "bob",  "body1PosX", anchorX.c_str(),
                                           "body1PosY", anchorY.c_str(), "body2Id", "pivot"};
         joint.insert(joint.end(), row.axis.begin(), row.axis.end());
         DescribedScene graph(mWorld.mEnvironment);
@@ -123,10 +123,10 @@ TEST_F(JointSpringSceneTest, ABodyOnASpringOscillatesWithItsNaturalPeriod)
 TEST_F(JointSpringSceneTest, ABodyHangsOnASpringWhereHookesLawPutsIt)
 {
     DescribedScene graph(mWorld.mEnvironment);
-    ASSERT_TRUE(graph.Build(
-        Describe("Transform", {"id", "world"}, Describe("Body", {"id", "mass", "mass", "2"}),
-                 Describe("Spring", {"id", "spring", "body1Id", "mass", "springConstant", "80", "dampingConstant", "8"}),
-                 Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
+    ASSERT_TRUE(graph.Build(Describe(
+        "Transform", {"id", "world"}, Describe("Body", {"id", "mass", "mass", "2"}),
+        Describe("Spring", {"id", "spring", "body1Id", "mass", "springConstant", "80", "dampingConstant", "8"}),
+        Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
     ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
     for (SInt32 tick = 0; tick < 900; ++tick)
     {
@@ -149,10 +149,11 @@ TEST_F(JointSpringSceneTest, ABodyHangsOnASpringWhereHookesLawPutsIt)
 TEST_F(JointSpringSceneTest, AJointReachedThroughTwoParentsIsAddedOnce)
 {
     DescribedScene graph(mWorld.mEnvironment);
-    ASSERT_TRUE(graph.Build(Describe(
-        "Transform", {"id", "world"}, Describe("Body", {"id", "bob", "posY", "-1"}),
-        Describe("Transform", {"id", "left"}, Describe("BallJoint", {"id", "joint", "body1Id", "bob", "body1PosY", "1"})),
-        Describe("Transform", {"id", "right"}))));
+    ASSERT_TRUE(
+        graph.Build(Describe("Transform", {"id", "world"}, Describe("Body", {"id", "bob", "posY", "-1"}),
+                             Describe("Transform", {"id", "left"},
+                                      Describe("BallJoint", {"id", "joint", "body1Id", "bob", "body1PosY", "1"})),
+                             Describe("Transform", {"id", "right"}))));
     ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
     ASSERT_TRUE(graph.Find("right")->AddChild(graph.Find("joint")));
     ASSERT_TRUE(mWorld.Tick());
@@ -163,10 +164,10 @@ TEST_F(JointSpringSceneTest, AJointReachedThroughTwoParentsIsAddedOnce)
 TEST_F(JointSpringSceneTest, SettersRefusedOrStoredAsTheInterfacesSay)
 {
     DescribedScene graph(mWorld.mEnvironment);
-    ASSERT_TRUE(graph.Build(Describe("Transform", {"id", "world"}, Describe("Body", {"id", "bob"}),
-                                     Describe("HingeJoint", {"id", "hinge", "body1Id", "bob", "minHingeAngle", "-45d",
-                                                             "maxHingeAngle", "45deg"}),
-                                     Describe("Spring", {"id", "spring", "body1Id", "bob"}))));
+    ASSERT_TRUE(graph.Build(Describe(
+        "Transform", {"id", "world"}, Describe("Body", {"id", "bob"}),
+        Describe("HingeJoint", {"id", "hinge", "body1Id", "bob", "minHingeAngle", "-45d", "maxHingeAngle", "45deg"}),
+        Describe("Spring", {"id", "spring", "body1Id", "bob"}))));
     IJoint* joint = graph.Get<IJoint>("hinge");
     ASSERT_NE(joint, nullptr);
     EXPECT_FALSE(joint->SetBodyPosition(2, Math::Vector<Float>(1.0f, 1.0f, 1.0f, 1.0f)));
