@@ -4,6 +4,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/physics/graph/collider.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_body.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -188,11 +189,9 @@ Bool Body::InitSelf(IInitTracker* tracker)
     }
     if (mPhysicsBody == nullptr)
     {
-        Physics::IObject* object = simulator->CreateObject("Body");
-        mPhysicsBody = dynamic_cast<Physics::IBody*>(object);
+        mPhysicsBody = PhysicsObjects::Create<Physics::IBody>(simulator, "Body");
         if (mPhysicsBody == nullptr)
         {
-            simulator->DestroyObject(object);
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create body object");
             return false;
         }
@@ -222,16 +221,11 @@ Bool Body::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsBody != nullptr)
     {
-        Physics::IObject* object = mPhysicsBody->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
+        if (!PhysicsObjects::DeInit(mPhysicsBody->GetObjectInterface()))
         {
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-initialize body object");
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mPhysicsBody = nullptr;
+        PhysicsObjects::Destroy(tracker, mPhysicsBody);
     }
     mResponseTarget.reset();
     return Node::DeInitSelf(tracker);

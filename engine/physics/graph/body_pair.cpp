@@ -60,6 +60,17 @@ Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signat
     return true;
 }
 
+Bool BodyPair::DeInit(IDeInitTracker* tracker, const INode* node, const Char* signature)
+{
+    if (!target.DeInit(tracker))
+    {
+        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+                  "Failed to de-init body target");
+        return false;
+    }
+    return true;
+}
+
 const Math::Vector<Float>& BodyPair::GetPosition(UInt32 side) const
 {
     static const Math::Vector<Float> origin(0.0f, 0.0f, 0.0f, 1.0f);

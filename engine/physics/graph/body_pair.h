@@ -8,6 +8,7 @@
 namespace Vesk::Graph
 {
 class IDeserializeAttributeTracker;
+class IDeInitTracker;
 class IInitTracker;
 class INode;
 
@@ -26,6 +27,8 @@ struct BodyPair
     Bool DeserializeId(UInt32 side, IDeserializeAttributeTracker* tracker);
     // Initialises the target and takes each named side's physics body; reports its failures for the node.
     Bool Init(IInitTracker* tracker, const INode* node, const Char* signature);
+    // Releases the body nodes; reports its failure for the node.
+    Bool DeInit(IDeInitTracker* tracker, const INode* node, const Char* signature);
     const Math::Vector<Float>& GetPosition(UInt32 side) const;
 
     NodeArrayTarget<IBody, 0, 2, 2> target;

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_box_geometry.h"
 #include "engine/physics/i_geometry.h"
 #include "engine/physics/i_simulator.h"
@@ -101,11 +102,9 @@ Bool Collider::CreateGeometry(IInitTracker* tracker, const Char* signature, cons
     }
     if (mGeometry == nullptr)
     {
-        Physics::IObject* object = simulator->CreateObject(className);
-        mGeometry = dynamic_cast<Physics::IGeometry*>(object);
+        mGeometry = PhysicsObjects::Create<Physics::IGeometry>(simulator, className);
         if (mGeometry == nullptr)
         {
-            simulator->DestroyObject(object);
             Report(tracker, this, signature, "Failed to create geometry object");
             return false;
         }
@@ -133,22 +132,23 @@ Bool Collider::InitGeometry(IInitTracker* tracker, const Char* signature)
     return true;
 }
 
+void Collider::ReleaseGeometry(IDeInitTracker* tracker, const Char* signature)
+{
+    if (mGeometry == nullptr)
+    {
+        return;
+    }
+    if (!PhysicsObjects::DeInit(mGeometry->GetObjectInterface()))
+    {
+        AddResult(tracker->GetTracker(), this, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+                  "Failed to de-initialize geometry object");
+    }
+    PhysicsObjects::Destroy(tracker, mGeometry);
+}
+
 Bool Collider::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mGeometry != nullptr)
-    {
-        Physics::IObject* object = mGeometry->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
-                                  "Failed to de-initialize geometry object");
-        }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mGeometry = nullptr;
-    }
+    ReleaseGeometry(tracker, __PRETTY_FUNCTION__);
     mResponseTarget.reset();
     return Node::DeInitSelf(tracker);
 }

@@ -71,6 +71,8 @@ protected:
     // The surface slots that give the geometry its surfaces in each step: the node's one slot by default.
     virtual UInt32 GetSurfaceSlots(const SInt32*& slots) const;
     void ResetColliderFields();
+    // The geometry's DeInit (its failure reported, the work going on) and its destruction.
+    void ReleaseGeometry(IDeInitTracker* tracker, const Char* signature);
     // Rejects a typed interface that the geometry lacks, with the creation report.
     void ReportTypeFailure(IInitTracker* tracker, const Char* signature);
 

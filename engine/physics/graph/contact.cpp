@@ -4,6 +4,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_surface.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_contact.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -154,14 +155,13 @@ Bool Contact::InitSelf(IInitTracker* tracker)
     }
     if (mPhysicsObject == nullptr)
     {
-        mPhysicsObject = simulator->CreateObject("Contact");
-        mPhysicsContact = dynamic_cast<Physics::IContact*>(mPhysicsObject);
+        mPhysicsContact = PhysicsObjects::Create<Physics::IContact>(simulator, "Contact");
         if (mPhysicsContact == nullptr)
         {
-            simulator->DestroyObject(mPhysicsObject);
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create contact object");
             return false;
         }
+        mPhysicsObject = mPhysicsContact->GetObjectInterface();
     }
     for (UInt32 i = 0; i < mSurfaceTarget.GetNumberOfNodes(); ++i)
     {
@@ -188,12 +188,8 @@ Bool Contact::DeInitSelf(IDeInitTracker* tracker)
                                   "Failed to deinitialize contact object");
             return false;
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(mPhysicsObject);
-        }
+        PhysicsObjects::Destroy(tracker, mPhysicsContact);
         mPhysicsObject = nullptr;
-        mPhysicsContact = nullptr;
     }
     if (!mSurfaceTarget.DeInit(tracker))
     {

@@ -4,6 +4,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_field.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -161,11 +162,9 @@ Bool Field::InitSelf(IInitTracker* tracker)
     }
     if (mPhysicsField == nullptr)
     {
-        Physics::IObject* object = simulator->CreateObject(className);
-        mPhysicsField = dynamic_cast<Physics::IField*>(object);
+        mPhysicsField = PhysicsObjects::Create<Physics::IField>(simulator, className);
         if (mPhysicsField == nullptr)
         {
-            simulator->DestroyObject(object);
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create field object");
             return false;
         }
@@ -183,16 +182,11 @@ Bool Field::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsField != nullptr)
     {
-        Physics::IObject* object = mPhysicsField->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
+        if (!PhysicsObjects::DeInit(mPhysicsField->GetObjectInterface()))
         {
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-initialize field object");
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mPhysicsField = nullptr;
+        PhysicsObjects::Destroy(tracker, mPhysicsField);
     }
     return Node::DeInitSelf(tracker);
 }

@@ -4,6 +4,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_island.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -80,11 +81,9 @@ Bool Island::InitSelf(IInitTracker* tracker)
     }
     if (mPhysicsIsland == nullptr)
     {
-        Physics::IObject* object = simulator->CreateObject("Island");
-        mPhysicsIsland = dynamic_cast<Physics::IIsland*>(object);
+        mPhysicsIsland = PhysicsObjects::Create<Physics::IIsland>(simulator, "Island");
         if (mPhysicsIsland == nullptr)
         {
-            simulator->DestroyObject(object);
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create island object");
             return false;
         }
@@ -101,16 +100,11 @@ Bool Island::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsIsland != nullptr)
     {
-        Physics::IObject* object = mPhysicsIsland->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
+        if (!PhysicsObjects::DeInit(mPhysicsIsland->GetObjectInterface()))
         {
             return false;
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mPhysicsIsland = nullptr;
+        PhysicsObjects::Destroy(tracker, mPhysicsIsland);
     }
     return Node::DeInitSelf(tracker);
 }

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_hinge_joint.h"
 #include "engine/physics/i_joint.h"
 #include "engine/physics/i_simulator.h"
@@ -170,23 +171,13 @@ Bool Joint::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsJoint != nullptr)
     {
-        Physics::IObject* object = mPhysicsJoint->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
+        if (!PhysicsObjects::DeInit(mPhysicsJoint->GetObjectInterface()))
         {
             return false;
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mPhysicsJoint = nullptr;
+        PhysicsObjects::Destroy(tracker, mPhysicsJoint);
     }
-    if (!mBodies.target.DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init body target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
 }
 
 // Once per step even when the node is reached through several parents: a joint added twice would have its rows
@@ -233,11 +224,9 @@ Bool BallJoint::CreatePhysicsJoint(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
         return false;
     }
-    Physics::IObject* object = simulator->CreateObject("BallJoint");
-    mPhysicsJoint = dynamic_cast<Physics::IJoint*>(object);
+    mPhysicsJoint = PhysicsObjects::Create<Physics::IJoint>(simulator, "BallJoint");
     if (mPhysicsJoint == nullptr)
     {
-        simulator->DestroyObject(object);
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create joint object");
         return false;
     }
@@ -321,18 +310,16 @@ Bool HingeJoint::CreatePhysicsJoint(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
         return false;
     }
-    Physics::IObject* object = simulator->CreateObject("HingeJoint");
-    auto* hinge = dynamic_cast<Physics::IHingeJoint*>(object);
+    auto* hinge = PhysicsObjects::Create<Physics::IHingeJoint>(simulator, "HingeJoint");
     if (hinge == nullptr)
     {
-        simulator->DestroyObject(object);
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create hinge joint object");
         return false;
     }
     mPhysicsJoint = hinge->GetJointInterface();
     if (mPhysicsJoint == nullptr)
     {
-        simulator->DestroyObject(object);
+        PhysicsObjects::Destroy(tracker, hinge);
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Created object is not a joint");
         return false;
     }

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_geometry.h"
 #include "engine/physics/i_mesh_geometry.h"
 #include "engine/physics/i_simulator.h"
@@ -92,20 +93,7 @@ Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)
 
 Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mGeometry != nullptr)
-    {
-        Physics::IObject* object = mGeometry->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
-                                  "Failed to de-initialize geometry object");
-        }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mGeometry = nullptr;
-    }
+    ReleaseGeometry(tracker, __PRETTY_FUNCTION__);
     if (!mMeshTarget.DeInit(tracker))
     {
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,

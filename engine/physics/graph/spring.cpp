@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/physics/i_spring.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -209,11 +210,9 @@ Bool Spring::InitSelf(IInitTracker* tracker)
     }
     if (mPhysicsSpring == nullptr)
     {
-        Physics::IObject* object = simulator->CreateObject("Spring");
-        mPhysicsSpring = dynamic_cast<Physics::ISpring*>(object);
+        mPhysicsSpring = PhysicsObjects::Create<Physics::ISpring>(simulator, "Spring");
         if (mPhysicsSpring == nullptr)
         {
-            simulator->DestroyObject(object);
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create spring object");
             return false;
         }
@@ -232,23 +231,13 @@ Bool Spring::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsSpring != nullptr)
     {
-        Physics::IObject* object = mPhysicsSpring->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
+        if (!PhysicsObjects::DeInit(mPhysicsSpring->GetObjectInterface()))
         {
             return false;
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mPhysicsSpring = nullptr;
+        PhysicsObjects::Destroy(tracker, mPhysicsSpring);
     }
-    if (!mBodies.target.DeInit(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init body target");
-        return false;
-    }
-    return Node::DeInitSelf(tracker);
+    return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
 }
 
 // Once per step, as the joint nodes: a spring added twice would pull twice.

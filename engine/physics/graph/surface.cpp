@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/physics/i_surface.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -79,11 +80,9 @@ Bool Surface::InitSelf(IInitTracker* tracker)
     }
     if (mPhysicsSurface == nullptr)
     {
-        Physics::IObject* object = simulator->CreateObject("Surface");
-        mPhysicsSurface = dynamic_cast<Physics::ISurface*>(object);
+        mPhysicsSurface = PhysicsObjects::Create<Physics::ISurface>(simulator, "Surface");
         if (mPhysicsSurface == nullptr)
         {
-            simulator->DestroyObject(object);
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create surface object");
             return false;
         }
@@ -100,17 +99,12 @@ Bool Surface::DeInitSelf(IDeInitTracker* tracker)
 {
     if (mPhysicsSurface != nullptr)
     {
-        Physics::IObject* object = mPhysicsSurface->GetObjectInterface();
-        if (object->IsInitialized() && !object->DeInit())
+        if (!PhysicsObjects::DeInit(mPhysicsSurface->GetObjectInterface()))
         {
             VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
                                   "Failed to de-initialize surface object");
         }
-        if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
-        {
-            simulator->DestroyObject(object);
-        }
-        mPhysicsSurface = nullptr;
+        PhysicsObjects::Destroy(tracker, mPhysicsSurface);
     }
     return Node::DeInitSelf(tracker);
 }
