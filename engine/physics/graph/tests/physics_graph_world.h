@@ -75,7 +75,7 @@ class PhysicsGraphWorld : public SimulatorSetUp
 public:
     static constexpr Double kTickDuration = 1.0 / 60.0;
 
-    PhysicsGraphWorld() : mClock(kTickDuration), mEnvironment(&mSimulator, &mClock) {}
+    PhysicsGraphWorld() : mClock(kTickDuration), mEnvironment(nullptr, &mSimulator, &mClock) {}
 
     // One logic tick with its physics step, then the output pass; false when a pass failed.
     Bool Tick()
