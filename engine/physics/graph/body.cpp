@@ -160,7 +160,7 @@ Bool Body::InitSelf(IInitTracker* tracker)
 {
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     // A given mass wins over a given inverse mass; neither gives a unit mass.
@@ -184,7 +184,7 @@ Bool Body::InitSelf(IInitTracker* tracker)
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     if (mPhysicsBody == nullptr)
@@ -192,7 +192,7 @@ Bool Body::InitSelf(IInitTracker* tracker)
         mPhysicsBody = PhysicsObjects::Create<Physics::IBody>(simulator, "Body");
         if (mPhysicsBody == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create body object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create body object");
             return false;
         }
     }
@@ -208,7 +208,7 @@ Bool Body::InitSelf(IInitTracker* tracker)
     mPhysicsBody->SetCollisionReportingEnabled(mCollisionReportingEnabled);
     if (!mPhysicsBody->GetObjectInterface()->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize body object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize body object");
         return false;
     }
     // The first logic step places the body from the graph.
@@ -223,7 +223,7 @@ Bool Body::DeInitSelf(IDeInitTracker* tracker)
     {
         if (!PhysicsObjects::DeInit(mPhysicsBody->GetObjectInterface()))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-initialize body object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-initialize body object");
         }
         PhysicsObjects::Destroy(tracker, mPhysicsBody);
     }
@@ -236,7 +236,7 @@ Bool Body::DeInitSelf(IDeInitTracker* tracker)
 // and the motion of that part is cleared.
 void Body::SynchroniseTransform(IProcessTracker* tracker, Bool reset)
 {
-    const Bool dirty = (GetTransformState() & STATE_CHANGED) != 0;
+    const Bool dirty = (GetTransformState() & kStateChanged) != 0;
     const Bool drivePosition = reset || dirty || !mForceEffectEnabled;
     const Bool driveRotation = reset || dirty || !mTorqueEffectEnabled;
     if (!drivePosition && !driveRotation)

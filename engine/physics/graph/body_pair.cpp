@@ -36,7 +36,7 @@ Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signat
 {
     if (!target.Init(tracker))
     {
-        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::kError, signature, __LINE__,
                   "Failed to init body target");
         return false;
     }
@@ -51,7 +51,7 @@ Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signat
         physicsBodies[side] = body->GetPhysicsBody(0);
         if (physicsBodies[side] == nullptr)
         {
-            AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+            AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::kError, signature, __LINE__,
                       "Failed to get body object from node \"{0}\"",
                       ResultArguments(StringToArgument(target.GetNodeId(side).Begin())));
             return false;
@@ -64,7 +64,7 @@ Bool BodyPair::DeInit(IDeInitTracker* tracker, const INode* node, const Char* si
 {
     if (!target.DeInit(tracker))
     {
-        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::kError, signature, __LINE__,
                   "Failed to de-init body target");
         return false;
     }

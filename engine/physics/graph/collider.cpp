@@ -21,7 +21,7 @@ constexpr UInt32 kSurfaceSlotAttribute = 0;
 void Report(IInitTracker* tracker, const INode* node, const Char* signature, const Char* message,
             Array<String> arguments = {})
 {
-    AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__, message,
+    AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::kError, signature, __LINE__, message,
               std::move(arguments));
 }
 
@@ -140,7 +140,7 @@ void Collider::ReleaseGeometry(IDeInitTracker* tracker, const Char* signature)
     }
     if (!PhysicsObjects::DeInit(mGeometry->GetObjectInterface()))
     {
-        AddResult(tracker->GetTracker(), this, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+        AddResult(tracker->GetTracker(), this, nullptr, ITrackerResult::kError, signature, __LINE__,
                   "Failed to de-initialize geometry object");
     }
     PhysicsObjects::Destroy(tracker, mGeometry);

@@ -139,18 +139,18 @@ Bool Contact::InitSelf(IInitTracker* tracker)
 {
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mSurfaceTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to init surface target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init surface target");
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     if (mPhysicsObject == nullptr)
@@ -158,7 +158,7 @@ Bool Contact::InitSelf(IInitTracker* tracker)
         mPhysicsContact = PhysicsObjects::Create<Physics::IContact>(simulator, "Contact");
         if (mPhysicsContact == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create contact object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create contact object");
             return false;
         }
         mPhysicsObject = mPhysicsContact->GetObjectInterface();
@@ -172,7 +172,7 @@ Bool Contact::InitSelf(IInitTracker* tracker)
     mParametersChanged = false;
     if (!mPhysicsObject->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize contact object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize contact object");
         return false;
     }
     return true;
@@ -184,7 +184,7 @@ Bool Contact::DeInitSelf(IDeInitTracker* tracker)
     {
         if (!mPhysicsObject->DeInit())
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
                                   "Failed to deinitialize contact object");
             return false;
         }
@@ -193,7 +193,7 @@ Bool Contact::DeInitSelf(IDeInitTracker* tracker)
     }
     if (!mSurfaceTarget.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init surface target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init surface target");
         return false;
     }
     return Node::DeInitSelf(tracker);

@@ -136,13 +136,13 @@ Bool Field::InitSelf(IInitTracker* tracker)
 {
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     const Char* className = nullptr;
@@ -156,7 +156,7 @@ Bool Field::InitSelf(IInitTracker* tracker)
     }
     else
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Unknown field shape {0}",
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Unknown field shape {0}",
                               ResultArguments(UInt32ToArgument(static_cast<UInt32>(mShape))));
         return false;
     }
@@ -165,14 +165,14 @@ Bool Field::InitSelf(IInitTracker* tracker)
         mPhysicsField = PhysicsObjects::Create<Physics::IField>(simulator, className);
         if (mPhysicsField == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create field object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create field object");
             return false;
         }
     }
     UpdatePhysicsParameters();
     if (!mPhysicsField->GetObjectInterface()->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize field object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize field object");
         return false;
     }
     return true;
@@ -184,7 +184,8 @@ Bool Field::DeInitSelf(IDeInitTracker* tracker)
     {
         if (!PhysicsObjects::DeInit(mPhysicsField->GetObjectInterface()))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-initialize field object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
+                                  "Failed to de-initialize field object");
         }
         PhysicsObjects::Destroy(tracker, mPhysicsField);
     }

@@ -64,19 +64,19 @@ Bool Island::InitSelf(IInitTracker* tracker)
 {
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot > kMaxSlot)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     if (mPhysicsIsland == nullptr)
@@ -84,13 +84,13 @@ Bool Island::InitSelf(IInitTracker* tracker)
         mPhysicsIsland = PhysicsObjects::Create<Physics::IIsland>(simulator, "Island");
         if (mPhysicsIsland == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create island object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create island object");
             return false;
         }
     }
     if (!mPhysicsIsland->GetObjectInterface()->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize island object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize island object");
         return false;
     }
     return true;

@@ -147,7 +147,7 @@ Bool Joint::InitSelf(IInitTracker* tracker)
 {
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__) || (mPhysicsJoint == nullptr && !CreatePhysicsJoint(tracker)))
@@ -161,7 +161,7 @@ Bool Joint::InitSelf(IInitTracker* tracker)
     }
     if (!mPhysicsJoint->GetObjectInterface()->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize joint object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize joint object");
         return false;
     }
     return true;
@@ -221,13 +221,13 @@ Bool BallJoint::CreatePhysicsJoint(IInitTracker* tracker)
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     mPhysicsJoint = PhysicsObjects::Create<Physics::IJoint>(simulator, "BallJoint");
     if (mPhysicsJoint == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create joint object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create joint object");
         return false;
     }
     return true;
@@ -307,20 +307,20 @@ Bool HingeJoint::CreatePhysicsJoint(IInitTracker* tracker)
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     auto* hinge = PhysicsObjects::Create<Physics::IHingeJoint>(simulator, "HingeJoint");
     if (hinge == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create hinge joint object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create hinge joint object");
         return false;
     }
     mPhysicsJoint = hinge->GetJointInterface();
     if (mPhysicsJoint == nullptr)
     {
         PhysicsObjects::Destroy(tracker, hinge);
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Created object is not a joint");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Created object is not a joint");
         return false;
     }
     hinge->SetHingeAxis(mHingeAxis);

@@ -70,12 +70,12 @@ Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)
     }
     if (!mMeshTarget.Init(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to init collider resource target");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init collider resource target");
         return false;
     }
     if (mMeshTarget.GetResource(0) == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No mesh resource.");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No mesh resource.");
         return false;
     }
     if (!CreateGeometry(tracker, signature, "MeshGeometry"))
@@ -96,7 +96,7 @@ Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
     ReleaseGeometry(tracker, __PRETTY_FUNCTION__);
     if (!mMeshTarget.DeInit(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
                               "Failed to de-init collider resource target");
         return false;
     }
@@ -109,7 +109,7 @@ Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker
 {
     if (!Collider::ConfigChangedLogicSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
                               "ConfigChangedLogicSelf() of superclass failed");
         return false;
     }
@@ -120,13 +120,13 @@ Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker
     Bool changed = false;
     if (!mMeshTarget.ConfigChanged(tracker, &changed))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
                               "ConfigChanged() of mesh resource target failed");
         return false;
     }
     if (mMeshTarget.GetResource(0) == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No mesh resource.");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No mesh resource.");
         return false;
     }
     if (changed)

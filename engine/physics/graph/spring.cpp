@@ -195,7 +195,7 @@ Bool Spring::InitSelf(IInitTracker* tracker)
 {
     if (!Transform::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__))
@@ -205,7 +205,7 @@ Bool Spring::InitSelf(IInitTracker* tracker)
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     if (mPhysicsSpring == nullptr)
@@ -213,7 +213,7 @@ Bool Spring::InitSelf(IInitTracker* tracker)
         mPhysicsSpring = PhysicsObjects::Create<Physics::ISpring>(simulator, "Spring");
         if (mPhysicsSpring == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create spring object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create spring object");
             return false;
         }
     }
@@ -221,7 +221,7 @@ Bool Spring::InitSelf(IInitTracker* tracker)
     UpdatePhysicsBodies();
     if (!mPhysicsSpring->GetObjectInterface()->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize spring object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize spring object");
         return false;
     }
     return true;

@@ -63,19 +63,19 @@ Bool Surface::InitSelf(IInitTracker* tracker)
 {
     if (!Node::InitSelf(tracker))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
     if (mSlot >= kNumberOfSlots)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
                               ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kNumberOfSlots - 1)));
         return false;
     }
     Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
     if (simulator == nullptr)
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "No simulator present");
         return false;
     }
     if (mPhysicsSurface == nullptr)
@@ -83,13 +83,13 @@ Bool Surface::InitSelf(IInitTracker* tracker)
         mPhysicsSurface = PhysicsObjects::Create<Physics::ISurface>(simulator, "Surface");
         if (mPhysicsSurface == nullptr)
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create surface object");
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create surface object");
             return false;
         }
     }
     if (!mPhysicsSurface->GetObjectInterface()->Init())
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize surface object");
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize surface object");
         return false;
     }
     return true;
@@ -101,7 +101,7 @@ Bool Surface::DeInitSelf(IDeInitTracker* tracker)
     {
         if (!PhysicsObjects::DeInit(mPhysicsSurface->GetObjectInterface()))
         {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
                                   "Failed to de-initialize surface object");
         }
         PhysicsObjects::Destroy(tracker, mPhysicsSurface);
