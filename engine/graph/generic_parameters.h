@@ -47,7 +47,7 @@ protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
 
 private:
-    NodeArrayTarget<IConstantBufferParameter, 0, 65536, 0> mParameters;
+    NodeArrayTarget<IConstantBufferParameter, 0, 256, 0> mParameters;
 };
 
 class GenericParameters : public ConstantBufferParameters
@@ -69,6 +69,6 @@ protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
 
 private:
-    NodeArrayTarget<IConstantBufferParameterGroup, 0, 65536, 0> mGroups;
+    NodeArrayTarget<IConstantBufferParameterGroup, 0, 14, 0> mGroups;
 };
 } // namespace Vesk::Graph

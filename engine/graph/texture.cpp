@@ -6,6 +6,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/resource_target.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
@@ -540,6 +541,74 @@ Bool Texture::InitVideoObject()
         return false;
     }
     mSettings &= ~(kRecreate | kSettings);
+    return true;
+}
+
+Bool Texture::InitImageTexture(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Texture::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!GetResourceTarget()->Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init image resource target");
+        return false;
+    }
+    return CreateTextureObject(tracker) && InitTextureObject(common);
+}
+
+Bool Texture::DeInitImageTexture(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!DeInitTextureObject(common))
+    {
+        return false;
+    }
+    DestroyTextureObject(tracker);
+    if (!GetResourceTarget()->DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init image resource target");
+        return false;
+    }
+    return Texture::DeInitSelf(tracker);
+}
+
+Bool Texture::ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& languageCount)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Texture::ConfigChangedOutputSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ConfigChangedOutputSelf() of superclass failed");
+        return false;
+    }
+    const IAppConfiguration* app = common->GetAppConfiguration();
+    if (app == nullptr || !app->HasLanguageChanged(languageCount))
+    {
+        return true;
+    }
+    Bool changed = false;
+    if (!GetResourceTarget()->ConfigChanged(tracker, &changed))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ConfigChanged() of image resource target failed");
+        return false;
+    }
+    return !changed || (DeInitTextureObject(common) && InitTextureObject(common));
+}
+
+Bool Texture::UpdateImageTarget()
+{
+    IGenericResourceTarget<Resource::IImage>* target = GetResourceTarget();
+    if (target->IsChanged())
+    {
+        if (!target->Update())
+        {
+            return false;
+        }
+        mSettings |= kRecreate;
+    }
     return true;
 }
 

@@ -138,6 +138,13 @@ protected:
     Bool ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits);
     // Initialises the video object; on success clears the re-create and settings bits.
     Bool InitVideoObject();
+    // The life-cycle steps the image textures share around their image resource target (GetResourceTarget): Init
+    // (base step, target, video object, texture object), DeInit, the re-resolution on a language change (the node
+    // keeps its own change counter), and the re-creation after ids or images were set on the target.
+    Bool InitImageTexture(IInitTracker* tracker);
+    Bool DeInitImageTexture(IDeInitTracker* tracker);
+    Bool ConfigChangeImageTexture(IConfigChangedTracker* tracker, UInt32& languageCount);
+    Bool UpdateImageTarget();
     // The mip-map mode of the image sources: NONE without mip maps, DEFAULT read as FAST.
     IEnums::MipMapGenerationMode GetSourceMipMapMode() const;
 
