@@ -142,13 +142,14 @@ Bool VideoStream::CreateMipLevelSurface(UInt32 level, const Descriptor& source, 
         return false;
     }
     // Derived from the nearest level above that converts; the source was post-processed already. A level that can
-    // be neither decoded nor derived fails the build rather than leaving users a silent empty level.
+    // be neither decoded nor derived (a block-compressed chain with fewer stored levels than asked) stays empty: the
+    // levels above it are still usable.
     for (UInt32 above = level; above-- > 0;)
     {
         const IVideoSurface* upper = mLevels[static_cast<SInt32>(above)].surface;
         if (upper == nullptr)
         {
-            break;
+            return true;
         }
         IVideoSurface* derived =
             upper->Clone(destination.pixelFormat, destination.sizeX, destination.sizeY, scaler, gamma);
@@ -160,7 +161,8 @@ Bool VideoStream::CreateMipLevelSurface(UInt32 level, const Descriptor& source, 
             return true;
         }
     }
-    return false;
+    VESK_PRINT_ERROR("Failed decoding mip level %d", static_cast<SInt32>(level));
+    return true;
 }
 
 void VideoStream::InitMipLevels(UInt32 sizeX, UInt32 sizeY, IEnums::MipMapGenerationMode mode)

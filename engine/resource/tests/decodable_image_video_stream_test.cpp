@@ -2,6 +2,7 @@
 #include "engine/base/result.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/tests/container_files.h"
 #include "engine/imaging/video_surface.h"
 #include "engine/resource/image_video_streams.h"
 #include "engine/resource/native_video_stream.h"
@@ -162,6 +163,29 @@ TEST(DecodableImageVideoStream, ClonesShareTheBytesAndRefuseCompressedFormats)
     EXPECT_NE(TestSupport::PrintedToStderr([&] { EXPECT_EQ(compressed.Clone(PF::R8_G8_B8_A8), nullptr); })
                   .find("Cannot convert from pixel format"),
               std::string::npos);
+}
+
+TEST(DecodableImageVideoStream, DdsLevelsShareTheFileUntilAFlipNeedsPixelsOfTheirOwn)
+{
+    // A 2 x 1 RGBA file with two levels: the second level's pixel differs from both of the first.
+    Testing::DdsHeader header;
+    header.width = 2;
+    header.height = 1;
+    header.flags |= 0x20000;
+    header.mipCount = 2;
+    header.caps |= 0x400008; // a complex surface with mip levels
+    const Testing::Bytes file = Testing::DdsFile(header, {1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9});
+    const Testing::Bytes before = file;
+    DdsVideoStream plain(nullptr, 0, Testing::View(file), PF::R8_G8_B8_A8, 2, 1, Mode::DEFAULT);
+    ASSERT_TRUE(plain.CreateDecodedData());
+    EXPECT_EQ(plain.GetPixels(0, 0).GetData(), file.data() + 128) << "level 0 read in place";
+    EXPECT_EQ(Pixel(plain, 1, 0, 0), (std::vector<UInt8>{9, 9, 9, 9})) << "level 1 as stored, not derived";
+
+    DdsVideoStream flipped(nullptr, 0, Testing::View(file), PF::R8_G8_B8_A8, 2, 1, Mode::DEFAULT);
+    flipped.SetFlipX(true);
+    ASSERT_TRUE(flipped.CreateDecodedData());
+    EXPECT_EQ(Pixel(flipped, 0, 0, 0), (std::vector<UInt8>{5, 6, 7, 8}));
+    EXPECT_EQ(file, before) << "the flip wrote into a copy";
 }
 
 TEST(DecodableImageVideoStream, MatteCountsOnlyWhenItPacksToAColour)

@@ -60,6 +60,45 @@ std::vector<UInt8> Row(const IVideoSurface& surface, UInt32 y)
     return std::vector<UInt8>(row, row + static_cast<size_t>(surface.GetSizeX()) * surface.GetBytesPerPixel());
 }
 
+struct StoredLevel
+{
+    UInt32 index;
+    UInt32 sizeX;
+    UInt32 sizeY;
+    std::vector<UInt8> bytes;
+};
+
+// The MLEV chunks of the first stream of a native image file, read with the chunk walker alone.
+std::vector<StoredLevel> StoredLevels(const ConstData& bytes)
+{
+    std::vector<StoredLevel> stored;
+    Util::IffStream file(bytes, Util::IffTag("IMGS"));
+    EXPECT_TRUE(file.Open());
+    file.NextChunk();
+    const Util::IffChunk strm = file.GetChunkView(Util::IffTag("STRM"));
+    ConstData list;
+    if (!strm.IsValid() ||
+        !strm.GetBytes(Layout::StreamChunk::kHeaderSize, strm.GetUInt32(Layout::StreamChunk::kLevelsSize), list))
+    {
+        ADD_FAILURE() << "no level list";
+        return stored;
+    }
+    Util::IffStream levels(list);
+    EXPECT_TRUE(levels.Open());
+    for (; !levels.IsAtEnd(); levels.NextChunk())
+    {
+        const Util::IffChunk level = levels.GetChunkView(Util::IffTag("MLEV"));
+        ConstData data;
+        EXPECT_TRUE(
+            level.GetBytes(Layout::LevelChunk::kHeaderSize, level.GetUInt32(Layout::LevelChunk::kBytesSize), data));
+        stored.push_back(StoredLevel{level.GetUInt32(Layout::LevelChunk::kIndex),
+                                     level.GetUInt32(Layout::LevelChunk::kSizeX),
+                                     level.GetUInt32(Layout::LevelChunk::kSizeY),
+                                     std::vector<UInt8>(data.GetData(), data.GetData() + data.GetByteSize())});
+    }
+    return stored;
+}
+
 // A resource factory whose native object factory also reads PNG files through the test's image kind.
 class Images : public testing::Test
 {
@@ -123,6 +162,9 @@ TEST_F(Images, ForceRecodingReplacesThePngByANativeImageHoldingAPngLevel)
     EXPECT_EQ(image->GetPixelSizeX(0), 16u);
     EXPECT_EQ(image->GetPixelSizeY(0), 4u);
     EXPECT_EQ(image->GetStreamFormat(0), IEnums::VideoStreamFormat::PNG);
+    const std::vector<StoredLevel> levels = StoredLevels(object->GetObjectData());
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_TRUE(Util::IsPngFile(ConstData(levels[0].bytes.data(), levels[0].bytes.size())));
 
     // The level is a PNG file, and its stream gives the picture back unchanged; asked for the default mode, the
     // stream derives the rest of the chain from it.
@@ -148,34 +190,21 @@ TEST_F(Images, FastMipMapsOnASingleLevelRecodeIntoTheWholeChain)
     ASSERT_NE(image, nullptr) << result.GetString().Begin();
     ASSERT_EQ(image->GetNumberOfMipLevels(0), 9u);
 
-    // Every MLEV records a size halved from the one before, down to 1 x 1.
-    const ConstData& bytes = image->GetObjectInterface()->GetObjectData();
-    Util::IffStream file(bytes, Util::IffTag("IMGS"));
-    ASSERT_TRUE(file.Open());
-    file.NextChunk();
-    const Util::IffChunk strm = file.GetChunkView(Util::IffTag("STRM"));
-    ASSERT_TRUE(strm.IsValid());
-    ConstData list;
-    ASSERT_TRUE(
-        strm.GetBytes(Layout::StreamChunk::kHeaderSize, strm.GetUInt32(Layout::StreamChunk::kLevelsSize), list));
-    Util::IffStream levels(list);
-    ASSERT_TRUE(levels.Open());
+    // Every MLEV records a size halved from the one before, down to 1 x 1; raw levels are the rows back to back.
+    const std::vector<StoredLevel> levels = StoredLevels(image->GetObjectInterface()->GetObjectData());
+    ASSERT_EQ(levels.size(), 9u);
     UInt32 expectedX = 256;
     UInt32 expectedY = 128;
-    UInt32 count = 0;
-    for (; !levels.IsAtEnd(); levels.NextChunk(), ++count)
+    for (UInt32 i = 0; i < levels.size(); ++i)
     {
-        const Util::IffChunk level = levels.GetChunkView(Util::IffTag("MLEV"));
-        ASSERT_TRUE(level.IsValid());
-        EXPECT_EQ(level.GetUInt32(Layout::LevelChunk::kIndex), count);
-        EXPECT_EQ(level.GetUInt32(Layout::LevelChunk::kSizeX), expectedX);
-        EXPECT_EQ(level.GetUInt32(Layout::LevelChunk::kSizeY), expectedY);
-        // Raw levels are the rows back to back.
-        EXPECT_EQ(level.GetUInt32(Layout::LevelChunk::kBytesSize), expectedX * expectedY * 4);
+        SCOPED_TRACE(testing::Message() << "level " << i);
+        EXPECT_EQ(levels[i].index, i);
+        EXPECT_EQ(levels[i].sizeX, expectedX);
+        EXPECT_EQ(levels[i].sizeY, expectedY);
+        EXPECT_EQ(levels[i].bytes.size(), expectedX * expectedY * 4);
         expectedX = expectedX > 1 ? expectedX / 2 : 1;
         expectedY = expectedY > 1 ? expectedY / 2 : 1;
     }
-    EXPECT_EQ(count, 9u);
 }
 
 TEST_F(Images, RecodingChecksTheOutputForm)
