@@ -4,6 +4,7 @@
 #include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
 #include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
@@ -108,7 +109,7 @@ constexpr DialogCommand kDialogCommands[] = {
     {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
      "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg"},
     {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
-     "CSimuDatDlg::Open"},
+     "CSimuDatDlg::Open", [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
     {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
      [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
     {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
@@ -570,7 +571,7 @@ void CKesDoc::SimuDatenDlgButton()
 {
     const int n = ChosenSimulationVehicle();
     PLOG_VERBOSE_("CKesDoc::SimuDatenDlgButton") << "Opening 'S' dialog for veh. " << n;
-    OpenPendingService("CSimuDatDlg::Open", 0, n);
+    CSimuDatDlg::Open(n, m_pKesData);
 }
 
 void CKesDoc::OnSimuBasisDaten()
