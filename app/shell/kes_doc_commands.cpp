@@ -13,7 +13,9 @@
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/num_pad_dlg.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_files.h"
@@ -107,13 +109,15 @@ constexpr DialogCommand kDialogCommands[] = {
     {ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, "CKesDoc::FzgDatenDlg",
      "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open", &CFzgGeometrie::Open},
     {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
-     "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg"},
+     "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg",
+     &ExecuteWegZeitDatenDlg},
     {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
      "CSimuDatDlg::Open", [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
     {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
      [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
     {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
-    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
+    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg",
+     [](int, CKesData*) { ExecuteNumPadDlg(); }},
     {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg"},
     {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg"},
     {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
