@@ -21,9 +21,6 @@ constexpr double kGradProRad = 57.29577951308232;
 constexpr int kFehlerLenkradMax = 1875;
 constexpr int kFehlerLenkRate = 1876;
 constexpr int kLetzteFzg = CKesData::kFahrzeuge - 1;
-constexpr int kSchrittH = 8;          // pixels per horizontal scroll unit
-constexpr int kSchrittV = 4;          // pixels per vertical scroll unit
-constexpr DWORD kDsModalFrame = 0x80; // the dialog style of the modal frame
 
 std::vector<CSimuDatDlg*>& Liste()
 {
@@ -166,10 +163,8 @@ void CSimuDatDlg::BuildObjects()
 
 BOOL CSimuDatDlg::OnInitDialog()
 {
-    mScrollPos = CPoint(0, 0);
-    GetClientRect(&mClientStart);
-    mInitialisiert = true;
-    ModifyStyle(WS_BORDER | kDsModalFrame, WS_OVERLAPPEDWINDOW);
+    mScroller.Init(*this);
+    CMaskScroller::MakeResizable(*this);
     return CFzgDialog::OnInitDialog();
 }
 
@@ -236,20 +231,9 @@ void CSimuDatDlg::SetupWindow()
         mKfz.mLenkradMax = largest;
     mData->RegisterBroadcastWnd(this);
 
-    RECT work{};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    CRect client;
-    GetClientRect(&client);
-    const int workHeight = work.bottom - work.top;
-    mVScroll = !mKlein && workHeight < client.Height() + 10;
-    if (!mVScroll)
-        ShowScrollBar(SB_VERT, FALSE);
-    else
-    {
-        MoveWindow(0, 0, client.Width() + 50, static_cast<int>(0.8 * workHeight));
-        ShowScrollBar(SB_VERT, TRUE);
-        SetScrollRanges();
-    }
+    mVScroll = mScroller.FitToWorkArea(*this, !mKlein);
+    if (mVScroll)
+        mScroller.SetRanges(*this);
     OnUpdateDialog();
 }
 
@@ -543,8 +527,8 @@ CSimuDatDlg* CSimuDatDlg::SwitchMask()
         delete other;
         return nullptr;
     }
-    other->mScrollPos = CPoint(0, 0);
-    other->SetScrollRanges();
+    other->mScroller.Reset(*other);
+    other->mScroller.SetRanges(*other);
     AusListe();
     OnOK();
     return other;
@@ -604,69 +588,6 @@ BOOL CSimuDatDlg::PreTranslateMessage(MSG* pMsg)
     return CFzgDialog::PreTranslateMessage(pMsg);
 }
 
-void CSimuDatDlg::SetScrollRanges()
-{
-    CRect client;
-    GetClientRect(&client);
-    SetScrollRange(SB_HORZ, 0, std::max(0, (mClientStart.Width() - client.Width()) / kSchrittH), FALSE);
-    SetScrollRange(SB_VERT, 0, std::max(0, (mClientStart.Height() - client.Height()) / kSchrittV), FALSE);
-}
-
-void CSimuDatDlg::Scroll(int bar, UINT code, int thumb)
-{
-    const bool vertical = bar == SB_VERT;
-    int low = 0;
-    int high = 0;
-    GetScrollRange(bar, &low, &high);
-    int& pos = vertical ? mScrollPos.y : mScrollPos.x;
-    int page = 8;
-    if (vertical)
-    {
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        GetScrollInfo(bar, &info, SIF_PAGE);
-        page = std::max(1, static_cast<int>(info.nPage));
-    }
-    int next = pos;
-    switch (code)
-    {
-    case SB_LINEUP:
-        next = pos - 1;
-        break;
-    case SB_LINEDOWN:
-        next = pos + 1;
-        break;
-    case SB_PAGEUP:
-        next = pos - page;
-        break;
-    case SB_PAGEDOWN:
-        next = pos + page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        next = thumb;
-        break;
-    case SB_TOP:
-        next = 0;
-        break;
-    case SB_BOTTOM:
-        next = high;
-        break;
-    default:
-        return;
-    }
-    next = std::clamp(next, 0, std::max(0, high));
-    if (next == pos)
-        return;
-    const int step = vertical ? kSchrittV : kSchrittH;
-    if (vertical)
-        ScrollWindow(0, (pos - next) * step);
-    else
-        ScrollWindow((pos - next) * step, 0);
-    pos = next;
-    SetScrollPos(bar, pos);
-}
-
 BOOL CSimuDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     switch (message)
@@ -694,19 +615,21 @@ BOOL CSimuDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     }
     case WM_HSCROLL:
     case WM_VSCROLL:
-        Scroll(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+    {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        GetScrollInfo(SB_VERT, &info, SIF_PAGE);
+        mScroller.Scroll(*this, message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam),
+                         static_cast<short>(HIWORD(wParam)), static_cast<int>(info.nPage));
         if (pResult != nullptr)
             *pResult = 0;
         return TRUE;
+    }
     case WM_SIZE:
-        if (mInitialisiert)
+        if (mScroller.IsInitialised())
         {
-            if (mScrollPos != CPoint(0, 0))
-                ScrollWindow(mScrollPos.x * kSchrittH, mScrollPos.y * kSchrittV);
-            mScrollPos = CPoint(0, 0);
-            SetScrollPos(SB_HORZ, 0, FALSE);
-            SetScrollPos(SB_VERT, 0, FALSE);
-            SetScrollRanges();
+            mScroller.Reset(*this);
+            mScroller.SetRanges(*this);
         }
         break;
     case WM_PAINT:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/dialogs/fzg_dialog.h"
+#include "app/dialogs/mask_scroller.h"
 
 class CScalBmp;
 
@@ -78,8 +79,6 @@ private:
     void KursverfolgungsDialog();
     void Loeschen();
     void AusListe();
-    void SetScrollRanges();
-    void Scroll(int bar, UINT code, int thumb);
 
     bool mKlein;
     bool mUmgeschaltet;
@@ -95,9 +94,7 @@ private:
     double mVerzoegerung = 0.0;
     double mBeschleunigung = 0.0;
     CScalBmp* mBild = nullptr;
-    CRect mClientStart;
-    CPoint mScrollPos;
-    bool mInitialisiert = false;
+    CMaskScroller mScroller;
     bool mVScroll = false;
     bool mGroesseAbgefragt = false; // this dialog answered its first size query
 };
