@@ -21,6 +21,7 @@ class CMvFlashLights;
 class CMvFzg;
 class CMvGrid;
 class CMvMovieRoot;
+class CMvPathObject;
 class CMvWheel;
 class CWegZeitRechDat;
 class CMovieFrame;
@@ -215,8 +216,13 @@ public:
     void OnMovieEinstellungen();
     void OnUpdateOptimierer(CCmdUI* pCmdUI);
     void OnUpdateSchrankenverfahren(CCmdUI* pCmdUI);
+
+    // View-angle links and mirror fields. The sight line of vehicle n toward vehicle m has this id.
+    static int SichtLinObjId(int n, int m);
     LRESULT OnSichtlinienChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnSpiegelChanged(WPARAM wParam, LPARAM lParam);
+    // Builds the outline of a mirror's field of view (kind as the data's mirrors) from its parameter record.
+    static void SpiegelFeld(CMvPathObject& field, int kind, const double* par);
     void OnFzgEinAus(UINT nID);
     void OnGotoPoint(UINT nID);
     void OnUpdateGotoPoint(CCmdUI* pCmdUI);
@@ -242,6 +248,12 @@ protected:
     // A deleted vehicle or path line switches its vehicle off ("on", and with the flag also "visible").
     static void SwitchOffDeleted(CMvView* pView, CMvObject* pObj, bool evenIfOnlyVisible);
     void Redraw();
+    // The eye point of vehicle n, set to its default when the data has none yet: for a view toward a vehicle
+    // (towardFzg) or along a direction or toward the fixed point.
+    MvPoint Augpunkt(int n, bool towardFzg) const;
+    void SichtLinieWinkel(int n, BOOL show);
+    void SichtLiniePunkt(int n, BOOL show);
+    void SichtLinieFzg(int n, int m, BOOL show, bool foveal);
     LRESULT PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise);
 
     DECLARE_MESSAGE_MAP()

@@ -134,6 +134,8 @@ public:
         visit(mSpiegel, 2);
         visit(mAugpunkt, 2);
         mSichtWinkel.VisitMembers(visit, 2);
+        visit(mSpiegelParameter, 3);
+        visit(mSichtEndpunkt, 3);
     }
 
     // Stored members.
@@ -197,6 +199,22 @@ public:
     int mSpiegel[3] = {0, 0, 0};
     double mAugpunkt[kFahrzeuge][2]; // eye point of each vehicle, where its sight lines start (0, 0: none yet)
     CSichtWiDat mSichtWinkel;
+    // The field of view of each mirror (index as Spiegel), seen from the eye point of the sight-ray vehicle.
+    enum SpiegelWert
+    {
+        SpBreite = 0,     // cm, width of the mirror
+        SpWinkel = 1,     // degrees, turn of the mirror
+        SpX = 2,          // cm, place of the mirror's middle from the eye point, forward
+        SpY = 3,          // cm, to the side (inner and right mirror: to the right; left mirror: to the left)
+        SpGrenze1 = 4,    // degrees, the two boundary angles of the field
+        SpGrenze2 = 5,    //
+        SpSichtweite = 6, // m, how far the field reaches
+        kSpiegelWerte = 7,
+    };
+    double mSpiegelParameter[3][kSpiegelWerte] = {{25.0, 0.0, 60.0, 35.0, -10.0, 10.0, 60.0},
+                                                  {15.0, 0.0, 40.0, 50.0, -10.0, 10.0, 90.0},
+                                                  {15.0, 0.0, 40.0, 140.0, -10.0, 10.0, 90.0}};
+    double mSichtEndpunkt[kFahrzeuge][2] = {}; // cm, where the sight line toward each vehicle ends on it
 
     // Run-time state (not stored).
     CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
@@ -228,7 +246,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

@@ -103,7 +103,8 @@ private:
 class GraphEnvironment
 {
 public:
-    GraphEnvironment();
+    // The renderer, when given, is what the structural and output passes hand to the nodes.
+    explicit GraphEnvironment(Video::IRenderer* renderer = nullptr);
     ~GraphEnvironment();
     GraphEnvironment(const GraphEnvironment&) = delete;
     GraphEnvironment& operator=(const GraphEnvironment&) = delete;
@@ -129,7 +130,7 @@ public:
     std::unique_ptr<Core::GraphRoot> mRoot;
 };
 
-inline GraphEnvironment::GraphEnvironment()
+inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer)
 {
     BindBaseClasses();
     ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
@@ -139,15 +140,16 @@ inline GraphEnvironment::GraphEnvironment()
     mFactory->Init();
     Core::GraphTrackerServices services;
     services.mFactory = mFactory;
+    services.mVideoRenderer = renderer;
     mInit = std::make_unique<Core::GraphInitTracker>(nullptr, app, services);
     mDeInit = std::make_unique<Core::GraphDeInitTracker>(nullptr, app, services);
     mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(nullptr, app, services);
     mLogic = std::make_unique<Core::GraphProcessLogicTracker>(nullptr, app, nullptr, nullptr);
     mInput = std::make_unique<Core::GraphProcessInputTracker>(nullptr, app, nullptr, nullptr);
-    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(nullptr, app, nullptr, nullptr, nullptr);
+    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(nullptr, app, renderer, nullptr, nullptr);
     mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(nullptr, app, mLogic.get(), nullptr);
     mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(nullptr, app, mInput.get(), nullptr);
-    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(nullptr, app, mOutput.get(), nullptr, nullptr);
+    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(nullptr, app, mOutput.get(), renderer, nullptr);
     for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
              mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
              mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})
