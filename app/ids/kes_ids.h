@@ -464,6 +464,35 @@ inline constexpr UINT IDC_KURS_LENKRAD_BESCHL = 13429;
 inline constexpr UINT IDC_SIMUBAS_ERSTER = 13372;
 inline constexpr UINT IDC_SIMUBAS_FZG = 50042;
 
+// Simulation data dialog. The tables add the phase k (from 0) to the id of their row; wheel rows are in the order
+// front left, front right, rear left, rear right (CKfzDaten::Rad).
+inline constexpr UINT IDC_SIMU_REIFEN_BEGINN = 13255;
+inline constexpr UINT IDC_SIMU_REIFEN[4] = {13205, 13210, 13215, 13220};
+inline constexpr UINT IDC_SIMU_REIB_BEGINN = 13245;
+inline constexpr UINT IDC_SIMU_REIB[4] = {13190, 13200, 13185, 13195};
+inline constexpr UINT IDC_SIMU_BREMS_BEGINN = 13250;
+inline constexpr UINT IDC_SIMU_BREMS[4] = {13165, 13170, 13175, 13180};
+inline constexpr UINT IDC_SIMU_LENK_BEGINN = 13260;
+inline constexpr UINT IDC_SIMU_LENKRAD = 13270;
+inline constexpr UINT IDC_SIMU_ANSTIEG = 13280;
+inline constexpr UINT IDC_SIMU_LENK_ENDE = 13289; // last control of the steering rows
+inline constexpr UINT IDC_SIMU_PEDAL_BEGINN = 13320;
+inline constexpr UINT IDC_SIMU_BREMSPEDAL = 13330;
+inline constexpr UINT IDC_SIMU_GASPEDAL = 13340;
+inline constexpr UINT IDC_SIMU_PHASENWERT = 13390;
+inline constexpr UINT IDC_SIMU_PHASE = 13225;
+inline constexpr UINT IDC_SIMU_RADWINKEL = 13154; // VL, VR, HL, HR at the selected steering phase
+inline constexpr UINT IDC_SIMU_BESCHL = 13350;
+inline constexpr UINT IDC_SIMU_ZAHL = 13400; // two further numbers
+inline constexpr UINT IDC_SIMU_GLEICH_REIFEN = 13133;
+inline constexpr UINT IDC_SIMU_GLEICH_BREMS = 13134;
+inline constexpr UINT IDC_SIMU_GLEICH_REIB = 13135;
+inline constexpr UINT IDC_SIMU_OPTION = 13388;
+inline constexpr UINT IDC_SIMU_KURS = 13421;
+inline constexpr UINT IDC_SIMU_KURS_DLG = 101;
+inline constexpr UINT IDC_SIMU_KLEIN = 15566;
+inline constexpr UINT IDC_SIMU_BILD = 210;
+
 // Trailer dialogs: the buttons they share (models, database, second trailer) and the trailer dialog's controls.
 inline constexpr UINT IDC_MODELL_2D = 125;
 inline constexpr UINT IDC_MODELL_2D_LOESCHEN = 13034;

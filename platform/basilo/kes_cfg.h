@@ -79,10 +79,11 @@ public:
     COLORREF mFeldfarben[kFeldfarben];
 
     // Run-time members (not stored).
-    CEditColors mEditFarben;               // colours of the bounded edits (kept in the registry)
-    COLORREF mGitterFarbe = 0x00C0C0C0;    // grid of the views (kept in the registry)
-    COLORREF mEllipsenFarbe = 0x000000FF;  // centre-of-gravity ellipse (kept in the registry)
-    char mDezimalTrennzeichen = ',';       // taken from the user's locale at start-up
+    CEditColors mEditFarben;                                      // colours of the bounded edits (kept in the registry)
+    CEditColors mEditFarben3{0x00000000, 0x00F0FFFF, 0x00E0E0E0}; // third set: the start times of phases
+    COLORREF mGitterFarbe = 0x00C0C0C0;                           // grid of the views (kept in the registry)
+    COLORREF mEllipsenFarbe = 0x000000FF;                         // centre-of-gravity ellipse (kept in the registry)
+    char mDezimalTrennzeichen = ',';                              // taken from the user's locale at start-up
     int mKachelModus = 0;                  // 1 after tiling side by side, 0 after tiling one below the other
     BYTE mUmrissFzg = 0;                   // outline-vehicle byte of the outline import
     bool mBildGeoeffnet = false;           // a picture has been dropped into a view since the start
