@@ -134,6 +134,10 @@ public:
         visit(mSpiegel, 2);
         visit(mAugpunkt, 2);
         mSichtWinkel.VisitMembers(visit, 2);
+        visit(mAmpelDauer, 3);
+        visit(mAmpelBezugsZeit, 3);
+        visit(mAmpelModus, 3);
+        visit(mAmpelVoll, 3);
     }
 
     // Stored members.
@@ -152,7 +156,7 @@ public:
     double m_dAktZeit = 0.0;                  // s, current time of the document
     double mStartZeit = 0.0;                  // s, start of the movie (largest time)
     double mEndZeit = 0.0;                    // s, end of the movie
-    int mAmpelSchalter[kAmpeln];              // traffic lights switched on
+    int mAmpelSchalter[kAmpeln];              // traffic lights shown (in the path-time diagram)
     int mSichtlinien[kFahrzeuge][kFahrzeuge]; // sight line from vehicle i to vehicle j shown
     int mSichtlinienAnzeigen = 0;
     double mSteigung = 0.0;            // %, gradient of the scene along x
@@ -197,6 +201,14 @@ public:
     int mSpiegel[3] = {0, 0, 0};
     double mAugpunkt[kFahrzeuge][2]; // eye point of each vehicle, where its sight lines start (0, 0: none yet)
     CSichtWiDat mSichtWinkel;
+    // Traffic lights: the seven phase durations in whole seconds (green, flashing green, off, yellow, red,
+    // red-and-yellow, flashing yellow), the diagram time at which yellow begins, the operating mode 0 to 4, and
+    // whether the phases are drawn solid (non-zero) or hatched.
+    static constexpr int kAmpelPhasen = 7;
+    int mAmpelDauer[kAmpeln][kAmpelPhasen];
+    double mAmpelBezugsZeit[kAmpeln];
+    int mAmpelModus[kAmpeln];
+    int mAmpelVoll = 1;
 
     // Run-time state (not stored).
     CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
@@ -228,7 +240,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }
