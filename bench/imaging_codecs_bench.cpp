@@ -1,6 +1,7 @@
 // Image codecs: PNG and JPEG decoding of a 4096 x 4096 picture through our decoders against the bare library
 // calls into one buffer (goal: at most 1.1 times, the wrapper adds no copy), and BC1 block decompression against
-// libsquish and against the floor of writing the output once (a memcpy of the decompressed size).
+// libsquish, BC1 and BC7 block decompression against the floor of writing the output once (a memcpy of the
+// decompressed size).
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_decompressor.h"
 #include "engine/imaging/image_file_functions.h"
@@ -71,73 +72,118 @@ const Data& JpgFile()
 
 void PngDecodeEngine(benchmark::State& state)
 {
+    const Data& file = PngFile(); // made before timing starts
     for (auto _ : state)
     {
-        std::unique_ptr<IVideoSurface> surface(Util::DecodePngFile(PngFile(), 0, PF::UNDEFINED));
+        std::unique_ptr<IVideoSurface> surface(Util::DecodePngFile(file, 0, PF::UNDEFINED));
         benchmark::DoNotOptimize(surface.get());
     }
 }
 
+// The output buffer of the bare library calls: argument 0 decodes into one buffer made before timing starts (the
+// floor of the call itself), argument 1 into a new buffer each time, as a decoder that hands out a new picture must
+// (the first touch of fresh pages is part of its cost).
+class OutputBuffer
+{
+public:
+    explicit OutputBuffer(const benchmark::State& state) : mFresh(state.range(0) != 0)
+    {
+        if (!mFresh)
+        {
+            mKept.reset(new UInt8[kBytes]);
+        }
+    }
+    UInt8* Next()
+    {
+        if (mFresh)
+        {
+            mKept.reset();
+            mKept.reset(new UInt8[kBytes]);
+        }
+        return mKept.get();
+    }
+
+private:
+    static constexpr size_t kBytes = static_cast<size_t>(kSide) * kSide * 3;
+    Bool mFresh;
+    std::unique_ptr<UInt8[]> mKept;
+};
+
 void PngDecodeLibrary(benchmark::State& state)
 {
-    std::vector<UInt8> pixels(static_cast<size_t>(kSide) * kSide * 3);
+    const Data& file = PngFile(); // made before timing starts
+    OutputBuffer buffer(state);
     for (auto _ : state)
     {
+        UInt8* pixels = buffer.Next();
         png_image image = {};
         image.version = PNG_IMAGE_VERSION;
-        png_image_begin_read_from_memory(&image, PngFile().GetData(), PngFile().GetByteSize());
+        png_image_begin_read_from_memory(&image, file.GetData(), file.GetByteSize());
         image.format = PNG_FORMAT_RGB;
-        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-        benchmark::DoNotOptimize(pixels.data());
+        png_image_finish_read(&image, nullptr, pixels, 0, nullptr);
+        benchmark::DoNotOptimize(pixels);
     }
 }
 
 void JpgDecodeEngine(benchmark::State& state)
 {
+    const Data& file = JpgFile(); // made before timing starts
     for (auto _ : state)
     {
-        std::unique_ptr<IVideoSurface> surface(Util::DecodeJpgFile(JpgFile(), 0, PF::UNDEFINED));
+        std::unique_ptr<IVideoSurface> surface(Util::DecodeJpgFile(file, 0, PF::UNDEFINED));
         benchmark::DoNotOptimize(surface.get());
     }
 }
 
 void JpgDecodeLibrary(benchmark::State& state)
 {
-    std::vector<UInt8> pixels(static_cast<size_t>(kSide) * kSide * 3);
+    const Data& file = JpgFile(); // made before timing starts
+    OutputBuffer buffer(state);
     for (auto _ : state)
     {
+        UInt8* pixels = buffer.Next();
         jpeg_decompress_struct info = {};
         jpeg_error_mgr error;
         info.err = jpeg_std_error(&error);
         jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, JpgFile().GetData(), JpgFile().GetByteSize());
+        jpeg_mem_src(&info, file.GetData(), file.GetByteSize());
         jpeg_read_header(&info, TRUE);
         jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height)
         {
-            JSAMPROW row = pixels.data() + static_cast<size_t>(info.output_scanline) * kSide * 3;
+            JSAMPROW row = pixels + static_cast<size_t>(info.output_scanline) * kSide * 3;
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_decompress(&info);
         jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(pixels);
     }
 }
 
 constexpr UInt32 kBlockSide = 1024;
 
+// Random blocks: every BC1 block is a valid one; BC7 blocks then spread over all eight modes the way the position
+// of the lowest set bit of the first byte falls (half of them mode 0).
+std::vector<UInt8> RandomBlocks(size_t blockBytes, unsigned seed)
+{
+    std::vector<UInt8> bytes(static_cast<size_t>(kBlockSide / 4) * (kBlockSide / 4) * blockBytes);
+    std::mt19937 engine(seed);
+    for (UInt8& b : bytes)
+    {
+        b = static_cast<UInt8>(engine());
+    }
+    return bytes;
+}
+
 const std::vector<UInt8>& Bc1Blocks()
 {
-    static const std::vector<UInt8> blocks = []
-    {
-        std::vector<UInt8> bytes(static_cast<size_t>(kBlockSide / 4) * (kBlockSide / 4) * 8);
-        std::mt19937 engine(9);
-        for (UInt8& b : bytes)
-        {
-            b = static_cast<UInt8>(engine());
-        }
-        return bytes;
-    }();
+    static const std::vector<UInt8> blocks = RandomBlocks(8, 9);
+    return blocks;
+}
+
+const std::vector<UInt8>& Bc7Blocks()
+{
+    static const std::vector<UInt8> blocks = RandomBlocks(16, 11);
     return blocks;
 }
 
@@ -154,18 +200,33 @@ void Bc1Engine(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
 }
 
+void Bc7Engine(benchmark::State& state)
+{
+    const Util::ImageDecompressorBc decompressor(nullptr);
+    const ConstData data(Bc7Blocks().data(), Bc7Blocks().size());
+    for (auto _ : state)
+    {
+        std::unique_ptr<IVideoSurface> surface(
+            decompressor.Decompress(data, kBlockSide, kBlockSide, PF::BC7_RGBA_8BPP, PF::R8_G8_B8_A8));
+        benchmark::DoNotOptimize(surface.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
+}
+
 void Bc1Squish(benchmark::State& state)
 {
     std::vector<UInt8> pixels(static_cast<size_t>(kBlockSide) * kBlockSide * 4);
+    const UInt8* blocks = Bc1Blocks().data();
     for (auto _ : state)
     {
-        squish::DecompressImage(pixels.data(), kBlockSide, kBlockSide, Bc1Blocks().data(), squish::kDxt1);
+        squish::DecompressImage(pixels.data(), kBlockSide, kBlockSide, blocks, squish::kDxt1);
         benchmark::DoNotOptimize(pixels.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBlockSide * kBlockSide * 4);
 }
 
-void Bc1Floor(benchmark::State& state)
+// The floor of both block benchmarks: the decompressed size of one 1024 x 1024 RGBA8 image written once.
+void DecompressFloor(benchmark::State& state)
 {
     std::vector<UInt8> from(static_cast<size_t>(kBlockSide) * kBlockSide * 4, 1);
     std::vector<UInt8> to(from.size());
@@ -179,9 +240,10 @@ void Bc1Floor(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PngDecodeEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(PngDecodeLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(PngDecodeLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(JpgDecodeEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(JpgDecodeLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(JpgDecodeLibrary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bc1Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bc1Squish)->Unit(benchmark::kMillisecond);
-BENCHMARK(Bc1Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc7Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecompressFloor)->Unit(benchmark::kMillisecond);

@@ -5,10 +5,10 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/afx.h"
 
-IMPLEMENT_DYNAMIC(CDarstToolBar, CToolBar)
+IMPLEMENT_DYNAMIC(CDarstToolBar, CXTrueColorToolBar)
 IMPLEMENT_DYNAMIC(CDarstToolBar2, CDarstToolBar)
 
-BEGIN_MESSAGE_MAP(CDarstToolBar, CToolBar)
+BEGIN_MESSAGE_MAP(CDarstToolBar, CXTrueColorToolBar)
 ON_WM_DESTROY()
 ON_MESSAGE(UM_WZDAT_CHANGED, &CDarstToolBar::OnDataMessage)
 ON_MESSAGE(UM_UPA_CHANGED, &CDarstToolBar::OnDataMessage)

@@ -3,7 +3,7 @@
 // while its vehicle has path-time data, and the bar follows the document data's broadcasts.
 #pragma once
 
-#include "platform/mfc/tool_bar.h"
+#include "platform/basilo/x_true_color_tool_bar.h"
 
 class CKesData;
 class CFrameWnd;
@@ -22,7 +22,7 @@ enum DarstToolBarIds : UINT
     ID_FZG_EIN_AUS_FIRST = 2480,
 };
 
-class CDarstToolBar : public CToolBar
+class CDarstToolBar : public CXTrueColorToolBar
 {
     DECLARE_DYNAMIC(CDarstToolBar)
 public:

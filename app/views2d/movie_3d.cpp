@@ -257,6 +257,11 @@ bool CMovieView::HandPoseTo3D(int n, double t)
     // Steps 8 and 9: fit the body to the terrain under its wheels.
     double roll = 0.0, pitch = 0.0, prevRoll = 0.0, prevPitch = 0.0;
     const double lean = m_dKippwinkel[n];
+    // A two-wheeler on a curve leans into it: tan(lean) = v^2 / (g R), v in km/h. The vehicle data holds no switch
+    // that fixes the lean instead, so every two-wheeler with a curve radius leans.
+    const double radius = data->mKurvenradius[n];
+    const bool curveLean = lean == 0.0 && kfz.IsZweirad() && radius != 0.0;
+    const double curveRoll = (-f.steer1 >= 0.0 ? 1.0 : -1.0) * std::atan2(f.v * f.v * 0.007865494, radius);
     auto placeWheels = [&](int count)
     {
         const MovieVec3 body = RotateVector(m_FzgBezug3D[n], roll, -pitch, f.heading);
@@ -275,6 +280,10 @@ bool CMovieView::HandPoseTo3D(int n, double t)
         if (lean != 0.0)
         {
             roll = lean;
+        }
+        else if (curveLean)
+        {
+            roll = curveRoll;
         }
         placeWheels(passes == kFitPasses - 1 ? kWheels : 4);
         f.spacing1 = Planar(Mid(f.wheels[0], f.wheels[1]), Mid(f.wheels[2], f.wheels[3]));
@@ -299,9 +308,9 @@ bool CMovieView::HandPoseTo3D(int n, double t)
     }
     // Step 10: height.
     f.Z = std::cos(roll) * (kfz.mSchwerpunktBeladen[2] * 100.0) * std::cos(pitch) + f.pathOrigin.z;
-    if (lean != 0.0)
+    if (lean != 0.0 || curveLean)
     {
-        roll = lean;
+        roll = lean != 0.0 ? lean : curveRoll;
         f.Z = std::cos(roll) * f.Z;
     }
     if (e == 0.0)

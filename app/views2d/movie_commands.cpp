@@ -1,4 +1,5 @@
 // The commands and private messages of the movie view.
+#include "app/dialogs/sicht_lin_dlg.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
@@ -6,12 +7,16 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_property_sheet.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -61,7 +66,19 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_ERKENNUNG_FIRST, ID_PUNKT_ERKENNUNG_FIRST + 
 ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_BREMS_FIRST, ID_PUNKT_BREMS_FIRST + 15, &CMovieView::OnUpdateGotoPoint)
 ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_SCHWELL_FIRST, ID_PUNKT_SCHWELL_FIRST + 15, &CMovieView::OnUpdateGotoPoint)
 ON_COMMAND(ID_KURVEN_NULLPUNKT, &CMovieView::OnKurvenNullpunkt)
+ON_COMMAND(ID_FIXIEREN, &CMovieView::OnFixieren)
+ON_COMMAND(ID_MV_AMPELN, &CMovieView::OnAmpeln)
+ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
+ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
+ON_COMMAND(ID_MV_EINSTELLUNGEN, &CMovieView::OnMovieEinstellungen)
+ON_UPDATE_COMMAND_UI(ID_KOLLI_OPTIMIERER, &CMovieView::OnUpdateOptimierer)
+ON_UPDATE_COMMAND_UI(ID_FG_SCHRANKENVERFAHREN, &CMovieView::OnUpdateSchrankenverfahren)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_MASSSTAB, &CMovieView::OnUpdateMassstab)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_LAYER, &CMovieView::OnUpdateLayer)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_ARBEITSZEIT, &CMovieView::OnUpdateArbeitszeit)
 ON_MESSAGE(UM_STROBOS_CHANGED, &CMovieView::OnStrobosChanged)
+ON_MESSAGE(UM_SICHTLINIEN_CHANGED, &CMovieView::OnSichtlinienChanged)
+ON_MESSAGE(UM_SPIEGEL_CHANGED, &CMovieView::OnSpiegelChanged)
 ON_MESSAGE(UM_BREMSSPUREN_CHANGED, &CMovieView::OnBremsspurenChanged)
 ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnAcceptedWithoutEffect)
 ON_MESSAGE(UM_LIB_582, &CMovieView::OnAcceptedWithoutEffect)
@@ -324,4 +341,85 @@ LRESULT CMovieView::OnPoseAtPhase(WPARAM wParam, LPARAM lParam)
 LRESULT CMovieView::OnPoseAtPhaseNorm(WPARAM wParam, LPARAM lParam)
 {
     return PoseAtPhase(wParam, lParam, true);
+}
+
+void CMovieView::OnFixieren()
+{
+    PLOG_VERBOSE_("CMovieView::OnFixieren") << "User pressed F3 to copy all visible vehicles.";
+    CMvObject* background = GetBackgroundObj();
+    if (!background)
+    {
+        PLOG_WARNING_("CMovieView::OnFixieren") << "Background object was not found! No F3 copies will be made!";
+        return;
+    }
+    DeselectAll();
+    CString list;
+    // Each vehicle's placement is expressed relative to the background for the copy and given back afterwards.
+    std::vector<std::pair<CMvFzg*, CMvTransf>> taken;
+    for (int n = 0; n < kFzg; ++n)
+    {
+        CMvFzg* fzg = m_pFzg[n];
+        if (!fzg || !fzg->IsVisible())
+        {
+            continue;
+        }
+        CString number;
+        number.Format("%d; ", n + 1);
+        list += number;
+        Select(fzg, 1);
+        taken.emplace_back(fzg, fzg->GetTransf());
+        const MvPoint p0 = background->InverseWorldTransf(fzg->DirectWorldTransf(MvPoint{0.0, 0.0}));
+        const MvPoint p1 = background->InverseWorldTransf(fzg->DirectWorldTransf(MvPoint{1.0, 0.0}));
+        fzg->SetOrigin(p0);
+        fzg->SetRotation(std::atan2(p1.y - p0.y, p1.x - p0.x));
+    }
+    PLOG_VERBOSE_("CMovieView::OnFixieren") << "Visible vehicles were: " << static_cast<const char*>(list);
+    OnEditCopy();
+    OnEditPaste();
+    for (auto& [fzg, transf] : taken)
+    {
+        fzg->SetTransf(transf);
+        fzg->Invalidate();
+    }
+    Redraw();
+}
+
+void CMovieView::OnAmpeln()
+{
+    OnUpdate(this, 2, nullptr);
+    CMvDrawTool::c_drawShape = kDrawShapeAmpel;
+}
+
+void CMovieView::OnViereckverfahren()
+{
+    OnUpdate(this, 2, nullptr);
+    CMvDrawTool::c_drawShape = kDrawShapeViereck;
+}
+
+void CMovieView::OnSichtlinien()
+{
+    if (CKesData* data = GetKesData())
+    {
+        CSichtLinDlg dialog(data, this);
+        dialog.DoModal();
+    }
+}
+
+void CMovieView::OnMovieEinstellungen()
+{
+    CString viewTitle;
+    GetWindowText(viewTitle);
+    const CString title = MovieString(IDS_MOVIE_SETTINGS) + " - " + viewTitle;
+    CMvPropertySheet sheet(title, AfxGetMainWnd(), this, GetMvList(), GetRootObj());
+    sheet.DoModal();
+}
+
+void CMovieView::OnUpdateOptimierer(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bOptimiererDlgAktiv ? 1 : 0);
+}
+
+void CMovieView::OnUpdateSchrankenverfahren(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bSchrankenVerfahrenAktiv ? 1 : 0);
 }

@@ -291,32 +291,48 @@ void CMovieFrame::GetToolbarList(std::vector<UINT>& list) const
 
 void CMovieFrame::SetToolbarImages()
 {
+    // Button size, the image strips of the movie toolbar and of the two display toolbars (0: none), and the
+    // toolbar resources, by the configured icon size.
     struct Size
     {
         int w, h;
+        UINT movieBitmap, darstBitmap, darst2Bitmap;
         UINT movieResource, darstResource;
     };
-    Size size{16, 15, IDR_MOVIE_TB_MITTEL, IDR_DARST_MITTEL};
+    Size size{16, 15, 0, 0, 0, IDR_MOVIE_TB_MITTEL, IDR_DARST_MITTEL};
     if (KesCfg.mIcongroesseGross)
     {
-        size = Size{40, 36, IDR_MOVIE_TB_GROSS, IDR_DARST_GROSS};
+        size = Size{40, 36, 635, 629, 631, IDR_MOVIE_TB_GROSS, IDR_DARST_GROSS};
     }
     else if (KesCfg.mIcongroesseMittel)
     {
-        size = Size{30, 27, IDR_MOVIE_TB_MITTEL, IDR_DARST_MITTEL};
+        size = Size{30, 27, 683, 686, 685, IDR_MOVIE_TB_MITTEL, IDR_DARST_MITTEL};
     }
     else if (KesCfg.mIcongroesseKlein)
     {
-        size = Size{20, 18, IDR_MOVIE_TB_KLEIN, IDR_DARST_KLEIN};
+        size = Size{20, 18, 636, 630, 632, IDR_MOVIE_TB_KLEIN, IDR_DARST_KLEIN};
     }
-    CToolBar* bars[] = {&m_wndMovieToolBar, &m_wndDarstToolBar, &m_wndDarstToolBar2};
-    for (CToolBar* bar : bars)
+    constexpr COLORREF kTransparent = RGB(140, 140, 140);
+    const struct
     {
-        if (!bar->GetSafeHwnd())
+        CXTrueColorToolBar* bar;
+        UINT bitmap;
+        int buttons;
+    } bars[] = {{&m_wndMovieToolBar, size.movieBitmap, 4},
+                {&m_wndDarstToolBar, size.darstBitmap, 8},
+                {&m_wndDarstToolBar2, size.darst2Bitmap, 8}};
+    for (const auto& entry : bars)
+    {
+        if (!entry.bar->GetSafeHwnd())
         {
             continue;
         }
-        bar->SetBorders(0, 0, 0, 0);
+        entry.bar->SetFullColorImage(entry.bitmap, kTransparent, size.w, size.h);
+        entry.bar->SetImageDimensions(size.w, size.h);
+        entry.bar->SetBorders(0, 0, 0, 0);
+        entry.bar->Brighten_Disabled_LayerBar(102);
+        entry.bar->Brighten_Hot_Images(240, 255);
+        entry.bar->AttachImages(entry.buttons);
     }
     if (m_wndMovieToolBar.GetSafeHwnd() && m_wndMovieToolBar.LoadToolBar(size.movieResource))
     {
@@ -374,6 +390,23 @@ BOOL CMovieFrame::BuildControlBars()
         return FALSE;
     }
     m_wndPlayBar.m_wndSlider.SubclassDlgItem(IDC_PLAY_SLIDER, &m_wndPlayBar);
+    const struct
+    {
+        CBitmap* bitmap;
+        UINT resource;
+        int button;
+    } images[] = {{&m_bmpBeginn, 361, IDC_PLAY_BEGINN},
+                  {&m_bmpEnde, 362, IDC_PLAY_ENDE},
+                  {&m_bmpPlay, 363, IDC_PLAY_PLAY},
+                  {&m_bmpStop, 364, IDC_PLAY_STOP}};
+    for (const auto& image : images)
+    {
+        CWnd* button = m_wndPlayBar.GetDlgItem(image.button);
+        if (button && image.bitmap->LoadBitmap(image.resource))
+        {
+            button->SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image.bitmap->GetSafeHandle()));
+        }
+    }
     OnNullpunkt();
     if (data)
     {

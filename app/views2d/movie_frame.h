@@ -15,6 +15,7 @@
 #include "app/views2d/darst_tool_bar.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/mfc/dialog_bar.h"
+#include "platform/mfc/gdi_object.h"
 #include "platform/mfc/tool_bar.h"
 
 #include "platform/mfc/controls.h"
@@ -114,7 +115,7 @@ public:
     // The time text of the play bar ("%7.3f s ").
     CString GetTimeText() const;
     CMoviePlayBar& GetPlayBar() { return m_wndPlayBar; }
-    CToolBar& GetMovieToolBar() { return m_wndMovieToolBar; }
+    CXTrueColorToolBar& GetMovieToolBar() { return m_wndMovieToolBar; }
     CDarstToolBar& GetDarstToolBar() { return m_wndDarstToolBar; }
     CDarstToolBar2& GetDarstToolBar2() { return m_wndDarstToolBar2; }
     bool IsPlayLoopActive() const { return m_bPlayLoopActive; }
@@ -191,9 +192,14 @@ private:
     void CheckButton(int id, int state);
 
     CMoviePlayBar m_wndPlayBar;
-    CToolBar m_wndMovieToolBar;
+    CXTrueColorToolBar m_wndMovieToolBar;
     CDarstToolBar m_wndDarstToolBar;
     CDarstToolBar2 m_wndDarstToolBar2;
+    // Images of the beginning, end, play and stop buttons.
+    CBitmap m_bmpBeginn;
+    CBitmap m_bmpEnde;
+    CBitmap m_bmpPlay;
+    CBitmap m_bmpStop;
     bool m_bNullStop = false;
     double m_dLastTime = 0.0;
     bool m_bPlayLoopActive = false;

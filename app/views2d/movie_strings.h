@@ -45,7 +45,13 @@
     X(IDS_INNENSPIEGEL, 16894, "Innenspiegel Fzg %i")                                                                  \
     X(IDS_SPIEGEL_LINKS, 16895, "Aussenspiegel links Fzg %i")                                                          \
     X(IDS_SPIEGEL_RECHTS, 16896, "Aussenspiegel rechts Fzg %i")                                                        \
-    X(IDS_MOVIE_SETTINGS, 14695, "Movie-Einstellungen")
+    X(IDS_MOVIE_SETTINGS, 14695, "Movie-Einstellungen")                                                                \
+    X(IDS_PANE_LEER, 700, " ")                                                                                         \
+    X(IDS_PANE_MASSSTAB, 701, "Ma\xC3\x9Fstab = 1:%i       ")                                                            \
+    X(IDS_PANE_XY, 704, "x = 1234,45 m   y = 1234,45 m")                                                               \
+    X(IDS_PANE_DXDY, 705, "dx = 1234,45 m   dy = 1234,45 m")                                                           \
+    X(IDS_PANE_RW, 706, "r = 1234,45 m    w = 240 \xC2\xB0")                                                           \
+    X(IDS_PANE_AS, 709, "AS")
 // clang-format on
 
 #define KES_MOVIE_STRING_ID(name, id, text) inline constexpr UINT name = id;

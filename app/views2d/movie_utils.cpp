@@ -237,17 +237,3 @@ CMvFzg* CMovieView::GetSelectedFzg() const
 {
     return DYNAMIC_DOWNCAST(CMvFzg, GetSingleSelection());
 }
-
-void CMovieView::OnSichtLinEvent(CMvView* pView, CMvObject* pObj)
-{
-    auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
-    CKesData* data = view ? view->GetKesData() : nullptr;
-    if (!data)
-    {
-        return;
-    }
-    const int c = data->mAusgewaehltesFzg;
-    view->SendMessage(UM_STROBOS_CHANGED, static_cast<WPARAM>(c), 0);
-    data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(c), 0,
-                               view->GetParentFrame() ? view->GetParentFrame()->GetSafeHwnd() : HWND(nullptr));
-}

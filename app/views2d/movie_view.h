@@ -21,9 +21,28 @@ class CMvFlashLights;
 class CMvFzg;
 class CMvGrid;
 class CMvMovieRoot;
+class CMvPathObject;
 class CMvWheel;
 class CWegZeitRechDat;
 class CMovieFrame;
+class CStatusBar;
+
+// Commands and status panes of the movie view.
+enum MovieViewIds : UINT
+{
+    ID_MV_VIEWANGLE = 2155,
+    ID_MV_AMPELN = 2237,
+    ID_MV_VIERECKVERFAHREN = 2247,
+    ID_MV_SICHTLINIEN = 2219,
+    ID_MV_EINSTELLUNGEN = 2216,
+    ID_INDICATOR_MASSSTAB = 701,
+    ID_INDICATOR_ARBEITSZEIT = 710,
+    ID_INDICATOR_LAYER = 711,
+};
+
+// The drawing tools of the movie view's commands (the scene library's shape numbers).
+inline constexpr int kDrawShapeAmpel = 25;
+inline constexpr int kDrawShapeViereck = 26;
 
 // A point of the 3D pose computation (scene centimetres).
 struct MovieVec3
@@ -154,6 +173,13 @@ public:
     const MovieVec3& GetFzgBezug3D(int n) const { return m_FzgBezug3D[Slot(n)]; }
     const MovieVec3& GetRadPos3D(int n, int i) const { return m_RadPos3D[Slot(n)][i < 0 || i > 9 ? 0 : i]; }
 
+    // Run-out collision objects: the view drops them all (they belong to the run-out collision dialog).
+    void Delete_all_Auslaufkolli_Obj();
+    void SetNeutralSelectionForAuslaufKolli();
+    // Without a run-out dialog for vehicle n the value comes back unchanged.
+    int OnMoveKolliAuslaufFzg(int n, int v);
+    void UpdateSpVChainFzgStyles() {}
+
     // Run-time flags of the dialogs that drive the view.
     void SetOptimiererDlgaktiv(BYTE active) { m_bOptimiererDlgAktiv = active; }
     void SetSchrankenVerfahrenaktiv(BYTE active) { m_bSchrankenVerfahrenAktiv = active; }
@@ -174,6 +200,29 @@ public:
 
     // Commands and messages.
     BOOL OnEraseBkgnd(CDC* pDC);
+    // Status panes of the view: without a bar, the main frame's.
+    void OnSetStatusBar(CStatusBar* pBar);
+    void UpdateStatusLine() {}
+    void OnUpdateMassstab(CCmdUI* pCmdUI);
+    void OnUpdateLayer(CCmdUI* pCmdUI);
+    void OnUpdateArbeitszeit(CCmdUI* pCmdUI);
+    // The scale pane's text for a print scale.
+    static CString MassstabText(double printerScale);
+    // F3: copies every visible vehicle at its current place as background objects.
+    void OnFixieren();
+    void OnAmpeln();
+    void OnViereckverfahren();
+    void OnSichtlinien();
+    void OnMovieEinstellungen();
+    void OnUpdateOptimierer(CCmdUI* pCmdUI);
+    void OnUpdateSchrankenverfahren(CCmdUI* pCmdUI);
+
+    // View-angle links and mirror fields. The sight line of vehicle n toward vehicle m has this id.
+    static int SichtLinObjId(int n, int m);
+    LRESULT OnSichtlinienChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSpiegelChanged(WPARAM wParam, LPARAM lParam);
+    // Builds the outline of a mirror's field of view (kind as the data's mirrors) from its parameter record.
+    static void SpiegelFeld(CMvPathObject& field, int kind, const double* par);
     void OnFzgEinAus(UINT nID);
     void OnGotoPoint(UINT nID);
     void OnUpdateGotoPoint(CCmdUI* pCmdUI);
@@ -199,6 +248,12 @@ protected:
     // A deleted vehicle or path line switches its vehicle off ("on", and with the flag also "visible").
     static void SwitchOffDeleted(CMvView* pView, CMvObject* pObj, bool evenIfOnlyVisible);
     void Redraw();
+    // The eye point of vehicle n, set to its default when the data has none yet: for a view toward a vehicle
+    // (towardFzg) or along a direction or toward the fixed point.
+    MvPoint Augpunkt(int n, bool towardFzg) const;
+    void SichtLinieWinkel(int n, BOOL show);
+    void SichtLiniePunkt(int n, BOOL show);
+    void SichtLinieFzg(int n, int m, BOOL show, bool foveal);
     LRESULT PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise);
 
     DECLARE_MESSAGE_MAP()
@@ -233,4 +288,17 @@ private:
     MovieFzg3D m_Fzg3D;
     BYTE m_bSchrankenVerfahrenAktiv = 0;
     BYTE m_bOptimiererDlgAktiv = 0;
+
+protected:
+    // Run-out collision objects, placed by the run-out collision dialog; borrowed like every slot.
+    static constexpr int kImpulsVektoren = 6;
+    static constexpr int kGeschwVektoren = 4;
+    static constexpr int kGeschwAnker = 2;
+    CMvObject* m_pTangente = nullptr;
+    CMvObject* m_pAuslVektor[kFzg] = {};
+    CMvObject* m_pImpulsVektor[kImpulsVektoren] = {};
+    CMvObject* m_pGeschwVektor[kGeschwVektoren] = {};
+    CMvObject* m_pImpulsAnker = nullptr;
+    CMvObject* m_pGeschwAnker[kGeschwAnker] = {};
+    friend class MovieViewPeer;
 };

@@ -7,6 +7,7 @@
 #include "engine/resource/font.h"
 #include "engine/resource/graph.h"
 #include "engine/resource/native_animation.h"
+#include "engine/resource/native_image.h"
 
 namespace Vesk::Resource
 {
@@ -24,7 +25,7 @@ const CreatorRow ROWS[] = {
     {"NativeMesh", nullptr, true, true},
     {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
     {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
-    {"NativeImage", nullptr, true, true},
+    {"NativeImage", &NativeImage::GetStaticClassInfo, true, true},
     {"NativeShader", nullptr, true, true},
     {"NativeAudio", nullptr, true, true},
     {"NativeArchive", &NativeArchive::GetStaticClassInfo, true, true},

@@ -16,6 +16,8 @@ class IVideoScaler;
 
 namespace Vesk::Resource
 {
+class DecodableImageVideoStream;
+
 class Image : public Object, public IImage, public ImageProperties
 {
 public:
@@ -32,7 +34,6 @@ public:
     IObject* GetObjectInterface() override { return this; }
     // The source bytes unless recoding is asked for and the native form can be written.
     Bool CreateBinary(Data& out) const override;
-    using IImage::CreateBinary;
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::IMAGE; }
     // One pair per recoding parameter, set or not.
     Bool GetParameters(IAttributes* attributes) const override;
@@ -49,6 +50,10 @@ public:
     UInt32 GetStreamIndex(UInt32 x, UInt32 y) const override;
     UInt32 GetNumberOfMipLevels(UInt32 stream) const override;
     Bool CreateSourceBinary(Data& out) const override;
+    // Writes the native image form: every stream decoded, converted and scaled to the asked form and each level
+    // encoded in the stream format (RAW, JPG, PNG or WEBP), one stream at a time.
+    Bool CreateBinary(Data& out, IEnums::VideoStreamFormat streamFormat, IEnums::PixelFormat pixelFormat, UInt32 sizeX,
+                      UInt32 sizeY) const override;
 
     virtual Bool CanRecompress() const { return false; }
     virtual Bool CanRecode() const { return true; }
@@ -82,8 +87,20 @@ public:
 
     // All recoding parameters back to their defaults; what the image kinds call.
     void ResetParameters();
+    // Gives a decoding stream the image's scalers (owned by the stream), matte and flips.
+    void ApplyParameters(DecodableImageVideoStream* stream) const;
+
+    // What every image creator returns once the parameters are processed: the image itself when no recoding is
+    // asked for (dataReleasable false: it refers to the file data), else the native image read back from the
+    // recoded bytes, which it owns (dataReleasable true); the old image is destroyed. Null, with "Failed to create
+    // binary" in the result, when the native form cannot be written or read back.
+    static IObject* RecodeIfNeeded(Image* image, Bool& dataReleasable, Result& result);
 
 protected:
+    // For the image kinds that fill an unset output form from their own data after reading the parameters.
+    void SetOutputStreamFormat(IEnums::VideoStreamFormat format) { mOutputStreamFormat = format; }
+    void SetOutputPixelFormat(IEnums::PixelFormat format) { mOutputPixelFormat = format; }
+
     // The image information, set by the image kinds.
     UInt32 mNumberOfStreams = 1;
     UInt32 mStreamGridSizeX = 1;

@@ -49,26 +49,6 @@ UInt32 RawVideoStream::GetPlaneBytesPerPixel(UInt32 plane) const
     return IsValidPlane(plane) && GetNumberOfMipLevels() > 0 ? GetBytesPerPixel() : 0;
 }
 
-UInt32 RawVideoStream::GetPlaneMipSizeX(UInt32 level, UInt32 plane) const
-{
-    return IsValidPlane(plane) ? GetMipSizeX(level) : 0;
-}
-
-UInt32 RawVideoStream::GetMipSizeX(UInt32 level) const
-{
-    return IsValidLevel(level) ? mLevels[static_cast<SInt32>(level)].sizeX : 0;
-}
-
-UInt32 RawVideoStream::GetPlaneMipSizeY(UInt32 level, UInt32 plane) const
-{
-    return IsValidPlane(plane) ? GetMipSizeY(level) : 0;
-}
-
-UInt32 RawVideoStream::GetMipSizeY(UInt32 level) const
-{
-    return IsValidLevel(level) ? mLevels[static_cast<SInt32>(level)].sizeY : 0;
-}
-
 UInt32 RawVideoStream::GetPlaneMipRowSize(UInt32 level, UInt32 plane) const
 {
     return GetPlaneMipSizeX(level, plane) * GetPlaneBytesPerPixel(plane);

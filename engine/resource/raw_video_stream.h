@@ -23,10 +23,6 @@ public:
 
     IEnums::PixelFormat GetPlanePixelFormat(UInt32 plane) const override;
     UInt32 GetPlaneBytesPerPixel(UInt32 plane) const override;
-    UInt32 GetPlaneMipSizeX(UInt32 level, UInt32 plane) const override;
-    UInt32 GetMipSizeX(UInt32 level) const override;
-    UInt32 GetPlaneMipSizeY(UInt32 level, UInt32 plane) const override;
-    UInt32 GetMipSizeY(UInt32 level) const override;
     UInt32 GetPlaneMipRowSize(UInt32 level, UInt32 plane) const override;
     UInt32 GetMipRowSize(UInt32 level) const override;
     // The length of the level's view; 0 when it does not fit 32 bits.

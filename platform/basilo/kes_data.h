@@ -134,10 +134,12 @@ public:
         visit(mSpiegel, 2);
         visit(mAugpunkt, 2);
         mSichtWinkel.VisitMembers(visit, 2);
-        visit(mAmpelDauer, 3);
-        visit(mAmpelBezugsZeit, 3);
-        visit(mAmpelModus, 3);
-        visit(mAmpelVoll, 3);
+        visit(mSpiegelParameter, 3);
+        visit(mSichtEndpunkt, 3);
+        visit(mAmpelDauer, 4);
+        visit(mAmpelBezugsZeit, 4);
+        visit(mAmpelModus, 4);
+        visit(mAmpelVoll, 4);
     }
 
     // Stored members.
@@ -201,6 +203,22 @@ public:
     int mSpiegel[3] = {0, 0, 0};
     double mAugpunkt[kFahrzeuge][2]; // eye point of each vehicle, where its sight lines start (0, 0: none yet)
     CSichtWiDat mSichtWinkel;
+    // The field of view of each mirror (index as Spiegel), seen from the eye point of the sight-ray vehicle.
+    enum SpiegelWert
+    {
+        SpBreite = 0,     // cm, width of the mirror
+        SpWinkel = 1,     // degrees, turn of the mirror
+        SpX = 2,          // cm, place of the mirror's middle from the eye point, forward
+        SpY = 3,          // cm, to the side (inner and right mirror: to the right; left mirror: to the left)
+        SpGrenze1 = 4,    // degrees, the two boundary angles of the field
+        SpGrenze2 = 5,    //
+        SpSichtweite = 6, // m, how far the field reaches
+        kSpiegelWerte = 7,
+    };
+    double mSpiegelParameter[3][kSpiegelWerte] = {{25.0, 0.0, 60.0, 35.0, -10.0, 10.0, 60.0},
+                                                  {15.0, 0.0, 40.0, 50.0, -10.0, 10.0, 90.0},
+                                                  {15.0, 0.0, 40.0, 140.0, -10.0, 10.0, 90.0}};
+    double mSichtEndpunkt[kFahrzeuge][2] = {}; // cm, where the sight line toward each vehicle ends on it
     // Traffic lights: the seven phase durations in whole seconds (green, flashing green, off, yellow, red,
     // red-and-yellow, flashing yellow), the diagram time at which yellow begins, the operating mode 0 to 4, and
     // whether the phases are drawn solid (non-zero) or hatched.
@@ -240,7 +258,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

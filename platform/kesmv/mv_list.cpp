@@ -62,17 +62,19 @@ void CMvList::RemoveAll()
 {
     std::vector<CMvObject*> objects;
     objects.swap(mObjects);
+    if (!mOwns)
+    {
+        // Borrowed objects and their tree belong to their owner, which still uses them.
+        return;
+    }
     // Unlink everything first, so that no object is deleted while another still points at it.
     for (CMvObject* o : objects)
     {
         o->Detach();
     }
-    if (mOwns)
+    for (CMvObject* o : objects)
     {
-        for (CMvObject* o : objects)
-        {
-            delete o;
-        }
+        delete o;
     }
 }
 

@@ -4,22 +4,43 @@
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_list.h"
 
-IMPLEMENT_SERIAL(CMvSichtLin, CMvObject, VERSIONABLE_SCHEMA | 1)
+#include <cmath>
+
+IMPLEMENT_SERIAL(CMvSichtLin, CMvObject, VERSIONABLE_SCHEMA | 2)
+
+namespace
+{
+constexpr WORD kVersion = 2;
+constexpr int kMaxFzg = 16;
+} // namespace
 
 void CMvSichtLin::SetObjects(CMvObject* pObserver, CMvObject* pTarget)
 {
     mObserver = pObserver;
-    mTarget = pTarget;
     mObserverId = pObserver ? pObserver->GetObjId() : 0;
+    SetTarget(pTarget);
+}
+
+void CMvSichtLin::SetTarget(CMvObject* pTarget)
+{
+    mTarget = pTarget;
     mTargetId = pTarget ? pTarget->GetObjId() : 0;
+    Invalidate();
+}
+
+void CMvSichtLin::SetPolar(double length, double angle)
+{
+    const MvPoint inParent{GetOrigin().x + length * std::cos(angle), GetOrigin().y + length * std::sin(angle)};
+    mOrigin2 = GetTransf().InverseTransf(inParent);
     Invalidate();
 }
 
 bool CMvSichtLin::Relink(const CMvList& list)
 {
-    mObserver = list.FindByObjId(mObserverId);
-    mTarget = list.FindByObjId(mTargetId);
-    return mObserver && mTarget;
+    // Id 0 names no object: a line without observer or target keeps none.
+    mObserver = mObserverId ? list.FindByObjId(mObserverId) : nullptr;
+    mTarget = mTargetId ? list.FindByObjId(mTargetId) : nullptr;
+    return (mObserver || !mObserverId) && (mTarget || !mTargetId);
 }
 
 void CMvSichtLin::OnObjectRemoved(const CMvObject* pObj)
@@ -37,18 +58,41 @@ void CMvSichtLin::OnObjectRemoved(const CMvObject* pObj)
 
 bool CMvSichtLin::Ends(MvPoint& a, MvPoint& b) const
 {
-    if (!mObserver || !mTarget)
+    if ((mObserverId && !mObserver) || (mTargetId && !mTarget))
     {
         return false;
     }
-    // The ends live elsewhere in the tree; bring them into this object's coordinates.
-    a = InverseWorldTransf(mObserver->DirectWorldTransf(MvPoint{}));
-    b = InverseWorldTransf(mTarget->DirectWorldTransf(MvPoint{}));
+    // The ends may live elsewhere in the tree; bring them into this object's coordinates.
+    a = mObserver ? InverseWorldTransf(mObserver->DirectWorldTransf(MvPoint{})) : MvPoint{};
+    if (mTarget)
+    {
+        const MvPoint p{mTargetPoint.x + mOrigin2.x, mTargetPoint.y + mOrigin2.y};
+        b = InverseWorldTransf(mTarget->DirectWorldTransf(p));
+        return true;
+    }
+    b = mOrigin2;
+    return b.x != 0.0 || b.y != 0.0;
+}
+
+bool CMvSichtLin::GetWorldLinkPoints(MvPoint& start, MvPoint& end) const
+{
+    MvPoint a;
+    MvPoint b;
+    if (!Ends(a, b))
+    {
+        return false;
+    }
+    start = DirectWorldTransf(a);
+    end = DirectWorldTransf(b);
     return true;
 }
 
 MvRect CMvSichtLin::GetMaxRect() const
 {
+    if (mPath.GetNodeCount() > 0)
+    {
+        return mPath.GetMaxRect();
+    }
     MvRect r;
     MvPoint a;
     MvPoint b;
@@ -62,22 +106,30 @@ MvRect CMvSichtLin::GetMaxRect() const
 
 void CMvSichtLin::Paint(CMvDC& dc) const
 {
+    dc.SetPaint(GetPaintAttr(), GetDrawFgColor());
+    if (mPath.GetNodeCount() > 0)
+    {
+        dc.DrawPath(mPath);
+        return;
+    }
     MvPoint a;
     MvPoint b;
     if (Ends(a, b))
     {
-        dc.SetPaint(GetPaintAttr(), GetDrawFgColor());
         dc.DrawLine(a, b);
     }
 }
 
 void CMvSichtLin::Serialize(CArchive& ar)
 {
-    MvArchive::Version(ar, 1);
+    const WORD version = MvArchive::Version(ar, kVersion);
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
         ar << static_cast<LONG>(mObserverId) << static_cast<LONG>(mTargetId);
+        ar << static_cast<LONG>(mFzg1) << static_cast<LONG>(mFzg2);
+        ar << mTargetPoint.x << mTargetPoint.y << mOrigin2.x << mOrigin2.y;
+        mPath.Serialize(ar);
         return;
     }
     LONG observer = 0, target = 0;
@@ -85,4 +137,19 @@ void CMvSichtLin::Serialize(CArchive& ar)
     mObserverId = static_cast<int>(observer);
     mTargetId = static_cast<int>(target);
     mObserver = mTarget = nullptr;
+    if (version < 2)
+    {
+        return;
+    }
+    LONG fzg1 = -1, fzg2 = -1;
+    ar >> fzg1 >> fzg2;
+    if (fzg1 < -1 || fzg1 >= kMaxFzg || fzg2 < -1 || fzg2 >= kMaxFzg)
+    {
+        MvArchive::Fail(ar);
+    }
+    mFzg1 = static_cast<int>(fzg1);
+    mFzg2 = static_cast<int>(fzg2);
+    ar >> mTargetPoint.x >> mTargetPoint.y >> mOrigin2.x >> mOrigin2.y;
+    MvArchive::RequireFinite(ar, {mTargetPoint.x, mTargetPoint.y, mOrigin2.x, mOrigin2.y});
+    mPath.Serialize(ar);
 }

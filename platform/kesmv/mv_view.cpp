@@ -7,10 +7,12 @@
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/mfc/dc.h"
+#include "platform/mfc/mem_file.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CMvView, CScrollView)
 
@@ -472,4 +474,94 @@ bool CMvView::SaveRenderTargetAsPng(const char* path)
     const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
+}
+
+namespace
+{
+// The copied objects as a stored list; shared by all scene views, as the program's clipboard is.
+std::vector<BYTE>& SceneClipboard()
+{
+    static std::vector<BYTE> bytes;
+    return bytes;
+}
+
+void CollectSubtree(CMvObject* pObj, CMvList& into)
+{
+    into.Add(pObj);
+    for (int c = 0; c < pObj->GetChildCount(); ++c)
+    {
+        CollectSubtree(pObj->GetChild(c), into);
+    }
+}
+} // namespace
+
+bool CMvView::OnEditCopy()
+{
+    if (mSelection.empty())
+    {
+        return false;
+    }
+    CMvList copied(0);
+    for (CMvObject* o : mSelection)
+    {
+        CollectSubtree(o, copied);
+    }
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        copied.Serialize(ar);
+        ar.Close();
+    }
+    SceneClipboard() = file.Detach();
+    return true;
+}
+
+bool CMvView::OnEditPaste()
+{
+    CMvList* list = GetMvList();
+    CMvObject* background = GetBackgroundObj();
+    std::vector<BYTE>& bytes = SceneClipboard();
+    if (bytes.empty() || !list || !background)
+    {
+        return false;
+    }
+    CMvList pasted;
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    try
+    {
+        CArchive ar(&file, CArchive::load);
+        pasted.Serialize(ar);
+    }
+    catch (...)
+    {
+        return false;
+    }
+    // Taking an object out of a list unlinks it from the tree: note the links first.
+    std::vector<std::pair<CMvObject*, CMvObject*>> placed;
+    for (int i = 0; i < pasted.GetCount(); ++i)
+    {
+        placed.emplace_back(pasted.GetAt(i), pasted.GetAt(i)->GetParent());
+    }
+    CMvObject::IsCopyPaste = 1;
+    DeselectAll();
+    for (auto& [obj, parent] : placed)
+    {
+        pasted.Remove(obj, false);
+    }
+    for (auto& [obj, parent] : placed)
+    {
+        obj->SetObjId(0);
+        list->Add(obj);
+        if (parent)
+        {
+            obj->SetParent(parent);
+            continue;
+        }
+        obj->SetParent(background);
+        obj->SetBackground(TRUE);
+        Select(obj, 1);
+    }
+    CMvObject::IsCopyPaste = 0;
+    mNeedsRepaint = true;
+    return true;
 }

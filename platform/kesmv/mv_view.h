@@ -92,6 +92,17 @@ public:
     // The topmost visible object whose drawn extent holds the scene point, or null.
     CMvObject* HitTest(MvPoint scenePoint) const;
 
+    // Scale of the printed scene: paper length per scene length (0.004 prints at 1:250).
+    void SetPrinterScale(double scale) { mPrinterScale = scale; }
+    double GetPrinterScale() const { return mPrinterScale; }
+
+    // Copies the selected objects with everything below them into the view's clipboard (one for the whole
+    // program); false when nothing is selected.
+    bool OnEditCopy();
+    // Places a copy of the clipboard's objects under the background object (without their object ids, which
+    // belong to the originals) and selects them; false when there is nothing to paste or no background object.
+    bool OnEditPaste();
+
     void SetBkgColor(COLORREF color) { mBkgColor = color; }
     // Paints the scene into a Cairo context of the client size: background, then the object tree
     // parents before children, then PaintXtra.
@@ -125,6 +136,7 @@ private:
     CMvObject* mBackground = nullptr;
     std::vector<CMvObject*> mSelection;
     double mPixelsPerCm = 0.1;
+    double mPrinterScale = 1.0;
     double mMinScale = 1e-4;
     double mMaxScale = 1e3;
     MvPoint mCentre;

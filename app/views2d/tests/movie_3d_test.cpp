@@ -139,6 +139,36 @@ TEST_F(Movie3D, TrailerTiltFollowsTheTerrain)
     EXPECT_NEAR(A.y, 90.0 * std::cos(roll), 1e-9);
 }
 
+TEST_F(Movie3D, ATwoWheelerLeansIntoItsCurve)
+{
+    PoseOn(0.0);
+    const struct
+    {
+        const char* what;
+        int kind;
+        double radius;
+        double roll;
+    } rows[] = {
+        {"a motorcycle at 36 km/h on a radius of 50 m", CKfzDaten::Motorrad, 50.0,
+         std::atan2(1296.0 * 0.007865494, 50.0)},
+        {"a bicycle the same", CKfzDaten::Fahrrad, 50.0, std::atan2(1296.0 * 0.007865494, 50.0)},
+        {"going straight", CKfzDaten::Motorrad, 0.0, 0.0},
+        {"a car does not lean", CKfzDaten::Pkw, 50.0, 0.0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Data().KfzDat(0).mFzgArt = row.kind;
+        Data().mKurvenradius[0] = row.radius;
+        mView->SetMovieTime(mView->GetTime() - 0.01, 0);
+        EXPECT_NEAR(mRecorder.last.roll, row.roll, 1e-12);
+        // A leaning body's centre of gravity comes down.
+        const double upright = Data().KfzDat(0).mSchwerpunktBeladen[2] * 100.0;
+        EXPECT_LE(mRecorder.last.Z, std::cos(row.roll) * upright + 1e-9);
+    }
+    EXPECT_NEAR(std::atan2(1296.0 * 0.007865494, 50.0), 0.2, 0.002);
+}
+
 TEST_F(Movie3D, ASwitchedOffVehicleLosesItsItems)
 {
     PoseOn(0.0);

@@ -80,6 +80,15 @@ TEST(SceneArchive, EveryClassRoundTrips)
     EXPECT_TRUE(sight->GetMaxRect().IsEmpty());
     EXPECT_EQ(Find<CMvBitmap>(loaded, 7300)->GetRect().right, 10.0);
     EXPECT_TRUE(Find<C2D_Kompass>(loaded, 7400)->IsNorth());
+    const auto* toward = Find<CMvSichtLin>(loaded, 1360);
+    EXPECT_EQ(toward->GetFzg1(), 0);
+    EXPECT_EQ(toward->GetFzg2(), 3);
+    EXPECT_EQ(toward->GetTarget(), loaded.FindByObjId(110));
+    EXPECT_EQ(toward->GetObserver(), nullptr);
+    EXPECT_EQ(toward->GetTargetPoint(), (MvPoint{240, -100}));
+    EXPECT_EQ(toward->GetOrigin2(), (MvPoint{5, 6}));
+    EXPECT_TRUE(toward->GetPath() == Find<CMvSichtLin>(original, 1360)->GetPath());
+    EXPECT_TRUE(Find<CMvPathObject>(loaded, 1400)->GetPath() == Find<CMvPathObject>(original, 1400)->GetPath());
     EXPECT_FALSE(Find<C2D_Kompass>(loaded, 7400)->IsSun());
 }
 

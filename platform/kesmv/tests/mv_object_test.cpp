@@ -167,12 +167,16 @@ TEST(MvList, FindWalkAndOwnership)
 
 TEST(MvList, BorrowingListLeavesObjectsAlive)
 {
+    CMvObject parent;
     CMvObject kept;
+    kept.SetParent(&parent);
     {
         CMvList borrowed(0);
         borrowed.Add(&kept);
     }
     kept.SetName("still here");
     EXPECT_STREQ(kept.GetName(), "still here");
+    EXPECT_EQ(kept.GetParent(), &parent) << "the owner's tree stays as it was";
+    EXPECT_EQ(parent.GetChildCount(), 1);
 }
 } // namespace

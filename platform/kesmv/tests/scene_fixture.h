@@ -12,6 +12,7 @@
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_movie_root.h"
+#include "platform/kesmv/mv_path_object.h"
 #include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
@@ -130,6 +131,29 @@ inline void Build(CMvList& list)
     compass->SetRotation(1.25);
     compass->SetVisible(FALSE);
     list.Add(compass);
+
+    // A view line of vehicle 0 toward vehicle 3 (hidden, like the objects after it, so pictures do not change).
+    auto* toward = new CMvSichtLin(nullptr, "0->3'", 0, 3);
+    toward->SetObjId(1360);
+    toward->SetParent(fzg);
+    toward->SetOrigin(MvPoint{-13, 45});
+    toward->SetTarget(grid);
+    toward->SetTargetPoint(MvPoint{240, -100});
+    toward->SetOrigin2(MvPoint{5, 6});
+    toward->GetPath().MoveTo(0, 0);
+    toward->GetPath().LineTo(1000, 0);
+    toward->SetVisible(FALSE);
+    list.Add(toward);
+
+    auto* field = new CMvPathObject(nullptr, "Innenspiegel Fzg 1");
+    field->SetObjId(1400);
+    field->SetParent(fzg);
+    field->GetPath().MoveTo(0, 0);
+    field->GetPath().LineTo(-500, 40);
+    field->GetPath().LineTo(-500, -40);
+    field->GetPath().CloseFigure();
+    field->SetVisible(FALSE);
+    list.Add(field);
 }
 
 inline std::vector<BYTE> Store(CObject& object)

@@ -1,0 +1,484 @@
+// The commands and private messages of the movie view, sent the way the frame and the libraries send them.
+#include "movie_fixture.h"
+
+#include "app/dialogs/sicht_lin_dlg.h"
+#include "platform/kesmv/mv_draw_tool.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/mfc/cmd_ui.h"
+#include "platform/mfc/questions.h"
+#include "platform/mfc/status_bar.h"
+#include "platform/plog/appender.h"
+#include "platform/plog/logger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+class MovieViewPeer
+{
+public:
+    static CMvObject*& Tangente(CMovieView& v) { return v.m_pTangente; }
+    static CMvObject*& AuslVektor(CMovieView& v, int i) { return v.m_pAuslVektor[i]; }
+    static CMvObject*& ImpulsVektor(CMovieView& v, int i) { return v.m_pImpulsVektor[i]; }
+    static CMvObject*& GeschwVektor(CMovieView& v, int i) { return v.m_pGeschwVektor[i]; }
+    static CMvObject*& ImpulsAnker(CMovieView& v) { return v.m_pImpulsAnker; }
+    static CMvObject*& GeschwAnker(CMovieView& v, int i) { return v.m_pGeschwAnker[i]; }
+};
+
+namespace
+{
+using namespace MovieTest;
+
+class MovieCommands : public MovieProgram
+{
+protected:
+    void Command(UINT id) { mView->SendMessage(WM_COMMAND, id, 0); }
+    CCmdUIState State(UINT id)
+    {
+        CCmdUIState state;
+        state.m_nID = id;
+        state.DoUpdate(mView, FALSE);
+        return state;
+    }
+    // A straight line along x ending at the origin, as long as the vehicle's run.
+    void StraightLine(int n, double lengthCm, double y = 0.0)
+    {
+        CPath path;
+        path.MoveTo(-lengthCm, y);
+        path.LineTo(0, y);
+        mView->GetFahrlinie(n)->SetPath(path);
+    }
+    std::string Text(UINT id) { return std::string(State(id).m_strText); }
+};
+
+// Records every log line while it lives, verbose ones included.
+class LogLines
+{
+public:
+    LogLines() : mSeverity(plog::Logger::Get().GetMaxSeverity())
+    {
+        plog::Logger::Get().SetMaxSeverity(plog::verbose);
+        plog::Logger::Get().AddAppender(&mAppender);
+    }
+    ~LogLines()
+    {
+        plog::Logger::Get().RemoveAppender(&mAppender);
+        plog::Logger::Get().SetMaxSeverity(mSeverity);
+    }
+    bool Has(const std::string& text) const
+    {
+        const std::vector<std::string> lines = mAppender.Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+private:
+    plog::Severity mSeverity;
+    plog::MemoryAppender mAppender;
+};
+
+TEST(MovieStatusPanes, ScaleTextFollowsThePrintScale)
+{
+    const struct
+    {
+        const char* what;
+        double scale;
+        const char* text;
+    } rows[] = {
+        {"1:250", 0.004, "Ma\xC3\x9Fstab:  1:250"},
+        {"below 1:10 keeps a decimal", 0.5, "Ma\xC3\x9Fstab:  1:2.0"},
+        {"one to one", 1.0, "Ma\xC3\x9Fstab:  1:1.0"},
+        {"enlarged below 10", 3.0, "Ma\xC3\x9Fstab:  3.0:1"},
+        {"enlarged 40 times", 40.0, "Ma\xC3\x9Fstab:     40:1"},
+        {"enlargement rounds half away", 12.5, "Ma\xC3\x9Fstab:     13:1"},
+        {"five digits", 0.0001, "Ma\xC3\x9Fstab:  1:10000"},
+        {"seven digits", 1e-7, "Ma\xC3\x9Fstab:  1:10000000"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(std::string(CMovieView::MassstabText(row.scale)), row.text);
+    }
+}
+
+TEST_F(MovieCommands, StatusPanesShowScaleLayerAndWorkingTime)
+{
+    Open([](CKesData&) {});
+    mView->SetPrinterScale(0.004);
+    EXPECT_EQ(Text(ID_INDICATOR_MASSSTAB), "Ma\xC3\x9Fstab:  1:250");
+
+    Data().mAktiverLayer = -1;
+    EXPECT_EQ(Text(ID_INDICATOR_LAYER), "aktiver Layer:  -");
+    Data().mAktiverLayer = 3;
+    EXPECT_EQ(Text(ID_INDICATOR_LAYER), "aktiver Layer:  3");
+
+    // Five stored minutes and 2 min 59 s since the count started, across the tick counter's wrap.
+    Data().mArbeitszeit = 5 * 60000;
+    mClock.Get().Set(0x100000000ull - 1000);
+    Data().mArbeitszeitStart = ::GetTickCount();
+    mClock.Advance(179000);
+    EXPECT_EQ(Text(ID_INDICATOR_ARBEITSZEIT), "AZ:  7 min");
+}
+
+TEST_F(MovieCommands, StatusBarGetsTheFivePanesOfTheView)
+{
+    Open([](CKesData&) {});
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(mFrame));
+    mView->OnSetStatusBar(&bar);
+    ASSERT_EQ(bar.GetCount(), 5);
+    const UINT ids[] = {704, ID_SEPARATOR, 700, 709, 701};
+    for (int i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bar.GetItemID(i), ids[i]);
+    }
+    EXPECT_EQ(bar.GetPaneStyle(2), SBPS_STRETCH | SBPS_NOBORDERS);
+    EXPECT_EQ(std::string(bar.GetPaneText(3)), "AS");
+    EXPECT_EQ(std::string(bar.GetPaneText(0)), "x = 1234,45 m   y = 1234,45 m");
+}
+
+TEST_F(MovieCommands, F3CopiesTheVisibleVehiclesWhereTheyStand)
+{
+    Open(
+        [](CKesData& data)
+        {
+            GiveStraightRun(data, 1, 36.0, 3.0);
+            GiveStraightRun(data, 4, 18.0, 3.0);
+        });
+    StraightLine(1, 3000);
+    StraightLine(4, 1500, -800);
+    mView->GetFahrlinie(4)->SetRotation(0.5);
+    mView->SetMovieTime(1.0, 0);
+    for (int n = 0; n < CMovieView::kFzg; ++n)
+    {
+        mView->GetFzg(n)->SetVisible(n == 1 || n == 4);
+    }
+    const MvPoint where1 = mView->GetFzg(1)->DirectWorldTransf(MvPoint{});
+    const MvPoint where4 = mView->GetFzg(4)->DirectWorldTransf(MvPoint{100, 0});
+    const CMvTransf before4 = mView->GetFzg(4)->GetTransf();
+    const int count = mDoc->mList.GetCount();
+
+    LogLines log;
+    Command(ID_FIXIEREN);
+    EXPECT_TRUE(log.Has("User pressed F3 to copy all visible vehicles."));
+    EXPECT_TRUE(log.Has("Visible vehicles were: 2; 5; "));
+
+    // The vehicles stay on their path lines where they were.
+    EXPECT_EQ(mView->GetFzg(4)->GetParent(), mView->GetFahrlinie(4));
+    EXPECT_EQ(mView->GetFzg(4)->GetTransf().GetOrigin(), before4.GetOrigin());
+    EXPECT_DOUBLE_EQ(mView->GetFzg(4)->GetTransf().GetRotation(), before4.GetRotation());
+    // Each copy (with its wheels, lamps and label) lies under the background at the vehicle's place.
+    EXPECT_EQ(mDoc->mList.GetCount(), count + 2 * (1 + 10 + 1 + 2 + 1));
+    std::vector<CMvFzg*> copies;
+    for (int i = count; i < mDoc->mList.GetCount(); ++i)
+    {
+        if (auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, mDoc->mList.GetAt(i)))
+        {
+            copies.push_back(fzg);
+        }
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    for (CMvFzg* copy : copies)
+    {
+        EXPECT_EQ(copy->GetParent(), mView->GetGrid());
+        EXPECT_EQ(copy->GetObjId(), 0);
+        EXPECT_EQ(copy->GetChildCount(), mView->GetFzg(1)->GetChildCount());
+    }
+    const MvPoint at1 = copies[0]->DirectWorldTransf(MvPoint{});
+    const MvPoint at4 = copies[1]->DirectWorldTransf(MvPoint{100, 0});
+    EXPECT_NEAR(at1.x, where1.x, 1e-9);
+    EXPECT_NEAR(at1.y, where1.y, 1e-9);
+    EXPECT_NEAR(at4.x, where4.x, 1e-9);
+    EXPECT_NEAR(at4.y, where4.y, 1e-9);
+    EXPECT_EQ(mDoc->mList.FindByObjId(1001), mView->GetFzg(1));
+}
+
+TEST_F(MovieCommands, F3WithoutBackgroundOnlyWarns)
+{
+    CMovieView bare;
+    LogLines log;
+    bare.OnFixieren();
+    EXPECT_TRUE(log.Has("Background object was not found! No F3 copies will be made!"));
+}
+
+TEST_F(MovieCommands, SwitchingAVehicleOnAndOff)
+{
+    // Data from 0.2 to 3.0 s with the time-span switch set.
+    const struct
+    {
+        const char* what;
+        int on;   // "on" before the command
+        double t; // movie time
+        int onAfter;
+        bool visible;
+    } rows[] = {
+        {"off goes on", 0, 1.0, 1, true},
+        {"on goes off", 1, 1.0, 0, false},
+        {"on outside the span stays hidden", 0, 3.5, 1, false},
+        {"on after the span stays hidden", 0, 0.1, 1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Open(
+            [&](CKesData& data)
+            {
+                GiveStraightRun(data, 2, 30.0, 2.8, 0.2);
+                data.UPa(2).mZeitspanne = 1;
+                data.UPa(2).mEin = row.on;
+            });
+        mView->SetMovieTime(row.t, 1);
+        Command(ID_FZG_EIN_AUS_FIRST + 2);
+        EXPECT_EQ(Data().UPa(2).mEin, row.onAfter);
+        EXPECT_EQ(mView->GetFzg(2)->IsVisible(), row.visible);
+        mDoc->SetModifiedFlag(FALSE);
+        mFrame->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+        mDoc = nullptr;
+    }
+}
+
+TEST_F(MovieCommands, MarkedPointsMoveTheMovieToTheirTime)
+{
+    const struct
+    {
+        const char* what;
+        UINT first;
+        int kind;
+        double a; // value of the phase's acceleration column
+        bool found;
+    } rows[] = {
+        {"perception point", ID_PUNKT_ERKENNUNG_FIRST, 6, 0.0, true},
+        {"reaction point", ID_PUNKT_REAKTION_FIRST, 5, 0.0, true},
+        {"braking point", ID_PUNKT_BREMS_FIRST, 2, 0.0, true},
+        {"braking by a deceleration phase above 1", ID_PUNKT_BREMS_FIRST, 10, 4.0, true},
+        {"a weak deceleration is no braking point", ID_PUNKT_BREMS_FIRST, 13, 0.5, false},
+        {"threshold phase", ID_PUNKT_SCHWELL_FIRST, 4, 0.0, true},
+        {"another kind", ID_PUNKT_ERKENNUNG_FIRST, 5, 0.0, false},
+    };
+    Open([](CKesData& data) { GiveStraightRun(data, 3, 36.0, 3.0, 0.5); });
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CWegZeitRechDat& rech = Data().WZRechDat(3);
+        std::fill(std::begin(rech.m_nArt), std::end(rech.m_nArt), 0);
+        rech.m_nArt[7] = row.kind;
+        rech.mZeit[7] = 1.25;
+        rech.mA[7] = row.a;
+        mFrame->GotoSliderPos(IDC_PLAY_BEGINN, 0, 1);
+        EXPECT_EQ(State(row.first + 3).m_bEnabled, row.found);
+        Command(row.first + 3);
+        const double expected = row.found ? 1.25 + 0.5 : Data().m_Koord.GetStartTime();
+        EXPECT_NEAR(mView->GetTime(), expected, 1e-9);
+        EXPECT_NEAR(mFrame->GetSliderPos(), mFrame->TimeToSliderPos(expected), 1e-9);
+    }
+}
+
+TEST_F(MovieCommands, CurvesMoveToTheTimeOrigin)
+{
+    Open(
+        [](CKesData& data)
+        {
+            GiveStraightRun(data, 0, 36.0, 3.0);
+            GiveStraightRun(data, 1, 36.0, 3.0);
+        });
+    StraightLine(0, 3000);
+    mView->GetFzg(1)->SetVisible(0);
+    mFrame->GotoSliderPos(IDC_PLAY_NULLPUNKT, mFrame->TimeToSliderPos(1.0), 1);
+    ASSERT_DOUBLE_EQ(Data().m_Koord.GetTime(), 1.0);
+    Command(ID_KURVEN_NULLPUNKT);
+    EXPECT_DOUBLE_EQ(Data().UPa(0).mZeitOffset, -1.0);
+    EXPECT_DOUBLE_EQ(Data().UPa(1).mZeitOffset, 0.0) << "a hidden vehicle keeps its offset";
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 0.0);
+    EXPECT_NEAR(mFrame->GetSliderPos(), mFrame->TimeToSliderPos(0.0), 1e-9);
+}
+
+TEST_F(MovieCommands, PathLineCopyTakesPathPlacementAndDrivingOrder)
+{
+    Open([](CKesData&) {});
+    CPath path;
+    path.MoveTo(0, 0);
+    path.LineTo(500, 200);
+    mView->GetFahrlinie(1)->SetPath(path);
+    mView->GetFahrlinie(1)->SetOrigin(MvPoint{30, 40});
+    Data().UPa(1).mFixOrt = 2;
+    Data().UPa(1).mFahrauftragWert = 7;
+    Data().UPa(4).mFahrauftragAngewendet = 1;
+
+    const CPath empty = mView->GetFahrlinie(4)->GetPath();
+    mView->SendMessage(UM_FAHRLINIE_KOPIEREN, 0, (4 << 16) | 16);
+    EXPECT_EQ(mView->GetFahrlinie(4)->GetPath(), empty) << "a source of 16 does nothing";
+    mView->SendMessage(UM_FAHRLINIE_KOPIEREN, 0, (16 << 16) | 1);
+    EXPECT_EQ(mView->GetFahrlinie(4)->GetPath(), empty) << "nor a destination of 16";
+
+    mView->SendMessage(UM_FAHRLINIE_KOPIEREN, 0, (4 << 16) | 1);
+    EXPECT_EQ(mView->GetFahrlinie(4)->GetPath(), path);
+    EXPECT_EQ(mView->GetFahrlinie(4)->GetOrigin(), (MvPoint{30, 40}));
+    EXPECT_EQ(Data().UPa(4).mFixOrt, 2);
+    EXPECT_EQ(Data().UPa(4).mFahrauftragWert, 7);
+    EXPECT_EQ(Data().UPa(4).mFahrauftragAngewendet, 0);
+}
+
+TEST_F(MovieCommands, FixLocationMessageTakesOnlyTheKnownKinds)
+{
+    Open([](CKesData&) {});
+    const struct
+    {
+        const char* what;
+        LPARAM kind;
+        int fix;
+    } rows[] = {{"free", 0, 0}, {"fixed", 1, 1}, {"fixed at the end", 2, 2}, {"unknown", 5, 0}, {"negative", -1, 0}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mView->GetFahrlinie(6)->SetFixOrt(9);
+        EXPECT_EQ(mView->SendMessage(0x59F, 6, row.kind), 0);
+        EXPECT_EQ(mView->GetFahrlinie(6)->GetFixOrt(), row.fix);
+    }
+    mView->GetFahrlinie(6)->SetFixOrt(9);
+    mView->SendMessage(0x59F, 16, 1);
+    EXPECT_EQ(mView->GetFahrlinie(6)->GetFixOrt(), 9) << "a vehicle of 16 has no path line";
+}
+
+// The record of the pose messages: a field not read, the phase index, then x, y and angle.
+struct PoseRecord
+{
+    long long reserved = 0;
+    long long phase = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double angle = 0.0;
+};
+
+TEST_F(MovieCommands, PoseAtAPhaseBoundary)
+{
+    // Two phases of 36 km/h, 1 s each: the boundary of phase 1 lies 10 m before the end of the line.
+    Open(
+        [](CKesData& data)
+        {
+            GiveStraightRun(data, 0, 36.0, 2.0);
+            data.WZDat(0).SetPhase(0, 1, 36.0, 0.0, 1.0);
+            data.WZDat(0).SetPhase(1, 1, 36.0, 0.0, 1.0);
+        });
+    StraightLine(0, 2000);
+    mView->GetFahrlinie(0)->SetRotation(3.0);
+    const double t1 = Data().WZDat(0).mZeitPunkt[1];
+    const CMvTransf at = mView->GetFahrlinie(0)->GetTransfAtWeg(mView->GetFahrlinie(0)->WegAtTime(t1));
+    const MvPoint expected = mView->GetFahrlinie(0)->GetTransf().DirectTransf(at.GetOrigin());
+
+    const struct
+    {
+        const char* what;
+        UINT msg;
+        double angle;
+    } rows[] = {
+        {"plain angle", 0x585, 3.0},
+        {"angle wrapped into (-pi, pi]", 0x57E, 3.0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        PoseRecord pose;
+        pose.phase = 1;
+        EXPECT_EQ(mView->SendMessage(row.msg, 0, reinterpret_cast<LPARAM>(&pose)), 0);
+        EXPECT_NEAR(pose.x, expected.x, 1e-9);
+        EXPECT_NEAR(pose.y, expected.y, 1e-9);
+        EXPECT_NEAR(std::cos(pose.angle), std::cos(row.angle), 1e-12);
+    }
+    PoseRecord wrapped;
+    wrapped.phase = 1;
+    mView->GetFahrlinie(0)->SetRotation(3.0 + 2.0 * std::numbers::pi);
+    mView->SendMessage(0x57E, 0, reinterpret_cast<LPARAM>(&wrapped));
+    EXPECT_NEAR(wrapped.angle, 3.0, 1e-9);
+    PoseRecord untouched;
+    untouched.x = 77.0;
+    mView->SendMessage(0x585, 16, reinterpret_cast<LPARAM>(&untouched));
+    EXPECT_EQ(untouched.x, 77.0) << "no vehicle 16";
+}
+
+TEST_F(MovieCommands, DrawingToolsAndCheckMarks)
+{
+    Open([](CKesData&) {});
+    Command(ID_MV_AMPELN);
+    EXPECT_EQ(CMvDrawTool::c_drawShape, kDrawShapeAmpel);
+    Command(ID_MV_VIERECKVERFAHREN);
+    EXPECT_EQ(CMvDrawTool::c_drawShape, kDrawShapeViereck);
+    CMvDrawTool::c_drawShape = 0;
+
+    EXPECT_EQ(State(ID_KOLLI_OPTIMIERER).m_nCheck, 0);
+    mView->SetOptimiererDlgaktiv(1);
+    EXPECT_EQ(State(ID_KOLLI_OPTIMIERER).m_nCheck, 1);
+    EXPECT_EQ(State(ID_FG_SCHRANKENVERFAHREN).m_nCheck, 0);
+    mView->SetSchrankenVerfahrenaktiv(1);
+    EXPECT_EQ(State(ID_FG_SCHRANKENVERFAHREN).m_nCheck, 1);
+}
+
+TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)
+{
+    Open([](CKesData&) {});
+    for (const UINT msg : {0x574u, 0x579u, 0x57Bu, 0x582u, 0x583u, 0x586u, 0x5A0u})
+    {
+        SCOPED_TRACE(msg);
+        EXPECT_EQ(mView->SendMessage(msg, 3, 1), 0);
+        EXPECT_EQ(mView->SendMessage(msg, 99, 0), 0);
+    }
+}
+
+TEST_F(MovieCommands, SightLineAndSettingsDialogsRunModallyOnTheView)
+{
+    Open([](CKesData&) {});
+    CAfxQuestions::Get().TakeRecords();
+    bool sightLines = false;
+    CAfxQuestions::Get().PushDialogScript(IDD_SICHTLINIEN, [&](CDialog&) { sightLines = true; });
+    Command(ID_MV_SICHTLINIEN);
+    EXPECT_TRUE(sightLines);
+
+    Command(ID_MV_EINSTELLUNGEN);
+    bool sheetAsked = false;
+    for (const CAfxQuestions::Record& record : CAfxQuestions::Get().TakeRecords())
+    {
+        sheetAsked = sheetAsked || record.text.rfind("property sheet Movie-Einstellungen - ", 0) == 0;
+    }
+    EXPECT_TRUE(sheetAsked);
+}
+
+TEST_F(MovieCommands, RunOutObjectsAreAllDropped)
+{
+    Open([](CKesData&) {});
+    CMvList& list = mDoc->mList;
+    const int count = list.GetCount();
+    auto place = [&](CMvObject*& slot, CMvObject* parent)
+    {
+        slot = new CMvObject(&Data(), "run-out");
+        slot->SetParent(parent ? parent : mView->GetGrid());
+        list.Add(slot);
+    };
+    place(MovieViewPeer::Tangente(*mView), nullptr);
+    place(MovieViewPeer::ImpulsAnker(*mView), nullptr);
+    for (int i = 0; i < 6; ++i)
+    {
+        place(MovieViewPeer::ImpulsVektor(*mView, i), nullptr);
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        place(MovieViewPeer::GeschwVektor(*mView, i), nullptr);
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        place(MovieViewPeer::GeschwAnker(*mView, i), nullptr);
+        place(MovieViewPeer::AuslVektor(*mView, i), MovieViewPeer::ImpulsAnker(*mView));
+    }
+    mView->Select(MovieViewPeer::Tangente(*mView));
+    mView->Delete_all_Auslaufkolli_Obj();
+    EXPECT_EQ(list.GetCount(), count) << "the vectors below the anchor go with it";
+    EXPECT_EQ(MovieViewPeer::Tangente(*mView), nullptr);
+    EXPECT_EQ(MovieViewPeer::ImpulsAnker(*mView), nullptr);
+    EXPECT_EQ(MovieViewPeer::AuslVektor(*mView, 1), nullptr);
+    EXPECT_EQ(mView->GetSingleSelection(), nullptr);
+    mView->Delete_all_Auslaufkolli_Obj();
+    EXPECT_EQ(list.GetCount(), count) << "nothing left to drop";
+    EXPECT_EQ(mView->OnMoveKolliAuslaufFzg(2, 17), 17);
+}
+} // namespace
