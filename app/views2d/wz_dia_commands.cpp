@@ -4,6 +4,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/views2d/darst_tool_bar.h"
+#include "app/views2d/movie_view.h"
 #include "app/views2d/start_werte_dlg.h"
 #include "app/views2d/wz_ampel.h"
 #include "app/views2d/wz_axis.h"

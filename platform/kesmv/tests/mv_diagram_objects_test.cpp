@@ -109,7 +109,17 @@ TEST(MvDiagramObjects, ACurveOfAVehicleBeyondSixteenIsRefused)
 {
     CMvCurve curve(nullptr, "");
     curve.SetFzgNr(16);
-    EXPECT_THROW(RoundTrip(curve), CArchiveException);
+    bool refused = false;
+    try
+    {
+        RoundTrip(curve);
+    }
+    catch (CException* e)
+    {
+        refused = dynamic_cast<CArchiveException*>(e) != nullptr;
+        e->Delete();
+    }
+    EXPECT_TRUE(refused);
 }
 
 TEST(MvDiagramObjects, ALabelTellsWhenTheUserChangedItsText)
