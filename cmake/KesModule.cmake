@@ -17,6 +17,15 @@
 set(KES_WARNINGS -Wall -Wextra $<$<BOOL:${KES_WERROR}>:-Werror> -Wno-unused-parameter
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
+# Turns one warning off for the given sources of the current folder when GCC 12 compiles them: only for a false
+# positive that GCC 12's optimiser reports inside the standard library's own inlined code (GCC 13 no longer does);
+# the caller says beside the call what the compiler sees.
+function(kes_gcc12_quiet warning)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -Wno-${warning})
+  endif()
+endfunction()
+
 function(kes_apply_flags target)
   target_compile_options(${target} PRIVATE ${KES_WARNINGS})
 endfunction()
@@ -86,9 +95,12 @@ function(kes_module_tests target)
   else()
     kes_test_build_settings(${target}_tests)
   endif()
+  # Listing a test binary's tests starts it once under the sanitizers: on a busy machine that takes longer than
+  # CMake's default of 5 s, which made ctest fail before any test ran.
   gtest_discover_tests(${target}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()
 

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain and build
-  cmake ninja-build ccache clang libclang-rt-14-dev lld pkg-config
+  # toolchain and build (g++: the plain GCC build of CI)
+  cmake ninja-build ccache clang libclang-rt-14-dev lld pkg-config g++
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # reference library of the math tests

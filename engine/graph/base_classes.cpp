@@ -7,9 +7,11 @@
 #include "engine/graph/container.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/instance.h"
+#include "engine/graph/multi_touchable.h"
 #include "engine/graph/namespace.h"
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
+#include "engine/graph/shading_classes.h"
 #include "engine/graph/state_nodes.h"
 #include "engine/graph/sub_state.h"
 #include "engine/graph/switch.h"
@@ -39,7 +41,9 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
     bound = BindStateClasses() && bound;
+    bound = BindShadingClasses() && bound;
     bound = Factory::AttributeTrackerClass().Bind<DeserializeAttributeTracker>() && bound;
+    bound = Factory::MultiTouchableClass().Bind<MultiTouchable>() && bound;
     return bound;
 }
 } // namespace Vesk::Graph

@@ -1,17 +1,89 @@
-// Vesk::Graph::ITexture: an image that geometry reads through the texture slot of a texture unit.
-// The scene-graph base holds such nodes in node targets and in the slots of the pass trackers; the classes that
-// implement the interface add their own operations to it when they land.
+// Vesk::Graph::ITexture: an image that geometry reads through the texture slot of a texture unit. Other nodes hold a
+// texture node by id (texture states, groups, frame buffers, views); a texture node with children binds itself at
+// its slot and unit while they are processed.
+//
+// The size, format, switch and mip-map settings ask for the texture object to be re-created, the sampler settings
+// only for the settings to be passed again; both take effect in the finish-output step of the frame in which they
+// were made. The setters of those settings compare first and do nothing for an unchanged value.
 #pragma once
+
+#include "engine/base/enums.h"
+#include "engine/graph/i_state_slot.h"
+
+namespace Vesk
+{
+class IVideoStream;
+}
+namespace Vesk::Resource
+{
+class IImage;
+}
+namespace Vesk::Video
+{
+class ITexture;
+}
 
 namespace Vesk::Graph
 {
 class INode;
+template <class I> class IGenericResourceTarget;
 
-class ITexture
+class ITexture : public IStateSlot, public IStateUnit
 {
 public:
     virtual INode* GetNodeInterface() = 0;
     virtual const INode* GetNodeInterface() const = 0;
-    virtual ~ITexture() = default;
+    // The image resource target of the image textures; null for the others.
+    virtual IGenericResourceTarget<Resource::IImage>* GetResourceTarget() = 0;
+    virtual const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const = 0;
+    // An external stream for one surface, used in place of an image; the stream stays the caller's.
+    virtual Bool SetVideoStream(IEnums::TextureTarget target, IVideoStream* stream) = 0;
+    virtual Bool SetVideoStream(IEnums::TextureTarget target, UInt32 layer, IVideoStream* stream) = 0;
+    virtual IVideoStream* GetVideoStream(IEnums::TextureTarget target) const = 0;
+    virtual IVideoStream* GetVideoStream(IEnums::TextureTarget target, UInt32 layer) const = 0;
+    virtual Bool SetType(IEnums::TextureType type) = 0;
+    virtual IEnums::TextureType GetType() const = 0;
+    virtual Bool SetNumberOfLayers(UInt32 count) = 0;
+    virtual UInt32 GetNumberOfLayers() const = 0;
+
+    virtual Bool SetMipMapGenerationMode(IEnums::MipMapGenerationMode mode) = 0;
+    virtual IEnums::MipMapGenerationMode GetMipMapGenerationMode() const = 0;
+    virtual Bool SetSize(UInt32 sizeX, UInt32 sizeY) = 0;
+    virtual UInt32 GetSizeX() const = 0;
+    virtual UInt32 GetSizeY() const = 0;
+    virtual Bool SetAutoScaleFactor(Float factorX, Float factorY) = 0;
+    virtual Float GetAutoScaleFactorX() const = 0;
+    virtual Float GetAutoScaleFactorY() const = 0;
+    virtual Bool SetAlphaEnabled(Bool enabled) = 0;
+    virtual Bool IsAlphaEnabled() const = 0;
+    virtual Bool SetMipMapsEnabled(Bool enabled) = 0;
+    virtual Bool IsMipMapsEnabled() const = 0;
+    virtual Bool SetPrescaleEnabled(Bool enabled) = 0;
+    virtual Bool IsPrescaleEnabled() const = 0;
+    virtual Bool SetPixelFormat(IEnums::PixelFormat format) = 0;
+    virtual IEnums::PixelFormat GetPixelFormat() const = 0;
+    virtual Bool SetWrapModeX(IEnums::TextureWrapMode mode) = 0;
+    virtual IEnums::TextureWrapMode GetWrapModeX() const = 0;
+    virtual Bool SetWrapModeY(IEnums::TextureWrapMode mode) = 0;
+    virtual IEnums::TextureWrapMode GetWrapModeY() const = 0;
+    virtual Bool SetWrapModeZ(IEnums::TextureWrapMode mode) = 0;
+    virtual IEnums::TextureWrapMode GetWrapModeZ() const = 0;
+    virtual Bool SetMagFilter(IEnums::TextureFilter filter) = 0;
+    virtual IEnums::TextureFilter GetMagFilter() const = 0;
+    virtual Bool SetMinFilter(IEnums::TextureFilter filter) = 0;
+    virtual IEnums::TextureFilter GetMinFilter() const = 0;
+    virtual Bool SetMipFilter(IEnums::TextureFilter filter) = 0;
+    virtual IEnums::TextureFilter GetMipFilter() const = 0;
+    virtual Bool SetDepthTestMode(IEnums::DepthTestMode mode) = 0;
+    virtual IEnums::DepthTestMode GetDepthTestMode() const = 0;
+    virtual Bool SetDepthTestFunction(IEnums::DepthTestFunction function) = 0;
+    virtual IEnums::DepthTestFunction GetDepthTestFunction() const = 0;
+    virtual Bool SetMaxAnisotropy(Float maxAnisotropy) = 0;
+    virtual Float GetMaxAnisotropy() const = 0;
+
+    virtual UInt32 GetNumberOfDetailLevels() const = 0;
+    virtual UInt32 GetNumberOfTextureObjects(UInt32 detailLevel) const = 0;
+    // The video texture for index 0, whatever the detail level; null for any other index.
+    virtual Video::ITexture* GetTextureObject(UInt32 detailLevel, UInt32 index) const = 0;
 };
 } // namespace Vesk::Graph

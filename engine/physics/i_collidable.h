@@ -10,7 +10,8 @@ namespace Vesk::Physics
 class ICollidable
 {
 public:
-    // depth is the signed distance along the normal, negative while the shapes overlap.
+    // Told from the receiver's side: the normal points away from the other body, and depth is the penetration
+    // along it, positive while the shapes overlap.
     virtual Bool ReportCollision(ICollidable* target, ICollidable* ownGeometry, SInt32 ownSurfaceIndex,
                                  ICollidable* otherBody, ICollidable* otherGeometry, SInt32 otherSurfaceIndex,
                                  const Vector& position, const Vector& normal, Float depth) = 0;

@@ -352,8 +352,12 @@ Bool Island::Step()
         }
         const SInt32 indexA = static_cast<SInt32>(contact->GetSurfaceIndex(0));
         const SInt32 indexB = static_cast<SInt32>(contact->GetSurfaceIndex(1));
-        a->ReportCollision(*b, contact->GetPoint(), contact->GetNormal(), contact->GetDepth(), indexA, indexB);
-        b->ReportCollision(*a, contact->GetPoint(), contact->GetNormal(), -contact->GetDepth(), indexB, indexA);
+        // Each body hears of the contact from its own side: the normal points away from the other body (the way
+        // out for the receiver) and the depth is the penetration, positive while the shapes overlap.
+        const Vector normal = contact->GetNormal();
+        const Vector reversed(-normal.x, -normal.y, -normal.z, normal.w);
+        a->ReportCollision(*b, contact->GetPoint(), reversed, -contact->GetDepth(), indexA, indexB);
+        b->ReportCollision(*a, contact->GetPoint(), normal, -contact->GetDepth(), indexB, indexA);
     }
     return true;
 }

@@ -98,7 +98,7 @@ AnimationWriter::Clip::Clip(const AnimationWriter& writer, UInt32 index, const S
 Bool AnimationWriter::Clip::AcceptsInterpolation(AnimationKeyKind kind, UInt32 interpolation, Float time,
                                                  Float lastTime, UInt32 count) const
 {
-    if (time != time || (count > 0 && !(time >= lastTime)))
+    if (!mWriter.mKeysAsGiven && (time != time || (count > 0 && !(time >= lastTime))))
     {
         return false;
     }
@@ -136,6 +136,11 @@ Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const BoolKey& key)
     // Only 0 and 1 are written, with zero padding, so that equal keys give equal bytes.
     BoolKey clean = {key.time, key.interpolation, static_cast<UInt8>(key.value != 0 ? 1 : 0), {0, 0, 0}};
     return Append(track, AnimationKeyKind::BOOL, &clean);
+}
+
+Bool AnimationWriter::Clip::AddRecord(AnimationTrack track, const void* record)
+{
+    return static_cast<UInt32>(track) < AnimationTrackCount && Append(track, GetAnimationTrackInfo(track).kind, record);
 }
 
 Bool AnimationWriter::Clip::AddKey(AnimationTrack track, const SInt32Key& key)
@@ -283,7 +288,7 @@ Bool AnimationWriter::Write(Data& out) const
             }
         }
     }
-    if (forms > 1)
+    if (forms > 1 && !mKeysAsGiven)
     {
         return false;
     }

@@ -30,6 +30,8 @@ public:
         Bool AddKey(AnimationTrack track, const QuaternionRotationKey& key);
         // A blend index below 65536.
         Bool AddBlendFactorKey(UInt32 blendIndex, const FloatKey& key);
+        // A key record in the track's own layout (animation_keys.h), as a reader of key arrays holds it.
+        Bool AddRecord(AnimationTrack track, const void* record);
 
     private:
         friend class AnimationWriter;
@@ -51,6 +53,9 @@ public:
     };
 
     AnimationWriter() = default;
+    // With keysAsGiven, keys keep the order they are added in whatever their times, and each clip may use its own
+    // rotation form: the form of descriptions that are stored as their authors wrote them.
+    explicit AnimationWriter(Bool keysAsGiven) : mKeysAsGiven(keysAsGiven) {}
     AnimationWriter(const AnimationWriter&) = delete;
     AnimationWriter& operator=(const AnimationWriter&) = delete;
     ~AnimationWriter();
@@ -73,5 +78,6 @@ private:
     Bool mRootKeys = false;
     Array<CubicBezierParameters> mParameters;
     UInt32 mRotationOrder = 0;
+    Bool mKeysAsGiven = false;
 };
 } // namespace Vesk::Resource

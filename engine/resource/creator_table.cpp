@@ -57,11 +57,43 @@ const CreatorRow ROWS[] = {
     {"WmvVideo", nullptr, true, true},
     {"CsvDictionary", nullptr, false, true},
 };
+
+constexpr UInt32 kRowCount = sizeof(ROWS) / sizeof(ROWS[0]);
+const ObjectClassInfo* gBound[kRowCount] = {};
 } // namespace
 
 const CreatorRow* GetCreatorRows(UInt32& count)
 {
-    count = sizeof(ROWS) / sizeof(ROWS[0]);
+    count = kRowCount;
     return ROWS;
+}
+
+const ObjectClassInfo* GetCreatorRecord(UInt32 row)
+{
+    if (row >= kRowCount)
+    {
+        return nullptr;
+    }
+    return ROWS[row].record != nullptr ? &ROWS[row].record() : gBound[row];
+}
+
+Bool BindCreatorClass(const ObjectClassInfo& record)
+{
+    const String prefix("Vesk::Resource::");
+    const String& name = record.GetClassName();
+    for (UInt32 i = 0; i < kRowCount; ++i)
+    {
+        if (prefix + String(ROWS[i].name) != name)
+        {
+            continue;
+        }
+        if (ROWS[i].record != nullptr || (gBound[i] != nullptr && gBound[i] != &record))
+        {
+            return false;
+        }
+        gBound[i] = &record;
+        return true;
+    }
+    return false;
 }
 } // namespace Vesk::Resource

@@ -54,30 +54,59 @@ private:
     UInt64 mByteSize = 0;
 };
 
-// The children of a node get their indices together; then each child's subtree is numbered, first child first.
-Array<NumberedNode> Number(const GraphWriter::Node& root)
+// The tables of the file in the order the reader's records need: the root's record first; filling a node numbers
+// its attributes, then appends the records of all its children together, then fills each child, first child first.
+// Strings enter the pool as the records that name them are made.
+struct Tables
 {
     Array<NumberedNode> nodes;
-    nodes.Add({&root, 0, 0});
-    Array<UInt32> pending;
-    pending.Add(0);
-    while (pending.GetCount() > 0)
+    Array<const GraphWriter::Attribute*> attributes;
+    StringPool strings;
+    Bool valid = true;
+
+    void AddNodeRecord(const GraphWriter::Node* node)
     {
-        const UInt32 index = pending[pending.GetCount() - 1];
-        pending.Truncate(pending.GetCount() - 1);
-        const Array<GraphWriter::Node*>& children = nodes[static_cast<SInt32>(index)].node->GetChildren();
-        nodes[static_cast<SInt32>(index)].firstChild = static_cast<UInt32>(nodes.GetCount());
-        for (const GraphWriter::Node* child : children)
+        strings.Add(node->GetClassName());
+        nodes.Add({node, 0, 0});
+    }
+
+    void Fill(UInt32 rootIndex)
+    {
+        Array<UInt32> pending;
+        pending.Add(rootIndex);
+        while (pending.GetCount() > 0)
         {
-            nodes.Add({child, 0, 0});
-        }
-        for (SInt32 i = children.GetCount(); i > 0; --i)
-        {
-            pending.Add(static_cast<UInt32>(nodes.GetCount() - children.GetCount() + i - 1));
+            const SInt32 index = static_cast<SInt32>(pending[pending.GetCount() - 1]);
+            pending.Truncate(pending.GetCount() - 1);
+            const GraphWriter::Node* node = nodes[index].node;
+            nodes[index].firstAttribute = static_cast<UInt32>(attributes.GetCount());
+            const Array<GraphWriter::Attribute>& own = node->GetAttributes();
+            for (SInt32 i = 0; i < own.GetCount(); ++i)
+            {
+                if (own[i].parent < -1 || own[i].parent >= i)
+                {
+                    valid = false;
+                }
+                attributes.Add(&own[i]);
+                strings.Add(own[i].name);
+                if (own[i].hasValue)
+                {
+                    strings.Add(own[i].value);
+                }
+            }
+            nodes[index].firstChild = static_cast<UInt32>(nodes.GetCount());
+            const Array<GraphWriter::Node*>& children = node->GetChildren();
+            for (const GraphWriter::Node* child : children)
+            {
+                AddNodeRecord(child);
+            }
+            for (SInt32 i = children.GetCount(); i > 0; --i)
+            {
+                pending.Add(nodes[index].firstChild + static_cast<UInt32>(i - 1));
+            }
         }
     }
-    return nodes;
-}
+};
 
 UInt8* AddChunk(Util::IffData& file, const char (&tag)[5], UInt64 dataSize)
 {
@@ -122,30 +151,45 @@ GraphWriter::Node* GraphWriter::Node::AddChild(const String& className)
     return child;
 }
 
+Bool GraphWriter::Write(const IGraphNode& root, Data& out)
+{
+    Node copy(root.GetClassName());
+    struct Pending
+    {
+        const IGraphNode* from;
+        Node* to;
+    };
+    Array<Pending> pending;
+    pending.Add({&root, &copy});
+    while (pending.GetCount() > 0)
+    {
+        const Pending next = pending[pending.GetCount() - 1];
+        pending.Truncate(pending.GetCount() - 1);
+        if (next.from->GetAttributes() != nullptr)
+        {
+            next.to->AddAttributes(*next.from->GetAttributes());
+        }
+        for (UInt32 i = 0; i < next.from->GetNumberOfChildren(); ++i)
+        {
+            const IGraphNode* child = next.from->GetChild(i);
+            pending.Add({child, next.to->AddChild(child->GetClassName())});
+        }
+    }
+    return Write(copy, out);
+}
+
 Bool GraphWriter::Write(const Node& root, Data& out)
 {
-    Array<NumberedNode> nodes = Number(root);
-    StringPool strings;
-    UInt64 attributeCount = 0;
-    for (NumberedNode& numbered : nodes)
+    Tables tables;
+    tables.AddNodeRecord(&root);
+    tables.Fill(0);
+    if (!tables.valid)
     {
-        strings.Add(numbered.node->GetClassName());
-        const Array<Attribute>& attributes = numbered.node->GetAttributes();
-        numbered.firstAttribute = static_cast<UInt32>(attributeCount);
-        for (SInt32 i = 0; i < attributes.GetCount(); ++i)
-        {
-            if (attributes[i].parent < -1 || attributes[i].parent >= i)
-            {
-                return false;
-            }
-            strings.Add(attributes[i].name);
-            if (attributes[i].hasValue)
-            {
-                strings.Add(attributes[i].value);
-            }
-        }
-        attributeCount += static_cast<UInt64>(attributes.GetCount());
+        return false;
     }
+    const Array<NumberedNode>& nodes = tables.nodes;
+    StringPool& strings = tables.strings;
+    const UInt64 attributeCount = static_cast<UInt64>(tables.attributes.GetCount());
     const UInt64 stringCount = static_cast<UInt64>(strings.GetTexts().GetCount());
     const UInt64 textAt = StringChunk::kHeaderSize + StringChunk::kOffsetSize * stringCount;
     const UInt64 stringsSize = textAt + Util::AlignUp4(strings.GetByteSize());
@@ -185,18 +229,15 @@ Bool GraphWriter::Write(const Node& root, Data& out)
 
     Util::IffData::WriteUInt32(records, RecordChunk::kRecordsOffset, RecordChunk::kHeaderSize);
     UInt32 at = RecordChunk::kHeaderSize;
-    for (const NumberedNode& numbered : nodes)
+    for (const Attribute* attribute : tables.attributes)
     {
-        for (const Attribute& attribute : numbered.node->GetAttributes())
-        {
-            Util::IffData::WriteUInt32(records, at + AttributeRecord::kLevel, attribute.level);
-            Util::IffData::WriteUInt32(records, at + AttributeRecord::kNameHash, attribute.name.GetHashValue());
-            Util::IffData::WriteUInt32(records, at + AttributeRecord::kParent, static_cast<UInt32>(attribute.parent));
-            Util::IffData::WriteUInt32(records, at + AttributeRecord::kName, strings.Add(attribute.name));
-            Util::IffData::WriteUInt32(records, at + AttributeRecord::kValue,
-                                       attribute.hasValue ? strings.Add(attribute.value) : static_cast<UInt32>(-1));
-            at += AttributeRecord::kSize;
-        }
+        Util::IffData::WriteUInt32(records, at + AttributeRecord::kLevel, attribute->level);
+        Util::IffData::WriteUInt32(records, at + AttributeRecord::kNameHash, attribute->name.GetHashValue());
+        Util::IffData::WriteUInt32(records, at + AttributeRecord::kParent, static_cast<UInt32>(attribute->parent));
+        Util::IffData::WriteUInt32(records, at + AttributeRecord::kName, strings.Add(attribute->name));
+        Util::IffData::WriteUInt32(records, at + AttributeRecord::kValue,
+                                   attribute->hasValue ? strings.Add(attribute->value) : static_cast<UInt32>(-1));
+        at += AttributeRecord::kSize;
     }
 
     Util::IffData::WriteUInt32(nodeRecords, RecordChunk::kRecordsOffset, RecordChunk::kHeaderSize);
@@ -208,10 +249,9 @@ Bool GraphWriter::Write(const Node& root, Data& out)
         Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kClassName,
                                    strings.Add(numbered.node->GetClassName()));
         Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kAttributeCount, attributes);
-        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kFirstAttribute,
-                                   attributes == 0 ? 0 : numbered.firstAttribute);
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kFirstAttribute, numbered.firstAttribute);
         Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kChildCount, children);
-        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kFirstChild, children == 0 ? 0 : numbered.firstChild);
+        Util::IffData::WriteUInt32(nodeRecords, at + NodeRecord::kFirstChild, numbered.firstChild);
         at += NodeRecord::kSize;
     }
     return file.Create(out);

@@ -1,7 +1,8 @@
 // Vesk::Resource::GraphWriter: writes a graph description held in memory as the native "GRPH" chunk file that
 // NativeGraph reads. The chunks come in the order HEAD, STRG, ATTR, NODE; every class name, attribute name and value
-// is pooled once; a node's children get their indices together, before each child's own subtree is numbered; the
-// attributes chunk is written even when no node has attributes.
+// is pooled once, in the order the records name it. Filling a node numbers its attributes, then gives all its
+// children their node indices together, then fills each child, first child first; a node without attributes or
+// children still records where they would start. The attributes chunk is written even when no node has attributes.
 //
 // A node's attributes carry the level and parent that attribute lists report (a dotted name "light.color" is a
 // record "light" at level 0 and below it a record "color" at level 1 whose parent is the position of "light"), so
@@ -13,6 +14,7 @@
 #include "engine/base/i_attributes.h"
 #include "engine/base/string.h"
 #include "engine/base/types.h"
+#include "engine/resource/i_graph_node.h"
 
 namespace Vesk::Resource
 {
@@ -60,5 +62,7 @@ public:
     // False, with out unchanged, when an attribute's parent is not an earlier attribute of its node (or -1) or
     // the tree does not fit the file's 32-bit sizes.
     static Bool Write(const Node& root, Data& out);
+    // The same for a tree that any graph resource serves (its attribute lists give levels and parents).
+    static Bool Write(const IGraphNode& root, Data& out);
 };
 } // namespace Vesk::Resource

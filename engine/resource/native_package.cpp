@@ -19,14 +19,6 @@ constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING
 constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
 constexpr UInt32 MAX_TAGS = 65536;
 
-thread_local UInt32 gNesting = 0;
-
-struct NestingGuard
-{
-    NestingGuard() { ++gNesting; }
-    ~NestingGuard() { --gNesting; }
-};
-
 // A text field; empty when it does not lie inside the chunk.
 String ReadString(const Util::IffChunk& chunk, Layout::TextField field)
 {
@@ -194,9 +186,9 @@ IPackage* NativePackage::Create(IPackageFactory* packageFactory, IObjectFactory*
                    fileName.Begin());
         return nullptr;
     }
-    if (gNesting >= MAX_NESTING)
+    if (NestingGuard::GetDepth() >= kMaxNesting)
     {
-        result.Add(PARSING_ERROR, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(), MAX_NESTING);
+        result.Add(PARSING_ERROR, "Sub-packages of '%s' nest deeper than %u levels", fileName.Begin(), kMaxNesting);
         return nullptr;
     }
     NestingGuard guard;

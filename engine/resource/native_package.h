@@ -14,8 +14,6 @@ public:
     NativePackage(IPackageFactory* packageFactory, IObjectFactory* objectFactory, IEnums::FileCategory category,
                   const String& fileName, const ConstData& data);
     static const PackageClassInfo& GetStaticClassInfo();
-    // Sub-packages nest at most this deep; a deeper file is refused as damaged.
-    static constexpr UInt32 MAX_NESTING = 64;
 
     static IPackage* Create(IPackageFactory* packageFactory, IObjectFactory* objectFactory, const String& fileName,
                             IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result);

@@ -83,9 +83,10 @@ Bool ObjectFactory::RegisterList(Bool xml)
     const CreatorRow* rows = GetCreatorRows(count);
     for (UInt32 i = 0; i < count; ++i)
     {
-        if ((xml ? rows[i].xml : rows[i].native) && rows[i].record != nullptr)
+        const ObjectClassInfo* record = GetCreatorRecord(i);
+        if ((xml ? rows[i].xml : rows[i].native) && record != nullptr)
         {
-            RegisterCreator(rows[i].record());
+            RegisterCreator(*record);
         }
     }
     return true;
@@ -97,9 +98,10 @@ Bool ObjectFactory::UnregisterList(Bool xml)
     const CreatorRow* rows = GetCreatorRows(count);
     for (UInt32 i = 0; i < count; ++i)
     {
-        if ((xml ? rows[i].xml : rows[i].native) && rows[i].record != nullptr)
+        const ObjectClassInfo* record = GetCreatorRecord(i);
+        if ((xml ? rows[i].xml : rows[i].native) && record != nullptr)
         {
-            UnregisterCreator(rows[i].record().GetClassName());
+            UnregisterCreator(record->GetClassName());
         }
     }
     return true;

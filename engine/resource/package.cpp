@@ -57,6 +57,26 @@ const IAppConfiguration* Package::GetConfiguration() const
     return factory == nullptr ? nullptr : factory->GetAppConfiguration();
 }
 
+namespace
+{
+thread_local UInt32 gNesting = 0;
+} // namespace
+
+Package::NestingGuard::NestingGuard()
+{
+    ++gNesting;
+}
+
+Package::NestingGuard::~NestingGuard()
+{
+    --gNesting;
+}
+
+UInt32 Package::NestingGuard::GetDepth()
+{
+    return gNesting;
+}
+
 Bool Package::Init()
 {
     IFactory* factory = mObjectFactory == nullptr ? nullptr : mObjectFactory->GetFactory();

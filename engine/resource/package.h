@@ -30,6 +30,20 @@ private:
 class Package : public IPackage
 {
 public:
+    // Sub-packages of every kind nest at most this deep on one thread; a kind refuses a deeper one as damaged.
+    static constexpr UInt32 kMaxNesting = 64;
+    // Counts the packages being read on this thread while it lives.
+    class NestingGuard
+    {
+    public:
+        NestingGuard();
+        ~NestingGuard();
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+        // The packages being read on this thread, this one included.
+        static UInt32 GetDepth();
+    };
+
     Package(IPackageFactory* packageFactory, IObjectFactory* objectFactory, IEnums::FileCategory category,
             const String& fileName);
     ~Package() override;

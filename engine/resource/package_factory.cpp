@@ -66,6 +66,49 @@ Bool NativePackageFactory::DeInit()
     return true;
 }
 
+namespace
+{
+const PackageClassInfo* gXmlPackageClass = nullptr;
+const Char* const kXmlPackageSuffixes[] = {"veskres/package.xml", "veskres/package.def"};
+} // namespace
+
+Bool XmlPackageFactory::BindXmlPackageClass(const PackageClassInfo& record)
+{
+    if (record.GetClassName() != "Vesk::Resource::XmlPackage" ||
+        (gXmlPackageClass != nullptr && gXmlPackageClass != &record))
+    {
+        return false;
+    }
+    gXmlPackageClass = &record;
+    return true;
+}
+
+Bool XmlPackageFactory::Init()
+{
+    if (gXmlPackageClass != nullptr)
+    {
+        IObjectFactory* objects = GetFactory()->GetObjectFactory(XmlObjectFactory::GetStaticClassInfo().GetClassName());
+        for (const Char* suffix : kXmlPackageSuffixes)
+        {
+            RegisterCreator(*gXmlPackageClass, objects, String(suffix));
+        }
+    }
+    return true;
+}
+
+Bool XmlPackageFactory::DeInit()
+{
+    if (gXmlPackageClass != nullptr)
+    {
+        IObjectFactory* objects = GetFactory()->GetObjectFactory(XmlObjectFactory::GetStaticClassInfo().GetClassName());
+        for (const Char* suffix : kXmlPackageSuffixes)
+        {
+            UnregisterCreator(*gXmlPackageClass, objects, String(suffix));
+        }
+    }
+    return true;
+}
+
 Bool PackageFactory::RegisterCreator(const PackageClassInfo& classInfo, IObjectFactory* value, const String& suffix)
 {
     if (value == nullptr || classInfo.GetClassName().GetLength() == 0)

@@ -1,7 +1,9 @@
 // Vesk::Resource::PackageFactory turns files and byte blocks into packages through its package creators (class
 // record, object factory, file-name suffix), keeps the file data of packages that still read from it, and destroys
 // the packages it made. NativePackageFactory registers native packages for "veskpkg"; XmlPackageFactory registers
-// the XML package kind for "veskres/package.xml" and "veskres/package.def" once that kind is part of the engine.
+// the XML package kind for "veskres/package.xml" and "veskres/package.def". That kind lives in the importers
+// library, which binds its record with BindXmlPackageClass while the program starts; without it the XML package
+// factory has no creator.
 #pragma once
 
 #include "engine/base/map.h"
@@ -82,8 +84,11 @@ public:
     using PackageFactory::PackageFactory;
     static const PackageFactoryClassInfo& GetStaticClassInfo();
     const PackageFactoryClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    // The XML package kind is read by the importers; until it is part of the engine this factory has no creator.
-    Bool Init() override { return true; }
-    Bool DeInit() override { return true; }
+    Bool Init() override;
+    Bool DeInit() override;
+
+    // Fills the one slot of the factory's fixed list. False for another class name or a slot that holds another
+    // record; binding the same record again succeeds.
+    static Bool BindXmlPackageClass(const PackageClassInfo& record);
 };
 } // namespace Vesk::Resource

@@ -1,7 +1,7 @@
 // package_writer: makes engine package files and embeds them into the program.
 //   package_writer pack <manifest> <output.veskpkg>
 //       writes the package that the manifest describes (entries with identical bytes are stored once); a GRAPH
-//       entry whose file ends in ".xml" is converted into a native graph file first (see XmlGraphConverter)
+//       entry whose file ends in ".xml" is converted into a native graph file first (see GraphSource)
 //   package_writer embed <output.cpp> <row name> <package file> [<row name> <package file>...]
 //       writes a C++ source that registers each package's bytes as the built-in package row of that name
 #include "engine/base/data.h"
@@ -9,9 +9,9 @@
 #include "engine/resource/factory.h"
 #include "engine/resource/native_package.h"
 #include "tools/package_writer/animation_source.h"
+#include "tools/package_writer/graph_source.h"
 #include "tools/package_writer/package_manifest.h"
 #include "tools/package_writer/source_object.h"
-#include "tools/package_writer/xml_graph_converter.h"
 
 #include <cstdio>
 #include <deque>
@@ -42,7 +42,7 @@ Bool ConvertSource(const ManifestResource& entry, Data& bytes, std::string& erro
     if (entry.type == IEnums::ResourceType::GRAPH && xml)
     {
         Data native;
-        if (!XmlGraphConverter::Convert(bytes, entry.path, native, error))
+        if (!GraphSource::Convert(bytes, entry.path, native, error))
         {
             return false;
         }

@@ -116,7 +116,9 @@ TEST_F(VehicleDialogs, VehicleKeysSwitchInOrderAndBeepAtTheEnds)
         EXPECT_EQ(dialog->GetFzgIndex(), c.expected);
         EXPECT_EQ(KesWin32::GetBeepCount() - beeps, c.beeps ? 1u : 0u);
         if (c.beeps)
+        {
             EXPECT_EQ(mData.KfzDat(c.start), before) << "a refused switch writes nothing";
+        }
     }
 }
 

@@ -2,7 +2,12 @@
 // the display toolbars and a close that arrives while the movie plays.
 #include "movie_fixture.h"
 
+#include "platform/mfc/gdi_object.h"
+
+#include <cairo.h>
+
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -205,5 +210,39 @@ TEST_F(MoviePlay, DisplayToolbarsFollowTheDataOfTheirVehicles)
     Data().UPa(3).mSichtbar = 0;
     first.OnUpdateCmdUI(mFrame, FALSE);
     EXPECT_EQ(first.SendMessage(TB_ISBUTTONCHECKED, ID_FZG_EIN_AUS_FIRST + 3), 0);
+}
+
+TEST_F(MoviePlay, IconSizeSwitchReloadsTheBarsWithTheirImagesAndKeepsTheCommands)
+{
+    // Image strips of the small icon size: 8 images of 20 x 18 (the movie toolbar takes the first 4).
+    const std::string strip = testing::TempDir() + "strip_" + std::to_string(::getpid()) + ".png";
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8 * 20, 18);
+    ASSERT_EQ(cairo_surface_write_to_png(image, strip.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(image);
+    for (const UINT bitmap : {636u, 630u, 632u})
+    {
+        CBitmap::SetResource(bitmap, strip.c_str());
+    }
+    const bool gross = KesCfg.mIcongroesseGross, mittel = KesCfg.mIcongroesseMittel, klein = KesCfg.mIcongroesseKlein;
+    KesCfg.mIcongroesseGross = false;
+    KesCfg.mIcongroesseMittel = false;
+    KesCfg.mIcongroesseKlein = true;
+    mFrame->SetToolbarImages();
+    EXPECT_TRUE(mFrame->GetMovieToolBar().HasImages());
+    EXPECT_TRUE(mFrame->GetDarstToolBar().HasImages());
+    EXPECT_TRUE(mFrame->GetDarstToolBar2().HasImages());
+    EXPECT_EQ(mFrame->GetMovieToolBar().GetItemID(1), 2219u);
+    EXPECT_EQ(mFrame->GetDarstToolBar().GetItemID(7), ID_FZG_EIN_AUS_FIRST + 7);
+    EXPECT_EQ(mFrame->GetDarstToolBar2().GetItemID(0), ID_FZG_EIN_AUS_FIRST + 8);
+
+    // Without any icon size the bars have no images, only their buttons.
+    KesCfg.mIcongroesseKlein = false;
+    mFrame->SetToolbarImages();
+    EXPECT_FALSE(mFrame->GetMovieToolBar().HasImages());
+    EXPECT_EQ(mFrame->GetDarstToolBar2().GetItemID(7), ID_FZG_EIN_AUS_FIRST + 15);
+    KesCfg.mIcongroesseGross = gross;
+    KesCfg.mIcongroesseMittel = mittel;
+    KesCfg.mIcongroesseKlein = klein;
+    ::unlink(strip.c_str());
 }
 } // namespace

@@ -32,7 +32,7 @@ template <class T> struct RendererKind
 
 struct VideoKind : RendererKind<Video::IRenderer>
 {
-    using Fake = Testing::CountedBackEnd<Object, FakeVideoName>;
+    using Fake = Testing::CountedBackEnd<Object, FakeVideoName, Testing::IdleRenderer>;
     static IFactory* CreateFactory(const IAppConfiguration* app) { return Video::CreateFactory(app); }
     static Bool DestroyFactory(IFactory*& factory) { return Video::DestroyFactory(factory); }
     static void Choose(IEngineConfiguration& engine, const String& name) { engine.SetVideoRendererClassName(name); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/i_back_end_factory.h"
 #include "engine/physics/i_simulator.h"
+#include "engine/video/i_renderer.h"
 
 namespace Vesk::Testing
 {
@@ -38,8 +39,22 @@ public:
     const ObjectClassInfo* GetObjectClass(UInt32) const override { return nullptr; }
 };
 
+// A renderer that makes no video objects: what the factory tests need of a renderer class is its record and its life.
+class IdleRenderer : public Video::IRenderer
+{
+public:
+    Video::IObject* CreateObject(const String&) override { return nullptr; }
+    Bool DestroyObject(Video::IObject*& object) override { return object == nullptr; }
+    void PushObjectForUpdating(Video::IObject*, Float) override {}
+    Bool ValidateFrameBufferFormat(IEnums::PixelFormat&, IEnums::DepthBufferFormat&,
+                                   IEnums::StencilBufferFormat&) override
+    {
+        return true;
+    }
+};
+
 // Base is the class the fake derives from: the interface itself, or an idle implementation of it where the
-// interface has operations of its own (IdleSimulator).
+// interface has operations of its own (IdleSimulator, IdleRenderer).
 template <class Interface, const char* FullName, class Base = Interface> class CountedBackEnd final : public Base
 {
 public:

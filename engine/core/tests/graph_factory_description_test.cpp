@@ -375,24 +375,64 @@ TEST_F(GraphFactoryDescriptionTest, GraphParametersJoinTheCallersWithTheCallerWi
     EXPECT_EQ(mFactory->CreateGraph(nullptr, callers.get()), nullptr);
 }
 
-class FakeTouchable : public IMultiTouchable
+// A touchable that records nothing: the factory tests need only its class and its target.
+class IdleTouchable : public IMultiTouchable
+{
+public:
+    using Vector = Math::Vector<Float>;
+    Bool ResetEvents() override { return true; }
+    Bool ProcessEvents() override { return true; }
+    Bool SetPressed(SInt32, SInt32, Bool, const Vector&, const Vector&, Bool) override { return true; }
+    Bool SetHeld(SInt32, SInt32, Bool, const Vector&, const Vector&, Bool) override { return true; }
+    Bool SetReleased(SInt32, SInt32, Bool, const Vector&, const Vector&, Bool) override { return true; }
+    Bool SetHovered(SInt32, SInt32, Bool, const Vector&, const Vector&, Bool) override { return true; }
+    Bool SetCancelled(SInt32, SInt32, const Vector&, const Vector&) override { return true; }
+    Bool SetMaxNumberOfActiveTouches(SInt32) override { return true; }
+    SInt32 GetMaxNumberOfActiveTouches() const override { return -1; }
+    Bool Reset() override { return true; }
+    SInt32 GetTouchId(SInt32) const override { return 0; }
+    SInt32 GetTouchIndex(SInt32) const override { return -1; }
+    SInt32 GetNumberOfTouches() const override { return 0; }
+    SInt32 GetActiveTouchId(SInt32) const override { return 0; }
+    SInt32 GetActiveTouchIndex(SInt32) const override { return -1; }
+    SInt32 GetNumberOfActiveTouches() const override { return 0; }
+    Bool IsTouchInside(SInt32) const override { return false; }
+    Bool IsTouchDown(SInt32) const override { return false; }
+    Bool IsTouchActive(SInt32) const override { return false; }
+    Bool GetTouchEventFlag(SInt32) const override { return false; }
+    SInt32 GetTouchSource(SInt32) const override { return 0; }
+    Vector GetTouchSecondaryPosition(SInt32) const override { return Vector(0.0f, 0.0f, 0.0f, 1.0f); }
+    Vector GetTouchPosition(SInt32) const override { return Vector(0.0f, 0.0f, 0.0f, 1.0f); }
+    Vector GetTouchDelta(SInt32) const override { return Vector(0.0f, 0.0f, 0.0f, 0.0f); }
+};
+
+class FakeTouchable : public IdleTouchable
 {
 public:
     explicit FakeTouchable(ITouchableTarget* target) : mTarget(target) {}
     ITouchableTarget* mTarget;
 };
 
+class IdleTouchableTarget : public ITouchableTarget
+{
+public:
+    Bool SetPressed(const Math::Vector<Float>&) override { return true; }
+    Bool SetReleased(const Math::Vector<Float>&) override { return true; }
+    Bool SetCancelled(const Math::Vector<Float>&) override { return true; }
+    Bool SetButtonState(IEnums::ButtonState) override { return true; }
+};
+
 TEST_F(GraphFactoryDescriptionTest, MultiTouchablesOfTheBoundClass)
 {
     ASSERT_TRUE(Factory::MultiTouchableClass().Bind<FakeTouchable>());
-    ITouchableTarget target;
+    IdleTouchableTarget target;
     IMultiTouchable* touchable = mFactory->CreateMultiTouchable(&target);
     ASSERT_NE(touchable, nullptr);
     EXPECT_EQ(static_cast<FakeTouchable*>(touchable)->mTarget, &target);
     EXPECT_TRUE(mFactory->DestroyMultiTouchable(touchable));
     EXPECT_EQ(touchable, nullptr);
 
-    class Other : public IMultiTouchable
+    class Other : public IdleTouchable
     {
     };
     Other other;

@@ -103,7 +103,10 @@ private:
 class GraphEnvironment
 {
 public:
-    GraphEnvironment();
+    // The renderer, when given, is what the structural and output passes hand to the nodes; the physics simulator
+    // and the clock are optional too. The caller keeps them alive and steps the simulator.
+    explicit GraphEnvironment(Video::IRenderer* renderer = nullptr, Physics::ISimulator* simulator = nullptr,
+                              const Core::IClock* clock = nullptr);
     ~GraphEnvironment();
     GraphEnvironment(const GraphEnvironment&) = delete;
     GraphEnvironment& operator=(const GraphEnvironment&) = delete;
@@ -129,7 +132,8 @@ public:
     std::unique_ptr<Core::GraphRoot> mRoot;
 };
 
-inline GraphEnvironment::GraphEnvironment()
+inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::ISimulator* simulator,
+                                          const Core::IClock* clock)
 {
     BindBaseClasses();
     ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
@@ -139,15 +143,17 @@ inline GraphEnvironment::GraphEnvironment()
     mFactory->Init();
     Core::GraphTrackerServices services;
     services.mFactory = mFactory;
-    mInit = std::make_unique<Core::GraphInitTracker>(nullptr, app, services);
-    mDeInit = std::make_unique<Core::GraphDeInitTracker>(nullptr, app, services);
-    mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(nullptr, app, services);
-    mLogic = std::make_unique<Core::GraphProcessLogicTracker>(nullptr, app, nullptr, nullptr);
-    mInput = std::make_unique<Core::GraphProcessInputTracker>(nullptr, app, nullptr, nullptr);
-    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(nullptr, app, nullptr, nullptr, nullptr);
-    mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(nullptr, app, mLogic.get(), nullptr);
-    mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(nullptr, app, mInput.get(), nullptr);
-    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(nullptr, app, mOutput.get(), nullptr, nullptr);
+    services.mVideoRenderer = renderer;
+    services.mPhysicsSimulator = simulator;
+    mInit = std::make_unique<Core::GraphInitTracker>(clock, app, services);
+    mDeInit = std::make_unique<Core::GraphDeInitTracker>(clock, app, services);
+    mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(clock, app, services);
+    mLogic = std::make_unique<Core::GraphProcessLogicTracker>(clock, app, simulator, nullptr);
+    mInput = std::make_unique<Core::GraphProcessInputTracker>(clock, app, nullptr, nullptr);
+    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(clock, app, renderer, nullptr, nullptr);
+    mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(clock, app, mLogic.get(), nullptr);
+    mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(clock, app, mInput.get(), nullptr);
+    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(clock, app, mOutput.get(), renderer, nullptr);
     for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
              mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
              mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})

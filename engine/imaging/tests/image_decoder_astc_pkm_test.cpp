@@ -4,7 +4,9 @@
 #include "engine/imaging/tests/codec_test_support.h"
 #include "testing/case_table.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace Vesk::Util
 {
@@ -77,23 +79,25 @@ TEST(ImageDecoderAstc, DecodeSharesOrCopies)
 
 Bytes PkmFile(UInt16 type, UInt16 width, UInt16 height, size_t dataBytes)
 {
-    Bytes file = {'P',
-                  'K',
-                  'M',
-                  ' ',
-                  '1',
-                  '0',
-                  UInt8(type >> 8),
-                  UInt8(type),
-                  UInt8(width >> 8),
-                  UInt8(width),
-                  UInt8(height >> 8),
-                  UInt8(height),
-                  0,
-                  0,
-                  0,
-                  0};
-    file.resize(16 + dataBytes, 7);
+    const UInt8 header[16] = {'P',
+                              'K',
+                              'M',
+                              ' ',
+                              '1',
+                              '0',
+                              UInt8(type >> 8),
+                              UInt8(type),
+                              UInt8(width >> 8),
+                              UInt8(width),
+                              UInt8(height >> 8),
+                              UInt8(height),
+                              0,
+                              0,
+                              0,
+                              0};
+    // Sized first and then filled: growing a 16-byte vector trips a false -Warray-bounds in GCC 12's optimiser.
+    Bytes file(sizeof header + dataBytes, 7);
+    std::copy(std::begin(header), std::end(header), file.begin());
     return file;
 }
 

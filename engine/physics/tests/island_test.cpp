@@ -122,7 +122,9 @@ TEST(IslandContactTest, ContactWithoutCollisionEffectIsReportedButNotSolved)
     EXPECT_EQ(island.GetNumberOfContacts(), 1);
     EXPECT_EQ(island.GetNumberOfJoints(), 0);
     EXPECT_EQ(groundReports.reports, 1);
-    EXPECT_EQ(groundReports.lastDepth, -0.01f);
+    // Each side hears the penetration as a positive depth along the normal that points away from the other.
+    EXPECT_EQ(groundReports.lastDepth, 0.01f);
+    EXPECT_EQ(groundReports.lastNormalY, -1.0f);
     EXPECT_EQ(groundReports.lastOther, &ballReports);
     EXPECT_EQ(ballReports.reports, 1);
     EXPECT_EQ(ballReports.lastDepth, 0.01f);

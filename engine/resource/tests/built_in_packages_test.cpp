@@ -282,7 +282,10 @@ TEST(BuiltInPackages, LoadWholeAndDescribeScenesTheEngineCanBuild)
         GraphCheck check;
         check.Walk(graph->GetRootNode(), *loaded.collection);
         EXPECT_EQ(check.problems, std::vector<std::string>()) << cases[i].graph;
-        EXPECT_EQ(graph->GetRootNode()->GetClassName(), "Namespace");
+        // The description's "Graph" element is the container that holds the package's namespace.
+        EXPECT_EQ(graph->GetRootNode()->GetClassName(), "Container");
+        ASSERT_EQ(graph->GetRootNode()->GetNumberOfChildren(), 1u);
+        EXPECT_EQ(graph->GetRootNode()->GetChild(0)->GetClassName(), "Namespace");
         EXPECT_EQ(check.classById[cases[i].rootId], "Namespace");
     }
 }

@@ -1,0 +1,292 @@
+#include "engine/graph/constant_buffer_parameters.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_renderer.h"
+
+namespace Vesk::Graph
+{
+ConstantBuffer::ConstantBuffer(IConstantBufferContainer*, SInt32, const String&, IEnums::ConstantBufferItem) {}
+
+ConstantBufferParameters::ConstantBufferParameters(const IFactory* factory) : Parameters(factory) {}
+
+ConstantBufferParameters::~ConstantBufferParameters() = default;
+
+const ConstantBufferParameters::ClassInfo& ConstantBufferParameters::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ConstantBufferParameters>::GetStaticClassInfo();
+}
+
+const ConstantBufferParameters::ClassInfo& ConstantBufferParameters::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+Video::IObject* ConstantBufferParameters::GetParametersObject(UInt32, UInt32 index) const
+{
+    return index == 0 ? mVideoObject : nullptr;
+}
+
+SInt32 ConstantBufferParameters::AddBuffer(const String& name, IEnums::ConstantBufferItem item)
+{
+    const Bool custom = item == IEnums::ConstantBufferItem::CUSTOM;
+    const SInt32 found = custom ? mNameMap.Find(name) : mItemMap.Find(static_cast<SInt32>(item));
+    if (found >= 0)
+    {
+        return custom ? mNameMap.GetValue(found) : mItemMap.GetValue(found);
+    }
+    const SInt32 index = GetNumberOfConstantBuffers();
+    std::unique_ptr<ConstantBuffer> buffer;
+    if (custom)
+    {
+        buffer = std::make_unique<CustomConstantBuffer>(this, index, name, item);
+    }
+    else
+    {
+        buffer = std::make_unique<PredefinedConstantBuffer>(this, index, name, item);
+    }
+    if (mVideoConstants != nullptr && !buffer->AttachToConstants(mVideoConstants))
+    {
+        return -1;
+    }
+    BufferItem entry;
+    entry.mIndex = index;
+    entry.mBuffer = buffer.get();
+    entry.mItem = item;
+    entry.mName = name;
+    entry.mOwned = std::move(buffer);
+    mItems.push_back(std::move(entry));
+    if (custom)
+    {
+        mNameMap.Add(name, index);
+    }
+    else
+    {
+        mItemMap.Add(static_cast<SInt32>(item), index);
+    }
+    mFlags |= kBufferAdded;
+    return index;
+}
+
+SInt32 ConstantBufferParameters::AddCustomConstantBuffer(const String& name)
+{
+    return AddBuffer(name, IEnums::ConstantBufferItem::CUSTOM);
+}
+
+SInt32 ConstantBufferParameters::AddPredefinedConstantBuffer(IEnums::ConstantBufferItem item)
+{
+    return AddBuffer(String(), item);
+}
+
+SInt32 ConstantBufferParameters::FindConstantBuffer(const String& name) const
+{
+    const SInt32 found = mNameMap.Find(name);
+    return found < 0 ? -1 : mNameMap.GetValue(found);
+}
+
+SInt32 ConstantBufferParameters::FindConstantBuffer(IEnums::ConstantBufferItem item) const
+{
+    const SInt32 found = mItemMap.Find(static_cast<SInt32>(item));
+    return found < 0 ? -1 : mItemMap.GetValue(found);
+}
+
+IEnums::ConstantBufferItem ConstantBufferParameters::GetConstantBufferItem(SInt32 index) const
+{
+    return index >= 0 && index < GetNumberOfConstantBuffers() ? mItems[static_cast<size_t>(index)].mItem
+                                                              : IEnums::ConstantBufferItem::CUSTOM;
+}
+
+String ConstantBufferParameters::GetConstantBufferName(SInt32 index) const
+{
+    return index >= 0 && index < GetNumberOfConstantBuffers() ? mItems[static_cast<size_t>(index)].mName : String();
+}
+
+IConstantBuffer* ConstantBufferParameters::GetConstantBuffer(SInt32 index)
+{
+    return index >= 0 && index < GetNumberOfConstantBuffers() ? mItems[static_cast<size_t>(index)].mBuffer : nullptr;
+}
+
+Bool ConstantBufferParameters::RegisterGroup(ITracker* tracker, IConstantBufferParameterGroup* group)
+{
+    const String& name = group->GetName();
+    if (mNameMap.Find(name) >= 0)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Duplicate parameter group name \"{0}\"",
+                              ResultArguments(name));
+        return false;
+    }
+    const SInt32 index = GetNumberOfConstantBuffers();
+    BufferItem entry;
+    entry.mIndex = index;
+    entry.mBuffer = group;
+    entry.mItem = IEnums::ConstantBufferItem::CUSTOM;
+    entry.mName = name;
+    mItems.push_back(std::move(entry));
+    mNameMap.Add(name, index);
+    mFlags |= kBufferAdded;
+    Video::IConstantBuffer* buffer = group->GetVideoConstantBuffer();
+    if (buffer == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Parameter group \"{0}\" has no constant buffer object",
+                              ResultArguments(name));
+        return false;
+    }
+    mVideoConstants->AddCustomConstantBuffer(name, buffer);
+    return true;
+}
+
+Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Parameters::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    Video::IRenderer* renderer = tracker->GetVideoRenderer();
+    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(String("Constants"));
+    mVideoConstants = dynamic_cast<Video::IConstants*>(mVideoObject);
+    if (mVideoConstants == nullptr)
+    {
+        if (mVideoObject != nullptr)
+        {
+            renderer->DestroyObject(mVideoObject);
+        }
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to create constants object");
+        return false;
+    }
+    mVideoObject->SetSuspended(IsSwapped());
+    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
+    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
+    if (!InitGroups(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize groups");
+        return false;
+    }
+    if (!mVideoObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize constants object");
+        return false;
+    }
+    return true;
+}
+
+Bool ConstantBufferParameters::DeInitSelf(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (mVideoObject != nullptr)
+    {
+        if (!mVideoObject->DeInit())
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize constants object");
+        }
+        if (Video::IRenderer* renderer = tracker->GetVideoRenderer(); renderer != nullptr)
+        {
+            renderer->DestroyObject(mVideoObject);
+        }
+        mVideoObject = nullptr;
+        mVideoConstants = nullptr;
+    }
+    if (!DeInitGroups(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-initialize groups");
+        return false;
+    }
+    mItems.clear();
+    mItemMap.Clear();
+    mNameMap.Clear();
+    mFlags = kOutputChanged;
+    return Node::DeInitSelf(tracker);
+}
+
+Bool ConstantBufferParameters::SuspendSelf(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr && !mVideoObject->DeInit())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize parameters object");
+        return false;
+    }
+    return Parameters::SuspendSelf(tracker);
+}
+
+Bool ConstantBufferParameters::ResumeSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Parameters::ResumeSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ResumeSelf() of superclass failed");
+        return false;
+    }
+    if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr)
+    {
+        if (!mVideoObject->Init())
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize parameters object");
+            return false;
+        }
+        mFlags |= kReinitialize;
+    }
+    return true;
+}
+
+Bool ConstantBufferParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Parameters::ProcessOutputSelf(tracker);
+    if (IsActivationEventSet(tracker))
+    {
+        mFlags |= kOutputChanged;
+    }
+    if (!UpdateGroups(tracker))
+    {
+        return false;
+    }
+    if ((mFlags & (kOutputChanged | kReinitialize)) != 0)
+    {
+        tracker->AddFinishOutputNode(this);
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        mSavedParameters = tracker->GetParameters(GetSlot());
+        tracker->SetParameters(this, GetSlot());
+    }
+    return true;
+}
+
+Bool ConstantBufferParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Parameters::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        tracker->SetParameters(mSavedParameters, GetSlot());
+    }
+    return true;
+}
+
+Bool ConstantBufferParameters::FinishOutput(IFinishOutputTracker* tracker)
+{
+    Parameters::FinishOutput(tracker);
+    ITracker* common = tracker->GetTracker();
+    if ((mFlags & kReinitialize) != 0 && mVideoObject != nullptr)
+    {
+        if (!mVideoObject->DeInit())
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize constants object");
+            return false;
+        }
+        if (!mVideoObject->Init())
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize constants object");
+            return false;
+        }
+    }
+    mFlags &= ~(kOutputChanged | kReinitialize | kBufferAdded);
+    return true;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,104 @@
+#include "engine/graph/fixed_program.h"
+
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum FixedProgramAttribute : UInt32
+{
+    COLORING_ENABLED,
+    VERTEX_COLORING_ENABLED,
+    LIGHTING_ENABLED,
+    TEXTURE_UNIT_0_ENABLED,
+    TEXTURE_UNIT_1_ENABLED,
+    LIGHT_MODEL,
+};
+
+Bool ReadFlag(Bool& field, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(field, true);
+    }
+    return true;
+}
+} // namespace
+
+FixedProgram::FixedProgram(const IFactory* factory) : Program(factory) {}
+
+const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::FixedProgram>::GetStaticClassInfo();
+}
+
+INode* FixedProgram::Create(const IFactory* factory)
+{
+    return new (std::nothrow) FixedProgram(factory);
+}
+
+const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void FixedProgram::SetDefaults()
+{
+    mColoring = false;
+    mVertexColoring = false;
+    mLighting = false;
+    mTextureUnits[0] = false;
+    mTextureUnits[1] = false;
+    mLightModel = IEnums::LightModel::ONE_SIDED;
+}
+
+void FixedProgram::ResetToDefaults()
+{
+    Program::ResetToDefaults();
+    SetDefaults();
+}
+
+Bool FixedProgram::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::FixedProgram>::GetAttributeInfoTable()))
+    {
+    case COLORING_ENABLED:
+        return ReadFlag(mColoring, tracker);
+    case VERTEX_COLORING_ENABLED:
+        return ReadFlag(mVertexColoring, tracker);
+    case LIGHTING_ENABLED:
+        return ReadFlag(mLighting, tracker);
+    case TEXTURE_UNIT_0_ENABLED:
+        return ReadFlag(mTextureUnits[0], tracker);
+    case TEXTURE_UNIT_1_ENABLED:
+        return ReadFlag(mTextureUnits[1], tracker);
+    case LIGHT_MODEL:
+        return DeserializeEnumValue<IEnums::LightModel>(mLightModel, tracker);
+    default:
+        return Program::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool FixedProgram::InitSelf(IInitTracker* tracker)
+{
+    if (!Program::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    return CreateProgramObject(tracker, String("FixedProgram"));
+}
+
+Bool FixedProgram::DeInitSelf(IDeInitTracker* tracker)
+{
+    DestroyProgramObject(tracker);
+    return Program::DeInitSelf(tracker);
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,45 @@
+// Vesk::Graph::FixedProgram: the program node of the fixed-function pipeline. Its switches (colouring, vertex
+// colouring, lighting, the two texture units, the light model) describe what the video program object of class
+// "FixedProgram" computes; the node creates that object at Init with the unit counts of the program base.
+#pragma once
+
+#include "engine/base/enums.h"
+#include "engine/graph/parameters.h"
+
+namespace Vesk::Graph
+{
+class FixedProgram : public Program
+{
+public:
+    static constexpr UInt32 kNumberOfTextureUnits = 2;
+
+    explicit FixedProgram(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+
+    Bool IsColoringEnabled() const { return mColoring; }
+    Bool IsVertexColoringEnabled() const { return mVertexColoring; }
+    Bool IsLightingEnabled() const { return mLighting; }
+    // False for a unit beyond the fixed program's two.
+    Bool IsTextureUnitEnabled(UInt32 unit) const { return unit < kNumberOfTextureUnits && mTextureUnits[unit]; }
+    IEnums::LightModel GetLightModel() const { return mLightModel; }
+
+protected:
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitSelf(IInitTracker* tracker) override;
+    Bool DeInitSelf(IDeInitTracker* tracker) override;
+
+private:
+    void SetDefaults();
+
+    Bool mColoring = false;
+    Bool mVertexColoring = false;
+    Bool mLighting = false;
+    Bool mTextureUnits[kNumberOfTextureUnits] = {false, false};
+    IEnums::LightModel mLightModel = IEnums::LightModel::ONE_SIDED;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,717 @@
+#include "engine/graph/frame_buffer.h"
+
+#include "engine/base/enum_sizes.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/input/i_device_objects.h"
+#include "engine/input/i_screen_area.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_renderer.h"
+#include "engine/video/i_texture.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum FrameBufferAttribute : UInt32
+{
+    COLOR_TEXTURE_ID,
+    DEPTH_TEXTURE_ID,
+    STENCIL_TEXTURE_ID,
+    DEPTH_BUFFER_FORMAT,
+    STENCIL_BUFFER_FORMAT,
+    RENDERER_ORIENTATION,
+    USE_DELINEARIZATION,
+    USE_MIP_MAP_GENERATION,
+    TARGET_LAYER,
+    TARGET_MIP_LEVEL,
+    NUMBER_OF_SAMPLES,
+    SORT_ORDER,
+    IN_COORD_SIZE,
+    IN_COORD_SIZE_X,
+    IN_COORD_SIZE_Y,
+    IN_COORD_X1,
+    IN_COORD_Y1,
+    IN_COORD_X2,
+    IN_COORD_Y2,
+};
+
+// Frame buffers follow bit 0 of the engine's suspend mask.
+constexpr UInt32 kSuspendBit = 0x1;
+
+template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(field, true);
+    }
+    return true;
+}
+
+// A shift by 32 or more gives 0.
+UInt32 ShiftRight(UInt32 value, UInt32 shift)
+{
+    return shift >= 32 ? 0 : value >> shift;
+}
+
+String NodeIdOf(const ITexture* texture)
+{
+    return texture->GetNodeInterface()->GetId();
+}
+} // namespace
+
+FrameBuffer::FrameBuffer(const IFactory* factory) : Node(factory) {}
+
+FrameBuffer::~FrameBuffer() = default;
+
+const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::FrameBuffer>::GetStaticClassInfo();
+}
+
+INode* FrameBuffer::Create(const IFactory* factory)
+{
+    return new (std::nothrow) FrameBuffer(factory);
+}
+
+const FrameBuffer::ClassInfo& FrameBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void FrameBuffer::SetDefaults()
+{
+    mColor.SetNumberOfNodes(0);
+    mDepth.SetNumberOfNodes(0);
+    mStencil.SetNumberOfNodes(0);
+    mDepthFormat = IEnums::DepthBufferFormat::D16;
+    mStencilFormat = IEnums::StencilBufferFormat::NONE;
+    mOrientation = IEnums::Orientation::ROTATE_0;
+    mDelinearization = false;
+    mMipMapGeneration = false;
+    mTargetLayer = 0;
+    mTargetMipLevel = 0;
+    mNumberOfSamples = 1;
+    mSortOrder = 0;
+    mInCoordSizeX = 1.0f;
+    mInCoordSizeY = 1.0f;
+    mX1 = -1.0f;
+    mY1 = 1.0f;
+    mX2 = 1.0f;
+    mY2 = -1.0f;
+}
+
+void FrameBuffer::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    SetDefaults();
+}
+
+template <class T> Bool FrameBuffer::SetBefore(T& field, T value)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
+Bool FrameBuffer::SetRendererOrientation(IEnums::Orientation orientation)
+{
+    mOrientation = orientation;
+    return true;
+}
+
+Bool FrameBuffer::SetInCoordSize(Float sizeX, Float sizeY)
+{
+    mInCoordSizeX = sizeX;
+    mInCoordSizeY = sizeY;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoordSizeX(Float sizeX)
+{
+    mInCoordSizeX = sizeX;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoordSizeY(Float sizeY)
+{
+    mInCoordSizeY = sizeY;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoord(Float x1, Float y1, Float x2, Float y2)
+{
+    mX1 = x1;
+    mY1 = y1;
+    mX2 = x2;
+    mY2 = y2;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoord1(Float x1, Float y1)
+{
+    mX1 = x1;
+    mY1 = y1;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoord2(Float x2, Float y2)
+{
+    mX2 = x2;
+    mY2 = y2;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoordX1(Float x1)
+{
+    mX1 = x1;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoordY1(Float y1)
+{
+    mY1 = y1;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoordX2(Float x2)
+{
+    mX2 = x2;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::SetInCoordY2(Float y2)
+{
+    mY2 = y2;
+    return UpdateScreenArea();
+}
+
+Bool FrameBuffer::UpdateScreenArea()
+{
+    if (mScreenArea != nullptr)
+    {
+        mScreenArea->SetCoords(mX1 / mInCoordSizeX, mY2 / mInCoordSizeY, mX2 / mInCoordSizeX, mY1 / mInCoordSizeY);
+    }
+    return true;
+}
+
+UInt32 FrameBuffer::GetOutputControllerMask() const
+{
+    return Node::GetOutputControllerMask() | 0x1;
+}
+
+Bool FrameBuffer::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::FrameBuffer>::GetAttributeInfoTable()))
+    {
+    case COLOR_TEXTURE_ID:
+        return DeserializeNodeTargetId(mColor, tracker);
+    case DEPTH_TEXTURE_ID:
+        return DeserializeNodeTargetId(mDepth, tracker);
+    case STENCIL_TEXTURE_ID:
+        return DeserializeNodeTargetId(mStencil, tracker);
+    case DEPTH_BUFFER_FORMAT:
+        return DeserializeEnumValue<IEnums::DepthBufferFormat>(mDepthFormat, tracker);
+    case STENCIL_BUFFER_FORMAT:
+        return DeserializeEnumValue<IEnums::StencilBufferFormat>(mStencilFormat, tracker);
+    case RENDERER_ORIENTATION:
+        return DeserializeEnumValue<IEnums::Orientation>(mOrientation, tracker);
+    case USE_DELINEARIZATION:
+        return ReadValue(mDelinearization, tracker);
+    case USE_MIP_MAP_GENERATION:
+        return ReadValue(mMipMapGeneration, tracker);
+    case TARGET_LAYER:
+        return ReadValue(mTargetLayer, tracker);
+    case TARGET_MIP_LEVEL:
+        return ReadValue(mTargetMipLevel, tracker);
+    case NUMBER_OF_SAMPLES:
+        return ReadValue(mNumberOfSamples, tracker);
+    case SORT_ORDER:
+        return ReadValue(mSortOrder, tracker);
+    case IN_COORD_SIZE:
+        ReadValue(mInCoordSizeX, tracker);
+        mInCoordSizeY = mInCoordSizeX;
+        return true;
+    case IN_COORD_SIZE_X:
+        return ReadValue(mInCoordSizeX, tracker);
+    case IN_COORD_SIZE_Y:
+        return ReadValue(mInCoordSizeY, tracker);
+    case IN_COORD_X1:
+        return ReadValue(mX1, tracker);
+    case IN_COORD_Y1:
+        return ReadValue(mY1, tracker);
+    case IN_COORD_X2:
+        return ReadValue(mX2, tracker);
+    case IN_COORD_Y2:
+        return ReadValue(mY2, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool FrameBuffer::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mColor.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init color texture target");
+        return false;
+    }
+    if (!mDepth.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init depth texture target");
+        return false;
+    }
+    if (!mStencil.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init stencil texture target");
+        return false;
+    }
+    const IEngineConfiguration* configuration = common->GetEngineConfiguration();
+    if (mNumberOfSamples == 0)
+    {
+        mNumberOfSamples = configuration == nullptr ? 1 : configuration->GetFrameBufferDefault();
+    }
+    mPrescaleFactor = configuration == nullptr ? 1 : configuration->GetPrescaleFactor();
+    if (mPrescaleFactor == 0)
+    {
+        mPrescaleFactor = 1;
+    }
+    Video::IRenderer* renderer = tracker->GetVideoRenderer();
+    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(String("FrameBuffer"));
+    mVideoFrameBuffer = dynamic_cast<Video::IFrameBuffer*>(mVideoObject);
+    if (mVideoFrameBuffer == nullptr)
+    {
+        if (mVideoObject != nullptr)
+        {
+            renderer->DestroyObject(mVideoObject);
+        }
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to create frame buffer object");
+        return false;
+    }
+    mVideoObject->SetSuspended(IsSwapped());
+    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
+    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
+    if (Input::ITouchableHandler* handler = tracker->GetTouchableHandler(); handler != nullptr)
+    {
+        mScreenArea = handler->CreateScreenArea();
+    }
+    UpdateScreenArea();
+    return InitFrameBufferObject(common, renderer);
+}
+
+void FrameBuffer::GetTextureSize(const ITexture* texture, UInt32& sizeX, UInt32& sizeY) const
+{
+    sizeX = texture->GetSizeX();
+    sizeY = texture->GetSizeY();
+    if (texture->IsPrescaleEnabled())
+    {
+        sizeX /= mPrescaleFactor;
+        sizeY /= mPrescaleFactor;
+    }
+}
+
+Video::ITexture* FrameBuffer::GetAttachedObject(ITracker* tracker, ITexture* texture, const Char* kind)
+{
+    const String id = NodeIdOf(texture);
+    if (texture->GetNumberOfDetailLevels() != 1)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                              (String(kind) + " texture node \"{0}\" must have exactly one detail level").Begin(),
+                              ResultArguments(id));
+        return nullptr;
+    }
+    Video::ITexture* object = texture->GetNumberOfTextureObjects(0) >= 1 ? texture->GetTextureObject(0, 0) : nullptr;
+    if (object == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                              (String(kind) + " texture node \"{0}\" has no display object").Begin(),
+                              ResultArguments(id));
+    }
+    return object;
+}
+
+Bool FrameBuffer::CheckMipMaps(ITracker* tracker, ITexture* texture, const Char* kind)
+{
+    const String id = NodeIdOf(texture);
+    if (mMipMapGeneration && !texture->IsMipMapsEnabled())
+    {
+        VESK_GRAPH_ADD_RESULT(
+            tracker, ITrackerResult::ERROR,
+            (String(kind) +
+             " texture \"{0}\" must have MIP mapping enabled in order to use automatic MIP map generation")
+                .Begin(),
+            ResultArguments(id));
+        return false;
+    }
+    if (mTargetMipLevel > 0 && !texture->IsMipMapsEnabled())
+    {
+        VESK_GRAPH_ADD_RESULT(
+            tracker, ITrackerResult::ERROR,
+            (String(kind) + " texture \"{0}\" must have MIP mapping enabled in order to render to MIP level {1}")
+                .Begin(),
+            ResultArguments(id, UInt32ToArgument(mTargetMipLevel)));
+        return false;
+    }
+    return true;
+}
+
+Bool FrameBuffer::InitFrameBufferObject(ITracker* tracker, Video::IRenderer* renderer)
+{
+    ITexture* color = mColor.GetNode(0);
+    ITexture* depth = mDepth.GetNode(0);
+    ITexture* stencil = mStencil.GetNode(0);
+    Bool usable = color != nullptr || depth != nullptr || stencil != nullptr;
+    for (const ITexture* texture : {color, depth, stencil})
+    {
+        if (texture != nullptr && (texture->GetSizeX() == 0 || texture->GetSizeY() == 0))
+        {
+            usable = false;
+        }
+    }
+    if (!usable)
+    {
+        mVideoFrameBuffer->SetColorTexture(nullptr, 0);
+        mVideoFrameBuffer->SetDepthTexture(nullptr);
+        mVideoFrameBuffer->SetStencilTexture(nullptr);
+    }
+    else
+    {
+        UInt32 referenceType = 0;
+        Bool sized = false;
+        if (color != nullptr)
+        {
+            mColorObject = GetAttachedObject(tracker, color, "Color");
+            if (mColorObject == nullptr)
+            {
+                return false;
+            }
+            GetTextureSize(color, mSizeX, mSizeY);
+            sized = true;
+            referenceType = static_cast<UInt32>(mColorObject->GetType());
+            if (mSizeX == 0 || mSizeY == 0)
+            {
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                      "Color texture \"{0}\" cannot have zero dimensions",
+                                      ResultArguments(NodeIdOf(color)));
+                return false;
+            }
+            if (!CheckMipMaps(tracker, color, "Color"))
+            {
+                return false;
+            }
+        }
+        struct Attachment
+        {
+            ITexture* mTexture;
+            Video::ITexture** mObject;
+            const Char* mKind;
+            const Char* mOthers;
+        };
+        const Attachment attachments[] = {{depth, &mDepthObject, "Depth", "color"},
+                                          {stencil, &mStencilObject, "Stencil", "color and/or depth"}};
+        for (const Attachment& attachment : attachments)
+        {
+            if (attachment.mTexture == nullptr)
+            {
+                continue;
+            }
+            const String id = NodeIdOf(attachment.mTexture);
+            *attachment.mObject = GetAttachedObject(tracker, attachment.mTexture, attachment.mKind);
+            if (*attachment.mObject == nullptr)
+            {
+                return false;
+            }
+            UInt32 sizeX = 0;
+            UInt32 sizeY = 0;
+            GetTextureSize(attachment.mTexture, sizeX, sizeY);
+            const UInt32 type = static_cast<UInt32>((*attachment.mObject)->GetType());
+            if (sized && mSizeX != 0 && mSizeY != 0)
+            {
+                if (sizeX != mSizeX || sizeY != mSizeY)
+                {
+                    VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                          (String(attachment.mKind) + " texture \"{0}\" must have same dimensions as " +
+                                           attachment.mOthers + " texture")
+                                              .Begin(),
+                                          ResultArguments(id));
+                    return false;
+                }
+                if (referenceType != 0 && type != referenceType)
+                {
+                    VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                          (String(attachment.mKind) + " texture \"{0}\" must have same type as " +
+                                           attachment.mOthers + " texture")
+                                              .Begin(),
+                                          ResultArguments(id));
+                    return false;
+                }
+            }
+            else
+            {
+                mSizeX = sizeX;
+                mSizeY = sizeY;
+                sized = true;
+                referenceType = type;
+                if (sizeX == 0 || sizeY == 0)
+                {
+                    VESK_GRAPH_ADD_RESULT(
+                        tracker, ITrackerResult::ERROR,
+                        (String(attachment.mKind) + " texture \"{0}\" cannot have zero dimensions").Begin(),
+                        ResultArguments(id));
+                    return false;
+                }
+            }
+            if (!CheckMipMaps(tracker, attachment.mTexture, attachment.mKind))
+            {
+                return false;
+            }
+        }
+        auto formatArguments = [](const ITexture* texture) {
+            return ResultArguments(NodeIdOf(texture), UInt32ToArgument(static_cast<UInt32>(texture->GetPixelFormat())));
+        };
+        if (color != nullptr && !IEnums::IsPixelFormatColor(color->GetPixelFormat()))
+        {
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                  "Texture \"{0}\" has invalid pixel format {1} for color output.",
+                                  formatArguments(color));
+            return false;
+        }
+        if (depth != nullptr && depth == stencil)
+        {
+            if (depth->GetPixelFormat() != IEnums::PixelFormat::D24_S8)
+            {
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                      "Texture \"{0}\" has invalid pixel format {1} for combined depth/stencil output, "
+                                      "must be IEnums::PIXEL_FORMAT_D24_S8.",
+                                      formatArguments(depth));
+                return false;
+            }
+        }
+        else
+        {
+            if (depth != nullptr && !IEnums::IsPixelFormatDepth(depth->GetPixelFormat()))
+            {
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                      "Texture \"{0}\" has invalid pixel format {1} for depth output.",
+                                      formatArguments(depth));
+                return false;
+            }
+            if (stencil != nullptr && !IEnums::IsPixelFormatStencil(stencil->GetPixelFormat()))
+            {
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR,
+                                      "Texture \"{0}\" has invalid pixel format {1} for stencil output.",
+                                      formatArguments(stencil));
+                return false;
+            }
+        }
+        if (mColorObject != nullptr && mDepthObject == nullptr && mStencilObject == nullptr)
+        {
+            IEnums::PixelFormat colorFormat = color->GetPixelFormat();
+            if (renderer == nullptr || !renderer->ValidateFrameBufferFormat(colorFormat, mDepthFormat, mStencilFormat))
+            {
+                VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "No valid frame buffer format found");
+                return false;
+            }
+        }
+        if (mColorObject != nullptr)
+        {
+            mVideoFrameBuffer->SetColorTexture(mColorObject, 0);
+        }
+        if (mDepthObject != nullptr)
+        {
+            mVideoFrameBuffer->SetDepthTexture(mDepthObject);
+        }
+        else
+        {
+            mVideoFrameBuffer->SetDepthBufferFormat(mDepthFormat);
+        }
+        if (mStencilObject != nullptr)
+        {
+            mVideoFrameBuffer->SetStencilTexture(mStencilObject);
+        }
+        else
+        {
+            mVideoFrameBuffer->SetStencilBufferFormat(mStencilFormat);
+        }
+    }
+    if (mTargetMipLevel > 0)
+    {
+        const UInt32 sizeX = ShiftRight(mSizeX, mTargetMipLevel);
+        const UInt32 sizeY = ShiftRight(mSizeY, mTargetMipLevel);
+        if (sizeX == 0 && sizeY == 0)
+        {
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "MIP level {0} out of range",
+                                  ResultArguments(UInt32ToArgument(mTargetMipLevel)));
+            return false;
+        }
+        mSizeX = sizeX == 0 ? 1 : sizeX;
+        mSizeY = sizeY == 0 ? 1 : sizeY;
+    }
+    mVideoFrameBuffer->SetTargetLayer(mTargetLayer);
+    mVideoFrameBuffer->SetTargetMipLevel(mTargetMipLevel);
+    mVideoFrameBuffer->SetNumberOfSamples(mNumberOfSamples);
+    mVideoFrameBuffer->SetSortOrder(mSortOrder);
+    mVideoFrameBuffer->SetDelinearizationEnabled(mDelinearization);
+    mVideoFrameBuffer->SetMipMapGenerationEnabled(mMipMapGeneration);
+    if (!mVideoObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to initialize frame buffer object");
+        return false;
+    }
+    return true;
+}
+
+Bool FrameBuffer::DeInitFrameBufferObject(ITracker*)
+{
+    mSizeX = 0;
+    mSizeY = 0;
+    mColorObject = nullptr;
+    mDepthObject = nullptr;
+    mStencilObject = nullptr;
+    if (mVideoFrameBuffer != nullptr)
+    {
+        mVideoFrameBuffer->SetColorTexture(nullptr, 0);
+        mVideoFrameBuffer->SetDepthTexture(nullptr);
+        mVideoFrameBuffer->SetStencilTexture(nullptr);
+    }
+    return mVideoObject == nullptr || mVideoObject->DeInit();
+}
+
+Bool FrameBuffer::DeInitSelf(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!DeInitFrameBufferObject(common))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "failed to deinitialize frame buffer object.");
+    }
+    if (Input::ITouchableHandler* handler = tracker->GetTouchableHandler();
+        handler != nullptr && mScreenArea != nullptr)
+    {
+        handler->DestroyScreenArea(mScreenArea);
+    }
+    mScreenArea = nullptr;
+    if (mVideoObject != nullptr)
+    {
+        if (Video::IRenderer* renderer = tracker->GetVideoRenderer(); renderer != nullptr)
+        {
+            renderer->DestroyObject(mVideoObject);
+        }
+    }
+    mVideoObject = nullptr;
+    mVideoFrameBuffer = nullptr;
+    Bool succeeded = true;
+    if (!mColor.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init color texture target");
+        succeeded = false;
+    }
+    if (!mDepth.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init depth texture target");
+        succeeded = false;
+    }
+    if (!mStencil.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to de-init stencil texture target");
+        succeeded = false;
+    }
+    return Node::DeInitSelf(tracker) && succeeded;
+}
+
+Bool FrameBuffer::SuspendSelf(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (common->MatchesEngineMask(kSuspendBit) && mVideoObject != nullptr && !mVideoObject->DeInit())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to deinitialize frame buffer object");
+        return false;
+    }
+    return Node::SuspendSelf(tracker);
+}
+
+Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::ResumeSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "ResumeSelf() of superclass failed");
+        return false;
+    }
+    if (common->MatchesEngineMask(kSuspendBit) && mVideoObject != nullptr && !mVideoObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize frame buffer object");
+        return false;
+    }
+    return true;
+}
+
+Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Node::ProcessOutputSelf(tracker);
+    if (!mRebuildPending)
+    {
+        for (IGenericNodeTarget<ITexture>* target :
+             std::initializer_list<IGenericNodeTarget<ITexture>*>{&mColor, &mDepth, &mStencil})
+        {
+            if (target->IsChanged())
+            {
+                target->SetChanged(false);
+                mRebuildPending = true;
+                break;
+            }
+            const ITexture* texture = target->GetNumberOfNodes() == 0 ? nullptr : target->GetNode(0);
+            if (texture == nullptr)
+            {
+                continue;
+            }
+            UInt32 sizeX = 0;
+            UInt32 sizeY = 0;
+            GetTextureSize(texture, sizeX, sizeY);
+            sizeX = ShiftRight(sizeX, mTargetMipLevel);
+            sizeY = ShiftRight(sizeY, mTargetMipLevel);
+            sizeX = sizeX == 0 ? 1 : sizeX;
+            sizeY = sizeY == 0 ? 1 : sizeY;
+            if (sizeX != mSizeX || sizeY != mSizeY)
+            {
+                mRebuildPending = true;
+                break;
+            }
+        }
+    }
+    if (mRebuildPending)
+    {
+        tracker->AddFinishOutputNode(this);
+    }
+    return true;
+}
+
+Bool FrameBuffer::FinishOutput(IFinishOutputTracker* tracker)
+{
+    Node::FinishOutput(tracker);
+    if (mRebuildPending)
+    {
+        ITracker* common = tracker->GetTracker();
+        DeInitFrameBufferObject(common);
+        InitFrameBufferObject(common, tracker->GetProcessOutputTracker()->GetVideoRenderer());
+    }
+    mRebuildPending = false;
+    return true;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,211 @@
+#include "engine/graph/frame_buffer_texture.h"
+
+#include "engine/core/i_engine_configuration.h"
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_texture.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum FrameBufferTextureAttribute : UInt32
+{
+    TYPE,
+    NUMBER_OF_LAYERS,
+};
+
+// Frame buffers and their textures follow bit 0 of the engine's suspend mask.
+constexpr UInt32 kSuspendBit = 0x1;
+} // namespace
+
+FrameBufferTexture::FrameBufferTexture(const IFactory* factory) : Texture(factory)
+{
+    SetMipMapsEnabled(false);
+    SetWrapModeX(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
+    SetWrapModeY(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
+    mSettings &= ~kChangeBits;
+}
+
+const FrameBufferTexture::ClassInfo& FrameBufferTexture::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::FrameBufferTexture>::GetStaticClassInfo();
+}
+
+INode* FrameBufferTexture::Create(const IFactory* factory)
+{
+    return new (std::nothrow) FrameBufferTexture(factory);
+}
+
+const FrameBufferTexture::ClassInfo& FrameBufferTexture::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void FrameBufferTexture::ResetToDefaults()
+{
+    Texture::ResetToDefaults();
+    mType = IEnums::TextureType::FLAT;
+    mNumberOfLayers = 1;
+}
+
+Bool FrameBufferTexture::SetType(IEnums::TextureType type)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mType = type;
+    return true;
+}
+
+Bool FrameBufferTexture::SetNumberOfLayers(UInt32 count)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mNumberOfLayers = count;
+    return true;
+}
+
+Bool FrameBufferTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::FrameBufferTexture>::GetAttributeInfoTable()))
+    {
+    case TYPE:
+        return DeserializeEnumValue<IEnums::TextureType>(mType, tracker);
+    case NUMBER_OF_LAYERS:
+        if (tracker->HasValue())
+        {
+            tracker->GetValue(mNumberOfLayers, true);
+        }
+        return true;
+    default:
+        return Texture::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Texture::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mPixelFormat == IEnums::PixelFormat::UNDEFINED)
+    {
+        mPixelFormat = IsAlphaEnabled() ? IEnums::PixelFormat::R8_G8_B8_A8 : IEnums::PixelFormat::R8_G8_B8;
+    }
+    const String type = UInt32ToArgument(static_cast<UInt32>(mType));
+    switch (mType)
+    {
+    case IEnums::TextureType::FLAT:
+    case IEnums::TextureType::CUBE:
+        if (mNumberOfLayers != 1)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Number of layers must be 1 for texture type {0}",
+                                  ResultArguments(type));
+            return false;
+        }
+        break;
+    case IEnums::TextureType::FLAT_ARRAY:
+    case IEnums::TextureType::CUBE_ARRAY:
+        if (mNumberOfLayers == 0)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Number of layers cannot be 0 for texture type {0}",
+                                  ResultArguments(type));
+            return false;
+        }
+        break;
+    default:
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Texture type {0} not supported", ResultArguments(type));
+        return false;
+    }
+    if (!CreateTextureObject(tracker))
+    {
+        return false;
+    }
+    if (!InitTextureObject(common))
+    {
+        DestroyTextureObject(tracker);
+        return false;
+    }
+    return true;
+}
+
+Bool FrameBufferTexture::InitTextureObject(ITracker* tracker)
+{
+    if (!Texture::InitTextureObject(tracker))
+    {
+        return false;
+    }
+    const IEngineConfiguration* configuration = tracker->GetEngineConfiguration();
+    mPrescaleFactor = GetPrescaleFactor(configuration);
+    if (mPrescaleFactor == 0)
+    {
+        mPrescaleFactor = 1;
+    }
+    mPrescaledSizeX = mSizeX / mPrescaleFactor;
+    mPrescaledSizeY = mSizeY / mPrescaleFactor;
+    mVideoTexture->SetMipMapsEnabled(IsMipMapsEnabled());
+    mVideoTexture->SetRenderTarget(true);
+    mVideoTexture->SetType(mType);
+    mVideoTexture->SetNumberOfTargets(mType == IEnums::TextureType::CUBE_ARRAY ? mNumberOfLayers * 6 : mNumberOfLayers);
+    UpdateTextureObjectSettings(configuration);
+    for (UInt32 layer = 0; layer < mVideoTexture->GetNumberOfTargets(); ++layer)
+    {
+        mVideoTexture->SetTargetFormat(layer, mPrescaledSizeX, mPrescaledSizeY, mPixelFormat, false);
+    }
+    if (!InitVideoObject())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to initialize texture object");
+        return false;
+    }
+    return true;
+}
+
+Bool FrameBufferTexture::DeInitTextureObject(ITracker* tracker)
+{
+    if (mVideoTexture != nullptr)
+    {
+        if (!mVideoObject->DeInit())
+        {
+            VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::ERROR, "Failed to deinitialize texture object");
+            return false;
+        }
+        for (UInt32 layer = 0; layer < mVideoTexture->GetNumberOfTargets(); ++layer)
+        {
+            mVideoTexture->SetTargetFormat(layer, 0, 0, IEnums::PixelFormat::UNDEFINED, false);
+        }
+    }
+    return Texture::DeInitTextureObject(tracker);
+}
+
+Bool FrameBufferTexture::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (!DeInitTextureObject(tracker->GetTracker()))
+    {
+        return false;
+    }
+    DestroyTextureObject(tracker);
+    return Texture::DeInitSelf(tracker);
+}
+
+Bool FrameBufferTexture::SuspendSelf(IDeInitTracker* tracker)
+{
+    return SuspendTextureObject(tracker, kSuspendBit);
+}
+
+Bool FrameBufferTexture::ResumeSelf(IInitTracker* tracker)
+{
+    return ResumeTextureObject(tracker, kSuspendBit);
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,207 @@
+#include "engine/graph/generic_parameters.h"
+
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum ListAttribute : UInt32
+{
+    IDS,
+    SINGLE_ID,
+};
+} // namespace
+
+GenericParameter::GenericParameter(const IFactory* factory) : ConstantBufferParameter(factory) {}
+
+const GenericParameter::ClassInfo& GenericParameter::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::GenericParameter>::GetStaticClassInfo();
+}
+
+INode* GenericParameter::Create(const IFactory* factory)
+{
+    return new (std::nothrow) GenericParameter(factory);
+}
+
+const GenericParameter::ClassInfo& GenericParameter::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void GenericParameter::ResetToDefaults()
+{
+    ConstantBufferParameter::ResetToDefaults();
+}
+
+Bool GenericParameter::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    // The table's only attribute is the type.
+    if (tracker->GetAttributeId(ClassRecord<ClassId::GenericParameter>::GetAttributeInfoTable()) == 0)
+    {
+        IEnums::UniformType type = GetType();
+        DeserializeEnumValue<IEnums::UniformType>(type, tracker);
+        SetType(type);
+        return true;
+    }
+    return ConstantBufferParameter::DeserializeBaseAttribute(tracker);
+}
+
+GenericParameterGroup::GenericParameterGroup(const IFactory* factory) : ConstantBufferParameterGroup(factory) {}
+
+const GenericParameterGroup::ClassInfo& GenericParameterGroup::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::GenericParameterGroup>::GetStaticClassInfo();
+}
+
+INode* GenericParameterGroup::Create(const IFactory* factory)
+{
+    return new (std::nothrow) GenericParameterGroup(factory);
+}
+
+const GenericParameterGroup::ClassInfo& GenericParameterGroup::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void GenericParameterGroup::ResetToDefaults()
+{
+    ConstantBufferParameterGroup::ResetToDefaults();
+    mParameters.SetNumberOfNodes(0);
+}
+
+Bool GenericParameterGroup::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::GenericParameterGroup>::GetAttributeInfoTable()))
+    {
+    case IDS:
+        return DeserializeNodeTargetIds(mParameters, tracker);
+    case SINGLE_ID:
+        return DeserializeNodeTargetIdAt(mParameters, 0, tracker);
+    default:
+        return ConstantBufferParameterGroup::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool GenericParameterGroup::InitGroup(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!mParameters.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parameter target");
+        return false;
+    }
+    for (UInt32 i = 0; i < mParameters.GetNumberOfNodes(); ++i)
+    {
+        IConstantBufferParameter* parameter = mParameters.GetNode(i);
+        if (parameter == nullptr)
+        {
+            continue;
+        }
+        SInt32 offset = 0;
+        if (AddParameterUniform(parameter->GetName(), parameter->GetType(), offset, parameter) < 0)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to add parameter {0}",
+                                  ResultArguments(UInt32ToArgument(i)));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool GenericParameterGroup::DeInitGroup(IDeInitTracker* tracker)
+{
+    if (!mParameters.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init parameter target");
+        return false;
+    }
+    return true;
+}
+
+GenericParameters::GenericParameters(const IFactory* factory) : ConstantBufferParameters(factory) {}
+
+const GenericParameters::ClassInfo& GenericParameters::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::GenericParameters>::GetStaticClassInfo();
+}
+
+INode* GenericParameters::Create(const IFactory* factory)
+{
+    return new (std::nothrow) GenericParameters(factory);
+}
+
+const GenericParameters::ClassInfo& GenericParameters::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void GenericParameters::ResetToDefaults()
+{
+    ConstantBufferParameters::ResetToDefaults();
+    mGroups.SetNumberOfNodes(0);
+}
+
+Bool GenericParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::GenericParameters>::GetAttributeInfoTable()))
+    {
+    case IDS:
+        return DeserializeNodeTargetIds(mGroups, tracker);
+    case SINGLE_ID:
+        return DeserializeNodeTargetIdAt(mGroups, 0, tracker);
+    default:
+        return ConstantBufferParameters::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool GenericParameters::InitGroups(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!mGroups.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to init parameter group target");
+        return false;
+    }
+    for (UInt32 i = 0; i < mGroups.GetNumberOfNodes(); ++i)
+    {
+        IConstantBufferParameterGroup* group = mGroups.GetNode(i);
+        if (group != nullptr && !RegisterGroup(common, group))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool GenericParameters::DeInitGroups(IDeInitTracker* tracker)
+{
+    if (!mGroups.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to de-init parameter group target");
+        return false;
+    }
+    return true;
+}
+
+Bool GenericParameters::UpdateGroups(IProcessOutputTracker*)
+{
+    for (UInt32 i = 0; i < mGroups.GetNumberOfNodes(); ++i)
+    {
+        const IConstantBufferParameterGroup* group = mGroups.GetNode(i);
+        if (group != nullptr && (group->GetChangeFlags() & 0x6) != 0)
+        {
+            SetChangeFlags(kReinitialize);
+        }
+    }
+    return true;
+}
+
+} // namespace Vesk::Graph

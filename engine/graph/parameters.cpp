@@ -1,0 +1,170 @@
+#include "engine/graph/parameters.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_program.h"
+#include "engine/video/i_renderer.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum ProgramAttribute : UInt32
+{
+    NUMBER_OF_TEXTURE_UNITS,
+    NUMBER_OF_LIGHT_UNITS,
+    NUMBER_OF_BONE_UNITS,
+};
+
+template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(field, true);
+    }
+    return true;
+}
+} // namespace
+
+Parameters::Parameters(const IFactory* factory) : Node(factory) {}
+
+const Parameters::ClassInfo& Parameters::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Parameters>::GetStaticClassInfo();
+}
+
+const Parameters::ClassInfo& Parameters::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Parameters::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mSlot = 0;
+}
+
+Bool Parameters::SetSlot(SInt32 slot)
+{
+    if (slot > kMaxSlot)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+UInt32 Parameters::GetOutputControllerMask() const
+{
+    return Node::GetOutputControllerMask() | 0x1;
+}
+
+Bool Parameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    // The table's only attribute is the slot.
+    if (tracker->GetAttributeId(ClassRecord<ClassId::Parameters>::GetAttributeInfoTable()) == 0)
+    {
+        return ReadValue(mSlot, tracker);
+    }
+    return Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool Parameters::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot > kMaxSlot)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
+        return false;
+    }
+    return true;
+}
+
+Program::Program(const IFactory* factory) : Node(factory) {}
+
+const Program::ClassInfo& Program::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Program>::GetStaticClassInfo();
+}
+
+const Program::ClassInfo& Program::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Program::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mNumberOfTextureUnits = 0;
+    mNumberOfLightUnits = 0;
+    mNumberOfBoneUnits = 0;
+}
+
+Bool Program::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::Program>::GetAttributeInfoTable()))
+    {
+    case NUMBER_OF_TEXTURE_UNITS:
+        return ReadValue(mNumberOfTextureUnits, tracker);
+    case NUMBER_OF_LIGHT_UNITS:
+        return ReadValue(mNumberOfLightUnits, tracker);
+    case NUMBER_OF_BONE_UNITS:
+        return ReadValue(mNumberOfBoneUnits, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className)
+{
+    ITracker* common = tracker->GetTracker();
+    Video::IRenderer* renderer = tracker->GetVideoRenderer();
+    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(className);
+    mVideoProgram = dynamic_cast<Video::IProgram*>(mVideoObject);
+    if (mVideoProgram == nullptr)
+    {
+        if (mVideoObject != nullptr)
+        {
+            renderer->DestroyObject(mVideoObject);
+        }
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to create program object");
+        return false;
+    }
+    mVideoObject->SetSuspended(IsSwapped());
+    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
+    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
+    mVideoProgram->SetNumberOfTextureUnits(mNumberOfTextureUnits);
+    mVideoProgram->SetNumberOfLightUnits(mNumberOfLightUnits);
+    mVideoProgram->SetNumberOfBoneUnits(mNumberOfBoneUnits);
+    if (!mVideoObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::ERROR, "Failed to initialize program object");
+        return false;
+    }
+    return true;
+}
+
+void Program::DestroyProgramObject(IDeInitTracker* tracker)
+{
+    if (mVideoObject == nullptr)
+    {
+        return;
+    }
+    mVideoObject->DeInit();
+    if (Video::IRenderer* renderer = tracker->GetVideoRenderer(); renderer != nullptr)
+    {
+        renderer->DestroyObject(mVideoObject);
+    }
+    mVideoObject = nullptr;
+    mVideoProgram = nullptr;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,76 @@
+// Vesk::Graph::Parameters and Vesk::Graph::Program: the abstract bases of every parameters node and every program
+// node. A parameters node binds at a numbered slot (0 to 255); a program node carries the texture, light and bone
+// unit counts that its kind hands to the video program object it creates.
+#pragma once
+
+#include "engine/graph/i_parameters.h"
+#include "engine/graph/node.h"
+
+namespace Vesk::Video
+{
+class IObject;
+class IProgram;
+} // namespace Vesk::Video
+
+namespace Vesk::Graph
+{
+class Parameters : public Node, public IParameters
+{
+public:
+    static constexpr SInt32 kMaxSlot = 255;
+
+    explicit Parameters(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+
+    Bool SetSlot(SInt32 slot) override;
+    SInt32 GetSlot() const override { return mSlot; }
+    IGenericNodeTarget<IParameters>* GetParametersNodeTarget() override { return nullptr; }
+    const IGenericNodeTarget<IParameters>* GetParametersNodeTarget() const override { return nullptr; }
+
+protected:
+    UInt32 GetOutputControllerMask() const override;
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitSelf(IInitTracker* tracker) override;
+
+private:
+    SInt32 mSlot = 0;
+};
+
+class Program : public Node
+{
+public:
+    explicit Program(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+
+    UInt32 GetNumberOfTextureUnits() const { return mNumberOfTextureUnits; }
+    UInt32 GetNumberOfLightUnits() const { return mNumberOfLightUnits; }
+    UInt32 GetNumberOfBoneUnits() const { return mNumberOfBoneUnits; }
+    // The video program object of the kind, null until its InitSelf made one.
+    Video::IProgram* GetProgramObject() const { return mVideoProgram; }
+
+protected:
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    // Creates the video program object of the class through the tracker's renderer, hands it the three unit counts
+    // and initialises it; for the program kinds' InitSelf.
+    Bool CreateProgramObject(IInitTracker* tracker, const String& className);
+    // De-initialises and destroys the video program object; for the program kinds' DeInitSelf.
+    void DestroyProgramObject(IDeInitTracker* tracker);
+
+private:
+    UInt32 mNumberOfTextureUnits = 0;
+    UInt32 mNumberOfLightUnits = 0;
+    UInt32 mNumberOfBoneUnits = 0;
+    Video::IObject* mVideoObject = nullptr;
+    Video::IProgram* mVideoProgram = nullptr;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,438 @@
+// A video renderer as far as the scene graph's nodes use it, for the tests of the texture, frame-buffer, parameter
+// and program nodes: it makes video objects of the classes "Texture", "FrameBuffer", "ConstantBuffer", "Constants"
+// and "FixedProgram" that keep what they were told, and records the objects queued for an update. The renderer core
+// builds the real ones.
+#pragma once
+
+#include "engine/base/enum_sizes.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_program.h"
+#include "engine/video/i_renderer.h"
+#include "engine/video/i_texture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vesk::Graph::Testing
+{
+class RecordedObject : public Video::IObject
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetSuspended(Bool suspended) override { return Before(mSuspended, suspended); }
+    Bool SetAutomaticallySuspendable(Bool value) override { return Before(mAutomatic, value); }
+    Bool SetManuallySuspendable(Bool value) override { return Before(mManual, value); }
+    Bool Init() override
+    {
+        if (mFailInit)
+        {
+            return false;
+        }
+        mInitialized = true;
+        ++mInits;
+        return true;
+    }
+    Bool DeInit() override
+    {
+        mInitialized = false;
+        ++mDeInits;
+        return true;
+    }
+    Bool Update(Float) override
+    {
+        ++mUpdates;
+        return true;
+    }
+    Bool IsInitialized() const override { return mInitialized; }
+
+    Bool mInitialized = false;
+    Bool mSuspended = false;
+    Bool mAutomatic = false;
+    Bool mManual = false;
+    Bool mFailInit = false;
+    int mInits = 0;
+    int mDeInits = 0;
+    int mUpdates = 0;
+
+protected:
+    // Settings fixed at Init are refused afterwards.
+    template <class T> Bool Before(T& field, T value)
+    {
+        if (mInitialized)
+        {
+            return false;
+        }
+        field = value;
+        return true;
+    }
+};
+
+class RecordedTexture final : public RecordedObject, public Video::ITexture
+{
+public:
+    struct Target
+    {
+        IVideoStream* mStream = nullptr;
+        UInt32 mSizeX = 0;
+        UInt32 mSizeY = 0;
+        IEnums::PixelFormat mFormat = IEnums::PixelFormat::UNDEFINED;
+        int mInvalidations = 0;
+    };
+
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetType(IEnums::TextureType type) override
+    {
+        if (mInitialized)
+        {
+            return false;
+        }
+        mType = type;
+        if (mTargets.empty())
+        {
+            SetNumberOfTargets(type == IEnums::TextureType::CUBE || type == IEnums::TextureType::CUBE_ARRAY ? 6 : 1);
+        }
+        return true;
+    }
+    IEnums::TextureType GetType() const override { return mType; }
+    Bool SetRenderTarget(Bool renderTarget) override { return Before(mRenderTarget, renderTarget); }
+    Bool SetMipMapsEnabled(Bool enabled) override { return Before(mMipMaps, enabled); }
+    Bool AreMipMapsEnabled() const override { return mMipMaps; }
+    Bool SetWrapModeX(IEnums::TextureWrapMode mode) override { return Set(mWrapX, mode); }
+    Bool SetWrapModeY(IEnums::TextureWrapMode mode) override { return Set(mWrapY, mode); }
+    Bool SetWrapModeZ(IEnums::TextureWrapMode mode) override { return Set(mWrapZ, mode); }
+    Bool SetMagFilter(IEnums::TextureFilter filter) override { return Set(mMag, filter); }
+    Bool SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilter mipFilter) override
+    {
+        mMip = mipFilter;
+        return Set(mMin, minFilter);
+    }
+    Bool SetDepthTestMode(IEnums::DepthTestMode mode) override { return Set(mDepthMode, mode); }
+    Bool SetDepthTestFunction(IEnums::DepthTestFunction function) override { return Set(mDepthFunction, function); }
+    Bool SetMaxAnisotropy(Float value) override { return Set(mAnisotropy, value); }
+    Bool SetNumberOfTargets(UInt32 count) override
+    {
+        if (mInitialized)
+        {
+            return false;
+        }
+        mTargets.resize(count);
+        return true;
+    }
+    UInt32 GetNumberOfTargets() const override { return static_cast<UInt32>(mTargets.size()); }
+    Bool SetVideoStream(UInt32 target, IVideoStream* stream) override
+    {
+        if (target >= mTargets.size())
+        {
+            mTargets.resize(target + 1);
+        }
+        mTargets[target].mStream = stream;
+        mUploadPending = stream != nullptr;
+        return true;
+    }
+    IVideoStream* GetVideoStream(UInt32 target) const override
+    {
+        return target < mTargets.size() ? mTargets[target].mStream : nullptr;
+    }
+    Bool SetTargetFormat(UInt32 target, UInt32 sizeX, UInt32 sizeY, IEnums::PixelFormat format, Bool) override
+    {
+        if (target >= mTargets.size())
+        {
+            return false;
+        }
+        mTargets[target].mSizeX = sizeX;
+        mTargets[target].mSizeY = sizeY;
+        mTargets[target].mFormat = format;
+        return true;
+    }
+    Bool InvalidateTarget(UInt32 target) override
+    {
+        if (target < mTargets.size())
+        {
+            ++mTargets[target].mInvalidations;
+        }
+        return true;
+    }
+    Bool IsUploadPending() const override { return mUploadPending; }
+    Bool Update(Float time) override
+    {
+        mUploadPending = false;
+        return RecordedObject::Update(time);
+    }
+
+    IEnums::TextureType mType = IEnums::TextureType::FLAT;
+    Bool mRenderTarget = false;
+    Bool mMipMaps = true;
+    Bool mUploadPending = false;
+    IEnums::TextureWrapMode mWrapX = IEnums::TextureWrapMode::UNDEFINED;
+    IEnums::TextureWrapMode mWrapY = IEnums::TextureWrapMode::UNDEFINED;
+    IEnums::TextureWrapMode mWrapZ = IEnums::TextureWrapMode::UNDEFINED;
+    IEnums::TextureFilter mMag = IEnums::TextureFilter::UNDEFINED;
+    IEnums::TextureFilter mMin = IEnums::TextureFilter::UNDEFINED;
+    IEnums::TextureFilter mMip = IEnums::TextureFilter::UNDEFINED;
+    IEnums::DepthTestMode mDepthMode = IEnums::DepthTestMode::UNDEFINED;
+    IEnums::DepthTestFunction mDepthFunction = IEnums::DepthTestFunction::UNDEFINED;
+    Float mAnisotropy = -1.0f;
+    int mSettingsPassed = 0;
+    std::vector<Target> mTargets;
+
+private:
+    template <class T> Bool Set(T& field, T value)
+    {
+        field = value;
+        ++mSettingsPassed;
+        return true;
+    }
+};
+
+class RecordedFrameBuffer final : public RecordedObject, public Video::IFrameBuffer
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetDepthBufferFormat(IEnums::DepthBufferFormat format) override { return Before(mDepthFormat, format); }
+    Bool SetStencilBufferFormat(IEnums::StencilBufferFormat format) override { return Before(mStencilFormat, format); }
+    Bool SetColorTexture(Video::ITexture* texture, UInt32 index) override
+    {
+        if (index != 0)
+        {
+            return false;
+        }
+        mColor = texture;
+        return true;
+    }
+    Bool SetDepthTexture(Video::ITexture* texture) override
+    {
+        mDepth = texture;
+        return true;
+    }
+    Bool SetStencilTexture(Video::ITexture* texture) override
+    {
+        mStencil = texture;
+        return true;
+    }
+    Bool SetDelinearizationEnabled(Bool enabled) override { return Before(mDelinearization, enabled); }
+    Bool SetMipMapGenerationEnabled(Bool enabled) override { return Before(mMipMapGeneration, enabled); }
+    Bool SetTargetLayer(UInt32 layer) override { return Before(mLayer, layer); }
+    Bool SetTargetMipLevel(UInt32 level) override { return Before(mLevel, level); }
+    Bool SetNumberOfSamples(UInt32 count) override { return Before(mSamples, count == 0 ? 1u : count); }
+    Bool SetSortOrder(SInt32 sortOrder) override
+    {
+        mSortOrder = sortOrder;
+        return true;
+    }
+
+    Video::ITexture* mColor = nullptr;
+    Video::ITexture* mDepth = nullptr;
+    Video::ITexture* mStencil = nullptr;
+    IEnums::DepthBufferFormat mDepthFormat = IEnums::DepthBufferFormat::UNDEFINED;
+    IEnums::StencilBufferFormat mStencilFormat = IEnums::StencilBufferFormat::UNDEFINED;
+    Bool mDelinearization = false;
+    Bool mMipMapGeneration = false;
+    UInt32 mLayer = 0;
+    UInt32 mLevel = 0;
+    UInt32 mSamples = 0;
+    SInt32 mSortOrder = 0;
+};
+
+class RecordedConstantBuffer final : public RecordedObject, public Video::IConstantBuffer
+{
+public:
+    struct Item
+    {
+        std::string mName;
+        IEnums::UniformItem mItem;
+        IEnums::UniformType mType;
+        UInt32 mOffset;
+    };
+
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetMutableData(void* data, UInt32 capacity) override
+    {
+        mData = data;
+        mCapacity = capacity;
+        return true;
+    }
+    Bool SetSize(UInt32 size) override
+    {
+        mSize = size;
+        return true;
+    }
+    Bool Invalidate() override
+    {
+        ++mInvalidations;
+        return true;
+    }
+    SInt32 AddCustomItem(const String& name, IEnums::UniformType type, UInt32& offset) override
+    {
+        return Add(std::string(name.Begin(), static_cast<size_t>(name.GetLength())), IEnums::UniformItem::CUSTOM, type,
+                   offset);
+    }
+    SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& offset) override
+    {
+        return Add("", item, type, offset);
+    }
+    Bool RemoveAllItems() override
+    {
+        mItems.clear();
+        return true;
+    }
+
+    void* mData = nullptr;
+    UInt32 mCapacity = 0;
+    UInt32 mSize = 0;
+    int mInvalidations = 0;
+    std::vector<Item> mItems;
+
+private:
+    SInt32 Add(const std::string& name, IEnums::UniformItem item, IEnums::UniformType type, UInt32& offset)
+    {
+        mItems.push_back(Item{name, item, type, offset});
+        offset += IEnums::GetUniformTypeByteSize(type);
+        return static_cast<SInt32>(mItems.size()) - 1;
+    }
+};
+
+class RecordedConstants final : public RecordedObject, public Video::IConstants
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    SInt32 AddCustomConstantBuffer(const String& name, Video::IConstantBuffer* buffer) override
+    {
+        const std::string key(name.Begin(), static_cast<size_t>(name.GetLength()));
+        for (const auto& entry : mBuffers)
+        {
+            if (entry.first == key)
+            {
+                return -1;
+            }
+        }
+        mBuffers.emplace_back(key, buffer);
+        return static_cast<SInt32>(mBuffers.size()) - 1;
+    }
+
+    std::vector<std::pair<std::string, Video::IConstantBuffer*>> mBuffers;
+};
+
+class RecordedProgram final : public RecordedObject, public Video::IProgram
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
+    Bool SetNumberOfLightUnits(UInt32 count) override { return Before(mLightUnits, count); }
+    Bool SetNumberOfBoneUnits(UInt32 count) override { return Before(mBoneUnits, count); }
+
+    UInt32 mTextureUnits = 0;
+    UInt32 mLightUnits = 0;
+    UInt32 mBoneUnits = 0;
+};
+
+class RecordingRenderer final : public Video::IRenderer
+{
+public:
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Graph::Testing::RecordingRenderer", nullptr, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+
+    Video::IObject* CreateObject(const String& className) override
+    {
+        const std::string name(className.Begin(), static_cast<size_t>(className.GetLength()));
+        std::unique_ptr<RecordedObject> object;
+        if (name == "Texture")
+        {
+            object = std::make_unique<RecordedTexture>();
+        }
+        else if (name == "FrameBuffer")
+        {
+            object = std::make_unique<RecordedFrameBuffer>();
+        }
+        else if (name == "ConstantBuffer")
+        {
+            object = std::make_unique<RecordedConstantBuffer>();
+        }
+        else if (name == "Constants")
+        {
+            object = std::make_unique<RecordedConstants>();
+        }
+        else if (name == "FixedProgram" || name == "ShaderProgram")
+        {
+            object = std::make_unique<RecordedProgram>();
+        }
+        if (!object || name == mRefused)
+        {
+            return nullptr;
+        }
+        object->mFailInit = name == mFailingInit;
+        mLive.push_back(object.get());
+        mCreated.push_back(name);
+        return object.release();
+    }
+    Bool DestroyObject(Video::IObject*& object) override
+    {
+        if (object == nullptr)
+        {
+            return true;
+        }
+        for (auto it = mLive.begin(); it != mLive.end(); ++it)
+        {
+            if (*it == object)
+            {
+                mLive.erase(it);
+                break;
+            }
+        }
+        delete object;
+        object = nullptr;
+        return true;
+    }
+    void PushObjectForUpdating(Video::IObject* object, Float time) override
+    {
+        mUpdates.push_back(object);
+        object->Update(time);
+    }
+    Bool ValidateFrameBufferFormat(IEnums::PixelFormat& color, IEnums::DepthBufferFormat& depth,
+                                   IEnums::StencilBufferFormat& stencil) override
+    {
+        ++mValidations;
+        mValidated = {color, depth, stencil};
+        return mAcceptFormats;
+    }
+
+    template <class T> T* Last() const
+    {
+        for (auto it = mLive.rbegin(); it != mLive.rend(); ++it)
+        {
+            if (T* typed = dynamic_cast<T*>(*it); typed != nullptr)
+            {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Video::IObject*> mLive;
+    std::vector<std::string> mCreated;
+    std::vector<Video::IObject*> mUpdates;
+    std::string mRefused;
+    std::string mFailingInit;
+    Bool mAcceptFormats = true;
+    int mValidations = 0;
+    struct Formats
+    {
+        IEnums::PixelFormat mColor;
+        IEnums::DepthBufferFormat mDepth;
+        IEnums::StencilBufferFormat mStencil;
+    } mValidated{};
+};
+} // namespace Vesk::Graph::Testing

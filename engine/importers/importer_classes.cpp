@@ -1,0 +1,30 @@
+#include "engine/importers/importer_classes.h"
+
+#include "engine/importers/csv_dictionary.h"
+#include "engine/importers/xml_animation.h"
+#include "engine/importers/xml_atlas.h"
+#include "engine/importers/xml_dictionary.h"
+#include "engine/importers/xml_graph.h"
+#include "engine/importers/xml_package.h"
+#include "engine/resource/creator_table.h"
+#include "engine/resource/package_factory.h"
+
+namespace Vesk::Resource
+{
+namespace
+{
+[[maybe_unused]] const Bool kBoundAtStart = BindImporterClasses();
+} // namespace
+
+Bool BindImporterClasses()
+{
+    Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
+    for (const ObjectClassInfo* record :
+         {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
+    {
+        bound = BindCreatorClass(*record) && bound;
+    }
+    return bound;
+}
+} // namespace Vesk::Resource

@@ -1,0 +1,103 @@
+#include "engine/importers/xml_graph.h"
+
+#include "engine/importers/xml_importer.h"
+#include "engine/resource/graph_writer.h"
+
+namespace Vesk::Resource
+{
+XmlGraph::Node::~Node()
+{
+    for (SInt32 i = mChildren.GetCount(); i > 0; --i)
+    {
+        delete mChildren[i - 1];
+    }
+}
+
+const IGraphNode* XmlGraph::Node::GetChild(UInt32 index) const
+{
+    return index < GetNumberOfChildren() ? mChildren[static_cast<SInt32>(index)] : nullptr;
+}
+
+void XmlGraph::Node::SetAttributes(const IAttributes& elementAttributes)
+{
+    mAttributes = std::make_unique<Util::Attributes>(elementAttributes, false);
+}
+
+Bool XmlGraph::Parser::IsRootElement(const String& name, Util::Attributes*)
+{
+    return name == "Graph";
+}
+
+Bool XmlGraph::Parser::OnRootElement(const String&, Util::Attributes* attributes)
+{
+    if (mGraph == nullptr)
+    {
+        return true;
+    }
+    mRoot = std::make_unique<Node>(String("Container"));
+    mRoot->SetAttributes(*attributes);
+    mRoot->SetGraph(mGraph);
+    mOpen.Empty();
+    mOpen.Add(mRoot.get());
+    return true;
+}
+
+Bool XmlGraph::Parser::OnElement(const String& name, Util::Attributes* attributes)
+{
+    if (mGraph == nullptr)
+    {
+        return true;
+    }
+    Node* node = new Node(name);
+    mOpen.Truncate(GetDepth() < mOpen.GetCount() ? GetDepth() : mOpen.GetCount());
+    mOpen[mOpen.GetCount() - 1]->AddChildNode(node);
+    mOpen.Add(node);
+    node->SetAttributes(*attributes);
+    node->SetGraph(mGraph);
+    return true;
+}
+
+const ObjectClassInfo& XmlGraph::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Resource::XmlGraph", &XmlGraph::Create, &Graph::GetStaticClassInfo(),
+                                      nullptr, nullptr, &XmlGraph::Identify);
+    return info;
+}
+
+IObject* XmlGraph::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type, const IAttributes*,
+                          const String& id, const String& fileName, IEnums::FileCategory category,
+                          const ConstData& data, Bool& releaseData, Result& result)
+{
+    releaseData = true;
+    if (!XmlImporter::IsRequestedType(type, IEnums::ResourceType::GRAPH))
+    {
+        return nullptr;
+    }
+    auto graph = std::make_unique<XmlGraph>(factory, id, data, IEnums::FileType::XML, category, fileName);
+    Parser parser(graph.get());
+    if (!XmlImporter::Parse(parser, data, nullptr, fileName, result))
+    {
+        return nullptr;
+    }
+    graph->mRoot = parser.TakeRoot();
+    return graph.release();
+}
+
+Bool XmlGraph::Identify(const ConstData& data, IEnums::ResourceType type, const String&,
+                        IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* isValid,
+                        Bool* isSupported)
+{
+    if (!XmlImporter::IsRequestedType(type, IEnums::ResourceType::GRAPH))
+    {
+        return false;
+    }
+    Parser parser(nullptr);
+    return XmlImporter::Identify(parser, data, IEnums::ResourceType::GRAPH, resourceType, fileType, isValid,
+                                 isSupported);
+}
+
+Bool XmlGraph::CreateBinary(Data& out) const
+{
+    return mRoot != nullptr && GraphWriter::Write(*mRoot, out);
+}
+} // namespace Vesk::Resource

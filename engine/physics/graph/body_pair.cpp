@@ -1,0 +1,79 @@
+#include "engine/physics/graph/body_pair.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/tracker_result.h"
+
+namespace Vesk::Graph
+{
+void BodyPair::Reset()
+{
+    target.SetNumberOfNodes(0);
+    target.SetNumberOfNodes(kSides);
+    target.SetChanged(false);
+    for (UInt32 side = 0; side < kSides; ++side)
+    {
+        positions[side] = Math::Vector<Float>(0.0f, 0.0f, 0.0f, 1.0f);
+        influences[side] = true;
+    }
+}
+
+Bool BodyPair::DeserializeId(UInt32 side, IDeserializeAttributeTracker* tracker)
+{
+    String id;
+    if (!tracker->HasValue() || !tracker->GetValue(id, true))
+    {
+        return true;
+    }
+    if (target.GetNumberOfNodes() < side + 1)
+    {
+        target.SetNumberOfNodes(side + 1);
+    }
+    target.SetNodeId(id, side);
+    return true;
+}
+
+Bool BodyPair::Init(IInitTracker* tracker, const INode* node, const Char* signature)
+{
+    if (!target.Init(tracker))
+    {
+        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+                  "Failed to init body target");
+        return false;
+    }
+    for (UInt32 side = 0; side < kSides; ++side)
+    {
+        physicsBodies[side] = nullptr;
+        IBody* body = target.GetNode(side);
+        if (body == nullptr)
+        {
+            continue;
+        }
+        physicsBodies[side] = body->GetPhysicsBody(0);
+        if (physicsBodies[side] == nullptr)
+        {
+            AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+                      "Failed to get body object from node \"{0}\"",
+                      ResultArguments(StringToArgument(target.GetNodeId(side).Begin())));
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool BodyPair::DeInit(IDeInitTracker* tracker, const INode* node, const Char* signature)
+{
+    if (!target.DeInit(tracker))
+    {
+        AddResult(tracker->GetTracker(), node, nullptr, ITrackerResult::ERROR, signature, __LINE__,
+                  "Failed to de-init body target");
+        return false;
+    }
+    return true;
+}
+
+const Math::Vector<Float>& BodyPair::GetPosition(UInt32 side) const
+{
+    static const Math::Vector<Float> origin(0.0f, 0.0f, 0.0f, 1.0f);
+    return side < kSides ? positions[side] : origin;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,153 @@
+#include "engine/physics/graph/island.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/i_timeline.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
+#include "engine/physics/i_island.h"
+#include "engine/physics/i_simulator.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+Island::Island(const IFactory* factory) : Transform(factory) {}
+
+const Island::ClassInfo& Island::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Island>::GetStaticClassInfo();
+}
+
+INode* Island::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Island(factory);
+}
+
+const Island::ClassInfo& Island::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Island::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    mSlot = 0;
+}
+
+Bool Island::SetSlot(SInt32 slot)
+{
+    if (slot > kMaxSlot)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+Bool Island::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    constexpr UInt32 kSlotAttribute = 0;
+    if (tracker->GetAttributeId(ClassRecord<ClassId::Island>::GetAttributeInfoTable()) != kSlotAttribute)
+    {
+        return Transform::DeserializeBaseAttribute(tracker);
+    }
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(mSlot, true);
+    }
+    return true;
+}
+
+Bool Island::InitSelf(IInitTracker* tracker)
+{
+    if (!Transform::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot > kMaxSlot)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
+        return false;
+    }
+    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
+    if (simulator == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        return false;
+    }
+    if (mPhysicsIsland == nullptr)
+    {
+        mPhysicsIsland = PhysicsObjects::Create<Physics::IIsland>(simulator, "Island");
+        if (mPhysicsIsland == nullptr)
+        {
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create island object");
+            return false;
+        }
+    }
+    if (!mPhysicsIsland->GetObjectInterface()->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize island object");
+        return false;
+    }
+    return true;
+}
+
+Bool Island::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (mPhysicsIsland != nullptr)
+    {
+        if (!PhysicsObjects::DeInit(mPhysicsIsland->GetObjectInterface()))
+        {
+            return false;
+        }
+        PhysicsObjects::Destroy(tracker, mPhysicsIsland);
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool Island::ProcessLogicSelf(IProcessLogicTracker* tracker)
+{
+    if (!Transform::ProcessLogicSelf(tracker))
+    {
+        return false;
+    }
+    Double time = 0.0;
+    Double step = 0.0;
+    INode* timelineNode = tracker->GetTimeline(0);
+    if (const ITimeline* timeline = dynamic_cast<const ITimeline*>(timelineNode); timeline != nullptr)
+    {
+        time = timeline->GetCurrentTime();
+        if (timeline->GetState() == IEnums::AnimationState::RUNNING_FORWARD)
+        {
+            step = tracker->GetTickDuration();
+        }
+    }
+    if (mPhysicsIsland != nullptr)
+    {
+        mPhysicsIsland->SetTime(time, step);
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        mPreviousIsland = tracker->GetIsland(mSlot);
+        tracker->SetIsland(this, mSlot);
+    }
+    return true;
+}
+
+Bool Island::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    if (!Transform::ProcessLogicChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        tracker->SetIsland(mPreviousIsland, mSlot);
+    }
+    return true;
+}
+} // namespace Vesk::Graph

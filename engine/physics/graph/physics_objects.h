@@ -1,0 +1,39 @@
+// How the physics nodes make and release the simulator objects they own: made by class name and seen through the
+// interface the node needs (an object of another kind is destroyed at once, so nothing is left behind), and at
+// DeInit de-initialised when it was initialised, then destroyed through the pass's simulator.
+#pragma once
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/physics/i_simulator.h"
+
+namespace Vesk::Graph::PhysicsObjects
+{
+// Null when the simulator makes no object of the class or one without I.
+template <class I> I* Create(Physics::ISimulator* simulator, const Char* className)
+{
+    Physics::IObject* object = simulator->CreateObject(className);
+    I* typed = dynamic_cast<I*>(object);
+    if (typed == nullptr && object != nullptr)
+    {
+        simulator->DestroyObject(object);
+    }
+    return typed;
+}
+
+// False when the object's DeInit fails; an object whose Init never ran or failed early has nothing to undo.
+inline Bool DeInit(Physics::IObject* object)
+{
+    return !object->IsInitialized() || object->DeInit();
+}
+
+// Destroys the object and clears the node's pointer to it.
+template <class I> void Destroy(const IPassServices* tracker, I*& typed)
+{
+    Physics::IObject* object = typed->GetObjectInterface();
+    if (Physics::ISimulator* simulator = tracker->GetPhysicsSimulator(); simulator != nullptr)
+    {
+        simulator->DestroyObject(object);
+    }
+    typed = nullptr;
+}
+} // namespace Vesk::Graph::PhysicsObjects

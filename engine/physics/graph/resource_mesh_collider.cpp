@@ -1,0 +1,164 @@
+#include "engine/physics/graph/resource_mesh_collider.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
+#include "engine/physics/i_geometry.h"
+#include "engine/physics/i_mesh_geometry.h"
+#include "engine/physics/i_simulator.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_kinds.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+constexpr UInt32 kMeshResourceIdAttribute = 0;
+// The simulator takes at most this many surfaces per hand-over; a longer list from a mesh is cut there.
+constexpr UInt32 kMaxSurfaceSlots = 128;
+} // namespace
+
+ResourceMeshCollider::ResourceMeshCollider(const IFactory* factory) : Collider(factory) {}
+
+const ResourceMeshCollider::ClassInfo& ResourceMeshCollider::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ResourceMeshCollider>::GetStaticClassInfo();
+}
+
+INode* ResourceMeshCollider::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ResourceMeshCollider(factory);
+}
+
+const ResourceMeshCollider::ClassInfo& ResourceMeshCollider::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ResourceMeshCollider::ResetToDefaults()
+{
+    Collider::ResetToDefaults();
+    mMeshTarget.SetResourceIdField(String());
+}
+
+Bool ResourceMeshCollider::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetAttributeId(ClassRecord<ClassId::ResourceMeshCollider>::GetAttributeInfoTable()) !=
+        kMeshResourceIdAttribute)
+    {
+        return Collider::DeserializeBaseAttribute(tracker);
+    }
+    String id;
+    if (!tracker->HasValue() || !tracker->GetValue(id, true))
+    {
+        return true;
+    }
+    const Bool resolved = tracker->ResolveNodeId(id);
+    mMeshTarget.SetResourceIdField(id);
+    return resolved;
+}
+
+Bool ResourceMeshCollider::InitSelf(IInitTracker* tracker)
+{
+    const Char* signature = __PRETTY_FUNCTION__;
+    if (!InitBase(tracker, signature, false))
+    {
+        return false;
+    }
+    if (!mMeshTarget.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to init collider resource target");
+        return false;
+    }
+    if (mMeshTarget.GetResource(0) == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No mesh resource.");
+        return false;
+    }
+    if (!CreateGeometry(tracker, signature, "MeshGeometry"))
+    {
+        return false;
+    }
+    if (dynamic_cast<Physics::IMeshGeometry*>(mGeometry) == nullptr)
+    {
+        ReportTypeFailure(tracker, signature);
+        return false;
+    }
+    UpdateGeometry();
+    return InitGeometry(tracker, signature);
+}
+
+Bool ResourceMeshCollider::DeInitSelf(IDeInitTracker* tracker)
+{
+    ReleaseGeometry(tracker, __PRETTY_FUNCTION__);
+    if (!mMeshTarget.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+                              "Failed to de-init collider resource target");
+        return false;
+    }
+    return Collider::DeInitSelf(tracker);
+}
+
+// The application has no language counter yet: the target looks its id up again at every configuration change,
+// and the geometry follows only when that gives another mesh.
+Bool ResourceMeshCollider::ConfigChangedLogicSelf(IConfigChangedTracker* tracker)
+{
+    if (!Collider::ConfigChangedLogicSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+                              "ConfigChangedLogicSelf() of superclass failed");
+        return false;
+    }
+    if (!IsInitialized())
+    {
+        return true;
+    }
+    Bool changed = false;
+    if (!mMeshTarget.ConfigChanged(tracker, &changed))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+                              "ConfigChanged() of mesh resource target failed");
+        return false;
+    }
+    if (mMeshTarget.GetResource(0) == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No mesh resource.");
+        return false;
+    }
+    if (changed)
+    {
+        mMeshTarget.SetChanged(false);
+        UpdateGeometry();
+    }
+    return true;
+}
+
+Bool ResourceMeshCollider::UpdateGeometry()
+{
+    mSurfaceSlots.Clear();
+    const Resource::IMesh* mesh = mMeshTarget.GetResource(0);
+    auto* meshGeometry = dynamic_cast<Physics::IMeshGeometry*>(mGeometry);
+    if (mesh == nullptr || meshGeometry == nullptr)
+    {
+        return meshGeometry == nullptr;
+    }
+    const UInt32 count = mesh->GetNumberOfSurfaceSlots();
+    for (UInt32 i = 0; i < count && i < kMaxSurfaceSlots; ++i)
+    {
+        // Slots beyond the surface nodes' range name no surface.
+        const SInt32 slot = mesh->GetSurfaceSlot(i);
+        mSurfaceSlots.Add(slot < kNumberOfSurfaceSlots ? slot : -1);
+    }
+    return meshGeometry->SetMesh(mesh);
+}
+
+UInt32 ResourceMeshCollider::GetSurfaceSlots(const SInt32*& slots) const
+{
+    slots = mSurfaceSlots.GetCount() == 0 ? nullptr : &mSurfaceSlots[0];
+    return static_cast<UInt32>(mSurfaceSlots.GetCount());
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,265 @@
+#include "engine/physics/graph/spring.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
+#include "engine/physics/i_simulator.h"
+#include "engine/physics/i_spring.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum Attribute : UInt32
+{
+    SPRING_CONSTANT,
+    DAMPING_CONSTANT,
+    MINIMUM_LENGTH,
+    MAXIMUM_LENGTH,
+    AFFECT_FORCE,
+    AFFECT_TORQUE,
+    BODY1_ID,
+    BODY1_POS_X,
+    BODY1_POS_Y,
+    BODY1_POS_Z,
+    BODY1_INFLUENCE,
+    BODY2_ID,
+    BODY2_POS_X,
+    BODY2_POS_Y,
+    BODY2_POS_Z,
+    BODY2_INFLUENCE,
+};
+} // namespace
+
+Spring::Spring(const IFactory* factory) : Transform(factory)
+{
+    ResetSpringFields();
+}
+
+const Spring::ClassInfo& Spring::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Spring>::GetStaticClassInfo();
+}
+
+INode* Spring::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Spring(factory);
+}
+
+const Spring::ClassInfo& Spring::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Spring::ResetSpringFields()
+{
+    mBodies.Reset();
+    mSpringConstant = 0.0f;
+    mDampingConstant = 0.0f;
+    mMinimumLength = 0.0f;
+    mMaximumLength = 0.0f;
+    mAffectForce = true;
+    mAffectTorque = true;
+}
+
+void Spring::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    ResetSpringFields();
+}
+
+Bool Spring::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Spring>::GetAttributeInfoTable());
+    switch (id)
+    {
+    case SPRING_CONSTANT:
+        return DeserializeValue(mSpringConstant, tracker);
+    case DAMPING_CONSTANT:
+        return DeserializeValue(mDampingConstant, tracker);
+    case MINIMUM_LENGTH:
+        return DeserializeValue(mMinimumLength, tracker);
+    case MAXIMUM_LENGTH:
+        return DeserializeValue(mMaximumLength, tracker);
+    case AFFECT_FORCE:
+        return DeserializeValue(mAffectForce, tracker);
+    case AFFECT_TORQUE:
+        return DeserializeValue(mAffectTorque, tracker);
+    case BODY1_ID:
+        return mBodies.DeserializeId(0, tracker);
+    case BODY2_ID:
+        return mBodies.DeserializeId(1, tracker);
+    case BODY1_POS_X:
+    case BODY1_POS_Y:
+    case BODY1_POS_Z:
+        return DeserializeValue(Component(mBodies.positions[0], id - BODY1_POS_X), tracker);
+    case BODY2_POS_X:
+    case BODY2_POS_Y:
+    case BODY2_POS_Z:
+        return DeserializeValue(Component(mBodies.positions[1], id - BODY2_POS_X), tracker);
+    case BODY1_INFLUENCE:
+        return DeserializeValue(mBodies.influences[0], tracker);
+    case BODY2_INFLUENCE:
+        return DeserializeValue(mBodies.influences[1], tracker);
+    default:
+        return Transform::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool Spring::UpdatePhysicsParameters()
+{
+    if (mPhysicsSpring != nullptr)
+    {
+        mPhysicsSpring->SetParameters(mSpringConstant, mDampingConstant, mMinimumLength, mMaximumLength, mAffectForce,
+                                      mAffectTorque);
+    }
+    return true;
+}
+
+Bool Spring::UpdatePhysicsBody(UInt32 side)
+{
+    if (mPhysicsSpring != nullptr)
+    {
+        mPhysicsSpring->SetBody(side, mBodies.physicsBodies[side], mBodies.positions[side], mBodies.influences[side]);
+    }
+    return true;
+}
+
+Bool Spring::UpdatePhysicsBodies()
+{
+    UpdatePhysicsBody(0);
+    return UpdatePhysicsBody(1);
+}
+
+Bool Spring::SetBodyPosition(UInt32 side, const Math::Vector<Float>& position)
+{
+    if (side >= BodyPair::kSides)
+    {
+        return false;
+    }
+    mBodies.positions[side] = position;
+    return UpdatePhysicsBody(side);
+}
+
+Bool Spring::SetBodyInfluence(UInt32 side, Bool influence)
+{
+    if (side >= BodyPair::kSides)
+    {
+        return false;
+    }
+    mBodies.influences[side] = influence;
+    return UpdatePhysicsBody(side);
+}
+
+Bool Spring::SetSpringConstant(Float value)
+{
+    mSpringConstant = value;
+    return UpdatePhysicsParameters();
+}
+
+Bool Spring::SetDampingConstant(Float value)
+{
+    mDampingConstant = value;
+    return UpdatePhysicsParameters();
+}
+
+Bool Spring::SetMinimumLength(Float value)
+{
+    mMinimumLength = value;
+    return UpdatePhysicsParameters();
+}
+
+Bool Spring::SetMaximumLength(Float value)
+{
+    mMaximumLength = value;
+    return UpdatePhysicsParameters();
+}
+
+Bool Spring::SetAffectForce(Bool affect)
+{
+    mAffectForce = affect;
+    return UpdatePhysicsParameters();
+}
+
+Bool Spring::SetAffectTorque(Bool affect)
+{
+    mAffectTorque = affect;
+    return UpdatePhysicsParameters();
+}
+
+Bool Spring::InitSelf(IInitTracker* tracker)
+{
+    if (!Transform::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mBodies.Init(tracker, this, __PRETTY_FUNCTION__))
+    {
+        return false;
+    }
+    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
+    if (simulator == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        return false;
+    }
+    if (mPhysicsSpring == nullptr)
+    {
+        mPhysicsSpring = PhysicsObjects::Create<Physics::ISpring>(simulator, "Spring");
+        if (mPhysicsSpring == nullptr)
+        {
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create spring object");
+            return false;
+        }
+    }
+    UpdatePhysicsParameters();
+    UpdatePhysicsBodies();
+    if (!mPhysicsSpring->GetObjectInterface()->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize spring object");
+        return false;
+    }
+    return true;
+}
+
+Bool Spring::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (mPhysicsSpring != nullptr)
+    {
+        if (!PhysicsObjects::DeInit(mPhysicsSpring->GetObjectInterface()))
+        {
+            return false;
+        }
+        PhysicsObjects::Destroy(tracker, mPhysicsSpring);
+    }
+    return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
+}
+
+// Once per step, as the joint nodes: a spring added twice would pull twice.
+Bool Spring::ProcessLogicSelf(IProcessLogicTracker* tracker)
+{
+    if (!Transform::ProcessLogicSelf(tracker))
+    {
+        return false;
+    }
+    if (mBodies.target.IsChanged())
+    {
+        mBodies.target.SetChanged(false);
+        UpdatePhysicsBodies();
+    }
+    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
+    if (simulator == nullptr || mPhysicsSpring == nullptr || tracker->IsSameTick(mStepStamp))
+    {
+        return true;
+    }
+    tracker->ApplyIsland(0);
+    tracker->ApplyPhysicsTransform();
+    simulator->AddSpring(mPhysicsSpring);
+    return true;
+}
+} // namespace Vesk::Graph

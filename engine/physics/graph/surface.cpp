@@ -1,0 +1,138 @@
+#include "engine/physics/graph/surface.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/physics/graph/physics_objects.h"
+#include "engine/physics/i_simulator.h"
+#include "engine/physics/i_surface.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+Surface::Surface(const IFactory* factory) : Node(factory) {}
+
+const Surface::ClassInfo& Surface::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Surface>::GetStaticClassInfo();
+}
+
+INode* Surface::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Surface(factory);
+}
+
+const Surface::ClassInfo& Surface::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Surface::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mSlot = 0;
+}
+
+Bool Surface::SetSlot(SInt32 slot)
+{
+    if (slot >= kNumberOfSlots)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+Bool Surface::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    constexpr UInt32 kSlotAttribute = 0;
+    if (tracker->GetAttributeId(ClassRecord<ClassId::Surface>::GetAttributeInfoTable()) != kSlotAttribute)
+    {
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(mSlot, true);
+    }
+    return true;
+}
+
+Bool Surface::InitSelf(IInitTracker* tracker)
+{
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot >= kNumberOfSlots)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kNumberOfSlots - 1)));
+        return false;
+    }
+    Physics::ISimulator* simulator = tracker->GetPhysicsSimulator();
+    if (simulator == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "No simulator present");
+        return false;
+    }
+    if (mPhysicsSurface == nullptr)
+    {
+        mPhysicsSurface = PhysicsObjects::Create<Physics::ISurface>(simulator, "Surface");
+        if (mPhysicsSurface == nullptr)
+        {
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to create surface object");
+            return false;
+        }
+    }
+    if (!mPhysicsSurface->GetObjectInterface()->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR, "Failed to initialize surface object");
+        return false;
+    }
+    return true;
+}
+
+Bool Surface::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (mPhysicsSurface != nullptr)
+    {
+        if (!PhysicsObjects::DeInit(mPhysicsSurface->GetObjectInterface()))
+        {
+            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::ERROR,
+                                  "Failed to de-initialize surface object");
+        }
+        PhysicsObjects::Destroy(tracker, mPhysicsSurface);
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool Surface::ProcessLogicSelf(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicSelf(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0 && mSlot >= 0)
+    {
+        mPreviousSurface = tracker->GetSurface(mSlot);
+        tracker->SetSurface(this, mSlot);
+    }
+    return true;
+}
+
+Bool Surface::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0 && mSlot >= 0)
+    {
+        tracker->SetSurface(mPreviousSurface, mSlot);
+    }
+    return true;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,187 @@
+// Joint and spring nodes in whole scenes, against closed forms: a bob on a ball or hinge joint swings with the
+// small-angle pendulum period and stays at the joint's distance; a body on a spring oscillates with the period
+// sqrt(m / k) gives and hangs under gravity where Hooke's law puts it.
+#include "engine/physics/graph/joint.h"
+#include "engine/physics/graph/spring.h"
+#include "engine/physics/graph/tests/physics_graph_world.h"
+#include "engine/physics/island.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+
+constexpr Double kGravity = 9.81;
+
+// The times at which a coordinate crosses zero downwards, interpolated between ticks.
+class CrossingClock
+{
+public:
+    void Sample(Double time, Double value)
+    {
+        if (mHasPrevious && mPrevious > 0.0 && value <= 0.0)
+        {
+            mCrossings.push_back(time - PhysicsGraphWorld::kTickDuration * value / (value - mPrevious));
+        }
+        mPrevious = value;
+        mHasPrevious = true;
+    }
+    // The mean time between downward crossings.
+    Double GetPeriod() const
+    {
+        return mCrossings.size() < 2 ? 0.0 : (mCrossings.back() - mCrossings.front()) / (mCrossings.size() - 1);
+    }
+
+private:
+    std::vector<Double> mCrossings;
+    Double mPrevious = 0.0;
+    Bool mHasPrevious = false;
+};
+
+class JointSpringSceneTest : public testing::Test
+{
+protected:
+    PhysicsGraphWorld mWorld;
+};
+
+TEST_F(JointSpringSceneTest, ABobOnAJointSwingsWithTheSmallAnglePeriod)
+{
+    // A light bob 1 m below a fixed body, let go 0.05 rad from the vertical.
+    const Double length = 1.0;
+    const Double start = 0.05;
+    const std::string x = std::to_string(length * std::sin(start));
+    const std::string y = std::to_string(-length * std::cos(start));
+    const std::string anchorX = std::to_string(-length * std::sin(start));
+    const std::string anchorY = std::to_string(length * std::cos(start));
+    struct Case
+    {
+        const char* what;
+        const char* className;
+        std::vector<const Char*> axis;
+    };
+    const Case cases[] = {
+        {"ball joint", "BallJoint", {}},
+        {"hinge joint about z", "HingeJoint", {"hingeAxisX", "0", "hingeAxisZ", "1"}},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        std::vector<const Char*> joint = {"id",        "joint",         "body1Id", "bob",  "body1PosX", anchorX.c_str(),
+                                          "body1PosY", anchorY.c_str(), "body2Id", "pivot"};
+        joint.insert(joint.end(), row.axis.begin(), row.axis.end());
+        DescribedScene graph(mWorld.mEnvironment);
+        ASSERT_TRUE(graph.Build(Describe(
+            "Transform", {"id", "world"}, Describe("Body", {"id", "pivot", "inverseMass", "0"}),
+            Describe("Body", {"id", "bob", "posX", x.c_str(), "posY", y.c_str(), "sizeX", "0.05", "sizeY", "0.05",
+                              "sizeZ", "0.05"}),
+            Describe(row.className, joint), Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
+        ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+        const IBody* bob = graph.Get<IBody>("bob");
+        CrossingClock crossings;
+        for (SInt32 tick = 1; tick <= 360; ++tick)
+        {
+            ASSERT_TRUE(mWorld.Tick());
+            const Math::Matrix<Float>& place = bob->GetBodyTransform();
+            crossings.Sample(tick * PhysicsGraphWorld::kTickDuration, place.Get(0, 3));
+            const Double distance = std::hypot(place.Get(0, 3), place.Get(1, 3), place.Get(2, 3));
+            ASSERT_NEAR(distance, length, 0.01 * length) << "tick " << tick;
+        }
+        // The period of a pendulum swinging out to the start angle, to second order in the angle.
+        const Double period = 2 * std::numbers::pi * std::sqrt(length / kGravity) * (1 + start * start / 16);
+        EXPECT_NEAR(crossings.GetPeriod(), period, 0.001 * period);
+    }
+}
+
+TEST_F(JointSpringSceneTest, ABodyOnASpringOscillatesWithItsNaturalPeriod)
+{
+    // No gravity: the spring (rest length 0, anchored at the spring node's place) alone pulls the body back.
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Transform", {"id", "world"}, Describe("Body", {"id", "mass", "posX", "0.5"}),
+                                     Describe("Spring", {"id", "spring", "body1Id", "mass", "springConstant", "40"}))));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    const IBody* mass = graph.Get<IBody>("mass");
+    CrossingClock crossings;
+    Double largest = 0.0;
+    for (SInt32 tick = 1; tick <= 300; ++tick)
+    {
+        ASSERT_TRUE(mWorld.Tick());
+        const Double x = mass->GetBodyTransform().Get(0, 3);
+        crossings.Sample(tick * PhysicsGraphWorld::kTickDuration, x);
+        largest = std::max(largest, std::fabs(x));
+    }
+    const Double period = 2 * std::numbers::pi / std::sqrt(40.0);
+    EXPECT_NEAR(crossings.GetPeriod(), period, 0.01 * period);
+    // Undamped: the amplitude stays what it was.
+    EXPECT_NEAR(largest, 0.5, 0.02);
+}
+
+TEST_F(JointSpringSceneTest, ABodyHangsOnASpringWhereHookesLawPutsIt)
+{
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe(
+        "Transform", {"id", "world"}, Describe("Body", {"id", "mass", "mass", "2"}),
+        Describe("Spring", {"id", "spring", "body1Id", "mass", "springConstant", "80", "dampingConstant", "8"}),
+        Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    for (SInt32 tick = 0; tick < 900; ++tick)
+    {
+        ASSERT_TRUE(mWorld.Tick());
+    }
+    // k x = m g.
+    const IBody* mass = graph.Get<IBody>("mass");
+    EXPECT_NEAR(mass->GetBodyTransform().Get(1, 3), -2 * kGravity / 80, 0.001);
+    EXPECT_NEAR(mass->GetLinearVelocity().GetLength(), 0.0f, 1e-3f);
+
+    // A new constant reaches the physics spring at once: the body settles at the new extension.
+    ASSERT_TRUE(graph.Get<ISpring>("spring")->SetSpringConstant(160));
+    for (SInt32 tick = 0; tick < 900; ++tick)
+    {
+        ASSERT_TRUE(mWorld.Tick());
+    }
+    EXPECT_NEAR(mass->GetBodyTransform().Get(1, 3), -2 * kGravity / 160, 0.001);
+}
+
+TEST_F(JointSpringSceneTest, AJointReachedThroughTwoParentsIsAddedOnce)
+{
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(
+        graph.Build(Describe("Transform", {"id", "world"}, Describe("Body", {"id", "bob", "posY", "-1"}),
+                             Describe("Transform", {"id", "left"},
+                                      Describe("BallJoint", {"id", "joint", "body1Id", "bob", "body1PosY", "1"})),
+                             Describe("Transform", {"id", "right"}))));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    ASSERT_TRUE(graph.Find("right")->AddChild(graph.Find("joint")));
+    ASSERT_TRUE(mWorld.Tick());
+    EXPECT_EQ(mWorld.mSimulator.GetDefaultIsland()->GetNumberOfJoints(), 1);
+    graph.Find("right")->RemoveChild(graph.Find("joint"));
+}
+
+TEST_F(JointSpringSceneTest, SettersRefusedOrStoredAsTheInterfacesSay)
+{
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe(
+        "Transform", {"id", "world"}, Describe("Body", {"id", "bob"}),
+        Describe("HingeJoint", {"id", "hinge", "body1Id", "bob", "minHingeAngle", "-45d", "maxHingeAngle", "45deg"}),
+        Describe("Spring", {"id", "spring", "body1Id", "bob"}))));
+    IJoint* joint = graph.Get<IJoint>("hinge");
+    ASSERT_NE(joint, nullptr);
+    EXPECT_FALSE(joint->SetBodyPosition(2, Math::Vector<Float>(1.0f, 1.0f, 1.0f, 1.0f)));
+    EXPECT_EQ(joint->GetBodyPosition(2).w, 1.0f);
+    EXPECT_EQ(joint->GetBodyPosition(2).x, 0.0f);
+    EXPECT_TRUE(joint->SetBodyInfluence(1, false));
+    const IHingeJoint* hinge = graph.Get<IHingeJoint>("hinge");
+    EXPECT_NEAR(hinge->GetMinHingeAngle(), -std::numbers::pi / 4, 1e-6);
+    EXPECT_NEAR(hinge->GetMaxHingeAngle(), std::numbers::pi / 4, 1e-6);
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    // Initialised, the joint's bindings are fixed.
+    EXPECT_FALSE(joint->SetBodyInfluence(1, true));
+    EXPECT_FALSE(joint->GetBodyInfluence(1));
+    EXPECT_FALSE(graph.Get<ISpring>("spring")->SetBodyPosition(2, Math::Vector<Float>(0.0f, 0.0f, 0.0f, 1.0f)));
+}
+} // namespace
+} // namespace Vesk::Graph

@@ -1,0 +1,34 @@
+// Vesk::Video::IFrameBuffer: the renderer's off-screen render target (class "FrameBuffer"). Formats, layer, level,
+// samples and the two flags are fixed at Init; the three textures and the sort order may change later.
+//
+// Only what the scene graph uses is declared so far; the renderer core completes the interface when it lands.
+#pragma once
+
+#include "engine/base/enums.h"
+
+namespace Vesk::Video
+{
+class IObject;
+class ITexture;
+
+class IFrameBuffer
+{
+public:
+    virtual IObject* GetObjectInterface() = 0;
+    virtual const IObject* GetObjectInterface() const = 0;
+    virtual Bool SetDepthBufferFormat(IEnums::DepthBufferFormat format) = 0;
+    virtual Bool SetStencilBufferFormat(IEnums::StencilBufferFormat format) = 0;
+    // Only colour index 0 exists.
+    virtual Bool SetColorTexture(ITexture* texture, UInt32 index) = 0;
+    virtual Bool SetDepthTexture(ITexture* texture) = 0;
+    virtual Bool SetStencilTexture(ITexture* texture) = 0;
+    virtual Bool SetDelinearizationEnabled(Bool enabled) = 0;
+    virtual Bool SetMipMapGenerationEnabled(Bool enabled) = 0;
+    virtual Bool SetTargetLayer(UInt32 layer) = 0;
+    virtual Bool SetTargetMipLevel(UInt32 level) = 0;
+    // 0 is stored as 1.
+    virtual Bool SetNumberOfSamples(UInt32 count) = 0;
+    virtual Bool SetSortOrder(SInt32 sortOrder) = 0;
+    virtual ~IFrameBuffer() = default;
+};
+} // namespace Vesk::Video
