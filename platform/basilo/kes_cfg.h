@@ -95,6 +95,19 @@ public:
     CWnd* mBitmapCopyWnd = nullptr;    // the window whose graphic "copy as bitmap" copies
     CWnd* mBitmapCopyWndAlt = nullptr; // a second window of the libraries; equal to the first: item unchanged
     CWnd* mGeoDlg = nullptr;           // the open vehicle geometry dialog, registered while it is shown
+    // Traffic lights of the path-time diagram: fill and hatch colours of red, green and yellow.
+    COLORREF mAmpelRot = 0x000000E0, mAmpelRotSchraffur = 0x00000080;
+    COLORREF mAmpelGruen = 0x0000B000, mAmpelGruenSchraffur = 0x00006000;
+    COLORREF mAmpelGelb = 0x0000D8FF, mAmpelGelbSchraffur = 0x00008CB0;
+    // Path-time diagram fonts and lines (set by the graphics settings): the diagram font (empty: the diagram picks
+    // its default and writes it back), title and label fonts with their sizes in points, the print margin in
+    // percent.
+    CString mDiagrammFont;
+    CString mDiagrammTitelFont;
+    double mDiagrammTitelGroesse = 14.0;
+    CString mDiagrammLabelFont;
+    double mDiagrammLabelGroesse = 8.0;
+    double mDiagrammDruckRand = 5.0;
 
 private:
     void ResetToDefaults();
