@@ -37,6 +37,9 @@ packages=(
   # image codecs: PNG and WebP through their libraries, ASTC block decompression through the ARM ASTC codec; the
   # codec tests compare with libsquish (BC1 to BC5) and stb_image (TGA, Radiance HDR)
   libpng-dev libwebp-dev libastcenc-dev libsquish-dev libstb-dev
+  # the path-time diagram's tests read its DXF export back with ezdxf and its printed PDF with poppler's
+  # pdftotext and pdftoppm (tests only)
+  python3-ezdxf poppler-utils
 )
 
 missing=()

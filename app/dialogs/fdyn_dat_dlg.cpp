@@ -95,6 +95,14 @@ void CFDynDatDlg::LoadIndexFromCapacity()
     mKfz.mLoadIndex = ::LoadIndexFromCapacity(mKfz.mTragfaehigkeit[CKfzDaten::HL]);
 }
 
+BOOL CFDynDatDlg::OnInitDialog()
+{
+    mScroller.Init(*this);
+    mScroller.CreateGrip(*this);
+    CMaskScroller::MakeResizable(*this);
+    return CFzgDialog::OnInitDialog();
+}
+
 void CFDynDatDlg::SetupWindow()
 {
     mKfz = mData->KfzDat(static_cast<int>(mFzg));
@@ -103,6 +111,9 @@ void CFDynDatDlg::SetupWindow()
         mBilder[i] = new CScalBmp(this, kBilder[i], true);
         mBilder[i]->LoadBitmap(kBilder[i]);
     }
+    mScroller.FitToWorkArea(*this);
+    mScroller.SetRanges(*this);
+    mScroller.PlaceGrip(*this);
     SetFzgFarben();
     mUntereVerteilung = true;
     mGleichSchraeglauf = AllEqual(mKfz.mSchraeglaufMax);
@@ -304,6 +315,25 @@ void CFDynDatDlg::SchalteZu(int m, bool select)
 
 BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && mScroller.IsInitialised())
+    {
+        const int bar = message == WM_VSCROLL ? SB_VERT : SB_HORZ;
+        mScroller.Scroll(*this, bar, LOWORD(wParam), static_cast<short>(HIWORD(wParam)), mScroller.GetRange(SB_VERT));
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
+    if (message == WM_SIZE)
+    {
+        const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
+        if (mScroller.IsInitialised())
+        {
+            mScroller.Reset(*this);
+            mScroller.SetRanges(*this);
+            mScroller.PlaceGrip(*this);
+        }
+        return handled;
+    }
     const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
     if (message == WM_PAINT)
     {

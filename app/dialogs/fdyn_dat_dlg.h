@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/dialogs/fzg_dialog.h"
+#include "app/dialogs/mask_scroller.h"
 
 class CScalBmp;
 
@@ -17,6 +18,7 @@ public:
 
     void BuildObjects() override;
     void SetupWindow() override;
+    BOOL OnInitDialog() override;
     void IncValue(int id) override { OnValueChanged(id, 0); }
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -27,6 +29,7 @@ public:
 
     // The sensor position relative to the loaded vehicle's centre of gravity, as the dialog shows it.
     const double* GetSensorAbstand() const { return mSensorAbstand; }
+    const CMaskScroller& GetScroller() const { return mScroller; }
 
 protected:
     void OnValueChanged(int id, LPARAM flag) override;
@@ -47,4 +50,5 @@ private:
     bool mUntereVerteilung = true;
     double mSensorAbstand[3] = {};
     CScalBmp* mBilder[5] = {};
+    CMaskScroller mScroller;
 };

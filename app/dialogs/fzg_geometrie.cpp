@@ -218,6 +218,9 @@ void CFzgGeometrie::SetupWindow()
         mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
         mSchnappschuss = mKfz;
     }
+    mScroller.Init(*this);
+    mScroller.FitToWorkArea(*this);
+    mScroller.SetRanges(*this);
     ShowKindControls();
 }
 
@@ -930,6 +933,15 @@ BOOL CFzgGeometrie::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
         OnPaintPictures();
         return handled;
+    }
+    if (message == WM_VSCROLL && mScroller.IsInitialised())
+    {
+        // One page is the whole range of the set-up.
+        mScroller.Scroll(*this, SB_VERT, LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                         mScroller.GetRange(SB_VERT));
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
     }
     return CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
 }

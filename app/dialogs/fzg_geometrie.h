@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/dialogs/fzg_dialog.h"
+#include "app/dialogs/mask_scroller.h"
 
 class CScalBmp;
 
@@ -74,5 +75,6 @@ private:
     CKfzDaten mSchnappschuss;
     double mAchsWerte[6] = {};
     CScalBmp* mBild = nullptr;
+    CMaskScroller mScroller; // vertical only; the range is fixed at set-up
     CScalBmp* mReifenBild = nullptr;
 };

@@ -57,8 +57,9 @@ INT_PTR CSichtWinkelDlg::RunModal(CMvView* pView, CKesData* pData)
 void CSichtWinkelDlg::BuildObjects()
 {
     new CFzgCombo(this, IDC_SW_BEOBACHTER, 1, &mRecord.mBeobachter, 0, nullptr, nullptr);
-    new CFzgCombo(this, IDC_SW_PERIPHER, 1, &mRecord.mPeripher, 0, nullptr, nullptr);
-    new CFzgCombo(this, IDC_SW_FOVEAL, 1, &mRecord.mFoveal, 0, nullptr, nullptr);
+    // The peripheral and the foveal vehicle are never the observer: their lists leave it out.
+    (new CFzgCombo(this, IDC_SW_PERIPHER, 1, &mRecord.mPeripher, 0, nullptr, nullptr))->Ausser(&mRecord.mBeobachter);
+    (new CFzgCombo(this, IDC_SW_FOVEAL, 1, &mRecord.mFoveal, 0, nullptr, nullptr))->Ausser(&mRecord.mBeobachter);
     new CEditDouble(this, IDC_SW_WINKEL, &mRecord.mWinkel, -180, 180, 1, 0.0, nullptr, nullptr);
     new CEditDouble(this, IDC_SW_PUNKT_X, &mRecord.mPunktX, -10000, 10000, 2, 0.0, nullptr, nullptr, UnitType(6));
     new CEditDouble(this, IDC_SW_PUNKT_Y, &mRecord.mPunktY, -10000, 10000, 2, 0.0, nullptr, nullptr, UnitType(6));
@@ -104,7 +105,8 @@ BOOL CSichtWinkelDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         OnReadDialog();
         break;
     case UM_VALUE_CHANGED:
-        if (lParam != 0 && wParam >= IDC_SW_BEOBACHTER && wParam <= IDC_SW_FOVEAL)
+        // The combos report a vehicle only once it is chosen, so every report is a committed one.
+        if (wParam >= IDC_SW_BEOBACHTER && wParam <= IDC_SW_FOVEAL)
             for (UINT combo : {IDC_SW_BEOBACHTER, IDC_SW_FOVEAL, IDC_SW_PERIPHER})
                 if (CWnd* item = GetDlgItem(static_cast<int>(combo)))
                     item->PostMessage(UM_REFILL_FZG_COMBO, 0, 0);

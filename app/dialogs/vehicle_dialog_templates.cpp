@@ -5,6 +5,7 @@
 #include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/sattel_dlg.h"
+#include "app/dialogs/simu_dat_templates.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
@@ -604,4 +605,5 @@ void RegisterVehicleDialogTemplates()
     TyreTemplate();
     BrakeTemplate();
     InclinationTemplate();
+    RegisterSimulationDataTemplates();
 }

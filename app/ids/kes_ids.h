@@ -464,6 +464,35 @@ inline constexpr UINT IDC_KURS_LENKRAD_BESCHL = 13429;
 inline constexpr UINT IDC_SIMUBAS_ERSTER = 13372;
 inline constexpr UINT IDC_SIMUBAS_FZG = 50042;
 
+// Simulation data dialog. The tables add the phase k (from 0) to the id of their row; wheel rows are in the order
+// front left, front right, rear left, rear right (CKfzDaten::Rad).
+inline constexpr UINT IDC_SIMU_REIFEN_BEGINN = 13255;
+inline constexpr UINT IDC_SIMU_REIFEN[4] = {13205, 13210, 13215, 13220};
+inline constexpr UINT IDC_SIMU_REIB_BEGINN = 13245;
+inline constexpr UINT IDC_SIMU_REIB[4] = {13190, 13200, 13185, 13195};
+inline constexpr UINT IDC_SIMU_BREMS_BEGINN = 13250;
+inline constexpr UINT IDC_SIMU_BREMS[4] = {13165, 13170, 13175, 13180};
+inline constexpr UINT IDC_SIMU_LENK_BEGINN = 13260;
+inline constexpr UINT IDC_SIMU_LENKRAD = 13270;
+inline constexpr UINT IDC_SIMU_ANSTIEG = 13280;
+inline constexpr UINT IDC_SIMU_LENK_ENDE = 13289; // last control of the steering rows
+inline constexpr UINT IDC_SIMU_PEDAL_BEGINN = 13320;
+inline constexpr UINT IDC_SIMU_BREMSPEDAL = 13330;
+inline constexpr UINT IDC_SIMU_GASPEDAL = 13340;
+inline constexpr UINT IDC_SIMU_PHASENWERT = 13390;
+inline constexpr UINT IDC_SIMU_PHASE = 13225;
+inline constexpr UINT IDC_SIMU_RADWINKEL = 13154; // VL, VR, HL, HR at the selected steering phase
+inline constexpr UINT IDC_SIMU_BESCHL = 13350;
+inline constexpr UINT IDC_SIMU_ZAHL = 13400; // two further numbers
+inline constexpr UINT IDC_SIMU_GLEICH_REIFEN = 13133;
+inline constexpr UINT IDC_SIMU_GLEICH_BREMS = 13134;
+inline constexpr UINT IDC_SIMU_GLEICH_REIB = 13135;
+inline constexpr UINT IDC_SIMU_OPTION = 13388;
+inline constexpr UINT IDC_SIMU_KURS = 13421;
+inline constexpr UINT IDC_SIMU_KURS_DLG = 101;
+inline constexpr UINT IDC_SIMU_KLEIN = 15566;
+inline constexpr UINT IDC_SIMU_BILD = 210;
+
 // Trailer dialogs: the buttons they share (models, database, second trailer) and the trailer dialog's controls.
 inline constexpr UINT IDC_MODELL_2D = 125;
 inline constexpr UINT IDC_MODELL_2D_LOESCHEN = 13034;
@@ -679,3 +708,42 @@ inline constexpr UINT IDC_GEO_TIER = 50036;          // animal options: four
 inline constexpr UINT IDC_GEO_LABEL_ZWEIRAD = 50040; // labels of the two-wheeler's width (two)
 inline constexpr UINT IDS_UNFALLBETEILIGTER = 13106;
 inline constexpr UINT IDS_FZG_ART = 15000; // the names of the 25 vehicle kinds: IDS_FZG_ART + kind
+
+// The path-time diagram: commands of its view and frame, its status pane, its settings bar with the bar's templates
+// and full-colour pictures (the vehicle bars' pictures first), and the curve positioning dialog.
+inline constexpr UINT ID_KURVEN_POSITIONIERUNG = 2200;
+inline constexpr UINT ID_ACHSEN_POSITIONIERUNG = 2211;
+inline constexpr UINT ID_KOORDINATENANZEIGE = 2212;
+inline constexpr UINT ID_PAN = 2234;
+inline constexpr UINT ID_DXF_SAVE = 12056;
+inline constexpr UINT ID_DIA_WEG_ZEIT = 16152;
+inline constexpr UINT ID_DIA_WEG_GESCHW = 16153;
+inline constexpr UINT ID_DIA_ZEIT_GESCHW = 16154;
+inline constexpr UINT ID_DIA_EINSTELLUNGEN = 17087;
+inline constexpr UINT ID_DIA_SCHLIESSEN = 8; // closes the diagram window
+inline constexpr UINT IDW_DIA_TOOLBAR = 2593;
+inline constexpr UINT IDR_DIA_TB_MITTEL = 718;
+inline constexpr UINT IDR_DIA_TB_KLEIN = 719;
+inline constexpr UINT IDR_DIA_TB_GROSS = 720;
+inline constexpr UINT IDB_DIA_FZG_1_8_GROSS = 629;
+inline constexpr UINT IDB_DIA_FZG_9_16_GROSS = 631;
+inline constexpr UINT IDB_DIA_TB_GROSS = 717;
+inline constexpr UINT IDB_DIA_FZG_1_8_MITTEL = 686;
+inline constexpr UINT IDB_DIA_FZG_9_16_MITTEL = 685;
+inline constexpr UINT IDB_DIA_TB_MITTEL = 715;
+inline constexpr UINT IDB_DIA_FZG_1_8_KLEIN = 630;
+inline constexpr UINT IDB_DIA_FZG_9_16_KLEIN = 632;
+inline constexpr UINT IDB_DIA_TB_KLEIN = 716;
+inline constexpr UINT IDD_START_WERTE = 586;
+inline constexpr UINT IDC_SW_FZG = 10441;
+inline constexpr UINT IDC_SW_PUNKT = 10442;
+inline constexpr UINT IDC_SW_WEG = 10445;
+inline constexpr UINT IDC_SW_ZEIT = 10446;
+inline constexpr UINT IDC_SW_REF_FZG = 10447;
+inline constexpr UINT IDC_SW_REF_PUNKT = 10448;
+inline constexpr UINT IDC_SW_REFERENZ = 10449;
+inline constexpr UINT IDC_SW_ANSEHEN = 10450;
+inline constexpr UINT IDC_SW_WERTE = 10451;
+inline constexpr UINT IDC_SW_KURVE = 16160;
+inline constexpr UINT IDC_SW_LINKS = 104;
+inline constexpr UINT IDC_SW_RECHTS = 114;

@@ -1,8 +1,8 @@
 #include "app/shell/gut_datei.h"
 
-#include "app/shell/gut_byte_stream.h"
 #include "app/shell/gut_reader.h"
-#include "app/shell/t_weg_zeit_dat.h"
+#include "app/views2d/gut_byte_stream.h"
+#include "app/views2d/t_weg_zeit_dat.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/mfc/file.h"
 

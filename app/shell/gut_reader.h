@@ -1,7 +1,7 @@
 // Reading old ".gut" documents into the document data, and the conversions of their records.
 #pragma once
 
-#include "app/shell/t_weg_zeit_dat.h"
+#include "app/views2d/t_weg_zeit_dat.h"
 #include "platform/basilo/kes_data.h"
 
 // Reads the file into the data: the path-time data of vehicles 0 to 7 and the vehicle records. TRUE when the file

@@ -15,6 +15,8 @@
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
+#include "app/views2d/wz_dia_frame.h"
+#include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -398,10 +400,17 @@ void CKesApp::CreateDocTemplates()
     for (int i = 0; i < TemplateCount; ++i)
     {
         // Each template gets its own view class when that view is built; until then the views show nothing.
-        const bool movie = i == TemplateMovie;
-        auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc),
-                                        movie ? CMovieFrame::GetThisClass() : RUNTIME_CLASS(CMvFrame),
-                                        movie ? CMovieView::GetThisClass() : RUNTIME_CLASS(CKesPendingView));
+        const CRuntimeClass* frame = RUNTIME_CLASS(CMvFrame);
+        const CRuntimeClass* view = RUNTIME_CLASS(CKesPendingView);
+        if (i == TemplateMovie)
+        {
+            frame = CMovieFrame::GetThisClass(), view = CMovieView::GetThisClass();
+        }
+        else if (i == TemplateWZDia)
+        {
+            frame = CWZDiaFrame::GetThisClass(), view = CWZDiaView::GetThisClass();
+        }
+        auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc), frame, view);
         if (i == TemplateMovie)
         {
             t->SetContainerInfo(IDR_CNTR_INPLACE);

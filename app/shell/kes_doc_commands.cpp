@@ -4,6 +4,7 @@
 #include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
 #include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
@@ -12,7 +13,9 @@
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/num_pad_dlg.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_files.h"
@@ -106,13 +109,15 @@ constexpr DialogCommand kDialogCommands[] = {
     {ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, "CKesDoc::FzgDatenDlg",
      "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open", &CFzgGeometrie::Open},
     {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
-     "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg"},
+     "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg",
+     &ExecuteWegZeitDatenDlg},
     {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
-     "CSimuDatDlg::Open"},
+     "CSimuDatDlg::Open", [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
     {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
      [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
     {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
-    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg"},
+    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg",
+     [](int, CKesData*) { ExecuteNumPadDlg(); }},
     {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg"},
     {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg"},
     {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
@@ -570,7 +575,7 @@ void CKesDoc::SimuDatenDlgButton()
 {
     const int n = ChosenSimulationVehicle();
     PLOG_VERBOSE_("CKesDoc::SimuDatenDlgButton") << "Opening 'S' dialog for veh. " << n;
-    OpenPendingService("CSimuDatDlg::Open", 0, n);
+    CSimuDatDlg::Open(n, m_pKesData);
 }
 
 void CKesDoc::OnSimuBasisDaten()

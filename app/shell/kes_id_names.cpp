@@ -162,6 +162,17 @@ const std::map<std::string, unsigned>& KesCommandNames()
         KES_NAMED(ID_WIZNEXT),
         KES_NAMED(ID_WZ_DATEN_1),
         KES_NAMED(ID_ZEITANPASSUNG),
+        // The path-time diagram's view and frame.
+        KES_NAMED(ID_KURVEN_POSITIONIERUNG),
+        KES_NAMED(ID_ACHSEN_POSITIONIERUNG),
+        KES_NAMED(ID_KOORDINATENANZEIGE),
+        KES_NAMED(ID_PAN),
+        KES_NAMED(ID_DXF_SAVE),
+        KES_NAMED(ID_DIA_WEG_ZEIT),
+        KES_NAMED(ID_DIA_WEG_GESCHW),
+        KES_NAMED(ID_DIA_ZEIT_GESCHW),
+        KES_NAMED(ID_DIA_EINSTELLUNGEN),
+        KES_NAMED(ID_DIA_SCHLIESSEN),
     };
     return names;
 }

@@ -16,8 +16,6 @@
 
 #include <string>
 
-int g_nRequestedDiaType = 0;
-
 namespace
 {
 // The colour of the toolbar bitmaps that lets the bar's face show through.
@@ -195,6 +193,7 @@ ON_WM_SIZE()
 ON_UPDATE_COMMAND_UI(CMainFrame::kStatusPane, &CMainFrame::OnUpdateStatusHelp)
 ON_MESSAGE(UM_RESET_STATUSBAR, &CMainFrame::OnResetStatusBar)
 ON_MESSAGE(UM_GET_KESDATA, &CMainFrame::OnGetKesData)
+ON_REGISTERED_MESSAGE(::RegisterWindowMessageA("KesSwitchDia"), &CMainFrame::OnSwitchDiaMessage)
 ON_MESSAGE(UM_GET_ACCEL_TABLE, &CMainFrame::OnGetAccelTable)
 ON_MESSAGE(UM_GET_TOOLBAR_IDS, &CMainFrame::OnGetToolbarIds)
 ON_MESSAGE(UM_MASK_COLORS, &CMainFrame::OnMaskColors)

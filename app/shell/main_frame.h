@@ -81,6 +81,8 @@ public:
     void OnHelp();
     BOOL OnBarCheck(UINT nID);
     BOOL OnSwitchDia(int type);
+    // A diagram view's request to switch a diagram type on or off (wParam: the type).
+    LRESULT OnSwitchDiaMessage(WPARAM wParam, LPARAM lParam);
     void OnSwitchMovie();
     LRESULT OnToolbarHighlight(WPARAM wParam, LPARAM lParam);
 
@@ -127,6 +129,3 @@ private:
 
 // Docks `pBar` in the dock row of `pNeighbour`, directly to its right.
 void DockControlBarLeftOf(CFrameWnd* pFrame, CControlBar* pBar, CControlBar* pNeighbour);
-
-// Requested diagram type while a path-time diagram frame is being created (0 otherwise).
-extern int g_nRequestedDiaType;

@@ -5,6 +5,7 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_helpers.h"
+#include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -292,14 +293,19 @@ BOOL CMainFrame::OnSwitchDia(int type)
         return FALSE;
     }
     CDocTemplate* pathTime = app->GetTemplate(CKesApp::TemplateWZDia);
-    g_nRequestedDiaType = type;
+    g_nNewDiaTyp = type;
     CFrameWnd* frame = pathTime->CreateNewFrame(doc, nullptr);
     if (frame)
     {
         pathTime->InitialUpdateFrame(frame, doc, TRUE);
     }
-    g_nRequestedDiaType = 0;
+    g_nNewDiaTyp = 0;
     return frame != nullptr;
+}
+
+LRESULT CMainFrame::OnSwitchDiaMessage(WPARAM wParam, LPARAM)
+{
+    return OnSwitchDia(static_cast<int>(wParam));
 }
 
 void CMainFrame::OnSwitchMovie()

@@ -6,6 +6,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/uniform.h"
+#include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_object.h"
@@ -421,21 +422,13 @@ Bool ConstantBufferParameterGroup::InitSelf(IInitTracker* tracker)
     {
         return false;
     }
-    Video::IRenderer* renderer = tracker->GetVideoRenderer();
-    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(String("ConstantBuffer"));
-    mVideoConstantBuffer = dynamic_cast<Video::IConstantBuffer*>(mVideoObject);
+    mVideoConstantBuffer =
+        CreateVideoObject<Video::IConstantBuffer>(tracker, this, String("ConstantBuffer"), mVideoObject);
     if (mVideoConstantBuffer == nullptr)
     {
-        if (mVideoObject != nullptr)
-        {
-            renderer->DestroyObject(mVideoObject);
-        }
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constant buffer object");
         return false;
     }
-    mVideoObject->SetSuspended(IsSwapped());
-    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
-    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
     return InitConstantBufferObject(common);
 }
 
@@ -472,13 +465,9 @@ Bool ConstantBufferParameterGroup::DeInitSelf(IDeInitTracker* tracker)
 
 Bool ConstantBufferParameterGroup::SuspendSelf(IDeInitTracker* tracker)
 {
-    ITracker* common = tracker->GetTracker();
-    if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr && !mVideoObject->DeInit())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize parameters object");
-        return false;
-    }
-    return Node::SuspendSelf(tracker);
+    return SuspendVideoObject(tracker->GetTracker(), this, mVideoObject, 0x80000000u,
+                              "Failed to deinitialize parameters object") &&
+           Node::SuspendSelf(tracker);
 }
 
 Bool ConstantBufferParameterGroup::ResumeSelf(IInitTracker* tracker)
@@ -489,15 +478,12 @@ Bool ConstantBufferParameterGroup::ResumeSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
-    if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr)
+    Bool resumed = false;
+    if (!ResumeVideoObject(common, this, mVideoObject, 0x80000000u, "Failed to initialize parameters object", &resumed))
     {
-        if (!mVideoObject->Init())
-        {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize parameters object");
-            return false;
-        }
-        mFlags |= kResumed;
+        return false;
     }
+    mFlags |= resumed ? kResumed : 0;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_object.h"
@@ -146,21 +147,12 @@ Bool ConstantBufferParameters::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    Video::IRenderer* renderer = tracker->GetVideoRenderer();
-    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(String("Constants"));
-    mVideoConstants = dynamic_cast<Video::IConstants*>(mVideoObject);
+    mVideoConstants = CreateVideoObject<Video::IConstants>(tracker, this, String("Constants"), mVideoObject);
     if (mVideoConstants == nullptr)
     {
-        if (mVideoObject != nullptr)
-        {
-            renderer->DestroyObject(mVideoObject);
-        }
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create constants object");
         return false;
     }
-    mVideoObject->SetSuspended(IsSwapped());
-    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
-    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
     if (!InitGroups(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize groups");
@@ -204,13 +196,9 @@ Bool ConstantBufferParameters::DeInitSelf(IDeInitTracker* tracker)
 
 Bool ConstantBufferParameters::SuspendSelf(IDeInitTracker* tracker)
 {
-    ITracker* common = tracker->GetTracker();
-    if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr && !mVideoObject->DeInit())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize parameters object");
-        return false;
-    }
-    return Parameters::SuspendSelf(tracker);
+    return SuspendVideoObject(tracker->GetTracker(), this, mVideoObject, 0x80000000u,
+                              "Failed to deinitialize parameters object") &&
+           Parameters::SuspendSelf(tracker);
 }
 
 Bool ConstantBufferParameters::ResumeSelf(IInitTracker* tracker)
@@ -221,15 +209,12 @@ Bool ConstantBufferParameters::ResumeSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
-    if (common->MatchesEngineMask(0x80000000u) && mVideoObject != nullptr)
+    Bool resumed = false;
+    if (!ResumeVideoObject(common, this, mVideoObject, 0x80000000u, "Failed to initialize parameters object", &resumed))
     {
-        if (!mVideoObject->Init())
-        {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize parameters object");
-            return false;
-        }
-        mFlags |= kReinitialize;
+        return false;
     }
+    mFlags |= resumed ? kReinitialize : 0;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
 #include "engine/input/i_device_objects.h"
 #include "engine/input/i_screen_area.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -294,20 +295,12 @@ Bool FrameBuffer::InitSelf(IInitTracker* tracker)
         mPrescaleFactor = 1;
     }
     Video::IRenderer* renderer = tracker->GetVideoRenderer();
-    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(String("FrameBuffer"));
-    mVideoFrameBuffer = dynamic_cast<Video::IFrameBuffer*>(mVideoObject);
+    mVideoFrameBuffer = CreateVideoObject<Video::IFrameBuffer>(tracker, this, String("FrameBuffer"), mVideoObject);
     if (mVideoFrameBuffer == nullptr)
     {
-        if (mVideoObject != nullptr)
-        {
-            renderer->DestroyObject(mVideoObject);
-        }
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create frame buffer object");
         return false;
     }
-    mVideoObject->SetSuspended(IsSwapped());
-    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
-    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
     if (Input::ITouchableHandler* handler = tracker->GetTouchableHandler(); handler != nullptr)
     {
         mScreenArea = handler->CreateScreenArea();
@@ -637,13 +630,9 @@ Bool FrameBuffer::DeInitSelf(IDeInitTracker* tracker)
 
 Bool FrameBuffer::SuspendSelf(IDeInitTracker* tracker)
 {
-    ITracker* common = tracker->GetTracker();
-    if (common->MatchesEngineMask(kSuspendBit) && mVideoObject != nullptr && !mVideoObject->DeInit())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize frame buffer object");
-        return false;
-    }
-    return Node::SuspendSelf(tracker);
+    return SuspendVideoObject(tracker->GetTracker(), this, mVideoObject, kSuspendBit,
+                              "Failed to deinitialize frame buffer object") &&
+           Node::SuspendSelf(tracker);
 }
 
 Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
@@ -654,12 +643,7 @@ Bool FrameBuffer::ResumeSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
-    if (common->MatchesEngineMask(kSuspendBit) && mVideoObject != nullptr && !mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize frame buffer object");
-        return false;
-    }
-    return true;
+    return ResumeVideoObject(common, this, mVideoObject, kSuspendBit, "Failed to initialize frame buffer object");
 }
 
 Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)

@@ -3,6 +3,7 @@
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_program.h"
@@ -127,21 +128,12 @@ Bool Program::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className)
 {
     ITracker* common = tracker->GetTracker();
-    Video::IRenderer* renderer = tracker->GetVideoRenderer();
-    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(className);
-    mVideoProgram = dynamic_cast<Video::IProgram*>(mVideoObject);
+    mVideoProgram = CreateVideoObject<Video::IProgram>(tracker, this, className, mVideoObject);
     if (mVideoProgram == nullptr)
     {
-        if (mVideoObject != nullptr)
-        {
-            renderer->DestroyObject(mVideoObject);
-        }
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create program object");
         return false;
     }
-    mVideoObject->SetSuspended(IsSwapped());
-    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
-    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
     mVideoProgram->SetNumberOfTextureUnits(mNumberOfTextureUnits);
     mVideoProgram->SetNumberOfLightUnits(mNumberOfLightUnits);
     mVideoProgram->SetNumberOfBoneUnits(mNumberOfBoneUnits);

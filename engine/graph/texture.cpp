@@ -8,6 +8,7 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/resource_target.h"
 #include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
@@ -466,22 +467,13 @@ Bool Texture::FinishOutput(IFinishOutputTracker* tracker)
 
 Bool Texture::CreateTextureObject(IInitTracker* tracker)
 {
-    Video::IRenderer* renderer = tracker->GetVideoRenderer();
-    mVideoObject = renderer == nullptr ? nullptr : renderer->CreateObject(String("Texture"));
-    mVideoTexture = dynamic_cast<Video::ITexture*>(mVideoObject);
+    mVideoTexture = CreateVideoObject<Video::ITexture>(tracker, this, String("Texture"), mVideoObject);
     if (mVideoTexture == nullptr)
     {
-        if (mVideoObject != nullptr)
-        {
-            renderer->DestroyObject(mVideoObject);
-        }
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create texture object");
         return false;
     }
     mOwnsVideoObject = true;
-    mVideoObject->SetSuspended(IsSwapped());
-    mVideoObject->SetAutomaticallySuspendable(IsAutomaticSwappingEnabled());
-    mVideoObject->SetManuallySuspendable(IsManualSwappingEnabled());
     return true;
 }
 
@@ -509,13 +501,9 @@ void Texture::AdoptTextureObject(Video::ITexture* texture)
 
 Bool Texture::SuspendTextureObject(IDeInitTracker* tracker, UInt32 suspendBits)
 {
-    ITracker* common = tracker->GetTracker();
-    if (common->MatchesEngineMask(suspendBits) && mVideoObject != nullptr && !mVideoObject->DeInit())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize texture object");
-        return false;
-    }
-    return Node::SuspendSelf(tracker);
+    return SuspendVideoObject(tracker->GetTracker(), this, mVideoObject, suspendBits,
+                              "Failed to deinitialize texture object") &&
+           Node::SuspendSelf(tracker);
 }
 
 Bool Texture::ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits)
@@ -526,12 +514,7 @@ Bool Texture::ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
         return false;
     }
-    if (common->MatchesEngineMask(suspendBits) && mVideoObject != nullptr && !mVideoObject->Init())
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return ResumeVideoObject(common, this, mVideoObject, suspendBits, "Failed to initialize texture object");
 }
 
 Bool Texture::InitVideoObject()

@@ -25,6 +25,7 @@ enum StepID : int
     StepCollision = 44,
     StepCollisionDone = 47,
     StepTimes = 75,
+    StepPathTimeDiagram = 89,
     StepView3D = 80,
     StepChecklist = 99,
 };

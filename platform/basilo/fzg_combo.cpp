@@ -1,6 +1,7 @@
 #include "platform/basilo/fzg_combo.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 
 #include <charconv>
 #include <string>
@@ -14,6 +15,37 @@ CFzgCombo::CFzgCombo(CBoundControlHost* pHost, UINT nID, int /*style*/, LONGLONG
 CString CFzgCombo::Text(LONGLONG n)
 {
     return CString(("Fzg " + std::to_string(n + 1)).c_str());
+}
+
+void CFzgCombo::Ausser(const LONGLONG* pIndex)
+{
+    mAusser = pIndex;
+    Fill();
+}
+
+void CFzgCombo::Fill()
+{
+    if (m_hWnd == nullptr)
+        return;
+    SendMessage(CB_RESETCONTENT, 0, 0);
+    for (LONGLONG n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        if (mAusser != nullptr && *mAusser == n)
+            continue;
+        const CString text = Text(n);
+        SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.GetString()));
+    }
+    UpdateControl();
+}
+
+LRESULT CFzgCombo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == UM_REFILL_FZG_COMBO)
+    {
+        Fill();
+        return 0;
+    }
+    return CKesEdit::WindowProc(message, wParam, lParam);
 }
 
 CString CFzgCombo::FormatValue() const

@@ -79,10 +79,11 @@ public:
     COLORREF mFeldfarben[kFeldfarben];
 
     // Run-time members (not stored).
-    CEditColors mEditFarben;               // colours of the bounded edits (kept in the registry)
-    COLORREF mGitterFarbe = 0x00C0C0C0;    // grid of the views (kept in the registry)
-    COLORREF mEllipsenFarbe = 0x000000FF;  // centre-of-gravity ellipse (kept in the registry)
-    char mDezimalTrennzeichen = ',';       // taken from the user's locale at start-up
+    CEditColors mEditFarben;                                      // colours of the bounded edits (kept in the registry)
+    CEditColors mEditFarben3{0x00000000, 0x00F0FFFF, 0x00E0E0E0}; // third set: the start times of phases
+    COLORREF mGitterFarbe = 0x00C0C0C0;                           // grid of the views (kept in the registry)
+    COLORREF mEllipsenFarbe = 0x000000FF;                         // centre-of-gravity ellipse (kept in the registry)
+    char mDezimalTrennzeichen = ',';                              // taken from the user's locale at start-up
     int mKachelModus = 0;                  // 1 after tiling side by side, 0 after tiling one below the other
     BYTE mUmrissFzg = 0;                   // outline-vehicle byte of the outline import
     bool mBildGeoeffnet = false;           // a picture has been dropped into a view since the start
@@ -94,6 +95,19 @@ public:
     CWnd* mBitmapCopyWnd = nullptr;    // the window whose graphic "copy as bitmap" copies
     CWnd* mBitmapCopyWndAlt = nullptr; // a second window of the libraries; equal to the first: item unchanged
     CWnd* mGeoDlg = nullptr;           // the open vehicle geometry dialog, registered while it is shown
+    // Traffic lights of the path-time diagram: fill and hatch colours of red, green and yellow.
+    COLORREF mAmpelRot = 0x000000E0, mAmpelRotSchraffur = 0x00000080;
+    COLORREF mAmpelGruen = 0x0000B000, mAmpelGruenSchraffur = 0x00006000;
+    COLORREF mAmpelGelb = 0x0000D8FF, mAmpelGelbSchraffur = 0x00008CB0;
+    // Path-time diagram fonts and lines (set by the graphics settings): the diagram font (empty: the diagram picks
+    // its default and writes it back), title and label fonts with their sizes in points, the print margin in
+    // percent.
+    CString mDiagrammFont;
+    CString mDiagrammTitelFont;
+    double mDiagrammTitelGroesse = 14.0;
+    CString mDiagrammLabelFont;
+    double mDiagrammLabelGroesse = 8.0;
+    double mDiagrammDruckRand = 5.0;
 
 private:
     void ResetToDefaults();

@@ -119,6 +119,7 @@
     X(COLORREF, RGBReifenVG, "RGBReifenVG", "Farben", 0x00202020u)                                                     \
     X(COLORREF, RGBReifenBG, "RGBReifenBG", "Farben", 0x00808080u)                                                     \
     X(bool, FzgFarbenMasken, "FzgFarbenMasken", "Farben", true)                                                        \
+    X(bool, KleineSimulationsmaske, "KleineSimulationsmaske", "Rechenmaske", false)                                    \
     /* Movie settings page */                                                                                          \
     X(bool, AutoRepeat, "AutoRepeat", "View", false)                                                                   \
     X(double, TimeScale1, "TimeScale1", "View", 1.0)                                                                   \

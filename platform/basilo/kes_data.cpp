@@ -1,6 +1,7 @@
 #include "platform/basilo/kes_data.h"
 
 #include "platform/basilo/archive_fields.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
@@ -20,6 +21,16 @@ CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
 {
     std::fill(std::begin(mLayerSichtbar), std::end(mLayerSichtbar), 1);
     std::fill(std::begin(mAmpelSchalter), std::end(mAmpelSchalter), 0);
+    for (auto& dauer : mAmpelDauer)
+    {
+        // The configured default cycle.
+        const int defaults[kAmpelPhasen] = {KesCfg.mGruen, KesCfg.mGruenBlink, KesCfg.mAus,      KesCfg.mGelb,
+                                            KesCfg.mRot,   KesCfg.mRotGelb,    KesCfg.mGelbBlink};
+        std::copy(std::begin(defaults), std::end(defaults), std::begin(dauer));
+    }
+    std::fill(std::begin(mAmpelBezugsZeit), std::end(mAmpelBezugsZeit), 0.0);
+    std::fill(std::begin(mAmpelModus), std::end(mAmpelModus), 0);
+    mAmpelVoll = KesCfg.mVoll ? 1 : 0;
     for (auto& row : mSichtlinien)
     {
         std::fill(std::begin(row), std::end(row), 0);

@@ -136,6 +136,10 @@ public:
         mSichtWinkel.VisitMembers(visit, 2);
         visit(mSpiegelParameter, 3);
         visit(mSichtEndpunkt, 3);
+        visit(mAmpelDauer, 4);
+        visit(mAmpelBezugsZeit, 4);
+        visit(mAmpelModus, 4);
+        visit(mAmpelVoll, 4);
     }
 
     // Stored members.
@@ -154,7 +158,7 @@ public:
     double m_dAktZeit = 0.0;                  // s, current time of the document
     double mStartZeit = 0.0;                  // s, start of the movie (largest time)
     double mEndZeit = 0.0;                    // s, end of the movie
-    int mAmpelSchalter[kAmpeln];              // traffic lights switched on
+    int mAmpelSchalter[kAmpeln];              // traffic lights shown (in the path-time diagram)
     int mSichtlinien[kFahrzeuge][kFahrzeuge]; // sight line from vehicle i to vehicle j shown
     int mSichtlinienAnzeigen = 0;
     double mSteigung = 0.0;            // %, gradient of the scene along x
@@ -215,6 +219,14 @@ public:
                                                   {15.0, 0.0, 40.0, 50.0, -10.0, 10.0, 90.0},
                                                   {15.0, 0.0, 40.0, 140.0, -10.0, 10.0, 90.0}};
     double mSichtEndpunkt[kFahrzeuge][2] = {}; // cm, where the sight line toward each vehicle ends on it
+    // Traffic lights: the seven phase durations in whole seconds (green, flashing green, off, yellow, red,
+    // red-and-yellow, flashing yellow), the diagram time at which yellow begins, the operating mode 0 to 4, and
+    // whether the phases are drawn solid (non-zero) or hatched.
+    static constexpr int kAmpelPhasen = 7;
+    int mAmpelDauer[kAmpeln][kAmpelPhasen];
+    double mAmpelBezugsZeit[kAmpeln];
+    int mAmpelModus[kAmpeln];
+    int mAmpelVoll = 1;
 
     // Run-time state (not stored).
     CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
@@ -246,7 +258,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

@@ -19,6 +19,7 @@ BOOL CKesEdit::Bind()
         return FALSE;
     }
     SetReadOnly(mProtected);
+    OnBound();
     return TRUE;
 }
 

@@ -53,6 +53,8 @@ protected:
     virtual bool ParseValue(const CString& text, bool& changed) = 0;
     // Moves the value by one step up (+1) or down (-1); false when the edit has no step or nothing changed.
     virtual bool StepValue(int direction) = 0;
+    // Called once the object is bound to its control.
+    virtual void OnBound() {}
 
     CBoundControlHost* mHost;
 

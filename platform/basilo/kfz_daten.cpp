@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 void CKfzDaten::Uebertragen(CKesData& data, int n, HWND wnd, int flag) const
 {
@@ -197,6 +198,26 @@ void CKfzDaten::SwitchKfzArt(int kind, CKesData& data, int n, bool defaults)
     mFzgArt = kind;
     if (defaults)
         SetDefaultsForKfzArt(data, n);
+}
+
+void CKfzDaten::DefaultSimulationsDat()
+{
+    // Every phase starts at 0 with optimal tyres on a dry road and no braking; no steering, braking or throttle.
+    constexpr double kReibwertTrocken = 0.8;
+    for (int wheel = 0; wheel < 4; ++wheel)
+    {
+        std::fill_n(mReifenzustand[wheel], kRadPhasen, 1.0);
+        std::fill_n(mReibwert[wheel], kRadPhasen, kReibwertTrocken);
+        std::fill_n(mTeilbremsfaktor[wheel], kRadPhasen, 0.0);
+        std::fill_n(mRadLenkWinkel[wheel], kLenkPhasen, 0.0);
+    }
+    for (double* row : {mReifenzustandBeginn, mReibwertBeginn, mTeilbremsBeginn})
+        std::fill_n(row, kRadPhasen, 0.0);
+    for (double* row : {mLenkBeginn, mLenkradWinkel, mAnstiegsdauer, mPedalBeginn, mBremspedal, mGaspedal, mPhasenWert})
+        std::fill_n(row, kLenkPhasen, 0.0);
+    mSimuZahl[0] = mSimuZahl[1] = 0;
+    mKursverfolgung = 0;
+    mSimuOption = 0;
 }
 
 void CKfzDaten::Default_Trailer_Vars()

@@ -165,7 +165,7 @@ public:
         AnzahlArten = 25,
     };
 
-    CKfzDaten() = default;
+    CKfzDaten() { DefaultSimulationsDat(); }
 
     // Stores this copy as vehicle n's data. A window (the dialog that made the change) marks the document modified
     // and is left out of the broadcast of UM_GEODAT_CHANGED; without a window the broadcast goes out only when
@@ -338,6 +338,23 @@ public:
         visit(mLenkradMax, 3);
         visit(mLenkradRateMax, 3);
         visit(mLenkradBeschlMax, 3);
+        visit(mReifenzustandBeginn, 4);
+        visit(mReifenzustand, 4);
+        visit(mReibwertBeginn, 4);
+        visit(mReibwert, 4);
+        visit(mTeilbremsBeginn, 4);
+        visit(mTeilbremsfaktor, 4);
+        visit(mLenkBeginn, 4);
+        visit(mLenkradWinkel, 4);
+        visit(mAnstiegsdauer, 4);
+        visit(mPedalBeginn, 4);
+        visit(mBremspedal, 4);
+        visit(mGaspedal, 4);
+        visit(mPhasenWert, 4);
+        visit(mRadLenkWinkel, 4);
+        visit(mSimuZahl, 4);
+        visit(mKursverfolgung, 4);
+        visit(mSimuOption, 4);
     }
 
     CString mName;                     // name of the party ("Name des Unfallbeteiligten")
@@ -450,6 +467,31 @@ public:
     double mLenkradRateMax = 720.0;    // degrees/s
     double mLenkradBeschlMax = 7200.0; // degrees/s^2
 
+    // Driving inputs of the simulation, by phase: the wheel tables (tyre condition, friction coefficient, partial
+    // braking factor) have kRadPhasen phases, each starting at its start time with one value per wheel (Rad); the
+    // steering table has kLenkPhasen phases of steering and pedal inputs.
+    static constexpr int kRadPhasen = 5;
+    static constexpr int kLenkPhasen = 10;
+    double mReifenzustandBeginn[kRadPhasen] = {}; // s
+    double mReifenzustand[4][kRadPhasen] = {};    // 0 no force transmitted, 1 optimal tyre
+    double mReibwertBeginn[kRadPhasen] = {};      // s
+    double mReibwert[4][kRadPhasen] = {};         // friction coefficient
+    double mTeilbremsBeginn[kRadPhasen] = {};     // s
+    double mTeilbremsfaktor[4][kRadPhasen] = {};  // -1 to 1
+    double mLenkBeginn[kLenkPhasen] = {};         // s, start of the steering input
+    double mLenkradWinkel[kLenkPhasen] = {};      // degrees, left positive
+    double mAnstiegsdauer[kLenkPhasen] = {};      // s, until the new angle is reached
+    double mPedalBeginn[kLenkPhasen] = {};        // s, start of the braking or throttle input
+    double mBremspedal[kLenkPhasen] = {};         // %
+    double mGaspedal[kLenkPhasen] = {};           // %, forward positive, reverse negative
+    double mPhasenWert[kLenkPhasen] = {};         // a further number per phase, kept for the simulation
+    double mRadLenkWinkel[4][kLenkPhasen] = {};   // degrees, wheel to vehicle axis, per wheel and phase
+    LONGLONG mSimuZahl[2] = {0, 0};               // two further numbers, kept for the simulation
+    int mKursverfolgung = 0;                      // the course-following parameters steer, not the table
+    int mSimuOption = 0;                          // a further flag, kept for the simulation
+    // The simulation inputs back to a vehicle that rolls on optimal tyres without any input.
+    void DefaultSimulationsDat();
+
     // Trailers.
     CAnhaengerDaten mAnhaenger[2];
     CSattelDaten mSattel[2];
@@ -471,5 +513,5 @@ public:
     int mOptionen[4] = {0, 0, 0, 0};
     BYTE mRadFlags[kRadRecords] = {}; // first byte of each wheel record: placed by hand
 
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 };

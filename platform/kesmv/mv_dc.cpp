@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -62,6 +63,10 @@ CMvDC::CMvDC(cairo_t* cr, int width, int height, double pixelsPerCm, MvPoint cen
 
 CMvDC::~CMvDC()
 {
+    while (mClipDepth > 0)
+    {
+        PopClip();
+    }
     while (mDepth > 0)
     {
         Pop();
@@ -127,25 +132,19 @@ void CMvDC::ApplyStroke()
 {
     const double alpha = mAttr.GetUseAlpha() ? mAttr.GetAlphaVal() / 255.0 : 1.0;
     SetColor(mCr, mFg, alpha);
+    double pixels = std::max(1, mAttr.GetPenWidth());
     if (mAttr.GetWidthcm() > 0.0)
     {
         // Centimetres of the scene, measured along the current placement's x axis.
         double dx = mAttr.GetWidthcm();
         double dy = 0.0;
         cairo_user_to_device_distance(mCr, &dx, &dy);
-        double len = std::hypot(dx, dy);
-        double ux = len;
-        double uy = 0.0;
-        cairo_device_to_user_distance(mCr, &ux, &uy);
-        cairo_set_line_width(mCr, std::hypot(ux, uy));
+        pixels = std::hypot(dx, dy);
     }
-    else
-    {
-        double ux = std::max(1, mAttr.GetPenWidth());
-        double uy = 0.0;
-        cairo_device_to_user_distance(mCr, &ux, &uy);
-        cairo_set_line_width(mCr, std::hypot(ux, uy));
-    }
+    // Widths and dashes are device pixels: the stroke runs under the identity matrix, so that a placement that
+    // scales x and y apart (the diagrams' pages) draws lines of one width in every direction.
+    cairo_identity_matrix(mCr);
+    cairo_set_line_width(mCr, pixels);
     double dash = 0.0;
     switch (mAttr.GetPenStyle())
     {
@@ -161,11 +160,7 @@ void CMvDC::ApplyStroke()
     }
     if (dash > 0.0)
     {
-        double ux = dash;
-        double uy = 0.0;
-        cairo_device_to_user_distance(mCr, &ux, &uy);
-        const double d = std::hypot(ux, uy);
-        cairo_set_dash(mCr, &d, 1, 0.0);
+        cairo_set_dash(mCr, &dash, 1, 0.0);
     }
     else
     {
@@ -185,8 +180,10 @@ void CMvDC::DrawPath(const CPath& path, bool forceFill)
     }
     if (mAttr.GetPenStyle() != CMvPaintAttr::PenNull)
     {
+        cairo_save(mCr);
         ApplyStroke();
         cairo_stroke(mCr);
+        cairo_restore(mCr);
     }
     cairo_new_path(mCr);
 }
@@ -200,8 +197,10 @@ void CMvDC::DrawLine(MvPoint a, MvPoint b)
     cairo_new_path(mCr);
     cairo_move_to(mCr, a.x, a.y);
     cairo_line_to(mCr, b.x, b.y);
+    cairo_save(mCr);
     ApplyStroke();
     cairo_stroke(mCr);
+    cairo_restore(mCr);
 }
 
 void CMvDC::DrawText(MvPoint at, const char* text, double pixelHeight)
@@ -244,5 +243,122 @@ void CMvDC::DrawImage(cairo_surface_t* image, const MvRect& dst)
     cairo_set_source_surface(mCr, image, 0, 0);
     cairo_rectangle(mCr, 0, 0, w, h);
     cairo_fill(mCr);
+    cairo_restore(mCr);
+}
+
+namespace
+{
+void SelectFont(cairo_t* cr, const char* font, bool bold, double pixelHeight)
+{
+    cairo_select_font_face(cr, font && *font ? font : "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, pixelHeight);
+}
+} // namespace
+
+void CMvDC::DrawTextAt(MvPoint at, const char* text, double pixelHeight, const char* font, bool bold, int hAlign,
+                       double degrees)
+{
+    if (!text || !*text || pixelHeight <= 0.0)
+    {
+        return;
+    }
+    DrawTextAtDevice(UserToDevice(at), text, pixelHeight, font, bold, hAlign, degrees);
+}
+
+void CMvDC::DrawTextAtDevice(MvPoint device, const char* text, double pixelHeight, const char* font, bool bold,
+                             int hAlign, double degrees)
+{
+    if (!text || !*text || pixelHeight <= 0.0)
+    {
+        return;
+    }
+    const double x = device.x;
+    const double y = device.y;
+    cairo_save(mCr);
+    cairo_identity_matrix(mCr);
+    SelectFont(mCr, font, bold, pixelHeight);
+    cairo_text_extents_t ext;
+    cairo_text_extents(mCr, text, &ext);
+    cairo_font_extents_t fext;
+    cairo_font_extents(mCr, &fext);
+    SetColor(mCr, mFg, 1.0);
+    cairo_translate(mCr, x, y);
+    cairo_rotate(mCr, -degrees * 3.14159265358979323846 / 180.0);
+    const double dx = hAlign == 1 ? -ext.x_advance / 2.0 : (hAlign == 2 ? -ext.x_advance : 0.0);
+    // The line's middle between ascent and descent sits on the point, whatever letters the text holds.
+    const double dy = (fext.ascent - fext.descent) / 2.0;
+    cairo_move_to(mCr, dx, dy);
+    cairo_show_text(mCr, text);
+    cairo_restore(mCr);
+}
+
+double CMvDC::MeasureText(const char* text, double pixelHeight, const char* font, bool bold) const
+{
+    if (!text || !*text || pixelHeight <= 0.0)
+    {
+        return 0.0;
+    }
+    cairo_save(mCr);
+    cairo_identity_matrix(mCr);
+    SelectFont(mCr, font, bold, pixelHeight);
+    cairo_text_extents_t ext;
+    cairo_text_extents(mCr, text, &ext);
+    cairo_restore(mCr);
+    return ext.x_advance;
+}
+
+void CMvDC::FillRect(const MvRect& rect, COLORREF color)
+{
+    if (rect.IsEmpty())
+    {
+        return;
+    }
+    cairo_new_path(mCr);
+    cairo_rectangle(mCr, rect.left, rect.bottom, rect.Width(), rect.Height());
+    SetColor(mCr, color, 1.0);
+    cairo_fill(mCr);
+}
+
+void CMvDC::PushClip(double x0, double y0, double x1, double y1)
+{
+    cairo_save(mCr);
+    ++mClipDepth;
+    cairo_matrix_t m;
+    cairo_get_matrix(mCr, &m);
+    cairo_identity_matrix(mCr);
+    cairo_new_path(mCr);
+    cairo_rectangle(mCr, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+    cairo_clip(mCr);
+    cairo_set_matrix(mCr, &m);
+}
+
+void CMvDC::PopClip()
+{
+    if (mClipDepth > 0)
+    {
+        cairo_restore(mCr);
+        --mClipDepth;
+    }
+}
+
+MvPoint CMvDC::UserToDevice(MvPoint p) const
+{
+    cairo_user_to_device(mCr, &p.x, &p.y);
+    return p;
+}
+
+void CMvDC::DrawDeviceLine(MvPoint a, MvPoint b)
+{
+    if (mAttr.GetPenStyle() == CMvPaintAttr::PenNull)
+    {
+        return;
+    }
+    cairo_save(mCr);
+    ApplyStroke();
+    cairo_new_path(mCr);
+    cairo_move_to(mCr, a.x, a.y);
+    cairo_line_to(mCr, b.x, b.y);
+    cairo_stroke(mCr);
     cairo_restore(mCr);
 }

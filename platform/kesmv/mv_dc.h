@@ -20,6 +20,9 @@ public:
 
     cairo_t* GetCairo() const { return mCr; }
     double GetPixelsPerCm() const { return mPixelsPerCm; }
+    // Device pixels of a typographic point: 96 / 72 on screens, 1 on PDF pages (whose unit is the point).
+    void SetPixelsPerPoint(double factor) { mPixelsPerPoint = factor > 0.0 ? factor : 1.0; }
+    double GetPixelsPerPoint() const { return mPixelsPerPoint; }
     // The scene extent that the device shows.
     MvRect GetVisibleRect() const;
     MvPoint DeviceToScene(double x, double y) const;
@@ -37,6 +40,25 @@ public:
     void DrawLine(MvPoint a, MvPoint b);
     // Text centred on a point, upright on the device whatever the placement; height in device pixels.
     void DrawText(MvPoint at, const char* text, double pixelHeight);
+    // Text of a font (empty: the default face) placed at a point of the current coordinates: hAlign 0 puts the
+    // point at the text's left end, 1 at its middle, 2 at its right end; the text is centred vertically on it and
+    // turned by `degrees` counter-clockwise on the device.
+    void DrawTextAt(MvPoint at, const char* text, double pixelHeight, const char* font, bool bold, int hAlign,
+                    double degrees = 0.0);
+    // The same at a device point (pixels).
+    void DrawTextAtDevice(MvPoint device, const char* text, double pixelHeight, const char* font, bool bold, int hAlign,
+                          double degrees = 0.0);
+    // Width in device pixels of a text drawn by DrawTextAt.
+    double MeasureText(const char* text, double pixelHeight, const char* font, bool bold) const;
+    // Fills an axis-aligned rectangle of the current coordinates with a colour, with no outline.
+    void FillRect(const MvRect& rect, COLORREF color);
+    // Limits the following drawing to a device rectangle (x0, y0 to x1, y1 in pixels) until PopClip.
+    void PushClip(double x0, double y0, double x1, double y1);
+    void PopClip();
+    // A line between two device points (pixels) with the current pen.
+    void DrawDeviceLine(MvPoint a, MvPoint b);
+    // Device pixels of a point of the current coordinates.
+    MvPoint UserToDevice(MvPoint p) const;
     // Paints an image stretched over a rectangle of the current coordinates.
     void DrawImage(cairo_surface_t* image, const MvRect& dst);
 
@@ -49,6 +71,8 @@ private:
     double mPixelsPerCm;
     MvPoint mCentre;
     int mDepth = 0;
+    int mClipDepth = 0;
+    double mPixelsPerPoint = 96.0 / 72.0;
     CMvPaintAttr mAttr;
     COLORREF mFg = 0;
 };

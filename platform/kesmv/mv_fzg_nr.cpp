@@ -18,7 +18,8 @@ void CMvFzgNr::Paint(CMvDC& dc) const
 {
     dc.SetPaint(GetPaintAttr(), GetDrawFgColor());
     const MvPoint centre{(mRect.left + mRect.right) / 2.0, (mRect.top + mRect.bottom) / 2.0};
-    const double height = mRect.Height() * std::clamp(mFontScale, 0.0, 1.0) * dc.GetPixelsPerCm();
+    const double height = mFixedPoints > 0.0 ? mFixedPoints * dc.GetPixelsPerPoint()
+                                             : mRect.Height() * std::clamp(mFontScale, 0.0, 1.0) * dc.GetPixelsPerCm();
     dc.DrawText(centre, mText, height);
 }
 

@@ -18,6 +18,10 @@ public:
     void SetFontScale(double scale) { mFontScale = scale; }
     double GetFontScale() const { return mFontScale; }
     const MvRect& GetRect() const { return mRect; }
+    // A label of fixed size draws its text at this many points whatever the box's size (0: it follows the box).
+    // The diagrams set it on every update; it is not stored.
+    void SetFixedFontSize(double points) { mFixedPoints = points > 0.0 ? points : 0.0; }
+    double GetFixedFontSize() const { return mFixedPoints; }
 
     MvRect GetMaxRect() const override { return mRect; }
     void Paint(CMvDC& dc) const override;
@@ -28,4 +32,5 @@ private:
     MvRect mRect = MvRect::Make(-100, 100, 100, -100);
     CString mText;
     double mFontScale = 1.0;
+    double mFixedPoints = 0.0;
 };

@@ -173,3 +173,15 @@ void CMvObject::Serialize(CArchive& ar)
     mTransf.Serialize(ar);
     mPaint.Serialize(ar);
 }
+
+MvPoint CMvObject::SceneDeltaToParent(MvPoint sceneDelta) const
+{
+    if (!mParent)
+    {
+        return sceneDelta;
+    }
+    const CMvTransf world = mParent->GetWorldTransf();
+    const MvPoint a = world.InverseTransf(MvPoint{0.0, 0.0});
+    const MvPoint b = world.InverseTransf(sceneDelta);
+    return MvPoint{b.x - a.x, b.y - a.y};
+}

@@ -89,9 +89,10 @@ public:
     MvPoint InverseWorldTransf(MvPoint world) const;
     double GetWorldRotation() const { return GetWorldTransf().GetRotation(); }
 
-    void SetVisible(BOOL bVisible) { mVisible = bVisible != FALSE; }
+    // Objects whose visibility is kept elsewhere (in the document data) override both.
+    virtual void SetVisible(BOOL bVisible) { mVisible = bVisible != FALSE; }
     // Visible when switched on and not hidden by the work mode.
-    bool IsVisible() const { return mVisible && !HasWorkMode(WorkModeHidden); }
+    virtual bool IsVisible() const { return mVisible && !HasWorkMode(WorkModeHidden); }
     void SetWorkMode(DWORD bits) { mWorkMode |= bits; }
     void ClearWorkMode(DWORD bits) { mWorkMode &= ~bits; }
     // True when any of the bits is set.
@@ -126,6 +127,21 @@ public:
     bool GetShowIn3D() const { return mShowIn3D; }
     void Set3DObjID(int id) { mId3D = id; }
     int GetID_3D() const { return mId3D; }
+
+    // Moves the object by a scene distance (a drag in the view); the base shifts its origin. Objects that move in
+    // their own way (along one direction only, or by changing their data) override it.
+    virtual void MoveBy(MvPoint sceneDelta, CMvView* pView)
+    {
+        SetOrigin(MvPoint{GetOrigin().x + sceneDelta.x, GetOrigin().y + sceneDelta.y});
+    }
+    // A scene distance in the parent's coordinates (through the parent's world placement).
+    MvPoint SceneDeltaToParent(MvPoint sceneDelta) const;
+    // Shifts the origin by a scene distance taken into the parent's coordinates.
+    void ShiftInParentUnits(MvPoint sceneDelta)
+    {
+        const MvPoint d = SceneDeltaToParent(sceneDelta);
+        SetOrigin(MvPoint{GetOrigin().x + d.x, GetOrigin().y + d.y});
+    }
 
     // Marks the drawing as outdated; the view repaints it with the next paint.
     void Invalidate() { mInvalid = true; }

@@ -270,6 +270,14 @@ bool CMvView::Select(CMvObject* pObj, int bAdd)
     return true;
 }
 
+void CMvView::AddToSelection(CMvObject* pObj)
+{
+    if (pObj && !IsSelected(pObj))
+    {
+        mSelection.push_back(pObj);
+    }
+}
+
 void CMvView::Deselect(CMvObject* pObj)
 {
     mSelection.erase(std::remove(mSelection.begin(), mSelection.end(), pObj), mSelection.end());
@@ -298,8 +306,7 @@ bool CMvView::MoveObject(CMvObject* pObj, MvPoint delta)
     {
         return false;
     }
-    const MvPoint o = pObj->GetOrigin();
-    pObj->SetOrigin(MvPoint{o.x + delta.x, o.y + delta.y});
+    pObj->MoveBy(delta, this);
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventMoved, this);
     return true;

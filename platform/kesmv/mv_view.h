@@ -56,7 +56,7 @@ public:
     // Adds an object to the list (its reference object is where the caller placed it in the tree).
     bool Add(CMvObject* pObj, CMvObject* pRef = nullptr);
     // Marks the object as going (work mode 0x40), drops it from the selection and deletes it from the list.
-    bool Remove(CMvObject* pObj);
+    virtual bool Remove(CMvObject* pObj);
     void InvalObj(CMvObject* pObj);
     bool NeedsRepaint() const { return mNeedsRepaint; }
 
@@ -66,6 +66,9 @@ public:
     void Deselect(CMvObject* pObj);
     void DeselectAll();
     bool IsSelected(const CMvObject* pObj) const;
+    const std::vector<CMvObject*>& GetSelection() const { return mSelection; }
+    // Adds the object to the selection whatever its locks (a command that acts on all objects at once).
+    void AddToSelection(CMvObject* pObj);
     // The selected object when exactly one is selected, else null.
     CMvObject* GetSingleSelection() const;
 
@@ -103,7 +106,7 @@ public:
     void SetBkgColor(COLORREF color) { mBkgColor = color; }
     // Paints the scene into a Cairo context of the client size: background, then the object tree
     // parents before children, then PaintXtra.
-    void Render(cairo_t* cr);
+    virtual void Render(cairo_t* cr);
     // Renders into a new image of the client size and writes it as PNG; false when writing fails.
     bool SaveRenderTargetAsPng(const char* path);
 
@@ -124,9 +127,10 @@ protected:
     void RedrawIfWindow();
     DECLARE_MESSAGE_MAP()
 
-private:
+    // The visible objects in drawing order: parents before children.
     std::vector<CMvObject*> PaintOrder() const;
 
+private:
     CKesData* mData = nullptr;
     CMvList* mList = nullptr;
     CMvObject* mBackground = nullptr;

@@ -224,6 +224,12 @@ LRESULT EditProc(ControlState& s, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
 {
     switch (msg)
     {
+    case WM_SETFOCUS:
+        Notify(hWnd, EN_SETFOCUS);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
+    case WM_KILLFOCUS:
+        Notify(hWnd, EN_KILLFOCUS);
+        return ::DefWindowProcA(hWnd, msg, wParam, lParam);
     case WM_SETTEXT:
     {
         LRESULT r = ::DefWindowProcA(hWnd, msg, wParam, lParam);

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace DialogTesting;
 
@@ -186,6 +188,46 @@ TEST_F(SightDialogs, ViewAngleModesEnableTheirFieldsAndTheObserverMustDiffer)
         {kSicht, 0, ((IDC_MV_SICHTWINKEL_PUNKT + 1) << 16) | 1},
     };
     EXPECT_EQ(Taken(), expected);
+}
+
+TEST_F(SightDialogs, TheObjectListsLeaveTheObserverOut)
+{
+    mData.mSichtWinkel.mBeobachter = 1;
+    CSichtWinkelDlg dialog(&mView, &mData);
+    auto listed = [](CWnd* combo)
+    {
+        std::vector<std::string> texts;
+        const auto count = static_cast<int>(combo->SendMessage(CB_GETCOUNT));
+        for (int i = 0; i < count; ++i)
+        {
+            char text[32] = {};
+            combo->SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            texts.emplace_back(text);
+        }
+        return texts;
+    };
+    auto has = [](const std::vector<std::string>& texts, const char* text)
+    { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    Run<CSichtWinkelDlg>(dialog,
+                         [&](CSichtWinkelDlg& d)
+                         {
+                             ProcessEvents();
+                             EXPECT_EQ(listed(d.GetDlgItem(IDC_SW_BEOBACHTER)).size(), 16u);
+                             for (UINT id : {IDC_SW_PERIPHER, IDC_SW_FOVEAL})
+                             {
+                                 const auto texts = listed(d.GetDlgItem(static_cast<int>(id)));
+                                 EXPECT_EQ(texts.size(), 15u) << id;
+                                 EXPECT_FALSE(has(texts, "Fzg 2")) << id;
+                             }
+                             HWND observer = ::GetDlgItem(d.GetSafeHwnd(), IDC_SW_BEOBACHTER);
+                             ::SetWindowTextA(observer, "Fzg 4");
+                             ::SendMessageA(observer, WM_KILLFOCUS, 0, 0);
+                             ProcessEvents();
+                             const auto texts = listed(d.GetDlgItem(IDC_SW_PERIPHER));
+                             EXPECT_FALSE(has(texts, "Fzg 4"));
+                             EXPECT_TRUE(has(texts, "Fzg 2")) << "the observer chosen before is listed again";
+                             d.EndDialog(IDCANCEL);
+                         });
 }
 
 TEST_F(SightDialogs, PickingThePointHandsTheNextClickToTheView)

@@ -1,9 +1,11 @@
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/pending_services.h"
 #include "app/dialogs/simu_bas_dlg.h"
+#include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 
+#include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_process.h"
 
@@ -40,6 +42,16 @@ protected:
         RunningAppTest::TearDown();
     }
     void Command(UINT id) { mFrame->SendMessage(WM_COMMAND, id, 0); }
+    // The vehicle of the simulation data dialog that the last command opened (which it closes again), or -1.
+    static int SimulationDialogVehicle()
+    {
+        if (CSimuDatDlg::OpenDialogs().empty())
+            return -1;
+        CSimuDatDlg* dialog = CSimuDatDlg::OpenDialogs().back();
+        const int n = dialog->GetFzgIndex();
+        dialog->DestroyWindow();
+        return n;
+    }
     CCmdUIState State(UINT id)
     {
         CCmdUIState state;
@@ -192,9 +204,14 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     ASSERT_NE(CUmgNeigDlg::GetInstance(), nullptr);
     CUmgNeigDlg::GetInstance()->DestroyWindow();
     Command(2120 + 15);
+    CWegZeitDatenDlg* mask = CWegZeitDatenDlg::Find(&data, 15);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(KesCfg.mAnzahlOffeneWZMasken, 1);
+    EXPECT_TRUE(State(2120 + 15).m_nCheck != 0) << "the open path-time mask is checked";
+    mask->DestroyWindow();
     Command(2550 + 7);
-    EXPECT_EQ(mServices.Take(),
-              (std::vector<PendingServiceCall>{{"ExecuteWegZeitDatenDlg", 0, 15}, {"CSimuDatDlg::Open", 0, 7}}));
+    EXPECT_EQ(SimulationDialogVehicle(), 7);
+    EXPECT_TRUE(mServices.Take().empty());
     EXPECT_TRUE(Logged("CKesDoc::FzgDatenDlg: User is activating vehicle geometry dialog for vehicle number 3"));
     // The simulation dialogs start with the selected vehicle, else the first that takes part in the simulation.
     data.mAusgewaehltesFzg = 4;
@@ -203,6 +220,7 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
         data.UPa(n).mSimulation = n == 6 || n == 9;
     }
     Command(2569);
+    EXPECT_EQ(SimulationDialogVehicle(), 6);
     data.UPa(4).mSimulation = 1;
     Command(2567);
     ASSERT_NE(CSimuBasDlg::GetInstance(), nullptr);
@@ -213,8 +231,8 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
         data.UPa(n).mSimulation = 0;
     }
     Command(2569);
-    EXPECT_EQ(mServices.Take(),
-              (std::vector<PendingServiceCall>{{"CSimuDatDlg::Open", 0, 6}, {"CSimuDatDlg::Open", 0, 4}}));
+    EXPECT_EQ(SimulationDialogVehicle(), 4);
+    EXPECT_TRUE(mServices.Take().empty());
 }
 
 TEST_F(DocCommandsTest, DrivingDynamicsAndWorkingTime)

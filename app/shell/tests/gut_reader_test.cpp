@@ -301,30 +301,4 @@ TEST_F(GutReaderTest, AFailedReadFailsEveryLaterRead)
     EXPECT_TRUE(in.Failed());
 }
 
-TEST(TWegZeitDat, ReadsTheFieldsOfEachVersion)
-{
-    struct Case
-    {
-        int version;
-        size_t size;
-        int kopfD;
-    };
-    for (const Case& c :
-         {Case{1, TWegZeitDat::kSizeV1, 1}, Case{2, TWegZeitDat::kSizeV2, 0}, Case{3, TWegZeitDat::kSizeV3, 0},
-          Case{4, TWegZeitDat::kSizeV4, 0}, Case{7, TWegZeitDat::kSizeV4, 0}})
-    {
-        SCOPED_TRACE(c.version);
-        std::vector<BYTE> bytes = WegZeitRecord(c.version, 0xFFFF, 12.0, 1.0, 2.0);
-        bytes.resize(bytes.size() + 50, 0xAB); // bytes after the record stay unread
-        GutByteStream in(bytes.data(), bytes.size());
-        TWegZeitDat record;
-        record.Read(in);
-        EXPECT_EQ(in.Position(), c.size);
-        EXPECT_EQ(record.mArt[0], -1);
-        EXPECT_EQ(record.mKopfA, 5);
-        EXPECT_EQ(record.mKopfD, c.kopfD);
-        EXPECT_EQ(record.mPhase[0][0], 12.0);
-        EXPECT_EQ(record.mPhase[13][0], 0.0);
-    }
-}
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/basilo/archive_fields.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/version_tag.h"
@@ -92,6 +93,13 @@ void FillEverything(CKesData& d)
         {
             z = x + ++i;
         }
+        for (int wheel = 0; wheel < 4; ++wheel)
+            for (int p = 0; p < CKfzDaten::kRadPhasen; ++p)
+                k.mReibwert[wheel][p] = x + wheel + 0.1 * p;
+        k.mLenkradWinkel[CKfzDaten::kLenkPhasen - 1] = -x;
+        k.mRadLenkWinkel[CKfzDaten::HR][3] = x;
+        k.mSimuZahl[1] = n + 7;
+        k.mKursverfolgung = 1;
 
         CWegZeitDat& w = d.WZDat(n);
         for (int p = 0; p < CWegZeitDat::kPhasen; ++p)
@@ -273,6 +281,31 @@ TEST(KesData, ATruncatedOrNewerFileIsRefusedAndLeavesTheDataAlone)
     EXPECT_EQ(ArchiveCause([&] { Load(newer, [&](CArchive& ar) { target.Serialize(ar); }); }),
               CArchiveException::badSchema);
     EXPECT_EQ(target.mDokName, "unchanged");
+}
+
+// A vehicle written before the simulation inputs were kept (data version 3) reads with its own members and the
+// simulation defaults.
+TEST(KesData, AVehicleOfTheDataVersionBeforeTheSimulationInputsStillReads)
+{
+    CKfzDaten old;
+    old.mName = "vorher";
+    old.mLenkradMax = 480.0;
+    const auto bytes = Store(
+        [&](CArchive& ar)
+        {
+            PutVersion(ar, 3);
+            old.VisitMembers(
+                [&](auto& member, int since)
+                {
+                    if (since <= 3)
+                        Basilo::ArchiveField(ar, member);
+                });
+        });
+    CKfzDaten read;
+    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read, old);
+    EXPECT_EQ(read.mReibwert[CKfzDaten::VL][0], 0.8);
+    EXPECT_EQ(read.mReifenzustand[CKfzDaten::HR][4], 1.0);
 }
 
 TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)

@@ -3,7 +3,7 @@
 // fields that were not read.
 #pragma once
 
-#include "app/shell/gut_byte_stream.h"
+#include "app/views2d/gut_byte_stream.h"
 
 class TWegZeitDat
 {

@@ -1,4 +1,4 @@
-#include "app/shell/t_weg_zeit_dat.h"
+#include "app/views2d/t_weg_zeit_dat.h"
 
 TWegZeitDat::TWegZeitDat()
 {

@@ -1,0 +1,168 @@
+// What the path-time diagram shows: its picture, its printed page (PDF read back with poppler) and its DXF export
+// (read back with ezdxf).
+#include "wz_dia_fixture.h"
+
+#include "app/views2d/wz_ampel.h"
+#include "app/views2d/wz_axis.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_curve.h"
+#include "testing/desktop/font_caches.h"
+#include "testing/temporary_folder.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace DiaTest;
+
+// The output of a command (stdout), or empty when it cannot run.
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+    {
+        return out;
+    }
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get()))
+    {
+        out.append(buffer.data(), n);
+    }
+    return out;
+}
+
+COLORREF PixelOf(cairo_surface_t* png, int x, int y)
+{
+    const unsigned char* bytes = cairo_image_surface_get_data(png);
+    const auto v = *reinterpret_cast<const uint32_t*>(bytes + y * cairo_image_surface_get_stride(png) + x * 4);
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+class DiaOutput : public DiaFixture
+{
+protected:
+    // Two vehicles drawn to the right, the second shifted by 10 m and 0.5 s; the range 0 to 84 m and 0 to 6.8 s.
+    void SetUp() override
+    {
+        GiveTwoPhases(0);
+        GiveTwoPhases(1);
+        mData.UPa(1).mWegOffset = 10.0;
+        mData.UPa(1).mZeitOffset = 0.5;
+        mData.mAmpelSchalter[0] = 1;
+        mData.mAmpelBezugsZeit[0] = 2.0;
+        Open(CWZDiaView::kWegZeit);
+        mView->SetAutoScale(false);
+        mView->GetAxes()->CalcBestSteps(CDRect{0.0, 0.0, 84.0, 6.8}, 0.0);
+    }
+
+    // Device pixel of a data point: the axes fill 8 to 92 % of the width and 22 to 90 % of the height.
+    static CPoint DataToPixel(double s, double t)
+    {
+        const double x = kWidth * (0.08 + 0.84 * s / 84.0);
+        const double y = kHeight * (1.0 - (0.22 + 0.68 * t / 6.8));
+        return CPoint(static_cast<int>(x), static_cast<int>(y));
+    }
+
+    TestSupport::TemporaryFolder mFolder;
+};
+
+TEST_F(DiaOutput, PictureShowsCurvesInVehicleColoursInsideTheAxes)
+{
+    const char* keep = std::getenv("KES_DIA_PNG");
+    const std::string file = keep ? std::string(keep) : mFolder.Path("diagram.png");
+    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    struct Row
+    {
+        const char* what;
+        double s, t;
+        COLORREF colour;
+    };
+    // Vehicle 1 at 1 s is 12 m along; vehicle 2 at 2.5 s (2 s of its data) 10 + 26 m along.
+    const Row rows[] = {
+        {"vehicle 1 at its phase boundary", 12.0, 1.0, mData.GetColor(KES_COLOR_FZG_FIRST)},
+        {"vehicle 1 at 2 s", 26.0, 2.0, mData.GetColor(KES_COLOR_FZG_FIRST)},
+        {"vehicle 2 at 2.5 s", 36.0, 2.5, mData.GetColor(KES_COLOR_FZG_FIRST + 1)},
+        {"empty diagram area", 70.0, 1.3, RGB(255, 255, 255)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const CPoint p = DataToPixel(row.s, row.t);
+        bool found = false;
+        // The line is a pixel or two wide: one of the neighbouring pixels has the colour.
+        for (int dx = -2; dx <= 2 && !found; ++dx)
+        {
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+            {
+                // Lines are drawn antialiased: a pixel near the colour (closer than to white) counts.
+                const COLORREF c = PixelOf(png, p.x + dx, p.y + dy);
+                const int dr = GetRValue(c) - GetRValue(row.colour);
+                const int dg = GetGValue(c) - GetGValue(row.colour);
+                const int db = GetBValue(c) - GetBValue(row.colour);
+                found = dr * dr + dg * dg + db * db < 3 * 60 * 60;
+            }
+        }
+        EXPECT_TRUE(found) << "at " << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(PixelOf(png, DataToPixel(90.0, 3.0).x, DataToPixel(90.0, 3.0).y), RGB(255, 255, 255))
+        << "a curve beyond the range is clipped at the axes";
+    cairo_surface_destroy(png);
+}
+
+TEST_F(DiaOutput, PrintedPageCarriesTheAxisLegendsAndTheHeader)
+{
+    const std::string pdf = mFolder.Path("diagram.pdf");
+    ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
+    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    if (text.empty())
+    {
+        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
+    }
+    EXPECT_NE(text.find("WEG [m]"), std::string::npos);
+    EXPECT_NE(text.find("ZEIT [s]"), std::string::npos) << text;
+    EXPECT_NE(text.find("WEG - ZEIT - DIAGRAMM"), std::string::npos) << "the title as the page header";
+    RunCommand("pdftoppm -png -r 40 -singlefile '" + pdf + "' '" + mFolder.Path("page") + "'");
+    cairo_surface_t* page = cairo_image_surface_create_from_png(mFolder.Path("page.png").c_str());
+    ASSERT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+    EXPECT_GT(cairo_image_surface_get_width(page), cairo_image_surface_get_height(page)) << "landscape";
+    cairo_surface_destroy(page);
+}
+
+TEST_F(DiaOutput, PrintRefusesWithoutItsPage)
+{
+    CWZDiaView bare;
+    EXPECT_FALSE(bare.D2DPrint(mFolder.Path("none.pdf").c_str())) << "a view without grid prints nothing";
+}
+
+TEST_F(DiaOutput, DxfExportHoldsAxesAndCurvesButNoLights)
+{
+    const std::string dxf = mFolder.Path("diagram.dxf");
+    ASSERT_TRUE(mView->ExportDxf(dxf.c_str()));
+    EXPECT_TRUE(mView->GetSelection().empty()) << "the selection is empty again";
+    const std::string script = "import ezdxf, collections\n"
+                               "doc = ezdxf.readfile('" +
+                               dxf +
+                               "')\n"
+                               "c = collections.Counter(e.dxf.layer for e in doc.modelspace())\n"
+                               "print(' '.join('%s=%d' % (k, v) for k, v in sorted(c.items())))\n"
+                               "print('TEXT', ' | '.join(e.dxf.text for e in doc.modelspace().query('TEXT')))\n";
+    const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+    if (out.find("No module named") != std::string::npos || out.empty())
+    {
+        GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh)";
+    }
+    EXPECT_NE(out.find("Curve="), std::string::npos) << out;
+    EXPECT_NE(out.find("Achsen="), std::string::npos) << out;
+    EXPECT_EQ(out.find("Ampel"), std::string::npos) << "traffic lights are left out: " << out;
+    EXPECT_NE(out.find("WEG [m]"), std::string::npos) << out;
+}
+} // namespace

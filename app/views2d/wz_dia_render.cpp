@@ -1,0 +1,267 @@
+// Drawing, printing and DXF export of the path-time diagram view.
+#include "app/views2d/wz_dia_view.h"
+
+#include "app/views2d/wz_ampel.h"
+#include "app/views2d/wz_axis.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_dxf_writer.h"
+#include "platform/kesmv/mv_label.h"
+#include "platform/kesmv/mv_list.h"
+
+#include "platform/mfc/file_dialog.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// A title wider than this share of the axes' width is shrunk to fit it.
+constexpr double kTitelAnteil = 0.75;
+} // namespace
+
+void CWZDiaView::PrepareDiagram()
+{
+    for (int n = 0; n < kFzg; ++n)
+    {
+        CMvCurve* curve = m_pKurve[n];
+        if (curve && curve->IsVisible() && curve->GetPath().GetNodeCount() > 0)
+        {
+            curve->GetPaintAttr().SetFgColorIdx(static_cast<int>(KES_COLOR_FZG_FIRST) + n);
+        }
+    }
+    if (m_pAchse)
+    {
+        m_pAchse->SetTransf(m_pAchse->RangeToClipTransf());
+    }
+}
+
+bool CWZDiaView::DescendsFromAxes(const CMvObject* pObj) const
+{
+    for (const CMvObject* p = pObj ? pObj->GetParent() : nullptr; p; p = p->GetParent())
+    {
+        if (p == m_pAchse)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CWZDiaView::MainRenderLoop(const std::vector<CMvObject*>& order, size_t first, CMvDC& dc)
+{
+    // The axes' clip rectangle on the device: everything that belongs to the axes stays inside it.
+    MvPoint c0{0.0, 0.0};
+    MvPoint c1{static_cast<double>(GetClientSize().cx), static_cast<double>(GetClientSize().cy)};
+    if (m_pAchse && m_pAchse->HasClipRect() && m_pAchse->GetParent())
+    {
+        const CMvTransf parent = m_pAchse->GetParent()->GetWorldTransf();
+        const CDRect clip = m_pAchse->GetClipRect();
+        c0 = dc.SceneToDevice(parent.DirectTransf(MvPoint{clip.left, clip.top}));
+        c1 = dc.SceneToDevice(parent.DirectTransf(MvPoint{clip.right, clip.bottom}));
+    }
+    const double clipWidth = std::abs(c1.x - c0.x);
+    const double titleSize = m_pTitel ? m_pTitel->GetFontSize() : KesCfg.mDiagrammTitelGroesse;
+    for (size_t i = first; i < order.size(); ++i)
+    {
+        CMvObject* o = order[i];
+        const bool clipped = DescendsFromAxes(o);
+        if (clipped)
+        {
+            dc.PushClip(c0.x, c0.y, c1.x, c1.y);
+        }
+        if (o == m_pTitel)
+        {
+            const double width = m_pTitel->MeasureTextWidth(dc);
+            if (width > 0.0 && width > kTitelAnteil * clipWidth)
+            {
+                m_pTitel->SetFontSize(std::floor(titleSize * (kTitelAnteil * clipWidth / width) + 0.5));
+            }
+        }
+        PaintObject(o, dc);
+        if (clipped)
+        {
+            dc.PopClip();
+        }
+    }
+    if (m_pTitel)
+    {
+        m_pTitel->SetFontSize(titleSize);
+    }
+}
+
+void CWZDiaView::RenderPrintXtra(CMvDC& dc, int width, int height)
+{
+    if (IsFullPage())
+    {
+        return;
+    }
+    // The page frame inside the print margin and the title as the page's header above it.
+    const double margin = std::min(width, height) * GetPrintMargin() / 100.0;
+    CMvPaintAttr pen;
+    pen.SetPenWidth(1);
+    dc.SetPaint(pen, 0x000000);
+    const MvPoint a = dc.DeviceToScene(margin, margin);
+    const MvPoint b = dc.DeviceToScene(width - margin, height - margin);
+    dc.DrawLine(MvPoint{a.x, a.y}, MvPoint{b.x, a.y});
+    dc.DrawLine(MvPoint{b.x, a.y}, MvPoint{b.x, b.y});
+    dc.DrawLine(MvPoint{b.x, b.y}, MvPoint{a.x, b.y});
+    dc.DrawLine(MvPoint{a.x, b.y}, MvPoint{a.x, a.y});
+    if (m_pTitel && !m_pTitel->GetText().IsEmpty())
+    {
+        dc.SetPaint(pen, m_pTitel->GetDrawFgColor());
+        dc.DrawTextAtDevice(MvPoint{width / 2.0, margin / 2.0}, m_pTitel->GetText(), margin * 0.6,
+                            m_pTitel->GetFontName(), true, 1);
+    }
+}
+
+bool CWZDiaView::PrintPage(cairo_t* cr, int width, int height)
+{
+    if (!m_pGrid || m_bInitialising)
+    {
+        return false;
+    }
+    // Without the full page the title gives way to the page's header.
+    const bool titleShown = m_pTitel && m_pTitel->IsVisible();
+    if (!IsFullPage() && m_pTitel)
+    {
+        m_pTitel->SetVisible(FALSE);
+    }
+    const bool printed = CBaseDiagramView::PrintPage(cr, width, height);
+    if (!IsFullPage() && m_pTitel && titleShown)
+    {
+        m_pTitel->SetVisible(TRUE);
+    }
+    return printed;
+}
+
+bool CWZDiaView::D2DPrint(const char* pdfPath)
+{
+    if (!m_pGrid || m_bInitialising)
+    {
+        return false;
+    }
+    SetPrintMargin(KesCfg.mDiagrammDruckRand);
+    return PrintToPdf(pdfPath);
+}
+
+CMvList* CWZDiaView::GetObjectsToExportAsDxf()
+{
+    auto* list = new CMvList(1);
+    if (!m_pAchse)
+    {
+        return list;
+    }
+    CMvObject* background = GetBackgroundObj();
+    // The copies are kept in world places; the group that holds them has the background's name and no placement.
+    auto* group = new CMvObject(nullptr, "DxfBackground");
+    (void)background;
+    // The page in its own layout units: the root's mapping to the window is left out for the export.
+    CMvObject* root = GetRootObj();
+    const CMvTransf rootTransf = root ? root->GetTransf() : CMvTransf();
+    if (root)
+    {
+        root->SetTransf(CMvTransf());
+    }
+    PrepareDiagram();
+    m_pAchse->PaintToList(*list, group);
+    for (CMvObject* source : GetSelection())
+    {
+        if (dynamic_cast<CWZAmpel*>(source))
+        {
+            continue;
+        }
+        CMvObject* copy = nullptr;
+        if (const auto* label = dynamic_cast<const CMvLabel*>(source))
+        {
+            auto* text = new CMvLabel(nullptr, "WZText");
+            text->SetPath(label->GetPath());
+            text->SetText(label->GetText());
+            copy = text;
+        }
+        else if (const auto* curve = dynamic_cast<const CMvCurve*>(source))
+        {
+            auto* line = new CMvRectangle(nullptr, "Curve");
+            line->SetPath(curve->GetPath());
+            copy = line;
+            for (const auto& mark : curve->GetWorldMarkLines())
+            {
+                auto* tick = new CMvRectangle(nullptr, "Curve");
+                CPath path;
+                path.MoveTo(mark.first.x, mark.first.y);
+                path.LineTo(mark.second.x, mark.second.y);
+                tick->SetPath(path);
+                tick->SetParent(group);
+                tick->SetTransf(CMvTransf());
+                list->Add(tick);
+            }
+        }
+        else if (const auto* rect = dynamic_cast<const CMvRectangle*>(source))
+        {
+            auto* outline = new CMvRectangle(nullptr, rect->GetName());
+            outline->SetPath(rect->GetPath());
+            copy = outline;
+        }
+        else
+        {
+            continue;
+        }
+        copy->SetPaintAttr(source->GetPaintAttr());
+        // In world placement under the group.
+        copy->SetTransf(source->GetWorldTransf());
+        copy->SetParent(group);
+        list->Add(copy);
+    }
+    if (root)
+    {
+        root->SetTransf(rootTransf);
+    }
+    list->Add(group);
+    return list;
+}
+
+void CWZDiaView::ReleaseObjectsToExportAsDxf(CMvList* pList)
+{
+    delete pList;
+}
+
+bool CWZDiaView::ExportDxf(const char* path)
+{
+    const bool selectAll = GetSelection().empty();
+    if (selectAll)
+    {
+        if (CMvList* list = GetMvList())
+        {
+            for (int i = 0; i < list->GetCount(); ++i)
+            {
+                CMvObject* o = list->GetAt(i);
+                if (o->IsVisible())
+                {
+                    AddToSelection(o);
+                }
+            }
+        }
+    }
+    CMvList* objects = GetObjectsToExportAsDxf();
+    const bool ok = MvWriteDxf(*objects, path);
+    ReleaseObjectsToExportAsDxf(objects);
+    if (selectAll)
+    {
+        DeselectAll();
+    }
+    return ok;
+}
+
+void CWZDiaView::OnDxfSave()
+{
+    CFileDialog dialog(FALSE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "DXF (*.dxf)|*.dxf||", this);
+    if (dialog.DoModal() == IDOK)
+    {
+        ExportDxf(dialog.GetPathName());
+    }
+}

@@ -1,0 +1,140 @@
+#include "platform/kesmv/base_diagram_view.h"
+
+#include "platform/kesmv/mv_axis.h"
+#include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_list.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+IMPLEMENT_DYNAMIC(CBaseDiagramView, CMvView)
+
+namespace
+{
+// A4 landscape in points.
+constexpr int kSheetWidth = 842;
+constexpr int kSheetHeight = 595;
+} // namespace
+
+void CBaseDiagramView::InitGlobalSettings()
+{
+    SetBkgColor(0xFFFFFF);
+    SetScaleLimits(1e-3, 1e3);
+}
+
+void CBaseDiagramView::ConnectPointersToAllAxes()
+{
+    if (mAxes.empty() || !mAxes.front())
+    {
+        return;
+    }
+    for (CMvCurve* curve : mCurves)
+    {
+        if (curve && !curve->GetParent())
+        {
+            curve->SetParent(mAxes.front());
+        }
+    }
+}
+
+void CBaseDiagramView::ApplyOptionsChangesToDiagram(const SDiagramSettings& settings, bool bRedraw)
+{
+    mSettings = settings;
+    if (bRedraw)
+    {
+        RedrawIfWindow();
+    }
+}
+
+void CBaseDiagramView::MapPageToDevice(int width, int height)
+{
+    SetClientSize(width, height);
+    const CSize size = GetClientSize();
+    SetViewScale(1.0);
+    SetViewCentre(MvPoint{size.cx / 2.0, size.cy / 2.0});
+    if (CMvObject* root = GetRootObj())
+    {
+        root->SetTransf(CMvTransf(MvPoint{}, 0.0, size.cx / kPageUnits, size.cy / kPageUnits));
+    }
+}
+
+void CBaseDiagramView::PaintObject(CMvObject* pObj, CMvDC& dc)
+{
+    std::vector<const CMvObject*> chain;
+    for (const CMvObject* p = pObj; p; p = p->GetParent())
+    {
+        chain.push_back(p);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        dc.Push((*it)->GetTransf());
+    }
+    pObj->Paint(dc);
+    for (size_t i = 0; i < chain.size(); ++i)
+    {
+        dc.Pop();
+    }
+    pObj->Validate();
+}
+
+void CBaseDiagramView::MainRenderLoop(const std::vector<CMvObject*>& order, size_t first, CMvDC& dc)
+{
+    for (size_t i = first; i < order.size(); ++i)
+    {
+        PaintObject(order[i], dc);
+    }
+}
+
+void CBaseDiagramView::Render(cairo_t* cr)
+{
+    const CSize size = GetClientSize();
+    MapPageToDevice(size.cx, size.cy);
+    PrepareDiagram();
+    CMvDC dc(cr, size.cx, size.cy, GetViewScale(), GetViewCentre());
+    if (mPrinting)
+    {
+        dc.SetPixelsPerPoint(1.0);
+    }
+    dc.Clear(0xFFFFFF);
+    MainRenderLoop(PaintOrder(), 0, dc);
+    PaintXtra(dc);
+}
+
+bool CBaseDiagramView::PrintPage(cairo_t* cr, int width, int height)
+{
+    const CSize saved = GetClientSize();
+    SetClientSize(width, height);
+    Render(cr);
+    {
+        CMvDC dc(cr, width, height, 1.0, MvPoint{width / 2.0, height / 2.0});
+        dc.SetPixelsPerPoint(1.0);
+        RenderPrintXtra(dc, width, height);
+    }
+    MapPageToDevice(saved.cx, saved.cy);
+    return true;
+}
+
+bool CBaseDiagramView::PrintToPdf(const char* path)
+{
+    if (!path || !*path)
+    {
+        return false;
+    }
+    cairo_surface_t* surface = cairo_pdf_surface_create(path, kSheetWidth, kSheetHeight);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    mPrinting = true;
+    const bool printed = PrintPage(cr, kSheetWidth, kSheetHeight);
+    mPrinting = false;
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}

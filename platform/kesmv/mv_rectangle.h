@@ -1,0 +1,41 @@
+// A rectangle of the scene, given by two corners in its own coordinates. The diagrams use it for frames and
+// bands (title block, traffic lights); labels derive from it and put their text inside it.
+#pragma once
+
+#include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/path.h"
+
+class CMvRectangle : public CMvObject
+{
+    DECLARE_SERIAL(CMvRectangle)
+public:
+    CMvRectangle() = default;
+    CMvRectangle(CKesData* pData, const char* name) : CMvObject(pData, name) {}
+
+    // The rectangle from two corners (left, top) and (right, bottom) in any order; its path becomes the closed
+    // outline through the four corners, starting at (left, top).
+    void SetRect(double left, double top, double right, double bottom);
+    // The rectangle as given (not ordered).
+    double GetLeft() const { return mLeft; }
+    double GetTop() const { return mTop; }
+    double GetRight() const { return mRight; }
+    double GetBottom() const { return mBottom; }
+    // Empties the outline; the object draws nothing until SetRect.
+    void ClearPath();
+    const CPath& GetPath() const { return mPath; }
+    void SetPath(const CPath& path) { mPath = path; }
+
+    MvRect GetMaxRect() const override { return mPath.GetMaxRect(); }
+    // Dragged in the view: the scene distance is taken into the parent's units (the diagrams' pages and axes
+    // scale x and y apart).
+    void MoveBy(MvPoint sceneDelta, CMvView* pView) override { ShiftInParentUnits(sceneDelta); }
+    void Paint(CMvDC& dc) const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    double mLeft = 0.0;
+    double mTop = 0.0;
+    double mRight = 0.0;
+    double mBottom = 0.0;
+    CPath mPath;
+};
