@@ -32,7 +32,7 @@ Bool SuspendVideoObject(ITracker* tracker, const INode* node, Video::IObject* ob
 {
     if (tracker->MatchesEngineMask(bits) && object != nullptr && !object->DeInit())
     {
-        AddResult(tracker, node, nullptr, ITrackerResult::ERROR, __PRETTY_FUNCTION__, __LINE__, message);
+        AddResult(tracker, node, nullptr, ITrackerResult::kError, __PRETTY_FUNCTION__, __LINE__, message);
         return false;
     }
     return true;
@@ -47,7 +47,7 @@ Bool ResumeVideoObject(ITracker* tracker, const INode* node, Video::IObject* obj
     }
     if (!object->Init())
     {
-        AddResult(tracker, node, nullptr, ITrackerResult::ERROR, __PRETTY_FUNCTION__, __LINE__, message);
+        AddResult(tracker, node, nullptr, ITrackerResult::kError, __PRETTY_FUNCTION__, __LINE__, message);
         return false;
     }
     if (resumed != nullptr)
