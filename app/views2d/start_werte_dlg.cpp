@@ -145,7 +145,7 @@ int CStartWerteDlg::FillPointCombo(UINT id, std::array<int, kPunkte>& map, int n
         }
         ++count;
         map[static_cast<size_t>(count)] = slot;
-        char text[8];
+        char text[16]; // room for any int, sign included
         std::snprintf(text, sizeof text, "%d", count);
         SendItemMessage(id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         if (slot == point)

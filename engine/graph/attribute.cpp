@@ -2,6 +2,7 @@
 
 #include "engine/graph/typed_attribute.h"
 
+#include <cstddef>
 #include <new>
 
 namespace Vesk::Graph
