@@ -103,10 +103,11 @@ private:
 class GraphEnvironment
 {
 public:
-    // The renderer, when given, is what the structural and output passes hand to the nodes; the physics simulator
-    // and the clock are optional too. The caller keeps them alive and steps the simulator.
+    // The renderer, when given, is what the structural and output passes hand to the nodes; the physics simulator,
+    // the clock and the resource collection (where resource targets look their ids up) are optional too. The caller
+    // keeps them alive and steps the simulator.
     explicit GraphEnvironment(Video::IRenderer* renderer = nullptr, Physics::ISimulator* simulator = nullptr,
-                              const Core::IClock* clock = nullptr);
+                              const Core::IClock* clock = nullptr, Resource::ICollection* collection = nullptr);
     ~GraphEnvironment();
     GraphEnvironment(const GraphEnvironment&) = delete;
     GraphEnvironment& operator=(const GraphEnvironment&) = delete;
@@ -133,7 +134,7 @@ public:
 };
 
 inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::ISimulator* simulator,
-                                          const Core::IClock* clock)
+                                          const Core::IClock* clock, Resource::ICollection* collection)
 {
     BindBaseClasses();
     ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
@@ -145,6 +146,7 @@ inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::I
     services.mFactory = mFactory;
     services.mVideoRenderer = renderer;
     services.mPhysicsSimulator = simulator;
+    services.mResourceCollection = collection;
     mInit = std::make_unique<Core::GraphInitTracker>(clock, app, services);
     mDeInit = std::make_unique<Core::GraphDeInitTracker>(clock, app, services);
     mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(clock, app, services);

@@ -7,10 +7,12 @@
 
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_tracker_result.h"
+#include "engine/resource/collection.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -58,6 +60,26 @@ inline std::vector<std::string> ResultTexts(const Array<ITrackerResult*>& result
     }
     return texts;
 }
+
+// A collection whose graphs (the typed look-up) and objects of every kind (the untyped one) are maps the test
+// fills.
+class GraphCollection : public Resource::Collection
+{
+public:
+    GraphCollection() : Collection(nullptr, Array<Resource::IPackageFactory*>()) {}
+    Resource::IGraph* GetGraph(const String& resourceId) const override
+    {
+        const auto found = mGraphs.find(ToStd(resourceId));
+        return found == mGraphs.end() ? nullptr : found->second;
+    }
+    Resource::IObject* GetObject(const String& resourceId) const override
+    {
+        const auto found = mObjects.find(ToStd(resourceId));
+        return found == mObjects.end() ? nullptr : found->second;
+    }
+    std::map<std::string, Resource::IGraph*> mGraphs;
+    std::map<std::string, Resource::IObject*> mObjects;
+};
 
 // What a node saw of the traversal state in one process step.
 struct Seen

@@ -13,8 +13,48 @@ using namespace Testing;
 class InstanceTest : public testing::Test
 {
 protected:
-    GraphEnvironment mEnvironment;
+    InstanceTest() { mCollection.mGraphs["pkg:parts"] = &mParts; }
+
+    // A graph resource whose copies name themselves after their replication.
+    DescribedGraph mParts{
+        Describe("Transform", {"id", "part{replication}"},
+                 Describe("Node", {"id", "inner{replication}", "controller", "AnimationTimeController",
+                                   "controller.0.speed", "{replication}of{replications}:{tint}"}))};
+    GraphCollection mCollection;
+    GraphEnvironment mEnvironment{nullptr, nullptr, nullptr, &mCollection};
 };
+
+TEST_F(InstanceTest, GraphResourceCopiesSeeTheirIndexAndCount)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Namespace", {"id", "scene"},
+        Describe("Instance", {"id", "copies", "graphResourceId", "pkg:parts", "replications", "2", "tint", "red"}))));
+    ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+
+    IInstance* instance = scene.Get<IInstance>("copies");
+    INode* node = scene.Find("copies");
+    ASSERT_EQ(node->GetNumberOfChildren(), 2u);
+    for (UInt32 i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        INode* copy = node->GetChild(i);
+        EXPECT_EQ(ToStd(copy->GetId()), "part" + std::to_string(i));
+        EXPECT_EQ(instance->GetReplicationNode(i), copy) << "the sub-graph's root";
+        ASSERT_EQ(copy->GetNumberOfChildren(), 1u);
+        EXPECT_EQ(ToStd(copy->GetChild(0)->GetId()), "inner" + std::to_string(i));
+        const auto* controller = static_cast<const RecordingController*>(copy->GetChild(0)->GetController(0));
+        EXPECT_EQ(controller->mSpeed, std::to_string(i) + "of2:red");
+    }
+    EXPECT_EQ(instance->GetReplicationNode(2), nullptr);
+
+    // De-initialising destroys the copies; initialising again builds new ones from the resource.
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(scene.mGraph, false));
+    EXPECT_EQ(node->GetNumberOfChildren(), 0u);
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_EQ(node->GetNumberOfChildren(), 2u);
+    EXPECT_EQ(ToStd(node->GetChild(1)->GetChild(0)->GetId()), "inner1");
+}
 
 TEST_F(InstanceTest, TemplateCopiesSeeTheirIndexAndCount)
 {
@@ -103,6 +143,7 @@ TEST_F(InstanceTest, WhatAnInstanceNeeds)
          "Cannot specify both graph resource ID and template node ID.",
          0},
         {"no such template", {"templateId", "nothing"}, false, "Template node not found.", 0},
+        {"no such graph", {"graphResourceId", "pkg:none"}, false, "Graph resource not found.", 0},
         {"too many",
          {"templateId", "body", "replications", "70000"},
          false,

@@ -1,11 +1,10 @@
 // Resource targets: ids looked up through the resource collection with the typed look-up, the result actions for
-// missing resources, objects given directly, and looking up again after a configuration change or a new id.
+// missing resources and resources of another kind, objects given directly, and looking up again after a configuration
+// change or a new id.
 #include "engine/core/graph_service_tracker.h"
 #include "engine/graph/resource_target.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/resource/collection.h"
-
-#include <map>
+#include "engine/resource/binary.h"
 
 namespace Vesk::Graph
 {
@@ -15,27 +14,17 @@ using namespace Testing;
 using Code = IEnums::ResultCode;
 using Action = IEnums::ResultAction;
 
-// A collection whose graphs are a map the test fills.
-class GraphCollection : public Resource::Collection
-{
-public:
-    GraphCollection() : Collection(nullptr, Array<Resource::IPackageFactory*>()) {}
-    Resource::IGraph* GetGraph(const String& resourceId) const override
-    {
-        const auto found = mGraphs.find(ToStd(resourceId));
-        return found == mGraphs.end() ? nullptr : found->second;
-    }
-    std::map<std::string, Resource::IGraph*> mGraphs;
-};
-
 class ResourceTargetTest : public testing::Test
 {
 protected:
     ResourceTargetTest()
-        : mFirst(Describe("Node", {})), mSecond(Describe("Node", {})), mInit(MakeInit()),
-          mConfigChanged(MakeConfigChanged())
+        : mFirst(Describe("Node", {})), mSecond(Describe("Node", {})),
+          mBytes(nullptr, String("bytes"), ConstData(), IEnums::FileType::UNKNOWN, IEnums::FileCategory::DEFAULT,
+                 String()),
+          mInit(MakeInit()), mConfigChanged(MakeConfigChanged())
     {
         mCollection.mGraphs["pkg:first"] = &mFirst;
+        mCollection.mObjects["pkg:bytes"] = &mBytes;
         mInit->Init();
         mConfigChanged->Init();
     }
@@ -58,6 +47,8 @@ protected:
     GraphCollection mCollection;
     DescribedGraph mFirst;
     DescribedGraph mSecond;
+    // A resource of another kind than the targets ask for.
+    Resource::Binary mBytes;
     std::unique_ptr<Core::GraphInitTracker> mInit;
     std::unique_ptr<Core::GraphConfigChangedTracker> mConfigChanged;
 };
@@ -69,20 +60,31 @@ TEST_F(ResourceTargetTest, IdsResolveThroughTheCollection)
         const char* what;
         const char* id;
         Action notFound;
+        Action wrongInterface;
         Bool initialised;
         Bool found;
         std::string printed;
     };
     const Case cases[] = {
-        {"found", "pkg:first", Action::ABORT, true, true, ""},
-        {"missing, aborting", "pkg:none", Action::ABORT, false, false, "Failed to get resource \"pkg:none\""},
-        {"missing, warned", "pkg:none", Action::WARN, true, false, "Failed to get resource \"pkg:none\""},
-        {"missing, ignored", "pkg:none", Action::IGNORE, true, false, ""},
+        {"found", "pkg:first", Action::ABORT, Action::ABORT, true, true, ""},
+        {"missing, aborting", "pkg:none", Action::ABORT, Action::ABORT, false, false,
+         "Failed to get resource \"pkg:none\""},
+        {"missing, warned", "pkg:none", Action::WARN, Action::ABORT, true, false,
+         "Failed to get resource \"pkg:none\""},
+        {"missing, ignored", "pkg:none", Action::IGNORE, Action::ABORT, true, false, ""},
+        // The wrong-interface action decides what is printed, the not-found action whether Init fails.
+        {"wrong type, aborting", "pkg:bytes", Action::ABORT, Action::WARN, false, false,
+         "Resource \"pkg:bytes\" has wrong type"},
+        {"wrong type, warned", "pkg:bytes", Action::WARN, Action::ABORT, true, false,
+         "Resource \"pkg:bytes\" has wrong type"},
+        {"wrong type, not printed", "pkg:bytes", Action::ABORT, Action::IGNORE, false, false, ""},
+        {"wrong type, ignored", "pkg:bytes", Action::IGNORE, Action::IGNORE, true, false, ""},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         mEnvironment.SetAction(Code::GRAPH_NODE_NOT_FOUND_ERROR, c.notFound);
+        mEnvironment.SetAction(Code::GRAPH_NODE_WRONG_INTERFACE_ERROR, c.wrongInterface);
         ResourceTarget<Resource::IGraph, 0> target;
         target.SetResourceIdField(String(c.id));
         Bool initialised = false;

@@ -1,6 +1,7 @@
 // The body and collider nodes in whole scenes: a graph with a gravity field, a ground collider and a falling body
 // moves exactly as the same scene built on the simulator directly; the body's attributes reach the physics body;
-// its collision records name the nodes that touched and resolve penetrations.
+// its collision records name the nodes that touched and resolve penetrations. The same scene written in XML and
+// loaded from a package moves alike.
 #include "engine/physics/body.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/graph/body.h"
@@ -38,15 +39,10 @@ std::unique_ptr<DescribedElement> FallingBoxScene(const char* groundCollider, co
                     Describe("Field", {"id", "gravity", "shape", "PLANE", "constantFactor", "-9.81"}));
 }
 
-TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
+// The bodies, geometries and field of the falling-box scene, handed to the simulator in the graph's order without a
+// graph: the box is body 1.
+void BuildFallingBoxScene(Direct::Testing::Scene& direct)
 {
-    DescribedScene graph(mWorld.mEnvironment);
-    ASSERT_TRUE(graph.Build(FallingBoxScene("PlaneCollider", "false")));
-    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
-    const IBody* box = graph.Get<IBody>("box");
-
-    // The same bodies, geometries and field, handed to the simulator in the same order without a graph.
-    Direct::Testing::Scene direct(false);
     Direct::Simulator& simulator = direct.GetSimulator();
     auto* plane = dynamic_cast<Direct::Geometry*>(simulator.CreateObject("PlaneGeometry"));
     plane->Init();
@@ -58,7 +54,17 @@ TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
     gravity.SetFactors(-9.81f, 0, 0);
     gravity.Init();
     direct.AddField(&gravity);
+}
 
+TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
+{
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(FallingBoxScene("PlaneCollider", "false")));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    const IBody* box = graph.Get<IBody>("box");
+
+    Direct::Testing::Scene direct(false);
+    BuildFallingBoxScene(direct);
     for (SInt32 tick = 0; tick < 180; ++tick)
     {
         ASSERT_TRUE(mWorld.Tick());
@@ -74,6 +80,50 @@ TEST_F(BodySceneTest, FallsLandsAndRestsAsTheSameSceneOnTheSimulator)
     EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
     // The output pass shows the subtree at the body's place.
     EXPECT_EQ(graph.Get<CubeCollider>("boxShape")->GetGeometry() != nullptr, true);
+}
+
+TEST_F(BodySceneTest, TheSceneWrittenInXmlMovesAsTheSameSceneOnTheSimulator)
+{
+    // The scene as a graph resource of a package, made live by an instance of it.
+    ASSERT_EQ(mWorld.LoadPackage("physics", {{"package.xml", R"(<Package id="physics">
+  <Resource id="fall" fileName="fall.xml" type="GRAPH"/>
+</Package>)"},
+                                             {"fall.xml", R"(<Graph>
+  <Transform id="world">
+    <Body id="ground" inverseMass="0" sizeX="10" sizeZ="10" responseGroups="0">
+      <PlaneCollider id="groundShape"/>
+    </Body>
+    <Body id="box" posX="0.3" posY="1" posZ="0.2" responseGroups="0">
+      <CubeCollider id="boxShape"/>
+    </Body>
+    <Field id="gravity" shape="PLANE" constantFactor="-9.81"/>
+  </Transform>
+</Graph>)"}}),
+              "");
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Instance", {"id", "imported", "graphResourceId", "physics:fall"})));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    const IBody* box = graph.Get<IBody>("box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(graph.Get<IBody>("ground"), nullptr);
+
+    Direct::Testing::Scene direct(false);
+    BuildFallingBoxScene(direct);
+    for (SInt32 tick = 0; tick < 180; ++tick)
+    {
+        ASSERT_TRUE(mWorld.Tick());
+        direct.Tick(static_cast<Float>(PhysicsGraphWorld::kTickDuration));
+        for (UInt32 row = 0; row < 3; ++row)
+        {
+            for (UInt32 column = 0; column < 4; ++column)
+            {
+                ASSERT_NEAR(box->GetBodyTransform().Get(row, column), direct.GetOutput(1).Get(row, column), 1e-5f)
+                    << "tick " << tick << " row " << row << " column " << column;
+            }
+        }
+    }
+    EXPECT_NEAR(box->GetBodyTransform().Get(1, 3), 0.5f, 0.01f);
+    EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
 }
 
 TEST_F(BodySceneTest, ABoxFallsFreelyWithTheClosedFormUntilItLands)

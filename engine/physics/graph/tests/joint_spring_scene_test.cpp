@@ -1,6 +1,7 @@
 // Joint and spring nodes in whole scenes, against closed forms: a bob on a ball or hinge joint swings with the
 // small-angle pendulum period and stays at the joint's distance; a body on a spring oscillates with the period
-// sqrt(m / k) gives and hangs under gravity where Hooke's law puts it.
+// sqrt(m / k) gives and hangs under gravity where Hooke's law puts it. The pendulum written in XML and loaded from a
+// package swings alike.
 #include "engine/physics/graph/joint.h"
 #include "engine/physics/graph/spring.h"
 #include "engine/physics/graph/tests/physics_graph_world.h"
@@ -43,6 +44,33 @@ private:
     Bool mHasPrevious = false;
 };
 
+// The pendulum scenes: a light bob kLength below a fixed body, let go kStart rad from the vertical.
+constexpr Double kLength = 1.0;
+constexpr Double kStart = 0.05;
+
+std::string Text(Double value)
+{
+    return std::to_string(value);
+}
+
+// Swings the bob for six seconds: it stays at the joint's distance from the pivot and crosses the vertical with the
+// period of a pendulum swinging out to the start angle, to second order in the angle.
+void ExpectPendulumSwing(PhysicsGraphWorld& world, const IBody* bob)
+{
+    ASSERT_NE(bob, nullptr);
+    CrossingClock crossings;
+    for (SInt32 tick = 1; tick <= 360; ++tick)
+    {
+        ASSERT_TRUE(world.Tick());
+        const Math::Matrix<Float>& place = bob->GetBodyTransform();
+        crossings.Sample(tick * PhysicsGraphWorld::kTickDuration, place.Get(0, 3));
+        const Double distance = std::hypot(place.Get(0, 3), place.Get(1, 3), place.Get(2, 3));
+        ASSERT_NEAR(distance, kLength, 0.01 * kLength) << "tick " << tick;
+    }
+    const Double period = 2 * std::numbers::pi * std::sqrt(kLength / kGravity) * (1 + kStart * kStart / 16);
+    EXPECT_NEAR(crossings.GetPeriod(), period, 0.001 * period);
+}
+
 class JointSpringSceneTest : public testing::Test
 {
 protected:
@@ -51,13 +79,10 @@ protected:
 
 TEST_F(JointSpringSceneTest, ABobOnAJointSwingsWithTheSmallAnglePeriod)
 {
-    // A light bob 1 m below a fixed body, let go 0.05 rad from the vertical.
-    const Double length = 1.0;
-    const Double start = 0.05;
-    const std::string x = std::to_string(length * std::sin(start));
-    const std::string y = std::to_string(-length * std::cos(start));
-    const std::string anchorX = std::to_string(-length * std::sin(start));
-    const std::string anchorY = std::to_string(length * std::cos(start));
+    const std::string x = Text(kLength * std::sin(kStart));
+    const std::string y = Text(-kLength * std::cos(kStart));
+    const std::string anchorX = Text(-kLength * std::sin(kStart));
+    const std::string anchorY = Text(kLength * std::cos(kStart));
     struct Case
     {
         const char* what;
@@ -81,20 +106,32 @@ TEST_F(JointSpringSceneTest, ABobOnAJointSwingsWithTheSmallAnglePeriod)
                               "sizeZ", "0.05"}),
             Describe(row.className, joint), Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
         ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
-        const IBody* bob = graph.Get<IBody>("bob");
-        CrossingClock crossings;
-        for (SInt32 tick = 1; tick <= 360; ++tick)
-        {
-            ASSERT_TRUE(mWorld.Tick());
-            const Math::Matrix<Float>& place = bob->GetBodyTransform();
-            crossings.Sample(tick * PhysicsGraphWorld::kTickDuration, place.Get(0, 3));
-            const Double distance = std::hypot(place.Get(0, 3), place.Get(1, 3), place.Get(2, 3));
-            ASSERT_NEAR(distance, length, 0.01 * length) << "tick " << tick;
-        }
-        // The period of a pendulum swinging out to the start angle, to second order in the angle.
-        const Double period = 2 * std::numbers::pi * std::sqrt(length / kGravity) * (1 + start * start / 16);
-        EXPECT_NEAR(crossings.GetPeriod(), period, 0.001 * period);
+        ExpectPendulumSwing(mWorld, graph.Get<IBody>("bob"));
     }
+}
+
+TEST_F(JointSpringSceneTest, ABobOnABallJointWrittenInXmlSwingsWithTheSmallAnglePeriod)
+{
+    const std::string scene = "<Graph><Transform id=\"world\">"
+                              "<Body id=\"pivot\" inverseMass=\"0\"/>"
+                              "<Body id=\"bob\" posX=\"" +
+                              Text(kLength * std::sin(kStart)) + "\" posY=\"" + Text(-kLength * std::cos(kStart)) +
+                              "\" sizeX=\"0.05\" sizeY=\"0.05\" sizeZ=\"0.05\"/>"
+                              "<BallJoint id=\"joint\" body1Id=\"bob\" body1PosX=\"" +
+                              Text(-kLength * std::sin(kStart)) + "\" body1PosY=\"" + Text(kLength * std::cos(kStart)) +
+                              "\" body2Id=\"pivot\"/>"
+                              "<Field shape=\"PLANE\" constantFactor=\"-9.81\"/>"
+                              "</Transform></Graph>";
+    ASSERT_EQ(mWorld.LoadPackage("physics", {{"package.xml", R"(<Package id="physics">
+  <Resource id="pendulum" fileName="pendulum.xml" type="GRAPH"/>
+</Package>)"},
+                                             {"pendulum.xml", scene}}),
+              "");
+    DescribedScene graph(mWorld.mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Instance", {"id", "imported", "graphResourceId", "physics:pendulum"})));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    ASSERT_NE(graph.Get<IJoint>("joint"), nullptr);
+    ExpectPendulumSwing(mWorld, graph.Get<IBody>("bob"));
 }
 
 TEST_F(JointSpringSceneTest, ABodyOnASpringOscillatesWithItsNaturalPeriod)

@@ -1,12 +1,14 @@
 // Test support of the graph physics nodes: the engine's trackers and graph root (the scene-graph base's test
 // environment) over a built-in simulator and a clock of fixed ticks, with the physics node classes bound, and one
 // logic tick run the way the engine's logic loop runs it: BeginStep, the ProcessLogic pass, PrepareStep, Step and
-// FinishStep, then the output pass. A timeline may be put into timeline unit 0 for the island nodes.
+// FinishStep, then the output pass. A timeline may be put into timeline unit 0 for the island nodes. Packages
+// written in XML load through the importers into the resource collection that the graph's resource targets use.
 #pragma once
 
 #include "engine/core/i_clock.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/importers/tests/importer_engine.h"
 #include "engine/physics/graph/physics_classes.h"
 #include "engine/physics/simulator.h"
 
@@ -75,7 +77,21 @@ class PhysicsGraphWorld : public SimulatorSetUp
 public:
     static constexpr Double kTickDuration = 1.0 / 60.0;
 
-    PhysicsGraphWorld() : mClock(kTickDuration), mEnvironment(nullptr, &mSimulator, &mClock) {}
+    PhysicsGraphWorld() : mClock(kTickDuration), mEnvironment(nullptr, &mSimulator, &mClock, mResources.collection) {}
+
+    // Loads the package of the id from "<id>.veskres" with its files, given as (name, text) pairs, the package
+    // description "package.xml" among them; the errors of the load when it fails, otherwise empty.
+    std::string LoadPackage(const char* id, std::initializer_list<std::pair<const char*, std::string>> files)
+    {
+        for (const auto& [name, text] : files)
+        {
+            mResources.Add(std::string(id) + ".veskres/" + name, text);
+        }
+        Result result;
+        const Resource::IPackage* package = mResources.collection->CreatePackage(
+            String(id), nullptr, String((std::string(id) + ".veskres").c_str()), IEnums::FileCategory::DEFAULT, result);
+        return package != nullptr ? std::string() : std::string(result.GetErrorsString().Begin());
+    }
 
     // One logic tick with its physics step, then the output pass; false when a pass failed.
     Bool Tick()
@@ -101,6 +117,7 @@ public:
         return succeeded && mEnvironment.mRoot->FinishOutput(mEnvironment.mFinishOutput.get());
     }
 
+    Resource::Testing::ImporterEngine mResources;
     TickClock mClock;
     GraphEnvironment mEnvironment;
     TestTimeline* mTimeline = nullptr;
