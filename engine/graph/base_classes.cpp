@@ -6,6 +6,7 @@
 #include "engine/graph/bounding_box.h"
 #include "engine/graph/container.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
+#include "engine/graph/group_nodes.h"
 #include "engine/graph/instance.h"
 #include "engine/graph/multi_touchable.h"
 #include "engine/graph/namespace.h"
@@ -41,6 +42,7 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
     bound = BindStateClasses() && bound;
+    bound = BindGroupClasses() && bound;
     bound = BindShadingClasses() && bound;
     bound = Factory::AttributeTrackerClass().Bind<DeserializeAttributeTracker>() && bound;
     bound = Factory::MultiTouchableClass().Bind<MultiTouchable>() && bound;

@@ -5,6 +5,7 @@
 #include "engine/graph/tests/graph_environment.h"
 #include "testing/captured_output.h"
 
+#include "engine/graph/i_parameters.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_tracker_result.h"
 #include "engine/resource/collection.h"
@@ -79,6 +80,25 @@ public:
     }
     std::map<std::string, Resource::IGraph*> mGraphs;
     std::map<std::string, Resource::IObject*> mObjects;
+};
+
+// A parameters node of the scene as far as state and group nodes need one: its one parameters object is whatever
+// the test puts in mObject (never used as an object).
+class FakeParameters : public Node, public IParameters
+{
+public:
+    using Node::Node;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+    Bool SetSlot(SInt32) override { return true; }
+    SInt32 GetSlot() const override { return 0; }
+    IGenericNodeTarget<IParameters>* GetParametersNodeTarget() override { return nullptr; }
+    const IGenericNodeTarget<IParameters>* GetParametersNodeTarget() const override { return nullptr; }
+    UInt32 GetNumberOfParametersSets() const override { return 1; }
+    UInt32 GetNumberOfParametersObjects() const override { return 1; }
+    Video::IObject* GetParametersObject(UInt32, UInt32 index) const override { return index == 0 ? mObject : nullptr; }
+
+    Video::IObject* mObject = nullptr;
 };
 
 // What a node saw of the traversal state in one process step.

@@ -26,21 +26,6 @@ public:
     Bool IsAutoDeactivationEnabled() const override { return true; }
 };
 
-class FakeParameters : public Node, public IParameters
-{
-public:
-    using Node::Node;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    Bool SetSlot(SInt32) override { return true; }
-    SInt32 GetSlot() const override { return 0; }
-    IGenericNodeTarget<IParameters>* GetParametersNodeTarget() override { return nullptr; }
-    const IGenericNodeTarget<IParameters>* GetParametersNodeTarget() const override { return nullptr; }
-    UInt32 GetNumberOfParametersSets() const override { return 1; }
-    UInt32 GetNumberOfParametersObjects() const override { return 1; }
-    Video::IObject* GetParametersObject(UInt32, UInt32) const override { return nullptr; }
-};
-
 class StateNodesTest : public testing::Test
 {
 protected:

@@ -1,0 +1,256 @@
+#include "engine/graph/group_nodes.h"
+
+#include "engine/base/text_conversions.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The first rows of every group class's attribute table.
+enum GroupAttribute : UInt32
+{
+    MEMBER_IDS,
+    MEMBER_ID,
+    SLOT,
+};
+} // namespace
+
+template <class I, UInt32 Min, UInt32 Max>
+Bool GroupMembers<I, Min, Max>::Deserialize(UInt32 attributeId, IDeserializeAttributeTracker* tracker, Bool& known)
+{
+    known = attributeId == MEMBER_IDS || attributeId == MEMBER_ID;
+    if (attributeId == MEMBER_IDS)
+    {
+        return DeserializeNodeTargetIds(mTarget, tracker);
+    }
+    return known && DeserializeNodeTargetIdAt(mTarget, 0, tracker);
+}
+
+template <class I, UInt32 Min, UInt32 Max>
+Bool GroupMembers<I, Min, Max>::DeserializeIndexed(IDeserializeAttributeTracker* tracker)
+{
+    UInt32 index = 0;
+    if (!Util::StringToUInt32(tracker->GetAttributeName(), index) || index >= Max)
+    {
+        return false;
+    }
+    return DeserializeNodeTargetIdAt(mTarget, index, tracker);
+}
+
+template <class I, UInt32 Min, UInt32 Max> Bool GroupMembers<I, Min, Max>::IsAnyMemberChanged() const
+{
+    for (UInt32 i = 0; i < mTarget.GetNumberOfNodes(); ++i)
+    {
+        const I* member = mTarget.GetNode(i);
+        if (member != nullptr && member->GetNodeInterface()->IsChanged())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+template class GroupMembers<ICuller, 1, 16>;
+template class GroupMembers<IParameters, 1, 1024>;
+
+// ---- MultiCuller
+
+MultiCuller::MultiCuller(const IFactory* factory) : Node(factory) {}
+
+const MultiCuller::ClassInfo& MultiCuller::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiCuller>::GetStaticClassInfo();
+}
+
+INode* MultiCuller::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiCuller(factory);
+}
+
+void MultiCuller::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+}
+
+Bool MultiCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(
+        tracker->GetAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()), tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiCuller::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()) != MEMBER_ID)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiCuller::InitSelf(IInitTracker* tracker)
+{
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init sub culler target");
+        return false;
+    }
+    return true;
+}
+
+Bool MultiCuller::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub culler target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+// ---- MultiParameters
+
+MultiParameters::MultiParameters(const IFactory* factory) : Node(factory) {}
+
+const MultiParameters::ClassInfo& MultiParameters::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiParameters>::GetStaticClassInfo();
+}
+
+INode* MultiParameters::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiParameters(factory);
+}
+
+void MultiParameters::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+    mSlot = 0;
+}
+
+Bool MultiParameters::SetSlot(SInt32 slot)
+{
+    if (slot > kMaxSlot)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+Video::IObject* MultiParameters::GetParametersObject(UInt32 selector, UInt32 index) const
+{
+    const IParameters* member = mMembers.GetTarget().GetNode(index);
+    return member == nullptr ? nullptr : member->GetParametersObject(selector, 0);
+}
+
+Bool MultiParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable());
+    if (id == SLOT)
+    {
+        if (tracker->HasValue())
+        {
+            tracker->GetValue(mSlot, true);
+        }
+        return true;
+    }
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(id, tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiParameters::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable()) != MEMBER_ID)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiParameters::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot > kMaxSlot)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub parameters target");
+        return false;
+    }
+    return true;
+}
+
+Bool MultiParameters::DeInitSelf(IDeInitTracker* tracker)
+{
+    mSaved = nullptr;
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub parameters target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool MultiParameters::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputSelf(tracker))
+    {
+        return false;
+    }
+    if (mMembers.IsAnyMemberChanged())
+    {
+        MarkChanged(true);
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        mSaved = tracker->GetParameters(mSlot);
+        tracker->SetParameters(this, mSlot);
+    }
+    return true;
+}
+
+Bool MultiParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        tracker->SetParameters(mSaved, mSlot);
+    }
+    return true;
+}
+
+Bool BindGroupClasses()
+{
+    Bool bound = ClassTree::BindCreateFunction(ClassId::MultiCuller, &MultiCuller::Create);
+    return ClassTree::BindCreateFunction(ClassId::MultiParameters, &MultiParameters::Create) && bound;
+}
+} // namespace Vesk::Graph
