@@ -36,14 +36,6 @@ public:
 class CullingTest : public testing::Test
 {
 protected:
-    template <class T> T* Add(DescribedScene& scene, const char* parentId, const char* id)
-    {
-        auto* node = new T(mEnvironment.mFactory);
-        node->SetId(String(id));
-        scene.Find(parentId)->AddChild(node);
-        return node;
-    }
-
     GraphEnvironment mEnvironment;
 };
 
@@ -51,9 +43,9 @@ TEST_F(CullingTest, ACullerHoldsItsSubjectWhileInitialised)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    FakeSubject* subject = Add<FakeSubject>(scene, "scene", "eye");
-    HalfSpaceCuller* culler = Add<HalfSpaceCuller>(scene, "scene", "culler");
-    HalfSpaceCuller* lonely = Add<HalfSpaceCuller>(scene, "scene", "lonely");
+    FakeSubject* subject = scene.Add<FakeSubject>("scene", "eye");
+    HalfSpaceCuller* culler = scene.Add<HalfSpaceCuller>("scene", "culler");
+    HalfSpaceCuller* lonely = scene.Add<HalfSpaceCuller>("scene", "lonely");
     ASSERT_TRUE(culler->GetSubjectNodeTarget()->SetNumberOfNodes(1));
     culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
     PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
@@ -135,8 +127,8 @@ TEST_F(CullingTest, AVideoCullerDecidesWhetherABoxedSubtreeIsDrawn)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    Add<FakeSubject>(scene, "scene", "eye");
-    HalfSpaceCuller* culler = Add<HalfSpaceCuller>(scene, "scene", "culler");
+    scene.Add<FakeSubject>("scene", "eye");
+    HalfSpaceCuller* culler = scene.Add<HalfSpaceCuller>("scene", "culler");
     culler->GetSubjectNodeTarget()->SetNumberOfNodes(1);
     culler->GetSubjectNodeTarget()->SetNodeId(String("eye"), 0);
     ASSERT_TRUE(scene.Attach());
@@ -192,8 +184,8 @@ TEST_F(CullingTest, ClampingKeepsTheDescendantsOutOfEnclosingVolumes)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Container", {"id", "top"})));
-    Collector* clamped = Add<Collector>(scene, "top", "clamped");
-    Collector* open = Add<Collector>(scene, "top", "open");
+    Collector* clamped = scene.Add<Collector>("top", "clamped");
+    Collector* open = scene.Add<Collector>("top", "open");
     for (auto [collector, clamping] : {std::pair{clamped, "true"}, std::pair{open, "false"}})
     {
         const DescribedGraph boxes(Describe("BoundingBox", {"sizeX", "1", "enableClamping", clamping},

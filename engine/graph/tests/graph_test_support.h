@@ -183,12 +183,14 @@ public:
         return mGraph != nullptr;
     }
     // A probe as the last child of the node with the id (the graph's root for an empty id).
-    Probe* AddProbe(const char* parentId, const char* id)
+    Probe* AddProbe(const char* parentId, const char* id) { return Add<Probe>(parentId, id); }
+    // A node of the test's own class, made with the environment's factory, as the last child of the node with the id.
+    template <class T> T* Add(const char* parentId, const char* id)
     {
-        auto* probe = new Probe(mEnvironment.mFactory);
-        probe->SetId(String(id));
-        Find(parentId)->AddChild(probe);
-        return probe;
+        auto* node = new T(mEnvironment.mFactory);
+        node->SetId(String(id));
+        Find(parentId)->AddChild(node);
+        return node;
     }
     // Initialises the graph under the root; the results of the init pass are kept.
     Bool Attach()

@@ -40,14 +40,6 @@ Video::IObject* FakeObject(int& place)
 class GroupNodesTest : public testing::Test
 {
 protected:
-    template <class T> T* Add(DescribedScene& scene, const char* parentId, const char* id)
-    {
-        auto* node = new T(mEnvironment.mFactory);
-        node->SetId(String(id));
-        scene.Find(parentId)->AddChild(node);
-        return node;
-    }
-
     GraphEnvironment mEnvironment;
 };
 
@@ -56,8 +48,8 @@ TEST_F(GroupNodesTest, ACullerGroupCombinesTheVerdictsOfItsMembers)
     // Members are ordinary nodes elsewhere in the graph, initialised before the group resolves them.
     DescribedScene members(mEnvironment);
     ASSERT_TRUE(members.Build(Describe("Namespace", {"id", "members"})));
-    auto* near = Add<FakeCuller>(members, "members", "near");
-    auto* far = Add<FakeCuller>(members, "members", "far");
+    auto* near = members.Add<FakeCuller>("members", "near");
+    auto* far = members.Add<FakeCuller>("members", "far");
     ASSERT_TRUE(members.Attach());
     near->mVerdict = 0x2;
     far->mVerdict = 0x4;
@@ -96,9 +88,9 @@ TEST_F(GroupNodesTest, AParametersGroupBindsItselfForItsSubtreeOnly)
     int second = 0;
     DescribedScene members(mEnvironment);
     ASSERT_TRUE(members.Build(Describe("Namespace", {"id", "members"})));
-    auto* outer = Add<FakeParameters>(members, "members", "outer");
-    auto* a = Add<FakeParameters>(members, "members", "a");
-    auto* b = Add<FakeParameters>(members, "members", "b");
+    auto* outer = members.Add<FakeParameters>("members", "outer");
+    auto* a = members.Add<FakeParameters>("members", "a");
+    auto* b = members.Add<FakeParameters>("members", "b");
     ASSERT_TRUE(members.Attach());
     a->mObject = FakeObject(first);
     b->mObject = FakeObject(second);
@@ -185,7 +177,7 @@ TEST_F(GroupNodesTest, WhatAGroupNeedsAtInit)
     };
     DescribedScene members(mEnvironment);
     ASSERT_TRUE(members.Build(Describe("Namespace", {"id", "members"})));
-    Add<FakeParameters>(members, "members", "a");
+    members.Add<FakeParameters>("members", "a");
     ASSERT_TRUE(members.Attach());
     for (const Case& c : cases)
     {

@@ -29,14 +29,6 @@ public:
 class StateNodesTest : public testing::Test
 {
 protected:
-    template <class T> T* Add(DescribedScene& scene, const char* parentId, const char* id)
-    {
-        auto* node = new T(mEnvironment.mFactory);
-        node->SetId(String(id));
-        scene.Find(parentId)->AddChild(node);
-        return node;
-    }
-
     GraphEnvironment mEnvironment;
 };
 
@@ -127,8 +119,8 @@ TEST_F(StateNodesTest, BindingsHoldForWhatFollowsUntilASubStateEnds)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    FakeCamera* near = Add<FakeCamera>(scene, "scene", "near");
-    FakeCamera* far = Add<FakeCamera>(scene, "scene", "far");
+    FakeCamera* near = scene.Add<FakeCamera>("scene", "near");
+    FakeCamera* far = scene.Add<FakeCamera>("scene", "far");
     ASSERT_TRUE(scene.Attach());
 
     DescribedScene views(mEnvironment);
@@ -163,8 +155,8 @@ TEST_F(StateNodesTest, HiddenParametersLeaveTheirSlotAlone)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
-    FakeParameters* shown = Add<FakeParameters>(scene, "scene", "shown");
-    FakeParameters* hidden = Add<FakeParameters>(scene, "scene", "hidden");
+    FakeParameters* shown = scene.Add<FakeParameters>("scene", "shown");
+    FakeParameters* hidden = scene.Add<FakeParameters>("scene", "hidden");
     hidden->SetVisible(false);
     ASSERT_TRUE(scene.Attach());
     DescribedScene states(mEnvironment);
