@@ -68,8 +68,8 @@ struct Composer
         releaseData = true;
         const std::string path = folder.Path("pictures/image.xml");
         IObject* object = XmlImage::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, attributes, String("image"),
-                                           String(path.c_str()), IEnums::FileCategory::DEFAULT, Resource::Testing::Bytes(xml),
-                                           releaseData, result);
+                                           String(path.c_str()), IEnums::FileCategory::DEFAULT,
+                                           Resource::Testing::Bytes(xml), releaseData, result);
         return std::unique_ptr<IObject>(object);
     }
 
@@ -324,12 +324,12 @@ TEST(XmlImage, IdentifiesWithoutReadingSources)
     Bool valid = false, supported = false;
     const std::string xml =
         R"(<Image><MipLevel index="0"><Source id="a" imageFileName="nowhere.png"/></MipLevel></Image>)";
-    EXPECT_TRUE(XmlImage::Identify(Resource::Testing::Bytes(xml), IEnums::ResourceType::DEFAULT, String("x.xml"), &resourceType,
-                                   nullptr, &valid, &supported));
+    EXPECT_TRUE(XmlImage::Identify(Resource::Testing::Bytes(xml), IEnums::ResourceType::DEFAULT, String("x.xml"),
+                                   &resourceType, nullptr, &valid, &supported));
     EXPECT_EQ(resourceType, IEnums::ResourceType::IMAGE);
     EXPECT_TRUE(valid && supported);
-    EXPECT_FALSE(XmlImage::Identify(Resource::Testing::Bytes(xml), IEnums::ResourceType::AUDIO, String("x.xml"), nullptr, nullptr,
-                                    nullptr, nullptr));
-    EXPECT_FALSE(XmlImage::Identify(Resource::Testing::Bytes("<Atlas/>"), IEnums::ResourceType::DEFAULT, String("x.xml"), nullptr,
-                                    nullptr, nullptr, nullptr));
+    EXPECT_FALSE(XmlImage::Identify(Resource::Testing::Bytes(xml), IEnums::ResourceType::AUDIO, String("x.xml"),
+                                    nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(XmlImage::Identify(Resource::Testing::Bytes("<Atlas/>"), IEnums::ResourceType::DEFAULT,
+                                    String("x.xml"), nullptr, nullptr, nullptr, nullptr));
 }
