@@ -9,6 +9,9 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
+#include "app/views2d/diagramme_dlg.h"
+#include "app/views2d/kurven_darst_dlg.h"
+#include "app/views2d/uhr_gross.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -115,13 +118,24 @@ constexpr DialogCommand kDialogCommands[] = {
      "CSimuDatDlg::Open", [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
     {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
      [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
-    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
+    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open",
+     [](int, CKesData*) { CUhrGross::Open(AfxGetMainWnd()); }},
     {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg",
      [](int, CKesData*) { ExecuteNumPadDlg(); }},
-    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg"},
+    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg",
+     [](int, CKesData*)
+     {
+         CDiagrammeDlg dialog;
+         dialog.DoModal();
+     }},
     {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg"},
     {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
-    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg"},
+    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg",
+     [](int, CKesData* data)
+     {
+         CKurvenDarstDlg dialog(data, AfxGetMainWnd());
+         dialog.DoModal();
+     }},
 };
 
 void OpenModule(KesLibrary library, int module, CKesData* data)
