@@ -51,3 +51,10 @@ inline constexpr UINT IDD_UHR_GROSS = 575;
 inline constexpr UINT IDC_UHR_ZEIT = 12592;
 inline constexpr UINT IDD_ZEIT_SETZER = 578;
 inline constexpr UINT IDC_ZS_ZEIT = 12602;
+
+// Moving a vehicle along its path line.
+inline constexpr UINT IDD_FZG_MOVE = 572;
+inline constexpr UINT IDC_FM_SLIDER = 11040;
+inline constexpr UINT IDC_FM_LINKS = 16522;
+inline constexpr UINT IDC_FM_RECHTS = 16523;
+inline constexpr UINT ID_FZG_VERSCHIEBEN = 11039;

@@ -4,16 +4,20 @@
 
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/views2d/decimal_text.h"
+#include "app/views2d/fzg_move_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/uhr_gross.h"
 #include "app/views2d/zeit_setzer.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -398,5 +402,134 @@ TEST_F(DisplayMode, SwitchingAndSidesActAtOnceAndAnnounceTheChange)
             EXPECT_TRUE(d.IsDlgButtonChecked(static_cast<int>(CKurvenDarstDlg::RechtsId(2))))
                 << "the other vehicles keep their sides";
         });
+}
+} // namespace
+
+namespace
+{
+using namespace MovieTest;
+
+BOOL Key(CDialog& dialog, UINT message, WPARAM key)
+{
+    MSG msg{};
+    msg.hwnd = dialog.GetSafeHwnd();
+    msg.message = message;
+    msg.wParam = key;
+    return dialog.PreTranslateMessage(&msg);
+}
+
+constexpr WPARAM kPlus = 0xBB;
+
+// A straight path line of 100 m along x for vehicle n, with the vehicle placed on it at the view's time.
+CFahrlinie* GiveLine(CMovieView& view, int n)
+{
+    CFahrlinie* line = view.GetFahrlinie(n);
+    CPath path;
+    path.MoveTo(-5000, 0);
+    path.LineTo(5000, 0);
+    line->SetPath(path);
+    line->OnTimeChanged(&view);
+    return line;
+}
+
+TEST_F(MovieDialogs, MoveVehicleStepsAlongItsPathLineAndCancelPutsItBack)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    CFahrlinie* line = GiveLine(*mView, 0);
+    const double start = CFzgMoveDlg::GetWegRelative(*line);
+    const double placed = line->GetWegRelative();
+    const int m = static_cast<int>(line->GetMaxWeg());
+    ASSERT_GT(line->GetMaxWeg(), 300.0);
+    mView->Select(mView->GetFzg(0), 0);
+    CCmdUIState state;
+    state.m_nID = ID_FZG_VERSCHIEBEN;
+    state.DoUpdate(mView, FALSE);
+    EXPECT_TRUE(state.m_bEnabled) << "a selected vehicle stands for its path line";
+    int runs = 0;
+    CAfxQuestions::Get().PushDialogScript(
+        IDD_FZG_MOVE,
+        [&](CDialog& d)
+        {
+            ++runs;
+            auto& dialog = static_cast<CFzgMoveDlg&>(d);
+            CString caption;
+            d.GetWindowText(caption);
+            EXPECT_EQ(std::string(caption), "Fahrzeug 1 auf der Fahrlinie verschieben");
+            EXPECT_EQ(dialog.GetSlider().GetRangeMin(), -m);
+            EXPECT_EQ(dialog.GetSlider().GetRangeMax(), m);
+            const int p0 = dialog.GetSlider().GetPos();
+            EXPECT_EQ(p0, static_cast<int>(start));
+
+            struct Step
+            {
+                const char* what;
+                WPARAM key;
+                bool ctrl;
+                int expected; // slider position after the key
+            };
+            const Step steps[] = {
+                {"plus: one forward", kPlus, false, p0 + 1},
+                {"keypad plus with Ctrl: a hundred", VK_ADD, true, p0 + 101},
+                {"keypad minus: one back", VK_SUBTRACT, false, p0 + 100},
+            };
+            for (const Step& s : steps)
+            {
+                SCOPED_TRACE(s.what);
+                KesWin32::SetKeyDown(VK_CONTROL, s.ctrl);
+                EXPECT_TRUE(Key(d, WM_KEYDOWN, s.key));
+                EXPECT_EQ(dialog.GetSlider().GetPos(), s.expected);
+                EXPECT_DOUBLE_EQ(CFzgMoveDlg::GetWegRelative(*line), s.expected);
+                EXPECT_DOUBLE_EQ(line->GetWegRelative(), std::clamp(placed + s.expected, 0.0, line->GetMaxWeg()))
+                    << "the vehicle follows at once";
+            }
+            KesWin32::SetKeyDown(VK_CONTROL, true);
+            for (int i = 0; i < 2 * m / 100 + 2; ++i)
+            {
+                Key(d, WM_KEYDOWN, kPlus);
+            }
+            KesWin32::SetKeyDown(VK_CONTROL, false);
+            EXPECT_EQ(dialog.GetSlider().GetPos(), m) << "steps stop at the end of the range";
+            EXPECT_TRUE(Key(d, WM_KEYUP, 'A')) << "every key-up is swallowed";
+            EXPECT_FALSE(Key(d, WM_KEYDOWN, 'A'));
+            Click(d, IDC_FM_LINKS);
+            EXPECT_EQ(dialog.GetSlider().GetPos(), m - 1);
+            Click(d, IDCANCEL);
+        });
+    mView->SendMessage(WM_COMMAND, ID_FZG_VERSCHIEBEN);
+    EXPECT_EQ(runs, 1);
+    EXPECT_DOUBLE_EQ(CFzgMoveDlg::GetWegRelative(*line), start) << "cancel puts the vehicle back";
+    EXPECT_DOUBLE_EQ(line->GetWegRelative(), placed);
+}
+
+TEST_F(MovieDialogs, MoveVehicleOkKeepsThePlaceAndTellsTheViews)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    CFahrlinie* line = GiveLine(*mView, 0);
+    Listener listener;
+    Data().RegisterBroadcastWnd(&listener);
+    const double placed = line->GetWegRelative();
+    {
+        CFzgMoveDlg dialog(line, mView);
+        CAfxQuestions::Get().PushDialogScript(IDD_FZG_MOVE,
+                                              [&](CDialog& d)
+                                              {
+                                                  Key(d, WM_KEYDOWN, VK_SUBTRACT);
+                                                  Click(d, IDOK);
+                                              });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    mApp->PumpMessages();
+    EXPECT_DOUBLE_EQ(Data().UPa(0).mWegOffset, 0.01) << "one centimetre back, kept in the document";
+    EXPECT_DOUBLE_EQ(line->GetWegRelative(), std::max(0.0, placed - 1.0));
+    std::vector<UINT> told;
+    for (const Listener::Message& m : listener.mMessages)
+    {
+        if (m.wParam == 0)
+        {
+            told.push_back(m.message);
+        }
+    }
+    EXPECT_EQ(told, (std::vector<UINT>{UM_STROBOS_CHANGED, UM_BREMSSPUREN_CHANGED, 0x581, 0x582, 0x583}));
+    Data().UnregisterBroadcastWnd(&listener);
 }
 } // namespace
