@@ -1,6 +1,7 @@
 // The commands and private messages of the movie view.
 #include "app/dialogs/sicht_lin_dlg.h"
 #include "app/views2d/fzg_move_dlg.h"
+#include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
@@ -74,6 +75,8 @@ ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
 ON_COMMAND(ID_MV_EINSTELLUNGEN, &CMovieView::OnMovieEinstellungen)
 ON_COMMAND(ID_FZG_VERSCHIEBEN, &CMovieView::OnFzgVerschieben)
+ON_COMMAND(ID_MV_VIEWANGLE, &CMovieView::OnSichtWinkelAuswertung)
+ON_UPDATE_COMMAND_UI(ID_MV_VIEWANGLE, &CMovieView::OnUpdateSichtWinkelAuswertung)
 ON_UPDATE_COMMAND_UI(ID_FZG_VERSCHIEBEN, &CMovieView::OnUpdateFzgVerschieben)
 ON_UPDATE_COMMAND_UI(ID_KOLLI_OPTIMIERER, &CMovieView::OnUpdateOptimierer)
 ON_UPDATE_COMMAND_UI(ID_FG_SCHRANKENVERFAHREN, &CMovieView::OnUpdateSchrankenverfahren)
@@ -457,4 +460,15 @@ void CMovieView::OnUpdateFzgVerschieben(CCmdUI* pCmdUI)
     const int id = selected ? selected->GetObjId() : 0;
     pCmdUI->Enable((id >= kFzgBaseId && id < kFzgBaseId + kFzg) ||
                    (id >= kFahrlinieBaseId && id < kFahrlinieBaseId + kFzg));
+}
+
+void CMovieView::OnSichtWinkelAuswertung()
+{
+    CKoordSichtWiDlg::Toggle(GetKesData(), this);
+}
+
+void CMovieView::OnUpdateSichtWinkelAuswertung(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(CKoordSichtWiDlg::IsOpen() ? 1 : 0);
+    pCmdUI->Enable(CKoordSichtWiDlg::CanOpen() ? TRUE : FALSE);
 }

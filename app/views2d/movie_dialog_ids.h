@@ -58,3 +58,22 @@ inline constexpr UINT IDC_FM_SLIDER = 11040;
 inline constexpr UINT IDC_FM_LINKS = 16522;
 inline constexpr UINT IDC_FM_RECHTS = 16523;
 inline constexpr UINT ID_FZG_VERSCHIEBEN = 11039;
+
+// The view-angle evaluation: title, settings button, the label column, the column heads and the values.
+inline constexpr UINT IDD_KOORD_SICHTWI = 595;
+inline constexpr UINT IDC_KS_TITEL = 12228;
+inline constexpr UINT IDC_KS_EINSTELLUNG = 12231;
+inline constexpr UINT IDC_KS_KOPF = 10110;
+inline constexpr UINT IDC_KS_LABEL1 = 10113;
+inline constexpr UINT IDC_KS_LABEL2 = 10114;
+inline constexpr UINT IDC_KS_KOPF_A = 10219;
+inline constexpr UINT IDC_KS_KOPF_W = 10220;
+inline constexpr UINT IDC_KS_KOPF_DA = 10221;
+inline constexpr UINT IDC_KS_KOPF_DW = 10222;
+inline constexpr UINT IDC_KS_WINKEL1 = 12223;
+inline constexpr UINT IDC_KS_WINKEL2 = 12224;
+inline constexpr UINT IDC_KS_GESCHW1 = 12225;
+inline constexpr UINT IDC_KS_GESCHW2 = 12226;
+inline constexpr UINT IDC_KS_DIFF_WINKEL = 12227;
+inline constexpr UINT IDC_KS_MARKE = 12229;
+inline constexpr UINT IDC_KS_DIFF_GESCHW = 12230;

@@ -219,6 +219,9 @@ public:
     // The move-vehicle dialog on that path line.
     void OnFzgVerschieben();
     void OnUpdateFzgVerschieben(CCmdUI* pCmdUI);
+    // Opens or closes the view-angle evaluation.
+    void OnSichtWinkelAuswertung();
+    void OnUpdateSichtWinkelAuswertung(CCmdUI* pCmdUI);
     void OnUpdateOptimierer(CCmdUI* pCmdUI);
     void OnUpdateSchrankenverfahren(CCmdUI* pCmdUI);
 

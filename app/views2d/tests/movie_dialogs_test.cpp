@@ -5,12 +5,14 @@
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/views2d/decimal_text.h"
 #include "app/views2d/fzg_move_dlg.h"
+#include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/uhr_gross.h"
 #include "app/views2d/zeit_setzer.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -531,5 +534,157 @@ TEST_F(MovieDialogs, MoveVehicleOkKeepsThePlaceAndTellsTheViews)
     }
     EXPECT_EQ(told, (std::vector<UINT>{UM_STROBOS_CHANGED, UM_BREMSSPUREN_CHANGED, 0x581, 0x582, 0x583}));
     Data().UnregisterBroadcastWnd(&listener);
+}
+} // namespace
+
+namespace
+{
+using namespace MovieTest;
+
+// Vehicle 1 stands still on a straight line and looks along its fixed angle 0; vehicle 2 drives at 10 degrees per
+// second on a circle of 20 m around vehicle 1's eye point, counterclockwise as the movie plays.
+class ViewAngles : public MovieDialogs
+{
+protected:
+    static constexpr double kRadiusCm = 2000.0;
+    static constexpr double kDegPerS = 10.0;
+    void SetUp() override
+    {
+        MovieDialogs::SetUp();
+        Open(
+            [](CKesData& data)
+            {
+                GiveStraightRun(data, 0, 0.0, 5.0);
+                GiveStraightRun(data, 1, kRadiusCm / 100.0 * kDegPerS * std::numbers::pi / 180.0 * 3.6, 5.0);
+                data.mSichtWinkel = CSichtWiDat{};
+                data.mSichtWinkel.mModus = CSichtWiDat::FixerWinkel;
+                data.mSichtWinkel.mBeobachter = 0;
+                data.mSichtWinkel.mPeripher = 1;
+            });
+        CPath straight;
+        straight.MoveTo(-1000, 0);
+        straight.LineTo(0, 0);
+        mView->GetFahrlinie(0)->SetPath(straight);
+        mView->GetFahrlinie(0)->OnTimeChanged(mView);
+        CSichtWiDat::InGrad = 1;
+    }
+    void TearDown() override
+    {
+        if (CKoordSichtWiDlg::IsOpen())
+        {
+            CKoordSichtWiDlg::GetInstance()->DestroyWindow();
+        }
+        MovieDialogs::TearDown();
+    }
+    // The circle around the eye point, once the links exist.
+    void DriveAroundTheEyePoint()
+    {
+        auto* link = DYNAMIC_DOWNCAST(CMvSichtLin, Data().mListen[0]->FindByObjId(IDC_MV_SICHTWINKEL_WINKEL));
+        ASSERT_NE(link, nullptr);
+        MvPoint end;
+        ASSERT_TRUE(link->GetWorldLinkPoints(mEye, end));
+        CPath arc;
+        const int steps = 720;
+        for (int i = 0; i <= steps; ++i)
+        {
+            const double a = std::numbers::pi * i / steps;
+            const double x = mEye.x + kRadiusCm * std::cos(a);
+            const double y = mEye.y + kRadiusCm * std::sin(a);
+            i == 0 ? arc.MoveTo(x, y) : arc.LineTo(x, y);
+        }
+        mView->GetFahrlinie(1)->SetPath(arc);
+    }
+    void GoTo(double t)
+    {
+        mView->SetMovieTime(t, 0);
+        Data().m_dAktZeit = t;
+        CKoordSichtWiDlg::GetInstance()->SendMessage(UM_TIME_CHANGED);
+    }
+    // The direction from the eye point to where the sight line ends on vehicle 2, degrees.
+    double PeripheralDirection()
+    {
+        auto* sight = DYNAMIC_DOWNCAST(CMvSichtLin, Data().mListen[0]->FindByObjId(CMovieView::SichtLinObjId(0, 1)));
+        MvPoint start, end;
+        EXPECT_TRUE(sight && sight->GetWorldLinkPoints(start, end));
+        return std::atan2(end.y - mEye.y, end.x - mEye.x) * 180.0 / std::numbers::pi;
+    }
+    MvPoint mEye;
+};
+
+TEST_F(ViewAngles, RotatingSightLinkGivesItsAngularSpeed)
+{
+    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+    ASSERT_TRUE(CKoordSichtWiDlg::IsOpen());
+    EXPECT_EQ(Data().mSichtWinkel.mAktiv, 1);
+    DriveAroundTheEyePoint();
+    GoTo(2.5);
+    CKoordSichtWiDlg& dialog = *CKoordSichtWiDlg::GetInstance();
+    const CKoordSichtWiDlg::Work& work = dialog.GetWork();
+    EXPECT_NEAR(work.kurs, 0.0, 1e-9);
+    EXPECT_NEAR(work.winkelFoveal, 0.0, 1e-9) << "the fixed angle turns with the vehicle";
+    EXPECT_NEAR(work.geschwFoveal, 0.0, 1e-9);
+    // The vehicle drives along the circle with its nose ahead, so the point the sight line ends at turns with it.
+    EXPECT_NEAR(work.winkelPeripher, PeripheralDirection(), 1e-3);
+    const double at25 = work.winkelPeripher;
+    GoTo(2.0);
+    EXPECT_NEAR(work.winkelPeripher, PeripheralDirection(), 1e-3);
+    EXPECT_NEAR(work.winkelPeripher - at25, 0.5 * kDegPerS, 1e-3) << "half a second on: five degrees further";
+    GoTo(2.5);
+    EXPECT_NEAR(work.geschwPeripher, kDegPerS, 0.01);
+    EXPECT_NEAR(work.diffGeschw, kDegPerS, 0.01);
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_GESCHW2)), "10.000 ");
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_GESCHW1)), " 0.000 ");
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_LABEL1)), "1 -> a");
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_LABEL2)), "1 -> 2");
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_MARKE)), "!!!!!!") << "0.17 rad/s is well perceivable";
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 2.5) << "the evaluation leaves the movie where it was";
+    const std::string picture = testing::TempDir() + "sichtwinkel.png";
+    EXPECT_TRUE(AfxRenderWindowToPng(&dialog, picture.c_str()));
+
+    CSichtWiDat::InGrad = 0;
+    dialog.SendMessage(UM_UPDATE_DIALOG);
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_GESCHW2)), "0.1745 ") << "radians with four decimals";
+
+    // Choosing the command again closes the dialog and hides the links.
+    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+    EXPECT_FALSE(CKoordSichtWiDlg::IsOpen());
+    EXPECT_EQ(Data().mSichtWinkel.mAktiv, 0);
+    CMvObject* link = Data().mListen[0]->FindByObjId(IDC_MV_SICHTWINKEL_WINKEL);
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->IsVisible()) << "the observer's fixed-angle link";
+}
+
+TEST_F(ViewAngles, OutsideTheObserversDataEveryValueIsDashed)
+{
+    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+    DriveAroundTheEyePoint();
+    Data().UPa(0).mZeitOffset = 1.0; // the observer's data now begin at 1 s
+    GoTo(0.5);
+    CKoordSichtWiDlg& dialog = *CKoordSichtWiDlg::GetInstance();
+    for (UINT id :
+         {IDC_KS_WINKEL1, IDC_KS_GESCHW1, IDC_KS_WINKEL2, IDC_KS_GESCHW2, IDC_KS_DIFF_WINKEL, IDC_KS_DIFF_GESCHW})
+    {
+        EXPECT_EQ(std::string(Shown(dialog, id)), "------ ") << id;
+    }
+    EXPECT_EQ(std::string(Shown(dialog, IDC_KS_MARKE)), "------");
+}
+
+TEST(ViewAngleWrap, AnglesAreBroughtIntoAHalfTurnEitherWay)
+{
+    struct Case
+    {
+        const char* what;
+        double in;
+        double out;
+    };
+    const Case cases[] = {
+        {"inside", 179.0, 179.0},  {"one over", 181.0, -179.0},      {"below", -190.0, 170.0},
+        {"two turns", 725.0, 5.0}, {"the edge stays", 180.0, 180.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(CKoordSichtWiDlg::WrapAngle180(c.in), c.out);
+    }
 }
 } // namespace
