@@ -9,6 +9,7 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
+#include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/uhr_gross.h"
@@ -19,6 +20,7 @@
 #include "platform/basilo/num_pad_dlg.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_files.h"
@@ -482,7 +484,9 @@ void CKesDoc::OnBMPSequenzDlg()
         PLOG_WARNING_("CKesDoc::OnBMPSequenzDlg") << "No 3D View was found. Returning.";
         return;
     }
-    OpenPendingService("CBmpToAviDlg::Open");
+    const CString path = GetPathName();
+    const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    CBmpToAviDlg::Open(m_pKesData, dynamic_cast<CMvView*>(view), cut >= 0 ? path.Left(cut) : path);
 }
 
 void CKesDoc::On3DVIEW()

@@ -77,3 +77,19 @@ inline constexpr UINT IDC_KS_GESCHW2 = 12226;
 inline constexpr UINT IDC_KS_DIFF_WINKEL = 12227;
 inline constexpr UINT IDC_KS_MARKE = 12229;
 inline constexpr UINT IDC_KS_DIFF_GESCHW = 12230;
+
+// Serial pictures and video.
+inline constexpr UINT IDD_BMP_TO_AVI = 437;
+inline constexpr UINT IDC_BA_START_ZEIT = 5332;
+inline constexpr UINT IDC_BA_END_ZEIT = 5333;
+inline constexpr UINT IDC_BA_SCHRITT = 5334;
+inline constexpr UINT IDC_BA_ORDNER = 5335;
+inline constexpr UINT IDC_BA_ORDNER_WAEHLEN = 5336;
+inline constexpr UINT IDC_BA_START = 5337;
+inline constexpr UINT IDC_BA_STOP = 5338;
+inline constexpr UINT IDC_BA_VIDEO = 5339;
+inline constexpr UINT IDC_BA_BILDER_BEHALTEN = 5340;
+inline constexpr UINT IDC_BA_BILDER_PRO_S = 5341;
+inline constexpr UINT IDC_BA_ZEITLUPE = 5342;
+inline constexpr UINT IDC_BA_ANZAHL = 650;
+inline constexpr UINT IDC_BA_ZEIGEN = 16525;
