@@ -6,6 +6,7 @@
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -75,6 +76,7 @@ ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
 ON_COMMAND(ID_MV_EINSTELLUNGEN, &CMovieView::OnMovieEinstellungen)
 ON_COMMAND(ID_FZG_VERSCHIEBEN, &CMovieView::OnFzgVerschieben)
+ON_COMMAND(ID_MV_MASSSTAB, &CMovieView::OnMassstab)
 ON_COMMAND(ID_MV_VIEWANGLE, &CMovieView::OnSichtWinkelAuswertung)
 ON_UPDATE_COMMAND_UI(ID_MV_VIEWANGLE, &CMovieView::OnUpdateSichtWinkelAuswertung)
 ON_UPDATE_COMMAND_UI(ID_FZG_VERSCHIEBEN, &CMovieView::OnUpdateFzgVerschieben)
@@ -471,4 +473,16 @@ void CMovieView::OnUpdateSichtWinkelAuswertung(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(CKoordSichtWiDlg::IsOpen() ? 1 : 0);
     pCmdUI->Enable(CKoordSichtWiDlg::CanOpen() ? TRUE : FALSE);
+}
+
+void CMovieView::OnMassstab()
+{
+    CPrintScaleDlg dialog(this);
+    dialog.DoModal();
+    auto* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    auto* frame = main ? main->GetActiveFrame() : nullptr;
+    if (CView* active = frame ? frame->GetActiveView() : nullptr)
+    {
+        active->Invalidate(TRUE);
+    }
 }

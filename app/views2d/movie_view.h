@@ -219,6 +219,8 @@ public:
     // The move-vehicle dialog on that path line.
     void OnFzgVerschieben();
     void OnUpdateFzgVerschieben(CCmdUI* pCmdUI);
+    // The print-scale dialog on this view.
+    void OnMassstab();
     // Opens or closes the view-angle evaluation.
     void OnSichtWinkelAuswertung();
     void OnUpdateSichtWinkelAuswertung(CCmdUI* pCmdUI);
