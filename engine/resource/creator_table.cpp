@@ -6,6 +6,7 @@
 #include "engine/resource/dictionary.h"
 #include "engine/resource/font.h"
 #include "engine/resource/graph.h"
+#include "engine/resource/mesh.h"
 #include "engine/resource/native_animation.h"
 #include "engine/resource/native_image.h"
 
@@ -22,7 +23,7 @@ const CreatorRow kRows[] = {
     {"Binary", &Binary::GetStaticClassInfo, true, true},
     {"NativeFont", &NativeFont::GetStaticClassInfo, true, true},
     {"NativeGraph", &NativeGraph::GetStaticClassInfo, true, true},
-    {"NativeMesh", nullptr, true, true},
+    {"NativeMesh", &NativeMesh::GetStaticClassInfo, true, true},
     {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
     {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
     {"NativeImage", &NativeImage::GetStaticClassInfo, true, true},
