@@ -9,6 +9,7 @@
 #include "engine/resource/mesh.h"
 #include "engine/resource/native_animation.h"
 #include "engine/resource/native_image.h"
+#include "engine/resource/shader.h"
 
 namespace Vesk::Resource
 {
@@ -27,7 +28,7 @@ const CreatorRow kRows[] = {
     {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
     {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
     {"NativeImage", &NativeImage::GetStaticClassInfo, true, true},
-    {"NativeShader", nullptr, true, true},
+    {"NativeShader", &NativeShader::GetStaticClassInfo, true, true},
     {"NativeAudio", nullptr, true, true},
     {"NativeArchive", &NativeArchive::GetStaticClassInfo, true, true},
     {"NativeVideo", nullptr, true, true},

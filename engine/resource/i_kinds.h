@@ -1,5 +1,5 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (shaders, audio, videos, scripts, grids) declare only that
+// classes are not part of this module yet (audio, videos, scripts, grids) declare only that
 // much here; graphs declare what the graph factory reads; the package files objects into their tables by these
 // types.
 #pragma once
@@ -66,9 +66,6 @@ public:
     virtual const IGraphNode* GetRootNode() const = 0;
     virtual const IAttributes* GetRootAttributes() const = 0;
 };
-class IShader : public IKind
-{
-};
 class IAudio : public IKind
 {
 };
@@ -89,3 +86,4 @@ class IGrid : public IKind
 #include "engine/resource/i_font.h"
 #include "engine/resource/i_image.h"
 #include "engine/resource/i_mesh.h"
+#include "engine/resource/i_shader.h"
