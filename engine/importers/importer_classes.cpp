@@ -1,6 +1,8 @@
 #include "engine/importers/importer_classes.h"
 
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/mp4_video.h"
+#include "engine/importers/wmv_video.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
@@ -21,7 +23,8 @@ Bool BindImporterClasses()
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
     for (const ObjectClassInfo* record :
          {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
-          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &Mp4Video::GetStaticClassInfo(),
+          &WmvVideo::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }

@@ -10,6 +10,7 @@
 #include "engine/resource/native_animation.h"
 #include "engine/resource/native_image.h"
 #include "engine/resource/shader.h"
+#include "engine/resource/video.h"
 
 namespace Vesk::Resource
 {
@@ -31,7 +32,7 @@ const CreatorRow kRows[] = {
     {"NativeShader", &NativeShader::GetStaticClassInfo, true, true},
     {"NativeAudio", nullptr, true, true},
     {"NativeArchive", &NativeArchive::GetStaticClassInfo, true, true},
-    {"NativeVideo", nullptr, true, true},
+    {"NativeVideo", &NativeVideo::GetStaticClassInfo, true, true},
     {"NativeDictionary", &NativeDictionary::GetStaticClassInfo, true, true},
     {"GlslShader", nullptr, false, true},
     {"HlslShader", nullptr, false, true},

@@ -1,5 +1,5 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (audio, videos, scripts, grids) declare only that
+// classes are not part of this module yet (audio, scripts, grids) declare only that
 // much here; graphs declare what the graph factory reads; the package files objects into their tables by these
 // types.
 #pragma once
@@ -69,9 +69,6 @@ public:
 class IAudio : public IKind
 {
 };
-class IVideo : public IKind
-{
-};
 class IScript : public IKind
 {
 };
@@ -87,3 +84,4 @@ class IGrid : public IKind
 #include "engine/resource/i_image.h"
 #include "engine/resource/i_mesh.h"
 #include "engine/resource/i_shader.h"
+#include "engine/resource/i_video.h"
