@@ -65,22 +65,9 @@ const std::vector<WordChunk> kLists = {
 
 Data ShaderFile(const WordChunk& head, const std::vector<WordChunk>& lists)
 {
-    auto tag = [](const char* text) { return Util::LoadBigEndian32(reinterpret_cast<const UInt8*>(text)); };
-    Util::IffData writer(tag("SHDR"));
     std::vector<WordChunk> all = {head};
     all.insert(all.end(), lists.begin(), lists.end());
-    for (const WordChunk& chunk : all)
-    {
-        UInt8* block = writer.CreateChunk(tag(chunk.tag), 8, static_cast<UInt32>(chunk.words.size() * 4));
-        for (size_t i = 0; i < chunk.words.size(); ++i)
-        {
-            Util::IffData::WriteUInt32(block, static_cast<UInt32>(i * 4), chunk.words[i]);
-        }
-        writer.AddChunk(block);
-    }
-    Data out;
-    writer.Create(out);
-    return out;
+    return WordFile("SHDR", all);
 }
 
 // A sub shader chunk holding a whole file.

@@ -88,20 +88,7 @@ Data VideoFile(UInt32 payloadSize, UInt8 digestByte, const char* version = "1.00
     {
         chunks.push_back({"DATA", data});
     }
-    auto tag = [](const char* text) { return Util::LoadBigEndian32(reinterpret_cast<const UInt8*>(text)); };
-    Util::IffData writer(tag("VDEO"));
-    for (const WordChunk& chunk : chunks)
-    {
-        UInt8* block = writer.CreateChunk(tag(chunk.tag), 8, static_cast<UInt32>(chunk.words.size() * 4));
-        for (size_t i = 0; i < chunk.words.size(); ++i)
-        {
-            Util::IffData::WriteUInt32(block, static_cast<UInt32>(i * 4), chunk.words[i]);
-        }
-        writer.AddChunk(block);
-    }
-    Data out;
-    writer.Create(out);
-    return out;
+    return WordFile("VDEO", chunks);
 }
 
 class VideoTest : public testing::Test
