@@ -6,6 +6,7 @@
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
+#include "engine/importers/xml_image.h"
 #include "engine/importers/xml_package.h"
 #include "engine/resource/creator_table.h"
 #include "engine/resource/package_factory.h"
@@ -22,7 +23,7 @@ Bool BindImporterClasses()
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
     for (const ObjectClassInfo* record :
          {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
-          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &XmlImage::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }
