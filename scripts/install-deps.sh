@@ -40,6 +40,9 @@ packages=(
   # the path-time diagram's tests read its DXF export back with ezdxf and its printed PDF with poppler's
   # pdftotext and pdftoppm (tests only)
   python3-ezdxf poppler-utils
+  # the movie's video export writes AVI (Motion JPEG) and MP4 through FFmpeg's libraries; its tests read the video
+  # back with ffprobe and ffmpeg (package ffmpeg)
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   # video resources: the video stream device demuxes and decodes MP4 and WMV through FFmpeg's libraries; its tests
   # make their clips with the ffmpeg program and compare with its own decode
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
