@@ -1,6 +1,8 @@
 #include "engine/importers/importer_classes.h"
 
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/ogg_audio.h"
+#include "engine/importers/wav_audio.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
@@ -21,7 +23,8 @@ Bool BindImporterClasses()
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
     for (const ObjectClassInfo* record :
          {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
-          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo()})
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &OggAudio::GetStaticClassInfo(),
+          &WavAudio::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }
