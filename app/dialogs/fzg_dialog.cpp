@@ -1,5 +1,6 @@
 #include "app/dialogs/fzg_dialog.h"
 
+#include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -234,4 +235,21 @@ BOOL CFzgDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
 void CFzgDialog::ShutDownWindow()
 {
     KesCfg.ChangeVariablen("Farben", "FzgFarbenMasken", GetUseFzgColors() != 0);
+}
+
+bool CFzgDialog::ChooseCopy(LONGLONG& source, LONGLONG& target)
+{
+    target = mFzg;
+    source = mFzg % 2;
+    if (source == mFzg)
+        source = mFzg == 1 ? 0 : 1;
+    CKopierDlg copy(this, &source, &target);
+    if (copy.DoModal() != IDOK)
+        return false;
+    if (source < 0 || target < 0)
+    {
+        ::MessageBeep(MB_OK);
+        return false;
+    }
+    return source != target;
 }

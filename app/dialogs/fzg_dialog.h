@@ -72,6 +72,10 @@ protected:
     CString LoadText(UINT id, const char* fallback) const;
     // A message to control `id` (0 when the dialog has no such control).
     LRESULT Item(UINT id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The copy dialog: which vehicle's data goes onto which, proposing this vehicle as the target and vehicle 1 or 2
+    // (of the same parity; the other one for those two) as the source. False unless two different vehicles were
+    // chosen (a beep when one is unset).
+    bool ChooseCopy(LONGLONG& source, LONGLONG& target);
 
     CKesData* mData;
     LONGLONG mFzg;

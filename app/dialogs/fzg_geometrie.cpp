@@ -629,19 +629,9 @@ template <class Dialog> void CFzgGeometrie::TowedDialog()
 
 void CFzgGeometrie::CopyDialog()
 {
-    LONGLONG target = mFzg;
-    LONGLONG source = mFzg % 2;
-    if (source == mFzg)
-        source = mFzg == 1 ? 0 : 1;
-    CKopierDlg copy(this, &source, &target);
-    if (copy.DoModal() != IDOK)
-        return;
-    if (source < 0 || target < 0)
-    {
-        ::MessageBeep(0);
-        return;
-    }
-    if (source == target)
+    LONGLONG source = 0;
+    LONGLONG target = 0;
+    if (!ChooseCopy(source, target))
         return;
     mData->KfzDat(static_cast<int>(source)).Uebertragen(*mData, static_cast<int>(target), nullptr, 1);
     if (target != mFzg)

@@ -53,19 +53,9 @@ template <class Daten> void CTrailerDialog<Daten>::OnDatabase(int kind)
 
 template <class Daten> void CTrailerDialog<Daten>::OnCopy()
 {
-    LONGLONG target = mFzg;
-    LONGLONG source = mFzg % 2;
-    if (source == mFzg)
-        source = mFzg == 1 ? 0 : 1;
-    CKopierDlg copy(this, &source, &target);
-    if (copy.DoModal() != IDOK)
-        return;
-    if (source < 0 || target < 0)
-    {
-        ::MessageBeep(MB_OK);
-        return;
-    }
-    if (source == target)
+    LONGLONG source = 0;
+    LONGLONG target = 0;
+    if (!ChooseCopy(source, target))
         return;
     const CKfzDaten& from = mData->KfzDat(static_cast<int>(source));
     if (target != mFzg)

@@ -1,5 +1,6 @@
 #include "app/views2d/movie_view.h"
 
+#include "app/views2d/document_data.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/view3d_services.h"
@@ -60,22 +61,7 @@ double CMovieView::PlayClockFactor()
 
 CKesData* CMovieView::GetKesData() const
 {
-    if (CKesData* data = CMvView::GetKesData())
-    {
-        return data;
-    }
-    CWnd* main = AfxGetMainWnd();
-    CDocument* doc = GetDocument();
-    if (!main || !main->GetSafeHwnd() || !doc)
-    {
-        return nullptr;
-    }
-    auto* data = reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(doc)));
-    if (data)
-    {
-        const_cast<CMovieView*>(this)->SetKesData(data);
-    }
-    return data;
+    return DocumentDataOf(const_cast<CMovieView&>(*this));
 }
 
 CMvList* CMovieView::GetMvList() const

@@ -1,11 +1,11 @@
 #include "app/views2d/wz_dia_view.h"
 
+#include "app/views2d/document_data.h"
 #include "app/views2d/wz_ampel.h"
 #include "app/views2d/wz_axis.h"
 #include "app/views2d/wz_dia_strings.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
-#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_fzg_nr.h"
@@ -83,22 +83,7 @@ UINT CWZDiaView::GetDiaTitleId(int type)
 
 CKesData* CWZDiaView::GetKesData() const
 {
-    if (CKesData* data = CMvView::GetKesData())
-    {
-        return data;
-    }
-    CWnd* main = AfxGetMainWnd();
-    CDocument* doc = GetDocument();
-    if (!main || !main->GetSafeHwnd() || !doc)
-    {
-        return nullptr;
-    }
-    auto* data = reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(doc)));
-    if (data)
-    {
-        const_cast<CWZDiaView*>(this)->SetKesData(data);
-    }
-    return data;
+    return DocumentDataOf(const_cast<CWZDiaView&>(*this));
 }
 
 CMvList* CWZDiaView::GetMvList() const

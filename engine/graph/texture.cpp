@@ -138,16 +138,6 @@ Bool Texture::SetUnit(UInt32 unit)
     return true;
 }
 
-template <class T> Bool Texture::SetSetting(T& field, T value)
-{
-    if (field != value)
-    {
-        field = value;
-        mSettings |= kSettings;
-    }
-    return true;
-}
-
 Bool Texture::SetSwitch(UInt32 bit, Bool enabled)
 {
     if (((mSettings & bit) != 0) != enabled)

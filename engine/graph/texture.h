@@ -156,7 +156,16 @@ protected:
     UInt32 mSettings = kUseAlpha | kUseMipMaps | kUsePrescale;
 
 private:
-    template <class T> Bool SetSetting(T& field, T value);
+    // A sampler setting; a change is applied once, in the next output pass.
+    template <class T> Bool SetSetting(T& field, T value)
+    {
+        if (field != value)
+        {
+            field = value;
+            mSettings |= kSettings;
+        }
+        return true;
+    }
     Bool SetSwitch(UInt32 bit, Bool enabled);
     void SetDefaults();
 

@@ -1,6 +1,7 @@
 #include "engine/importers/importer_classes.h"
 
 #include "engine/importers/csv_dictionary.h"
+#include "engine/importers/file_image_classes.h"
 #include "engine/importers/ogg_audio.h"
 #include "engine/importers/wav_audio.h"
 #include "engine/importers/xml_animation.h"
@@ -27,6 +28,12 @@ Bool BindImporterClasses()
           &WavAudio::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
+    }
+    UInt32 images = 0;
+    const ObjectClassInfo* const* imageClasses = GetFileImageClasses(images);
+    for (UInt32 i = 0; i < images; ++i)
+    {
+        bound = BindCreatorClass(*imageClasses[i]) && bound;
     }
     return bound;
 }

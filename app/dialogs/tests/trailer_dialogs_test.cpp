@@ -287,3 +287,47 @@ TEST_F(TrailerDialogs, GeometryDialogLoadsTheDefaultSetOfTheKindChosen)
     Click(geometry, IDC_TANDEM_DLG);
     EXPECT_EQ(geometry->GetArbeitskopie().mSattel[0].mFrontAbstand, -1.15);
 }
+
+// The copy dialog proposes the first vehicle as the source for the fifth and the fifth itself as the target; only
+// two different, chosen vehicles copy the trailers.
+TEST_F(TrailerDialogs, CopyTakesTheTrailersOnlyOfTwoDifferentChosenVehicles)
+{
+    struct Case
+    {
+        const char* what;
+        int source;
+        int target;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"the sixth vehicle onto this one", 5, 4, true},
+        {"the same vehicle twice", 4, 4, false},
+        {"no source chosen", -1, 4, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mData.KfzDat(4).mAnhaenger[0].mTyp = "Eigener";
+        mData.KfzDat(5).mAnhaenger[0].mTyp = "Partner";
+        CAnhaengerDlg dialog(nullptr, &mData, 4, 0);
+        Run<CAnhaengerDlg>(dialog, 4,
+                           [&](CAnhaengerDlg& d)
+                           {
+                               CAfxQuestions::Get().PushDialogScript(
+                                   IDD_KOPIEREN,
+                                   [&](CDialog& copy)
+                                   {
+                                       const HWND source = copy.GetDlgItem(IDC_KOPIE_QUELLE)->GetSafeHwnd();
+                                       const HWND target = copy.GetDlgItem(IDC_KOPIE_ZIEL)->GetSafeHwnd();
+                                       EXPECT_EQ(::SendMessageA(source, CB_GETCURSEL, 0, 0), 0);
+                                       EXPECT_EQ(::SendMessageA(target, CB_GETCURSEL, 0, 0), 4);
+                                       ::SendMessageA(source, CB_SETCURSEL, static_cast<WPARAM>(c.source), 0);
+                                       ::SendMessageA(target, CB_SETCURSEL, static_cast<WPARAM>(c.target), 0);
+                                       Click(&copy, IDOK);
+                                   });
+                               Click(&d, IDC_FZG_KOPIEREN);
+                               EXPECT_EQ(d.GetArbeitskopie().mAnhaenger[0].mTyp, c.copied ? "Partner" : "Eigener");
+                               d.EndDialog(IDCANCEL);
+                           });
+    }
+}

@@ -12,10 +12,14 @@ namespace
 using namespace DiaTest;
 using Block = CWZAmpel::Block;
 
-constexpr int G = CWZAmpel::Gruen;
-constexpr int Y = CWZAmpel::Gelb;
-constexpr int R = CWZAmpel::Rot;
-constexpr int RY = CWZAmpel::RotGelb;
+// Short names of the light colours for the block tables.
+enum Colour : int
+{
+    G = CWZAmpel::Gruen,
+    Y = CWZAmpel::Gelb,
+    R = CWZAmpel::Rot,
+    RY = CWZAmpel::RotGelb,
+};
 
 // Green 30, flashing green 4, off 0, yellow 3, red 40, red-and-yellow 2, flashing yellow 0; yellow begins at 0.
 constexpr int kWorkedExample[CWZAmpel::PhaseCount] = {30, 4, 0, 3, 40, 2, 0};

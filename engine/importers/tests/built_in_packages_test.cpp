@@ -1,14 +1,17 @@
 #include "engine/base/built_in_packages.h"
 #include "engine/base/i_attributes.h"
+#include "engine/imaging/i_video_stream.h"
+#include "engine/imaging/i_video_surface.h"
+#include "engine/importers/importer_classes.h"
 #include "engine/reflection/attribute_info_table.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/i_graph_node.h"
+#include "engine/resource/i_image.h"
 #include "engine/resource/i_kinds.h"
 #include "engine/resource/i_package.h"
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
-#include "engine/resource/image.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object.h"
 #include "engine/resource/tests/test_configuration.h"
@@ -17,6 +20,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,66 +50,13 @@ std::vector<std::string> ResourceIds(const ConstData& data)
     return ids;
 }
 
-// Pictures are read by the image classes, which this module does not hold; this stand-in takes any PNG file as an
-// image of no streams so that the packages can be loaded whole.
-class PngStandIn : public Image
-{
-public:
-    PngStandIn(const IObjectFactory* factory, const String& id, const ConstData& data, IEnums::FileCategory category,
-               const String& fileName)
-        : Image(factory, id, data, IEnums::FileType::UNKNOWN, category, fileName)
-    {
-        mNumberOfStreams = 0;
-    }
-    static const ObjectClassInfo& GetStaticClassInfo()
-    {
-        static const ObjectClassInfo info("PngStandIn", &Create, &Image::GetStaticClassInfo(), nullptr, nullptr,
-                                          nullptr);
-        return info;
-    }
-    const ObjectClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    UInt32 GetPixelSizeX(UInt32) const override { return 0; }
-    UInt32 GetPixelSizeY(UInt32) const override { return 0; }
-    IEnums::PixelFormat GetPixelFormat(UInt32) const override { return IEnums::PixelFormat::UNDEFINED; }
-    IEnums::PixelFormat GetTargetPixelFormat(UInt32) const override { return IEnums::PixelFormat::UNDEFINED; }
-    IEnums::PixelFormat GetRawPixelFormat() const override { return IEnums::PixelFormat::UNDEFINED; }
-    IEnums::VideoStreamFormat GetStreamFormat(UInt32) const override { return IEnums::VideoStreamFormat::PNG; }
-    IVideoStream* CreateVideoStream(UInt32, IEnums::PixelFormat, UInt32, UInt32, UInt32,
-                                    IEnums::MipMapGenerationMode) const override
-    {
-        return nullptr;
-    }
-    IVideoStream* CreateVideoStream(UInt32, IEnums::MipMapGenerationMode) const override { return nullptr; }
-    Bool CreateBinary(Data&, IEnums::VideoStreamFormat, IEnums::PixelFormat, UInt32, UInt32) const override
-    {
-        return false;
-    }
-    using Image::CreateBinary;
-
-private:
-    static IObject* Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
-                           const IAttributes*, const String& id, const String& fileName, IEnums::FileCategory category,
-                           const ConstData& data, Bool& dataReleasable, Result&)
-    {
-        static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        dataReleasable = true;
-        if (type != IEnums::ResourceType::IMAGE || data.GetByteSize() < sizeof(kSignature) ||
-            std::memcmp(data.GetData(), kSignature, sizeof(kSignature)) != 0)
-        {
-            return nullptr;
-        }
-        dataReleasable = false;
-        return new PngStandIn(factory, id, data, category, fileName);
-    }
-};
-
 // A resource factory and collection with both built-in packages loaded from their rows.
 struct Loaded
 {
     Loaded() : factory(Factory::Create(configuration.Get(), nullptr))
     {
+        BindImporterClasses();
         factory->Init();
-        factory->GetNativeObjectFactory()->RegisterCreator(PngStandIn::GetStaticClassInfo());
         collection = factory->CreateCollection();
         collection->Init();
         for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
@@ -125,7 +76,6 @@ struct Loaded
         }
         collection->DeInit();
         factory->DestroyCollection(collection);
-        factory->GetNativeObjectFactory()->UnregisterCreator(PngStandIn::GetStaticClassInfo().GetClassName());
         factory->DeInit();
         Factory::Destroy(factory);
     }
@@ -333,7 +283,7 @@ TEST(BuiltInPackages, DebugGraphHoldsTheOverlayLayers)
     EXPECT_EQ(layers["mouse"]["plane"], "Transform");
 
     // The texts use the package's bitmap font: the printable ASCII characters.
-    const IFont* font = loaded.collection->GetFont(String("vesk_debug:font"));
+    const Resource::IFont* font = loaded.collection->GetFont(String("vesk_debug:font"));
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->GetNumberOfGlyphs(), 95u);
     EXPECT_NE(font->FindGlyph('A'), nullptr);
@@ -357,5 +307,32 @@ TEST(BuiltInPackages, StartUpAnimationsFadeAndGrowThePicture)
         ASSERT_EQ(animation->GetNumberOfClips(), 1u);
         EXPECT_FLOAT_EQ(animation->GetClipDuration(0), 3.0f) << c.id;
     }
-    EXPECT_NE(loaded.collection->GetImage(String("__spl__:splash_picture")), nullptr);
+}
+
+TEST(BuiltInPackages, SplashPictureIsAPngImageThatDecodes)
+{
+    Loaded loaded;
+    const IImage* image = loaded.collection->GetImage(String("__spl__:splash_picture"));
+    ASSERT_NE(image, nullptr);
+    const IObject* object = dynamic_cast<const IObject*>(image);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetClassInfo().GetClassName(), "Vesk::Resource::PngImage");
+    EXPECT_EQ(image->GetPixelSizeX(0), 256u);
+    EXPECT_EQ(image->GetPixelSizeY(0), 128u);
+    std::unique_ptr<IVideoStream> stream(image->CreateVideoStream(0, IEnums::MipMapGenerationMode::NONE));
+    ASSERT_NE(stream, nullptr);
+    ASSERT_TRUE(stream->CreateDecodedData());
+    const IVideoSurface* surface = stream->GetSurface(0, 0);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->GetPixelFormat(), IEnums::PixelFormat::R8_G8_B8_A8);
+    EXPECT_EQ(surface->GetSizeX(), 256u);
+    // Not a blank picture.
+    const ConstData& pixels = surface->GetPixels();
+    Bool varied = false;
+    for (UInt64 i = 4; i < pixels.GetByteSize() && !varied; ++i)
+    {
+        varied = pixels.GetData()[i] != pixels.GetData()[i % 4];
+    }
+    EXPECT_TRUE(varied);
+    stream->DestroyDecodedData();
 }

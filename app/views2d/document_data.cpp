@@ -1,0 +1,25 @@
+#include "app/views2d/document_data.h"
+
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/mfc/afx.h"
+
+CKesData* DocumentDataOf(CMvView& view)
+{
+    if (CKesData* data = view.CMvView::GetKesData())
+    {
+        return data;
+    }
+    CWnd* main = AfxGetMainWnd();
+    CDocument* doc = view.GetDocument();
+    if (!main || !main->GetSafeHwnd() || !doc)
+    {
+        return nullptr;
+    }
+    auto* data = reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(doc)));
+    if (data)
+    {
+        view.SetKesData(data);
+    }
+    return data;
+}
