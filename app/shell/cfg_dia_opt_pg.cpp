@@ -2,14 +2,18 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/shell/dialog_items.h"
+#include "app/shell/main_frame.h"
+#include "app/views2d/movie_view.h"
 #include "platform/basilo/colors.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_beschriften.h"
 #include "platform/kesmv/mv_dim_line.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_paint_attr.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_text.h"
@@ -312,6 +316,19 @@ void CCfgDiaOptPg::BroadcastAllVehicles()
     }
 }
 
+void CCfgDiaOptPg::RecolourPathLine(int n, COLORREF color)
+{
+    auto* view = dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(dynamic_cast<CMainFrame*>(AfxGetMainWnd())));
+    CMvFzg* vehicle = view ? view->GetFzg(n) : nullptr;
+    auto* line = vehicle ? dynamic_cast<CFahrlinie*>(vehicle->GetParent()) : nullptr;
+    if (!line)
+    {
+        return;
+    }
+    line->GetPaintAttr().SetFgRGBColor(color);
+    view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 void CCfgDiaOptPg::SaveControls(int n)
 {
     if (mCurrentButton.GetSafeHwnd())
@@ -325,6 +342,7 @@ void CCfgDiaOptPg::SaveControls(int n)
         {
             SetGlobalColor(KES_COLOR_FZG_FIRST + n, mCurrentColor);
             mFzgFarben[n] = mCurrentColor;
+            RecolourPathLine(n, mCurrentColor);
             // The wheels take the vehicle's colour only while "Räder in Fzg-Farbe" is on, as on a change of vehicle.
             if (KesCfg.mRaederFzgFarbe)
             {

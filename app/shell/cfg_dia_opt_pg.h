@@ -82,6 +82,8 @@ protected:
 private:
     void SaveControls(int vehicleBefore);
     void BroadcastAllVehicles();
+    // The active movie view's path line of vehicle n takes the colour and the view is redrawn at once.
+    void RecolourPathLine(int n, COLORREF color);
     void ShowColors();
     // Puts the new text sizes and alignment into the master attributes of the drawing classes.
     void ApplyMasterAttributes(bool arrowsLong, bool arrowsHigh, bool dimensions, bool fontSize, bool textSize,

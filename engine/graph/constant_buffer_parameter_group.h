@@ -7,7 +7,7 @@
 // The "uniforms" text is a ';'-separated list of pieces "<type> <name>" or "<type> <name>(<value>)", the type a
 // uniform type name or its shader spelling ("vec4", "FloatVector4", "FLOAT_VECTOR_4"), the value in the text form of
 // the uniforms. The layout packs the uniforms without alignment gaps; the back ends that need the 16-byte rules of
-// std140 and Direct3D constant buffers map these offsets themselves.
+// std140 and Direct3D constant buffers map these offsets with UniformBlockLayout (uniform_block_layout.h).
 //
 // Ownership: the group owns its uniforms, its data block and its video object.
 #pragma once

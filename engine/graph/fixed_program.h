@@ -4,11 +4,12 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/graph/i_program.h"
 #include "engine/graph/parameters.h"
 
 namespace Vesk::Graph
 {
-class FixedProgram : public Program
+class FixedProgram : public Program, public IFixedProgram
 {
 public:
     static constexpr UInt32 kNumberOfTextureUnits = 2;
@@ -20,6 +21,9 @@ public:
 
     const ClassInfo& GetClassInfo() const override;
     void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+    Video::IProgram* GetProgramObject() const override { return Program::GetProgramObject(); }
 
     Bool IsColoringEnabled() const { return mColoring; }
     Bool IsVertexColoringEnabled() const { return mVertexColoring; }

@@ -131,6 +131,22 @@ inline Bool DeserializeValue(UInt32& value, IDeserializeAttributeTracker* tracke
     }
     return true;
 }
+inline Bool DeserializeValue(SInt32& value, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(value, true);
+    }
+    return true;
+}
+inline Bool DeserializeValue(Color& value, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(value, true);
+    }
+    return true;
+}
 inline Bool DeserializeValue(Float& value, IDeserializeAttributeTracker* tracker)
 {
     if (tracker->HasValue())

@@ -1,17 +1,32 @@
 // Vesk::Graph::ILight: a light source that lights the geometry drawn after it while it is bound at a light unit.
-// The scene-graph base holds such nodes in node targets and in the slots of the pass trackers; the classes that
-// implement the interface add their own operations to it when they land.
+// The scene-graph base holds such nodes in node targets and in the slots of the pass trackers.
+//
+// A light offers a list of video lights: a plain light one; group nodes answer for their members.
 #pragma once
+
+#include "engine/base/types.h"
+
+namespace Vesk::Video
+{
+class ILight;
+}
 
 namespace Vesk::Graph
 {
 class INode;
+template <class I> class IGenericNodeTarget;
 
 class ILight
 {
 public:
     virtual INode* GetNodeInterface() = 0;
     virtual const INode* GetNodeInterface() const = 0;
+    virtual UInt32 GetNumberOfLightObjects() const = 0;
+    // Null beyond the list, and before Init.
+    virtual Video::ILight* GetLightObject(UInt32 index) const = 0;
+    // The members of a group node; null for a single light.
+    virtual IGenericNodeTarget<ILight>* GetLightNodeTarget() = 0;
+    virtual const IGenericNodeTarget<ILight>* GetLightNodeTarget() const = 0;
     virtual ~ILight() = default;
 };
 } // namespace Vesk::Graph

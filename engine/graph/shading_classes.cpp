@@ -1,10 +1,15 @@
 #include "engine/graph/shading_classes.h"
 
+#include "engine/graph/camera.h"
+#include "engine/graph/fixed_parameters.h"
 #include "engine/graph/fixed_program.h"
 #include "engine/graph/flat_texture.h"
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/frame_buffer_texture.h"
 #include "engine/graph/generic_parameters.h"
+#include "engine/graph/light.h"
+#include "engine/graph/material.h"
+#include "engine/graph/view.h"
 #include "engine/reflection/graph_class_tree.h"
 
 namespace Vesk::Graph
@@ -21,6 +26,11 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::CubemapArrayTexture, &CubemapArrayTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::CubemapTexture, &CubemapTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::FixedProgram, &FixedProgram::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::FixedParameters, &FixedParameters::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Material, &Material::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Camera, &Camera::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::View, &View::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Light, &Light::Create) && bound;
     return bound;
 }
 } // namespace Vesk::Graph

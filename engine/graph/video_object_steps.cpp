@@ -28,6 +28,19 @@ Video::IObject* CreateVideoObject(IPassServices* services, const INode* node, co
     return object;
 }
 
+void DestroyVideoObject(IPassServices* services, Video::IObject*& object)
+{
+    if (object == nullptr)
+    {
+        return;
+    }
+    object->DeInit();
+    if (Video::IRenderer* renderer = services->GetVideoRenderer(); renderer != nullptr)
+    {
+        renderer->DestroyObject(object);
+    }
+}
+
 Bool SuspendVideoObject(ITracker* tracker, const INode* node, Video::IObject* object, UInt32 bits, const Char* message)
 {
     if (tracker->MatchesEngineMask(bits) && object != nullptr && !object->DeInit())

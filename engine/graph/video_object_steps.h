@@ -29,6 +29,10 @@ I* CreateVideoObject(IPassServices* services, const INode* node, const String& c
     return dynamic_cast<I*>(object);
 }
 
+// De-initialises the object and hands it back to the renderer of the pass; the pointer is null afterwards. Without a
+// renderer the object is only de-initialised and stays where it is.
+void DestroyVideoObject(IPassServices* services, Video::IObject*& object);
+
 // De-initialises (Suspend) or initialises (Resume) the object when the suspend mask has one of the bits; false, with
 // the message reported for the node, when that fails. resumed tells whether Resume initialised the object.
 Bool SuspendVideoObject(ITracker* tracker, const INode* node, Video::IObject* object, UInt32 bits, const Char* message);

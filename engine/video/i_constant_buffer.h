@@ -37,6 +37,8 @@ public:
     virtual const IObject* GetObjectInterface() const = 0;
     // The buffer's index; -1 when the name is taken.
     virtual SInt32 AddCustomConstantBuffer(const String& name, IConstantBuffer* buffer) = 0;
+    // The buffer's index; -1 when the item is taken.
+    virtual SInt32 AddPredefinedConstantBuffer(IEnums::ConstantBufferItem item, IConstantBuffer* buffer) = 0;
     virtual ~IConstants() = default;
 };
 } // namespace Vesk::Video

@@ -1,12 +1,15 @@
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/shell/cfg_property_sheet.h"
+#include "app/views2d/movie_view.h"
 
 #include "platform/basilo/colors.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/units_system_configuration.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_beschriften.h"
 #include "platform/kesmv/mv_dim_line.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_text.h"
 #include "platform/win32/win_system.h"
 
@@ -262,6 +265,34 @@ TEST_F(SettingsSheetTest, PaletteColourGoesToTheSelectedVehicleAndIsCommittedOnS
     EXPECT_EQ(page.mFzgFarben[1], RGB(10, 200, 30));
     AfxUserClick(page.GetDlgItem(CCfgDiaOptPg::kIdTyreMode));
     EXPECT_FALSE(KesCfg.mRaederFzgFarbe) << "a changed colour switches wheels in vehicle colour off";
+    sheet.DestroyWindow();
+}
+
+// A vehicle colour committed on the graphics page shows at once on that vehicle's path line in the movie view.
+TEST_F(SettingsSheetTest, CommittedVehicleColourRecoloursItsPathLineInTheMovieView)
+{
+    ASSERT_NE(mApp->OpenDocumentFile(kSample.c_str()), nullptr);
+    auto* view = dynamic_cast<CMovieView*>(CMainFrame::GetActiveMovieView(mFrame));
+    ASSERT_NE(view, nullptr);
+    CFahrlinie* lines[2] = {};
+    for (int n = 0; n < 2; ++n)
+    {
+        ASSERT_NE(view->GetFzg(n), nullptr);
+        lines[n] = dynamic_cast<CFahrlinie*>(view->GetFzg(n)->GetParent());
+        ASSERT_NE(lines[n], nullptr) << "vehicle " << n << " of the sample drives on a path line";
+    }
+    const COLORREF secondBefore = lines[1]->GetPaintAttr().GetFgRGBColor();
+    KesCfg.mPalette[5] = RGB(10, 200, 30);
+    CCfgPropertySheet sheet;
+    ASSERT_TRUE(sheet.Create(mFrame));
+    ASSERT_TRUE(sheet.SetActivePage(&sheet.mDiaOpt));
+    CCfgDiaOptPg& page = sheet.mDiaOpt;
+
+    AfxUserClick(page.GetDlgItem(CCfgDiaOptPg::kIdFirstPalette + 5));
+    EXPECT_NE(lines[0]->GetPaintAttr().GetFgRGBColor(), RGB(10, 200, 30)) << "not before it is committed";
+    AfxUserSelect(page.GetDlgItem(CCfgDiaOptPg::kIdVehicle), 1);
+    EXPECT_EQ(lines[0]->GetPaintAttr().GetFgRGBColor(), RGB(10, 200, 30));
+    EXPECT_EQ(lines[1]->GetPaintAttr().GetFgRGBColor(), secondBefore);
     sheet.DestroyWindow();
 }
 

@@ -1,19 +1,24 @@
-// A video renderer as far as the scene graph's nodes use it, for the tests of the texture, frame-buffer, parameter
-// and program nodes: it makes video objects of the classes "Texture", "FrameBuffer", "ConstantBuffer", "Constants"
-// and "FixedProgram" that keep what they were told, and records the objects queued for an update. The renderer core
-// builds the real ones.
+// A video renderer as far as the scene graph's nodes use it, for the tests of the texture, frame-buffer, parameter,
+// program, material, camera, view and light nodes: it makes video objects of the classes "Texture", "FrameBuffer",
+// "ConstantBuffer", "Constants", "FixedProgram", "Camera", "View", "Light" and "Material" that keep what they were
+// told, and records the objects queued for an update. The renderer core builds the real ones.
 #pragma once
 
 #include "engine/base/enum_sizes.h"
+#include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_light.h"
+#include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_program.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vesk::Graph::Testing
@@ -316,8 +321,21 @@ public:
         mBuffers.emplace_back(key, buffer);
         return static_cast<SInt32>(mBuffers.size()) - 1;
     }
+    SInt32 AddPredefinedConstantBuffer(IEnums::ConstantBufferItem item, Video::IConstantBuffer* buffer) override
+    {
+        for (const auto& entry : mPredefined)
+        {
+            if (entry.first == item)
+            {
+                return -1;
+            }
+        }
+        mPredefined.emplace_back(item, buffer);
+        return static_cast<SInt32>(mBuffers.size() + mPredefined.size()) - 1;
+    }
 
     std::vector<std::pair<std::string, Video::IConstantBuffer*>> mBuffers;
+    std::vector<std::pair<IEnums::ConstantBufferItem, Video::IConstantBuffer*>> mPredefined;
 };
 
 class RecordedProgram final : public RecordedObject, public Video::IProgram
@@ -332,6 +350,256 @@ public:
     UInt32 mTextureUnits = 0;
     UInt32 mLightUnits = 0;
     UInt32 mBoneUnits = 0;
+};
+
+class RecordedView final : public RecordedObject, public Video::IView
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetDepthOrder(SInt32 order) override { return Set(mDepthOrder, order); }
+    Bool SetScreenRect(SInt32 left, SInt32 right, SInt32 bottom, SInt32 top) override
+    {
+        mRect = {left, right, bottom, top};
+        ++mRectChanges;
+        return true;
+    }
+    Bool SetFrameBuffer(Video::IFrameBuffer* frameBuffer) override { return Set(mFrameBuffer, frameBuffer); }
+
+    SInt32 mDepthOrder = 0;
+    std::vector<SInt32> mRect;
+    int mRectChanges = 0;
+    Video::IFrameBuffer* mFrameBuffer = nullptr;
+
+private:
+    template <class T> Bool Set(T& field, T value)
+    {
+        field = value;
+        return true;
+    }
+};
+
+// The video camera, light and material keep every value they are handed, by setter name where one value is enough.
+class RecordedCamera final : public RecordedObject, public Video::ICamera
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetClearColorBuffer(Bool clear) override { return Flag("clearColor", clear); }
+    Bool SetClearDepthBuffer(Bool clear) override { return Flag("clearDepth", clear); }
+    Bool SetClearStencilBuffer(Bool clear) override { return Flag("clearStencil", clear); }
+    Bool SetColorClearValue(const Color& color) override
+    {
+        mColorClearValue = color;
+        return true;
+    }
+    Bool SetDepthClearValue(Float value) override { return Value("depthClearValue", value); }
+    Bool SetStencilClearValue(UInt8 value) override { return Value("stencilClearValue", value); }
+    Bool SetDepthOrder(SInt32 order) override { return Value("depthOrder", order); }
+    Bool SetScreenRect(SInt32 left, SInt32 right, SInt32 bottom, SInt32 top) override
+    {
+        mRect = {left, right, bottom, top};
+        return true;
+    }
+    Bool SetFrontFacingVertexOrder(IEnums::VertexOrder order) override
+    {
+        return Value("vertexOrder", static_cast<Float>(order));
+    }
+    Bool SetDepthSortMode(IEnums::DepthSortMode mode) override
+    {
+        return Value("depthSortMode", static_cast<Float>(mode));
+    }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override
+    {
+        mTransform = transform;
+        ++mTransforms;
+        return true;
+    }
+    Bool SetProjection(const Math::Matrix<Float>& projection, Float nearPlane, Float farPlane,
+                       Bool orthographic) override
+    {
+        mProjection = projection;
+        mOrthographic = orthographic;
+        ++mProjections;
+        return Value("near", nearPlane) && Value("far", farPlane);
+    }
+    Bool SetView(Video::IView* view) override
+    {
+        mView = view;
+        return true;
+    }
+
+    std::map<std::string, Float> mValues;
+    Color mColorClearValue{0.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<SInt32> mRect;
+    Math::Matrix<Float> mTransform;
+    Math::Matrix<Float> mProjection;
+    Bool mOrthographic = false;
+    int mTransforms = 0;
+    int mProjections = 0;
+    Video::IView* mView = nullptr;
+
+private:
+    Bool Flag(const char* name, Bool value) { return Value(name, value ? 1.0f : 0.0f); }
+    Bool Value(const char* name, Float value)
+    {
+        mValues[name] = value;
+        return true;
+    }
+};
+
+class RecordedLight final : public RecordedObject, public Video::ILight
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetColor(IEnums::LightingComponent component, const Color& color) override
+    {
+        mColors.insert_or_assign(static_cast<int>(component), color);
+        return true;
+    }
+    Bool SetIntensity(Float intensity) override
+    {
+        mIntensity = intensity;
+        return true;
+    }
+    Bool SetType(IEnums::LightType type) override
+    {
+        mType = type;
+        return true;
+    }
+    Bool SetShape(IEnums::LightShape shape) override
+    {
+        mShape = shape;
+        return true;
+    }
+    Bool SetAttenuation(const Math::Vector<Float>& attenuation) override
+    {
+        mAttenuation = attenuation;
+        return true;
+    }
+    Bool SetSpot(const Math::Vector<Float>& spot) override
+    {
+        mSpot = spot;
+        return true;
+    }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override
+    {
+        mTransform = transform;
+        ++mTransforms;
+        return true;
+    }
+    Bool SetProjection(const Math::Matrix<Float>& projection) override
+    {
+        mProjection = projection;
+        return true;
+    }
+
+    std::map<int, Color> mColors;
+    Float mIntensity = 0.0f;
+    IEnums::LightType mType = IEnums::LightType::DIRECTIONAL;
+    IEnums::LightShape mShape = IEnums::LightShape::RECTANGLE;
+    Math::Vector<Float> mAttenuation{0.0f, 0.0f, 0.0f, 0.0f};
+    Math::Vector<Float> mSpot{0.0f, 0.0f, 0.0f, 0.0f};
+    Math::Matrix<Float> mTransform;
+    Math::Matrix<Float> mProjection;
+    int mTransforms = 0;
+};
+
+class RecordedMaterial final : public RecordedObject, public Video::IMaterial
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool SetVisibleFaces(IEnums::PolygonFaces faces) override { return Value("visibleFaces", faces); }
+    Bool SetColorBufferMode(IEnums::ColorBufferMode mode) override { return Value("colorBufferMode", mode); }
+    Bool SetColorBufferMask(IEnums::ColorBufferMask mask) override { return Value("colorBufferMask", mask); }
+    Bool SetDepthBufferMode(IEnums::DepthBufferMode mode) override { return Value("depthBufferMode", mode); }
+    Bool SetDepthBufferMask(UInt32 mask) override { return Value("depthBufferMask", mask); }
+    Bool SetDepthTestFunction(IEnums::DepthTestFunction function) override
+    {
+        return Value("depthTestFunction", function);
+    }
+    Bool SetStencilBufferMode(IEnums::StencilBufferMode mode) override { return Value("stencilBufferMode", mode); }
+    Bool SetStencilBufferMask(UInt32 mask) override { return Value("stencilBufferMask", mask); }
+    Bool SetStencilTestFunction(IEnums::StencilTestFunction front, IEnums::StencilTestFunction back) override
+    {
+        return Value("frontStencilTestFunction", front) && Value("backStencilTestFunction", back);
+    }
+    Bool SetStencilTestReferenceValue(SInt32 front, SInt32 back) override
+    {
+        return Value("frontStencilReference", front) && Value("backStencilReference", back);
+    }
+    Bool SetStencilTestMask(UInt32 front, UInt32 back) override
+    {
+        return Value("frontStencilTestMask", front) && Value("backStencilTestMask", back);
+    }
+    Bool SetStencilBufferActionForFailedStencilTest(IEnums::StencilBufferAction front,
+                                                    IEnums::StencilBufferAction back) override
+    {
+        return Value("frontFailedStencil", front) && Value("backFailedStencil", back);
+    }
+    Bool SetStencilBufferActionForFailedDepthTest(IEnums::StencilBufferAction front,
+                                                  IEnums::StencilBufferAction back) override
+    {
+        return Value("frontFailedDepth", front) && Value("backFailedDepth", back);
+    }
+    Bool SetStencilBufferActionForPassedDepthTest(IEnums::StencilBufferAction front,
+                                                  IEnums::StencilBufferAction back) override
+    {
+        return Value("frontPassedDepth", front) && Value("backPassedDepth", back);
+    }
+    Bool SetBlendMode(IEnums::BlendMode mode) override { return Value("blendMode", mode); }
+    Bool SetBlendFunction(IEnums::BlendFunction srcColor, IEnums::BlendFunction srcAlpha,
+                          IEnums::BlendFunction dstColor, IEnums::BlendFunction dstAlpha) override
+    {
+        return Value("srcColorBlend", srcColor) && Value("srcAlphaBlend", srcAlpha) &&
+               Value("dstColorBlend", dstColor) && Value("dstAlphaBlend", dstAlpha);
+    }
+    Bool SetBlendEquation(IEnums::BlendEquation color, IEnums::BlendEquation alpha) override
+    {
+        return Value("colorBlendEquation", color) && Value("alphaBlendEquation", alpha);
+    }
+    Bool SetClearColorBuffer(Bool clear) override { return Value("clearColor", clear); }
+    Bool SetClearDepthBuffer(Bool clear) override { return Value("clearDepth", clear); }
+    Bool SetClearStencilBuffer(Bool clear) override { return Value("clearStencil", clear); }
+    Bool SetColorClearValue(const Color& color) override
+    {
+        mColorClearValue = color;
+        return true;
+    }
+    Bool SetDepthClearValue(Float value) override { return Value("depthClearValue", value); }
+    Bool SetStencilClearValue(UInt8 value) override { return Value("stencilClearValue", value); }
+    Bool SetObjectSortMode(IEnums::ObjectSortMode mode) override { return Value("objectSortMode", mode); }
+    Bool SetSortOrder(SInt32 order) override { return Value("sortOrder", order); }
+    Bool SetVariableDepthOffset(Float offset) override { return Value("variableDepthOffset", offset); }
+    Bool SetConstantDepthOffset(Float offset) override { return Value("constantDepthOffset", offset); }
+    Bool SetLightStageUnit(SInt32 unit) override { return Value("lightStageUnit", unit); }
+    Bool SetLightMaskEnabled(Bool enabled) override { return Value("lightMaskEnabled", enabled); }
+    Bool SetProgram(Video::IProgram* program) override
+    {
+        mProgram = program;
+        return true;
+    }
+
+    // Every value as a number: enums by their value, flags as 0 and 1.
+    std::map<std::string, Double> mValues;
+    Color mColorClearValue{0.0f, 0.0f, 0.0f, 0.0f};
+    Video::IProgram* mProgram = nullptr;
+
+private:
+    template <class T> Bool Value(const char* name, T value)
+    {
+        if constexpr (std::is_enum_v<T>)
+        {
+            mValues[name] = static_cast<Double>(static_cast<std::underlying_type_t<T>>(value));
+        }
+        else
+        {
+            mValues[name] = static_cast<Double>(value);
+        }
+        return true;
+    }
 };
 
 class RecordingRenderer final : public Video::IRenderer
@@ -368,6 +636,22 @@ public:
         else if (name == "FixedProgram" || name == "ShaderProgram")
         {
             object = std::make_unique<RecordedProgram>();
+        }
+        else if (name == "Camera")
+        {
+            object = std::make_unique<RecordedCamera>();
+        }
+        else if (name == "View")
+        {
+            object = std::make_unique<RecordedView>();
+        }
+        else if (name == "Light")
+        {
+            object = std::make_unique<RecordedLight>();
+        }
+        else if (name == "Material")
+        {
+            object = std::make_unique<RecordedMaterial>();
         }
         if (!object || name == mRefused)
         {

@@ -24,6 +24,27 @@ public:
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
     Bool IsAutoDeactivationEnabled() const override { return true; }
+    UInt32 GetNumberOfCameraObjects() const override { return 0; }
+    Video::ICamera* GetCameraObject(UInt32) const override { return nullptr; }
+    Video::IView* GetCompanionObject(UInt32) const override { return nullptr; }
+    IGenericNodeTarget<ICamera>* GetCameraNodeTarget() override { return nullptr; }
+    const IGenericNodeTarget<ICamera>* GetCameraNodeTarget() const override { return nullptr; }
+    Bool SetProjectionType(IEnums::ProjectionType) override { return true; }
+    IEnums::ProjectionType GetProjectionType() const override { return IEnums::ProjectionType::PERSPECTIVE; }
+    Bool SetAspectRatio(Float) override { return true; }
+    Float GetAspectRatio() const override { return 1.0f; }
+    Bool SetFieldOfViewX(Float) override { return true; }
+    Float GetFieldOfViewX() const override { return 0.0f; }
+    Bool SetFieldOfViewY(Float) override { return true; }
+    Float GetFieldOfViewY() const override { return 0.0f; }
+    Bool SetUnitSizeX(Float) override { return true; }
+    Float GetUnitSizeX() const override { return 0.0f; }
+    Bool SetUnitSizeY(Float) override { return true; }
+    Float GetUnitSizeY() const override { return 0.0f; }
+    Bool SetNearPlane(Float) override { return true; }
+    Float GetNearPlane() const override { return 1.0f; }
+    Bool SetFarPlane(Float) override { return true; }
+    Float GetFarPlane() const override { return 1000.0f; }
 };
 
 class FakeParameters : public Node, public IParameters

@@ -1,0 +1,273 @@
+#include "engine/graph/light.h"
+
+#include "engine/base/float_limits.h"
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_light.h"
+#include "engine/video/i_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum LightAttribute : UInt32
+{
+    TYPE,
+    SHAPE,
+    INTENSITY,
+    AMBIENT_COLOR,
+    DIFFUSE_COLOR,
+    SPECULAR_COLOR,
+    CONSTANT_ATTENUATION,
+    LINEAR_ATTENUATION,
+    QUADRATIC_ATTENUATION,
+    SPOT_EXPONENT,
+    SPOT_CUTOFF_ANGLE,
+    ASPECT_RATIO,
+    FIELD_OF_VIEW_X,
+    FIELD_OF_VIEW_Y,
+    MIN_DISTANCE,
+    MAX_DISTANCE,
+    TEXTURE_ID,
+    UNIT,
+};
+
+constexpr Float kQuarterTurn = 1.5707964f;
+constexpr Float kHalfTurn = 3.1415927f;
+
+Bool DeserializeAngle(Float& value, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetAngleValue(value, true);
+    }
+    return true;
+}
+} // namespace
+
+Light::Light(const IFactory* factory) : Node(factory)
+{
+    SetDefaults();
+}
+
+const Light::ClassInfo& Light::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::Light>::GetStaticClassInfo();
+}
+
+INode* Light::Create(const IFactory* factory)
+{
+    return new (std::nothrow) Light(factory);
+}
+
+const Light::ClassInfo& Light::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Light::SetDefaults()
+{
+    mTexture.SetNumberOfNodes(0);
+    mType = IEnums::LightType::POINT;
+    mShape = IEnums::LightShape::CIRCLE;
+    mIntensity = 1.0f;
+    mColors[0] = Color(0.2f, 0.2f, 0.2f, 1.0f);
+    mColors[1] = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    mColors[2] = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    mColors[3] = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    mAttenuation = Math::Vector<Float>(1.0f, 0.0f, 0.0f, Math::FloatLimits::Max);
+    mSpotExponent = 0.0f;
+    mSpotCutoffAngle = kQuarterTurn;
+    mAspectRatio = 1.0f;
+    mFieldOfViewX = 0.0f;
+    mFieldOfViewY = 0.0f;
+    mMinDistance = 1.0f;
+    mUnit = 0;
+}
+
+void Light::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    SetDefaults();
+}
+
+const Color& Light::GetColor(IEnums::LightingComponent component) const
+{
+    const UInt32 index = static_cast<UInt32>(component);
+    return mColors[index < 4 ? index : 3];
+}
+
+UInt32 Light::GetOutputControllerMask() const
+{
+    return Node::GetOutputControllerMask() | 0x1;
+}
+
+Bool Light::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::Light>::GetAttributeInfoTable()))
+    {
+    case TYPE:
+        return DeserializeEnumValue<IEnums::LightType>(mType, tracker);
+    case SHAPE:
+        return DeserializeEnumValue<IEnums::LightShape>(mShape, tracker);
+    case INTENSITY:
+        return DeserializeValue(mIntensity, tracker);
+    case AMBIENT_COLOR:
+        return DeserializeValue(mColors[0], tracker);
+    case DIFFUSE_COLOR:
+        return DeserializeValue(mColors[1], tracker);
+    case SPECULAR_COLOR:
+        return DeserializeValue(mColors[2], tracker);
+    case CONSTANT_ATTENUATION:
+        return DeserializeValue(mAttenuation.x, tracker);
+    case LINEAR_ATTENUATION:
+        return DeserializeValue(mAttenuation.y, tracker);
+    case QUADRATIC_ATTENUATION:
+        return DeserializeValue(mAttenuation.z, tracker);
+    case SPOT_EXPONENT:
+        return DeserializeValue(mSpotExponent, tracker);
+    case SPOT_CUTOFF_ANGLE:
+        return DeserializeAngle(mSpotCutoffAngle, tracker);
+    case ASPECT_RATIO:
+        return DeserializeValue(mAspectRatio, tracker);
+    case FIELD_OF_VIEW_X:
+        return DeserializeValue(mFieldOfViewX, tracker);
+    case FIELD_OF_VIEW_Y:
+        return DeserializeValue(mFieldOfViewY, tracker);
+    case MIN_DISTANCE:
+        return DeserializeValue(mMinDistance, tracker);
+    case MAX_DISTANCE:
+        return DeserializeValue(mAttenuation.w, tracker);
+    case TEXTURE_ID:
+        return DeserializeNodeTargetId(mTexture, tracker);
+    case UNIT:
+        return DeserializeValue(mUnit, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Math::Matrix<Float> Light::ComputeProjection() const
+{
+    if (mType != IEnums::LightType::SPOT)
+    {
+        return Math::Matrix<Float>();
+    }
+    // The cone's full opening, or the fields of view where they are given; a far plane at the reach, or at infinity
+    // for a light that reaches everywhere.
+    const Float openingY = mFieldOfViewY > 0.0f ? mFieldOfViewY : 2.0f * mSpotCutoffAngle;
+    const Float tanY = std::tan(std::min(openingY, kHalfTurn - 0.001f) / 2.0f);
+    const Float tanX = mFieldOfViewX > 0.0f ? std::tan(mFieldOfViewX / 2.0f) : tanY * mAspectRatio;
+    const Float nearPlane = mMinDistance;
+    const Float farPlane = mAttenuation.w;
+    Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
+    projection.Set(0, 0, 1.0f / tanX);
+    projection.Set(1, 1, 1.0f / tanY);
+    projection.Set(3, 2, -1.0f);
+    if (farPlane < Math::FloatLimits::Max && farPlane > nearPlane)
+    {
+        projection.Set(2, 2, -(farPlane + nearPlane) / (farPlane - nearPlane));
+        projection.Set(2, 3, -2.0f * farPlane * nearPlane / (farPlane - nearPlane));
+    }
+    else
+    {
+        projection.Set(2, 2, -1.0f);
+        projection.Set(2, 3, -2.0f * nearPlane);
+    }
+    return projection;
+}
+
+Bool Light::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mUnit > kMaxUnit)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
+                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
+        return false;
+    }
+    if (!mTexture.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init texture target");
+        return false;
+    }
+    mVideoLight = CreateVideoObject<Video::ILight>(tracker, this, String("Light"), mVideoObject);
+    if (mVideoLight == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create light object");
+        return false;
+    }
+    mVideoLight->SetType(mType);
+    mVideoLight->SetShape(mShape);
+    mVideoLight->SetIntensity(mIntensity);
+    for (UInt32 component = 0; component < 4; ++component)
+    {
+        mVideoLight->SetColor(static_cast<IEnums::LightingComponent>(component), mColors[component]);
+    }
+    mVideoLight->SetAttenuation(mAttenuation);
+    mVideoLight->SetSpot(mType == IEnums::LightType::SPOT
+                             ? Math::Vector<Float>(mSpotExponent, mSpotCutoffAngle, 0.0f, 0.0f)
+                             : Math::Vector<Float>(0.0f, kHalfTurn, 0.0f, 0.0f));
+    mVideoLight->SetProjection(ComputeProjection());
+    if (!mVideoObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize light object");
+        return false;
+    }
+    return true;
+}
+
+Bool Light::DeInitSelf(IDeInitTracker* tracker)
+{
+    DestroyVideoObject(tracker, mVideoObject);
+    mVideoLight = nullptr;
+    Bool succeeded = true;
+    if (!mTexture.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init texture target");
+        succeeded = false;
+    }
+    return Node::DeInitSelf(tracker) && succeeded;
+}
+
+Bool Light::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    if (mVideoLight != nullptr)
+    {
+        mVideoLight->SetTransform(tracker->GetWorldTransform());
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        mSavedLight = tracker->GetLight(static_cast<SInt32>(mUnit));
+        tracker->SetLight(this, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+
+Bool Light::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        tracker->SetLight(mSavedLight, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+} // namespace Vesk::Graph

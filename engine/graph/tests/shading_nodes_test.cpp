@@ -1,0 +1,363 @@
+// Material, camera, view, light and fixed-parameters nodes: what their attributes hand to their video objects, the
+// material's write masks by name or number, the camera's rectangle, projection and frustum planes, and values that
+// reach the renderer after Init.
+#include "engine/graph/camera.h"
+#include "engine/graph/fixed_parameters.h"
+#include "engine/graph/fixed_program.h"
+#include "engine/graph/light.h"
+#include "engine/graph/material.h"
+#include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/recording_renderer.h"
+#include "engine/graph/view.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+
+class ShadingNodesTest : public testing::Test
+{
+protected:
+    RecordingRenderer mRenderer;
+    GraphEnvironment mEnvironment{&mRenderer};
+};
+
+TEST_F(ShadingNodesTest, AMaterialHandsEverySettingAndItsProgramToItsVideoMaterial)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Container", {"id", "scene"}, Describe("FixedProgram", {"id", "program"}),
+        Describe("Material", {"id", "plain", "programId", "program"}),
+        Describe("Material", {"id", "blended", "programId", "program", "blendMode", "ALPHA", "depthBufferMode", "NONE",
+                              "frontStencilTestReferenceValue", "7", "colorClearValue", "0.5f,0.25f,0f,1f",
+                              "clearDepthBuffer", "true", "lightStageUnit", "2", "textureStages", "3,4"}))));
+    ASSERT_TRUE(scene.Attach());
+    auto* video = dynamic_cast<RecordedMaterial*>(scene.Get<Material>("plain")->GetMaterialObject(0));
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->mInitialized);
+    EXPECT_EQ(video->mProgram, scene.Get<FixedProgram>("program")->GetProgramObject());
+    ASSERT_NE(video->mProgram, nullptr);
+    using IEnums::ObjectSortMode;
+    const std::map<std::string, Double> defaults = {
+        {"visibleFaces", static_cast<Double>(IEnums::PolygonFaces::FRONT_ONLY)},
+        {"colorBufferMask", 15},
+        {"depthBufferMode", static_cast<Double>(IEnums::DepthBufferMode::READ_AND_WRITE)},
+        {"depthBufferMask", 1},
+        {"stencilBufferMask", 255},
+        {"depthTestFunction", static_cast<Double>(IEnums::DepthTestFunction::LESS_OR_EQUAL)},
+        {"frontStencilTestMask", 0xFFFFFFFFu},
+        {"blendMode", static_cast<Double>(IEnums::BlendMode::NONE)},
+        {"dstColorBlend", static_cast<Double>(IEnums::BlendFunction::ONE_MINUS_SRC_ALPHA)},
+        {"lightStageUnit", -1},
+        {"clearDepth", 0},
+        {"objectSortMode", static_cast<Double>(ObjectSortMode::BY_MATERIAL)},
+    };
+    for (const auto& [name, value] : defaults)
+    {
+        EXPECT_EQ(video->mValues[name], value) << name;
+    }
+
+    Material* blended = scene.Get<Material>("blended");
+    auto* blendedVideo = dynamic_cast<RecordedMaterial*>(blended->GetMaterialObject(0));
+    ASSERT_NE(blendedVideo, nullptr);
+    EXPECT_EQ(blendedVideo->mValues["blendMode"], static_cast<Double>(IEnums::BlendMode::ALPHA));
+    EXPECT_EQ(blendedVideo->mValues["frontStencilReference"], 7);
+    EXPECT_EQ(blendedVideo->mValues["clearDepth"], 1);
+    EXPECT_EQ(blendedVideo->mColorClearValue.green, 0.25f);
+    EXPECT_EQ(blendedVideo->mValues["objectSortMode"], static_cast<Double>(ObjectSortMode::BY_DEPTH))
+        << "a material that writes no depth sorts by depth";
+    EXPECT_EQ(blended->GetLightStageUnit(0), 2);
+    EXPECT_EQ(blended->GetTextureStage(0, 1), 4);
+    EXPECT_EQ(blended->GetTextureStage(0, 2), 0);
+    EXPECT_EQ(blended->GetTextureStage(0, 8), -1) << "the renderer has eight texture units";
+    EXPECT_EQ(blended->GetMaterialObject(1), nullptr);
+}
+
+TEST_F(ShadingNodesTest, WriteMasksAreReadByNameOrNumber)
+{
+    mEnvironment.SetAction(IEnums::ResultCode::ATTRIBUTE_ENUM_CONVERSION_ERROR, IEnums::ResultAction::WARN);
+    const struct
+    {
+        const char* what;
+        const Char* attribute;
+        const Char* text;
+        UInt32 mask;
+        const char* printed;
+    } cases[] = {
+        {"the stencil default by number", "stencilBufferMask", "255", 255, ""},
+        {"a hexadecimal number", "stencilBufferMask", "0x0F", 15, ""},
+        {"the depth default by number", "depthBufferMask", "1", 1, ""},
+        {"a name of the colour mask", "depthBufferMask", "ALL", 15, ""},
+        {"none by name", "stencilBufferMask", "NONE", 0, ""},
+        {"an unknown name gives 0", "stencilBufferMask", "SOME", 0, "Failed to get enum value for name 'SOME'"},
+        {"a number with a tail is a name", "depthBufferMask", "1x", 0, "Failed to get enum value for name '1x'"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        DescribedScene scene(mEnvironment);
+        const std::string printed = PrintedToStderr(
+            [&] {
+                ASSERT_TRUE(scene.Build(Describe("Material", {"id", "m", row.attribute, row.text})));
+            });
+        const Material* material = scene.Get<Material>("m");
+        ASSERT_NE(material, nullptr);
+        const Bool depth = std::strcmp(row.attribute, "depthBufferMask") == 0;
+        EXPECT_EQ(depth ? material->GetDepthBufferMask() : material->GetStencilBufferMask(), row.mask);
+        EXPECT_EQ(depth ? material->GetStencilBufferMask() : material->GetDepthBufferMask(), depth ? 255u : 1u)
+            << "the other mask keeps its default";
+        EXPECT_NE(printed.find(row.printed), std::string::npos) << printed;
+    }
+}
+
+TEST_F(ShadingNodesTest, MaterialInitFailuresAreReported)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<const Char*> attributes;
+        const char* refused;
+        std::string message;
+    } cases[] = {
+        {"a slot beyond 255", {"id", "m", "slot", "256"}, "", "Material slot index 256 out of range (max. 255)"},
+        {"no video material", {"id", "m"}, "Material", "Failed to create material object"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        mRenderer.mRefused = row.refused;
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("Material", row.attributes)));
+        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
+        ASSERT_FALSE(scene.mInitResults.empty());
+        EXPECT_EQ(scene.mInitResults.front(), row.message);
+    }
+}
+
+TEST_F(ShadingNodesTest, LightStagesAreClampedIntoTheMaterialsBounds)
+{
+    Material material(mEnvironment.mFactory);
+    EXPECT_EQ(material.ClampNumberOfLightStages(0, 0), 1u);
+    EXPECT_EQ(material.ClampNumberOfLightStages(0, 5), 1u);
+    EXPECT_EQ(material.ClampNumberOfLightStages(1, 5), 0u) << "a single material has one object";
+}
+
+// A perspective projection with a right angle both ways, near 1 and far 3: the side planes lean at 45 degrees, the
+// near plane faces forward at distance 1 and the far plane backward at distance 3.
+TEST(CameraTest, FrustumPlanesOfAProjection)
+{
+    Math::Matrix<Float> m(Math::Matrix<Float>::Zero);
+    m.Set(0, 0, 1.0f);
+    m.Set(1, 1, 1.0f);
+    m.Set(2, 2, -2.0f);
+    m.Set(2, 3, -3.0f);
+    m.Set(3, 2, -1.0f);
+    const Math::Vector<Float> zero(0.0f, 0.0f, 0.0f, 0.0f);
+    Math::Vector<Float> planes[6] = {zero, zero, zero, zero, zero, zero};
+    Camera::ExtractFrustumPlanes(planes, m);
+    const Float h = std::sqrt(0.5f);
+    const struct
+    {
+        const char* what;
+        Float a, b, c, d;
+    } expected[] = {
+        {"left", h, 0.0f, -h, 0.0f},   {"right", -h, 0.0f, -h, 0.0f},      {"top", 0.0f, -h, -h, 0.0f},
+        {"bottom", 0.0f, h, -h, 0.0f}, {"near", 0.0f, 0.0f, -1.0f, -1.0f}, {"far", 0.0f, 0.0f, 1.0f, 3.0f},
+    };
+    for (int i = 0; i < 6; ++i)
+    {
+        SCOPED_TRACE(expected[i].what);
+        EXPECT_NEAR(planes[i].x, expected[i].a, 1e-6f);
+        EXPECT_NEAR(planes[i].y, expected[i].b, 1e-6f);
+        EXPECT_NEAR(planes[i].z, expected[i].c, 1e-6f);
+        EXPECT_NEAR(planes[i].w, expected[i].d, 1e-6f);
+    }
+}
+
+TEST_F(ShadingNodesTest, ClipPlanePartsMakeAPoint)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Container", {"id", "scene"},
+                                     Describe("Camera", {"id", "normal", "clipPlaneNormalY", "1", "clipPlaneA", "2"}),
+                                     Describe("Camera", {"id", "position", "clipPlanePosZ", "-4"}))));
+    const Camera* normal = scene.Get<Camera>("normal");
+    EXPECT_EQ(normal->GetClipPlaneNormal().y, 1.0f);
+    EXPECT_EQ(normal->GetClipPlaneNormal().w, 1.0f);
+    EXPECT_EQ(normal->GetClipPlanePos().w, 0.0f) << "only the vector read gets w = 1";
+    EXPECT_EQ(normal->GetClipPlane().x, 2.0f);
+    EXPECT_EQ(normal->GetClipPlane().w, 0.0f) << "the plane's components are plain values";
+    const Camera* position = scene.Get<Camera>("position");
+    EXPECT_EQ(position->GetClipPlanePos().z, -4.0f);
+    EXPECT_EQ(position->GetClipPlanePos().w, 1.0f);
+}
+
+TEST_F(ShadingNodesTest, ACameraDrawsIntoItsViewsRectangleWithItsProjection)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Container", {"id", "scene"}, Describe("View", {"id", "view", "depthOrder", "3", "topMaskCoord", "-100"}),
+        Describe("Camera", {"id", "camera", "viewId", "view", "projectionType", "ORTHOGRAPHIC", "leftBorderCoord", "10",
+                            "rightBorderAnchor", "CENTER", "nearPlane", "-1", "farPlane", "1", "depthOrder", "5",
+                            "colorClearValue", "0f,0f,1f,1f"}))));
+    scene.Get<View>("view")->SetTargetSize(800, 600);
+    ASSERT_TRUE(scene.Attach());
+
+    auto* view = dynamic_cast<RecordedView*>(scene.Get<View>("view")->GetViewObject());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mDepthOrder, 3);
+    EXPECT_EQ(view->mRect, (std::vector<SInt32>{0, 800, 0, 500})) << "the top edge 100 pixels below the screen's";
+    EXPECT_EQ(view->mFrameBuffer, nullptr) << "the screen";
+
+    Camera* camera = scene.Get<Camera>("camera");
+    auto* video = dynamic_cast<RecordedCamera*>(camera->GetCameraObject(0));
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->mInitialized);
+    EXPECT_EQ(video->mView, view);
+    EXPECT_EQ(camera->GetCompanionObject(0), view);
+    EXPECT_EQ(video->mValues["depthOrder"], 5.0f);
+    EXPECT_EQ(video->mValues["clearColor"], 1.0f);
+    EXPECT_EQ(video->mValues["clearStencil"], 0.0f);
+    EXPECT_EQ(video->mColorClearValue.blue, 1.0f);
+    EXPECT_EQ(video->mRect, (std::vector<SInt32>{10, 400, 0, 500}));
+    EXPECT_TRUE(video->mOrthographic);
+    // 390 x 500 pixels, one unit a pixel: x from -195 to 195, y from -250 to 250; depth -1 to 1 onto 1 to -1.
+    EXPECT_FLOAT_EQ(video->mProjection.Get(0, 0), 2.0f / 390.0f);
+    EXPECT_FLOAT_EQ(video->mProjection.Get(1, 1), 2.0f / 500.0f);
+    EXPECT_FLOAT_EQ(video->mProjection.Get(2, 2), -1.0f);
+    EXPECT_FLOAT_EQ(video->mProjection.Get(3, 3), 1.0f);
+    EXPECT_EQ(video->mProjections, 1);
+
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(video->mProjections, 1) << "nothing changed";
+    EXPECT_GE(video->mTransforms, 1) << "the transform reaches the camera every frame";
+    camera->SetUnitSizeX(2.0f);
+    EXPECT_TRUE(camera->IsProjectionChanged());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(video->mProjections, 2);
+    EXPECT_FALSE(camera->IsProjectionChanged());
+    EXPECT_FLOAT_EQ(video->mProjection.Get(0, 0), 4.0f / 390.0f) << "two pixels to the unit";
+}
+
+TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewFollowEachOther)
+{
+    const Float quarter = 1.5707964f;
+    const struct
+    {
+        const char* what;
+        Float fovX, fovY;
+        SInt32 sizeX, sizeY;
+        Float scaleX, scaleY;
+    } cases[] = {
+        {"both given", quarter, quarter / 2.0f, 0, 0, 1.0f, 1.0f / std::tan(quarter / 4.0f)},
+        {"x from y and the rectangle", 0.0f, quarter, 200, 100, 0.5f, 1.0f},
+        {"y from x and the rectangle", quarter, 0.0f, 200, 100, 1.0f, 2.0f},
+        {"a quarter turn upward when neither is given", 0.0f, 0.0f, 100, 100, 1.0f, 1.0f},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        Camera camera(mEnvironment.mFactory);
+        camera.SetFieldOfViewX(row.fovX);
+        camera.SetFieldOfViewY(row.fovY);
+        camera.SetNearPlane(1.0f);
+        camera.SetFarPlane(3.0f);
+        const Math::Matrix<Float> projection = camera.ComputeProjection(row.sizeX, row.sizeY);
+        EXPECT_NEAR(projection.Get(0, 0), row.scaleX, 1e-5f);
+        EXPECT_NEAR(projection.Get(1, 1), row.scaleY, 1e-5f);
+        EXPECT_FLOAT_EQ(projection.Get(2, 2), -2.0f);
+        EXPECT_FLOAT_EQ(projection.Get(2, 3), -3.0f);
+        EXPECT_FLOAT_EQ(projection.Get(3, 2), -1.0f);
+    }
+}
+
+TEST_F(ShadingNodesTest, ALightHandsItsSettingsToItsVideoLight)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Container", {"id", "scene"},
+        Describe("Light", {"id", "spot", "type", "SPOT", "diffuseColor", "1f,0.5f,0f,1f", "linearAttenuation", "0.25",
+                           "maxDistance", "50", "spotCutoffAngle", "45d", "spotExponent", "2", "unit", "3"}),
+        Describe("Light", {"id", "point", "intensity", "0.5"}))));
+    ASSERT_TRUE(scene.Attach());
+
+    auto* spot = dynamic_cast<RecordedLight*>(scene.Get<Light>("spot")->GetLightObject(0));
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->mInitialized);
+    EXPECT_EQ(spot->mType, IEnums::LightType::SPOT);
+    EXPECT_EQ(spot->mColors.size(), 4u);
+    EXPECT_EQ(spot->mColors.at(1).green, 0.5f);
+    EXPECT_EQ(spot->mColors.at(0).red, 0.2f) << "the ambient default";
+    EXPECT_EQ(spot->mAttenuation.y, 0.25f);
+    EXPECT_EQ(spot->mAttenuation.w, 50.0f);
+    EXPECT_EQ(spot->mSpot.x, 2.0f);
+    EXPECT_NEAR(spot->mSpot.y, 0.7853982f, 1e-6f) << "the cutoff angle is read in degrees";
+    EXPECT_NEAR(spot->mProjection.Get(1, 1), 1.0f, 1e-5f) << "the cone of 90 degrees";
+    EXPECT_NEAR(spot->mProjection.Get(2, 2), -51.0f / 49.0f, 1e-5f) << "from the least distance to the reach";
+
+    auto* point = dynamic_cast<RecordedLight*>(scene.Get<Light>("point")->GetLightObject(0));
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->mIntensity, 0.5f);
+    EXPECT_EQ(point->mSpot.x, 0.0f);
+    EXPECT_NEAR(point->mSpot.y, 3.1415927f, 1e-6f) << "a light that is no spot shines all around";
+    EXPECT_EQ(point->mProjection.GetFlags() & Math::Matrix<Float>::ContentFlags, 0) << "identity";
+    EXPECT_EQ(point->mAttenuation.w, Math::FloatLimits::Max) << "an endless reach by default";
+
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_GE(point->mTransforms, 1);
+}
+
+TEST_F(ShadingNodesTest, ALightUnitBeyondThreeFailsInit)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Light", {"id", "light", "unit", "4"})));
+    PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
+    ASSERT_FALSE(scene.mInitResults.empty());
+    EXPECT_EQ(scene.mInitResults.front(), "Unit index 4 out of range (max. 3)");
+}
+
+TEST_F(ShadingNodesTest, FixedParametersFillTheMaterialItemsAndUploadChanges)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "FixedParameters", {"id", "parameters", "diffuseColor", "1f,1f,1f,0f", "shininess", "8", "slot", "2"})));
+    ASSERT_TRUE(scene.Attach());
+    FixedParameters* parameters = scene.Get<FixedParameters>("parameters");
+    auto* constants = dynamic_cast<RecordedConstants*>(parameters->GetParametersObject(0, 0));
+    ASSERT_NE(constants, nullptr);
+    EXPECT_TRUE(constants->mInitialized);
+    ASSERT_EQ(constants->mPredefined.size(), 1u);
+    EXPECT_EQ(constants->mPredefined[0].first, IEnums::ConstantBufferItem::MATERIAL);
+    auto* buffer = dynamic_cast<RecordedConstantBuffer*>(constants->mPredefined[0].second);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_TRUE(buffer->mInitialized);
+    using IEnums::UniformItem;
+    const UniformItem items[] = {UniformItem::MATERIAL_COLOR_AMBIENT, UniformItem::MATERIAL_COLOR_DIFFUSE,
+                                 UniformItem::MATERIAL_COLOR_SPECULAR, UniformItem::MATERIAL_COLOR_EMISSIVE,
+                                 UniformItem::MATERIAL_SHININESS};
+    ASSERT_EQ(buffer->mItems.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(buffer->mItems[i].mItem, items[i]);
+        EXPECT_EQ(buffer->mItems[i].mOffset, 16u * i);
+    }
+    EXPECT_EQ(buffer->mSize, 68u);
+    const auto* values = static_cast<const float*>(buffer->mData);
+    EXPECT_EQ(values[7], 0.0f) << "the diffuse alpha";
+    EXPECT_EQ(values[12], 0.0f) << "the emissive default is black";
+    EXPECT_EQ(values[16], 8.0f);
+
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(buffer->mInvalidations, 0) << "nothing to upload";
+    parameters->SetColor(IEnums::LightingComponent::DIFFUSE, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(values[7], 1.0f);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(buffer->mInvalidations, 1);
+    ASSERT_FALSE(mRenderer.mUpdates.empty());
+    EXPECT_EQ(mRenderer.mUpdates.back(), buffer);
+}
+} // namespace
+} // namespace Vesk::Graph

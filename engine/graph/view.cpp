@@ -1,0 +1,229 @@
+#include "engine/graph/view.h"
+
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/graph/video_object_steps.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_object.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum ViewAttribute : UInt32
+{
+    DEPTH_ORDER,
+    FRAME_BUFFER_ID,
+    LEFT_MASK_COORD,
+    RIGHT_MASK_COORD,
+    TOP_MASK_COORD,
+    BOTTOM_MASK_COORD,
+    LEFT_MASK_ANCHOR,
+    RIGHT_MASK_ANCHOR,
+    TOP_MASK_ANCHOR,
+    BOTTOM_MASK_ANCHOR,
+    FIELD_OF_VIEW_X,
+    FIELD_OF_VIEW_Y,
+    UNIT_MEASURE_X,
+    UNIT_MEASURE_Y,
+};
+} // namespace
+
+SInt32 PlaceEdge(IEnums::AlignmentX anchor, SInt32 offset, SInt32 low, SInt32 high)
+{
+    switch (anchor)
+    {
+    case IEnums::AlignmentX::CENTER:
+        return low + (high - low) / 2 + offset;
+    case IEnums::AlignmentX::RIGHT:
+        return high + offset;
+    default:
+        return low + offset;
+    }
+}
+
+SInt32 PlaceEdge(IEnums::AlignmentY anchor, SInt32 offset, SInt32 low, SInt32 high)
+{
+    switch (anchor)
+    {
+    case IEnums::AlignmentY::CENTER:
+        return low + (high - low) / 2 + offset;
+    case IEnums::AlignmentY::TOP:
+        return high + offset;
+    default:
+        return low + offset;
+    }
+}
+
+View::View(const IFactory* factory) : Node(factory)
+{
+    SetDefaults();
+}
+
+const View::ClassInfo& View::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::View>::GetStaticClassInfo();
+}
+
+INode* View::Create(const IFactory* factory)
+{
+    return new (std::nothrow) View(factory);
+}
+
+const View::ClassInfo& View::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void View::SetDefaults()
+{
+    mFrameBuffer.SetNumberOfNodes(0);
+    mDepthOrder = 0;
+    for (SInt32& coord : mMaskCoords)
+    {
+        coord = 0;
+    }
+    mLeftAnchor = IEnums::AlignmentX::LEFT;
+    mRightAnchor = IEnums::AlignmentX::RIGHT;
+    mTopAnchor = IEnums::AlignmentY::TOP;
+    mBottomAnchor = IEnums::AlignmentY::BOTTOM;
+    mFieldOfViewX = 1.0f;
+    mFieldOfViewY = 1.0f;
+    mUnitMeasureX = IEnums::LengthMeasure::PIXELS;
+    mUnitMeasureY = IEnums::LengthMeasure::PIXELS;
+}
+
+void View::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    SetDefaults();
+}
+
+void View::SetTargetSize(UInt32 sizeX, UInt32 sizeY)
+{
+    mScreenSizeX = sizeX;
+    mScreenSizeY = sizeY;
+}
+
+UInt32 View::GetOutputControllerMask() const
+{
+    return Node::GetOutputControllerMask() | 0x1;
+}
+
+Bool View::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::View>::GetAttributeInfoTable()))
+    {
+    case DEPTH_ORDER:
+        return DeserializeValue(mDepthOrder, tracker);
+    case FRAME_BUFFER_ID:
+        return DeserializeNodeTargetId(mFrameBuffer, tracker);
+    case LEFT_MASK_COORD:
+        return DeserializeValue(mMaskCoords[0], tracker);
+    case RIGHT_MASK_COORD:
+        return DeserializeValue(mMaskCoords[1], tracker);
+    case TOP_MASK_COORD:
+        return DeserializeValue(mMaskCoords[2], tracker);
+    case BOTTOM_MASK_COORD:
+        return DeserializeValue(mMaskCoords[3], tracker);
+    case LEFT_MASK_ANCHOR:
+        return DeserializeEnumValue<IEnums::AlignmentX>(mLeftAnchor, tracker);
+    case RIGHT_MASK_ANCHOR:
+        return DeserializeEnumValue<IEnums::AlignmentX>(mRightAnchor, tracker);
+    case TOP_MASK_ANCHOR:
+        return DeserializeEnumValue<IEnums::AlignmentY>(mTopAnchor, tracker);
+    case BOTTOM_MASK_ANCHOR:
+        return DeserializeEnumValue<IEnums::AlignmentY>(mBottomAnchor, tracker);
+    case FIELD_OF_VIEW_X:
+        return DeserializeValue(mFieldOfViewX, tracker);
+    case FIELD_OF_VIEW_Y:
+        return DeserializeValue(mFieldOfViewY, tracker);
+    case UNIT_MEASURE_X:
+        return DeserializeEnumValue<IEnums::LengthMeasure>(mUnitMeasureX, tracker);
+    case UNIT_MEASURE_Y:
+        return DeserializeEnumValue<IEnums::LengthMeasure>(mUnitMeasureY, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool View::UpdateRect()
+{
+    const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
+    const SInt32 sizeX = static_cast<SInt32>(frameBuffer != nullptr ? frameBuffer->GetSizeX() : mScreenSizeX);
+    const SInt32 sizeY = static_cast<SInt32>(frameBuffer != nullptr ? frameBuffer->GetSizeY() : mScreenSizeY);
+    const SInt32 rect[4] = {
+        PlaceEdge(mLeftAnchor, mMaskCoords[0], 0, sizeX),
+        PlaceEdge(mRightAnchor, mMaskCoords[1], 0, sizeX),
+        PlaceEdge(mBottomAnchor, mMaskCoords[3], 0, sizeY),
+        PlaceEdge(mTopAnchor, mMaskCoords[2], 0, sizeY),
+    };
+    Bool changed = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        changed = changed || rect[i] != mRect[i];
+        mRect[i] = rect[i];
+    }
+    return changed;
+}
+
+Bool View::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mFrameBuffer.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init frame buffer target");
+        return false;
+    }
+    mVideoView = CreateVideoObject<Video::IView>(tracker, this, String("View"), mVideoObject);
+    if (mVideoView == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create view object");
+        return false;
+    }
+    const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
+    mVideoView->SetFrameBuffer(frameBuffer == nullptr ? nullptr : frameBuffer->GetFrameBufferObject(0));
+    mVideoView->SetDepthOrder(mDepthOrder);
+    UpdateRect();
+    mVideoView->SetScreenRect(mRect[0], mRect[1], mRect[2], mRect[3]);
+    if (!mVideoObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize view object");
+        return false;
+    }
+    return true;
+}
+
+Bool View::DeInitSelf(IDeInitTracker* tracker)
+{
+    DestroyVideoObject(tracker, mVideoObject);
+    mVideoView = nullptr;
+    Bool succeeded = true;
+    if (!mFrameBuffer.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init frame buffer target");
+        succeeded = false;
+    }
+    return Node::DeInitSelf(tracker) && succeeded;
+}
+
+Bool View::ProcessOutputSelf(IProcessOutputTracker*)
+{
+    if (mVideoView != nullptr && UpdateRect())
+    {
+        mVideoView->SetScreenRect(mRect[0], mRect[1], mRect[2], mRect[3]);
+    }
+    return true;
+}
+} // namespace Vesk::Graph
