@@ -1,11 +1,12 @@
-// Offers arbitrary bytes to the XML importers: as a graph description (written in native form and read back), and
-// as a package description loaded through a collection whose folder also holds the same bytes under the names a
-// package may point its entries at ("g.xml", "sub.veskres/package.xml").
+// Offers arbitrary bytes to the XML importers: as a graph description (written in native form and read back), as a
+// composed image, and as a package description loaded through a collection whose folder also holds the same bytes
+// under the names a package may point its entries at ("g.xml", "sub.veskres/package.xml").
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
+#include "engine/importers/xml_image.h"
 #include "engine/resource/graph.h"
 
 #include <cstddef>
@@ -45,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     {
         __builtin_trap();
     }
+
+    // Composed images: their sources resolve inside the (empty, hence current) folder of "i.xml" only.
+    XmlImage::Identify(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
+    std::unique_ptr<IObject> image(XmlImage::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
+                                                    String("i"), String("i.xml"), IEnums::FileCategory::DEFAULT, data,
+                                                    releaseData, result));
 
     // One engine for every input; each package is destroyed again before the next.
     static Testing::ImporterEngine& engine = *new Testing::ImporterEngine();

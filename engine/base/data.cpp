@@ -120,6 +120,16 @@ void Data::Append(const void* data, UInt64 byteSize)
 
 void Data::Resize(UInt64 byteSize)
 {
+    ResizeBlock(byteSize, true);
+}
+
+void Data::ResizeUninitialized(UInt64 byteSize)
+{
+    ResizeBlock(byteSize, false);
+}
+
+void Data::ResizeBlock(UInt64 byteSize, Bool zeroFill)
+{
     if (byteSize == mByteSize)
     {
         return;
@@ -135,7 +145,10 @@ void Data::Resize(UInt64 byteSize)
     {
         std::memcpy(block, mData, kept);
     }
-    std::memset(block + kept, 0, byteSize - kept);
+    if (zeroFill)
+    {
+        std::memset(block + kept, 0, byteSize - kept);
+    }
     ReleaseBytes(mData);
     mData = block;
     mByteSize = byteSize;

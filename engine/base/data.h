@@ -63,5 +63,12 @@ public:
 
     // 0 frees the block; the same size does nothing; otherwise the bytes that fit are kept and the rest zeroed.
     void Resize(UInt64 byteSize);
+    // As Resize, but the bytes beyond the kept ones are left as the allocator hands them out, for a caller that
+    // writes every one of them before anything reads them (a decoder filling a new picture): it saves a pass over
+    // the whole block.
+    void ResizeUninitialized(UInt64 byteSize);
+
+private:
+    void ResizeBlock(UInt64 byteSize, Bool zeroFill);
 };
 } // namespace Vesk

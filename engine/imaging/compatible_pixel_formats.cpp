@@ -263,7 +263,7 @@ IVideoSurface* CreateDecoderSurface(UInt32 sizeX, UInt32 sizeY, PF requestedForm
     {
         decodedFormat = requestedFormat;
     }
-    return new VideoSurface(decodedFormat, sizeX, sizeY);
+    return VideoSurface::CreateUninitialized(decodedFormat, sizeX, sizeY);
 }
 
 Bool RemapSurfacePixels(const IVideoSurface* surface, PF fileFormat, const SInt32 componentMap[4], UInt32& sizeX,

@@ -34,7 +34,8 @@ void InvertComponentMap(const SInt32 componentMap[4], SInt32 inverse[4]);
 
 // A new surface for a decoder that delivers `decodedFormat`. When the requested format is the sRGB twin of it (SL8
 // for L8, SL8_A8 for L8_A8, SR8_SG8_SB8 for R8_G8_B8, SR8_SG8_SB8_A8 for R8_G8_B8_A8) the surface takes the
-// requested format, since the bytes are the same, and `decodedFormat` says so.
+// requested format, since the bytes are the same, and `decodedFormat` says so. Its pixels are not zero-filled: the
+// decoder writes every row in full before handing the surface out.
 IVideoSurface* CreateDecoderSurface(UInt32 sizeX, UInt32 sizeY, IEnums::PixelFormat requestedFormat,
                                     IEnums::PixelFormat& decodedFormat);
 

@@ -170,6 +170,14 @@ VideoSurface::VideoSurface(PF format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPe
 
 VideoSurface::~VideoSurface() = default;
 
+VideoSurface* VideoSurface::CreateUninitialized(PF format, UInt32 sizeX, UInt32 sizeY)
+{
+    auto* surface = new VideoSurface;
+    surface->Init(format, sizeX, sizeY, 0);
+    surface->AllocatePixels(surface->GetImageByteSize(), false);
+    return surface;
+}
+
 void VideoSurface::Init(PF format, UInt32 sizeX, UInt32 sizeY, UInt32 bytesPerRow)
 {
     mPixelFormat = format;
@@ -196,7 +204,7 @@ UInt64 VideoSurface::GetImageByteSize() const
     return static_cast<UInt64>(mBytesPerRow) * GetImageRowCount(mPixelFormat, mSizeY);
 }
 
-void VideoSurface::AllocatePixels(UInt64 byteSize)
+void VideoSurface::AllocatePixels(UInt64 byteSize, Bool zeroFill)
 {
     mOwnedPixels.Release();
     mReadView.Release();
@@ -205,7 +213,14 @@ void VideoSurface::AllocatePixels(UInt64 byteSize)
     {
         return;
     }
-    mOwnedPixels.Resize(byteSize);
+    if (zeroFill)
+    {
+        mOwnedPixels.Resize(byteSize);
+    }
+    else
+    {
+        mOwnedPixels.ResizeUninitialized(byteSize);
+    }
     mReadView.Assign(mOwnedPixels.GetData(), mOwnedPixels.GetByteSize());
     mWriteView.Assign(mOwnedPixels.GetData(), mOwnedPixels.GetByteSize());
 }

@@ -29,6 +29,10 @@ public:
     VideoSurface& operator=(const VideoSurface&) = delete;
     ~VideoSurface() override;
 
+    // A new surface with a buffer of its own that is not zero-filled, owned by the caller: for a decoder that
+    // writes every row in full before the surface is handed out, which saves a pass over the whole picture.
+    static VideoSurface* CreateUninitialized(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY);
+
     IVideoSurface* Clone(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler,
                          Float gamma) const override;
     IVideoSurface* CloneResized(UInt32 sizeX, UInt32 sizeY, const IVideoScaler* scaler, Float gamma) const override;
@@ -74,9 +78,9 @@ protected:
     // Clone of a block-compressed surface through the decompressor of its format, then a row converter when the
     // decompressor does not deliver the wanted format itself. Reports and gives null when no way exists.
     IVideoSurface* CloneDecompressed(IEnums::PixelFormat format) const;
-    // A zero-filled owned buffer of `byteSize` bytes with both views on it; an empty surface when the size is 0 or
-    // does not fit the address space.
-    void AllocatePixels(UInt64 byteSize);
+    // An owned buffer of `byteSize` bytes, zero-filled unless asked otherwise, with both views on it; an empty
+    // surface when the size is 0 or does not fit the address space.
+    void AllocatePixels(UInt64 byteSize, Bool zeroFill = true);
     // Gives the owned buffer back and empties both views.
     void ReleasePixels();
     // The clamped region: false when nothing of it lies inside the surface.

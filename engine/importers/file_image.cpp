@@ -95,11 +95,7 @@ Bool FileImage::TakeInfo(const Util::IImageDecoder::ImageInfo& info)
     case Group::SINGLE_DECODED:
         return true;
     case Group::MANY_DECODED:
-        mTextureType = info.textureType;
-        mNumberOfStreams = info.numberOfSurfaces;
-        mNumberOfArrayLayers = info.numberOfLayers;
-        mNumberOfFaces = info.numberOfFaces;
-        mNumberOfMipLevels = info.numberOfMipLevels;
+        TakeSurfaceCounts(info);
         return mNumberOfStreams > 0 && mNumberOfMipLevels > 0;
     case Group::RAW_LEVEL_VIEWS:
     case Group::DECODED_LEVEL_VIEWS:
@@ -113,11 +109,7 @@ Bool FileImage::TakeInfo(const Util::IImageDecoder::ImageInfo& info)
         return true;
     case Group::RAW_STREAMS:
     {
-        mTextureType = info.textureType;
-        mNumberOfStreams = info.numberOfSurfaces;
-        mNumberOfArrayLayers = info.numberOfLayers;
-        mNumberOfFaces = info.numberOfFaces;
-        mNumberOfMipLevels = info.numberOfMipLevels;
+        TakeSurfaceCounts(info);
         // Every stream needs a view per level: the product is checked in 64 bits against the views there are.
         const UInt64 needed = static_cast<UInt64>(mNumberOfStreams) * mNumberOfMipLevels;
         if (needed == 0 || needed > views)
@@ -137,6 +129,15 @@ Bool FileImage::TakeInfo(const Util::IImageDecoder::ImageInfo& info)
     }
     }
     return false;
+}
+
+void FileImage::TakeSurfaceCounts(const Util::IImageDecoder::ImageInfo& info)
+{
+    mTextureType = info.textureType;
+    mNumberOfStreams = info.numberOfSurfaces;
+    mNumberOfArrayLayers = info.numberOfLayers;
+    mNumberOfFaces = info.numberOfFaces;
+    mNumberOfMipLevels = info.numberOfMipLevels;
 }
 
 Bool FileImage::PostProcessParameters()

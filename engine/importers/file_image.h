@@ -98,6 +98,8 @@ protected:
     // Copies what the group keeps from the image information; false when the information lacks the level views
     // the group needs.
     Bool TakeInfo(const Util::IImageDecoder::ImageInfo& info);
+    // The texture type and the stream, layer, face and level counts of the groups of many streams.
+    void TakeSurfaceCounts(const Util::IImageDecoder::ImageInfo& info);
     // Stream 0 for the one-stream groups, any stream below the count for the others.
     Bool HasStream(UInt32 stream) const;
     // The pixel format a stream asked for with none takes.

@@ -8,6 +8,7 @@
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
 #include "engine/importers/xml_graph.h"
+#include "engine/importers/xml_image.h"
 #include "engine/importers/xml_package.h"
 #include "engine/resource/creator_table.h"
 #include "engine/resource/package_factory.h"
@@ -24,8 +25,8 @@ Bool BindImporterClasses()
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
     for (const ObjectClassInfo* record :
          {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
-          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &OggAudio::GetStaticClassInfo(),
-          &WavAudio::GetStaticClassInfo()})
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &XmlImage::GetStaticClassInfo(),
+          &OggAudio::GetStaticClassInfo(), &WavAudio::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }

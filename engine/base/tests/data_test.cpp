@@ -125,6 +125,22 @@ TEST(Data, ResizeKeepsWhatFitsAndZeroesTheRest)
     EXPECT_EQ(data.GetByteSize(), 0u);
 }
 
+TEST(Data, ResizeUninitializedKeepsWhatFits)
+{
+    Data data("abcd", 4);
+    const UInt8* block = data.GetData();
+    data.ResizeUninitialized(4);
+    EXPECT_EQ(data.GetData(), block);
+    data.ResizeUninitialized(6);
+    ASSERT_EQ(data.GetByteSize(), 6u);
+    EXPECT_EQ(Bytes(data).substr(0, 4), "abcd");
+    data.ResizeUninitialized(2);
+    EXPECT_EQ(Bytes(data), "ab");
+    data.ResizeUninitialized(0);
+    EXPECT_EQ(data.GetData(), nullptr);
+    EXPECT_EQ(data.GetByteSize(), 0u);
+}
+
 TEST(Data, CopiesOwnTheirBytes)
 {
     Data a("abc", 3);

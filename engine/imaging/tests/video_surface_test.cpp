@@ -83,6 +83,22 @@ TEST(VideoSurface, ConstructionAndViews)
     EXPECT_EQ(writable[3], 255);
 }
 
+TEST(VideoSurface, UninitializedSurfacesHaveTheSameShape)
+{
+    // For decoders that write every row: the same views and row sizes as a zero-filled surface of the format.
+    std::unique_ptr<VideoSurface> rgb(VideoSurface::CreateUninitialized(PF::R8_G8_B8, 5, 3));
+    EXPECT_EQ(rgb->GetPixelFormat(), PF::R8_G8_B8);
+    EXPECT_EQ(rgb->GetBytesPerRow(), 15u);
+    EXPECT_EQ(rgb->GetPixels().GetByteSize(), 45u);
+    EXPECT_EQ(rgb->GetMutablePixels().GetData(), rgb->GetPixels().GetData());
+    EXPECT_TRUE(rgb->Fill(Color(1, 0, 0, 1)));
+    EXPECT_EQ(rgb->GetPixels().GetData()[44], 0);
+    std::unique_ptr<VideoSurface> blocks(VideoSurface::CreateUninitialized(PF::BC1_RGB_4BPP, 10, 6));
+    EXPECT_EQ(blocks->GetPixels().GetByteSize(), 48u);
+    std::unique_ptr<VideoSurface> huge(VideoSurface::CreateUninitialized(PF::RF32_GF32_BF32_AF32, 0x10000000u, 1));
+    EXPECT_TRUE(huge->GetPixels().IsEmpty());
+}
+
 TEST(VideoSurface, PixelsGetAndSet)
 {
     VideoSurface surface(PF::R8_G8_B8_A8, 3, 2);
