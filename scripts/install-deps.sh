@@ -40,6 +40,9 @@ packages=(
   # the path-time diagram's tests read its DXF export back with ezdxf and its printed PDF with poppler's
   # pdftotext and pdftoppm (tests only)
   python3-ezdxf poppler-utils
+  # the movie's video export writes AVI (Motion JPEG) and MP4 through FFmpeg's libraries; its tests read the video
+  # back with ffprobe and ffmpeg (package ffmpeg)
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   # sounds: Ogg Vorbis through libvorbis and libogg (vorbisfile is the tests' reference decoder); the tests make
   # their WAV and Ogg files with sox
   libvorbis-dev sox

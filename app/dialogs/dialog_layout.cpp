@@ -61,14 +61,14 @@ void CDlgLayout::Check(UINT id, int x, int y, int w, const char* text)
     Add(id, "Button", WS_TABSTOP | BS_AUTOCHECKBOX, text, x, y, w, 20);
 }
 
-void CDlgLayout::Radio(UINT id, int x, int y, int w, const char* text)
+void CDlgLayout::Radio(UINT id, int x, int y, int w, const char* text, bool firstOfGroup)
 {
-    Add(id, "Button", WS_TABSTOP | BS_AUTORADIOBUTTON, text, x, y, w, 20);
+    Add(id, "Button", WS_TABSTOP | BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP : 0), text, x, y, w, 20);
 }
 
-void CDlgLayout::Static(UINT id, int x, int y, int w, int h, const char* text)
+void CDlgLayout::Static(UINT id, int x, int y, int w, int h, const char* text, DWORD style)
 {
-    Add(id, "Static", 0, text, x, y, w, h);
+    Add(id, "Static", style, text, x, y, w, h);
 }
 
 void CDlgLayout::Picture(UINT id, int x, int y, int w, int h)

@@ -21,8 +21,14 @@ public:
     void Group(int x, int y, int w, int h, const char* text, UINT id = 0);
     void Button(UINT id, int x, int y, int w, const char* text, int h = 24);
     void Check(UINT id, int x, int y, int w, const char* text);
-    void Radio(UINT id, int x, int y, int w, const char* text);
-    void Static(UINT id, int x, int y, int w, int h, const char* text);
+    // `firstOfGroup` starts a group of buttons that exclude each other (else the group runs on from before).
+    void Radio(UINT id, int x, int y, int w, const char* text, bool firstOfGroup = false);
+    void Static(UINT id, int x, int y, int w, int h, const char* text, DWORD style = 0);
+    // Any other control of window class `cls`.
+    void Control(UINT id, const char* cls, DWORD style, const char* text, int x, int y, int w, int h)
+    {
+        Add(id, cls, style, text, x, y, w, h);
+    }
     // A frame for a picture (owner-drawn).
     void Picture(UINT id, int x, int y, int w, int h);
 

@@ -1,5 +1,7 @@
 #include "app/shell/kes_doc.h"
 
+#include "app/views2d/bmp_to_avi_dlg.h"
+
 #include "app/ids/kes_ids.h"
 #include "app/shell/gut_reader.h"
 #include "app/shell/kes_globals.h"
@@ -73,6 +75,7 @@ CKesDoc::CKesDoc()
 
 CKesDoc::~CKesDoc()
 {
+    CBmpToAviDlg::Hide();
     if (m_pKesData)
     {
         for (int list : {0, 5})

@@ -9,6 +9,10 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
+#include "app/views2d/bmp_to_avi_dlg.h"
+#include "app/views2d/diagramme_dlg.h"
+#include "app/views2d/kurven_darst_dlg.h"
+#include "app/views2d/uhr_gross.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
@@ -16,6 +20,7 @@
 #include "platform/basilo/num_pad_dlg.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_files.h"
@@ -115,13 +120,24 @@ constexpr DialogCommand kDialogCommands[] = {
      "CSimuDatDlg::Open", [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
     {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
      [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
-    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open"},
+    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open",
+     [](int, CKesData*) { CUhrGross::Open(AfxGetMainWnd()); }},
     {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg",
      [](int, CKesData*) { ExecuteNumPadDlg(); }},
-    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg"},
+    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg",
+     [](int, CKesData*)
+     {
+         CDiagrammeDlg dialog;
+         dialog.DoModal();
+     }},
     {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg"},
     {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
-    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg"},
+    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg",
+     [](int, CKesData* data)
+     {
+         CKurvenDarstDlg dialog(data, AfxGetMainWnd());
+         dialog.DoModal();
+     }},
 };
 
 void OpenModule(KesLibrary library, int module, CKesData* data)
@@ -468,7 +484,9 @@ void CKesDoc::OnBMPSequenzDlg()
         PLOG_WARNING_("CKesDoc::OnBMPSequenzDlg") << "No 3D View was found. Returning.";
         return;
     }
-    OpenPendingService("CBmpToAviDlg::Open");
+    const CString path = GetPathName();
+    const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    CBmpToAviDlg::Open(m_pKesData, dynamic_cast<CMvView*>(view), cut >= 0 ? path.Left(cut) : path);
 }
 
 void CKesDoc::On3DVIEW()

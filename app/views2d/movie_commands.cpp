@@ -1,8 +1,12 @@
 // The commands and private messages of the movie view.
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "app/views2d/fzg_move_dlg.h"
+#include "app/views2d/koord_sicht_wi_dlg.h"
+#include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -71,6 +75,11 @@ ON_COMMAND(ID_MV_AMPELN, &CMovieView::OnAmpeln)
 ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
 ON_COMMAND(ID_MV_EINSTELLUNGEN, &CMovieView::OnMovieEinstellungen)
+ON_COMMAND(ID_FZG_VERSCHIEBEN, &CMovieView::OnFzgVerschieben)
+ON_COMMAND(ID_MV_MASSSTAB, &CMovieView::OnMassstab)
+ON_COMMAND(ID_MV_VIEWANGLE, &CMovieView::OnSichtWinkelAuswertung)
+ON_UPDATE_COMMAND_UI(ID_MV_VIEWANGLE, &CMovieView::OnUpdateSichtWinkelAuswertung)
+ON_UPDATE_COMMAND_UI(ID_FZG_VERSCHIEBEN, &CMovieView::OnUpdateFzgVerschieben)
 ON_UPDATE_COMMAND_UI(ID_KOLLI_OPTIMIERER, &CMovieView::OnUpdateOptimierer)
 ON_UPDATE_COMMAND_UI(ID_FG_SCHRANKENVERFAHREN, &CMovieView::OnUpdateSchrankenverfahren)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_MASSSTAB, &CMovieView::OnUpdateMassstab)
@@ -422,4 +431,58 @@ void CMovieView::OnUpdateOptimierer(CCmdUI* pCmdUI)
 void CMovieView::OnUpdateSchrankenverfahren(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(m_bSchrankenVerfahrenAktiv ? 1 : 0);
+}
+
+CFahrlinie* CMovieView::SelectedFahrlinie() const
+{
+    CMvObject* selected = GetSingleSelection();
+    if (selected && selected->GetObjId() >= kFzgBaseId && selected->GetObjId() < kFzgBaseId + kFzg)
+    {
+        selected = selected->GetParent();
+    }
+    if (!selected || selected->GetObjId() < kFahrlinieBaseId || selected->GetObjId() >= kFahrlinieBaseId + kFzg)
+    {
+        return nullptr;
+    }
+    return DYNAMIC_DOWNCAST(CFahrlinie, selected);
+}
+
+void CMovieView::OnFzgVerschieben()
+{
+    if (CFahrlinie* line = SelectedFahrlinie())
+    {
+        CFzgMoveDlg dialog(line, this);
+        dialog.DoModal();
+    }
+}
+
+void CMovieView::OnUpdateFzgVerschieben(CCmdUI* pCmdUI)
+{
+    const CMvObject* selected = GetSingleSelection();
+    const int id = selected ? selected->GetObjId() : 0;
+    pCmdUI->Enable((id >= kFzgBaseId && id < kFzgBaseId + kFzg) ||
+                   (id >= kFahrlinieBaseId && id < kFahrlinieBaseId + kFzg));
+}
+
+void CMovieView::OnSichtWinkelAuswertung()
+{
+    CKoordSichtWiDlg::Toggle(GetKesData(), this);
+}
+
+void CMovieView::OnUpdateSichtWinkelAuswertung(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(CKoordSichtWiDlg::IsOpen() ? 1 : 0);
+    pCmdUI->Enable(CKoordSichtWiDlg::CanOpen() ? TRUE : FALSE);
+}
+
+void CMovieView::OnMassstab()
+{
+    CPrintScaleDlg dialog(this);
+    dialog.DoModal();
+    auto* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    auto* frame = main ? main->GetActiveFrame() : nullptr;
+    if (CView* active = frame ? frame->GetActiveView() : nullptr)
+    {
+        active->Invalidate(TRUE);
+    }
 }

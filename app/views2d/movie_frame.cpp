@@ -1,5 +1,9 @@
 #include "app/views2d/movie_frame.h"
 
+#include "app/views2d/sonder_punkt.h"
+#include "app/views2d/uhr_gross.h"
+#include "app/views2d/zeit_setzer.h"
+
 #include "app/ids/kes_ids.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
@@ -238,6 +242,8 @@ void CMovieFrame::ShowTime(double pos)
     {
         slider->SetPos(p);
     }
+    CUhrGross::RememberTimeText(text);
+    CUhrGross::SetTimeText(text);
 }
 
 BOOL CMovieFrame::IsPlaying() const
@@ -755,6 +761,20 @@ BOOL CMovieFrame::PreTranslateMessage(MSG* pMsg)
             g_nAutoRepeatId = id;
             SetTimer(static_cast<UINT_PTR>(id), kAutoRepeatPeriodMs, nullptr);
         }
+        if (onBar && id == IDC_PLAY_ZEIT)
+        {
+            CString text;
+            m_wndPlayBar.GetDlgItemText(IDC_PLAY_ZEIT, text);
+            CZeitSetzer::Open(GetKesData(), text, GetMovieView(), this);
+        }
+    }
+    else if (pMsg->message == WM_RBUTTONDOWN)
+    {
+        const int id = pMsg->hwnd ? ::GetDlgCtrlID(pMsg->hwnd) : 0;
+        if (pMsg->hwnd && ::GetParent(pMsg->hwnd) == m_wndPlayBar.GetSafeHwnd() && id == IDC_PLAY_DEFINIERT)
+        {
+            CSonderPunkt::Open(GetKesData());
+        }
     }
     return CMvFrame::PreTranslateMessage(pMsg);
 }
@@ -932,6 +952,7 @@ void CMovieFrame::OnDestroyFrame()
         m_nPendingClose = 2;
     }
     CheckButton(IDC_PLAY_PLAY, BST_UNCHECKED);
+    CZeitSetzer::CloseFor(this);
     if (data)
     {
         data->mMovieZeit = 0;

@@ -51,12 +51,18 @@
     X(IDS_PANE_XY, 704, "x = 1234,45 m   y = 1234,45 m")                                                               \
     X(IDS_PANE_DXDY, 705, "dx = 1234,45 m   dy = 1234,45 m")                                                           \
     X(IDS_PANE_RW, 706, "r = 1234,45 m    w = 240 \xC2\xB0")                                                           \
-    X(IDS_PANE_AS, 709, "AS")
+    X(IDS_PANE_AS, 709, "AS")                                                                                          \
+    X(IDS_PHASEN_ENDE, 17076, "Phas.Ende")                                                                             \
+    X(IDS_SICHTWINKEL_GRAD, 16753, "Sichtwinkel [Grad, s] in t = %7.2f s")                                            \
+    X(IDS_SICHTWINKEL_RAD, 16754, "Sichtwinkel [Rad, s] in t = %7.2f s")
 // clang-format on
 
 #define KES_MOVIE_STRING_ID(name, id, text) inline constexpr UINT name = id;
 KES_MOVIE_STRINGS(KES_MOVIE_STRING_ID)
 #undef KES_MOVIE_STRING_ID
+
+// The names of the phase kinds 1 to 15 are the strings IDS_PHASEN_ART + kind of the language library.
+inline constexpr UINT IDS_PHASEN_ART = 15026;
 
 // The text of string `id`: the language library's, else the program's own, else empty.
 CString MovieString(UINT id);

@@ -1,5 +1,7 @@
 #include "app/views2d/movie_view.h"
 
+#include "app/views2d/movie_root_pg.h"
+
 #include "app/views2d/document_data.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
@@ -126,6 +128,7 @@ bool CMovieView::IsRasterVisible() const
 
 CMvObject* CMovieView::CreateRoot()
 {
+    RegisterMovieRootPage();
     return new CMvMovieRoot(GetKesData(), MovieString(IDS_MOVIE_ROOT));
 }
 

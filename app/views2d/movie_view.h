@@ -214,6 +214,16 @@ public:
     void OnViereckverfahren();
     void OnSichtlinien();
     void OnMovieEinstellungen();
+    // The path line of the single selection (a path line, or the line a selected vehicle drives on), or null.
+    CFahrlinie* SelectedFahrlinie() const;
+    // The move-vehicle dialog on that path line.
+    void OnFzgVerschieben();
+    void OnUpdateFzgVerschieben(CCmdUI* pCmdUI);
+    // The print-scale dialog on this view.
+    void OnMassstab();
+    // Opens or closes the view-angle evaluation.
+    void OnSichtWinkelAuswertung();
+    void OnUpdateSichtWinkelAuswertung(CCmdUI* pCmdUI);
     void OnUpdateOptimierer(CCmdUI* pCmdUI);
     void OnUpdateSchrankenverfahren(CCmdUI* pCmdUI);
 

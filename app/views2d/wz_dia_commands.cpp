@@ -3,6 +3,9 @@
 #include "app/views2d/wz_dia_view.h"
 
 #include "app/ids/kes_ids.h"
+#include "app/views2d/achsen_pos_dlg.h"
+#include "app/views2d/active_views.h"
+#include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/darst_tool_bar.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/start_werte_dlg.h"
@@ -30,19 +33,14 @@ CPoint s_ptPanDelta;
 CDRect s_rcPanStart;
 // The range shown when no curve gives one.
 constexpr CDRect kLeererBereich{-10.0, -5.0, 10.0, 5.0};
-
-// The main window's registered question that switches a diagram type of the active document on or off.
-UINT SwitchDiaMessage()
-{
-    static const UINT message = ::RegisterWindowMessageA("KesSwitchDia");
-    return message;
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWZDiaView, CBaseDiagramView)
 ON_COMMAND_RANGE(ID_FZG_EIN_AUS_FIRST, ID_FZG_EIN_AUS_FIRST + CWZDiaView::kFzg - 1, &CWZDiaView::OnFzgEinAus)
 ON_COMMAND(ID_KURVEN_POSITIONIERUNG, &CWZDiaView::OnKurvenPositionierung)
 ON_COMMAND(ID_KURVEN_NULLPUNKT, &CWZDiaView::OnKurvenNullpunkt)
+ON_COMMAND(ID_ACHSEN_POSITIONIERUNG, &CWZDiaView::OnAchsenPositionierung)
+ON_COMMAND(ID_MV_AMPELN, &CWZDiaView::OnAmpeln)
 ON_UPDATE_COMMAND_UI(ID_PAN, &CWZDiaView::OnUpdatePan)
 ON_COMMAND(ID_DXF_SAVE, &CWZDiaView::OnDxfSave)
 ON_UPDATE_COMMAND_UI(ID_DXF_SAVE, &CWZDiaView::OnUpdateDxfSave)
@@ -362,6 +360,18 @@ void CWZDiaView::OnKurvenPositionierung()
     dialog.DoModal();
 }
 
+void CWZDiaView::OnAchsenPositionierung()
+{
+    CAchsenPosDlg dialog(this);
+    dialog.DoModal();
+}
+
+void CWZDiaView::OnAmpeln()
+{
+    CAmpelnDlg dialog(this);
+    dialog.DoModal();
+}
+
 void CWZDiaView::OnUpdateDxfSave(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
@@ -397,28 +407,21 @@ bool DocumentHasDiagram(const CWZDiaView& view, int type)
     return false;
 }
 
-void SwitchDia(int type)
-{
-    if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd())
-    {
-        main->SendMessage(SwitchDiaMessage(), static_cast<WPARAM>(type), 0);
-    }
-}
 } // namespace
 
 void CWZDiaView::OnDiaWZ()
 {
-    SwitchDia(kWegZeit);
+    SwitchActiveDia(kWegZeit);
 }
 
 void CWZDiaView::OnDiaTV()
 {
-    SwitchDia(kZeitGeschw);
+    SwitchActiveDia(kZeitGeschw);
 }
 
 void CWZDiaView::OnDiaWV()
 {
-    SwitchDia(kWegGeschw);
+    SwitchActiveDia(kWegGeschw);
 }
 
 void CWZDiaView::OnUpdateDiaWZ(CCmdUI* pCmdUI)

@@ -26,7 +26,8 @@
     X(IDS_TITEL_GUTACHTEN, 16898, "Titel Gutachten")                                                                   \
     X(IDS_AMPEL_A, 16831, "Ampel A")                                                                                   \
     X(IDS_DARSTELLUNG, 16870, "Darstellung")                                                                           \
-    X(IDS_DIA_ARBEITSZEIT, 16841, "AZ")
+    X(IDS_DIA_ARBEITSZEIT, 16841, "AZ")                                                                               \
+    X(IDS_WZ_DIA_EINSTELLUNGEN, 16860, "WegZeit-Diagramm Einstellungen")
 // clang-format on
 
 #define KES_DIA_STRING_ID(name, id, text) inline constexpr UINT name = id;

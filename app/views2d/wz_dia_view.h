@@ -137,6 +137,9 @@ public:
     static void OnAmpelEvent(CMvView* pView, CMvObject* pObj);
     static void OnGutachtenChanged(CMvLabel* pLabel, const CString& text);
     void OnKurvenPositionierung();
+    // The modal axis and traffic-light dialogs on this view.
+    void OnAchsenPositionierung();
+    void OnAmpeln();
     void OnDxfSave();
     void OnUpdateDxfSave(CCmdUI* pCmdUI);
     void OnDiaWZ();

@@ -4,12 +4,25 @@
 #include "platform/kesmv/mv_color_page.h"
 #include "platform/mfc/property_sheet.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+// An object class whose objects bring pages of their own (the movie root's settings page, for one) shows those in
+// place of the colour page when it is the object selected first.
 class CMvPropertySheet : public CPropertySheet
 {
 public:
+    using Pages = std::vector<std::unique_ptr<CPropertyPage>>;
+    using PageFactory = std::function<Pages(CMvView* pView, CMvList* pList, CMvObject* pObj)>;
+
     CMvPropertySheet(const char* title, CWnd* pParent, CMvView* pView, CMvList* pList, CMvObject* pSelected);
     CMvColorPage& GetColorPage() { return mColorPage; }
 
+    // The pages of objects of exactly class `cls` (a later call for the same class replaces the factory).
+    static void RegisterPages(const CRuntimeClass* cls, PageFactory factory);
+
 private:
     CMvColorPage mColorPage;
+    Pages mOwnPages;
 };

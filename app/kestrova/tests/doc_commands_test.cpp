@@ -4,6 +4,9 @@
 #include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/views2d/kurven_darst_dlg.h"
+#include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/uhr_gross.h"
 
 #include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/mfc/questions.h"
@@ -232,6 +235,37 @@ TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
     }
     Command(2569);
     EXPECT_EQ(SimulationDialogVehicle(), 4);
+    EXPECT_TRUE(mServices.Take().empty());
+}
+
+TEST_F(DocCommandsTest, ClockDiagramChoiceAndDisplayModeOpenFromTheDocument)
+{
+    Command(ID_GROSSE_UHR);
+    ASSERT_NE(CUhrGross::GetInstance(), nullptr);
+    CUhrGross::GetInstance()->DestroyWindow();
+    ASSERT_EQ(CMainFrame::GetActiveWZDiaView(mFrame, 1), nullptr);
+    int shown = 0;
+    CAfxQuestions::Get().PushDialogScript(IDD_DIAGRAMME,
+                                          [&](CDialog& d)
+                                          {
+                                              ++shown;
+                                              EXPECT_FALSE(d.IsDlgButtonChecked(ID_DIA_WEG_ZEIT));
+                                              AfxUserClick(d.GetDlgItem(ID_DIA_WEG_ZEIT));
+                                              d.EndDialog(IDOK);
+                                          });
+    Command(ID_DIAGRAMME);
+    mApp->PumpMessages();
+    EXPECT_NE(CMainFrame::GetActiveWZDiaView(mFrame, 1), nullptr) << "the box opened the path-time diagram";
+    CAfxQuestions::Get().PushDialogScript(IDD_KURVEN_DARST,
+                                          [&](CDialog& d)
+                                          {
+                                              ++shown;
+                                              EXPECT_EQ(d.IsDlgButtonChecked(CKurvenDarstDlg::FzgId(0)) != 0,
+                                                        mDoc->GetKesData()->UPa(0).mEin != 0);
+                                              d.EndDialog(IDOK);
+                                          });
+    Command(ID_DARSTELLMODUS);
+    EXPECT_EQ(shown, 2);
     EXPECT_TRUE(mServices.Take().empty());
 }
 

@@ -1,6 +1,12 @@
 // The path-time diagram in a small program: its frame with the three bars, and the curve positioning dialog on a
 // document with two vehicles.
+#include "app/views2d/achsen_pos_dlg.h"
+#include "app/views2d/ampeln_dlg.h"
+#include "app/views2d/diagramme_dlg.h"
+#include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/movie_view.h"
 #include "app/views2d/start_werte_dlg.h"
+#include "app/views2d/wz_axis.h"
 #include "app/views2d/wz_dia_frame.h"
 #include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/kes_cfg.h"
@@ -9,12 +15,16 @@
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/afx.h"
+#include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -47,6 +57,8 @@ public:
 };
 IMPLEMENT_DYNCREATE(CDiaDoc, CDocument)
 
+// Answers the document data as the application's main frame does and records what the diagram dialogs ask of it
+// (diagram types to switch, the simulation diagrams).
 class CDiaMain : public CMDIFrameWnd
 {
 public:
@@ -55,10 +67,20 @@ public:
         auto* doc = dynamic_cast<CDiaDoc*>(reinterpret_cast<CDocument*>(lParam));
         return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
     }
+    LRESULT OnSwitchDia(WPARAM wParam, LPARAM)
+    {
+        mSwitched.push_back(static_cast<int>(wParam));
+        return 0;
+    }
+    void OnSimuDia() { ++mSimuDia; }
+    std::vector<int> mSwitched;
+    int mSimuDia = 0;
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CDiaMain, CMDIFrameWnd)
 ON_MESSAGE(UM_GET_KESDATA, &CDiaMain::OnGetKesData)
+ON_REGISTERED_MESSAGE(::RegisterWindowMessageA("KesSwitchDia"), &CDiaMain::OnSwitchDia)
+ON_COMMAND(ID_SIMU_DIA, &CDiaMain::OnSimuDia)
 END_MESSAGE_MAP()
 
 class CDiaApp : public CWinApp
@@ -125,6 +147,15 @@ protected:
         }
         mApp.reset();
     }
+
+    // Runs the view's command; `script` works the modal dialog of `templateId` it opens.
+    void RunCommand(UINT command, UINT templateId, std::function<void(CDialog&)> script)
+    {
+        CAfxQuestions::Get().PushDialogScript(templateId, std::move(script));
+        mView->SendMessage(WM_COMMAND, command);
+        mApp->PumpMessages();
+    }
+    CDiaMain& Main() { return *static_cast<CDiaMain*>(mApp->m_pMainWnd); }
 
     TestSupport::ScopedDesktopClock mClock{1000};
     std::unique_ptr<CDiaApp> mApp;
@@ -220,5 +251,178 @@ TEST_F(DiaProgram, CurvePositioningClosesAtOnceWithoutAShownCurve)
     EXPECT_EQ(dialog->GetVehicle(), -1);
     mApp->PumpMessages();
     EXPECT_EQ(CMDIDialog::FindMDIDialogByDlgId(&data, IDD_START_WERTE), nullptr) << "closed and gone";
+}
+
+void Click(CWnd& dialog, UINT id)
+{
+    AfxUserClick(dialog.GetDlgItem(static_cast<int>(id)));
+}
+
+void Type(CWnd& dialog, UINT id, const char* text)
+{
+    CWnd* edit = dialog.GetDlgItem(static_cast<int>(id));
+    AfxUserType(edit, text);
+    edit->SendMessage(WM_KILLFOCUS);
+}
+
+bool Checked(CWnd& dialog, UINT id)
+{
+    return dialog.IsDlgButtonChecked(static_cast<int>(id)) != 0;
+}
+
+bool Visible(CWnd& dialog, UINT id)
+{
+    return dialog.GetDlgItem(static_cast<int>(id))->IsWindowVisible() != FALSE;
+}
+
+bool Enabled(CWnd& dialog, UINT id)
+{
+    return dialog.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE;
+}
+
+TEST_F(DiaProgram, AxisDialogFollowsTheAutomaticSwitchAndCancelRestoresAfterAView)
+{
+    mView->SetAutoScale(true);
+    mView->SetKurvenfreierRand(0.05);
+    mView->RepaintData(0, 0);
+    const CDRect opened = mView->GetAxes()->GetRange();
+    RunCommand(ID_ACHSEN_POSITIONIERUNG, IDD_ACHSEN_POS,
+               [&](CDialog& d)
+               {
+                   EXPECT_TRUE(Visible(d, IDC_AP_RAND)) << "automatic: only the margin";
+                   EXPECT_FALSE(Enabled(d, IDC_AP_LINKS));
+                   EXPECT_FALSE(Enabled(d, IDC_AP_OBEN));
+                   EXPECT_FALSE(Visible(d, IDC_AP_MASSSTABSGLEICH)) << "in the template, never shown";
+                   Click(d, IDC_AP_AUTO);
+                   const std::string picture = testing::TempDir() + "achsen.png";
+                   EXPECT_TRUE(AfxRenderWindowToPng(&d, picture.c_str()));
+                   EXPECT_FALSE(Visible(d, IDC_AP_RAND));
+                   EXPECT_TRUE(Enabled(d, IDC_AP_LINKS));
+                   EXPECT_TRUE(Enabled(d, IDC_AP_UNTEN));
+                   Type(d, IDC_AP_LINKS, "20");
+                   Type(d, IDC_AP_RECHTS, "80");
+                   Type(d, IDC_AP_OBEN, "5");
+                   Type(d, IDC_AP_UNTEN, "2");
+                   Click(d, IDC_AP_ANSEHEN);
+                   EXPECT_EQ(mView->GetAxes()->GetRange(), (CDRect{-20.0, -5.0, 80.0, 2.0}));
+                   EXPECT_FALSE(mView->GetAutoScale());
+                   Click(d, IDCANCEL);
+               });
+    EXPECT_TRUE(mView->GetAutoScale()) << "cancel restores the switch";
+    EXPECT_DOUBLE_EQ(mView->GetKurvenfreierRand(), 0.05);
+    EXPECT_EQ(mView->GetAxes()->GetRange(), opened);
+    EXPECT_FALSE(mDoc->mData.IsModified());
+}
+
+TEST_F(DiaProgram, AxisDialogStoresTheMarginAsAPositiveFractionBelowOne)
+{
+    struct Case
+    {
+        const char* what;
+        const char* typed;
+        double stored;
+    };
+    const Case cases[] = {
+        {"a negative margin counts by its size", "-15", 0.15},
+        {"the whole diagram or more leaves 90 %", "100", 0.9},
+        {"a plain margin", "12.5", 0.125},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mView->SetAutoScale(true);
+        RunCommand(ID_ACHSEN_POSITIONIERUNG, IDD_ACHSEN_POS,
+                   [&](CDialog& d)
+                   {
+                       Type(d, IDC_AP_RAND, c.typed);
+                       Click(d, IDOK);
+                   });
+        EXPECT_DOUBLE_EQ(mView->GetKurvenfreierRand(), c.stored);
+        EXPECT_TRUE(mDoc->mData.IsModified());
+    }
+}
+
+TEST_F(DiaProgram, AxisDialogOkKeepsTypedRanges)
+{
+    mView->SetAutoScale(false);
+    RunCommand(ID_ACHSEN_POSITIONIERUNG, IDD_ACHSEN_POS,
+               [&](CDialog& d)
+               {
+                   EXPECT_TRUE(Enabled(d, IDC_AP_RECHTS));
+                   Type(d, IDC_AP_LINKS, "0");
+                   Type(d, IDC_AP_RECHTS, "120");
+                   Type(d, IDC_AP_OBEN, "1");
+                   Type(d, IDC_AP_UNTEN, "4");
+                   Click(d, IDOK);
+               });
+    EXPECT_EQ(mView->GetAxes()->GetRange(), (CDRect{0.0, -1.0, 120.0, 4.0}));
+    mView->RepaintData(0, 0);
+    EXPECT_EQ(mView->GetAxes()->GetRange(), (CDRect{0.0, -1.0, 120.0, 4.0})) << "no automatic fit takes it back";
+}
+
+TEST_F(DiaProgram, TrafficLightDialogSwitchesLightsAndOpensTheirSettings)
+{
+    CKesData& data = mDoc->mData;
+    data.mAmpelSchalter[2] = 1;
+    int sheets = 0;
+    RunCommand(ID_MV_AMPELN, IDD_AMPELN,
+               [&](CDialog& d)
+               {
+                   EXPECT_FALSE(Checked(d, CAmpelnDlg::BoxId(0)));
+                   EXPECT_TRUE(Checked(d, CAmpelnDlg::BoxId(2)));
+                   Click(d, CAmpelnDlg::BoxId(0));
+                   EXPECT_EQ(data.mAmpelSchalter[0], 1) << "at once";
+                   Click(d, CAmpelnDlg::BoxId(2));
+                   EXPECT_EQ(data.mAmpelSchalter[2], 0);
+                   EXPECT_FALSE(data.IsModified());
+                   // The light's settings: the sheet ends with OK.
+                   CAfxQuestions::Get().PushDialogScript(0,
+                                                         [&](CDialog& page)
+                                                         {
+                                                             ++sheets;
+                                                             auto* sheet =
+                                                                 dynamic_cast<CPropertySheet*>(page.GetParent());
+                                                             ASSERT_NE(sheet, nullptr);
+                                                             sheet->PressButton(PSBTN_OK);
+                                                         });
+                   Click(d, CAmpelnDlg::EinstellenId(3));
+                   Click(d, IDOK);
+               });
+    EXPECT_EQ(sheets, 1);
+    EXPECT_TRUE(data.IsModified()) << "settings confirmed with OK";
+}
+
+TEST_F(DiaProgram, TrafficLightSettingsDoNothingWithoutTheLight)
+{
+    CMvObject* light = mView->GetMvList()->FindByObjId(CWZDiaView::kAmpelTagFirst + 4);
+    ASSERT_NE(light, nullptr);
+    light->SetObjId(99999);
+    CAmpelnDlg dialog(mView);
+    CAfxQuestions::Get().PushDialogScript(0, [](CDialog&) { ADD_FAILURE() << "no sheet without the light"; });
+    dialog.OnEinstellen(4);
+    CAfxQuestions::Get().Clear();
+    light->SetObjId(CWZDiaView::kAmpelTagFirst + 4);
+}
+
+TEST_F(DiaProgram, DiagramChoiceShowsOpenDiagramsAndSwitchesThem)
+{
+    CDiagrammeDlg dialog(mFrame);
+    CAfxQuestions::Get().PushDialogScript(IDD_DIAGRAMME,
+                                          [&](CDialog& d)
+                                          {
+                                              EXPECT_TRUE(Checked(d, ID_DIA_WEG_ZEIT)) << "the open diagram";
+                                              EXPECT_FALSE(Checked(d, ID_DIA_WEG_GESCHW));
+                                              EXPECT_FALSE(Checked(d, ID_DIA_ZEIT_GESCHW));
+                                              EXPECT_FALSE(Checked(d, IDC_DIA_SIMULATION));
+                                              Click(d, ID_DIA_ZEIT_GESCHW);
+                                              Click(d, ID_DIA_WEG_ZEIT);
+                                              Click(d, IDC_DIA_SIMULATION);
+                                              const std::string picture = testing::TempDir() + "diagramme.png";
+                                              EXPECT_TRUE(AfxRenderWindowToPng(&d, picture.c_str()));
+                                              Click(d, IDOK);
+                                          });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Main().mSwitched, (std::vector<int>{CWZDiaView::kZeitGeschw, CWZDiaView::kWegZeit}));
+    EXPECT_EQ(Main().mSimuDia, 1);
 }
 } // namespace

@@ -1,0 +1,77 @@
+// The view-angle evaluation ("Sichtwinkel"): where the observer of the document's view-angle record looks at the
+// current movie time. Row 1 holds the view angle and angular velocity toward the foveal reference (a vehicle, the
+// fixed angle or the fixed point), row 2 toward the peripheral vehicle, with their differences and whether the
+// change of the peripheral angle is perceivable ("------" no, "??????" perhaps, "!!!!!!" yes). Angles are taken
+// from the view-angle links of the movie at t - T, t and t + T (T the evaluation step); the angular velocity is
+// the change as the movie plays.
+//
+// Modeless, at most one at a time; while it is open the record is active and the observer's links are shown. It
+// follows the movie time through the document's UM_TIME_CHANGED.
+#pragma once
+
+#include "platform/basilo/mdi_dialog.h"
+#include "platform/mfc/gdi_object.h"
+
+class CMovieView;
+class CMvList;
+
+class CKoordSichtWiDlg : public CMDIDialog
+{
+public:
+    // The evaluation's working record: the choices copied from the document's view-angle record and the results.
+    struct Work
+    {
+        int o = -1; // observer
+        int m = 0;  // foveal mode: 0 vehicle, 1 fixed angle, 2 fixed point
+        int f = -1; // foveal vehicle
+        int p = -1; // peripheral vehicle
+        double winkel = 0.0;
+        double punktX = 0.0;
+        double punktY = 0.0;
+        // Results in degrees and degrees per second.
+        double winkelFoveal = 0.0;
+        double winkelPeripher = 0.0;
+        double geschwFoveal = 0.0;
+        double geschwPeripher = 0.0;
+        double diffWinkel = 0.0;
+        double diffGeschw = 0.0;
+        double kurs = 0.0; // the observer's heading
+    };
+
+    // The time step of the evaluation, milliseconds (program-wide).
+    static int SichtWiTms;
+
+    // Closes the open dialog, or opens one on the data and the movie view.
+    static void Toggle(CKesData* pData, CMovieView* pView);
+    static bool IsOpen();
+    static bool CanOpen() { return true; }
+    static CKoordSichtWiDlg* GetInstance();
+
+    CKoordSichtWiDlg(CKesData* pData, CMovieView* pView);
+    ~CKoordSichtWiDlg() override;
+
+    void SetupWindow() override;
+    void ShutDownWindow() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    void Refresh();
+    // Fills the results of `work` for time t from the links in the list; false when nothing could be computed.
+    bool ComputeAngles(Work& work, double t, CMvList* pList);
+    void SendLinkBroadcasts();
+    void OnEinstellung();
+    // The angle brought into -180..180 degrees.
+    static double WrapAngle180(double angle);
+
+    const Work& GetWork() const { return mWork; }
+
+private:
+    bool IsMoving(int n, double t) const;
+
+    CKesData* mData;
+    CFont mFont;
+    CMovieView* mView;
+    Work mWork;
+};
+
+void RegisterKoordSichtWiTemplate();

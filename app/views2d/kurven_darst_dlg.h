@@ -1,0 +1,35 @@
+// The display mode ("Darstellmodus"): switches each vehicle's display on or off and chooses on which side of its
+// path line the movie places the vehicle. Every change acts at once and is announced to the views; OK only closes.
+#pragma once
+
+#include "platform/mfc/dialog.h"
+
+class CKesData;
+
+class CKurvenDarstDlg : public CDialog
+{
+public:
+    static constexpr int kFzg = 16;
+    static UINT FzgId(int n) { return 16160u + static_cast<UINT>(n); }
+    static UINT LinksId(int n) { return 16180u + static_cast<UINT>(n); }
+    static UINT RechtsId(int n) { return 16200u + static_cast<UINT>(n); }
+
+    CKurvenDarstDlg(CKesData* pData, CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnFzg(UINT nID);
+    void OnLinks(UINT nID);
+    void OnRechts(UINT nID);
+    // Asks the active document's movie view to reset the form of vehicle n's path line.
+    static void ResetFahrlinie(int n);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void OnSeite(int n, int side);
+
+    CKesData* mData;
+};
+
+void RegisterKurvenDarstTemplate();

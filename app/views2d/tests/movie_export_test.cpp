@@ -1,0 +1,219 @@
+// The serial-picture and video export of the movie view: the pictures of a time span, the Motion-JPEG video made
+// from them (read back with ffprobe and ffmpeg), the step and frame-rate rules and the player.
+#include "movie_fixture.h"
+
+#include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/views2d/bmp_to_avi_dlg.h"
+#include "app/views2d/movie_dialog_ids.h"
+#include "platform/mfc/controls.h"
+#include "platform/win32/win_process.h"
+#include "testing/temporary_folder.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace MovieTest;
+
+bool Exists(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f)
+    {
+        std::fclose(f);
+    }
+    return f != nullptr;
+}
+
+// The standard output of a command line (the tools are found on the path).
+std::string Output(const std::string& command)
+{
+    std::string text;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    char buffer[256];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()))
+    {
+        text += buffer;
+    }
+    return text;
+}
+
+// Mean difference per colour channel between two pictures of the same size; -1 when they cannot be compared.
+double MeanDifference(const std::string& a, const std::string& b)
+{
+    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
+    double result = -1.0;
+    const int w = cairo_image_surface_get_width(second);
+    const int h = cairo_image_surface_get_height(second);
+    if (cairo_surface_status(first) == CAIRO_STATUS_SUCCESS && cairo_surface_status(second) == CAIRO_STATUS_SUCCESS &&
+        w > 0 && h > 0 && w <= cairo_image_surface_get_width(first) && h <= cairo_image_surface_get_height(first))
+    {
+        const unsigned char* p = cairo_image_surface_get_data(first);
+        const unsigned char* q = cairo_image_surface_get_data(second);
+        double sum = 0.0;
+        for (int y = 0; y < h; ++y)
+        {
+            for (int x = 0; x < w; ++x)
+            {
+                for (int c = 0; c < 3; ++c)
+                {
+                    sum += std::abs(p[y * cairo_image_surface_get_stride(first) + 4 * x + c] -
+                                    q[y * cairo_image_surface_get_stride(second) + 4 * x + c]);
+                }
+            }
+        }
+        result = sum / (3.0 * w * h);
+    }
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(second);
+    return result;
+}
+
+class RecordingLauncher : public KesWin32::IProcessLauncher
+{
+public:
+    DWORD Launch(const std::vector<std::string>& argv, const std::string&, int* pid) override
+    {
+        mCalls.push_back(argv);
+        *pid = 4242;
+        return 0;
+    }
+    std::vector<std::vector<std::string>> mCalls;
+};
+
+class MovieExport : public MovieProgram
+{
+protected:
+    void SetUp() override
+    {
+        MovieProgram::SetUp();
+        Open(
+            [](CKesData& data)
+            {
+                GiveStraightRun(data, 0, 36.0, 3.0);
+                GiveStraightRun(data, 1, 18.0, 3.0);
+                data.mDokName = "Fall";
+            });
+        CPath first;
+        first.MoveTo(-3000, 0);
+        first.LineTo(0, 0);
+        mView->GetFahrlinie(0)->SetPath(first);
+        CPath second;
+        second.MoveTo(0, -2500);
+        second.LineTo(0, -1000);
+        mView->GetFahrlinie(1)->SetPath(second);
+        mView->SetViewScale(0.1);
+        mView->SetViewCentre(MvPoint{-1500, -1000});
+        KesCfg.mPfadAvi = "";
+        KesCfg.mPfadDirAusgabe = "";
+        KesCfg.mPfadPlayer = "";
+    }
+    void TearDown() override
+    {
+        KesWin32::SetProcessLauncher(nullptr);
+        MovieProgram::TearDown();
+    }
+    CBmpToAviDlg& OpenDialog()
+    {
+        CBmpToAviDlg* dialog = CBmpToAviDlg::Open(&Data(), mView, mFolder.Path().c_str());
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    void Export(CBmpToAviDlg& dialog, const char* start, const char* end, bool keep)
+    {
+        DialogTesting::Type(&dialog, IDC_BA_START_ZEIT, start);
+        DialogTesting::Type(&dialog, IDC_BA_END_ZEIT, end);
+        if (dialog.IsDlgButtonChecked(IDC_BA_BILDER_BEHALTEN) != (keep ? 1u : 0u))
+        {
+            AfxUserClick(dialog.GetDlgItem(IDC_BA_BILDER_BEHALTEN));
+        }
+        AfxUserClick(dialog.GetDlgItem(IDC_BA_START));
+    }
+    std::string Base() const { return mFolder.Path() + "/Fall_M"; }
+
+    TestSupport::TemporaryFolder mFolder;
+};
+
+TEST_F(MovieExport, SpanOfAFifthSecondGivesSixPicturesAndAMotionJpegVideoOfSixFrames)
+{
+    CBmpToAviDlg& dialog = OpenDialog();
+    EXPECT_DOUBLE_EQ(dialog.mSchritt, 0.04);
+    EXPECT_EQ(dialog.mBilderProS, 25);
+    EXPECT_EQ(dialog.mZeitlupe, 1);
+    EXPECT_EQ(dialog.mVideo, 1);
+    EXPECT_EQ(dialog.mBilderBehalten, 0);
+    Export(dialog, "0.2", "0", true);
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_TRUE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), i)))) << i;
+    }
+    EXPECT_FALSE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 6))));
+    EXPECT_NEAR(mView->GetTime(), 0.0, 1e-9) << "the last picture is the end time";
+    const std::string video = Base() + ".avi";
+    ASSERT_TRUE(Exists(video));
+    EXPECT_EQ(std::string(dialog.mVideoName), video);
+    EXPECT_EQ(Output("ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                     "stream=codec_name,r_frame_rate,nb_read_frames -of csv=p=0 '" +
+                     video + "'"),
+              "mjpeg,25/1,6\n");
+    const std::string frame = mFolder.Path() + "/frame0.png";
+    Output("ffmpeg -v error -y -i '" + video + "' -frames:v 1 '" + frame + "'");
+    const double difference = MeanDifference(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 0)), frame);
+    EXPECT_GE(difference, 0.0);
+    EXPECT_LT(difference, 2.0) << "the first frame is the first picture within JPEG's loss";
+
+    // The same export again: the pictures go, the video takes the next free name.
+    Export(dialog, "0.2", "0", false);
+    EXPECT_EQ(std::string(dialog.mVideoName), Base() + "0.avi");
+    EXPECT_TRUE(Exists(Base() + "0.avi"));
+    EXPECT_FALSE(Exists(std::string(CBmpToAviDlg::PictureName(Base().c_str(), 0)))) << "not kept";
+}
+
+TEST_F(MovieExport, StepAndFrameRateFollowEachOther)
+{
+    CBmpToAviDlg& dialog = OpenDialog();
+    struct Case
+    {
+        const char* what;
+        UINT id;
+        const char* typed;
+        double step;
+        long long fps;
+    };
+    const Case cases[] = {
+        {"a step above 1 s is 1 s", IDC_BA_SCHRITT, "2", 1.0, 1},
+        {"a step of a tenth", IDC_BA_SCHRITT, "0.1", 0.1, 10},
+        {"above 100 frames a second: 100", IDC_BA_BILDER_PRO_S, "150", 0.01, 100},
+        {"no frames a second: 1", IDC_BA_BILDER_PRO_S, "0", 1.0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DialogTesting::Type(&dialog, c.id, c.typed);
+        EXPECT_DOUBLE_EQ(dialog.mSchritt, c.step);
+        EXPECT_EQ(dialog.mBilderProS, c.fps);
+    }
+}
+
+TEST_F(MovieExport, ThePlayerStartsFromAnArgumentVectorWithTheVideoMade)
+{
+    RecordingLauncher launcher;
+    KesWin32::SetProcessLauncher(&launcher);
+    KesCfg.mPfadPlayer = "/opt/player dir/play";
+    CBmpToAviDlg& dialog = OpenDialog();
+    ASSERT_TRUE(Exists(mFolder.Path()));
+    // An earlier video of the same name: the new one is numbered, and that one is shown.
+    std::fclose(std::fopen((Base() + ".avi").c_str(), "wb"));
+    Export(dialog, "0.08", "0", false);
+    AfxUserClick(dialog.GetDlgItem(IDC_BA_ZEIGEN));
+    ASSERT_EQ(launcher.mCalls.size(), 1u);
+    EXPECT_EQ(launcher.mCalls[0], (std::vector<std::string>{"/opt/player dir/play", Base() + "0.avi"}));
+}
+} // namespace
