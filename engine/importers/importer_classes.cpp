@@ -3,6 +3,8 @@
 #include "engine/importers/csv_dictionary.h"
 #include "engine/importers/file_image_classes.h"
 #include "engine/importers/mp4_video.h"
+#include "engine/importers/ogg_audio.h"
+#include "engine/importers/wav_audio.h"
 #include "engine/importers/wmv_video.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
@@ -26,7 +28,8 @@ Bool BindImporterClasses()
     for (const ObjectClassInfo* record :
          {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
           &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &XmlImage::GetStaticClassInfo(),
-          &Mp4Video::GetStaticClassInfo(), &WmvVideo::GetStaticClassInfo()})
+          &OggAudio::GetStaticClassInfo(), &WavAudio::GetStaticClassInfo(), &Mp4Video::GetStaticClassInfo(),
+          &WmvVideo::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }

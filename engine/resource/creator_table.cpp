@@ -2,6 +2,7 @@
 
 #include "engine/resource/archive.h"
 #include "engine/resource/atlas.h"
+#include "engine/resource/audio.h"
 #include "engine/resource/binary.h"
 #include "engine/resource/dictionary.h"
 #include "engine/resource/font.h"
@@ -30,7 +31,7 @@ const CreatorRow kRows[] = {
     {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
     {"NativeImage", &NativeImage::GetStaticClassInfo, true, true},
     {"NativeShader", &NativeShader::GetStaticClassInfo, true, true},
-    {"NativeAudio", nullptr, true, true},
+    {"NativeAudio", &NativeAudio::GetStaticClassInfo, true, true},
     {"NativeArchive", &NativeArchive::GetStaticClassInfo, true, true},
     {"NativeVideo", &NativeVideo::GetStaticClassInfo, true, true},
     {"NativeDictionary", &NativeDictionary::GetStaticClassInfo, true, true},

@@ -1,5 +1,5 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (audio, scripts, grids) declare only that
+// classes are not part of this module yet (scripts, grids) declare only that
 // much here; graphs declare what the graph factory reads; the package files objects into their tables by these
 // types.
 #pragma once
@@ -66,9 +66,6 @@ public:
     virtual const IGraphNode* GetRootNode() const = 0;
     virtual const IAttributes* GetRootAttributes() const = 0;
 };
-class IAudio : public IKind
-{
-};
 class IScript : public IKind
 {
 };
@@ -80,6 +77,7 @@ class IGrid : public IKind
 // The kinds with interfaces of their own, declared after IKind so that each header can also stand alone.
 #include "engine/resource/i_animation.h"
 #include "engine/resource/i_atlas.h"
+#include "engine/resource/i_audio.h"
 #include "engine/resource/i_font.h"
 #include "engine/resource/i_image.h"
 #include "engine/resource/i_mesh.h"
