@@ -10,7 +10,7 @@
 #include "engine/physics/plane_geometry.h"
 #include "engine/physics/simulator.h"
 #include "engine/physics/sphere_geometry.h"
-#include "engine/resource/i_kinds.h"
+#include "engine/resource/mesh.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,31 +23,41 @@ using namespace Vesk;
 using namespace Vesk::Physics;
 using namespace Vesk::Physics::Builtin;
 
-class FuzzMesh : public Resource::IMesh
+class FuzzMesh : public Resource::Mesh
 {
 public:
-    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
-    Resource::IObject* GetObjectInterface() override { return nullptr; }
-    const ConstData& GetCollisionNodes() const override { return mData[0]; }
-    const ConstData& GetCollisionTriangles() const override { return mData[1]; }
-    const ConstData& GetCollisionVertices() const override { return mData[2]; }
-    UInt32 GetNumberOfSurfaceSlots() const override { return 1; }
-    SInt32 GetSurfaceSlot(UInt32 index) const override { return index == 0 ? 0 : -1; }
+    FuzzMesh()
+        : Mesh(nullptr, String("fuzz"), ConstData(), IEnums::FileType::DEFAULT, IEnums::FileCategory::DEFAULT, String())
+    {
+    }
+    Bool CreateBinary(Data&) const override { return false; }
+    UInt32 GetNumberOfSecondaryNodes() const override { return mCounts[0]; }
+    UInt32 GetNumberOfSecondaryLeaves() const override { return mCounts[1]; }
+    UInt32 GetNumberOfSecondaryVertices() const override { return mCounts[2]; }
+    const UInt8* GetSecondaryNodeData() const override { return Bytes(0); }
+    const UInt8* GetSecondaryLeafData() const override { return Bytes(1); }
+    const UInt8* GetSecondaryVertexData() const override { return Bytes(2); }
 
-    // Copies each part into its own block of floats, so the records are aligned as a mesh resource keeps them.
-    void Assign(UInt32 part, const uint8_t* bytes, size_t size)
+    // Copies each part into its own block of floats, so the records are aligned as a mesh resource keeps them; the
+    // count is the number of whole records.
+    void Assign(UInt32 part, const uint8_t* bytes, size_t size, size_t recordSize)
     {
         mBlocks[part].assign((size + 3) / 4, 0.0f);
         if (size != 0)
         {
             std::memcpy(mBlocks[part].data(), bytes, size);
         }
-        mData[part].Assign(mBlocks[part].data(), size);
+        mCounts[part] = static_cast<UInt32>(size / recordSize);
     }
 
 private:
+    const UInt8* Bytes(UInt32 part) const
+    {
+        return mBlocks[part].empty() ? nullptr : reinterpret_cast<const UInt8*>(mBlocks[part].data());
+    }
+
     std::vector<float> mBlocks[3];
-    ConstData mData[3];
+    UInt32 mCounts[3] = {};
 };
 
 struct World
@@ -106,9 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     const size_t nodeBytes = std::min<size_t>(bytes[0] * sizeof(Resource::MeshCollision::Node), size - 2);
     const size_t triangleBytes =
         std::min<size_t>(bytes[1] * sizeof(Resource::MeshCollision::Triangle), size - 2 - nodeBytes);
-    mesh.Assign(0, bytes + 2, nodeBytes);
-    mesh.Assign(1, bytes + 2 + nodeBytes, triangleBytes);
-    mesh.Assign(2, bytes + 2 + nodeBytes + triangleBytes, size - 2 - nodeBytes - triangleBytes);
+    using namespace Resource::MeshCollision;
+    mesh.Assign(0, bytes + 2, nodeBytes, sizeof(Node));
+    mesh.Assign(1, bytes + 2 + nodeBytes, triangleBytes, sizeof(Triangle));
+    mesh.Assign(2, bytes + 2 + nodeBytes + triangleBytes, size - 2 - nodeBytes - triangleBytes, sizeof(Vertex));
     // A new geometry each time: a geometry checks the data again only when it changes place or size.
     MeshGeometry geometry(&world.simulator);
     geometry.SetMesh(&mesh);

@@ -43,6 +43,12 @@ packages=(
   # the movie's video export writes AVI (Motion JPEG) and MP4 through FFmpeg's libraries; its tests read the video
   # back with ffprobe and ffmpeg (package ffmpeg)
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  # video resources: the video stream device demuxes and decodes MP4 and WMV through FFmpeg's libraries; its tests
+  # make their clips with the ffmpeg program and compare with its own decode
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
+  # sounds: Ogg Vorbis through libvorbis and libogg (vorbisfile is the tests' reference decoder); the tests make
+  # their WAV and Ogg files with sox
+  libvorbis-dev sox
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "engine/graph/camera.h"
 #include "engine/graph/fixed_parameters.h"
 #include "engine/graph/fixed_program.h"
+#include "engine/graph/flat_text_texture.h"
 #include "engine/graph/flat_texture.h"
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/frame_buffer_texture.h"
@@ -22,6 +23,7 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::FrameBufferTexture, &FrameBufferTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::FrameBuffer, &FrameBuffer::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::FlatTexture, &FlatTexture::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::FlatTextTexture, &FlatTextTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::FlatArrayTexture, &FlatArrayTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::CubemapArrayTexture, &CubemapArrayTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::CubemapTexture, &CubemapTexture::Create) && bound;

@@ -2,6 +2,10 @@
 
 #include "engine/importers/csv_dictionary.h"
 #include "engine/importers/file_image_classes.h"
+#include "engine/importers/mp4_video.h"
+#include "engine/importers/ogg_audio.h"
+#include "engine/importers/wav_audio.h"
+#include "engine/importers/wmv_video.h"
 #include "engine/importers/xml_animation.h"
 #include "engine/importers/xml_atlas.h"
 #include "engine/importers/xml_dictionary.h"
@@ -23,7 +27,9 @@ Bool BindImporterClasses()
     Bool bound = XmlPackageFactory::BindXmlPackageClass(XmlPackage::GetStaticClassInfo());
     for (const ObjectClassInfo* record :
          {&XmlGraph::GetStaticClassInfo(), &XmlAnimation::GetStaticClassInfo(), &XmlAtlas::GetStaticClassInfo(),
-          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &XmlImage::GetStaticClassInfo()})
+          &XmlDictionary::GetStaticClassInfo(), &CsvDictionary::GetStaticClassInfo(), &XmlImage::GetStaticClassInfo(),
+          &OggAudio::GetStaticClassInfo(), &WavAudio::GetStaticClassInfo(), &Mp4Video::GetStaticClassInfo(),
+          &WmvVideo::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }

@@ -18,6 +18,17 @@ Float DistanceSquared(const Vector& c, const Float* centre)
     return dx * dx + dy * dy + dz * dz;
 }
 
+// The mesh's secondary tree: nodes, triangles (the leaves) and vertices, as bytes and byte sizes.
+void TreeData(const Resource::IMesh* mesh, const UInt8* bytes[3], UInt64 sizes[3])
+{
+    bytes[0] = mesh->GetSecondaryNodeData();
+    bytes[1] = mesh->GetSecondaryLeafData();
+    bytes[2] = mesh->GetSecondaryVertexData();
+    sizes[0] = static_cast<UInt64>(mesh->GetNumberOfSecondaryNodes()) * sizeof(MeshCollisionTree::Node);
+    sizes[1] = static_cast<UInt64>(mesh->GetNumberOfSecondaryLeaves()) * sizeof(MeshCollisionTree::Triangle);
+    sizes[2] = static_cast<UInt64>(mesh->GetNumberOfSecondaryVertices()) * sizeof(MeshCollisionTree::Vertex);
+}
+
 int CompareOrderKeys(const void* a, const void* b)
 {
     const UInt32 ka = (*static_cast<const MeshCollisionTree::Triangle* const*>(a))->orderKey;
@@ -32,11 +43,12 @@ Bool MeshCollisionTree::IsBoundTo(const Resource::IMesh* mesh) const
     {
         return mesh == nullptr && mMesh == nullptr;
     }
-    const ConstData* data[3] = {&mesh->GetCollisionNodes(), &mesh->GetCollisionTriangles(),
-                                &mesh->GetCollisionVertices()};
+    const UInt8* bytes[3];
+    UInt64 sizes[3];
+    TreeData(mesh, bytes, sizes);
     for (UInt32 i = 0; i < 3; ++i)
     {
-        if (data[i]->GetData() != mBytes[i] || data[i]->GetByteSize() != mSizes[i])
+        if (bytes[i] != mBytes[i] || sizes[i] != mSizes[i])
         {
             return false;
         }
@@ -53,13 +65,7 @@ Bool MeshCollisionTree::Bind(const Resource::IMesh* mesh, const Char** reason)
         return true;
     }
     mMesh = mesh;
-    const ConstData* data[3] = {&mesh->GetCollisionNodes(), &mesh->GetCollisionTriangles(),
-                                &mesh->GetCollisionVertices()};
-    for (UInt32 i = 0; i < 3; ++i)
-    {
-        mBytes[i] = data[i]->GetData();
-        mSizes[i] = data[i]->GetByteSize();
-    }
+    TreeData(mesh, mBytes, mSizes);
     *reason = Check();
     if (*reason != nullptr)
     {
@@ -78,9 +84,9 @@ const Char* MeshCollisionTree::Check()
     const UInt64 limits[3] = {MaxNodes, MaxTriangles, MaxVertices};
     for (UInt32 i = 0; i < 3; ++i)
     {
-        if (mSizes[i] % recordSizes[i] != 0)
+        if (mSizes[i] != 0 && mBytes[i] == nullptr)
         {
-            return "record size";
+            return "records without data";
         }
         if (mSizes[i] / recordSizes[i] > limits[i])
         {

@@ -1,8 +1,8 @@
-// Vesk::Physics::Builtin::MeshCollisionTree: a checked view of a mesh resource's collision data (a tree of
-// bounding spheres over the mesh's triangles, in the mesh's own space), and the tree walk that the mesh colliders
-// share. The data comes from outside the program, so Bind checks it whole before anything reads it: record sizes,
-// counts within their limits, every child and vertex index in range, and a tree that reaches each node once and is
-// at most MaxDepth deep. The walks then need no checks of their own.
+// Vesk::Physics::Builtin::MeshCollisionTree: a checked view of a mesh resource's collision data (its secondary tree, a
+// tree of bounding spheres over the mesh's triangles, in the mesh's own space), and the tree walk that the mesh
+// colliders share. The data comes from outside the program, so Bind checks it whole before anything reads it: record
+// sizes, counts within their limits, every child and vertex index in range, and a tree that reaches each node once and
+// is at most MaxDepth deep. The walks then need no checks of their own.
 #pragma once
 
 #include "engine/base/array.h"
@@ -38,11 +38,11 @@ public:
     const Node& GetRoot() const { return mNodes[0]; }
     const Triangle* GetTriangles() const { return mTriangles; }
     UInt32 GetNumberOfTriangles() const { return mTriangleCount; }
-    // A vertex as a point (x, y, z, w as stored).
+    // A vertex as a point (w = 1).
     Vector GetVertex(SInt32 index) const
     {
         const Float* p = mVertices[index].position;
-        return Vector(p[0], p[1], p[2], p[3]);
+        return Vector(p[0], p[1], p[2], 1);
     }
 
     // The walk from the root: nothing when the sphere misses the root's sphere, else both children's candidates.

@@ -2,12 +2,16 @@
 
 #include "engine/resource/archive.h"
 #include "engine/resource/atlas.h"
+#include "engine/resource/audio.h"
 #include "engine/resource/binary.h"
 #include "engine/resource/dictionary.h"
 #include "engine/resource/font.h"
 #include "engine/resource/graph.h"
+#include "engine/resource/mesh.h"
 #include "engine/resource/native_animation.h"
 #include "engine/resource/native_image.h"
+#include "engine/resource/shader.h"
+#include "engine/resource/video.h"
 
 namespace Vesk::Resource
 {
@@ -22,14 +26,14 @@ const CreatorRow kRows[] = {
     {"Binary", &Binary::GetStaticClassInfo, true, true},
     {"NativeFont", &NativeFont::GetStaticClassInfo, true, true},
     {"NativeGraph", &NativeGraph::GetStaticClassInfo, true, true},
-    {"NativeMesh", nullptr, true, true},
+    {"NativeMesh", &NativeMesh::GetStaticClassInfo, true, true},
     {"NativeAnimation", &NativeAnimation::GetStaticClassInfo, true, true},
     {"NativeAtlas", &NativeAtlas::GetStaticClassInfo, true, true},
     {"NativeImage", &NativeImage::GetStaticClassInfo, true, true},
-    {"NativeShader", nullptr, true, true},
-    {"NativeAudio", nullptr, true, true},
+    {"NativeShader", &NativeShader::GetStaticClassInfo, true, true},
+    {"NativeAudio", &NativeAudio::GetStaticClassInfo, true, true},
     {"NativeArchive", &NativeArchive::GetStaticClassInfo, true, true},
-    {"NativeVideo", nullptr, true, true},
+    {"NativeVideo", &NativeVideo::GetStaticClassInfo, true, true},
     {"NativeDictionary", &NativeDictionary::GetStaticClassInfo, true, true},
     {"GlslShader", nullptr, false, true},
     {"HlslShader", nullptr, false, true},

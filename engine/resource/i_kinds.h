@@ -1,5 +1,5 @@
 // The kind interfaces of resource objects. Each reaches its object back through GetObjectInterface. The kinds whose
-// classes are not part of this module yet (meshes, shaders, audio, videos, scripts, grids) declare only that
+// classes are not part of this module yet (scripts, grids) declare only that
 // much here; graphs declare what the graph factory reads; the package files objects into their tables by these
 // types.
 #pragma once
@@ -66,30 +66,6 @@ public:
     virtual const IGraphNode* GetRootNode() const = 0;
     virtual const IAttributes* GetRootAttributes() const = 0;
 };
-// A mesh's collision tree, read in place (the bytes belong to the mesh; records as in mesh_collision_layout.h), and
-// its surface-slot list.
-class IMesh : public IKind
-{
-public:
-    // Tree nodes, root first.
-    virtual const ConstData& GetCollisionNodes() const = 0;
-    // The tree's leaves.
-    virtual const ConstData& GetCollisionTriangles() const = 0;
-    virtual const ConstData& GetCollisionVertices() const = 0;
-    // 1 when the mesh holds no list.
-    virtual UInt32 GetNumberOfSurfaceSlots() const = 0;
-    // 0 when the mesh holds no list, -1 beyond the count.
-    virtual SInt32 GetSurfaceSlot(UInt32 index) const = 0;
-};
-class IShader : public IKind
-{
-};
-class IAudio : public IKind
-{
-};
-class IVideo : public IKind
-{
-};
 class IScript : public IKind
 {
 };
@@ -101,5 +77,9 @@ class IGrid : public IKind
 // The kinds with interfaces of their own, declared after IKind so that each header can also stand alone.
 #include "engine/resource/i_animation.h"
 #include "engine/resource/i_atlas.h"
+#include "engine/resource/i_audio.h"
 #include "engine/resource/i_font.h"
 #include "engine/resource/i_image.h"
+#include "engine/resource/i_mesh.h"
+#include "engine/resource/i_shader.h"
+#include "engine/resource/i_video.h"

@@ -1,6 +1,7 @@
-// The records of a mesh's collision data: a binary tree of bounding spheres whose leaves are the mesh's triangles,
-// in the mesh's own (local, unscaled) space. The mesh resource writes them and the physics reads them in place,
-// so both use these layouts. A child index i >= 0 names node i; a negative one names triangle -i - 1 (~i).
+// The records of a mesh's collision data, its secondary tree: a binary tree of bounding spheres whose leaves are
+// the mesh's triangles, in the mesh's own (local, unscaled) space. The mesh file carries them (BNOD, BLEA, BVRT)
+// and the physics reads them in place, so both use these layouts. A child index i >= 0 names node i; a negative one
+// names triangle -i - 1 (~i).
 #pragma once
 
 #include "engine/base/types.h"
@@ -34,8 +35,7 @@ struct Triangle
 
 struct Vertex
 {
-    Float position[4]; // w is 1
-    UInt8 reserved[8];
+    Float position[3]; // a point: w is 1
 };
 
 static_assert(sizeof(Node) == 28 && offsetof(Node, centre) == 8 && offsetof(Node, radius) == 24);
@@ -43,7 +43,7 @@ static_assert(sizeof(Triangle) == 84 && offsetof(Triangle, orderKey) == 12 && of
               offsetof(Triangle, vertices) == 20 && offsetof(Triangle, inPlane) == 44 &&
               offsetof(Triangle, dominantAxis) == 60 && offsetof(Triangle, centre) == 64 &&
               offsetof(Triangle, radius) == 80);
-static_assert(sizeof(Vertex) == 24);
+static_assert(sizeof(Vertex) == 12);
 
 inline SInt32 TriangleChild(UInt32 triangle)
 {

@@ -49,6 +49,7 @@ struct FakeInputDeviceHandler : Input::IDeviceHandler, Counted
 struct FakeOutputDeviceHandler : Output::IDeviceHandler, Counted
 {
     explicit FakeOutputDeviceHandler(void* platformHandle) : mPlatformHandle(platformHandle) {}
+    Output::IVideoStreamDevice* GetVideoStreamDevice(UInt32) const override { return nullptr; }
     void* mPlatformHandle;
 };
 struct FakeLogicDeviceHandler : Logic::IDeviceHandler, Counted

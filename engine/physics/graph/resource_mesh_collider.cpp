@@ -146,11 +146,12 @@ Bool ResourceMeshCollider::UpdateGeometry()
     {
         return meshGeometry == nullptr;
     }
-    const UInt32 count = mesh->GetNumberOfSurfaceSlots();
+    // The mesh's surface values are the surface slots of its triangles' surface indices.
+    const UInt32 count = mesh->GetNumberOfSurfaceValues();
     for (UInt32 i = 0; i < count && i < kMaxSurfaceSlots; ++i)
     {
-        // Slots beyond the surface nodes' range name no surface.
-        const SInt32 slot = mesh->GetSurfaceSlot(i);
+        // Slots beyond the surface nodes' range (all ones: none) name no surface.
+        const SInt32 slot = static_cast<SInt32>(mesh->GetSurfaceValue(i));
         mSurfaceSlots.Add(slot < kNumberOfSurfaceSlots ? slot : -1);
     }
     return meshGeometry->SetMesh(mesh);

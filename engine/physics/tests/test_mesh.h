@@ -1,19 +1,23 @@
-// Test support: a mesh resource that holds only collision data, built from a triangle list the way a mesh importer
-// would (unit normals, in-plane matrices, dominant axes, bounding spheres, and a tree split at the median of the
-// longest axis), and whose records tests may also break on purpose.
+// Test support: a mesh resource that holds only collision data (its secondary tree), built from a triangle list the
+// way a mesh importer would (unit normals, in-plane matrices, dominant axes, bounding spheres, and a tree split at
+// the median of the longest axis), and whose records tests may also break on purpose. The other mesh parts answer
+// as Resource::Mesh does for a mesh without them.
 #pragma once
 
 #include "engine/physics/i_object.h"
-#include "engine/resource/i_kinds.h"
+#include "engine/resource/iff_data.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/mesh.h"
 #include "engine/resource/mesh_collision_layout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Vesk::Physics::Builtin::Testing
 {
-class TestMesh : public Resource::IMesh
+class TestMesh : public Resource::Mesh
 {
 public:
     using Node = Resource::MeshCollision::Node;
@@ -22,6 +26,7 @@ public:
 
     // Triangles as vertex index triples, counter-clockwise seen from the side they face.
     TestMesh(const std::vector<Vector>& vertices, const std::vector<std::array<SInt32, 3>>& triangles)
+        : Mesh(nullptr, String("test"), ConstData(), IEnums::FileType::DEFAULT, IEnums::FileCategory::DEFAULT, String())
     {
         for (const Vector& v : vertices)
         {
@@ -29,7 +34,6 @@ public:
             record.position[0] = v.x;
             record.position[1] = v.y;
             record.position[2] = v.z;
-            record.position[3] = 1;
             mVertices.push_back(record);
         }
         for (UInt32 t = 0; t < triangles.size(); ++t)
@@ -46,20 +50,24 @@ public:
         Update();
     }
 
-    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
-    Resource::IObject* GetObjectInterface() override { return nullptr; }
-    const ConstData& GetCollisionNodes() const override { return mData[0]; }
-    const ConstData& GetCollisionTriangles() const override { return mData[1]; }
-    const ConstData& GetCollisionVertices() const override { return mData[2]; }
-    UInt32 GetNumberOfSurfaceSlots() const override { return 1; }
-    SInt32 GetSurfaceSlot(UInt32 index) const override { return index == 0 ? 0 : -1; }
+    Bool CreateBinary(Data&) const override { return false; }
+    UInt32 GetNumberOfSecondaryNodes() const override { return mCounts[0]; }
+    UInt32 GetNumberOfSecondaryLeaves() const override { return mCounts[1]; }
+    UInt32 GetNumberOfSecondaryVertices() const override { return mCounts[2]; }
+    UInt32 GetSecondaryVertexByteSize() const override { return mCounts[2] * sizeof(Vertex); }
+    const UInt8* GetSecondaryNodeData() const override { return mTreeData[0]; }
+    const UInt8* GetSecondaryLeafData() const override { return mTreeData[1]; }
+    const UInt8* GetSecondaryVertexData() const override { return mTreeData[2]; }
 
     // After changing the records: the views follow them.
     void Update()
     {
-        mData[0].Assign(mNodes.data(), mNodes.size() * sizeof(Node));
-        mData[1].Assign(mTriangles.data(), mTriangles.size() * sizeof(Triangle));
-        mData[2].Assign(mVertices.data(), mVertices.size() * sizeof(Vertex));
+        mTreeData[0] = reinterpret_cast<const UInt8*>(mNodes.data());
+        mTreeData[1] = reinterpret_cast<const UInt8*>(mTriangles.data());
+        mTreeData[2] = reinterpret_cast<const UInt8*>(mVertices.data());
+        mCounts[0] = static_cast<UInt32>(mNodes.size());
+        mCounts[1] = static_cast<UInt32>(mTriangles.size());
+        mCounts[2] = static_cast<UInt32>(mVertices.size());
     }
 
     std::vector<Node> mNodes;
@@ -191,7 +199,8 @@ private:
         }
     }
 
-    ConstData mData[3];
+    const UInt8* mTreeData[3] = {};
+    UInt32 mCounts[3] = {};
 };
 
 // A square floor in the x-z plane at height y, from -half to half, made of two triangles facing up that share
@@ -201,5 +210,51 @@ inline TestMesh MakeFloor(Float half, Float y = 0)
     return TestMesh(
         {Vector(-half, y, -half, 1), Vector(half, y, -half, 1), Vector(half, y, half, 1), Vector(-half, y, half, 1)},
         {{0, 2, 1}, {0, 3, 2}});
+}
+
+// The mesh as a native mesh file: its vertex positions as one vertex buffer (COORD, three Floats), its triangles as
+// one UINT32 index buffer, its collision records as the secondary tree, and the given surface values.
+inline Data WriteMeshFile(const TestMesh& mesh, const std::vector<UInt32>& surfaceValues)
+{
+    Util::IffData file(Util::IffTag("MESH"));
+    auto add = [&](const char* tag, const std::vector<UInt32>& words, const void* bytes, UInt32 size)
+    {
+        const UInt32 fixed = static_cast<UInt32>(words.size() * 4);
+        UInt8* chunk = file.CreateChunk(Util::LoadBigEndian32(reinterpret_cast<const UInt8*>(tag)), 8 + fixed, size);
+        for (UInt32 i = 0; i < words.size(); ++i)
+        {
+            Util::IffData::WriteUInt32(chunk, 4 * i, words[i]);
+        }
+        if (size != 0)
+        {
+            std::memcpy(Util::IffData::GetChunkData(chunk) + fixed, bytes, size);
+        }
+        file.AddChunk(chunk);
+    };
+    std::vector<UInt32> head(12, 0);
+    std::memcpy(head.data(), "1.01", 4);
+    add("HEAD", head, nullptr, 0);
+    const UInt32 vertices = static_cast<UInt32>(mesh.mVertices.size());
+    add("VBUF", {0, 1, 0, 0, 8, vertices, 12, 32}, mesh.mVertices.data(), vertices * 12);
+    add("VATT", {0, 0, 3, 0}, nullptr, 0);
+    std::vector<UInt32> indices;
+    for (const TestMesh::Triangle& triangle : mesh.mTriangles)
+    {
+        indices.insert(indices.end(), std::begin(triangle.vertices), std::end(triangle.vertices));
+    }
+    const UInt32 indexCount = static_cast<UInt32>(indices.size());
+    add("IBUF", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 7, indexCount, 68}, indices.data(), indexCount * 4);
+    const UInt32 nodes = static_cast<UInt32>(mesh.mNodes.size());
+    const UInt32 triangles = static_cast<UInt32>(mesh.mTriangles.size());
+    add("BNOD", {nodes, 8}, mesh.mNodes.data(), nodes * sizeof(TestMesh::Node));
+    add("BLEA", {triangles, 8}, mesh.mTriangles.data(), triangles * sizeof(TestMesh::Triangle));
+    add("BVRT", {vertices, 8}, mesh.mVertices.data(), vertices * sizeof(TestMesh::Vertex));
+    for (UInt32 value : surfaceValues)
+    {
+        add("CSRF", {0, value}, nullptr, 0);
+    }
+    Data out;
+    file.Create(out);
+    return out;
 }
 } // namespace Vesk::Physics::Builtin::Testing

@@ -92,6 +92,21 @@ TEST(Crc32, EqualsZlibOnTableOfInputs)
     }
 }
 
+TEST(Crc32, EqualsZlibAtEveryLengthAndAlignmentAroundTheBlockSizes)
+{
+    // Long inputs are folded 64 and 16 bytes at a time where the processor can, the rest byte by byte.
+    const std::vector<UInt8> bytes = RandomBytes(600, 7);
+    for (size_t offset = 0; offset < 16; ++offset)
+    {
+        for (size_t length = 0; length + offset <= bytes.size(); length += length < 200 ? 1 : 97)
+        {
+            const UInt8* start = bytes.data() + offset;
+            const uLong expected = crc32(crc32(0L, Z_NULL, 0), start, static_cast<uInt>(length));
+            ASSERT_EQ(Crc32().Calculate(start, length), expected) << "offset " << offset << ", length " << length;
+        }
+    }
+}
+
 TEST(Crc32, CheckValueTextFormAndFreshStart)
 {
     Crc32 crc;

@@ -62,7 +62,7 @@ struct WordChunk
 };
 
 // A chunk file of the given type (form "VESK") holding the chunks in order.
-inline Data WordFile(const char* type, std::initializer_list<WordChunk> chunks)
+inline Data WordFile(const char* type, const std::vector<WordChunk>& chunks)
 {
     auto tag = [](const char* text) { return Util::LoadBigEndian32(reinterpret_cast<const UInt8*>(text)); };
     Util::IffData writer(tag(type));
@@ -78,6 +78,11 @@ inline Data WordFile(const char* type, std::initializer_list<WordChunk> chunks)
     Data out;
     writer.Create(out);
     return out;
+}
+
+inline Data WordFile(const char* type, std::initializer_list<WordChunk> chunks)
+{
+    return WordFile(type, std::vector<WordChunk>(chunks));
 }
 
 // The words of a version chunk: the four characters, then the given words.

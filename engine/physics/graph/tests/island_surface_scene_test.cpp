@@ -13,8 +13,10 @@
 #include "engine/physics/island.h"
 #include "engine/physics/surface.h"
 #include "engine/physics/tests/test_mesh.h"
+#include "engine/resource/mesh.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Vesk::Graph
 {
@@ -178,29 +180,47 @@ TEST_F(IslandSurfaceSceneTest, ContactSettersReachThePhysicsContactAtTheNextStep
 
 TEST_F(IslandSurfaceSceneTest, ABoxComesToRestOnAMeshResource)
 {
+    // The same floor as a test mesh and as a native mesh read from its file.
     Physics::Builtin::Testing::TestMesh floor = Physics::Builtin::Testing::MakeFloor(5);
-    DescribedScene graph(mWorld.mEnvironment);
-    ASSERT_TRUE(graph.Build(Describe("Transform", {"id", "world"},
-                                     Describe("Body", {"id", "ground", "inverseMass", "0", "responseGroups", "0"},
-                                              Describe("ResourceMeshCollider", {"id", "floor"})),
-                                     Describe("Body", {"id", "box", "posX", "0.3", "posY", "1", "responseGroups", "0"},
-                                              Describe("CubeCollider", {"id", "boxShape"})),
-                                     Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
-    IGenericResourceTarget<Resource::IMesh>* target =
-        graph.Get<IResourceMeshCollider>("floor")->GetMeshResourceTarget();
-    target->SetNumberOfResources(1);
-    target->SetResource(&floor, 0);
-    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
-    for (SInt32 tick = 0; tick < 180; ++tick)
+    const Data file = Physics::Builtin::Testing::WriteMeshFile(floor, {0});
+    Result result;
+    Bool releasable = true;
+    std::unique_ptr<Resource::IObject> native(
+        Resource::NativeMesh::Create(nullptr, nullptr, IEnums::ResourceType::MESH, nullptr, String("floor"),
+                                     String("floor.mesh"), IEnums::FileCategory::ROOT, file, releasable, result));
+    ASSERT_NE(native, nullptr) << result.GetNumberOfErrors();
+    const struct
     {
-        ASSERT_TRUE(mWorld.Tick());
+        const char* what;
+        Resource::IMesh* mesh;
+    } meshes[] = {{"test mesh", &floor}, {"native mesh", dynamic_cast<Resource::IMesh*>(native.get())}};
+    for (const auto& row : meshes)
+    {
+        SCOPED_TRACE(row.what);
+        DescribedScene graph(mWorld.mEnvironment);
+        ASSERT_TRUE(
+            graph.Build(Describe("Transform", {"id", "world"},
+                                 Describe("Body", {"id", "ground", "inverseMass", "0", "responseGroups", "0"},
+                                          Describe("ResourceMeshCollider", {"id", "floor"})),
+                                 Describe("Body", {"id", "box", "posX", "0.3", "posY", "1", "responseGroups", "0"},
+                                          Describe("CubeCollider", {"id", "boxShape"})),
+                                 Describe("Field", {"shape", "PLANE", "constantFactor", "-9.81"}))));
+        IGenericResourceTarget<Resource::IMesh>* target =
+            graph.Get<IResourceMeshCollider>("floor")->GetMeshResourceTarget();
+        target->SetNumberOfResources(1);
+        target->SetResource(row.mesh, 0);
+        ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+        for (SInt32 tick = 0; tick < 180; ++tick)
+        {
+            ASSERT_TRUE(mWorld.Tick());
+        }
+        const IBody* box = graph.Get<IBody>("box");
+        EXPECT_NEAR(Height(box), 0.5f, 0.01f);
+        EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
+        auto* collider = graph.Get<ResourceMeshCollider>("floor");
+        EXPECT_FALSE(collider->SetSurfaceSlot(0));
+        EXPECT_EQ(collider->GetSurfaceSlot(), -1);
     }
-    const IBody* box = graph.Get<IBody>("box");
-    EXPECT_NEAR(Height(box), 0.5f, 0.01f);
-    EXPECT_LT(box->GetLinearVelocity().GetLength(), 0.01f);
-    auto* collider = graph.Get<ResourceMeshCollider>("floor");
-    EXPECT_FALSE(collider->SetSurfaceSlot(0));
-    EXPECT_EQ(collider->GetSurfaceSlot(), -1);
 }
 
 TEST_F(IslandSurfaceSceneTest, InitFailuresAreReported)

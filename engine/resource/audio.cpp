@@ -1,0 +1,170 @@
+#include "engine/resource/audio.h"
+
+#include "engine/resource/audio_stream.h"
+#include "engine/resource/iff_data.h"
+#include "engine/resource/iff_tag.h"
+#include "engine/resource/native_header.h"
+#include "engine/resource/sound_layout.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vesk::Resource
+{
+namespace
+{
+constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+} // namespace
+
+Bool Audio::IsTypeCompatible(IEnums::ResourceType requested)
+{
+    return Object::IsTypeCompatible(requested, IEnums::ResourceType::AUDIO);
+}
+
+IEnums::SampleFormat Audio::GetSampleFormat(UInt32 stream) const
+{
+    return stream == 0 ? mSampleFormat : IEnums::SampleFormat::DEFAULT;
+}
+
+IEnums::AudioStreamFormat Audio::GetStreamFormat(UInt32 stream) const
+{
+    return stream == 0 ? mStreamFormat : IEnums::AudioStreamFormat::DEFAULT;
+}
+
+IAudioStream* Audio::CreateAudioStream(UInt32 stream, IEnums::SampleFormat sampleFormat) const
+{
+    if (stream != 0)
+    {
+        return nullptr;
+    }
+    if (mStreamFormat == IEnums::AudioStreamFormat::RAW)
+    {
+        return new RawAudioStream(this, 0, mPayload, sampleFormat);
+    }
+    if (mStreamFormat != IEnums::AudioStreamFormat::VORBIS)
+    {
+        return nullptr;
+    }
+    VorbisAudioStream* vorbis = new VorbisAudioStream(this, 0, mPayload, sampleFormat);
+    if (!vorbis->Open() || (mCheckDecoderOnCreate && !vorbis->InitDecoder()))
+    {
+        delete vorbis;
+        return nullptr;
+    }
+    return vorbis;
+}
+
+IAudioStream* Audio::CreateAudioStream(UInt32 stream) const
+{
+    return CreateAudioStream(stream, mSampleFormat);
+}
+
+Bool Audio::WriteSoundBinary(Data& out) const
+{
+    using SoundLayout::DataChunk;
+    using SoundLayout::HeadChunk;
+    if (mPayload.GetByteSize() > 0xFFFFFFFFull - 16)
+    {
+        return false;
+    }
+    const UInt32 payloadSize = static_cast<UInt32>(mPayload.GetByteSize());
+    Util::IffData writer(Util::IffTag("SNDS"));
+    UInt8* head = writer.CreateChunk(Util::IffTag("HEAD"), 8 + HeadChunk::kSize, 0);
+    UInt8* data = writer.CreateChunk(Util::IffTag("DATA"), 8 + DataChunk::kHeaderSize, payloadSize);
+    if (head == nullptr || data == nullptr)
+    {
+        Util::IffData::FreeChunk(head);
+        Util::IffData::FreeChunk(data);
+        return false;
+    }
+    std::memcpy(Util::IffData::GetChunkData(head), SoundLayout::kVersion, 4);
+    Util::IffData::WriteUInt32(head, HeadChunk::kFrames, mNumberOfSamples);
+    Util::IffData::WriteUInt32(head, HeadChunk::kSampleRate, mSampleRate);
+    Util::IffData::WriteUInt32(head, HeadChunk::kSampleFormat, static_cast<UInt32>(mSampleFormat));
+    Util::IffData::WriteUInt32(head, HeadChunk::kStreamFormat, static_cast<UInt32>(mStreamFormat));
+    Util::IffData::WriteUInt32(data, DataChunk::kPayloadSize, payloadSize);
+    Util::IffData::WriteUInt32(data, DataChunk::kPayloadOffset, DataChunk::kHeaderSize);
+    if (payloadSize != 0)
+    {
+        std::memcpy(Util::IffData::GetChunkData(data) + DataChunk::kHeaderSize, mPayload.GetData(), payloadSize);
+    }
+    writer.AddChunk(head);
+    writer.AddChunk(data);
+    return writer.Create(out);
+}
+
+const ObjectClassInfo& NativeAudio::GetStaticClassInfo()
+{
+    static const ObjectClassInfo info("Vesk::Resource::NativeAudio", &NativeAudio::Create, &Audio::GetStaticClassInfo(),
+                                      nullptr, nullptr, &NativeAudio::GetObjectInfo);
+    return info;
+}
+
+IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEnums::ResourceType type,
+                             const IAttributes*, const String& id, const String& fileName,
+                             IEnums::FileCategory category, const ConstData& data, Bool& dataReleasable, Result& result)
+{
+    using SoundLayout::DataChunk;
+    using SoundLayout::HeadChunk;
+    dataReleasable = true;
+    if (!IsTypeCompatible(type))
+    {
+        return nullptr;
+    }
+    Util::IffStream stream(data, Util::IffTag("SNDS"));
+    Util::IffChunk head;
+    const NativeHeader header = OpenNativeHeader(stream, SoundLayout::kVersion, head);
+    if (header != NativeHeader::ACCEPTED)
+    {
+        ReportNativeHeader(header, result, "Unsupported resource version.");
+        return nullptr;
+    }
+    if (head.GetSize() < HeadChunk::kSize)
+    {
+        result.Add(kParsingError, "Sound header chunk is shorter than 20 bytes");
+        return nullptr;
+    }
+    Util::IffChunk payloadChunk;
+    for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
+    {
+        const Util::IffChunk chunk = stream.GetChunkView(Util::IffTag("DATA"));
+        if (!chunk.IsValid())
+        {
+            continue;
+        }
+        if (payloadChunk.IsValid())
+        {
+            result.Add(kParsingError, "Audio cannot contain more than one data chunk");
+            return nullptr;
+        }
+        payloadChunk = chunk;
+    }
+    stream.Close();
+    NativeAudio* audio = new NativeAudio(factory, id, data, IEnums::FileType::VESK, category, fileName);
+    audio->mNumberOfSamples = head.GetUInt32(HeadChunk::kFrames);
+    audio->mSampleRate = head.GetUInt32(HeadChunk::kSampleRate);
+    audio->mSampleFormat = static_cast<IEnums::SampleFormat>(head.GetUInt32(HeadChunk::kSampleFormat));
+    audio->mStreamFormat = static_cast<IEnums::AudioStreamFormat>(head.GetUInt32(HeadChunk::kStreamFormat));
+    // A payload that reaches past its chunk keeps only the bytes inside it; the streams read no further.
+    const UInt32 offset = payloadChunk.GetUInt32(DataChunk::kPayloadOffset);
+    if (payloadChunk.IsValid() && offset < payloadChunk.GetSize())
+    {
+        const UInt32 size = std::min(payloadChunk.GetUInt32(DataChunk::kPayloadSize), payloadChunk.GetSize() - offset);
+        audio->mPayload.Assign(payloadChunk.GetData() + offset, size);
+    }
+    dataReleasable = false;
+    return audio;
+}
+
+Bool NativeAudio::GetObjectInfo(const ConstData& data, IEnums::ResourceType type, const String&,
+                                IEnums::ResourceType* resourceType, IEnums::FileType* fileType, Bool* headerFound,
+                                Bool* versionSupported)
+{
+    if (!IsTypeCompatible(type))
+    {
+        return false;
+    }
+    return ProbeNativeFile(data, Util::IffTag("SNDS"), IEnums::ResourceType::AUDIO, resourceType, fileType, headerFound,
+                           versionSupported);
+}
+} // namespace Vesk::Resource

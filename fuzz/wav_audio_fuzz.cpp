@@ -1,0 +1,63 @@
+// Reads arbitrary bytes as a WAV sound; a sound that is accepted is read whole through a stream in every sample
+// format, written in native form and read back from it. Seeds: tones made with sox (mono8, stereo16) and mono8
+// re-assembled with an odd-sized LIST chunk before its data (list_odd).
+#include "engine/importers/wav_audio.h"
+#include "engine/resource/i_audio_stream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+using namespace Vesk;
+using namespace Vesk::Resource;
+
+namespace
+{
+void ReadEverything(const IAudio& audio)
+{
+    const IEnums::SampleFormat formats[] = {IEnums::SampleFormat::MONO_8_BIT, IEnums::SampleFormat::MONO_16_BIT,
+                                            IEnums::SampleFormat::STEREO_8_BIT, IEnums::SampleFormat::STEREO_16_BIT};
+    std::unique_ptr<IAudioStream> stream(audio.CreateAudioStream(0));
+    if (stream == nullptr)
+    {
+        __builtin_trap();
+    }
+    Data out;
+    out.Resize(4096);
+    for (IEnums::SampleFormat format : formats)
+    {
+        for (UInt32 first = 0; first < audio.GetNumberOfSamples(0); first += 1024)
+        {
+            stream->Decode(out, format, first, 1024);
+        }
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    Result result;
+    Bool releaseData = true;
+    std::unique_ptr<IObject> sound(WavAudio::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
+                                                    String("s"), String("s.wav"), IEnums::FileCategory::DEFAULT,
+                                                    ConstData(bytes, size), releaseData, result));
+    if (sound == nullptr)
+    {
+        return 0;
+    }
+    ReadEverything(*dynamic_cast<const IAudio*>(sound.get()));
+    Data native;
+    if (!sound->CreateBinary(native))
+    {
+        __builtin_trap();
+    }
+    std::unique_ptr<IObject> back(NativeAudio::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
+                                                      String("s"), String("s"), IEnums::FileCategory::DEFAULT, native,
+                                                      releaseData, result));
+    if (back == nullptr)
+    {
+        __builtin_trap();
+    }
+    ReadEverything(*dynamic_cast<const IAudio*>(back.get()));
+    return 0;
+}

@@ -1,0 +1,13 @@
+// Runs a program found on PATH with an argument vector (never through a shell) and waits for it: for tests that
+// make their fixtures or their reference results with a program of the system (sox, ...).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TestSupport
+{
+// arguments[0] is the program. Its standard output and error go to /dev/null. The exit status, or -1 when the
+// program could not be started or did not exit normally.
+int RunProgram(const std::vector<std::string>& arguments);
+} // namespace TestSupport
