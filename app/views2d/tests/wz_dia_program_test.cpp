@@ -1,11 +1,14 @@
 // The path-time diagram in a small program: its frame with the three bars, and the curve positioning dialog on a
 // document with two vehicles.
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/views2d/achsen_pos_dlg.h"
 #include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/start_werte_dlg.h"
+#include "app/views2d/wz_ampel.h"
+#include "app/views2d/wz_ampel_pg.h"
 #include "app/views2d/wz_axis.h"
 #include "app/views2d/wz_dia_frame.h"
 #include "app/views2d/wz_dia_view.h"
@@ -14,6 +17,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_property_sheet.h"
 #include "platform/mfc/afx.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
@@ -424,5 +428,189 @@ TEST_F(DiaProgram, DiagramChoiceShowsOpenDiagramsAndSwitchesThem)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(Main().mSwitched, (std::vector<int>{CWZDiaView::kZeitGeschw, CWZDiaView::kWegZeit}));
     EXPECT_EQ(Main().mSimuDia, 1);
+}
+// The traffic light's page, opened on light `n` of the diagram; `script` works the page and the sheet ends with OK.
+class WZAmpelPage : public DiaProgram
+{
+protected:
+    void SetUp() override
+    {
+        DiaProgram::SetUp();
+        mSaved = {KesCfg.mGruen, KesCfg.mGruenBlink, KesCfg.mAus,      KesCfg.mGelb,
+                  KesCfg.mRot,   KesCfg.mRotGelb,    KesCfg.mGelbBlink};
+        // Configured durations: the worked example.
+        KesCfg.mGruen = 30, KesCfg.mGruenBlink = 4, KesCfg.mAus = 0, KesCfg.mGelb = 3;
+        KesCfg.mRot = 40, KesCfg.mRotGelb = 2, KesCfg.mGelbBlink = 0;
+        Data().RegisterBroadcastWnd(&mListener);
+    }
+    void TearDown() override
+    {
+        Data().UnregisterBroadcastWnd(&mListener);
+        KesCfg.mGruen = mSaved[0], KesCfg.mGruenBlink = mSaved[1], KesCfg.mAus = mSaved[2];
+        KesCfg.mGelb = mSaved[3], KesCfg.mRot = mSaved[4], KesCfg.mRotGelb = mSaved[5];
+        KesCfg.mGelbBlink = mSaved[6];
+        DiaProgram::TearDown();
+    }
+    CKesData& Data() { return mDoc->mData; }
+    void SetLight(int n, const std::vector<int>& durations, double R, int mode = 0)
+    {
+        for (int p = 0; p < CWZAmpelPg::kPhasen; ++p)
+        {
+            Data().mAmpelDauer[n][p] = durations[static_cast<size_t>(p)];
+        }
+        Data().mAmpelBezugsZeit[n] = R;
+        Data().mAmpelModus[n] = mode;
+    }
+    std::vector<int> Durations(int n)
+    {
+        return std::vector<int>(std::begin(Data().mAmpelDauer[n]), std::end(Data().mAmpelDauer[n]));
+    }
+    // The lights announced as changed since the last call.
+    std::vector<LPARAM> Announced()
+    {
+        std::vector<LPARAM> lights;
+        for (const DialogTesting::Listener::Message& m : std::exchange(mListener.mMessages, {}))
+        {
+            if (m.message == UM_AMPEL_CHANGED)
+            {
+                EXPECT_EQ(m.wParam, 0u);
+                lights.push_back(m.lParam);
+            }
+        }
+        return lights;
+    }
+    void RunPage(int n, std::function<void(CWZAmpelPg&)> script)
+    {
+        CMvObject* light = mView->GetMvList()->FindByObjId(CWZDiaView::kAmpelTagFirst + n);
+        ASSERT_NE(light, nullptr);
+        int pages = 0;
+        CAfxQuestions::Get().PushDialogScript(0,
+                                              [&](CDialog& first)
+                                              {
+                                                  auto* sheet = dynamic_cast<CPropertySheet*>(first.GetParent());
+                                                  ASSERT_NE(sheet, nullptr);
+                                                  ASSERT_EQ(sheet->GetPageCount(), 2)
+                                                      << "colour page, then the light's";
+                                                  sheet->SetActivePage(1);
+                                                  auto* page = dynamic_cast<CWZAmpelPg*>(sheet->GetActivePage());
+                                                  ASSERT_NE(page, nullptr);
+                                                  ++pages;
+                                                  script(*page);
+                                                  sheet->PressButton(PSBTN_OK);
+                                              });
+        CMvPropertySheet sheet("Ampel", mFrame, mView, mView->GetMvList(), light);
+        sheet.DoModal();
+        mApp->PumpMessages();
+        EXPECT_EQ(pages, 1);
+    }
+    std::string Text(CWnd& page, UINT id) { return std::string(DialogTesting::Shown(&page, id).GetString()); }
+
+    DialogTesting::Listener mListener;
+    std::vector<int> mSaved;
+};
+
+TEST_F(WZAmpelPage, ShowsTheWorkedExampleAndKeepsTheGreenEndWhenADurationChanges)
+{
+    SetLight(3, {30, 4, 0, 3, 40, 2, 0}, 0.0);
+    RunPage(3,
+            [&](CWZAmpelPg& page)
+            {
+                EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "79");
+                EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4");
+                EXPECT_EQ(Text(page, IDC_WZA_KOMPLEMENT), "75");
+                EXPECT_FALSE(Enabled(page, IDC_WZA_AMPEL)) << "the light cannot be changed here";
+                EXPECT_TRUE(Checked(page, IDC_WZA_MODUS_FIRST));
+                const std::string picture = testing::TempDir() + "wz_ampel_pg.png";
+                EXPECT_TRUE(AfxRenderWindowToPng(&page, picture.c_str()));
+                EXPECT_TRUE(Announced().empty()) << "opening writes nothing";
+
+                // Flashing green 4 -> 6: the green end stays at 4 s, so the reference time moves by -2 s.
+                Type(page, IDC_WZA_GRUEN_BLINK, "6");
+                EXPECT_EQ(Durations(3), (std::vector<int>{30, 6, 0, 3, 40, 2, 0})) << "written at once";
+                EXPECT_DOUBLE_EQ(Data().mAmpelBezugsZeit[3], -2.0);
+                EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "81");
+                EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4");
+                EXPECT_EQ(Text(page, IDC_WZA_KOMPLEMENT), "77");
+                EXPECT_EQ(Announced(), (std::vector<LPARAM>{3}));
+
+                // The green end moves the reference time; the complement follows.
+                Type(page, IDC_WZA_GRUEN_ENDE, "10");
+                EXPECT_DOUBLE_EQ(Data().mAmpelBezugsZeit[3], 4.0);
+                EXPECT_EQ(Text(page, IDC_WZA_KOMPLEMENT), "71");
+                // The complement gives the green end.
+                Type(page, IDC_WZA_KOMPLEMENT, "80");
+                EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "1");
+                EXPECT_DOUBLE_EQ(Data().mAmpelBezugsZeit[3], -5.0);
+                EXPECT_EQ(Announced(), (std::vector<LPARAM>{3, 3}));
+
+                // Out of range: nothing is written.
+                Type(page, IDC_WZA_GELB, "100");
+                EXPECT_EQ(Data().mAmpelDauer[3][3], 3);
+                EXPECT_TRUE(Announced().empty());
+                Type(page, IDC_WZA_GELB, "3");
+            });
+}
+
+TEST_F(WZAmpelPage, ModesSetTheirPresetsAndNormalRestoresTheConfiguredDurations)
+{
+    struct Case
+    {
+        const char* what;
+        int mode;
+        std::vector<int> durations;
+    };
+    const Case cases[] = {
+        {"flashing yellow throughout", 3, {0, 0, 0, 0, 0, 0, 79}},
+        {"flashing green throughout", 1, {0, 79, 0, 0, 0, 0, 0}},
+        {"flashing green, second mode", 2, {0, 79, 0, 0, 0, 0, 0}},
+        {"two lamps", 4, {15, 0, 0, 0, 64, 0, 0}},
+        {"normal: the configured durations, red included", 0, {30, 4, 0, 3, 40, 2, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetLight(5, {30, 4, 0, 3, 40, 2, 0}, 0.0);
+        RunPage(5,
+                [&](CWZAmpelPg& page)
+                {
+                    if (c.mode == 0)
+                    {
+                        Click(page, IDC_WZA_MODUS_FIRST + 3);
+                    }
+                    Click(page, IDC_WZA_MODUS_FIRST + static_cast<UINT>(c.mode));
+                    EXPECT_EQ(Durations(5), c.durations);
+                    EXPECT_EQ(Data().mAmpelModus[5], c.mode);
+                    EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "79");
+                    EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4") << "the green end is kept";
+                    EXPECT_FALSE(Announced().empty());
+                });
+    }
+}
+
+TEST_F(WZAmpelPage, SolidFlagIsDocumentWideAndReadingKindZeroRestoresTheMode)
+{
+    SetLight(1, {30, 4, 0, 3, 40, 2, 0}, 0.0, 1);
+    Data().mAmpelVoll = 1;
+    RunPage(1,
+            [&](CWZAmpelPg& page)
+            {
+                EXPECT_TRUE(Checked(page, IDC_WZA_VOLL));
+                Click(page, IDC_WZA_SCHRAFFIERT);
+                page.SendMessage(UM_READ_DIALOG, 11);
+                EXPECT_EQ(Data().mAmpelVoll, 0) << "hatched for all ten lights";
+                Click(page, IDC_WZA_MODUS_FIRST + 4);
+                EXPECT_EQ(Data().mAmpelModus[1], 4);
+                page.SendMessage(UM_READ_DIALOG, 0);
+                EXPECT_EQ(Data().mAmpelModus[1], 1) << "the mode the page opened with";
+                EXPECT_EQ(Durations(1), (std::vector<int>{15, 0, 0, 0, 64, 0, 0})) << "durations stay";
+            });
+}
+
+TEST(WZAmpelPageValues, GreenEndRoundsHalfAwayFromZeroToATenThousandth)
+{
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(1.23445), 1.2345);
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(-1.23445), -1.2345);
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(2.00004), 2.0);
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(0.0), 0.0);
 }
 } // namespace
