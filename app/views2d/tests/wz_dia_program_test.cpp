@@ -16,6 +16,8 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_fzg_nr.h"
+#include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_property_sheet.h"
 #include "platform/mfc/afx.h"
@@ -429,6 +431,54 @@ TEST_F(DiaProgram, DiagramChoiceShowsOpenDiagramsAndSwitchesThem)
     EXPECT_EQ(Main().mSwitched, (std::vector<int>{CWZDiaView::kZeitGeschw, CWZDiaView::kWegZeit}));
     EXPECT_EQ(Main().mSimuDia, 1);
 }
+TEST_F(DiaProgram, DiagramSettingsReachTheOtherDiagramsOfTheDocumentOnce)
+{
+    // A time-speed diagram of the same document beside the path-time diagram.
+    CDocTemplate* tmpl = mDoc->GetDocTemplate();
+    ASSERT_NE(tmpl, nullptr);
+    g_nNewDiaTyp = CWZDiaView::kZeitGeschw;
+    CFrameWnd* second = tmpl->CreateNewFrame(mDoc, nullptr);
+    g_nNewDiaTyp = 0;
+    ASSERT_NE(second, nullptr);
+    tmpl->InitialUpdateFrame(second, mDoc);
+    mApp->PumpMessages();
+    auto* other = dynamic_cast<CWZDiaView*>(second->GetActiveView());
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->GetDiaType(), CWZDiaView::kZeitGeschw);
+
+    SDiagramSettings settings;
+    settings.titleFont = "DejaVu Serif";
+    settings.titleSize = 18.0;
+    settings.labelFont = "DejaVu Sans Mono";
+    settings.labelSize = 11.0;
+    mView->ApplyDiagramSettings(settings, 0);
+    for (CWZDiaView* view : {mView, other})
+    {
+        SCOPED_TRACE(view == mView ? "the diagram itself" : "the other diagram of the document");
+        ASSERT_NE(view->GetTitelLabel(), nullptr);
+        EXPECT_EQ(std::string(view->GetTitelLabel()->GetFontName().GetString()), "DejaVu Serif");
+        EXPECT_EQ(view->GetTitelLabel()->GetFontSize(), 18.0);
+        for (int n : {0, 15})
+        {
+            ASSERT_NE(view->GetFzgLabel(n), nullptr);
+            EXPECT_EQ(std::string(view->GetFzgLabel(n)->GetFontName().GetString()), "DejaVu Sans Mono");
+            EXPECT_EQ(view->GetFzgLabel(n)->GetFontSize(), 11.0);
+            auto* number = dynamic_cast<CMvFzgNr*>(view->GetMvList()->FindByObjId(CWZDiaView::GetFzgNrObjId(n)));
+            ASSERT_NE(number, nullptr);
+            EXPECT_EQ(number->GetFixedFontSize(), 11.0);
+            EXPECT_EQ(std::string(view->GetKurve(n)->GetFontName().GetString()), "DejaVu Sans Mono");
+        }
+    }
+
+    // Applied on the other diagram without passing it on: the first keeps what it has.
+    settings.titleSize = 9.0;
+    other->ApplyDiagramSettings(settings, 1);
+    EXPECT_EQ(other->GetTitelLabel()->GetFontSize(), 9.0);
+    EXPECT_EQ(mView->GetTitelLabel()->GetFontSize(), 18.0);
+    second->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+}
+
 // The traffic light's page, opened on light `n` of the diagram; `script` works the page and the sheet ends with OK.
 class WZAmpelPage : public DiaProgram
 {
