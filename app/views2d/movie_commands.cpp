@@ -11,6 +11,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_property_sheet.h"
@@ -90,6 +91,7 @@ ON_MESSAGE(UM_SICHTLINIEN_CHANGED, &CMovieView::OnSichtlinienChanged)
 ON_MESSAGE(UM_SPIEGEL_CHANGED, &CMovieView::OnSpiegelChanged)
 ON_MESSAGE(UM_BREMSSPUREN_CHANGED, &CMovieView::OnBremsspurenChanged)
 ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_AMPEL_CHANGED, &CMovieView::OnAmpelChanged)
 ON_MESSAGE(UM_LIB_582, &CMovieView::OnAcceptedWithoutEffect)
 ON_MESSAGE(UM_LIB_583, &CMovieView::OnAcceptedWithoutEffect)
 ON_MESSAGE(UM_LIB_586, &CMovieView::OnAcceptedWithoutEffect)
@@ -261,6 +263,29 @@ LRESULT CMovieView::OnBremsspurenChanged(WPARAM, LPARAM)
 
 LRESULT CMovieView::OnAcceptedWithoutEffect(WPARAM, LPARAM)
 {
+    return 0;
+}
+
+LRESULT CMovieView::OnAmpelChanged(WPARAM, LPARAM lParam)
+{
+    // The light lives in the document's movie list, whichever movie view shows it.
+    CKesData* data = GetKesData();
+    CMvList* list = data ? data->mListen[0] : nullptr;
+    CMvView* view = list ? list->GetView() : nullptr;
+    if (!view || !view->GetSafeHwnd())
+    {
+        return 0;
+    }
+    const auto n = static_cast<int>(lParam);
+    if (auto* light = dynamic_cast<CMvAmpel*>(list->FindByObjId(CMvAmpel::kObjIdFirst + n)))
+    {
+        light->UpdateAmpel(n);
+        view->InvalObj(light);
+        if (auto* movie = dynamic_cast<CMovieView*>(view))
+        {
+            movie->Redraw();
+        }
+    }
     return 0;
 }
 

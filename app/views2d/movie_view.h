@@ -41,7 +41,7 @@ enum MovieViewIds : UINT
 };
 
 // The drawing tools of the movie view's commands (the scene library's shape numbers).
-inline constexpr int kDrawShapeAmpel = 25;
+inline constexpr int kDrawShapeAmpel = CMvView::kShapeAmpel;
 inline constexpr int kDrawShapeViereck = 26;
 
 // A point of the 3D pose computation (scene centimetres).
@@ -240,6 +240,7 @@ public:
     LRESULT OnStrobosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieFixOrt(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieRebuild(WPARAM wParam, LPARAM lParam);

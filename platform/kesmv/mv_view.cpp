@@ -2,7 +2,9 @@
 
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
@@ -20,6 +22,7 @@ BEGIN_MESSAGE_MAP(CMvView, CScrollView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
 ON_MESSAGE(UM_GEODAT_CHANGED, &CMvView::OnGeoDatMessage)
 ON_MESSAGE(UM_WZDAT_CHANGED, &CMvView::OnWZDatMessage)
 ON_MESSAGE(UM_UPA_CHANGED, &CMvView::OnUPaMessage)
@@ -564,4 +567,18 @@ bool CMvView::OnEditPaste()
     CMvObject::IsCopyPaste = 0;
     mNeedsRepaint = true;
     return true;
+}
+
+void CMvView::OnLButtonDown(UINT, CPoint point)
+{
+    // A drawing tool chosen by a command places its shape with the next click and is done.
+    const int shape = CMvDrawTool::c_drawShape;
+    if (shape == kShapeAmpel)
+    {
+        CMvDrawTool::c_drawShape = 0;
+        if (CMvAmpel::Place(this, ClientToDoc(point)))
+        {
+            RedrawIfWindow();
+        }
+    }
 }

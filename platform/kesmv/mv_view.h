@@ -115,6 +115,9 @@ public:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    // With the traffic-light tool chosen (shape 25) a click places the next traffic light there.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    static constexpr int kShapeAmpel = 25;
 
 protected:
     // Further drawing of derived views over the scene.
