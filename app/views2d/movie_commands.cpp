@@ -10,6 +10,7 @@
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
@@ -73,6 +74,8 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_SCHWELL_FIRST, ID_PUNKT_SCHWELL_FIRST + 15, 
 ON_COMMAND(ID_KURVEN_NULLPUNKT, &CMovieView::OnKurvenNullpunkt)
 ON_COMMAND(ID_FIXIEREN, &CMovieView::OnFixieren)
 ON_COMMAND(ID_MV_AMPELN, &CMovieView::OnAmpeln)
+ON_COMMAND(ID_KOORDINATENANZEIGE, &CMovieView::OnKoordinatenanzeige)
+ON_UPDATE_COMMAND_UI(ID_KOORDINATENANZEIGE, &CMovieView::OnUpdateKoordinatenanzeige)
 ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
 ON_COMMAND(ID_MV_EINSTELLUNGEN, &CMovieView::OnMovieEinstellungen)
@@ -416,6 +419,17 @@ void CMovieView::OnFixieren()
         fzg->Invalidate();
     }
     Redraw();
+}
+
+void CMovieView::OnKoordinatenanzeige()
+{
+    SwitchKoordinatenDlg(GetKesData());
+}
+
+void CMovieView::OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(IsKoordinatenDlgVisible(GetKesData()) ? 1 : 0);
+    pCmdUI->Enable(CanOpenKoordinatenDlg(GetKesData()));
 }
 
 void CMovieView::OnAmpeln()

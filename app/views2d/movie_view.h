@@ -211,6 +211,9 @@ public:
     // F3: copies every visible vehicle at its current place as background objects.
     void OnFixieren();
     void OnAmpeln();
+    // The document's coordinates readout, opened and closed.
+    void OnKoordinatenanzeige();
+    void OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI);
     void OnViereckverfahren();
     void OnSichtlinien();
     void OnMovieEinstellungen();

@@ -312,25 +312,25 @@ void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y)
     cairo_restore(cr);
 }
 
-BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
+cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
 {
     const HWND h = pWnd ? pWnd->GetSafeHwnd() : nullptr;
     if (!h)
     {
-        return FALSE;
+        return nullptr;
     }
     pWnd->UpdateWindow();
     RECT client{};
     ::GetClientRect(h, &client);
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
     auto* sheet = dynamic_cast<CPropertySheet*>(pWnd);
-    const int captionHeight = (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
+    const int captionHeight = withCaption && (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
     const int tabHeight = sheet ? kTabHeight : 0;
     const int width = client.right;
     const int height = client.bottom + captionHeight + tabHeight;
     if (width <= 0 || client.bottom <= 0)
     {
-        return FALSE;
+        return nullptr;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
@@ -357,6 +357,17 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
     cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
+{
+    cairo_surface_t* surface = AfxRenderWindow(pWnd, true);
+    if (!surface)
+    {
+        return FALSE;
+    }
     const bool written = cairo_surface_write_to_png(surface, AfxPosixPath(lpszPath)) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return written ? TRUE : FALSE;

@@ -2,6 +2,7 @@
 #include "movie_fixture.h"
 
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_grid.h"
@@ -444,6 +445,23 @@ TEST_F(MovieCommands, TrafficLightToolPlacesALightThatFollowsTheTable)
     EXPECT_EQ(light->GetLamps(), CMvAmpel::LampGelb) << "another light's change leaves A alone";
     mView->SendMessage(UM_AMPEL_CHANGED, 0, 0);
     EXPECT_EQ(light->GetLamps(), CMvAmpel::LampRot);
+}
+
+TEST_F(MovieCommands, CoordinatesReadoutOpensAndClosesForTheDocument)
+{
+    Open([](CKesData& data) { data.UPa(0).mEin = 0; });
+    EXPECT_FALSE(State(ID_KOORDINATENANZEIGE).m_bEnabled) << "no vehicle with data switched on";
+    Data().WZDat(0).SetPhase(0, 1, 36.0, 0.0, 2.0);
+    Data().WZDat(0).BerechneSummen();
+    Data().UPa(0).mEin = 1;
+    EXPECT_TRUE(State(ID_KOORDINATENANZEIGE).m_bEnabled);
+    EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 0);
+    Command(ID_KOORDINATENANZEIGE);
+    ASSERT_NE(Data().m_pKoordDlg, nullptr);
+    EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 1);
+    Command(ID_KOORDINATENANZEIGE);
+    EXPECT_EQ(Data().m_pKoordDlg, nullptr);
+    EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 0);
 }
 
 TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)

@@ -15,15 +15,21 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_property_sheet.h"
+#include "platform/kesmv/mv_ruler.h"
+#include "platform/mfc/cmd_ui.h"
+#include "testing/temporary_folder.h"
+
 #include "platform/mfc/afx.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -477,6 +483,103 @@ TEST_F(DiaProgram, DiagramSettingsReachTheOtherDiagramsOfTheDocumentOnce)
     EXPECT_EQ(mView->GetTitelLabel()->GetFontSize(), 18.0);
     second->SendMessage(WM_CLOSE);
     mApp->PumpMessages();
+}
+
+CCmdUIState UpdateState(CWnd* target, UINT id)
+{
+    CCmdUIState state;
+    state.m_nID = id;
+    state.DoUpdate(target, FALSE);
+    return state;
+}
+
+TEST_F(DiaProgram, ReadoutCommandShowsTheRulerAndThePrintedPageCarriesTheReadout)
+{
+    CKesData& data = mDoc->mData;
+    EXPECT_TRUE(UpdateState(mView, ID_KOORDINATENANZEIGE).m_bEnabled);
+    EXPECT_EQ(UpdateState(mView, ID_KOORDINATENANZEIGE).m_nCheck, 0);
+    EXPECT_FALSE(mView->GetLineal()->IsVisible());
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    CWnd* readout = data.m_pKoordDlg;
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(UpdateState(mView, ID_KOORDINATENANZEIGE).m_nCheck, 1);
+    EXPECT_TRUE(mView->GetLineal()->IsVisible()) << "the ruler marks the readout's time";
+
+    // The readout stands at the view's right edge, half way down.
+    CRect view;
+    mView->GetWindowRect(&view);
+    CRect placed;
+    readout->GetWindowRect(&placed);
+    readout->SetWindowPos(nullptr, view.right - placed.Width() / 2 - 2,
+                          view.top + view.Height() / 2 - placed.Height() / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    readout->GetWindowRect(&placed);
+    mView->ScreenToClient(&placed);
+    CRect client;
+    mView->GetClientRect(&client);
+    CRect readoutClient;
+    readout->GetClientRect(&readoutClient);
+    const double k = 72.0 * 1.5 / 96.0;
+    const CDRect expected = CWZDiaView::PlaceReadout(
+        CDRect{0.0, 0.0, 842.0, 595.0}, readoutClient.Width() * k, readoutClient.Height() * k,
+        (placed.left + placed.right) / 2.0 / client.Width(), (placed.top + placed.bottom) / 2.0 / client.Height());
+    EXPECT_DOUBLE_EQ(expected.right, 842.0) << "at the page's right edge, whole";
+
+    TestSupport::TemporaryFolder folder;
+    const std::string pdf = folder.Path("readout.pdf");
+    ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
+    const std::string png = testing::TempDir() + "wz_dia_readout";
+    if (std::system(("pdftoppm -png -r 72 -singlefile '" + pdf + "' '" + png + "' 2>/dev/null").c_str()) != 0)
+    {
+        GTEST_SKIP() << "pdftoppm is not installed (scripts/install-deps.sh)";
+    }
+    cairo_surface_t* page = cairo_image_surface_create_from_png((png + ".png").c_str());
+    ASSERT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+    const auto pixel = [&](double x, double y)
+    {
+        const unsigned char* bytes = cairo_image_surface_get_data(page);
+        const auto v = *reinterpret_cast<const uint32_t*>(
+            bytes + static_cast<int>(y) * cairo_image_surface_get_stride(page) + static_cast<int>(x) * 4);
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    };
+    const double middle = (expected.top + expected.bottom) / 2.0;
+    EXPECT_EQ(pixel(expected.right - 3.0, middle), RGB(240, 240, 240)) << "the readout's face";
+    EXPECT_EQ(pixel(expected.left + 3.0, expected.bottom - 3.0), RGB(240, 240, 240));
+    EXPECT_EQ(pixel(expected.left - 3.0, expected.top - 3.0), RGB(255, 255, 255)) << "the page around it";
+    cairo_surface_destroy(page);
+
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    EXPECT_EQ(data.m_pKoordDlg, nullptr);
+    EXPECT_EQ(UpdateState(mView, ID_KOORDINATENANZEIGE).m_nCheck, 0);
+    EXPECT_FALSE(mView->GetLineal()->IsVisible());
+}
+
+TEST(DiaReadoutPrint, ScreenFactorAndPlacementOnThePage)
+{
+    struct Factor
+    {
+        const char* what;
+        int dpi;
+        double f;
+    };
+    const Factor factors[] = {{"96 dpi", 96, 1.5},
+                              {"144 dpi", 144, 1.0},
+                              {"192 dpi", 192, 0.75},
+                              {"below 72: at most 2", 60, 2.0},
+                              {"no resolution", 0, 1.0}};
+    for (const Factor& c : factors)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(CWZDiaView::ReadoutScreenFactor(c.dpi), c.f);
+    }
+    const CDRect page{0.0, 0.0, 800.0, 600.0};
+    const CDRect centred = CWZDiaView::PlaceReadout(page, 100.0, 50.0, 0.5, 0.5);
+    EXPECT_DOUBLE_EQ(centred.left, 350.0);
+    EXPECT_DOUBLE_EQ(centred.top, 275.0);
+    const CDRect corner = CWZDiaView::PlaceReadout(page, 100.0, 50.0, 1.2, -0.1);
+    EXPECT_DOUBLE_EQ(corner.right, 800.0) << "kept on the page";
+    EXPECT_DOUBLE_EQ(corner.top, 0.0);
+    const CDRect wide = CWZDiaView::PlaceReadout(page, 1000.0, 50.0, 0.0, 0.5);
+    EXPECT_DOUBLE_EQ(wide.left, -200.0) << "wider than the page: the bounds are exchanged, its left half stays off";
 }
 
 // The traffic light's page, opened on light `n` of the diagram; `script` works the page and the sheet ends with OK.
