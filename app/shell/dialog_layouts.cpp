@@ -1,5 +1,6 @@
 #include "app/shell/dialog_layouts.h"
 
+#include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
 #include "platform/mfc/afx.h"
 
@@ -56,6 +57,12 @@ public:
         Add(edit, "Edit", ES_AUTOHSCROLL | WS_TABSTOP, "", 0, mColumnWidth - 56, 22);
         Add(button, "Button", BS_PUSHBUTTON, "...", mColumnWidth - 50, mColumnWidth - 20, 22);
         return Row(28);
+    }
+    // A picture frame in a row of its own, as high as a field row.
+    Layout& Picture(UINT id)
+    {
+        Add(id, "Static", SS_OWNERDRAW, "", 0, 24, 22);
+        return Row(26);
     }
     Layout& Text(UINT id, const char* text, int height = 18)
     {
@@ -215,6 +222,15 @@ void Defaults()
         .Field(IDC_AMPEL_ROT_GELB, "Rot-Gelb:", "s")
         .Field(IDC_AMPEL_GELB_BLINK, "Gelb blinkend:", "s")
         .Column()
+        // The phase pictures beside the durations, then the cycle's.
+        .Picture(IDB_AMPEL_GRUEN)
+        .Picture(IDB_AMPEL_GRUEN_BLINK)
+        .Picture(IDB_AMPEL_AUS)
+        .Picture(IDB_AMPEL_GELB)
+        .Picture(IDB_AMPEL_ROT)
+        .Picture(IDB_AMPEL_ROT_GELB)
+        .Picture(IDB_AMPEL_GELB_BLINK)
+        .Picture(IDB_AMPEL_UMLAUF)
         .Radio(IDC_AMPEL_VOLL, "Voller Umlauf", true)
         .Radio(IDC_AMPEL_NUR_GELB_BLINK, "Nur Gelb blinkend")
         .Field(IDC_AMPEL_SPIN_1, "", "", "msctls_updown32")

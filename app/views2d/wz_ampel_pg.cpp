@@ -1,6 +1,7 @@
 #include "app/views2d/wz_ampel_pg.h"
 
 #include "app/dialogs/dialog_layout.h"
+#include "app/dialogs/kes_pictures.h"
 #include "app/views2d/wz_ampel.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -95,6 +96,7 @@ CWZAmpelPg::CWZAmpelPg(CMvView* pView, CMvList* pList, CMvObject* pObj)
     : CMvPropertyPg(IDD_WZ_AMPEL_PG, pView, pList, pObj)
 {
     RegisterWZAmpelPgTemplate();
+    RegisterKesPictures();
     const int defaults[kPhasen] = {KesCfg.mGruen, KesCfg.mGruenBlink, KesCfg.mAus,      KesCfg.mGelb,
                                    KesCfg.mRot,   KesCfg.mRotGelb,    KesCfg.mGelbBlink};
     for (int p = 0; p < kPhasen; ++p)

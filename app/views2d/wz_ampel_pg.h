@@ -4,6 +4,7 @@
 // document's traffic-light table at once and announced with UM_AMPEL_CHANGED.
 #pragma once
 
+#include "app/dialogs/kes_pictures.h"
 #include "platform/kesmv/mv_property_pg.h"
 #include "platform/mfc/controls.h"
 
@@ -40,7 +41,10 @@ public:
     static constexpr UINT kDauerIds[kPhasen] = {IDC_WZA_GRUEN, IDC_WZA_GRUEN_BLINK, IDC_WZA_AUS,       IDC_WZA_GELB,
                                                 IDC_WZA_ROT,   IDC_WZA_ROT_GELB,    IDC_WZA_GELB_BLINK};
     // The scalable pictures; each shows the bitmap of its own number.
-    static constexpr UINT kBildIds[kBilder] = {350, 351, 352, 353, 354, 355, 367, 14806, 14807, 40287, 40288};
+    static constexpr UINT kBildIds[kBilder] = {IDB_AMPEL_GRUEN,      IDB_AMPEL_GRUEN_BLINK, IDB_AMPEL_AUS,
+                                               IDB_AMPEL_GELB,       IDB_AMPEL_ROT,         IDB_AMPEL_ROT_GELB,
+                                               IDB_AMPEL_GELB_BLINK, IDB_AMPEL_VOLL,        IDB_AMPEL_SCHRAFFIERT,
+                                               IDB_AMPEL_GRUEN_ENDE, IDB_AMPEL_REST};
 
     CWZAmpelPg(CMvView* pView, CMvList* pList, CMvObject* pObj);
     ~CWZAmpelPg() override;

@@ -201,6 +201,82 @@ TEST_F(DiaProgram, FrameCarriesTheVehicleBarsAndTheSettingsBar)
     }
 }
 
+TEST_F(DiaProgram, VehicleBarsShowTheirPicturesInOneRowAtTheTop)
+{
+    CDarstToolBar& first = mFrame->GetDarstToolBar();
+    CDarstToolBar2& second = mFrame->GetDarstToolBar2();
+    EXPECT_TRUE(first.HasImages()) << "full-colour vehicle pictures";
+    EXPECT_TRUE(second.HasImages());
+    EXPECT_TRUE(mFrame->GetDiaToolBar().HasImages());
+    CRect a;
+    CRect b;
+    first.GetWindowRect(&a);
+    second.GetWindowRect(&b);
+    CRect client;
+    mFrame->GetClientRect(&client);
+    mFrame->ClientToScreen(&client);
+    EXPECT_EQ(a.top, client.top) << "docked at the top";
+    EXPECT_EQ(b.top, a.top) << "in the same row";
+    EXPECT_GE(b.left, a.right) << "vehicles 9 to 16 right of 1 to 8";
+    const std::string picture = testing::TempDir() + "wz_dia_fzg_bar.png";
+    EXPECT_TRUE(AfxRenderWindowToPng(&first, picture.c_str()));
+}
+
+TEST_F(DiaProgram, BarsLightTheButtonUnderTheMouseAndWrapIntoRows)
+{
+    // Vehicle 1's button on the bar docked at the top, drawn before and while the mouse is over it.
+    CDarstToolBar& vehicles = mFrame->GetDarstToolBar();
+    const auto render = [&](const char* name)
+    {
+        const std::string file = testing::TempDir() + name;
+        vehicles.Invalidate();
+        EXPECT_TRUE(AfxRenderWindowToPng(&vehicles, file.c_str()));
+        return cairo_image_surface_create_from_png(file.c_str());
+    };
+    const auto brightness = [](cairo_surface_t* image, const CRect& r)
+    {
+        long sum = 0;
+        const unsigned char* bytes = cairo_image_surface_get_data(image);
+        for (int y = r.top; y < r.bottom && y < cairo_image_surface_get_height(image); ++y)
+        {
+            for (int x = r.left; x < r.right && x < cairo_image_surface_get_width(image); ++x)
+            {
+                const auto v =
+                    *reinterpret_cast<const uint32_t*>(bytes + y * cairo_image_surface_get_stride(image) + x * 4);
+                sum += ((v >> 16) & 0xFF) + ((v >> 8) & 0xFF) + (v & 0xFF);
+            }
+        }
+        return sum;
+    };
+    CRect item;
+    vehicles.GetItemRect(0, &item);
+    EXPECT_EQ(vehicles.GetHotItem(), -1);
+    cairo_surface_t* cold = render("wz_dia_cold.png");
+    vehicles.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y));
+    EXPECT_EQ(vehicles.GetHotItem(), 0);
+    cairo_surface_t* hot = render("wz_dia_hot.png");
+    EXPECT_GT(brightness(hot, item), brightness(cold, item)) << "the hot picture is drawn brighter";
+    cairo_surface_destroy(cold);
+    cairo_surface_destroy(hot);
+    vehicles.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(vehicles.GetHotItem(), -1);
+
+    CXTrueColorToolBar& bar = mFrame->GetDiaToolBar();
+    // Seven buttons in bounds two buttons wide: four rows, the third button starting the second row.
+    const int w = bar.GetButtonSize().cx;
+    EXPECT_EQ(bar.RearrangeToolbar(CRect(0, 0, 2 * w + w / 2, 100)), 4);
+    CRect third;
+    bar.GetItemRect(2, &third);
+    CRect firstItem;
+    bar.GetItemRect(0, &firstItem);
+    EXPECT_EQ(third.left, firstItem.left);
+    EXPECT_EQ(third.top, firstItem.top + bar.GetButtonSize().cy);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE).cy, 4 * bar.GetButtonSize().cy + 6);
+    EXPECT_EQ(bar.RearrangeToolbar(CRect(0, 0, 2000, 100)), 1) << "wide enough: one row again";
+    bar.GetItemRect(2, &third);
+    EXPECT_EQ(third.top, firstItem.top);
+}
+
 TEST_F(DiaProgram, VehicleButtonSwitchesTheCurve)
 {
     CKesData& data = mDoc->mData;
