@@ -75,8 +75,7 @@ TEST(ConditionSet, IncludeAndExcludeListsBecomeWordsInListOrder)
          {{"excludeForFeatures", "STREAM_FORMAT_YUV, CLIENT_SIDE_ARRAYS"}},
          true,
          true,
-         {kExcludeFeatures | kChained | Feature("STREAM_FORMAT_YUV"),
-          kExcludeFeatures | Feature("CLIENT_SIDE_ARRAYS")},
+         {kExcludeFeatures | kChained | Feature("STREAM_FORMAT_YUV"), kExcludeFeatures | Feature("CLIENT_SIDE_ARRAYS")},
          ""},
         {"an element without either attribute", {{"id", "x"}}, false, true, {}, ""},
         {"an empty list gives no words", {{"includeForLanguages", ""}}, false, true, {}, ""},
@@ -112,13 +111,12 @@ TEST(ConditionSet, IncludeAndExcludeListsBecomeWordsInListOrder)
             Array<UInt32> words;
             words.Add(0x12345u);
             Result result;
-            const Bool ok = c.features
-                                ? ConditionSet::ReadIncludeExclude(result, attributes, words, "Features",
-                                                                   IEnums::GetEnum<IEnums::Feature>(),
-                                                                   Condition::FEATURES, true)
-                                : ConditionSet::ReadIncludeExclude(result, attributes, words, "Languages",
-                                                                   IEnums::GetEnum<IEnums::Language>(),
-                                                                   Condition::LANGUAGES, false);
+            const Bool ok = c.features ? ConditionSet::ReadIncludeExclude(result, attributes, words, "Features",
+                                                                          IEnums::GetEnum<IEnums::Feature>(),
+                                                                          Condition::FEATURES, true)
+                                       : ConditionSet::ReadIncludeExclude(result, attributes, words, "Languages",
+                                                                          IEnums::GetEnum<IEnums::Language>(),
+                                                                          Condition::LANGUAGES, false);
             EXPECT_EQ(ok, c.ok);
             std::vector<UInt32> expected{0x12345u};
             expected.insert(expected.end(), c.added.begin(), c.added.end());
@@ -126,7 +124,8 @@ TEST(ConditionSet, IncludeAndExcludeListsBecomeWordsInListOrder)
             EXPECT_EQ(std::string(result.GetErrorText(0).Begin()), c.error);
             if (*c.error != '\0')
             {
-                EXPECT_EQ(result.GetErrorCode(0), static_cast<SInt32>(IEnums::ResultCode::ATTRIBUTE_ENUM_CONVERSION_ERROR));
+                EXPECT_EQ(result.GetErrorCode(0),
+                          static_cast<SInt32>(IEnums::ResultCode::ATTRIBUTE_ENUM_CONVERSION_ERROR));
             }
         });
 }
@@ -165,7 +164,8 @@ TEST(ConditionSet, EnumListsKeepEmptyItemsAndStoreTheDefaultForUnknownNames)
     Array<IEnums::ShaderType> kept;
     kept.Add(IEnums::ShaderType::ALL);
     Result quiet;
-    EXPECT_FALSE(attributes.GetEnumValues("absent", nullptr, IEnums::GetEnum<IEnums::ShaderType>(), kept, quiet, false));
+    EXPECT_FALSE(
+        attributes.GetEnumValues("absent", nullptr, IEnums::GetEnum<IEnums::ShaderType>(), kept, quiet, false));
     EXPECT_EQ(kept.GetCount(), 1);
     ASSERT_TRUE(attributes.GetEnumValues("types", nullptr, IEnums::GetEnum<IEnums::ShaderType>(), kept, quiet, false));
     EXPECT_EQ(kept.GetCount(), 5) << "without clearing the values are appended";
