@@ -156,8 +156,9 @@ public:
     virtual void BuildIndices();
     // "HEAD" version "1.02" with type, language, prior language and the shader data.
     Bool WriteHeadChunk(Util::IffData& file) const;
-    // One "DATA" chunk per sub shader, holding the sub shader's own complete file.
-    Bool WriteSubShaderChunks(Util::IffData& file) const;
+    // One "DATA" chunk per sub shader, holding the sub shader's own complete file. On failure failedIndex (when
+    // given) names the sub shader that could not be written.
+    Bool WriteSubShaderChunks(Util::IffData& file, SInt32* failedIndex = nullptr) const;
 
     UInt32 GetNumberOfSubShaders() const override { return static_cast<UInt32>(mSubShaders.size()); }
     const IShader* GetSubShader(UInt32 index) const override;

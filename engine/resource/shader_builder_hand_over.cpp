@@ -160,7 +160,7 @@ Bool Shader::WriteHeadChunk(Util::IffData& file) const
     return true;
 }
 
-Bool Shader::WriteSubShaderChunks(Util::IffData& file) const
+Bool Shader::WriteSubShaderChunks(Util::IffData& file, SInt32* failedIndex) const
 {
     using Layout::SubShaderChunk;
     for (size_t i = 0; i < mSubShaders.size(); ++i)
@@ -168,6 +168,10 @@ Bool Shader::WriteSubShaderChunks(Util::IffData& file) const
         Data block;
         if (!mSubShaders[i]->CreateBinary(block) || block.GetByteSize() > 0xFFFFFFF0ull)
         {
+            if (failedIndex != nullptr)
+            {
+                *failedIndex = static_cast<SInt32>(i);
+            }
             return false;
         }
         const UInt32 size = static_cast<UInt32>(block.GetByteSize());

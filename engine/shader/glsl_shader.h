@@ -38,6 +38,10 @@ public:
     Bool FindVaryingVariables(const String& text);
     Bool FindSamplerVariables(const String& text, const PragmaTable& pragmas);
 
+    // A value written into shader text must stay one expression: numbers, names, signs, commas and balanced
+    // parentheses, never a statement separator, brace, directive or comment.
+    static Bool IsLiteralValue(const String& value);
+
     // The declaration type tables: GLSL type name to enumeration value; flags bit 0 marks a shadow sampler.
     static Bool ParseAttributeType(const String& name, IEnums::AttributeType& type, UInt32& flags);
     static Bool ParseConstantType(const String& name, IEnums::ConstantType& type, UInt32& flags);

@@ -54,9 +54,17 @@ template <typename T> Bool FindType(const String& name, SInt32 TypeRow::*column,
     return false;
 }
 
-// A value written into shader text stays one expression: numbers, names, signs, commas and balanced parentheses,
-// never a statement separator, brace, directive or comment.
-Bool IsLiteralValue(const String& value)
+// Replaces the initialiser of the statement ending at semicolon (its "=" or ";" at nameEnd) by " = " + value;
+// returns the position from which the search goes on.
+SInt32 SetInitialiser(String& text, SInt32 nameEnd, SInt32 semicolon, const String& value)
+{
+    const String inserted = String(" = ") + value;
+    text = text.Left(nameEnd).TrimRight() + inserted + text.Mid(semicolon);
+    return nameEnd + inserted.GetLength();
+}
+} // namespace
+
+Bool GlslShader::IsLiteralValue(const String& value)
 {
     SInt32 depth = 0;
     for (SInt32 i = 0; i < value.GetLength(); ++i)
@@ -72,16 +80,6 @@ Bool IsLiteralValue(const String& value)
     }
     return depth == 0;
 }
-
-// Replaces the initialiser of the statement ending at semicolon (its "=" or ";" at nameEnd) by " = " + value;
-// returns the position from which the search goes on.
-SInt32 SetInitialiser(String& text, SInt32 nameEnd, SInt32 semicolon, const String& value)
-{
-    const String inserted = String(" = ") + value;
-    text = text.Left(nameEnd).TrimRight() + inserted + text.Mid(semicolon);
-    return nameEnd + inserted.GetLength();
-}
-} // namespace
 
 template <typename T>
 Bool FindDefinitionStatement(const String& text, const Char* keyword, Bool (*parseType)(const String&, T&, UInt32&),

@@ -2,6 +2,7 @@
 
 #include "engine/resource/creator_table.h"
 #include "engine/shader/glsl_shader.h"
+#include "engine/shader/xml_shader.h"
 
 namespace Vesk::Resource
 {
@@ -13,7 +14,7 @@ namespace
 Bool BindShaderClasses()
 {
     Bool bound = true;
-    for (const ObjectClassInfo* record : {&GlslShader::GetStaticClassInfo()})
+    for (const ObjectClassInfo* record : {&GlslShader::GetStaticClassInfo(), &XmlShader::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }
