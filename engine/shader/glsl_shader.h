@@ -49,6 +49,9 @@ public:
     static Bool ParseVaryingType(const String& name, IEnums::VaryingType& type, UInt32& flags);
 
 private:
+    // A sampler declaration: "uTexture<N>" names unit N (units from 8 on are left out), other names no unit.
+    void AddSampler(IEnums::UniformType type, const String& name, UInt32 flags, const PragmaTable& pragmas);
+
     Data mText; // the final source with its terminating zero; the shader data views it
     Bool mEnableOptimization = false;
 };

@@ -262,117 +262,119 @@ Bool GlslShader::FillInDefinesAndConstants(String& text)
                             });
 }
 
-Bool GlslShader::FindUniformVariables(const String& text)
+namespace
 {
-    IEnums::UniformType type{};
+// Calls on(type, name, flags) for every qualifying declaration of keyword in text.
+template <typename T, typename On>
+void ForEachDeclaration(const String& text, const Char* keyword, Bool (*parse)(const String&, T&, UInt32&), On&& on)
+{
+    T type{};
     String name;
     String value;
     UInt32 flags = 0;
     SInt32 nameEnd = 0;
     for (SInt32 pos = 0; pos >= 0;)
     {
-        if (FindDefinitionStatement(text, "uniform", &ParseUniformType, pos, nameEnd, type, name, value, flags) &&
-            type < IEnums::UniformType::SAMPLER_FLAT)
+        if (FindDefinitionStatement(text, keyword, parse, pos, nameEnd, type, name, value, flags))
         {
-            Uniform& record = mUniforms.Append(-1);
-            record.item = static_cast<SInt32>(IEnums::GetUniformItem(name.Begin()));
-            record.type = static_cast<SInt32>(type);
-            record.names = {name};
+            on(type, name, flags);
         }
     }
+}
+} // namespace
+
+Bool GlslShader::FindUniformVariables(const String& text)
+{
+    ForEachDeclaration(text, "uniform", &ParseUniformType,
+                       [&](IEnums::UniformType type, const String& name, UInt32)
+                       {
+                           if (type < IEnums::UniformType::SAMPLER_FLAT)
+                           {
+                               Uniform& record = mUniforms.Append(-1);
+                               record.item = static_cast<SInt32>(IEnums::GetUniformItem(name.Begin()));
+                               record.type = static_cast<SInt32>(type);
+                               record.names = {name};
+                           }
+                       });
     return true;
 }
 
 Bool GlslShader::FindAttributeVariables(const String& text)
 {
-    IEnums::AttributeType type{};
-    String name;
-    String value;
-    UInt32 flags = 0;
-    SInt32 nameEnd = 0;
-    for (SInt32 pos = 0; pos >= 0;)
-    {
-        if (FindDefinitionStatement(text, "attribute", &ParseAttributeType, pos, nameEnd, type, name, value, flags))
-        {
-            Attribute& record = mAttributes.Append(-1);
-            record.item = static_cast<SInt32>(IEnums::GetAttributeItem(name.Begin()));
-            record.type = static_cast<SInt32>(type);
-            record.names = {name};
-        }
-    }
+    ForEachDeclaration(text, "attribute", &ParseAttributeType,
+                       [&](IEnums::AttributeType type, const String& name, UInt32)
+                       {
+                           Attribute& record = mAttributes.Append(-1);
+                           record.item = static_cast<SInt32>(IEnums::GetAttributeItem(name.Begin()));
+                           record.type = static_cast<SInt32>(type);
+                           record.names = {name};
+                       });
     return true;
 }
 
 Bool GlslShader::FindVaryingVariables(const String& text)
 {
-    IEnums::VaryingType type{};
-    String name;
-    String value;
-    UInt32 flags = 0;
-    SInt32 nameEnd = 0;
-    for (SInt32 pos = 0; pos >= 0;)
-    {
-        if (FindDefinitionStatement(text, "varying", &ParseVaryingType, pos, nameEnd, type, name, value, flags))
-        {
-            Varying& record = mVaryings.Append(-1);
-            record.type = static_cast<SInt32>(type);
-            record.name = name;
-        }
-    }
+    ForEachDeclaration(text, "varying", &ParseVaryingType,
+                       [&](IEnums::VaryingType type, const String& name, UInt32)
+                       {
+                           Varying& record = mVaryings.Append(-1);
+                           record.type = static_cast<SInt32>(type);
+                           record.name = name;
+                       });
     return true;
 }
 
 Bool GlslShader::FindSamplerVariables(const String& text, const PragmaTable& pragmas)
 {
-    IEnums::UniformType type{};
-    String name;
-    String value;
-    UInt32 flags = 0;
-    SInt32 nameEnd = 0;
-    for (SInt32 pos = 0; pos >= 0;)
+    ForEachDeclaration(text, "uniform", &ParseUniformType,
+                       [&](IEnums::UniformType type, const String& name, UInt32 flags)
+                       {
+                           if (type >= IEnums::UniformType::SAMPLER_FLAT)
+                           {
+                               AddSampler(type, name, flags, pragmas);
+                           }
+                       });
+    return true;
+}
+
+void GlslShader::AddSampler(IEnums::UniformType type, const String& name, UInt32 flags, const PragmaTable& pragmas)
+{
+    SInt32 digits = name.GetLength();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
     {
-        if (!FindDefinitionStatement(text, "uniform", &ParseUniformType, pos, nameEnd, type, name, value, flags) ||
-            type < IEnums::UniformType::SAMPLER_FLAT)
+        --digits;
+    }
+    SInt32 unit = -1;
+    if (digits < name.GetLength() && name.Left(digits) == "uTexture")
+    {
+        UInt32 number = 0;
+        const auto parsed = std::from_chars(name.Begin() + digits, name.Begin() + name.GetLength(), number);
+        if (parsed.ec != std::errc() || number >= 8)
         {
-            continue;
+            return;
         }
-        SInt32 digits = name.GetLength();
-        while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
+        unit = static_cast<SInt32>(number);
+    }
+    static const IEnums::TextureType kinds[] = {IEnums::TextureType::FLAT, IEnums::TextureType::CUBE,
+                                                IEnums::TextureType::FLAT_ARRAY, IEnums::TextureType::CUBE_ARRAY};
+    Texture& record = mTextures.Append(unit);
+    record.unit = unit;
+    record.type = static_cast<SInt32>(kinds[static_cast<SInt32>(type) - 12]);
+    record.flags = flags;
+    record.names = {name};
+    if (unit < 0)
+    {
+        return;
+    }
+    const Texture& pragma = pragmas[unit];
+    for (UInt32 c = 0; c < 4; ++c)
+    {
+        if (pragma.semantics[c] != 0)
         {
-            --digits;
-        }
-        SInt32 unit = -1;
-        if (digits < name.GetLength() && name.Left(digits) == "uTexture")
-        {
-            UInt32 number = 0;
-            const auto parsed = std::from_chars(name.Begin() + digits, name.Begin() + name.GetLength(), number);
-            if (parsed.ec != std::errc() || number >= 8)
-            {
-                continue;
-            }
-            unit = static_cast<SInt32>(number);
-        }
-        static const IEnums::TextureType kinds[] = {IEnums::TextureType::FLAT, IEnums::TextureType::CUBE,
-                                                    IEnums::TextureType::FLAT_ARRAY, IEnums::TextureType::CUBE_ARRAY};
-        Texture& record = mTextures.Append(unit);
-        record.unit = unit;
-        record.type = static_cast<SInt32>(kinds[static_cast<SInt32>(type) - 12]);
-        record.flags = flags;
-        record.names = {name};
-        if (unit >= 0)
-        {
-            const Texture& pragma = pragmas[unit];
-            for (UInt32 c = 0; c < 4; ++c)
-            {
-                if (pragma.semantics[c] != 0)
-                {
-                    record.semantics[c] = pragma.semantics[c];
-                    record.semanticIndices[c] = pragma.semanticIndices[c];
-                    record.defaultValues[c] = pragma.defaultValues[c];
-                }
-            }
+            record.semantics[c] = pragma.semantics[c];
+            record.semanticIndices[c] = pragma.semanticIndices[c];
+            record.defaultValues[c] = pragma.defaultValues[c];
         }
     }
-    return true;
 }
 } // namespace Vesk::Resource

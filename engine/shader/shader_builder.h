@@ -71,6 +71,27 @@ public:
 
 private:
     Bool GlslError(const Char* message);
+    // The GLSL writer of a record's kind.
+    Bool AppendGlsl(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Constant& record, String& text)
+    {
+        return AppendGlslConstant(type, language, record, text);
+    }
+    Bool AppendGlsl(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Attribute& record, String& text)
+    {
+        return AppendGlslAttribute(type, language, record, text);
+    }
+    Bool AppendGlsl(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Uniform& record, String& text)
+    {
+        return AppendGlslUniform(type, language, record, text);
+    }
+    Bool AppendGlsl(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Texture& record, String& text)
+    {
+        return AppendGlslTexture(type, language, record, text);
+    }
+    Bool AppendGlsl(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Varying& record, String& text)
+    {
+        return AppendGlslVarying(type, language, record, text);
+    }
 
     Context* mContext = nullptr;
 };

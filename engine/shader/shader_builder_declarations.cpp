@@ -17,20 +17,47 @@ using IEnums::ShaderVariablePrecision;
 
 constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 
-void Put(String& text, const Char* part)
+void PutOne(String& text, const Char* part)
 {
     text.Append(part, static_cast<SInt32>(std::char_traits<Char>::length(part)));
 }
 
-void Put(String& text, const String& part)
+void PutOne(String& text, const String& part)
 {
     text.Append(part);
 }
 
-void PutNumber(String& text, UInt32 value)
+void PutOne(String& text, UInt32 value)
 {
     const std::string digits = std::to_string(value);
     text.Append(digits.data(), static_cast<SInt32>(digits.size()));
+}
+
+// Appends every part in order: texts, engine strings and numbers.
+template <typename... Parts> void Put(String& text, const Parts&... parts)
+{
+    (PutOne(text, parts), ...);
+}
+
+// "[n]" of an array, nothing otherwise.
+void PutArraySize(String& text, UInt32 arraySize)
+{
+    if (arraySize > 0)
+    {
+        Put(text, "[", arraySize, "]");
+    }
+}
+
+// The HLSL writers' check: an empty type or name is printed and fails the declaration.
+Bool HlslNamed(const Char* type, const String& name, const Char* unknownType, const Char* noName)
+{
+    const Char* problem = *type == '\0' ? unknownType : name.GetLength() == 0 ? noName : nullptr;
+    if (problem != nullptr)
+    {
+        VESK_PRINT_ERROR("%s", problem);
+        return false;
+    }
+    return true;
 }
 
 template <typename E> UInt32 Index(E value)
@@ -159,8 +186,28 @@ String TextureName(const IShaderBuilder::Texture& texture)
     String name(ShaderNames::UniformName(IEnums::UniformItem::SAMPLER_0));
     // "uTexture0" less its unit digit.
     name.Truncate(name.GetLength() - 1);
-    PutNumber(name, texture.unit);
+    Put(name, texture.unit);
     return name;
+}
+
+// A titled block of one declaration per record, ending with an empty line; nothing for an empty list.
+template <typename R, typename Write>
+Bool PutSection(String& text, const Char* title, const std::vector<std::unique_ptr<R>>& records, Write&& write)
+{
+    if (records.empty())
+    {
+        return true;
+    }
+    Put(text, title);
+    for (const auto& record : records)
+    {
+        if (!write(*record))
+        {
+            return false;
+        }
+    }
+    Put(text, "\n");
+    return true;
 }
 
 Bool IsShaderStage(ShaderType type)
@@ -225,17 +272,9 @@ Bool ShaderBuilder::AppendGlslConstant(ShaderType, ShaderLanguage, const Constan
     // GLSL ES gives booleans no precision.
     if (constant.type < IEnums::ConstantType::BOOL)
     {
-        Put(text, PrecisionOr(constant.precision, ShaderVariablePrecision::MEDIUM));
-        Put(text, " ");
+        Put(text, PrecisionOr(constant.precision, ShaderVariablePrecision::MEDIUM), " ");
     }
-    Put(text, type);
-    Put(text, " ");
-    Put(text, constant.name);
-    Put(text, " = ");
-    Put(text, type);
-    Put(text, "(");
-    Put(text, constant.value);
-    Put(text, ");\n");
+    Put(text, type, " ", constant.name, " = ", type, "(", constant.value, ");\n");
     return true;
 }
 
@@ -261,14 +300,7 @@ Bool ShaderBuilder::AppendGlslAttribute(ShaderType type, ShaderLanguage language
     const ShaderVariablePrecision fallback = attribute.item == IEnums::AttributeItem::CUSTOM
                                                  ? ShaderVariablePrecision::MEDIUM
                                                  : IEnums::GetAttributeItemPrecision(attribute.item);
-    Put(text, qualifier);
-    Put(text, " ");
-    Put(text, PrecisionOr(attribute.precision, fallback));
-    Put(text, " ");
-    Put(text, typeName);
-    Put(text, " ");
-    Put(text, attribute.name);
-    Put(text, ";\n");
+    Put(text, qualifier, " ", PrecisionOr(attribute.precision, fallback), " ", typeName, " ", attribute.name, ";\n");
     return true;
 }
 
@@ -283,18 +315,9 @@ Bool ShaderBuilder::AppendGlslUniform(ShaderType, ShaderLanguage, const Uniform&
     {
         return GlslError("No uniform name");
     }
-    Put(text, "uniform ");
-    Put(text, PrecisionOr(uniform.precision, IEnums::GetUniformItemPrecision(uniform.item)));
-    Put(text, " ");
-    Put(text, type);
-    Put(text, " ");
-    Put(text, uniform.name);
-    if (uniform.arraySize > 0)
-    {
-        Put(text, "[");
-        PutNumber(text, uniform.arraySize);
-        Put(text, "]");
-    }
+    Put(text, "uniform ", PrecisionOr(uniform.precision, IEnums::GetUniformItemPrecision(uniform.item)), " ", type, " ",
+        uniform.name);
+    PutArraySize(text, uniform.arraySize);
     Put(text, ";\n");
     return true;
 }
@@ -306,13 +329,8 @@ Bool ShaderBuilder::AppendGlslTexture(ShaderType, ShaderLanguage, const Texture&
     {
         return GlslError("Unknown texture type");
     }
-    Put(text, "uniform ");
-    Put(text, PrecisionOr(texture.precision, ShaderVariablePrecision::LOW));
-    Put(text, " ");
-    Put(text, type);
-    Put(text, " ");
-    Put(text, TextureName(texture));
-    Put(text, ";\n");
+    Put(text, "uniform ", PrecisionOr(texture.precision, ShaderVariablePrecision::LOW), " ", type, " ",
+        TextureName(texture), ";\n");
     return true;
 }
 
@@ -327,14 +345,11 @@ Bool ShaderBuilder::AppendGlslVarying(ShaderType type, ShaderLanguage language, 
     {
         return GlslError("No varying name");
     }
-    Put(text, language == ShaderLanguage::GLSL_ES_120 ? "varying" : type == ShaderType::VERTEX ? "out" : "in");
-    Put(text, " ");
-    Put(text, PrecisionOr(varying.precision, ShaderVariablePrecision::MEDIUM));
-    Put(text, " ");
-    Put(text, typeName);
-    Put(text, " ");
-    Put(text, varying.name);
-    Put(text, ";\n");
+    Put(text,
+        language == ShaderLanguage::GLSL_ES_120 ? "varying"
+        : type == ShaderType::VERTEX            ? "out"
+                                                : "in",
+        " ", PrecisionOr(varying.precision, ShaderVariablePrecision::MEDIUM), " ", typeName, " ", varying.name, ";\n");
     return true;
 }
 
@@ -342,52 +357,24 @@ Bool ShaderBuilder::AppendHlslAttribute(ShaderType, ShaderLanguage language, con
 {
     const Char* type = HlslAttributeType(attribute.type);
     const String semantic = IsHlsl4(language) ? attribute.name : String(HlslAttributeSemantic(attribute.item));
-    if (*type == '\0' || semantic.GetLength() == 0)
+    if (!HlslNamed(semantic.GetLength() == 0 ? "" : type, attribute.name, "Unknown attribute type",
+                   "No attribute name"))
     {
-        VESK_PRINT_ERROR("Unknown attribute type");
         return false;
     }
-    if (attribute.name.GetLength() == 0)
-    {
-        VESK_PRINT_ERROR("No attribute name");
-        return false;
-    }
-    Put(text, "    ");
-    Put(text, type);
-    Put(text, " ");
-    Put(text, attribute.name);
-    Put(text, " : ");
-    Put(text, semantic);
-    Put(text, ";\n");
+    Put(text, "    ", type, " ", attribute.name, " : ", semantic, ";\n");
     return true;
 }
 
 Bool ShaderBuilder::AppendHlslUniform(ShaderType, ShaderLanguage language, const Uniform& uniform, String& text)
 {
     const Char* type = HlslUniformType(uniform.type);
-    if (*type == '\0')
+    if (!HlslNamed(type, uniform.name, "Unknown uniform type", "No uniform name"))
     {
-        VESK_PRINT_ERROR("Unknown uniform type");
         return false;
     }
-    if (uniform.name.GetLength() == 0)
-    {
-        VESK_PRINT_ERROR("No uniform name");
-        return false;
-    }
-    if (IsHlsl4(language))
-    {
-        Put(text, "    ");
-    }
-    Put(text, type);
-    Put(text, " ");
-    Put(text, uniform.name);
-    if (uniform.arraySize > 0)
-    {
-        Put(text, "[");
-        PutNumber(text, uniform.arraySize);
-        Put(text, "]");
-    }
+    Put(text, IsHlsl4(language) ? "    " : "", type, " ", uniform.name);
+    PutArraySize(text, uniform.arraySize);
     Put(text, ";\n");
     return true;
 }
@@ -395,23 +382,11 @@ Bool ShaderBuilder::AppendHlslUniform(ShaderType, ShaderLanguage language, const
 Bool ShaderBuilder::AppendHlslVarying(ShaderType, ShaderLanguage, const Varying& varying, UInt32 index, String& text)
 {
     const Char* type = HlslVaryingType(varying.type);
-    if (*type == '\0')
+    if (!HlslNamed(type, varying.name, "Unknown varying type", "No varying name"))
     {
-        VESK_PRINT_ERROR("Unknown varying type");
         return false;
     }
-    if (varying.name.GetLength() == 0)
-    {
-        VESK_PRINT_ERROR("No varying name");
-        return false;
-    }
-    Put(text, "    ");
-    Put(text, type);
-    Put(text, " ");
-    Put(text, varying.name);
-    Put(text, " : TEXCOORD");
-    PutNumber(text, index);
-    Put(text, ";\n");
+    Put(text, "    ", type, " ", varying.name, " : TEXCOORD", index, ";\n");
     return true;
 }
 
@@ -421,21 +396,14 @@ Bool ShaderBuilder::AppendHlslTexture(ShaderType, ShaderLanguage language, const
     const Bool cube = texture.type == IEnums::TextureType::CUBE;
     if (IsHlsl4(language))
     {
-        Put(text, cube ? "TextureCube " : "Texture2D ");
-        Put(text, name);
-        Put(text, ShaderNames::kTextureObjectSuffix);
-        Put(text, " : register(t");
-        PutNumber(text, texture.unit);
-        Put(text, ");\nSamplerState ");
+        Put(text, cube ? "TextureCube " : "Texture2D ", name, ShaderNames::kTextureObjectSuffix, " : register(t",
+            texture.unit, ");\nSamplerState ");
     }
     else
     {
         Put(text, cube ? "samplerCUBE " : "sampler ");
     }
-    Put(text, name);
-    Put(text, " : register(s");
-    PutNumber(text, texture.unit);
-    Put(text, ");\n");
+    Put(text, name, " : register(s", texture.unit, ");\n");
     return true;
 }
 
@@ -467,71 +435,23 @@ Bool ShaderBuilder::BuildGlslShaderDefinitions(ShaderType type, ShaderLanguage l
     }
     const Context& c = *mContext;
     String text;
-    if (!c.constants.empty())
+    const auto glsl = [&](const auto& record) { return AppendGlsl(type, language, record, text); };
+    if (!PutSection(text, "// Constants\n", c.constants, glsl) ||
+        (type == ShaderType::VERTEX && !PutSection(text, "// Attributes\n", c.attributes, glsl)))
     {
-        Put(text, "// Constants\n");
-        for (const auto& constant : c.constants)
-        {
-            if (!AppendGlslConstant(type, language, *constant, text))
-            {
-                return false;
-            }
-        }
-        Put(text, "\n");
-    }
-    if (type == ShaderType::VERTEX && !c.attributes.empty())
-    {
-        Put(text, "// Attributes\n");
-        for (const auto& attribute : c.attributes)
-        {
-            if (!AppendGlslAttribute(type, language, *attribute, text))
-            {
-                return false;
-            }
-        }
-        Put(text, "\n");
+        return false;
     }
     for (const auto& buffer : c.constantBuffers)
     {
-        if (buffer->uniforms.empty())
+        const String title = String("// Uniforms from constant buffer \"") + buffer->name + "\"\n";
+        if (!PutSection(text, title.Begin(), buffer->uniforms, glsl))
         {
-            continue;
+            return false;
         }
-        Put(text, "// Uniforms from constant buffer \"");
-        Put(text, buffer->name);
-        Put(text, "\"\n");
-        for (const auto& uniform : buffer->uniforms)
-        {
-            if (!AppendGlslUniform(type, language, *uniform, text))
-            {
-                return false;
-            }
-        }
-        Put(text, "\n");
     }
-    if (!c.textures.empty())
+    if (!PutSection(text, "// Textures\n", c.textures, glsl) || !PutSection(text, "// Varyings\n", c.varyings, glsl))
     {
-        Put(text, "// Textures\n");
-        for (const auto& texture : c.textures)
-        {
-            if (!AppendGlslTexture(type, language, *texture, text))
-            {
-                return false;
-            }
-        }
-        Put(text, "\n");
-    }
-    if (!c.varyings.empty())
-    {
-        Put(text, "// Varyings\n");
-        for (const auto& varying : c.varyings)
-        {
-            if (!AppendGlslVarying(type, language, *varying, text))
-            {
-                return false;
-            }
-        }
-        Put(text, "\n");
+        return false;
     }
     if (language == ShaderLanguage::GLSL_ES_300 && type == ShaderType::FRAGMENT)
     {
