@@ -71,6 +71,8 @@ public:
 
 private:
     Bool GlslError(const Char* message);
+    // A vertex or fragment type and a bound context, else printed.
+    Bool CanDefine(IEnums::ShaderType type) const;
     // The GLSL writer of a record's kind.
     Bool AppendGlsl(IEnums::ShaderType type, IEnums::ShaderLanguage language, const Constant& record, String& text)
     {

@@ -421,7 +421,7 @@ Bool ShaderBuilder::BuildShaderDefinitions(ShaderType type, ShaderLanguage langu
     return false;
 }
 
-Bool ShaderBuilder::BuildGlslShaderDefinitions(ShaderType type, ShaderLanguage language, String& out)
+Bool ShaderBuilder::CanDefine(ShaderType type) const
 {
     if (!IsShaderStage(type))
     {
@@ -431,6 +431,15 @@ Bool ShaderBuilder::BuildGlslShaderDefinitions(ShaderType type, ShaderLanguage l
     if (mContext == nullptr)
     {
         VESK_PRINT_ERROR("Context not set up.");
+        return false;
+    }
+    return true;
+}
+
+Bool ShaderBuilder::BuildGlslShaderDefinitions(ShaderType type, ShaderLanguage language, String& out)
+{
+    if (!CanDefine(type))
+    {
         return false;
     }
     const Context& c = *mContext;
@@ -465,14 +474,8 @@ Bool ShaderBuilder::BuildGlslShaderDefinitions(ShaderType type, ShaderLanguage l
 
 Bool ShaderBuilder::BuildHlslShaderDefinitions(ShaderType type, ShaderLanguage language, String& out)
 {
-    if (!IsShaderStage(type))
+    if (!CanDefine(type))
     {
-        VESK_PRINT_ERROR("Invalid shader type %d.", static_cast<SInt32>(type));
-        return false;
-    }
-    if (mContext == nullptr)
-    {
-        VESK_PRINT_ERROR("Context not set up.");
         return false;
     }
     const Context& c = *mContext;
