@@ -347,42 +347,4 @@ String ShaderBuilder::MoveDirectivesToTop(const String& text)
     return result + extensions + others;
 }
 
-IEnums::UniformType GetUniformType(const String& name)
-{
-    using IEnums::UniformType;
-    Bool found = false;
-    const UniformType registered = IEnums::GetEnum<UniformType>().GetValue(name, &found);
-    if (found && registered != UniformType::UNDEFINED)
-    {
-        return registered;
-    }
-    struct Spelling
-    {
-        const Char* glsl;
-        const Char* engine;
-        const Char* registry;
-        UniformType type;
-    };
-    static const Spelling spellings[] = {
-        {"float", "Float", "FLOAT", UniformType::FLOAT},
-        {"vec2", "FloatVector2", "FLOAT_VECTOR_2", UniformType::FLOAT_VECTOR_2},
-        {"vec3", "FloatVector3", "FLOAT_VECTOR_3", UniformType::FLOAT_VECTOR_3},
-        {"vec4", "FloatVector4", "FLOAT_VECTOR_4", UniformType::FLOAT_VECTOR_4},
-        {"mat2", "FloatMatrix2", "FLOAT_MATRIX_2", UniformType::FLOAT_MATRIX_2},
-        {"mat3", "FloatMatrix3", "FLOAT_MATRIX_3", UniformType::FLOAT_MATRIX_3},
-        {"mat4", "FloatMatrix4", "FLOAT_MATRIX_4", UniformType::FLOAT_MATRIX_4},
-        {"int", "SInt32", "SINT32", UniformType::SINT32},
-        {"ivec2", "SInt32Vector2", "SINT32_VECTOR_2", UniformType::SINT32_VECTOR_2},
-        {"ivec3", "SInt32Vector3", "SINT32_VECTOR_3", UniformType::SINT32_VECTOR_3},
-        {"ivec4", "SInt32Vector4", "SINT32_VECTOR_4", UniformType::SINT32_VECTOR_4},
-    };
-    for (const Spelling& s : spellings)
-    {
-        if (name == s.glsl || name == s.engine || name == s.registry)
-        {
-            return s.type;
-        }
-    }
-    return UniformType::UNDEFINED;
-}
 } // namespace Vesk::Util

@@ -98,7 +98,4 @@ private:
     Context* mContext = nullptr;
 };
 
-// A uniform type from its registry name or one of the spellings "vec3", "FloatVector3", "FLOAT_VECTOR_3" of the
-// numeric types; UNDEFINED for anything else.
-IEnums::UniformType GetUniformType(const String& name);
 } // namespace Vesk::Util

@@ -556,24 +556,5 @@ TEST(ShaderBuilder, MoveDirectivesToTop)
     TestSupport::ForEachCase(cases, [](const Case& c)
                              { EXPECT_EQ(Text(ShaderBuilder::MoveDirectivesToTop(String(c.text))), c.moved); });
 }
-
-TEST(ShaderBuilder, UniformTypesByName)
-{
-    struct Case
-    {
-        const char* what;
-        const char* name;
-        IEnums::UniformType type;
-    };
-    const Case cases[] = {
-        {"engine spelling", "FloatMatrix3", IEnums::UniformType::FLOAT_MATRIX_3},
-        {"registry name", "SAMPLER_CUBE", IEnums::UniformType::SAMPLER_CUBE},
-        {"GLSL name", "ivec2", IEnums::UniformType::SINT32_VECTOR_2},
-        {"capitalised GLSL name", "Vec3", IEnums::UniformType::UNDEFINED},
-        {"GLSL sampler name", "sampler2D", IEnums::UniformType::UNDEFINED},
-        {"registry UNDEFINED", "UNDEFINED", IEnums::UniformType::UNDEFINED},
-    };
-    TestSupport::ForEachCase(cases, [](const Case& c) { EXPECT_EQ(GetUniformType(String(c.name)), c.type); });
-}
 } // namespace
 } // namespace Vesk::Util
