@@ -75,6 +75,9 @@ ON_COMMAND(ID_KURVEN_NULLPUNKT, &CMovieView::OnKurvenNullpunkt)
 ON_COMMAND(ID_FIXIEREN, &CMovieView::OnFixieren)
 ON_COMMAND(ID_MV_AMPELN, &CMovieView::OnAmpeln)
 ON_COMMAND(ID_KOORDINATENANZEIGE, &CMovieView::OnKoordinatenanzeige)
+ON_COMMAND(ID_PREVIOUS_ZOOM, &CMovieView::OnPreviousZoom)
+ON_COMMAND(ID_BMP_SAVE, &CMovieView::OnBmpSave)
+ON_COMMAND(ID_FZG_FILLED, &CMovieView::OnFzgFilled)
 ON_UPDATE_COMMAND_UI(ID_KOORDINATENANZEIGE, &CMovieView::OnUpdateKoordinatenanzeige)
 ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
@@ -419,6 +422,21 @@ void CMovieView::OnFixieren()
         fzg->Invalidate();
     }
     Redraw();
+}
+
+void CMovieView::OnPreviousZoom()
+{
+    RetrieveLastViewTransf();
+}
+
+void CMovieView::OnBmpSave()
+{
+    OnBMPSave();
+}
+
+void CMovieView::OnFzgFilled()
+{
+    OnFzg_filled();
 }
 
 void CMovieView::OnKoordinatenanzeige()

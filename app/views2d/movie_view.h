@@ -211,6 +211,10 @@ public:
     // F3: copies every visible vehicle at its current place as background objects.
     void OnFixieren();
     void OnAmpeln();
+    // Commands of the scene view base: previous zoom (key L), the view's picture into a file, filled vehicles.
+    void OnPreviousZoom();
+    void OnBmpSave();
+    void OnFzgFilled();
     // The document's coordinates readout, opened and closed.
     void OnKoordinatenanzeige();
     void OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI);

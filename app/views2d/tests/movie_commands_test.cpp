@@ -464,6 +464,22 @@ TEST_F(MovieCommands, CoordinatesReadoutOpensAndClosesForTheDocument)
     EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 0);
 }
 
+TEST_F(MovieCommands, PreviousZoomAndFilledVehiclesOfTheSceneBase)
+{
+    Open([](CKesData&) {});
+    const double scale = mView->GetViewScale();
+    mView->Zoom(2.0, mView->GetViewCentre());
+    Command(ID_PREVIOUS_ZOOM);
+    EXPECT_DOUBLE_EQ(mView->GetViewScale(), scale) << "key L: the zoom before";
+    const bool filled = KesCfg.mFzgAusgefuellt;
+    Command(ID_FZG_FILLED);
+    EXPECT_NE(KesCfg.mFzgAusgefuellt, filled);
+    ASSERT_NE(mView->GetFzg(0), nullptr);
+    EXPECT_EQ(mView->GetFzg(0)->HasWorkMode(CMvObject::WorkModeFilled), KesCfg.mFzgAusgefuellt);
+    Command(ID_FZG_FILLED);
+    EXPECT_EQ(KesCfg.mFzgAusgefuellt, filled);
+}
+
 TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)
 {
     Open([](CKesData&) {});
