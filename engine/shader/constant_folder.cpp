@@ -1,9 +1,9 @@
 // Constant folding and the propagation of constants and copies.
 #include "engine/shader/shader_passes.h"
 
-#include <cmath>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -268,7 +268,8 @@ std::optional<Components> FoldWhole(const Expr& expr)
     switch (expr.op)
     {
     case Op::AllEqual:
-    case Op::AnyNotEqual: {
+    case Op::AnyNotEqual:
+    {
         const Expr& a = *operands[0];
         const Expr& b = *operands[1];
         if (a.values.size() != b.values.size() || a.type.base == BaseType::Struct)
@@ -286,7 +287,8 @@ std::optional<Components> FoldWhole(const Expr& expr)
         c.b = expr.op == Op::AllEqual ? equal : !equal;
         return Components{c};
     }
-    case Op::Dot: {
+    case Op::Dot:
+    {
         const Expr& a = *operands[0];
         const Expr& b = *operands[1];
         if (a.values.size() != b.values.size())
@@ -299,7 +301,8 @@ std::optional<Components> FoldWhole(const Expr& expr)
         return Components{c};
     }
     case Op::Any:
-    case Op::All: {
+    case Op::All:
+    {
         bool any = false;
         bool all = true;
         for (const Component& c : operands[0]->values)
@@ -312,7 +315,8 @@ std::optional<Components> FoldWhole(const Expr& expr)
         c.b = expr.op == Op::Any ? any : all;
         return Components{c};
     }
-    case Op::Construct: {
+    case Op::Construct:
+    {
         if (expr.type.IsArray() || expr.type.base == BaseType::Struct)
         {
             for (const ExprPtr& operand : operands)
@@ -385,13 +389,15 @@ bool Fold(ExprPtr& expr)
     for (ExprPtr& operand : expr->operands)
         changed |= Fold(operand);
     Expr& node = *expr;
-    auto replace = [&](Components values) {
+    auto replace = [&](Components values)
+    {
         Precision precision = node.precision;
         expr = MakeConstant(node.type, std::move(values));
         expr->precision = precision;
         return true;
     };
-    auto allConstant = [&] {
+    auto allConstant = [&]
+    {
         for (const ExprPtr& operand : node.operands)
             if (!IsConstant(*operand))
                 return false;
@@ -399,7 +405,8 @@ bool Fold(ExprPtr& expr)
     };
     switch (node.kind)
     {
-    case ExprKind::Swizzle: {
+    case ExprKind::Swizzle:
+    {
         const Expr& value = *node.operands[0];
         if (!IsConstant(value))
             return changed;
@@ -413,19 +420,23 @@ bool Fold(ExprPtr& expr)
         }
         return replace(std::move(values));
     }
-    case ExprKind::Index: {
+    case ExprKind::Index:
+    {
         const Expr& array = *node.operands[0];
         const Expr& index = *node.operands[1];
         if (!IsConstant(array) || !IsConstant(index))
             return changed;
         SInt32 i = index.values[0].i;
         UInt32 size = node.type.TotalComponents();
-        UInt32 elements = array.type.IsArray() ? array.type.arrayLength : array.type.columns > 1 ? array.type.columns : array.type.rows;
+        UInt32 elements = array.type.IsArray()     ? array.type.arrayLength
+                          : array.type.columns > 1 ? array.type.columns
+                                                   : array.type.rows;
         if (i < 0 || static_cast<UInt32>(i) >= elements || (static_cast<size_t>(i) + 1) * size > array.values.size())
             return changed;
         return replace(Components(array.values.begin() + i * size, array.values.begin() + (i + 1) * size));
     }
-    case ExprKind::Field: {
+    case ExprKind::Field:
+    {
         const Expr& record = *node.operands[0];
         if (!IsConstant(record) || record.type.structure == nullptr)
             return changed;
@@ -543,15 +554,17 @@ bool SubstituteTarget(Expr& target, const ValueTable& values)
 
 void WrittenVariables(const Block& block, std::unordered_set<const Variable*>& written)
 {
-    ForEachStmt(block, [&](const Stmt& stmt) {
-        if (stmt.target)
-            written.insert(RootVariable(*stmt.target));
-        if (stmt.kind == StmtKind::Declare)
-            written.insert(stmt.variable);
-        for (const ExprPtr& argument : stmt.arguments)
-            if (Variable* root = RootVariable(*argument))
-                written.insert(root);
-    });
+    ForEachStmt(block,
+                [&](const Stmt& stmt)
+                {
+                    if (stmt.target)
+                        written.insert(RootVariable(*stmt.target));
+                    if (stmt.kind == StmtKind::Declare)
+                        written.insert(stmt.variable);
+                    for (const ExprPtr& argument : stmt.arguments)
+                        if (Variable* root = RootVariable(*argument))
+                            written.insert(root);
+                });
 }
 
 void Forget(ValueTable& values, const Variable* variable)
@@ -569,7 +582,8 @@ bool PropagateBlock(Block& block, ValueTable& values)
     {
         switch (stmt->kind)
         {
-        case StmtKind::Assign: {
+        case StmtKind::Assign:
+        {
             changed |= Substitute(stmt->value, values);
             changed |= SubstituteTarget(*stmt->target, values);
             Variable* root = RootVariable(*stmt->target);
@@ -582,7 +596,8 @@ bool PropagateBlock(Block& block, ValueTable& values)
                 values[root] = stmt->value->Clone();
             break;
         }
-        case StmtKind::If: {
+        case StmtKind::If:
+        {
             changed |= Substitute(stmt->condition, values);
             ValueTable thenValues;
             ValueTable elseValues;
@@ -600,7 +615,8 @@ bool PropagateBlock(Block& block, ValueTable& values)
                 Forget(values, variable);
             break;
         }
-        case StmtKind::Loop: {
+        case StmtKind::Loop:
+        {
             std::unordered_set<const Variable*> written;
             WrittenVariables(stmt->body, written);
             for (const Variable* variable : written)
@@ -614,7 +630,8 @@ bool PropagateBlock(Block& block, ValueTable& values)
         case StmtKind::Declare:
             Forget(values, stmt->variable);
             break;
-        case StmtKind::Call: {
+        case StmtKind::Call:
+        {
             for (ExprPtr& argument : stmt->arguments)
                 if (argument->kind != ExprKind::Variable)
                     changed |= SubstituteTarget(*argument, values);
@@ -699,7 +716,8 @@ bool PropagateConstantVariables(Program& program)
     if (constants.empty())
         return false;
     bool changed = false;
-    std::function<void(Block&)> visit = [&](Block& block) {
+    std::function<void(Block&)> visit = [&](Block& block)
+    {
         for (StmtPtr& stmt : block)
         {
             for (ExprPtr* expr : {&stmt->value, &stmt->condition})

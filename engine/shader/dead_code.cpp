@@ -71,10 +71,12 @@ bool Simplify(Block& block)
 
 void CollectReads(const Expr& expr, std::unordered_set<const Variable*>& read)
 {
-    ForEachExpr(expr, [&](const Expr& node) {
-        if (node.variable != nullptr)
-            read.insert(node.variable);
-    });
+    ForEachExpr(expr,
+                [&](const Expr& node)
+                {
+                    if (node.variable != nullptr)
+                        read.insert(node.variable);
+                });
 }
 
 // The indices inside an assignment's target are read; the variable it writes is not.
@@ -88,15 +90,17 @@ void CollectTargetReads(const Expr& target, std::unordered_set<const Variable*>&
 
 void CollectBlockReads(const Block& block, std::unordered_set<const Variable*>& read)
 {
-    ForEachStmt(block, [&](const Stmt& stmt) {
-        for (const Expr* expr : {stmt.value.get(), stmt.condition.get()})
-            if (expr != nullptr)
-                CollectReads(*expr, read);
-        if (stmt.target)
-            CollectTargetReads(*stmt.target, read);
-        for (const ExprPtr& argument : stmt.arguments)
-            CollectReads(*argument, read);
-    });
+    ForEachStmt(block,
+                [&](const Stmt& stmt)
+                {
+                    for (const Expr* expr : {stmt.value.get(), stmt.condition.get()})
+                        if (expr != nullptr)
+                            CollectReads(*expr, read);
+                    if (stmt.target)
+                        CollectTargetReads(*stmt.target, read);
+                    for (const ExprPtr& argument : stmt.arguments)
+                        CollectReads(*argument, read);
+                });
 }
 
 bool Removable(const Variable* variable, const std::unordered_set<const Variable*>& read)
@@ -110,12 +114,14 @@ bool Removable(const Variable* variable, const std::unordered_set<const Variable
 bool RemoveUnread(Block& block, const std::unordered_set<const Variable*>& read)
 {
     bool changed = false;
-    std::erase_if(block, [&](const StmtPtr& stmt) {
-        bool dead = (stmt->kind == StmtKind::Declare && Removable(stmt->variable, read)) ||
-                    (stmt->kind == StmtKind::Assign && Removable(RootVariable(*stmt->target), read));
-        changed |= dead;
-        return dead;
-    });
+    std::erase_if(block,
+                  [&](const StmtPtr& stmt)
+                  {
+                      bool dead = (stmt->kind == StmtKind::Declare && Removable(stmt->variable, read)) ||
+                                  (stmt->kind == StmtKind::Assign && Removable(RootVariable(*stmt->target), read));
+                      changed |= dead;
+                      return dead;
+                  });
     for (StmtPtr& stmt : block)
     {
         if (stmt->kind == StmtKind::Call && stmt->target && Removable(RootVariable(*stmt->target), read))

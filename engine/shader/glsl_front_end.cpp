@@ -60,9 +60,9 @@ Precision ConvertPrecision(glslang::TPrecisionQualifier precision)
 struct LoopContext
 {
     bool isSwitch = false;
-    TIntermTyped* terminal = nullptr;     // for loops: the expression after the second ";"
-    TIntermTyped* doWhileTest = nullptr;  // do-while loops: the condition
-    Variable* switchContinue = nullptr;   // a switch inside a loop: set by a continue that leaves the switch
+    TIntermTyped* terminal = nullptr;    // for loops: the expression after the second ";"
+    TIntermTyped* doWhileTest = nullptr; // do-while loops: the condition
+    Variable* switchContinue = nullptr;  // a switch inside a loop: set by a continue that leaves the switch
 };
 
 class Converter
@@ -127,7 +127,8 @@ Type Converter::ConvertType(const glslang::TType& glslType)
     case glslang::EbtBool:
         type.base = BaseType::Bool;
         break;
-    case glslang::EbtSampler: {
+    case glslang::EbtSampler:
+    {
         const glslang::TSampler& sampler = glslType.getSampler();
         if (!sampler.isCombined() || sampler.isImage())
             Fail("only combined samplers are supported");
@@ -269,8 +270,7 @@ Variable* Converter::SymbolVariable(TIntermSymbol* symbol)
     default:
         Fail("the storage of '" + name + "' is not supported");
     }
-    Variable* variable =
-        mProgram.AddVariable(name, ConvertType(glslType), mode, ConvertPrecision(qualifier.precision));
+    Variable* variable = mProgram.AddVariable(name, ConvertType(glslType), mode, ConvertPrecision(qualifier.precision));
     variable->invariant = qualifier.invariant;
     variable->builtIn = name.compare(0, 3, "gl_") == 0;
     variable->isConst = qualifier.storage == glslang::EvqConst;
@@ -382,7 +382,8 @@ void Converter::ConvertStatement(TIntermNode* node, Block& out, int depth)
         case glslang::EOpTerminateInvocation:
             out.push_back(MakeJump(StmtKind::Discard));
             return;
-        case glslang::EOpReturn: {
+        case glslang::EOpReturn:
+        {
             ExprPtr value = branch->getExpression() ? ConvertExpr(branch->getExpression(), out, 0) : nullptr;
             StmtPtr stmt = MakeJump(StmtKind::Return);
             stmt->value = std::move(value);
@@ -437,11 +438,13 @@ void Converter::EmitLoopTest(TIntermTyped* test, Block& out, int depth)
     ExprPtr condition = ConvertExpr(test, out, 0);
     Block breakBody;
     breakBody.push_back(MakeJump(StmtKind::Break));
-    out.push_back(MakeIf(MakeOperation(Op::LogicNot, Type::Scalar(BaseType::Bool), [&] {
-                             std::vector<ExprPtr> operands;
-                             operands.push_back(std::move(condition));
-                             return operands;
-                         }()),
+    out.push_back(MakeIf(MakeOperation(Op::LogicNot, Type::Scalar(BaseType::Bool),
+                                       [&]
+                                       {
+                                           std::vector<ExprPtr> operands;
+                                           operands.push_back(std::move(condition));
+                                           return operands;
+                                       }()),
                          std::move(breakBody)));
     (void)depth;
 }
@@ -515,7 +518,8 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
     for (TIntermNode* child : node->getBody()->getSequence())
     {
         TIntermBranch* branch = child->getAsBranchNode();
-        if (branch != nullptr && (branch->getFlowOp() == glslang::EOpCase || branch->getFlowOp() == glslang::EOpDefault))
+        if (branch != nullptr &&
+            (branch->getFlowOp() == glslang::EOpCase || branch->getFlowOp() == glslang::EOpDefault))
         {
             if (!lastWasLabel)
                 groups.emplace_back();
@@ -536,13 +540,15 @@ void Converter::ConvertSwitch(TIntermSwitch* node, Block& out, int depth)
             lastWasLabel = false;
         }
     }
-    auto matches = [&](TIntermTyped* label, Block& block) {
+    auto matches = [&](TIntermTyped* label, Block& block)
+    {
         std::vector<ExprPtr> operands;
         operands.push_back(MakeVariableRef(selector));
         operands.push_back(ConvertExpr(label, block, 0));
         return MakeOperation(Op::AllEqual, Type::Scalar(BaseType::Bool), std::move(operands));
     };
-    auto either = [](ExprPtr a, ExprPtr b) {
+    auto either = [](ExprPtr a, ExprPtr b)
+    {
         if (!a)
             return b;
         std::vector<ExprPtr> operands;
@@ -782,7 +788,8 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
     Precision precision = ConvertPrecision(node->getQualifier().precision);
     switch (op)
     {
-    case glslang::EOpAssign: {
+    case glslang::EOpAssign:
+    {
         ExprPtr value = ConvertExpr(node->getRight(), out, depth + 1);
         ExprPtr target = ConvertExpr(node->getLeft(), out, depth + 1);
         return Assign(std::move(target), std::move(value), out);
@@ -791,7 +798,8 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         ConvertExpr(node->getLeft(), out, depth + 1);
         return ConvertExpr(node->getRight(), out, depth + 1);
     case glslang::EOpIndexDirect:
-    case glslang::EOpIndexIndirect: {
+    case glslang::EOpIndexIndirect:
+    {
         ExprPtr base = ConvertExpr(node->getLeft(), out, depth + 1);
         ExprPtr index = ConvertExpr(node->getRight(), out, depth + 1);
         if (base->type.IsVector() && IsConstant(*index))
@@ -817,7 +825,8 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         expr->operands.push_back(std::move(index));
         return expr;
     }
-    case glslang::EOpIndexDirectStruct: {
+    case glslang::EOpIndexDirectStruct:
+    {
         ExprPtr base = ConvertExpr(node->getLeft(), out, depth + 1);
         glslang::TIntermConstantUnion* index = node->getRight()->getAsConstantUnion();
         if (index == nullptr || base->type.structure == nullptr)
@@ -835,7 +844,8 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         expr->operands.push_back(std::move(base));
         return expr;
     }
-    case glslang::EOpVectorSwizzle: {
+    case glslang::EOpVectorSwizzle:
+    {
         ExprPtr base = ConvertExpr(node->getLeft(), out, depth + 1);
         TIntermAggregate* selectors = node->getRight()->getAsAggregate();
         if (selectors == nullptr || selectors->getSequence().empty() || selectors->getSequence().size() > 4)
@@ -870,7 +880,8 @@ ExprPtr Converter::ConvertBinary(TIntermBinary* node, Block& out, int depth)
         return expr;
     }
     case glslang::EOpLogicalAnd:
-    case glslang::EOpLogicalOr: {
+    case glslang::EOpLogicalOr:
+    {
         ExprPtr left = ConvertExpr(node->getLeft(), out, depth + 1);
         Block rightEffects;
         ExprPtr right = ConvertExpr(node->getRight(), rightEffects, depth + 1);
@@ -978,7 +989,8 @@ ExprPtr Converter::ConvertUnary(TIntermUnary* node, Block& out, int depth)
     case glslang::EOpPostIncrement:
     case glslang::EOpPostDecrement:
     case glslang::EOpPreIncrement:
-    case glslang::EOpPreDecrement: {
+    case glslang::EOpPreDecrement:
+    {
         ExprPtr target = ConvertExpr(node->getOperand(), out, depth + 1);
         bool increment = op == glslang::EOpPostIncrement || op == glslang::EOpPreIncrement;
         bool post = (op == glslang::EOpPostIncrement || op == glslang::EOpPostDecrement) && node != mValueUnused;
@@ -1123,7 +1135,8 @@ ExprPtr Converter::ConvertTexture(TIntermAggregate* node, Block& out, int depth)
         expr->precision = ConvertPrecision(node->getQualifier().precision);
     // glslang's argument orders: (sampler, coordinate, [bias]), (sampler, coordinate, lod),
     // (sampler, coordinate, dPdx, dPdy), each with its offset before a bias or after the others.
-    auto take = [&](size_t index) {
+    auto take = [&](size_t index)
+    {
         if (index >= count || !arguments[index])
             Fail("bad texture lookup");
         return std::move(arguments[index]);

@@ -48,7 +48,8 @@ std::string GlslPrinter::TypeName(const Type& type) const
         return "void";
     case BaseType::Struct:
         return type.structure != nullptr ? type.structure->name : "struct";
-    case BaseType::Sampler: {
+    case BaseType::Sampler:
+    {
         if (type.dim == SamplerDim::External)
             return "samplerExternalOES";
         static const char* const kDims[] = {"1D", "2D", "3D", "Cube", "2DRect", "Buffer", "2D"};
@@ -154,8 +155,8 @@ void GlslPrinter::Global(const Variable& variable)
     default:
         break;
     }
-    bool interface =
-        variable.mode == VariableMode::Uniform || variable.mode == VariableMode::Input || variable.mode == VariableMode::Output;
+    bool interface = variable.mode == VariableMode::Uniform || variable.mode == VariableMode::Input ||
+                     variable.mode == VariableMode::Output;
     if (interface && mOptions.skipInterfaceDeclarations)
         return;
     if (variable.invariant)
@@ -198,8 +199,8 @@ std::string GlslPrinter::Print()
     {
         if (function->name == "main")
             continue;
-        mOut += PrecisionPrefix(function->returnPrecision, function->returnType) + TypeName(function->returnType) + " " +
-                function->name + " (";
+        mOut += PrecisionPrefix(function->returnPrecision, function->returnType) + TypeName(function->returnType) +
+                " " + function->name + " (";
         for (size_t i = 0; i < function->parameters.size(); ++i)
         {
             const Variable& parameter = *function->parameters[i];
@@ -295,7 +296,8 @@ void GlslPrinter::Statement(const Stmt& stmt, int level)
         Indent(mOut, level);
         mOut += stmt.value ? "return " + Expression(*stmt.value) + ";\n" : "return;\n";
         return;
-    case StmtKind::Call: {
+    case StmtKind::Call:
+    {
         Indent(mOut, level);
         if (stmt.target)
             mOut += Expression(*stmt.target) + " = ";
@@ -398,7 +400,8 @@ std::string GlslPrinter::Constant(const Type& type, const std::vector<Component>
             text += (i > 0 ? ", " : "") + Constant(type.structure->members[i].type, values, next);
         return text + ")";
     }
-    auto component = [&](const Component& value) -> std::string {
+    auto component = [&](const Component& value) -> std::string
+    {
         switch (type.base)
         {
         case BaseType::Float:
@@ -426,7 +429,8 @@ std::string GlslPrinter::Expression(const Expr& expr)
 {
     switch (expr.kind)
     {
-    case ExprKind::Constant: {
+    case ExprKind::Constant:
+    {
         size_t next = 0;
         return Constant(expr.type, expr.values, next);
     }
@@ -434,11 +438,13 @@ std::string GlslPrinter::Expression(const Expr& expr)
         return mNames.Name(expr.variable);
     case ExprKind::Index:
         return Expression(*expr.operands[0]) + "[" + Expression(*expr.operands[1]) + "]";
-    case ExprKind::Field: {
+    case ExprKind::Field:
+    {
         const Type& record = expr.operands[0]->type;
         return Expression(*expr.operands[0]) + "." + record.structure->members[expr.field].name;
     }
-    case ExprKind::Swizzle: {
+    case ExprKind::Swizzle:
+    {
         std::string value = Expression(*expr.operands[0]);
         if (!expr.operands[0]->type.IsVector())
             return expr.swizzleCount > 1 ? TypeName(expr.type) + "(" + value + ")" : value;
@@ -459,7 +465,8 @@ std::string GlslPrinter::Operation(const Expr& expr)
 {
     const OpInfo& info = GetOpInfo(expr.op);
     const std::vector<ExprPtr>& operands = expr.operands;
-    auto list = [&]() {
+    auto list = [&]()
+    {
         std::string text;
         for (size_t i = 0; i < operands.size(); ++i)
             text += (i > 0 ? ", " : "") + Expression(*operands[i]);

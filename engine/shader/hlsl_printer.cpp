@@ -50,7 +50,8 @@ std::string HlslPrinter::TypeName(const Type& type) const
         return "void";
     case BaseType::Struct:
         return type.structure != nullptr ? type.structure->name : "struct";
-    case BaseType::Sampler: {
+    case BaseType::Sampler:
+    {
         static const char* const kDims[] = {"1D", "2D", "3D", "CUBE", "2D", "1D", "2D"};
         return std::string("sampler") + kDims[static_cast<int>(type.dim)];
     }
@@ -240,7 +241,7 @@ void HlslPrinter::Loop(const Stmt& stmt, int level)
     {
         Op op;
         const char* flipped;
-    } kFlips[] = {{Op::Less, ">="},     {Op::Greater, "<="},     {Op::LessEqual, ">"},
+    } kFlips[] = {{Op::Less, ">="},        {Op::Greater, "<="},  {Op::LessEqual, ">"},
                   {Op::GreaterEqual, "<"}, {Op::AllEqual, "!="}, {Op::AnyNotEqual, "=="}};
     if (test.kind == ExprKind::Operation && test.op == Op::LogicNot)
         condition = Expression(*test.operands[0]);
@@ -282,7 +283,8 @@ std::string HlslPrinter::Constant(const Type& type, const std::vector<Component>
             text += (i > 0 ? ", " : "") + Constant(type.structure->members[i].type, values, next);
         return text + "}";
     }
-    auto component = [&](const Component& value) -> std::string {
+    auto component = [&](const Component& value) -> std::string
+    {
         switch (type.base)
         {
         case BaseType::Float:
@@ -319,13 +321,15 @@ std::string HlslPrinter::Expression(const Expr& expr)
 {
     switch (expr.kind)
     {
-    case ExprKind::Constant: {
+    case ExprKind::Constant:
+    {
         size_t next = 0;
         return Constant(expr.type, expr.values, next);
     }
     case ExprKind::Variable:
         return VariableName(*expr.variable);
-    case ExprKind::Index: {
+    case ExprKind::Index:
+    {
         const Expr& base = *expr.operands[0];
         std::string text = Expression(base);
         // GLSL's m[i] is column i; HLSL's is row i.
@@ -335,7 +339,8 @@ std::string HlslPrinter::Expression(const Expr& expr)
     }
     case ExprKind::Field:
         return Expression(*expr.operands[0]) + "." + expr.operands[0]->type.structure->members[expr.field].name;
-    case ExprKind::Swizzle: {
+    case ExprKind::Swizzle:
+    {
         std::string value = Expression(*expr.operands[0]);
         if (!expr.operands[0]->type.IsVector())
         {
@@ -406,26 +411,29 @@ std::string HlslPrinter::Operation(const Expr& expr)
         if (expr.type.IsMatrix() || operands[0]->type.IsMatrix() || operands[1]->type.IsMatrix())
             return "mul (" + a() + ", " + b() + ")";
         return "(" + a() + " * " + b() + ")";
-    case Op::Mod: {
+    case Op::Mod:
+    {
         // GLSL's mod is x - y * floor(x / y); HLSL's fmod truncates instead.
         std::string x = a();
         std::string y = b();
         return "(" + TypeName(expr.type) + "((" + x + ") - (" + y + ") * floor((" + x + ") / (" + y + "))))";
     }
     case Op::AllEqual:
-    case Op::AnyNotEqual: {
+    case Op::AnyNotEqual:
+    {
         const char* compare = expr.op == Op::AllEqual ? " == " : " != ";
         std::string text = "(" + a() + compare + b() + ")";
         if (operands[0]->type.IsScalar())
             return text;
         return std::string(expr.op == Op::AllEqual ? "all" : "any") + text;
     }
-    case Op::OuterProduct: {
+    case Op::OuterProduct:
+    {
         // c * r^T: column vector times row vector.
         UInt32 rows = operands[0]->type.rows;
         UInt32 columns = operands[1]->type.rows;
-        return "mul ((float" + std::to_string(rows) + "x1)" + a() + ", (float1x" + std::to_string(columns) + ")" +
-               b() + ")";
+        return "mul ((float" + std::to_string(rows) + "x1)" + a() + ", (float1x" + std::to_string(columns) + ")" + b() +
+               ")";
     }
     default:
         break;
@@ -483,12 +491,11 @@ std::string HlslPrinter::Texture(const Expr& expr)
             text = object + ".Sample(" + samplerText + ", " + coordinateText;
             break;
         case TextureKind::Bias:
-            text = object + ".SampleBias(" + samplerText + ", " + coordinateText + ", " +
-                   Expression(*expr.operands[2]);
+            text = object + ".SampleBias(" + samplerText + ", " + coordinateText + ", " + Expression(*expr.operands[2]);
             break;
         case TextureKind::Lod:
-            text = object + ".SampleLevel(" + samplerText + ", " + coordinateText + ", " +
-                   Expression(*expr.operands[2]);
+            text =
+                object + ".SampleLevel(" + samplerText + ", " + coordinateText + ", " + Expression(*expr.operands[2]);
             break;
         case TextureKind::Grad:
             text = object + ".SampleGrad(" + samplerText + ", " + coordinateText + ", " +
@@ -508,7 +515,8 @@ std::string HlslPrinter::Texture(const Expr& expr)
         std::string reference = coordinateText + "." + "xyzw"[needed];
         return name + "proj(" + samplerText + ", float4(" + head + ", " + reference + ", 1.0))";
     }
-    auto padded = [&](const std::string& last) {
+    auto padded = [&](const std::string& last)
+    {
         std::string padding = needed == 1 ? ",0.0, 0.0" : needed == 2 ? ",0.0" : "";
         return "float4(" + coordinateText + padding + ", " + last + ")";
     };

@@ -253,13 +253,17 @@ bool InlineFunctions(Program& program, bool& changed, std::string& error)
         return true;
     size_t size = CountStatements(program);
     size_t budget = size < kProgramStatementLimit ? kProgramStatementLimit - size : 0;
-    // Only main is inlined into: the other functions are left for the removal of dead functions once main no
-    // longer calls them, and the loop of passes inlines calls that an inlined body brought along next time.
-    changed = InlineBlock(program, main->body, budget);
-    if (!changed && HasCalls(main->body))
+    // Only main is inlined into; calls that an inlined body brings along are inlined in the next round here, so a
+    // program that grows without bound fails at once. The functions main no longer calls are left for the removal
+    // of dead functions.
+    while (HasCalls(main->body))
     {
-        error = "the shader grows too large when its functions are inlined";
-        return false;
+        if (!InlineBlock(program, main->body, budget))
+        {
+            error = "the shader grows too large when its functions are inlined";
+            return false;
+        }
+        changed = true;
     }
     return true;
 }
@@ -268,14 +272,15 @@ bool RemoveDeadFunctions(Program& program)
 {
     std::unordered_set<const Function*> called;
     for (const std::unique_ptr<Function>& function : program.functions)
-        ForEachStmt(function->body, [&](const Stmt& stmt) {
-            if (stmt.kind == StmtKind::Call)
-                called.insert(stmt.callee);
-        });
+        ForEachStmt(function->body,
+                    [&](const Stmt& stmt)
+                    {
+                        if (stmt.kind == StmtKind::Call)
+                            called.insert(stmt.callee);
+                    });
     size_t before = program.functions.size();
-    std::erase_if(program.functions, [&](const std::unique_ptr<Function>& function) {
-        return function->name != "main" && !called.count(function.get());
-    });
+    std::erase_if(program.functions, [&](const std::unique_ptr<Function>& function)
+                  { return function->name != "main" && !called.count(function.get()); });
     return program.functions.size() != before;
 }
 } // namespace Vesk::ShaderKit

@@ -6,7 +6,8 @@ namespace
 {
 bool IsScalarCounterType(const Type& type)
 {
-    return type.IsScalar() && (type.base == BaseType::Int || type.base == BaseType::Uint || type.base == BaseType::Float);
+    return type.IsScalar() &&
+           (type.base == BaseType::Int || type.base == BaseType::Uint || type.base == BaseType::Float);
 }
 
 bool WritesVariable(const Stmt& stmt, const Variable* variable)
@@ -40,12 +41,14 @@ bool HasOwnContinue(const Block& block)
 size_t StatementsReading(const Block& block, const Variable* variable)
 {
     size_t count = 0;
-    ForEachStmt(block, [&](const Stmt& stmt) {
-        bool reads = false;
-        ForEachStmtExpr(stmt, [&](const Expr& expr) { reads = reads || ReadsVariable(expr, variable); });
-        if (reads)
-            ++count;
-    });
+    ForEachStmt(block,
+                [&](const Stmt& stmt)
+                {
+                    bool reads = false;
+                    ForEachStmtExpr(stmt, [&](const Expr& expr) { reads = reads || ReadsVariable(expr, variable); });
+                    if (reads)
+                        ++count;
+                });
     return count;
 }
 
@@ -73,7 +76,8 @@ std::optional<Scalar> EvaluateScalar(const Expr& expr, const Variable* counter, 
             return std::nullopt;
         operands.push_back(*value);
     }
-    auto number = [](const Scalar& s) -> double {
+    auto number = [](const Scalar& s) -> double
+    {
         switch (s.base)
         {
         case BaseType::Float:
@@ -88,7 +92,8 @@ std::optional<Scalar> EvaluateScalar(const Expr& expr, const Variable* counter, 
     };
     Scalar result{expr.type.base, {}};
     result.value.u = 0;
-    auto boolean = [&](bool value) {
+    auto boolean = [&](bool value)
+    {
         result.value.b = value;
         return result;
     };
@@ -184,7 +189,8 @@ void LoopAnalysis::Analyse(const Block& block, const Block& functionBody)
             if (WritesVariable(*body[i], counter))
                 writtenInside = true;
             const Stmt& inner = *body[i];
-            ForEachStmt(inner.body, [&](const Stmt& s) { writtenInside = writtenInside || WritesVariable(s, counter); });
+            ForEachStmt(inner.body,
+                        [&](const Stmt& s) { writtenInside = writtenInside || WritesVariable(s, counter); });
             ForEachStmt(inner.elseBody,
                         [&](const Stmt& s) { writtenInside = writtenInside || WritesVariable(s, counter); });
         }
@@ -198,10 +204,12 @@ void LoopAnalysis::Analyse(const Block& block, const Block& functionBody)
         if (everywhere != inside + (startReads ? 1 : 0))
             continue;
         bool writtenElsewhere = false;
-        ForEachStmt(functionBody, [&](const Stmt& s) {
-            if (&s != &start && &s != &step && WritesVariable(s, counter))
-                writtenElsewhere = true;
-        });
+        ForEachStmt(functionBody,
+                    [&](const Stmt& s)
+                    {
+                        if (&s != &start && &s != &step && WritesVariable(s, counter))
+                            writtenElsewhere = true;
+                    });
         if (writtenElsewhere)
             continue;
         CountedLoop counted;

@@ -198,13 +198,13 @@ bool ReadsVariable(const Expr& expr, const Variable* variable);
 
 enum class StmtKind : UInt8
 {
-    Declare,   // variable
-    Assign,    // target = value
-    If,        // condition, body, elseBody
-    Loop,      // body: "while (true)"
+    Declare, // variable
+    Assign,  // target = value
+    If,      // condition, body, elseBody
+    Loop,    // body: "while (true)"
     Break,
     Continue,
-    Return,    // value may be null
+    Return, // value may be null
     Discard,
     Call,      // target (may be null) = callee(arguments)
     Precision, // text

@@ -111,30 +111,37 @@ struct Statistics
 Statistics Gather(const Program& program)
 {
     Statistics statistics;
-    auto count = [&](const Block& block) {
-        ForEachStmt(block, [&](const Stmt& stmt) {
-            switch (stmt.kind)
-            {
-            case StmtKind::If:
-            case StmtKind::Loop:
-            case StmtKind::Break:
-            case StmtKind::Continue:
-            case StmtKind::Return:
-            case StmtKind::Discard:
-                ++statistics.flow;
-                break;
-            default:
-                break;
-            }
-            ForEachStmtExpr(stmt, [&](const Expr& expr) {
-                ForEachExpr(expr, [&](const Expr& node) {
-                    if (node.kind == ExprKind::Operation)
-                        ++statistics.math;
-                    else if (node.kind == ExprKind::Texture)
-                        ++statistics.texture;
-                });
-            });
-        });
+    auto count = [&](const Block& block)
+    {
+        ForEachStmt(block,
+                    [&](const Stmt& stmt)
+                    {
+                        switch (stmt.kind)
+                        {
+                        case StmtKind::If:
+                        case StmtKind::Loop:
+                        case StmtKind::Break:
+                        case StmtKind::Continue:
+                        case StmtKind::Return:
+                        case StmtKind::Discard:
+                            ++statistics.flow;
+                            break;
+                        default:
+                            break;
+                        }
+                        ForEachStmtExpr(stmt,
+                                        [&](const Expr& expr)
+                                        {
+                                            ForEachExpr(expr,
+                                                        [&](const Expr& node)
+                                                        {
+                                                            if (node.kind == ExprKind::Operation)
+                                                                ++statistics.math;
+                                                            else if (node.kind == ExprKind::Texture)
+                                                                ++statistics.texture;
+                                                        });
+                                        });
+                    });
     };
     count(program.initialisers);
     for (const std::unique_ptr<Function>& function : program.functions)
@@ -303,21 +310,21 @@ bool shader_opt_get_input_desc(const ShaderOptShader* shader, SInt32 index, cons
                                SInt32* outPrecision, SInt32* outVectorSize, SInt32* outMatrixColumns,
                                SInt32* outArraySize, SInt32* outLocation)
 {
-    return shader != nullptr && GetDescription(shader->inputs, index, outName, outTypeKind, outPrecision,
-                                               outVectorSize, outMatrixColumns, outArraySize, outLocation);
+    return shader != nullptr && GetDescription(shader->inputs, index, outName, outTypeKind, outPrecision, outVectorSize,
+                                               outMatrixColumns, outArraySize, outLocation);
 }
 
-bool shader_opt_get_uniform_desc(const ShaderOptShader* shader, SInt32 index, const char** outName,
-                                 SInt32* outTypeKind, SInt32* outPrecision, SInt32* outVectorSize,
-                                 SInt32* outMatrixColumns, SInt32* outArraySize, SInt32* outLocation)
+bool shader_opt_get_uniform_desc(const ShaderOptShader* shader, SInt32 index, const char** outName, SInt32* outTypeKind,
+                                 SInt32* outPrecision, SInt32* outVectorSize, SInt32* outMatrixColumns,
+                                 SInt32* outArraySize, SInt32* outLocation)
 {
     return shader != nullptr && GetDescription(shader->uniforms, index, outName, outTypeKind, outPrecision,
                                                outVectorSize, outMatrixColumns, outArraySize, outLocation);
 }
 
-bool shader_opt_get_texture_desc(const ShaderOptShader* shader, SInt32 index, const char** outName,
-                                 SInt32* outTypeKind, SInt32* outPrecision, SInt32* outVectorSize,
-                                 SInt32* outMatrixColumns, SInt32* outArraySize, SInt32* outLocation)
+bool shader_opt_get_texture_desc(const ShaderOptShader* shader, SInt32 index, const char** outName, SInt32* outTypeKind,
+                                 SInt32* outPrecision, SInt32* outVectorSize, SInt32* outMatrixColumns,
+                                 SInt32* outArraySize, SInt32* outLocation)
 {
     return shader != nullptr && GetDescription(shader->textures, index, outName, outTypeKind, outPrecision,
                                                outVectorSize, outMatrixColumns, outArraySize, outLocation);

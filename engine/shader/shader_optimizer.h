@@ -84,12 +84,10 @@ bool shader_opt_get_input_desc(const ShaderOptShader* shader, Vesk::SInt32 index
                                Vesk::SInt32* outMatrixColumns, Vesk::SInt32* outArraySize, Vesk::SInt32* outLocation);
 bool shader_opt_get_uniform_desc(const ShaderOptShader* shader, Vesk::SInt32 index, const char** outName,
                                  Vesk::SInt32* outTypeKind, Vesk::SInt32* outPrecision, Vesk::SInt32* outVectorSize,
-                                 Vesk::SInt32* outMatrixColumns, Vesk::SInt32* outArraySize,
-                                 Vesk::SInt32* outLocation);
+                                 Vesk::SInt32* outMatrixColumns, Vesk::SInt32* outArraySize, Vesk::SInt32* outLocation);
 bool shader_opt_get_texture_desc(const ShaderOptShader* shader, Vesk::SInt32 index, const char** outName,
                                  Vesk::SInt32* outTypeKind, Vesk::SInt32* outPrecision, Vesk::SInt32* outVectorSize,
-                                 Vesk::SInt32* outMatrixColumns, Vesk::SInt32* outArraySize,
-                                 Vesk::SInt32* outLocation);
+                                 Vesk::SInt32* outMatrixColumns, Vesk::SInt32* outArraySize, Vesk::SInt32* outLocation);
 void shader_opt_get_stats(const ShaderOptShader* shader, Vesk::SInt32* outMath, Vesk::SInt32* outTexture,
                           Vesk::SInt32* outFlow);
 

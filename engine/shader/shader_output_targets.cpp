@@ -79,15 +79,23 @@ void ScanTextureUse(const Program& program, TextureUse& use)
     for (const Variable* variable : program.globals)
         if (variable->type.base == BaseType::Sampler && variable->type.shadow)
             use.shadowSampler = true;
-    auto scan = [&](const Block& block) {
-        ForEachStmt(block, [&](const Stmt& stmt) {
-            ForEachStmtExpr(stmt, [&](const Expr& expr) {
-                ForEachExpr(expr, [&](const Expr& node) {
-                    if (node.kind == ExprKind::Texture && node.texture == TextureKind::Lod)
-                        use.explicitLod = true;
-                });
-            });
-        });
+    auto scan = [&](const Block& block)
+    {
+        ForEachStmt(block,
+                    [&](const Stmt& stmt)
+                    {
+                        ForEachStmtExpr(stmt,
+                                        [&](const Expr& expr)
+                                        {
+                                            ForEachExpr(expr,
+                                                        [&](const Expr& node)
+                                                        {
+                                                            if (node.kind == ExprKind::Texture &&
+                                                                node.texture == TextureKind::Lod)
+                                                                use.explicitLod = true;
+                                                        });
+                                        });
+                    });
     };
     scan(program.initialisers);
     for (const std::unique_ptr<Function>& function : program.functions)

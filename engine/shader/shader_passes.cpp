@@ -19,9 +19,11 @@ bool RunPasses(Program& program, bool wholeShader, std::string& error, PassStati
             progress |= RemoveDeadFunctions(program);
         }
         progress |= PropagateValues(program);
+        progress |= GraftTrees(program);
         progress |= PropagateConstantVariables(program);
         progress |= FoldConstants(program);
         progress |= RemoveDeadCode(program);
+        progress |= RemoveDeadStores(program);
         if (wholeShader)
             progress |= UnrollLoops(program);
         if (CountStatements(program) > kProgramStatementLimit)

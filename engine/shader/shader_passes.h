@@ -10,7 +10,7 @@ namespace Vesk::ShaderKit
 {
 // Statements a program may grow to while functions are inlined and loops unrolled: inlining is exponential in the
 // depth of calls, and outside text must not be able to exhaust memory through it.
-constexpr size_t kProgramStatementLimit = 65536;
+constexpr size_t kProgramStatementLimit = 16384;
 // Loops run at most this many rounds to be unrolled, and the unrolled copies hold at most kUnrollStatementLimit
 // statements.
 constexpr UInt32 kUnrollRoundLimit = 32;
@@ -27,11 +27,15 @@ bool PropagateConstantVariables(Program& program);
 // Within straight-line code, reads of a local that holds a constant or a copy of another variable read that
 // value instead.
 bool PropagateValues(Program& program);
+// A compiler temporary assigned once and read once by the next statement is replaced by its expression.
+bool GraftTrees(Program& program);
 // Evaluates operations whose operands are constants, and drops additions of zero and products with one.
 bool FoldConstants(Program& program);
 // Drops assignments to and declarations of variables that nothing reads, code after a jump, ifs whose condition
 // is a constant and empty branches.
 bool RemoveDeadCode(Program& program);
+// Drops assignments to locals whose value nothing reads before the next assignment or the end of the function.
+bool RemoveDeadStores(Program& program);
 // Repeats the body of a counted loop (loop_analysis.h) whose rounds are known and few.
 bool UnrollLoops(Program& program);
 

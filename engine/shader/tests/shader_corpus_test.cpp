@@ -101,7 +101,8 @@ TEST_P(ShaderCorpusTest, GlslEsBodiesCompileWithTheirDeclarations)
         SInt32 target;
         int version;
     };
-    const Row rows[] = {{"GLSL ES 1.00", kShaderOptTargetGlslEs100, 100}, {"GLSL ES 3.00", kShaderOptTargetGlslEs300, 300}};
+    const Row rows[] = {{"GLSL ES 1.00", kShaderOptTargetGlslEs100, 100},
+                        {"GLSL ES 3.00", kShaderOptTargetGlslEs300, 300}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
@@ -153,7 +154,8 @@ TEST_P(ShaderCorpusTest, HlslCompilesForEveryShaderModel)
 std::string ShaderName(const testing::TestParamInfo<CorpusShader>& info)
 {
     std::string name = std::filesystem::path(info.param.path).filename().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

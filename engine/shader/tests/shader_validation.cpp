@@ -91,7 +91,10 @@ const char* GlslType(const Type& type)
 
 std::string HlslType(const Type& type)
 {
-    const char* base = type.base == BaseType::Int ? "int" : type.base == BaseType::Uint ? "uint" : type.base == BaseType::Bool ? "bool" : "float";
+    const char* base = type.base == BaseType::Int    ? "int"
+                       : type.base == BaseType::Uint ? "uint"
+                       : type.base == BaseType::Bool ? "bool"
+                                                     : "float";
     if (type.columns > 1)
         return std::string(base) + std::to_string(type.rows) + "x" + std::to_string(type.columns);
     if (type.rows > 1)
@@ -128,10 +131,11 @@ std::string ValidateGlsl(const std::string& text, Stage stage)
 std::string ValidateHlsl(const std::string& text, Stage stage, int shaderModel)
 {
     TestSupport::TemporaryFolder folder("kes-spirv");
-    std::vector<std::string> options = {"-D", "-V", "-S", stage == Stage::Vertex ? "vert" : "frag", "-e",
-                                        stage == Stage::Vertex ? Vesk::ShaderNames::kVertexEntry
-                                                               : Vesk::ShaderNames::kFragmentEntry,
-                                        "-o", folder.Path("shader.spv")};
+    std::vector<std::string> options = {
+        "-D", "-V",
+        "-S", stage == Stage::Vertex ? "vert" : "frag",
+        "-e", stage == Stage::Vertex ? Vesk::ShaderNames::kVertexEntry : Vesk::ShaderNames::kFragmentEntry,
+        "-o", folder.Path("shader.spv")};
     if (shaderModel < 4)
         options.push_back("--hlsl-dx9-compatible");
     return Check(text, options, "shader.hlsl");
@@ -216,7 +220,8 @@ std::string HlslDeclarations(const Program& program, int shaderModel)
             inputs += "  " + HlslType(type) + " " + variable->name + " : " + (vertex ? "ATTRIB" : "TEXCOORD") +
                       std::to_string(semantic++) + ";\n";
         else if (variable->mode == VariableMode::Output && vertex)
-            outputs += "  " + HlslType(type) + " " + variable->name + " : TEXCOORD" + std::to_string(semantic++) + ";\n";
+            outputs +=
+                "  " + HlslType(type) + " " + variable->name + " : TEXCOORD" + std::to_string(semantic++) + ";\n";
     }
     std::string position = std::string("  float4 ") + Vesk::ShaderNames::kPosition + " : SV_Position;\n";
     std::string text = uniforms;
