@@ -349,6 +349,8 @@ bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
 
 void CMvView::SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm)
 {
+    mLimitMin = minPixelsPerCm;
+    mLimitMax = maxPixelsPerCm;
     if (minPixelsPerCm > 0.0 && maxPixelsPerCm >= minPixelsPerCm)
     {
         mMinScale = minPixelsPerCm;

@@ -4,7 +4,9 @@
 // its document data for broadcasts and hands the data changes to the Global* operations.
 #pragma once
 
+#include "platform/kesmv/kolli_opti_records.h"
 #include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/path.h"
 #include "platform/mfc/scroll_view.h"
 
 #include <vector>
@@ -78,8 +80,14 @@ public:
     bool DeleteRequest(CMvObject* pObj);
     bool ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr);
 
-    // Zoom in device pixels per scene centimetre, held within the limits by ApplyScale.
+    // Zoom in device pixels per scene centimetre, held within the limits by ApplyScale. Limits of 0 (or a minimum
+    // above the maximum) leave the zoom free; GetScaleLimits answers the limits as they were set (0 and 0 when none).
     void SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm);
+    void GetScaleLimits(double& minPixelsPerCm, double& maxPixelsPerCm) const
+    {
+        minPixelsPerCm = mLimitMin;
+        maxPixelsPerCm = mLimitMax;
+    }
     void SetViewScale(double pixelsPerCm);
     double GetViewScale() const { return mPixelsPerCm; }
     void ApplyScale();
@@ -110,6 +118,39 @@ public:
     // Renders into a new image of the client size and writes it as PNG; false when writing fails.
     bool SaveRenderTargetAsPng(const char* path);
 
+    // Overlays of the calculation dialogs (collision optimiser, barrier method). The dialogs place their marker
+    // objects through these operations and read the user's edits back; the base view shows nothing and reads
+    // nothing (0 or false). Positions are scene centimetres, rotations radians, sizes metres.
+    using OptiSekKol = CKolliOptiUserEingaben::OptiSekKol;
+    using OptiBremsSpuren = CKolliOptiUserEingaben::OptiBremsSpuren;
+    using OptiStrobos = CKolliOptiUserEingaben::OptiStrobos;
+    virtual void ShowAnfPos(long long, MvPoint, double, long long, MvPoint, double, MvPoint, double, int, int) {}
+    virtual void HideAnfPos() {}
+    virtual void ShowEndPos(long long, MvPoint, double, long long, MvPoint, double, bool, bool, int) {}
+    virtual void HideEndPos() {}
+    virtual int Read_Opti_AnfPos(MvPoint&, double&, MvPoint&, double&, MvPoint&, double&, CPath&, int&) { return 0; }
+    virtual int Read_Opti_EndPos(MvPoint&, double&, MvPoint&, double&) { return 0; }
+    virtual void OptiFzgChanged(int, int) {}
+    virtual void OptiTangenteMoved() {}
+    virtual bool ShowLoesungsPos(long long, MvPoint, double, long long, MvPoint, double, bool, MvPoint, double, MvPoint,
+                                 double, bool, MvPoint, double, std::vector<OptiSekKol>, std::vector<OptiBremsSpuren>,
+                                 bool, std::vector<OptiStrobos>, std::vector<OptiStrobos>, bool, bool)
+    {
+        return false;
+    }
+    virtual bool HideLoesungsPos() { return false; }
+    virtual void ShowSchwerpunktEllipse(MvPoint, double, double, double, int) {}
+    virtual void ReadSchwerpunktEllipse(double&, double&, double&, MvPoint&) {}
+    virtual void HideSchwerpunktEllipse() {}
+    virtual void ShowSchrkFzgPos(long long, MvPoint, double, bool) {}
+    virtual void ShowSchrkKolPos(MvPoint, double, double, double, bool) {}
+    virtual void ShowSchrkGesSplitterPos(MvPoint, double, double, double, bool) {}
+    virtual void ShowSchrkHauptSplitterPos(MvPoint, double, double, double, bool) {}
+    virtual void ShowSchrkPersonenPos(MvPoint, double, double, double, long long, bool) {}
+    virtual void ShowSchrkFahrradPos(MvPoint, double, double, double, long long, bool) {}
+    virtual void HideSchrkObjekt(int) {}
+    virtual bool GetSchrkObjectDaten(int, MvPoint&, double&, MvPoint&) { return false; }
+
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -139,6 +180,8 @@ private:
     double mPrinterScale = 1.0;
     double mMinScale = 1e-4;
     double mMaxScale = 1e3;
+    double mLimitMin = 0.0;
+    double mLimitMax = 0.0;
     MvPoint mCentre;
     int mWidth = 640;
     int mHeight = 480;
