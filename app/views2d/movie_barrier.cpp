@@ -135,6 +135,15 @@ void CMovieView::ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool ne
     CString name;
     name.Format(MovieString(IDS_SCHRK_FZG), n + 1);
     auto* dummy = new CMvDummyFzg(Data(), n, name);
+    if (const CKesData* data = Data())
+    {
+        std::vector<MvPoint> kontur;
+        for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
+        {
+            kontur.push_back(MvPoint{data->KfzDat(n).mKontur[i][0], data->KfzDat(n).mKontur[i][1]});
+        }
+        dummy->BuildKontur(kontur);
+    }
     if (CMvObject* background = GetBackgroundObj())
     {
         dummy->SetParent(background);

@@ -78,6 +78,21 @@ CPath::Outline OutlineAt(const CKfzDaten& kfz, MvPoint origin, double rot)
     return outline;
 }
 
+// The vehicle's contour points (vehicle coordinates), the outline its position pictures show.
+std::vector<MvPoint> Kontur(const CKesData* data, int veh)
+{
+    std::vector<MvPoint> points;
+    if (data)
+    {
+        const CKfzDaten& kfz = data->KfzDat(veh);
+        for (int i = 0; i < kOutlinePoints; ++i)
+        {
+            points.push_back(MvPoint{kfz.mKontur[i][0], kfz.mKontur[i][1]});
+        }
+    }
+    return points;
+}
+
 bool ValidIndex(int i)
 {
     return i >= 0 && i <= kOutlinePoints;
@@ -85,11 +100,11 @@ bool ValidIndex(int i)
 
 // The points of an outline from i1 up to i2 (excluded), counting on past the last point to the first; a run
 // never goes round more than twice.
-void AppendRun(CPath& path, const CPath::Outline& outline, int i1, int i2)
+void AppendRun(CMvPoly& poly, const CPath::Outline& outline, int i1, int i2)
 {
     for (int i = i1, wraps = 0; i != i2;)
     {
-        path.LineTo(outline[static_cast<size_t>(i)].x, outline[static_cast<size_t>(i)].y);
+        poly.AppendPoint(outline[static_cast<size_t>(i)]);
         if (++i >= kOutlinePoints)
         {
             i = 0;
@@ -138,6 +153,7 @@ CMvDummyFzg* CMovieView::NewPosDummy(int veh, const CString& name, MvPoint pos, 
                                      DWORD clearBits, DWORD setBits)
 {
     auto* dummy = new CMvDummyFzg(Data(), veh, name);
+    dummy->BuildKontur(Kontur(Data(), veh));
     if (CMvObject* background = GetBackgroundObj())
     {
         dummy->SetParent(background);
@@ -337,8 +353,7 @@ int CMovieView::Ueberlapp(int a, MvPoint posA, double rotA, int b, MvPoint posB,
         // Apart: no overlap. The solution's picture keeps what it showed.
         if (withTangent && m_pUeberlapp)
         {
-            m_pUeberlapp->GetPath().Clear();
-            m_pUeberlapp->Invalidate();
+            m_pUeberlapp->RemoveAllPoints();
         }
         return 0;
     }
@@ -388,24 +403,24 @@ int CMovieView::Ueberlapp(int a, MvPoint posA, double rotA, int b, MvPoint posB,
 
     if (m_pUeberlapp)
     {
-        CPath& path = m_pUeberlapp->GetPath();
+        CMvPoly& poly = *m_pUeberlapp;
         // Without crossings one outline lies wholly inside the other, and the overlap is that outline.
         const CPath::Outline* inner = rA && nA == 0 ? &outlineA : (rB && nB == 0 ? &outlineB : nullptr);
         if (inner)
         {
-            path.Clear();
-            path.MoveTo((*inner)[0].x, (*inner)[0].y);
-            AppendRun(path, *inner, 1, 0);
+            poly.RemoveAllPoints();
+            poly.StartSegment((*inner)[0]);
+            AppendRun(poly, *inner, 1, 0);
         }
         else if (ValidIndex(a1) && ValidIndex(a2) && ValidIndex(b1) && ValidIndex(b2))
         {
-            path.Clear();
-            path.MoveTo(P.x, P.y);
-            AppendRun(path, outlineA, a1, a2);
-            path.LineTo(Q.x, Q.y);
-            path.LineTo(Q.x, Q.y);
-            AppendRun(path, outlineB, b1, b2);
-            path.LineTo(P.x, P.y);
+            poly.RemoveAllPoints();
+            poly.StartSegment(P);
+            AppendRun(poly, outlineA, a1, a2);
+            poly.AppendPoint(Q);
+            poly.AppendPoint(Q);
+            AppendRun(poly, outlineB, b1, b2);
+            poly.AppendPoint(P);
         }
         m_pUeberlapp->ClosePoly(this, 1);
         m_pUeberlapp->SetTransf(CMvTransf());
@@ -494,6 +509,7 @@ void CMovieView::OptiFzgChanged(int seite, int fzg)
         DropOverlay(slot.dummy);
 
         auto* dummy = new CMvDummyFzg(Data(), n, Named(slot.name, n + 1));
+        dummy->BuildKontur(Kontur(Data(), n));
         dummy->SetParent(parent);
         CMvPaintAttr& attr = dummy->GetPaintAttr();
         attr.SetFgColorIdx(static_cast<int>(FzgColorIdx(n)));
@@ -577,33 +593,9 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
                 CMvDummyFzg* dummy = NewPosDummy(
                     veh[side], Named(IDS_OPTI_SEKKOL, k, veh[side] + 1), side == 0 ? record.Pos1 : record.Pos2,
                     side == 0 ? record.Rot1 : record.Rot2, 0, CMvPaintAttr::PenDot, kSolutionClear, kCreateSet);
-                dummy->SetFzgNr(-1);
-                // The record's outline replaces the drawn one; marks after the first figure stay.
-                CPath& outline = dummy->GetUmriss();
-                std::vector<CPath::Node> kept;
-                for (int i = 0; i < outline.GetNodeCount(); ++i)
-                {
-                    if (outline.GetNode(i).kind == CPath::MOVETO)
-                    {
-                        if (i > 0)
-                        {
-                            kept.assign(outline.GetNodes().begin() + i, outline.GetNodes().end());
-                        }
-                        break;
-                    }
-                }
+                // The record's outline replaces the vehicle's.
                 const MvPoint* points = side == 0 ? record.Umriss1 : record.Umriss2;
-                outline.Clear();
-                outline.MoveTo(points[0].x, points[0].y);
-                for (int i = 1; i < CKolliOptiUserEingaben::kUmrissPunkte; ++i)
-                {
-                    outline.LineTo(points[i].x, points[i].y);
-                }
-                outline.CloseFigure();
-                for (const CPath::Node& node : kept)
-                {
-                    outline.AddNode(node);
-                }
+                dummy->BuildKontur(std::vector<MvPoint>(points, points + CKolliOptiUserEingaben::kUmrissPunkte));
                 dummy->SetShowIn3D(false);
                 dummy->Invalidate();
                 m_SekKolFzg[side].push_back(dummy);
@@ -640,7 +632,6 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
                 name.Format("Strobos %i, %i", ++i, veh[side] + 1);
                 CMvDummyFzg* dummy = NewPosDummy(veh[side], name, record.Pos, record.Rot, 0, CMvPaintAttr::PenDash,
                                                  kStrobeClear, kCreateSet);
-                dummy->SetFzgNr(-1);
                 dummy->SetShowIn3D(false);
                 m_Strobos[side].push_back(dummy);
             }
@@ -677,14 +668,10 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
             mark->SetWorkMode(kOverlayHidden);
             ApplyBits(mark, kStrobeClear, kCreateSet);
             Add(mark);
-            CPath& path = mark->GetPath();
-            path.Clear();
-            path.MoveTo(record.StartPunkt.x, record.StartPunkt.y);
-            for (const MvPoint& p : record.Punkte)
-            {
-                path.LineTo(p.x, p.y);
-            }
-            mark->Invalidate();
+            mark->RemoveAllPoints();
+            mark->StartSegment(record.StartPunkt);
+            mark->AppendPoints(record.Punkte);
+            mark->FinishPath();
             m_Bremsspuren.push_back(mark);
         }
     }

@@ -1,77 +1,52 @@
 #include "platform/kesmv/mv_dummy_fzg.h"
 
-#include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_archive.h"
-#include "platform/kesmv/mv_dc.h"
 
 #include <cmath>
 
-IMPLEMENT_SERIAL(CMvDummyFzg, CMvObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CMvDummyFzg, CMvFzg, VERSIONABLE_SCHEMA | 1)
 
-CMvDummyFzg::CMvDummyFzg(CKesData* pData, int nFzg, const char* name) : CMvObject(pData, name)
+void CMvDummyFzg::BuildKontur(const std::vector<MvPoint>& points)
 {
-    SetFzgNr(nFzg);
-    Build();
-}
-
-void CMvDummyFzg::Build()
-{
-    const CKesData* data = GetKesData();
-    if (!data || mFzg < 0)
+    CPath outline;
+    for (const MvPoint& p : points)
     {
-        return;
-    }
-    const CKfzDaten& kfz = data->KfzDat(mFzg);
-    mUmriss.Clear();
-    for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
-    {
-        const double x = kfz.mKontur[i][0];
-        const double y = kfz.mKontur[i][1];
-        if (!std::isfinite(x) || !std::isfinite(y))
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
         {
             continue;
         }
-        if (mUmriss.GetNodeCount() == 0)
+        if (outline.GetNodeCount() == 0)
         {
-            mUmriss.MoveTo(x, y);
+            outline.MoveTo(p.x, p.y);
         }
         else
         {
-            mUmriss.LineTo(x, y);
+            outline.LineTo(p.x, p.y);
         }
     }
-    mUmriss.CloseFigure();
-    Invalidate();
-}
-
-void CMvDummyFzg::Paint(CMvDC& dc) const
-{
-    CMvPaintAttr attr = GetPaintAttr();
-    if (!HasWorkMode(WorkModeFilled))
+    if (outline.GetNodeCount() < 3)
     {
-        attr.SetBrushStyle(CMvPaintAttr::BrushNull);
+        InvalidateUmriss(true);
+        return;
     }
-    dc.SetPaint(attr, GetDrawFgColor());
-    dc.DrawPath(mUmriss);
+    outline.CloseFigure();
+    SetUmrissExtern(outline);
 }
 
 void CMvDummyFzg::Serialize(CArchive& ar)
 {
     MvArchive::Version(ar, 1);
-    CMvObject::Serialize(ar);
+    CMvFzg::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << static_cast<LONG>(mFzg);
+        ar << static_cast<LONG>(mUmrissNr) << mModell;
+        return;
     }
-    else
+    LONG nr = 1;
+    ar >> nr >> mModell;
+    if (nr < -1 || nr > 2)
     {
-        LONG n = 0;
-        ar >> n;
-        if (n < -1 || n > 15)
-        {
-            MvArchive::Fail(ar);
-        }
-        mFzg = static_cast<int>(n);
+        MvArchive::Fail(ar);
     }
-    mUmriss.Serialize(ar);
+    mUmrissNr = static_cast<int>(nr);
 }

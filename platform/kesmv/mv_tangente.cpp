@@ -3,21 +3,27 @@
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
 
-#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(CMvTangente, CMvObject, VERSIONABLE_SCHEMA | 1)
 
-namespace
+void CMvTangente::SetShape(double length, double normalAngle, double opening)
 {
-constexpr double kMaxLengthCm = 100000.0;
+    mLength = length;
+    mNormal = normalAngle;
+    mOpening = opening;
+    Invalidate();
 }
 
-void CMvTangente::SetShape(double length, double normal, double halfOpening)
+void CMvTangente::SetModulo(double length)
 {
-    mLength = std::isfinite(length) ? std::clamp(std::fabs(length), 1.0, kMaxLengthCm) : 200.0;
-    mNormal = std::isfinite(normal) ? normal : 0.0;
-    mHalfOpening = std::isfinite(halfOpening) ? halfOpening : 0.0;
+    mLength = length;
+    Invalidate();
+}
+
+void CMvTangente::SetOpening(double opening)
+{
+    mOpening = opening;
     Invalidate();
 }
 
@@ -29,25 +35,18 @@ MvRect CMvTangente::GetMaxRect() const
 
 void CMvTangente::Paint(CMvDC& dc) const
 {
-    CMvPaintAttr attr = GetPaintAttr();
-    if (mReminder)
-    {
-        attr.SetPenStyle(CMvPaintAttr::PenDash);
-    }
-    dc.SetPaint(attr, GetDrawFgColor());
+    dc.SetPaint(GetPaintAttr(), GetDrawFgColor());
     const double h = mLength / 2.0;
     dc.DrawLine(MvPoint{-h, 0.0}, MvPoint{h, 0.0});
-    const MvPoint o;
-    auto ray = [&](double angle, double length) {
-        dc.DrawLine(o, MvPoint{length * std::cos(angle), length * std::sin(angle)});
-    };
-    for (double side : {0.0, 3.14159265358979323846})
+    // The normal both ways, and the cone's edges on both sides of the contact plane.
+    const MvPoint n{std::cos(mNormal) * h, std::sin(mNormal) * h};
+    dc.DrawLine(MvPoint{-n.x * 0.5, -n.y * 0.5}, MvPoint{n.x * 0.5, n.y * 0.5});
+    for (double side : {-1.0, 1.0})
     {
-        ray(mNormal + side, h);
-        if (mHalfOpening != 0.0)
+        for (double edge : {-mOpening, mOpening})
         {
-            ray(mNormal + side + mHalfOpening, h * 0.8);
-            ray(mNormal + side - mHalfOpening, h * 0.8);
+            const double a = mNormal + edge;
+            dc.DrawLine(MvPoint{}, MvPoint{side * std::cos(a) * h * 0.6, side * std::sin(a) * h * 0.6});
         }
     }
 }
@@ -58,11 +57,9 @@ void CMvTangente::Serialize(CArchive& ar)
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << mLength << mNormal << mHalfOpening << mReminder;
+        ar << mLength << mNormal << mOpening;
         return;
     }
-    double length = 0.0, normal = 0.0, half = 0.0;
-    ar >> length >> normal >> half >> mReminder;
-    MvArchive::RequireFinite(ar, {length, normal, half});
-    SetShape(length, normal, half);
+    ar >> mLength >> mNormal >> mOpening;
+    MvArchive::RequireFinite(ar, {mLength, mNormal, mOpening});
 }

@@ -1,5 +1,6 @@
-// A collision tangent: the line of contact between two vehicles through the object's origin (along its own x
-// axis), the normal across it and the cone of the friction angle about the normal on both sides.
+// The collision tangent: the line of the contact plane through the collision point (its own x axis), the normal
+// across it and the friction cone about the normal, whose half opening angle is the arctangent of the friction
+// coefficient between the vehicles.
 #pragma once
 
 #include "platform/kesmv/mv_object.h"
@@ -9,20 +10,17 @@ class CMvTangente : public CMvObject
     DECLARE_SERIAL(CMvTangente)
 public:
     CMvTangente() = default;
-    explicit CMvTangente(CKesData* pData, const char* name = "") : CMvObject(pData, name) {}
+    CMvTangente(CKesData* pData, const char* name) : CMvObject(pData, name) {}
 
-    // length: of the tangent line in centimetres; normal: direction of the normal from the tangent (radians);
-    // halfOpening: half the opening angle of the cone (radians, the arctangent of the friction value).
-    void SetShape(double length, double normal, double halfOpening);
-    double GetLength() const { return mLength; }
-    double GetNormal() const { return mNormal; }
-    void SetHalfOpening(double radians) { mHalfOpening = radians; }
-    double GetHalfOpening() const { return mHalfOpening; }
-    // Sets the tangent's length and keeps its angles.
-    void SetModulo(double length) { SetShape(length, mNormal, mHalfOpening); }
-    // While set (the tangent is being dragged and nothing is recalculated yet) the tangent is drawn dashed.
-    void SetReminder(int on) { mReminder = on != 0; }
-    bool GetReminder() const { return mReminder; }
+    // Length of the tangent line (cm), the direction of the normal against it (radians) and the cone's half
+    // opening angle (radians).
+    void SetShape(double length, double normalAngle, double opening);
+    // The length alone (the scale keys change it).
+    void SetModulo(double length);
+    double GetModulo() const { return mLength; }
+    void SetOpening(double opening);
+    double GetOpening() const { return mOpening; }
+    double GetNormalAngle() const { return mNormal; }
 
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;
@@ -31,6 +29,5 @@ public:
 private:
     double mLength = 200.0;
     double mNormal = 1.5707963267948966;
-    double mHalfOpening = 0.0;
-    bool mReminder = false;
+    double mOpening = 0.0;
 };

@@ -300,7 +300,6 @@ TEST_F(MovieOpti, SolutionPictureAndItsRemoval)
     ASSERT_NE(Peer().LoesungTangente(), nullptr);
     EXPECT_EQ(Peer().LoesungEndPos(1)->GetOrigin().y, 300.0);
     ASSERT_EQ(Peer().SekKolFzg(0).size(), 1u);
-    EXPECT_EQ(Peer().SekKolFzg(0)[0]->GetFzgNr(), -1) << "detached from the vehicle's data";
     EXPECT_NEAR(Area(Peer().SekKolFzg(0)[0]->GetUmriss()), kPi * 100 * 100, 0.01 * kPi * 100 * 100);
     EXPECT_EQ(std::string(Peer().SekKolFzg(1)[0]->GetName()), "Sekund\xC3\xA4rkollision 1, Fzg 2");
     EXPECT_EQ(Peer().SekKolTangenten().size(), 1u);
