@@ -245,6 +245,21 @@ public:
     void HideSchrkObjekt(int type) override;
     bool GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse) override;
 
+    // The printed page: a rectangle of the output in device pixels (y downwards).
+    struct PageBox
+    {
+        double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+        double Width() const { return right - left; }
+        double Height() const { return bottom - top; }
+        PageBox Inflated(double dx, double dy) const { return PageBox{left - dx, top - dy, right + dx, bottom + dy}; }
+    };
+    // The cells of the legend of `shown` vehicles in the area, filled column by column (four rows for a layout
+    // value below 2, else two), as many columns as needed sharing the width; `indent` keeps each text off its
+    // cell's left edge.
+    static std::vector<PageBox> LegendLayout(int shown, int layout, const PageBox& area, double indent);
+    // "Maßstab" and the scale: "n : 1" for a view scale above 1, else "1 : " the document's reference scale.
+    static CString MassstabZeile(double scale, double referenz);
+
     // Run-time flags of the dialogs that drive the view.
     void SetOptimiererDlgaktiv(BYTE active) { m_bOptimiererDlgAktiv = active; }
     void SetSchrankenVerfahrenaktiv(BYTE active) { m_bSchrankenVerfahrenAktiv = active; }
@@ -323,6 +338,8 @@ protected:
     // A deleted vehicle or path line switches its vehicle off ("on", and with the flag also "visible").
     static void SwitchOffDeleted(CMvView* pView, CMvObject* pObj, bool evenIfOnlyVisible);
     void Redraw();
+    // Around the scene of a printed page or an exported picture: the title block and the floating windows.
+    void PaintXtra(CMvDC& dc) override;
     // The eye point of vehicle n, set to its default when the data has none yet: for a view toward a vehicle
     // (towardFzg) or along a direction or toward the fixed point.
     MvPoint Augpunkt(int n, bool towardFzg) const;
@@ -401,6 +418,11 @@ protected:
     CMvRectangle* m_pSchrkHauptSplitter = nullptr;
 
 private:
+    // The page frame and title block of a printed page of width x height device pixels; the frame inside its
+    // margins.
+    PageBox PaintTitleBlock(CMvDC& dc, int width, int height);
+    // The picture of a floating window pasted where it lies over the view, kept inside the area.
+    void PastePicture(CMvDC& dc, const PageBox& area, CWnd* pWnd);
     // The removal of an overlay: marked as going, removed from the view, the slot nulled.
     template <class T> void DropOverlay(T*& slot);
     CMvDummyFzg* NewPosDummy(int veh, const CString& name, MvPoint pos, double rot, int penWidth, int penStyle,

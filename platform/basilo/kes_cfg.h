@@ -87,6 +87,13 @@ public:
     COLORREF mSchrkMarkerFarbe = 0x000000C0;
     COLORREF mGesSplitterFarbe = 0x00C08000;
     COLORREF mHauptSplitterFarbe = 0x00800080;
+    // The printed page of the scene views: margin (percent of the page), font of the title block (the size is
+    // "LayoutDruck"), frame and margin colours, and the legend layout (below 2: four rows per column, else two).
+    double mDruckRand = 5.0;
+    CString mDruckFont = "Sans";
+    COLORREF mDruckRahmenFarbe = 0x00000000;
+    COLORREF mDruckRandFarbe = 0x00F0E8E0;
+    int mLegendenLayout = 2;
     // View-angle evaluation: text and background of the dialog, and the perceptibility markers "------", "??????"
     // and "!!!!!!".
     COLORREF mSichtWiTextFarbe = 0x00000000;

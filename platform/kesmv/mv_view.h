@@ -14,6 +14,7 @@
 class CKesData;
 class CMvDC;
 class CMvFrame;
+class CMvPrtOptDlg;
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
@@ -111,6 +112,34 @@ public:
     // belong to the originals) and selects them; false when there is nothing to paste or no background object.
     bool OnEditPaste();
 
+    // What the scene is drawn for: the screen, a page of the printer (or its preview), or a picture of the
+    // target rectangle (the exported pictures).
+    enum DrawMode : int
+    {
+        DrawScreen = 0,
+        DrawPrinter = 1,
+        DrawBitmap = 2,
+    };
+    int GetDrawMode() const { return mDrawMode; }
+    // The device context prints (a page for the printer, not its preview).
+    bool IsPrinting() const { return mPrinting; }
+    bool GetPrintPreview() const { return mPreview; }
+    // The part of the client area (device pixels) a picture is made of.
+    CRect GetTargetRect() const { return CRect(0, 0, mWidth, mHeight); }
+    // A page that takes the device's whole resolution gets no frame.
+    void SetWholeDevice(bool whole) { mWholeDevice = whole; }
+    bool GetWholeDevice() const { return mWholeDevice; }
+    // The print options (null: none) and the clerk named under the user on the page.
+    void SetPrtOptDlg(CMvPrtOptDlg* pOptions) { mPrtOpt = pOptions; }
+    CMvPrtOptDlg* GetPrtOptDlg() const { return mPrtOpt; }
+    void SetSachbearbeiter(const CString& name) { mSachbearbeiter = name; }
+    const CString& GetSachbearbeiter() const { return mSachbearbeiter; }
+    // Renders a page of width x height device pixels (points on a PDF page: pixelsPerPoint 1) for the printer or,
+    // with `preview`, for its preview; the view's size is restored afterwards.
+    void RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoint, bool preview);
+    // The page's preview as a PNG file of width x height pixels; false when writing fails.
+    bool SavePrintPreviewAsPng(const char* path, int width, int height);
+
     void SetBkgColor(COLORREF color) { mBkgColor = color; }
     // Paints the scene into a Cairo context of the client size: background, then the object tree
     // parents before children, then PaintXtra.
@@ -186,6 +215,13 @@ private:
     int mWidth = 640;
     int mHeight = 480;
     COLORREF mBkgColor = 0xFFFFFF;
+    int mDrawMode = DrawScreen;
+    bool mPrinting = false;
+    bool mPreview = false;
+    bool mWholeDevice = false;
+    double mPixelsPerPoint = 96.0 / 72.0;
+    CMvPrtOptDlg* mPrtOpt = nullptr;
+    CString mSachbearbeiter;
     bool mNeedsRepaint = true;
     bool mRegistered = false;
 };
