@@ -6,6 +6,7 @@
 
 #include "engine/base/enum_sizes.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/light.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
@@ -484,11 +485,14 @@ private:
     }
 };
 
-class RecordedLight final : public RecordedObject, public Video::ILight
+class RecordedLight final : public Recorded<Video::Light>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    using Video::Light::SetAttenuation;
+    using Video::Light::SetSpot;
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32) override { return true; }
     Bool SetColor(IEnums::LightingComponent component, const Color& color) override
     {
         mColors.insert_or_assign(static_cast<int>(component), color);
