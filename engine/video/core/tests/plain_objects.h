@@ -6,6 +6,8 @@
 #include "engine/video/core/attribute.h"
 #include "engine/video/core/bone.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/index_buffer.h"
+#include "engine/video/core/indices.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
@@ -197,5 +199,14 @@ public:
         ClearVertexBuffers();
         return true;
     }
+};
+// An index buffer whose draws are counted and fail on request.
+class PlainIndexBuffer final : public IndexBuffer
+{
+public:
+    using IndexBuffer::IndexBuffer;
+    Bool Draw() override { return ++mDraws, !mFailDraw; }
+    int mDraws = 0;
+    Bool mFailDraw = false;
 };
 } // namespace Vesk::Video::Testing
