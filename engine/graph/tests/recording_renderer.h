@@ -6,6 +6,8 @@
 
 #include "engine/base/enum_sizes.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/constant_buffer.h"
+#include "engine/video/core/constants.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
@@ -279,7 +281,7 @@ public:
     SInt32 mSortOrder = 0;
 };
 
-class RecordedConstantBuffer final : public RecordedObject, public Video::IConstantBuffer
+class RecordedConstantBuffer final : public Recorded<Video::ConstantBuffer>
 {
 public:
     struct Item
@@ -290,8 +292,28 @@ public:
         UInt32 mOffset;
     };
 
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32, const Video::ConstantBufferEntry*) override { return true; }
+    SInt32 AddCustomItem(UInt32, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 GetCustomItemIndex(const String&) override { return -1; }
+    SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
+    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
+    IEnums::UniformType GetItemType(UInt32) const override { return IEnums::UniformType::UNDEFINED; }
+    IEnums::UniformItem GetItemUniformItem(UInt32) const override { return IEnums::UniformItem::CUSTOM; }
+    SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
+    SInt32 GetItemByteOffset(UInt32) const override { return -1; }
+    Video::IUniform* GetItem(UInt32) const override { return nullptr; }
+#define VESK_RECORDED_TYPED_ITEM(Name, Component, Type, Count)                                                         \
+    Video::I##Name##Uniform* Get##Name##Item(UInt32) const override                                                    \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_UNIFORM_TYPES(VESK_RECORDED_TYPED_ITEM)
+#undef VESK_RECORDED_TYPED_ITEM
+    Bool IsCompatible(Video::IConstantBuffer*) override
+    {
+        return false;
+    }
     Bool SetMutableData(void* data, UInt32 capacity) override
     {
         mData = data;
@@ -338,11 +360,10 @@ private:
     }
 };
 
-class RecordedConstants final : public RecordedObject, public Video::IConstants
+class RecordedConstants final : public Recorded<Video::Constants>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    using Video::Constants::AddCustomConstantBuffer;
     SInt32 AddCustomConstantBuffer(const String& name, Video::IConstantBuffer* buffer) override
     {
         const std::string key(name.Begin(), static_cast<size_t>(name.GetLength()));
