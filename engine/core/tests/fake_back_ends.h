@@ -6,6 +6,7 @@
 #include "engine/core/i_back_end_factory.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/video/i_renderer.h"
+#include "testing/vesk/idle_video_renderer.h"
 
 namespace Vesk::Testing
 {
@@ -40,18 +41,7 @@ public:
 };
 
 // A renderer that makes no video objects: what the factory tests need of a renderer class is its record and its life.
-class IdleRenderer : public Video::IRenderer
-{
-public:
-    Video::IObject* CreateObject(const String&) override { return nullptr; }
-    Bool DestroyObject(Video::IObject*& object) override { return object == nullptr; }
-    void PushObjectForUpdating(Video::IObject*, Float) override {}
-    Bool ValidateFrameBufferFormat(IEnums::PixelFormat&, IEnums::DepthBufferFormat&,
-                                   IEnums::StencilBufferFormat&) override
-    {
-        return true;
-    }
-};
+using IdleRenderer = ::Vesk::Testing::IdleVideoRenderer;
 
 // Base is the class the fake derives from: the interface itself, or an idle implementation of it where the
 // interface has operations of its own (IdleSimulator, IdleRenderer).

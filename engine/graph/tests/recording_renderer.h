@@ -14,6 +14,7 @@
 #include "engine/video/i_program.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
+#include "testing/vesk/idle_video_renderer.h"
 
 #include <map>
 #include <memory>
@@ -602,7 +603,7 @@ private:
     }
 };
 
-class RecordingRenderer final : public Video::IRenderer
+class RecordingRenderer final : public ::Vesk::Testing::IdleVideoRenderer
 {
 public:
     static const ClassInfo& GetStaticClassInfo()
@@ -611,7 +612,6 @@ public:
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
 
     Video::IObject* CreateObject(const String& className) override
     {

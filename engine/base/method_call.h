@@ -1,0 +1,54 @@
+// Vesk::IMethodCall: a member-function call packed into a heap object, so that one thread can hand it to another
+// to run (the renderer runs native work on the render thread this way). Invoke runs the call, deletes the call
+// object and returns the member's result; whoever holds the pointer gives it up by calling Invoke or by handing
+// it on. Vesk::Util::MethodCall0, MethodCall3 and MethodCall6 pack a call of an object's Bool member with zero,
+// three or six arguments, stored by value when the call is made.
+#pragma once
+
+#include "engine/base/types.h"
+
+#include <tuple>
+#include <utility>
+
+namespace Vesk
+{
+class IMethodCall
+{
+public:
+    // Runs the call and deletes this object; the member's result.
+    virtual Bool Invoke() const = 0;
+    virtual ~IMethodCall() = default;
+};
+} // namespace Vesk
+
+namespace Vesk::Util
+{
+template <class Object, class... Arguments> class MethodCall final : public IMethodCall
+{
+public:
+    using Member = Bool (Object::*)(Arguments...);
+
+    MethodCall(Object* object, Member member, Arguments... arguments)
+        : mObject(object), mMember(member), mArguments(std::move(arguments)...)
+    {
+    }
+
+    Bool Invoke() const override
+    {
+        const Bool result =
+            std::apply([this](const Arguments&... arguments) { return (mObject->*mMember)(arguments...); }, mArguments);
+        delete this;
+        return result;
+    }
+
+private:
+    Object* mObject;
+    Member mMember;
+    std::tuple<Arguments...> mArguments;
+};
+
+template <class Object> using MethodCall0 = MethodCall<Object>;
+template <class Object, class A1, class A2, class A3> using MethodCall3 = MethodCall<Object, A1, A2, A3>;
+template <class Object, class A1, class A2, class A3, class A4, class A5, class A6>
+using MethodCall6 = MethodCall<Object, A1, A2, A3, A4, A5, A6>;
+} // namespace Vesk::Util
