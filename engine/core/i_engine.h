@@ -13,8 +13,8 @@ class IEngine
 public:
     // Runs the call on the render thread: at once when the render thread calls, otherwise posted to the engine's
     // message queue, which the render thread pumps; a caller on another thread waits until the render thread has
-    // run it. The engine owns the call from here on. With drain set the render thread drains its queue after the
-    // call. False when the call was not accepted.
+    // run it. With drain set the render thread drains its queue after the call. An accepted call belongs to the
+    // engine, which runs it once; false when the call was not accepted, and it stays the caller's.
     virtual Bool InvokeMethodCall(const IMethodCall* call, Bool drain) = 0;
     virtual ~IEngine() = default;
 };
