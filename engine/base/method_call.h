@@ -1,25 +1,12 @@
-// Vesk::IMethodCall: a member-function call packed into a heap object, so that one thread can hand it to another
-// to run (the renderer runs native work on the render thread this way). Invoke runs the call, deletes the call
-// object and returns the member's result; whoever holds the pointer gives it up by calling Invoke or by handing
-// it on. Vesk::Util::MethodCall0, MethodCall3 and MethodCall6 pack a call of an object's Bool member with zero,
-// three or six arguments, stored by value when the call is made.
+// Vesk::Util::MethodCall0, MethodCall3 and MethodCall6: method calls (i_method_call.h) of an object's Bool member
+// with zero, three or six arguments, stored by value when the call is made.
 #pragma once
 
+#include "engine/base/i_method_call.h"
 #include "engine/base/types.h"
 
 #include <tuple>
 #include <utility>
-
-namespace Vesk
-{
-class IMethodCall
-{
-public:
-    // Runs the call and deletes this object; the member's result.
-    virtual Bool Invoke() const = 0;
-    virtual ~IMethodCall() = default;
-};
-} // namespace Vesk
 
 namespace Vesk::Util
 {

@@ -6,7 +6,7 @@
 #include "engine/core/i_back_end_factory.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/video/i_renderer.h"
-#include "testing/vesk/idle_video_renderer.h"
+#include "testing/vesk/renderer_stub.h"
 
 namespace Vesk::Testing
 {
@@ -41,7 +41,15 @@ public:
 };
 
 // A renderer that makes no video objects: what the factory tests need of a renderer class is its record and its life.
-using IdleRenderer = ::Vesk::Testing::IdleVideoRenderer;
+class IdleRenderer : public Testing::RendererStub
+{
+public:
+    Bool ValidateFrameBufferFormat(IEnums::PixelFormat&, IEnums::DepthBufferFormat&,
+                                   IEnums::StencilBufferFormat&) override
+    {
+        return true;
+    }
+};
 
 // Base is the class the fake derives from: the interface itself, or an idle implementation of it where the
 // interface has operations of its own (IdleSimulator, IdleRenderer).

@@ -14,7 +14,7 @@
 #include "engine/video/i_program.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
-#include "testing/vesk/idle_video_renderer.h"
+#include "testing/vesk/renderer_stub.h"
 
 #include <map>
 #include <memory>
@@ -27,6 +27,13 @@ namespace Vesk::Graph::Testing
 class RecordedObject : public Video::IObject
 {
 public:
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Graph::Testing::RecordedObject", nullptr, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
     Bool SetSuspended(Bool suspended) override { return Before(mSuspended, suspended); }
@@ -54,6 +61,11 @@ public:
         return true;
     }
     Bool IsInitialized() const override { return mInitialized; }
+    Bool Suspend() override { return true; }
+    Bool Resume() override { return true; }
+    Bool Evict() override { return true; }
+    Bool IsSuspended() const override { return mSuspended; }
+    UInt32 GetLastUsedFrame() const override { return 0; }
 
     Bool mInitialized = false;
     Bool mSuspended = false;
@@ -603,7 +615,7 @@ private:
     }
 };
 
-class RecordingRenderer final : public ::Vesk::Testing::IdleVideoRenderer
+class RecordingRenderer final : public Vesk::Testing::RendererStub
 {
 public:
     static const ClassInfo& GetStaticClassInfo()

@@ -1,7 +1,6 @@
-// Vesk::Testing::IdleVideoRenderer: a video renderer that does nothing and answers every question with its neutral
-// value, for the tests of layers below the renderer core that need an IRenderer but not a working one (the video
-// class factory, the scene graph's recording fakes). A fake derives from it, adds its class record and overrides
-// only what its test looks at.
+// Vesk::Testing::RendererStub: every operation of the video renderer interface with a neutral answer (0, null,
+// empty; true for operations that act), for the fakes of tests that use only part of the renderer. A fake derives
+// from it and overrides what its tests watch, so that the interface can grow without touching every fake.
 #pragma once
 
 #include "engine/base/string.h"
@@ -9,9 +8,15 @@
 
 namespace Vesk::Testing
 {
-class IdleVideoRenderer : public Video::IRenderer
+class RendererStub : public Video::IRenderer
 {
 public:
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Testing::RendererStub", nullptr, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override {}
 
     IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::DUMMY; }
