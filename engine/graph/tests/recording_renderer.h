@@ -5,6 +5,8 @@
 #pragma once
 
 #include "engine/base/enum_sizes.h"
+#include "engine/video/core/camera.h"
+#include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_frame_buffer.h"
@@ -24,18 +26,26 @@
 
 namespace Vesk::Graph::Testing
 {
-class RecordedObject : public Video::IObject
+// What a recorded object was told about its life, whatever its kind.
+struct RecordedLife
+{
+    Bool mInitialized = false;
+    Bool mSuspended = false;
+    Bool mAutomatic = false;
+    Bool mManual = false;
+    Bool mFailInit = false;
+    int mInits = 0;
+    int mDeInits = 0;
+    int mUpdates = 0;
+};
+
+// A video object of kind Base (a kind base of the renderer core, or PlainObject) whose life cycle only records what
+// it was told: Init makes nothing and fails on request.
+template <class Base> class Recorded : public Base, public RecordedLife
 {
 public:
-    static const ClassInfo& GetStaticClassInfo()
-    {
-        static const ClassInfo record("Vesk::Graph::Testing::RecordedObject", nullptr, nullptr, nullptr, nullptr);
-        return record;
-    }
-    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Recorded() : Base(nullptr) {}
+
     Bool SetSuspended(Bool suspended) override { return Before(mSuspended, suspended); }
     Bool SetAutomaticallySuspendable(Bool value) override { return Before(mAutomatic, value); }
     Bool SetManuallySuspendable(Bool value) override { return Before(mManual, value); }
@@ -67,15 +77,6 @@ public:
     Bool IsSuspended() const override { return mSuspended; }
     UInt32 GetLastUsedFrame() const override { return 0; }
 
-    Bool mInitialized = false;
-    Bool mSuspended = false;
-    Bool mAutomatic = false;
-    Bool mManual = false;
-    Bool mFailInit = false;
-    int mInits = 0;
-    int mDeInits = 0;
-    int mUpdates = 0;
-
 protected:
     // Settings fixed at Init are refused afterwards.
     template <class T> Bool Before(T& field, T value)
@@ -88,6 +89,24 @@ protected:
         return true;
     }
 };
+
+// The object part of kinds that the tests still record whole.
+class PlainObject : public Video::IObject
+{
+public:
+    explicit PlainObject(Video::IRenderer*) {}
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Graph::Testing::PlainObject", nullptr, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+};
+
+using RecordedObject = Recorded<PlainObject>;
 
 class RecordedTexture final : public RecordedObject, public Video::ITexture
 {
@@ -365,11 +384,12 @@ public:
     UInt32 mBoneUnits = 0;
 };
 
-class RecordedView final : public RecordedObject, public Video::IView
+class RecordedView final : public Recorded<Video::View>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(Video::IProgram*) override { return true; }
     Bool SetDepthOrder(SInt32 order) override { return Set(mDepthOrder, order); }
     Bool SetScreenRect(SInt32 left, SInt32 right, SInt32 bottom, SInt32 top) override
     {
@@ -393,11 +413,12 @@ private:
 };
 
 // The video camera, light and material keep every value they are handed, by setter name where one value is enough.
-class RecordedCamera final : public RecordedObject, public Video::ICamera
+class RecordedCamera final : public Recorded<Video::Camera>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(Video::IProgram*) override { return true; }
     Bool SetClearColorBuffer(Bool clear) override { return Flag("clearColor", clear); }
     Bool SetClearDepthBuffer(Bool clear) override { return Flag("clearDepth", clear); }
     Bool SetClearStencilBuffer(Bool clear) override { return Flag("clearStencil", clear); }
@@ -422,11 +443,12 @@ public:
     {
         return Value("depthSortMode", static_cast<Float>(mode));
     }
+    // The transform and the projection also reach the camera base, which derives its matrices from them.
     Bool SetTransform(const Math::Matrix<Float>& transform) override
     {
         mTransform = transform;
         ++mTransforms;
-        return true;
+        return Video::Camera::SetTransform(transform);
     }
     Bool SetProjection(const Math::Matrix<Float>& projection, Float nearPlane, Float farPlane,
                        Bool orthographic) override
@@ -434,7 +456,8 @@ public:
         mProjection = projection;
         mOrthographic = orthographic;
         ++mProjections;
-        return Value("near", nearPlane) && Value("far", farPlane);
+        return Value("near", nearPlane) && Value("far", farPlane) &&
+               Video::Camera::SetProjection(projection, nearPlane, farPlane, orthographic);
     }
     Bool SetView(Video::IView* view) override
     {
@@ -628,48 +651,49 @@ public:
     Video::IObject* CreateObject(const String& className) override
     {
         const std::string name(className.Begin(), static_cast<size_t>(className.GetLength()));
-        std::unique_ptr<RecordedObject> object;
+        std::unique_ptr<Video::IObject> object;
+        RecordedLife* life = nullptr;
         if (name == "Texture")
         {
-            object = std::make_unique<RecordedTexture>();
+            life = Make<RecordedTexture>(object);
         }
         else if (name == "FrameBuffer")
         {
-            object = std::make_unique<RecordedFrameBuffer>();
+            life = Make<RecordedFrameBuffer>(object);
         }
         else if (name == "ConstantBuffer")
         {
-            object = std::make_unique<RecordedConstantBuffer>();
+            life = Make<RecordedConstantBuffer>(object);
         }
         else if (name == "Constants")
         {
-            object = std::make_unique<RecordedConstants>();
+            life = Make<RecordedConstants>(object);
         }
         else if (name == "FixedProgram" || name == "ShaderProgram")
         {
-            object = std::make_unique<RecordedProgram>();
+            life = Make<RecordedProgram>(object);
         }
         else if (name == "Camera")
         {
-            object = std::make_unique<RecordedCamera>();
+            life = Make<RecordedCamera>(object);
         }
         else if (name == "View")
         {
-            object = std::make_unique<RecordedView>();
+            life = Make<RecordedView>(object);
         }
         else if (name == "Light")
         {
-            object = std::make_unique<RecordedLight>();
+            life = Make<RecordedLight>(object);
         }
         else if (name == "Material")
         {
-            object = std::make_unique<RecordedMaterial>();
+            life = Make<RecordedMaterial>(object);
         }
         if (!object || name == mRefused)
         {
             return nullptr;
         }
-        object->mFailInit = name == mFailingInit;
+        life->mFailInit = name == mFailingInit;
         mLive.push_back(object.get());
         mCreated.push_back(name);
         return object.release();
@@ -703,6 +727,13 @@ public:
         ++mValidations;
         mValidated = {color, depth, stencil};
         return mAcceptFormats;
+    }
+
+    template <class T> static RecordedLife* Make(std::unique_ptr<Video::IObject>& object)
+    {
+        auto* made = new T();
+        object.reset(made);
+        return made;
     }
 
     template <class T> T* Last() const
