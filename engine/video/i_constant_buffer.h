@@ -27,6 +27,13 @@ public:
     virtual SInt32 AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset) = 0;
     virtual SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) = 0;
     virtual Bool RemoveAllItems() = 0;
+    // The items as the layout signature describes them, and the signature id held while initialised.
+    virtual UInt32 GetNumberOfItems() const = 0;
+    virtual IEnums::UniformType GetItemType(UInt32 index) const = 0;
+    virtual IEnums::UniformItem GetItemUniformItem(UInt32 index) const = 0;
+    virtual SInt32 GetItemCustomIndex(UInt32 index) const = 0;
+    virtual SInt32 GetItemByteOffset(UInt32 index) const = 0;
+    virtual UInt32 GetSignatureId() const = 0;
     virtual ~IConstantBuffer() = default;
 };
 
@@ -39,6 +46,10 @@ public:
     virtual SInt32 AddCustomConstantBuffer(const String& name, IConstantBuffer* buffer) = 0;
     // The buffer's index; -1 when the item is taken.
     virtual SInt32 AddPredefinedConstantBuffer(IEnums::ConstantBufferItem item, IConstantBuffer* buffer) = 0;
+    // The buffers as the layout signature describes them, and the signature id held while initialised.
+    virtual UInt32 GetNumberOfConstantBuffers() const = 0;
+    virtual IConstantBuffer* GetConstantBuffer(UInt32 index) const = 0;
+    virtual UInt32 GetSignatureId() const = 0;
     virtual ~IConstants() = default;
 };
 } // namespace Vesk::Video

@@ -52,6 +52,12 @@ public:
     virtual Bool SetLightStageUnit(SInt32 unit) = 0;
     virtual Bool SetLightMaskEnabled(Bool enabled) = 0;
     virtual Bool SetProgram(IProgram* program) = 0;
+    // What the renderer sorts and groups draw items by.
+    virtual SInt32 GetSortOrder() const = 0;
+    // -1: the default light stage.
+    virtual SInt32 GetLightStageUnit() const = 0;
+    virtual IEnums::ObjectSortMode GetObjectSortMode() const = 0;
+    virtual IProgram* GetProgram() const = 0;
     virtual ~IMaterial() = default;
 };
 } // namespace Vesk::Video

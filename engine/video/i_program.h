@@ -8,6 +8,7 @@
 
 namespace Vesk::Video
 {
+class IConstants;
 class IObject;
 
 class IProgram
@@ -18,6 +19,13 @@ public:
     virtual Bool SetNumberOfTextureUnits(UInt32 count) = 0;
     virtual Bool SetNumberOfLightUnits(UInt32 count) = 0;
     virtual Bool SetNumberOfBoneUnits(UInt32 count) = 0;
+    // The counts a draw item with this program requires, and the light unit's index (-1 for none).
+    virtual UInt32 GetNumberOfTextureUnits() const = 0;
+    virtual UInt32 GetNumberOfLights() const = 0;
+    virtual UInt32 GetNumberOfBones() const = 0;
+    virtual SInt32 GetLightUnitIndex(UInt32 unit) const = 0;
+    // The program to draw with for these constants: this one or a variant of it.
+    virtual IProgram* GetProgramInterface(IConstants* constants) = 0;
     virtual ~IProgram() = default;
 };
 } // namespace Vesk::Video

@@ -231,6 +231,18 @@ class RecordedFrameBuffer final : public RecordedObject, public Video::IFrameBuf
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    // Not drawn by these tests.
+    SInt32 GetSortOrder() const override { return mSortOrder; }
+    Bool IsValid() const override { return true; }
+    UInt32 GetNumberOfPasses() const override { return 1; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool FinishPass(UInt32) override { return true; }
+    Bool EndFrame(UInt32) override { return true; }
+    const Math::Matrix<Float>& GetPassTransform(UInt32) const override { return mPassTransform; }
+    UInt32 GetSizeX() const override { return 0; }
+    UInt32 GetSizeY() const override { return 0; }
+    Math::Matrix<Float> mPassTransform;
     Bool SetDepthBufferFormat(IEnums::DepthBufferFormat format) override { return Before(mDepthFormat, format); }
     Bool SetStencilBufferFormat(IEnums::StencilBufferFormat format) override { return Before(mStencilFormat, format); }
     Bool SetColorTexture(Video::ITexture* texture, UInt32 index) override
@@ -289,6 +301,12 @@ public:
 
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
+    IEnums::UniformType GetItemType(UInt32 index) const override { return mItems.at(index).mType; }
+    IEnums::UniformItem GetItemUniformItem(UInt32 index) const override { return mItems.at(index).mItem; }
+    SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
+    SInt32 GetItemByteOffset(UInt32 index) const override { return static_cast<SInt32>(mItems.at(index).mOffset); }
+    UInt32 GetSignatureId() const override { return 0; }
     Bool SetMutableData(void* data, UInt32 capacity) override
     {
         mData = data;
@@ -340,6 +358,15 @@ class RecordedConstants final : public RecordedObject, public Video::IConstants
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    UInt32 GetNumberOfConstantBuffers() const override
+    {
+        return static_cast<UInt32>(mBuffers.size() + mPredefined.size());
+    }
+    Video::IConstantBuffer* GetConstantBuffer(UInt32 index) const override
+    {
+        return index < mBuffers.size() ? mBuffers[index].second : mPredefined.at(index - mBuffers.size()).second;
+    }
+    UInt32 GetSignatureId() const override { return 0; }
     SInt32 AddCustomConstantBuffer(const String& name, Video::IConstantBuffer* buffer) override
     {
         const std::string key(name.Begin(), static_cast<size_t>(name.GetLength()));
@@ -375,6 +402,11 @@ class RecordedProgram final : public RecordedObject, public Video::IProgram
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
+    UInt32 GetNumberOfLights() const override { return mLightUnits; }
+    UInt32 GetNumberOfBones() const override { return mBoneUnits; }
+    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
+    Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
     Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
     Bool SetNumberOfLightUnits(UInt32 count) override { return Before(mLightUnits, count); }
     Bool SetNumberOfBoneUnits(UInt32 count) override { return Before(mBoneUnits, count); }
@@ -547,6 +579,10 @@ class RecordedMaterial final : public RecordedObject, public Video::IMaterial
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    SInt32 GetSortOrder() const override { return 0; }
+    SInt32 GetLightStageUnit() const override { return -1; }
+    IEnums::ObjectSortMode GetObjectSortMode() const override { return IEnums::ObjectSortMode::BY_MATERIAL; }
+    Video::IProgram* GetProgram() const override { return mProgram; }
     Bool SetVisibleFaces(IEnums::PolygonFaces faces) override { return Value("visibleFaces", faces); }
     Bool SetColorBufferMode(IEnums::ColorBufferMode mode) override { return Value("colorBufferMode", mode); }
     Bool SetColorBufferMask(IEnums::ColorBufferMask mask) override { return Value("colorBufferMask", mask); }

@@ -1,0 +1,472 @@
+// A back end for the renderer base's tests: it draws nothing and records what the base hands it (viewports and the
+// sorted draw lists), with small video objects of every kind the frame machinery reads. Objects that the renderer
+// creates itself (the default light, constant buffer and constants) are video objects of registered classes; the
+// others are made by the tests and only answer what the renderer asks.
+#pragma once
+
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/video/core/camera.h"
+#include "engine/video/core/object.h"
+#include "engine/video/core/renderer.h"
+#include "engine/video/core/state.h"
+#include "engine/video/core/view.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_index_buffer.h"
+#include "engine/video/i_light.h"
+#include "engine/video/i_material.h"
+#include "engine/video/i_program.h"
+
+#include <string>
+#include <vector>
+
+namespace Vesk::Video::Testing
+{
+// What happened, in order, as short texts ("viewport 0 0 640 480", "enable view", ...).
+using EventLog = std::vector<std::string>;
+
+class LoggedCamera final : public Camera
+{
+public:
+    LoggedCamera(EventLog* log, const char* name) : Camera(nullptr), mLog(log), mName(name) {}
+    Bool Enable() override
+    {
+        mLog->push_back("camera " + mName);
+        return true;
+    }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(IProgram*) override { return true; }
+
+private:
+    EventLog* mLog;
+    std::string mName;
+};
+
+class LoggedView final : public View
+{
+public:
+    LoggedView(EventLog* log, const char* name) : View(nullptr), mLog(log), mName(name) {}
+    Bool Enable() override
+    {
+        mLog->push_back("view " + mName);
+        return true;
+    }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(IProgram*) override { return true; }
+
+private:
+    EventLog* mLog;
+    std::string mName;
+};
+
+class LoggedFrameBuffer final : public IFrameBuffer
+{
+public:
+    LoggedFrameBuffer(EventLog* log, const char* name, SInt32 sortOrder, UInt32 passes = 1)
+        : mLog(log), mName(name), mSortOrder(sortOrder), mPasses(passes)
+    {
+    }
+    IObject* GetObjectInterface() override { return nullptr; }
+    const IObject* GetObjectInterface() const override { return nullptr; }
+    Bool SetDepthBufferFormat(IEnums::DepthBufferFormat) override { return true; }
+    Bool SetStencilBufferFormat(IEnums::StencilBufferFormat) override { return true; }
+    Bool SetColorTexture(ITexture*, UInt32) override { return true; }
+    Bool SetDepthTexture(ITexture*) override { return true; }
+    Bool SetStencilTexture(ITexture*) override { return true; }
+    Bool SetDelinearizationEnabled(Bool) override { return true; }
+    Bool SetMipMapGenerationEnabled(Bool) override { return true; }
+    Bool SetTargetLayer(UInt32) override { return true; }
+    Bool SetTargetMipLevel(UInt32) override { return true; }
+    Bool SetNumberOfSamples(UInt32) override { return true; }
+    Bool SetSortOrder(SInt32 sortOrder) override
+    {
+        mSortOrder = sortOrder;
+        return true;
+    }
+    SInt32 GetSortOrder() const override { return mSortOrder; }
+    Bool IsValid() const override { return mValid; }
+    UInt32 GetNumberOfPasses() const override { return mPasses; }
+    Bool Enable(UInt32 pass) override { return Log("enable", pass); }
+    Bool Disable(UInt32 pass) override { return Log("disable", pass); }
+    Bool FinishPass(UInt32 pass) override { return Log("finish", pass); }
+    Bool EndFrame(UInt32 frame) override { return Log("end frame", frame); }
+    const Math::Matrix<Float>& GetPassTransform(UInt32 pass) const override
+    {
+        mLog->push_back("frame buffer " + mName + " pass transform " + std::to_string(pass));
+        return mPassTransform;
+    }
+    UInt32 GetSizeX() const override { return 64; }
+    UInt32 GetSizeY() const override { return 32; }
+
+    Bool mValid = true;
+    Math::Matrix<Float> mPassTransform;
+
+private:
+    Bool Log(const char* what, UInt32 value)
+    {
+        mLog->push_back("frame buffer " + mName + " " + what + " " + std::to_string(value));
+        return true;
+    }
+
+    EventLog* mLog;
+    std::string mName;
+    SInt32 mSortOrder;
+    UInt32 mPasses;
+};
+
+class TestProgram final : public IProgram
+{
+public:
+    IObject* GetObjectInterface() override { return nullptr; }
+    const IObject* GetObjectInterface() const override { return nullptr; }
+    Bool SetNumberOfTextureUnits(UInt32 count) override { return (mTextureUnits = count, true); }
+    Bool SetNumberOfLightUnits(UInt32 count) override { return (mLights = count, true); }
+    Bool SetNumberOfBoneUnits(UInt32 count) override { return (mBones = count, true); }
+    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
+    UInt32 GetNumberOfLights() const override { return mLights; }
+    UInt32 GetNumberOfBones() const override { return mBones; }
+    SInt32 GetLightUnitIndex(UInt32 unit) const override { return static_cast<SInt32>(unit) + 10; }
+    IProgram* GetProgramInterface(IConstants*) override
+    {
+        ++mInterfaceQueries;
+        return mVariant != nullptr ? mVariant : this;
+    }
+
+    UInt32 mTextureUnits = 0;
+    UInt32 mLights = 0;
+    UInt32 mBones = 0;
+    IProgram* mVariant = nullptr;
+    int mInterfaceQueries = 0;
+};
+
+class TestMaterial final : public IMaterial
+{
+public:
+    explicit TestMaterial(IEnums::ObjectSortMode mode = IEnums::ObjectSortMode::BY_MATERIAL, SInt32 sortOrder = 0,
+                          IProgram* program = nullptr, SInt32 lightStageUnit = -1)
+        : mMode(mode), mSortOrder(sortOrder), mProgram(program), mLightStageUnit(lightStageUnit)
+    {
+    }
+    IObject* GetObjectInterface() override { return nullptr; }
+    const IObject* GetObjectInterface() const override { return nullptr; }
+    Bool SetVisibleFaces(IEnums::PolygonFaces) override { return true; }
+    Bool SetColorBufferMode(IEnums::ColorBufferMode) override { return true; }
+    Bool SetColorBufferMask(IEnums::ColorBufferMask) override { return true; }
+    Bool SetDepthBufferMode(IEnums::DepthBufferMode) override { return true; }
+    Bool SetDepthBufferMask(UInt32) override { return true; }
+    Bool SetDepthTestFunction(IEnums::DepthTestFunction) override { return true; }
+    Bool SetStencilBufferMode(IEnums::StencilBufferMode) override { return true; }
+    Bool SetStencilBufferMask(UInt32) override { return true; }
+    Bool SetStencilTestFunction(IEnums::StencilTestFunction, IEnums::StencilTestFunction) override { return true; }
+    Bool SetStencilTestReferenceValue(SInt32, SInt32) override { return true; }
+    Bool SetStencilTestMask(UInt32, UInt32) override { return true; }
+    Bool SetStencilBufferActionForFailedStencilTest(IEnums::StencilBufferAction, IEnums::StencilBufferAction) override
+    {
+        return true;
+    }
+    Bool SetStencilBufferActionForFailedDepthTest(IEnums::StencilBufferAction, IEnums::StencilBufferAction) override
+    {
+        return true;
+    }
+    Bool SetStencilBufferActionForPassedDepthTest(IEnums::StencilBufferAction, IEnums::StencilBufferAction) override
+    {
+        return true;
+    }
+    Bool SetBlendMode(IEnums::BlendMode) override { return true; }
+    Bool SetBlendFunction(IEnums::BlendFunction, IEnums::BlendFunction, IEnums::BlendFunction,
+                          IEnums::BlendFunction) override
+    {
+        return true;
+    }
+    Bool SetBlendEquation(IEnums::BlendEquation, IEnums::BlendEquation) override { return true; }
+    Bool SetClearColorBuffer(Bool) override { return true; }
+    Bool SetClearDepthBuffer(Bool) override { return true; }
+    Bool SetClearStencilBuffer(Bool) override { return true; }
+    Bool SetColorClearValue(const Color&) override { return true; }
+    Bool SetDepthClearValue(Float) override { return true; }
+    Bool SetStencilClearValue(UInt8) override { return true; }
+    Bool SetObjectSortMode(IEnums::ObjectSortMode mode) override { return (mMode = mode, true); }
+    Bool SetSortOrder(SInt32 order) override { return (mSortOrder = order, true); }
+    Bool SetVariableDepthOffset(Float) override { return true; }
+    Bool SetConstantDepthOffset(Float) override { return true; }
+    Bool SetLightStageUnit(SInt32 unit) override { return (mLightStageUnit = unit, true); }
+    Bool SetLightMaskEnabled(Bool) override { return true; }
+    Bool SetProgram(IProgram* program) override { return (mProgram = program, true); }
+    SInt32 GetSortOrder() const override { return mSortOrder; }
+    SInt32 GetLightStageUnit() const override { return mLightStageUnit; }
+    IEnums::ObjectSortMode GetObjectSortMode() const override { return mMode; }
+    IProgram* GetProgram() const override { return mProgram; }
+
+private:
+    IEnums::ObjectSortMode mMode;
+    SInt32 mSortOrder;
+    IProgram* mProgram;
+    SInt32 mLightStageUnit;
+};
+
+class TestVertexBuffer final : public IVertexBuffer
+{
+public:
+    struct Attribute
+    {
+        IEnums::AttributeType mType;
+        IEnums::AttributeItem mItem;
+        SInt32 mCustomIndex;
+        UInt32 mByteOffset;
+    };
+    UInt32 GetNumberOfAttributes() const override { return static_cast<UInt32>(mAttributes.size()); }
+    IEnums::AttributeType GetAttributeType(UInt32 i) const override { return mAttributes.at(i).mType; }
+    IEnums::AttributeItem GetAttributeItem(UInt32 i) const override { return mAttributes.at(i).mItem; }
+    SInt32 GetAttributeCustomIndex(UInt32 i) const override { return mAttributes.at(i).mCustomIndex; }
+    UInt32 GetAttributeByteOffset(UInt32 i) const override { return mAttributes.at(i).mByteOffset; }
+    UInt32 GetSignatureId() const override { return mSignatureId; }
+
+    std::vector<Attribute> mAttributes;
+    UInt32 mSignatureId = 0;
+};
+
+class TestIndexBuffer final : public IIndexBuffer
+{
+public:
+    IEnums::IndexType GetIndexType() const override { return mIndexType; }
+    IEnums::PrimitiveType GetPrimitiveType() const override { return mPrimitiveType; }
+    UInt32 GetSignatureId() const override { return mSignatureId; }
+
+    IEnums::IndexType mIndexType = IEnums::IndexType::UINT16;
+    IEnums::PrimitiveType mPrimitiveType = IEnums::PrimitiveType::TRIANGLES;
+    UInt32 mSignatureId = 0;
+};
+
+class TestVertices final : public IVertices
+{
+public:
+    explicit TestVertices(UInt32 signatureId = 0, UInt32 bones = 0) : mSignatureId(signatureId), mBones(bones) {}
+    UInt32 GetNumberOfBones() const override { return mBones; }
+    UInt32 GetSignatureId() const override { return mSignatureId; }
+    UInt32 GetNumberOfVertexBuffers() const override { return static_cast<UInt32>(mBuffers.size()); }
+    IEnums::PrimitiveType GetPrimitiveType() const override { return mPrimitiveType; }
+    IVertexBuffer* GetVertexBuffer(UInt32 index) const override { return mBuffers.at(index); }
+
+    UInt32 mSignatureId;
+    UInt32 mBones;
+    IEnums::PrimitiveType mPrimitiveType = IEnums::PrimitiveType::TRIANGLES;
+    std::vector<IVertexBuffer*> mBuffers;
+};
+
+class TestIndices final : public IIndices
+{
+public:
+    UInt32 GetNumberOfBones() const override { return 0; }
+    UInt32 GetSignatureId() const override { return mSignatureId; }
+    UInt32 GetNumberOfIndexBuffers() const override { return static_cast<UInt32>(mBuffers.size()); }
+    IIndexBuffer* GetIndexBuffer(UInt32 index) const override
+    {
+        return index < mBuffers.size() ? mBuffers[index] : nullptr;
+    }
+
+    UInt32 mSignatureId = 0;
+    std::vector<IIndexBuffer*> mBuffers;
+};
+
+// The three classes the renderer's Start creates.
+class TestLight final : public Object, public ILight
+{
+public:
+    explicit TestLight(IRenderer* renderer) : Object(renderer) {}
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Video::Test::Light", &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    IObject* GetObjectInterface() override { return this; }
+    const IObject* GetObjectInterface() const override { return this; }
+    Bool SetColor(IEnums::LightingComponent, const Color&) override { return true; }
+    Bool SetIntensity(Float) override { return true; }
+    Bool SetType(IEnums::LightType) override { return true; }
+    Bool SetShape(IEnums::LightShape) override { return true; }
+    Bool SetAttenuation(const Math::Vector<Float>&) override { return true; }
+    Bool SetSpot(const Math::Vector<Float>&) override { return true; }
+    Bool SetTransform(const Math::Matrix<Float>&) override { return true; }
+    Bool SetProjection(const Math::Matrix<Float>&) override { return true; }
+
+private:
+    static IObject* Create(IRenderer* renderer) { return new TestLight(renderer); }
+};
+
+class TestConstantBuffer final : public Object, public IConstantBuffer
+{
+public:
+    struct Item
+    {
+        IEnums::UniformItem mItem;
+        IEnums::UniformType mType;
+        UInt32 mOffset;
+    };
+    explicit TestConstantBuffer(IRenderer* renderer) : Object(renderer) {}
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Video::Test::ConstantBuffer", &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    IObject* GetObjectInterface() override { return this; }
+    const IObject* GetObjectInterface() const override { return this; }
+    Bool SetMutableData(void* data, UInt32 capacity) override
+    {
+        mData = static_cast<const UInt8*>(data);
+        mCapacity = capacity;
+        return true;
+    }
+    Bool SetSize(UInt32 size) override { return (mSize = size, true); }
+    Bool Invalidate() override { return true; }
+    SInt32 AddCustomItem(const String&, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) override;
+    Bool RemoveAllItems() override { return (mItems.clear(), true); }
+    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
+    IEnums::UniformType GetItemType(UInt32 i) const override { return mItems.at(i).mType; }
+    IEnums::UniformItem GetItemUniformItem(UInt32 i) const override { return mItems.at(i).mItem; }
+    SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
+    SInt32 GetItemByteOffset(UInt32 i) const override { return static_cast<SInt32>(mItems.at(i).mOffset); }
+    UInt32 GetSignatureId() const override { return mSignatureId; }
+
+    std::vector<Item> mItems;
+    UInt32 mSignatureId = 0;
+    const UInt8* mData = nullptr;
+    UInt32 mCapacity = 0;
+    UInt32 mSize = 0;
+
+private:
+    static IObject* Create(IRenderer* renderer) { return new TestConstantBuffer(renderer); }
+};
+
+class TestConstants final : public Object, public IConstants
+{
+public:
+    explicit TestConstants(IRenderer* renderer) : Object(renderer) {}
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Video::Test::Constants", &Create, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    IObject* GetObjectInterface() override { return this; }
+    const IObject* GetObjectInterface() const override { return this; }
+    SInt32 AddCustomConstantBuffer(const String&, IConstantBuffer* buffer) override { return Add(buffer); }
+    SInt32 AddPredefinedConstantBuffer(IEnums::ConstantBufferItem, IConstantBuffer* buffer) override
+    {
+        return Add(buffer);
+    }
+    UInt32 GetNumberOfConstantBuffers() const override { return static_cast<UInt32>(mBuffers.size()); }
+    IConstantBuffer* GetConstantBuffer(UInt32 index) const override { return mBuffers.at(index); }
+    UInt32 GetSignatureId() const override { return mSignatureId; }
+
+    std::vector<IConstantBuffer*> mBuffers;
+    UInt32 mSignatureId = 0;
+
+private:
+    SInt32 Add(IConstantBuffer* buffer)
+    {
+        mBuffers.push_back(buffer);
+        return static_cast<SInt32>(mBuffers.size()) - 1;
+    }
+    static IObject* Create(IRenderer* renderer) { return new TestConstants(renderer); }
+};
+
+// A renderer ready for frames: initialised over fresh linked configurations (so the engine configuration allows
+// any caller thread), with the test classes registered and started.
+class RendererFixture
+{
+public:
+    template <class BackEnd> Bool Open(BackEnd& renderer, IEngine* engine = nullptr, IVideoInterface* video = nullptr)
+    {
+        mPlatform = Util::LinkedConfigurations::Create();
+        IAppConfiguration* app = mPlatform->GetAppConfiguration();
+        return renderer.Init(engine, app, app->GetEngineConfiguration()->GetFeatureSet(), video, 640, 480) &&
+               renderer.RegisterTestClasses() && renderer.Start();
+    }
+    template <class BackEnd> void Close(BackEnd& renderer)
+    {
+        renderer.Stop();
+        renderer.UnregisterTestClasses();
+        renderer.DeInit();
+        Util::LinkedConfigurations::Destroy(mPlatform);
+    }
+    IAppConfiguration* GetAppConfiguration() { return mPlatform->GetAppConfiguration(); }
+
+private:
+    IPlatformConfiguration* mPlatform = nullptr;
+};
+
+// One call of DrawItems: copies of the items in the order given.
+using DrawList = std::vector<Renderer::ItemState>;
+
+class RecordingBackEnd : public Renderer
+{
+public:
+    RecordingBackEnd() : mState(nullptr) {}
+
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Video::Test::Renderer", nullptr, &Renderer::GetStaticClassInfo(), nullptr,
+                                      nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+
+    IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::DUMMY; }
+    UInt32 GetNumberOfShaderLanguages() const override { return 0; }
+    IEnums::ShaderLanguage GetShaderLanguage(UInt32) const override { return IEnums::ShaderLanguage::UNDEFINED; }
+    Bool Validate() override { return true; }
+    Bool CaptureScreenshot() override { return true; }
+    State* GetState() override { return &mState; }
+
+    // Registers the three test classes under the short names the renderer's Start asks for.
+    Bool RegisterTestClasses()
+    {
+        return RegisterObjectClass(TestLight::GetStaticClassInfo()) &&
+               RegisterObjectClass(TestConstantBuffer::GetStaticClassInfo()) &&
+               RegisterObjectClass(TestConstants::GetStaticClassInfo());
+    }
+    void UnregisterTestClasses()
+    {
+        UnregisterObjectClass(TestLight::GetStaticClassInfo());
+        UnregisterObjectClass(TestConstantBuffer::GetStaticClassInfo());
+        UnregisterObjectClass(TestConstants::GetStaticClassInfo());
+    }
+
+    State mState;
+    EventLog mLog;
+    std::vector<DrawList> mDrawLists;
+
+protected:
+    void SetViewport(UInt32 x, UInt32 y, UInt32 width, UInt32 height) override
+    {
+        mLog.push_back("viewport " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+                       std::to_string(height));
+    }
+    void DrawItems(ItemState* const* items, UInt32 count) override
+    {
+        DrawList list;
+        for (UInt32 i = 0; i < count; ++i)
+        {
+            list.push_back(*items[i]);
+        }
+        mDrawLists.push_back(list);
+        GetRenderContext().mDrawnItems += count;
+        mLog.push_back("draw " + std::to_string(count));
+    }
+};
+
+inline SInt32 TestConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type,
+                                                    UInt32& byteOffset)
+{
+    mItems.push_back(Item{item, type, byteOffset});
+    byteOffset += type == IEnums::UniformType::FLOAT ? 4u : 16u;
+    return static_cast<SInt32>(mItems.size()) - 1;
+}
+} // namespace Vesk::Video::Testing
