@@ -6,6 +6,9 @@
 
 #include "engine/base/enum_sizes.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/light.h"
+#include "engine/video/core/material.h"
+#include "engine/video/core/program.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
@@ -397,19 +400,29 @@ public:
     std::vector<std::pair<IEnums::ConstantBufferItem, Video::IConstantBuffer*>> mPredefined;
 };
 
-class RecordedProgram final : public RecordedObject, public Video::IProgram
+class RecordedProgram final : public Recorded<Video::Program>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Deactivate() override { return true; }
+    Bool IsFixed() const override { return true; }
+    Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
+    Bool HasTextureSlot(UInt32) const override { return false; }
+    SInt32 GetTextureIndex(UInt32) const override { return -1; }
+    UInt32 GetNumberOfTextures() const override { return 0; }
+    IEnums::TextureSemantic GetTextureSemantic(UInt32, UInt32) const override
+    {
+        return IEnums::TextureSemantic::UNKNOWN;
+    }
+    SInt32 GetTextureSlot(UInt32) const override { return -1; }
+    Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
     UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
+    Bool SetNumberOfLights(UInt32 count) override { return Before(mLightUnits, count); }
     UInt32 GetNumberOfLights() const override { return mLightUnits; }
+    Bool SetNumberOfBones(UInt32 count) override { return Before(mBoneUnits, count); }
     UInt32 GetNumberOfBones() const override { return mBoneUnits; }
     SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
-    Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
-    Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
-    Bool SetNumberOfLightUnits(UInt32 count) override { return Before(mLightUnits, count); }
-    Bool SetNumberOfBoneUnits(UInt32 count) override { return Before(mBoneUnits, count); }
 
     UInt32 mTextureUnits = 0;
     UInt32 mLightUnits = 0;
@@ -516,11 +529,14 @@ private:
     }
 };
 
-class RecordedLight final : public RecordedObject, public Video::ILight
+class RecordedLight final : public Recorded<Video::Light>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    using Video::Light::SetAttenuation;
+    using Video::Light::SetSpot;
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32) override { return true; }
     Bool SetColor(IEnums::LightingComponent component, const Color& color) override
     {
         mColors.insert_or_assign(static_cast<int>(component), color);
@@ -574,15 +590,12 @@ public:
     int mTransforms = 0;
 };
 
-class RecordedMaterial final : public RecordedObject, public Video::IMaterial
+class RecordedMaterial final : public Recorded<Video::Material>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
-    SInt32 GetSortOrder() const override { return 0; }
-    SInt32 GetLightStageUnit() const override { return -1; }
-    IEnums::ObjectSortMode GetObjectSortMode() const override { return IEnums::ObjectSortMode::BY_MATERIAL; }
-    Video::IProgram* GetProgram() const override { return mProgram; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(Video::IProgram*) override { return true; }
     Bool SetVisibleFaces(IEnums::PolygonFaces faces) override { return Value("visibleFaces", faces); }
     Bool SetColorBufferMode(IEnums::ColorBufferMode mode) override { return Value("colorBufferMode", mode); }
     Bool SetColorBufferMask(IEnums::ColorBufferMask mask) override { return Value("colorBufferMask", mask); }

@@ -1,6 +1,7 @@
 #include "engine/video/core/camera.h"
 
 #include "engine/video/core/tests/glm_convert.h"
+#include "engine/video/core/tests/plain_objects.h"
 #include "engine/video/core/tests/test_renderer.h"
 #include "engine/video/core/view.h"
 
@@ -16,26 +17,9 @@ namespace
 {
 using Testing::FromGlm;
 using Testing::MatrixDistance;
+using Testing::PlainCamera;
+using Testing::PlainView;
 using Testing::ToGlm;
-
-// The back-end operations answer true; everything else is the base's.
-class PlainCamera final : public Camera
-{
-public:
-    using Camera::Camera;
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool ApplyToProgram(IProgram*) override { return true; }
-};
-
-class PlainView final : public View
-{
-public:
-    using View::View;
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool ApplyToProgram(IProgram*) override { return true; }
-};
 
 // A rotation about an arbitrary axis, a scale per axis and a translation, as a scene graph's transform makes them.
 glm::mat4 RandomTransform(std::mt19937& random, bool uniformScale = false)

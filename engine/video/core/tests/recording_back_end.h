@@ -10,7 +10,10 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/light.h"
+#include "engine/video/core/material.h"
 #include "engine/video/core/object.h"
+#include "engine/video/core/program.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/core/state.h"
 #include "engine/video/core/view.h"
@@ -118,23 +121,34 @@ private:
     UInt32 mPasses;
 };
 
-class TestProgram final : public IProgram
+class TestProgram final : public Program
 {
 public:
-    IObject* GetObjectInterface() override { return nullptr; }
-    const IObject* GetObjectInterface() const override { return nullptr; }
-    Bool SetNumberOfTextureUnits(UInt32 count) override { return (mTextureUnits = count, true); }
-    Bool SetNumberOfLightUnits(UInt32 count) override { return (mLights = count, true); }
-    Bool SetNumberOfBoneUnits(UInt32 count) override { return (mBones = count, true); }
-    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
-    UInt32 GetNumberOfLights() const override { return mLights; }
-    UInt32 GetNumberOfBones() const override { return mBones; }
-    SInt32 GetLightUnitIndex(UInt32 unit) const override { return static_cast<SInt32>(unit) + 10; }
+    TestProgram() : Program(nullptr) {}
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Deactivate() override { return true; }
+    Bool IsFixed() const override { return true; }
     IProgram* GetProgramInterface(IConstants*) override
     {
         ++mInterfaceQueries;
         return mVariant != nullptr ? mVariant : this;
     }
+    Bool HasTextureSlot(UInt32) const override { return false; }
+    SInt32 GetTextureIndex(UInt32) const override { return -1; }
+    UInt32 GetNumberOfTextures() const override { return 0; }
+    IEnums::TextureSemantic GetTextureSemantic(UInt32, UInt32) const override
+    {
+        return IEnums::TextureSemantic::UNKNOWN;
+    }
+    SInt32 GetTextureSlot(UInt32) const override { return -1; }
+    Bool SetNumberOfTextureUnits(UInt32 count) override { return (mTextureUnits = count, true); }
+    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
+    Bool SetNumberOfLights(UInt32 count) override { return (mLights = count, true); }
+    UInt32 GetNumberOfLights() const override { return mLights; }
+    Bool SetNumberOfBones(UInt32 count) override { return (mBones = count, true); }
+    UInt32 GetNumberOfBones() const override { return mBones; }
+    SInt32 GetLightUnitIndex(UInt32 unit) const override { return static_cast<SInt32>(unit) + 10; }
 
     UInt32 mTextureUnits = 0;
     UInt32 mLights = 0;
@@ -143,69 +157,21 @@ public:
     int mInterfaceQueries = 0;
 };
 
-class TestMaterial final : public IMaterial
+class TestMaterial final : public Material
 {
 public:
     explicit TestMaterial(IEnums::ObjectSortMode mode = IEnums::ObjectSortMode::BY_MATERIAL, SInt32 sortOrder = 0,
                           IProgram* program = nullptr, SInt32 lightStageUnit = -1)
-        : mMode(mode), mSortOrder(sortOrder), mProgram(program), mLightStageUnit(lightStageUnit)
+        : Material(nullptr)
     {
+        SetObjectSortMode(mode);
+        SetSortOrder(sortOrder);
+        SetProgram(program);
+        SetLightStageUnit(lightStageUnit);
     }
-    IObject* GetObjectInterface() override { return nullptr; }
-    const IObject* GetObjectInterface() const override { return nullptr; }
-    Bool SetVisibleFaces(IEnums::PolygonFaces) override { return true; }
-    Bool SetColorBufferMode(IEnums::ColorBufferMode) override { return true; }
-    Bool SetColorBufferMask(IEnums::ColorBufferMask) override { return true; }
-    Bool SetDepthBufferMode(IEnums::DepthBufferMode) override { return true; }
-    Bool SetDepthBufferMask(UInt32) override { return true; }
-    Bool SetDepthTestFunction(IEnums::DepthTestFunction) override { return true; }
-    Bool SetStencilBufferMode(IEnums::StencilBufferMode) override { return true; }
-    Bool SetStencilBufferMask(UInt32) override { return true; }
-    Bool SetStencilTestFunction(IEnums::StencilTestFunction, IEnums::StencilTestFunction) override { return true; }
-    Bool SetStencilTestReferenceValue(SInt32, SInt32) override { return true; }
-    Bool SetStencilTestMask(UInt32, UInt32) override { return true; }
-    Bool SetStencilBufferActionForFailedStencilTest(IEnums::StencilBufferAction, IEnums::StencilBufferAction) override
-    {
-        return true;
-    }
-    Bool SetStencilBufferActionForFailedDepthTest(IEnums::StencilBufferAction, IEnums::StencilBufferAction) override
-    {
-        return true;
-    }
-    Bool SetStencilBufferActionForPassedDepthTest(IEnums::StencilBufferAction, IEnums::StencilBufferAction) override
-    {
-        return true;
-    }
-    Bool SetBlendMode(IEnums::BlendMode) override { return true; }
-    Bool SetBlendFunction(IEnums::BlendFunction, IEnums::BlendFunction, IEnums::BlendFunction,
-                          IEnums::BlendFunction) override
-    {
-        return true;
-    }
-    Bool SetBlendEquation(IEnums::BlendEquation, IEnums::BlendEquation) override { return true; }
-    Bool SetClearColorBuffer(Bool) override { return true; }
-    Bool SetClearDepthBuffer(Bool) override { return true; }
-    Bool SetClearStencilBuffer(Bool) override { return true; }
-    Bool SetColorClearValue(const Color&) override { return true; }
-    Bool SetDepthClearValue(Float) override { return true; }
-    Bool SetStencilClearValue(UInt8) override { return true; }
-    Bool SetObjectSortMode(IEnums::ObjectSortMode mode) override { return (mMode = mode, true); }
-    Bool SetSortOrder(SInt32 order) override { return (mSortOrder = order, true); }
-    Bool SetVariableDepthOffset(Float) override { return true; }
-    Bool SetConstantDepthOffset(Float) override { return true; }
-    Bool SetLightStageUnit(SInt32 unit) override { return (mLightStageUnit = unit, true); }
-    Bool SetLightMaskEnabled(Bool) override { return true; }
-    Bool SetProgram(IProgram* program) override { return (mProgram = program, true); }
-    SInt32 GetSortOrder() const override { return mSortOrder; }
-    SInt32 GetLightStageUnit() const override { return mLightStageUnit; }
-    IEnums::ObjectSortMode GetObjectSortMode() const override { return mMode; }
-    IProgram* GetProgram() const override { return mProgram; }
-
-private:
-    IEnums::ObjectSortMode mMode;
-    SInt32 mSortOrder;
-    IProgram* mProgram;
-    SInt32 mLightStageUnit;
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(IProgram*) override { return true; }
 };
 
 class TestVertexBuffer final : public IVertexBuffer
@@ -273,26 +239,20 @@ public:
 };
 
 // The three classes the renderer's Start creates.
-class TestLight final : public Object, public ILight
+class TestLight final : public Light
 {
 public:
-    explicit TestLight(IRenderer* renderer) : Object(renderer) {}
+    explicit TestLight(IRenderer* renderer) : Light(renderer) {}
     static const ClassInfo& GetStaticClassInfo()
     {
-        static const ClassInfo record("Vesk::Video::Test::Light", &Create, nullptr, nullptr, nullptr);
+        static const ClassInfo record("Vesk::Video::Test::Light", &Create, &Light::GetStaticClassInfo(), nullptr,
+                                      nullptr);
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
-    Bool SetColor(IEnums::LightingComponent, const Color&) override { return true; }
-    Bool SetIntensity(Float) override { return true; }
-    Bool SetType(IEnums::LightType) override { return true; }
-    Bool SetShape(IEnums::LightShape) override { return true; }
-    Bool SetAttenuation(const Math::Vector<Float>&) override { return true; }
-    Bool SetSpot(const Math::Vector<Float>&) override { return true; }
-    Bool SetTransform(const Math::Matrix<Float>&) override { return true; }
-    Bool SetProjection(const Math::Matrix<Float>&) override { return true; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
 
 private:
     static IObject* Create(IRenderer* renderer) { return new TestLight(renderer); }
