@@ -15,8 +15,14 @@
 
 namespace Vesk::Video
 {
+// Both contexts get their defaults at once, so that frame building works also on a back end that never runs the
+// base Start.
 Renderer::Renderer() : mLogicContext(&mContexts[0]), mRenderContext(&mContexts[1])
 {
+    for (Context& context : mContexts)
+    {
+        context.SetDefaults();
+    }
     mContextStack.Add(mLogicContext);
 }
 
@@ -315,8 +321,7 @@ Bool Renderer::Start()
         context.mDefaultLightKey = mDefaultLight;
         context.SetDefaults();
     }
-    mContextStack.Clear();
-    mContextStack.Add(mLogicContext);
+    ResetContextStack();
     return true;
 }
 

@@ -241,6 +241,8 @@ protected:
 
     // Clears the render-side context; both the drawn and the failed end of a frame do (see EndRendering).
     void ClearRenderContext();
+    // Empties the context stack and pushes the logic-side context: frame building goes to the frame again.
+    void ResetContextStack();
 
 private:
     enum class ThreadKind

@@ -292,8 +292,7 @@ Bool Renderer::EndSubmission()
     std::swap(mLogicContext, mRenderContext);
     mLogicContext->SetDefaults();
     mLogicContext->mCurrentConstants = mDefaultConstants;
-    mContextStack.Clear();
-    mContextStack.Add(mLogicContext);
+    ResetContextStack();
     mSubmittedItems = static_cast<UInt32>(mRenderContext->mItemSequence);
     return true;
 }
@@ -572,6 +571,12 @@ Bool Renderer::ManuallySuspendObjects()
 void Renderer::ClearRenderContext()
 {
     mRenderContext->Clear();
+}
+
+void Renderer::ResetContextStack()
+{
+    mContextStack.Clear();
+    mContextStack.Add(mLogicContext);
 }
 
 // A failed walk still clears the drawn context, so that the next EndSubmission hands an empty one back to the

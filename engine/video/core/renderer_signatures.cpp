@@ -17,17 +17,51 @@ void AppendNumber(String& text, UInt32 value)
     text.Append(Util::UInt32ToString(value));
 }
 
-// The four values of one item, separated by "," and ended by ":".
-void AppendItem(String& text, UInt32 type, UInt32 item, SInt32 customIndex, UInt32 byteOffset)
+void GetItemValues(const IConstantBuffer* buffer, UInt32 i, UInt32 (&values)[4])
 {
-    AppendNumber(text, type);
-    text += ',';
-    AppendNumber(text, item);
-    text += ',';
-    AppendNumber(text, static_cast<UInt32>(customIndex));
-    text += ',';
-    AppendNumber(text, byteOffset);
+    values[0] = static_cast<UInt32>(buffer->GetItemType(i));
+    values[1] = static_cast<UInt32>(buffer->GetItemUniformItem(i));
+    values[2] = static_cast<UInt32>(buffer->GetItemCustomIndex(i));
+    values[3] = static_cast<UInt32>(buffer->GetItemByteOffset(i));
+}
+
+void GetItemValues(const IVertexBuffer* buffer, UInt32 i, UInt32 (&values)[4])
+{
+    values[0] = static_cast<UInt32>(buffer->GetAttributeType(i));
+    values[1] = static_cast<UInt32>(buffer->GetAttributeItem(i));
+    values[2] = static_cast<UInt32>(buffer->GetAttributeCustomIndex(i));
+    values[3] = buffer->GetAttributeByteOffset(i);
+}
+
+// "<count>:", then the four values of each item (type, item, custom index as unsigned, byte offset), separated by
+// "," and ended by ":".
+template <class Source> String ItemsText(const Source* source, UInt32 count)
+{
+    String text;
+    AppendNumber(text, count);
     text += ':';
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        UInt32 values[4];
+        GetItemValues(source, i, values);
+        for (UInt32 k = 0; k < 4; ++k)
+        {
+            AppendNumber(text, values[k]);
+            text += k < 3 ? ',' : ':';
+        }
+    }
+    return text;
+}
+
+// The signature id of each buffer (0 for none), each ended by ":".
+template <class BufferAt> void AppendIds(String& text, UInt32 count, BufferAt bufferAt)
+{
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        const auto* buffer = bufferAt(i);
+        AppendNumber(text, buffer == nullptr ? 0 : buffer->GetSignatureId());
+        text += ':';
+    }
 }
 } // namespace
 
@@ -164,17 +198,7 @@ Bool Renderer::Release(SignatureKind kind, UInt32 id)
 
 UInt32 Renderer::AcquireConstantBufferSignature(IConstantBuffer* constantBuffer)
 {
-    String text;
-    const UInt32 count = constantBuffer->GetNumberOfItems();
-    AppendNumber(text, count);
-    text += ':';
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        AppendItem(text, static_cast<UInt32>(constantBuffer->GetItemType(i)),
-                   static_cast<UInt32>(constantBuffer->GetItemUniformItem(i)), constantBuffer->GetItemCustomIndex(i),
-                   static_cast<UInt32>(constantBuffer->GetItemByteOffset(i)));
-    }
-    return Acquire(CONSTANT_BUFFER_SIGNATURES, text);
+    return Acquire(CONSTANT_BUFFER_SIGNATURES, ItemsText(constantBuffer, constantBuffer->GetNumberOfItems()));
 }
 
 Bool Renderer::ReleaseConstantBufferSignature(IConstantBuffer* constantBuffer)
@@ -188,12 +212,7 @@ UInt32 Renderer::AcquireConstantsSignature(IConstants* constants)
     const UInt32 count = constants->GetNumberOfConstantBuffers();
     AppendNumber(text, count);
     text += ':';
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        const IConstantBuffer* buffer = constants->GetConstantBuffer(i);
-        AppendNumber(text, buffer == nullptr ? 0 : buffer->GetSignatureId());
-        text += ':';
-    }
+    AppendIds(text, count, [&](UInt32 i) { return constants->GetConstantBuffer(i); });
     return Acquire(CONSTANTS_SIGNATURES, text);
 }
 
@@ -223,12 +242,8 @@ UInt32 Renderer::AcquireIndicesSignature(IIndices* indices)
     const UInt32 count = indices->GetNumberOfIndexBuffers();
     AppendNumber(text, count);
     text += ':';
-    if (count > 0)
-    {
-        const IIndexBuffer* buffer = indices->GetIndexBuffer(0);
-        AppendNumber(text, buffer == nullptr ? 0 : buffer->GetSignatureId());
-        text += ':';
-    }
+    // Only the first buffer counts.
+    AppendIds(text, count > 0 ? 1 : 0, [&](UInt32 i) { return indices->GetIndexBuffer(i); });
     return Acquire(INDICES_SIGNATURES, text);
 }
 
@@ -239,17 +254,7 @@ Bool Renderer::ReleaseIndicesSignature(IIndices* indices)
 
 UInt32 Renderer::AcquireVertexBufferSignature(IVertexBuffer* vertexBuffer)
 {
-    String text;
-    const UInt32 count = vertexBuffer->GetNumberOfAttributes();
-    AppendNumber(text, count);
-    text += ':';
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        AppendItem(text, static_cast<UInt32>(vertexBuffer->GetAttributeType(i)),
-                   static_cast<UInt32>(vertexBuffer->GetAttributeItem(i)), vertexBuffer->GetAttributeCustomIndex(i),
-                   static_cast<UInt32>(vertexBuffer->GetAttributeByteOffset(i)));
-    }
-    return Acquire(VERTEX_BUFFER_SIGNATURES, text);
+    return Acquire(VERTEX_BUFFER_SIGNATURES, ItemsText(vertexBuffer, vertexBuffer->GetNumberOfAttributes()));
 }
 
 Bool Renderer::ReleaseVertexBufferSignature(IVertexBuffer* vertexBuffer)
@@ -265,12 +270,7 @@ UInt32 Renderer::AcquireVerticesSignature(IVertices* vertices)
     text += ',';
     AppendNumber(text, static_cast<UInt32>(vertices->GetPrimitiveType()));
     text += ':';
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        const IVertexBuffer* buffer = vertices->GetVertexBuffer(i);
-        AppendNumber(text, buffer == nullptr ? 0 : buffer->GetSignatureId());
-        text += ':';
-    }
+    AppendIds(text, count, [&](UInt32 i) { return vertices->GetVertexBuffer(i); });
     return Acquire(VERTICES_SIGNATURES, text);
 }
 

@@ -233,6 +233,34 @@ TEST_F(FrameMachineryTest, FailedSuspensionStillClearsTheDrawnFrame)
     ASSERT_TRUE(failing.DeInit());
 }
 
+TEST(CompareSortKeys, EqualKeysTieExceptTheLargestWhichGoesByDescendingAddress)
+{
+    const int records[2] = {};
+    const int* low = &records[0];
+    const int* high = &records[1];
+    EXPECT_EQ(Frame::CompareSortKeys(low, 3, high, 5), -1);
+    EXPECT_EQ(Frame::CompareSortKeys(low, 5, high, 3), 1);
+    EXPECT_EQ(Frame::CompareSortKeys(high, 4, low, 4), 0);
+    EXPECT_EQ(Frame::CompareSortKeys(high, 0x7FFFFFFF, low, 0x7FFFFFFF), -1);
+    EXPECT_EQ(Frame::CompareSortKeys(low, 0x7FFFFFFF, high, 0x7FFFFFFF), 1);
+    EXPECT_EQ(Frame::CompareSortKeys(low, 0x7FFFFFFF, low, 0x7FFFFFFF), 0);
+}
+
+TEST_F(FrameMachineryTest, CurrentCountsComeFromTheCurrentProgram)
+{
+    TestProgram program;
+    program.SetNumberOfTextureUnits(3);
+    program.SetNumberOfLights(2);
+    program.SetNumberOfBones(7);
+    TestMaterial material(IEnums::ObjectSortMode::BY_MATERIAL, 0, &program);
+    EXPECT_EQ(mRenderer.GetCurrentLightUnitIndex(1), -1);
+    mRenderer.SetMaterial(&material);
+    EXPECT_EQ(mRenderer.GetCurrentNumberOfTextures(), 3u);
+    EXPECT_EQ(mRenderer.GetCurrentNumberOfLights(), 2u);
+    EXPECT_EQ(mRenderer.GetCurrentNumberOfBones(), 7u);
+    EXPECT_EQ(mRenderer.GetCurrentLightUnitIndex(1), 11);
+}
+
 TEST(FrameArena, GrowsToThePeakAndServesFromOneBlock)
 {
     Frame::Arena arena(65536);

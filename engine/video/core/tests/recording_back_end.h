@@ -25,6 +25,7 @@
 #include "engine/video/i_program.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vesk::Video::Testing
@@ -32,13 +33,14 @@ namespace Vesk::Video::Testing
 // What happened, in order, as short texts ("viewport 0 0 640 480", "enable view", ...).
 using EventLog = std::vector<std::string>;
 
-class LoggedCamera final : public Camera
+// A camera or view (Base) that logs its Enable under its kind and name ("camera c", "view v").
+template <class Base> class Logged final : public Base
 {
 public:
-    LoggedCamera(EventLog* log, const char* name) : Camera(nullptr), mLog(log), mName(name) {}
+    Logged(EventLog* log, const char* name) : Base(nullptr), mLog(log), mName(name) {}
     Bool Enable() override
     {
-        mLog->push_back("camera " + mName);
+        mLog->push_back(std::string(std::is_same_v<Base, Camera> ? "camera " : "view ") + mName);
         return true;
     }
     Bool Disable() override { return true; }
@@ -48,23 +50,8 @@ private:
     EventLog* mLog;
     std::string mName;
 };
-
-class LoggedView final : public View
-{
-public:
-    LoggedView(EventLog* log, const char* name) : View(nullptr), mLog(log), mName(name) {}
-    Bool Enable() override
-    {
-        mLog->push_back("view " + mName);
-        return true;
-    }
-    Bool Disable() override { return true; }
-    Bool ApplyToProgram(IProgram*) override { return true; }
-
-private:
-    EventLog* mLog;
-    std::string mName;
-};
+using LoggedCamera = Logged<Camera>;
+using LoggedView = Logged<View>;
 
 class LoggedFrameBuffer final : public IFrameBuffer
 {
