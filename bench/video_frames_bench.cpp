@@ -4,7 +4,7 @@
 // draw item.
 #include "engine/video/core/renderer.h"
 #include "engine/video/core/state.h"
-#include "engine/video/i_vertex_buffer.h"
+#include "engine/video/core/vertices.h"
 #include "engine/video/null/objects.h"
 
 #include <benchmark/benchmark.h>
@@ -51,15 +51,18 @@ private:
     State mState;
 };
 
-class Mesh final : public IVertices
+// Vertices with a signature of their own choosing, so that the meshes fall into a few layouts.
+class Mesh final : public Vertices
 {
 public:
-    explicit Mesh(UInt32 signature) : mSignature(signature) {}
-    UInt32 GetNumberOfBones() const override { return 0; }
+    Mesh(IRenderer* renderer, UInt32 signature) : Vertices(renderer), mSignature(signature) {}
     UInt32 GetSignatureId() const override { return mSignature; }
-    UInt32 GetNumberOfVertexBuffers() const override { return 0; }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return IEnums::PrimitiveType::TRIANGLES; }
-    IVertexBuffer* GetVertexBuffer(UInt32) const override { return nullptr; }
+    Bool Draw() override { return true; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Apply() override { return true; }
+    SInt32 AddVertexBuffer(IVertexBuffer*) override { return -1; }
+    Bool RemoveAllVertexBuffers() override { return true; }
 
 private:
     UInt32 mSignature;
@@ -97,7 +100,7 @@ struct Scene
         }
         for (UInt32 i = 0; i < kMeshes; ++i)
         {
-            meshes.push_back(std::make_unique<Mesh>(1 + i % 10));
+            meshes.push_back(std::make_unique<Mesh>(&renderer, 1 + i % 10));
         }
         std::mt19937 random(7);
         for (UInt32 i = 0; i < kItems; ++i)

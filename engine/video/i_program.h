@@ -14,39 +14,60 @@
 #include "engine/base/string.h"
 
 // clang-format off
-// Uniform setters: name part and component type, in the order of the setters (FLOAT .. FLOAT_MATRIX_4, then
-// SINT32 .. SINT32_VECTOR_4), with the UniformType of each.
+// Uniform setters: name part, component type, UniformType and number of components, in the order of the setters
+// (FLOAT .. FLOAT_MATRIX_4, then SINT32 .. SINT32_VECTOR_4).
 #define VESK_VIDEO_UNIFORM_TYPES(X) \
-    X(Float, Float, FLOAT) X(FloatVector2, Float, FLOAT_VECTOR_2) X(FloatVector3, Float, FLOAT_VECTOR_3) \
-    X(FloatVector4, Float, FLOAT_VECTOR_4) X(FloatMatrix2, Float, FLOAT_MATRIX_2) \
-    X(FloatMatrix3, Float, FLOAT_MATRIX_3) X(FloatMatrix4, Float, FLOAT_MATRIX_4) \
-    X(SInt32, SInt32, SINT32) X(SInt32Vector2, SInt32, SINT32_VECTOR_2) X(SInt32Vector3, SInt32, SINT32_VECTOR_3) \
-    X(SInt32Vector4, SInt32, SINT32_VECTOR_4)
+    X(Float, Float, FLOAT, 1) \
+    X(FloatVector2, Float, FLOAT_VECTOR_2, 2) \
+    X(FloatVector3, Float, FLOAT_VECTOR_3, 3) \
+    X(FloatVector4, Float, FLOAT_VECTOR_4, 4) \
+    X(FloatMatrix2, Float, FLOAT_MATRIX_2, 4) \
+    X(FloatMatrix3, Float, FLOAT_MATRIX_3, 9) \
+    X(FloatMatrix4, Float, FLOAT_MATRIX_4, 16) \
+    X(SInt32, SInt32, SINT32, 1) \
+    X(SInt32Vector2, SInt32, SINT32_VECTOR_2, 2) \
+    X(SInt32Vector3, SInt32, SINT32_VECTOR_3, 3) \
+    X(SInt32Vector4, SInt32, SINT32_VECTOR_4, 4)
 
-// Attribute setters: name part and component type, in AttributeType order 1 to 36, with the AttributeType of each.
+// Attribute setters: name part, component type, AttributeType and the name part of the typed attribute interface
+// (normalised types share the interface of their integer type), in AttributeType order 1 to 36.
 #define VESK_VIDEO_ATTRIBUTE_TYPES(X) \
-    X(Float, Float, FLOAT) X(FloatVector2, Float, FLOAT_VECTOR_2) X(FloatVector3, Float, FLOAT_VECTOR_3) \
-    X(FloatVector4, Float, FLOAT_VECTOR_4) \
-    X(UInt8, UInt8, UINT8) X(UInt8Vector2, UInt8, UINT8_VECTOR_2) X(UInt8Vector3, UInt8, UINT8_VECTOR_3) \
-    X(UInt8Vector4, UInt8, UINT8_VECTOR_4) \
-    X(SInt8, SInt8, SINT8) X(SInt8Vector2, SInt8, SINT8_VECTOR_2) X(SInt8Vector3, SInt8, SINT8_VECTOR_3) \
-    X(SInt8Vector4, SInt8, SINT8_VECTOR_4) \
-    X(UInt16, UInt16, UINT16) X(UInt16Vector2, UInt16, UINT16_VECTOR_2) X(UInt16Vector3, UInt16, UINT16_VECTOR_3) \
-    X(UInt16Vector4, UInt16, UINT16_VECTOR_4) \
-    X(SInt16, SInt16, SINT16) X(SInt16Vector2, SInt16, SINT16_VECTOR_2) X(SInt16Vector3, SInt16, SINT16_VECTOR_3) \
-    X(SInt16Vector4, SInt16, SINT16_VECTOR_4) \
-    X(NormalizedUInt8, UInt8, NORMALIZED_UINT8) X(NormalizedUInt8Vector2, UInt8, NORMALIZED_UINT8_VECTOR_2) \
-    X(NormalizedUInt8Vector3, UInt8, NORMALIZED_UINT8_VECTOR_3) \
-    X(NormalizedUInt8Vector4, UInt8, NORMALIZED_UINT8_VECTOR_4) \
-    X(NormalizedSInt8, SInt8, NORMALIZED_SINT8) X(NormalizedSInt8Vector2, SInt8, NORMALIZED_SINT8_VECTOR_2) \
-    X(NormalizedSInt8Vector3, SInt8, NORMALIZED_SINT8_VECTOR_3) \
-    X(NormalizedSInt8Vector4, SInt8, NORMALIZED_SINT8_VECTOR_4) \
-    X(NormalizedUInt16, UInt16, NORMALIZED_UINT16) X(NormalizedUInt16Vector2, UInt16, NORMALIZED_UINT16_VECTOR_2) \
-    X(NormalizedUInt16Vector3, UInt16, NORMALIZED_UINT16_VECTOR_3) \
-    X(NormalizedUInt16Vector4, UInt16, NORMALIZED_UINT16_VECTOR_4) \
-    X(NormalizedSInt16, SInt16, NORMALIZED_SINT16) X(NormalizedSInt16Vector2, SInt16, NORMALIZED_SINT16_VECTOR_2) \
-    X(NormalizedSInt16Vector3, SInt16, NORMALIZED_SINT16_VECTOR_3) \
-    X(NormalizedSInt16Vector4, SInt16, NORMALIZED_SINT16_VECTOR_4)
+    X(Float, Float, FLOAT, Float) \
+    X(FloatVector2, Float, FLOAT_VECTOR_2, FloatVector2) \
+    X(FloatVector3, Float, FLOAT_VECTOR_3, FloatVector3) \
+    X(FloatVector4, Float, FLOAT_VECTOR_4, FloatVector4) \
+    X(UInt8, UInt8, UINT8, UInt8) \
+    X(UInt8Vector2, UInt8, UINT8_VECTOR_2, UInt8Vector2) \
+    X(UInt8Vector3, UInt8, UINT8_VECTOR_3, UInt8Vector3) \
+    X(UInt8Vector4, UInt8, UINT8_VECTOR_4, UInt8Vector4) \
+    X(SInt8, SInt8, SINT8, SInt8) \
+    X(SInt8Vector2, SInt8, SINT8_VECTOR_2, SInt8Vector2) \
+    X(SInt8Vector3, SInt8, SINT8_VECTOR_3, SInt8Vector3) \
+    X(SInt8Vector4, SInt8, SINT8_VECTOR_4, SInt8Vector4) \
+    X(UInt16, UInt16, UINT16, UInt16) \
+    X(UInt16Vector2, UInt16, UINT16_VECTOR_2, UInt16Vector2) \
+    X(UInt16Vector3, UInt16, UINT16_VECTOR_3, UInt16Vector3) \
+    X(UInt16Vector4, UInt16, UINT16_VECTOR_4, UInt16Vector4) \
+    X(SInt16, SInt16, SINT16, SInt16) \
+    X(SInt16Vector2, SInt16, SINT16_VECTOR_2, SInt16Vector2) \
+    X(SInt16Vector3, SInt16, SINT16_VECTOR_3, SInt16Vector3) \
+    X(SInt16Vector4, SInt16, SINT16_VECTOR_4, SInt16Vector4) \
+    X(NormalizedUInt8, UInt8, NORMALIZED_UINT8, UInt8) \
+    X(NormalizedUInt8Vector2, UInt8, NORMALIZED_UINT8_VECTOR_2, UInt8Vector2) \
+    X(NormalizedUInt8Vector3, UInt8, NORMALIZED_UINT8_VECTOR_3, UInt8Vector3) \
+    X(NormalizedUInt8Vector4, UInt8, NORMALIZED_UINT8_VECTOR_4, UInt8Vector4) \
+    X(NormalizedSInt8, SInt8, NORMALIZED_SINT8, SInt8) \
+    X(NormalizedSInt8Vector2, SInt8, NORMALIZED_SINT8_VECTOR_2, SInt8Vector2) \
+    X(NormalizedSInt8Vector3, SInt8, NORMALIZED_SINT8_VECTOR_3, SInt8Vector3) \
+    X(NormalizedSInt8Vector4, SInt8, NORMALIZED_SINT8_VECTOR_4, SInt8Vector4) \
+    X(NormalizedUInt16, UInt16, NORMALIZED_UINT16, UInt16) \
+    X(NormalizedUInt16Vector2, UInt16, NORMALIZED_UINT16_VECTOR_2, UInt16Vector2) \
+    X(NormalizedUInt16Vector3, UInt16, NORMALIZED_UINT16_VECTOR_3, UInt16Vector3) \
+    X(NormalizedUInt16Vector4, UInt16, NORMALIZED_UINT16_VECTOR_4, UInt16Vector4) \
+    X(NormalizedSInt16, SInt16, NORMALIZED_SINT16, SInt16) \
+    X(NormalizedSInt16Vector2, SInt16, NORMALIZED_SINT16_VECTOR_2, SInt16Vector2) \
+    X(NormalizedSInt16Vector3, SInt16, NORMALIZED_SINT16_VECTOR_3, SInt16Vector3) \
+    X(NormalizedSInt16Vector4, SInt16, NORMALIZED_SINT16_VECTOR_4, SInt16Vector4)
 // clang-format on
 
 namespace Vesk::Video
@@ -96,7 +117,7 @@ public:
     virtual IEnums::UniformType GetUniformType(IEnums::ShaderType stage, UInt32 index) const = 0;
     virtual SInt32 GetUniformNameId(IEnums::ShaderType stage, UInt32 index) const = 0;
     virtual const String& GetUniformName(IEnums::ShaderType stage, UInt32 index) const = 0;
-#define VESK_VIDEO_DECLARE_UNIFORM_SETTERS(Name, Component, Type)                                                      \
+#define VESK_VIDEO_DECLARE_UNIFORM_SETTERS(Name, Component, Type, Count)                                               \
     virtual Bool Set##Name##Uniform(IEnums::ShaderType stage, UInt32 nameId, UInt32 arrayIndex,                        \
                                     const Component* values) = 0;                                                      \
     virtual Bool SetPredefined##Name##Uniform(IEnums::ShaderType stage, IEnums::UniformItem item, UInt32 arrayIndex,   \
@@ -116,7 +137,7 @@ public:
     virtual IEnums::AttributeType GetAttributeType(IEnums::ShaderType stage, UInt32 index) const = 0;
     virtual SInt32 GetAttributeNameId(IEnums::ShaderType stage, UInt32 index) const = 0;
     virtual const String& GetAttributeName(IEnums::ShaderType stage, UInt32 index) const = 0;
-#define VESK_VIDEO_DECLARE_ATTRIBUTE_SETTERS(Name, Component, Type)                                                    \
+#define VESK_VIDEO_DECLARE_ATTRIBUTE_SETTERS(Name, Component, Type, Interface)                                         \
     virtual Bool Set##Name##Attribute(IEnums::ShaderType stage, UInt32 customIndex, UInt32 stride, UInt32 count,       \
                                       const Component* data) = 0;                                                      \
     virtual Bool SetPredefined##Name##Attribute(IEnums::ShaderType stage, IEnums::AttributeItem item, UInt32 stride,   \

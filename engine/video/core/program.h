@@ -46,7 +46,7 @@ public:
     IEnums::UniformType GetUniformType(IEnums::ShaderType stage, UInt32 index) const override;
     SInt32 GetUniformNameId(IEnums::ShaderType stage, UInt32 index) const override;
     const String& GetUniformName(IEnums::ShaderType stage, UInt32 index) const override;
-#define VESK_VIDEO_DEFAULT_UNIFORM_SETTERS(Name, Component, Type)                                                      \
+#define VESK_VIDEO_DEFAULT_UNIFORM_SETTERS(Name, Component, Type, Count)                                               \
     Bool Set##Name##Uniform(IEnums::ShaderType, UInt32, UInt32, const Component*) override                             \
     {                                                                                                                  \
         return false;                                                                                                  \
@@ -69,7 +69,7 @@ public:
     IEnums::AttributeType GetAttributeType(IEnums::ShaderType stage, UInt32 index) const override;
     SInt32 GetAttributeNameId(IEnums::ShaderType stage, UInt32 index) const override;
     const String& GetAttributeName(IEnums::ShaderType stage, UInt32 index) const override;
-#define VESK_VIDEO_DEFAULT_ATTRIBUTE_SETTERS(Name, Component, Type)                                                    \
+#define VESK_VIDEO_DEFAULT_ATTRIBUTE_SETTERS(Name, Component, Type, Interface)                                         \
     Bool Set##Name##Attribute(IEnums::ShaderType, UInt32, UInt32, UInt32, const Component*) override                   \
     {                                                                                                                  \
         return false;                                                                                                  \

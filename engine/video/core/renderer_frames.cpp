@@ -9,10 +9,10 @@
 #include "engine/video/core/state.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_frame_buffer.h"
-#include "engine/video/i_index_buffer.h"
+#include "engine/video/i_indices.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_program.h"
-#include "engine/video/i_vertex_buffer.h"
+#include "engine/video/i_vertices.h"
 
 #include <algorithm>
 

@@ -6,7 +6,9 @@
 #include "engine/video/core/renderer.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_index_buffer.h"
+#include "engine/video/i_indices.h"
 #include "engine/video/i_vertex_buffer.h"
+#include "engine/video/i_vertices.h"
 
 namespace Vesk::Video
 {

@@ -1,5 +1,7 @@
 #include "engine/video/null/objects.h"
 
+#include "engine/base/enum_sizes.h"
+
 namespace Vesk::Video::Dummy
 {
 namespace
@@ -23,6 +25,16 @@ VESK_DUMMY_CLASS_INFO(View, Video::View)
 VESK_DUMMY_CLASS_INFO(Light, Video::Light)
 VESK_DUMMY_CLASS_INFO(Material, Video::Material)
 VESK_DUMMY_CLASS_INFO(FixedProgram, Program)
+VESK_DUMMY_CLASS_INFO(VertexBuffer, Video::VertexBuffer)
+VESK_DUMMY_CLASS_INFO(Vertices, Video::Vertices)
+VESK_DUMMY_CLASS_INFO(IndexBuffer, Video::IndexBuffer)
+VESK_DUMMY_CLASS_INFO(Indices, Video::Indices)
 
 #undef VESK_DUMMY_CLASS_INFO
+
+SInt32 VertexBuffer::Skip(IEnums::AttributeType type, UInt32& byteOffset)
+{
+    byteOffset += IEnums::GetAttributeTypeByteSize(type);
+    return -1;
+}
 } // namespace Vesk::Video::Dummy

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "engine/video/core/camera.h"
+#include "engine/video/core/index_buffer.h"
+#include "engine/video/core/indices.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/vertex_buffer.h"
+#include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
 
 namespace Vesk::Video::Dummy
@@ -97,5 +101,86 @@ public:
     Bool IsLightingEnabled() const override { return true; }
     Bool SetLightModel(IEnums::LightModel) override { return true; }
     IEnums::LightModel GetLightModel() const override { return IEnums::LightModel::ONE_SIDED; }
+};
+// A vertex buffer that keeps no attributes: each addition only advances the caller's byte offset. It never becomes
+// initialised, so it holds no signature and never counts as suspendable.
+class VertexBuffer final : public Video::VertexBuffer
+{
+public:
+    explicit VertexBuffer(IRenderer* renderer) : Video::VertexBuffer(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+    Bool Update(Float) override { return true; }
+    Bool Enable(UInt32) override { return true; }
+    SInt32 AddCustomAttribute(const String&, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Skip(type, byteOffset);
+    }
+    SInt32 AddCustomAttribute(UInt32, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Skip(type, byteOffset);
+    }
+    SInt32 AddPredefinedAttribute(IEnums::AttributeItem, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Skip(type, byteOffset);
+    }
+    Bool RemoveAllAttributes() override { return true; }
+    SInt32 GetCustomAttributeIndex(const String&) override { return -1; }
+    SInt32 GetCustomAttributeIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedAttributeIndex(IEnums::AttributeItem) const override { return -1; }
+    UInt32 GetNumberOfAttributes() const override { return 0; }
+    IEnums::AttributeType GetAttributeType(UInt32) const override { return IEnums::AttributeType::FLOAT_VECTOR_4; }
+    IEnums::AttributeItem GetAttributeItem(UInt32) const override { return IEnums::AttributeItem::COORD; }
+    SInt32 GetAttributeCustomIndex(UInt32) const override { return -1; }
+    UInt32 GetAttributeByteOffset(UInt32) const override { return 0; }
+    IAttribute* GetAttribute(UInt32) const override { return nullptr; }
+#define VESK_DUMMY_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                            \
+    I##Interface##Attribute* Get##Name##Attribute(UInt32) const override                                               \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_ATTRIBUTE_TYPES(VESK_DUMMY_TYPED_ATTRIBUTE_GETTER)
+#undef VESK_DUMMY_TYPED_ATTRIBUTE_GETTER
+
+private:
+    static SInt32 Skip(IEnums::AttributeType type, UInt32& byteOffset);
+};
+
+class Vertices final : public Video::Vertices
+{
+public:
+    explicit Vertices(IRenderer* renderer) : Video::Vertices(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    Bool Draw() override { return true; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Apply() override { return true; }
+    SInt32 AddVertexBuffer(IVertexBuffer*) override { return -1; }
+    Bool RemoveAllVertexBuffers() override { return true; }
+};
+
+// An index buffer that never becomes initialised (no signature, never suspendable) and draws nothing.
+class IndexBuffer final : public Video::IndexBuffer
+{
+public:
+    explicit IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+    Bool Update(Float) override { return true; }
+    Bool Draw() override { return true; }
+};
+
+class Indices final : public Video::Indices
+{
+public:
+    explicit Indices(IRenderer* renderer) : Video::Indices(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 };
 } // namespace Vesk::Video::Dummy

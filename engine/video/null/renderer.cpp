@@ -24,8 +24,12 @@ const ObjectClassTable& GetObjectClassTable()
         ObjectClassTable built(Renderer::ObjectClassNames);
         built.Bind(Camera::GetStaticClassInfo());
         built.Bind(FixedProgram::GetStaticClassInfo());
+        built.Bind(IndexBuffer::GetStaticClassInfo());
+        built.Bind(Indices::GetStaticClassInfo());
         built.Bind(Light::GetStaticClassInfo());
         built.Bind(Material::GetStaticClassInfo());
+        built.Bind(VertexBuffer::GetStaticClassInfo());
+        built.Bind(Vertices::GetStaticClassInfo());
         built.Bind(View::GetStaticClassInfo());
         return built;
     }();

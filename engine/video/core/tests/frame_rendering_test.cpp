@@ -65,7 +65,7 @@ TEST_F(FrameRenderingTest, SolidItemsComeInStateOrder)
     TestMaterial highProgram(IEnums::ObjectSortMode::BY_MATERIAL, 0, high);
     TestMaterial lowProgram(IEnums::ObjectSortMode::BY_MATERIAL, 0, low);
     TestVertices lateVertices(1), highVertices(1), lowSignature2(2), lowSignature1(3);
-    lowSignature1.mSignatureId = 1;
+    lowSignature1.mTestSignatureId = 1;
     RunFrame(
         [&]
         {

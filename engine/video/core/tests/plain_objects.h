@@ -2,12 +2,22 @@
 // neutral value), everything else is the base's.
 #pragma once
 
+#include "engine/base/enum_sizes.h"
+#include "engine/video/core/attribute.h"
 #include "engine/video/core/bone.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/index_buffer.h"
+#include "engine/video/core/indices.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/vertex_buffer.h"
+#include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
+#include "engine/video/i_renderer.h"
+
+#include <memory>
+#include <vector>
 
 namespace Vesk::Video::Testing
 {
@@ -56,7 +66,7 @@ public:
 };
 
 // A program that overrides nothing of the base but what the base leaves to the back end.
-class PlainProgram final : public Program
+class PlainProgram : public Program
 {
 public:
     using Program::Program;
@@ -81,5 +91,122 @@ public:
     UInt32 GetNumberOfBones() const override { return 0; }
     SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
     void Fail(const String& log) { SetBuildResult(false, log); }
+};
+// A vertex buffer with an attribute list of typed attributes, as a back end keeps it.
+class PlainVertexBuffer final : public VertexBuffer
+{
+public:
+    using VertexBuffer::VertexBuffer;
+    Bool Enable(UInt32) override { return true; }
+    SInt32 AddCustomAttribute(const String& name, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return AddCustomAttribute(GetRenderer()->GetAttributeNameId(name), type, byteOffset);
+    }
+    SInt32 AddCustomAttribute(UInt32 nameId, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Add(static_cast<SInt32>(nameId), IEnums::AttributeItem::CUSTOM, type, byteOffset);
+    }
+    SInt32 AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Add(-1, item, type, byteOffset);
+    }
+    Bool RemoveAllAttributes() override
+    {
+        mAttributes.clear();
+        return true;
+    }
+    SInt32 GetCustomAttributeIndex(const String& name) override
+    {
+        return GetCustomAttributeIndex(GetRenderer()->GetAttributeNameId(name));
+    }
+    SInt32 GetCustomAttributeIndex(UInt32 nameId) const override
+    {
+        return Find([&](const Attribute& a) { return a.GetCustomIndex() == static_cast<SInt32>(nameId); });
+    }
+    SInt32 GetPredefinedAttributeIndex(IEnums::AttributeItem item) const override
+    {
+        return Find([&](const Attribute& a) { return a.GetItem() == item; });
+    }
+    UInt32 GetNumberOfAttributes() const override { return static_cast<UInt32>(mAttributes.size()); }
+    IEnums::AttributeType GetAttributeType(UInt32 index) const override
+    {
+        return index < mAttributes.size() ? mAttributes[index]->GetType() : IEnums::AttributeType::UNDEFINED;
+    }
+    IEnums::AttributeItem GetAttributeItem(UInt32 index) const override
+    {
+        return index < mAttributes.size() ? mAttributes[index]->GetItem() : IEnums::AttributeItem::CUSTOM;
+    }
+    SInt32 GetAttributeCustomIndex(UInt32 index) const override
+    {
+        return index < mAttributes.size() ? mAttributes[index]->GetCustomIndex() : -1;
+    }
+    UInt32 GetAttributeByteOffset(UInt32 index) const override
+    {
+        return index < mAttributes.size() ? mAttributes[index]->GetByteOffset() : 0;
+    }
+    IAttribute* GetAttribute(UInt32 index) const override
+    {
+        return index < mAttributes.size() ? mAttributes[index].get() : nullptr;
+    }
+#define VESK_TEST_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                             \
+    I##Interface##Attribute* Get##Name##Attribute(UInt32 index) const override                                         \
+    {                                                                                                                  \
+        return GetAttributeType(index) == IEnums::AttributeType::Type                                                  \
+                   ? dynamic_cast<I##Interface##Attribute*>(mAttributes[index].get())                                  \
+                   : nullptr;                                                                                          \
+    }
+    VESK_VIDEO_ATTRIBUTE_TYPES(VESK_TEST_TYPED_ATTRIBUTE_GETTER)
+#undef VESK_TEST_TYPED_ATTRIBUTE_GETTER
+
+private:
+    SInt32 Add(SInt32 customIndex, IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset)
+    {
+        std::unique_ptr<Attribute> attribute(CreateAttribute(this, customIndex, item, type, byteOffset));
+        if (!attribute)
+        {
+            return -1;
+        }
+        byteOffset += IEnums::GetAttributeTypeByteSize(type);
+        mAttributes.push_back(std::move(attribute));
+        return static_cast<SInt32>(mAttributes.size() - 1);
+    }
+    template <class Test> SInt32 Find(Test test) const
+    {
+        for (size_t i = 0; i < mAttributes.size(); ++i)
+        {
+            if (test(*mAttributes[i]))
+            {
+                return static_cast<SInt32>(i);
+            }
+        }
+        return -1;
+    }
+
+    std::vector<std::unique_ptr<Attribute>> mAttributes;
+};
+
+class PlainVertices final : public Vertices
+{
+public:
+    using Vertices::Vertices;
+    Bool Draw() override { return true; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Apply() override { return true; }
+    SInt32 AddVertexBuffer(IVertexBuffer* buffer) override { return AppendVertexBuffer(buffer); }
+    Bool RemoveAllVertexBuffers() override
+    {
+        ClearVertexBuffers();
+        return true;
+    }
+};
+// An index buffer whose draws are counted and fail on request.
+class PlainIndexBuffer final : public IndexBuffer
+{
+public:
+    using IndexBuffer::IndexBuffer;
+    Bool Draw() override { return ++mDraws, !mFailDraw; }
+    int mDraws = 0;
+    Bool mFailDraw = false;
 };
 } // namespace Vesk::Video::Testing

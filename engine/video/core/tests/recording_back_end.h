@@ -16,10 +16,10 @@
 #include "engine/video/core/program.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/core/state.h"
+#include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_frame_buffer.h"
-#include "engine/video/i_index_buffer.h"
 #include "engine/video/i_light.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_program.h"
@@ -161,68 +161,29 @@ public:
     Bool ApplyToProgram(IProgram*) override { return true; }
 };
 
-class TestVertexBuffer final : public IVertexBuffer
+// Vertices with a chosen signature id and bone count, without buffers.
+class TestVertices final : public Vertices
 {
 public:
-    struct Attribute
+    explicit TestVertices(UInt32 signatureId = 0, UInt32 bones = 0)
+        : Vertices(nullptr), mTestSignatureId(signatureId), mBones(bones)
     {
-        IEnums::AttributeType mType;
-        IEnums::AttributeItem mItem;
-        SInt32 mCustomIndex;
-        UInt32 mByteOffset;
-    };
-    UInt32 GetNumberOfAttributes() const override { return static_cast<UInt32>(mAttributes.size()); }
-    IEnums::AttributeType GetAttributeType(UInt32 i) const override { return mAttributes.at(i).mType; }
-    IEnums::AttributeItem GetAttributeItem(UInt32 i) const override { return mAttributes.at(i).mItem; }
-    SInt32 GetAttributeCustomIndex(UInt32 i) const override { return mAttributes.at(i).mCustomIndex; }
-    UInt32 GetAttributeByteOffset(UInt32 i) const override { return mAttributes.at(i).mByteOffset; }
-    UInt32 GetSignatureId() const override { return mSignatureId; }
-
-    std::vector<Attribute> mAttributes;
-    UInt32 mSignatureId = 0;
-};
-
-class TestIndexBuffer final : public IIndexBuffer
-{
-public:
-    IEnums::IndexType GetIndexType() const override { return mIndexType; }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return mPrimitiveType; }
-    UInt32 GetSignatureId() const override { return mSignatureId; }
-
-    IEnums::IndexType mIndexType = IEnums::IndexType::UINT16;
-    IEnums::PrimitiveType mPrimitiveType = IEnums::PrimitiveType::TRIANGLES;
-    UInt32 mSignatureId = 0;
-};
-
-class TestVertices final : public IVertices
-{
-public:
-    explicit TestVertices(UInt32 signatureId = 0, UInt32 bones = 0) : mSignatureId(signatureId), mBones(bones) {}
-    UInt32 GetNumberOfBones() const override { return mBones; }
-    UInt32 GetSignatureId() const override { return mSignatureId; }
-    UInt32 GetNumberOfVertexBuffers() const override { return static_cast<UInt32>(mBuffers.size()); }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return mPrimitiveType; }
-    IVertexBuffer* GetVertexBuffer(UInt32 index) const override { return mBuffers.at(index); }
-
-    UInt32 mSignatureId;
-    UInt32 mBones;
-    IEnums::PrimitiveType mPrimitiveType = IEnums::PrimitiveType::TRIANGLES;
-    std::vector<IVertexBuffer*> mBuffers;
-};
-
-class TestIndices final : public IIndices
-{
-public:
-    UInt32 GetNumberOfBones() const override { return 0; }
-    UInt32 GetSignatureId() const override { return mSignatureId; }
-    UInt32 GetNumberOfIndexBuffers() const override { return static_cast<UInt32>(mBuffers.size()); }
-    IIndexBuffer* GetIndexBuffer(UInt32 index) const override
-    {
-        return index < mBuffers.size() ? mBuffers[index] : nullptr;
     }
+    Bool Draw() override { return true; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Apply() override { return true; }
+    SInt32 AddVertexBuffer(IVertexBuffer* buffer) override { return AppendVertexBuffer(buffer); }
+    Bool RemoveAllVertexBuffers() override
+    {
+        ClearVertexBuffers();
+        return true;
+    }
+    UInt32 GetNumberOfBones() const override { return mBones; }
+    UInt32 GetSignatureId() const override { return mTestSignatureId; }
 
-    UInt32 mSignatureId = 0;
-    std::vector<IIndexBuffer*> mBuffers;
+    UInt32 mTestSignatureId;
+    UInt32 mBones;
 };
 
 // The three classes the renderer's Start creates.

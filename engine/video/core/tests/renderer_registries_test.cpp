@@ -2,6 +2,7 @@
 // signatures and name registries, and the texture-size features.
 
 #include "engine/base/i_feature_set.h"
+#include "engine/video/core/tests/plain_objects.h"
 #include "engine/video/core/tests/recording_back_end.h"
 #include "testing/captured_output.h"
 
@@ -142,46 +143,58 @@ TEST_F(RendererRegistriesTest, TextureSizeFeaturesAreMarkedOnePerSize)
     }
 }
 
+// A vertex buffer of one predefined attribute, and optionally a custom one after it.
+void AddAttributes(PlainVertexBuffer& buffer, IEnums::AttributeType coordType, Bool custom)
+{
+    UInt32 offset = 0;
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::COORD, coordType, offset);
+    if (custom)
+    {
+        buffer.AddCustomAttribute(3u, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
+    }
+}
+
 TEST_F(RendererRegistriesTest, IdenticalVertexBuffersShareOneSignature)
 {
-    TestVertexBuffer first, second, other;
-    first.mAttributes = {{IEnums::AttributeType::FLOAT_VECTOR_3, IEnums::AttributeItem::COORD, -1, 0}};
-    second.mAttributes = first.mAttributes;
-    other.mAttributes = {{IEnums::AttributeType::FLOAT_VECTOR_4, IEnums::AttributeItem::COORD, -1, 0}};
-    first.mSignatureId = mRenderer.AcquireVertexBufferSignature(&first);
-    second.mSignatureId = mRenderer.AcquireVertexBufferSignature(&second);
-    other.mSignatureId = mRenderer.AcquireVertexBufferSignature(&other);
-    EXPECT_EQ(first.mSignatureId, 1u);
-    EXPECT_EQ(second.mSignatureId, 1u);
-    EXPECT_EQ(other.mSignatureId, 2u);
+    PlainVertexBuffer first(&mRenderer), second(&mRenderer), other(&mRenderer);
+    AddAttributes(first, IEnums::AttributeType::FLOAT_VECTOR_3, false);
+    AddAttributes(second, IEnums::AttributeType::FLOAT_VECTOR_3, false);
+    AddAttributes(other, IEnums::AttributeType::FLOAT_VECTOR_4, false);
+    ASSERT_TRUE(first.Init() && second.Init() && other.Init());
+    EXPECT_EQ(first.GetSignatureId(), 1u);
+    EXPECT_EQ(second.GetSignatureId(), 1u);
+    EXPECT_EQ(other.GetSignatureId(), 2u);
     // Vertices with the same buffers, primitive type and count share theirs too; ids count across all kinds.
-    TestVertices a, b;
-    a.mBuffers = {&first};
-    b.mBuffers = {&second};
-    a.mSignatureId = mRenderer.AcquireVerticesSignature(&a);
-    b.mSignatureId = mRenderer.AcquireVerticesSignature(&b);
-    EXPECT_EQ(a.mSignatureId, 3u);
-    EXPECT_EQ(b.mSignatureId, 3u);
-    EXPECT_TRUE(mRenderer.ReleaseVerticesSignature(&a));
-    EXPECT_TRUE(mRenderer.ReleaseVerticesSignature(&b));
-    // The shared id lives until its last holder releases it; the same text then gets a new, higher id.
-    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&first));
-    TestVertexBuffer third = first;
-    EXPECT_EQ(mRenderer.AcquireVertexBufferSignature(&third), 1u);
-    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&third));
-    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&second));
-    EXPECT_EQ(mRenderer.AcquireVertexBufferSignature(&third), 4u);
-    third.mSignatureId = 4;
-    const std::string twice = TestSupport::PrintedToStderr(
-        [&]
-        {
-            EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&third));
-            EXPECT_FALSE(mRenderer.ReleaseVertexBufferSignature(&third));
-        });
-    EXPECT_NE(twice.find("Cannot find ID 4"), std::string::npos);
-    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&other));
-    TestVertexBuffer none;
-    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&none));
+    PlainVertices a(&mRenderer), b(&mRenderer);
+    a.AddVertexBuffer(&first);
+    b.AddVertexBuffer(&second);
+    ASSERT_TRUE(a.Init() && b.Init());
+    EXPECT_EQ(a.GetSignatureId(), 3u);
+    EXPECT_EQ(b.GetSignatureId(), 3u);
+    ASSERT_TRUE(a.DeInit() && b.DeInit());
+    // The shared id lives until its last holder releases it; the same layout then gets a new, higher id.
+    ASSERT_TRUE(first.DeInit());
+    PlainVertexBuffer third(&mRenderer);
+    AddAttributes(third, IEnums::AttributeType::FLOAT_VECTOR_3, false);
+    ASSERT_TRUE(third.Init());
+    EXPECT_EQ(third.GetSignatureId(), 1u);
+    ASSERT_TRUE(third.DeInit() && second.DeInit());
+    ASSERT_TRUE(third.Init());
+    EXPECT_EQ(third.GetSignatureId(), 4u);
+    ASSERT_TRUE(third.DeInit() && other.DeInit());
+}
+
+TEST_F(RendererRegistriesTest, ReleasingAnUnknownIdFailsAndIdZeroIsNothing)
+{
+    PlainVertexBuffer buffer(&mRenderer);
+    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&buffer));
+    ASSERT_TRUE(buffer.Init());
+    EXPECT_TRUE(mRenderer.ReleaseVertexBufferSignature(&buffer));
+    const std::string twice =
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mRenderer.ReleaseVertexBufferSignature(&buffer)); });
+    EXPECT_NE(twice.find("Cannot find ID 1"), std::string::npos);
+    // Its own release at DeInit finds nothing left either.
+    TestSupport::PrintedToStderr([&] { buffer.DeInit(); });
 }
 
 // A back end that shows the texts it is asked to register.
@@ -203,18 +216,18 @@ TEST(RendererSignatureTexts, DescribeTheLayoutInDecimalNumbers)
     RendererFixture setup;
     TextRecordingBackEnd renderer;
     ASSERT_TRUE(setup.Open(renderer));
-    TestIndexBuffer indexBuffer;
-    indexBuffer.mSignatureId = renderer.AcquireIndexBufferSignature(&indexBuffer);
-    TestIndices indices;
-    indices.mBuffers = {&indexBuffer, &indexBuffer};
-    indices.mSignatureId = renderer.AcquireIndicesSignature(&indices);
-    TestVertexBuffer vertexBuffer;
-    vertexBuffer.mAttributes = {{IEnums::AttributeType::FLOAT_VECTOR_3, IEnums::AttributeItem::COORD, -1, 0},
-                                {IEnums::AttributeType::FLOAT_VECTOR_2, IEnums::AttributeItem::CUSTOM, 3, 12}};
-    vertexBuffer.mSignatureId = renderer.AcquireVertexBufferSignature(&vertexBuffer);
-    TestVertices vertices;
-    vertices.mBuffers = {&vertexBuffer};
-    vertices.mSignatureId = renderer.AcquireVerticesSignature(&vertices);
+    PlainIndexBuffer indexBuffer(&renderer);
+    Indices indices(&renderer);
+    PlainVertexBuffer vertexBuffer(&renderer);
+    PlainVertices vertices(&renderer);
+    AddAttributes(vertexBuffer, IEnums::AttributeType::FLOAT_VECTOR_3, true);
+    ASSERT_TRUE(indexBuffer.Init());
+    indices.AddIndexBuffer(&indexBuffer);
+    indices.AddIndexBuffer(&indexBuffer);
+    ASSERT_TRUE(indices.Init());
+    ASSERT_TRUE(vertexBuffer.Init());
+    vertices.AddVertexBuffer(&vertexBuffer);
+    ASSERT_TRUE(vertices.Init());
     auto* buffer = static_cast<TestConstantBuffer*>(renderer.GetDefaultConstantBuffer());
     buffer->mSignatureId = renderer.AcquireConstantBufferSignature(buffer);
     TestConstants constants(&renderer);
@@ -231,10 +244,7 @@ TEST(RendererSignatureTexts, DescribeTheLayoutInDecimalNumbers)
     EXPECT_EQ(constants.mSignatureId, 6u);
     EXPECT_TRUE(renderer.ReleaseConstantsSignature(&constants));
     EXPECT_TRUE(renderer.ReleaseConstantBufferSignature(buffer));
-    EXPECT_TRUE(renderer.ReleaseVerticesSignature(&vertices));
-    EXPECT_TRUE(renderer.ReleaseVertexBufferSignature(&vertexBuffer));
-    EXPECT_TRUE(renderer.ReleaseIndicesSignature(&indices));
-    EXPECT_TRUE(renderer.ReleaseIndexBufferSignature(&indexBuffer));
+    ASSERT_TRUE(vertices.DeInit() && vertexBuffer.DeInit() && indices.DeInit() && indexBuffer.DeInit());
     setup.Close(renderer);
 }
 

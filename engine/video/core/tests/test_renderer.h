@@ -26,6 +26,19 @@ public:
     void IncreaseNumberOfSuspendedObjects() override { ++mSuspended; }
     void DecreaseNumberOfSuspendedObjects() override { --mSuspended; }
 
+    UInt32 AcquireVertexBufferSignature(IVertexBuffer* buffer) override { return Acquire(buffer); }
+    Bool ReleaseVertexBufferSignature(IVertexBuffer* buffer) override { return Release(buffer); }
+    UInt32 AcquireVerticesSignature(IVertices* vertices) override { return Acquire(vertices); }
+    Bool ReleaseVerticesSignature(IVertices* vertices) override { return Release(vertices); }
+    UInt32 AcquireIndexBufferSignature(IIndexBuffer* buffer) override { return Acquire(buffer); }
+    Bool ReleaseIndexBufferSignature(IIndexBuffer* buffer) override { return Release(buffer); }
+    UInt32 AcquireIndicesSignature(IIndices* indices) override { return Acquire(indices); }
+    Bool ReleaseIndicesSignature(IIndices* indices) override { return Release(indices); }
+    UInt32 AcquireConstantBufferSignature(IConstantBuffer* buffer) override { return Acquire(buffer); }
+    Bool ReleaseConstantBufferSignature(IConstantBuffer* buffer) override { return Release(buffer); }
+    UInt32 AcquireConstantsSignature(IConstants* constants) override { return Acquire(constants); }
+    Bool ReleaseConstantsSignature(IConstants* constants) override { return Release(constants); }
+
     UInt32 GetConstantBufferNameId(const String& name) override { return NameId(mConstantBufferNames, name); }
     UInt32 GetUniformNameId(const String& name) override { return NameId(mUniformNames, name); }
     UInt32 GetAttributeNameId(const String& name) override { return NameId(mAttributeNames, name); }
@@ -36,11 +49,24 @@ public:
     std::vector<IObject*> mManual;
     int mSuspended = 0;
     Bool mFailUnregister = false;
+    // Every acquire hands out a new id; the holders of a signature, in order of acquisition.
+    std::vector<const void*> mSignatureHolders;
+    std::vector<const void*> mReleasedHolders;
     std::vector<std::string> mConstantBufferNames;
     std::vector<std::string> mUniformNames;
     std::vector<std::string> mAttributeNames;
 
 private:
+    UInt32 Acquire(const void* holder)
+    {
+        mSignatureHolders.push_back(holder);
+        return static_cast<UInt32>(mSignatureHolders.size());
+    }
+    Bool Release(const void* holder)
+    {
+        mReleasedHolders.push_back(holder);
+        return true;
+    }
     static Bool Add(std::vector<IObject*>& list, IObject* object)
     {
         if (std::find(list.begin(), list.end(), object) != list.end())

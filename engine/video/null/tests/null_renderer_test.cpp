@@ -6,7 +6,7 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/core/video_factory.h"
-#include "engine/video/i_vertex_buffer.h"
+#include "engine/video/i_vertices.h"
 #include "engine/video/null/objects.h"
 #include "engine/video/null/renderer.h"
 
@@ -53,17 +53,6 @@ protected:
     Renderer mRenderer;
 };
 
-// What a graph node pushes: vertices with no buffers of their own.
-class PlainVertices final : public IVertices
-{
-public:
-    UInt32 GetNumberOfBones() const override { return 0; }
-    UInt32 GetSignatureId() const override { return 1; }
-    UInt32 GetNumberOfVertexBuffers() const override { return 0; }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return IEnums::PrimitiveType::TRIANGLES; }
-    IVertexBuffer* GetVertexBuffer(UInt32) const override { return nullptr; }
-};
-
 TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
 {
     struct Case
@@ -76,6 +65,10 @@ TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
                           {"Light", "Vesk::Video::Dummy::Light"},
                           {"Material", "Vesk::Video::Dummy::Material"},
                           {"FixedProgram", "Vesk::Video::Dummy::FixedProgram"},
+                          {"VertexBuffer", "Vesk::Video::Dummy::VertexBuffer"},
+                          {"Vertices", "Vesk::Video::Dummy::Vertices"},
+                          {"IndexBuffer", "Vesk::Video::Dummy::IndexBuffer"},
+                          {"Indices", "Vesk::Video::Dummy::Indices"},
                           {"Video::Dummy::Camera", "Vesk::Video::Dummy::Camera"}};
     for (const Case& c : cases)
     {
@@ -92,6 +85,27 @@ TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
         SCOPED_TRACE(name);
         EXPECT_EQ(mRenderer.CreateObject(name), nullptr);
     }
+}
+
+TEST_F(NullRendererTest, BuffersNeverBecomeInitialised)
+{
+    VertexBuffer vertexBuffer(&mRenderer);
+    UInt32 offset = 4;
+    EXPECT_EQ(vertexBuffer.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3,
+                                                  offset),
+              -1);
+    EXPECT_EQ(offset, 16u);
+    EXPECT_EQ(vertexBuffer.GetNumberOfAttributes(), 0u);
+    EXPECT_EQ(vertexBuffer.GetAttributeType(0), IEnums::AttributeType::FLOAT_VECTOR_4);
+    EXPECT_TRUE(vertexBuffer.SetAutomaticallySuspendable(true));
+    EXPECT_TRUE(vertexBuffer.Init());
+    EXPECT_FALSE(vertexBuffer.IsInitialized());
+    EXPECT_EQ(vertexBuffer.GetSignatureId(), 0u);
+    IndexBuffer indexBuffer(&mRenderer);
+    EXPECT_TRUE(indexBuffer.Init());
+    EXPECT_FALSE(indexBuffer.IsInitialized());
+    EXPECT_TRUE(indexBuffer.DeInit());
+    EXPECT_TRUE(vertexBuffer.DeInit());
 }
 
 TEST_F(NullRendererTest, FixedProgramAnswersWithConstants)
@@ -166,7 +180,9 @@ TEST_F(NullRendererTest, ThousandFramesOfTenThousandNodesKeepMemoryConstant)
                                dynamic_cast<IMaterial*>(materialObjects[1])};
     materials[1]->SetObjectSortMode(IEnums::ObjectSortMode::BY_DEPTH);
     std::vector<Math::Matrix<Float>> transforms(Nodes);
-    PlainVertices vertices;
+    IObject* verticesObject = mRenderer.CreateObject("Vertices");
+    auto* vertices = dynamic_cast<IVertices*>(verticesObject);
+    ASSERT_NE(vertices, nullptr);
     int textures[4];
     const auto frame = [&]
     {
@@ -179,7 +195,7 @@ TEST_F(NullRendererTest, ThousandFramesOfTenThousandNodesKeepMemoryConstant)
             mRenderer.SetConstants(nullptr);
             mRenderer.SetTexture(reinterpret_cast<ITexture*>(&textures[i % 4]), 0);
             mRenderer.SetTransform(&transforms[i], static_cast<SInt32>(i));
-            mRenderer.PushVertices(&vertices, nullptr);
+            mRenderer.PushVertices(vertices, nullptr);
         }
         mRenderer.EndSubmission();
         mRenderer.BeginRendering(false);
@@ -205,7 +221,7 @@ TEST_F(NullRendererTest, ThousandFramesOfTenThousandNodesKeepMemoryConstant)
     EXPECT_EQ(mRenderer.GetLogicContext().GetNumberOfAllocatedRecords() +
                   mRenderer.GetRenderContext().GetNumberOfAllocatedRecords(),
               records);
-    for (IObject* object : {cameraObject, viewObject, materialObjects[0], materialObjects[1]})
+    for (IObject* object : {cameraObject, viewObject, materialObjects[0], materialObjects[1], verticesObject})
     {
         mRenderer.DestroyObject(object);
     }
