@@ -11,7 +11,7 @@ class IMethodCall
 public:
     // Runs the stored call, deletes this call object and returns the function's result. Call it exactly once; the
     // object is gone afterwards.
-    virtual Bool Invoke() = 0;
+    virtual Bool Invoke() const = 0;
     // Discards a call that will never run.
     virtual ~IMethodCall() = default;
 };

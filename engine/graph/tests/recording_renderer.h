@@ -236,6 +236,18 @@ class RecordedFrameBuffer final : public RecordedObject, public Video::IFrameBuf
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    // Not drawn by these tests.
+    SInt32 GetSortOrder() const override { return mSortOrder; }
+    Bool IsValid() const override { return true; }
+    UInt32 GetNumberOfPasses() const override { return 1; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool FinishPass(UInt32) override { return true; }
+    Bool EndFrame(UInt32) override { return true; }
+    const Math::Matrix<Float>& GetPassTransform(UInt32) const override { return mPassTransform; }
+    UInt32 GetSizeX() const override { return 0; }
+    UInt32 GetSizeY() const override { return 0; }
+    Math::Matrix<Float> mPassTransform;
     Bool SetDepthBufferFormat(IEnums::DepthBufferFormat format) override { return Before(mDepthFormat, format); }
     Bool SetStencilBufferFormat(IEnums::StencilBufferFormat format) override { return Before(mStencilFormat, format); }
     Bool SetColorTexture(Video::ITexture* texture, UInt32 index) override
@@ -298,10 +310,10 @@ public:
     SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
     SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
     UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
-    IEnums::UniformType GetItemType(UInt32) const override { return IEnums::UniformType::UNDEFINED; }
-    IEnums::UniformItem GetItemUniformItem(UInt32) const override { return IEnums::UniformItem::CUSTOM; }
+    IEnums::UniformType GetItemType(UInt32 index) const override { return mItems.at(index).mType; }
+    IEnums::UniformItem GetItemUniformItem(UInt32 index) const override { return mItems.at(index).mItem; }
     SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
-    SInt32 GetItemByteOffset(UInt32) const override { return -1; }
+    SInt32 GetItemByteOffset(UInt32 index) const override { return static_cast<SInt32>(mItems.at(index).mOffset); }
     Video::IUniform* GetItem(UInt32) const override { return nullptr; }
 #define VESK_RECORDED_TYPED_ITEM(Name, Component, Type, Count)                                                         \
     Video::I##Name##Uniform* Get##Name##Item(UInt32) const override                                                    \
@@ -364,6 +376,14 @@ class RecordedConstants final : public Recorded<Video::Constants>
 {
 public:
     using Video::Constants::AddCustomConstantBuffer;
+    UInt32 GetNumberOfConstantBuffers() const override
+    {
+        return static_cast<UInt32>(mBuffers.size() + mPredefined.size());
+    }
+    Video::IConstantBuffer* GetConstantBuffer(UInt32 index) const override
+    {
+        return index < mBuffers.size() ? mBuffers[index].second : mPredefined.at(index - mBuffers.size()).second;
+    }
     SInt32 AddCustomConstantBuffer(const String& name, Video::IConstantBuffer* buffer) override
     {
         const std::string key(name.Begin(), static_cast<size_t>(name.GetLength()));

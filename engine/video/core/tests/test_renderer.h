@@ -17,7 +17,7 @@ class TestRenderer : public Vesk::Testing::RendererStub
 {
 public:
     State* GetState() override { return &mState; }
-    IFeatureSet* GetFeatureSet() override { return mFeatureSet; }
+    IFeatureSet* GetFeatureSet() const override { return mFeatureSet; }
 
     Bool RegisterAutomaticallySuspendableObject(IObject* object) override { return Add(mAutomatic, object); }
     Bool UnregisterAutomaticallySuspendableObject(IObject* object) override { return Remove(mAutomatic, object); }
