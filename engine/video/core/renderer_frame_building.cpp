@@ -7,10 +7,10 @@
 #include "engine/video/core/renderer.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_indices.h"
-#include "engine/video/i_vertices.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_program.h"
+#include "engine/video/i_vertices.h"
 
 namespace Vesk::Video
 {
