@@ -6,26 +6,14 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/core/video_factory.h"
-#include "engine/video/i_vertices.h"
 #include "engine/video/null/objects.h"
 #include "engine/video/null/renderer.h"
+#include "engine/video/null/tests/null_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VESK_TEST_HEAP_BYTES 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VESK_TEST_HEAP_BYTES 1
-#endif
-#ifdef VESK_TEST_HEAP_BYTES
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace Vesk::Video::Dummy
 {
@@ -164,67 +152,30 @@ TEST(NullRendererFactory, TheVideoFactoryMakesItForTheDummyApi)
     Util::LinkedConfigurations::Destroy(platform);
 }
 
-// The graph's output pass of a scene of 10,000 nodes, frame after frame: every record of a frame is thrown away at
-// its EndSubmission, so the pools and the heap stay as they were after the first frames.
-TEST_F(NullRendererTest, ThousandFramesOfTenThousandNodesKeepMemoryConstant)
+// Frame after frame, every record of a frame is thrown away at its EndSubmission, so the pools and the heap stay as
+// they were after the first frames. (bench/video_null_frames runs the same for 1,000 frames of 10,000 nodes.)
+TEST_F(NullRendererTest, FramesLeaveNothingBehind)
 {
-    constexpr UInt32 Nodes = 10000;
-    IObject* cameraObject = mRenderer.CreateObject("Camera");
-    IObject* viewObject = mRenderer.CreateObject("View");
-    IObject* materialObjects[2] = {mRenderer.CreateObject("Material"), mRenderer.CreateObject("Material")};
-    auto* camera = dynamic_cast<ICamera*>(cameraObject);
-    auto* view = dynamic_cast<IView*>(viewObject);
-    ASSERT_TRUE(camera != nullptr && view != nullptr);
-    camera->SetView(view);
-    IMaterial* materials[2] = {dynamic_cast<IMaterial*>(materialObjects[0]),
-                               dynamic_cast<IMaterial*>(materialObjects[1])};
-    materials[1]->SetObjectSortMode(IEnums::ObjectSortMode::BY_DEPTH);
-    std::vector<Math::Matrix<Float>> transforms(Nodes);
-    IObject* verticesObject = mRenderer.CreateObject("Vertices");
-    auto* vertices = dynamic_cast<IVertices*>(verticesObject);
-    ASSERT_NE(vertices, nullptr);
-    int textures[4];
-    const auto frame = [&]
-    {
-        mRenderer.BeginSubmission();
-        mRenderer.SetCamera(camera);
-        for (UInt32 i = 0; i < Nodes; ++i)
-        {
-            mRenderer.SetLayer(i % 3);
-            mRenderer.SetMaterial(materials[i % 2]);
-            mRenderer.SetConstants(nullptr);
-            mRenderer.SetTexture(reinterpret_cast<ITexture*>(&textures[i % 4]), 0);
-            mRenderer.SetTransform(&transforms[i], static_cast<SInt32>(i));
-            mRenderer.PushVertices(vertices, nullptr);
-        }
-        mRenderer.EndSubmission();
-        mRenderer.BeginRendering(false);
-        mRenderer.EndRendering();
-    };
+    Testing::NullScene scene(mRenderer, 1000);
+    ASSERT_TRUE(scene.IsComplete());
     for (int i = 0; i < 3; ++i)
     {
-        frame();
+        scene.RunFrame();
     }
-    const UInt32 records = mRenderer.GetLogicContext().GetNumberOfAllocatedRecords() +
-                           mRenderer.GetRenderContext().GetNumberOfAllocatedRecords();
-    EXPECT_GE(records, Nodes);
-#ifdef VESK_TEST_HEAP_BYTES
-    const size_t heap = __sanitizer_get_current_allocated_bytes();
-#endif
-    for (int i = 3; i < 1000; ++i)
+    const auto records = [&]
     {
-        frame();
-    }
-#ifdef VESK_TEST_HEAP_BYTES
-    EXPECT_EQ(__sanitizer_get_current_allocated_bytes(), heap);
-#endif
-    EXPECT_EQ(mRenderer.GetLogicContext().GetNumberOfAllocatedRecords() +
-                  mRenderer.GetRenderContext().GetNumberOfAllocatedRecords(),
-              records);
-    for (IObject* object : {cameraObject, viewObject, materialObjects[0], materialObjects[1], verticesObject})
+        return mRenderer.GetLogicContext().GetNumberOfAllocatedRecords() +
+               mRenderer.GetRenderContext().GetNumberOfAllocatedRecords();
+    };
+    const UInt32 recordsBefore = records();
+    EXPECT_GE(recordsBefore, 1000u);
+    const UInt64 heapBefore = Testing::NullScene::GetHeapBytes();
+    for (int i = 0; i < 200; ++i)
     {
-        mRenderer.DestroyObject(object);
+        scene.RunFrame();
     }
+    EXPECT_EQ(Testing::NullScene::GetHeapBytes(), heapBefore);
+    EXPECT_EQ(records(), recordsBefore);
 }
 } // namespace
 } // namespace Vesk::Video::Dummy
