@@ -57,6 +57,7 @@ CKesData::~CKesData()
 }
 
 int CSichtWiDat::InGrad = 1;
+int CSichtWiDat::SichtWiTms = 100;
 
 COLORREF CKesData::GetColor(UINT id) const
 {
