@@ -123,7 +123,7 @@ public:
     bool UpdateVehicle(int v);
     void UpdateCollisionWorkModes();
     // The collision library moves a body (n = -1: the tangent).
-    void SetKollFzgPosRot(int n, MvPoint position, double angle);
+    void SetKollFzgPosRot(int n, MvPoint position, double angle) override;
     bool IsAuslaufVisible() const;
     bool IsStrobesEnabled() const;
     bool IsRasterVisible() const;
@@ -173,7 +173,7 @@ public:
     void EnableSimulation(bool on, bool& startedHere);
     static bool ExportStep(CKesData* pData, bool first, double n, double& reached);
     void BroadcastSimulationTime(double t);
-    void Aktualisiere_DeltaT();
+    void Aktualisiere_DeltaT() override;
     // Calculation at the collision before a step or play (the step commands and play share it).
     void CalculateAtCollision(bool play);
     // Places vehicle i's body from its simulation record (origin = position x 100 - rotated reference offset).
@@ -188,7 +188,7 @@ public:
     int FindSKAtTime(double t) const;
 
     // --- Secondary collisions and export (their own files) --------------------------------------------------------
-    void Jump_to_SK(int index, bool redraw);
+    void Jump_to_SK(int index, bool redraw) override;
     bool TakeSecondaryCollision();
     void LoadOutlineForSK(int v, int index);
     void DeleteSecondaryCollisions();
@@ -214,17 +214,9 @@ public:
     void DeformOutline(int i, bool marks);
     void SetWheelAngles(int i);
     void ShowWheels(int i, bool show);
-    void ShowFzg(int i, bool redraw);
-    void Fill_Aktuelle_KP_fuer_Rechnung(MvPoint* points, int i) const;
-    // A skid-mark point reported by the collision library during a run.
-    struct BremsSpurPunkt
-    {
-        int fzg = 0;
-        int rad = 0;
-        double x = 0.0;
-        double y = 0.0;
-    };
-    void HandleBremsSpurPunkt(bool marking, const BremsSpurPunkt* record);
+    void ShowFzg(int i, bool redraw) override;
+    void Fill_Aktuelle_KP_fuer_Rechnung(MvPoint* points, int i) const override;
+    void HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* record) override;
     void RestartSkidMarks();
     void BuildCourseLine(int i);
     void ResetCourseLine(int i, bool notify);
@@ -266,7 +258,7 @@ public:
     void UpdateOverlayVisibility(bool show);
     void HideAuslauf();
     void UpdateAuslaufVisibility(int i, bool redraw);
-    void Update_TanPos_from_RechenDat();
+    void Update_TanPos_from_RechenDat() override;
     void FillSimuKoord(int i, double t);
 
     // --- Commands and mouse handling ----------------------------------------------------------------------------------
@@ -274,7 +266,8 @@ public:
     LRESULT OnGeoDatChangedMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnUPaChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetRequest(WPARAM wParam, LPARAM lParam);
-    LRESULT RepaintData(WPARAM wParam = 0, LPARAM lParam = 0);
+    void RepaintData() override;
+    LRESULT OnRepaintDataMsg(WPARAM, LPARAM);
     LRESULT OnSelectFzg(WPARAM, LPARAM) { return 0; }
     void OnKolliDlg();
     void OnUpdateKolliDlg(CCmdUI* pCmdUI);
