@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+struct CDPoint;
+struct Kollisionsdaten;
 class CKesData;
 class CKfzDaten;
 class CKolliDat;
@@ -81,6 +83,23 @@ inline constexpr UINT UM_KOLLI_RESET_REQUEST = 0x58F;
 // Body transforms recorded per vehicle by a silent run, for the strobe images.
 using KolliStrobeLists = std::array<std::vector<CMvTransf>, 16>;
 
+// The impulse triangle of one participant of the current collision (N s, plan coordinates): the incoming impulse
+// P, the outgoing impulse P' and the collision impulse S = P' - P.
+struct KolliImpulsDreieck
+{
+    MvPoint P;
+    MvPoint PNach;
+    MvPoint S;
+    bool gueltig = false;
+};
+
+// The thirteen values the simulation coordinate dialog shows for one vehicle (time, vehicle, path, speed before the
+// collision and now in km/h, a vector, four directions and angles in degrees, yaw rate and acceleration, slip).
+struct KolliSimuKoord
+{
+    double werte[13] = {};
+};
+
 // Wraps an angle into (-180, 180] degrees or (-pi, pi] radians.
 double NormalizeAngle(bool degrees, double x);
 
@@ -105,6 +124,8 @@ public:
     static constexpr double kFestHindernisMasse = 99999.0;
     // The work-mode bit of the objects that belong to the collision view.
     static constexpr DWORD kKolliObjectMode = 0x80000;
+    // The document's object list of the collision view.
+    static constexpr int kKolliListe = 4;
 
     CKolliView();
     ~CKolliView() override;
@@ -115,7 +136,8 @@ public:
     static int GetFzgNrObjId(int n) { return n < 8 ? 1050 + n : 4000 + n; }
     static int GetVehicleItemId(int n) { return kFzgBaseId + n; }
 
-    // --- Data and scene -----------------------------------------------------------------------------------------
+    // --- Data and scene (kolli_view.cpp)
+    // -----------------------------------------------------------------------------------------
     CKesData* GetKesData() const override;
     CMvList* GetMvList() const override;
     void InitObjects(int bNew) override;
@@ -129,6 +151,14 @@ public:
     bool IsRasterVisible() const;
     static bool IsSelectableKolliObject(const CMvObject* pObj);
     void GetSelectedKolliObjects();
+    // The document's calculation method is 2 or 3 (the vehicles drive into their collision).
+    bool IsMethode23() const;
+    const Kollisionsdaten* Primaer() const;
+    bool IsPrimaerBerechnet() const;
+    bool IsAktBerechnet() const;
+    // Places vehicle i's body at its start values.
+    void PlaceBodyAtStart(int i);
+    void InvalidateView();
     // Kind of the view among the scene views: the movie 1, the collision view 2, the path-time diagram 3.
     int GetViewKind() const { return 2; }
 
@@ -150,7 +180,10 @@ public:
     }
     CMvSensor* GetSensor(int n) const { return Valid(n) ? m_pSensor[n] : nullptr; }
     CMvPoly* GetKurs(int n) const { return Valid(n) ? m_pKurs[n] : nullptr; }
-    CMvPoly* GetRutschspur(int n, int w) const { return Valid(n) && w >= 0 && w < kSpuren ? m_pRutschspur[n][w] : nullptr; }
+    CMvPoly* GetRutschspur(int n, int w) const
+    {
+        return Valid(n) && w >= 0 && w < kSpuren ? m_pRutschspur[n][w] : nullptr;
+    }
     CMvGrid* GetGrid() const { return m_pGrid; }
     CMvVector* GetImpulsVektor(int k) const { return k >= 0 && k < kImpulsVektoren ? m_pImpulsVektor[k] : nullptr; }
     CMvVector* GetGeschwVektor(int k) const { return k >= 0 && k < kGeschwVektoren ? m_pGeschwVektor[k] : nullptr; }
@@ -159,7 +192,7 @@ public:
     MvPoint GetRefOffset(int n) const { return Valid(n) ? m_RefOffset[n] : MvPoint{}; }
     MvPoint GetSensorOffset(int n) const { return Valid(n) ? m_SensorOffset[n] : MvPoint{}; }
 
-    // --- Run (the run's own file) ---------------------------------------------------------------------------------
+    // --- Run (kolli_run.cpp) ---------------------------------------------------------------------------------
     void ResetSimulation();
     void Run();
     void StartPlay();
@@ -176,30 +209,37 @@ public:
     void Aktualisiere_DeltaT() override;
     // Calculation at the collision before a step or play (the step commands and play share it).
     void CalculateAtCollision(bool play);
-    // Places vehicle i's body from its simulation record (origin = position x 100 - rotated reference offset).
-    void PlaceBodyFromSim(int i);
-    // Points vehicle i's sensor arrow from its sensor record.
-    void PointSensorArrow(int i);
-    void Flush3D();
-    void BroadcastKolliTime();
-    // The stop command: pause after the current step.
-    void StopRun();
-    void GoToEnd();
-    int FindSKAtTime(double t) const;
 
-    // --- Secondary collisions and export (their own files) --------------------------------------------------------
+    // --- Secondary collisions and export (kolli_sk.cpp, kolli_export.cpp)
+    // --------------------------------------------------------
     void Jump_to_SK(int index, bool redraw) override;
     bool TakeSecondaryCollision();
     void LoadOutlineForSK(int v, int index);
     void DeleteSecondaryCollisions();
     void OpenKolliDlg();
     void OpenSimulToolDlg();
-    void DeleteUncalculatedSKs();
     bool ExportToWegZeit();
     void WriteCollisionColumns(int v);
     void RestoreFzgUmrisse(int phase);
 
-    // --- Painting, strobe images, per-vehicle update ----------------------------------------------------------------
+    // --- Play-bar operations of the view (kolli_frame_ops.cpp) -----------------------------------------------------
+    // The stop command: pause after the current step.
+    void StopRun();
+    void GoToEnd();
+    // The highest collision index whose time lies before t, 0 when none.
+    int FindSKAtTime(double t) const;
+    // Deletes the uncalculated secondary collisions and jumps to the current collision when its number changed.
+    void DeleteUncalculatedSKs();
+
+    // --- Painting, strobe images, per-vehicle update (kolli_paint.cpp) -----------------------------------------------
+    // Places vehicle i's body from its simulation record (origin = position x 100 - rotated reference offset).
+    void PlaceBodyFromSim(int i);
+    // Points vehicle i's sensor arrow from its sensor record (fields 20 to 23).
+    void PointSensorArrow(int i);
+    // Hands a pending 3D vehicle update to the 3D view.
+    void Flush3D();
+    // Broadcasts UM_KOLLI_TIME_CHANGED to all windows with the simulation time in milliseconds.
+    void BroadcastKolliTime();
     void UpdateVehicleAtTime(double t, int i);
     void BuildStrobes();
     void InsertStrobes(CMvList* pList);
@@ -208,8 +248,18 @@ public:
     CMvDummyFzg* GetStrobe(int k) const;
     bool AreStrobesInserted() const { return m_bStrobesInserted; }
     double GetSensorTime() const { return m_tSensor; }
+    // The 3D view shows the scene (3D content, a 3D view, 3D not switched off).
+    bool Is3DOn() const;
+    int LetztesAktivesFzg() const;
+    // The body's placement for vehicle i's simulation record.
+    CMvTransf BodyTransfFromSim(int i) const;
+    // Fills fields 0 to 15 of vehicle i's sensor record for the sensor time.
+    void FillSensorRecord(int i);
+    // Per-vehicle sensor records (24 values each, see the sensor coordinate dialog).
+    double m_SensDat[kFzg][24] = {};
 
-    // --- Outlines, wheels, skid marks, course lines, movie objects ---------------------------------------------------
+    // --- Outlines, wheels, skid marks, course lines, movie objects (kolli_outlines.cpp)
+    // ---------------------------------------------------
     void SwitchOutline(int i, double t);
     void DeformOutline(int i, bool marks);
     void SetWheelAngles(int i);
@@ -218,6 +268,8 @@ public:
     void Fill_Aktuelle_KP_fuer_Rechnung(MvPoint* points, int i) const override;
     void HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* record) override;
     void RestartSkidMarks();
+    // Moves the points a silent run gathered for the skid marks into their lines (the end of a silent run).
+    void FlushSkidMarkSplines();
     void BuildCourseLine(int i);
     void ResetCourseLine(int i, bool notify);
     LRESULT OnKursPunkt(WPARAM wParam, LPARAM lParam);
@@ -230,7 +282,8 @@ public:
     // Rebuilds vehicle i's body from its vehicle data and contour points.
     void RebuildBody(int i);
 
-    // --- Drawing, printing, print preview -------------------------------------------------------------------------
+    // --- Drawing, printing, print preview (kolli_draw.cpp)
+    // -------------------------------------------------------------------------
     void OnDraw(CDC* pDC) override;
     void Render(cairo_t* cr) override;
     // Prints the view onto a PDF page at the given file (the print path of the scene views); false when it printed
@@ -245,7 +298,8 @@ public:
     void OnPrintScale();
     void OnFilePrintPreview();
 
-    // --- 3D synchronisation -----------------------------------------------------------------------------------------
+    // --- 3D synchronisation (kolli_3d.cpp)
+    // -----------------------------------------------------------------------------------------
     int Delete3DObject(int id);
     void Update3DObjectVisibility(int layer);
     void Render3DView();
@@ -253,15 +307,22 @@ public:
     void UpdateSimBasDlg();
     void UpdateVehicle3DItems(int i);
 
-    // --- Collision vectors and overlay visibility ---------------------------------------------------------------------
+    // --- Collision vectors and overlay visibility (kolli_vectors.cpp)
+    // ---------------------------------------------------------------------
     void UpdateCollisionVectors();
     void UpdateOverlayVisibility(bool show);
     void HideAuslauf();
     void UpdateAuslaufVisibility(int i, bool redraw);
     void Update_TanPos_from_RechenDat() override;
     void FillSimuKoord(int i, double t);
+    KolliSimuKoord SimuKoordWerte(int i, double t) const;
+    // The values last handed to the simulation coordinate dialog, per vehicle.
+    const KolliSimuKoord& GetSimuKoord(int i) const { return m_LetzteSimuKoord[Valid(i) ? i : 0]; }
+    // Participant k (0, 1) of the current collision.
+    KolliImpulsDreieck ImpulsDreieck(int k) const;
 
-    // --- Commands and mouse handling ----------------------------------------------------------------------------------
+    // --- Commands and mouse handling (kolli_commands.cpp)
+    // ----------------------------------------------------------------------------------
     void OnGlobalGeoDatChanged(int n) override;
     LRESULT OnGeoDatChangedMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnUPaChanged(WPARAM wParam, LPARAM lParam);
@@ -391,6 +452,8 @@ protected:
 
 private:
     static bool Valid(int n) { return n >= 0 && n < kFzg; }
+    // Whether an overlay group with the given switch is shown.
+    bool AnkerSoll(bool show, bool schalter) const;
     void ScaleTangente(double factor);
     void ScaleImpulse(double factor);
     void ScaleGeschw(double factor);
@@ -401,6 +464,10 @@ private:
     void ComputeOffsets(int i);
     CMvFzgNr* CreateFzgNr(int i, CMvObject* pParent);
     void DestroyStrobes();
+    // Objects an earlier build of the scene made (removed before the scene is built again).
+    bool IsOwnSceneObject(const CMvObject* obj) const;
+    // Contour points (centimetres from the middle of the wheelbase) in the body's coordinates (its middle).
+    std::vector<MvPoint> BodyContour(int i, const CDPoint* points) const;
     void Redraw();
 
     std::unique_ptr<CKolliDat> m_pKolliDat;
@@ -432,4 +499,8 @@ private:
     bool m_bStrobesInserted = false;
     int m_nGemerkterRasterStil = 0;
     double m_tSensor = 0.0;
+    KolliSimuKoord m_LetzteSimuKoord[kFzg];
+    // Set while a page is printed; the page's size in device units.
+    bool m_bPrinting = false;
+    CSize m_PageSize;
 };
