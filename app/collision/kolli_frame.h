@@ -7,6 +7,7 @@
 // the view's run pumps messages is only recorded here and carried out by the run when the pump returns.
 #pragma once
 
+#include "app/views2d/movie_frame.h"
 #include "platform/basilo/x_true_color_tool_bar.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/mfc/controls.h"
@@ -45,23 +46,18 @@ enum KolliFrameIds : UINT
     IDS_KOLLI_DARSTELLUNG = 16870,
 };
 
-// Private message of the assistant: frame a play-bar control (lParam its id, -1 none).
-inline constexpr UINT UM_KOLLI_TOOLBAR_HIGHLIGHT = 0x4F9D;
-
 // Set while a collision frame exists.
 extern bool g_bKolliFrameOffen;
 
-class CKolliPlayBar : public CDialogBar
+// The play bar: the movie's play bar (its highlight frame for the assistant and its slider) whose slider drives the
+// collision frame.
+class CKolliPlayBar : public CMoviePlayBar
 {
     DECLARE_DYNAMIC(CKolliPlayBar)
 public:
     CKolliPlayBar() = default;
-    // The control framed for the assistant, -1 for none.
-    int m_nHighlightId = -1;
-    CSliderCtrl m_wndSlider;
 
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    void OnPaint();
 
 protected:
     DECLARE_MESSAGE_MAP()

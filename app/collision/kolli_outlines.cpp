@@ -7,6 +7,7 @@
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_fzg_nr.h"
@@ -342,7 +343,7 @@ void CKolliView::ResetCourseLine(int i, bool notify)
     m_bKursNeu[i] = true;
     if (notify && GetSafeHwnd())
     {
-        SendMessage(UM_KOLLI_BASE_VIEW, static_cast<WPARAM>(-1), 0);
+        SendMessage(UM_GRAPHIC_OPENED, static_cast<WPARAM>(-1), 0);
     }
     line->ClearWorkMode(128);
 }

@@ -75,7 +75,6 @@ enum KolliViewIds : UINT
 };
 
 // Private messages the view answers or sends.
-inline constexpr UINT UM_KOLLI_BASE_VIEW = 0x539;
 inline constexpr UINT UM_KOLLI_UPA = 0x588;
 inline constexpr UINT UM_KOLLI_KURSPUNKT = 0x58A;
 inline constexpr UINT UM_KOLLI_RESET_REQUEST = 0x58F;
@@ -297,6 +296,11 @@ public:
     static CString MassstabText(double printerScale);
     void OnPrintScale();
     void OnFilePrintPreview();
+    // The page of the last print preview (empty when none was drawn).
+    const CString& GetPrintPreviewPath() const { return m_sPrintPreview; }
+    // Draws the page (scene at the print scale, page frame, title block and legend) into a Cairo context of
+    // width x height device units with pixelsPerPoint device units per typographic point.
+    bool RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoint);
 
     // --- 3D synchronisation (kolli_3d.cpp)
     // -----------------------------------------------------------------------------------------
@@ -306,6 +310,8 @@ public:
     void Update_3D_View();
     void UpdateSimBasDlg();
     void UpdateVehicle3DItems(int i);
+    // The 3D view shows the scene and follows the collision run (the document's 3D time source is 1).
+    bool Follows3D() const;
 
     // --- Collision vectors and overlay visibility (kolli_vectors.cpp)
     // ---------------------------------------------------------------------
@@ -370,6 +376,12 @@ public:
     // The vehicle a course-line command acts on: of the single selection, -1 when none.
     int SelectedKursFzg() const;
     bool RemoveFromSelection(CMvObject* pObj);
+    // Whether a drag of pObj is the last report of its multi-object drag (a single drag always is).
+    bool DragComplete(CMvObject* pObj);
+    // After the tangent moved or turned: recalculate a calculated collision, else hide the overlay.
+    void TangenteGeaendert();
+    // The levers of the current collision's two vehicles from their bodies and the tangent position.
+    void SetLeversFromBodies(bool onlyComplete, bool complete);
     void CloseDialogs();
 
     // Scene-object events (the view in which the event happened and the object).
@@ -408,6 +420,8 @@ public:
     bool m_bSettingTime = false;
     // Set while the silent run opens the collision dialog.
     bool m_bOeffneKolliDlg = false;
+    // Set while sensor records are written (before the per-vehicle updates of a step, cleared before the broadcast).
+    bool m_bSensorFlags = false;
     // Skid marks are not recorded while set.
     bool m_bSpurenAusgesetzt = false;
     // The highest time reached in this view's runs (also kept in the document data).
@@ -503,4 +517,5 @@ private:
     // Set while a page is printed; the page's size in device units.
     bool m_bPrinting = false;
     CSize m_PageSize;
+    CString m_sPrintPreview;
 };

@@ -206,6 +206,9 @@ public:
     void OnUpdateMassstab(CCmdUI* pCmdUI);
     void OnUpdateLayer(CCmdUI* pCmdUI);
     void OnUpdateArbeitszeit(CCmdUI* pCmdUI);
+    // The texts of the active-layer and working-time panes (the collision view shows the same panes).
+    static CString LayerText(const CKesData& data);
+    static CString ArbeitszeitText(const CKesData& data);
     // The scale pane's text for a print scale.
     static CString MassstabText(double printerScale);
     // F3: copies every visible vehicle at its current place as background objects.
