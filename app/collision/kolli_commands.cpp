@@ -77,7 +77,6 @@ namespace
 {
 constexpr double kRadZuGrad = 57.29577951308232;
 constexpr double kGradZuRad = 0.017453292519943295;
-constexpr double kScaleStep = 1.1;
 
 MvPoint Rotated(MvPoint p, double a)
 {

@@ -92,7 +92,7 @@ void CKolliFrame::RegisterResources()
         {static_cast<UINT>(-1), "Static", WS_CHILD, "Sekund\xC3\xA4re Koll.", Dlu(336, 4, 40, 10)},
         {static_cast<UINT>(-1), "Static", WS_CHILD, "Nr:", Dlu(378, 4, 12, 10)},
         {IDC_KOLLI_VORIGE_SK, "Button", kPushRadio | BS_BITMAP, "<", Dlu(392, 3, 12, 11)},
-        {IDC_KOLLI_SK_NR, "Static", SS_CENTER | SS_SUNKEN | WS_CHILD, "0", Dlu(406, 3, 14, 11)},
+        {IDC_KOLLI_SK_NR, "Static", SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "0", Dlu(406, 3, 14, 11)},
         {IDC_KOLLI_NAECHSTE_SK, "Button", kPushRadio | BS_BITMAP, ">", Dlu(422, 3, 12, 11)},
         {IDC_KOLLI_LOESCHEN, "Button", kPushRadio, "Del", Dlu(438, 3, 18, 11)},
         {IDC_KOLLI_EXPORT, "Button", kPushRadio, "Export", Dlu(458, 3, 26, 11)},
@@ -114,7 +114,7 @@ void CKolliFrame::RegisterResources()
     const BYTE v = FVIRTKEY;
     const BYTE c = FVIRTKEY | FCONTROL;
     const BYTE s = FVIRTKEY | FSHIFT;
-    AfxSetAcceleratorResource(IDR_KOLLI_FRAME, {{0, '+', IDC_KOLLI_VOR},
+    AfxSetAcceleratorResource(IDR_KOLLISION, {{0, '+', IDC_KOLLI_VOR},
                                                 {v, VK_ADD, IDC_KOLLI_VOR},
                                                 {0, '-', IDC_KOLLI_ZURUECK},
                                                 {v, VK_SUBTRACT, IDC_KOLLI_ZURUECK},
@@ -128,10 +128,10 @@ void CKolliFrame::RegisterResources()
                                                 {s, 'P', ID_KOLLI_IMPULSE_GROESSER},
                                                 {v, 'V', ID_KOLLI_GESCHW_KLEINER},
                                                 {s, 'V', ID_KOLLI_GESCHW_GROESSER},
-                                                {v, VK_NUMPAD8, 16533},
-                                                {v, VK_NUMPAD2, 16534},
-                                                {v, VK_NUMPAD4, 16535},
-                                                {v, VK_NUMPAD6, 16536}});
+                                                {v, 0x68, 16533},
+                                                {v, 0x62, 16534},
+                                                {v, 0x64, 16535},
+                                                {v, 0x66, 16536}});
 }
 
 CKolliFrame::CKolliFrame()
@@ -772,7 +772,7 @@ void CKolliFrame::OnClose()
     {
         if (CKesData* data = GetKesData(); data && data->mMovieFrame != this)
         {
-            data->mAssistent.ContinueExternIfCurrPageIs(47, -1, -1);
+            data->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepCollisionDone, -1, -1);
         }
         if (view->m_bInPump)
         {

@@ -7,6 +7,7 @@
 // the view's run pumps messages is only recorded here and carried out by the run when the pump returns.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "platform/basilo/x_true_color_tool_bar.h"
 #include "platform/kesmv/mv_frame.h"
@@ -22,7 +23,6 @@ class CKesData;
 // Ids of the collision frame, its play bar (dialog 593) and its toolbar.
 enum KolliFrameIds : UINT
 {
-    IDR_KOLLI_FRAME = 657,
     IDD_KOLLI_PLAYBAR = 593,
     IDR_KOLLI_TOOLBAR = 600,
     IDW_KOLLI_TOOLBAR = 2409,
@@ -43,7 +43,6 @@ enum KolliFrameIds : UINT
     IDC_KOLLI_LOESCHEN = 16542,
     IDC_KOLLI_FZG_FIRST = 10113,
     IDC_KOLLI_FZG_LAST = 10128,
-    IDS_KOLLI_DARSTELLUNG = 16870,
 };
 
 // Set while a collision frame exists.
@@ -77,7 +76,7 @@ public:
     // The frame's view when it is a live collision view, else null.
     CKolliView* GetKolliView() const;
     CKesData* GetKesData() const;
-    UINT GetFrameResourceId() const { return IDR_KOLLI_FRAME; }
+    UINT GetFrameResourceId() const { return IDR_KOLLISION; }
     BOOL BuildControlBars() override;
     void GetToolbarList(std::vector<UINT>& list) const;
     void SetToolbarImages();

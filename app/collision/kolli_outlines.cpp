@@ -18,7 +18,7 @@
 #include "platform/kesmv/mv_vector.h"
 #include "platform/kesmv/mv_wheel.h"
 #include "platform/kesxtra/kolli_dat.h"
-#include "platform/mfc/file.h"
+#include "platform/mfc/mem_file.h"
 
 #include <cmath>
 #include <deque>

@@ -10,6 +10,7 @@
 #include "platform/kesmv/mv_tangente.h"
 #include "platform/kesmv/mv_vector.h"
 #include "platform/kesxtra/kolli_dat.h"
+#include "platform/kesxtra/kolli_dlg.h"
 
 #include <cmath>
 

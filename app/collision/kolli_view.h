@@ -13,6 +13,7 @@
 // index 0 to 15.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_transf.h"
 #include "platform/kesmv/mv_view.h"
@@ -41,7 +42,6 @@ class CStatusBar;
 // Commands, status panes and messages of the collision view.
 enum KolliViewIds : UINT
 {
-    IDR_KOLLI_TEMPLATE = 657,
     ID_KOLLI_DLG = 9621,
     ID_KOLLI_TANGENTE = 2426,
     ID_KOLLI_IMPULSE = 2427,
@@ -62,7 +62,6 @@ enum KolliViewIds : UINT
     ID_KOLLI_SENSOR = 2214,
     ID_KOLLI_RECORDING = 2243,
     ID_KOLLI_FZG_FILLED = 2248,
-    ID_KOLLI_OPTIMIERER = 2193,
     ID_KOLLI_PRINT_PREVIEW = 2005,
     ID_KOLLI_PRINT_SCALE = 2217,
     ID_KOLLI_KURS_NEU = 11045,
@@ -333,7 +332,7 @@ public:
     LRESULT OnGeoDatChangedMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnUPaChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetRequest(WPARAM wParam, LPARAM lParam);
-    void RepaintData() override;
+    void RepaintData();
     LRESULT OnRepaintDataMsg(WPARAM, LPARAM);
     LRESULT OnSelectFzg(WPARAM, LPARAM) { return 0; }
     void OnKolliDlg();

@@ -15,10 +15,7 @@ constexpr double kHeadHalfPixels = 5.0;
 constexpr double kTextPixels = 13.0;
 } // namespace
 
-CMvVector::CMvVector(CKesData* pData, const char* name, double length)
-    : CMvObject(pData, name), mVector{length, 0.0}
-{
-}
+CMvVector::CMvVector(CKesData* pData, const char* name, double length) : CMvObject(pData, name), mVector{length, 0.0} {}
 
 void CMvVector::SetVector(MvPoint start, MvPoint vector)
 {
