@@ -325,8 +325,8 @@ void CKolliView::ScaleImpulse(double factor)
 
 void CKolliView::ScaleGeschw(double factor)
 {
-    const bool visible = (m_pGeschwAnker[0] && m_pGeschwAnker[0]->IsVisible()) ||
-                         (m_pGeschwAnker[1] && m_pGeschwAnker[1]->IsVisible());
+    const bool visible =
+        (m_pGeschwAnker[0] && m_pGeschwAnker[0]->IsVisible()) || (m_pGeschwAnker[1] && m_pGeschwAnker[1]->IsVisible());
     if (!visible)
     {
         return;
@@ -379,7 +379,7 @@ void CKolliView::OnKolliDlg()
             if (Valid(f))
             {
                 kd.m_bFzgAktiv[f] = true;
-                m_pDaten->UPa(f).mKollision = 1;
+                m_pDaten->UPa(f).mEin = 1;
             }
         }
         Jump_to_SK(kd.pAkt ? kd.pAkt->mSKNr : 0, true);
@@ -394,14 +394,14 @@ void CKolliView::OnKolliDlg()
         for (int j = 0; j < 2; ++j)
         {
             int& f = *partner[j];
-            if (Valid(f) && m_pDaten->UPa(f).mKollision == 1)
+            if (Valid(f) && m_pDaten->UPa(f).mEin == 1)
             {
                 continue;
             }
             const int other = *partner[1 - j];
             for (int c = 0; c < kFzg; ++c)
             {
-                if (c != other && m_pDaten->UPa(c).mKollision == 1)
+                if (c != other && m_pDaten->UPa(c).mEin == 1)
                 {
                     f = c;
                     shown = false;
@@ -581,7 +581,7 @@ LRESULT CKolliView::OnUPaChanged(WPARAM wParam, LPARAM)
         return 0;
     }
     m_bRecording = false;
-    m_pKolliDat->m_bFzgAktiv[i] = m_pDaten->UPa(i).mKollision != 0;
+    m_pKolliDat->m_bFzgAktiv[i] = m_pDaten->UPa(i).mEin != 0;
     UpdateVehicleAtTime(m_tAkt, i);
     if (View3D::GetActive3DView() && Is3DOn())
     {
@@ -622,9 +622,9 @@ void CKolliView::RepaintData()
         const bool collisionVehicle = kd.pAkt && kd.pAkt->GetFzg_i(i) >= 0;
         if (!m_bRechenweise23 && collisionVehicle)
         {
-            m_pDaten->UPa(i).mKollision = 1;
+            m_pDaten->UPa(i).mEin = 1;
         }
-        kd.m_bFzgAktiv[i] = m_pDaten->UPa(i).mKollision != 0;
+        kd.m_bFzgAktiv[i] = m_pDaten->UPa(i).mEin != 0;
         if (m_pFzg[i])
         {
             m_pFzg[i]->SetVisible(kd.m_bFzgAktiv[i]);
@@ -712,8 +712,8 @@ void CKolliView::OnUpdateKursNeu(CCmdUI* pCmdUI)
     const CMvObject* obj = GetSingleSelection();
     const int i = SelectedKursFzg();
     const bool body = obj && obj->IsKindOf(RUNTIME_CLASS(CMvDummyFzg));
-    const bool line = obj && obj->IsKindOf(RUNTIME_CLASS(CMvPoly)) && Valid(i) && m_pKfz[i] &&
-                      m_pKfz[i]->mKursverfolgung != 0;
+    const bool line =
+        obj && obj->IsKindOf(RUNTIME_CLASS(CMvPoly)) && Valid(i) && m_pKfz[i] && m_pKfz[i]->mKursverfolgung != 0;
     pCmdUI->Enable(body || line);
 }
 
@@ -817,8 +817,7 @@ void CKolliView::OnFzgMoved(CMvView* pView, CMvObject* pObj)
     }
     view->InvalidateView();
     const Kollisionsdaten* now = kd.pAkt;
-    if (!view->m_bRechenweise23 && kd.m_pKolliDlg && complete && now && now->GetFzg_i(i) >= 0 &&
-        view->m_pTangente)
+    if (!view->m_bRechenweise23 && kd.m_pKolliDlg && complete && now && now->GetFzg_i(i) >= 0 && view->m_pTangente)
     {
         const MvPoint t = view->m_pTangente->GetOrigin();
         kd.SetHebelFromPos(now->GetFzg_i(i), o.x + ref.x - t.x, o.y + ref.y - t.y, r, true);

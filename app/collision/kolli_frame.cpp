@@ -88,7 +88,8 @@ void CKolliFrame::RegisterResources()
         {IDC_KOLLI_PLAY, "Button", kPushRadio | BS_BITMAP, "", Dlu(198, 3, 30, 11)},
         {IDC_KOLLI_STOP, "Button", kPushRadio | BS_BITMAP, "", Dlu(230, 3, 30, 11)},
         {IDC_KOLLI_ENDE, "Button", kPushRadio | BS_BITMAP, "", Dlu(262, 3, 30, 11)},
-        {IDC_KOLLI_ZEIT, "Static", SS_RIGHT | SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "1000,000 s ", Dlu(296, 2, 35, 14)},
+        {IDC_KOLLI_ZEIT, "Static", SS_RIGHT | SS_CENTERIMAGE | SS_SUNKEN | WS_CHILD, "1000,000 s ",
+         Dlu(296, 2, 35, 14)},
         {static_cast<UINT>(-1), "Static", WS_CHILD, "Sekund\xC3\xA4re Koll.", Dlu(336, 4, 40, 10)},
         {static_cast<UINT>(-1), "Static", WS_CHILD, "Nr:", Dlu(378, 4, 12, 10)},
         {IDC_KOLLI_VORIGE_SK, "Button", kPushRadio | BS_BITMAP, "<", Dlu(392, 3, 12, 11)},
@@ -96,15 +97,14 @@ void CKolliFrame::RegisterResources()
         {IDC_KOLLI_NAECHSTE_SK, "Button", kPushRadio | BS_BITMAP, ">", Dlu(422, 3, 12, 11)},
         {IDC_KOLLI_LOESCHEN, "Button", kPushRadio, "Del", Dlu(438, 3, 18, 11)},
         {IDC_KOLLI_EXPORT, "Button", kPushRadio, "Export", Dlu(458, 3, 26, 11)},
-        {static_cast<UINT>(-1), "Static", SS_RIGHT | WS_CHILD, "Kollision - Auslaufsimulation",
-         Dlu(700, 4, 120, 10)},
+        {static_cast<UINT>(-1), "Static", SS_RIGHT | WS_CHILD, "Kollision - Auslaufsimulation", Dlu(700, 4, 120, 10)},
     };
     for (UINT n = 0; n < 16; ++n)
     {
         CString text;
         text.Format("%u", n + 1);
-        bar.items.push_back({IDC_KOLLI_FZG_FIRST + n, "Button", kPushRadio, text,
-                             Dlu(488 + static_cast<int>(n) * 13, 3, 12, 11)});
+        bar.items.push_back(
+            {IDC_KOLLI_FZG_FIRST + n, "Button", kPushRadio, text, Dlu(488 + static_cast<int>(n) * 13, 3, 12, 11)});
     }
     AfxSetDialogTemplate(IDD_KOLLI_PLAYBAR, bar);
     const std::vector<UINT> buttons(std::begin(kToolbarButtons), std::end(kToolbarButtons));
@@ -115,23 +115,23 @@ void CKolliFrame::RegisterResources()
     const BYTE c = FVIRTKEY | FCONTROL;
     const BYTE s = FVIRTKEY | FSHIFT;
     AfxSetAcceleratorResource(IDR_KOLLISION, {{0, '+', IDC_KOLLI_VOR},
-                                                {v, VK_ADD, IDC_KOLLI_VOR},
-                                                {0, '-', IDC_KOLLI_ZURUECK},
-                                                {v, VK_SUBTRACT, IDC_KOLLI_ZURUECK},
-                                                {0, 29, ID_KOLLI_VOR100},
-                                                {c, VK_ADD, ID_KOLLI_VOR100},
-                                                {0, 189, ID_KOLLI_ZURUECK100},
-                                                {c, VK_SUBTRACT, ID_KOLLI_ZURUECK100},
-                                                {v, 'T', ID_KOLLI_TANGENTE_KLEINER},
-                                                {s, 'T', ID_KOLLI_TANGENTE_GROESSER},
-                                                {v, 'P', ID_KOLLI_IMPULSE_KLEINER},
-                                                {s, 'P', ID_KOLLI_IMPULSE_GROESSER},
-                                                {v, 'V', ID_KOLLI_GESCHW_KLEINER},
-                                                {s, 'V', ID_KOLLI_GESCHW_GROESSER},
-                                                {v, 0x68, 16533},
-                                                {v, 0x62, 16534},
-                                                {v, 0x64, 16535},
-                                                {v, 0x66, 16536}});
+                                              {v, VK_ADD, IDC_KOLLI_VOR},
+                                              {0, '-', IDC_KOLLI_ZURUECK},
+                                              {v, VK_SUBTRACT, IDC_KOLLI_ZURUECK},
+                                              {0, 29, ID_KOLLI_VOR100},
+                                              {c, VK_ADD, ID_KOLLI_VOR100},
+                                              {0, 189, ID_KOLLI_ZURUECK100},
+                                              {c, VK_SUBTRACT, ID_KOLLI_ZURUECK100},
+                                              {v, 'T', ID_KOLLI_TANGENTE_KLEINER},
+                                              {s, 'T', ID_KOLLI_TANGENTE_GROESSER},
+                                              {v, 'P', ID_KOLLI_IMPULSE_KLEINER},
+                                              {s, 'P', ID_KOLLI_IMPULSE_GROESSER},
+                                              {v, 'V', ID_KOLLI_GESCHW_KLEINER},
+                                              {s, 'V', ID_KOLLI_GESCHW_GROESSER},
+                                              {v, 0x68, 16533},
+                                              {v, 0x62, 16534},
+                                              {v, 0x64, 16535},
+                                              {v, 0x66, 16536}});
 }
 
 CKolliFrame::CKolliFrame()
@@ -241,8 +241,8 @@ BOOL CKolliFrame::BuildControlBars()
     {
         UINT resource;
         int button;
-    } images[6] = {{361, IDC_KOLLI_BEGINN},     {362, IDC_KOLLI_ENDE},       {363, IDC_KOLLI_PLAY},
-                   {364, IDC_KOLLI_STOP},       {368, IDC_KOLLI_NAECHSTE_SK}, {369, IDC_KOLLI_VORIGE_SK}};
+    } images[6] = {{361, IDC_KOLLI_BEGINN}, {362, IDC_KOLLI_ENDE},        {363, IDC_KOLLI_PLAY},
+                   {364, IDC_KOLLI_STOP},   {368, IDC_KOLLI_NAECHSTE_SK}, {369, IDC_KOLLI_VORIGE_SK}};
     for (int k = 0; k < 6; ++k)
     {
         CWnd* button = m_wndPlayBar.GetDlgItem(images[k].button);
@@ -714,7 +714,7 @@ void CKolliFrame::OnFzg(UINT nID)
     }
     CKolliDat& kd = view->KolliDat();
     kd.m_bFzgAktiv[i] = !kd.m_bFzgAktiv[i];
-    data->UPa(i).mKollision = kd.m_bFzgAktiv[i] ? 1 : 0;
+    data->UPa(i).mEin = kd.m_bFzgAktiv[i] ? 1 : 0;
     view->ShowFzg(i, true);
     view->UpdateAuslaufVisibility(i, true);
     if (View3D::Scene() && view->Follows3D())
@@ -733,7 +733,7 @@ void CKolliFrame::OnUpdateFzg(CCmdUI* pCmdUI)
         return;
     }
     CKolliDat& kd = view->KolliDat();
-    const bool takesPart = data->UPa(i).mKollision == 1;
+    const bool takesPart = data->UPa(i).mEin == 1;
     if (takesPart != kd.m_bFzgAktiv[i])
     {
         kd.m_bFzgAktiv[i] = takesPart;

@@ -123,7 +123,7 @@ void CKolliView::BroadcastKolliTime()
 {
     if (m_pDaten)
     {
-        const auto ms = static_cast<uint32_t>(static_cast<long long>(m_tSim * 1000.0));
+        const auto ms = static_cast<uint32_t>(static_cast<long long>(m_pKolliDat->m_tSim * 1000.0));
         m_pDaten->BroadcastMessage(UM_KOLLI_TIME_CHANGED, static_cast<WPARAM>(-1), static_cast<LPARAM>(ms), this);
     }
 }
@@ -160,7 +160,7 @@ void CKolliView::FillSensorRecord(int i)
         rec[2] = b[CKesData::SimuY][i];
         rec[3] = rec[4] = rec[5] = 0.0;
         rec[6] = b[CKesData::SimuGierWinkel][i];
-        const double v = b[CKesData::SimuGeschw][i] / 3.6;
+        const double v = b[CKesData::SimuGeschw][i];
         const double kurs = b[CKesData::SimuKurs][i] * kPi / 180.0;
         rec[7] = v * std::cos(kurs);
         rec[8] = v * std::sin(kurs);
@@ -385,7 +385,7 @@ void CKolliView::PaintXtra(CMvDC& dc)
     const double cellW = (right - left) / 4.0;
     for (int i = 0; i < kFzg; ++i)
     {
-        if (m_pDaten->UPa(i).mKollision == 0)
+        if (m_pDaten->UPa(i).mEin == 0)
         {
             continue;
         }

@@ -284,7 +284,7 @@ KolliSimuKoord CKolliView::SimuKoordWerte(int i, double t) const
     const CKolliDat& kd = *m_pKolliDat;
     const SimFzgDaten& sim = kd.m_SimFzg[i];
     const SimFzgDaten& start = kd.m_SimFzgStart[i];
-    w.werte[0] = (t == 0.0 && sim.mZeit > 0.0) ? m_tSim : t;
+    w.werte[0] = (t == 0.0 && sim.mZeit > 0.0) ? kd.m_tSim : t;
     w.werte[1] = i;
     w.werte[2] = sim.mWeg;
     double b = start.mV * kMsZuKmh;

@@ -310,11 +310,11 @@ void CKolliView::InitVehicleObjects(int i)
     const bool collisionVehicle = akt && (akt->mFzg1 == i || akt->mFzg2 == i);
     if (IsMethode23() || !collisionVehicle)
     {
-        kd.m_bFzgAktiv[i] = upa.mKollision == 1;
+        kd.m_bFzgAktiv[i] = upa.mEin == 1;
     }
     else
     {
-        upa.mKollision = 1;
+        upa.mEin = 1;
         kd.m_bFzgAktiv[i] = true;
     }
     m_pKfz[i] = &data->KfzDat(i);
@@ -607,7 +607,7 @@ void CKolliView::InitObjects(int bNew)
     for (int i = 0; i < kFzg; ++i)
     {
         m_dStartKurs[i] = data->mSimuBasis[CKesData::SimuGierWinkel][i] * kGradZuRad;
-        k.m_bFzgAktiv[i] = data->UPa(i).mKollision == 1;
+        k.m_bFzgAktiv[i] = data->UPa(i).mEin == 1;
     }
     if (View3D::IsSceneActive() && data->m3DSchalter)
     {
@@ -639,7 +639,6 @@ void CKolliView::InitObjects(int bNew)
         }
     }
 
-    m_tSim = 0.0;
     k.m_tSim = 0.0;
     if (m_bWZDatenVorhanden && primaer && !primaer->mBerechnet && !m_bRechenweise23)
     {
@@ -750,7 +749,7 @@ void CKolliView::UpdateCollisionWorkModes()
     for (int i = 0; i < kFzg; ++i)
     {
         CMvDummyFzg* body = m_pFzg[i];
-        if (!body || m_pDaten->UPa(i).mKollision == 0)
+        if (!body || m_pDaten->UPa(i).mEin == 0)
         {
             continue;
         }

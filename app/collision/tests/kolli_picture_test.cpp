@@ -1,0 +1,277 @@
+// What the collision view shows: its picture with strobe images along the run-out (checked at known pixels and
+// against a small reference picture beside this file; KES_UPDATE_PICTURES=1 rewrites it, look at it before
+// committing), its printed page (PDF, read back with poppler) and its print preview.
+#include "kolli_fixture.h"
+
+#include "platform/kesmv/mv_dummy_fzg.h"
+#include "platform/kesmv/mv_grid.h"
+#include "platform/kesxtra/kolli_dat.h"
+#include "testing/desktop/font_caches.h"
+#include "testing/temporary_folder.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace KolliTest;
+
+constexpr double kPixelsPerCm = 0.4;
+const std::string kPictures = KOLLI_TEST_PICTURES;
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+    {
+        return out;
+    }
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get()))
+    {
+        out.append(buffer.data(), n);
+    }
+    return out;
+}
+
+COLORREF PixelOf(cairo_surface_t* png, int x, int y)
+{
+    const unsigned char* bytes = cairo_image_surface_get_data(png);
+    const auto v = *reinterpret_cast<const uint32_t*>(bytes + y * cairo_image_surface_get_stride(png) + x * 4);
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+// Whether a pixel within two of (x, y) is near the colour (lines are drawn antialiased).
+bool ColourNear(cairo_surface_t* png, int x, int y, COLORREF colour)
+{
+    for (int dx = -2; dx <= 2; ++dx)
+    {
+        for (int dy = -2; dy <= 2; ++dy)
+        {
+            const COLORREF c = PixelOf(png, x + dx, y + dy);
+            const int dr = GetRValue(c) - GetRValue(colour);
+            const int dg = GetGValue(c) - GetGValue(colour);
+            const int db = GetBValue(c) - GetBValue(colour);
+            if (dr * dr + dg * dg + db * db < 3 * 60 * 60)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The share of pixels that differ between two PNG files of the same size; 1 when the sizes differ or one is missing.
+double DifferingShare(const std::string& a, const std::string& b)
+{
+    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
+    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
+    double share = 1.0;
+    const int w = cairo_image_surface_get_width(first);
+    const int h = cairo_image_surface_get_height(first);
+    if (cairo_surface_status(first) == CAIRO_STATUS_SUCCESS && cairo_surface_status(second) == CAIRO_STATUS_SUCCESS &&
+        w == cairo_image_surface_get_width(second) && h == cairo_image_surface_get_height(second) && w * h > 0)
+    {
+        long differing = 0;
+        for (int y = 0; y < h; ++y)
+        {
+            for (int x = 0; x < w; ++x)
+            {
+                differing += PixelOf(first, x, y) != PixelOf(second, x, y);
+            }
+        }
+        share = static_cast<double>(differing) / (static_cast<double>(w) * h);
+    }
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(second);
+    return share;
+}
+
+class KolliPicture : public KolliProgram
+{
+protected:
+    // The side impact calculated, with its strobe images every 0.2 s up to the end of the run-out.
+    void SetUp() override
+    {
+        KolliProgram::SetUp();
+        Open(GiveSideImpact);
+        Kolli().Set_pAkt(0);
+        ASSERT_TRUE(Kolli().DatBerechnung());
+        mView->UpdateCollisionVectors();
+        mView->SendMessage(WM_COMMAND, ID_KOLLI_STROBOS, 0);
+        mView->SetClientSize(640, 400);
+        mView->SetScaleLimits(1e-4, 1e3);
+        mView->SetViewScale(kPixelsPerCm);
+        mView->SetViewCentre(MvPoint{300.0, 250.0});
+    }
+
+    CPoint ToPixel(MvPoint p) const
+    {
+        return CPoint(static_cast<int>(std::lround(320 + (p.x - 300.0) * kPixelsPerCm)),
+                      static_cast<int>(std::lround(200 - (p.y - 250.0) * kPixelsPerCm)));
+    }
+
+    TestSupport::TemporaryFolder mFolder;
+};
+
+TEST_F(KolliPicture, StrobeImagesStandAtEveryRecordedPosition)
+{
+    int recorded = 0;
+    for (int n = 0; n < CKolliView::kFzg; ++n)
+    {
+        recorded += static_cast<int>(mView->m_StroboListen[static_cast<size_t>(n)].size());
+    }
+    ASSERT_GT(recorded, 2);
+    EXPECT_EQ(mView->GetStrobeCount(), recorded);
+    // One image every 0.2 s while a vehicle moves: each image carries the recorded body placement.
+    int k = 0;
+    for (int n = 0; n < 2; ++n)
+    {
+        for (const CMvTransf& t : mView->m_StroboListen[static_cast<size_t>(n)])
+        {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(mView->GetStrobe(k)->GetTransf(), t);
+            EXPECT_EQ(mView->GetStrobe(k)->GetFzgNr(), n);
+            ++k;
+        }
+    }
+    // Between drawing passes the images are not part of the scene list.
+    EXPECT_FALSE(mDoc->mKolli.Contains(mView->GetStrobe(0)));
+}
+
+TEST_F(KolliPicture, PictureShowsTheStrobesInTheVehicleColours)
+{
+    const char* keep = std::getenv("KES_KOLLI_PNG");
+    const std::string file = keep ? std::string(keep) : mFolder.Path("kolli.png");
+    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
+    EXPECT_FALSE(mView->AreStrobesInserted()) << "the pass took the images out again";
+    EXPECT_FALSE(mDoc->mKolli.Contains(mView->GetStrobe(0)));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    for (int k = 0; k < mView->GetStrobeCount(); ++k)
+    {
+        SCOPED_TRACE(k);
+        const CMvDummyFzg* image = mView->GetStrobe(k);
+        // The middle of the body's front edge, which every outline of the default car passes through.
+        const MvRect r = image->GetUmriss().GetMaxRect();
+        const MvPoint front = image->GetTransf().DirectTransf(MvPoint{r.right, (r.top + r.bottom) / 2.0});
+        const CPoint p = ToPixel(front);
+        if (p.x < 3 || p.y < 3 || p.x > 636 || p.y > 396)
+        {
+            continue;
+        }
+        EXPECT_TRUE(ColourNear(png, p.x, p.y, Data().GetColor(CKolliView::kFzgColorIdx + image->GetFzgNr())))
+            << "at " << p.x << ", " << p.y;
+    }
+    cairo_surface_destroy(png);
+}
+
+TEST_F(KolliPicture, PictureMatchesItsReference)
+{
+    mView->SetClientSize(320, 200);
+    mView->SetViewScale(kPixelsPerCm / 2.0);
+    const std::string rendered = mFolder.Path("kolli_small.png");
+    ASSERT_TRUE(mView->SaveRenderTargetAsPng(rendered.c_str()));
+    const std::string reference = kPictures + "/kolli_strobes.png";
+    if (std::getenv("KES_UPDATE_PICTURES"))
+    {
+        std::ifstream in(rendered, std::ios::binary);
+        std::ofstream out(reference, std::ios::binary);
+        out << in.rdbuf();
+    }
+    EXPECT_LT(DifferingShare(rendered, reference), 0.01) << "compare " << rendered << " with " << reference;
+}
+
+TEST_F(KolliPicture, PrintedPageCarriesScaleAndVehicleLegend)
+{
+    Data().KfzDat(0).mName = "Meier";
+    Data().KfzDat(1).mName = "Schulz";
+    mView->SetPrinterScale(0.004);
+    const std::string pdf = mFolder.Path("kolli.pdf");
+    ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
+    EXPECT_FALSE(mView->AreStrobesInserted());
+    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    if (text.empty())
+    {
+        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
+    }
+    EXPECT_NE(text.find("1 : 250"), std::string::npos) << text;
+    EXPECT_NE(text.find("1: Meier"), std::string::npos) << text;
+    EXPECT_NE(text.find("2: Schulz"), std::string::npos) << text;
+    EXPECT_EQ(text.find("3: "), std::string::npos) << "a vehicle that takes no part leaves its cell empty";
+}
+
+TEST_F(KolliPicture, PrintPreviewDrawsThePageFrame)
+{
+    mView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    const CString& file = mView->GetPrintPreviewPath();
+    ASSERT_FALSE(file.IsEmpty()) << "file print opens the preview";
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file);
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_GT(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png)) << "landscape";
+    // The margin bars are white and the frame line black.
+    const int w = cairo_image_surface_get_width(png);
+    const int h = cairo_image_surface_get_height(png);
+    EXPECT_EQ(PixelOf(png, 2, h / 2), RGB(255, 255, 255));
+    bool frame = false;
+    for (int x = 0; x < w / 4 && !frame; ++x)
+    {
+        frame = PixelOf(png, x, h / 3) == RGB(0, 0, 0);
+    }
+    EXPECT_TRUE(frame);
+    cairo_surface_destroy(png);
+    std::remove(file);
+}
+
+TEST(KolliPrintScale, PaneShowsTheRoundedPair)
+{
+    const struct
+    {
+        const char* what;
+        double scale;
+        const char* text;
+    } rows[] = {
+        {"enlarged", 2.5, "Ma\xC3\x9Fstab 3:1"},
+        {"reduced", 0.004, "Ma\xC3\x9Fstab 1:250"},
+        {"one to one", 1.0, "Ma\xC3\x9Fstab 1:1"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_STREQ(CKolliView::MassstabText(row.scale), row.text);
+    }
+}
+
+TEST_F(KolliPicture, RasterSwitchesOffAndBackToItsStyle)
+{
+    CMvGrid* grid = mView->GetGrid();
+    grid->SetGridStyle(CMvGrid::StyleNone);
+    mView->ShowRaster(1);
+    EXPECT_EQ(grid->GetGridStyle(), CMvGrid::StyleDots) << "the first switch-on without a remembered style";
+    grid->SetGridStyle(CMvGrid::StyleLines);
+    mView->ShowRaster(0);
+    EXPECT_FALSE(mView->IsRasterVisible());
+    mView->ShowRaster(1);
+    EXPECT_EQ(grid->GetGridStyle(), CMvGrid::StyleLines);
+}
+
+TEST_F(KolliPicture, RemovingStrobesWhileDisabledOnlyClearsTheFlag)
+{
+    mView->InsertStrobes(&mDoc->mKolli);
+    ASSERT_TRUE(mDoc->mKolli.Contains(mView->GetStrobe(0)));
+    mView->m_bShowStrobes = false;
+    mView->RemoveStrobes(&mDoc->mKolli);
+    EXPECT_FALSE(mView->AreStrobesInserted());
+    EXPECT_TRUE(mDoc->mKolli.Contains(mView->GetStrobe(0)));
+    mView->m_bShowStrobes = true;
+    mView->RemoveStrobes(&mDoc->mKolli);
+}
+} // namespace
