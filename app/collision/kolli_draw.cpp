@@ -195,4 +195,22 @@ void CKolliView::OnInitialUpdate()
         }
     }
     SetScrollSizes(MM_TEXT, CSize(100, 100));
+    // The view opens on the vehicles that take part, at a scale that shows a car some 100 pixels long.
+    MvPoint sum;
+    int count = 0;
+    for (int i = 0; m_pDaten && i < kFzg; ++i)
+    {
+        if (m_pKolliDat->m_bFzgAktiv[i])
+        {
+            sum.x += m_pDaten->mSimuBasis[CKesData::SimuX][i] * 100.0;
+            sum.y += m_pDaten->mSimuBasis[CKesData::SimuY][i] * 100.0;
+            ++count;
+        }
+    }
+    if (count > 0)
+    {
+        SetViewCentre(MvPoint{sum.x / count, sum.y / count});
+    }
+    SetScaleLimits(1e-4, 1e3);
+    SetViewScale(0.25);
 }

@@ -345,10 +345,11 @@ void CKolliView::PaintXtra(CMvDC& dc)
     const double h = m_PageSize.cy;
     // The inner frame at the margin percentage of the page; the title block and legend go under it.
     const double m = std::clamp(KesCfg.mDiagrammDruckRand, 0.0, 40.0) / 100.0;
-    const double left = w * m;
-    const double right = w * (1.0 - m);
-    const double top = h * m;
-    const double bottom = h * (1.0 - m) - h * 0.14;
+    // Whole device units plus a half, so that the one-unit frame line covers whole pixels of a preview.
+    const double left = std::floor(w * m) + 0.5;
+    const double right = std::floor(w * (1.0 - m)) + 0.5;
+    const double top = std::floor(h * m) + 0.5;
+    const double bottom = std::floor(h * (1.0 - m) - h * 0.14) + 0.5;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);

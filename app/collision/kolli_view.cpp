@@ -30,14 +30,15 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kGradZuRad = kPi / 180.0;
 
 // Work-mode bits of the scene building (see platform/kesmv/README.md; 0x80000 marks the collision view's own
-// objects, 0x8000 keeps an object out of the copy lists, 0x100 is a vehicle part).
+// objects). The scene library's 0x40 hides an object, so the labels and run-out positions, which are to be seen,
+// never carry it.
 constexpr DWORD kLabelModes = 8223;
-constexpr DWORD kLabelKeep = 32832;
+constexpr DWORD kLabelKeep = 32832 & ~CMvObject::WorkModeHidden;
 constexpr DWORD kSensorClear = 98387;
 constexpr DWORD kSensorSet = 524320;
 constexpr DWORD kKursClear = 32979;
 constexpr DWORD kKursTracking = 128;
-constexpr DWORD kAuslaufModes = 124;
+constexpr DWORD kAuslaufModes = 124 & ~CMvObject::WorkModeHidden;
 constexpr DWORD kSpurClear = 224;
 constexpr DWORD kTangenteClear = 65600;
 constexpr DWORD kAnkerClear = 65660;
@@ -58,6 +59,8 @@ COLORREF FzgColor(const CKesData* data, int i)
 
 CKolliView::CKolliView() : m_pKolliDat(std::make_unique<CKolliDat>(nullptr, this))
 {
+    // A collision scene of some 20 m fits an A4 page at 1:200 until the print-scale dialog sets another scale.
+    SetPrinterScale(kDruckMassstab);
     m_pKolliDat->Loeschen(false);
     m_pKolliDat->m_bBackwards = false;
     for (int i = 0; i < kFzg; ++i)

@@ -122,6 +122,8 @@ public:
     static constexpr double kFestHindernisMasse = 99999.0;
     // The work-mode bit of the objects that belong to the collision view.
     static constexpr DWORD kKolliObjectMode = 0x80000;
+    // Paper length per scene length of a new view's printed page (1:200).
+    static constexpr double kDruckMassstab = 0.005;
     // The document's object list of the collision view.
     static constexpr int kKolliListe = 4;
 

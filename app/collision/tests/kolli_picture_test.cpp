@@ -49,18 +49,23 @@ COLORREF PixelOf(cairo_surface_t* png, int x, int y)
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
-// Whether a pixel within two of (x, y) is near the colour (lines are drawn antialiased).
+// Whether a pixel within two of (x, y) shows the colour (lines are drawn antialiased).
 bool ColourNear(cairo_surface_t* png, int x, int y, COLORREF colour)
 {
     for (int dx = -2; dx <= 2; ++dx)
     {
         for (int dy = -2; dy <= 2; ++dy)
         {
+            // A thin antialiased line: the pixel is nearer to the colour than to the white page.
             const COLORREF c = PixelOf(png, x + dx, y + dy);
-            const int dr = GetRValue(c) - GetRValue(colour);
-            const int dg = GetGValue(c) - GetGValue(colour);
-            const int db = GetBValue(c) - GetBValue(colour);
-            if (dr * dr + dg * dg + db * db < 3 * 60 * 60)
+            const auto distance = [c](COLORREF to)
+            {
+                const int dr = GetRValue(c) - GetRValue(to);
+                const int dg = GetGValue(c) - GetGValue(to);
+                const int db = GetBValue(c) - GetBValue(to);
+                return dr * dr + dg * dg + db * db;
+            };
+            if (distance(colour) < distance(RGB(255, 255, 255)))
             {
                 return true;
             }
@@ -160,9 +165,17 @@ TEST_F(KolliPicture, PictureShowsTheStrobesInTheVehicleColours)
     {
         SCOPED_TRACE(k);
         const CMvDummyFzg* image = mView->GetStrobe(k);
-        // The middle of the body's front edge, which every outline of the default car passes through.
-        const MvRect r = image->GetUmriss().GetMaxRect();
-        const MvPoint front = image->GetTransf().DirectTransf(MvPoint{r.right, (r.top + r.bottom) / 2.0});
+        // The foremost point of the image's outline: a corner of the drawn line.
+        const CPath& outline = image->GetUmriss();
+        MvPoint foremost{-1e9, 0.0};
+        for (int n = 0; n < outline.GetNodeCount(); ++n)
+        {
+            if (outline.GetNode(n).x > foremost.x)
+            {
+                foremost = MvPoint{outline.GetNode(n).x, outline.GetNode(n).y};
+            }
+        }
+        const MvPoint front = image->GetTransf().DirectTransf(foremost);
         const CPoint p = ToPixel(front);
         if (p.x < 3 || p.y < 3 || p.x > 636 || p.y > 396)
         {
