@@ -195,7 +195,7 @@ void CKolliView::OnInitialUpdate()
         }
     }
     SetScrollSizes(MM_TEXT, CSize(100, 100));
-    // The view opens on the vehicles that take part, at a scale that shows a car some 100 pixels long.
+    // The view opens on the vehicles that take part, at a scale that shows a car some 200 pixels long.
     MvPoint sum;
     int count = 0;
     for (int i = 0; m_pDaten && i < kFzg; ++i)
@@ -212,5 +212,5 @@ void CKolliView::OnInitialUpdate()
         SetViewCentre(MvPoint{sum.x / count, sum.y / count});
     }
     SetScaleLimits(1e-4, 1e3);
-    SetViewScale(0.25);
+    SetViewScale(0.5);
 }

@@ -159,6 +159,8 @@ public:
     // Places vehicle i's body at its start values.
     void PlaceBodyAtStart(int i);
     void InvalidateView();
+    // Invalidates with erasing and redraws at once.
+    void Redraw();
     // Kind of the view among the scene views: the movie 1, the collision view 2, the path-time diagram 3.
     int GetViewKind() const { return 2; }
 
@@ -482,7 +484,6 @@ private:
     bool IsOwnSceneObject(const CMvObject* obj) const;
     // Contour points (centimetres from the middle of the wheelbase) in the body's coordinates (its middle).
     std::vector<MvPoint> BodyContour(int i, const CDPoint* points) const;
-    void Redraw();
 
     std::unique_ptr<CKolliDat> m_pKolliDat;
     CKesData* m_pDaten = nullptr;
