@@ -307,8 +307,8 @@ void CKolliView::InsertStrobes(CMvList* pList)
 {
     if (!m_pGrid && GetMvList())
     {
-        int pos = 0;
-        m_pGrid = DYNAMIC_DOWNCAST(CMvGrid, GetMvList()->GetNextKindOf(pos, RUNTIME_CLASS(CMvGrid)));
+        // By its id: the movie's background objects taken over may bring a grid of their own.
+        m_pGrid = DYNAMIC_DOWNCAST(CMvGrid, GetMvList()->FindByObjId(kGridId));
     }
     if (IsStrobesEnabled() && pList)
     {

@@ -559,6 +559,7 @@ void CKolliView::InitObjects(int bNew)
     {
         k.m_pKolliDlg->CheckRechenWeise();
     }
+    // The background objects are the movie's, taken over afresh.
     RemoveMovieObjects();
 
     const Kollisionsdaten* primaer = Primaer();
@@ -577,7 +578,10 @@ void CKolliView::InitObjects(int bNew)
         m_pKfz[i] = &data->KfzDat(i);
     }
 
-    if (bNew)
+    // By its id: the movie's background objects taken over may bring a grid of their own. A list without the
+    // grid gets a new one.
+    m_pGrid = bNew ? nullptr : DYNAMIC_DOWNCAST(CMvGrid, GetMvList()->FindByObjId(kGridId));
+    if (!m_pGrid)
     {
         m_pGrid = new CMvGrid(data, MovieString(IDS_HINTERGRUND));
         m_pGrid->SetObjId(kGridId);
@@ -594,12 +598,8 @@ void CKolliView::InitObjects(int bNew)
         m_pGrid->GetPaintAttr().SetBgRGBColor(RGB(255, 255, 255));
         Add(m_pGrid);
     }
-    else
-    {
-        int pos = 0;
-        m_pGrid = DYNAMIC_DOWNCAST(CMvGrid, GetMvList()->GetNextKindOf(pos, RUNTIME_CLASS(CMvGrid)));
-    }
     m_pBackgroundCache = nullptr;
+    CopyMovieObjects();
 
     for (int i = 0; i < kFzg; ++i)
     {

@@ -5,6 +5,7 @@
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_path_object.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/mv_tangente.h"
@@ -235,5 +236,52 @@ TEST_F(KolliProgram, SkidMarksGatherDuringASilentRunAndDrawAtOnceDuringPlay)
     EXPECT_EQ(mView->GetRutschspur(5, 0)->GetPointCount(), 0);
     mView->RestartSkidMarks();
     EXPECT_EQ(spur->GetPointCount(), 0);
+}
+
+TEST_F(KolliProgram, MovieBackgroundObjectsAreTakenOverOnce)
+{
+    // The movie's grid holds a drawing marked as background and, under a hidden group that is not taken over, a
+    // second one: the second waits for a parent that never comes and ends under the movie-objects node.
+    constexpr DWORD kBackground = 0x100000;
+    Open(
+        [](CKesData& data)
+        {
+            GiveSideImpact(data);
+            CMvList& movie = *data.mListen[0];
+            auto* grid = new CMvGrid(&data, "Hintergrund");
+            grid->SetObjId(110);
+            grid->SetWorkMode(kBackground);
+            auto* drawing = new CMvPathObject(&data, "Kreuzung");
+            drawing->GetPath().MoveTo(-500, 0);
+            drawing->GetPath().LineTo(500, 0);
+            drawing->SetParent(grid);
+            drawing->SetWorkMode(kBackground);
+            auto* group = new CMvPathObject(&data, "Gruppe");
+            group->SetParent(grid);
+            group->SetVisible(FALSE);
+            auto* inner = new CMvPathObject(&data, "Baum");
+            inner->SetParent(group);
+            inner->SetWorkMode(kBackground);
+            for (CMvObject* obj : std::initializer_list<CMvObject*>{grid, drawing, group, inner})
+            {
+                movie.Add(obj);
+            }
+        });
+    auto count = [&](const char* name)
+    {
+        int n = 0;
+        for (int k = 0; k < mDoc->mKolli.GetCount(); ++k)
+        {
+            n += mDoc->mKolli.GetAt(k)->GetName() == name ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("Kreuzung"), 1);
+    EXPECT_EQ(count("Gruppe"), 0) << "a hidden object is not taken over";
+    EXPECT_EQ(count("Baum"), 1);
+    EXPECT_EQ(mView->GetGrid()->GetObjId(), CKolliView::kGridId) << "the view keeps its own grid";
+    mView->InitObjects(0);
+    EXPECT_EQ(count("Kreuzung"), 1) << "building again replaces the copies";
+    EXPECT_EQ(count("Baum"), 1);
 }
 } // namespace
