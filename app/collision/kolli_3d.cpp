@@ -11,12 +11,6 @@
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesxtra/kolli_dat.h"
 
-namespace
-{
-// The 3D view leaves out objects of higher ids.
-constexpr int kMax3DId = 999999;
-} // namespace
-
 int CKolliView::Delete3DObject(int id)
 {
     CView* view3d = View3D::GetActive3DView();
@@ -25,25 +19,7 @@ int CKolliView::Delete3DObject(int id)
 
 void CKolliView::Update3DObjectVisibility(int layer)
 {
-    CView* view3d = View3D::GetActive3DView();
-    CMvList* list = GetMvList();
-    if (!view3d || !list)
-    {
-        return;
-    }
-    for (int i = 0; i < list->GetCount(); ++i)
-    {
-        CMvObject* obj = list->GetAt(i);
-        if (obj->GetLinienLayer() != layer)
-        {
-            continue;
-        }
-        if (obj->GetID_3D() <= kMax3DId)
-        {
-            View3D::Update3DItem(view3d, obj->GetID_3D());
-        }
-        CMovieView::Update3DChildren(obj, view3d);
-    }
+    CMovieView::Update3DLayer(GetMvList(), layer);
 }
 
 void CKolliView::Render3DView()
@@ -108,6 +84,9 @@ void CKolliView::UpdateVehicle3DItems(int i)
     if (View3D::ItemsCreated(i) && !aktiv)
     {
         View3D::DeleteVehicleItems(scene, i);
+        // The 3D view clears the flag with its items; the stand-in of the 3D view that the program has so far
+        // does not, so it is cleared here too.
+        View3D::SetItemsCreated(i, false);
     }
     else if (!View3D::ItemsCreated(i) && aktiv)
     {

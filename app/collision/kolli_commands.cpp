@@ -938,28 +938,37 @@ void CKolliView::SetLeversFromBodies(bool onlyComplete, bool complete)
     }
 }
 
-void CKolliView::OnTangenteMoved(CMvView* pView, CMvObject* pObj)
+Kollisionsdaten* CKolliView::TangenteVonHand(CMvView* pView, CMvObject* pObj, CKolliView*& view)
 {
-    CKolliView* view = AsKolliView(pView);
-    if (!view || !pObj || !view->m_pDaten || view->m_bRunning)
+    view = AsKolliView(pView);
+    if (!view || !pObj || !view->m_pDaten || view->m_bRunning || !view->m_pKolliDat->pAkt)
     {
-        return;
+        return nullptr;
     }
+    // The current collision's tangent is placed by hand from now on; the later collisions place theirs again.
     CKolliDat& kd = *view->m_pKolliDat;
     Kollisionsdaten* akt = kd.pAkt;
-    if (!akt)
-    {
-        return;
-    }
-    kd.m_TangentePos = CDPoint(pObj->GetOrigin().x, pObj->GetOrigin().y);
-    akt->mStossX = kd.m_TangentePos.x / 100.0;
-    akt->mStossY = kd.m_TangentePos.y / 100.0;
-    kd.m_bTangenteGesetzt = true;
     akt->mTangenteGesetzt = true;
     for (size_t s = static_cast<size_t>(akt->mSKNr) + 1; s < kd.m_Kollisionen.size(); ++s)
     {
         kd.m_Kollisionen[s].mTangenteGesetzt = false;
     }
+    return akt;
+}
+
+void CKolliView::OnTangenteMoved(CMvView* pView, CMvObject* pObj)
+{
+    CKolliView* view = nullptr;
+    Kollisionsdaten* akt = TangenteVonHand(pView, pObj, view);
+    if (!akt)
+    {
+        return;
+    }
+    CKolliDat& kd = *view->m_pKolliDat;
+    kd.m_TangentePos = CDPoint(pObj->GetOrigin().x, pObj->GetOrigin().y);
+    akt->mStossX = kd.m_TangentePos.x / 100.0;
+    akt->mStossY = kd.m_TangentePos.y / 100.0;
+    kd.m_bTangenteGesetzt = true;
     const bool complete = view->DragComplete(pObj);
     view->SetLeversFromBodies(true, complete);
     kd.LoescheSekKoll(akt->mSKNr + 1);
@@ -968,23 +977,14 @@ void CKolliView::OnTangenteMoved(CMvView* pView, CMvObject* pObj)
 
 void CKolliView::OnTangenteTurned(CMvView* pView, CMvObject* pObj)
 {
-    CKolliView* view = AsKolliView(pView);
-    if (!view || !pObj || !view->m_pDaten || view->m_bRunning)
-    {
-        return;
-    }
-    CKolliDat& kd = *view->m_pKolliDat;
-    Kollisionsdaten* akt = kd.pAkt;
+    CKolliView* view = nullptr;
+    Kollisionsdaten* akt = TangenteVonHand(pView, pObj, view);
     if (!akt)
     {
         return;
     }
+    CKolliDat& kd = *view->m_pKolliDat;
     akt->mTangentenWinkel = pObj->GetRotation();
-    akt->mTangenteGesetzt = true;
-    for (size_t s = static_cast<size_t>(akt->mSKNr) + 1; s < kd.m_Kollisionen.size(); ++s)
-    {
-        kd.m_Kollisionen[s].mTangenteGesetzt = false;
-    }
     kd.LoescheSekKoll(akt->mSKNr + 1);
     if (kd.pAkt)
     {

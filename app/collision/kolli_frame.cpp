@@ -551,13 +551,7 @@ void CKolliFrame::OnVorigeSK()
     {
         return;
     }
-    ShowSKNumber(view->m_nAktSK);
-    view->Jump_to_SK(view->m_nAktSK, true);
-    kd.DatBerechnung();
-    if (!kd.m_bOhneKolliRechnung && view->IsAuslaufVisible())
-    {
-        view->Aktualisiere_DeltaT();
-    }
+    GotoSK(*view);
 }
 
 void CKolliFrame::OnNaechsteSK()
@@ -583,17 +577,24 @@ void CKolliFrame::OnNaechsteSK()
     {
         return;
     }
-    ShowSKNumber(view->m_nAktSK);
-    view->Jump_to_SK(view->m_nAktSK, true);
+    GotoSK(*view);
+}
+
+void CKolliFrame::GotoSK(CKolliView& view)
+{
+    CKolliDat& kd = view.KolliDat();
+    ShowSKNumber(view.m_nAktSK);
+    view.Jump_to_SK(view.m_nAktSK, true);
     const bool calculated = kd.pAkt && kd.pAkt->mBerechnet;
     kd.DatBerechnung();
-    if (!calculated && view->GetSafeHwnd())
+    // A collision calculated only now is shown with its new data.
+    if (!calculated && view.GetSafeHwnd())
     {
-        view->PostMessage(UM_REPAINT_DATA, 0, 0);
+        view.PostMessage(UM_REPAINT_DATA, 0, 0);
     }
-    if (!kd.m_bOhneKolliRechnung && view->IsAuslaufVisible())
+    if (!kd.m_bOhneKolliRechnung && view.IsAuslaufVisible())
     {
-        view->Aktualisiere_DeltaT();
+        view.Aktualisiere_DeltaT();
     }
 }
 

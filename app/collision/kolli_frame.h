@@ -142,6 +142,8 @@ protected:
 
 private:
     void SetSliderTime(int id, double ms, bool release);
+    // Shows collision m_nAktSK of the view: its number, the jump to it, its calculation.
+    void GotoSK(CKolliView& view);
     void CheckButton(int id, int state);
 
     CKolliPlayBar m_wndPlayBar;

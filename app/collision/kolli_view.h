@@ -383,6 +383,8 @@ public:
     bool DragComplete(CMvObject* pObj);
     // After the tangent moved or turned: recalculate a calculated collision, else hide the overlay.
     void TangenteGeaendert();
+    // The current collision of a tangent event (null when the event is not to be handled), marked as placed by hand.
+    static Kollisionsdaten* TangenteVonHand(CMvView* pView, CMvObject* pObj, CKolliView*& view);
     // The levers of the current collision's two vehicles from their bodies and the tangent position.
     void SetLeversFromBodies(bool onlyComplete, bool complete);
     void CloseDialogs();

@@ -152,6 +152,9 @@ public:
     void Render3DView();
     int Delete3DObject(int id);
     void Update3DObjectVisibility(int layer);
+    // Hands the objects of a list on a line layer whose visibility changed to the active 3D view (the collision
+    // view shares it).
+    static void Update3DLayer(CMvList* list, int layer);
     // Terrain height at a scene point: 0 without data or terrain.
     double TerrainHeight(double x, double y) const;
     void CalcTiltFromTerrain(int count, double& a, double& b, double h, double l, double& roll, double& pitch,

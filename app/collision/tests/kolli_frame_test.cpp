@@ -2,6 +2,7 @@
 // buttons only in recording mode, the vehicle buttons, the assistant's highlight and closing.
 #include "kolli_fixture.h"
 
+#include "app/view3d/c3d_engine.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
@@ -137,5 +138,36 @@ TEST_F(KolliFrameTest, WithoutA3DViewTheSynchronisationDoesNothing)
     mView->Update_3D_View();
     mView->UpdateVehicle3DItems(0);
     EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST_F(KolliFrameTest, VehicleToggleBuildsAndDeletesIts3DItemsOnce)
+{
+    C3D_Engine scene;
+    View3D::SetScene(&scene);
+    View3D::SetSceneActive(true);
+    Recorder recorder;
+    View3D::SetObserver(&recorder);
+    Data().m3DSchalter = 1;
+    Data().m3DQuelle = 1;
+    View3D::SetItemsCreated(1, true);
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(recorder.Count("C3D_View::DeleteVehicleItems"), 1);
+    EXPECT_FALSE(View3D::ItemsCreated(1));
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(recorder.Count("C3D_View::LoadVehiclePackage"), 1);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateVehicleItem"), 1);
+    // Ten wheels, first trailer and second trailer, whether the vehicle has them or not.
+    EXPECT_EQ(recorder.Count("C3D_View::CreateWheelItem"), 10);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateFirstTrailerWheelItem"), 10);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateSecondTrailerWheelItem"), 10);
+    EXPECT_TRUE(View3D::ItemsCreated(1));
+    // Switching on a vehicle whose items exist builds nothing more.
+    Kolli().m_bFzgAktiv[1] = false;
+    Data().UPa(1).mEin = 0;
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateVehicleItem"), 1);
+    View3D::SetObserver(nullptr);
+    View3D::SetScene(nullptr);
+    View3D::SetSceneActive(false);
 }
 } // namespace

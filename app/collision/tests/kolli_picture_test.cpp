@@ -7,98 +7,23 @@
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/png_pixels.h"
+#include "testing/run_program.h"
 #include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
-#include <cairo.h>
-
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 
 namespace
 {
 using namespace KolliTest;
+using TestSupport::PngPixels;
 
 constexpr double kPixelsPerCm = 0.4;
 const std::string kPictures = KOLLI_TEST_PICTURES;
-
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-    {
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get()))
-    {
-        out.append(buffer.data(), n);
-    }
-    return out;
-}
-
-COLORREF PixelOf(cairo_surface_t* png, int x, int y)
-{
-    const unsigned char* bytes = cairo_image_surface_get_data(png);
-    const auto v = *reinterpret_cast<const uint32_t*>(bytes + y * cairo_image_surface_get_stride(png) + x * 4);
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-}
-
-// Whether a pixel within two of (x, y) shows the colour (lines are drawn antialiased).
-bool ColourNear(cairo_surface_t* png, int x, int y, COLORREF colour)
-{
-    for (int dx = -2; dx <= 2; ++dx)
-    {
-        for (int dy = -2; dy <= 2; ++dy)
-        {
-            // A thin antialiased line: the pixel is nearer to the colour than to the white page.
-            const COLORREF c = PixelOf(png, x + dx, y + dy);
-            const auto distance = [c](COLORREF to)
-            {
-                const int dr = GetRValue(c) - GetRValue(to);
-                const int dg = GetGValue(c) - GetGValue(to);
-                const int db = GetBValue(c) - GetBValue(to);
-                return dr * dr + dg * dg + db * db;
-            };
-            if (distance(colour) < distance(RGB(255, 255, 255)))
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The share of pixels that differ between two PNG files of the same size; 1 when the sizes differ or one is missing.
-double DifferingShare(const std::string& a, const std::string& b)
-{
-    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
-    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
-    double share = 1.0;
-    const int w = cairo_image_surface_get_width(first);
-    const int h = cairo_image_surface_get_height(first);
-    if (cairo_surface_status(first) == CAIRO_STATUS_SUCCESS && cairo_surface_status(second) == CAIRO_STATUS_SUCCESS &&
-        w == cairo_image_surface_get_width(second) && h == cairo_image_surface_get_height(second) && w * h > 0)
-    {
-        long differing = 0;
-        for (int y = 0; y < h; ++y)
-        {
-            for (int x = 0; x < w; ++x)
-            {
-                differing += PixelOf(first, x, y) != PixelOf(second, x, y);
-            }
-        }
-        share = static_cast<double>(differing) / (static_cast<double>(w) * h);
-    }
-    cairo_surface_destroy(first);
-    cairo_surface_destroy(second);
-    return share;
-}
 
 class KolliPicture : public KolliProgram
 {
@@ -159,8 +84,8 @@ TEST_F(KolliPicture, PictureShowsTheStrobesInTheVehicleColours)
     ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
     EXPECT_FALSE(mView->AreStrobesInserted()) << "the pass took the images out again";
     EXPECT_FALSE(mDoc->mKolli.Contains(mView->GetStrobe(0)));
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const PngPixels png(file);
+    ASSERT_TRUE(png.IsValid());
     for (int k = 0; k < mView->GetStrobeCount(); ++k)
     {
         SCOPED_TRACE(k);
@@ -181,10 +106,9 @@ TEST_F(KolliPicture, PictureShowsTheStrobesInTheVehicleColours)
         {
             continue;
         }
-        EXPECT_TRUE(ColourNear(png, p.x, p.y, Data().GetColor(CKolliView::kFzgColorIdx + image->GetFzgNr())))
+        EXPECT_TRUE(png.ShowsNear(p.x, p.y, Data().GetColor(CKolliView::kFzgColorIdx + image->GetFzgNr())))
             << "at " << p.x << ", " << p.y;
     }
-    cairo_surface_destroy(png);
 }
 
 TEST_F(KolliPicture, PictureMatchesItsReference)
@@ -196,11 +120,10 @@ TEST_F(KolliPicture, PictureMatchesItsReference)
     const std::string reference = kPictures + "/kolli_strobes.png";
     if (std::getenv("KES_UPDATE_PICTURES"))
     {
-        std::ifstream in(rendered, std::ios::binary);
-        std::ofstream out(reference, std::ios::binary);
-        out << in.rdbuf();
+        TestSupport::WriteWholeBytes(reference, TestSupport::ReadWholeBytes(rendered));
     }
-    EXPECT_LT(DifferingShare(rendered, reference), 0.01) << "compare " << rendered << " with " << reference;
+    EXPECT_LT(TestSupport::DifferingShare(rendered, reference), 0.01)
+        << "compare " << rendered << " with " << reference;
 }
 
 TEST_F(KolliPicture, PrintedPageCarriesScaleAndVehicleLegend)
@@ -211,7 +134,10 @@ TEST_F(KolliPicture, PrintedPageCarriesScaleAndVehicleLegend)
     const std::string pdf = mFolder.Path("kolli.pdf");
     ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
     EXPECT_FALSE(mView->AreStrobesInserted());
-    const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    const std::string txt = mFolder.Path("kolli.txt");
+    const std::string text = TestSupport::RunProgram({"pdftotext", "-layout", pdf, txt}) == 0
+                                 ? TestSupport::ReadWholeFile(txt)
+                                 : std::string();
     if (text.empty())
     {
         GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
@@ -227,20 +153,17 @@ TEST_F(KolliPicture, PrintPreviewDrawsThePageFrame)
     mView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
     const CString& file = mView->GetPrintPreviewPath();
     ASSERT_FALSE(file.IsEmpty()) << "file print opens the preview";
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file);
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    EXPECT_GT(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png)) << "landscape";
+    const PngPixels png(file.GetString());
+    ASSERT_TRUE(png.IsValid());
+    EXPECT_GT(png.Width(), png.Height()) << "landscape";
     // The margin bars are white and the frame line black.
-    const int w = cairo_image_surface_get_width(png);
-    const int h = cairo_image_surface_get_height(png);
-    EXPECT_EQ(PixelOf(png, 2, h / 2), RGB(255, 255, 255));
+    EXPECT_EQ(png.At(2, png.Height() / 2), RGB(255, 255, 255));
     bool frame = false;
-    for (int x = 0; x < w / 4 && !frame; ++x)
+    for (int x = 0; x < png.Width() / 4 && !frame; ++x)
     {
-        frame = PixelOf(png, x, h / 3) == RGB(0, 0, 0);
+        frame = png.At(x, png.Height() / 3) == RGB(0, 0, 0);
     }
     EXPECT_TRUE(frame);
-    cairo_surface_destroy(png);
     std::remove(file);
 }
 
