@@ -1,6 +1,7 @@
 #include "platform/kesxtra/kolli_dat.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/impact.h"
 #include "platform/kesxtra/kes_xtra_masks.h"
 #include "platform/kesxtra/kolli_dlg.h"
@@ -136,6 +137,58 @@ TEST_F(KolliDatTest, TheRunOutSlidesToTheClosedFormAndEndsWhenAllRest)
     EXPECT_EQ(kolli->m_SimFzg[1].mV, v1);
     kolli->Set_mSim_to_pAkt(true);
     EXPECT_EQ(kolli->m_SimFzg[1].mV, 10.0) << "before the collision: the start values";
+}
+
+TEST_F(KolliDatTest, AnEarlierTimeIsRecomputedFromTheCollision)
+{
+    auto kolli = Frontal(0.1);
+    ASSERT_TRUE(kolli->DatBerechnung());
+    kolli->pAktSED_to_Sim();
+    SimFzgDaten bei100ms;
+    for (int n = 0; n <= 300; ++n)
+    {
+        kolli->AuslaufPosition(1, n * 0.001, 0.001, false);
+        if (n == 100)
+            bei100ms = kolli->m_SimFzg[1];
+    }
+    kolli->AuslaufPosition(1, 0.1, 0.001, false);
+    EXPECT_NEAR(kolli->m_SimFzg[1].mX, bei100ms.mX, 1e-9);
+    EXPECT_NEAR(kolli->m_SimFzg[1].mV, bei100ms.mV, 1e-9);
+    EXPECT_EQ(kolli->m_SimFzg[1].mZeit, 0.1);
+}
+
+TEST_F(KolliDatTest, TheRunOutBecomesThePathTimeDataInFrontOfTheCollision)
+{
+    auto kolli = Frontal(0.1);
+    // Vehicle 1 reached the collision braking: 10 m/s at it after 1 s from 15 m/s (a phase of the path-time data).
+    mData.WZDat(1).SetPhase(0, 2, 36.0, 5.0, 1.0);
+    ASSERT_TRUE(kolli->DatBerechnung());
+    const double v1 = kolli->pAkt->mTeil[1].mVNach;
+    BisZurRuhe(*kolli, 0.001);
+    kolli->AuslaufAbschliessen();
+    kolli->GlobalUebertrag();
+    EXPECT_EQ(mData.mKolliZustand[0].mKollisionen.size(), 1u);
+    ASSERT_TRUE(CAuslaufDlg::Import(1, mData));
+    const CWegZeitDat& wz = mData.WZDat(1);
+    const double ende = mData.mKolliZustand[0].mAuslauf[1].mEnde;
+    EXPECT_NEAR(ende, v1 / (0.8 * KesXtra::kG), 0.002);
+    EXPECT_EQ(wz.m_nArt[0], CAuslaufDlg::kNachKolliPhase);
+    EXPECT_EQ(wz.mV0[0], 0.0);
+    EXPECT_NEAR(wz.mDauer[0], ende, 1e-12);
+    EXPECT_NEAR(wz.mA[0], v1 / ende, 1e-9);
+    EXPECT_EQ(wz.m_nArt[1], CAuslaufDlg::kKolliPhase);
+    EXPECT_EQ(wz.mDauer[1], 0.0);
+    EXPECT_EQ(wz.m_nArt[2], 2) << "the phase before the collision follows";
+    EXPECT_EQ(wz.mV0[2], 36.0);
+    // The collision stays at the document's time 0 and path 0.
+    EXPECT_NEAR(mData.UPa(1).mZeitOffset, -ende, 1e-12);
+    EXPECT_NEAR(mData.UPa(1).mWegOffset, -(v1 / 2.0 * ende), 1e-9);
+    // Importing again replaces the run-out instead of adding a second one.
+    ASSERT_TRUE(CAuslaufDlg::Import(1, mData));
+    EXPECT_EQ(mData.WZDat(1).m_nArt[2], 2);
+    EXPECT_EQ(mData.WZDat(1).m_nArt[3], 0);
+    // Without a calculated collision nothing changes.
+    EXPECT_FALSE(CAuslaufDlg::Import(5, mData));
 }
 
 TEST_F(KolliDatTest, AParkedCarInTheRunOutIsFoundAsASecondaryCollision)
