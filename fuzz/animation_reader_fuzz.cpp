@@ -1,6 +1,7 @@
 // Builds an animation from arbitrary bytes and walks what a player of it would: every clip, each of its tracks
 // and keys, evaluating each pair of neighbouring keys with the operations of its key kind.
 #include "engine/resource/native_animation.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -137,12 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     std::unique_ptr<uint32_t[]> aligned(new uint32_t[size / 4 + 1]);
     __builtin_memcpy(aligned.get(), bytes, size);
     const ConstData data(aligned.get(), size);
-    NativeAnimation::GetObjectInfo(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
-    Bool releasable = true;
-    Result result;
-    std::unique_ptr<IObject> object(NativeAnimation::Create(nullptr, nullptr, IEnums::ResourceType::ANIMATION, nullptr,
-                                                            String("a"), String(), IEnums::FileCategory::ROOT, data,
-                                                            releasable, result));
+    const std::unique_ptr<IObject> object =
+        Fuzzing::IdentifyAndCreateResource<NativeAnimation>(data, "a", "", IEnums::ResourceType::ANIMATION);
     if (object != nullptr)
     {
         Walk(*dynamic_cast<const IAnimation*>(object.get()));

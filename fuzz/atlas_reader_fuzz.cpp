@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as a native atlas and reads every rectangle, its info and its name.
 #include "engine/resource/atlas.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -15,14 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    Result result;
-    Bool releasable = true;
-    IObject* object =
-        NativeAtlas::Create(nullptr, nullptr, IEnums::ResourceType::ATLAS, nullptr, String("a"), String("a.vatl"),
-                            IEnums::FileCategory::ROOT, ConstData(bytes, size), releasable, result);
-    NativeAtlas::GetObjectInfo(ConstData(bytes, size), IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr,
-                               nullptr, nullptr);
-    const IAtlas* atlas = dynamic_cast<const IAtlas*>(object);
+    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeAtlas>(
+        ConstData(bytes, size), "a", "a.vatl", IEnums::ResourceType::ATLAS);
+    const IAtlas* atlas = dynamic_cast<const IAtlas*>(object.get());
     if (atlas == nullptr)
     {
         return 0;
@@ -51,6 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     }
     Data out;
     object->CreateBinary(out);
-    delete object;
     return 0;
 }

@@ -2,6 +2,7 @@
 // the first bytes (delimiters, quote, rows and columns), and writes the result in native form.
 #include "engine/base/attributes.h"
 #include "engine/importers/csv_dictionary.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +16,8 @@ namespace
 {
 void Import(const ConstData& data, const IAttributes* parameters)
 {
-    Result result;
-    Bool releaseData = true;
-    std::unique_ptr<IObject> dictionary(
-        CsvDictionary::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, parameters, String("d"), String("d.csv"),
-                              IEnums::FileCategory::DEFAULT, data, releaseData, result));
+    const std::unique_ptr<IObject> dictionary = Fuzzing::CreateResource<CsvDictionary>(
+        data, "d", "d.csv", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT, parameters);
     Data native;
     if (dictionary != nullptr && !dictionary->CreateBinary(native))
     {

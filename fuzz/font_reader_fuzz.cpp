@@ -1,8 +1,10 @@
 // Reads arbitrary bytes as a native font and reads every value, glyph, outline array and kerning pair it serves.
 #include "engine/resource/font.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace
 {
@@ -46,14 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    Result result;
-    Bool releasable = true;
-    IObject* object =
-        NativeFont::Create(nullptr, nullptr, IEnums::ResourceType::FONT, nullptr, String("f"), String("f.vfnt"),
-                           IEnums::FileCategory::ROOT, ConstData(bytes, size), releasable, result);
-    NativeFont::GetObjectInfo(ConstData(bytes, size), IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr,
-                              nullptr, nullptr);
-    const IFont* font = dynamic_cast<const IFont*>(object);
+    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeFont>(
+        ConstData(bytes, size), "f", "f.vfnt", IEnums::ResourceType::FONT);
+    const IFont* font = dynamic_cast<const IFont*>(object.get());
     if (font == nullptr)
     {
         return 0;
@@ -81,6 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     gCount = font->HasGlyphs() + font->HasOutlines() + font->HasKerning();
     Data out;
     object->CreateBinary(out);
-    delete object;
     return 0;
 }

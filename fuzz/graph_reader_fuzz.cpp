@@ -2,6 +2,7 @@
 // through the attribute-list interface.
 #include "engine/base/i_attributes.h"
 #include "engine/resource/graph.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,12 +50,8 @@ void ReadAttributes(const IAttributes& attributes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     const ConstData data(bytes, size);
-    NativeGraph::GetObjectInfo(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
-    Result result;
-    Bool releasable = true;
-    std::unique_ptr<IObject> object(NativeGraph::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
-                                                        String("fuzz"), String(), IEnums::FileCategory::ROOT, data,
-                                                        releasable, result));
+    const std::unique_ptr<IObject> object =
+        Fuzzing::IdentifyAndCreateResource<NativeGraph>(data, "fuzz", "", IEnums::ResourceType::DEFAULT);
     const NativeGraph* graph = dynamic_cast<const NativeGraph*>(object.get());
     if (graph == nullptr)
     {

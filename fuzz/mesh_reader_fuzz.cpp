@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as a native mesh and reads every buffer, frame, attribute and array it serves, touching the
 // first and last byte of each array whose size the mesh states.
 #include "engine/resource/mesh.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace
 {
@@ -22,14 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    Result result;
-    Bool releasable = true;
-    IObject* object =
-        NativeMesh::Create(nullptr, nullptr, IEnums::ResourceType::MESH, nullptr, String("m"), String("m.mesh"),
-                           IEnums::FileCategory::ROOT, ConstData(bytes, size), releasable, result);
-    NativeMesh::GetObjectInfo(ConstData(bytes, size), IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr,
-                              nullptr, nullptr);
-    const IMesh* mesh = dynamic_cast<const IMesh*>(object);
+    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeMesh>(
+        ConstData(bytes, size), "m", "m.mesh", IEnums::ResourceType::MESH);
+    const IMesh* mesh = dynamic_cast<const IMesh*>(object.get());
     if (mesh == nullptr)
     {
         return 0;
@@ -68,6 +65,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     gSink = mesh->GetSurfaceValue(0) + mesh->GetNumberOfSurfaceValues();
     Data out;
     object->CreateBinary(out);
-    delete object;
     return 0;
 }

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a native image and decodes every level of every stream it accepts.
 #include "engine/imaging/i_video_stream.h"
 #include "engine/resource/native_image.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    Result result;
-    Bool releasable = true;
-    const ConstData data(bytes, size);
-    NativeImage::GetObjectInfo(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
-    std::unique_ptr<IObject> object(NativeImage::Create(nullptr, nullptr, IEnums::ResourceType::IMAGE, nullptr,
-                                                        String("i"), String("i.vimg"), IEnums::FileCategory::ROOT, data,
-                                                        releasable, result));
+    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeImage>(
+        ConstData(bytes, size), "i", "i.vimg", IEnums::ResourceType::IMAGE);
     const IImage* image = dynamic_cast<const IImage*>(object.get());
     if (image == nullptr)
     {

@@ -1,8 +1,10 @@
 // Reads arbitrary bytes as a native shader (sub shaders included) and reads every record and name it holds.
 #include "engine/resource/shader.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace
 {
@@ -51,18 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     using namespace Vesk;
     using namespace Vesk::Resource;
-    Result result;
-    Bool releasable = true;
-    IObject* object =
-        NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr, String("s"), String("s.shdr"),
-                             IEnums::FileCategory::ROOT, ConstData(bytes, size), releasable, result);
-    NativeShader::GetObjectInfo(ConstData(bytes, size), IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr,
-                                nullptr, nullptr);
-    const IShader* shader = dynamic_cast<const IShader*>(object);
+    const std::unique_ptr<IObject> object = Fuzzing::IdentifyAndCreateResource<NativeShader>(
+        ConstData(bytes, size), "s", "s.shdr", IEnums::ResourceType::SHADER);
+    const IShader* shader = dynamic_cast<const IShader*>(object.get());
     if (shader != nullptr)
     {
         ReadAll(*shader);
     }
-    delete object;
     return 0;
 }

@@ -3,6 +3,7 @@
 // re-assembled with an odd-sized LIST chunk before its data (list_odd).
 #include "engine/importers/wav_audio.h"
 #include "engine/resource/i_audio_stream.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,11 +37,8 @@ void ReadEverything(const IAudio& audio)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    Result result;
-    Bool releaseData = true;
-    std::unique_ptr<IObject> sound(WavAudio::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
-                                                    String("s"), String("s.wav"), IEnums::FileCategory::DEFAULT,
-                                                    ConstData(bytes, size), releaseData, result));
+    const std::unique_ptr<IObject> sound = Fuzzing::CreateResource<WavAudio>(
+        ConstData(bytes, size), "s", "s.wav", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT);
     if (sound == nullptr)
     {
         return 0;
@@ -51,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     {
         __builtin_trap();
     }
-    std::unique_ptr<IObject> back(NativeAudio::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
-                                                      String("s"), String("s"), IEnums::FileCategory::DEFAULT, native,
-                                                      releaseData, result));
+    const std::unique_ptr<IObject> back = Fuzzing::CreateResource<NativeAudio>(
+        native, "s", "s", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT);
     if (back == nullptr)
     {
         __builtin_trap();

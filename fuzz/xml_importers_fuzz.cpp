@@ -8,6 +8,7 @@
 #include "engine/importers/xml_graph.h"
 #include "engine/importers/xml_image.h"
 #include "engine/resource/graph.h"
+#include "fuzz/resource_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,28 +21,23 @@ using namespace Vesk::Resource;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     const ConstData data(bytes, size);
-    Result result;
-    Bool releaseData = true;
-    std::unique_ptr<IObject> graph(XmlGraph::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
-                                                    String("g"), String("g.xml"), IEnums::FileCategory::DEFAULT, data,
-                                                    releaseData, result));
+    const std::unique_ptr<IObject> graph = Fuzzing::CreateResource<XmlGraph>(
+        data, "g", "g.xml", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT);
     XmlGraph::Identify(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
     Data native;
     if (graph != nullptr && graph->CreateBinary(native))
     {
-        Result readBack;
-        std::unique_ptr<IObject> copy(NativeGraph::Create(
-            nullptr, nullptr, IEnums::ResourceType::GRAPH, nullptr, String("g"), String(),
-            IEnums::FileCategory::DEFAULT, ConstData(native.GetData(), native.GetByteSize()), releaseData, readBack));
+        const std::unique_ptr<IObject> copy =
+            Fuzzing::CreateResource<NativeGraph>(ConstData(native.GetData(), native.GetByteSize()), "g", "",
+                                                 IEnums::ResourceType::GRAPH, IEnums::FileCategory::DEFAULT);
         if (copy == nullptr)
         {
             __builtin_trap();
         }
     }
 
-    std::unique_ptr<IObject> dictionary(
-        XmlDictionary::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr, String("d"), String("d.xml"),
-                              IEnums::FileCategory::DEFAULT, data, releaseData, result));
+    const std::unique_ptr<IObject> dictionary = Fuzzing::CreateResource<XmlDictionary>(
+        data, "d", "d.xml", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT);
     if (dictionary != nullptr && !dictionary->CreateBinary(native))
     {
         __builtin_trap();
@@ -49,9 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 
     // Composed images: their sources resolve inside the (empty, hence current) folder of "i.xml" only.
     XmlImage::Identify(data, IEnums::ResourceType::DEFAULT, String(), nullptr, nullptr, nullptr, nullptr);
-    std::unique_ptr<IObject> image(XmlImage::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr,
-                                                    String("i"), String("i.xml"), IEnums::FileCategory::DEFAULT, data,
-                                                    releaseData, result));
+    const std::unique_ptr<IObject> image = Fuzzing::CreateResource<XmlImage>(
+        data, "i", "i.xml", IEnums::ResourceType::DEFAULT, IEnums::FileCategory::DEFAULT);
 
     // One engine for every input; each package is destroyed again before the next.
     static Testing::ImporterEngine& engine = *new Testing::ImporterEngine();

@@ -56,15 +56,6 @@ UInt32 GraphReferenceStack::GetTopHash() const
     return mHashes.GetCount() == 0 ? 0 : mHashes[mHashes.GetCount() - 1];
 }
 
-Math::Matrix<Float>* GraphTransformStack::TakeMatrix()
-{
-    if (mUsedMatrices == mPool.size())
-    {
-        mPool.push_back(std::make_unique<Math::Matrix<Float>>());
-    }
-    return mPool[mUsedMatrices++].get();
-}
-
 void GraphTransformStack::Reset()
 {
     mUsedEntries = 0;
@@ -78,15 +69,6 @@ void GraphTransformStack::Reset()
     }
     mEntries[0] = {identity, identity};
     mUsedEntries = 1;
-}
-
-void GraphTransformStack::PushLocal(const Math::Matrix<Float>& local)
-{
-    if (mUsedEntries == mEntries.size())
-    {
-        mEntries.push_back({});
-    }
-    mEntries[mUsedEntries++] = {&local, nullptr};
 }
 
 void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
@@ -114,15 +96,7 @@ void GraphTransformStack::PushIdentity()
     mEntries[mUsedEntries++] = {copy, copy};
 }
 
-void GraphTransformStack::Pop()
-{
-    if (mUsedEntries > 0)
-    {
-        --mUsedEntries;
-    }
-}
-
-const Math::Matrix<Float>& GraphTransformStack::GetWorldTransform()
+const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
 {
     if (mUsedEntries == 0)
     {

@@ -39,23 +39,68 @@ public:
     virtual ~GraphTransformStack() = default;
     // The bottom entry is a computed world identity (content flags 0).
     void Reset();
-    void PushLocal(const Math::Matrix<Float>& local);
+    void PushLocal(const Math::Matrix<Float>& local)
+    {
+        if (mUsedEntries == mEntries.size())
+        {
+            mEntries.push_back({});
+        }
+        mEntries[mUsedEntries++] = {&local, nullptr};
+    }
     void PushWorld(const Math::Matrix<Float>& world);
     void PushIdentity();
-    void Pop();
-    const Math::Matrix<Float>& GetWorldTransform();
+    void Pop()
+    {
+        if (mUsedEntries > 0)
+        {
+            --mUsedEntries;
+        }
+    }
+    const Math::Matrix<Float>& GetWorldTransform()
+    {
+        // Asked again for the same entry, or for one whose parent was computed: no search down the stack.
+        if (mUsedEntries > 1)
+        {
+            Entry& top = mEntries[mUsedEntries - 1];
+            if (top.mWorld != nullptr)
+            {
+                return *top.mWorld;
+            }
+            if (const Math::Matrix<Float>* parent = mEntries[mUsedEntries - 2].mWorld; parent != nullptr)
+            {
+                Math::Matrix<Float>* world = TakeMatrix();
+                *world = *parent * *top.mLocal;
+                top.mWorld = world;
+                return *world;
+            }
+        }
+        return ComputeWorldTransform();
+    }
 
 private:
+    // Matrices are handed out from blocks that never move, so that the world matrices of a traversal stay where
+    // they are until the next Reset while they lie close together in memory.
+    static constexpr size_t kBlockSize = 256;
+
     struct Entry
     {
         const Math::Matrix<Float>* mLocal;
         Math::Matrix<Float>* mWorld;
     };
-    Math::Matrix<Float>* TakeMatrix();
+    Math::Matrix<Float>* TakeMatrix()
+    {
+        const size_t block = mUsedMatrices / kBlockSize;
+        if (block == mBlocks.size())
+        {
+            mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
+        }
+        return &mBlocks[block][mUsedMatrices++ % kBlockSize];
+    }
+    const Math::Matrix<Float>& ComputeWorldTransform();
 
     std::vector<Entry> mEntries;
     size_t mUsedEntries = 0;
-    std::vector<std::unique_ptr<Math::Matrix<Float>>> mPool;
+    std::vector<std::unique_ptr<Math::Matrix<Float>[]>> mBlocks;
     size_t mUsedMatrices = 0;
 };
 

@@ -539,7 +539,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
         common->MarkStage(AFTER_PRE_STEPS);
     }
     // Tested after the controllers' pre-steps, which may switch the node.
-    if (!P::kSelfOnlyWhenActive || IsActive())
+    if (!P::kSelfOnlyWhenActive || HasFlag(NodeFlag::kActive))
     {
         UInt32& pending = P::Events(this);
         const UInt32 events = pending;

@@ -92,6 +92,14 @@ class CKolliZustand
 {
 public:
     std::vector<Kollisionsdaten> mKollisionen;
+    // Per vehicle: how its run-out ended (the run that was transferred last).
+    struct Auslauf
+    {
+        double mEnde = -1.0; // s, when the vehicle came to rest or the run ended; -1: no run-out
+        double mWeg = 0.0;   // m, path of its centre of gravity after its last collision
+        double mVEnde = 0.0; // m/s, its speed at the end (0 at rest)
+    };
+    Auslauf mAuslauf[Kollisionsdaten::kFzg];
 
     // The first collision record of vehicle n, or null.
     const Kollisionsdaten* GetFirstKolForFzg(int n) const;

@@ -44,7 +44,10 @@ StossErgebnis BerechneStoss(const StossEingabe& e)
     const double iJ1 = inverse(b1, b1.mTraegheit);
     const double iJ2 = inverse(b2, b2.mTraegheit);
 
-    const CDPoint t(std::cos(e.mTangentenWinkel), std::sin(e.mTangentenWinkel));
+    // The normal points from body 2 toward body 1, whichever way the tangent was drawn.
+    CDPoint t(std::cos(e.mTangentenWinkel), std::sin(e.mTangentenWinkel));
+    if (Dot(Perp(t), b1.mSchwerpunkt - b2.mSchwerpunkt) < 0.0)
+        t = t * -1.0;
     const CDPoint n = Perp(t);
     const CDPoint p1 = e.mStossPunkt - b1.mSchwerpunkt;
     const CDPoint p2 = e.mStossPunkt - b2.mSchwerpunkt;

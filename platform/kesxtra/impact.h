@@ -3,8 +3,9 @@
 //
 // Each body i has mass m_i, yaw moment of inertia J_i, centre of gravity r_i, velocity v_i and yaw rate w_i. The
 // bodies touch at the impact point P; the contact plane is given by its tangent t (unit vector) and the normal
-// n = t turned by +90 degrees. The impulse S acts on body 1 at P and -S on body 2, during an impact so short that the
-// positions do not change. With the levers p_i = P - r_i and the cross product a x b = a.x b.y - a.y b.x:
+// n = t turned by +90 degrees, t taken with the sign that makes n point from body 2 toward body 1. The impulse S
+// acts on body 1 at P and -S on body 2, during an impact so short that the positions do not change. With the levers
+// p_i = P - r_i and the cross product a x b = a.x b.y - a.y b.x:
 //
 //     v1' = v1 + S / m1,            w1' = w1 + (p1 x S) / J1,
 //     v2' = v2 - S / m2,            w2' = w2 - (p2 x S) / J2.

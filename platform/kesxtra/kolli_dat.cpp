@@ -131,6 +131,7 @@ void CKolliDat::InitMasse(int i)
     m_dTraegheit[i] = kfz.mTraegheitsmoment > 0.0 ? kfz.mTraegheitsmoment : std::max(box, 1.0);
     m_bFestHindernis[i] = kfz.IsHindernis() && m_dMasse[i] >= KesXtra::kFesteMasse;
     m_dSchwerpunktX[i] = kfz.mRadstand / 2.0 - kfz.mSchwerpunktBeladen[0];
+    m_dSchwerpunktY[i] = kfz.mSchwerpunktBeladen[1];
 }
 
 KesXtra::AuslaufFahrzeug CKolliDat::AuslaufModell(int i, double t) const
@@ -380,6 +381,8 @@ void CKolliDat::AuslaufPosition(int i, double t, double dt, bool record)
     if (i < 0 || i >= kFzg || !m_bFzgAktiv[i] || m_bFestHindernis[i] || dt <= 0.0)
         return;
     SimFzgDaten& s = m_SimFzg[i];
+    if (t < s.mZeit - dt * 1e-6)
+        ZustandVor(i, t);
     if (t > s.mZeit + dt * 1e-6)
     {
         KesXtra::AuslaufZustand z;
@@ -420,6 +423,46 @@ void CKolliDat::AuslaufPosition(int i, double t, double dt, bool record)
         mSim.Aufzeichnen(i, s);
 }
 
+void CKolliDat::ZustandVor(int i, double t)
+{
+    // The last collision at or before t that fixes the vehicle's state: a calculated one with its recorded state,
+    // else the start.
+    const Kollisionsdaten* quelle = nullptr;
+    for (const Kollisionsdaten& k : m_Kollisionen)
+    {
+        if (k.mZeit <= t + 1e-9 && k.mBerechnet && (k.mZustandGueltig || k.mZeit <= 1e-9))
+            quelle = &k;
+    }
+    ZustandAusStart(i);
+    SimFzgDaten s = m_SimFzgStart[i];
+    bool ruht = !m_bFzgAktiv[i];
+    if (quelle != nullptr)
+    {
+        if (quelle->mZustandGueltig)
+        {
+            s = quelle->mZustand[i];
+            ruht = quelle->mInRuhe[i];
+        }
+        const int j = quelle->GetFzg_i(i);
+        if (j >= 0)
+        {
+            const KolliTeilnehmer& teil = quelle->mTeil[j];
+            s.mX = teil.mX;
+            s.mY = teil.mY;
+            s.mGierWinkel = teil.mGierWinkel;
+            s.mV = teil.mVNach;
+            s.mKurs = teil.mKursNach;
+            s.mGier = teil.mGierNach;
+            ruht = false;
+        }
+        s.mZeit = quelle->mZeit;
+    }
+    m_SimFzg[i] = s;
+    m_bInRuhe[i] = ruht;
+    m_tAuslaufEnde[i] = -1.0;
+    m_dAuslaufWeg[i] = 0.0;
+}
+
 void CKolliDat::BerechnetTangetenPos(int fzg1, int fzg2, bool setzen)
 {
     if (fzg1 < 0 || fzg1 >= kFzg || fzg2 < 0 || fzg2 >= kFzg || fzg1 == fzg2)
@@ -438,8 +481,7 @@ void CKolliDat::BerechnetTangetenPos(int fzg1, int fzg2, bool setzen)
         pos[j] = t != nullptr && (t->mX != 0.0 || t->mY != 0.0 || k.mZustandGueltig) ? CDPoint(t->mX, t->mY)
                                                                                      : CDPoint(s.mX, s.mY);
         psi[j] = t != nullptr ? t->mGierWinkel : s.mGierWinkel;
-        umriss[j] = KesXtra::PlatziereUmriss(m_KonturPts[fzg[j]], kKonturPunkte, CDPoint(m_dSchwerpunktX[fzg[j]], 0.0),
-                                             pos[j], psi[j]);
+        umriss[j] = KesXtra::PlatziereUmriss(m_KonturPts[fzg[j]], kKonturPunkte, Schwerpunkt(fzg[j]), pos[j], psi[j]);
     }
     const CDPoint p = KesXtra::UeberlappungsMitte(umriss[0], umriss[1]);
     // The contact plane: the side of either vehicle's outline box that lies nearest to the impact point.
@@ -456,7 +498,7 @@ void CKolliDat::BerechnetTangetenPos(int fzg1, int fzg2, bool setzen)
             y0 = std::min(y0, q.y * 0.01);
             y1 = std::max(y1, q.y * 0.01);
         }
-        const CDPoint lokal = (p - pos[j]).Rotated(-psi[j]) + CDPoint(m_dSchwerpunktX[n], 0.0);
+        const CDPoint lokal = (p - pos[j]).Rotated(-psi[j]) + Schwerpunkt(n);
         const double abstand[4] = {std::fabs(x1 - lokal.x), std::fabs(lokal.x - x0), std::fabs(y1 - lokal.y),
                                    std::fabs(lokal.y - y0)};
         const CDPoint seite[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -483,10 +525,10 @@ bool CKolliDat::GetCenterOfCollision(int fzg1, double x1, double y1, double psi1
 {
     if (fzg1 < 0 || fzg1 >= kFzg || fzg2 < 0 || fzg2 >= kFzg)
         return false;
-    const KesXtra::Umriss a = KesXtra::PlatziereUmriss(
-        m_KonturPts[fzg1], kKonturPunkte, CDPoint(m_dSchwerpunktX[fzg1], 0.0), CDPoint(x1, y1) * 0.01, psi1);
-    const KesXtra::Umriss b = KesXtra::PlatziereUmriss(
-        m_KonturPts[fzg2], kKonturPunkte, CDPoint(m_dSchwerpunktX[fzg2], 0.0), CDPoint(x2, y2) * 0.01, psi2);
+    const KesXtra::Umriss a =
+        KesXtra::PlatziereUmriss(m_KonturPts[fzg1], kKonturPunkte, Schwerpunkt(fzg1), CDPoint(x1, y1) * 0.01, psi1);
+    const KesXtra::Umriss b =
+        KesXtra::PlatziereUmriss(m_KonturPts[fzg2], kKonturPunkte, Schwerpunkt(fzg2), CDPoint(x2, y2) * 0.01, psi2);
     const CDPoint p = KesXtra::UeberlappungsMitte(a, b);
     m_TangentePos = p * 100.0;
     if (setzen)
@@ -796,15 +838,15 @@ void CKolliDat::DeformContur(int i, bool marken)
         return;
     const int anderer = j == 0 ? k.mFzg2 : k.mFzg1;
     KolliTeilnehmer& t = k.mTeil[j];
-    const CDPoint bezug(m_dSchwerpunktX[i], 0.0);
+    const CDPoint bezug = Schwerpunkt(i);
     const KesXtra::Umriss eigen =
         KesXtra::PlatziereUmriss(m_KonturPts[i], kKonturPunkte, bezug, CDPoint(t.mX, t.mY), t.mGierWinkel);
     KesXtra::Umriss fremd;
     if (anderer >= 0 && anderer < kFzg)
     {
         const KolliTeilnehmer& o = k.mTeil[1 - j];
-        fremd = KesXtra::PlatziereUmriss(m_KonturPts[anderer], kKonturPunkte, CDPoint(m_dSchwerpunktX[anderer], 0.0),
-                                         CDPoint(o.mX, o.mY), o.mGierWinkel);
+        fremd = KesXtra::PlatziereUmriss(m_KonturPts[anderer], kKonturPunkte, Schwerpunkt(anderer), CDPoint(o.mX, o.mY),
+                                         o.mGierWinkel);
     }
     // Points inside the other vehicle are pushed back onto the contact plane (the tangent line through the
     // impact point): the crush that the overlap stands for.
@@ -836,20 +878,41 @@ void CKolliDat::Reset_Export_Vars(int i)
     m_dAuslaufWeg[i] = 0.0;
 }
 
+void CKolliDat::AuslaufAbschliessen()
+{
+    for (int i = 0; i < kFzg; ++i)
+    {
+        AuslaufErgebnis& e = m_AuslaufErgebnis[i];
+        // A vehicle still moving at the end of the run ends its run-out there.
+        e.mEnde = m_bFzgAktiv[i] ? (m_tAuslaufEnde[i] >= 0.0 ? m_tAuslaufEnde[i] : m_tSim) : -1.0;
+        e.mWeg = m_dAuslaufWeg[i];
+        e.mVEnde = m_bInRuhe[i] ? 0.0 : m_SimFzg[i].mV;
+    }
+}
+
 void CKolliDat::Correct_Abschnitte(int i)
 {
-    if (i < 0 || i >= kFzg)
+    if (i < 0 || i >= kFzg || m_AuslaufErgebnis[i].mEnde >= 0.0 || !m_bFzgAktiv[i])
         return;
-    // A vehicle still moving at the end of the run ends its run-out there.
-    if (m_tAuslaufEnde[i] < 0.0)
-        m_tAuslaufEnde[i] = m_tSim;
+    AuslaufErgebnis& e = m_AuslaufErgebnis[i];
+    e.mEnde = m_tAuslaufEnde[i] >= 0.0 ? m_tAuslaufEnde[i] : m_tSim;
+    e.mWeg = m_dAuslaufWeg[i];
+    e.mVEnde = m_bInRuhe[i] ? 0.0 : m_SimFzg[i].mV;
 }
 
 void CKolliDat::GlobalUebertrag()
 {
     if (m_pDaten == nullptr)
         return;
-    m_pDaten->mKolliZustand[0].mKollisionen = m_Kollisionen;
+    CKolliZustand& zustand = m_pDaten->mKolliZustand[0];
+    zustand.mKollisionen = m_Kollisionen;
+    for (int i = 0; i < kFzg; ++i)
+    {
+        Correct_Abschnitte(i);
+        zustand.mAuslauf[i].mEnde = m_AuslaufErgebnis[i].mEnde;
+        zustand.mAuslauf[i].mWeg = m_AuslaufErgebnis[i].mWeg;
+        zustand.mAuslauf[i].mVEnde = m_AuslaufErgebnis[i].mVEnde;
+    }
     m_pDaten->SetModifiedFlag();
 }
 

@@ -39,6 +39,8 @@ public:
     CKolliDat& operator=(const CKolliDat&) = delete;
 
     CKesData* GetKesData() const { return m_pDaten; }
+    // The document data, when it was not known at construction (the view learns it later).
+    void SetKesData(CKesData* pDaten) { m_pDaten = pDaten; }
     void SetView(CMvView* pView) { m_pView = pView; }
     CMvView* GetView() const { return m_pView; }
 
@@ -77,7 +79,9 @@ public:
 
     // --- Simulation ---
     // Advances vehicle i's run-out to the step that ends at t (step dt): updates m_SimFzg[i], m_bInRuhe[i], its
-    // run-out end and path; with `record` the record goes into the simulation curves.
+    // run-out end and path; with `record` the record goes into the simulation curves. A t before the record's time
+    // recomputes the vehicle from the last calculated collision before t; a t several steps ahead catches up in
+    // whole steps.
     void AuslaufPosition(int i, double t, double dt, bool record);
     // Calculates the current collision from the state recorded in it: impact point and tangent (unless placed by
     // hand), the impulse, the velocities after it and the deformed outlines. Returns whether it is calculated.
@@ -128,7 +132,10 @@ public:
 
     // --- Export into the path-time data ---
     void Reset_Export_Vars(int i);
-    // Closes vehicle i's export lists with its run-out end time and path.
+    // Keeps how every vehicle's run-out ended (m_AuslaufErgebnis): the end of a silent run calls it before the
+    // view goes back to the collision it showed.
+    void AuslaufAbschliessen();
+    // Vehicle i's run-out result, taken from the present state when no run kept one.
     void Correct_Abschnitte(int i);
     // Transfers the calculated collision list into the document's first collision state.
     void GlobalUebertrag();
@@ -154,8 +161,12 @@ public:
     SimFzgDaten m_SimFzgStart[kFzg];   // the state of each vehicle at the start
     double m_dMasse[kFzg] = {};        // kg
     double m_dTraegheit[kFzg] = {};    // kg m^2
-    CDPoint m_RefOffsetM[kFzg];        // m, reference point of the body from the middle of the wheelbase
-    double m_dSchwerpunktX[kFzg] = {}; // m, centre of gravity ahead of the middle of the wheelbase
+    CDPoint m_RefOffsetM[kFzg]; // m, the simulated point (centre of gravity) from the body's middle; the view sets it
+    // m, the centre of gravity from the middle of the wheelbase (vehicle coordinates, x forward, y left): where the
+    // contour points are placed from.
+    double m_dSchwerpunktX[kFzg] = {};
+    double m_dSchwerpunktY[kFzg] = {};
+    CDPoint Schwerpunkt(int i) const { return {m_dSchwerpunktX[i], m_dSchwerpunktY[i]}; }
 
     // Found collision.
     bool m_bNeueKollision = false;
@@ -213,6 +224,15 @@ public:
     // its path since its last collision.
     double m_tAuslaufEnde[kFzg] = {};
     double m_dAuslaufWeg[kFzg] = {};
+    // How the last silent run left each vehicle: when it came to rest (or the run ended), its path since its last
+    // collision and its speed then (0 at rest).
+    struct AuslaufErgebnis
+    {
+        double mEnde = -1.0;
+        double mWeg = 0.0;
+        double mVEnde = 0.0;
+    };
+    AuslaufErgebnis m_AuslaufErgebnis[kFzg];
 
     // Export flags and lists.
     bool m_bExportSpurverfolgung = false; // export for tracking: no all-calculated test, no run-out display
@@ -226,6 +246,8 @@ public:
 private:
     void ZeigeAufAkt();
     void ZustandAusStart(int i);
+    // Vehicle i back to its state at the last calculated collision at or before t (its start before any).
+    void ZustandVor(int i, double t);
     void NachStossInSim(const Kollisionsdaten& k);
     KesXtra::Gelaende GetGelaende() const;
 

@@ -1,6 +1,7 @@
 #include "platform/kesxtra/outline.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace KesXtra
 {
@@ -10,8 +11,13 @@ Umriss Platziere(int anzahl, const CDPoint& bezug, const CDPoint& pos, double gi
 {
     Umriss u;
     u.reserve(static_cast<size_t>(std::max(anzahl, 0)));
+    const double c = std::cos(gierWinkel);
+    const double s = std::sin(gierWinkel);
     for (int i = 0; i < anzahl; ++i)
-        u.push_back(pos + (punkt(i) * 0.01 - bezug).Rotated(gierWinkel));
+    {
+        const CDPoint p = punkt(i) * 0.01 - bezug;
+        u.push_back(pos + CDPoint(c * p.x - s * p.y, s * p.x + c * p.y));
+    }
     return u;
 }
 
@@ -61,6 +67,21 @@ bool Getrennt(const Box& a, const Box& b)
 {
     return a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 || b.y1 < a.y0;
 }
+
+// The edges (by their first point) of u that reach into the box: only they can cross the other outline.
+std::vector<size_t> KantenIn(const Umriss& u, const Box& box)
+{
+    std::vector<size_t> kanten;
+    for (size_t i = 0; i < u.size(); ++i)
+    {
+        const CDPoint& a = u[i];
+        const CDPoint& b = u[(i + 1) % u.size()];
+        const Box k{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        if (!Getrennt(k, box))
+            kanten.push_back(i);
+    }
+    return kanten;
+}
 } // namespace
 
 Umriss PlatziereUmriss(const double (*kontur)[3], int anzahl, const CDPoint& bezug, const CDPoint& pos,
@@ -90,14 +111,19 @@ bool PunktInUmriss(const Umriss& u, const CDPoint& p)
 
 bool UmrisseUeberlappen(const Umriss& a, const Umriss& b)
 {
-    if (a.size() < 3 || b.size() < 3 || Getrennt(Grenzen(a), Grenzen(b)))
+    if (a.size() < 3 || b.size() < 3)
+        return false;
+    const Box boxA = Grenzen(a);
+    const Box boxB = Grenzen(b);
+    if (Getrennt(boxA, boxB))
         return false;
     CDPoint s;
-    for (size_t i = 0; i < a.size(); ++i)
+    const std::vector<size_t> kantenB = KantenIn(b, boxA);
+    for (const size_t i : KantenIn(a, boxB))
     {
         const CDPoint& a0 = a[i];
         const CDPoint& a1 = a[(i + 1) % a.size()];
-        for (size_t j = 0; j < b.size(); ++j)
+        for (const size_t j : kantenB)
         {
             if (Schnitt(a0, a1, b[j], b[(j + 1) % b.size()], s))
                 return true;

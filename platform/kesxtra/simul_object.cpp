@@ -11,8 +11,8 @@ namespace
 KesXtra::Umriss UmrissVon(const CKolliDat& k, int i)
 {
     const SimFzgDaten& s = k.m_SimFzg[i];
-    return KesXtra::PlatziereUmriss(k.m_KonturPts[i], CKolliDat::kKonturPunkte, CDPoint(k.m_dSchwerpunktX[i], 0.0),
-                                    CDPoint(s.mX, s.mY), s.mGierWinkel);
+    return KesXtra::PlatziereUmriss(k.m_KonturPts[i], CKolliDat::kKonturPunkte, k.Schwerpunkt(i), CDPoint(s.mX, s.mY),
+                                    s.mGierWinkel);
 }
 } // namespace
 
