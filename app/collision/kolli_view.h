@@ -401,6 +401,8 @@ public:
     double m_tAkt = 0.0;
     double m_nSchritte = 1.0;
     double m_tErreicht = 0.0;
+    // The time of the simulation state, kept equal to the collision data's.
+    double m_tSim = 0.0;
     int m_nAktSK = 0;
     bool m_bInPump = false;
     bool m_bCloseRequested = false;
