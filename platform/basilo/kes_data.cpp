@@ -48,6 +48,7 @@ CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
 }
 
 int CSichtWiDat::InGrad = 1;
+int CSichtWiDat::SichtWiTms = 100;
 
 COLORREF CKesData::GetColor(UINT id) const
 {

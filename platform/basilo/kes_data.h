@@ -143,6 +143,11 @@ public:
         visit(mAmpelVoll, 4);
         visit(m_nKolliRechenweise, 5);
         visit(m_nKolliVariante, 5);
+        visit(mStrobos, 5);
+        visit(mStroboIntervall, 5);
+        visit(mStroboBeginn, 5);
+        visit(mStroboNurBisNull, 5);
+        visit(mMassstabGesetzt, 5);
     }
 
     // Stored members.
@@ -246,8 +251,17 @@ public:
     // been found) and the calculation variant (0 to 3) that the view copies into the primary collision.
     int m_nKolliRechenweise = 1;
     int m_nKolliVariante = 2;
+    // Strobe images of the movie: shown, their interval, where they begin (0 the start, 1 the zero point, 2 the
+    // end) and whether they stop at t = 0.
+    int mStrobos = 0;
+    double mStroboIntervall = 0.5; // s
+    int mStroboBeginn = 0;
+    int mStroboNurBisNull = 0;
+    // The user set a print scale for the scene.
+    int mMassstabGesetzt = 0;
 
     // Run-time state (not stored).
+    CSichtWiArbeit mSichtWiArbeit;     // the working record of the view-angle evaluation
     CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
     CString mDokPfad;                  // path of the document
     CString mVorherigerDokPfad;        // path before the last open or save

@@ -115,10 +115,21 @@ bool CMvPoly::NearestPoint(MvPoint q, int& index, MvPoint& m, double& distance, 
     return true;
 }
 
+void CMvPoly::ClosePoly(CMvView*, int)
+{
+    mPath.CloseFigure();
+    Invalidate();
+}
+
 void CMvPoly::Paint(CMvDC& dc) const
 {
     CMvPaintAttr attr = GetPaintAttr();
-    attr.SetBrushStyle(CMvPaintAttr::BrushNull);
+    const std::vector<CPath::Node>& nodes = mPath.GetNodes();
+    const bool closed = !nodes.empty() && (nodes.back().kind & CPath::CLOSEFIGURE) != 0;
+    if (!closed)
+    {
+        attr.SetBrushStyle(CMvPaintAttr::BrushNull);
+    }
     dc.SetPaint(attr, GetDrawFgColor());
     dc.DrawPath(mPath);
 }

@@ -27,6 +27,9 @@ public:
     void AppendPoints(const std::vector<MvPoint>& points);
     // The line is complete for now: its drawing is brought up to date.
     void FinishPath() { Invalidate(); }
+    // Closes the last segment into a polygon (an area such as an overlap), which is filled with the brush; the view
+    // and the flag are the calling code's.
+    void ClosePoly(CMvView* pView, int flag);
     int GetPointCount() const { return mPath.GetNodeCount(); }
     MvPoint GetPoint(int index) const;
     // The point of the line at parameter p (see the header comment), clamped to the line's ends; the origin for a
