@@ -62,7 +62,8 @@ public:
 
     // Services the collision library asks of the view it calculates for (the collision view answers them; the
     // base ignores them): place body n (-1: the tangent), record a skid-mark point, hand out the 96 contour points
-    // (centimetres, vehicle coordinates) vehicle n currently shows, show vehicle n, make a collision current, put the tangent where the data says, and follow a changed strobe interval.
+    // (centimetres, vehicle coordinates) vehicle n currently shows, show vehicle n, make a collision current, put the
+    // tangent where the data says, and follow a changed strobe interval.
     virtual void SetKollFzgPosRot(int n, MvPoint position, double angle) {}
     virtual void HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* record) {}
     virtual void Fill_Aktuelle_KP_fuer_Rechnung(MvPoint* points, int n) const {}

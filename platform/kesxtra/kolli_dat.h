@@ -158,9 +158,9 @@ public:
     bool m_bFzgStart[kFzg] = {};
     bool m_bKursverfolgung[kFzg] = {};
     SimFzgDaten m_SimFzg[kFzg];
-    SimFzgDaten m_SimFzgStart[kFzg];   // the state of each vehicle at the start
-    double m_dMasse[kFzg] = {};        // kg
-    double m_dTraegheit[kFzg] = {};    // kg m^2
+    SimFzgDaten m_SimFzgStart[kFzg]; // the state of each vehicle at the start
+    double m_dMasse[kFzg] = {};      // kg
+    double m_dTraegheit[kFzg] = {};  // kg m^2
     CDPoint m_RefOffsetM[kFzg]; // m, the simulated point (centre of gravity) from the body's middle; the view sets it
     // m, the centre of gravity from the middle of the wheelbase (vehicle coordinates, x forward, y left): where the
     // contour points are placed from.
