@@ -115,8 +115,21 @@ void CKolliDlg::BuildObjects()
 
 void CKolliDlg::SetupWindow()
 {
+    // Registered with the document data, the dialog closes with its document.
+    if (CKesData* data = GetKesData())
+        data->RegisterBroadcastWnd(this);
     CheckRechenWeise();
     UpdateDialog();
+}
+
+BOOL CKolliDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DESTROY)
+    {
+        if (CKesData* data = GetKesData())
+            data->UnregisterBroadcastWnd(this);
+    }
+    return CMDIRechDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 CString CKolliDlg::ErgebnisText() const

@@ -55,6 +55,7 @@ public:
     void SetupWindow() override;
     void UpdateDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     void PostNcDestroy() override;
