@@ -49,6 +49,9 @@ packages=(
   # sounds: Ogg Vorbis through libvorbis and libogg (vorbisfile is the tests' reference decoder); the tests make
   # their WAV and Ogg files with sox
   libvorbis-dev sox
+  # shaders: glslang parses and checks GLSL ES for the shader optimiser; its tests compile the printed GLSL and HLSL
+  # with glslangValidator (glslang-tools)
+  glslang-dev glslang-tools
 )
 
 missing=()

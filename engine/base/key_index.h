@@ -78,6 +78,18 @@ public:
         mKeys.Empty();
     }
 
+    // Drops the keys from n on and keeps the storage, so that refilling up to the old count allocates nothing;
+    // false, changing nothing, when n is outside 0 to the count.
+    Bool Truncate(SInt32 n)
+    {
+        if (!mChains.SetCount(n))
+        {
+            return false;
+        }
+        mKeys.Truncate(n);
+        return true;
+    }
+
     SInt32 GetCount() const { return mKeys.GetCount(); }
     const K& GetKey(SInt32 i) const { return mKeys[i]; }
     const Array<K>& GetKeys() const { return mKeys; }

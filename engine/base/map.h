@@ -63,6 +63,17 @@ public:
         mValues.Empty();
     }
 
+    // Drops the entries from n on and keeps the storage (see KeyIndex::Truncate).
+    Bool Truncate(SInt32 n)
+    {
+        if (!mKeyIndex.Truncate(n))
+        {
+            return false;
+        }
+        mValues.Truncate(n);
+        return true;
+    }
+
     SInt32 GetCount() const { return mValues.GetCount(); }
     const K& GetKey(SInt32 i) const { return mKeyIndex.GetKey(i); }
     V& GetValue(SInt32 i) { return mValues[i]; }

@@ -1,5 +1,6 @@
 #include "engine/graph/camera.h"
 
+#include "engine/base/frustum.h"
 #include "engine/base/math_functions.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
@@ -81,11 +82,6 @@ Bool DeserializeComponent(Math::Vector<Float>& vector, Float& component, IDeseri
     vector.w = 1.0f;
     return true;
 }
-
-Math::Vector<Float> Row(const Math::Matrix<Float>& m, UInt32 row)
-{
-    return Math::Vector<Float>(m.Get(row, 0), m.Get(row, 1), m.Get(row, 2), m.Get(row, 3));
-}
 } // namespace
 
 Camera::Camera(const IFactory* factory) : Node(factory)
@@ -110,24 +106,7 @@ const Camera::ClassInfo& Camera::GetClassInfo() const
 
 void Camera::ExtractFrustumPlanes(Math::Vector<Float> (&planes)[6], const Math::Matrix<Float>& m)
 {
-    const Math::Vector<Float> r0 = Row(m, 0);
-    const Math::Vector<Float> r1 = Row(m, 1);
-    const Math::Vector<Float> r2 = Row(m, 2);
-    const Math::Vector<Float> r3 = Row(m, 3);
-    planes[0] = r3 + r0;
-    planes[1] = r3 - r0;
-    planes[2] = r3 - r1;
-    planes[3] = r3 + r1;
-    planes[4] = r3 + r2;
-    planes[5] = r3 - r2;
-    for (Math::Vector<Float>& plane : planes)
-    {
-        const Float length = std::sqrt(plane.x * plane.x + plane.y * plane.y + plane.z * plane.z);
-        if (length > 0.0f)
-        {
-            plane = plane * (1.0f / length);
-        }
-    }
+    Math::ExtractFrustumPlanes(planes, m);
 }
 
 void Camera::SetDefaults()

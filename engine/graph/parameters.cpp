@@ -135,8 +135,8 @@ Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className
         return false;
     }
     mVideoProgram->SetNumberOfTextureUnits(mNumberOfTextureUnits);
-    mVideoProgram->SetNumberOfLightUnits(mNumberOfLightUnits);
-    mVideoProgram->SetNumberOfBoneUnits(mNumberOfBoneUnits);
+    mVideoProgram->SetNumberOfLights(mNumberOfLightUnits);
+    mVideoProgram->SetNumberOfBones(mNumberOfBoneUnits);
     if (!mVideoObject->Init())
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize program object");

@@ -15,45 +15,38 @@ namespace Vesk::Resource
 class ConditionSet
 {
 public:
-    // Appends the include words in list order, then the exclude words. False, with the error in the result, when a
-    // list cannot be read or names a value the enumeration does not know; the words read so far stay appended.
+    // Appends the include words in list order, then the exclude words. An entry is read whole or not at all: when
+    // the result holds an error after both lists were read (an unknown or empty name, an unreadable value, or an
+    // error the caller had already collected), nothing is appended and the answer is false.
     template <typename E>
     static Bool ReadIncludeExclude(Result& result, const IAttributes& attributes, Array<UInt32>& words,
                                    const Char* kindSuffix, const Enum<E>& enumeration, Condition::Kind kind,
                                    Bool andChain)
     {
-        const UInt32 errorsBefore = result.GetNumberOfErrors();
-        Array<String> include;
-        Array<String> exclude;
-        attributes.GetValues((String("includeFor") + kindSuffix).Begin(), nullptr, include, result, true);
-        attributes.GetValues((String("excludeFor") + kindSuffix).Begin(), nullptr, exclude, result, true);
-        if (result.GetNumberOfErrors() != errorsBefore)
+        Array<E> include;
+        Array<E> exclude;
+        attributes.GetEnumValues((String("includeFor") + kindSuffix).Begin(), nullptr, enumeration, include, result,
+                                 false);
+        attributes.GetEnumValues((String("excludeFor") + kindSuffix).Begin(), nullptr, enumeration, exclude, result,
+                                 false);
+        if (result.HasErrors())
         {
             return false;
         }
-        return Append(result, include, Condition::kInclude, enumeration, kind, andChain, words) &&
-               Append(result, exclude, Condition::kExclude, enumeration, kind, andChain, words);
+        Append(include, Condition::kInclude, kind, andChain, words);
+        Append(exclude, Condition::kExclude, kind, andChain, words);
+        return true;
     }
 
 private:
     template <typename E>
-    static Bool Append(Result& result, const Array<String>& names, UInt32 flag, const Enum<E>& enumeration,
-                       Condition::Kind kind, Bool andChain, Array<UInt32>& words)
+    static void Append(const Array<E>& values, UInt32 flag, Condition::Kind kind, Bool andChain, Array<UInt32>& words)
     {
-        for (SInt32 i = 0; i < names.GetCount(); ++i)
+        for (SInt32 i = 0; i < values.GetCount(); ++i)
         {
-            Bool found = false;
-            const E value = enumeration.GetValue(names[i], &found);
-            if (!found)
-            {
-                result.Add(static_cast<SInt32>(IEnums::ResultCode::ATTRIBUTE_ENUM_CONVERSION_ERROR),
-                           "Failed to get enum value for name '%s'", names[i].Begin());
-                return false;
-            }
-            const UInt32 combine = andChain && i + 1 < names.GetCount() ? Condition::kCombine : 0;
-            words.Add(Condition::MakeTag(flag | combine, kind, static_cast<UInt32>(value)));
+            const UInt32 combine = andChain && i + 1 < values.GetCount() ? Condition::kCombine : 0;
+            words.Add(Condition::MakeTag(flag | combine, kind, static_cast<UInt32>(values[i])));
         }
-        return true;
     }
 };
 } // namespace Vesk::Resource

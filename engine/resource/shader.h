@@ -16,7 +16,8 @@
 namespace Vesk::Util
 {
 class IffData;
-}
+class IShaderBuilder;
+} // namespace Vesk::Util
 
 namespace Vesk::Resource
 {
@@ -130,6 +131,10 @@ public:
     IObject* GetObjectInterface() override { return this; }
     IEnums::ResourceType GetType() const override { return IEnums::ResourceType::SHADER; }
 
+    // Takes the texts of the builder's last build (before optimisation as the first source set, as finally built as
+    // the second) and the names, items and types of the described interface into the records that match them by
+    // item (or unit) or by name. False when the builder has no context.
+    virtual Bool ApplyShaderBuilder(const Util::IShaderBuilder* builder);
     // The parameters of a resource description; each sets failed on a value it cannot take.
     virtual Bool ReadShaderTypeParameter(const IAttributes* attributes, Bool& failed);
     virtual Bool ReadConstantParameters(const IAttributes* attributes, Bool& failed);
@@ -149,6 +154,11 @@ public:
     virtual Bool WriteCodeChunks(Util::IffData& file) const;
     // Adds every name of every record to its look-up and lists each constant buffer's uniforms.
     virtual void BuildIndices();
+    // "HEAD" version "1.02" with type, language, prior language and the shader data.
+    Bool WriteHeadChunk(Util::IffData& file) const;
+    // One "DATA" chunk per sub shader, holding the sub shader's own complete file. On failure failedIndex (when
+    // given) names the sub shader that could not be written.
+    Bool WriteSubShaderChunks(Util::IffData& file, SInt32* failedIndex = nullptr) const;
 
     UInt32 GetNumberOfSubShaders() const override { return static_cast<UInt32>(mSubShaders.size()); }
     const IShader* GetSubShader(UInt32 index) const override;

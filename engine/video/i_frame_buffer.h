@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/enums.h"
+#include "engine/base/matrix.h"
 
 namespace Vesk::Video
 {
@@ -29,6 +30,19 @@ public:
     // 0 is stored as 1.
     virtual Bool SetNumberOfSamples(UInt32 count) = 0;
     virtual Bool SetSortOrder(SInt32 sortOrder) = 0;
+    virtual SInt32 GetSortOrder() const = 0;
+    // What the renderer uses while it draws into the frame buffer: each pass is made the render target in turn
+    // (Enable), drawn with its pass transform and finished (FinishPass); Disable (0) returns to the default target
+    // after the last pass, and EndFrame comes once per drawn frame.
+    virtual Bool IsValid() const = 0;
+    virtual UInt32 GetNumberOfPasses() const = 0;
+    virtual Bool Enable(UInt32 pass) = 0;
+    virtual Bool Disable(UInt32 pass) = 0;
+    virtual Bool FinishPass(UInt32 pass) = 0;
+    virtual Bool EndFrame(UInt32 frameNumber) = 0;
+    virtual const Math::Matrix<Float>& GetPassTransform(UInt32 pass) const = 0;
+    virtual UInt32 GetSizeX() const = 0;
+    virtual UInt32 GetSizeY() const = 0;
     virtual ~IFrameBuffer() = default;
 };
 } // namespace Vesk::Video

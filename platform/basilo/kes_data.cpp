@@ -48,6 +48,7 @@ CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
 }
 
 int CSichtWiDat::InGrad = 1;
+int CSichtWiDat::SichtWiTms = 100;
 
 COLORREF CKesData::GetColor(UINT id) const
 {
@@ -168,24 +169,4 @@ void CKesData::CopyStoredFrom(CKesData& other)
     file.SeekToBegin();
     CArchive in(&file, CArchive::load);
     VisitMembers(Basilo::ArchiveVisitor(in, kVersion));
-}
-
-CKesData::KolliStartWert CKesData::KolliStart(int n) const
-{
-    const int i = Index(n);
-    KolliStartWert start;
-    start.x = mSimuBasis[SimuX][i];
-    start.y = mSimuBasis[SimuY][i];
-    start.heading = mSimuBasis[SimuGierWinkel][i];
-    start.direction = mSimuBasis[SimuKurs][i];
-    return start;
-}
-
-void CKesData::SetKolliStart(int n, const KolliStartWert& start)
-{
-    const int i = Index(n);
-    mSimuBasis[SimuX][i] = start.x;
-    mSimuBasis[SimuY][i] = start.y;
-    mSimuBasis[SimuGierWinkel][i] = start.heading;
-    mSimuBasis[SimuKurs][i] = start.direction;
 }

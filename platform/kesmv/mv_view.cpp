@@ -349,6 +349,8 @@ bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
 
 void CMvView::SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm)
 {
+    mLimitMin = minPixelsPerCm;
+    mLimitMax = maxPixelsPerCm;
     if (minPixelsPerCm > 0.0 && maxPixelsPerCm >= minPixelsPerCm)
     {
         mMinScale = minPixelsPerCm;
@@ -441,6 +443,7 @@ CMvObject* CMvView::HitTest(MvPoint scenePoint) const
 void CMvView::Render(cairo_t* cr)
 {
     CMvDC dc(cr, mWidth, mHeight, mPixelsPerCm, mCentre);
+    dc.SetPixelsPerPoint(mPixelsPerPoint);
     dc.Clear(mBkgColor);
     for (CMvObject* o : PaintOrder())
     {
@@ -465,11 +468,45 @@ void CMvView::Render(cairo_t* cr)
     mNeedsRepaint = false;
 }
 
+void CMvView::RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoint, bool preview)
+{
+    const int savedWidth = mWidth;
+    const int savedHeight = mHeight;
+    const double savedPoint = mPixelsPerPoint;
+    const int savedMode = mDrawMode;
+    mWidth = std::max(1, width);
+    mHeight = std::max(1, height);
+    mPixelsPerPoint = pixelsPerPoint > 0.0 ? pixelsPerPoint : 1.0;
+    mDrawMode = DrawPrinter;
+    mPrinting = !preview;
+    mPreview = preview;
+    Render(cr);
+    mPrinting = mPreview = false;
+    mDrawMode = savedMode;
+    mPixelsPerPoint = savedPoint;
+    mWidth = savedWidth;
+    mHeight = savedHeight;
+}
+
+bool CMvView::SavePrintPreviewAsPng(const char* path, int width, int height)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+    cairo_t* cr = cairo_create(surface);
+    RenderPage(cr, width, height, 96.0 / 72.0, true);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
 bool CMvView::SaveRenderTargetAsPng(const char* path)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, mWidth, mHeight);
     cairo_t* cr = cairo_create(surface);
+    const int mode = mDrawMode;
+    mDrawMode = DrawBitmap;
     Render(cr);
+    mDrawMode = mode;
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

@@ -26,11 +26,10 @@ Phase Verzoegerung(double vSpaet, double vFrueh, double dauer)
 }
 } // namespace
 
-bool CAuslaufDlg::Import(int v, CKesData& data)
+bool CAuslaufDlg::Import(int v, CKesData& data, const CKolliZustand& zustand)
 {
     if (v < 0 || v >= CKesData::kFahrzeuge)
         return false;
-    const CKolliZustand& zustand = data.mKolliZustand[0];
     struct Ereignis
     {
         double zeit, vVor, vNach;

@@ -85,10 +85,8 @@ void CKolliDlg::CheckRechenWeise()
     CKesData* data = GetKesData();
     if (data == nullptr)
         return;
-    if (data->m_nKolliRechenweise < 1 || data->m_nKolliRechenweise > 3)
-        data->m_nKolliRechenweise = 1;
     if (mKolli != nullptr)
-        mKolli->m_bRechenweise23 = data->m_nKolliRechenweise >= 2;
+        mKolli->m_bRechenweise23 = data->m_nRechenweise == 2 || data->m_nRechenweise == 3;
 }
 
 bool CKolliDlg::Rechnen()

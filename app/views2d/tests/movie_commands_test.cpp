@@ -1,5 +1,6 @@
 // The commands and private messages of the movie view, sent the way the frame and the libraries send them.
 #include "movie_fixture.h"
+#include "movie_peer.h"
 
 #include "app/dialogs/sicht_lin_dlg.h"
 #include "platform/kesmv/mv_draw_tool.h"
@@ -14,17 +15,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-
-class MovieViewPeer
-{
-public:
-    static CMvObject*& Tangente(CMovieView& v) { return v.m_pTangente; }
-    static CMvObject*& AuslVektor(CMovieView& v, int i) { return v.m_pAuslVektor[i]; }
-    static CMvObject*& ImpulsVektor(CMovieView& v, int i) { return v.m_pImpulsVektor[i]; }
-    static CMvObject*& GeschwVektor(CMovieView& v, int i) { return v.m_pGeschwVektor[i]; }
-    static CMvObject*& ImpulsAnker(CMovieView& v) { return v.m_pImpulsAnker; }
-    static CMvObject*& GeschwAnker(CMovieView& v, int i) { return v.m_pGeschwAnker[i]; }
-};
 
 namespace
 {

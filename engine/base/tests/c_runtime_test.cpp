@@ -2,6 +2,7 @@
 
 #include "engine/base/string.h"
 #include "testing/vesk/temporary_folder.h"
+#include "testing/vesk/text.h"
 #include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,7 @@ using namespace Vesk;
 
 namespace
 {
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 // The C library's own formatting of the same call, as the reference.
 template <typename... Arguments> std::string Reference(const char* format, Arguments... arguments)

@@ -1,5 +1,6 @@
 #include "engine/base/text_conversions.h"
 #include "testing/captured_output.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ using namespace Vesk::Util;
 
 namespace
 {
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 // Parses and returns what went to the error output.
 std::string ParseCapturing(const char* text, Color& color, Color::StringFormat& format, bool& ok)

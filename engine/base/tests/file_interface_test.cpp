@@ -5,6 +5,7 @@
 
 #include "testing/captured_output.h"
 #include "testing/vesk/temporary_folder.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ using Vesk::Testing::TemporaryFolder;
 
 namespace
 {
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 class OtherFile : public IFile
 {

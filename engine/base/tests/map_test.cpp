@@ -116,6 +116,34 @@ TEST(Map, ClearAndReuse)
     EXPECT_EQ(map.GetValue(map.Find("3")), String("nine"));
 }
 
+TEST(Map, TruncateKeepsStorageAndFindsOnlyTheKeptKeys)
+{
+    Map<UInt32, SInt32> map;
+    for (UInt32 i = 0; i < 40; ++i)
+    {
+        map.Add(i, static_cast<SInt32>(i) * 2);
+    }
+    const UInt32* keys = map.GetKeys().GetItems();
+    ASSERT_TRUE(map.Truncate(10));
+    EXPECT_EQ(map.GetCount(), 10);
+    EXPECT_EQ(map.Find(9u), 9);
+    EXPECT_EQ(map.Find(10u), -1);
+    EXPECT_EQ(map.Find(39u), -1);
+    EXPECT_FALSE(map.Truncate(11));
+    // Refilling reuses the same block and the lookups find the new entries.
+    for (UInt32 i = 100; i < 130; ++i)
+    {
+        map.Add(i, 1);
+    }
+    EXPECT_EQ(map.GetKeys().GetItems(), keys);
+    EXPECT_EQ(map.Find(129u), 39);
+    EXPECT_EQ(map.Find(5u), 5);
+    ASSERT_TRUE(map.Truncate(0));
+    EXPECT_EQ(map.Find(5u), -1);
+    map.Add(5u, 3);
+    EXPECT_EQ(map.Find(5u), 0);
+}
+
 TEST(KeyIndex, FindOrAddReturnsTheExistingIndex)
 {
     KeyIndex<const void*> set;

@@ -1,4 +1,5 @@
 #include "engine/base/paths.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@ using namespace Vesk::Util;
 
 namespace
 {
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 struct PathCase
 {

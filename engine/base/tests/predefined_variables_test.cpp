@@ -1,4 +1,5 @@
 #include "engine/base/predefined_variable_info.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ template <std::size_t N> PredefinedVariableTable View(const std::array<Predefine
     return {table.data(), static_cast<UInt32>(N)};
 }
 
-std::string Text(const char* text)
-{
-    return text == nullptr ? "(null)" : text;
-}
+using Vesk::Testing::TextOrNull;
 
 // Uniform types: SINT32 1, FLOAT 5, FLOAT_VECTOR_2 6, FLOAT_VECTOR_4 8, FLOAT_MATRIX_4 11.
 TEST(PredefinedVariables, GlEs20UniformsLightByLight)
@@ -65,8 +63,8 @@ TEST(PredefinedVariables, GlEs20UniformsLightByLight)
         const PredefinedVariableInfo& row = table.rows[c.row];
         EXPECT_EQ(row.item, c.item) << "row " << c.row;
         EXPECT_EQ(row.type, c.type) << "row " << c.row;
-        EXPECT_EQ(Text(row.name), Text(c.name)) << "row " << c.row;
-        EXPECT_EQ(Text(row.arrayName), Text(c.arrayName)) << "row " << c.row;
+        EXPECT_EQ(TextOrNull(row.name), TextOrNull(c.name)) << "row " << c.row;
+        EXPECT_EQ(TextOrNull(row.arrayName), TextOrNull(c.arrayName)) << "row " << c.row;
     }
     std::set<int> items;
     for (UInt32 i = 0; i < table.count; ++i)
@@ -83,7 +81,7 @@ TEST(PredefinedVariables, Dx90UniformsEndWithTheLastBoneItHolds)
     const PredefinedVariableTable dx = View(Vesk::Video::Dx90::PredefinedUniforms);
     const PredefinedVariableTable gl = View(Vesk::Video::GlEs20::PredefinedUniforms);
     ASSERT_EQ(dx.count, 134u);
-    EXPECT_EQ(Text(dx.rows[133].name), "uBoneMatrix23");
+    EXPECT_EQ(TextOrNull(dx.rows[133].name), "uBoneMatrix23");
     for (UInt32 i = 0; i < dx.count; ++i)
     {
         EXPECT_EQ(dx.rows[i].item, gl.rows[i].item) << "the same leading rows, row " << i;
@@ -112,8 +110,8 @@ TEST(PredefinedVariables, GlEs20Attributes)
         const PredefinedVariableInfo& row = table.rows[c.row];
         EXPECT_EQ(row.item, static_cast<int>(c.row));
         EXPECT_EQ(row.type, c.type) << c.name;
-        EXPECT_EQ(Text(row.name), Text(c.name));
-        EXPECT_EQ(Text(row.arrayName), Text(c.arrayName));
+        EXPECT_EQ(TextOrNull(row.name), TextOrNull(c.name));
+        EXPECT_EQ(TextOrNull(row.arrayName), TextOrNull(c.arrayName));
     }
 }
 } // namespace

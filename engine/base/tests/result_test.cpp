@@ -1,4 +1,5 @@
 #include "engine/base/result.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@ namespace
 using Vesk::Result;
 using Vesk::String;
 
-std::string Text(const String& s)
-{
-    return std::string(s.Begin(), static_cast<size_t>(s.GetLength()));
-}
+using Vesk::Testing::Std;
 
 TEST(Result, ListsByCodeAndJoinsErrorsFirst)
 {
@@ -21,7 +19,7 @@ TEST(Result, ListsByCodeAndJoinsErrorsFirst)
     result.Add(12, "w %d", 1);
     result.Add(13, "i");
     result.Add(3, "e");
-    EXPECT_EQ(Text(result.GetString()), "e\nw 1\ni\n");
+    EXPECT_EQ(Std(result.GetString()), "e\nw 1\ni\n");
     EXPECT_FALSE(result.IsClean());
     EXPECT_TRUE(result.HasErrors());
     EXPECT_TRUE(result.HasWarnings());
@@ -29,9 +27,9 @@ TEST(Result, ListsByCodeAndJoinsErrorsFirst)
     EXPECT_EQ(result.GetErrorCode(0), 3);
     EXPECT_EQ(result.GetWarningCode(0), 12);
     EXPECT_EQ(result.GetInfoCode(0), 13);
-    EXPECT_EQ(Text(result.GetErrorsString()), "e\n");
-    EXPECT_EQ(Text(result.GetWarningsString()), "w 1\n");
-    EXPECT_EQ(Text(result.GetInfosString()), "i\n");
+    EXPECT_EQ(Std(result.GetErrorsString()), "e\n");
+    EXPECT_EQ(Std(result.GetWarningsString()), "w 1\n");
+    EXPECT_EQ(Std(result.GetInfosString()), "i\n");
 }
 
 TEST(Result, CodesOutsideTheKnownOnesAreIgnored)
@@ -66,7 +64,7 @@ TEST(Result, SetEmptiesFirstEvenForAnIgnoredCode)
     EXPECT_TRUE(result.IsClean());
     result.Set(3, "Failed to process parameters");
     EXPECT_EQ(result.GetNumberOfErrors(), 1u);
-    EXPECT_EQ(Text(result.GetErrorText(0)), "Failed to process parameters");
+    EXPECT_EQ(Std(result.GetErrorText(0)), "Failed to process parameters");
 }
 
 TEST(Result, OnlyInfosIsClean)
@@ -86,7 +84,7 @@ TEST(Result, IndicesPastTheEnd)
     EXPECT_EQ(result.GetErrorText(5).GetLength(), 0);
     EXPECT_EQ(result.GetWarningText(0).GetLength(), 0);
     EXPECT_EQ(result.GetInfoCode(0xFFFFFFFFu), 0);
-    EXPECT_EQ(Text(result.GetErrorText(1)), "two");
+    EXPECT_EQ(Std(result.GetErrorText(1)), "two");
 }
 
 TEST(Result, AppendKeepsKindsAndOrder)
@@ -99,13 +97,13 @@ TEST(Result, AppendKeepsKindsAndOrder)
     b.Add(5, "error");
     a.Append(b);
     ASSERT_EQ(a.GetNumberOfWarnings(), 3u);
-    EXPECT_EQ(Text(a.GetWarningText(0)), "first");
-    EXPECT_EQ(Text(a.GetWarningText(2)), "third");
+    EXPECT_EQ(Std(a.GetWarningText(0)), "first");
+    EXPECT_EQ(Std(a.GetWarningText(2)), "third");
     EXPECT_EQ(a.GetNumberOfErrors(), 1u);
 
     a.Append(a);
     EXPECT_EQ(a.GetNumberOfWarnings(), 6u);
-    EXPECT_EQ(Text(a.GetWarningText(3)), "first");
+    EXPECT_EQ(Std(a.GetWarningText(3)), "first");
 }
 
 TEST(Result, CopiesAreIndependent)
@@ -118,6 +116,6 @@ TEST(Result, CopiesAreIndependent)
     a.Clear();
     EXPECT_FALSE(a.HasErrors());
     EXPECT_FALSE(b.HasWarnings());
-    EXPECT_EQ(Text(b.GetErrorText(0)), "an attribute text long enough to be kept on the heap: 42");
+    EXPECT_EQ(Std(b.GetErrorText(0)), "an attribute text long enough to be kept on the heap: 42");
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/base/built_in_packages.h"
 #include "engine/base/image_codec_names.h"
 #include "engine/base/static_constants.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,13 @@ namespace
 {
 using Vesk::String;
 
-std::string Text(const String& s)
-{
-    return std::string(s.Begin(), static_cast<size_t>(s.GetLength()));
-}
+using Vesk::Testing::Std;
 
 TEST(StaticConstants, LineSeparators)
 {
-    EXPECT_EQ(Text(Vesk::LineSeparators::GetCarriageReturn()), "\r");
-    EXPECT_EQ(Text(Vesk::LineSeparators::GetLineFeed()), "\n");
-    EXPECT_EQ(Text(Vesk::LineSeparators::GetCarriageReturnLineFeed()), "\r\n");
+    EXPECT_EQ(Std(Vesk::LineSeparators::GetCarriageReturn()), "\r");
+    EXPECT_EQ(Std(Vesk::LineSeparators::GetLineFeed()), "\n");
+    EXPECT_EQ(Std(Vesk::LineSeparators::GetCarriageReturnLineFeed()), "\r\n");
 }
 
 TEST(StaticConstants, ZeroMatrices)
@@ -65,30 +63,30 @@ TEST(StaticConstants, ImageCodecClassNames)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(Text(Vesk::ImageCodecNames::GetDecoderClassName(c.format)), c.decoder);
-        EXPECT_EQ(Text(Vesk::ImageCodecNames::GetEncoderClassName(c.format)), c.encoder);
+        EXPECT_EQ(Std(Vesk::ImageCodecNames::GetDecoderClassName(c.format)), c.decoder);
+        EXPECT_EQ(Std(Vesk::ImageCodecNames::GetEncoderClassName(c.format)), c.encoder);
     }
 }
 
 TEST(StaticConstants, ImageFormatSignatures)
 {
     using namespace Vesk::ImageCodecNames;
-    EXPECT_EQ(Text(GetRadianceSignature()), "#?RADIANCE");
-    EXPECT_EQ(Text(GetRgbeSignature()), "#?RGBE");
-    EXPECT_EQ(Text(GetRgbeFormat()), "32-bit_rle_rgbe");
-    EXPECT_EQ(Text(GetXyzeFormat()), "32-bit_rle_xyze");
-    EXPECT_EQ(Text(GetPfmColorMagic()), "PF");
-    EXPECT_EQ(Text(GetPfmGreyscaleMagic()), "Pf");
+    EXPECT_EQ(Std(GetRadianceSignature()), "#?RADIANCE");
+    EXPECT_EQ(Std(GetRgbeSignature()), "#?RGBE");
+    EXPECT_EQ(Std(GetRgbeFormat()), "32-bit_rle_rgbe");
+    EXPECT_EQ(Std(GetXyzeFormat()), "32-bit_rle_xyze");
+    EXPECT_EQ(Std(GetPfmColorMagic()), "PF");
+    EXPECT_EQ(Std(GetPfmGreyscaleMagic()), "Pf");
 }
 
 TEST(StaticConstants, BuiltInPackageRows)
 {
     using Vesk::Core::BuiltInPackages;
     EXPECT_EQ(BuiltInPackages::GetCount(), 2);
-    EXPECT_EQ(Text(BuiltInPackages::GetName(0)), "2.f");
-    EXPECT_EQ(Text(BuiltInPackages::GetName(1)), "debug");
-    EXPECT_EQ(Text(BuiltInPackages::GetName(2)), "");
-    EXPECT_EQ(Text(BuiltInPackages::GetName(-1)), "");
+    EXPECT_EQ(Std(BuiltInPackages::GetName(0)), "2.f");
+    EXPECT_EQ(Std(BuiltInPackages::GetName(1)), "debug");
+    EXPECT_EQ(Std(BuiltInPackages::GetName(2)), "");
+    EXPECT_EQ(Std(BuiltInPackages::GetName(-1)), "");
     EXPECT_EQ(&BuiltInPackages::GetData(7), &Vesk::ConstData::GetEmpty());
 }
 } // namespace

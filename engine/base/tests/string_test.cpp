@@ -1,4 +1,5 @@
 #include "engine/base/string.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,7 @@ SInt32 ShareCount(const String& text)
     return count;
 }
 
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 String Repeat(char character, int count)
 {

@@ -1,5 +1,6 @@
 #include "engine/base/array.h"
 #include "engine/base/string.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@ using namespace Vesk;
 
 namespace
 {
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 template <typename T> std::vector<T> Items(const Array<T>& array)
 {

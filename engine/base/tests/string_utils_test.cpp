@@ -1,4 +1,5 @@
 #include "engine/base/string_utils.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ std::vector<std::string> ToVector(const Array<String>& array)
     return items;
 }
 
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 } // namespace
 
 TEST(StringUtils, ConstantsAreSharedAndFixed)

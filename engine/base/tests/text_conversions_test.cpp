@@ -1,4 +1,5 @@
 #include "engine/base/text_conversions.h"
+#include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@ using namespace Vesk::Util;
 
 namespace
 {
-std::string Std(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Vesk::Testing::Std;
 
 // The reference text of a printf conversion, as the C library writes it in the "C" locale.
 template <typename T> std::string Reference(const char* format, T value)

@@ -6,6 +6,7 @@
 #include "engine/core/i_back_end_factory.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/video/i_renderer.h"
+#include "testing/vesk/renderer_stub.h"
 
 namespace Vesk::Testing
 {
@@ -40,12 +41,9 @@ public:
 };
 
 // A renderer that makes no video objects: what the factory tests need of a renderer class is its record and its life.
-class IdleRenderer : public Video::IRenderer
+class IdleRenderer : public Testing::RendererStub
 {
 public:
-    Video::IObject* CreateObject(const String&) override { return nullptr; }
-    Bool DestroyObject(Video::IObject*& object) override { return object == nullptr; }
-    void PushObjectForUpdating(Video::IObject*, Float) override {}
     Bool ValidateFrameBufferFormat(IEnums::PixelFormat&, IEnums::DepthBufferFormat&,
                                    IEnums::StencilBufferFormat&) override
     {

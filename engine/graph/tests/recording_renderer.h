@@ -5,6 +5,13 @@
 #pragma once
 
 #include "engine/base/enum_sizes.h"
+#include "engine/video/core/camera.h"
+#include "engine/video/core/constant_buffer.h"
+#include "engine/video/core/constants.h"
+#include "engine/video/core/light.h"
+#include "engine/video/core/material.h"
+#include "engine/video/core/program.h"
+#include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_frame_buffer.h"
@@ -14,6 +21,7 @@
 #include "engine/video/i_program.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_texture.h"
+#include "testing/vesk/renderer_stub.h"
 
 #include <map>
 #include <memory>
@@ -23,11 +31,26 @@
 
 namespace Vesk::Graph::Testing
 {
-class RecordedObject : public Video::IObject
+// What a recorded object was told about its life, whatever its kind.
+struct RecordedLife
+{
+    Bool mInitialized = false;
+    Bool mSuspended = false;
+    Bool mAutomatic = false;
+    Bool mManual = false;
+    Bool mFailInit = false;
+    int mInits = 0;
+    int mDeInits = 0;
+    int mUpdates = 0;
+};
+
+// A video object of kind Base (a kind base of the renderer core, or PlainObject) whose life cycle only records what
+// it was told: Init makes nothing and fails on request.
+template <class Base> class Recorded : public Base, public RecordedLife
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Recorded() : Base(nullptr) {}
+
     Bool SetSuspended(Bool suspended) override { return Before(mSuspended, suspended); }
     Bool SetAutomaticallySuspendable(Bool value) override { return Before(mAutomatic, value); }
     Bool SetManuallySuspendable(Bool value) override { return Before(mManual, value); }
@@ -53,15 +76,11 @@ public:
         return true;
     }
     Bool IsInitialized() const override { return mInitialized; }
-
-    Bool mInitialized = false;
-    Bool mSuspended = false;
-    Bool mAutomatic = false;
-    Bool mManual = false;
-    Bool mFailInit = false;
-    int mInits = 0;
-    int mDeInits = 0;
-    int mUpdates = 0;
+    Bool Suspend() override { return true; }
+    Bool Resume() override { return true; }
+    Bool Evict() override { return true; }
+    Bool IsSuspended() const override { return mSuspended; }
+    UInt32 GetLastUsedFrame() const override { return 0; }
 
 protected:
     // Settings fixed at Init are refused afterwards.
@@ -75,6 +94,24 @@ protected:
         return true;
     }
 };
+
+// The object part of kinds that the tests still record whole.
+class PlainObject : public Video::IObject
+{
+public:
+    explicit PlainObject(Video::IRenderer*) {}
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo record("Vesk::Graph::Testing::PlainObject", nullptr, nullptr, nullptr, nullptr);
+        return record;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override {}
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+};
+
+using RecordedObject = Recorded<PlainObject>;
 
 class RecordedTexture final : public RecordedObject, public Video::ITexture
 {
@@ -199,6 +236,18 @@ class RecordedFrameBuffer final : public RecordedObject, public Video::IFrameBuf
 public:
     Video::IObject* GetObjectInterface() override { return this; }
     const Video::IObject* GetObjectInterface() const override { return this; }
+    // Not drawn by these tests.
+    SInt32 GetSortOrder() const override { return mSortOrder; }
+    Bool IsValid() const override { return true; }
+    UInt32 GetNumberOfPasses() const override { return 1; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool FinishPass(UInt32) override { return true; }
+    Bool EndFrame(UInt32) override { return true; }
+    const Math::Matrix<Float>& GetPassTransform(UInt32) const override { return mPassTransform; }
+    UInt32 GetSizeX() const override { return 0; }
+    UInt32 GetSizeY() const override { return 0; }
+    Math::Matrix<Float> mPassTransform;
     Bool SetDepthBufferFormat(IEnums::DepthBufferFormat format) override { return Before(mDepthFormat, format); }
     Bool SetStencilBufferFormat(IEnums::StencilBufferFormat format) override { return Before(mStencilFormat, format); }
     Bool SetColorTexture(Video::ITexture* texture, UInt32 index) override
@@ -244,7 +293,7 @@ public:
     SInt32 mSortOrder = 0;
 };
 
-class RecordedConstantBuffer final : public RecordedObject, public Video::IConstantBuffer
+class RecordedConstantBuffer final : public Recorded<Video::ConstantBuffer>
 {
 public:
     struct Item
@@ -255,8 +304,28 @@ public:
         UInt32 mOffset;
     };
 
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32, const Video::ConstantBufferEntry*) override { return true; }
+    SInt32 AddCustomItem(UInt32, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 GetCustomItemIndex(const String&) override { return -1; }
+    SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
+    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
+    IEnums::UniformType GetItemType(UInt32 index) const override { return mItems.at(index).mType; }
+    IEnums::UniformItem GetItemUniformItem(UInt32 index) const override { return mItems.at(index).mItem; }
+    SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
+    SInt32 GetItemByteOffset(UInt32 index) const override { return static_cast<SInt32>(mItems.at(index).mOffset); }
+    Video::IUniform* GetItem(UInt32) const override { return nullptr; }
+#define VESK_RECORDED_TYPED_ITEM(Name, Component, Type, Count)                                                         \
+    Video::I##Name##Uniform* Get##Name##Item(UInt32) const override                                                    \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_UNIFORM_TYPES(VESK_RECORDED_TYPED_ITEM)
+#undef VESK_RECORDED_TYPED_ITEM
+    Bool IsCompatible(Video::IConstantBuffer*) override
+    {
+        return false;
+    }
     Bool SetMutableData(void* data, UInt32 capacity) override
     {
         mData = data;
@@ -303,11 +372,18 @@ private:
     }
 };
 
-class RecordedConstants final : public RecordedObject, public Video::IConstants
+class RecordedConstants final : public Recorded<Video::Constants>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    using Video::Constants::AddCustomConstantBuffer;
+    UInt32 GetNumberOfConstantBuffers() const override
+    {
+        return static_cast<UInt32>(mBuffers.size() + mPredefined.size());
+    }
+    Video::IConstantBuffer* GetConstantBuffer(UInt32 index) const override
+    {
+        return index < mBuffers.size() ? mBuffers[index].second : mPredefined.at(index - mBuffers.size()).second;
+    }
     SInt32 AddCustomConstantBuffer(const String& name, Video::IConstantBuffer* buffer) override
     {
         const std::string key(name.Begin(), static_cast<size_t>(name.GetLength()));
@@ -338,25 +414,41 @@ public:
     std::vector<std::pair<IEnums::ConstantBufferItem, Video::IConstantBuffer*>> mPredefined;
 };
 
-class RecordedProgram final : public RecordedObject, public Video::IProgram
+class RecordedProgram final : public Recorded<Video::Program>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Deactivate() override { return true; }
+    Bool IsFixed() const override { return true; }
+    Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
+    Bool HasTextureSlot(UInt32) const override { return false; }
+    SInt32 GetTextureIndex(UInt32) const override { return -1; }
+    UInt32 GetNumberOfTextures() const override { return 0; }
+    IEnums::TextureSemantic GetTextureSemantic(UInt32, UInt32) const override
+    {
+        return IEnums::TextureSemantic::UNKNOWN;
+    }
+    SInt32 GetTextureSlot(UInt32) const override { return -1; }
     Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
-    Bool SetNumberOfLightUnits(UInt32 count) override { return Before(mLightUnits, count); }
-    Bool SetNumberOfBoneUnits(UInt32 count) override { return Before(mBoneUnits, count); }
+    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
+    Bool SetNumberOfLights(UInt32 count) override { return Before(mLightUnits, count); }
+    UInt32 GetNumberOfLights() const override { return mLightUnits; }
+    Bool SetNumberOfBones(UInt32 count) override { return Before(mBoneUnits, count); }
+    UInt32 GetNumberOfBones() const override { return mBoneUnits; }
+    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
 
     UInt32 mTextureUnits = 0;
     UInt32 mLightUnits = 0;
     UInt32 mBoneUnits = 0;
 };
 
-class RecordedView final : public RecordedObject, public Video::IView
+class RecordedView final : public Recorded<Video::View>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(Video::IProgram*) override { return true; }
     Bool SetDepthOrder(SInt32 order) override { return Set(mDepthOrder, order); }
     Bool SetScreenRect(SInt32 left, SInt32 right, SInt32 bottom, SInt32 top) override
     {
@@ -380,11 +472,12 @@ private:
 };
 
 // The video camera, light and material keep every value they are handed, by setter name where one value is enough.
-class RecordedCamera final : public RecordedObject, public Video::ICamera
+class RecordedCamera final : public Recorded<Video::Camera>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(Video::IProgram*) override { return true; }
     Bool SetClearColorBuffer(Bool clear) override { return Flag("clearColor", clear); }
     Bool SetClearDepthBuffer(Bool clear) override { return Flag("clearDepth", clear); }
     Bool SetClearStencilBuffer(Bool clear) override { return Flag("clearStencil", clear); }
@@ -409,11 +502,12 @@ public:
     {
         return Value("depthSortMode", static_cast<Float>(mode));
     }
+    // The transform and the projection also reach the camera base, which derives its matrices from them.
     Bool SetTransform(const Math::Matrix<Float>& transform) override
     {
         mTransform = transform;
         ++mTransforms;
-        return true;
+        return Video::Camera::SetTransform(transform);
     }
     Bool SetProjection(const Math::Matrix<Float>& projection, Float nearPlane, Float farPlane,
                        Bool orthographic) override
@@ -421,7 +515,8 @@ public:
         mProjection = projection;
         mOrthographic = orthographic;
         ++mProjections;
-        return Value("near", nearPlane) && Value("far", farPlane);
+        return Value("near", nearPlane) && Value("far", farPlane) &&
+               Video::Camera::SetProjection(projection, nearPlane, farPlane, orthographic);
     }
     Bool SetView(Video::IView* view) override
     {
@@ -448,11 +543,14 @@ private:
     }
 };
 
-class RecordedLight final : public RecordedObject, public Video::ILight
+class RecordedLight final : public Recorded<Video::Light>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    using Video::Light::SetAttenuation;
+    using Video::Light::SetSpot;
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32) override { return true; }
     Bool SetColor(IEnums::LightingComponent component, const Color& color) override
     {
         mColors.insert_or_assign(static_cast<int>(component), color);
@@ -506,11 +604,12 @@ public:
     int mTransforms = 0;
 };
 
-class RecordedMaterial final : public RecordedObject, public Video::IMaterial
+class RecordedMaterial final : public Recorded<Video::Material>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(Video::IProgram*) override { return true; }
     Bool SetVisibleFaces(IEnums::PolygonFaces faces) override { return Value("visibleFaces", faces); }
     Bool SetColorBufferMode(IEnums::ColorBufferMode mode) override { return Value("colorBufferMode", mode); }
     Bool SetColorBufferMask(IEnums::ColorBufferMask mask) override { return Value("colorBufferMask", mask); }
@@ -602,7 +701,7 @@ private:
     }
 };
 
-class RecordingRenderer final : public Video::IRenderer
+class RecordingRenderer final : public Vesk::Testing::RendererStub
 {
 public:
     static const ClassInfo& GetStaticClassInfo()
@@ -611,53 +710,53 @@ public:
         return record;
     }
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    void ResetToDefaults() override {}
 
     Video::IObject* CreateObject(const String& className) override
     {
         const std::string name(className.Begin(), static_cast<size_t>(className.GetLength()));
-        std::unique_ptr<RecordedObject> object;
+        std::unique_ptr<Video::IObject> object;
+        RecordedLife* life = nullptr;
         if (name == "Texture")
         {
-            object = std::make_unique<RecordedTexture>();
+            life = Make<RecordedTexture>(object);
         }
         else if (name == "FrameBuffer")
         {
-            object = std::make_unique<RecordedFrameBuffer>();
+            life = Make<RecordedFrameBuffer>(object);
         }
         else if (name == "ConstantBuffer")
         {
-            object = std::make_unique<RecordedConstantBuffer>();
+            life = Make<RecordedConstantBuffer>(object);
         }
         else if (name == "Constants")
         {
-            object = std::make_unique<RecordedConstants>();
+            life = Make<RecordedConstants>(object);
         }
         else if (name == "FixedProgram" || name == "ShaderProgram")
         {
-            object = std::make_unique<RecordedProgram>();
+            life = Make<RecordedProgram>(object);
         }
         else if (name == "Camera")
         {
-            object = std::make_unique<RecordedCamera>();
+            life = Make<RecordedCamera>(object);
         }
         else if (name == "View")
         {
-            object = std::make_unique<RecordedView>();
+            life = Make<RecordedView>(object);
         }
         else if (name == "Light")
         {
-            object = std::make_unique<RecordedLight>();
+            life = Make<RecordedLight>(object);
         }
         else if (name == "Material")
         {
-            object = std::make_unique<RecordedMaterial>();
+            life = Make<RecordedMaterial>(object);
         }
         if (!object || name == mRefused)
         {
             return nullptr;
         }
-        object->mFailInit = name == mFailingInit;
+        life->mFailInit = name == mFailingInit;
         mLive.push_back(object.get());
         mCreated.push_back(name);
         return object.release();
@@ -691,6 +790,13 @@ public:
         ++mValidations;
         mValidated = {color, depth, stencil};
         return mAcceptFormats;
+    }
+
+    template <class T> static RecordedLife* Make(std::unique_ptr<Video::IObject>& object)
+    {
+        auto* made = new T();
+        object.reset(made);
+        return made;
     }
 
     template <class T> T* Last() const

@@ -9,6 +9,9 @@
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
+#include "engine/video/core/tests/glm_convert.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -18,6 +21,7 @@ namespace Vesk::Graph
 namespace
 {
 using namespace Testing;
+using Video::Testing::ToGlm;
 
 class ShadingNodesTest : public testing::Test
 {
@@ -271,6 +275,49 @@ TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewFollowEachOther)
         EXPECT_FLOAT_EQ(projection.Get(2, 2), -2.0f);
         EXPECT_FLOAT_EQ(projection.Get(2, 3), -3.0f);
         EXPECT_FLOAT_EQ(projection.Get(3, 2), -1.0f);
+    }
+}
+
+// The node's projection and the video camera's matrices against GLM's: a perspective with the vertical field of view
+// and the view's aspect, and an orthographic one over the view's pixels.
+TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(
+        scene.Build(Describe("Container", {"id", "scene"}, Describe("View", {"id", "view"}),
+                             Describe("Camera", {"id", "perspective", "viewId", "view", "projectionType", "PERSPECTIVE",
+                                                 "fieldOfViewY", "0.8", "nearPlane", "0.5", "farPlane", "250"}),
+                             Describe("Camera", {"id", "orthographic", "viewId", "view", "projectionType",
+                                                 "ORTHOGRAPHIC", "nearPlane", "-2", "farPlane", "30"}))));
+    scene.Get<View>("view")->SetTargetSize(800, 600);
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+
+    const struct
+    {
+        const char* what;
+        const char* id;
+        glm::mat4 expected;
+    } cases[] = {
+        {"perspective", "perspective", glm::perspective(0.8f, 800.0f / 600.0f, 0.5f, 250.0f)},
+        {"orthographic", "orthographic", glm::ortho(-400.0f, 400.0f, -300.0f, 300.0f, -2.0f, 30.0f)},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        auto* video = dynamic_cast<RecordedCamera*>(scene.Get<Camera>(row.id)->GetCameraObject(0));
+        ASSERT_NE(video, nullptr);
+        const glm::mat4 view = glm::inverse(ToGlm(video->GetWorldMatrix()));
+        for (int column = 0; column < 4; ++column)
+        {
+            for (int line = 0; line < 4; ++line)
+            {
+                const auto r = static_cast<UInt32>(line);
+                const auto c = static_cast<UInt32>(column);
+                EXPECT_NEAR(video->GetProjectionMatrix().Get(r, c), row.expected[column][line], 1e-5f);
+                EXPECT_NEAR(video->GetViewMatrix().Get(r, c), view[column][line], 1e-5f);
+            }
+        }
     }
 }
 

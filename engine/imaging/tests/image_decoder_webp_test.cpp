@@ -17,7 +17,7 @@ using PF = IEnums::PixelFormat;
 using Testing::Bytes;
 using Testing::View;
 
-Bytes Pattern(UInt32 sizeX, UInt32 sizeY, UInt32 components)
+Bytes WebpPattern(UInt32 sizeX, UInt32 sizeY, UInt32 components)
 {
     Bytes bytes;
     for (UInt32 i = 0; i < sizeX * sizeY * components; ++i)
@@ -50,7 +50,7 @@ Bytes ReferenceDecode(const Bytes& file, Bool alpha)
 
 TEST(ImageDecoderWebp, DecodesAsLibwebpDoes)
 {
-    const Bytes rgba = Pattern(7, 5, 4);
+    const Bytes rgba = WebpPattern(7, 5, 4);
     const Bytes file = LosslessRgba(rgba, 7, 5);
     ImageInfo info;
     ASSERT_TRUE(GetWebpFileInfo(View(file), info));
@@ -92,7 +92,7 @@ TEST(ImageDecoderWebp, ForeignBytesFailSilently)
     const Bytes text = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     EXPECT_FALSE(decoder.IsValid(View(text)));
     EXPECT_FALSE(decoder.IsValid(ConstData()));
-    const Bytes file = LosslessRgba(Pattern(16, 16, 4), 16, 16);
+    const Bytes file = LosslessRgba(WebpPattern(16, 16, 4), 16, 16);
     for (UInt64 length = 0; length < file.size(); length += 17)
     {
         SCOPED_TRACE(length);

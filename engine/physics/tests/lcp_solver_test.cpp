@@ -16,7 +16,7 @@ namespace Vesk::Physics::Builtin
 {
 namespace
 {
-constexpr Float Infinity = Math::FloatLimits::Infinity;
+constexpr Float kUnbounded = Math::FloatLimits::Infinity;
 
 struct Problem
 {
@@ -68,25 +68,25 @@ Problem RandomProblem(std::mt19937& random, SInt32 n, Bool friction)
         switch (kind(random))
         {
         case 0:
-            p.lo.push_back(-Infinity);
-            p.hi.push_back(Infinity);
+            p.lo.push_back(-kUnbounded);
+            p.hi.push_back(kUnbounded);
             break;
         case 1:
         case 2:
             p.lo.push_back(0);
-            p.hi.push_back(Infinity);
+            p.hi.push_back(kUnbounded);
             break;
         case 3:
             p.lo.push_back(-bound);
             p.hi.push_back(bound);
             break;
         case 4:
-            p.lo.push_back(-Infinity);
+            p.lo.push_back(-kUnbounded);
             p.hi.push_back(0);
             break;
         default:
             p.lo.push_back(-bound);
-            p.hi.push_back(Infinity);
+            p.hi.push_back(kUnbounded);
             break;
         }
     }
@@ -95,7 +95,7 @@ Problem RandomProblem(std::mt19937& random, SInt32 n, Bool friction)
         // Rows after a [0, inf) row may become its friction rows with coefficient hi.
         for (SInt32 i = 1; i < n; ++i)
         {
-            if (p.lo[i - 1] == 0 && p.hi[i - 1] == Infinity && p.findex[i - 1] < 0 && i % 2 == 1)
+            if (p.lo[i - 1] == 0 && p.hi[i - 1] == kUnbounded && p.findex[i - 1] < 0 && i % 2 == 1)
             {
                 p.findex[i] = i - 1;
                 p.hi[i] = static_cast<Float>(0.3 + std::fabs(value(random)));
@@ -105,7 +105,7 @@ Problem RandomProblem(std::mt19937& random, SInt32 n, Bool friction)
     }
     for (SInt32 i = 0; i < n; ++i)
     {
-        if (p.findex[i] < 0 && p.lo[i] == -Infinity && p.hi[i] == Infinity)
+        if (p.findex[i] < 0 && p.lo[i] == -kUnbounded && p.hi[i] == kUnbounded)
         {
             ++p.nub;
         }
@@ -158,8 +158,8 @@ void ExpectComplementary(const Problem& p, const Solution& s)
         const Double x = s.x[i];
         EXPECT_GE(x, s.lo[i] - tolerance) << "row " << i;
         EXPECT_LE(x, s.hi[i] + tolerance) << "row " << i;
-        const Bool atLow = s.lo[i] != -Infinity && std::fabs(x - s.lo[i]) <= tolerance;
-        const Bool atHigh = s.hi[i] != Infinity && std::fabs(x - s.hi[i]) <= tolerance;
+        const Bool atLow = s.lo[i] != -kUnbounded && std::fabs(x - s.lo[i]) <= tolerance;
+        const Bool atHigh = s.hi[i] != kUnbounded && std::fabs(x - s.hi[i]) <= tolerance;
         if (atLow && atHigh)
         {
             continue;
@@ -237,7 +237,8 @@ Bool BruteForce(const Problem& p, std::vector<Double>& result)
         for (SInt32 i = 0, c = code; i < n; ++i, c /= 3)
         {
             state[i] = c % 3;
-            possible = possible && !(state[i] == 1 && p.lo[i] == -Infinity) && !(state[i] == 2 && p.hi[i] == Infinity);
+            possible =
+                possible && !(state[i] == 1 && p.lo[i] == -kUnbounded) && !(state[i] == 2 && p.hi[i] == kUnbounded);
         }
         if (!possible)
         {
@@ -405,8 +406,8 @@ Problem TwoByTwo(Double a00, Double a10, Double a11, Double b0, Double b1)
 TEST(LcpSolverTest, AllRowsUnboundedSolvesTheSystemAndOverwritesIt)
 {
     Problem p = TwoByTwo(4, 1, 3, 1, 2);
-    p.lo = {-Infinity, -Infinity};
-    p.hi = {Infinity, Infinity};
+    p.lo = {-kUnbounded, -kUnbounded};
+    p.hi = {kUnbounded, kUnbounded};
     p.nub = 2;
     WorkMemory memory(65536);
     std::vector<Float> A(p.A.begin(), p.A.end());
@@ -431,8 +432,8 @@ TEST(LcpSolverTest, UnboundedRowsAfterBoundedOnesComeBackInTheCallersOrder)
     p.nskip = 4;
     p.A = {3, 1, 0, 0, 1, 4, 1, 0, 0, 1, 5, 0};
     p.b = {-1, 1, 2};
-    p.lo = {0, -Infinity, -Infinity};
-    p.hi = {Infinity, Infinity, Infinity};
+    p.lo = {0, -kUnbounded, -kUnbounded};
+    p.hi = {kUnbounded, kUnbounded, kUnbounded};
     p.findex = {-1, -1, -1};
     p.nub = 2;
     const Solution s = Solve(p);
@@ -451,7 +452,7 @@ TEST(LcpSolverTest, FrictionRowOfAnIdleNormalRowStaysAtZero)
     // The normal row is pushed away (b < 0, so x = 0), its friction row would want to move.
     Problem p = TwoByTwo(2, 0.5, 2, -1, 3);
     p.lo = {0, -0.5f};
-    p.hi = {Infinity, 0.5f};
+    p.hi = {kUnbounded, 0.5f};
     p.findex = {-1, 0};
     const Solution s = Solve(p);
     EXPECT_EQ(s.x[0], 0.0f);
@@ -463,7 +464,7 @@ TEST(LcpSolverTest, NormalRowAlreadySatisfiedEndsAtZeroWithoutPivoting)
 {
     Problem p = TwoByTwo(1, 0, 1, -2, -3);
     p.lo = {0, 0};
-    p.hi = {Infinity, Infinity};
+    p.hi = {kUnbounded, kUnbounded};
     const Solution s = Solve(p);
     EXPECT_EQ(s.x[0], 0.0f);
     EXPECT_EQ(s.x[1], 0.0f);
@@ -477,7 +478,7 @@ TEST(LcpSolverTest, ZeroStepEndsTheSolveWithZeroForTheRestOfTheRows)
     // the step is 0 and the solve ends with row 1 (and any later row) at zero.
     Problem p = TwoByTwo(2, -1, 2, 0, 1);
     p.lo = {0, 0};
-    p.hi = {Infinity, Infinity};
+    p.hi = {kUnbounded, kUnbounded};
     const Solution s = Solve(p);
     EXPECT_EQ(s.x[0], 0.0f);
     EXPECT_EQ(s.x[1], 0.0f);

@@ -2,6 +2,7 @@
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/reflection/property_info.h"
 #include "engine/reflection/property_info_table.h"
+#include "engine/reflection/tests/class_name_of.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,6 @@ namespace
 constexpr SInt32 kList = AttributeInfo::kListElement;
 constexpr SInt32 kSingle = AttributeInfo::kSingleElement;
 constexpr SInt32 kAll = AttributeInfo::kAllComponents;
-
-std::string NameOf(ClassId id)
-{
-    const NodeClassInfo* node = ClassTree::GetNodeClassInfo(id);
-    return node != nullptr ? node->GetClassName().Begin()
-                           : ClassTree::GetControllerClassInfo(id)->GetClassName().Begin();
-}
 
 struct Resolved
 {
@@ -48,7 +42,7 @@ Resolved Resolve(ClassId id, const Char* name)
     return {ClassId::Count, -1, nullptr};
 }
 
-struct Row
+struct AttributeRow
 {
     const Char* name;
     SInt32 property;
@@ -57,7 +51,7 @@ struct Row
     SInt32 all = 0;
 };
 
-void ExpectRows(ClassId id, const std::vector<Row>& rows)
+void ExpectRows(ClassId id, const std::vector<AttributeRow>& rows)
 {
     SCOPED_TRACE(NameOf(id));
     const AttributeInfoTable* table = ClassTree::GetAttributeInfoTable(id);

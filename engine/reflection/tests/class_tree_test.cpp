@@ -1,4 +1,5 @@
 #include "engine/reflection/graph_class_tree.h"
+#include "engine/reflection/tests/class_name_of.h"
 
 #include "engine/reflection/attribute_info_table.h"
 
@@ -35,15 +36,6 @@ std::vector<ClassId> AllClasses()
         ids.push_back(static_cast<ClassId>(i));
     }
     return ids;
-}
-
-std::string NameOf(ClassId id)
-{
-    if (const NodeClassInfo* node = ClassTree::GetNodeClassInfo(id))
-    {
-        return node->GetClassName().Begin();
-    }
-    return ClassTree::GetControllerClassInfo(id)->GetClassName().Begin();
 }
 
 const void* AttributeTableOf(ClassId id)

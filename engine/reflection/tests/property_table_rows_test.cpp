@@ -23,7 +23,7 @@ constexpr SInt32 MASK = static_cast<SInt32>(IEnums::PropertySemantic::MASK);
 constexpr SInt32 OBJECT = static_cast<SInt32>(IEnums::PropertySemantic::OBJECT);
 constexpr SInt32 ID = static_cast<SInt32>(IEnums::PropertySemantic::ID);
 
-struct Row
+struct PropertyRow
 {
     SInt32 index;
     const char* type;
@@ -37,7 +37,7 @@ struct Row
 struct ClassRows
 {
     ClassId id;
-    std::vector<Row> rows;
+    std::vector<PropertyRow> rows;
 };
 
 std::string ToStd(const String& text)
@@ -605,7 +605,7 @@ TEST(PropertyTableRows, MatchTheDocumentedTables)
         const PropertyInfoTable* table = GetClassPropertyInfoTable(documented.id);
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->GetNumberOfProperties(), static_cast<SInt32>(documented.rows.size()));
-        for (const Row& row : documented.rows)
+        for (const PropertyRow& row : documented.rows)
         {
             SCOPED_TRACE("property " + std::to_string(row.index));
             const PropertyInfo* info = table->FindByIndex(row.index);

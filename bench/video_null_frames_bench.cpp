@@ -1,0 +1,62 @@
+// Null back-end memory goal: 1,000 frames of a 10,000-node scene leave the heap as the first frames left it. Run it
+// from the dev build (build/dev/bench/video_null_frames), whose address sanitizer counts the heap bytes: the counter
+// heap_growth_bytes is the growth over the 1,000 frames after three warm-up frames and must be 0; record_growth
+// is the same for the frame records of the renderer's pools. The time per frame is the null back end's frame
+// building cost.
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/video/null/renderer.h"
+#include "engine/video/null/tests/null_scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+using namespace Vesk;
+
+void NullBackEndFrames(benchmark::State& state)
+{
+    IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
+    IAppConfiguration* app = platform->GetAppConfiguration();
+    Video::Dummy::Renderer renderer;
+    renderer.Init(nullptr, app, app->GetEngineConfiguration()->GetFeatureSet(), nullptr, 640, 480);
+    renderer.Start();
+    {
+        Video::Testing::NullScene scene(renderer, 10000);
+        for (int i = 0; i < 3; ++i)
+        {
+            scene.RunFrame();
+        }
+        const auto records = [&]
+        {
+            return renderer.GetLogicContext().GetNumberOfAllocatedRecords() +
+                   renderer.GetRenderContext().GetNumberOfAllocatedRecords();
+        };
+        const UInt32 recordsBefore = records();
+        const UInt64 heapBefore = Video::Testing::NullScene::GetHeapBytes();
+        for (auto _ : state)
+        {
+            for (int i = 0; i < 1000; ++i)
+            {
+                scene.RunFrame();
+            }
+        }
+        const double heapGrowth =
+            static_cast<double>(Video::Testing::NullScene::GetHeapBytes()) - static_cast<double>(heapBefore);
+        state.counters["heap_growth_bytes"] = heapGrowth;
+        state.counters["record_growth"] = static_cast<double>(records()) - recordsBefore;
+        state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        if (heapGrowth != 0.0 || records() != recordsBefore)
+        {
+            state.SkipWithError("memory grew over the frames");
+        }
+    }
+    renderer.Stop();
+    renderer.DeInit();
+    Util::LinkedConfigurations::Destroy(platform);
+}
+BENCHMARK(NullBackEndFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,33 @@
+#include "engine/video/core/bone.h"
+
+namespace Vesk::Video
+{
+Bone::Bone(IRenderer* renderer) : Object(renderer) {}
+
+const IObject::ClassInfo& Bone::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Bone", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& Bone::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Bone::ResetToDefaults() {}
+
+Bool Bone::SetTransform(const Math::Matrix<Float>& transform)
+{
+    mTransform = transform;
+    mBoneMatrix = mTransform * mOffsetMatrix;
+    return true;
+}
+
+Bool Bone::SetOffsetMatrix(const Math::Matrix<Float>& offset)
+{
+    mOffsetMatrix = offset;
+    mBoneMatrix = mTransform * mOffsetMatrix;
+    return true;
+}
+} // namespace Vesk::Video

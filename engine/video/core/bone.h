@@ -1,0 +1,32 @@
+// Vesk::Video::Bone: the back-end-independent base of a skinning bone; it keeps the bone matrix up to date whenever
+// the transform or the offset matrix changes.
+#pragma once
+
+#include "engine/video/core/object.h"
+#include "engine/video/i_bone.h"
+
+namespace Vesk::Video
+{
+class Bone : public Object, public IBone
+{
+public:
+    explicit Bone(IRenderer* renderer);
+
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+
+    IObject* GetObjectInterface() override { return this; }
+    const IObject* GetObjectInterface() const override { return this; }
+    const Math::Matrix<Float>& GetBoneMatrix() const override { return mBoneMatrix; }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override;
+    const Math::Matrix<Float>& GetTransform() const override { return mTransform; }
+    Bool SetOffsetMatrix(const Math::Matrix<Float>& offset) override;
+    const Math::Matrix<Float>& GetOffsetMatrix() const override { return mOffsetMatrix; }
+
+private:
+    Math::Matrix<Float> mTransform;
+    Math::Matrix<Float> mOffsetMatrix;
+    Math::Matrix<Float> mBoneMatrix;
+};
+} // namespace Vesk::Video

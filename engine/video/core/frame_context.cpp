@@ -1,0 +1,333 @@
+#include "engine/video/core/frame_context.h"
+
+#include "engine/base/error_output.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_material.h"
+#include "engine/video/i_program.h"
+
+namespace Vesk::Video::Frame
+{
+LightStageItem::~LightStageItem()
+{
+    if (mSolidItems.GetCount() != 0)
+    {
+        VESK_PRINT_ERROR("Solid drawable items not empty");
+    }
+    if (mTransparentItems.GetCount() != 0)
+    {
+        VESK_PRINT_ERROR("Transparent drawable items not empty");
+    }
+}
+
+CameraItem::~CameraItem()
+{
+    if (mLayerItems.GetCount() != 0)
+    {
+        VESK_PRINT_ERROR("Layer items not empty");
+    }
+}
+
+ViewItem::~ViewItem()
+{
+    if (mCameraItems.GetCount() != 0)
+    {
+        VESK_PRINT_ERROR("Camera items not empty");
+    }
+}
+
+FrameBufferItem::~FrameBufferItem()
+{
+    if (mViewItems.GetCount() != 0)
+    {
+        VESK_PRINT_ERROR("View items not empty");
+    }
+}
+
+Context::~Context()
+{
+    Clear();
+}
+
+void Context::GiveBackLightStage(LightStageItem* stage)
+{
+    for (ItemState* item : stage->mSolidItems)
+    {
+        mItemPool.Give(item);
+    }
+    for (ItemState* item : stage->mTransparentItems)
+    {
+        mItemPool.Give(item);
+    }
+    // Merged lists also hold items of batch contexts; those go back to their own pools.
+    stage->mSolidItems.Clear();
+    stage->mMergedSolidItems.Clear();
+    stage->mTransparentItems.Clear();
+    stage->mMergedTransparentItems.Clear();
+    stage->mSolidMerged = false;
+    stage->mTransparentMerged = false;
+    mLightStagePool.Give(stage);
+}
+
+template <class Set> void Context::GiveBackSets(SetState<Set>& sets)
+{
+    for (Set* set : sets.mActive)
+    {
+        sets.mPool.Give(set);
+    }
+    sets.mActive.Clear();
+}
+
+void Context::Clear()
+{
+    for (FrameBufferItem* frameBufferItem : mFrameBufferItems)
+    {
+        for (ViewItem* viewItem : frameBufferItem->mViewItems)
+        {
+            for (CameraItem* cameraItem : viewItem->mCameraItems)
+            {
+                for (LayerItem* layerItem : cameraItem->mLayerItems)
+                {
+                    for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
+                    {
+                        GiveBackLightStage(layerItem->mLightStages.GetValue(i));
+                    }
+                    layerItem->mLightStages.Truncate(0);
+                    mLayerItemPool.Give(layerItem);
+                }
+                cameraItem->mLayerItems.Clear();
+                mCameraItemPool.Give(cameraItem);
+            }
+            viewItem->mCameraItems.Clear();
+            mViewItemPool.Give(viewItem);
+        }
+        frameBufferItem->mViewItems.Clear();
+        mFrameBufferItemPool.Give(frameBufferItem);
+    }
+    mFrameBufferItems.Clear();
+    GiveBackSets(mTextures);
+    GiveBackSets(mLights);
+    GiveBackSets(mBones);
+    for (TransformRecord* transform : mActiveTransforms)
+    {
+        mTransformPool.Give(transform);
+    }
+    mActiveTransforms.Clear();
+    mFrameBufferMap.Truncate(0);
+    mViewMap.Truncate(0);
+    mCameraMap.Truncate(0);
+}
+
+template <class Set> void Context::ResetSets(SetState<Set>& sets)
+{
+    if (sets.mActive.GetCount() == 0)
+    {
+        sets.mActive.Add(sets.mPool.Take());
+    }
+    sets.mCurrent = sets.mActive[0];
+    *sets.mCurrent = Set();
+    sets.mRequiredCount = 0;
+    sets.mUsedCount = 0;
+    sets.mShared = false;
+}
+
+void Context::SetDefaults()
+{
+    mDepthSortMode = IEnums::DepthSortMode::NONE;
+    mOrder = 0;
+    mCurrentTransform = nullptr;
+    mCurrentCameraItem = nullptr;
+    mCurrentLayerItem = nullptr;
+    mCurrentLightStage = nullptr;
+    mCurrentCamera = nullptr;
+    mCurrentLightKey = nullptr;
+    mCurrentMaterial = nullptr;
+    mCurrentConstants = nullptr;
+    mCurrentProgram = nullptr;
+    mCurrentLayer = 0;
+    mSortOrder = 0;
+    mLightStageUnit = -1;
+    mDepth = 0.0f;
+    mSolid = true;
+    ResetSets(mTextures);
+    ResetSets(mLights);
+    ResetSets(mBones);
+    mBatches.Clear();
+    mMaterialPending = false;
+    mConstantsPending = false;
+    mCameraPending = false;
+    mLayerPending = false;
+    mUpdateCount = 0;
+    mItemSequence = 0;
+    mDrawnItems = 0;
+}
+
+Float Context::ComputeDepth(const Math::Matrix<Float>& transform, Bool viewZ) const
+{
+    const Float* t = transform.GetValues() + 12;
+    switch (mDepthSortMode)
+    {
+    case IEnums::DepthSortMode::WORLD_Z:
+        return t[2];
+    case IEnums::DepthSortMode::DISTANCE:
+    {
+        const Float* p = mCurrentCamera->GetWorldMatrix().GetValues() + 12;
+        const Float dx = t[0] - p[0];
+        const Float dy = t[1] - p[1];
+        const Float dz = t[2] - p[2];
+        return -(dx * dx + dy * dy + dz * dz);
+    }
+    case IEnums::DepthSortMode::VIEW_Z:
+        if (viewZ)
+        {
+            const Math::Vector<Float> q = mCurrentCamera->GetPosition();
+            const Math::Vector<Float> d = mCurrentCamera->GetDirection();
+            return -((t[0] - q.x) * d.x + (t[1] - q.y) * d.y + (t[2] - q.z) * d.z);
+        }
+        return 0.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+void Context::SelectCameraItem(ICamera* camera)
+{
+    mCurrentCamera = camera;
+    IView* view = camera == nullptr ? nullptr : camera->GetView();
+    if (view == nullptr)
+    {
+        mCurrentCameraItem = nullptr;
+        return;
+    }
+    CameraItem* cameraItem = nullptr;
+    if (CameraItem** found = mCameraMap.FindValue(camera))
+    {
+        cameraItem = *found;
+    }
+    else
+    {
+        cameraItem = mCameraItemPool.Take();
+        cameraItem->mCamera = camera;
+        cameraItem->mDepthOrder = camera->GetDepthOrder();
+        mCameraMap.Add(camera, cameraItem);
+        ViewItem* viewItem = nullptr;
+        if (ViewItem** foundView = mViewMap.FindValue(view))
+        {
+            viewItem = *foundView;
+        }
+        else
+        {
+            viewItem = mViewItemPool.Take();
+            viewItem->mView = view;
+            viewItem->mDepthOrder = view->GetDepthOrder();
+            mViewMap.Add(view, viewItem);
+            IFrameBuffer* frameBuffer = view->GetFrameBuffer();
+            FrameBufferItem* frameBufferItem = nullptr;
+            if (FrameBufferItem** foundFrameBuffer = mFrameBufferMap.FindValue(frameBuffer))
+            {
+                frameBufferItem = *foundFrameBuffer;
+            }
+            else
+            {
+                frameBufferItem = mFrameBufferItemPool.Take();
+                frameBufferItem->mFrameBuffer = frameBuffer;
+                frameBufferItem->mSortOrder = frameBuffer == nullptr ? 0 : frameBuffer->GetSortOrder();
+                mFrameBufferMap.Add(frameBuffer, frameBufferItem);
+                mFrameBufferItems.Add(frameBufferItem);
+            }
+            viewItem->mParent = frameBufferItem;
+            frameBufferItem->mViewItems.Add(viewItem);
+        }
+        cameraItem->mParent = viewItem;
+        viewItem->mCameraItems.Add(cameraItem);
+    }
+    mCurrentCameraItem = cameraItem;
+    mDepthSortMode = camera->GetDepthSortMode();
+    if (mCurrentTransform != nullptr)
+    {
+        mDepth = ComputeDepth(mCurrentTransform->mMatrix, false);
+    }
+}
+
+LightStageItem* Context::TakeLightStage(ILight* key, Bool keyed)
+{
+    LightStageItem* stage = mLightStagePool.Take();
+    stage->mKeyLight = key;
+    stage->mKeyed = keyed;
+    return stage;
+}
+
+void Context::SelectLayerItem(UInt32 layer)
+{
+    mCurrentLayer = layer;
+    if (mCurrentCameraItem == nullptr)
+    {
+        return;
+    }
+    Array<LayerItem*>& layers = mCurrentCameraItem->mLayerItems;
+    while (static_cast<UInt32>(layers.GetCount()) <= layer)
+    {
+        LayerItem* layerItem = mLayerItemPool.Take();
+        layerItem->mLayer = static_cast<UInt32>(layers.GetCount());
+        layerItem->mLightStages.Add(mDefaultLightKey, TakeLightStage(nullptr, false));
+        layers.Add(layerItem);
+    }
+    mCurrentLayerItem = layers[static_cast<SInt32>(layer)];
+}
+
+void Context::SelectLightStage(ILight* key)
+{
+    // A null light is a key like any other, so the current key alone cannot tell that no stage is selected.
+    if (mCurrentLayerItem == nullptr || (key == mCurrentLightKey && mCurrentLightStage != nullptr))
+    {
+        return;
+    }
+    mCurrentLightKey = key;
+    Map<ILight*, LightStageItem*>& stages = mCurrentLayerItem->mLightStages;
+    if (key == mDefaultLightKey)
+    {
+        mCurrentLightStage = stages.GetValue(0);
+        return;
+    }
+    if (LightStageItem** found = stages.FindValue(key))
+    {
+        mCurrentLightStage = *found;
+        return;
+    }
+    mCurrentLightStage = TakeLightStage(key, true);
+    stages.Add(key, mCurrentLightStage);
+}
+
+void Context::ResolvePendingPosition()
+{
+    if (mCameraPending)
+    {
+        SelectCameraItem(mCurrentCamera);
+        SelectLayerItem(mCurrentLayer);
+        mCameraPending = false;
+        mLayerPending = false;
+    }
+    else if (mLayerPending)
+    {
+        SelectLayerItem(mCurrentLayer);
+        mLayerPending = false;
+    }
+}
+
+void Context::ReadProgram()
+{
+    mCurrentProgram = mCurrentMaterial->GetProgram();
+    mTextures.mRequiredCount = mCurrentProgram == nullptr ? 0 : mCurrentProgram->GetNumberOfTextureUnits();
+    mLights.mRequiredCount = mCurrentProgram == nullptr ? 0 : mCurrentProgram->GetNumberOfLights();
+    mBones.mRequiredCount = mCurrentProgram == nullptr ? 0 : mCurrentProgram->GetNumberOfBones();
+}
+
+UInt32 Context::GetNumberOfAllocatedRecords() const
+{
+    return mItemPool.GetNumberOfAllocated() + mFrameBufferItemPool.GetNumberOfAllocated() +
+           mViewItemPool.GetNumberOfAllocated() + mCameraItemPool.GetNumberOfAllocated() +
+           mLayerItemPool.GetNumberOfAllocated() + mLightStagePool.GetNumberOfAllocated() +
+           mTransformPool.GetNumberOfAllocated() + mTextures.mPool.GetNumberOfAllocated() +
+           mLights.mPool.GetNumberOfAllocated() + mBones.mPool.GetNumberOfAllocated();
+}
+} // namespace Vesk::Video::Frame

@@ -1,0 +1,78 @@
+// Vesk::Video::Object: the base of every video object. It gives all kinds one life cycle that the renderer and the
+// scene graph drive alike on every back end: Init, Suspend and Resume, Evict, DeInit, with the bookkeeping of
+// suspension registration and the suspended-object count. A back end fills the five native hooks; a kind base
+// (Camera, Texture, VertexBuffer, ...) derives from Object and from its kind interface, in that order.
+//
+// The object keeps the renderer that created it and the renderer's render state cache; it owns neither. The owner
+// calls DeInit before handing the object to the renderer's DestroyObject; the destructor releases nothing.
+#pragma once
+
+#include "engine/video/i_object.h"
+
+namespace Vesk
+{
+class IMethodCall;
+}
+
+namespace Vesk::Video
+{
+class State;
+
+class Object : public IObject
+{
+public:
+    static constexpr UInt32 FlagInitialized = 0x1;
+    static constexpr UInt32 FlagSuspended = 0x2;
+    static constexpr UInt32 FlagAutomaticallySuspendable = 0x100;
+    static constexpr UInt32 FlagManuallySuspendable = 0x200;
+
+    explicit Object(IRenderer* renderer);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Record "Vesk::Video::Object": no create function, no base record, no tables.
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override;
+    // Video objects have no properties to reset.
+    void ResetToDefaults() override;
+
+    IObject* GetObjectInterface() override { return this; }
+    const IObject* GetObjectInterface() const override { return this; }
+    Bool SetSuspended(Bool suspended) override;
+    Bool SetAutomaticallySuspendable(Bool suspendable) override;
+    Bool SetManuallySuspendable(Bool suspendable) override;
+    Bool Init() override;
+    Bool DeInit() override;
+    Bool Suspend() override;
+    Bool Resume() override;
+    Bool Evict() override;
+    Bool Update(Float time) override;
+    Bool IsInitialized() const override { return (mFlags & FlagInitialized) != 0; }
+    Bool IsSuspended() const override { return (mFlags & FlagSuspended) != 0; }
+    UInt32 GetLastUsedFrame() const override { return mLastUsedFrame; }
+
+    IRenderer* GetRenderer() const { return mRenderer; }
+    State* GetState() const { return mState; }
+
+protected:
+    // Native hooks, true in the base: make, destroy, release while suspended, bring back, and drop what a suspended
+    // object still keeps.
+    virtual Bool CreateSelf();
+    virtual Bool DestroySelf();
+    virtual Bool SuspendSelf();
+    virtual Bool ResumeSelf();
+    virtual Bool EvictSelf();
+
+    // Hands the call to the renderer's render-thread invocation; back ends run native work of Init and DeInit
+    // called on the loader thread through it.
+    Bool InvokeOnRenderThread(IMethodCall* call, Bool defer);
+
+private:
+    Bool SetFlag(UInt32 flag, Bool value);
+
+    UInt32 mFlags = 0;
+    UInt32 mLastUsedFrame = 0;
+    IRenderer* mRenderer;
+    State* mState;
+};
+} // namespace Vesk::Video

@@ -1,0 +1,122 @@
+#include "engine/video/core/state.h"
+
+namespace Vesk::Video
+{
+void State::RenderStateCache::Reset()
+{
+    *this = RenderStateCache();
+    mColorBufferMask = UndefinedMask;
+    mDepthBufferMask = UndefinedMask;
+    mStencilWriteMask = UndefinedMask;
+}
+
+void State::RenderStateCache::ResetBufferMasks()
+{
+    mColorBufferMode = 0;
+    mColorBufferMask = UndefinedMask;
+    mDepthBufferMode = 0;
+    mDepthBufferMask = UndefinedMask;
+    mStencilBufferMode = 0;
+    mStencilWriteMask = UndefinedMask;
+}
+
+State::State(IVideoInterface* videoInterface) : mVideoInterface(videoInterface) {}
+
+State::~State() = default;
+
+void State::Reset()
+{
+    for (UInt32& word : mViewportWords)
+    {
+        word = 0;
+    }
+    mViewportWidth = mViewportHeight = 0;
+    mViewportInverseWidth = mViewportInverseHeight = 0;
+
+    mCurrentModelTransform = nullptr;
+    mCurrentTargetTransform = nullptr;
+    mCurrentCamera = nullptr;
+    mCurrentVertices = nullptr;
+    mCurrentMaterial = nullptr;
+    mCurrentConstants = nullptr;
+    mCurrentProgram = nullptr;
+    for (UInt32 i = 0; i < MaxTextureUnits; ++i)
+    {
+        mCurrentTextures[i] = nullptr;
+        mPreviousTextures[i] = nullptr;
+    }
+    for (UInt32 i = 0; i < MaxLights; ++i)
+    {
+        mCurrentLights[i] = nullptr;
+        mPreviousLights[i] = nullptr;
+    }
+    for (IBone*& bone : mCurrentBones)
+    {
+        bone = nullptr;
+    }
+    mPreviousCamera = nullptr;
+    mPreviousVertices = nullptr;
+    mPreviousMaterial = nullptr;
+    mPreviousConstants = nullptr;
+    mPreviousProgram = nullptr;
+
+    ++mFrameCounter;
+
+    mNumberOfEnabledTextureUnits = 0;
+    mNumberOfEnabledLights = 0;
+    mFurtherWords[0] = mFurtherWords[1] = 0;
+    for (auto& words : mTextureUnitWords)
+    {
+        for (UInt32& word : words)
+        {
+            word = 0;
+        }
+    }
+    mNativeBinding[0] = mNativeBinding[1] = -1;
+    mNativeBindingWords[0] = mNativeBindingWords[1] = 0;
+    for (TextureUnitRecord& record : mTextureUnits)
+    {
+        record = TextureUnitRecord();
+    }
+    mNumberOfBoundSamplers = 0;
+    for (SInt32& slot : mSamplerSlots)
+    {
+        slot = -1;
+    }
+
+    mRenderStates.Reset();
+    mViewRect = Rect();
+    mCameraRect = Rect();
+    mLightRect = Rect();
+    mLightRectValid = false;
+    mLightScissorActive = false;
+    mScissorEmpty = false;
+    mDepthOffsets[0] = mDepthOffsets[1] = 0;
+}
+
+void State::ResetTextureUnits()
+{
+    for (TextureUnitRecord& record : mTextureUnits)
+    {
+        record.mBound = false;
+    }
+    for (SInt32& slot : mSamplerSlots)
+    {
+        slot = -1;
+    }
+    mNumberOfBoundSamplers = 0;
+}
+
+IVideoInterface* State::GetVideoInterface() const
+{
+    return mVideoInterface;
+}
+
+void State::SetViewportSize(UInt32 width, UInt32 height)
+{
+    mViewportWidth = static_cast<Float>(width);
+    mViewportHeight = static_cast<Float>(height);
+    mViewportInverseWidth = width == 0 ? 0.0f : 1.0f / mViewportWidth;
+    mViewportInverseHeight = height == 0 ? 0.0f : 1.0f / mViewportHeight;
+}
+} // namespace Vesk::Video

@@ -1,0 +1,117 @@
+#include "engine/video/core/state.h"
+
+#include <gtest/gtest.h>
+
+namespace Vesk::Video
+{
+namespace
+{
+ICamera* const SomeCamera = reinterpret_cast<ICamera*>(0x10);
+IVertices* const SomeVertices = reinterpret_cast<IVertices*>(0x20);
+IBone* const SomeBone = reinterpret_cast<IBone*>(0x30);
+
+TEST(StateTest, NewStateHoldsZeroMasksAndUnknownReferences)
+{
+    State state(nullptr);
+    EXPECT_EQ(state.GetFrameCounter(), 0u);
+    EXPECT_EQ(state.mRenderStates.mColorBufferMask, 0u);
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, 0u);
+    EXPECT_EQ(state.mRenderStates.mStencilWriteMask, 0u);
+    EXPECT_EQ(state.mRenderStates.mStencilReference[0], -1);
+    EXPECT_EQ(state.mRenderStates.mStencilReference[1], -1);
+    EXPECT_EQ(state.mNativeBinding[0], -1);
+    EXPECT_EQ(state.mNativeBinding[1], -1);
+}
+
+TEST(StateTest, ResetClearsBindingsAndAdvancesFrame)
+{
+    State state(nullptr);
+    state.mCurrentCamera = SomeCamera;
+    state.mPreviousVertices = SomeVertices;
+    state.mCurrentBones[63] = SomeBone;
+    state.mPreviousBones[5] = SomeBone;
+    state.mRenderStates.mBlendMode = 2;
+    state.mRenderStates.mColorBufferMask = 15;
+    state.mRenderStates.mStencilReference[1] = 7;
+    state.mLightScissorActive = true;
+    state.mCameraRect.mRight = 640;
+    state.mDepthOffsets[1] = 0.5f;
+    state.mSamplerSlots.Add(3);
+    state.mSamplerSlots.Add(4);
+    state.mNumberOfBoundSamplers = 2;
+    state.mTextureUnits[15].mBound = true;
+    state.mNumberOfEnabledLights = 3;
+    state.SetViewportSize(640, 480);
+
+    state.Reset();
+    state.Reset();
+
+    EXPECT_EQ(state.GetFrameCounter(), 2u);
+    EXPECT_EQ(state.mCurrentCamera, nullptr);
+    EXPECT_EQ(state.mPreviousVertices, nullptr);
+    EXPECT_EQ(state.mCurrentBones[63], nullptr);
+    EXPECT_EQ(state.mPreviousBones[5], SomeBone) << "the previous bones are kept";
+    EXPECT_EQ(state.mRenderStates.mBlendMode, 0u);
+    EXPECT_EQ(state.mRenderStates.mColorBufferMask, State::UndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, State::UndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mStencilWriteMask, State::UndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mStencilReference[1], -1);
+    EXPECT_FALSE(state.mLightScissorActive);
+    EXPECT_EQ(state.mCameraRect.mRight, 0);
+    EXPECT_EQ(state.mDepthOffsets[1], 0.0f);
+    ASSERT_EQ(state.mSamplerSlots.GetCount(), 2);
+    EXPECT_EQ(state.mSamplerSlots[0], -1);
+    EXPECT_EQ(state.mSamplerSlots[1], -1);
+    EXPECT_EQ(state.mNumberOfBoundSamplers, 0u);
+    EXPECT_FALSE(state.mTextureUnits[15].mBound);
+    EXPECT_EQ(state.mNumberOfEnabledLights, 0u);
+    EXPECT_EQ(state.mViewportWidth, 0.0f);
+}
+
+TEST(StateTest, ResetTextureUnitsTouchesOnlyTextureBindings)
+{
+    State state(nullptr);
+    state.mCurrentCamera = SomeCamera;
+    state.mCurrentVertices = SomeVertices;
+    state.mTextureUnits[2].mBound = true;
+    state.mSamplerSlots.Add(1);
+    state.mNumberOfBoundSamplers = 1;
+
+    state.ResetTextureUnits();
+
+    EXPECT_EQ(state.mCurrentCamera, SomeCamera);
+    EXPECT_EQ(state.mCurrentVertices, SomeVertices);
+    EXPECT_FALSE(state.mTextureUnits[2].mBound);
+    EXPECT_EQ(state.mSamplerSlots[0], -1);
+    EXPECT_EQ(state.mNumberOfBoundSamplers, 0u);
+    EXPECT_EQ(state.GetFrameCounter(), 0u);
+}
+
+TEST(StateTest, ViewportReciprocalsAreZeroForZeroSize)
+{
+    State state(nullptr);
+    state.SetViewportSize(0, 4);
+    EXPECT_EQ(state.mViewportInverseWidth, 0.0f);
+    EXPECT_EQ(state.mViewportInverseHeight, 0.25f);
+}
+
+TEST(StateTest, ResetBufferMasksForgetsModesAndMasks)
+{
+    State state(nullptr);
+    state.mRenderStates.mDepthBufferMode = 4;
+    state.mRenderStates.mDepthBufferMask = 1;
+    state.mRenderStates.mBlendMode = 2;
+    state.mRenderStates.ResetBufferMasks();
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMode, 0u);
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMask, State::UndefinedMask);
+    EXPECT_EQ(state.mRenderStates.mBlendMode, 2u);
+}
+
+TEST(StateTest, KeepsVideoInterface)
+{
+    IVideoInterface* const host = reinterpret_cast<IVideoInterface*>(0x40);
+    State state(host);
+    EXPECT_EQ(state.GetVideoInterface(), host);
+}
+} // namespace
+} // namespace Vesk::Video

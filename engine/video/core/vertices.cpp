@@ -1,0 +1,121 @@
+#include "engine/video/core/vertices.h"
+
+#include "engine/video/i_renderer.h"
+#include "engine/video/i_vertex_buffer.h"
+
+namespace Vesk::Video
+{
+Vertices::Vertices(IRenderer* renderer) : Object(renderer) {}
+
+const IObject::ClassInfo& Vertices::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Vertices", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& Vertices::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void Vertices::ResetToDefaults() {}
+
+Bool Vertices::Init()
+{
+    if (IsInitialized())
+    {
+        return true;
+    }
+    mBatchable = mNumberOfBones == 0 && (mPrimitiveType == IEnums::PrimitiveType::TRIANGLE_STRIP ||
+                                         mPrimitiveType == IEnums::PrimitiveType::TRIANGLES);
+    for (IVertexBuffer* buffer : mVertexBuffers)
+    {
+        if (!mBatchable)
+        {
+            break;
+        }
+        mBatchable = buffer->IsDynamicBatchingAllowed();
+    }
+    mSignatureId = GetRenderer()->AcquireVerticesSignature(this);
+    if (!Object::Init())
+    {
+        GetRenderer()->ReleaseVerticesSignature(this);
+        mSignatureId = 0;
+        return false;
+    }
+    return true;
+}
+
+Bool Vertices::DeInit()
+{
+    if (!IsInitialized())
+    {
+        return true;
+    }
+    GetRenderer()->ReleaseVerticesSignature(this);
+    mSignatureId = 0;
+    return Object::DeInit();
+}
+
+Bool Vertices::HasItems() const
+{
+    return mVertexBuffers.GetCount() > 0 && mVertexBuffers[0]->GetNumberOfVertices() != 0;
+}
+
+Bool Vertices::SetPrimitiveType(IEnums::PrimitiveType type)
+{
+    mPrimitiveType = type;
+    return true;
+}
+
+SInt32 Vertices::GetCustomVertexBufferIndex(const String&) const
+{
+    return -1;
+}
+
+SInt32 Vertices::GetCustomVertexBufferIndex(UInt32) const
+{
+    return -1;
+}
+
+SInt32 Vertices::AddVertexBufferAt(UInt32 slot, IVertexBuffer* buffer)
+{
+    return slot == 0 ? AddVertexBuffer(buffer) : 0;
+}
+
+SInt32 Vertices::GetVertexBufferSlot(UInt32 index) const
+{
+    return index == 0 && mVertexBuffers.GetCount() > 0 ? 0 : -1;
+}
+
+IVertexBuffer* Vertices::GetVertexBuffer(UInt32 index) const
+{
+    return index < GetNumberOfVertexBuffers() ? mVertexBuffers[static_cast<SInt32>(index)] : nullptr;
+}
+
+SInt32 Vertices::AppendVertexBuffer(IVertexBuffer* buffer)
+{
+    if (buffer == nullptr)
+    {
+        return -1;
+    }
+    for (IVertexBuffer* present : mVertexBuffers)
+    {
+        if (present == buffer)
+        {
+            return -1;
+        }
+    }
+    const SInt32 index = mVertexBuffers.GetCount();
+    mVertexBuffers.Add(buffer);
+    const UInt32 bones = buffer->GetNumberOfBones();
+    mNumberOfBones = bones > mNumberOfBones ? bones : mNumberOfBones;
+    return index;
+}
+
+void Vertices::ClearVertexBuffers()
+{
+    mVertexBuffers.Empty();
+    mNumberOfBones = 0;
+}
+} // namespace Vesk::Video

@@ -1,0 +1,40 @@
+#include "engine/video/core/view.h"
+
+namespace Vesk::Video
+{
+View::View(IRenderer* renderer) : Object(renderer) {}
+
+const IObject::ClassInfo& View::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::View", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& View::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void View::ResetToDefaults() {}
+
+Bool View::SetDepthOrder(SInt32 order)
+{
+    mDepthOrder = order;
+    return true;
+}
+
+Bool View::SetScreenRect(SInt32 left, SInt32 right, SInt32 bottom, SInt32 top)
+{
+    mScreenRect[0] = left;
+    mScreenRect[1] = right;
+    mScreenRect[2] = bottom;
+    mScreenRect[3] = top;
+    return true;
+}
+
+Bool View::SetFrameBuffer(IFrameBuffer* frameBuffer)
+{
+    mFrameBuffer = frameBuffer;
+    return true;
+}
+} // namespace Vesk::Video

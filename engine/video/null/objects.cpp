@@ -1,0 +1,40 @@
+#include "engine/video/null/objects.h"
+
+#include "engine/base/enum_sizes.h"
+
+namespace Vesk::Video::Dummy
+{
+namespace
+{
+template <class T> IObject* Create(IRenderer* renderer)
+{
+    return new T(renderer);
+}
+} // namespace
+
+#define VESK_DUMMY_CLASS_INFO(Name, Base)                                                                              \
+    const IObject::ClassInfo& Name::GetStaticClassInfo()                                                               \
+    {                                                                                                                  \
+        static const ClassInfo record("Vesk::Video::Dummy::" #Name, &Create<Name>, &Base::GetStaticClassInfo(),        \
+                                      nullptr, nullptr);                                                               \
+        return record;                                                                                                 \
+    }
+
+VESK_DUMMY_CLASS_INFO(Camera, Video::Camera)
+VESK_DUMMY_CLASS_INFO(View, Video::View)
+VESK_DUMMY_CLASS_INFO(Light, Video::Light)
+VESK_DUMMY_CLASS_INFO(Material, Video::Material)
+VESK_DUMMY_CLASS_INFO(FixedProgram, Program)
+VESK_DUMMY_CLASS_INFO(VertexBuffer, Video::VertexBuffer)
+VESK_DUMMY_CLASS_INFO(Vertices, Video::Vertices)
+VESK_DUMMY_CLASS_INFO(IndexBuffer, Video::IndexBuffer)
+VESK_DUMMY_CLASS_INFO(Indices, Video::Indices)
+
+#undef VESK_DUMMY_CLASS_INFO
+
+SInt32 VertexBuffer::Skip(IEnums::AttributeType type, UInt32& byteOffset)
+{
+    byteOffset += IEnums::GetAttributeTypeByteSize(type);
+    return -1;
+}
+} // namespace Vesk::Video::Dummy

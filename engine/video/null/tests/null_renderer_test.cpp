@@ -1,0 +1,181 @@
+// The null back end: its classes, its empty frame operations, its place in the video factory, and frames that
+// leave nothing behind.
+
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/core/video_factory.h"
+#include "engine/video/null/objects.h"
+#include "engine/video/null/renderer.h"
+#include "engine/video/null/tests/null_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace Vesk::Video::Dummy
+{
+namespace
+{
+class NullRendererTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mPlatform = Util::LinkedConfigurations::Create();
+        IAppConfiguration* app = mPlatform->GetAppConfiguration();
+        ASSERT_TRUE(mRenderer.Init(nullptr, app, app->GetEngineConfiguration()->GetFeatureSet(), nullptr, 640, 480));
+        ASSERT_TRUE(mRenderer.Start());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(mRenderer.Stop());
+        EXPECT_TRUE(mRenderer.DeInit());
+        EXPECT_EQ(mRenderer.GetNumberOfObjectClasses(), 0u);
+        Util::LinkedConfigurations::Destroy(mPlatform);
+    }
+
+    IPlatformConfiguration* mPlatform = nullptr;
+    Renderer mRenderer;
+};
+
+TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
+{
+    struct Case
+    {
+        const char* name;
+        const char* className;
+    };
+    const Case cases[] = {{"Camera", "Vesk::Video::Dummy::Camera"},
+                          {"View", "Vesk::Video::Dummy::View"},
+                          {"Light", "Vesk::Video::Dummy::Light"},
+                          {"Material", "Vesk::Video::Dummy::Material"},
+                          {"FixedProgram", "Vesk::Video::Dummy::FixedProgram"},
+                          {"VertexBuffer", "Vesk::Video::Dummy::VertexBuffer"},
+                          {"Vertices", "Vesk::Video::Dummy::Vertices"},
+                          {"IndexBuffer", "Vesk::Video::Dummy::IndexBuffer"},
+                          {"Indices", "Vesk::Video::Dummy::Indices"},
+                          {"Video::Dummy::Camera", "Vesk::Video::Dummy::Camera"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        IObject* object = mRenderer.CreateObject(c.name);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetClassInfo().GetClassName(), String(c.className));
+        EXPECT_TRUE(object->Init());
+        EXPECT_TRUE(object->DeInit());
+        EXPECT_TRUE(mRenderer.DestroyObject(object));
+    }
+    for (const char* name : {"Bone", "Shader", "ShaderProgram"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(mRenderer.CreateObject(name), nullptr);
+    }
+}
+
+TEST_F(NullRendererTest, BuffersNeverBecomeInitialised)
+{
+    VertexBuffer vertexBuffer(&mRenderer);
+    UInt32 offset = 4;
+    EXPECT_EQ(vertexBuffer.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3,
+                                                  offset),
+              -1);
+    EXPECT_EQ(offset, 16u);
+    EXPECT_EQ(vertexBuffer.GetNumberOfAttributes(), 0u);
+    EXPECT_EQ(vertexBuffer.GetAttributeType(0), IEnums::AttributeType::FLOAT_VECTOR_4);
+    EXPECT_TRUE(vertexBuffer.SetAutomaticallySuspendable(true));
+    EXPECT_TRUE(vertexBuffer.Init());
+    EXPECT_FALSE(vertexBuffer.IsInitialized());
+    EXPECT_EQ(vertexBuffer.GetSignatureId(), 0u);
+    IndexBuffer indexBuffer(&mRenderer);
+    EXPECT_TRUE(indexBuffer.Init());
+    EXPECT_FALSE(indexBuffer.IsInitialized());
+    EXPECT_TRUE(indexBuffer.DeInit());
+    EXPECT_TRUE(vertexBuffer.DeInit());
+}
+
+TEST_F(NullRendererTest, FixedProgramAnswersWithConstants)
+{
+    FixedProgram program(&mRenderer);
+    EXPECT_TRUE(program.IsFixed());
+    EXPECT_EQ(program.GetProgramInterface(nullptr), &program);
+    EXPECT_EQ(program.GetNumberOfTextureUnits(), 2u);
+    EXPECT_EQ(program.GetNumberOfLights(), 2u);
+    EXPECT_EQ(program.GetNumberOfBones(), 0u);
+    EXPECT_EQ(program.GetLightUnitIndex(0), -1);
+    EXPECT_EQ(program.GetTextureSemantic(0, 0), IEnums::TextureSemantic::UNKNOWN);
+    EXPECT_TRUE(program.SetLightingEnabled(false));
+    EXPECT_TRUE(program.IsLightingEnabled());
+    EXPECT_EQ(program.GetLightModel(), IEnums::LightModel::ONE_SIDED);
+}
+
+TEST_F(NullRendererTest, FrameOperationsSucceedWithoutAState)
+{
+    EXPECT_EQ(mRenderer.GetState(), nullptr);
+    EXPECT_EQ(mRenderer.GetVideoApi(), IEnums::VideoApi::DUMMY);
+    EXPECT_EQ(mRenderer.GetNumberOfShaderLanguages(), 0u);
+    EXPECT_EQ(mRenderer.GetShaderLanguage(0), IEnums::ShaderLanguage::UNDEFINED);
+    EXPECT_EQ(mRenderer.GetDefaultLight(), nullptr);
+    EXPECT_TRUE(mRenderer.BeginSubmission());
+    EXPECT_TRUE(mRenderer.EndSubmission());
+    EXPECT_TRUE(mRenderer.BeginRendering(true));
+    EXPECT_TRUE(mRenderer.EndRendering());
+    EXPECT_TRUE(mRenderer.Validate());
+    EXPECT_TRUE(mRenderer.CaptureScreenshot());
+}
+
+TEST(NullRendererFactory, TheVideoFactoryMakesItForTheDummyApi)
+{
+    ASSERT_TRUE(Renderer::BindBuiltInClass());
+    IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
+    IAppConfiguration* app = platform->GetAppConfiguration();
+    app->GetEngineConfiguration()->SetVideoApi(IEnums::VideoApi::DUMMY);
+    IFactory* factory = CreateFactory(app);
+    ASSERT_NE(factory, nullptr);
+    ASSERT_TRUE(factory->Init());
+    IRenderer* renderer = factory->CreateRenderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetVideoApi(), IEnums::VideoApi::DUMMY);
+    EXPECT_TRUE(factory->DestroyRenderer(renderer));
+    // The short name is the dummy renderer's too.
+    renderer = factory->CreateRenderer("Renderer");
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetClassInfo().GetClassName(), String("Vesk::Video::Dummy::Renderer"));
+    EXPECT_TRUE(factory->DestroyRenderer(renderer));
+    EXPECT_TRUE(factory->DeInit());
+    EXPECT_TRUE(Renderer::UnregisterRendererClass(*factory) == false);
+    EXPECT_TRUE(Renderer::RegisterRendererClass(*factory));
+    EXPECT_TRUE(Renderer::UnregisterRendererClass(*factory));
+    EXPECT_TRUE(DestroyFactory(factory));
+    Util::LinkedConfigurations::Destroy(platform);
+}
+
+// Frame after frame, every record of a frame is thrown away at its EndSubmission, so the pools and the heap stay as
+// they were after the first frames. (bench/video_null_frames runs the same for 1,000 frames of 10,000 nodes.)
+TEST_F(NullRendererTest, FramesLeaveNothingBehind)
+{
+    Testing::NullScene scene(mRenderer, 1000);
+    ASSERT_TRUE(scene.IsComplete());
+    for (int i = 0; i < 3; ++i)
+    {
+        scene.RunFrame();
+    }
+    const auto records = [&]
+    {
+        return mRenderer.GetLogicContext().GetNumberOfAllocatedRecords() +
+               mRenderer.GetRenderContext().GetNumberOfAllocatedRecords();
+    };
+    const UInt32 recordsBefore = records();
+    EXPECT_GE(recordsBefore, 1000u);
+    const UInt64 heapBefore = Testing::NullScene::GetHeapBytes();
+    for (int i = 0; i < 200; ++i)
+    {
+        scene.RunFrame();
+    }
+    EXPECT_EQ(Testing::NullScene::GetHeapBytes(), heapBefore);
+    EXPECT_EQ(records(), recordsBefore);
+}
+} // namespace
+} // namespace Vesk::Video::Dummy
