@@ -1,6 +1,7 @@
 #include "platform/kesxtra/auslauf_dlg.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kolli_zustand.h"
 
 #include <algorithm>
 #include <vector>
