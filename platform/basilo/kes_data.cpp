@@ -179,23 +179,3 @@ void CKesData::CopyStoredFrom(CKesData& other)
     CArchive in(&file, CArchive::load);
     VisitMembers(Basilo::ArchiveVisitor(in, kVersion));
 }
-
-CKesData::KolliStartWert CKesData::KolliStart(int n) const
-{
-    const int i = Index(n);
-    KolliStartWert start;
-    start.x = mSimuBasis[SimuX][i];
-    start.y = mSimuBasis[SimuY][i];
-    start.heading = mSimuBasis[SimuGierWinkel][i];
-    start.direction = mSimuBasis[SimuKurs][i];
-    return start;
-}
-
-void CKesData::SetKolliStart(int n, const KolliStartWert& start)
-{
-    const int i = Index(n);
-    mSimuBasis[SimuX][i] = start.x;
-    mSimuBasis[SimuY][i] = start.y;
-    mSimuBasis[SimuGierWinkel][i] = start.heading;
-    mSimuBasis[SimuKurs][i] = start.direction;
-}

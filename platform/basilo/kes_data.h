@@ -9,7 +9,6 @@
 #include "platform/basilo/assistant_status.h"
 #include "platform/basilo/ges_mesh.h"
 #include "platform/basilo/kfz_daten.h"
-#include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/koord.h"
 #include "platform/basilo/sicht_wi_dat.h"
 #include "platform/basilo/ube_parameter.h"
@@ -144,8 +143,6 @@ public:
         visit(mAmpelBezugsZeit, 4);
         visit(mAmpelModus, 4);
         visit(mAmpelVoll, 4);
-        visit(m_nKolliRechenweise, 5);
-        visit(m_nKolliVariante, 5);
         visit(mStrobos, 5);
         visit(mStroboIntervall, 5);
         visit(mStroboBeginn, 5);
@@ -203,17 +200,6 @@ public:
         SimuBasisWerte = 7,
     };
     double mSimuBasis[SimuBasisWerte][kFahrzeuge];
-    // The start of the collision run of vehicle n: its place at the start of the simulation (the start values
-    // above). x and y in metres (centre of gravity), heading and direction of motion in degrees.
-    struct KolliStartWert
-    {
-        double x = 0.0;
-        double y = 0.0;
-        double heading = 0.0;
-        double direction = 0.0;
-    };
-    KolliStartWert KolliStart(int n) const;
-    void SetKolliStart(int n, const KolliStartWert& start);
     // Sight lines and mirrors.
     LONGLONG mSehstrahlFzg = 0; // the vehicle whose mirror fields are shown
     enum Spiegel
@@ -249,11 +235,6 @@ public:
     double mAmpelBezugsZeit[kAmpeln];
     int mAmpelModus[kAmpeln];
     int mAmpelVoll = 1;
-    // Collision view: the calculation method (1 the collision is calculated where the vehicles stand at time 0;
-    // 2 the vehicles are simulated from their start values until they collide; 3 as 2 once that collision has
-    // been found) and the calculation variant (0 to 3) that the view copies into the primary collision.
-    int m_nKolliRechenweise = 1;
-    int m_nKolliVariante = 2;
     // Strobe images of the movie: shown, their interval, where they begin (0 the start, 1 the zero point, 2 the
     // end) and whether they stop at t = 0.
     int mStrobos = 0;
@@ -284,15 +265,6 @@ public:
     CGesMesh mGesMesh;                 // terrain of the scene (empty: flat ground at height 0)
     CFrameWnd* mMovieFrame = nullptr;  // the movie frame that drives the current time, or null
     CKoordDlg* m_pKoordDlg = nullptr;  // the coordinates readout while its window lives (koord_dlg.h)
-    // Collision run: the two flags that are 1 while sensor records are written during a step, the movie play
-    // bar's click marker (1 after a click, cleared at the start of every collision run), the run-out switch the
-    // collision view last wrote, the two vehicles of the last collision found, and the two collision states
-    // (the calculated collision lists; the collision view transfers the first).
-    int mSensorSchreiben[2] = {0, 0};
-    int mPlayBarKlick = 0;
-    int m_bKolliAuslauf = 0;
-    int mLetzteKolliFzg[2] = {-1, -1};
-    CKolliZustand mKolliZustand[2];
     // The defined point of the movie's play bar, as its settings dialog writes it.
     struct SonderPunkt
     {

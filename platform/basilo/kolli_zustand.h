@@ -1,6 +1,6 @@
 // Collision records: one collision between two vehicles at one time, with the state of every vehicle at that time
 // (so that a run can restart from it) and, once calculated, the result of the impact. The collision library
-// (platform/kesxtra) fills them; the document keeps the calculated list in its collision states for the report.
+// (platform/kesxtra) fills them and keeps the calculated list it transferred last in a collision state.
 //
 // Units: metres, seconds, m/s, radians and rad/s; contour points in vehicle centimetres.
 #pragma once
@@ -87,7 +87,7 @@ struct Kollisionsdaten
     int GetFzg_i(int n) const { return n < 0 ? -1 : (n == mFzg1 ? 0 : (n == mFzg2 ? 1 : -1)); }
 };
 
-// A collision state of the document: the calculated collision list the collision view last transferred.
+// A collision state: the calculated collision list the collision view last transferred, with the run-outs.
 class CKolliZustand
 {
 public:

@@ -1,6 +1,7 @@
 #include "platform/kesxtra/auslauf_dlg.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kolli_zustand.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,11 +27,10 @@ Phase Verzoegerung(double vSpaet, double vFrueh, double dauer)
 }
 } // namespace
 
-bool CAuslaufDlg::Import(int v, CKesData& data)
+bool CAuslaufDlg::Import(int v, CKesData& data, const CKolliZustand& zustand)
 {
     if (v < 0 || v >= CKesData::kFahrzeuge)
         return false;
-    const CKolliZustand& zustand = data.mKolliZustand[0];
     struct Ereignis
     {
         double zeit, vVor, vNach;

@@ -1,5 +1,5 @@
 // The run-out of the collision library as path-time data: after the collision view has transferred its calculated
-// collisions and run-out (the document's first collision state), Import writes a vehicle's motion from its first
+// collisions and run-out (CKolliDat::GlobalUebertrag), Import writes a vehicle's motion from its first
 // collision to its rest into the vehicle's path-time data, in front of the phases that lead to the collision.
 //
 // The path-time data count time toward the past (weg_zeit_dat.h): phase 0 is the vehicle's last moment. The
@@ -12,6 +12,7 @@
 #pragma once
 
 class CKesData;
+class CKolliZustand;
 
 class CAuslaufDlg
 {
@@ -19,6 +20,6 @@ public:
     static constexpr int kKolliPhase = 14;
     static constexpr int kNachKolliPhase = 15;
 
-    // False when vehicle v has no calculated collision in the document's collision state (nothing changes).
-    static bool Import(int v, CKesData& data);
+    // False when vehicle v has no calculated collision in the transferred collision state (nothing changes).
+    static bool Import(int v, CKesData& data, const CKolliZustand& zustand);
 };

@@ -904,7 +904,7 @@ void CKolliDat::GlobalUebertrag()
 {
     if (m_pDaten == nullptr)
         return;
-    CKolliZustand& zustand = m_pDaten->mKolliZustand[0];
+    CKolliZustand& zustand = m_Uebertragen;
     zustand.mKollisionen = m_Kollisionen;
     for (int i = 0; i < kFzg; ++i)
     {

@@ -137,7 +137,8 @@ public:
     void AuslaufAbschliessen();
     // Vehicle i's run-out result, taken from the present state when no run kept one.
     void Correct_Abschnitte(int i);
-    // Transfers the calculated collision list into the document's first collision state.
+    // Transfers the calculated collision list and the run-out results into the transferred collision state
+    // (m_Uebertragen) and marks the document modified.
     void GlobalUebertrag();
     // The number of collision events (records grouped by their event number) that vehicle i takes part in.
     int DetermineGesamtKolZahlForFzg(int i) const;
@@ -168,10 +169,14 @@ public:
     double m_dSchwerpunktY[kFzg] = {};
     CDPoint Schwerpunkt(int i) const { return {m_dSchwerpunktX[i], m_dSchwerpunktY[i]}; }
 
-    // Found collision.
+    // Found collision, and the two vehicles of the last collision found (kept until the next one).
     bool m_bNeueKollision = false;
     int m_nNeuFzg1 = -1;
     int m_nNeuFzg2 = -1;
+    int m_nLetzteKolliFzg[2] = {-1, -1};
+    // The collision state GlobalUebertrag transferred last: the calculated collision list and each vehicle's run-out
+    // (the document keeps no collision state of its own yet).
+    CKolliZustand m_Uebertragen;
 
     // Run flags.
     bool m_bSilent = false;

@@ -85,10 +85,8 @@ void CKolliDlg::CheckRechenWeise()
     CKesData* data = GetKesData();
     if (data == nullptr)
         return;
-    if (data->m_nKolliRechenweise < 1 || data->m_nKolliRechenweise > 3)
-        data->m_nKolliRechenweise = 1;
     if (mKolli != nullptr)
-        mKolli->m_bRechenweise23 = data->m_nKolliRechenweise >= 2;
+        mKolli->m_bRechenweise23 = data->m_nRechenweise == 2 || data->m_nRechenweise == 3;
 }
 
 bool CKolliDlg::Rechnen()
@@ -115,8 +113,21 @@ void CKolliDlg::BuildObjects()
 
 void CKolliDlg::SetupWindow()
 {
+    // Registered with the document data, the dialog closes with its document.
+    if (CKesData* data = GetKesData())
+        data->RegisterBroadcastWnd(this);
     CheckRechenWeise();
     UpdateDialog();
+}
+
+BOOL CKolliDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DESTROY)
+    {
+        if (CKesData* data = GetKesData())
+            data->UnregisterBroadcastWnd(this);
+    }
+    return CMDIRechDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 CString CKolliDlg::ErgebnisText() const

@@ -43,7 +43,8 @@ public:
     // Hands the dialog the collision data it works on (null: none); the collision data learns its dialog.
     void SetKolliDat(CKolliDat* pKolli);
     CKolliDat* GetKolliDat() const { return mKolli; }
-    // Brings the dialog in line with the document's calculation method.
+    // Brings the collision data in line with the document's calculation method (2 and 3: the vehicles are simulated
+    // into their collision).
     void CheckRechenWeise();
     CKolDlgDat& GetDlgDat() { return mDat; }
     // Takes the edited inputs into the current collision and calculates it; false without collision data or when
@@ -55,6 +56,7 @@ public:
     void SetupWindow() override;
     void UpdateDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     void PostNcDestroy() override;

@@ -82,11 +82,8 @@ bool SimulObject::DoNewCollisionDetection(double t)
     k.m_bNeueKollision = true;
     k.m_nNeuFzg1 = gefundenA;
     k.m_nNeuFzg2 = gefundenB;
-    if (CKesData* data = k.GetKesData())
-    {
-        data->mLetzteKolliFzg[0] = gefundenA;
-        data->mLetzteKolliFzg[1] = gefundenB;
-    }
+    k.m_nLetzteKolliFzg[0] = gefundenA;
+    k.m_nLetzteKolliFzg[1] = gefundenB;
     // A collision already in the list (the same pair within the tolerance time) is not added again.
     for (const Kollisionsdaten& r : k.m_Kollisionen)
     {

@@ -167,10 +167,10 @@ TEST_F(KolliDatTest, TheRunOutBecomesThePathTimeDataInFrontOfTheCollision)
     BisZurRuhe(*kolli, 0.001);
     kolli->AuslaufAbschliessen();
     kolli->GlobalUebertrag();
-    EXPECT_EQ(mData.mKolliZustand[0].mKollisionen.size(), 1u);
-    ASSERT_TRUE(CAuslaufDlg::Import(1, mData));
+    EXPECT_EQ(kolli->m_Uebertragen.mKollisionen.size(), 1u);
+    ASSERT_TRUE(CAuslaufDlg::Import(1, mData, kolli->m_Uebertragen));
     const CWegZeitDat& wz = mData.WZDat(1);
-    const double ende = mData.mKolliZustand[0].mAuslauf[1].mEnde;
+    const double ende = kolli->m_Uebertragen.mAuslauf[1].mEnde;
     EXPECT_NEAR(ende, v1 / (0.8 * KesXtra::kG), 0.002);
     EXPECT_EQ(wz.m_nArt[0], CAuslaufDlg::kNachKolliPhase);
     EXPECT_EQ(wz.mV0[0], 0.0);
@@ -184,11 +184,11 @@ TEST_F(KolliDatTest, TheRunOutBecomesThePathTimeDataInFrontOfTheCollision)
     EXPECT_NEAR(mData.UPa(1).mZeitOffset, -ende, 1e-12);
     EXPECT_NEAR(mData.UPa(1).mWegOffset, -(v1 / 2.0 * ende), 1e-9);
     // Importing again replaces the run-out instead of adding a second one.
-    ASSERT_TRUE(CAuslaufDlg::Import(1, mData));
+    ASSERT_TRUE(CAuslaufDlg::Import(1, mData, kolli->m_Uebertragen));
     EXPECT_EQ(mData.WZDat(1).m_nArt[2], 2);
     EXPECT_EQ(mData.WZDat(1).m_nArt[3], 0);
     // Without a calculated collision nothing changes.
-    EXPECT_FALSE(CAuslaufDlg::Import(5, mData));
+    EXPECT_FALSE(CAuslaufDlg::Import(5, mData, kolli->m_Uebertragen));
 }
 
 TEST_F(KolliDatTest, AParkedCarInTheRunOutIsFoundAsASecondaryCollision)
@@ -201,7 +201,7 @@ TEST_F(KolliDatTest, AParkedCarInTheRunOutIsFoundAsASecondaryCollision)
     ASSERT_TRUE(kolli->m_bNeueKollision);
     EXPECT_EQ(kolli->m_nNeuFzg1, 1);
     EXPECT_EQ(kolli->m_nNeuFzg2, 2);
-    EXPECT_EQ(mData.mLetzteKolliFzg[0], 1);
+    EXPECT_EQ(kolli->m_nLetzteKolliFzg[0], 1);
     ASSERT_EQ(kolli->m_Kollisionen.size(), 2u);
     const Kollisionsdaten& sk = kolli->m_Kollisionen[1];
     EXPECT_FALSE(sk.mBerechnet);
