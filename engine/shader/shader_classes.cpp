@@ -2,6 +2,7 @@
 
 #include "engine/resource/creator_table.h"
 #include "engine/shader/glsl_shader.h"
+#include "engine/shader/hlsl_shader.h"
 #include "engine/shader/xml_shader.h"
 
 namespace Vesk::Resource
@@ -14,7 +15,8 @@ namespace
 Bool BindShaderClasses()
 {
     Bool bound = true;
-    for (const ObjectClassInfo* record : {&GlslShader::GetStaticClassInfo(), &XmlShader::GetStaticClassInfo()})
+    for (const ObjectClassInfo* record :
+         {&GlslShader::GetStaticClassInfo(), &HlslShader::GetStaticClassInfo(), &XmlShader::GetStaticClassInfo()})
     {
         bound = BindCreatorClass(*record) && bound;
     }

@@ -257,5 +257,53 @@ void main()
     };
     EXPECT_EQ(names(*fragment), names(*written));
 }
+
+// HLSL reaches the engine two ways: as a written source file and as the description's HLSL sub-shaders, whose text
+// the builder writes and the HLSL resource compiles. Both load with the package and go with it.
+TEST(ShaderResources, APackageLoadsAndUnloadsHlslShaders)
+{
+    ShaderPackage engine;
+    engine.Write("package.xml", R"(<Package id="p">
+  <Resource id="described" fileName="shaders/textured.xml" shaderLanguages="HLSL_30, HLSL_40"/>
+  <Resource id="written" fileName="shaders/tint.hlsl" shaderType="FRAGMENT" shaderLanguage="HLSL_40"/>
+</Package>)");
+    engine.Write("shaders/textured.xml", kDescription);
+    engine.Write("shaders/tint.hlsl", R"(#include "material.hlsl"
+struct FragmentInput { float4 vPosition : SV_POSITION; };
+struct MergerInput { float4 mFragColor : SV_TARGET; };
+MergerInput FragmentMain(FragmentInput input)
+{
+    MergerInput output;
+    output.mFragColor = uTint;
+    return output;
+}
+)");
+    engine.Write("shaders/material.hlsl", "cbuffer cbMaterial { float4 uTint; };");
+    Result result;
+    IPackage* package = engine.collection->CreatePackage(String("p"), nullptr, engine.folder.Get("p.veskres"),
+                                                         IEnums::FileCategory::DEFAULT, result);
+    ASSERT_NE(package, nullptr) << Text(result.GetString());
+    const IShader* written = package->GetShader(String("written"));
+    ASSERT_NE(written, nullptr) << Text(result.GetString());
+    EXPECT_EQ(written->GetConstantBufferItem(0), IEnums::ConstantBufferItem::MATERIAL);
+
+    const IShader* described = package->GetShader(String("described"));
+    ASSERT_NE(described, nullptr) << Text(result.GetString());
+    for (L language : {L::HLSL_30, L::HLSL_40})
+    {
+        for (T type : {T::VERTEX, T::FRAGMENT})
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(language)) + " " + std::to_string(static_cast<int>(type)));
+            const IShader* sub = described->GetSubShader(described->GetSubShaderIndex(type, language));
+            ASSERT_NE(sub, nullptr);
+            const ConstData& code = sub->GetShaderData();
+            ASSERT_GE(code.GetByteSize(), 4u);
+            EXPECT_EQ(code.GetData()[1], language == L::HLSL_30 ? 3 : 4) << "compiled code of the language's model";
+            EXPECT_EQ(sub->GetNumberOfTextures(), type == T::FRAGMENT ? 1u : 0u);
+        }
+    }
+    EXPECT_TRUE(engine.collection->DestroyPackage(package));
+    EXPECT_EQ(package, nullptr);
+}
 } // namespace
 } // namespace Vesk::Resource
