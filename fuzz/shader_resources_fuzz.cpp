@@ -2,6 +2,7 @@
 // GLSL ES 1.00 and shader model 4 HLSL, so the source builder and the optimiser front end run on whatever the
 // description holds) or a GLSL source file (optimised as a fragment shader). Every record of the result is read.
 #include "engine/base/attributes.h"
+#include "engine/shader/glsl_front_end.h"
 #include "engine/shader/glsl_shader.h"
 #include "engine/shader/xml_shader.h"
 #include "fuzz/resource_reader.h"
@@ -37,6 +38,14 @@ void ReadAll(const Vesk::Resource::IShader& shader)
     }
 }
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Keeps glslang's tables of built-ins for the whole run (the GLSL front end and the HLSL compiler share them)
+    // instead of building them again for every translation.
+    Vesk::ShaderKit::AcquireCompilerData();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
