@@ -3,10 +3,9 @@
 #include "engine/base/enum.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_attributes.h"
-#include "engine/base/paths.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
-#include "engine/resource/probe_output.h"
+#include "engine/shader/shader_file_probe.h"
 #include "engine/shader/shader_include.h"
 #include "engine/shader/shader_optimizer.h"
 
@@ -285,20 +284,8 @@ const ObjectClassInfo& GlslShader::GetStaticClassInfo()
 Bool GlslShader::ProbeFileName(IEnums::ResourceType type, const String& fileName, IEnums::ResourceType* resourceType,
                                IEnums::FileType* fileType, Bool* isValid, Bool* isSupported)
 {
-    if (!IsTypeCompatible(type) || Util::GetFileExtension(fileName).ToLowerUTF8() != "glsl")
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::SHADER, fileType, IEnums::FileType::GLSL);
-    if (isValid != nullptr)
-    {
-        *isValid = true;
-    }
-    if (isSupported != nullptr)
-    {
-        *isSupported = true;
-    }
-    return true;
+    return ProbeShaderSourceFile(type, fileName, "glsl", IEnums::FileType::GLSL, resourceType, fileType, isValid,
+                                 isSupported);
 }
 
 Bool GlslShader::ReadParameters(const IAttributes* attributes, Bool& rejected)

@@ -4,10 +4,9 @@
 #include "engine/base/enum_items.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_attributes.h"
-#include "engine/base/paths.h"
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
-#include "engine/resource/probe_output.h"
+#include "engine/shader/shader_file_probe.h"
 #include "engine/shader/shader_include.h"
 #include "engine/shader/shader_names.h"
 #include "platform/d3d/d3d_compiler.h"
@@ -233,20 +232,8 @@ const ObjectClassInfo& HlslShader::GetStaticClassInfo()
 Bool HlslShader::ProbeFileName(IEnums::ResourceType type, const String& fileName, IEnums::ResourceType* resourceType,
                                IEnums::FileType* fileType, Bool* isValid, Bool* isSupported)
 {
-    if (!IsTypeCompatible(type) || Util::GetFileExtension(fileName).ToLowerUTF8() != "hlsl")
-    {
-        return false;
-    }
-    SetProbeKind(resourceType, IEnums::ResourceType::SHADER, fileType, IEnums::FileType::HLSL);
-    if (isValid != nullptr)
-    {
-        *isValid = true;
-    }
-    if (isSupported != nullptr)
-    {
-        *isSupported = true;
-    }
-    return true;
+    return ProbeShaderSourceFile(type, fileName, "hlsl", IEnums::FileType::HLSL, resourceType, fileType, isValid,
+                                 isSupported);
 }
 
 Bool HlslShader::ReadParameters(const IAttributes* attributes, Bool& rejected)

@@ -1,19 +1,14 @@
 // The HLSL shader resource over the Direct3D layer's compiler: what it records must be what the source declares.
-#include "engine/base/attributes.h"
-#include "engine/base/tools_file_interface.h"
 #include "engine/shader/hlsl_shader.h"
+#include "engine/shader/tests/shader_folder.h"
 #include "platform/d3d/hlsl_blob_layout.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
-#include "testing/vesk/temporary_folder.h"
-#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Vesk::Resource
@@ -21,55 +16,34 @@ namespace Vesk::Resource
 namespace
 {
 using L = IEnums::ShaderLanguage;
-using Attributes = std::vector<std::pair<const char*, const char*>>;
+using ShaderTest::Attributes;
 
 std::string Text(const String& text)
 {
     return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
 }
 
-// A shader folder on disk, read through the tools' file interface.
-struct HlslFolder
+// Creates HLSL shaders from "shaders/main.hlsl" with what they print.
+struct HlslFolder : ShaderTest::ShaderFolder
 {
-    Testing::TemporaryFolder folder;
-    Util::ToolsFileInterface files;
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        const std::filesystem::path path(folder.Path(name));
-        std::filesystem::create_directories(path.parent_path());
-        TestSupport::WriteWholeFile(path.string(), text);
-    }
-
-    // result: where the resource framework's own parameter message goes; without it none may come.
-    std::unique_ptr<HlslShader> Create(const std::string& source, const Attributes& attributes,
+    // framework: where the resource framework's own parameter message goes; without it none may come.
+    std::unique_ptr<HlslShader> Create(const std::string& source, const ShaderTest::Attributes& attributes,
                                        std::string* printed = nullptr, Result* framework = nullptr)
     {
-        const std::string name = "shaders/main.hlsl";
-        Write(name, source);
-        Util::Attributes list;
-        for (const auto& [key, value] : attributes)
-        {
-            list.AddAttribute(String(key), String(value));
-        }
         Result own;
-        Result& result = framework != nullptr ? *framework : own;
-        Bool release = false;
-        IObject* created = nullptr;
+        std::unique_ptr<HlslShader> shader;
         const std::string output = TestSupport::PrintedToStderr(
             [&]
             {
-                created = HlslShader::Create(nullptr, &files, IEnums::ResourceType::SHADER, &list, String("id"),
-                                             folder.Get(name), IEnums::FileCategory::DEFAULT,
-                                             ConstData(source.data(), source.size()), release, result);
+                shader = ShaderFolder::Create<HlslShader>(source, framework != nullptr ? *framework : own, attributes,
+                                                          "shaders/main.hlsl");
             });
-        EXPECT_TRUE(release);
         EXPECT_FALSE(own.HasErrors()) << "the resource prints its messages, never puts them into the result";
         if (printed != nullptr)
         {
             *printed = output;
         }
-        return std::unique_ptr<HlslShader>(static_cast<HlslShader*>(created));
+        return shader;
     }
 };
 

@@ -1,16 +1,12 @@
-#include "engine/base/attributes.h"
-#include "engine/base/tools_file_interface.h"
 #include "engine/shader/glsl_shader.h"
 #include "engine/shader/shader_optimizer.h"
 #include "engine/shader/tests/scripted/scripted_front_end.h"
+#include "engine/shader/tests/shader_folder.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
-#include "testing/vesk/temporary_folder.h"
-#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,35 +28,14 @@ std::string ShaderText(const IShader& shader)
                                    : std::string(reinterpret_cast<const char*>(data.GetData()), data.GetByteSize() - 1);
 }
 
-// A shader folder on disk with the files a test gives, read through the tools' file interface.
-struct Folder
+// Creates GLSL shaders from "shaders/main.glsl" unless told another name.
+struct Folder : ShaderTest::ShaderFolder
 {
-    Testing::TemporaryFolder folder;
-    Util::ToolsFileInterface files;
-
-    void Write(const std::string& name, const std::string& text)
-    {
-        const std::filesystem::path path(folder.Path(name));
-        std::filesystem::create_directories(path.parent_path());
-        TestSupport::WriteWholeFile(path.string(), text);
-    }
-
     std::unique_ptr<GlslShader> Create(const std::string& source, Result& result,
-                                       std::vector<std::pair<const char*, const char*>> attributes = {},
+                                       const ShaderTest::Attributes& attributes = {},
                                        const std::string& name = "shaders/main.glsl")
     {
-        Write(name, source);
-        Util::Attributes list;
-        for (const auto& [key, value] : attributes)
-        {
-            list.AddAttribute(String(key), String(value));
-        }
-        Bool release = false;
-        IObject* created = GlslShader::Create(
-            nullptr, &files, IEnums::ResourceType::SHADER, attributes.empty() ? nullptr : &list, String("id"),
-            folder.Get(name), IEnums::FileCategory::DEFAULT, ConstData(source.data(), source.size()), release, result);
-        EXPECT_TRUE(release);
-        return std::unique_ptr<GlslShader>(static_cast<GlslShader*>(created));
+        return ShaderFolder::Create<GlslShader>(source, result, attributes, name);
     }
 };
 
