@@ -373,10 +373,13 @@ std::string HlslPrinter::Texture(const Expr& expr)
         std::string text;
         if (sampler.shadow)
         {
-            // The reference value rides in the coordinate's last component.
+            // The reference value rides in the coordinate's last component. Vertex shaders have no derivatives to
+            // choose a level with, and an explicit level can only be the top one: both compare on level zero.
             std::string head = coordinateText + "." + std::string("xyzw").substr(0, needed);
             std::string reference = coordinateText + "." + "xyzw"[needed];
-            return object + ".SampleCmp(" + samplerText + ", " + head + ", " + reference + ")";
+            const bool levelZero = mVertex || expr.texture == TextureKind::Lod;
+            return object + (levelZero ? ".SampleCmpLevelZero(" : ".SampleCmp(") + samplerText + ", " + head + ", " +
+                   reference + ")";
         }
         switch (expr.texture)
         {

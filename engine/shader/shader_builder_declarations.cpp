@@ -396,8 +396,10 @@ Bool ShaderBuilder::AppendHlslTexture(ShaderType, ShaderLanguage language, const
     const Bool cube = texture.type == IEnums::TextureType::CUBE;
     if (IsHlsl4(language))
     {
+        // The printer's shadow lookups compare (SampleCmp), which takes a comparison sampler.
+        const Bool shadow = (texture.flags & 1) != 0;
         Put(text, cube ? "TextureCube " : "Texture2D ", name, ShaderNames::kTextureObjectSuffix, " : register(t",
-            texture.unit, ");\nSamplerState ");
+            texture.unit, shadow ? ");\nSamplerComparisonState " : ");\nSamplerState ");
     }
     else
     {

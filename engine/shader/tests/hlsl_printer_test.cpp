@@ -12,9 +12,10 @@ using namespace Vesk::ShaderKit;
 
 namespace
 {
-std::string Print(const std::string& source, SInt32 shaderKind, SInt32 target)
+std::string Print(const std::string& source, SInt32 shaderKind, SInt32 target,
+                  SInt32 contextKind = kShaderOptContextGlslEs100)
 {
-    ShaderOptContext* context = shader_opt_create(kShaderOptContextGlslEs100);
+    ShaderOptContext* context = shader_opt_create(contextKind);
     ShaderOptShader* shader = shader_opt_translate(context, shaderKind, target, source.c_str(), 0);
     EXPECT_TRUE(shader_opt_get_status(shader)) << shader_opt_get_log(shader);
     std::string text = shader_opt_get_output(shader) != nullptr ? shader_opt_get_output(shader) : "";
@@ -173,5 +174,50 @@ TEST(HlslPrinter, LookupsPerShaderModel)
                 "");
         }
     }
+}
+
+// A shadow lookup compares against the reference in the coordinate's last component: with a comparison sampler in
+// shader model 4 (on level zero where no level can be chosen), projectively in shader model 2.
+TEST(HlslPrinter, ShadowLookupsCompare)
+{
+    struct Row
+    {
+        const char* what;
+        Stage stage;
+        const char* statement; // of the shadow sampler uShadow and the vec3 input c
+        const char* model2;
+        const char* model4;
+    };
+    const Row rows[] = {
+        {"a fragment lookup", Stage::Fragment, "mFragColor = vec4(texture(uShadow, c));",
+         "tex2Dproj(uShadow, float4(input.c.xy, input.c.z, 1.0))",
+         "uShadowObject.SampleCmp(uShadow, input.c.xy, input.c.z)"},
+        {"an explicit level", Stage::Fragment, "mFragColor = vec4(textureLod(uShadow, c, 0.0));", "tex2Dproj(uShadow,",
+         "uShadowObject.SampleCmpLevelZero(uShadow, input.c.xy, input.c.z)"},
+        {"a vertex lookup", Stage::Vertex, "gl_Position = vec4(texture(uShadow, c));", "tex2Dproj(uShadow,",
+         "uShadowObject.SampleCmpLevelZero(uShadow, input.c.xy, input.c.z)"},
+    };
+    TestSupport::ForEachCase(
+        rows,
+        [](const Row& row)
+        {
+            const bool vertex = row.stage == Stage::Vertex;
+            const std::string source = std::string("#version 300 es\nprecision mediump float;\n") +
+                                       "uniform mediump sampler2DShadow uShadow;\nin vec3 c;\n" +
+                                       (vertex ? "" : "out vec4 mFragColor;\n") + "void main() {\n " + row.statement +
+                                       "\n}\n";
+            Program program = ShaderTest::ParseForTest(source, row.stage);
+            for (int model : {2, 4})
+            {
+                SCOPED_TRACE(model);
+                const std::string text =
+                    Print(source, vertex ? kShaderOptVertex : kShaderOptFragment,
+                          model == 2 ? kShaderOptTargetHlsl20 : kShaderOptTargetHlsl40, kShaderOptContextGlslEs300);
+                EXPECT_NE(text.find(model == 2 ? row.model2 : row.model4), std::string::npos) << text;
+                EXPECT_EQ(
+                    ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, model) + text, row.stage, model),
+                    "");
+            }
+        });
 }
 } // namespace

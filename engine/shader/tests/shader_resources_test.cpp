@@ -266,7 +266,24 @@ TEST(ShaderResources, APackageLoadsAndUnloadsHlslShaders)
     engine.Write("package.xml", R"(<Package id="p">
   <Resource id="described" fileName="shaders/textured.xml" shaderLanguages="HLSL_30, HLSL_40"/>
   <Resource id="written" fileName="shaders/tint.hlsl" shaderType="FRAGMENT" shaderLanguage="HLSL_40"/>
+  <Resource id="shadowed" fileName="shaders/shadowed.xml" shaderLanguages="HLSL_30, HLSL_40"/>
 </Package>)");
+    // A shadow lookup compares: shader model 4 needs the comparison sampler declared.
+    engine.Write("shaders/shadowed.xml", R"(<Shader>
+  <Attributes><Attribute item="COORD" type="FLOAT_VECTOR_3"/></Attributes>
+  <Textures><Texture unit="1" isShadow="true"/></Textures>
+  <Varyings><Varying name="vShadowCoord" type="FLOAT_VECTOR_3"/></Varyings>
+  <VertexSource language="GLSL_ES_300"><![CDATA[void main()
+{
+    vShadowCoord = aPosition;
+    gl_Position = vec4(aPosition, 1.0);
+}
+]]></VertexSource>
+  <FragmentPrefix language="GLSL_ES_300"><![CDATA[precision mediump float;
+]]></FragmentPrefix>
+  <FragmentSource language="GLSL_ES_300"><![CDATA[void main() { mFragColor = vec4(texture(uTexture1, vShadowCoord)); }
+]]></FragmentSource>
+</Shader>)");
     engine.Write("shaders/textured.xml", kDescription);
     engine.Write("shaders/tint.hlsl", R"(#include "material.hlsl"
 struct FragmentInput { float4 vPosition : SV_POSITION; };
@@ -289,6 +306,9 @@ MergerInput FragmentMain(FragmentInput input)
 
     const IShader* described = package->GetShader(String("described"));
     ASSERT_NE(described, nullptr) << Text(result.GetString());
+    const IShader* shadowed = package->GetShader(String("shadowed"));
+    ASSERT_NE(shadowed, nullptr) << Text(result.GetString());
+    EXPECT_EQ(shadowed->GetNumberOfSubShaders(), 4u);
     for (L language : {L::HLSL_30, L::HLSL_40})
     {
         for (T type : {T::VERTEX, T::FRAGMENT})
