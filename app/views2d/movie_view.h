@@ -158,6 +158,9 @@ public:
     void Render3DView();
     int Delete3DObject(int id);
     void Update3DObjectVisibility(int layer);
+    // Hands the objects of a list on a line layer whose visibility changed to the active 3D view (the collision
+    // view shares it).
+    static void Update3DLayer(CMvList* list, int layer);
     // Terrain height at a scene point: 0 without data or terrain.
     double TerrainHeight(double x, double y) const;
     void CalcTiltFromTerrain(int count, double& a, double& b, double h, double l, double& roll, double& pitch,
@@ -286,6 +289,9 @@ public:
     void OnUpdateMassstab(CCmdUI* pCmdUI);
     void OnUpdateLayer(CCmdUI* pCmdUI);
     void OnUpdateArbeitszeit(CCmdUI* pCmdUI);
+    // The texts of the active-layer and working-time panes (the collision view shows the same panes).
+    static CString LayerText(const CKesData& data);
+    static CString ArbeitszeitText(const CKesData& data);
     // The scale pane's text for a print scale.
     static CString MassstabText(double printerScale);
     // F3: copies every visible vehicle at its current place as background objects.

@@ -19,6 +19,16 @@ class CMvPrtOptDlg;
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
 
+// A skid-mark point the collision library reports to its view during a run: the vehicle, its wheel (0 to 3) and the
+// wheel's contact point in metres.
+struct MvBremsSpurPunkt
+{
+    int fzg = 0;
+    int rad = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
 class CMvView : public CScrollView
 {
     DECLARE_DYNAMIC(CMvView)
@@ -49,6 +59,18 @@ public:
     virtual double GetTime() const { return 0.0; }
     // Tells every object of the list that the view's time moved.
     void TimeChanged();
+
+    // Services the collision library asks of the view it calculates for (the collision view answers them; the
+    // base ignores them): place body n (-1: the tangent), record a skid-mark point, hand out the 96 contour points
+    // (centimetres, vehicle coordinates) vehicle n currently shows, show vehicle n, make a collision current, put the
+    // tangent where the data says, and follow a changed strobe interval.
+    virtual void SetKollFzgPosRot(int n, MvPoint position, double angle) {}
+    virtual void HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* record) {}
+    virtual void Fill_Aktuelle_KP_fuer_Rechnung(MvPoint* points, int n) const {}
+    virtual void ShowFzg(int n, bool redraw) {}
+    virtual void Jump_to_SK(int index, bool redraw) {}
+    virtual void Update_TanPos_from_RechenDat() {}
+    virtual void Aktualisiere_DeltaT() {}
 
     // Data changes of vehicle n announced through the document data. The base rebuilds the scene
     // objects of vehicle n after a change of its vehicle data; the others are left to derived views.
