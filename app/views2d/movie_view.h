@@ -47,7 +47,7 @@ enum MovieViewIds : UINT
 };
 
 // The drawing tools of the movie view's commands (the scene library's shape numbers).
-inline constexpr int kDrawShapeAmpel = 25;
+inline constexpr int kDrawShapeAmpel = CMvView::kShapeAmpel;
 inline constexpr int kDrawShapeViereck = 26;
 
 // A point of the 3D pose computation (scene centimetres).
@@ -297,6 +297,13 @@ public:
     // F3: copies every visible vehicle at its current place as background objects.
     void OnFixieren();
     void OnAmpeln();
+    // Commands of the scene view base: previous zoom (key L), the view's picture into a file, filled vehicles.
+    void OnPreviousZoom();
+    void OnBmpSave();
+    void OnFzgFilled();
+    // The document's coordinates readout, opened and closed.
+    void OnKoordinatenanzeige();
+    void OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI);
     void OnViereckverfahren();
     void OnSichtlinien();
     void OnMovieEinstellungen();
@@ -326,6 +333,7 @@ public:
     LRESULT OnStrobosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieFixOrt(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieRebuild(WPARAM wParam, LPARAM lParam);

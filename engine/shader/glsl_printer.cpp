@@ -1,19 +1,17 @@
 #include "engine/shader/glsl_printer.h"
 
-#include "engine/shader/loop_analysis.h"
 #include "engine/shader/printer_support.h"
-
-#include <functional>
-#include <memory>
 
 namespace Vesk::ShaderKit
 {
 namespace
 {
-class GlslPrinter
+class GlslPrinter : public StatementPrinter
 {
 public:
-    GlslPrinter(const Program& program, const GlslPrintOptions& options) : mProgram(program), mOptions(options) {}
+    GlslPrinter(const Program& program, const GlslPrintOptions& options) : StatementPrinter(program), mOptions(options)
+    {
+    }
 
     std::string Print();
 
@@ -21,22 +19,19 @@ private:
     bool Modern() const { return mOptions.version >= 130; }
     std::string TypeName(const Type& type) const;
     std::string PrecisionPrefix(Precision precision, const Type& type) const;
-    void Declaration(const Variable& variable, const char* qualifier);
+    std::string Declaration(const Variable& variable, const char* qualifier);
     void Global(const Variable& variable);
     void PrintFunction(const struct Function& function);
-    void Statements(const Block& block, int level);
-    void Statement(const Stmt& stmt, int level);
-    void Loop(const Stmt& stmt, int level);
-    std::string Expression(const Expr& expr);
+    std::string Expression(const Expr& expr) override;
+    std::string DeclarationText(const Variable& variable) override { return Declaration(variable, ""); }
+    std::string ReturnText(const Stmt& stmt) override;
+    std::string CallText(const Stmt& stmt) override;
+    std::string PrecisionText(const Stmt& stmt) override { return stmt.text; }
     std::string Constant(const Type& type, const std::vector<Component>& values, size_t& next);
     std::string Operation(const Expr& expr);
     std::string Texture(const Expr& expr);
 
-    const Program& mProgram;
     const GlslPrintOptions& mOptions;
-    NameTable mNames;
-    std::unique_ptr<LoopAnalysis> mLoops;
-    std::string mOut;
 };
 
 std::string GlslPrinter::TypeName(const Type& type) const
@@ -120,15 +115,13 @@ std::string GlslPrinter::PrecisionPrefix(Precision precision, const Type& type) 
     return "";
 }
 
-void GlslPrinter::Declaration(const Variable& variable, const char* qualifier)
+std::string GlslPrinter::Declaration(const Variable& variable, const char* qualifier)
 {
-    mOut += qualifier;
-    mOut += PrecisionPrefix(variable.precision, variable.type);
-    mOut += TypeName(variable.type);
-    mOut += ' ';
-    mOut += mNames.Name(&variable);
+    std::string text = qualifier + PrecisionPrefix(variable.precision, variable.type) + TypeName(variable.type) + " " +
+                       mNames.Name(&variable);
     if (variable.type.IsArray())
-        mOut += "[" + std::to_string(variable.type.arrayLength) + "]";
+        text += "[" + std::to_string(variable.type.arrayLength) + "]";
+    return text;
 }
 
 void GlslPrinter::Global(const Variable& variable)
@@ -163,8 +156,7 @@ void GlslPrinter::Global(const Variable& variable)
         mOut += "invariant ";
     if (interface && variable.location >= 0 && Modern())
         mOut += "layout(location=" + std::to_string(variable.location) + ") ";
-    Declaration(variable, qualifier);
-    mOut += ";\n";
+    mOut += Declaration(variable, qualifier) + ";\n";
 }
 
 std::string GlslPrinter::Print()
@@ -228,159 +220,31 @@ void GlslPrinter::PrintFunction(const struct Function& function)
     {
         const Variable& parameter = *function.parameters[i];
         mOut += i > 0 ? ", " : "";
-        Declaration(parameter, parameter.mode == VariableMode::FunctionOut     ? "out "
-                               : parameter.mode == VariableMode::FunctionInout ? "inout "
-                                                                               : "in ");
+        mOut += Declaration(parameter, parameter.mode == VariableMode::FunctionOut     ? "out "
+                                       : parameter.mode == VariableMode::FunctionInout ? "inout "
+                                                                                       : "in ");
     }
     mOut += ")\n{\n";
-    mLoops = std::make_unique<LoopAnalysis>(function.body);
+    BeginFunction(function.body);
     if (isMain)
         Statements(mProgram.initialisers, 1);
     Statements(function.body, 1);
     mOut += "}\n";
-    mLoops.reset();
+    EndFunction();
 }
 
-void GlslPrinter::Statements(const Block& block, int level)
+std::string GlslPrinter::ReturnText(const Stmt& stmt)
 {
-    for (const StmtPtr& stmt : block)
-        Statement(*stmt, level);
+    return stmt.value ? "return " + Expression(*stmt.value) : "return";
 }
 
-void GlslPrinter::Statement(const Stmt& stmt, int level)
+std::string GlslPrinter::CallText(const Stmt& stmt)
 {
-    if (mLoops && mLoops->IsCounterStart(&stmt))
-        return;
-    switch (stmt.kind)
-    {
-    case StmtKind::Declare:
-        Indent(mOut, level);
-        Declaration(*stmt.variable, stmt.variable->isConst ? "const " : "");
-        mOut += ";\n";
-        return;
-    case StmtKind::Assign:
-        Indent(mOut, level);
-        mOut += Expression(*stmt.target) + " = " + Expression(*stmt.value) + ";\n";
-        return;
-    case StmtKind::If:
-        Indent(mOut, level);
-        mOut += "if (" + Expression(*stmt.condition) + ") {\n";
-        Statements(stmt.body, level + 1);
-        Indent(mOut, level);
-        mOut += "}";
-        if (!stmt.elseBody.empty())
-        {
-            mOut += " else {\n";
-            Statements(stmt.elseBody, level + 1);
-            Indent(mOut, level);
-            mOut += "}";
-        }
-        mOut += "\n";
-        return;
-    case StmtKind::Loop:
-        Loop(stmt, level);
-        return;
-    case StmtKind::Break:
-        Indent(mOut, level);
-        mOut += "break;\n";
-        return;
-    case StmtKind::Continue:
-        Indent(mOut, level);
-        mOut += "continue;\n";
-        return;
-    case StmtKind::Discard:
-        Indent(mOut, level);
-        mOut += "discard;\n";
-        return;
-    case StmtKind::Return:
-        Indent(mOut, level);
-        mOut += stmt.value ? "return " + Expression(*stmt.value) + ";\n" : "return;\n";
-        return;
-    case StmtKind::Call:
-    {
-        Indent(mOut, level);
-        if (stmt.target)
-            mOut += Expression(*stmt.target) + " = ";
-        mOut += stmt.callee->name + " (";
-        for (size_t i = 0; i < stmt.arguments.size(); ++i)
-            mOut += (i > 0 ? ", " : "") + Expression(*stmt.arguments[i]);
-        mOut += ");\n";
-        return;
-    }
-    case StmtKind::Precision:
-        Indent(mOut, level);
-        mOut += stmt.text + ";\n";
-        return;
-    }
-}
-
-// The condition under which a counted loop goes on: the negated break test.
-std::string ContinueCondition(const Expr& test, const std::function<std::string(const Expr&)>& print)
-{
-    if (test.kind == ExprKind::Operation)
-    {
-        const char* flipped = nullptr;
-        switch (test.op)
-        {
-        case Op::LogicNot:
-            return print(*test.operands[0]);
-        case Op::Less:
-            flipped = ">=";
-            break;
-        case Op::Greater:
-            flipped = "<=";
-            break;
-        case Op::LessEqual:
-            flipped = ">";
-            break;
-        case Op::GreaterEqual:
-            flipped = "<";
-            break;
-        case Op::AllEqual:
-            flipped = "!=";
-            break;
-        case Op::AnyNotEqual:
-            flipped = "==";
-            break;
-        default:
-            break;
-        }
-        if (flipped != nullptr && test.operands[0]->type.IsScalar())
-            return "(" + print(*test.operands[0]) + " " + flipped + " " + print(*test.operands[1]) + ")";
-    }
-    return "!(" + print(test) + ")";
-}
-
-std::string StepText(const CountedLoop& loop, const std::string& name, const std::string& step)
-{
-    bool one = loop.stepValue->type.base != BaseType::Float && loop.stepValue->values[0].i == 1;
-    if (one)
-        return name + (loop.decrement ? "--" : "++");
-    return name + (loop.decrement ? " -= " : " += ") + step;
-}
-
-void GlslPrinter::Loop(const Stmt& stmt, int level)
-{
-    Indent(mOut, level);
-    const CountedLoop* counted = mLoops ? mLoops->Find(&stmt) : nullptr;
-    if (counted == nullptr)
-    {
-        mOut += "while (true) {\n";
-        Statements(stmt.body, level + 1);
-        Indent(mOut, level);
-        mOut += "}\n";
-        return;
-    }
-    const Variable& counter = *counted->counter;
-    const std::string& name = mNames.Name(&counter);
-    mOut += "for (" + PrecisionPrefix(counter.precision, counter.type) + TypeName(counter.type) + " " + name + " = " +
-            Expression(*counted->start->value) + "; " +
-            ContinueCondition(*counted->test->condition, [this](const Expr& e) { return Expression(e); }) + "; " +
-            StepText(*counted, name, Expression(*counted->stepValue)) + ") {\n";
-    for (size_t i = 1; i + 1 < stmt.body.size(); ++i)
-        Statement(*stmt.body[i], level + 1);
-    Indent(mOut, level);
-    mOut += "}\n";
+    std::string text = stmt.target ? Expression(*stmt.target) + " = " : "";
+    text += stmt.callee->name + " (";
+    for (size_t i = 0; i < stmt.arguments.size(); ++i)
+        text += (i > 0 ? ", " : "") + Expression(*stmt.arguments[i]);
+    return text + ")";
 }
 
 std::string GlslPrinter::Constant(const Type& type, const std::vector<Component>& values, size_t& next)

@@ -1,20 +1,17 @@
 #include "engine/shader/hlsl_printer.h"
 
-#include "engine/shader/loop_analysis.h"
 #include "engine/shader/printer_support.h"
 #include "engine/shader/shader_names.h"
-
-#include <memory>
 
 namespace Vesk::ShaderKit
 {
 namespace
 {
-class HlslPrinter
+class HlslPrinter : public StatementPrinter
 {
 public:
     HlslPrinter(const Program& program, SInt32 printMode, SInt32 shaderModel)
-        : mProgram(program), mVertex(printMode == 1), mShaderModel(shaderModel)
+        : StatementPrinter(program), mVertex(printMode == 1), mShaderModel(shaderModel)
     {
     }
 
@@ -23,22 +20,21 @@ public:
 private:
     std::string TypeName(const Type& type) const;
     std::string VariableName(const Variable& variable);
-    void Declaration(const Variable& variable);
-    void Statements(const Block& block, int level);
-    void Statement(const Stmt& stmt, int level);
-    void Loop(const Stmt& stmt, int level);
-    std::string Expression(const Expr& expr);
+    std::string Expression(const Expr& expr) override;
+    std::string DeclarationText(const Variable& variable) override;
+    std::string AssignmentText(const Stmt& stmt) override;
+    // The entry function hands back its output structure, also where the GLSL main returns early.
+    std::string ReturnText(const Stmt&) override { return std::string("return ") + ShaderNames::kOutputVariable; }
+    // Calls are inlined before printing; precision statements mean nothing in HLSL.
+    std::string CallText(const Stmt&) override { return ""; }
+    std::string PrecisionText(const Stmt&) override { return ""; }
     std::string Constant(const Type& type, const std::vector<Component>& values, size_t& next);
     std::string Operation(const Expr& expr);
     std::string Construct(const Expr& expr);
     std::string Texture(const Expr& expr);
 
-    const Program& mProgram;
     bool mVertex;
     SInt32 mShaderModel;
-    NameTable mNames;
-    std::unique_ptr<LoopAnalysis> mLoops;
-    std::string mOut;
 };
 
 std::string HlslPrinter::TypeName(const Type& type) const
@@ -89,11 +85,12 @@ std::string HlslPrinter::VariableName(const Variable& variable)
     return name;
 }
 
-void HlslPrinter::Declaration(const Variable& variable)
+std::string HlslPrinter::DeclarationText(const Variable& variable)
 {
-    mOut += TypeName(variable.type) + " " + mNames.Name(&variable);
+    std::string text = TypeName(variable.type) + " " + mNames.Name(&variable);
     if (variable.type.IsArray())
-        mOut += "[" + std::to_string(variable.type.arrayLength) + "]";
+        text += "[" + std::to_string(variable.type.arrayLength) + "]";
+    return text;
 }
 
 std::string HlslPrinter::Print()
@@ -115,9 +112,7 @@ std::string HlslPrinter::Print()
     {
         if (variable->mode != VariableMode::Global || variable->builtIn)
             continue;
-        mOut += "static ";
-        Declaration(*variable);
-        mOut += ";\n";
+        mOut += "static " + DeclarationText(*variable) + ";\n";
     }
     const Function* main = mProgram.FindMain();
     if (main == nullptr)
@@ -128,7 +123,7 @@ std::string HlslPrinter::Print()
     mOut += std::string(result) + " " + entry + "(" + input + " " + ShaderNames::kInputParameter + ")\n{\n";
     Indent(mOut, 1);
     mOut += std::string(result) + " " + ShaderNames::kOutputVariable + " = (" + result + ")0;\n";
-    mLoops = std::make_unique<LoopAnalysis>(main->body);
+    BeginFunction(main->body);
     Statements(mProgram.initialisers, 1);
     Statements(main->body, 1);
     if (!EndsInJump(main->body))
@@ -137,13 +132,8 @@ std::string HlslPrinter::Print()
         mOut += std::string("return ") + ShaderNames::kOutputVariable + ";\n";
     }
     mOut += "}\n";
+    EndFunction();
     return std::move(mOut);
-}
-
-void HlslPrinter::Statements(const Block& block, int level)
-{
-    for (const StmtPtr& stmt : block)
-        Statement(*stmt, level);
 }
 
 // x = x + c for a scalar x: "x++" for an integer one, else "x += c".
@@ -157,112 +147,15 @@ bool IncrementForm(const Stmt& stmt)
            value.operands[1]->type == target.type;
 }
 
-void HlslPrinter::Statement(const Stmt& stmt, int level)
+std::string HlslPrinter::AssignmentText(const Stmt& stmt)
 {
-    if (mLoops && mLoops->IsCounterStart(&stmt))
-        return;
-    switch (stmt.kind)
+    if (IncrementForm(stmt))
     {
-    case StmtKind::Declare:
-        Indent(mOut, level);
-        Declaration(*stmt.variable);
-        mOut += ";\n";
-        return;
-    case StmtKind::Assign:
-        Indent(mOut, level);
-        if (IncrementForm(stmt))
-        {
-            const Expr& step = *stmt.value->operands[1];
-            bool one = step.type.base != BaseType::Float && step.values[0].i == 1;
-            mOut += Expression(*stmt.target) + (one ? "++" : " += " + Expression(step)) + ";\n";
-            return;
-        }
-        mOut += Expression(*stmt.target) + " = " + Expression(*stmt.value) + ";\n";
-        return;
-    case StmtKind::If:
-        Indent(mOut, level);
-        mOut += "if (" + Expression(*stmt.condition) + ") {\n";
-        Statements(stmt.body, level + 1);
-        Indent(mOut, level);
-        mOut += "}";
-        if (!stmt.elseBody.empty())
-        {
-            mOut += " else {\n";
-            Statements(stmt.elseBody, level + 1);
-            Indent(mOut, level);
-            mOut += "}";
-        }
-        mOut += "\n";
-        return;
-    case StmtKind::Loop:
-        Loop(stmt, level);
-        return;
-    case StmtKind::Break:
-        Indent(mOut, level);
-        mOut += "break;\n";
-        return;
-    case StmtKind::Continue:
-        Indent(mOut, level);
-        mOut += "continue;\n";
-        return;
-    case StmtKind::Discard:
-        Indent(mOut, level);
-        mOut += "discard;\n";
-        return;
-    case StmtKind::Return:
-        // The entry function hands back its output structure, also where the GLSL main returns early.
-        Indent(mOut, level);
-        mOut += std::string("return ") + ShaderNames::kOutputVariable + ";\n";
-        return;
-    case StmtKind::Call:
-    case StmtKind::Precision:
-        // Calls are inlined before printing; precision statements mean nothing in HLSL.
-        return;
+        const Expr& step = *stmt.value->operands[1];
+        bool one = step.type.base != BaseType::Float && step.values[0].i == 1;
+        return Expression(*stmt.target) + (one ? "++" : " += " + Expression(step));
     }
-}
-
-void HlslPrinter::Loop(const Stmt& stmt, int level)
-{
-    Indent(mOut, level);
-    const CountedLoop* counted = mLoops ? mLoops->Find(&stmt) : nullptr;
-    if (counted == nullptr)
-    {
-        mOut += "while (true) {\n";
-        Statements(stmt.body, level + 1);
-        Indent(mOut, level);
-        mOut += "}\n";
-        return;
-    }
-    const Variable& counter = *counted->counter;
-    std::string name = mNames.Name(&counter);
-    const Expr& test = *counted->test->condition;
-    std::string condition;
-    static const struct
-    {
-        Op op;
-        const char* flipped;
-    } kFlips[] = {{Op::Less, ">="},        {Op::Greater, "<="},  {Op::LessEqual, ">"},
-                  {Op::GreaterEqual, "<"}, {Op::AllEqual, "!="}, {Op::AnyNotEqual, "=="}};
-    if (test.kind == ExprKind::Operation && test.op == Op::LogicNot)
-        condition = Expression(*test.operands[0]);
-    else
-    {
-        for (const auto& flip : kFlips)
-            if (test.kind == ExprKind::Operation && test.op == flip.op && test.operands[0]->type.IsScalar())
-                condition = "(" + Expression(*test.operands[0]) + " " + flip.flipped + " " +
-                            Expression(*test.operands[1]) + ")";
-        if (condition.empty())
-            condition = "!(" + Expression(test) + ")";
-    }
-    bool one = counted->stepValue->type.base != BaseType::Float && counted->stepValue->values[0].i == 1;
-    std::string step = one ? name + (counted->decrement ? "--" : "++")
-                           : name + (counted->decrement ? " -= " : " += ") + Expression(*counted->stepValue);
-    mOut += "for (" + TypeName(counter.type) + " " + name + " = " + Expression(*counted->start->value) + "; " +
-            condition + "; " + step + ") {\n";
-    for (size_t i = 1; i + 1 < stmt.body.size(); ++i)
-        Statement(*stmt.body[i], level + 1);
-    Indent(mOut, level);
-    mOut += "}\n";
+    return StatementPrinter::AssignmentText(stmt);
 }
 
 std::string HlslPrinter::Constant(const Type& type, const std::vector<Component>& values, size_t& next)

@@ -1,8 +1,10 @@
 // What the GLSL and HLSL printers share: the numbering of variable names and the text of float constants.
 #pragma once
 
+#include "engine/shader/loop_analysis.h"
 #include "engine/shader/shader_ir.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -26,4 +28,42 @@ private:
 std::string FormatFloat(float value);
 
 void Indent(std::string& out, int level);
+
+// The statements of a function body, which both languages write alike: blocks in braces, "while (true)" loops, and
+// counted loops (loop_analysis.h) as for loops, whose counter is declared and started in the loop header only.
+// The languages differ in expressions, declarations, returns and calls, which the printers supply.
+class StatementPrinter
+{
+public:
+    virtual ~StatementPrinter() = default;
+
+protected:
+    explicit StatementPrinter(const Program& program) : mProgram(program) {}
+
+    // Analyses the loops of the function whose body is printed next.
+    void BeginFunction(const Block& body) { mLoops = std::make_unique<LoopAnalysis>(body); }
+    void EndFunction() { mLoops.reset(); }
+
+    void Statements(const Block& block, int level);
+    void Statement(const Stmt& stmt, int level);
+
+    virtual std::string Expression(const Expr& expr) = 0;
+    // "<type> <name>" with what the language puts before and after (precision, array length).
+    virtual std::string DeclarationText(const Variable& variable) = 0;
+    virtual std::string AssignmentText(const Stmt& stmt);
+    virtual std::string ReturnText(const Stmt& stmt) = 0;
+    // Empty when the language leaves the statement out.
+    virtual std::string CallText(const Stmt& stmt) = 0;
+    virtual std::string PrecisionText(const Stmt& stmt) = 0;
+
+    const Program& mProgram;
+    NameTable mNames;
+    std::string mOut;
+
+private:
+    void Loop(const Stmt& stmt, int level);
+    void Line(int level, const std::string& text);
+
+    std::unique_ptr<LoopAnalysis> mLoops;
+};
 } // namespace Vesk::ShaderKit

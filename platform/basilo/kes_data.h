@@ -22,6 +22,7 @@
 
 class CDocument;
 class CFrameWnd;
+class CKoordDlg;
 class CMvList;
 
 class CKesData
@@ -33,6 +34,8 @@ public:
     static constexpr int kAmpeln = 10;
 
     explicit CKesData(CDocument* pDoc = nullptr);
+    // Closes the coordinates readout of the data when it is open.
+    ~CKesData();
     CKesData(const CKesData&) = delete;
     CKesData& operator=(const CKesData&) = delete;
 
@@ -261,6 +264,7 @@ public:
     int mKein3D = 0;                   // non-zero: no 3D work at all
     CGesMesh mGesMesh;                 // terrain of the scene (empty: flat ground at height 0)
     CFrameWnd* mMovieFrame = nullptr;  // the movie frame that drives the current time, or null
+    CKoordDlg* m_pKoordDlg = nullptr;  // the coordinates readout while its window lives (koord_dlg.h)
     // The defined point of the movie's play bar, as its settings dialog writes it.
     struct SonderPunkt
     {

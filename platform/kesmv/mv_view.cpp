@@ -1,17 +1,22 @@
 #include "platform/kesmv/mv_view.h"
 
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/mfc/dc.h"
+#include "platform/mfc/file_dialog.h"
 #include "platform/mfc/mem_file.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CMvView, CScrollView)
@@ -20,6 +25,8 @@ BEGIN_MESSAGE_MAP(CMvView, CScrollView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEWHEEL()
 ON_MESSAGE(UM_GEODAT_CHANGED, &CMvView::OnGeoDatMessage)
 ON_MESSAGE(UM_WZDAT_CHANGED, &CMvView::OnWZDatMessage)
 ON_MESSAGE(UM_UPA_CHANGED, &CMvView::OnUPaMessage)
@@ -365,6 +372,98 @@ void CMvView::SetViewScale(double pixelsPerCm)
     ApplyScale();
 }
 
+void CMvView::SaveViewTransf()
+{
+    if (mViewHistory.size() == kViewHistory)
+    {
+        mViewHistory.erase(mViewHistory.begin());
+    }
+    mViewHistory.emplace_back(mPixelsPerCm, mCentre);
+}
+
+bool CMvView::RetrieveLastViewTransf()
+{
+    if (mViewHistory.empty())
+    {
+        return false;
+    }
+    mPixelsPerCm = mViewHistory.back().first;
+    mCentre = mViewHistory.back().second;
+    mViewHistory.pop_back();
+    ApplyScale();
+    RedrawIfWindow();
+    return true;
+}
+
+void CMvView::Zoom(double factor, MvPoint fixed)
+{
+    if (!(factor > 0.0) || !std::isfinite(factor))
+    {
+        return;
+    }
+    SaveViewTransf();
+    const double before = mPixelsPerCm;
+    mPixelsPerCm *= factor;
+    ApplyScale();
+    // The fixed point keeps its pixel: its distance to the centre shrinks by the scale's growth.
+    const double k = before / mPixelsPerCm;
+    mCentre = MvPoint{fixed.x + (mCentre.x - fixed.x) * k, fixed.y + (mCentre.y - fixed.y) * k};
+    RedrawIfWindow();
+}
+
+BOOL CMvView::OnMouseWheel(UINT, short zDelta, CPoint pt)
+{
+    if (zDelta == 0)
+    {
+        return FALSE;
+    }
+    // The wheel reports screen coordinates.
+    if (GetSafeHwnd())
+    {
+        ScreenToClient(&pt);
+    }
+    Zoom(zDelta > 0 ? 1.25 : 0.8, ClientToDoc(pt));
+    return TRUE;
+}
+
+void CMvView::ApplyFzgFilled()
+{
+    CMvList* list = GetMvList();
+    if (!list)
+    {
+        return;
+    }
+    int pos = 0;
+    while (CMvObject* o = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvFzg)))
+    {
+        if (KesCfg.mFzgAusgefuellt != o->HasWorkMode(CMvObject::WorkModeFilled))
+        {
+            KesCfg.mFzgAusgefuellt ? o->SetWorkMode(CMvObject::WorkModeFilled)
+                                   : o->ClearWorkMode(CMvObject::WorkModeFilled);
+            o->Invalidate();
+        }
+    }
+    mNeedsRepaint = true;
+}
+
+void CMvView::OnFzg_filled()
+{
+    KesCfg.mFzgAusgefuellt = !KesCfg.mFzgAusgefuellt;
+    KesCfg.ChangeVariablen("Movie", "FzgAusgefuellt", KesCfg.mFzgAusgefuellt);
+    ApplyFzgFilled();
+    RedrawIfWindow();
+}
+
+bool CMvView::OnBMPSave()
+{
+    CFileDialog dialog(FALSE, "png", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PNG (*.png)|*.png||", this);
+    if (dialog.DoModal() != IDOK)
+    {
+        return false;
+    }
+    return SaveRenderTargetAsPng(dialog.GetPathName());
+}
+
 void CMvView::ApplyScale()
 {
     mPixelsPerCm = std::clamp(mPixelsPerCm, mMinScale, mMaxScale);
@@ -601,4 +700,18 @@ bool CMvView::OnEditPaste()
     CMvObject::IsCopyPaste = 0;
     mNeedsRepaint = true;
     return true;
+}
+
+void CMvView::OnLButtonDown(UINT, CPoint point)
+{
+    // A drawing tool chosen by a command places its shape with the next click and is done.
+    const int shape = CMvDrawTool::c_drawShape;
+    if (shape == kShapeAmpel)
+    {
+        CMvDrawTool::c_drawShape = 0;
+        if (CMvAmpel::Place(this, ClientToDoc(point)))
+        {
+            RedrawIfWindow();
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/kesmv/path.h"
 #include "platform/mfc/scroll_view.h"
 
+#include <utility>
 #include <vector>
 
 class CKesData;
@@ -116,6 +117,13 @@ public:
     void ApplyScale();
     void SetViewCentre(MvPoint centre) { mCentre = centre; }
     MvPoint GetViewCentre() const { return mCentre; }
+    // Zooms by `factor` keeping the scene point `fixed` where it is on the screen; the view before is remembered.
+    void Zoom(double factor, MvPoint fixed);
+    // Remembers the current zoom and centre (at most kViewHistory of them).
+    void SaveViewTransf();
+    // Goes back to the zoom and centre remembered last; false when there is none.
+    bool RetrieveLastViewTransf();
+    static constexpr size_t kViewHistory = 32;
     void SetClientSize(int width, int height);
     CSize GetClientSize() const { return CSize(mWidth, mHeight); }
     // Scene point under a client pixel.
@@ -126,6 +134,13 @@ public:
     // Scale of the printed scene: paper length per scene length (0.004 prints at 1:250).
     void SetPrinterScale(double scale) { mPrinterScale = scale; }
     double GetPrinterScale() const { return mPrinterScale; }
+
+    // Vehicles drawn filled in their colour or as outlines, by the configuration's switch ("FzgAusgefuellt" of
+    // section "Movie"): OnFzg_filled toggles the switch and applies it to every vehicle of the list.
+    void OnFzg_filled();
+    void ApplyFzgFilled();
+    // Asks for a PNG file and writes the view's picture into it; false when cancelled or not written.
+    bool OnBMPSave();
 
     // Copies the selected objects with everything below them into the view's clipboard (one for the whole
     // program); false when nothing is selected.
@@ -207,6 +222,11 @@ public:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    // With the traffic-light tool chosen (shape 25) a click places the next traffic light there.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    // The wheel zooms in (forward) or out around the point under the mouse.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    static constexpr int kShapeAmpel = 25;
 
 protected:
     // Further drawing of derived views over the scene.
@@ -234,6 +254,7 @@ private:
     double mLimitMin = 0.0;
     double mLimitMax = 0.0;
     MvPoint mCentre;
+    std::vector<std::pair<double, MvPoint>> mViewHistory;
     int mWidth = 640;
     int mHeight = 480;
     COLORREF mBkgColor = 0xFFFFFF;

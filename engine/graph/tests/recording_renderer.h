@@ -8,9 +8,11 @@
 #include "engine/video/core/camera.h"
 #include "engine/video/core/constant_buffer.h"
 #include "engine/video/core/constants.h"
+#include "engine/video/core/frame_buffer.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/texture.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
@@ -113,7 +115,7 @@ public:
 
 using RecordedObject = Recorded<PlainObject>;
 
-class RecordedTexture final : public RecordedObject, public Video::ITexture
+class RecordedTexture final : public Recorded<Video::Texture>
 {
 public:
     struct Target
@@ -125,8 +127,25 @@ public:
         int mInvalidations = 0;
     };
 
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram() override { return true; }
+    void* GetStagingPixels(UInt32) const override { return nullptr; }
+    UInt32 GetSizeX(UInt32 target) const override { return target < mTargets.size() ? mTargets[target].mSizeX : 0; }
+    UInt32 GetSizeY(UInt32 target) const override { return target < mTargets.size() ? mTargets[target].mSizeY : 0; }
+    UInt32 GetBytesPerRow(UInt32) const override { return 0; }
+    IEnums::PixelFormat GetPixelFormat(UInt32 target) const override
+    {
+        return target < mTargets.size() ? mTargets[target].mFormat : IEnums::PixelFormat::UNDEFINED;
+    }
+    Bool AttachToFrameBuffer(Video::IFrameBuffer*, IEnums::TextureAttachment, UInt32, UInt32, UInt32) override
+    {
+        return true;
+    }
+    Bool DetachFromFrameBuffer(Video::IFrameBuffer*, IEnums::TextureAttachment, UInt32, UInt32, UInt32) override
+    {
+        return true;
+    }
     Bool SetType(IEnums::TextureType type) override
     {
         if (mInitialized)
@@ -142,6 +161,7 @@ public:
     }
     IEnums::TextureType GetType() const override { return mType; }
     Bool SetRenderTarget(Bool renderTarget) override { return Before(mRenderTarget, renderTarget); }
+    Bool IsRenderTarget() const override { return mRenderTarget; }
     Bool SetMipMapsEnabled(Bool enabled) override { return Before(mMipMaps, enabled); }
     Bool AreMipMapsEnabled() const override { return mMipMaps; }
     Bool SetWrapModeX(IEnums::TextureWrapMode mode) override { return Set(mWrapX, mode); }
@@ -203,7 +223,7 @@ public:
     Bool Update(Float time) override
     {
         mUploadPending = false;
-        return RecordedObject::Update(time);
+        return Recorded<Video::Texture>::Update(time);
     }
 
     IEnums::TextureType mType = IEnums::TextureType::FLAT;
@@ -231,11 +251,10 @@ private:
     }
 };
 
-class RecordedFrameBuffer final : public RecordedObject, public Video::IFrameBuffer
+class RecordedFrameBuffer final : public Recorded<Video::FrameBuffer>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Flush() override { return true; }
     // Not drawn by these tests.
     SInt32 GetSortOrder() const override { return mSortOrder; }
     Bool IsValid() const override { return true; }

@@ -91,6 +91,19 @@ public:
     }
     UInt32 GetSizeX() const override { return 64; }
     UInt32 GetSizeY() const override { return 32; }
+    // Settings the frame walk does not read.
+    Bool Flush() override { return true; }
+    IEnums::DepthBufferFormat GetDepthBufferFormat() const override { return IEnums::DepthBufferFormat::NONE; }
+    IEnums::StencilBufferFormat GetStencilBufferFormat() const override { return IEnums::StencilBufferFormat::NONE; }
+    ITexture* GetColorTexture() const override { return nullptr; }
+    ITexture* GetDepthTexture() const override { return nullptr; }
+    ITexture* GetStencilTexture() const override { return nullptr; }
+    Bool IsDelinearizationEnabled() const override { return false; }
+    Bool IsMipMapGenerationEnabled() const override { return false; }
+    UInt32 GetTargetLayer() const override { return 0; }
+    UInt32 GetTargetMipLevel() const override { return 0; }
+    UInt32 GetNumberOfSamples() const override { return 1; }
+    Bool DetachTexture(ITexture*) override { return true; }
 
     Bool mValid = true;
     Math::Matrix<Float> mPassTransform;
@@ -259,11 +272,17 @@ public:
     SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
     SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
     IUniform* GetItem(UInt32) const override { return nullptr; }
-#define VESK_TEST_TYPED_ITEM(Name, Component, Type, Count)                                                         \
-    I##Name##Uniform* Get##Name##Item(UInt32) const override { return nullptr; }
+#define VESK_TEST_TYPED_ITEM(Name, Component, Type, Count)                                                             \
+    I##Name##Uniform* Get##Name##Item(UInt32) const override                                                           \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
     VESK_VIDEO_UNIFORM_TYPES(VESK_TEST_TYPED_ITEM)
 #undef VESK_TEST_TYPED_ITEM
-    Bool IsCompatible(IConstantBuffer* other) override { return other == this; }
+    Bool IsCompatible(IConstantBuffer* other) override
+    {
+        return other == this;
+    }
 
     std::vector<Item> mItems;
     UInt32 mSignatureId = 0;
@@ -272,7 +291,10 @@ public:
     UInt32 mSize = 0;
 
 private:
-    static IObject* Create(IRenderer* renderer) { return new TestConstantBuffer(renderer); }
+    static IObject* Create(IRenderer* renderer)
+    {
+        return new TestConstantBuffer(renderer);
+    }
 };
 
 class TestConstants final : public Object, public IConstants
