@@ -10,11 +10,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
 {
 using namespace KolliTest;
+
+// A window that records the document data's broadcasts.
+class Zuhoerer : public CWnd
+{
+public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == UM_WZDAT_CHANGED || message == UM_UPA_CHANGED)
+            mEmpfangen.emplace_back(message, static_cast<int>(wParam));
+        if (message == UM_KOLLI_TIME_CHANGED)
+            mZeiten.push_back(static_cast<uint32_t>(lParam));
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    std::vector<std::pair<UINT, int>> mEmpfangen;
+    std::vector<uint32_t> mZeiten;
+};
 
 class KolliRunTest : public KolliProgram
 {
@@ -109,6 +126,35 @@ TEST_F(KolliRunTest, SilentRunComputesToTheEndWithoutDrawingAndRecordsStrobes)
     EXPECT_EQ(static_cast<int>(listen[0].size()), static_cast<int>(ende / 0.2) + 1);
     EXPECT_EQ(mView->m_nStroboAnzahl[0], static_cast<int>(listen[0].size()));
     EXPECT_TRUE(listen[2].empty());
+}
+
+TEST_F(KolliRunTest, TheRunTimeIsBroadcastInWholeMilliseconds)
+{
+    Zuhoerer zuhoerer;
+    ASSERT_TRUE(zuhoerer.CreateEx(0, "Static", "", WS_CHILD, CRect(0, 0, 1, 1), mFrame, 4711));
+    Data().RegisterBroadcastWnd(&zuhoerer);
+    const struct
+    {
+        const char* what;
+        double t;
+        uint32_t ms;
+    } rows[] = {
+        {"a time just below its millisecond in floating point", 4.007, 4007},
+        {"another such time", 1.001, 1001},
+        {"a part of a millisecond is cut off", 0.00175, 1},
+        {"time 0", 0.0, 0},
+    };
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        zuhoerer.mZeiten.clear();
+        Kolli().m_tSim = r.t;
+        mView->BroadcastSimulationTime(r.t);
+        mApp->PumpMessages();
+        EXPECT_EQ(zuhoerer.mZeiten, std::vector<uint32_t>{r.ms});
+    }
+    Data().UnregisterBroadcastWnd(&zuhoerer);
+    zuhoerer.DestroyWindow();
 }
 
 TEST_F(KolliRunTest, StepByNEndsOnTheTenMillisecondGrid)
@@ -266,19 +312,6 @@ TEST_F(KolliSecondaryTest, AnUncalculatedCollisionBlocksTheExport)
               (std::vector<std::string>{"Es sind noch nicht alle Kollisionen berechnet."}));
     EXPECT_TRUE(Data().WZDat(1) == vorher) << "nothing changed";
 }
-
-// A window that records the document data's broadcasts.
-class Zuhoerer : public CWnd
-{
-public:
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (message == UM_WZDAT_CHANGED || message == UM_UPA_CHANGED)
-            mEmpfangen.emplace_back(message, static_cast<int>(wParam));
-        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
-    }
-    std::vector<std::pair<UINT, int>> mEmpfangen;
-};
 
 TEST_F(KolliSecondaryTest, TheExportAddsTheRunOutToThePathTimeDataAndTellsEachVehicle)
 {
