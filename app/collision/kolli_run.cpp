@@ -58,6 +58,20 @@ void RunVerlassen(CKolliView& view)
     else if (zerstoeren)
         frame->PostMessage(WM_DESTROY, 0, 0);
 }
+// The set-up of the forward step commands: one step (single-step mode) or n steps (step-by-n mode), paced.
+void VorwaertsVorbereiten(CKolliView& view, bool einzeln)
+{
+    view.HideAuslauf();
+    view.PrepareContinue();
+    view.m_bPause = false;
+    view.m_bPaceRealTime = true;
+    view.m_bSingleStep = einzeln;
+    view.m_bStepN = !einzeln;
+    view.KolliDat().m_bBackwards = false;
+    view.m_bAtEnd = false;
+    view.m_bNotStarted = false;
+    view.KolliDat().m_bStopRequest = false;
+}
 } // namespace
 
 double NormalizeAngle(bool degrees, double x)
@@ -510,19 +524,10 @@ void CKolliView::StartPlay()
 
 void CKolliView::StepSimulation(double n)
 {
-    CKolliDat& kd = *m_pKolliDat;
     if (m_bAtEnd)
         return;
-    HideAuslauf();
-    PrepareContinue();
-    m_bPause = false;
-    m_bPaceRealTime = true;
-    m_bSingleStep = false;
-    m_bStepN = true;
+    VorwaertsVorbereiten(*this, false);
     m_nSchritte = n;
-    m_bAtEnd = false;
-    m_bNotStarted = false;
-    kd.m_bStopRequest = false;
     CalculateAtCollision(false);
     if (!m_bStopped)
         Run();
@@ -536,16 +541,7 @@ void CKolliView::StepForward()
     CKolliDat& kd = *m_pKolliDat;
     if (m_bAtEnd)
         return;
-    HideAuslauf();
-    PrepareContinue();
-    m_bPause = false;
-    m_bPaceRealTime = true;
-    m_bSingleStep = true;
-    m_bStepN = false;
-    kd.m_bBackwards = false;
-    m_bAtEnd = false;
-    m_bNotStarted = false;
-    kd.m_bStopRequest = false;
+    VorwaertsVorbereiten(*this, true);
     m_bStopped = false;
     const double vorher = m_tAkt;
     CalculateAtCollision(false);
