@@ -20,16 +20,22 @@ void Report(const PendingServiceCall& call)
 void SetPendingServiceObserver(IPendingServiceObserver* observer)
 {
     gObserver = observer;
+    if (observer == nullptr)
+    {
+        SetKesXtraMaskObserver(nullptr);
+        return;
+    }
+    SetKesXtraMaskObserver(
+        [](int number, CKesData*)
+        {
+            if (gObserver)
+                gObserver->Called({"KesXtra", number, -1});
+        });
 }
 
 void ExecuteKesModRechnungsMaske(int number, CKesData*)
 {
     Report({"KesMod", number, -1});
-}
-
-void ExecuteKesXtraRechnungsMaske(int number, CKesData*)
-{
-    Report({"KesXtra", number, -1});
 }
 
 void OpenPendingService(const char* what, int number, int vehicle)

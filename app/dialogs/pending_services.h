@@ -3,6 +3,8 @@
 // vehicle) and does nothing else; a test or the desktop driver may install an observer that records the calls.
 #pragma once
 
+#include "platform/kesxtra/kes_xtra_masks.h"
+
 #include <string>
 
 class CKesData;
@@ -33,8 +35,8 @@ public:
 // Installs the observer (not owned); null removes it.
 void SetPendingServiceObserver(IPendingServiceObserver* observer);
 
-// Opens the calculation mask `number` of the library on the document data.
+// Opens the calculation mask `number` of the library on the document data. The collision library's masks
+// (ExecuteKesXtraRechnungsMaske) are its own; the observer learns of them too.
 void ExecuteKesModRechnungsMaske(int number, CKesData* data);
-void ExecuteKesXtraRechnungsMaske(int number, CKesData* data);
 // A dialog or view of a later part: `what` names it as its owner will ("CFzgGeometrie::Open").
 void OpenPendingService(const char* what, int number = 0, int vehicle = -1);

@@ -176,6 +176,8 @@ inline constexpr UINT ID_DATENEXPORT = 12050;
 inline constexpr UINT ID_GUTACHTEN_TRANSFER = 12054;
 inline constexpr UINT ID_GROSSE_UHR = 12367;
 inline constexpr UINT ID_PREVIOUS_ZOOM = 14274;
+inline constexpr UINT ID_BMP_SAVE = 14248;
+inline constexpr UINT ID_FZG_FILLED = 2248;
 inline constexpr UINT ID_PLAY_TOGGLE = 16520;
 
 inline constexpr UINT ID_ACCEL_F2 = 105;

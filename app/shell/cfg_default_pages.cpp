@@ -1,9 +1,11 @@
 #include "app/shell/cfg_default_pages.h"
 
+#include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/mfc/afx.h"
+#include "platform/mfc/dc.h"
 
 namespace
 {
@@ -232,7 +234,30 @@ BOOL CCfgAmpelPg::OnInitDialog()
             control->ShowWindow(SW_HIDE);
         }
     }
+    RegisterKesPictures();
+    for (size_t i = 0; i < std::size(kBildIds); ++i)
+    {
+        mBilder[i] = std::make_unique<CScalBmp>(this, kBildIds[i], true);
+        mBilder[i]->LoadBitmap(kBildIds[i]);
+    }
     return TRUE;
+}
+
+BOOL CCfgAmpelPg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const BOOL handled = CKesPropertyPg::OnWndMsg(message, wParam, lParam, pResult);
+    if (message == WM_PAINT)
+    {
+        CClientDC dc(this);
+        for (const auto& picture : mBilder)
+        {
+            if (picture)
+            {
+                picture->Paint(dc);
+            }
+        }
+    }
+    return handled;
 }
 
 void CCfgAmpelPg::Apply(CCfgKeyWriter& w)

@@ -1,5 +1,6 @@
 #include "app/shell/cfg_save_pages.h"
 
+#include "app/dialogs/kes_pictures.h"
 #include "app/shell/dialog_items.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/basilo/kes_file_dialog.h"
@@ -127,6 +128,15 @@ CCfgDirsPg::CCfgDirsPg()
 void CCfgDirsPg::DoDataExchange(CDataExchange* pDX)
 {
     CKesPropertyPg::DoDataExchange(pDX);
+    if (mBrowsePictures.empty())
+    {
+        RegisterKesPictures();
+        for (const DirRow& row : kDirRows)
+        {
+            mBrowsePictures.push_back(std::make_unique<CScalBmp>(this, row.button, true));
+            mBrowsePictures.back()->LoadBitmap(IDB_ORDNER);
+        }
+    }
     for (const DirRow& row : kDirRows)
     {
         DDX_Text(pDX, static_cast<int>(row.edit), this->*row.member);

@@ -5,6 +5,10 @@
 #include "app/ids/kes_ids.h"
 #include "app/shell/cfg_key_writer.h"
 #include "platform/basilo/kes_property_pg.h"
+#include "platform/basilo/scal_bmp.h"
+
+#include <memory>
+#include <vector>
 
 class CCfgSicherungenPg : public CKesPropertyPg
 {
@@ -61,9 +65,14 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 
+    // The browse buttons' pictures (bitmap 6819), made at the first data exchange.
+    const std::vector<std::unique_ptr<CScalBmp>>& GetBrowsePictures() const { return mBrowsePictures; }
+
 private:
     void PickProgram(CString& text);
     void PickFile(CString& text, const char* extension, UINT filterId);
+
+    std::vector<std::unique_ptr<CScalBmp>> mBrowsePictures;
 };
 
 // The shell's folder picker started at the folder in `text`; a confirmed folder replaces the text.

@@ -1,5 +1,6 @@
 #include "app/shell/dialog_layouts.h"
 
+#include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
 #include "platform/mfc/afx.h"
 
@@ -56,6 +57,12 @@ public:
         Add(edit, "Edit", ES_AUTOHSCROLL | WS_TABSTOP, "", 0, mColumnWidth - 56, 22);
         Add(button, "Button", BS_PUSHBUTTON, "...", mColumnWidth - 50, mColumnWidth - 20, 22);
         return Row(28);
+    }
+    // A picture frame at the right end of the row just placed (of that height), after its unit.
+    Layout& Beside(UINT id, int rowHeight = 26)
+    {
+        Add(id, "Static", SS_OWNERDRAW, "", mColumnWidth - 44, mColumnWidth - 22, 22, -rowHeight);
+        return *this;
     }
     Layout& Text(UINT id, const char* text, int height = 18)
     {
@@ -207,15 +214,24 @@ void Defaults()
                "cm")
         .Register(IDD_CFG_SPIEGEL);
     Layout("Ampel")
+        // Each duration with its phase's picture, the cycle's picture beside the cycle choice.
         .Field(IDC_AMPEL_GRUEN, "Gr\xC3\xBCn:", "s")
+        .Beside(IDB_AMPEL_GRUEN)
         .Field(IDC_AMPEL_GRUEN_BLINK, "Gr\xC3\xBCn blinkend:", "s")
+        .Beside(IDB_AMPEL_GRUEN_BLINK)
         .Field(IDC_AMPEL_AUS, "Aus:", "s")
+        .Beside(IDB_AMPEL_AUS)
         .Field(IDC_AMPEL_GELB, "Gelb:", "s")
+        .Beside(IDB_AMPEL_GELB)
         .Field(IDC_AMPEL_ROT, "Rot:", "s")
+        .Beside(IDB_AMPEL_ROT)
         .Field(IDC_AMPEL_ROT_GELB, "Rot-Gelb:", "s")
+        .Beside(IDB_AMPEL_ROT_GELB)
         .Field(IDC_AMPEL_GELB_BLINK, "Gelb blinkend:", "s")
+        .Beside(IDB_AMPEL_GELB_BLINK)
         .Column()
         .Radio(IDC_AMPEL_VOLL, "Voller Umlauf", true)
+        .Beside(IDB_AMPEL_UMLAUF, 22)
         .Radio(IDC_AMPEL_NUR_GELB_BLINK, "Nur Gelb blinkend")
         .Field(IDC_AMPEL_SPIN_1, "", "", "msctls_updown32")
         .Field(IDC_AMPEL_SPIN_2, "", "", "msctls_updown32")

@@ -127,6 +127,8 @@ const std::map<std::string, unsigned>& KesCommandNames()
         KES_NAMED(ID_PLAY_TOGGLE),
         KES_NAMED(ID_POSITION_AT_CURSOR),
         KES_NAMED(ID_PREVIOUS_ZOOM),
+        KES_NAMED(ID_BMP_SAVE),
+        KES_NAMED(ID_FZG_FILLED),
         KES_NAMED(ID_REPORT),
         KES_NAMED(ID_SAVE_TOOLBAR_POSITIONS),
         KES_NAMED(ID_SERIENBILDER),

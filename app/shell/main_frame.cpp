@@ -4,6 +4,7 @@
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/shell_helpers.h"
+#include "platform/basilo/dock_bar.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
@@ -408,21 +409,6 @@ void CMainFrame::RestoreToolbarPosition()
 void CMainFrame::SaveToolbarPosition()
 {
     SaveBarState(kBarStateSection);
-}
-
-void DockControlBarLeftOf(CFrameWnd* pFrame, CControlBar* pBar, CControlBar* pNeighbour)
-{
-    pFrame->RecalcLayout(TRUE);
-    CRect rect;
-    pNeighbour->GetWindowRect(&rect);
-    rect.OffsetRect(1, 0);
-    const DWORD style = pNeighbour->GetBarStyle();
-    const UINT dock = (style & CBRS_ALIGN_TOP)      ? AFX_IDW_DOCKBAR_TOP
-                      : (style & CBRS_ALIGN_BOTTOM) ? AFX_IDW_DOCKBAR_BOTTOM
-                      : (style & CBRS_ALIGN_LEFT)   ? AFX_IDW_DOCKBAR_LEFT
-                      : (style & CBRS_ALIGN_RIGHT)  ? AFX_IDW_DOCKBAR_RIGHT
-                                                    : AFX_IDW_DOCKBAR_TOP;
-    pFrame->DockControlBar(pBar, dock, &rect);
 }
 
 CView* CMainFrame::GetActiveViewOfClass(const char* className) const

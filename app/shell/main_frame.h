@@ -126,6 +126,3 @@ protected:
 private:
     void ApplyStatusPanes();
 };
-
-// Docks `pBar` in the dock row of `pNeighbour`, directly to its right.
-void DockControlBarLeftOf(CFrameWnd* pFrame, CControlBar* pBar, CControlBar* pNeighbour);

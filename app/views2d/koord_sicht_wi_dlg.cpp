@@ -56,8 +56,6 @@ double Arg(MvPoint from, MvPoint to)
 }
 } // namespace
 
-int CKoordSichtWiDlg::SichtWiTms = 100;
-
 void RegisterKoordSichtWiTemplate()
 {
     static bool registered = false;
@@ -180,6 +178,31 @@ void CKoordSichtWiDlg::ShutDownWindow()
 
 BOOL CKoordSichtWiDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if ((message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) && lParam)
+    {
+        COLORREF text = 0;
+        COLORREF background = 0;
+        const UINT id = static_cast<UINT>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))->GetDlgCtrlID());
+        if (CtlColors(id, text, background))
+        {
+            if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+            {
+                dc->SetTextColor(text);
+                dc->SetBkColor(background);
+            }
+            if (!mBackgroundBrush.GetSafeHandle() || mBrushColour != background)
+            {
+                mBackgroundBrush.DeleteObject();
+                mBackgroundBrush.CreateSolidBrush(background);
+                mBrushColour = background;
+            }
+            if (pResult)
+            {
+                *pResult = reinterpret_cast<LRESULT>(mBackgroundBrush.GetSafeHandle());
+            }
+            return TRUE;
+        }
+    }
     if (message == UM_UPDATE_DIALOG || message == UM_TIME_CHANGED)
     {
         Refresh();
@@ -190,6 +213,60 @@ BOOL CKoordSichtWiDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
         return TRUE;
     }
     return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+const CKoordSichtWiDlg::Work& CKoordSichtWiDlg::GetWork() const
+{
+    static const Work none;
+    return mData ? mData->mSichtWiArbeit : none;
+}
+
+int CKoordSichtWiDlg::MarkerIndex(double diffGeschw)
+{
+    const double h = std::fabs(diffGeschw * kRadProGrad);
+    const double P = KesCfg.mPraxisfaktor;
+    if (h < P * KesCfg.mUntergrenze)
+    {
+        return 0;
+    }
+    return h < P * KesCfg.mObergrenze ? 1 : 2;
+}
+
+bool CKoordSichtWiDlg::CtlColors(UINT id, COLORREF& text, COLORREF& background) const
+{
+    if (id == IDC_KS_TITEL)
+    {
+        return false;
+    }
+    text = KesCfg.mSichtWiTextFarbe;
+    background = KesCfg.mSichtWiHintergrundFarbe;
+    if (!mData)
+    {
+        return true;
+    }
+    const Work& work = mData->mSichtWiArbeit;
+    const auto on = [this](int n) { return IsFzg(n) && mData->UPa(n).mEin != 0; };
+    const auto fzgColour = [this](int n) { return mData->GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n)); };
+    if (id == IDC_KS_LABEL1 || id == IDC_KS_WINKEL1 || id == IDC_KS_GESCHW1)
+    {
+        // Without a foveal vehicle (a fixed angle or point) the row takes the colour before vehicle 1's.
+        if ((work.f == -1 && work.m > 0) || (work.f != -1 && (on(work.f) || work.m > 0)))
+        {
+            text = fzgColour(work.f);
+        }
+    }
+    else if (id == IDC_KS_LABEL2 || id == IDC_KS_WINKEL2 || id == IDC_KS_GESCHW2)
+    {
+        if (work.p != -1 && on(work.p))
+        {
+            text = fzgColour(work.p);
+        }
+    }
+    else if (id == IDC_KS_MARKE)
+    {
+        text = KesCfg.mSichtWiMarkerFarbe[MarkerIndex(work.diffGeschw)];
+    }
+    return true;
 }
 
 BOOL CKoordSichtWiDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -268,6 +345,11 @@ bool CKoordSichtWiDlg::ComputeAngles(Work& work, double t, CMvList* pList)
     const int o = work.o;
     const int p = work.p;
     const int m = work.m;
+    // A step of no time gives no angular velocity.
+    if (CSichtWiDat::SichtWiTms <= 0)
+    {
+        return false;
+    }
     if (!pList || !mView || !IsFzg(o) || !IsFzg(p) || (m == 0 && work.f == CMovieView::kFzg) || m < 0 || m > 2)
     {
         return false;
@@ -282,7 +364,7 @@ bool CKoordSichtWiDlg::ComputeAngles(Work& work, double t, CMvList* pList)
     {
         return false;
     }
-    const double T = SichtWiTms / 1000.0;
+    const double T = CSichtWiDat::SichtWiTms / 1000.0;
     const double times[3] = {t - T, t, t + T};
     MvPoint A[3];
     MvPoint B[3];
@@ -357,7 +439,7 @@ bool CKoordSichtWiDlg::ComputeAngles(Work& work, double t, CMvList* pList)
         const double a0 = a[1] + WrapAngle180(a[0] - a[1]);
         const double a2 = a[1] + WrapAngle180(a[2] - a[1]);
         angle = WrapAngle180((a0 + a[1] + a2) / 3.0);
-        velocity = -(a2 - a0) / (2.0 * SichtWiTms) * 1000.0;
+        velocity = -(a2 - a0) / (2.0 * CSichtWiDat::SichtWiTms) * 1000.0;
     };
     evaluate(B, work.winkelFoveal, work.geschwFoveal);
     evaluate(C, work.winkelPeripher, work.geschwPeripher);
@@ -375,24 +457,25 @@ void CKoordSichtWiDlg::Refresh()
     }
     const double t = mData->m_dAktZeit;
     const CSichtWiDat& r = mData->mSichtWinkel;
-    mWork.o = static_cast<int>(r.mBeobachter);
-    mWork.m = r.mModus;
-    mWork.f = static_cast<int>(r.mFoveal);
-    mWork.p = static_cast<int>(r.mPeripher);
-    mWork.winkel = r.mWinkel;
-    mWork.punktX = r.mPunktX;
-    mWork.punktY = r.mPunktY;
-    const int o = mWork.o;
-    const int m = mWork.m;
-    const int f = mWork.f;
-    const int p = mWork.p;
+    CSichtWiArbeit& work = mData->mSichtWiArbeit;
+    work.o = static_cast<int>(r.mBeobachter);
+    work.m = r.mModus;
+    work.f = static_cast<int>(r.mFoveal);
+    work.p = static_cast<int>(r.mPeripher);
+    work.winkel = r.mWinkel;
+    work.punktX = r.mPunktX;
+    work.punktY = r.mPunktY;
+    const int o = work.o;
+    const int m = work.m;
+    const int f = work.f;
+    const int p = work.p;
     const bool observerMoving = IsMoving(o, t);
     const auto on = [&](int n) { return IsFzg(n) && mData->UPa(n).mEin != 0; };
     const double c = CSichtWiDat::InGrad ? 1.0 : kRadProGrad;
     const char* format = CSichtWiDat::InGrad ? "%6.3f " : "%6.4f ";
     if (on(o) && on(p) && (m != 0 || on(f)))
     {
-        ComputeAngles(mWork, t, mView ? mView->GetMvList() : nullptr);
+        ComputeAngles(work, t, mView ? mView->GetMvList() : nullptr);
     }
     CString text;
     text.Format(MovieString(CSichtWiDat::InGrad ? IDS_SICHTWINKEL_GRAD : IDS_SICHTWINKEL_RAD), t);
@@ -425,8 +508,8 @@ void CKoordSichtWiDlg::Refresh()
         CString velocity = kStriche;
         if (valid && observerMoving)
         {
-            angle = Value(format, (row == 1 ? mWork.winkelFoveal : mWork.winkelPeripher) * c);
-            velocity = Value(format, (row == 1 ? mWork.geschwFoveal : mWork.geschwPeripher) * c);
+            angle = Value(format, (row == 1 ? work.winkelFoveal : work.winkelPeripher) * c);
+            velocity = Value(format, (row == 1 ? work.geschwFoveal : work.geschwPeripher) * c);
         }
         SetDlgItemText(static_cast<int>(row == 1 ? IDC_KS_WINKEL1 : IDC_KS_WINKEL2), angle);
         SetDlgItemText(static_cast<int>(row == 1 ? IDC_KS_GESCHW1 : IDC_KS_GESCHW2), velocity);
@@ -439,22 +522,10 @@ void CKoordSichtWiDlg::Refresh()
         CString diffVelocity = kStriche;
         if (observerMoving)
         {
-            const double h = std::fabs(mWork.diffGeschw * kRadProGrad);
-            const double P = KesCfg.mPraxisfaktor;
-            if (h < P * KesCfg.mUntergrenze)
-            {
-                marker = "------";
-            }
-            else if (h < P * KesCfg.mObergrenze)
-            {
-                marker = "??????";
-            }
-            else
-            {
-                marker = "!!!!!!";
-            }
-            diffAngle = Value(format, mWork.diffWinkel * c);
-            diffVelocity = Value(format, mWork.diffGeschw * c);
+            static const char* const kMarker[] = {"------", "??????", "!!!!!!"};
+            marker = kMarker[MarkerIndex(work.diffGeschw)];
+            diffAngle = Value(format, work.diffWinkel * c);
+            diffVelocity = Value(format, work.diffGeschw * c);
         }
         SetDlgItemText(static_cast<int>(IDC_KS_MARKE), marker);
         SetDlgItemText(static_cast<int>(IDC_KS_DIFF_WINKEL), diffAngle);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/sicht_wi_dat.h"
 #include "platform/mfc/gdi_object.h"
 
 class CMovieView;
@@ -18,28 +19,8 @@ class CMvList;
 class CKoordSichtWiDlg : public CMDIDialog
 {
 public:
-    // The evaluation's working record: the choices copied from the document's view-angle record and the results.
-    struct Work
-    {
-        int o = -1; // observer
-        int m = 0;  // foveal mode: 0 vehicle, 1 fixed angle, 2 fixed point
-        int f = -1; // foveal vehicle
-        int p = -1; // peripheral vehicle
-        double winkel = 0.0;
-        double punktX = 0.0;
-        double punktY = 0.0;
-        // Results in degrees and degrees per second.
-        double winkelFoveal = 0.0;
-        double winkelPeripher = 0.0;
-        double geschwFoveal = 0.0;
-        double geschwPeripher = 0.0;
-        double diffWinkel = 0.0;
-        double diffGeschw = 0.0;
-        double kurs = 0.0; // the observer's heading
-    };
-
-    // The time step of the evaluation, milliseconds (program-wide).
-    static int SichtWiTms;
+    // The evaluation's working record, kept in the document data.
+    using Work = CSichtWiArbeit;
 
     // Closes the open dialog, or opens one on the data and the movie view.
     static void Toggle(CKesData* pData, CMovieView* pView);
@@ -63,7 +44,13 @@ public:
     // The angle brought into -180..180 degrees.
     static double WrapAngle180(double angle);
 
-    const Work& GetWork() const { return mWork; }
+    const Work& GetWork() const;
+    // Text and background colour of a control (the statics and buttons ask for them while they paint); false
+    // for the title, which keeps the dialog's colours. A row shows in its vehicle's colour, the perceptibility
+    // marker in the colour of its level.
+    bool CtlColors(UINT id, COLORREF& text, COLORREF& background) const;
+    // The perceptibility level of a velocity difference (degrees per second): 0 "------", 1 "??????", 2 "!!!!!!".
+    static int MarkerIndex(double diffGeschw);
 
 private:
     bool IsMoving(int n, double t) const;
@@ -71,7 +58,8 @@ private:
     CKesData* mData;
     CFont mFont;
     CMovieView* mView;
-    Work mWork;
+    CBrush mBackgroundBrush;
+    COLORREF mBrushColour = 0;
 };
 
 void RegisterKoordSichtWiTemplate();

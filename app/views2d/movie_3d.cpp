@@ -476,8 +476,12 @@ int CMovieView::Delete3DObject(int id)
 
 void CMovieView::Update3DObjectVisibility(int layer)
 {
+    Update3DLayer(GetMvList(), layer);
+}
+
+void CMovieView::Update3DLayer(CMvList* list, int layer)
+{
     CView* view3d = View3D::GetActive3DView();
-    CMvList* list = GetMvList();
     if (!view3d || !list)
     {
         return;

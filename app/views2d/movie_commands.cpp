@@ -10,7 +10,9 @@
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_property_sheet.h"
@@ -72,6 +74,11 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_PUNKT_SCHWELL_FIRST, ID_PUNKT_SCHWELL_FIRST + 15, 
 ON_COMMAND(ID_KURVEN_NULLPUNKT, &CMovieView::OnKurvenNullpunkt)
 ON_COMMAND(ID_FIXIEREN, &CMovieView::OnFixieren)
 ON_COMMAND(ID_MV_AMPELN, &CMovieView::OnAmpeln)
+ON_COMMAND(ID_KOORDINATENANZEIGE, &CMovieView::OnKoordinatenanzeige)
+ON_COMMAND(ID_PREVIOUS_ZOOM, &CMovieView::OnPreviousZoom)
+ON_COMMAND(ID_BMP_SAVE, &CMovieView::OnBmpSave)
+ON_COMMAND(ID_FZG_FILLED, &CMovieView::OnFzgFilled)
+ON_UPDATE_COMMAND_UI(ID_KOORDINATENANZEIGE, &CMovieView::OnUpdateKoordinatenanzeige)
 ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
 ON_COMMAND(ID_MV_EINSTELLUNGEN, &CMovieView::OnMovieEinstellungen)
@@ -90,6 +97,7 @@ ON_MESSAGE(UM_SICHTLINIEN_CHANGED, &CMovieView::OnSichtlinienChanged)
 ON_MESSAGE(UM_SPIEGEL_CHANGED, &CMovieView::OnSpiegelChanged)
 ON_MESSAGE(UM_BREMSSPUREN_CHANGED, &CMovieView::OnBremsspurenChanged)
 ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_AMPEL_CHANGED, &CMovieView::OnAmpelChanged)
 ON_MESSAGE(UM_LIB_582, &CMovieView::OnAcceptedWithoutEffect)
 ON_MESSAGE(UM_LIB_583, &CMovieView::OnAcceptedWithoutEffect)
 ON_MESSAGE(UM_LIB_586, &CMovieView::OnAcceptedWithoutEffect)
@@ -264,6 +272,29 @@ LRESULT CMovieView::OnAcceptedWithoutEffect(WPARAM, LPARAM)
     return 0;
 }
 
+LRESULT CMovieView::OnAmpelChanged(WPARAM, LPARAM lParam)
+{
+    // The light lives in the document's movie list, whichever movie view shows it.
+    CKesData* data = GetKesData();
+    CMvList* list = data ? data->mListen[0] : nullptr;
+    CMvView* view = list ? list->GetView() : nullptr;
+    if (!view || !view->GetSafeHwnd())
+    {
+        return 0;
+    }
+    const auto n = static_cast<int>(lParam);
+    if (auto* light = dynamic_cast<CMvAmpel*>(list->FindByObjId(CMvAmpel::kObjIdFirst + n)))
+    {
+        light->UpdateAmpel(n);
+        view->InvalObj(light);
+        if (auto* movie = dynamic_cast<CMovieView*>(view))
+        {
+            movie->Redraw();
+        }
+    }
+    return 0;
+}
+
 LRESULT CMovieView::OnFahrlinieKopieren(WPARAM, LPARAM lParam)
 {
     const int s = static_cast<int>(lParam & 0xFFFF);
@@ -391,6 +422,32 @@ void CMovieView::OnFixieren()
         fzg->Invalidate();
     }
     Redraw();
+}
+
+void CMovieView::OnPreviousZoom()
+{
+    RetrieveLastViewTransf();
+}
+
+void CMovieView::OnBmpSave()
+{
+    OnBMPSave();
+}
+
+void CMovieView::OnFzgFilled()
+{
+    OnFzg_filled();
+}
+
+void CMovieView::OnKoordinatenanzeige()
+{
+    SwitchKoordinatenDlg(GetKesData());
+}
+
+void CMovieView::OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(IsKoordinatenDlgVisible(GetKesData()) ? 1 : 0);
+    pCmdUI->Enable(CanOpenKoordinatenDlg(GetKesData()));
 }
 
 void CMovieView::OnAmpeln()

@@ -1,5 +1,7 @@
 #include "app/views2d/movie_frame.h"
 
+#include "app/dialogs/kes_pictures.h"
+
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/uhr_gross.h"
 #include "app/views2d/zeit_setzer.h"
@@ -137,6 +139,7 @@ void CMovieFrame::RegisterResources()
 CMovieFrame::CMovieFrame()
 {
     RegisterResources();
+    RegisterKesPictures();
     LiveFrames().insert(this);
 }
 
@@ -308,17 +311,35 @@ void CMovieFrame::SetToolbarImages()
     Size size{16, 15, 0, 0, 0, IDR_MOVIE_TB_MITTEL, IDR_DARST_MITTEL};
     if (KesCfg.mIcongroesseGross)
     {
-        size = Size{40, 36, 635, 629, 631, IDR_MOVIE_TB_GROSS, IDR_DARST_GROSS};
+        size = Size{40,
+                    36,
+                    IDB_MOVIE_GROSS,
+                    IDB_DIA_FZG_1_8_GROSS,
+                    IDB_DIA_FZG_9_16_GROSS,
+                    IDR_MOVIE_TB_GROSS,
+                    IDR_DARST_GROSS};
     }
     else if (KesCfg.mIcongroesseMittel)
     {
-        size = Size{30, 27, 683, 686, 685, IDR_MOVIE_TB_MITTEL, IDR_DARST_MITTEL};
+        size = Size{30,
+                    27,
+                    IDB_MOVIE_MITTEL,
+                    IDB_DIA_FZG_1_8_MITTEL,
+                    IDB_DIA_FZG_9_16_MITTEL,
+                    IDR_MOVIE_TB_MITTEL,
+                    IDR_DARST_MITTEL};
     }
     else if (KesCfg.mIcongroesseKlein)
     {
-        size = Size{20, 18, 636, 630, 632, IDR_MOVIE_TB_KLEIN, IDR_DARST_KLEIN};
+        size = Size{20,
+                    18,
+                    IDB_MOVIE_KLEIN,
+                    IDB_DIA_FZG_1_8_KLEIN,
+                    IDB_DIA_FZG_9_16_KLEIN,
+                    IDR_MOVIE_TB_KLEIN,
+                    IDR_DARST_KLEIN};
     }
-    constexpr COLORREF kTransparent = RGB(140, 140, 140);
+    constexpr COLORREF kTransparent = kPictureTransparent;
     const struct
     {
         CXTrueColorToolBar* bar;
@@ -401,10 +422,10 @@ BOOL CMovieFrame::BuildControlBars()
         CBitmap* bitmap;
         UINT resource;
         int button;
-    } images[] = {{&m_bmpBeginn, 361, IDC_PLAY_BEGINN},
-                  {&m_bmpEnde, 362, IDC_PLAY_ENDE},
-                  {&m_bmpPlay, 363, IDC_PLAY_PLAY},
-                  {&m_bmpStop, 364, IDC_PLAY_STOP}};
+    } images[] = {{&m_bmpBeginn, IDB_PLAY_BEGINN, IDC_PLAY_BEGINN},
+                  {&m_bmpEnde, IDB_PLAY_ENDE, IDC_PLAY_ENDE},
+                  {&m_bmpPlay, IDB_PLAY_PLAY, IDC_PLAY_PLAY},
+                  {&m_bmpStop, IDB_PLAY_STOP, IDC_PLAY_STOP}};
     for (const auto& image : images)
     {
         CWnd* button = m_wndPlayBar.GetDlgItem(image.button);
@@ -435,6 +456,16 @@ int CMovieFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CKesData* data = GetKesData())
     {
         data->RegisterBroadcastWnd(this);
+    }
+    // The movie tools wrap into rows when the main window is narrower than the bar.
+    if (CWnd* parent = GetParent(); parent && m_wndMovieToolBar.GetSafeHwnd())
+    {
+        CRect client;
+        parent->GetClientRect(&client);
+        if (m_wndMovieToolBar.RearrangeToolbar(client) > 1)
+        {
+            RecalcLayout(TRUE);
+        }
     }
     return 0;
 }

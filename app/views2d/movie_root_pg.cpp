@@ -20,7 +20,7 @@ void RegisterMovieRootPgTemplate()
         return;
     }
     registered = true;
-    CDlgLayout d("Movie", 420, 300);
+    CDlgLayout d("Movie", 420, 390);
     d.Check(IDC_MR_AUTOREPEAT, 12, 12, 200, "Auto&repeat");
     d.Row(12, 44, "&Faktor:", IDC_MR_T1, ":", 70, 50);
     d.Row(190, 44, "", IDC_MR_T2, "", 0, 50);
@@ -30,6 +30,12 @@ void RegisterMovieRootPgTemplate()
     d.Check(IDC_MR_PHASENGRENZEN, 12, 176, 300, "&Phasengrenzen");
     d.Check(IDC_MR_STRICHLIERT, 12, 204, 396, "&Zwischenpositionen strichliert zeichnen");
     d.Check(IDC_MR_STOP_NULL, 12, 232, 300, "Movie bei t = 0 anhalten");
+    d.Check(IDC_MR_STROBOS, 12, 268, 220, "S&troboskopisch mit  Intervall:");
+    d.Row(236, 266, "", IDC_MR_STROBO_INTERVALL, "s", 0, 60);
+    d.Radio(IDC_MR_BEGINN_ANFANG, 12, 298, 120, "&Anfang", true);
+    d.Radio(IDC_MR_BEGINN_NULL, 140, 298, 120, "&Nullpunkt");
+    d.Radio(IDC_MR_BEGINN_ENDE, 268, 298, 120, "&Ende");
+    d.Check(IDC_MR_STROBO_BIS_NULL, 12, 328, 300, "Stroboskop nur bis  t = 0");
     d.Register(IDD_MOVIE_ROOT_PG);
 }
 
@@ -83,6 +89,13 @@ void CMvMovieRootPg::UpdateDialog()
     mPhasengrenzen = KesCfg.mPhaseLimits ? 1 : 0;
     mStrichliert = KesCfg.mStrobosDashed ? 1 : 0;
     mStopNull = KesCfg.mStopinNull ? 1 : 0;
+    if (mData)
+    {
+        mStrobos = mData->mStrobos;
+        mStroboIntervall = mData->mStroboIntervall;
+        mStroboBeginn = mData->mStroboBeginn;
+        mStroboNurBisNull = mData->mStroboNurBisNull;
+    }
     if (GetSafeHwnd())
     {
         UpdateData(FALSE);
@@ -99,6 +112,10 @@ void CMvMovieRootPg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, static_cast<int>(IDC_MR_STRICHLIERT), mStrichliert);
     DDX_Check(pDX, static_cast<int>(IDC_MR_STOP_NULL), mStopNull);
     DDX_CBIndex(pDX, static_cast<int>(IDC_MR_PRIORITAET), mPrioritaet);
+    DDX_Check(pDX, static_cast<int>(IDC_MR_STROBOS), mStrobos);
+    DDX_Text(pDX, static_cast<int>(IDC_MR_STROBO_INTERVALL), mStroboIntervall);
+    DDX_Radio(pDX, static_cast<int>(IDC_MR_BEGINN_ANFANG), mStroboBeginn);
+    DDX_Check(pDX, static_cast<int>(IDC_MR_STROBO_BIS_NULL), mStroboNurBisNull);
     if (pDX->m_bSaveAndValidate)
     {
         ReadData();
@@ -124,6 +141,21 @@ void CMvMovieRootPg::ReadData()
             changed = true;
         }
     };
+    if (mData)
+    {
+        const auto take = [&changed](auto& member, auto field)
+        {
+            if (member != field)
+            {
+                member = field;
+                changed = true;
+            }
+        };
+        take(mData->mStrobos, mStrobos);
+        take(mData->mStroboIntervall, mStroboIntervall);
+        take(mData->mStroboBeginn, mStroboBeginn);
+        take(mData->mStroboNurBisNull, mStroboNurBisNull);
+    }
     store(KesCfg.mPhaseLimits, mPhasengrenzen);
     store(KesCfg.mStrobosDashed, mStrichliert);
     store(KesCfg.mStopinNull, mStopNull);

@@ -75,40 +75,46 @@ void CMovieView::OnUpdateMassstab(CCmdUI* pCmdUI)
     pCmdUI->SetText(MassstabText(GetPrinterScale()));
 }
 
-void CMovieView::OnUpdateLayer(CCmdUI* pCmdUI)
+CString CMovieView::LayerText(const CKesData& data)
 {
-    CKesData* data = GetKesData();
-    if (!data)
-    {
-        return;
-    }
     CString text = MovieString(IDS_AKTIVER_LAYER);
-    if (data->mAktiverLayer == -1)
+    if (data.mAktiverLayer == -1)
     {
         text += ":  -";
     }
     else
     {
         CString number;
-        number.Format(":  %d", data->mAktiverLayer);
+        number.Format(":  %d", data.mAktiverLayer);
         text += number;
     }
-    pCmdUI->SetText(text);
+    return text;
+}
+
+CString CMovieView::ArbeitszeitText(const CKesData& data)
+{
+    // The data keeps the working time in milliseconds; the pane counts whole minutes. The start is a tick count:
+    // an unsigned difference stays right across the counter's wrap.
+    const DWORD since = ::GetTickCount() - static_cast<DWORD>(data.mArbeitszeitStart);
+    const long long running = since / 60000;
+    const long long minutes = data.mArbeitszeit / 60000 + running;
+    CString text;
+    text.Format("%s:  %d min", static_cast<const char*>(MovieString(IDS_ARBEITSZEIT)), static_cast<int>(minutes));
+    return text;
+}
+
+void CMovieView::OnUpdateLayer(CCmdUI* pCmdUI)
+{
+    if (CKesData* data = GetKesData())
+    {
+        pCmdUI->SetText(LayerText(*data));
+    }
 }
 
 void CMovieView::OnUpdateArbeitszeit(CCmdUI* pCmdUI)
 {
-    CKesData* data = GetKesData();
-    if (!data)
+    if (CKesData* data = GetKesData())
     {
-        return;
+        pCmdUI->SetText(ArbeitszeitText(*data));
     }
-    // The data keeps the working time in milliseconds; the pane counts whole minutes. The start is a tick count:
-    // an unsigned difference stays right across the counter's wrap.
-    const DWORD since = ::GetTickCount() - static_cast<DWORD>(data->mArbeitszeitStart);
-    const long long running = since / 60000;
-    const long long minutes = data->mArbeitszeit / 60000 + running;
-    CString text;
-    text.Format("%s:  %d min", static_cast<const char*>(MovieString(IDS_ARBEITSZEIT)), static_cast<int>(minutes));
-    pCmdUI->SetText(text);
 }

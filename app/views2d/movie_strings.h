@@ -54,7 +54,25 @@
     X(IDS_PANE_AS, 709, "AS")                                                                                          \
     X(IDS_PHASEN_ENDE, 17076, "Phas.Ende")                                                                             \
     X(IDS_SICHTWINKEL_GRAD, 16753, "Sichtwinkel [Grad, s] in t = %7.2f s")                                            \
-    X(IDS_SICHTWINKEL_RAD, 16754, "Sichtwinkel [Rad, s] in t = %7.2f s")
+    X(IDS_SICHTWINKEL_RAD, 16754, "Sichtwinkel [Rad, s] in t = %7.2f s")                                              \
+    X(IDS_OPTI_LOESUNG_ENDLAGE, 20171, "Gew\xC3\xA4hlte L\xC3\xB6sung, Endlage Fzg %i")                                 \
+    X(IDS_OPTI_LOESUNG_TANGENTE, 20172, "Tangente der gew\xC3\xA4hlten L\xC3\xB6sung")                                  \
+    X(IDS_OPTI_LOESUNG_KOLPOS, 20173, "Gew\xC3\xA4hlte L\xC3\xB6sung, Kollisionsposition Fzg %i")                       \
+    X(IDS_OPTI_KOLPOS, 20174, "Kollisionsposition Fzg %i")                                                             \
+    X(IDS_OPTI_UEBERLAPP, 20175, "\xC3\x9C" "berlapp")                                                                  \
+    X(IDS_OPTI_ENDLAGE, 20176, "Endlage Fzg %i")                                                                       \
+    X(IDS_OPTI_KEIN_UEBERLAPP, 20177,                                                                                  \
+      "Die Fahrzeuge m\xC3\xBCssen einander in ihrer Kollisionsposition \xC3\xBC" "berlappen!\nPositionieren Sie die "  \
+      "Fahrzeuge im Punkt der tiefsten Eindringung.")                                                                  \
+    X(IDS_OPTI_ELLIPSE, 20178, "Schwerpunktsellipse")                                                                  \
+    X(IDS_OPTI_SEKKOL, 20180, "Sekund\xC3\xA4rkollision %i, Fzg %i")                                                     \
+    X(IDS_OPTI_SEKKOL_TANGENTE, 20181, "Tangente Sekund\xC3\xA4rkollision %i")                                          \
+    X(IDS_SCHRK_FZG, 20220, "Schrankenverfahren - Fzg %d")                                                             \
+    X(IDS_SCHRK_GESSPLITTER, 20221, "Gesamtsplitterfeld Schrankenverfahren")                                           \
+    X(IDS_SCHRK_PERSON, 20222, "Person Schrankenverfahren")                                                            \
+    X(IDS_SCHRK_FAHRRAD, 20223, "Fahrrad Schrankenverfahren")                                                          \
+    X(IDS_SCHRK_KOLPOS, 20224, "Kollisionsposition Schrankenverfahren")                                                \
+    X(IDS_SCHRK_HAUPTSPLITTER, 20225, "Hauptsplitterfeld Schrankenverfahren")
 // clang-format on
 
 #define KES_MOVIE_STRING_ID(name, id, text) inline constexpr UINT name = id;

@@ -14,9 +14,15 @@
 #include "platform/kesmv/mv_view.h"
 
 #include <array>
+#include <vector>
 
 class CFahrlinie;
+class CBaum;
 class CMvBrakeLights;
+class CMvDummyFzg;
+class CMvPoly;
+class CMvRectangle;
+class CMvTangente;
 class CMvFlashLights;
 class CMvFzg;
 class CMvGrid;
@@ -41,7 +47,7 @@ enum MovieViewIds : UINT
 };
 
 // The drawing tools of the movie view's commands (the scene library's shape numbers).
-inline constexpr int kDrawShapeAmpel = 25;
+inline constexpr int kDrawShapeAmpel = CMvView::kShapeAmpel;
 inline constexpr int kDrawShapeViereck = 26;
 
 // A point of the 3D pose computation (scene centimetres).
@@ -152,6 +158,9 @@ public:
     void Render3DView();
     int Delete3DObject(int id);
     void Update3DObjectVisibility(int layer);
+    // Hands the objects of a list on a line layer whose visibility changed to the active 3D view (the collision
+    // view shares it).
+    static void Update3DLayer(CMvList* list, int layer);
     // Terrain height at a scene point: 0 without data or terrain.
     double TerrainHeight(double x, double y) const;
     void CalcTiltFromTerrain(int count, double& a, double& b, double h, double l, double& roll, double& pitch,
@@ -180,6 +189,80 @@ public:
     int OnMoveKolliAuslaufFzg(int n, int v);
     void UpdateSpVChainFzgStyles() {}
 
+    // Collision optimiser: collision and end positions of a pair, the start tangent, their overlap, the
+    // centre-of-gravity ellipse and the picture of a chosen solution.
+    void ShowAnfPos(long long veh1, MvPoint pos1, double rot1, long long veh2, MvPoint pos2, double rot2,
+                    MvPoint tanPos, double tanRot, int sichtbar, int modus) override;
+    void HideAnfPos() override;
+    void ShowEndPos(long long veh1, MvPoint pos1, double rot1, long long veh2, MvPoint pos2, double rot2, bool zeige1,
+                    bool zeige2, int modus) override;
+    void HideEndPos() override;
+    int Read_Opti_AnfPos(MvPoint& pos1, double& rot1, MvPoint& pos2, double& rot2, MvPoint& tanPos, double& tanRot,
+                         CPath& poly, int& verschoben) override;
+    int Read_Opti_EndPos(MvPoint& pos1, double& rot1, MvPoint& pos2, double& rot2) override;
+    void OptiFzgChanged(int seite, int fzg) override;
+    void OptiTangenteMoved() override { m_bTangentePlatziert = m_bTangenteVerschoben = 1; }
+    bool ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, long long veh2, MvPoint end2, double endRot2,
+                         bool zeigeKolPos, MvPoint kol1, double kolRot1, MvPoint kol2, double kolRot2,
+                         bool zeigeTangente, MvPoint tanPos, double tanRot, std::vector<OptiSekKol> sekKol,
+                         std::vector<OptiBremsSpuren> bremsSpuren, bool zeigeBremsSpuren,
+                         std::vector<OptiStrobos> strobos1, std::vector<OptiStrobos> strobos2, bool zeigeStrobos,
+                         bool zeigeUeberlapp) override;
+    bool HideLoesungsPos() override;
+    void ShowSchwerpunktEllipse(MvPoint centre, double a, double b, double rot, int modus) override;
+    void ReadSchwerpunktEllipse(double& a, double& b, double& rot, MvPoint& centre) override;
+    void HideSchwerpunktEllipse() override;
+    // 1 when the outlines of the two collision positions cross (the overlap polygon and, until the user placed it,
+    // the start tangent follow them).
+    int UpdateUeberlapp();
+    void RecalcUeberlapp()
+    {
+        m_bTangentePlatziert = 0;
+        UpdateUeberlapp();
+    }
+    void ShowAnfPosObjects(int flag);
+    static void OnAnfPosEvent(CMvView* pView, CMvObject* pObj);
+    static void OnAnfTangenteEvent(CMvView* pView, CMvObject* pObj);
+    // Hidden overlays carry the work-mode bits 0x1C; shown ones have them cleared.
+    static constexpr DWORD kOverlayHidden = 0x1C;
+    static void ShowOverlay(CMvObject* pObj, bool show);
+    static bool IsOverlayHidden(const CMvObject* pObj);
+
+    // Barrier method: the barrier vehicle, the collision position, a person, a bicycle and the two splinter fields,
+    // by type 0 to 5.
+    enum SchrkTyp : int
+    {
+        SchrkFzg = 0,
+        SchrkKol = 1,
+        SchrkPerson = 2,
+        SchrkFahrrad = 3,
+        SchrkGesSplitter = 4,
+        SchrkHauptSplitter = 5,
+    };
+    void ShowSchrkFzgPos(long long fzg, MvPoint pos, double rot, bool neu) override;
+    void ShowSchrkKolPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override;
+    void ShowSchrkGesSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override;
+    void ShowSchrkHauptSplitterPos(MvPoint pos, double rot, double laenge, double breite, bool neu) override;
+    void ShowSchrkPersonenPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu) override;
+    void ShowSchrkFahrradPos(MvPoint pos, double rot, double laenge, double breite, long long fzg, bool neu) override;
+    void HideSchrkObjekt(int type) override;
+    bool GetSchrkObjectDaten(int type, MvPoint& pos, double& rot, MvPoint& groesse) override;
+
+    // The printed page: a rectangle of the output in device pixels (y downwards).
+    struct PageBox
+    {
+        double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+        double Width() const { return right - left; }
+        double Height() const { return bottom - top; }
+        PageBox Inflated(double dx, double dy) const { return PageBox{left - dx, top - dy, right + dx, bottom + dy}; }
+    };
+    // The cells of the legend of `shown` vehicles in the area, filled column by column (four rows for a layout
+    // value below 2, else two), as many columns as needed sharing the width; `indent` keeps each text off its
+    // cell's left edge.
+    static std::vector<PageBox> LegendLayout(int shown, int layout, const PageBox& area, double indent);
+    // "Maßstab" and the scale: "n : 1" for a view scale above 1, else "1 : " the document's reference scale.
+    static CString MassstabZeile(double scale, double referenz);
+
     // Run-time flags of the dialogs that drive the view.
     void SetOptimiererDlgaktiv(BYTE active) { m_bOptimiererDlgAktiv = active; }
     void SetSchrankenVerfahrenaktiv(BYTE active) { m_bSchrankenVerfahrenAktiv = active; }
@@ -206,11 +289,21 @@ public:
     void OnUpdateMassstab(CCmdUI* pCmdUI);
     void OnUpdateLayer(CCmdUI* pCmdUI);
     void OnUpdateArbeitszeit(CCmdUI* pCmdUI);
+    // The texts of the active-layer and working-time panes (the collision view shows the same panes).
+    static CString LayerText(const CKesData& data);
+    static CString ArbeitszeitText(const CKesData& data);
     // The scale pane's text for a print scale.
     static CString MassstabText(double printerScale);
     // F3: copies every visible vehicle at its current place as background objects.
     void OnFixieren();
     void OnAmpeln();
+    // Commands of the scene view base: previous zoom (key L), the view's picture into a file, filled vehicles.
+    void OnPreviousZoom();
+    void OnBmpSave();
+    void OnFzgFilled();
+    // The document's coordinates readout, opened and closed.
+    void OnKoordinatenanzeige();
+    void OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI);
     void OnViereckverfahren();
     void OnSichtlinien();
     void OnMovieEinstellungen();
@@ -240,6 +333,7 @@ public:
     LRESULT OnStrobosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieFixOrt(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieRebuild(WPARAM wParam, LPARAM lParam);
@@ -258,6 +352,8 @@ protected:
     // A deleted vehicle or path line switches its vehicle off ("on", and with the flag also "visible").
     static void SwitchOffDeleted(CMvView* pView, CMvObject* pObj, bool evenIfOnlyVisible);
     void Redraw();
+    // Around the scene of a printed page or an exported picture: the title block and the floating windows.
+    void PaintXtra(CMvDC& dc) override;
     // The eye point of vehicle n, set to its default when the data has none yet: for a view toward a vehicle
     // (towardFzg) or along a direction or toward the fixed point.
     MvPoint Augpunkt(int n, bool towardFzg) const;
@@ -310,5 +406,54 @@ protected:
     CMvObject* m_pGeschwVektor[kGeschwVektoren] = {};
     CMvObject* m_pImpulsAnker = nullptr;
     CMvObject* m_pGeschwAnker[kGeschwAnker] = {};
+
+    // Collision optimiser objects; borrowed like every slot.
+    CMvDummyFzg* m_pAnfPos[2] = {};
+    CMvDummyFzg* m_pEndPos[2] = {};
+    CMvTangente* m_pAnfTangente = nullptr;
+    CMvPoly* m_pUeberlapp = nullptr;
+    int m_bTangentePlatziert = 0;
+    int m_bTangenteVerschoben = 0;
+    CMvDummyFzg* m_pLoesungEndPos[2] = {};
+    CMvDummyFzg* m_pLoesungAnfPos[2] = {};
+    CMvTangente* m_pLoesungTangente = nullptr;
+    std::vector<CMvDummyFzg*> m_SekKolFzg[2];
+    std::vector<CMvTangente*> m_SekKolTangenten;
+    std::vector<CMvDummyFzg*> m_Strobos[2];
+    std::vector<CMvPoly*> m_Bremsspuren;
+    CMvRectangle* m_pSchwerpunktEllipse = nullptr;
+
+    // Barrier-method objects.
+    CMvDummyFzg* m_pSchrkFzg = nullptr;
+    CMvRectangle* m_pSchrkKol = nullptr;
+    CBaum* m_pSchrkPerson = nullptr;
+    CBaum* m_pSchrkFahrrad = nullptr;
+    CMvRectangle* m_pSchrkGesSplitter = nullptr;
+    CMvRectangle* m_pSchrkHauptSplitter = nullptr;
+
+private:
+    // The page frame and title block of a printed page of width x height device pixels; the frame inside its
+    // margins.
+    PageBox PaintTitleBlock(CMvDC& dc, int width, int height);
+    // The picture of a floating window pasted where it lies over the view, kept inside the area.
+    void PastePicture(CMvDC& dc, const PageBox& area, CWnd* pWnd);
+    // The removal of an overlay: marked as going, removed from the view, the slot nulled.
+    template <class T> void DropOverlay(T*& slot);
+    CMvDummyFzg* NewPosDummy(int veh, const CString& name, MvPoint pos, double rot, int penWidth, int penStyle,
+                             DWORD clearBits, DWORD setBits);
+    CMvTangente* NewTangente(const CString& name, double scale, double length, COLORREF colour, DWORD clearBits,
+                             DWORD setBits, MvPoint pos, double rot);
+    // The overlap of two vehicles' outlines placed at two positions into m_pUeberlapp; withTangent places the start
+    // tangent as UpdateUeberlapp does. 1 when they cross.
+    int Ueberlapp(int a, MvPoint posA, double rotA, int b, MvPoint posB, double rotB, bool grenzGeraden,
+                  bool withTangent);
+    CMvObject* SchrkObject(int type) const;
+    void ForgetSchrk(int type);
+    void SchrkShown(CMvObject* pObj);
+    bool ReuseSchrk(CMvObject* pObj, DWORD visibleBits);
+    CMvRectangle* NewSchrkRect(const CString& name, COLORREF colour, int penStyle, int penWidth, MvPoint pos,
+                               double rot, double laenge, double breite);
+    CBaum* NewSchrkBaum(int kind, const CString& name, const char* file, MvPoint pos, double rot, double laenge,
+                        double breite, long long fzg);
     friend class MovieViewPeer;
 };

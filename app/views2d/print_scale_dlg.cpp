@@ -3,9 +3,11 @@
 #include "app/dialogs/dialog_layout.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/data_exchange.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -46,9 +48,12 @@ void CPrintScaleDlg::DoDataExchange(CDataExchange* pDX)
 void CPrintScaleDlg::SetupWindow()
 {
     CMDIDialog::SetupWindow();
-    // The scene library's views set no limits of their own for the printer scale: the whole range is offered.
-    mLower = kUntergrenze;
-    mUpper = kObergrenze;
+    // The view's scale limits bound the denominator (no limit where one is 0); the range stays within 1..999999.
+    double a = 0.0;
+    double b = 0.0;
+    mView->GetScaleLimits(a, b);
+    mLower = b > 0.0 ? std::clamp(static_cast<int>(std::min(1.0 / b, 1e9)), kUntergrenze, kObergrenze) : kUntergrenze;
+    mUpper = a > 0.0 ? std::clamp(static_cast<int>(std::min(1.0 / a, 1e9)), mLower, kObergrenze) : kObergrenze;
     const double scale = mView->GetPrinterScale();
     mNenner = scale > 0.0 ? static_cast<unsigned>(CMovieFrame::RoundToInt(1.0 / scale)) : 100u;
     // The full range: the spin's 16-bit range message would cut 999999 to 16959.
@@ -94,6 +99,10 @@ void CPrintScaleDlg::OnOK()
     long long n = 0;
     if (ReadDenominator(n) && n > 0)
     {
+        if (CKesData* data = mView->GetKesData())
+        {
+            data->mMassstabGesetzt = 1;
+        }
         mView->SetPrinterScale(1.0 / static_cast<double>(n));
         mView->ApplyScale();
         if (mView->GetSafeHwnd())

@@ -14,6 +14,7 @@
 #include "app/views2d/wz_dia_strings.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
@@ -41,6 +42,8 @@ ON_COMMAND(ID_KURVEN_POSITIONIERUNG, &CWZDiaView::OnKurvenPositionierung)
 ON_COMMAND(ID_KURVEN_NULLPUNKT, &CWZDiaView::OnKurvenNullpunkt)
 ON_COMMAND(ID_ACHSEN_POSITIONIERUNG, &CWZDiaView::OnAchsenPositionierung)
 ON_COMMAND(ID_MV_AMPELN, &CWZDiaView::OnAmpeln)
+ON_COMMAND(ID_KOORDINATENANZEIGE, &CWZDiaView::OnKoordinatenanzeige)
+ON_UPDATE_COMMAND_UI(ID_KOORDINATENANZEIGE, &CWZDiaView::OnUpdateKoordinatenanzeige)
 ON_UPDATE_COMMAND_UI(ID_PAN, &CWZDiaView::OnUpdatePan)
 ON_COMMAND(ID_DXF_SAVE, &CWZDiaView::OnDxfSave)
 ON_UPDATE_COMMAND_UI(ID_DXF_SAVE, &CWZDiaView::OnUpdateDxfSave)
@@ -103,6 +106,27 @@ void CWZDiaView::MoveRulerToTime()
         m_pLineal->SetOrigin(MvPoint{T, o.y});
         InvalObj(m_pLineal);
     }
+}
+
+void CWZDiaView::OnKoordinatenanzeige()
+{
+    SwitchKoordinatenDlg(Data());
+}
+
+void CWZDiaView::OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI)
+{
+    const bool timeAxis = m_nDiaTyp == kWegZeit || m_nDiaTyp == kZeitGeschw;
+    const bool shown = IsKoordinatenDlgVisible(Data()) != FALSE;
+    pCmdUI->SetCheck(shown && timeAxis ? 1 : 0);
+    pCmdUI->Enable(timeAxis && CanOpenKoordinatenDlg(Data()));
+    if (timeAxis && m_pLineal && m_pLineal->IsVisible() != shown)
+    {
+        // The ruler marks the readout's time while the readout is shown.
+        InvalObj(m_pLineal);
+        m_pLineal->SetVisible(shown ? TRUE : FALSE);
+        InvalObj(m_pLineal);
+    }
+    MoveRulerToTime();
 }
 
 void CWZDiaView::OnRulerMoved(CMvView* pView, CMvObject*)

@@ -1,7 +1,10 @@
 #include "app/views2d/wz_dia_frame.h"
 
+#include "app/dialogs/kes_pictures.h"
+
 #include "app/views2d/wz_dia_strings.h"
 #include "app/views2d/wz_dia_view.h"
+#include "platform/basilo/dock_bar.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -27,7 +30,7 @@ namespace
 constexpr DWORD kBarStyle = 0x50402834;
 constexpr DWORD kBarExStyle = 0x0A00;
 // Transparent colour of the bars' full-colour pictures.
-constexpr COLORREF kTransparent = 0x8C8C8C;
+constexpr COLORREF kTransparent = kPictureTransparent;
 
 void RegisterResources()
 {
@@ -41,6 +44,7 @@ void RegisterResources()
 CWZDiaFrame::CWZDiaFrame()
 {
     RegisterResources();
+    RegisterKesPictures();
 }
 
 CWZDiaFrame::~CWZDiaFrame() = default;
@@ -164,13 +168,24 @@ int CWZDiaFrame::BuildDiagramBars()
             DockControlBar(&m_wndDarstToolBar2, AFX_IDW_DOCKBAR_LEFT);
         }
     }
-    // The vehicle bars in one row at the top; a bar that was not made has no window and is passed over.
+    // The vehicle bars in one row at the top after the base frame's bars, each beside the one before; a bar that
+    // was not made has no window and is passed over.
+    CControlBar* previous = nullptr;
+    for (CControlBar* bar : CMvFrame::GetToolbarList())
+    {
+        if (bar->GetSafeHwnd())
+        {
+            previous ? DockControlBarLeftOf(this, bar, previous) : DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
+            previous = bar;
+        }
+    }
     for (CControlBar* bar :
          {static_cast<CControlBar*>(&m_wndDarstToolBar), static_cast<CControlBar*>(&m_wndDarstToolBar2)})
     {
         if (bar->GetSafeHwnd())
         {
-            DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
+            previous ? DockControlBarLeftOf(this, bar, previous) : DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
+            previous = bar;
         }
     }
     SetToolbarImages();

@@ -6,13 +6,16 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_dxf_writer.h"
 #include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
 
+#include "platform/mfc/dc.h"
 #include "platform/mfc/file_dialog.h"
+#include "platform/mfc/gdi_object.h"
 
 #include <cairo.h>
 
@@ -21,6 +24,8 @@
 
 namespace
 {
+// Printed pages are PDF pages in points.
+constexpr int kPrintLogPixels = 72;
 // A title wider than this share of the axes' width is shrunk to fit it.
 constexpr double kTitelAnteil = 0.75;
 } // namespace
@@ -118,6 +123,67 @@ void CWZDiaView::RenderPrintXtra(CMvDC& dc, int width, int height)
         dc.DrawTextAtDevice(MvPoint{width / 2.0, margin / 2.0}, m_pTitel->GetText(), margin * 0.6,
                             m_pTitel->GetFontName(), true, 1);
     }
+}
+
+double CWZDiaView::ReadoutScreenFactor(int screenLogPixels)
+{
+    return screenLogPixels <= 0 ? 1.0 : std::min(2.0, 144.0 / screenLogPixels);
+}
+
+CDRect CWZDiaView::PlaceReadout(const CDRect& page, double w, double h, double u, double v)
+{
+    const auto keep = [](double q, double low, double high)
+    {
+        if (low > high)
+        {
+            std::swap(low, high);
+        }
+        return std::clamp(q, low, high);
+    };
+    const double x = keep(page.left + page.Width() * u, page.left + w / 2.0, page.right - w / 2.0);
+    const double y = keep(page.top + page.Height() * v, page.top + h / 2.0, page.bottom - h / 2.0);
+    return CDRect{x - w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0};
+}
+
+void CWZDiaView::PaintXtra(CMvDC& dc)
+{
+    CKesData* data = Data();
+    CWnd* readout = data ? data->m_pKoordDlg : nullptr;
+    if (!IsPrinting() || !readout || !readout->GetSafeHwnd() || !GetSafeHwnd())
+    {
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    CBitmap picture;
+    if (client.Width() <= 0 || client.Height() <= 0 || !CloneDlgInBmp(readout, picture, false) || !picture.GetImage())
+    {
+        return;
+    }
+    CRect placed;
+    readout->GetWindowRect(&placed);
+    ScreenToClient(&placed);
+    const double u = (placed.left + placed.right) / 2.0 / client.Width();
+    const double v = (placed.top + placed.bottom) / 2.0 / client.Height();
+    CClientDC screen(this);
+    const int screenX = screen.GetDeviceCaps(LOGPIXELSX);
+    const int screenY = screen.GetDeviceCaps(LOGPIXELSY);
+    const double f = ReadoutScreenFactor(screenX);
+    const double kx = screenX > 0 ? kPrintLogPixels * f / screenX : 1.0;
+    const double ky = screenY > 0 ? kPrintLogPixels * f / screenY : 1.0;
+    const CSize size = picture.GetBitmapDimension();
+    const CSize page = GetClientSize();
+    const CDRect r = PlaceReadout(CDRect{0.0, 0.0, static_cast<double>(page.cx), static_cast<double>(page.cy)},
+                                  size.cx * kx, size.cy * ky, u, v);
+    cairo_t* cr = dc.GetCairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_translate(cr, r.left, r.top);
+    cairo_scale(cr, kx, ky);
+    cairo_set_source_surface(cr, picture.GetImage(), 0.0, 0.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 bool CWZDiaView::PrintPage(cairo_t* cr, int width, int height)

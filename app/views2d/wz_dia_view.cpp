@@ -2,6 +2,7 @@
 
 #include "app/views2d/document_data.h"
 #include "app/views2d/wz_ampel.h"
+#include "app/views2d/wz_ampel_pg.h"
 #include "app/views2d/wz_axis.h"
 #include "app/views2d/wz_dia_strings.h"
 #include "platform/basilo/kes_cfg.h"
@@ -56,6 +57,7 @@ void SetRect(CMvRectangle* r, const double (&v)[4])
 
 CWZDiaView::CWZDiaView()
 {
+    RegisterWZAmpelPage();
     SetDiaType(g_nNewDiaTyp);
 }
 

@@ -21,6 +21,7 @@ class CMvRuler;
 class CWZAmpel;
 class CWZAxis;
 class CWZGrid;
+struct CDRect;
 
 // The diagram type of the view being created: set by the main frame while it opens a diagram frame, else 0.
 extern int g_nNewDiaTyp;
@@ -140,6 +141,14 @@ public:
     // The modal axis and traffic-light dialogs on this view.
     void OnAchsenPositionierung();
     void OnAmpeln();
+    // Printing the readout: the screen factor f (1 without a resolution, else 144 dpi over the screen's, at most 2)
+    // and the picture's rectangle of w x h device units on the page, centred at the page point that matches the
+    // readout's centre (u, v as shares of the view's client area) and kept whole on the page.
+    static double ReadoutScreenFactor(int screenLogPixels);
+    static CDRect PlaceReadout(const CDRect& page, double w, double h, double u, double v);
+    // The document's coordinates readout: opened and closed; checked while shown, with the ruler following it.
+    void OnKoordinatenanzeige();
+    void OnUpdateKoordinatenanzeige(CCmdUI* pCmdUI);
     void OnDxfSave();
     void OnUpdateDxfSave(CCmdUI* pCmdUI);
     void OnDiaWZ();
@@ -172,6 +181,8 @@ protected:
     void MainRenderLoop(const std::vector<CMvObject*>& order, size_t first, CMvDC& dc) override;
     bool PrintPage(cairo_t* cr, int width, int height) override;
     void RenderPrintXtra(CMvDC& dc, int width, int height) override;
+    // On paper, the open coordinates readout where it stands over the view.
+    void PaintXtra(CMvDC& dc) override;
     DECLARE_MESSAGE_MAP()
 
 private:

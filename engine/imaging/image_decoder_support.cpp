@@ -42,9 +42,11 @@ Bool IsPlausibleDecodeSize(UInt64 pixelBytes, UInt64 fileBytes)
 Bool ResizeLevelViews(ImageInfo& info)
 {
     const UInt64 count = static_cast<UInt64>(info.numberOfSurfaces) * info.numberOfMipLevels;
-    // Every view costs memory of its own; counts from a header are bounded before anything is allocated.
+    // Every view costs memory of its own; counts from a header are bounded before anything is allocated. Each
+    // factor is bounded too: callers walk the mip chain once per file, and a header with no surfaces must not
+    // let an absurd level count through.
     constexpr UInt64 maximumViews = 65536;
-    if (count > maximumViews)
+    if (count > maximumViews || info.numberOfMipLevels > maximumViews)
     {
         return false;
     }

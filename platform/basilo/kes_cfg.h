@@ -83,7 +83,23 @@ public:
     CEditColors mEditFarben3{0x00000000, 0x00F0FFFF, 0x00E0E0E0}; // third set: the start times of phases
     COLORREF mGitterFarbe = 0x00C0C0C0;                           // grid of the views (kept in the registry)
     COLORREF mEllipsenFarbe = 0x000000FF;                         // centre-of-gravity ellipse (kept in the registry)
-    char mDezimalTrennzeichen = ',';                              // taken from the user's locale at start-up
+    // Barrier method: the collision position and the total and main splinter fields.
+    COLORREF mSchrkMarkerFarbe = 0x000000C0;
+    COLORREF mGesSplitterFarbe = 0x00C08000;
+    COLORREF mHauptSplitterFarbe = 0x00800080;
+    // The printed page of the scene views: margin (percent of the page), font of the title block (the size is
+    // "LayoutDruck"), frame and margin colours, and the legend layout (below 2: four rows per column, else two).
+    double mDruckRand = 5.0;
+    CString mDruckFont = "Sans";
+    COLORREF mDruckRahmenFarbe = 0x00000000;
+    COLORREF mDruckRandFarbe = 0x00F0E8E0;
+    int mLegendenLayout = 2;
+    // View-angle evaluation: text and background of the dialog, and the perceptibility markers "------", "??????"
+    // and "!!!!!!".
+    COLORREF mSichtWiTextFarbe = 0x00000000;
+    COLORREF mSichtWiHintergrundFarbe = 0x00F0F0F0;
+    COLORREF mSichtWiMarkerFarbe[3] = {0x00008000, 0x0000A0E0, 0x000000E0};
+    char mDezimalTrennzeichen = ',';       // taken from the user's locale at start-up
     int mKachelModus = 0;                  // 1 after tiling side by side, 0 after tiling one below the other
     BYTE mUmrissFzg = 0;                   // outline-vehicle byte of the outline import
     bool mBildGeoeffnet = false;           // a picture has been dropped into a view since the start

@@ -3,6 +3,7 @@
 #include "platform/basilo/archive_fields.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
 
@@ -47,7 +48,16 @@ CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
         point[0] = point[1] = 0.0;
 }
 
+CKesData::~CKesData()
+{
+    if (m_pKoordDlg && m_pKoordDlg->GetSafeHwnd())
+    {
+        m_pKoordDlg->DestroyWindow();
+    }
+}
+
 int CSichtWiDat::InGrad = 1;
+int CSichtWiDat::SichtWiTms = 100;
 
 COLORREF CKesData::GetColor(UINT id) const
 {

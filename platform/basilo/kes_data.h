@@ -22,6 +22,7 @@
 
 class CDocument;
 class CFrameWnd;
+class CKoordDlg;
 class CMvList;
 
 class CKesData
@@ -33,6 +34,8 @@ public:
     static constexpr int kAmpeln = 10;
 
     explicit CKesData(CDocument* pDoc = nullptr);
+    // Closes the coordinates readout of the data when it is open.
+    ~CKesData();
     CKesData(const CKesData&) = delete;
     CKesData& operator=(const CKesData&) = delete;
 
@@ -140,6 +143,11 @@ public:
         visit(mAmpelBezugsZeit, 4);
         visit(mAmpelModus, 4);
         visit(mAmpelVoll, 4);
+        visit(mStrobos, 5);
+        visit(mStroboIntervall, 5);
+        visit(mStroboBeginn, 5);
+        visit(mStroboNurBisNull, 5);
+        visit(mMassstabGesetzt, 5);
     }
 
     // Stored members.
@@ -227,8 +235,17 @@ public:
     double mAmpelBezugsZeit[kAmpeln];
     int mAmpelModus[kAmpeln];
     int mAmpelVoll = 1;
+    // Strobe images of the movie: shown, their interval, where they begin (0 the start, 1 the zero point, 2 the
+    // end) and whether they stop at t = 0.
+    int mStrobos = 0;
+    double mStroboIntervall = 0.5; // s
+    int mStroboBeginn = 0;
+    int mStroboNurBisNull = 0;
+    // The user set a print scale for the scene.
+    int mMassstabGesetzt = 0;
 
     // Run-time state (not stored).
+    CSichtWiArbeit mSichtWiArbeit;     // the working record of the view-angle evaluation
     CKoord m_Koord{*this};             // the time coordinate over m_dAktZeit, mStartZeit, mEndZeit and m_dAktWeg
     CString mDokPfad;                  // path of the document
     CString mVorherigerDokPfad;        // path before the last open or save
@@ -247,6 +264,7 @@ public:
     int mKein3D = 0;                   // non-zero: no 3D work at all
     CGesMesh mGesMesh;                 // terrain of the scene (empty: flat ground at height 0)
     CFrameWnd* mMovieFrame = nullptr;  // the movie frame that drives the current time, or null
+    CKoordDlg* m_pKoordDlg = nullptr;  // the coordinates readout while its window lives (koord_dlg.h)
     // The defined point of the movie's play bar, as its settings dialog writes it.
     struct SonderPunkt
     {
@@ -258,7 +276,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

@@ -1,5 +1,6 @@
 #include "platform/basilo/scal_bmp.h"
 
+#include "platform/mfc/controls.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/wnd.h"
 
@@ -15,6 +16,17 @@ BOOL CScalBmp::LoadBitmap(UINT id)
     mBitmapId = id;
     mBitmap.DeleteObject();
     mLoaded = mBitmap.LoadBitmap(id) != FALSE;
+    // On a push button the picture is the button's face; a picture frame is painted by Paint.
+    CWnd* control =
+        mParent != nullptr && mParent->m_hWnd != nullptr ? mParent->GetDlgItem(static_cast<int>(mControlId)) : nullptr;
+    char cls[16] = {};
+    if (control != nullptr && ::GetClassNameA(control->m_hWnd, cls, sizeof cls) > 0 && std::string(cls) == "Button" &&
+        (control->GetStyle() & BS_TYPEMASK) <= BS_DEFPUSHBUTTON)
+    {
+        control->ModifyStyle(0, BS_BITMAP);
+        control->SendMessage(BM_SETIMAGE, IMAGE_BITMAP,
+                             mLoaded ? reinterpret_cast<LPARAM>(mBitmap.GetSafeHandle()) : LPARAM(0));
+    }
     if (mParent != nullptr && mParent->m_hWnd != nullptr)
         mParent->Invalidate();
     return mLoaded ? TRUE : FALSE;

@@ -38,4 +38,26 @@ struct CSichtWiDat
 
     // Angles are put out in degrees when non-zero, else in radians.
     static int InGrad;
+    // The time step of the view-angle evaluation, milliseconds.
+    static int SichtWiTms;
+};
+
+// The working record of the view-angle evaluation: the choices copied from the view-angle record, then the
+// results in degrees and degrees per second.
+struct CSichtWiArbeit
+{
+    int o = -1; // observer
+    int m = 0;  // foveal mode (CSichtWiDat::Modus)
+    int f = -1; // foveal vehicle
+    int p = -1; // peripheral vehicle
+    double winkel = 0.0;
+    double punktX = 0.0;
+    double punktY = 0.0;
+    double winkelFoveal = 0.0;
+    double winkelPeripher = 0.0;
+    double geschwFoveal = 0.0;
+    double geschwPeripher = 0.0;
+    double diffWinkel = 0.0;
+    double diffGeschw = 0.0;
+    double kurs = 0.0; // the observer's heading
 };

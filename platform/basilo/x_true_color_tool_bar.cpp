@@ -11,6 +11,8 @@ IMPLEMENT_DYNAMIC(CXTrueColorToolBar, CToolBar)
 
 BEGIN_MESSAGE_MAP(CXTrueColorToolBar, CToolBar)
 ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSELEAVE, &CXTrueColorToolBar::OnMouseLeave)
 END_MESSAGE_MAP()
 
 namespace
@@ -177,6 +179,10 @@ void CXTrueColorToolBar::OnPaint()
         CRect r;
         GetItemRect(i, &r);
         cairo_surface_t* source = (style & TBBS_DISABLED) && mDisabled ? mDisabled : mNormal;
+        if (i == mHotItem && !(style & TBBS_DISABLED) && mHot)
+        {
+            source = mHot;
+        }
         if (cr && source && image >= 0 && image < mAttached)
         {
             const double x = r.left + (r.Width() - mImage.cx) / 2.0;
@@ -202,4 +208,65 @@ void CXTrueColorToolBar::OnPaint()
             }
         }
     }
+}
+
+void CXTrueColorToolBar::OnMouseMove(UINT, CPoint point)
+{
+    int hot = -1;
+    for (int i = 0; i < GetCount() && hot < 0; ++i)
+    {
+        UINT id = 0;
+        UINT style = 0;
+        int image = 0;
+        GetButtonInfo(i, id, style, image);
+        CRect r;
+        GetItemRect(i, &r);
+        if (!(style & (TBBS_SEPARATOR | TBBS_HIDDEN)) && r.PtInRect(point))
+        {
+            hot = i;
+        }
+    }
+    if (hot != mHotItem)
+    {
+        mHotItem = hot;
+        Invalidate();
+    }
+}
+
+LRESULT CXTrueColorToolBar::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (mHotItem != -1)
+    {
+        mHotItem = -1;
+        Invalidate();
+    }
+    return 0;
+}
+
+int CXTrueColorToolBar::RearrangeToolbar(const CRect& bounds)
+{
+    const int width = bounds.Width() - m_rectBorders.left - m_rectBorders.right;
+    int x = 0;
+    int rows = 1;
+    int last = -1;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        UINT style = GetButtonStyle(i) & ~TBBS_WRAPPED;
+        SetButtonStyle(i, style);
+        if (style & TBBS_HIDDEN)
+        {
+            continue;
+        }
+        const int w = (style & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
+        if (last >= 0 && x + w > width)
+        {
+            SetButtonStyle(last, GetButtonStyle(last) | TBBS_WRAPPED);
+            ++rows;
+            x = 0;
+        }
+        x += w;
+        last = i;
+    }
+    Invalidate();
+    return rows;
 }

@@ -25,6 +25,11 @@ public:
     // Uses the first `nButtons` images of the bitmap for the bar's buttons (image index = the button's image).
     BOOL AttachImages(int nButtons);
     bool HasImages() const { return mNormal != nullptr && mAttached > 0; }
+    // Lays the buttons out in as many rows as it takes for each row to fit the width of `bounds` (at least one
+    // button a row); returns the number of rows. The frame lays its bars out anew afterwards.
+    int RearrangeToolbar(const CRect& bounds);
+    // The button under the mouse (-1: none); it shows its brightened image.
+    int GetHotItem() const { return mHotItem; }
 
     // The command whose button the assistant points at, and the one it pointed at before (0: none).
     inline static UINT GlobalTBHighlightedID = 0;
@@ -34,6 +39,8 @@ public:
 
 protected:
     void OnPaint();
+    void OnMouseMove(UINT nFlags, CPoint point);
+    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -45,4 +52,5 @@ private:
     cairo_surface_t* mHot = nullptr;
     CSize mImage{16, 15};
     int mAttached = 0;
+    int mHotItem = -1;
 };

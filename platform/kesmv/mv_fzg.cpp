@@ -99,6 +99,12 @@ void CMvFzg::Paint(CMvDC& dc) const
     {
         attr.SetBrushStyle(CMvPaintAttr::BrushNull);
     }
+    else if (attr.GetBrushStyle() == CMvPaintAttr::BrushNull)
+    {
+        // Filled without a brush of its own: in the vehicle's colour.
+        attr.SetBrushStyle(CMvPaintAttr::BrushSolid);
+        attr.SetBgRGBColor(GetDrawFgColor());
+    }
     dc.SetPaint(attr, GetDrawFgColor());
     if (mDxf)
     {

@@ -1,5 +1,7 @@
 #include "platform/kesmv/mv_object.h"
 
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_archive.h"
 
 #include <algorithm>
@@ -128,6 +130,13 @@ COLORREF CMvObject::GetDrawFgColor() const
     for (int depth = 0; depth < 64 && o->mPaint.GetFgColorIdx() == CMvPaintAttr::kParentColorIdx && o->mParent; ++depth)
     {
         o = o->mParent;
+    }
+    // Vehicle colour ids take the vehicle's colour as the document data holds it.
+    const int idx = o->mPaint.GetFgColorIdx();
+    if (o->mData && idx >= static_cast<int>(KES_COLOR_FZG_FIRST) &&
+        idx < static_cast<int>(KES_COLOR_FZG_FIRST) + CKesData::kFahrzeuge)
+    {
+        return o->mData->GetColor(static_cast<UINT>(idx));
     }
     return o->mPaint.GetFgRGBColor();
 }

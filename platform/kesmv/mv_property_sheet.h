@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-// An object class whose objects bring pages of their own (the movie root's settings page, for one) shows those in
-// place of the colour page when it is the object selected first.
+// An object class whose objects bring pages of their own shows those when it is the object selected first: in place
+// of the colour page (the movie root's settings page), or after it when the class registered them so (the traffic
+// light of the path-time diagram).
 class CMvPropertySheet : public CPropertySheet
 {
 public:
@@ -19,8 +20,9 @@ public:
     CMvPropertySheet(const char* title, CWnd* pParent, CMvView* pView, CMvList* pList, CMvObject* pSelected);
     CMvColorPage& GetColorPage() { return mColorPage; }
 
-    // The pages of objects of exactly class `cls` (a later call for the same class replaces the factory).
-    static void RegisterPages(const CRuntimeClass* cls, PageFactory factory);
+    // The pages of objects of exactly class `cls` (a later call for the same class replaces the factory); with
+    // `afterColorPage` they follow the colour page, else they replace it.
+    static void RegisterPages(const CRuntimeClass* cls, PageFactory factory, bool afterColorPage = false);
 
 private:
     CMvColorPage mColorPage;

@@ -23,9 +23,25 @@ public:
     // Empties the outline; the object draws nothing until SetRect.
     void ClearPath();
     const CPath& GetPath() const { return mPath; }
+    CPath& GetPath() { return mPath; }
     void SetPath(const CPath& path) { mPath = path; }
 
-    MvRect GetMaxRect() const override { return mPath.GetMaxRect(); }
+    // Draw shapes of a rectangle that is sized by a mark rather than by its corners, centred on the origin: a box
+    // whose length and width (centimetres) are x and y of the first node of kind CPath::MARK, or an ellipse whose
+    // two half axes they are.
+    enum DrawShape : int
+    {
+        ShapeCorners = 0,
+        ShapeBox = 13,
+        ShapeEllipse = 14,
+    };
+    // Turns the rectangle into a sized shape of sx by sy centimetres; other shapes go back to the corners.
+    void SetShape(int shape, double sx, double sy);
+    int GetDrawShape() const { return mDrawShape; }
+    // The size of a sized shape (zero when its path holds no size mark).
+    MvPoint GetShapeSize() const;
+
+    MvRect GetMaxRect() const override;
     // Dragged in the view: the scene distance is taken into the parent's units (the diagrams' pages and axes
     // scale x and y apart).
     void MoveBy(MvPoint sceneDelta, CMvView* pView) override { ShiftInParentUnits(sceneDelta); }
@@ -37,5 +53,6 @@ private:
     double mTop = 0.0;
     double mRight = 0.0;
     double mBottom = 0.0;
+    int mDrawShape = ShapeCorners;
     CPath mPath;
 };

@@ -1,17 +1,22 @@
 #include "platform/kesmv/mv_view.h"
 
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/mfc/dc.h"
+#include "platform/mfc/file_dialog.h"
 #include "platform/mfc/mem_file.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CMvView, CScrollView)
@@ -20,6 +25,8 @@ BEGIN_MESSAGE_MAP(CMvView, CScrollView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEWHEEL()
 ON_MESSAGE(UM_GEODAT_CHANGED, &CMvView::OnGeoDatMessage)
 ON_MESSAGE(UM_WZDAT_CHANGED, &CMvView::OnWZDatMessage)
 ON_MESSAGE(UM_UPA_CHANGED, &CMvView::OnUPaMessage)
@@ -349,6 +356,8 @@ bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
 
 void CMvView::SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm)
 {
+    mLimitMin = minPixelsPerCm;
+    mLimitMax = maxPixelsPerCm;
     if (minPixelsPerCm > 0.0 && maxPixelsPerCm >= minPixelsPerCm)
     {
         mMinScale = minPixelsPerCm;
@@ -361,6 +370,98 @@ void CMvView::SetViewScale(double pixelsPerCm)
 {
     mPixelsPerCm = pixelsPerCm;
     ApplyScale();
+}
+
+void CMvView::SaveViewTransf()
+{
+    if (mViewHistory.size() == kViewHistory)
+    {
+        mViewHistory.erase(mViewHistory.begin());
+    }
+    mViewHistory.emplace_back(mPixelsPerCm, mCentre);
+}
+
+bool CMvView::RetrieveLastViewTransf()
+{
+    if (mViewHistory.empty())
+    {
+        return false;
+    }
+    mPixelsPerCm = mViewHistory.back().first;
+    mCentre = mViewHistory.back().second;
+    mViewHistory.pop_back();
+    ApplyScale();
+    RedrawIfWindow();
+    return true;
+}
+
+void CMvView::Zoom(double factor, MvPoint fixed)
+{
+    if (!(factor > 0.0) || !std::isfinite(factor))
+    {
+        return;
+    }
+    SaveViewTransf();
+    const double before = mPixelsPerCm;
+    mPixelsPerCm *= factor;
+    ApplyScale();
+    // The fixed point keeps its pixel: its distance to the centre shrinks by the scale's growth.
+    const double k = before / mPixelsPerCm;
+    mCentre = MvPoint{fixed.x + (mCentre.x - fixed.x) * k, fixed.y + (mCentre.y - fixed.y) * k};
+    RedrawIfWindow();
+}
+
+BOOL CMvView::OnMouseWheel(UINT, short zDelta, CPoint pt)
+{
+    if (zDelta == 0)
+    {
+        return FALSE;
+    }
+    // The wheel reports screen coordinates.
+    if (GetSafeHwnd())
+    {
+        ScreenToClient(&pt);
+    }
+    Zoom(zDelta > 0 ? 1.25 : 0.8, ClientToDoc(pt));
+    return TRUE;
+}
+
+void CMvView::ApplyFzgFilled()
+{
+    CMvList* list = GetMvList();
+    if (!list)
+    {
+        return;
+    }
+    int pos = 0;
+    while (CMvObject* o = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvFzg)))
+    {
+        if (KesCfg.mFzgAusgefuellt != o->HasWorkMode(CMvObject::WorkModeFilled))
+        {
+            KesCfg.mFzgAusgefuellt ? o->SetWorkMode(CMvObject::WorkModeFilled)
+                                   : o->ClearWorkMode(CMvObject::WorkModeFilled);
+            o->Invalidate();
+        }
+    }
+    mNeedsRepaint = true;
+}
+
+void CMvView::OnFzg_filled()
+{
+    KesCfg.mFzgAusgefuellt = !KesCfg.mFzgAusgefuellt;
+    KesCfg.ChangeVariablen("Movie", "FzgAusgefuellt", KesCfg.mFzgAusgefuellt);
+    ApplyFzgFilled();
+    RedrawIfWindow();
+}
+
+bool CMvView::OnBMPSave()
+{
+    CFileDialog dialog(FALSE, "png", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PNG (*.png)|*.png||", this);
+    if (dialog.DoModal() != IDOK)
+    {
+        return false;
+    }
+    return SaveRenderTargetAsPng(dialog.GetPathName());
 }
 
 void CMvView::ApplyScale()
@@ -441,6 +542,7 @@ CMvObject* CMvView::HitTest(MvPoint scenePoint) const
 void CMvView::Render(cairo_t* cr)
 {
     CMvDC dc(cr, mWidth, mHeight, mPixelsPerCm, mCentre);
+    dc.SetPixelsPerPoint(mPixelsPerPoint);
     dc.Clear(mBkgColor);
     for (CMvObject* o : PaintOrder())
     {
@@ -465,11 +567,45 @@ void CMvView::Render(cairo_t* cr)
     mNeedsRepaint = false;
 }
 
+void CMvView::RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoint, bool preview)
+{
+    const int savedWidth = mWidth;
+    const int savedHeight = mHeight;
+    const double savedPoint = mPixelsPerPoint;
+    const int savedMode = mDrawMode;
+    mWidth = std::max(1, width);
+    mHeight = std::max(1, height);
+    mPixelsPerPoint = pixelsPerPoint > 0.0 ? pixelsPerPoint : 1.0;
+    mDrawMode = DrawPrinter;
+    mPrinting = !preview;
+    mPreview = preview;
+    Render(cr);
+    mPrinting = mPreview = false;
+    mDrawMode = savedMode;
+    mPixelsPerPoint = savedPoint;
+    mWidth = savedWidth;
+    mHeight = savedHeight;
+}
+
+bool CMvView::SavePrintPreviewAsPng(const char* path, int width, int height)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+    cairo_t* cr = cairo_create(surface);
+    RenderPage(cr, width, height, 96.0 / 72.0, true);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
 bool CMvView::SaveRenderTargetAsPng(const char* path)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, mWidth, mHeight);
     cairo_t* cr = cairo_create(surface);
+    const int mode = mDrawMode;
+    mDrawMode = DrawBitmap;
     Render(cr);
+    mDrawMode = mode;
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
@@ -564,4 +700,18 @@ bool CMvView::OnEditPaste()
     CMvObject::IsCopyPaste = 0;
     mNeedsRepaint = true;
     return true;
+}
+
+void CMvView::OnLButtonDown(UINT, CPoint point)
+{
+    // A drawing tool chosen by a command places its shape with the next click and is done.
+    const int shape = CMvDrawTool::c_drawShape;
+    if (shape == kShapeAmpel)
+    {
+        CMvDrawTool::c_drawShape = 0;
+        if (CMvAmpel::Place(this, ClientToDoc(point)))
+        {
+            RedrawIfWindow();
+        }
+    }
 }

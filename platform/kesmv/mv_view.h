@@ -4,17 +4,31 @@
 // its document data for broadcasts and hands the data changes to the Global* operations.
 #pragma once
 
+#include "platform/kesmv/kolli_opti_records.h"
 #include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/path.h"
 #include "platform/mfc/scroll_view.h"
 
+#include <utility>
 #include <vector>
 
 class CKesData;
 class CMvDC;
 class CMvFrame;
+class CMvPrtOptDlg;
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
+
+// A skid-mark point the collision library reports to its view during a run: the vehicle, its wheel (0 to 3) and the
+// wheel's contact point in metres.
+struct MvBremsSpurPunkt
+{
+    int fzg = 0;
+    int rad = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
 
 class CMvView : public CScrollView
 {
@@ -47,6 +61,18 @@ public:
     // Tells every object of the list that the view's time moved.
     void TimeChanged();
 
+    // Services the collision library asks of the view it calculates for (the collision view answers them; the
+    // base ignores them): place body n (-1: the tangent), record a skid-mark point, hand out the 96 contour points
+    // (centimetres, vehicle coordinates) vehicle n currently shows, show vehicle n, make a collision current, put the
+    // tangent where the data says, and follow a changed strobe interval.
+    virtual void SetKollFzgPosRot(int n, MvPoint position, double angle) {}
+    virtual void HandleBremsSpurPunkt(bool marking, const MvBremsSpurPunkt* record) {}
+    virtual void Fill_Aktuelle_KP_fuer_Rechnung(MvPoint* points, int n) const {}
+    virtual void ShowFzg(int n, bool redraw) {}
+    virtual void Jump_to_SK(int index, bool redraw) {}
+    virtual void Update_TanPos_from_RechenDat() {}
+    virtual void Aktualisiere_DeltaT() {}
+
     // Data changes of vehicle n announced through the document data. The base rebuilds the scene
     // objects of vehicle n after a change of its vehicle data; the others are left to derived views.
     virtual void OnGlobalGeoDatChanged(int n);
@@ -78,13 +104,26 @@ public:
     bool DeleteRequest(CMvObject* pObj);
     bool ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr);
 
-    // Zoom in device pixels per scene centimetre, held within the limits by ApplyScale.
+    // Zoom in device pixels per scene centimetre, held within the limits by ApplyScale. Limits of 0 (or a minimum
+    // above the maximum) leave the zoom free; GetScaleLimits answers the limits as they were set (0 and 0 when none).
     void SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm);
+    void GetScaleLimits(double& minPixelsPerCm, double& maxPixelsPerCm) const
+    {
+        minPixelsPerCm = mLimitMin;
+        maxPixelsPerCm = mLimitMax;
+    }
     void SetViewScale(double pixelsPerCm);
     double GetViewScale() const { return mPixelsPerCm; }
     void ApplyScale();
     void SetViewCentre(MvPoint centre) { mCentre = centre; }
     MvPoint GetViewCentre() const { return mCentre; }
+    // Zooms by `factor` keeping the scene point `fixed` where it is on the screen; the view before is remembered.
+    void Zoom(double factor, MvPoint fixed);
+    // Remembers the current zoom and centre (at most kViewHistory of them).
+    void SaveViewTransf();
+    // Goes back to the zoom and centre remembered last; false when there is none.
+    bool RetrieveLastViewTransf();
+    static constexpr size_t kViewHistory = 32;
     void SetClientSize(int width, int height);
     CSize GetClientSize() const { return CSize(mWidth, mHeight); }
     // Scene point under a client pixel.
@@ -96,12 +135,47 @@ public:
     void SetPrinterScale(double scale) { mPrinterScale = scale; }
     double GetPrinterScale() const { return mPrinterScale; }
 
+    // Vehicles drawn filled in their colour or as outlines, by the configuration's switch ("FzgAusgefuellt" of
+    // section "Movie"): OnFzg_filled toggles the switch and applies it to every vehicle of the list.
+    void OnFzg_filled();
+    void ApplyFzgFilled();
+    // Asks for a PNG file and writes the view's picture into it; false when cancelled or not written.
+    bool OnBMPSave();
+
     // Copies the selected objects with everything below them into the view's clipboard (one for the whole
     // program); false when nothing is selected.
     bool OnEditCopy();
     // Places a copy of the clipboard's objects under the background object (without their object ids, which
     // belong to the originals) and selects them; false when there is nothing to paste or no background object.
     bool OnEditPaste();
+
+    // What the scene is drawn for: the screen, a page of the printer (or its preview), or a picture of the
+    // target rectangle (the exported pictures).
+    enum DrawMode : int
+    {
+        DrawScreen = 0,
+        DrawPrinter = 1,
+        DrawBitmap = 2,
+    };
+    int GetDrawMode() const { return mDrawMode; }
+    // The device context prints (a page for the printer, not its preview).
+    bool IsPrinting() const { return mPrinting; }
+    bool GetPrintPreview() const { return mPreview; }
+    // The part of the client area (device pixels) a picture is made of.
+    CRect GetTargetRect() const { return CRect(0, 0, mWidth, mHeight); }
+    // A page that takes the device's whole resolution gets no frame.
+    void SetWholeDevice(bool whole) { mWholeDevice = whole; }
+    bool GetWholeDevice() const { return mWholeDevice; }
+    // The print options (null: none) and the clerk named under the user on the page.
+    void SetPrtOptDlg(CMvPrtOptDlg* pOptions) { mPrtOpt = pOptions; }
+    CMvPrtOptDlg* GetPrtOptDlg() const { return mPrtOpt; }
+    void SetSachbearbeiter(const CString& name) { mSachbearbeiter = name; }
+    const CString& GetSachbearbeiter() const { return mSachbearbeiter; }
+    // Renders a page of width x height device pixels (points on a PDF page: pixelsPerPoint 1) for the printer or,
+    // with `preview`, for its preview; the view's size is restored afterwards.
+    void RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoint, bool preview);
+    // The page's preview as a PNG file of width x height pixels; false when writing fails.
+    bool SavePrintPreviewAsPng(const char* path, int width, int height);
 
     void SetBkgColor(COLORREF color) { mBkgColor = color; }
     // Paints the scene into a Cairo context of the client size: background, then the object tree
@@ -110,11 +184,49 @@ public:
     // Renders into a new image of the client size and writes it as PNG; false when writing fails.
     bool SaveRenderTargetAsPng(const char* path);
 
+    // Overlays of the calculation dialogs (collision optimiser, barrier method). The dialogs place their marker
+    // objects through these operations and read the user's edits back; the base view shows nothing and reads
+    // nothing (0 or false). Positions are scene centimetres, rotations radians, sizes metres.
+    using OptiSekKol = CKolliOptiUserEingaben::OptiSekKol;
+    using OptiBremsSpuren = CKolliOptiUserEingaben::OptiBremsSpuren;
+    using OptiStrobos = CKolliOptiUserEingaben::OptiStrobos;
+    virtual void ShowAnfPos(long long, MvPoint, double, long long, MvPoint, double, MvPoint, double, int, int) {}
+    virtual void HideAnfPos() {}
+    virtual void ShowEndPos(long long, MvPoint, double, long long, MvPoint, double, bool, bool, int) {}
+    virtual void HideEndPos() {}
+    virtual int Read_Opti_AnfPos(MvPoint&, double&, MvPoint&, double&, MvPoint&, double&, CPath&, int&) { return 0; }
+    virtual int Read_Opti_EndPos(MvPoint&, double&, MvPoint&, double&) { return 0; }
+    virtual void OptiFzgChanged(int, int) {}
+    virtual void OptiTangenteMoved() {}
+    virtual bool ShowLoesungsPos(long long, MvPoint, double, long long, MvPoint, double, bool, MvPoint, double, MvPoint,
+                                 double, bool, MvPoint, double, std::vector<OptiSekKol>, std::vector<OptiBremsSpuren>,
+                                 bool, std::vector<OptiStrobos>, std::vector<OptiStrobos>, bool, bool)
+    {
+        return false;
+    }
+    virtual bool HideLoesungsPos() { return false; }
+    virtual void ShowSchwerpunktEllipse(MvPoint, double, double, double, int) {}
+    virtual void ReadSchwerpunktEllipse(double&, double&, double&, MvPoint&) {}
+    virtual void HideSchwerpunktEllipse() {}
+    virtual void ShowSchrkFzgPos(long long, MvPoint, double, bool) {}
+    virtual void ShowSchrkKolPos(MvPoint, double, double, double, bool) {}
+    virtual void ShowSchrkGesSplitterPos(MvPoint, double, double, double, bool) {}
+    virtual void ShowSchrkHauptSplitterPos(MvPoint, double, double, double, bool) {}
+    virtual void ShowSchrkPersonenPos(MvPoint, double, double, double, long long, bool) {}
+    virtual void ShowSchrkFahrradPos(MvPoint, double, double, double, long long, bool) {}
+    virtual void HideSchrkObjekt(int) {}
+    virtual bool GetSchrkObjectDaten(int, MvPoint&, double&, MvPoint&) { return false; }
+
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    // With the traffic-light tool chosen (shape 25) a click places the next traffic light there.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    // The wheel zooms in (forward) or out around the point under the mouse.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    static constexpr int kShapeAmpel = 25;
 
 protected:
     // Further drawing of derived views over the scene.
@@ -139,10 +251,20 @@ private:
     double mPrinterScale = 1.0;
     double mMinScale = 1e-4;
     double mMaxScale = 1e3;
+    double mLimitMin = 0.0;
+    double mLimitMax = 0.0;
     MvPoint mCentre;
+    std::vector<std::pair<double, MvPoint>> mViewHistory;
     int mWidth = 640;
     int mHeight = 480;
     COLORREF mBkgColor = 0xFFFFFF;
+    int mDrawMode = DrawScreen;
+    bool mPrinting = false;
+    bool mPreview = false;
+    bool mWholeDevice = false;
+    double mPixelsPerPoint = 96.0 / 72.0;
+    CMvPrtOptDlg* mPrtOpt = nullptr;
+    CString mSachbearbeiter;
     bool mNeedsRepaint = true;
     bool mRegistered = false;
 };

@@ -61,6 +61,26 @@ public:
     void Serialize(CArchive& ar);
     bool operator==(const CPath& o) const { return mNodes == o.mNodes; }
 
+    // Crossings of two closed outlines. An outline is a list of points whose last point repeats the first; both
+    // outlines of a pair turn the same way. A run of an outline is the part that lies inside the other outline
+    // between entering and leaving it: the indices i1 up to i2 (i2 excluded; counting on past the last point
+    // starts again at 0) of its points inside, empty (i1 = i2) when it cuts the other outline between two points.
+    // With several runs the longest is reported. `crossings` is the number of boundary crossings.
+    using Outline = std::vector<MvPoint>;
+    // True when the boundary of `inner` crosses that of `outer`; i1 and i2 are inner's run (-1 without crossings).
+    static bool Intersects(const Outline& outer, const Outline& inner, int& i1, int& i2, bool unused, int& crossings);
+    // As Intersects, and also true when `inner` lies wholly inside `outer`: then its run is the whole outline,
+    // reported as 0 and 95 for a 97-point outline (0 and the index of the last distinct point but one).
+    static bool IntersectsUsingGrenzGeraden(const Outline& outer, const Outline& inner, int& i1, int& i2, bool unused,
+                                            int& crossings);
+    // Where the run a1..a2 of outline a (inside b) and the run b1..b2 of b (inside a) meet: P where a enters b, Q
+    // where it leaves. The centre (cx, cy) is the point of contact after both bodies gave way: on the line from
+    // a's deepest point inside b (farthest from PQ) to b's deepest point inside a, dividing it so that a gives way
+    // q times as much as b (q = stiffness of b / stiffness of a). Without crossings (one outline inside the other)
+    // P, Q and the centre are the centre of a's run. Returns 0; -1 when the runs are not valid indices.
+    static int GetCenterOfIntersection(const Outline& a, const Outline& b, double q, int a1, int a2, int b1, int b2,
+                                       double& cx, double& cy, MvPoint& P, MvPoint& Q, int na, int nb);
+
 private:
     std::vector<Node> mNodes;
 };

@@ -21,6 +21,18 @@ std::map<UINT, std::string>& BitmapResources()
     return resources;
 }
 
+struct PaintedBitmap
+{
+    CSize size;
+    CBitmap::Painter paint;
+};
+
+std::map<UINT, PaintedBitmap>& PaintedResources()
+{
+    static std::map<UINT, PaintedBitmap> resources;
+    return resources;
+}
+
 cairo_surface_t* NewImage(int width, int height)
 {
     cairo_surface_t* image =
@@ -292,6 +304,21 @@ BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource)
 {
+    if (auto painted = PaintedResources().find(nIDResource); painted != PaintedResources().end())
+    {
+        const CSize size = painted->second.size;
+        if (size.cx <= 0 || size.cy <= 0 || !painted->second.paint)
+        {
+            return FALSE;
+        }
+        AfxGdiData* data = Make(AfxGdiData::Bitmap);
+        data->image = NewImage(size.cx, size.cy);
+        cairo_t* cr = cairo_create(data->image);
+        painted->second.paint(cr, size.cx, size.cy);
+        cairo_destroy(cr);
+        cairo_surface_flush(data->image);
+        return TRUE;
+    }
     auto it = BitmapResources().find(nIDResource);
     if (it == BitmapResources().end())
     {
@@ -338,5 +365,17 @@ CSize CBitmap::GetBitmapDimension() const
 
 void CBitmap::SetResource(UINT nIDResource, LPCTSTR lpszPngPath)
 {
+    PaintedResources().erase(nIDResource);
     BitmapResources()[nIDResource] = AfxPosixPath(lpszPngPath).Str();
+}
+
+void CBitmap::SetResource(UINT nIDResource, SIZE size, Painter paint)
+{
+    BitmapResources().erase(nIDResource);
+    PaintedResources()[nIDResource] = PaintedBitmap{CSize(size), std::move(paint)};
+}
+
+bool CBitmap::HasResource(UINT nIDResource)
+{
+    return BitmapResources().count(nIDResource) != 0 || PaintedResources().count(nIDResource) != 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 using cairo_surface_t = struct _cairo_surface;
+using cairo_t = struct _cairo;
 class CDC;
 
 // What a handle of a drawing object points at.
@@ -104,11 +105,16 @@ public:
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
     // Only 32 and 24 bits per pixel are taken; lpBits may be null.
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
-    // Loads the PNG file registered for the id with SetResource; FALSE when none is registered or readable.
+    // Loads the picture registered for the id with SetResource (a PNG file, or drawn by its painter); FALSE when
+    // none is registered or readable.
     BOOL LoadBitmap(UINT nIDResource);
     int GetBitmap(BITMAP* pBitMap) const;
     CSize GetBitmapDimension() const;
     cairo_surface_t* GetImage() const { return Data() ? Data()->image : nullptr; }
 
     static void SetResource(UINT nIDResource, LPCTSTR lpszPngPath);
+    // A picture drawn by the program: `paint` draws it into a Cairo context of the size, on a white ground.
+    using Painter = std::function<void(cairo_t* cr, int width, int height)>;
+    static void SetResource(UINT nIDResource, SIZE size, Painter paint);
+    static bool HasResource(UINT nIDResource);
 };

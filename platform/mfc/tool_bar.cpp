@@ -1,5 +1,6 @@
 #include "platform/mfc/tool_bar.h"
 
+#include <algorithm>
 #include <map>
 
 IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
@@ -143,13 +144,20 @@ UINT CToolBar::GetItemID(int nIndex) const
 void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
 {
     int x = m_rectBorders.left;
+    int y = m_rectBorders.top;
     for (int i = 0; i < nIndex && i < GetCount(); ++i)
     {
-        x += (mButtons[static_cast<size_t>(i)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
+        const UINT style = mButtons[static_cast<size_t>(i)].nStyle;
+        x += (style & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
+        if (style & TBBS_WRAPPED)
+        {
+            x = m_rectBorders.left;
+            y += m_sizeButton.cy;
+        }
     }
     int width =
         nIndex < GetCount() && (mButtons[static_cast<size_t>(nIndex)].nStyle & TBBS_SEPARATOR) ? 8 : m_sizeButton.cx;
-    *lpRect = CRect(x, m_rectBorders.top, x + width, m_rectBorders.top + m_sizeButton.cy);
+    *lpRect = CRect(x, y, x + width, y + m_sizeButton.cy);
 }
 
 UINT CToolBar::GetButtonStyle(int nIndex) const
@@ -221,19 +229,33 @@ CToolBarCtrl& CToolBar::GetToolBarCtrl() const
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz)
 {
+    // A horizontal bar may be laid out in rows (TBBS_WRAPPED ends one): its length is its longest row.
     int length = 0;
+    int row = 0;
+    int rows = 1;
     for (const Button& b : mButtons)
     {
         if (b.nStyle & TBBS_HIDDEN)
         {
             continue;
         }
-        length += (b.nStyle & TBBS_SEPARATOR) ? 8 : (bHorz ? m_sizeButton.cx : m_sizeButton.cy);
+        row += (b.nStyle & TBBS_SEPARATOR) ? 8 : (bHorz ? m_sizeButton.cx : m_sizeButton.cy);
+        if (bHorz && (b.nStyle & TBBS_WRAPPED))
+        {
+            length = std::max(length, row);
+            row = 0;
+            ++rows;
+        }
     }
-    int across = (bHorz ? m_sizeButton.cy : m_sizeButton.cx) + 6;
+    length = std::max(length, row);
+    if (bHorz && row == 0 && rows > 1)
+    {
+        --rows;
+    }
+    int across = (bHorz ? m_sizeButton.cy * rows : m_sizeButton.cx) + 6;
     if (mHeight > 0 && bHorz)
     {
-        across = mHeight;
+        across = rows > 1 ? std::max(mHeight, m_sizeButton.cy * rows + 6) : mHeight;
     }
     length += m_rectBorders.left + m_rectBorders.right + ((m_dwStyle & CBRS_GRIPPER) ? 8 : 0);
     return bHorz ? CSize(length, across) : CSize(across, length);

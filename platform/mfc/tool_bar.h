@@ -20,6 +20,8 @@
 #define TBBS_PRESSED 0x0200u
 #define TBBS_DISABLED 0x0400u
 #define TBBS_HIDDEN 0x0800u
+// The row of buttons ends after this one (a bar laid out in several rows).
+#define TBBS_WRAPPED 0x8000u
 #define TBBS_INDETERMINATE 0x1000u
 #define TB_ENABLEBUTTON (WM_USER + 1)
 #define TB_CHECKBUTTON (WM_USER + 2)

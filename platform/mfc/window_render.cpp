@@ -3,6 +3,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/file.h"
+#include "platform/mfc/gdi_object.h"
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/window_surface.h"
 
@@ -185,6 +186,27 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
         return;
     }
     Box(cr, x, y, w, hgt, {0.88, 0.88, 0.88}, kind == BS_DEFPUSHBUTTON ? Rgb{0.0, 0.47, 0.84} : kEdge);
+    // A picture button shows its bitmap scaled into its face, keeping the picture's proportions.
+    const auto* picture =
+        (style & BS_BITMAP)
+            ? static_cast<const AfxGdiData*>(reinterpret_cast<HGDIOBJ>(::SendMessageA(h, BM_GETIMAGE, IMAGE_BITMAP, 0)))
+            : nullptr;
+    if (picture && picture->kind == AfxGdiData::Bitmap && picture->image)
+    {
+        const double pw = cairo_image_surface_get_width(picture->image);
+        const double ph = cairo_image_surface_get_height(picture->image);
+        const double scale = std::min((w - 4) / pw, (hgt - 4) / ph);
+        if (scale > 0)
+        {
+            cairo_save(cr);
+            cairo_translate(cr, x + (w - pw * scale) / 2, y + (hgt - ph * scale) / 2);
+            cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, picture->image, 0, 0);
+            cairo_paint_with_alpha(cr, enabled ? 1.0 : 0.4);
+            cairo_restore(cr);
+            return;
+        }
+    }
     Text(cr, text, x + (w - TextWidth(cr, text)) / 2, y + (hgt - 15) / 2, w, color, false);
 }
 
@@ -312,25 +334,25 @@ void AfxDrawOwnPixels(HWND hWnd, cairo_t* cr, double x, double y)
     cairo_restore(cr);
 }
 
-BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
+cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
 {
     const HWND h = pWnd ? pWnd->GetSafeHwnd() : nullptr;
     if (!h)
     {
-        return FALSE;
+        return nullptr;
     }
     pWnd->UpdateWindow();
     RECT client{};
     ::GetClientRect(h, &client);
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
     auto* sheet = dynamic_cast<CPropertySheet*>(pWnd);
-    const int captionHeight = (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
+    const int captionHeight = withCaption && (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
     const int tabHeight = sheet ? kTabHeight : 0;
     const int width = client.right;
     const int height = client.bottom + captionHeight + tabHeight;
     if (width <= 0 || client.bottom <= 0)
     {
-        return FALSE;
+        return nullptr;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
@@ -357,6 +379,17 @@ BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
     }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
     cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)
+{
+    cairo_surface_t* surface = AfxRenderWindow(pWnd, true);
+    if (!surface)
+    {
+        return FALSE;
+    }
     const bool written = cairo_surface_write_to_png(surface, AfxPosixPath(lpszPath)) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return written ? TRUE : FALSE;

@@ -8,6 +8,11 @@
 #include "platform/win32/windows.h"
 
 class CWnd;
+using cairo_surface_t = struct _cairo_surface;
+
+// The window's picture in a new image (the caller destroys it), with or without its caption bar; null when the
+// window has no size.
+cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption);
 
 // Paints what is invalid in `pWnd` and writes its picture to a PNG file; FALSE when the window has no size or the
 // file cannot be written.

@@ -9,6 +9,7 @@
 
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/png_pixels.h"
 
 #include <cairo.h>
 
@@ -17,36 +18,6 @@ namespace
 using namespace KesAppTesting;
 
 const std::string kPictures = KESTROVA_TEST_PICTURES;
-
-// The share of pixels that differ between two PNG files of the same size; 1 when the sizes differ or one is missing.
-double DifferingShare(const std::string& a, const std::string& b)
-{
-    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
-    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
-    double share = 1.0;
-    const int w = cairo_image_surface_get_width(first);
-    const int h = cairo_image_surface_get_height(first);
-    if (cairo_surface_status(first) == CAIRO_STATUS_SUCCESS && cairo_surface_status(second) == CAIRO_STATUS_SUCCESS &&
-        w == cairo_image_surface_get_width(second) && h == cairo_image_surface_get_height(second) && w * h > 0)
-    {
-        long differing = 0;
-        for (int y = 0; y < h; ++y)
-        {
-            const auto* p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(first) +
-                                                              y * cairo_image_surface_get_stride(first));
-            const auto* q = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(second) +
-                                                              y * cairo_image_surface_get_stride(second));
-            for (int x = 0; x < w; ++x)
-            {
-                differing += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
-            }
-        }
-        share = static_cast<double>(differing) / (static_cast<double>(w) * h);
-    }
-    cairo_surface_destroy(first);
-    cairo_surface_destroy(second);
-    return share;
-}
 
 class DialogPicturesTest : public RunningAppTest
 {
@@ -71,7 +42,8 @@ protected:
         {
             Copy(rendered, reference);
         }
-        EXPECT_LT(DifferingShare(rendered, reference), 0.01) << "compare " << rendered << " with " << reference;
+        EXPECT_LT(TestSupport::DifferingShare(rendered, reference), 0.01)
+            << "compare " << rendered << " with " << reference;
     }
     static std::string ItemText(CWnd* dialog, UINT id)
     {

@@ -8,6 +8,7 @@
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/uhr_gross.h"
 
+#include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_process.h"
@@ -41,6 +42,12 @@ protected:
     void TearDown() override
     {
         SetPendingServiceObserver(nullptr);
+        // The collision masks open the collision dialog, a window of its own.
+        for (const int mask : {515, 516, 524})
+        {
+            while (CMDIRechDialog* dialog = CMDIRechDialog::FindMDIRechDialogByDlgId(nullptr, mask))
+                dialog->DestroyWindow();
+        }
         KesCfg.mAnzahlOffeneWZMasken = 0;
         RunningAppTest::TearDown();
     }

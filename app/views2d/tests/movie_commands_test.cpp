@@ -1,7 +1,10 @@
 // The commands and private messages of the movie view, sent the way the frame and the libraries send them.
 #include "movie_fixture.h"
+#include "movie_peer.h"
 
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "platform/basilo/koord_dlg.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/mfc/cmd_ui.h"
@@ -14,17 +17,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-
-class MovieViewPeer
-{
-public:
-    static CMvObject*& Tangente(CMovieView& v) { return v.m_pTangente; }
-    static CMvObject*& AuslVektor(CMovieView& v, int i) { return v.m_pAuslVektor[i]; }
-    static CMvObject*& ImpulsVektor(CMovieView& v, int i) { return v.m_pImpulsVektor[i]; }
-    static CMvObject*& GeschwVektor(CMovieView& v, int i) { return v.m_pGeschwVektor[i]; }
-    static CMvObject*& ImpulsAnker(CMovieView& v) { return v.m_pImpulsAnker; }
-    static CMvObject*& GeschwAnker(CMovieView& v, int i) { return v.m_pGeschwAnker[i]; }
-};
 
 namespace
 {
@@ -413,6 +405,69 @@ TEST_F(MovieCommands, DrawingToolsAndCheckMarks)
     EXPECT_EQ(State(ID_FG_SCHRANKENVERFAHREN).m_nCheck, 0);
     mView->SetSchrankenVerfahrenaktiv(1);
     EXPECT_EQ(State(ID_FG_SCHRANKENVERFAHREN).m_nCheck, 1);
+}
+
+TEST_F(MovieCommands, TrafficLightToolPlacesALightThatFollowsTheTable)
+{
+    Open(
+        [](CKesData& data)
+        {
+            const int durations[CMvAmpel::PhaseCount] = {30, 4, 0, 3, 40, 2, 0};
+            std::copy(std::begin(durations), std::end(durations), data.mAmpelDauer[0]);
+        });
+    Command(ID_MV_AMPELN);
+    const CSize client = mView->GetClientSize();
+    mView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.cx / 2, client.cy / 2));
+    EXPECT_EQ(CMvDrawTool::c_drawShape, 0) << "the tool places one light";
+    auto* light = dynamic_cast<CMvAmpel*>(mView->GetMvList()->FindByObjId(CMvAmpel::kObjIdFirst));
+    ASSERT_NE(light, nullptr) << "light A";
+    EXPECT_EQ(light->GetParent(), mView->GetBackgroundObj());
+    mView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    EXPECT_EQ(mView->GetMvList()->FindByObjId(CMvAmpel::kObjIdFirst + 1), nullptr) << "no tool, no light";
+
+    // The diagram's page changes light A's table: yellow begins just above the movie's time.
+    const double t = mView->GetTime();
+    Data().mAmpelBezugsZeit[0] = t + 1.0;
+    Data().SendBroadcastMessage(UM_AMPEL_CHANGED, 0, 0, HWND(nullptr));
+    EXPECT_EQ(light->GetLamps(), CMvAmpel::LampGelb);
+    Data().mAmpelBezugsZeit[0] = t + 10.0;
+    mView->SendMessage(UM_AMPEL_CHANGED, 0, 5);
+    EXPECT_EQ(light->GetLamps(), CMvAmpel::LampGelb) << "another light's change leaves A alone";
+    mView->SendMessage(UM_AMPEL_CHANGED, 0, 0);
+    EXPECT_EQ(light->GetLamps(), CMvAmpel::LampRot);
+}
+
+TEST_F(MovieCommands, CoordinatesReadoutOpensAndClosesForTheDocument)
+{
+    Open([](CKesData& data) { data.UPa(0).mEin = 0; });
+    EXPECT_FALSE(State(ID_KOORDINATENANZEIGE).m_bEnabled) << "no vehicle with data switched on";
+    Data().WZDat(0).SetPhase(0, 1, 36.0, 0.0, 2.0);
+    Data().WZDat(0).BerechneSummen();
+    Data().UPa(0).mEin = 1;
+    EXPECT_TRUE(State(ID_KOORDINATENANZEIGE).m_bEnabled);
+    EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 0);
+    Command(ID_KOORDINATENANZEIGE);
+    ASSERT_NE(Data().m_pKoordDlg, nullptr);
+    EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 1);
+    Command(ID_KOORDINATENANZEIGE);
+    EXPECT_EQ(Data().m_pKoordDlg, nullptr);
+    EXPECT_EQ(State(ID_KOORDINATENANZEIGE).m_nCheck, 0);
+}
+
+TEST_F(MovieCommands, PreviousZoomAndFilledVehiclesOfTheSceneBase)
+{
+    Open([](CKesData&) {});
+    const double scale = mView->GetViewScale();
+    mView->Zoom(2.0, mView->GetViewCentre());
+    Command(ID_PREVIOUS_ZOOM);
+    EXPECT_DOUBLE_EQ(mView->GetViewScale(), scale) << "key L: the zoom before";
+    const bool filled = KesCfg.mFzgAusgefuellt;
+    Command(ID_FZG_FILLED);
+    EXPECT_NE(KesCfg.mFzgAusgefuellt, filled);
+    ASSERT_NE(mView->GetFzg(0), nullptr);
+    EXPECT_EQ(mView->GetFzg(0)->HasWorkMode(CMvObject::WorkModeFilled), KesCfg.mFzgAusgefuellt);
+    Command(ID_FZG_FILLED);
+    EXPECT_EQ(KesCfg.mFzgAusgefuellt, filled);
 }
 
 TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)

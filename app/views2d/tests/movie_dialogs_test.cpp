@@ -669,6 +669,56 @@ TEST_F(ViewAngles, OutsideTheObserversDataEveryValueIsDashed)
     EXPECT_EQ(std::string(Shown(dialog, IDC_KS_MARKE)), "------");
 }
 
+TEST_F(ViewAngles, WorkingRecordLivesInTheDocumentAndRowsTakeTheirColours)
+{
+    Data().SetColor(KES_COLOR_FZG_FIRST + 1, RGB(0, 0, 200));
+    KesCfg.mSichtWiTextFarbe = RGB(10, 20, 30);
+    KesCfg.mSichtWiHintergrundFarbe = RGB(250, 250, 240);
+    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+    DriveAroundTheEyePoint();
+    GoTo(2.5);
+    CKoordSichtWiDlg& dialog = *CKoordSichtWiDlg::GetInstance();
+    EXPECT_EQ(&dialog.GetWork(), &Data().mSichtWiArbeit);
+    EXPECT_NEAR(Data().mSichtWiArbeit.geschwPeripher, kDegPerS, 0.01);
+
+    const struct
+    {
+        const char* what;
+        UINT id;
+        COLORREF text;
+    } rows[] = {
+        {"peripheral row in vehicle 2's colour", IDC_KS_WINKEL2, RGB(0, 0, 200)},
+        {"its label too", IDC_KS_LABEL2, RGB(0, 0, 200)},
+        {"fixed angle row: the colour before vehicle 1's", IDC_KS_GESCHW1, Data().GetColor(KES_COLOR_FZG_FIRST - 1)},
+        {"a column head in the text colour", IDC_KS_KOPF_A, RGB(10, 20, 30)},
+        {"a well perceivable change", IDC_KS_MARKE, KesCfg.mSichtWiMarkerFarbe[2]},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        COLORREF text = 0, background = 0;
+        ASSERT_TRUE(dialog.CtlColors(row.id, text, background));
+        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(background, RGB(250, 250, 240));
+    }
+    COLORREF text = 0, background = 0;
+    EXPECT_FALSE(dialog.CtlColors(IDC_KS_TITEL, text, background)) << "the title keeps the dialog's colours";
+
+    // The perceptibility levels at their bounds (P x U and P x O in rad/s).
+    const double perDeg = 180.0 / std::numbers::pi * KesCfg.mPraxisfaktor;
+    EXPECT_EQ(CKoordSichtWiDlg::MarkerIndex(0.99 * KesCfg.mUntergrenze * perDeg), 0);
+    EXPECT_EQ(CKoordSichtWiDlg::MarkerIndex(-1.01 * KesCfg.mUntergrenze * perDeg), 1);
+    EXPECT_EQ(CKoordSichtWiDlg::MarkerIndex(1.01 * KesCfg.mObergrenze * perDeg), 2);
+
+    // The evaluation step is the view-angle settings' one: a step of no time computes nothing.
+    const int step = CSichtWiDat::SichtWiTms;
+    CSichtWiDat::SichtWiTms = 0;
+    CSichtWiArbeit work = Data().mSichtWiArbeit;
+    EXPECT_FALSE(dialog.ComputeAngles(work, 2.5, Data().mListen[0]));
+    CSichtWiDat::SichtWiTms = step;
+    EXPECT_TRUE(dialog.ComputeAngles(work, 2.5, Data().mListen[0]));
+}
+
 TEST(ViewAngleWrap, AnglesAreBroughtIntoAHalfTurnEitherWay)
 {
     struct Case

@@ -193,6 +193,29 @@ TEST_F(MovieSettings, ChangesOfTheStrobeImagesAreAnnouncedOnce)
     EXPECT_TRUE(KesCfg.mAutoRepeat);
 }
 
+TEST_F(MovieSettings, StrobeImagesAreTheDocumentsAndAnnouncedWhenChanged)
+{
+    Data().mStroboIntervall = 0.25;
+    Data().mStroboBeginn = 1;
+    RunSheet(
+        [&](CMvMovieRootPg& page)
+        {
+            EXPECT_EQ(std::string(DialogTesting::Shown(&page, IDC_MR_STROBO_INTERVALL)), "0.25");
+            EXPECT_EQ(page.IsDlgButtonChecked(static_cast<int>(IDC_MR_BEGINN_NULL)), 1u);
+            AfxUserClick(page.GetDlgItem(IDC_MR_STROBOS));
+            DialogTesting::Type(&page, IDC_MR_STROBO_INTERVALL, "0.5");
+            AfxUserClick(page.GetDlgItem(IDC_MR_BEGINN_ENDE));
+            AfxUserClick(page.GetDlgItem(IDC_MR_STROBO_BIS_NULL));
+        });
+    EXPECT_EQ(Data().mStrobos, 1);
+    EXPECT_DOUBLE_EQ(Data().mStroboIntervall, 0.5);
+    EXPECT_EQ(Data().mStroboBeginn, 2);
+    EXPECT_EQ(Data().mStroboNurBisNull, 1);
+    EXPECT_EQ(StrobeBroadcasts(), 1) << "four changes, one announcement";
+    RunSheet([](CMvMovieRootPg&) {});
+    EXPECT_EQ(StrobeBroadcasts(), 0) << "nothing changed";
+}
+
 TEST_F(MovieSettings, PrintScaleShowsTheDenominatorAndAppliesATypedOne)
 {
     mView->SetPrinterScale(0.004);
@@ -218,6 +241,7 @@ TEST_F(MovieSettings, PrintScaleShowsTheDenominatorAndAppliesATypedOne)
             AfxUserClick(d.GetDlgItem(IDOK));
         });
     EXPECT_DOUBLE_EQ(mView->GetPrinterScale(), 0.002);
+    EXPECT_EQ(Data().mMassstabGesetzt, 1) << "the document knows the user set a scale";
     run(
         [&](CDialog& d)
         {

@@ -1,23 +1,35 @@
 // The path-time diagram in a small program: its frame with the three bars, and the curve positioning dialog on a
 // document with two vehicles.
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/views2d/achsen_pos_dlg.h"
 #include "app/views2d/ampeln_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/start_werte_dlg.h"
+#include "app/views2d/wz_ampel.h"
+#include "app/views2d/wz_ampel_pg.h"
 #include "app/views2d/wz_axis.h"
 #include "app/views2d/wz_dia_frame.h"
 #include "app/views2d/wz_dia_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_fzg_nr.h"
+#include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_property_sheet.h"
+#include "platform/kesmv/mv_ruler.h"
+#include "platform/mfc/cmd_ui.h"
+#include "testing/temporary_folder.h"
+
 #include "platform/mfc/afx.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/questions.h"
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +199,82 @@ TEST_F(DiaProgram, FrameCarriesTheVehicleBarsAndTheSettingsBar)
     {
         EXPECT_EQ(settings.GetItemID(i), CWZDiaFrame::kDiaButtons[i]);
     }
+}
+
+TEST_F(DiaProgram, VehicleBarsShowTheirPicturesInOneRowAtTheTop)
+{
+    CDarstToolBar& first = mFrame->GetDarstToolBar();
+    CDarstToolBar2& second = mFrame->GetDarstToolBar2();
+    EXPECT_TRUE(first.HasImages()) << "full-colour vehicle pictures";
+    EXPECT_TRUE(second.HasImages());
+    EXPECT_TRUE(mFrame->GetDiaToolBar().HasImages());
+    CRect a;
+    CRect b;
+    first.GetWindowRect(&a);
+    second.GetWindowRect(&b);
+    CRect client;
+    mFrame->GetClientRect(&client);
+    mFrame->ClientToScreen(&client);
+    EXPECT_EQ(a.top, client.top) << "docked at the top";
+    EXPECT_EQ(b.top, a.top) << "in the same row";
+    EXPECT_GE(b.left, a.right) << "vehicles 9 to 16 right of 1 to 8";
+    const std::string picture = testing::TempDir() + "wz_dia_fzg_bar.png";
+    EXPECT_TRUE(AfxRenderWindowToPng(&first, picture.c_str()));
+}
+
+TEST_F(DiaProgram, BarsLightTheButtonUnderTheMouseAndWrapIntoRows)
+{
+    // Vehicle 1's button on the bar docked at the top, drawn before and while the mouse is over it.
+    CDarstToolBar& vehicles = mFrame->GetDarstToolBar();
+    const auto render = [&](const char* name)
+    {
+        const std::string file = testing::TempDir() + name;
+        vehicles.Invalidate();
+        EXPECT_TRUE(AfxRenderWindowToPng(&vehicles, file.c_str()));
+        return cairo_image_surface_create_from_png(file.c_str());
+    };
+    const auto brightness = [](cairo_surface_t* image, const CRect& r)
+    {
+        long sum = 0;
+        const unsigned char* bytes = cairo_image_surface_get_data(image);
+        for (int y = r.top; y < r.bottom && y < cairo_image_surface_get_height(image); ++y)
+        {
+            for (int x = r.left; x < r.right && x < cairo_image_surface_get_width(image); ++x)
+            {
+                const auto v =
+                    *reinterpret_cast<const uint32_t*>(bytes + y * cairo_image_surface_get_stride(image) + x * 4);
+                sum += ((v >> 16) & 0xFF) + ((v >> 8) & 0xFF) + (v & 0xFF);
+            }
+        }
+        return sum;
+    };
+    CRect item;
+    vehicles.GetItemRect(0, &item);
+    EXPECT_EQ(vehicles.GetHotItem(), -1);
+    cairo_surface_t* cold = render("wz_dia_cold.png");
+    vehicles.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(item.CenterPoint().x, item.CenterPoint().y));
+    EXPECT_EQ(vehicles.GetHotItem(), 0);
+    cairo_surface_t* hot = render("wz_dia_hot.png");
+    EXPECT_GT(brightness(hot, item), brightness(cold, item)) << "the hot picture is drawn brighter";
+    cairo_surface_destroy(cold);
+    cairo_surface_destroy(hot);
+    vehicles.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(vehicles.GetHotItem(), -1);
+
+    CXTrueColorToolBar& bar = mFrame->GetDiaToolBar();
+    // Seven buttons in bounds two buttons wide: four rows, the third button starting the second row.
+    const int w = bar.GetButtonSize().cx;
+    EXPECT_EQ(bar.RearrangeToolbar(CRect(0, 0, 2 * w + w / 2, 100)), 4);
+    CRect third;
+    bar.GetItemRect(2, &third);
+    CRect firstItem;
+    bar.GetItemRect(0, &firstItem);
+    EXPECT_EQ(third.left, firstItem.left);
+    EXPECT_EQ(third.top, firstItem.top + bar.GetButtonSize().cy);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE).cy, 4 * bar.GetButtonSize().cy + 6);
+    EXPECT_EQ(bar.RearrangeToolbar(CRect(0, 0, 2000, 100)), 1) << "wide enough: one row again";
+    bar.GetItemRect(2, &third);
+    EXPECT_EQ(third.top, firstItem.top);
 }
 
 TEST_F(DiaProgram, VehicleButtonSwitchesTheCurve)
@@ -424,5 +512,334 @@ TEST_F(DiaProgram, DiagramChoiceShowsOpenDiagramsAndSwitchesThem)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(Main().mSwitched, (std::vector<int>{CWZDiaView::kZeitGeschw, CWZDiaView::kWegZeit}));
     EXPECT_EQ(Main().mSimuDia, 1);
+}
+TEST_F(DiaProgram, DiagramSettingsReachTheOtherDiagramsOfTheDocumentOnce)
+{
+    // A time-speed diagram of the same document beside the path-time diagram.
+    CDocTemplate* tmpl = mDoc->GetDocTemplate();
+    ASSERT_NE(tmpl, nullptr);
+    g_nNewDiaTyp = CWZDiaView::kZeitGeschw;
+    CFrameWnd* second = tmpl->CreateNewFrame(mDoc, nullptr);
+    g_nNewDiaTyp = 0;
+    ASSERT_NE(second, nullptr);
+    tmpl->InitialUpdateFrame(second, mDoc);
+    mApp->PumpMessages();
+    auto* other = dynamic_cast<CWZDiaView*>(second->GetActiveView());
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->GetDiaType(), CWZDiaView::kZeitGeschw);
+
+    SDiagramSettings settings;
+    settings.titleFont = "DejaVu Serif";
+    settings.titleSize = 18.0;
+    settings.labelFont = "DejaVu Sans Mono";
+    settings.labelSize = 11.0;
+    mView->ApplyDiagramSettings(settings, 0);
+    for (CWZDiaView* view : {mView, other})
+    {
+        SCOPED_TRACE(view == mView ? "the diagram itself" : "the other diagram of the document");
+        ASSERT_NE(view->GetTitelLabel(), nullptr);
+        EXPECT_EQ(std::string(view->GetTitelLabel()->GetFontName().GetString()), "DejaVu Serif");
+        EXPECT_EQ(view->GetTitelLabel()->GetFontSize(), 18.0);
+        for (int n : {0, 15})
+        {
+            ASSERT_NE(view->GetFzgLabel(n), nullptr);
+            EXPECT_EQ(std::string(view->GetFzgLabel(n)->GetFontName().GetString()), "DejaVu Sans Mono");
+            EXPECT_EQ(view->GetFzgLabel(n)->GetFontSize(), 11.0);
+            auto* number = dynamic_cast<CMvFzgNr*>(view->GetMvList()->FindByObjId(CWZDiaView::GetFzgNrObjId(n)));
+            ASSERT_NE(number, nullptr);
+            EXPECT_EQ(number->GetFixedFontSize(), 11.0);
+            EXPECT_EQ(std::string(view->GetKurve(n)->GetFontName().GetString()), "DejaVu Sans Mono");
+        }
+    }
+
+    // Applied on the other diagram without passing it on: the first keeps what it has.
+    settings.titleSize = 9.0;
+    other->ApplyDiagramSettings(settings, 1);
+    EXPECT_EQ(other->GetTitelLabel()->GetFontSize(), 9.0);
+    EXPECT_EQ(mView->GetTitelLabel()->GetFontSize(), 18.0);
+    second->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+}
+
+CCmdUIState UpdateState(CWnd* target, UINT id)
+{
+    CCmdUIState state;
+    state.m_nID = id;
+    state.DoUpdate(target, FALSE);
+    return state;
+}
+
+TEST_F(DiaProgram, ReadoutCommandShowsTheRulerAndThePrintedPageCarriesTheReadout)
+{
+    CKesData& data = mDoc->mData;
+    EXPECT_TRUE(UpdateState(mView, ID_KOORDINATENANZEIGE).m_bEnabled);
+    EXPECT_EQ(UpdateState(mView, ID_KOORDINATENANZEIGE).m_nCheck, 0);
+    EXPECT_FALSE(mView->GetLineal()->IsVisible());
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    CWnd* readout = data.m_pKoordDlg;
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(UpdateState(mView, ID_KOORDINATENANZEIGE).m_nCheck, 1);
+    EXPECT_TRUE(mView->GetLineal()->IsVisible()) << "the ruler marks the readout's time";
+
+    // The readout stands at the view's right edge, half way down.
+    CRect view;
+    mView->GetWindowRect(&view);
+    CRect placed;
+    readout->GetWindowRect(&placed);
+    readout->SetWindowPos(nullptr, view.right - placed.Width() / 2 - 2,
+                          view.top + view.Height() / 2 - placed.Height() / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    readout->GetWindowRect(&placed);
+    mView->ScreenToClient(&placed);
+    CRect client;
+    mView->GetClientRect(&client);
+    CRect readoutClient;
+    readout->GetClientRect(&readoutClient);
+    const double k = 72.0 * 1.5 / 96.0;
+    const CDRect expected = CWZDiaView::PlaceReadout(
+        CDRect{0.0, 0.0, 842.0, 595.0}, readoutClient.Width() * k, readoutClient.Height() * k,
+        (placed.left + placed.right) / 2.0 / client.Width(), (placed.top + placed.bottom) / 2.0 / client.Height());
+    EXPECT_DOUBLE_EQ(expected.right, 842.0) << "at the page's right edge, whole";
+
+    TestSupport::TemporaryFolder folder;
+    const std::string pdf = folder.Path("readout.pdf");
+    ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
+    const std::string png = testing::TempDir() + "wz_dia_readout";
+    if (std::system(("pdftoppm -png -r 72 -singlefile '" + pdf + "' '" + png + "' 2>/dev/null").c_str()) != 0)
+    {
+        GTEST_SKIP() << "pdftoppm is not installed (scripts/install-deps.sh)";
+    }
+    cairo_surface_t* page = cairo_image_surface_create_from_png((png + ".png").c_str());
+    ASSERT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+    const auto pixel = [&](double x, double y)
+    {
+        const unsigned char* bytes = cairo_image_surface_get_data(page);
+        const auto v = *reinterpret_cast<const uint32_t*>(
+            bytes + static_cast<int>(y) * cairo_image_surface_get_stride(page) + static_cast<int>(x) * 4);
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    };
+    const double middle = (expected.top + expected.bottom) / 2.0;
+    EXPECT_EQ(pixel(expected.right - 3.0, middle), RGB(240, 240, 240)) << "the readout's face";
+    EXPECT_EQ(pixel(expected.left + 3.0, expected.bottom - 3.0), RGB(240, 240, 240));
+    EXPECT_EQ(pixel(expected.left - 3.0, expected.top - 3.0), RGB(255, 255, 255)) << "the page around it";
+    cairo_surface_destroy(page);
+
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    EXPECT_EQ(data.m_pKoordDlg, nullptr);
+    EXPECT_EQ(UpdateState(mView, ID_KOORDINATENANZEIGE).m_nCheck, 0);
+    EXPECT_FALSE(mView->GetLineal()->IsVisible());
+}
+
+TEST(DiaReadoutPrint, ScreenFactorAndPlacementOnThePage)
+{
+    struct Factor
+    {
+        const char* what;
+        int dpi;
+        double f;
+    };
+    const Factor factors[] = {{"96 dpi", 96, 1.5},
+                              {"144 dpi", 144, 1.0},
+                              {"192 dpi", 192, 0.75},
+                              {"below 72: at most 2", 60, 2.0},
+                              {"no resolution", 0, 1.0}};
+    for (const Factor& c : factors)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(CWZDiaView::ReadoutScreenFactor(c.dpi), c.f);
+    }
+    const CDRect page{0.0, 0.0, 800.0, 600.0};
+    const CDRect centred = CWZDiaView::PlaceReadout(page, 100.0, 50.0, 0.5, 0.5);
+    EXPECT_DOUBLE_EQ(centred.left, 350.0);
+    EXPECT_DOUBLE_EQ(centred.top, 275.0);
+    const CDRect corner = CWZDiaView::PlaceReadout(page, 100.0, 50.0, 1.2, -0.1);
+    EXPECT_DOUBLE_EQ(corner.right, 800.0) << "kept on the page";
+    EXPECT_DOUBLE_EQ(corner.top, 0.0);
+    const CDRect wide = CWZDiaView::PlaceReadout(page, 1000.0, 50.0, 0.0, 0.5);
+    EXPECT_DOUBLE_EQ(wide.left, -200.0) << "wider than the page: the bounds are exchanged, its left half stays off";
+}
+
+// The traffic light's page, opened on light `n` of the diagram; `script` works the page and the sheet ends with OK.
+class WZAmpelPage : public DiaProgram
+{
+protected:
+    void SetUp() override
+    {
+        DiaProgram::SetUp();
+        mSaved = {KesCfg.mGruen, KesCfg.mGruenBlink, KesCfg.mAus,      KesCfg.mGelb,
+                  KesCfg.mRot,   KesCfg.mRotGelb,    KesCfg.mGelbBlink};
+        // Configured durations: the worked example.
+        KesCfg.mGruen = 30, KesCfg.mGruenBlink = 4, KesCfg.mAus = 0, KesCfg.mGelb = 3;
+        KesCfg.mRot = 40, KesCfg.mRotGelb = 2, KesCfg.mGelbBlink = 0;
+        Data().RegisterBroadcastWnd(&mListener);
+    }
+    void TearDown() override
+    {
+        Data().UnregisterBroadcastWnd(&mListener);
+        KesCfg.mGruen = mSaved[0], KesCfg.mGruenBlink = mSaved[1], KesCfg.mAus = mSaved[2];
+        KesCfg.mGelb = mSaved[3], KesCfg.mRot = mSaved[4], KesCfg.mRotGelb = mSaved[5];
+        KesCfg.mGelbBlink = mSaved[6];
+        DiaProgram::TearDown();
+    }
+    CKesData& Data() { return mDoc->mData; }
+    void SetLight(int n, const std::vector<int>& durations, double R, int mode = 0)
+    {
+        for (int p = 0; p < CWZAmpelPg::kPhasen; ++p)
+        {
+            Data().mAmpelDauer[n][p] = durations[static_cast<size_t>(p)];
+        }
+        Data().mAmpelBezugsZeit[n] = R;
+        Data().mAmpelModus[n] = mode;
+    }
+    std::vector<int> Durations(int n)
+    {
+        return std::vector<int>(std::begin(Data().mAmpelDauer[n]), std::end(Data().mAmpelDauer[n]));
+    }
+    // The lights announced as changed since the last call.
+    std::vector<LPARAM> Announced()
+    {
+        std::vector<LPARAM> lights;
+        for (const DialogTesting::Listener::Message& m : std::exchange(mListener.mMessages, {}))
+        {
+            if (m.message == UM_AMPEL_CHANGED)
+            {
+                EXPECT_EQ(m.wParam, 0u);
+                lights.push_back(m.lParam);
+            }
+        }
+        return lights;
+    }
+    void RunPage(int n, std::function<void(CWZAmpelPg&)> script)
+    {
+        CMvObject* light = mView->GetMvList()->FindByObjId(CWZDiaView::kAmpelTagFirst + n);
+        ASSERT_NE(light, nullptr);
+        int pages = 0;
+        CAfxQuestions::Get().PushDialogScript(0,
+                                              [&](CDialog& first)
+                                              {
+                                                  auto* sheet = dynamic_cast<CPropertySheet*>(first.GetParent());
+                                                  ASSERT_NE(sheet, nullptr);
+                                                  ASSERT_EQ(sheet->GetPageCount(), 2)
+                                                      << "colour page, then the light's";
+                                                  sheet->SetActivePage(1);
+                                                  auto* page = dynamic_cast<CWZAmpelPg*>(sheet->GetActivePage());
+                                                  ASSERT_NE(page, nullptr);
+                                                  ++pages;
+                                                  script(*page);
+                                                  sheet->PressButton(PSBTN_OK);
+                                              });
+        CMvPropertySheet sheet("Ampel", mFrame, mView, mView->GetMvList(), light);
+        sheet.DoModal();
+        mApp->PumpMessages();
+        EXPECT_EQ(pages, 1);
+    }
+    std::string Text(CWnd& page, UINT id) { return std::string(DialogTesting::Shown(&page, id).GetString()); }
+
+    DialogTesting::Listener mListener;
+    std::vector<int> mSaved;
+};
+
+TEST_F(WZAmpelPage, ShowsTheWorkedExampleAndKeepsTheGreenEndWhenADurationChanges)
+{
+    SetLight(3, {30, 4, 0, 3, 40, 2, 0}, 0.0);
+    RunPage(3,
+            [&](CWZAmpelPg& page)
+            {
+                EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "79");
+                EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4");
+                EXPECT_EQ(Text(page, IDC_WZA_KOMPLEMENT), "75");
+                EXPECT_FALSE(Enabled(page, IDC_WZA_AMPEL)) << "the light cannot be changed here";
+                EXPECT_TRUE(Checked(page, IDC_WZA_MODUS_FIRST));
+                const std::string picture = testing::TempDir() + "wz_ampel_pg.png";
+                EXPECT_TRUE(AfxRenderWindowToPng(&page, picture.c_str()));
+                EXPECT_TRUE(Announced().empty()) << "opening writes nothing";
+
+                // Flashing green 4 -> 6: the green end stays at 4 s, so the reference time moves by -2 s.
+                Type(page, IDC_WZA_GRUEN_BLINK, "6");
+                EXPECT_EQ(Durations(3), (std::vector<int>{30, 6, 0, 3, 40, 2, 0})) << "written at once";
+                EXPECT_DOUBLE_EQ(Data().mAmpelBezugsZeit[3], -2.0);
+                EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "81");
+                EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4");
+                EXPECT_EQ(Text(page, IDC_WZA_KOMPLEMENT), "77");
+                EXPECT_EQ(Announced(), (std::vector<LPARAM>{3}));
+
+                // The green end moves the reference time; the complement follows.
+                Type(page, IDC_WZA_GRUEN_ENDE, "10");
+                EXPECT_DOUBLE_EQ(Data().mAmpelBezugsZeit[3], 4.0);
+                EXPECT_EQ(Text(page, IDC_WZA_KOMPLEMENT), "71");
+                // The complement gives the green end.
+                Type(page, IDC_WZA_KOMPLEMENT, "80");
+                EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "1");
+                EXPECT_DOUBLE_EQ(Data().mAmpelBezugsZeit[3], -5.0);
+                EXPECT_EQ(Announced(), (std::vector<LPARAM>{3, 3}));
+
+                // Out of range: nothing is written.
+                Type(page, IDC_WZA_GELB, "100");
+                EXPECT_EQ(Data().mAmpelDauer[3][3], 3);
+                EXPECT_TRUE(Announced().empty());
+                Type(page, IDC_WZA_GELB, "3");
+            });
+}
+
+TEST_F(WZAmpelPage, ModesSetTheirPresetsAndNormalRestoresTheConfiguredDurations)
+{
+    struct Case
+    {
+        const char* what;
+        int mode;
+        std::vector<int> durations;
+    };
+    const Case cases[] = {
+        {"flashing yellow throughout", 3, {0, 0, 0, 0, 0, 0, 79}},
+        {"flashing green throughout", 1, {0, 79, 0, 0, 0, 0, 0}},
+        {"flashing green, second mode", 2, {0, 79, 0, 0, 0, 0, 0}},
+        {"two lamps", 4, {15, 0, 0, 0, 64, 0, 0}},
+        {"normal: the configured durations, red included", 0, {30, 4, 0, 3, 40, 2, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetLight(5, {30, 4, 0, 3, 40, 2, 0}, 0.0);
+        RunPage(5,
+                [&](CWZAmpelPg& page)
+                {
+                    if (c.mode == 0)
+                    {
+                        Click(page, IDC_WZA_MODUS_FIRST + 3);
+                    }
+                    Click(page, IDC_WZA_MODUS_FIRST + static_cast<UINT>(c.mode));
+                    EXPECT_EQ(Durations(5), c.durations);
+                    EXPECT_EQ(Data().mAmpelModus[5], c.mode);
+                    EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "79");
+                    EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4") << "the green end is kept";
+                    EXPECT_FALSE(Announced().empty());
+                });
+    }
+}
+
+TEST_F(WZAmpelPage, SolidFlagIsDocumentWideAndReadingKindZeroRestoresTheMode)
+{
+    SetLight(1, {30, 4, 0, 3, 40, 2, 0}, 0.0, 1);
+    Data().mAmpelVoll = 1;
+    RunPage(1,
+            [&](CWZAmpelPg& page)
+            {
+                EXPECT_TRUE(Checked(page, IDC_WZA_VOLL));
+                Click(page, IDC_WZA_SCHRAFFIERT);
+                page.SendMessage(UM_READ_DIALOG, 11);
+                EXPECT_EQ(Data().mAmpelVoll, 0) << "hatched for all ten lights";
+                Click(page, IDC_WZA_MODUS_FIRST + 4);
+                EXPECT_EQ(Data().mAmpelModus[1], 4);
+                page.SendMessage(UM_READ_DIALOG, 0);
+                EXPECT_EQ(Data().mAmpelModus[1], 1) << "the mode the page opened with";
+                EXPECT_EQ(Durations(1), (std::vector<int>{15, 0, 0, 0, 64, 0, 0})) << "durations stay";
+            });
+}
+
+TEST(WZAmpelPageValues, GreenEndRoundsHalfAwayFromZeroToATenThousandth)
+{
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(1.23445), 1.2345);
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(-1.23445), -1.2345);
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(2.00004), 2.0);
+    EXPECT_DOUBLE_EQ(CWZAmpelPg::RoundTime(0.0), 0.0);
 }
 } // namespace

@@ -6,9 +6,13 @@
 
 #include "engine/base/enum_sizes.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/constant_buffer.h"
+#include "engine/video/core/constants.h"
+#include "engine/video/core/frame_buffer.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/texture.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
@@ -111,7 +115,7 @@ public:
 
 using RecordedObject = Recorded<PlainObject>;
 
-class RecordedTexture final : public RecordedObject, public Video::ITexture
+class RecordedTexture final : public Recorded<Video::Texture>
 {
 public:
     struct Target
@@ -123,8 +127,25 @@ public:
         int mInvalidations = 0;
     };
 
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram() override { return true; }
+    void* GetStagingPixels(UInt32) const override { return nullptr; }
+    UInt32 GetSizeX(UInt32 target) const override { return target < mTargets.size() ? mTargets[target].mSizeX : 0; }
+    UInt32 GetSizeY(UInt32 target) const override { return target < mTargets.size() ? mTargets[target].mSizeY : 0; }
+    UInt32 GetBytesPerRow(UInt32) const override { return 0; }
+    IEnums::PixelFormat GetPixelFormat(UInt32 target) const override
+    {
+        return target < mTargets.size() ? mTargets[target].mFormat : IEnums::PixelFormat::UNDEFINED;
+    }
+    Bool AttachToFrameBuffer(Video::IFrameBuffer*, IEnums::TextureAttachment, UInt32, UInt32, UInt32) override
+    {
+        return true;
+    }
+    Bool DetachFromFrameBuffer(Video::IFrameBuffer*, IEnums::TextureAttachment, UInt32, UInt32, UInt32) override
+    {
+        return true;
+    }
     Bool SetType(IEnums::TextureType type) override
     {
         if (mInitialized)
@@ -140,6 +161,7 @@ public:
     }
     IEnums::TextureType GetType() const override { return mType; }
     Bool SetRenderTarget(Bool renderTarget) override { return Before(mRenderTarget, renderTarget); }
+    Bool IsRenderTarget() const override { return mRenderTarget; }
     Bool SetMipMapsEnabled(Bool enabled) override { return Before(mMipMaps, enabled); }
     Bool AreMipMapsEnabled() const override { return mMipMaps; }
     Bool SetWrapModeX(IEnums::TextureWrapMode mode) override { return Set(mWrapX, mode); }
@@ -201,7 +223,7 @@ public:
     Bool Update(Float time) override
     {
         mUploadPending = false;
-        return RecordedObject::Update(time);
+        return Recorded<Video::Texture>::Update(time);
     }
 
     IEnums::TextureType mType = IEnums::TextureType::FLAT;
@@ -229,11 +251,10 @@ private:
     }
 };
 
-class RecordedFrameBuffer final : public RecordedObject, public Video::IFrameBuffer
+class RecordedFrameBuffer final : public Recorded<Video::FrameBuffer>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Flush() override { return true; }
     // Not drawn by these tests.
     SInt32 GetSortOrder() const override { return mSortOrder; }
     Bool IsValid() const override { return true; }
@@ -291,7 +312,7 @@ public:
     SInt32 mSortOrder = 0;
 };
 
-class RecordedConstantBuffer final : public RecordedObject, public Video::IConstantBuffer
+class RecordedConstantBuffer final : public Recorded<Video::ConstantBuffer>
 {
 public:
     struct Item
@@ -302,14 +323,28 @@ public:
         UInt32 mOffset;
     };
 
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32, const Video::ConstantBufferEntry*) override { return true; }
+    SInt32 AddCustomItem(UInt32, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 GetCustomItemIndex(const String&) override { return -1; }
+    SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
     UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
     IEnums::UniformType GetItemType(UInt32 index) const override { return mItems.at(index).mType; }
     IEnums::UniformItem GetItemUniformItem(UInt32 index) const override { return mItems.at(index).mItem; }
     SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
     SInt32 GetItemByteOffset(UInt32 index) const override { return static_cast<SInt32>(mItems.at(index).mOffset); }
-    UInt32 GetSignatureId() const override { return 0; }
+    Video::IUniform* GetItem(UInt32) const override { return nullptr; }
+#define VESK_RECORDED_TYPED_ITEM(Name, Component, Type, Count)                                                         \
+    Video::I##Name##Uniform* Get##Name##Item(UInt32) const override                                                    \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_UNIFORM_TYPES(VESK_RECORDED_TYPED_ITEM)
+#undef VESK_RECORDED_TYPED_ITEM
+    Bool IsCompatible(Video::IConstantBuffer*) override
+    {
+        return false;
+    }
     Bool SetMutableData(void* data, UInt32 capacity) override
     {
         mData = data;
@@ -356,11 +391,10 @@ private:
     }
 };
 
-class RecordedConstants final : public RecordedObject, public Video::IConstants
+class RecordedConstants final : public Recorded<Video::Constants>
 {
 public:
-    Video::IObject* GetObjectInterface() override { return this; }
-    const Video::IObject* GetObjectInterface() const override { return this; }
+    using Video::Constants::AddCustomConstantBuffer;
     UInt32 GetNumberOfConstantBuffers() const override
     {
         return static_cast<UInt32>(mBuffers.size() + mPredefined.size());
@@ -369,7 +403,6 @@ public:
     {
         return index < mBuffers.size() ? mBuffers[index].second : mPredefined.at(index - mBuffers.size()).second;
     }
-    UInt32 GetSignatureId() const override { return 0; }
     SInt32 AddCustomConstantBuffer(const String& name, Video::IConstantBuffer* buffer) override
     {
         const std::string key(name.Begin(), static_cast<size_t>(name.GetLength()));

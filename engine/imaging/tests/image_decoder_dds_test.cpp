@@ -63,6 +63,13 @@ TEST(ImageDecoderDds, HeadersThatAreRefused)
     DdsHeader badDxgi;
     badDxgi.dx10 = true;
     badDxgi.dxgiFormat = 87;
+    DdsHeader emptyArrayEndlessMips;
+    emptyArrayEndlessMips.dx10 = true;
+    emptyArrayEndlessMips.dxgiFormat = 28;
+    emptyArrayEndlessMips.arraySize = 0;
+    emptyArrayEndlessMips.flags |= 0x20000;
+    emptyArrayEndlessMips.mipCount = 0xFFFFFFFF;
+    emptyArrayEndlessMips.caps |= 0x400000;
     const Case cases[] = {
         {"a block format without DX10 header", dxt1, "Unsupported 4CC pixel format 827611204"},
         {"a cube map without one face", oneFaceMissing, "Not all cubemap faces present"},
@@ -73,6 +80,7 @@ TEST(ImageDecoderDds, HeadersThatAreRefused)
         {"16-bit pixels", sixteenBits, "Only 24bit RGB and 32bit RGBA surfaces supported"},
         {"luminance", luminance, "Luminance-only formats currently not supported"},
         {"an unknown DXGI format", badDxgi, "Unsupported DX10 pixel format 87"},
+        {"an empty array with four billion mip levels", emptyArrayEndlessMips, "Data beyond end of file"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)

@@ -154,3 +154,90 @@ TEST(Path, PointAtWalksAndClamps)
     EXPECT_FALSE(lone.PointAt(0, at, heading));
 }
 } // namespace
+
+namespace
+{
+// A closed outline of a rectangle, `steps` points per unit of perimeter fraction, counter-clockwise from the
+// lower left corner, the first point repeated at the end.
+CPath::Outline Rect(double x0, double y0, double x1, double y1, int perSide = 4)
+{
+    CPath::Outline o;
+    const MvPoint c[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int side = 0; side < 4; ++side)
+    {
+        const MvPoint a = c[side];
+        const MvPoint b = c[(side + 1) % 4];
+        for (int k = 0; k < perSide; ++k)
+        {
+            o.push_back(MvPoint{a.x + (b.x - a.x) * k / perSide, a.y + (b.y - a.y) * k / perSide});
+        }
+    }
+    o.push_back(o.front());
+    return o;
+}
+} // namespace
+
+TEST(Path, OutlineCrossingsAndRuns)
+{
+    const struct
+    {
+        const char* what;
+        CPath::Outline outer, inner;
+        bool plain, grenz;
+        int i1, i2, crossings;
+    } rows[] = {
+        // The inner square's corner (2, 2) and its neighbours lie inside: points 7 (2, 1.5) to 10 (1, 2), where
+        // it leaves across the outer's corner; the run ends before point 11.
+        {"corner into corner", Rect(1, 1, 4, 4), Rect(0, 0, 2, 2), true, true, 7, 11, 2},
+        {"apart", Rect(10, 10, 12, 12), Rect(0, 0, 2, 2), false, false, -1, -1, 0},
+        {"wholly inside", Rect(-5, -5, 5, 5), Rect(0, 0, 2, 2), false, true, 0, 15, 0},
+        // The outer's corner pokes through the inner's top edge between two of its points: an empty run.
+        {"cut between two points", Rect(0.6, 1.9, 0.7, 3), Rect(0, 0, 2, 2), true, true, 11, 11, 2},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        int i1 = 0, i2 = 0, n = -1;
+        EXPECT_EQ(CPath::Intersects(row.outer, row.inner, i1, i2, false, n), row.plain);
+        EXPECT_EQ(n, row.crossings);
+        EXPECT_EQ(CPath::IntersectsUsingGrenzGeraden(row.outer, row.inner, i1, i2, false, n), row.grenz);
+        EXPECT_EQ(i1, row.i1);
+        EXPECT_EQ(i2, row.i2);
+    }
+}
+
+TEST(Path, CentreOfIntersectionSharesTheGivingWayByStiffness)
+{
+    const CPath::Outline a = Rect(0, 0, 2, 2);
+    const CPath::Outline b = Rect(1, 1, 4, 4);
+    int a1, a2, b1, b2, na, nb;
+    ASSERT_TRUE(CPath::IntersectsUsingGrenzGeraden(b, a, a1, a2, false, na));
+    ASSERT_TRUE(CPath::IntersectsUsingGrenzGeraden(a, b, b1, b2, false, nb));
+    const struct
+    {
+        const char* what;
+        double q;
+        MvPoint centre;
+    } rows[] = {
+        {"equal", 1.0, {1.5, 1.5}},
+        {"b three times as stiff: a gives way three quarters", 3.0, {1.25, 1.25}},
+        {"a rigid (q = 0): b gives way all", 0.0, {2.0, 2.0}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        double cx = 0, cy = 0;
+        MvPoint P, Q;
+        EXPECT_EQ(CPath::GetCenterOfIntersection(a, b, row.q, a1, a2, b1, b2, cx, cy, P, Q, na, nb), 0);
+        EXPECT_NEAR(cx, row.centre.x, 1e-12);
+        EXPECT_NEAR(cy, row.centre.y, 1e-12);
+        // a enters b across b's bottom edge and leaves it across b's left edge.
+        EXPECT_NEAR(P.x, 2.0, 1e-12);
+        EXPECT_NEAR(P.y, 1.0, 1e-12);
+        EXPECT_NEAR(Q.x, 1.0, 1e-12);
+        EXPECT_NEAR(Q.y, 2.0, 1e-12);
+    }
+    double cx, cy;
+    MvPoint P, Q;
+    EXPECT_EQ(CPath::GetCenterOfIntersection(a, b, 1.0, -1, 3, b1, b2, cx, cy, P, Q, na, nb), -1);
+}

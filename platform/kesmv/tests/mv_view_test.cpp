@@ -1,5 +1,7 @@
+#include "platform/basilo/kes_cfg.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/mfc/questions.h"
 
 #include "scene_fixture.h"
 
@@ -199,6 +201,57 @@ TEST_F(SceneView, ZoomStaysWithinItsLimits)
         mView.SetViewScale(c.asked);
         EXPECT_DOUBLE_EQ(mView.GetViewScale(), c.got) << c.asked;
     }
+}
+
+TEST_F(SceneView, ZoomKeepsThePointUnderTheMouseAndGoesBackStepByStep)
+{
+    const MvPoint fixed{100.0, -50.0};
+    const CPoint before(static_cast<int>(200 + fixed.x / 2), static_cast<int>(150 - fixed.y / 2));
+    mView.Zoom(2.0, fixed);
+    EXPECT_DOUBLE_EQ(mView.GetViewScale(), 1.0);
+    const MvPoint under = mView.ClientToDoc(before);
+    EXPECT_NEAR(under.x, fixed.x, 1e-9) << "the point keeps its pixel";
+    EXPECT_NEAR(under.y, fixed.y, 1e-9);
+    mView.Zoom(0.25, MvPoint{});
+    EXPECT_DOUBLE_EQ(mView.GetViewScale(), 0.25);
+    EXPECT_TRUE(mView.RetrieveLastViewTransf());
+    EXPECT_DOUBLE_EQ(mView.GetViewScale(), 1.0);
+    EXPECT_TRUE(mView.RetrieveLastViewTransf());
+    EXPECT_DOUBLE_EQ(mView.GetViewScale(), 0.5);
+    EXPECT_EQ(mView.GetViewCentre(), MvPoint{}) << "the first view again";
+    EXPECT_FALSE(mView.RetrieveLastViewTransf()) << "nothing further back";
+    for (size_t i = 0; i < CMvView::kViewHistory + 5; ++i)
+    {
+        mView.Zoom(1.01, MvPoint{});
+    }
+    size_t steps = 0;
+    while (mView.RetrieveLastViewTransf())
+    {
+        ++steps;
+    }
+    EXPECT_EQ(steps, CMvView::kViewHistory) << "the history is bounded";
+}
+
+TEST_F(SceneView, FilledVehiclesFollowTheSwitchAndTheViewIsSavedAsPicture)
+{
+    const bool saved = KesCfg.mFzgAusgefuellt;
+    KesCfg.mFzgAusgefuellt = true;
+    mView.OnFzg_filled();
+    EXPECT_FALSE(KesCfg.mFzgAusgefuellt);
+    CMvObject* fzg = mList.FindByObjId(1000);
+    EXPECT_FALSE(fzg->HasWorkMode(CMvObject::WorkModeFilled)) << "outlines only";
+    const std::string file = ::testing::TempDir() + "kesmv_outline.png";
+    CAfxQuestions::Get().PushFileAnswer(file.c_str());
+    ASSERT_TRUE(mView.OnBMPSave());
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(At(image, -200, -150), RGB(255, 255, 255)) << "inside the vehicle: not filled";
+    cairo_surface_destroy(image);
+    mView.OnFzg_filled();
+    EXPECT_TRUE(KesCfg.mFzgAusgefuellt);
+    EXPECT_TRUE(fzg->HasWorkMode(CMvObject::WorkModeFilled));
+    EXPECT_FALSE(mView.OnBMPSave()) << "the file choice cancelled";
+    KesCfg.mFzgAusgefuellt = saved;
 }
 
 TEST(SceneViewSetup, NewSceneGetsARootAndInitObjects)

@@ -6,16 +6,20 @@
 #include "engine/video/core/attribute.h"
 #include "engine/video/core/bone.h"
 #include "engine/video/core/camera.h"
+#include "engine/video/core/constant_buffer.h"
+#include "engine/video/core/constants.h"
 #include "engine/video/core/index_buffer.h"
 #include "engine/video/core/indices.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/uniform.h"
 #include "engine/video/core/vertex_buffer.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_renderer.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -208,5 +212,115 @@ public:
     Bool Draw() override { return ++mDraws, !mFailDraw; }
     int mDraws = 0;
     Bool mFailDraw = false;
+};
+// A constant buffer with an item list of typed uniforms, as a back end keeps it; it applies its items from its store.
+class PlainConstantBuffer final : public ConstantBuffer
+{
+public:
+    using ConstantBuffer::ConstantBuffer;
+    Bool ApplyToProgram(IProgram* program, UInt32, const ConstantBufferEntry*) override
+    {
+        for (const auto& item : mItems)
+        {
+            if (!item->ApplyToProgram(program, 0, GetStore()))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    SInt32 AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset) override
+    {
+        return AddCustomItem(GetRenderer()->GetUniformNameId(name), type, byteOffset);
+    }
+    SInt32 AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset) override
+    {
+        return Add(static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
+    }
+    SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) override
+    {
+        return Add(-1, item, type, byteOffset);
+    }
+    Bool RemoveAllItems() override
+    {
+        mItems.clear();
+        return true;
+    }
+    SInt32 GetCustomItemIndex(const String& name) override
+    {
+        return GetCustomItemIndex(GetRenderer()->GetUniformNameId(name));
+    }
+    SInt32 GetCustomItemIndex(UInt32 nameId) const override
+    {
+        return Find([&](const Uniform& u) { return u.GetCustomIndex() == static_cast<SInt32>(nameId); });
+    }
+    SInt32 GetPredefinedItemIndex(IEnums::UniformItem item) const override
+    {
+        return Find([&](const Uniform& u) { return u.GetItem() == item; });
+    }
+    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
+    IEnums::UniformType GetItemType(UInt32 index) const override
+    {
+        return index < mItems.size() ? mItems[index]->GetType() : IEnums::UniformType::UNDEFINED;
+    }
+    IEnums::UniformItem GetItemUniformItem(UInt32 index) const override
+    {
+        return index < mItems.size() ? mItems[index]->GetItem() : IEnums::UniformItem::CUSTOM;
+    }
+    SInt32 GetItemCustomIndex(UInt32 index) const override
+    {
+        return index < mItems.size() ? mItems[index]->GetCustomIndex() : -1;
+    }
+    SInt32 GetItemByteOffset(UInt32 index) const override
+    {
+        return index < mItems.size() ? static_cast<SInt32>(mItems[index]->GetByteOffset()) : -1;
+    }
+    IUniform* GetItem(UInt32 index) const override { return index < mItems.size() ? mItems[index].get() : nullptr; }
+#define VESK_TEST_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                                      \
+    I##Name##Uniform* Get##Name##Item(UInt32 index) const override                                                     \
+    {                                                                                                                  \
+        return GetItemType(index) == IEnums::UniformType::Type ? dynamic_cast<I##Name##Uniform*>(mItems[index].get())  \
+                                                               : nullptr;                                              \
+    }
+    VESK_VIDEO_UNIFORM_TYPES(VESK_TEST_TYPED_ITEM_GETTER)
+#undef VESK_TEST_TYPED_ITEM_GETTER
+    Bool IsCompatible(IConstantBuffer* other) override
+    {
+        if (other == this)
+        {
+            return true;
+        }
+        if (other == nullptr || other->GetSize() != GetSize() || GetStore() == nullptr || other->GetStore() == nullptr)
+        {
+            return false;
+        }
+        return std::memcmp(GetStore(), other->GetStore(), GetSize()) == 0;
+    }
+
+private:
+    SInt32 Add(SInt32 customIndex, IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
+    {
+        std::unique_ptr<Uniform> uniform(CreateUniform(this, customIndex, item, type, byteOffset));
+        if (!uniform)
+        {
+            return -1;
+        }
+        byteOffset += IEnums::GetUniformTypeByteSize(type);
+        mItems.push_back(std::move(uniform));
+        return static_cast<SInt32>(mItems.size() - 1);
+    }
+    template <class Test> SInt32 Find(Test test) const
+    {
+        for (size_t i = 0; i < mItems.size(); ++i)
+        {
+            if (test(*mItems[i]))
+            {
+                return static_cast<SInt32>(i);
+            }
+        }
+        return -1;
+    }
+
+    std::vector<std::unique_ptr<Uniform>> mItems;
 };
 } // namespace Vesk::Video::Testing

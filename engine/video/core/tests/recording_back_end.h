@@ -91,6 +91,19 @@ public:
     }
     UInt32 GetSizeX() const override { return 64; }
     UInt32 GetSizeY() const override { return 32; }
+    // Settings the frame walk does not read.
+    Bool Flush() override { return true; }
+    IEnums::DepthBufferFormat GetDepthBufferFormat() const override { return IEnums::DepthBufferFormat::NONE; }
+    IEnums::StencilBufferFormat GetStencilBufferFormat() const override { return IEnums::StencilBufferFormat::NONE; }
+    ITexture* GetColorTexture() const override { return nullptr; }
+    ITexture* GetDepthTexture() const override { return nullptr; }
+    ITexture* GetStencilTexture() const override { return nullptr; }
+    Bool IsDelinearizationEnabled() const override { return false; }
+    Bool IsMipMapGenerationEnabled() const override { return false; }
+    UInt32 GetTargetLayer() const override { return 0; }
+    UInt32 GetTargetMipLevel() const override { return 0; }
+    UInt32 GetNumberOfSamples() const override { return 1; }
+    Bool DetachTexture(ITexture*) override { return true; }
 
     Bool mValid = true;
     Math::Matrix<Float> mPassTransform;
@@ -241,6 +254,35 @@ public:
     SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
     SInt32 GetItemByteOffset(UInt32 i) const override { return static_cast<SInt32>(mItems.at(i).mOffset); }
     UInt32 GetSignatureId() const override { return mSignatureId; }
+    // What the renderer base does not use answers neutrally.
+    Bool ApplyToProgram(IProgram*, UInt32, const ConstantBufferEntry*) override { return true; }
+    Bool SetAccessMode(IEnums::BufferAccessMode) override { return true; }
+    IEnums::BufferAccessMode GetAccessMode() const override { return IEnums::BufferAccessMode::READ_ONLY; }
+    Bool SetData(const void*, UInt32) override { return true; }
+    Bool InvalidateRange(UInt32, UInt32) override { return true; }
+    const void* GetData() const override { return mData; }
+    void* GetMutableData() const override { return nullptr; }
+    UInt8* GetStore() override { return nullptr; }
+    const UInt8* GetStore() const override { return nullptr; }
+    UInt32 GetCapacity() const override { return mCapacity; }
+    UInt32 GetSize() const override { return mSize; }
+    Bool IsDataChanged() const override { return false; }
+    SInt32 AddCustomItem(UInt32, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 GetCustomItemIndex(const String&) override { return -1; }
+    SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
+    IUniform* GetItem(UInt32) const override { return nullptr; }
+#define VESK_TEST_TYPED_ITEM(Name, Component, Type, Count)                                                             \
+    I##Name##Uniform* Get##Name##Item(UInt32) const override                                                           \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_UNIFORM_TYPES(VESK_TEST_TYPED_ITEM)
+#undef VESK_TEST_TYPED_ITEM
+    Bool IsCompatible(IConstantBuffer* other) override
+    {
+        return other == this;
+    }
 
     std::vector<Item> mItems;
     UInt32 mSignatureId = 0;
@@ -249,7 +291,10 @@ public:
     UInt32 mSize = 0;
 
 private:
-    static IObject* Create(IRenderer* renderer) { return new TestConstantBuffer(renderer); }
+    static IObject* Create(IRenderer* renderer)
+    {
+        return new TestConstantBuffer(renderer);
+    }
 };
 
 class TestConstants final : public Object, public IConstants
@@ -272,6 +317,22 @@ public:
     UInt32 GetNumberOfConstantBuffers() const override { return static_cast<UInt32>(mBuffers.size()); }
     IConstantBuffer* GetConstantBuffer(UInt32 index) const override { return mBuffers.at(index); }
     UInt32 GetSignatureId() const override { return mSignatureId; }
+    // What the renderer base does not use answers neutrally.
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool ApplyToProgram(IProgram*) override { return true; }
+    SInt32 AddCustomConstantBuffer(UInt32, IConstantBuffer* buffer) override { return Add(buffer); }
+    SInt32 AddConstantBuffer(IConstantBuffer* buffer) override { return Add(buffer); }
+    Bool RemoveAllConstantBuffers() override { return (mBuffers.clear(), true); }
+    SInt32 GetConstantBufferIndex(const String&) override { return -1; }
+    SInt32 GetConstantBufferIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedConstantBufferIndex(IEnums::ConstantBufferItem) const override { return -1; }
+    IEnums::ConstantBufferItem GetConstantBufferItem(UInt32) const override
+    {
+        return IEnums::ConstantBufferItem::CUSTOM;
+    }
+    UInt32 GetConstantBufferNameId(UInt32) const override { return 0; }
+    Bool IsCompatible(IConstants* other) override { return other == this; }
 
     std::vector<IConstantBuffer*> mBuffers;
     UInt32 mSignatureId = 0;

@@ -1,0 +1,145 @@
+#include "kolli_fixture.h"
+
+#include "app/views2d/view3d_services.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/win32/win_timer.h"
+
+#include <cstdlib>
+
+namespace KolliTest
+{
+namespace
+{
+std::function<void(CKesData&)>* gSetup = nullptr;
+constexpr UINT kTurnMs = 40;
+
+void TurnHook(void* context)
+{
+    static_cast<TestSupport::ScopedDesktopClock*>(context)->Advance(kTurnMs);
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CKolliDoc, CDocument)
+
+BOOL CKolliDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+    {
+        return FALSE;
+    }
+    if (gSetup && *gSetup)
+    {
+        (*gSetup)(mData);
+    }
+    return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CKolliMain, CMDIFrameWnd)
+ON_MESSAGE(UM_GET_KESDATA, &CKolliMain::OnGetKesData)
+END_MESSAGE_MAP()
+
+LRESULT CKolliMain::OnGetKesData(WPARAM, LPARAM lParam)
+{
+    auto* doc = dynamic_cast<CKolliDoc*>(reinterpret_cast<CDocument*>(lParam));
+    return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
+}
+
+BOOL CKolliApp::InitInstance()
+{
+    AddDocTemplate(new CMultiDocTemplate(IDR_KOLLISION, RUNTIME_CLASS(CKolliDoc), CKolliFrame::GetThisClass(),
+                                         CKolliView::GetThisClass()));
+    auto* main = new CKolliMain;
+    if (!main->LoadFrame(IDR_KOLLISION))
+    {
+        return FALSE;
+    }
+    m_pMainWnd = main;
+    main->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void GiveVehicle(CKesData& data, int n, double x, double y, double degrees, double speed)
+{
+    data.UPa(n).mEin = 1;
+    CKfzDaten& kfz = data.KfzDat(n);
+    kfz.mAbs = 1;
+    for (int w = 0; w < 4; ++w)
+    {
+        kfz.mTeilbremsfaktor[w][0] = 1.0;
+    }
+    kfz.mZuladung[0] = 0.0;
+    kfz.Init_KP_Umrisse(true, false);
+    data.mSimuBasis[CKesData::SimuX][n] = x;
+    data.mSimuBasis[CKesData::SimuY][n] = y;
+    data.mSimuBasis[CKesData::SimuKurs][n] = degrees;
+    data.mSimuBasis[CKesData::SimuGierWinkel][n] = degrees;
+    data.mSimuBasis[CKesData::SimuGeschw][n] = speed;
+}
+
+void GiveSideImpact(CKesData& data)
+{
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        data.UPa(n).mEin = 0;
+    }
+    // The front of vehicle 1 (2.1 m ahead of its centre of gravity) reaches 0.1 m into the left side of vehicle 2
+    // (0.9 m beside its centre line).
+    GiveVehicle(data, 0, -2.9, 0.0, 0.0, 15.0);
+    GiveVehicle(data, 1, 0.0, -0.2, 90.0, 5.0);
+    data.m_dKolliEndZeit = 5.0;
+    data.m_dKolliAnzeigeZeit = 5.0;
+    data.m_dKolliStroboDeltaT = 0.2;
+    data.m_dKolliDeltaT = 0.001;
+}
+
+void KolliProgram::SetUp()
+{
+    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    AfxSetStringLoader(
+        [](UINT id, CString& text) -> BOOL
+        {
+            if (id != IDR_KOLLISION)
+            {
+                return FALSE;
+            }
+            text = "Kollision-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten";
+            return TRUE;
+        });
+    KesWin32::SetBusyTurnHook(&TurnHook, &mClock);
+    mApp = std::make_unique<CKolliApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+}
+
+void KolliProgram::Open(std::function<void(CKesData&)> setup)
+{
+    gSetup = &setup;
+    mApp->OnFileNew();
+    mApp->PumpMessages();
+    gSetup = nullptr;
+    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
+    mFrame = DYNAMIC_DOWNCAST(CKolliFrame, main->MDIGetActive());
+    ASSERT_NE(mFrame, nullptr);
+    mFrame->MoveWindow(0, 0, 800, 600);
+    mApp->PumpMessages();
+    mView = mFrame->GetKolliView();
+    ASSERT_NE(mView, nullptr);
+    mDoc = static_cast<CKolliDoc*>(mView->GetDocument());
+}
+
+void KolliProgram::TearDown()
+{
+    if (mDoc)
+    {
+        mDoc->SetModifiedFlag(FALSE);
+    }
+    if (mApp && mApp->m_pMainWnd)
+    {
+        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+    }
+    mApp.reset();
+    KesWin32::SetBusyTurnHook(nullptr, nullptr);
+    View3D::SetObserver(nullptr);
+}
+} // namespace KolliTest

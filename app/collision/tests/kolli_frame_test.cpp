@@ -1,0 +1,173 @@
+// The collision frame's play bar: the time display, the step buttons within the slider's range, the back-step
+// buttons only in recording mode, the vehicle buttons, the assistant's highlight and closing.
+#include "kolli_fixture.h"
+
+#include "app/view3d/c3d_engine.h"
+#include "app/views2d/view3d_services.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_dummy_fzg.h"
+#include "platform/kesxtra/kolli_dat.h"
+
+namespace
+{
+using namespace KolliTest;
+
+class KolliFrameTest : public KolliProgram
+{
+protected:
+    void SetUp() override
+    {
+        KolliProgram::SetUp();
+        Open(GiveSideImpact);
+    }
+};
+
+TEST_F(KolliFrameTest, TimeDisplayShowsWholeMilliseconds)
+{
+    const struct
+    {
+        const char* what;
+        double ms;
+        const char* text;
+    } rows[] = {
+        {"a time", 1234.0, "  1.234 s "},
+        // Truncating 4007 x 0.001 x 1000 in floating point would show 4.006.
+        {"a time whose product truncates one too low", 4007.0, "  4.007 s "},
+        {"rounded half away from zero", 12.5, "  0.013 s "},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mFrame->ShowTime(row.ms);
+        EXPECT_STREQ(mFrame->GetTimeText(), row.text);
+    }
+}
+
+TEST_F(KolliFrameTest, SecondaryCollisionNumberIsWrittenOnlyWhenItChanges)
+{
+    mFrame->ShowSKNumber(3);
+    EXPECT_STREQ(mFrame->GetSKText(), "3");
+    mFrame->ShowSKNumber(0);
+    EXPECT_STREQ(mFrame->GetSKText(), "0");
+}
+
+TEST_F(KolliFrameTest, BackStepsNeedRecordingMode)
+{
+    mFrame->SetTimeRange(0, 500);
+    mFrame->GetSlider()->SetPos(30);
+    mView->m_bRecording = false;
+    mFrame->SendMessage(WM_COMMAND, ID_KOLLI_ZURUECK100, 0);
+    EXPECT_EQ(mFrame->GetSliderPos(), 30.0) << "without recording the back step does nothing";
+    mFrame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(mFrame->GetPlayBar().GetDlgItem(IDC_KOLLI_ZURUECK)->IsWindowVisible());
+    EXPECT_FALSE(mFrame->GetSlider()->IsWindowVisible());
+}
+
+TEST_F(KolliFrameTest, VehicleButtonStoresTakingPartInTheDisplayParameters)
+{
+    ASSERT_TRUE(Kolli().m_bFzgAktiv[1]);
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_FALSE(Kolli().m_bFzgAktiv[1]);
+    EXPECT_EQ(Data().UPa(1).mEin, 0);
+    EXPECT_FALSE(mView->GetFzg(1)->IsVisible());
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(Data().UPa(1).mEin, 1);
+    EXPECT_TRUE(mView->GetFzg(1)->IsVisible());
+    // A change made elsewhere is taken over by the button's update.
+    Data().UPa(0).mEin = 0;
+    mFrame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(Kolli().m_bFzgAktiv[0]);
+}
+
+TEST_F(KolliFrameTest, OnlyTheExportButtonIsFramedForTheAssistant)
+{
+    mFrame->SendMessage(UM_TOOLBAR_HIGHLIGHT, 0, IDC_KOLLI_PLAY);
+    EXPECT_EQ(mFrame->GetPlayBar().m_nHighlightId, -1);
+    mFrame->SendMessage(UM_TOOLBAR_HIGHLIGHT, 0, IDC_KOLLI_EXPORT);
+    EXPECT_EQ(mFrame->GetPlayBar().m_nHighlightId, static_cast<int>(IDC_KOLLI_EXPORT));
+    mFrame->SendMessage(UM_TOOLBAR_HIGHLIGHT, 0, -1);
+    EXPECT_EQ(mFrame->GetPlayBar().m_nHighlightId, -1);
+}
+
+TEST_F(KolliFrameTest, CloseDuringThePumpIsRecordedAndLeavesTheFrame)
+{
+    mView->m_bInPump = true;
+    mFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_TRUE(mView->m_bCloseRequested);
+    EXPECT_TRUE(::IsWindow(mFrame->GetSafeHwnd()));
+    mView->m_bInPump = false;
+    EXPECT_TRUE(g_bKolliFrameOffen);
+}
+
+TEST_F(KolliFrameTest, StopPausesTheRunAfterItsStep)
+{
+    mView->m_bPause = false;
+    mView->m_bLoopActive = true;
+    mView->m_bStepN = true;
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_STOP, 0);
+    EXPECT_TRUE(mView->m_bPause);
+    EXPECT_FALSE(mView->m_bLoopActive);
+    EXPECT_FALSE(mView->m_bStepN);
+    EXPECT_FALSE(mFrame->IsPlaying());
+}
+
+class Recorder : public View3D::IObserver
+{
+public:
+    void Called(const View3D::Call& call) override { calls.push_back(call); }
+    int Count(const char* what) const
+    {
+        int n = 0;
+        for (const auto& c : calls)
+        {
+            n += c.what == what ? 1 : 0;
+        }
+        return n;
+    }
+    std::vector<View3D::Call> calls;
+};
+
+TEST_F(KolliFrameTest, WithoutA3DViewTheSynchronisationDoesNothing)
+{
+    Recorder recorder;
+    View3D::SetObserver(&recorder);
+    EXPECT_EQ(mView->Delete3DObject(1000), 0);
+    mView->Update3DObjectVisibility(0);
+    mView->Render3DView();
+    mView->Update_3D_View();
+    mView->UpdateVehicle3DItems(0);
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST_F(KolliFrameTest, VehicleToggleBuildsAndDeletesIts3DItemsOnce)
+{
+    C3D_Engine scene;
+    View3D::SetScene(&scene);
+    View3D::SetSceneActive(true);
+    Recorder recorder;
+    View3D::SetObserver(&recorder);
+    Data().m3DSchalter = 1;
+    Data().m3DQuelle = 1;
+    View3D::SetItemsCreated(1, true);
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(recorder.Count("C3D_View::DeleteVehicleItems"), 1);
+    EXPECT_FALSE(View3D::ItemsCreated(1));
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(recorder.Count("C3D_View::LoadVehiclePackage"), 1);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateVehicleItem"), 1);
+    // Ten wheels, first trailer and second trailer, whether the vehicle has them or not.
+    EXPECT_EQ(recorder.Count("C3D_View::CreateWheelItem"), 10);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateFirstTrailerWheelItem"), 10);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateSecondTrailerWheelItem"), 10);
+    EXPECT_TRUE(View3D::ItemsCreated(1));
+    // Switching on a vehicle whose items exist builds nothing more.
+    Kolli().m_bFzgAktiv[1] = false;
+    Data().UPa(1).mEin = 0;
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    EXPECT_EQ(recorder.Count("C3D_View::CreateVehicleItem"), 1);
+    View3D::SetObserver(nullptr);
+    View3D::SetScene(nullptr);
+    View3D::SetSceneActive(false);
+}
+} // namespace

@@ -1,0 +1,177 @@
+// The HLSL printer's own cases: lookups per shader model, matrix products, comparisons, the entry function alone,
+// and the GLSL operations that HLSL spells differently.
+#include "engine/shader/shader_names.h"
+#include "engine/shader/shader_optimizer.h"
+#include "engine/shader/tests/shader_validation.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vesk;
+using namespace Vesk::ShaderKit;
+
+namespace
+{
+std::string Print(const std::string& source, SInt32 shaderKind, SInt32 target)
+{
+    ShaderOptContext* context = shader_opt_create(kShaderOptContextGlslEs100);
+    ShaderOptShader* shader = shader_opt_translate(context, shaderKind, target, source.c_str(), 0);
+    EXPECT_TRUE(shader_opt_get_status(shader)) << shader_opt_get_log(shader);
+    std::string text = shader_opt_get_output(shader) != nullptr ? shader_opt_get_output(shader) : "";
+    shader_opt_delete_shader(shader);
+    shader_opt_destroy(context);
+    return text;
+}
+
+struct Case
+{
+    const char* what;
+    SInt32 shaderKind;
+    SInt32 target;
+    const char* source;
+    const char* expected; // a line of the printed text
+};
+
+TEST(HlslPrinter, PrintsTheEngineForms)
+{
+    const char* textured = R"(precision mediump float;
+        uniform sampler2D uTexture0;
+        varying vec2 vTexCoord0;
+        void main() { gl_FragColor = texture2D(uTexture0, vTexCoord0); })";
+    const char* transform = R"(uniform mat4 uModelMatrix;
+        attribute vec4 aPosition;
+        void main() { gl_Position = uModelMatrix * aPosition; })";
+    const char* compare = R"(precision mediump float;
+        varying vec2 vTexCoord0;
+        uniform vec2 uViewportSize;
+        void main() {
+            bvec2 less = lessThan(vTexCoord0, uViewportSize);
+            gl_FragColor = vec4(float(less.x), float(vTexCoord0.x < uViewportSize.y), 0.0, 1.0);
+        })";
+    const Case cases[] = {
+        {"a 2D lookup in shader model 4 samples the texture object", kShaderOptFragment, kShaderOptTargetHlsl40,
+         textured, "  output.mFragColor = uTexture0Object.Sample(uTexture0, input.vTexCoord0);\n"},
+        {"a 2D lookup in shader model 2 is tex2D", kShaderOptFragment, kShaderOptTargetHlsl20, textured,
+         "  output.mFragColor = tex2D(uTexture0, input.vTexCoord0);\n"},
+        {"matrix times attribute is mul", kShaderOptVertex, kShaderOptTargetHlsl40, transform,
+         "  output.vPosition = mul (uModelMatrix, input.aPosition);\n"},
+        {"the vertex entry point and its output structure", kShaderOptVertex, kShaderOptTargetHlsl30, transform,
+         "FragmentInput VertexMain(VertexInput input)\n{\n  FragmentInput output = (FragmentInput)0;\n"},
+        {"the fragment entry point returns its output", kShaderOptFragment, kShaderOptTargetHlsl30, textured,
+         "  return output;\n}\n"},
+        {"lessThan compares component-wise with <", kShaderOptFragment, kShaderOptTargetHlsl40, compare,
+         "(input.vTexCoord0 < uViewportSize)"},
+        {"a scalar comparison stays an operator", kShaderOptFragment, kShaderOptTargetHlsl40, compare,
+         "(input.vTexCoord0.x < uViewportSize.y)"},
+        {"the GLSL body keeps lessThan", kShaderOptFragment, kShaderOptTargetGlslEs100, compare,
+         "lessThan (vTexCoord0, uViewportSize)"},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& row)
+                             {
+                                 std::string text = Print(row.source, row.shaderKind, row.target);
+                                 EXPECT_NE(text.find(row.expected), std::string::npos) << text;
+                             });
+}
+
+TEST(HlslPrinter, PrintsOnlyTheEntryFunction)
+{
+    const char* source = R"(precision mediump float;
+        uniform vec4 uMaterialColorDiffuse;
+        vec4 brighten(vec4 c) { return c * 2.0; }
+        vec4 neverCalled(vec4 c) { return c.bgra; }
+        void main() { gl_FragColor = brighten(uMaterialColorDiffuse); })";
+    std::string text = Print(source, kShaderOptFragment, kShaderOptTargetHlsl40);
+    EXPECT_EQ(text, "MergerInput FragmentMain(FragmentInput input)\n"
+                    "{\n"
+                    "  MergerInput output = (MergerInput)0;\n"
+                    "  output.mFragColor = (uMaterialColorDiffuse * 2.0);\n"
+                    "  return output;\n"
+                    "}\n");
+}
+
+// GLSL operations that HLSL spells differently must keep their meaning; each row's HLSL also has to compile.
+TEST(HlslPrinter, OperationsKeepTheirGlslMeaning)
+{
+    struct Row
+    {
+        const char* what;
+        const char* expression; // GLSL, of the vec4 uniform a and b and the float uniform s
+        const char* expected;   // in the printed HLSL
+    };
+    const Row rows[] = {
+        {"mod is x - y * floor (x / y)", "mod(a, b)", "(float4((uA) - (uB) * floor((uA) / (uB))))"},
+        {"mix is lerp", "mix(a, b, s)", "lerp (uA, uB, uS)"},
+        {"fract is frac", "fract(a)", "frac(uA)"},
+        {"inversesqrt is rsqrt", "inversesqrt(a)", "rsqrt(uA)"},
+        {"atan of two is atan2", "vec4(atan(a.x, b.x))", "atan2 (uA.x, uB.x)"},
+        {"vector equality is all of the component-wise comparison", "vec4(a == b)", "all(uA == uB)"},
+        {"vector inequality is any", "vec4(a != b)", "any(uA != uB)"},
+        {"equal() compares component-wise", "vec4(equal(a, b))", "(uA == uB)"},
+        {"not() of a vector is !", "vec4(not(lessThan(a, b)))", "!((uA < uB))"},
+        {"a matrix built from columns is transposed", "(mat2(a.xy, b.xy) * a.zw).xyxy",
+         "transpose(float2x2(uA.xy, uB.xy))"},
+        {"a matrix column is a row of the transpose", "mat2(a.xy, b.xy)[1].xyxy", "transpose("},
+        {"a scalar matrix fills the diagonal", "(mat2(s) * a.xy).xyxy", "float2x2(uS, 0.0, 0.0, uS)"},
+        {"a smaller matrix of a larger one is a cast", "(mat3(mat4(s)) * a.xyz).xyzx", "(float3x3)"},
+        {"a constant matrix is written by rows", "(mat2(1.0, 2.0, 3.0, 4.0) * a.xy).xyxy",
+         "float2x2(1.0, 3.0, 2.0, 4.0)"},
+        {"a float to int conversion is a constructor", "vec4(float(int(s)))", "float(int(uS))"},
+        {"xor of bools is !=", "vec4(float((s > 0.0) ^^ (a.x > 0.0)))", "!="},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::string source =
+            std::string("precision mediump float;\nuniform vec4 uA;\nuniform vec4 uB;\nuniform float uS;\n") +
+            "void main() {\n vec4 a = uA; vec4 b = uB; float s = uS;\n gl_FragColor = vec4(" + row.expression +
+            ");\n}\n";
+        std::string text = Print(source, kShaderOptFragment, kShaderOptTargetHlsl40);
+        EXPECT_NE(text.find(row.expected), std::string::npos) << text;
+        Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
+        EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, 4) + text, Stage::Fragment, 4), "");
+    }
+}
+
+TEST(HlslPrinter, LookupsPerShaderModel)
+{
+    struct Row
+    {
+        const char* what;
+        const char* lookup;
+        const char* model2;
+        const char* model4;
+    };
+    const Row rows[] = {
+        {"explicit level", "texture2DLodEXT(uTexture0, vTexCoord0, 2.0)",
+         "tex2Dlod(uTexture0, float4(input.vTexCoord0,0.0, 2.0))",
+         "uTexture0Object.SampleLevel(uTexture0, input.vTexCoord0, 2.0)"},
+        {"bias", "texture2D(uTexture0, vTexCoord0, 1.0)", "tex2Dbias(uTexture0, float4(input.vTexCoord0,0.0, 1.0))",
+         "uTexture0Object.SampleBias(uTexture0, input.vTexCoord0, 1.0)"},
+        {"projective", "texture2DProj(uTexture0, vec3(vTexCoord0, 2.0))", "tex2D(uTexture0, (",
+         "uTexture0Object.Sample(uTexture0, ("},
+        {"gradients", "texture2DGradEXT(uTexture0, vTexCoord0, dFdx(vTexCoord0), dFdy(vTexCoord0))",
+         "tex2Dgrad(uTexture0, input.vTexCoord0, ddx(input.vTexCoord0), ddy(input.vTexCoord0))",
+         "uTexture0Object.SampleGrad(uTexture0, input.vTexCoord0, ddx(input.vTexCoord0), ddy(input.vTexCoord0))"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::string source =
+            std::string("#extension GL_EXT_shader_texture_lod : enable\n") +
+            "#extension GL_OES_standard_derivatives : enable\nprecision mediump float;\n" +
+            "uniform sampler2D uTexture0;\nvarying vec2 vTexCoord0;\nvoid main() {\n gl_FragColor = " + row.lookup +
+            ";\n}\n";
+        Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
+        for (int model : {2, 4})
+        {
+            std::string text =
+                Print(source, kShaderOptFragment, model == 2 ? kShaderOptTargetHlsl20 : kShaderOptTargetHlsl40);
+            EXPECT_NE(text.find(model == 2 ? row.model2 : row.model4), std::string::npos) << text;
+            EXPECT_EQ(
+                ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, model) + text, Stage::Fragment, model),
+                "");
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,148 @@
+#include "engine/video/core/constant_buffer.h"
+
+#include "engine/base/c_runtime.h"
+#include "engine/video/i_renderer.h"
+
+#include <new>
+
+namespace Vesk::Video
+{
+ConstantBuffer::ConstantBuffer(IRenderer* renderer) : Object(renderer) {}
+
+const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::ConstantBuffer", nullptr, &Object::GetStaticClassInfo(), nullptr,
+                                  nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& ConstantBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ConstantBuffer::ResetToDefaults() {}
+
+Bool ConstantBuffer::Init()
+{
+    if (!mChanges.Has(BufferChanges::NotCreated))
+    {
+        return true;
+    }
+    mChanges.Set(BufferChanges::DataChanged);
+    if (!Update(0.0f))
+    {
+        return false;
+    }
+    mSignatureId = GetRenderer()->AcquireConstantBufferSignature(this);
+    mChanges.Clear(BufferChanges::NotCreated);
+    if (!Object::Init())
+    {
+        GetRenderer()->ReleaseConstantBufferSignature(this);
+        mSignatureId = 0;
+        mChanges.Set(BufferChanges::NotCreated);
+        return false;
+    }
+    return true;
+}
+
+Bool ConstantBuffer::DeInit()
+{
+    if (mChanges.Has(BufferChanges::NotCreated))
+    {
+        return true;
+    }
+    // An object that stays initialised (its unregistration failed) keeps its copy and its signature.
+    const Bool deInitialized = Object::DeInit();
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mStore.reset();
+    mStoreCapacity = 0;
+    mChanges.Set(BufferChanges::NotCreated);
+    GetRenderer()->ReleaseConstantBufferSignature(this);
+    mSignatureId = 0;
+    return deInitialized;
+}
+
+// Copies the bytes in use into the store. The copy stops at the store's end and is skipped without data, so a size
+// beyond the capacity or a buffer without data never reads or writes out of bounds.
+Bool ConstantBuffer::Update(Float)
+{
+    if (mChanges.GetFlags() == 0 || mSize == 0)
+    {
+        return true;
+    }
+    if (mChanges.Has(BufferChanges::Recreate))
+    {
+        mStore.reset();
+        mStoreCapacity = 0;
+    }
+    if (!mStore && mCapacity > 0)
+    {
+        mStore.reset(new (std::nothrow) UInt8[mCapacity]());
+        if (!mStore)
+        {
+            return false;
+        }
+        mStoreCapacity = mCapacity;
+    }
+    const UInt32 count = mSize < mStoreCapacity ? mSize : mStoreCapacity;
+    if (mData != nullptr && count > 0)
+    {
+        System::MemCopy(mStore.get(), mData, count);
+    }
+    mChanges.Clear(BufferChanges::Recreate | BufferChanges::DataChanged);
+    mChanges.ResetRange();
+    return true;
+}
+
+Bool ConstantBuffer::SetAccessMode(IEnums::BufferAccessMode mode)
+{
+    mAccessMode = mode;
+    return true;
+}
+
+Bool ConstantBuffer::SetData(const void* data, UInt32 capacity)
+{
+    if (data == mData && capacity == mCapacity)
+    {
+        return true;
+    }
+    mData = data;
+    mMutableData = nullptr;
+    mChanges.Set(BufferChanges::DataChanged);
+    if (capacity != mCapacity)
+    {
+        mCapacity = capacity;
+        mChanges.Set(BufferChanges::Recreate | BufferChanges::DataChanged);
+    }
+    return true;
+}
+
+Bool ConstantBuffer::SetMutableData(void* data, UInt32 capacity)
+{
+    SetData(data, capacity);
+    mMutableData = data;
+    return true;
+}
+
+Bool ConstantBuffer::SetSize(UInt32 size)
+{
+    mSize = size;
+    return true;
+}
+
+Bool ConstantBuffer::InvalidateRange(UInt32 firstByte, UInt32 count)
+{
+    mChanges.InvalidateRange(firstByte, count);
+    return true;
+}
+
+Bool ConstantBuffer::Invalidate()
+{
+    mChanges.Invalidate();
+    return true;
+}
+} // namespace Vesk::Video

@@ -1,0 +1,194 @@
+#include "engine/video/core/frame_buffer.h"
+
+#include "engine/base/error_output.h"
+
+namespace Vesk::Video
+{
+namespace
+{
+const Math::Matrix<Float> IdentityMatrix;
+}
+
+FrameBuffer::FrameBuffer(IRenderer* renderer) : Object(renderer) {}
+
+FrameBuffer::~FrameBuffer()
+{
+    for (UInt32 i = 0; i < MaxPasses; ++i)
+    {
+        if (mAttachedColorTextures[i] != nullptr)
+        {
+            VESK_PRINT_ERROR("Color texture still attached at target %u", i);
+        }
+        if (mAttachedDepthTextures[i] != nullptr)
+        {
+            VESK_PRINT_ERROR("Depth texture still attached at target %u", i);
+        }
+        if (mAttachedStencilTextures[i] != nullptr)
+        {
+            VESK_PRINT_ERROR("Stencil texture still attached at target %u", i);
+        }
+    }
+}
+
+const IObject::ClassInfo& FrameBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::FrameBuffer", nullptr, &Object::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& FrameBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void FrameBuffer::ResetToDefaults() {}
+
+Bool FrameBuffer::FinishPass(UInt32)
+{
+    return true;
+}
+
+Bool FrameBuffer::EndFrame(UInt32)
+{
+    return true;
+}
+
+Bool FrameBuffer::SetDepthBufferFormat(IEnums::DepthBufferFormat format)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mDepthBufferFormat = format;
+    return true;
+}
+
+Bool FrameBuffer::SetStencilBufferFormat(IEnums::StencilBufferFormat format)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mStencilBufferFormat = format;
+    return true;
+}
+
+Bool FrameBuffer::SetColorTexture(ITexture* texture, UInt32 index)
+{
+    if (index != 0)
+    {
+        return false;
+    }
+    mColorTexture = texture;
+    return true;
+}
+
+Bool FrameBuffer::SetDepthTexture(ITexture* texture)
+{
+    mDepthTexture = texture;
+    return true;
+}
+
+Bool FrameBuffer::SetStencilTexture(ITexture* texture)
+{
+    mStencilTexture = texture;
+    return true;
+}
+
+Bool FrameBuffer::SetDelinearizationEnabled(Bool enabled)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mDelinearization = enabled;
+    return true;
+}
+
+Bool FrameBuffer::SetMipMapGenerationEnabled(Bool enabled)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mMipMapGeneration = enabled;
+    return true;
+}
+
+Bool FrameBuffer::SetTargetLayer(UInt32 layer)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mTargetLayer = layer;
+    return true;
+}
+
+Bool FrameBuffer::SetTargetMipLevel(UInt32 level)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mTargetMipLevel = level;
+    return true;
+}
+
+Bool FrameBuffer::SetNumberOfSamples(UInt32 count)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mNumberOfSamples = count == 0 ? 1 : count;
+    return true;
+}
+
+Bool FrameBuffer::SetSortOrder(SInt32 sortOrder)
+{
+    mSortOrder = sortOrder;
+    return true;
+}
+
+const Math::Matrix<Float>& FrameBuffer::GetPassTransform(UInt32 pass) const
+{
+    return pass < MaxPasses ? mPassTransforms[pass] : IdentityMatrix;
+}
+
+Bool FrameBuffer::DetachTexture(ITexture* texture)
+{
+    for (UInt32 i = 0; i < MaxPasses; ++i)
+    {
+        for (ITexture** attached :
+             {&mAttachedColorTextures[i], &mAttachedDepthTextures[i], &mAttachedStencilTextures[i]})
+        {
+            if (*attached == texture)
+            {
+                *attached = nullptr;
+            }
+        }
+    }
+    return true;
+}
+
+void FrameBuffer::SetPasses(UInt32 count, IEnums::TextureTarget firstTarget)
+{
+    mNumberOfPasses = count < MaxPasses ? count : MaxPasses;
+    mFirstPassTarget = firstTarget;
+}
+
+void FrameBuffer::SetTargetSize(UInt32 sizeX, UInt32 sizeY)
+{
+    mSizeX = sizeX;
+    mSizeY = sizeY;
+}
+
+void FrameBuffer::SetPassTransform(UInt32 pass, const Math::Matrix<Float>& transform)
+{
+    if (pass < MaxPasses)
+    {
+        mPassTransforms[pass] = transform;
+    }
+}
+} // namespace Vesk::Video
