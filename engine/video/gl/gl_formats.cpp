@@ -298,8 +298,7 @@ Bool GetCompressedTextureFormat(IEnums::PixelFormat format, UInt32& internalForm
 Bool ApplyTextureSwizzle(UInt32 target, IEnums::PixelFormat format)
 {
     const Info* info = GetInfo();
-    if (info == nullptr ||
-        (!info->IsSet(Capability::ArbTextureSwizzle) && !info->IsSet(Capability::ExtTextureSwizzle)))
+    if (info == nullptr || (!info->IsSet(Capability::ArbTextureSwizzle) && !info->IsSet(Capability::ExtTextureSwizzle)))
     {
         return true;
     }

@@ -74,9 +74,8 @@ struct Driver
     void(GL_APIENTRY* BufferSubData)(GLenum target, GLintptr offset, GLsizeiptr size, const void* data) = nullptr;
     void(GL_APIENTRY* BlitFramebuffer)(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0,
                                        GLint dstX1, GLint dstY1, GLbitfield mask, GLenum filter) = nullptr;
-    void(GL_APIENTRY* BlitFramebufferEXT)(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0,
-                                          GLint dstY0, GLint dstX1, GLint dstY1, GLbitfield mask,
-                                          GLenum filter) = nullptr;
+    void(GL_APIENTRY* BlitFramebufferEXT)(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0,
+                                          GLint dstX1, GLint dstY1, GLbitfield mask, GLenum filter) = nullptr;
 };
 Driver& GetDriver();
 
