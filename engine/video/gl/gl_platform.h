@@ -18,16 +18,20 @@ namespace Vesk::Video::GlPlatform
 class Info;
 
 // One value per entry point of the table, then the layer's own multisample resolve; the index of its call counter.
+// clang-format off
 enum class EntryPoint : UInt32
 {
 #define VESK_GL_ENTRY_POINT_ENUM(Kind, Name, Ret, Params, Args) Name,
-    VESK_GL_SYSTEM_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM) VESK_GL_LOADED_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
-        VESK_GL_VARIANT_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM) VESK_GL_NO_OP_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
-            VESK_GL_ES30_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
+    VESK_GL_SYSTEM_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
+    VESK_GL_LOADED_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
+    VESK_GL_VARIANT_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
+    VESK_GL_NO_OP_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
+    VESK_GL_ES30_ENTRY_POINTS(VESK_GL_ENTRY_POINT_ENUM)
 #undef VESK_GL_ENTRY_POINT_ENUM
-                ResolveMultisampleFramebuffer,
+    ResolveMultisampleFramebuffer,
     NumberOfEntryPoints
 };
+// clang-format on
 
 // The wrappers.
 #define VESK_GL_DECLARE_WRAPPER(Kind, Name, Ret, Params, Args) Ret gl##Name Params;
