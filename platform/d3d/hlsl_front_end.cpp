@@ -197,6 +197,25 @@ private:
     std::set<unsigned> mTaken;
 };
 
+// Register indices and counts are 16-bit numbers in the constant table; a variable that could need more (at most
+// four registers per element) is refused before any register is handed out.
+bool WithinRegisterLimits(const glslang::TProgram& program, std::string& log)
+{
+    constexpr long long kMaxRegisters = 0xFFFF;
+    for (int u = 0; u < program.getNumUniformVariables(); ++u)
+    {
+        const ReflectedObject& uniform = program.getUniform(u);
+        const glslang::TType* type = uniform.getType();
+        const long long elements = type != nullptr && type->isArray() ? type->getCumulativeArraySize() : 1;
+        if (elements * 4 > kMaxRegisters)
+        {
+            log += "ERROR: '" + uniform.name + "' : too many registers\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 void AddBuffersAndVariables(const glslang::TProgram& program, const HlslTarget& target, ReflectionData& data)
 {
     const int blockCount = program.getNumUniformBlocks();
@@ -439,6 +458,10 @@ bool CheckHlsl(const std::string& source, const std::string& entryPoint, const H
     log = shader.getInfoLog();
     data = ReflectionData();
     data.shaderVersion = target.ShaderDescVersion();
+    if (!WithinRegisterLimits(program, log))
+    {
+        return false;
+    }
     AddBuffersAndVariables(program, target, data);
     AddResources(program, data);
     AddInputs(program, source, data);

@@ -375,6 +375,9 @@ TEST(D3DCompiler, FailuresAreReported)
         {"a missing entry point", valid, "FragmentMain", "vs_4_0", "entry point 'FragmentMain' not found"},
         {"an unknown profile", valid, "VertexMain", "vs_5_0", "invalid target 'vs_5_0'"},
         {"a profile of another stage kind", valid, "VertexMain", "gs_4_0", "invalid target 'gs_4_0'"},
+        {"an array past the 16-bit register numbers",
+         "float4 uHuge[20000];\nfloat4 VertexMain(float4 p : POSITION) : SV_POSITION { return p + uHuge[7]; }\n",
+         "VertexMain", "vs_3_0", "'uHuge' : too many registers"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
