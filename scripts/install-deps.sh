@@ -52,6 +52,8 @@ packages=(
   # shaders: glslang parses and checks GLSL ES for the shader optimiser; its tests compile the printed GLSL and HLSL
   # with glslangValidator (glslang-tools)
   glslang-dev glslang-tools
+  # audio: the OpenAL back end renders through OpenAL Soft; its tests mix into memory through the loopback device
+  libopenal-dev
 )
 
 missing=()
