@@ -1,6 +1,6 @@
 // Vesk::Audio::Al11::StreamBuffer: one OpenAL buffer of a fixed number of sample frames (the pool's capacity) and
 // the bytes it is filled from. A playable that streams borrows stream buffers from the renderer's pool, fills them
-// piece by piece from its audio stream, queues them on its source and marks them in use until OpenAL reports them
+// portion by portion from its audio stream, queues them on its source and marks them in use until OpenAL reports them
 // played. Only the thread that renders touches one.
 #pragma once
 

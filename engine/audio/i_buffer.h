@@ -19,7 +19,7 @@ class IBuffer
 public:
     virtual const IObject* GetObjectInterface() const = 0;
     virtual IObject* GetObjectInterface() = 0;
-    // How the samples reach the device: uploaded at once (STATIC), decoded piece by piece while playing (STREAM),
+    // How the samples reach the device: uploaded at once (STATIC), decoded in portions while playing (STREAM),
     // or chosen by size at Init (DEFAULT).
     virtual Bool SetBufferType(IEnums::BufferType type) = 0;
     virtual IEnums::BufferType GetBufferType() const = 0;
