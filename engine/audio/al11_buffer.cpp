@@ -71,7 +71,7 @@ Bool Buffer::Init()
     }
     if (mBufferType == IEnums::BufferType::DEFAULT)
     {
-        const Bool large = mStream != nullptr && mStream->GetTotalByteSize() > StaticSizeLimit;
+        const Bool large = mStream != nullptr && mStream->GetTotalByteSize() > kStaticSizeLimit;
         mBufferType = large ? IEnums::BufferType::STREAM : IEnums::BufferType::STATIC;
     }
     if (mBufferType == IEnums::BufferType::STATIC)

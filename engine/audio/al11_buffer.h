@@ -19,7 +19,7 @@ class Buffer final : public ObjectKind<IBuffer>
 {
 public:
     // Streams of more bytes than this are streamed by a DEFAULT buffer.
-    static constexpr UInt64 StaticSizeLimit = 0x20000;
+    static constexpr UInt64 kStaticSizeLimit = 0x20000;
 
     explicit Buffer(Audio::Renderer* renderer);
 

@@ -41,7 +41,7 @@ Bool Playable::SetSampleFormat(IEnums::SampleFormat format)
 
 Bool Playable::SetNumberOfStreamBuffers(UInt32 count)
 {
-    if (count < 1 || count > MaxNumberOfStreamBuffers)
+    if (count < 1 || count > kMaxNumberOfStreamBuffers)
     {
         return false;
     }

@@ -30,7 +30,7 @@ class StreamBuffer;
 class Playable final : public ObjectKind<IPlayable>
 {
 public:
-    static constexpr UInt32 MaxNumberOfStreamBuffers = 64;
+    static constexpr UInt32 kMaxNumberOfStreamBuffers = 64;
 
     explicit Playable(Audio::Renderer* renderer);
     ~Playable() override;

@@ -84,7 +84,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     mThreaded = platform == nullptr || platform->IsMultiThreadingAvailable();
     Audio::Renderer::Init(engine, appConfiguration, featureSet, audioInterface);
     RegisterObjectClasses(true);
-    mStreamBufferPool = std::make_unique<StreamBufferPool>(this, StreamBufferCapacity);
+    mStreamBufferPool = std::make_unique<StreamBufferPool>(this, kStreamBufferCapacity);
     mRenderRequest = std::make_unique<System::Event>();
     mRenderFinished = std::make_unique<System::Event>();
     mState = std::make_unique<State>(audioInterface);

@@ -35,7 +35,7 @@ class Renderer final : public Audio::Renderer
 {
 public:
     // Sample frames per stream buffer.
-    static constexpr UInt32 StreamBufferCapacity = 4096;
+    static constexpr UInt32 kStreamBufferCapacity = 4096;
 
     Renderer();
     ~Renderer() override;

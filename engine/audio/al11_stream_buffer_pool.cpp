@@ -11,7 +11,7 @@ namespace
 SInt32 GetFormatIndex(IEnums::SampleFormat format)
 {
     const auto index = static_cast<UInt32>(format);
-    return index < StreamBufferPool::NumberOfFormats ? static_cast<SInt32>(index) : -1;
+    return index < StreamBufferPool::kNumberOfFormats ? static_cast<SInt32>(index) : -1;
 }
 } // namespace
 
@@ -19,7 +19,7 @@ StreamBufferPool::StreamBufferPool(Renderer* renderer, UInt32 capacity) : mRende
 
 StreamBufferPool::~StreamBufferPool()
 {
-    for (UInt32 i = 0; i < NumberOfFormats; ++i)
+    for (UInt32 i = 0; i < kNumberOfFormats; ++i)
     {
         for (Array<StreamBuffer*>* list : {&mReleased[i], &mFree[i]})
         {
@@ -69,7 +69,7 @@ void StreamBufferPool::ReleaseStreamBuffer(StreamBuffer* buffer)
 void StreamBufferPool::RecycleStreamBuffers()
 {
     ScopedLock lock(mLock);
-    for (UInt32 i = 0; i < NumberOfFormats; ++i)
+    for (UInt32 i = 0; i < kNumberOfFormats; ++i)
     {
         for (StreamBuffer* buffer : mReleased[i])
         {

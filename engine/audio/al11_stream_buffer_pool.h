@@ -21,7 +21,7 @@ class StreamBufferPool
 {
 public:
     // One list per sample format value, DEFAULT included.
-    static constexpr UInt32 NumberOfFormats = 5;
+    static constexpr UInt32 kNumberOfFormats = 5;
 
     StreamBufferPool(Renderer* renderer, UInt32 capacity);
     StreamBufferPool(const StreamBufferPool&) = delete;
@@ -38,8 +38,8 @@ public:
     UInt32 GetNumberOfStreamBuffersCreated() const { return mNumberOfStreamBuffersCreated; }
 
 private:
-    Array<StreamBuffer*> mReleased[NumberOfFormats];
-    Array<StreamBuffer*> mFree[NumberOfFormats];
+    Array<StreamBuffer*> mReleased[kNumberOfFormats];
+    Array<StreamBuffer*> mFree[kNumberOfFormats];
     Renderer* mRenderer;
     UInt32 mCapacity;
     UInt32 mNumberOfStreamBuffersCreated = 0;

@@ -20,7 +20,7 @@ const IObject::ClassInfo* const* GetObjectClasses()
                                                         &Playable::GetStaticClassInfo(), &View::GetStaticClassInfo()};
     return classes;
 }
-constexpr UInt32 NumberOfObjectClasses = 4;
+constexpr UInt32 kNumberOfObjectClasses = 4;
 } // namespace
 
 const Renderer::RendererClassInfo& Renderer::GetStaticClassInfo()
@@ -49,7 +49,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
                     IAudioInterface* audioInterface)
 {
     Audio::Renderer::Init(engine, appConfiguration, featureSet, audioInterface);
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
+    for (UInt32 i = 0; i < kNumberOfObjectClasses; ++i)
     {
         RegisterObjectClass(*GetObjectClasses()[i]);
     }
@@ -58,7 +58,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
 
 Bool Renderer::DeInit()
 {
-    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
+    for (UInt32 i = 0; i < kNumberOfObjectClasses; ++i)
     {
         UnregisterObjectClass(*GetObjectClasses()[i]);
     }

@@ -43,12 +43,12 @@ Bool Object::Init()
     {
         return false;
     }
-    mFlags |= FlagInitialized;
-    if ((mFlags & FlagAutomaticSwapping) != 0)
+    mFlags |= kFlagInitialized;
+    if ((mFlags & kFlagAutomaticSwapping) != 0)
     {
         return mRenderer->RegisterAutomaticSwappingObject(this);
     }
-    if ((mFlags & FlagManualSwapping) != 0)
+    if ((mFlags & kFlagManualSwapping) != 0)
     {
         return mRenderer->RegisterManualSwappingObject(this);
     }
@@ -61,19 +61,19 @@ Bool Object::DeInit()
     {
         return true;
     }
-    if ((mFlags & FlagAutomaticSwapping) != 0)
+    if ((mFlags & kFlagAutomaticSwapping) != 0)
     {
         if (!mRenderer->UnregisterAutomaticSwappingObject(this))
         {
             return false;
         }
     }
-    else if ((mFlags & FlagManualSwapping) != 0 && !mRenderer->UnregisterManualSwappingObject(this))
+    else if ((mFlags & kFlagManualSwapping) != 0 && !mRenderer->UnregisterManualSwappingObject(this))
     {
         return false;
     }
     mRenderer->ReleaseObject(this);
-    mFlags &= ~FlagInitialized;
+    mFlags &= ~kFlagInitialized;
     if (IsSwapped())
     {
         mRenderer->RemoveSwappedObject();
@@ -93,7 +93,7 @@ Bool Object::Suspend()
         return false;
     }
     mRenderer->AddSwappedObject();
-    mFlags |= FlagSwapped;
+    mFlags |= kFlagSwapped;
     return true;
 }
 
@@ -114,7 +114,7 @@ Bool Object::Resume()
         return false;
     }
     mRenderer->RemoveSwappedObject();
-    mFlags &= ~FlagSwapped;
+    mFlags &= ~kFlagSwapped;
     return true;
 }
 

@@ -20,10 +20,10 @@ class State;
 class Object : public IObject
 {
 public:
-    static constexpr UInt32 FlagInitialized = 0x1;
-    static constexpr UInt32 FlagSwapped = 0x2;
-    static constexpr UInt32 FlagAutomaticSwapping = 0x100;
-    static constexpr UInt32 FlagManualSwapping = 0x200;
+    static constexpr UInt32 kFlagInitialized = 0x1;
+    static constexpr UInt32 kFlagSwapped = 0x2;
+    static constexpr UInt32 kFlagAutomaticSwapping = 0x100;
+    static constexpr UInt32 kFlagManualSwapping = 0x200;
 
     // The renderer that creates the object; its frame state, when it has one, is taken from it.
     explicit Object(Renderer* renderer);
@@ -33,17 +33,17 @@ public:
 
     const IObject* GetObjectInterface() const override { return this; }
     IObject* GetObjectInterface() override { return this; }
-    Bool SetSwapped(Bool swapped) override { return SetFlag(FlagSwapped, swapped); }
-    Bool SetAutomaticSwappingEnabled(Bool enable) override { return SetFlag(FlagAutomaticSwapping, enable); }
-    Bool SetManualSwappingEnabled(Bool enable) override { return SetFlag(FlagManualSwapping, enable); }
+    Bool SetSwapped(Bool swapped) override { return SetFlag(kFlagSwapped, swapped); }
+    Bool SetAutomaticSwappingEnabled(Bool enable) override { return SetFlag(kFlagAutomaticSwapping, enable); }
+    Bool SetManualSwappingEnabled(Bool enable) override { return SetFlag(kFlagManualSwapping, enable); }
     Bool Init() override;
     Bool DeInit() override;
     Bool Suspend() override;
     Bool Resume() override;
     Bool Evict() override;
     Bool Update() override { return true; }
-    Bool IsInitialized() const override { return (mFlags & FlagInitialized) != 0; }
-    Bool IsSwapped() const override { return (mFlags & FlagSwapped) != 0; }
+    Bool IsInitialized() const override { return (mFlags & kFlagInitialized) != 0; }
+    Bool IsSwapped() const override { return (mFlags & kFlagSwapped) != 0; }
     UInt32 GetLastUsedFrame() const override { return mLastUsedFrame; }
 
     virtual Bool CreateSelf() { return true; }

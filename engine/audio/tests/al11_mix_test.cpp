@@ -15,7 +15,7 @@ using namespace Vesk::Audio::Testing;
 
 namespace
 {
-constexpr int Rate = LoopbackDevice::Rate;
+constexpr int kRate = LoopbackDevice::kRate;
 
 SInt16 SampleAt(const std::vector<UInt8>& bytes, size_t frame)
 {
@@ -44,7 +44,7 @@ TEST(Al11Mix, TwoTonesLeftAndRightFillTheirOwnChannels)
     Al11::Playable* left = world.MakePlayable({world.MakeTone(1.0, 441, 0.5)});
     Al11::Playable* right = world.MakePlayable({world.MakeTone(1.0, 1102.5, 0.25)});
     world.Frame(0.0, {{left, Al11World::At(-1, 0, 0)}, {right, Al11World::At(1, 0, 0)}});
-    const std::vector<float> mix = world.device.Render(Rate);
+    const std::vector<float> mix = world.device.Render(kRate);
     struct Case
     {
         const char* what;
@@ -57,9 +57,9 @@ TEST(Al11Mix, TwoTonesLeftAndRightFillTheirOwnChannels)
     TestSupport::ForEachCase(cases,
                              [&](const Case& c)
                              {
-                                 EXPECT_NEAR(ToneAmplitude(mix, 2, c.channel, 0, Rate, 441, Rate), c.low, 0.005);
-                                 EXPECT_NEAR(ToneAmplitude(mix, 2, c.channel, 0, Rate, 1102.5, Rate), c.high, 0.005);
-                                 EXPECT_NEAR(ChannelEnergy(mix, 2, c.channel, 0, Rate),
+                                 EXPECT_NEAR(ToneAmplitude(mix, 2, c.channel, 0, kRate, 441, kRate), c.low, 0.005);
+                                 EXPECT_NEAR(ToneAmplitude(mix, 2, c.channel, 0, kRate, 1102.5, kRate), c.high, 0.005);
+                                 EXPECT_NEAR(ChannelEnergy(mix, 2, c.channel, 0, kRate),
                                              (c.low * c.low + c.high * c.high) / 2, 0.001);
                              });
 }
@@ -85,7 +85,7 @@ TEST(Al11Mix, VolumesScaleTheAmplitude)
                                  playable->SetVolume(c.playableVolume);
                                  world.listener->SetVolume(c.listenerVolume);
                                  world.Frame(0.0, playable);
-                                 EXPECT_NEAR(ToneAmplitude(world.device.Render(4410), 1, 0, 0, 4410, 441, Rate),
+                                 EXPECT_NEAR(ToneAmplitude(world.device.Render(4410), 1, 0, 0, 4410, 441, kRate),
                                              c.amplitude, 0.002);
                              });
 }
@@ -95,15 +95,15 @@ TEST(Al11Mix, ABufferAtHalfTheRateKeepsItsPitchAndLastsTwiceTheFrames)
     Al11World world(false, ALC_MONO_SOFT);
     Al11::Playable* playable = world.MakePlayable({world.MakeTone(0.5, 441, 0.5, IEnums::BufferType::STATIC, 22050)});
     world.Frame(0.0, playable);
-    const std::vector<float> mix = world.device.Render(Rate);
-    EXPECT_NEAR(ToneAmplitude(mix, 1, 0, 0, Rate / 2, 441, Rate), 0.5, 0.01);
-    EXPECT_LT(ToneAmplitude(mix, 1, 0, 0, Rate / 2, 882, Rate), 0.01);
-    EXPECT_LT(ChannelEnergy(mix, 1, 0, Rate / 2 + 64, Rate / 2 - 64), 1e-9) << "silent after its half second";
+    const std::vector<float> mix = world.device.Render(kRate);
+    EXPECT_NEAR(ToneAmplitude(mix, 1, 0, 0, kRate / 2, 441, kRate), 0.5, 0.01);
+    EXPECT_LT(ToneAmplitude(mix, 1, 0, 0, kRate / 2, 882, kRate), 0.01);
+    EXPECT_LT(ChannelEnergy(mix, 1, 0, kRate / 2 + 64, kRate / 2 - 64), 1e-9) << "silent after its half second";
 }
 
 TEST(Al11Mix, StaticAndStreamedSoundsPlayTheirSamplesFromTheSubmittedTime)
 {
-    const auto bytes = PcmStream::Sine(Rate / 2, Rate, 441, 0.7);
+    const auto bytes = PcmStream::Sine(kRate / 2, kRate, 441, 0.7);
     struct Case
     {
         const char* what;
@@ -119,32 +119,46 @@ TEST(Al11Mix, StaticAndStreamedSoundsPlayTheirSamplesFromTheSubmittedTime)
                              {
                                  Al11World world(false, ALC_MONO_SOFT);
                                  Al11::Playable* playable = world.MakePlayable(
-                                     {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, Rate, c.type)});
+                                     {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, kRate, c.type)});
                                  // Frames of 2048 samples, each submitted at the time its first sample plays, to past
                                  // the sound's end.
-                                 size_t frame = static_cast<size_t>(c.start * Rate);
+                                 size_t frame = static_cast<size_t>(c.start * kRate);
                                  const size_t first = frame;
                                  int differences = 0;
                                  for (int step = 0; step < 14; ++step, frame += 2048)
                                  {
-                                     world.Frame(static_cast<Double>(frame) / Rate, playable);
+                                     world.Frame(static_cast<Double>(frame) / kRate, playable);
                                      differences += CountDifferences(world.device.Render(2048), *bytes, frame);
                                  }
                                  EXPECT_EQ(differences, 0) << "from frame " << first << ", silent past the end";
                              });
 }
 
+TEST(Al11Mix, ATimeThatDoesNotMoveOnRestartsAtItsSample)
+{
+    Al11World world(false, ALC_MONO_SOFT);
+    const auto bytes = PcmStream::Sine(kRate / 2, kRate, 441, 0.7);
+    Al11::Playable* playable = world.MakePlayable(
+        {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, kRate, IEnums::BufferType::STATIC)});
+    world.Frame(0.1, playable);
+    EXPECT_EQ(CountDifferences(world.device.Render(2048), *bytes, 4410), 0);
+    world.Frame(0.1, playable);
+    EXPECT_EQ(CountDifferences(world.device.Render(2048), *bytes, 4410), 0) << "the same time again";
+    world.Frame(0.05, playable);
+    EXPECT_EQ(CountDifferences(world.device.Render(2048), *bytes, 2205), 0) << "a time back";
+}
+
 TEST(Al11Mix, LoopingRepeatsTheSoundWithoutAGap)
 {
     Al11World world(false, ALC_MONO_SOFT);
-    const auto bytes = PcmStream::Sine(4410, Rate, 441, 0.5);
+    const auto bytes = PcmStream::Sine(4410, kRate, 441, 0.5);
     Al11::Playable* playable = world.MakePlayable(
-        {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, Rate, IEnums::BufferType::STATIC)});
+        {world.MakeBuffer(bytes, IEnums::SampleFormat::MONO_16_BIT, kRate, IEnums::BufferType::STATIC)});
     playable->SetEndlessLoopEnabled(true);
     int differences = 0;
     for (size_t frame = 0; frame < 5 * 4410; frame += 1470)
     {
-        world.Frame(static_cast<Double>(frame) / Rate, playable);
+        world.Frame(static_cast<Double>(frame) / kRate, playable);
         const std::vector<float> mix = world.device.Render(1470);
         for (size_t i = 0; i < mix.size(); ++i)
         {

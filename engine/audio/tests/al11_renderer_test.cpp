@@ -46,6 +46,9 @@ TEST(Al11Renderer, PlaysOnlyWhatIsSubmittedUnderAListener)
     world.renderer.AddPlayable(unheard, 0.0f);
     world.renderer.SetCurrentListener(world.listener);
     world.renderer.AddPlayable(heard, 0.0f);
+    world.renderer.SetCurrentListener(world.listener);
+    EXPECT_EQ(world.renderer.GetThread()->GetSubmissionContext().groups.GetCount(), 3)
+        << "the first group, and one for each selection of the same listener";
     world.renderer.EndSubmission();
     EXPECT_EQ(world.renderer.GetNumberOfProcessedObjects(), 2u);
     world.renderer.BeginRendering(false);

@@ -67,7 +67,7 @@ public:
 
     // A mono 16-bit sine at 44.1 kHz.
     Al11::Buffer* MakeTone(double seconds, double frequency, double amplitude,
-                           IEnums::BufferType type = IEnums::BufferType::STATIC, UInt32 rate = LoopbackDevice::Rate)
+                           IEnums::BufferType type = IEnums::BufferType::STATIC, UInt32 rate = LoopbackDevice::kRate)
     {
         const auto frames = static_cast<UInt32>(seconds * rate);
         return MakeBuffer(PcmStream::Sine(frames, rate, frequency, amplitude), IEnums::SampleFormat::MONO_16_BIT, rate,

@@ -204,7 +204,7 @@ TEST_F(DummyRendererTest, InitialisesSwappedObjectsWithoutCreatingThem)
     EXPECT_EQ(object->created, 0);
     EXPECT_EQ(mRenderer.GetNumberOfSwappedObjects(), 1);
     EXPECT_FALSE(object->SetAutomaticSwappingEnabled(true));
-    EXPECT_EQ(object->GetFlags(), Object::FlagInitialized | Object::FlagSwapped);
+    EXPECT_EQ(object->GetFlags(), Object::kFlagInitialized | Object::kFlagSwapped);
     EXPECT_TRUE(object->DeInit());
     EXPECT_EQ(object->destroyed, 0);
     EXPECT_EQ(mRenderer.GetNumberOfSwappedObjects(), 0);

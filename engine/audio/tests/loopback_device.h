@@ -20,16 +20,16 @@ namespace Vesk::Audio::Testing
 class LoopbackDevice : public IAudioInterface
 {
 public:
-    static constexpr int Rate = 44100;
+    static constexpr int kRate = 44100;
 
     // channels: ALC_STEREO_SOFT or ALC_MONO_SOFT. Float samples, no HRTF and no output limiter, so that what the
     // mixer computes is what the test reads.
     explicit LoopbackDevice(ALCenum channels = ALC_STEREO_SOFT) : mChannels(channels == ALC_MONO_SOFT ? 1 : 2)
     {
         mDevice = alcLoopbackOpenDeviceSOFT(nullptr);
-        if (mDevice == nullptr || !alcIsRenderFormatSupportedSOFT(mDevice, Rate, channels, ALC_FLOAT_SOFT))
+        if (mDevice == nullptr || !alcIsRenderFormatSupportedSOFT(mDevice, kRate, channels, ALC_FLOAT_SOFT))
         {
-            ADD_FAILURE() << "OpenAL Soft's loopback device cannot mix float samples at " << Rate << " Hz";
+            ADD_FAILURE() << "OpenAL Soft's loopback device cannot mix float samples at " << kRate << " Hz";
             return;
         }
         const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -37,7 +37,7 @@ public:
                                      ALC_FORMAT_TYPE_SOFT,
                                      ALC_FLOAT_SOFT,
                                      ALC_FREQUENCY,
-                                     Rate,
+                                     kRate,
                                      ALC_HRTF_SOFT,
                                      ALC_FALSE,
                                      ALC_OUTPUT_LIMITER_SOFT,
