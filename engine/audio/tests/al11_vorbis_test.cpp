@@ -1,6 +1,6 @@
 // A streamed Ogg Vorbis sound, read by the importer and decoded by its resource stream, comes out of OpenAL Soft's
-// mix at unit gain as the samples libvorbisfile decodes from the same file, within one 16-bit step (the stream
-// hands OpenAL 16-bit samples).
+// mix at unit gain as the samples libvorbisfile decodes from the same file, taken to the 16 bits the stream hands
+// OpenAL (the resource module's closed form trunc(x * 32767 + 0.5)) and back by OpenAL's v / 32768.
 #include "engine/audio/tests/al11_world.h"
 #include "engine/importers/ogg_audio.h"
 #include "engine/importers/tests/sox_sounds.h"
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,12 @@ using namespace Vesk::Audio::Testing;
 
 namespace
 {
+float Through16Bits(float x)
+{
+    const double sample = std::clamp(std::trunc(static_cast<double>(x) * 32767.0 + 0.5), -32768.0, 32767.0);
+    return static_cast<float>(sample / 32768.0);
+}
+
 // The first channel of the file as libvorbisfile decodes it.
 std::vector<float> DecodeWithVorbisfile(const std::string& path)
 {
@@ -78,8 +86,8 @@ TEST(Al11Vorbis, AStreamedOggVorbisSoundMixesToVorbisfilesSamples)
     size_t differences = 0;
     for (size_t i = 0; i < mix.size(); ++i)
     {
-        const float expected = i < reference.size() ? reference[i] : 0.0f;
-        differences += std::fabs(mix[i] - expected) > 1.0f / 32768 + 1e-6f ? 1 : 0;
+        const float expected = i < reference.size() ? Through16Bits(reference[i]) : 0.0f;
+        differences += std::fabs(mix[i] - expected) > 1e-6f ? 1 : 0;
     }
     EXPECT_EQ(differences, 0u) << "of " << mix.size() << " samples";
 }
