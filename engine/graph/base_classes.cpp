@@ -3,8 +3,10 @@
 #include "engine/core/graph_factory.h"
 #include "engine/graph/aligner.h"
 #include "engine/graph/anchor.h"
+#include "engine/graph/bone.h"
 #include "engine/graph/bounding_box.h"
 #include "engine/graph/container.h"
+#include "engine/graph/cube_geometry.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/group_nodes.h"
 #include "engine/graph/instance.h"
@@ -39,6 +41,8 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Switch, &Switch::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::SubState, &SubState::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::BoundingBox, &BoundingBox::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Bone, &Bone::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::CubeGeometry, &CubeGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
     bound = BindStateClasses() && bound;
