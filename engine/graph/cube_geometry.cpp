@@ -2,11 +2,8 @@
 
 #include "engine/base/text_conversions.h"
 #include "engine/graph/enum_attribute.h"
-#include "engine/graph/geometry_drawing.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
-#include "engine/graph/i_pass_trackers.h"
-#include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -64,18 +61,9 @@ constexpr UInt16 kIndices[CubeGeometry::kNumberOfIndices] = {
 };
 // clang-format on
 
-Bool IsSlotAllowed(SInt32 slot)
-{
-    return slot <= IDrawable::kMaxSlot;
-}
 } // namespace
 
-CubeGeometry::CubeGeometry(const IFactory* factory) : Transform(factory) {}
-
-CubeGeometry::~CubeGeometry()
-{
-    DestroyBoundingVolume(mVolume);
-}
+CubeGeometry::CubeGeometry(const IFactory* factory) : GeometryNode(factory) {}
 
 const CubeGeometry::ClassInfo& CubeGeometry::GetStaticClassInfo()
 {
@@ -105,123 +93,62 @@ void CubeGeometry::ResetToDefaults()
 
 void CubeGeometry::ResetSettings()
 {
-    mMaterialSlot = 0;
-    mParametersSlot = 0;
-    for (SInt32& slot : mTextureSlots)
-    {
-        slot = 0;
-    }
-    mViewCulling = true;
-    mDynamicBatching = true;
-    mAccessMode = IEnums::BufferAccessMode::DEFAULT;
-    mMaxLightStages = 1;
+    mDrawable = DrawableSettings();
     mScale = Math::Vector<Float>(1.0f, 1.0f, 1.0f, 0.0f);
-}
-
-Bool CubeGeometry::SetMaterialSlot(SInt32 slot)
-{
-    if (!IsSlotAllowed(slot))
-    {
-        return false;
-    }
-    mMaterialSlot = slot;
-    return true;
-}
-
-Bool CubeGeometry::SetParametersSlot(SInt32 slot)
-{
-    if (!IsSlotAllowed(slot))
-    {
-        return false;
-    }
-    mParametersSlot = slot;
-    return true;
-}
-
-Bool CubeGeometry::SetTextureSlot(UInt32 unit, SInt32 slot)
-{
-    if (unit >= kNumberOfTextureUnits || !IsSlotAllowed(slot))
-    {
-        return false;
-    }
-    mTextureSlots[unit] = slot;
-    return true;
-}
-
-SInt32 CubeGeometry::GetTextureSlot(UInt32 unit) const
-{
-    return unit < kNumberOfTextureUnits ? mTextureSlots[unit] : -1;
-}
-
-Bool CubeGeometry::SetBufferAccessMode(IEnums::BufferAccessMode mode)
-{
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mAccessMode = mode;
-    return true;
 }
 
 Bool CubeGeometry::SetMaxNumberOfLightStages(UInt32 count)
 {
-    mMaxLightStages = count;
+    mDrawable.mMaxLightStages = count;
     return true;
 }
 
 Bool CubeGeometry::SetViewCullingEnabled(Bool enabled)
 {
-    mViewCulling = enabled;
+    mDrawable.mViewCulling = enabled;
     return true;
 }
 
 Bool CubeGeometry::SetDynamicBatchingAllowed(Bool allowed)
 {
-    mDynamicBatching = allowed;
-    return true;
-}
-
-Bool CubeGeometry::ScaleChanged()
-{
-    MarkChanged(true);
-    mVertexDataChanged = true;
+    mDrawable.mDynamicBatching = allowed;
     return true;
 }
 
 Bool CubeGeometry::SetScaleFactor(Float factor)
 {
     mScale = Math::Vector<Float>(factor, factor, factor, 0.0f);
-    return ScaleChanged();
+    return MarkVerticesChanged();
 }
 
 Bool CubeGeometry::SetScaleFactor(Float x, Float y, Float z)
 {
     mScale = Math::Vector<Float>(x, y, z, 0.0f);
-    return ScaleChanged();
+    return MarkVerticesChanged();
 }
 
 Bool CubeGeometry::SetScaleFactor(const Math::Vector<Float>& factor)
 {
     mScale = factor;
-    return ScaleChanged();
+    return MarkVerticesChanged();
 }
 
 Bool CubeGeometry::SetScaleFactorX(Float x)
 {
     mScale.x = x;
-    return ScaleChanged();
+    return MarkVerticesChanged();
 }
 
 Bool CubeGeometry::SetScaleFactorY(Float y)
 {
     mScale.y = y;
-    return ScaleChanged();
+    return MarkVerticesChanged();
 }
 
 Bool CubeGeometry::SetScaleFactorZ(Float z)
 {
     mScale.z = z;
-    return ScaleChanged();
+    return MarkVerticesChanged();
 }
 
 const Float* CubeGeometry::GetVertexData()
@@ -256,26 +183,21 @@ Bool CubeGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
     switch (tracker->GetAttributeId(ClassRecord<ClassId::CubeGeometry>::GetAttributeInfoTable()))
     {
     case MATERIAL_SLOT:
-        return DeserializeValue(mMaterialSlot, tracker);
+        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
     case PARAMETERS_SLOT:
-        return DeserializeValue(mParametersSlot, tracker);
+        return DeserializeValue(mDrawable.mParametersSlot, tracker);
     case TEXTURE_SLOTS:
-        if (tracker->HasValue())
-        {
-            UInt32 count = 0;
-            tracker->GetValues(mTextureSlots, kNumberOfTextureUnits, count, true);
-        }
-        return true;
+        return mDrawable.DeserializeTextureSlots(tracker);
     case TEXTURE_SLOT:
-        return DeserializeValue(mTextureSlots[0], tracker);
+        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
     case BUFFER_ACCESS_MODE:
-        return DeserializeEnumValue<IEnums::BufferAccessMode>(mAccessMode, tracker);
+        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
     case MAX_NUMBER_OF_LIGHT_STAGES:
-        return DeserializeValue(mMaxLightStages, tracker);
+        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
     case ENABLE_VIEW_CULLING:
-        return DeserializeValue(mViewCulling, tracker);
+        return DeserializeValue(mDrawable.mViewCulling, tracker);
     case ALLOW_DYNAMIC_BATCHING:
-        return DeserializeValue(mDynamicBatching, tracker);
+        return DeserializeValue(mDrawable.mDynamicBatching, tracker);
     case SCALE_FACTOR:
         if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
         {
@@ -300,57 +222,19 @@ Bool CubeGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tra
     {
         return Transform::DeserializeIndexedAttribute(tracker);
     }
-    UInt32 unit = 0;
-    if (!Util::StringToUInt32(tracker->GetAttributeName(), unit) || unit >= kNumberOfTextureUnits)
-    {
-        return false;
-    }
-    return DeserializeValue(mTextureSlots[unit], tracker);
+    return mDrawable.DeserializeIndexedTextureSlot(tracker);
 }
 
 Bool CubeGeometry::InitSelf(IInitTracker* tracker)
 {
-    ITracker* common = tracker->GetTracker();
-    if (!Transform::InitSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
-        return false;
-    }
-    if (!IsSlotAllowed(mMaterialSlot))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Material slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mMaterialSlot), UInt32ToArgument(kMaxSlot)));
-        return false;
-    }
-    if (!IsSlotAllowed(mParametersSlot))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Parameters slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mParametersSlot), UInt32ToArgument(kMaxSlot)));
-        return false;
-    }
-    for (UInt32 unit = 0; unit < kNumberOfTextureUnits; ++unit)
-    {
-        if (!IsSlotAllowed(mTextureSlots[unit]))
-        {
-            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError,
-                                  "Texture slot index {0} for unit {1} out of range (max. {2})",
-                                  ResultArguments(SInt32ToArgument(mTextureSlots[unit]), UInt32ToArgument(unit),
-                                                  UInt32ToArgument(kMaxSlot)));
-            return false;
-        }
-    }
-    const Bool made = mBuffers.Create(
-        tracker, this,
+    const Bool made = InitGeometry(
+        tracker,
         [this](Video::IIndexBuffer* buffer)
         {
             buffer->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
             buffer->SetNumberOfIndices(kNumberOfIndices);
             buffer->SetData(kIndices, kNumberOfIndices);
-            buffer->SetDynamicBatchingAllowed(mDynamicBatching);
-            if (mAccessMode != IEnums::BufferAccessMode::DEFAULT)
-            {
-                buffer->SetAccessMode(mAccessMode);
-            }
+            ApplyBufferSettings(buffer);
         },
         [this](Video::IVertexBuffer* buffer)
         {
@@ -363,118 +247,18 @@ Bool CubeGeometry::InitSelf(IInitTracker* tracker)
             buffer->AddPredefinedAttribute(IEnums::AttributeItem::TEXCOORD_0, IEnums::AttributeType::FLOAT_VECTOR_2,
                                            offset);
             buffer->AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
-            buffer->SetDynamicBatchingAllowed(mDynamicBatching);
-            if (mAccessMode != IEnums::BufferAccessMode::DEFAULT)
-            {
-                buffer->SetAccessMode(mAccessMode);
-            }
+            ApplyBufferSettings(buffer);
         });
-    if (!made)
-    {
-        return false;
-    }
-    mVertexDataChanged = false;
-    if (mVolume == nullptr)
-    {
-        mVolume = CreateBoundingVolume();
-    }
-    if (mVolume != nullptr)
+    if (made && mVolume != nullptr)
     {
         mVolume->SetBox(Math::Vector<Float>(-0.5f * mScale.x, -0.5f * mScale.y, -0.5f * mScale.z, 1.0f),
                         Math::Vector<Float>(0.5f * mScale.x, 0.5f * mScale.y, 0.5f * mScale.z, 1.0f));
     }
-    MarkChanged(true);
-    return true;
+    return made;
 }
 
-Bool CubeGeometry::DeInitSelf(IDeInitTracker* tracker)
+void CubeGeometry::RefreshVertexData()
 {
-    DestroyBoundingVolume(mVolume);
-    if (!mBuffers.Destroy(tracker, this))
-    {
-        return false;
-    }
-    return Transform::DeInitSelf(tracker);
-}
-
-Bool CubeGeometry::SuspendSelf(IDeInitTracker* tracker)
-{
-    return mBuffers.Suspend(tracker, this) && Transform::SuspendSelf(tracker);
-}
-
-Bool CubeGeometry::ResumeSelf(IInitTracker* tracker)
-{
-    ITracker* common = tracker->GetTracker();
-    if (!Transform::ResumeSelf(tracker))
-    {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ResumeSelf() of superclass failed");
-        return false;
-    }
-    Bool resumed = false;
-    if (!mBuffers.Resume(tracker, this, resumed))
-    {
-        return false;
-    }
-    mBuffersToUpdate = mBuffersToUpdate || resumed;
-    return true;
-}
-
-Bool CubeGeometry::ProcessLogicSelf(IProcessLogicTracker* tracker)
-{
-    if (!Transform::ProcessLogicSelf(tracker))
-    {
-        return false;
-    }
-    tracker->UpdateBoundingVolume(mVolume);
-    return true;
-}
-
-Bool CubeGeometry::ProcessInputSelf(IProcessInputTracker* tracker)
-{
-    if (!Transform::ProcessInputSelf(tracker))
-    {
-        return false;
-    }
-    tracker->UpdateBoundingVolume(mVolume);
-    return true;
-}
-
-Bool CubeGeometry::ProcessOutputSelf(IProcessOutputTracker* tracker)
-{
-    if (!Transform::ProcessOutputSelf(tracker))
-    {
-        return false;
-    }
-    tracker->UpdateBoundingVolume(mVolume);
-    if (tracker->EvaluateVideoCullers(mVolume, mViewCulling ? 1u : 0xFFFFFFFFu) == 0)
-    {
-        return true;
-    }
-    if (mMaterialSlot < 0 || tracker->GetMaterial(mMaterialSlot) == nullptr)
-    {
-        return true;
-    }
-    if (mVertexDataChanged && mBuffers.GetVertexBuffer() != nullptr)
-    {
-        mBuffers.GetVertexBuffer()->SetData(GetVertexData(), kNumberOfVertices, kVertexStride);
-        mBuffers.GetVertexBuffer()->Invalidate();
-        mVertexDataChanged = false;
-        mBuffersToUpdate = true;
-    }
-    if (mBuffersToUpdate)
-    {
-        tracker->AddFinishOutputNode(this);
-        mBuffersToUpdate = false;
-    }
-    mWorld = tracker->GetWorldTransform();
-    DrawGeometry(tracker, DrawSlots{mMaterialSlot, mParametersSlot, mTextureSlots, mMaxLightStages}, mWorld,
-                 mBuffers.GetVertices(), mBuffers.GetIndices());
-    return true;
-}
-
-Bool CubeGeometry::FinishOutput(IFinishOutputTracker* tracker)
-{
-    mBuffers.PushForUpdate(tracker);
-    return Transform::FinishOutput(tracker);
+    mBuffers.GetVertexBuffer()->SetData(GetVertexData(), kNumberOfVertices, kVertexStride);
 }
 } // namespace Vesk::Graph

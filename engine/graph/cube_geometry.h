@@ -7,15 +7,14 @@
 // force at Init.
 #pragma once
 
-#include "engine/graph/geometry_buffers.h"
+#include "engine/graph/geometry_node.h"
 #include "engine/graph/i_cube_geometry.h"
-#include "engine/graph/transform.h"
 
 #include <memory>
 
 namespace Vesk::Graph
 {
-class CubeGeometry : public Transform, public ICubeGeometry
+class CubeGeometry : public GeometryNode, public ICubeGeometry
 {
 public:
     static constexpr UInt32 kNumberOfVertices = 24;
@@ -25,7 +24,6 @@ public:
     static constexpr UInt32 kVertexStride = kFloatsPerVertex * sizeof(Float);
 
     explicit CubeGeometry(const IFactory* factory);
-    ~CubeGeometry() override;
 
     static const ClassInfo& GetStaticClassInfo();
     static INode* Create(const IFactory* factory);
@@ -39,29 +37,26 @@ public:
     const INode* GetNodeInterface() const override { return this; }
     ITransform* GetTransformInterface() override { return this; }
     const ITransform* GetTransformInterface() const override { return this; }
-    IBoundingVolume* GetBoundingVolume() override { return mVolume; }
-    const IBoundingVolume* GetBoundingVolume() const override { return mVolume; }
-    Bool FinishOutput(IFinishOutputTracker* tracker) override;
 
-    Bool SetMaterialSlot(SInt32 slot) override;
-    SInt32 GetMaterialSlot() const override { return mMaterialSlot; }
-    Bool SetParametersSlot(SInt32 slot) override;
-    SInt32 GetParametersSlot() const override { return mParametersSlot; }
-    Bool SetTextureSlot(UInt32 unit, SInt32 slot) override;
-    SInt32 GetTextureSlot(UInt32 unit) const override;
+    Bool SetMaterialSlot(SInt32 slot) override { return mDrawable.SetMaterialSlot(slot); }
+    SInt32 GetMaterialSlot() const override { return mDrawable.mMaterialSlot; }
+    Bool SetParametersSlot(SInt32 slot) override { return mDrawable.SetParametersSlot(slot); }
+    SInt32 GetParametersSlot() const override { return mDrawable.mParametersSlot; }
+    Bool SetTextureSlot(UInt32 unit, SInt32 slot) override { return mDrawable.SetTextureSlot(unit, slot); }
+    SInt32 GetTextureSlot(UInt32 unit) const override { return mDrawable.GetTextureSlot(unit); }
     // Refused while initialised.
-    Bool SetBufferAccessMode(IEnums::BufferAccessMode mode) override;
-    IEnums::BufferAccessMode GetBufferAccessMode() const override { return mAccessMode; }
+    Bool SetBufferAccessMode(IEnums::BufferAccessMode mode) override { return SetAccessMode(mode); }
+    IEnums::BufferAccessMode GetBufferAccessMode() const override { return mDrawable.mAccessMode; }
     // Always triangles.
     Bool SetPrimitiveType(IEnums::PrimitiveType) override { return false; }
     IEnums::PrimitiveType GetPrimitiveType() const override { return IEnums::PrimitiveType::TRIANGLES; }
     Bool SetMaxNumberOfLightStages(UInt32 count) override;
-    UInt32 GetMaxNumberOfLightStages() const override { return mMaxLightStages; }
+    UInt32 GetMaxNumberOfLightStages() const override { return mDrawable.mMaxLightStages; }
     Bool SetViewCullingEnabled(Bool enabled) override;
-    Bool IsViewCullingEnabled() const override { return mViewCulling; }
+    Bool IsViewCullingEnabled() const override { return mDrawable.mViewCulling; }
     // Reaches the buffers at the next Init.
     Bool SetDynamicBatchingAllowed(Bool allowed) override;
-    Bool IsDynamicBatchingAllowed() const override { return mDynamicBatching; }
+    Bool IsDynamicBatchingAllowed() const override { return mDrawable.mDynamicBatching; }
     Bool SetCpuSkinningEnabled(Bool) override { return false; }
     Bool IsCpuSkinningEnabled() const override { return false; }
 
@@ -80,36 +75,15 @@ public:
     virtual const Float* GetVertexData();
 
 protected:
-    UInt32 GetLogicControllerMask() const override { return Transform::GetLogicControllerMask() | 0x8; }
-    UInt32 GetOutputControllerMask() const override { return Transform::GetOutputControllerMask() | 0x1; }
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
-    Bool DeInitSelf(IDeInitTracker* tracker) override;
-    Bool SuspendSelf(IDeInitTracker* tracker) override;
-    Bool ResumeSelf(IInitTracker* tracker) override;
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+    void RefreshVertexData() override;
 
 private:
     void ResetSettings();
-    Bool ScaleChanged();
 
-    SInt32 mMaterialSlot = 0;
-    SInt32 mParametersSlot = 0;
-    SInt32 mTextureSlots[kNumberOfTextureUnits] = {};
-    Bool mViewCulling = true;
-    Bool mDynamicBatching = true;
-    IEnums::BufferAccessMode mAccessMode = IEnums::BufferAccessMode::DEFAULT;
-    UInt32 mMaxLightStages = 1;
     Math::Vector<Float> mScale{1.0f, 1.0f, 1.0f, 0.0f};
-    GeometryBuffers mBuffers;
     std::unique_ptr<Float[]> mScaledVertices;
-    Bool mVertexDataChanged = false;
-    Bool mBuffersToUpdate = true;
-    IBoundingVolume* mVolume = nullptr;
-    // The world matrix the renderer draws with, owned here so that its address holds for the frame.
-    Math::Matrix<Float> mWorld;
 };
 } // namespace Vesk::Graph
