@@ -63,7 +63,7 @@ constexpr UInt16 kIndices[CubeGeometry::kNumberOfIndices] = {
 
 } // namespace
 
-CubeGeometry::CubeGeometry(const IFactory* factory) : GeometryNode(factory) {}
+CubeGeometry::CubeGeometry(const IFactory* factory) : ScalableGeometry(factory) {}
 
 const CubeGeometry::ClassInfo& CubeGeometry::GetStaticClassInfo()
 {
@@ -95,60 +95,6 @@ void CubeGeometry::ResetSettings()
 {
     mDrawable = DrawableSettings();
     mScale = Math::Vector<Float>(1.0f, 1.0f, 1.0f, 0.0f);
-}
-
-Bool CubeGeometry::SetMaxNumberOfLightStages(UInt32 count)
-{
-    mDrawable.mMaxLightStages = count;
-    return true;
-}
-
-Bool CubeGeometry::SetViewCullingEnabled(Bool enabled)
-{
-    mDrawable.mViewCulling = enabled;
-    return true;
-}
-
-Bool CubeGeometry::SetDynamicBatchingAllowed(Bool allowed)
-{
-    mDrawable.mDynamicBatching = allowed;
-    return true;
-}
-
-Bool CubeGeometry::SetScaleFactor(Float factor)
-{
-    mScale = Math::Vector<Float>(factor, factor, factor, 0.0f);
-    return MarkVerticesChanged();
-}
-
-Bool CubeGeometry::SetScaleFactor(Float x, Float y, Float z)
-{
-    mScale = Math::Vector<Float>(x, y, z, 0.0f);
-    return MarkVerticesChanged();
-}
-
-Bool CubeGeometry::SetScaleFactor(const Math::Vector<Float>& factor)
-{
-    mScale = factor;
-    return MarkVerticesChanged();
-}
-
-Bool CubeGeometry::SetScaleFactorX(Float x)
-{
-    mScale.x = x;
-    return MarkVerticesChanged();
-}
-
-Bool CubeGeometry::SetScaleFactorY(Float y)
-{
-    mScale.y = y;
-    return MarkVerticesChanged();
-}
-
-Bool CubeGeometry::SetScaleFactorZ(Float z)
-{
-    mScale.z = z;
-    return MarkVerticesChanged();
 }
 
 const Float* CubeGeometry::GetVertexData()

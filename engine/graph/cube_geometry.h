@@ -7,14 +7,14 @@
 // force at Init.
 #pragma once
 
-#include "engine/graph/geometry_node.h"
+#include "engine/graph/drawable_geometry.h"
 #include "engine/graph/i_cube_geometry.h"
 
 #include <memory>
 
 namespace Vesk::Graph
 {
-class CubeGeometry : public GeometryNode, public ICubeGeometry
+class CubeGeometry : public ScalableGeometry<ICubeGeometry>
 {
 public:
     static constexpr UInt32 kNumberOfVertices = 24;
@@ -38,39 +38,6 @@ public:
     ITransform* GetTransformInterface() override { return this; }
     const ITransform* GetTransformInterface() const override { return this; }
 
-    Bool SetMaterialSlot(SInt32 slot) override { return mDrawable.SetMaterialSlot(slot); }
-    SInt32 GetMaterialSlot() const override { return mDrawable.mMaterialSlot; }
-    Bool SetParametersSlot(SInt32 slot) override { return mDrawable.SetParametersSlot(slot); }
-    SInt32 GetParametersSlot() const override { return mDrawable.mParametersSlot; }
-    Bool SetTextureSlot(UInt32 unit, SInt32 slot) override { return mDrawable.SetTextureSlot(unit, slot); }
-    SInt32 GetTextureSlot(UInt32 unit) const override { return mDrawable.GetTextureSlot(unit); }
-    // Refused while initialised.
-    Bool SetBufferAccessMode(IEnums::BufferAccessMode mode) override { return SetAccessMode(mode); }
-    IEnums::BufferAccessMode GetBufferAccessMode() const override { return mDrawable.mAccessMode; }
-    // Always triangles.
-    Bool SetPrimitiveType(IEnums::PrimitiveType) override { return false; }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return IEnums::PrimitiveType::TRIANGLES; }
-    Bool SetMaxNumberOfLightStages(UInt32 count) override;
-    UInt32 GetMaxNumberOfLightStages() const override { return mDrawable.mMaxLightStages; }
-    Bool SetViewCullingEnabled(Bool enabled) override;
-    Bool IsViewCullingEnabled() const override { return mDrawable.mViewCulling; }
-    // Reaches the buffers at the next Init.
-    Bool SetDynamicBatchingAllowed(Bool allowed) override;
-    Bool IsDynamicBatchingAllowed() const override { return mDrawable.mDynamicBatching; }
-    Bool SetCpuSkinningEnabled(Bool) override { return false; }
-    Bool IsCpuSkinningEnabled() const override { return false; }
-
-    Bool SetScaleFactor(Float factor) override;
-    Bool SetScaleFactor(Float x, Float y, Float z) override;
-    Bool SetScaleFactor(const Math::Vector<Float>& factor) override;
-    Bool SetScaleFactorX(Float x) override;
-    Bool SetScaleFactorY(Float y) override;
-    Bool SetScaleFactorZ(Float z) override;
-    const Math::Vector<Float>& GetScaleFactor() const override { return mScale; }
-    Float GetScaleFactorX() const override { return mScale.x; }
-    Float GetScaleFactorY() const override { return mScale.y; }
-    Float GetScaleFactorZ() const override { return mScale.z; }
-
     // The vertex table for the current scale: the constant table at exactly (1, 1, 1), else the scaled copy.
     virtual const Float* GetVertexData();
 
@@ -83,7 +50,6 @@ protected:
 private:
     void ResetSettings();
 
-    Math::Vector<Float> mScale{1.0f, 1.0f, 1.0f, 0.0f};
     std::unique_ptr<Float[]> mScaledVertices;
 };
 } // namespace Vesk::Graph

@@ -72,7 +72,7 @@ Bool IsAttributeType(IEnums::AttributeType type)
 }
 } // namespace
 
-GenericGeometry::GenericGeometry(const IFactory* factory) : GeometryNode(factory)
+GenericGeometry::GenericGeometry(const IFactory* factory) : DrawableGeometry(factory)
 {
     mDrawable.mDynamicBatching = false;
 }
@@ -128,24 +128,6 @@ Bool GenericGeometry::SetPrimitiveType(IEnums::PrimitiveType type)
         return false;
     }
     mPrimitiveType = type;
-    return true;
-}
-
-Bool GenericGeometry::SetMaxNumberOfLightStages(UInt32 count)
-{
-    mDrawable.mMaxLightStages = count;
-    return true;
-}
-
-Bool GenericGeometry::SetViewCullingEnabled(Bool enabled)
-{
-    mDrawable.mViewCulling = enabled;
-    return true;
-}
-
-Bool GenericGeometry::SetDynamicBatchingAllowed(Bool allowed)
-{
-    mDrawable.mDynamicBatching = allowed;
     return true;
 }
 

@@ -6,16 +6,15 @@
 #pragma once
 
 #include "engine/graph/attribute.h"
-#include "engine/graph/geometry_node.h"
+#include "engine/graph/drawable_geometry.h"
 #include "engine/graph/i_attribute.h"
-#include "engine/graph/i_drawable.h"
 
 #include <memory>
 #include <vector>
 
 namespace Vesk::Graph
 {
-class GenericGeometry : public GeometryNode, public IDrawable, public IVertexBufferView
+class GenericGeometry : public DrawableGeometry<IDrawable>, public IVertexBufferView
 {
 public:
     // Bits of the attribute flags, one per predefined attribute: coordinate, normal, binormal, tangent, colour,
@@ -32,24 +31,12 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
 
-    Bool SetMaterialSlot(SInt32 slot) override { return mDrawable.SetMaterialSlot(slot); }
-    SInt32 GetMaterialSlot() const override { return mDrawable.mMaterialSlot; }
-    Bool SetParametersSlot(SInt32 slot) override { return mDrawable.SetParametersSlot(slot); }
-    SInt32 GetParametersSlot() const override { return mDrawable.mParametersSlot; }
-    Bool SetTextureSlot(UInt32 unit, SInt32 slot) override { return mDrawable.SetTextureSlot(unit, slot); }
-    SInt32 GetTextureSlot(UInt32 unit) const override { return mDrawable.GetTextureSlot(unit); }
     // Both buffers' access mode; refused while initialised.
     Bool SetBufferAccessMode(IEnums::BufferAccessMode mode) override;
     IEnums::BufferAccessMode GetBufferAccessMode() const override { return mVertexAccessMode; }
     // Refused while initialised.
     Bool SetPrimitiveType(IEnums::PrimitiveType type) override;
     IEnums::PrimitiveType GetPrimitiveType() const override { return mPrimitiveType; }
-    Bool SetMaxNumberOfLightStages(UInt32 count) override;
-    UInt32 GetMaxNumberOfLightStages() const override { return mDrawable.mMaxLightStages; }
-    Bool SetViewCullingEnabled(Bool enabled) override;
-    Bool IsViewCullingEnabled() const override { return mDrawable.mViewCulling; }
-    Bool SetDynamicBatchingAllowed(Bool allowed) override;
-    Bool IsDynamicBatchingAllowed() const override { return mDrawable.mDynamicBatching; }
     Bool SetCpuSkinningEnabled(Bool enabled) override;
     Bool IsCpuSkinningEnabled() const override { return mCpuSkinning; }
 

@@ -88,7 +88,7 @@ Float* Put(Float* at, Float a, Float b, Float c)
 }
 } // namespace
 
-PlaneGeometry::PlaneGeometry(const IFactory* factory) : GeometryNode(factory)
+PlaneGeometry::PlaneGeometry(const IFactory* factory) : ScalableGeometry(factory)
 {
     BuildVertices();
 }
@@ -203,60 +203,6 @@ void PlaneGeometry::SetVolumeBoxes()
     mVolume->SetBoxes(Math::Vector<Float>(-x, -y, 0.0f, 1.0f), Math::Vector<Float>(x, y, 0.0f, 1.0f),
                       Math::Vector<Float>(-x - mBorderX, -y - mBorderY, 0.0f, 1.0f),
                       Math::Vector<Float>(x + mBorderX, y + mBorderY, 0.0f, 1.0f));
-}
-
-Bool PlaneGeometry::SetMaxNumberOfLightStages(UInt32 count)
-{
-    mDrawable.mMaxLightStages = count;
-    return true;
-}
-
-Bool PlaneGeometry::SetViewCullingEnabled(Bool enabled)
-{
-    mDrawable.mViewCulling = enabled;
-    return true;
-}
-
-Bool PlaneGeometry::SetDynamicBatchingAllowed(Bool allowed)
-{
-    mDrawable.mDynamicBatching = allowed;
-    return true;
-}
-
-Bool PlaneGeometry::SetScaleFactor(Float factor)
-{
-    mScale = Math::Vector<Float>(factor, factor, factor, 0.0f);
-    return MarkVerticesChanged();
-}
-
-Bool PlaneGeometry::SetScaleFactor(Float x, Float y, Float z)
-{
-    mScale = Math::Vector<Float>(x, y, z, 0.0f);
-    return MarkVerticesChanged();
-}
-
-Bool PlaneGeometry::SetScaleFactor(const Math::Vector<Float>& factor)
-{
-    mScale = factor;
-    return MarkVerticesChanged();
-}
-
-Bool PlaneGeometry::SetScaleFactorX(Float x)
-{
-    mScale.x = x;
-    return MarkVerticesChanged();
-}
-
-Bool PlaneGeometry::SetScaleFactorY(Float y)
-{
-    mScale.y = y;
-    return MarkVerticesChanged();
-}
-
-Bool PlaneGeometry::SetScaleFactorZ(Float z)
-{
-    mScale.z = z;
-    return MarkVerticesChanged();
 }
 
 Bool PlaneGeometry::SetTextureSize(UInt32 layer, Float sizeX, Float sizeY)

@@ -7,14 +7,14 @@
 // size and container alignment are kept for them too.
 #pragma once
 
-#include "engine/graph/geometry_node.h"
+#include "engine/graph/drawable_geometry.h"
 #include "engine/graph/i_plane_geometry.h"
 
 #include <array>
 
 namespace Vesk::Graph
 {
-class PlaneGeometry : public GeometryNode, public IPlaneGeometry
+class PlaneGeometry : public ScalableGeometry<IPlaneGeometry>
 {
 public:
     // Bits of the flag word.
@@ -42,39 +42,6 @@ public:
     const INode* GetNodeInterface() const override { return this; }
     ITransform* GetTransformInterface() override { return this; }
     const ITransform* GetTransformInterface() const override { return this; }
-
-    Bool SetMaterialSlot(SInt32 slot) override { return mDrawable.SetMaterialSlot(slot); }
-    SInt32 GetMaterialSlot() const override { return mDrawable.mMaterialSlot; }
-    Bool SetParametersSlot(SInt32 slot) override { return mDrawable.SetParametersSlot(slot); }
-    SInt32 GetParametersSlot() const override { return mDrawable.mParametersSlot; }
-    Bool SetTextureSlot(UInt32 unit, SInt32 slot) override { return mDrawable.SetTextureSlot(unit, slot); }
-    SInt32 GetTextureSlot(UInt32 unit) const override { return mDrawable.GetTextureSlot(unit); }
-    // Refused while initialised.
-    Bool SetBufferAccessMode(IEnums::BufferAccessMode mode) override { return SetAccessMode(mode); }
-    IEnums::BufferAccessMode GetBufferAccessMode() const override { return mDrawable.mAccessMode; }
-    Bool SetPrimitiveType(IEnums::PrimitiveType) override { return false; }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return IEnums::PrimitiveType::TRIANGLES; }
-    Bool SetMaxNumberOfLightStages(UInt32 count) override;
-    UInt32 GetMaxNumberOfLightStages() const override { return mDrawable.mMaxLightStages; }
-    Bool SetViewCullingEnabled(Bool enabled) override;
-    Bool IsViewCullingEnabled() const override { return mDrawable.mViewCulling; }
-    // Reaches the buffers at the next Init.
-    Bool SetDynamicBatchingAllowed(Bool allowed) override;
-    Bool IsDynamicBatchingAllowed() const override { return mDrawable.mDynamicBatching; }
-    Bool SetCpuSkinningEnabled(Bool) override { return false; }
-    Bool IsCpuSkinningEnabled() const override { return false; }
-
-    // The z factor is kept but takes no part: the plane is flat.
-    Bool SetScaleFactor(Float factor) override;
-    Bool SetScaleFactor(Float x, Float y, Float z) override;
-    Bool SetScaleFactor(const Math::Vector<Float>& factor) override;
-    Bool SetScaleFactorX(Float x) override;
-    Bool SetScaleFactorY(Float y) override;
-    Bool SetScaleFactorZ(Float z) override;
-    const Math::Vector<Float>& GetScaleFactor() const override { return mScale; }
-    Float GetScaleFactorX() const override { return mScale.x; }
-    Float GetScaleFactorY() const override { return mScale.y; }
-    Float GetScaleFactorZ() const override { return mScale.z; }
 
     Bool SetTextureSize(UInt32 layer, Float sizeX, Float sizeY) override;
     Float GetTextureSizeX(UInt32 layer) const override { return layer < kNumberOfLayers ? mTextureSizeX[layer] : 0.0f; }
@@ -107,7 +74,6 @@ private:
 
     // The vertex components; view culling and batching live in the drawable settings.
     UInt32 mFlags = kDefaultFlags;
-    Math::Vector<Float> mScale{1.0f, 1.0f, 1.0f, 0.0f};
     Float mTextureSizeX[kNumberOfLayers] = {1.0f, 1.0f};
     Float mTextureSizeY[kNumberOfLayers] = {1.0f, 1.0f};
     Float mTexCoordX1[kNumberOfLayers] = {0.0f, 0.0f};

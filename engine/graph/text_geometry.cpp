@@ -124,7 +124,7 @@ Bool IsDigit(UInt32 code)
 }
 } // namespace
 
-TextGeometry::TextGeometry(const IFactory* factory) : GeometryNode(factory)
+TextGeometry::TextGeometry(const IFactory* factory) : ScalableGeometry(factory)
 {
     mDrawable.mDynamicBatching = false;
 }
@@ -166,54 +166,6 @@ void TextGeometry::ResetSettings()
     mSameDigitWidth = false;
     mTextAlignmentX = IEnums::TextAlignmentX::CENTER;
     mTextAlignmentY = IEnums::TextAlignmentY::CENTER;
-}
-
-Bool TextGeometry::SetMaxNumberOfLightStages(UInt32 count)
-{
-    mDrawable.mMaxLightStages = count;
-    return true;
-}
-
-Bool TextGeometry::SetViewCullingEnabled(Bool enabled)
-{
-    mDrawable.mViewCulling = enabled;
-    return true;
-}
-
-Bool TextGeometry::SetScaleFactor(Float factor)
-{
-    mScale = Math::Vector<Float>(factor, factor, factor, 0.0f);
-    return MarkVerticesChanged();
-}
-
-Bool TextGeometry::SetScaleFactor(Float x, Float y, Float z)
-{
-    mScale = Math::Vector<Float>(x, y, z, 0.0f);
-    return MarkVerticesChanged();
-}
-
-Bool TextGeometry::SetScaleFactor(const Math::Vector<Float>& factor)
-{
-    mScale = factor;
-    return MarkVerticesChanged();
-}
-
-Bool TextGeometry::SetScaleFactorX(Float x)
-{
-    mScale.x = x;
-    return MarkVerticesChanged();
-}
-
-Bool TextGeometry::SetScaleFactorY(Float y)
-{
-    mScale.y = y;
-    return MarkVerticesChanged();
-}
-
-Bool TextGeometry::SetScaleFactorZ(Float z)
-{
-    mScale.z = z;
-    return MarkVerticesChanged();
 }
 
 Bool TextGeometry::SetText(const String& text)

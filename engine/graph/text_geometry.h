@@ -10,9 +10,8 @@
 
 #include "engine/base/color.h"
 #include "engine/base/string.h"
-#include "engine/graph/geometry_node.h"
-#include "engine/graph/i_drawable.h"
-#include "engine/graph/i_scale.h"
+#include "engine/graph/drawable_geometry.h"
+#include "engine/graph/i_text_geometry.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/resource_target.h"
 
@@ -29,7 +28,7 @@ namespace Vesk::Graph
 class ITexture;
 class IText;
 
-class TextGeometry : public GeometryNode, public IDrawable, public IScalable
+class TextGeometry : public ScalableGeometry<ITextGeometry>
 {
 public:
     // Position 3, texture coordinate 2, colour 4 floats per vertex; four vertices and six indices per character.
@@ -44,42 +43,14 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
     void ResetToDefaults() override;
 
-    Bool SetMaterialSlot(SInt32 slot) override { return mDrawable.SetMaterialSlot(slot); }
-    SInt32 GetMaterialSlot() const override { return mDrawable.mMaterialSlot; }
-    Bool SetParametersSlot(SInt32 slot) override { return mDrawable.SetParametersSlot(slot); }
-    SInt32 GetParametersSlot() const override { return mDrawable.mParametersSlot; }
-    Bool SetTextureSlot(UInt32 unit, SInt32 slot) override { return mDrawable.SetTextureSlot(unit, slot); }
-    SInt32 GetTextureSlot(UInt32 unit) const override { return mDrawable.GetTextureSlot(unit); }
-    Bool SetBufferAccessMode(IEnums::BufferAccessMode mode) override { return SetAccessMode(mode); }
-    IEnums::BufferAccessMode GetBufferAccessMode() const override { return mDrawable.mAccessMode; }
-    Bool SetPrimitiveType(IEnums::PrimitiveType) override { return false; }
-    IEnums::PrimitiveType GetPrimitiveType() const override { return IEnums::PrimitiveType::TRIANGLES; }
-    Bool SetMaxNumberOfLightStages(UInt32 count) override;
-    UInt32 GetMaxNumberOfLightStages() const override { return mDrawable.mMaxLightStages; }
-    Bool SetViewCullingEnabled(Bool enabled) override;
-    Bool IsViewCullingEnabled() const override { return mDrawable.mViewCulling; }
+    // The text's buffers are never batched.
     Bool SetDynamicBatchingAllowed(Bool) override { return false; }
     Bool IsDynamicBatchingAllowed() const override { return false; }
-    Bool SetCpuSkinningEnabled(Bool) override { return false; }
-    Bool IsCpuSkinningEnabled() const override { return false; }
 
-    // x and y scale the font's pixels; z is kept.
-    Bool SetScaleFactor(Float factor) override;
-    Bool SetScaleFactor(Float x, Float y, Float z) override;
-    Bool SetScaleFactor(const Math::Vector<Float>& factor) override;
-    Bool SetScaleFactorX(Float x) override;
-    Bool SetScaleFactorY(Float y) override;
-    Bool SetScaleFactorZ(Float z) override;
-    const Math::Vector<Float>& GetScaleFactor() const override { return mScale; }
-    Float GetScaleFactorX() const override { return mScale.x; }
-    Float GetScaleFactorY() const override { return mScale.y; }
-    Float GetScaleFactorZ() const override { return mScale.z; }
-
-    // Compares first; a new text is laid out in the next output pass.
-    Bool SetText(const String& text);
-    const String& GetText() const { return mText; }
-    Bool SetTextColor(const Color& color);
-    const Color& GetTextColor() const { return mTextColor; }
+    Bool SetText(const String& text) override;
+    const String& GetText() const override { return mText; }
+    Bool SetTextColor(const Color& color) override;
+    const Color& GetTextColor() const override { return mTextColor; }
     IEnums::FontType GetFontType() const { return mFontType; }
 
     // The characters laid out (those the font has a glyph for), and the vertex table of the last layout.
@@ -112,7 +83,6 @@ private:
     Color mBackgroundColor{0.0f, 0.0f, 0.0f, 0.0f};
     String mText;
     UInt32 mReservedCharacters = 0;
-    Math::Vector<Float> mScale{1.0f, 1.0f, 1.0f, 0.0f};
     Float mSpaceWidth = 1.0f;
     Float mDigitWidth = 1.0f;
     Float mSpacing = 0.0f;
