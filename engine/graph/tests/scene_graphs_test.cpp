@@ -2,6 +2,8 @@
 // the debug overlay of the built-in packages and a small scene with a camera, a light, a material, a cube, a plane
 // and a text. Every node is made by its own class, initialises, and the geometry draws.
 #include "engine/base/built_in_packages.h"
+#include "engine/base/i_feature_set.h"
+#include "engine/core/i_engine_configuration.h"
 #include "engine/graph/cube_geometry.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_light.h"
@@ -33,6 +35,9 @@ class SceneGraphsTest : public testing::Test
 protected:
     SceneGraphsTest()
     {
+        // The pictures of the packages (the pointer, the font map) have sizes of any kind, as the renderers allow.
+        mEnvironment.mPlatform->GetEngineConfiguration()->GetFeatureSet()->SetFeatureSupported(
+            IEnums::Feature::FULL_NON_POWER_OF_TWO_TEXTURES, true);
         for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
         {
             const String& name = Core::BuiltInPackages::GetName(i);
