@@ -45,8 +45,8 @@
     X(IDS_BLK_ZT_ANFANGSGESCHW, 10971, "v Anfang")                                                                     \
     X(IDS_BLK_ZT_ENDGESCHW, 10972, "v Ende")                                                                           \
     X(IDS_BLK_ZT_VERZOEGERUNG, 10973, "Verz.")                                                                         \
-    X(IDS_BLK_ZT_DAUER, 10974, "Dauer")                                                                                \
-    X(IDS_BLK_ZT_STRECKE, 10975, "Strecke")                                                                            \
+    X(IDS_BLK_ZT_STRECKE, 10974, "Strecke")                                                                              \
+    X(IDS_BLK_ZT_DAUER, 10975, "Dauer")                                                                            \
     X(IDS_BLK_ZT_SUMME_WEG, 10976, "Summe Weg")                                                                        \
     X(IDS_BLK_ZT_SUMME_ZEIT, 10977, "Summe Zeit")                                                                      \
     X(IDS_BLK_ZT_POS_WEG, 10978, "Pos. Weg")                                                                           \

@@ -90,17 +90,17 @@
     X(IDS_REP_NAEHERUNG, 20346, "Berechnung N\xC3\xA4herungsweise: ")                                                  \
     X(IDS_PHASE_1, 15027, "Kollision")                                                                                 \
     X(IDS_PHASE_2, 15028, "Bremsen")                                                                                   \
-    X(IDS_PHASE_3, 15029, "Beschleunigen")                                                                             \
-    X(IDS_PHASE_4, 15030, "Schwellphase")                                                                              \
+    X(IDS_PHASE_3, 15029, "Beschl.")                                                                             \
+    X(IDS_PHASE_4, 15030, "Schwellen")                                                                              \
     X(IDS_PHASE_5, 15031, "Reaktion")                                                                                  \
     X(IDS_PHASE_6, 15032, "Erkennung")                                                                                 \
-    X(IDS_PHASE_7, 15033, "Konstantfahrt")                                                                             \
+    X(IDS_PHASE_7, 15033, "Konstant")                                                                             \
     X(IDS_PHASE_8, 15034, "Ausrollen")                                                                                 \
-    X(IDS_PHASE_9, 15035, "Stillstand")                                                                                \
-    X(IDS_PHASE_10, 15036, "Vollbremsung")                                                                             \
+    X(IDS_PHASE_9, 15035, "Stand")                                                                                \
+    X(IDS_PHASE_10, 15036, "Vollbrems")                                                                             \
     X(IDS_PHASE_11, 15037, "Anfahren")                                                                                 \
-    X(IDS_PHASE_12, 15038, "Zwischenphase")                                                                            \
-    X(IDS_PHASE_13, 15039, "Bremsen mit ABS")                                                                          \
+    X(IDS_PHASE_12, 15038, "Zwischen")                                                                            \
+    X(IDS_PHASE_13, 15039, "ABS-Brems")                                                                          \
     X(IDS_PHASE_14, 15040, "Auslauf")                                                                                  \
     X(IDS_PHASE_15, 15041, "Sonstige")
 // clang-format on
