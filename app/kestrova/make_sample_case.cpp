@@ -53,6 +53,31 @@ int main(int argc, char** argv)
     wz1.AbstimmeMaxZeit(data, 3.0, 0);
     data.WZDat(1).SetPhase(0, 1, 21.6, 0.0, 3.0);
 
+    // The calculated form of both path-time data, as the calculation masks leave it: each phase solved from its end
+    // speed, distance and start speed (case word 0x40: deceleration and duration calculated). The report reads it.
+    for (int n = 0; n < 2; ++n)
+    {
+        CWegZeitDat wz = data.WZDat(n);
+        wz.BerechneSummen();
+        CWegZeitRechDat rech;
+        rech.mFall = 0x40;
+        for (int k = 0; k < CWegZeitDat::kPhasen && wz.m_nArt[k] != 0; ++k)
+        {
+            double s = 0.0;
+            double vStart = 0.0;
+            wz.WegGeschwRechnen(wz.mZeitPunkt[k + 1], s, vStart, k, 0);
+            rech.m_nArt[k] = wz.m_nArt[k];
+            rech.mZeit[k] = wz.mZeitPunkt[k];
+            rech.mWeg[k] = wz.mWegPunkt[k];
+            rech.mV[k] = wz.mV0[k];
+            rech.mA[k] = wz.mA[k];
+            rech.mZeit[k + 1] = wz.mZeitPunkt[k + 1];
+            rech.mWeg[k + 1] = wz.mWegPunkt[k + 1];
+            rech.mV[k + 1] = vStart;
+        }
+        rech.Uebertragen(data, n, nullptr, 0);
+    }
+
     // The movie scene as the movie view builds it for a new document, with the two path lines: vehicle 1 ends in
     // the junction's centre, vehicle 2 with its front at vehicle 1's right side.
     CMovieView scene;
