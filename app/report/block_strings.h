@@ -42,6 +42,7 @@
     X(IDS_BLK_VA_ABSTAND, 10939, "Vorderachsen - Abstand")                                                             \
     X(IDS_BLK_POS_WEG, 10940, "Pos. Weg")                                                                              \
     X(IDS_BLK_POS_ZEIT, 10941, "Pos. Zeit")                                                                            \
+    X(IDS_BLK_CAPTION, 10873, "Textblock in Datei oder Zwischenablage einf\xC3\xBCgen")                                  \
     X(IDS_BLK_ZT_ANFANGSGESCHW, 10971, "v Anfang")                                                                     \
     X(IDS_BLK_ZT_ENDGESCHW, 10972, "v Ende")                                                                           \
     X(IDS_BLK_ZT_VERZOEGERUNG, 10973, "Verz.")                                                                         \

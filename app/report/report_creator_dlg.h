@@ -10,7 +10,9 @@
 #include "app/report/pdf_generator.h"
 #include "platform/basilo/mdi_dialog.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class CKesData;
 class CKolliZustand;

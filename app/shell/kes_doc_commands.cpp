@@ -6,6 +6,7 @@
 #include "app/dialogs/simu_bas_dlg.h"
 #include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
+#include "app/report/daten_block_dlg.h"
 #include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
@@ -137,7 +138,12 @@ constexpr DialogCommand kDialogCommands[] = {
          CReportCreatorDlg dialog(AfxGetMainWnd(), data);
          dialog.DoModal();
      }},
-    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
+    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg",
+     [](int, CKesData* data)
+     {
+         CDatenBlockDlg dialog(AfxGetMainWnd(), data, CDatenBlockDlg::TextFile);
+         dialog.DoModal();
+     }},
     {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg",
      [](int, CKesData* data)
      {
