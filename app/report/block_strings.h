@@ -43,6 +43,38 @@
     X(IDS_BLK_POS_WEG, 10940, "Pos. Weg")                                                                              \
     X(IDS_BLK_POS_ZEIT, 10941, "Pos. Zeit")                                                                            \
     X(IDS_BLK_CAPTION, 10873, "Textblock in Datei oder Zwischenablage einf\xC3\xBCgen")                                  \
+    X(IDS_BLK_FRONTANTRIEB, 10942, "Frontantrieb")                                                                     \
+    X(IDS_BLK_HECKANTRIEB, 10943, "Heckantrieb")                                                                       \
+    X(IDS_BLK_ALLRAD, 10944, "Allradantrieb")                                                                          \
+    X(IDS_BLK_OHNE_ABS, 10945, "ohne ABS")                                                                             \
+    X(IDS_BLK_MIT_ABS, 10946, "mit ABS")                                                                               \
+    X(IDS_BLK_FD_TITEL, 10947, "Fahrdynamikdaten Fahrzeug %i\r\n")                                                     \
+    X(IDS_BLK_FD_TEXTE, 10948, "%s, Kennzeichen %s, %s %s\r\n")                                                        \
+    X(IDS_BLK_FD_SCHWERPUNKT, 10949, "Schwerpunkt beladen: %.3f m hinter der Vorderachse, %.3f m links, %.3f m hoch\r\n") \
+    X(IDS_BLK_FD_GLEITHAFT, 10950, "Verh\xC3\xA4ltnis Gleit- zu Haftreibung: %.2f\r\n")                                \
+    X(IDS_BLK_FD_FEDER_V, 10951, "Federsteifigkeit vorne rechts: %.0f N/m, vorne links: %.0f N/m\r\n")                  \
+    X(IDS_BLK_FD_FEDER_H, 10952, "Federsteifigkeit hinten links: %.0f N/m, hinten rechts: %.0f N/m\r\n")                \
+    X(IDS_BLK_FD_REIFENFAKTOR, 10953, "Reifensteifigkeitsfaktor: %.2f\r\n")                                            \
+    X(IDS_BLK_FD_TRAGFAEHIGKEIT, 10954, "Tragf\xC3\xA4higkeit HL %.0f N, VL %.0f N, VR %.0f N, HR %.0f N\r\n")         \
+    X(IDS_BLK_FD_SCHRAEGLAUF, 10955, "Max. Schr\xC3\xA4glaufwinkel HL %.1f, VL %.1f, VR %.1f, HR %.1f Grad\r\n")       \
+    X(IDS_BLK_FD_RADVERSATZ_TITEL, 10956, "Radversatz (l\xC3\xA4ngs, quer):\r\n")                                      \
+    X(IDS_BLK_FD_RADVERSATZ, 10957,                                                                                    \
+      "HL %.3f m, %.3f m; VL %.3f m, %.3f m; HR %.3f m, %.3f m; VR %.3f m, %.3f m\r\n")                                \
+    X(IDS_BLK_FD_ANTRIEB, 10958, "Antrieb: %s, Leistung %.1f kW, H\xC3\xB6" "chstgeschwindigkeit %.1f km/h\r\n")         \
+    X(IDS_BLK_FD_ABS, 10959, "Bremsen: %s\r\n")                                                                        \
+    X(IDS_BLK_FD_WIDERSTAENDE, 10960,                                                                                  \
+      "Motorbremse %.3f, Knickpunkt %.2f, Rollwiderstand %.3f / %.3f, cw %.2f\r\n")                                    \
+    X(IDS_BLK_FD_LUFT, 10961, "Load-Index %.0f, Stirnfl\xC3\xA4" "che %.2f m\xC2\xB2, Gegenwind %.1f km/h\r\n")          \
+    X(IDS_BLK_FD_LENKUNG, 10962, "Lenk\xC3\xBC" "bersetzung %.1f, Wendekreis %.2f m\r\n")                                \
+    X(IDS_BLK_SIM_TITEL, 10963, "Simulationsdaten Fahrzeug %i\r\n")                                                    \
+    X(IDS_BLK_SIM_TEXTE, 10964, "%s, Kennzeichen %s, %s %s\r\n")                                                       \
+    X(IDS_BLK_SIM_REIFEN, 10965, "Reifenzustand ab %.2f s: VL %.2f, VR %.2f, HL %.2f, HR %.2f\r\n")                     \
+    X(IDS_BLK_SIM_TEILBREMS, 10966, "Teilbremsfaktor ab %.2f s: VL %.2f, VR %.2f, HL %.2f, HR %.2f\r\n")                \
+    X(IDS_BLK_SIM_REIBWERT, 10967, "Reibwert ab %.2f s: VL %.2f, VR %.2f, HL %.2f, HR %.2f\r\n")                        \
+    X(IDS_BLK_SIM_PEDALE, 10968, "Bremspedal %.0f %%, Gaspedal %.0f %%, Wert %.2f\r\n")                                 \
+    X(IDS_BLK_SIM_LENKUNG, 10969,                                                                                      \
+      "Bremspedal %.0f %%: Lenkbeginn %.2f s, Lenkrad %.1f Grad, Anstieg %.2f s, Pedalbeginn %.2f s\r\n")              \
+    X(IDS_BLK_SIM_RADLENK, 10970, "Radlenkwinkel VL %.1f, VR %.1f, HL %.1f, HR %.1f Grad\r\n")                         \
     X(IDS_BLK_ZT_ANFANGSGESCHW, 10971, "v Anfang")                                                                     \
     X(IDS_BLK_ZT_ENDGESCHW, 10972, "v Ende")                                                                           \
     X(IDS_BLK_ZT_VERZOEGERUNG, 10973, "Verz.")                                                                         \
@@ -78,6 +110,7 @@
     X(IDS_BLK_ART_23, 15023, "Roller | Scooter")                                                                       \
     X(IDS_BLK_ART_24, 15024, "Seniorenmobil")                                                                          \
     X(IDS_BLK_PHASEN_NR, 15025, "Phasen-Nr.")                                                                          \
+    X(IDS_BLK_FZG, 16740, "Fzg")                                                                                       \
     X(IDS_BLK_T, 16864, "t  ")                                                                                         \
     X(IDS_BLK_S, 16865, "s(t)")                                                                                        \
     X(IDS_BLK_V, 16866, "v(t)")                                                                                        \

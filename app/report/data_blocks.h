@@ -33,5 +33,8 @@ extern DatenListeOptionen LastDatenListeOptionen;
 
 void WriteVehicleDataBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WritePathTimeBlock(const CKesData& data, CString& text, int vehicle, int tabs);
+// Format-line blocks: the tabs flag is not used.
+void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle, int tabs);
+void WriteSimulationBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 // An increment of 0 or less gives an empty block: the options dialog never confirms one.
 void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOptionen& options, int tabs);

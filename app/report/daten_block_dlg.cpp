@@ -10,7 +10,9 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_file_dialog.h"
+#include "platform/basilo/ui_helpers.h"
 #include "platform/mfc/controls.h"
+#include "platform/mfc/menu.h"
 #include "platform/mfc/win_app.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_clipboard.h"
@@ -113,8 +115,8 @@ void CDatenBlockDlg::SetupWindow()
         Enable(static_cast<int>(IDC_DB_FAHRZEUG_1) + n, mData != nullptr && mData->UPa(n).mEin != 0);
     }
     Enable(IDC_DB_DATENLISTE, anyPathTime);
-    // The collision, serial-collision, tracking, driving-dynamics and simulation blocks are not built yet.
-    for (UINT id : {IDC_DB_SERIE, IDC_DB_KOLLISION, IDC_DB_SPURVERFOLGUNG, IDC_DB_FAHRDYNAMIK, IDC_DB_SIMULATION})
+    // The document keeps no collision states, serial collisions or tracking results of its own yet.
+    for (UINT id : {IDC_DB_SERIE, IDC_DB_KOLLISION, IDC_DB_SPURVERFOLGUNG})
     {
         Enable(static_cast<int>(id), FALSE);
     }
@@ -158,6 +160,14 @@ BOOL CDatenBlockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         ReadData();
         ExportBlock(id, mZiel);
+    }
+    else if (code == 0 && id >= kDynamicsVehicleFirst && id < kDynamicsVehicleFirst + 16)
+    {
+        mGewaehltesFzg = static_cast<int>(id - kDynamicsVehicleFirst);
+    }
+    else if (code == 0 && id >= kSimulationVehicleFirst && id < kSimulationVehicleFirst + 16)
+    {
+        mGewaehltesFzg = static_cast<int>(id - kSimulationVehicleFirst);
     }
     else if (code == 0 && id == IDC_DB_DATENLISTE)
     {
@@ -226,6 +236,17 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
     {
         WritePathTimeBlock(*mData, text, static_cast<int>(id - IDC_DB_WEG_ZEIT_1), tabs);
     }
+    else if (id == IDC_DB_FAHRDYNAMIK || id == IDC_DB_SIMULATION)
+    {
+        const bool dynamics = id == IDC_DB_FAHRDYNAMIK;
+        mGewaehltesFzg = -1;
+        ChooseVehicle(dynamics ? kDynamicsVehicleFirst : kSimulationVehicleFirst);
+        if (mGewaehltesFzg < 0)
+        {
+            return;
+        }
+        (dynamics ? WriteDrivingDynamicsBlock : WriteSimulationBlock)(*mData, text, mGewaehltesFzg, tabs);
+    }
     else
     {
         return;
@@ -276,6 +297,23 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
     mAnhaengen = 1;
     CheckDlgButton(static_cast<int>(IDC_DB_ANHAENGEN), BST_CHECKED);
     CheckDlgButton(static_cast<int>(IDC_DB_UEBERSCHREIBEN), BST_UNCHECKED);
+}
+
+void CDatenBlockDlg::ChooseVehicle(UINT firstCommand)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (int k = 0; k < CKesData::kFahrzeuge; ++k)
+    {
+        CString item;
+        item.Format("%s %i", ReportString(IDS_BLK_FZG).GetString(), k + 1);
+        menu.AppendMenu(MF_STRING, firstCommand + static_cast<UINT>(k), item);
+    }
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    menu.TrackPopupMenu(TPM_RIGHTALIGN, cursor.x, cursor.y, this);
+    menu.DestroyMenu();
+    ProcessEvents();
 }
 
 void CDatenBlockDlg::OnBrowse()

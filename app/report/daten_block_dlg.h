@@ -1,9 +1,10 @@
 // The data-block export: one button per block and vehicle; a click builds the block at once and sends it to the
 // clipboard or to a text file, appending or overwriting. After the first block every further one is appended.
 //
-// The text file is written by its name; a relative name counts from the program folder (the current folder is
-// not changed for it). The editor opens the file from an argument vector (no command line, no shell), and the
-// shell's "open" stands in only for a text file.
+// The collision, serial-collision and tracking blocks are not offered: the document keeps no collision states or
+// tracking results of its own yet. The text file is written by its name; a relative name counts from the program folder
+// (the current folder is not changed for it). The editor opens the file from an argument vector (no command line, no
+// shell), and the shell's "open" stands in only for a text file.
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"
@@ -50,6 +51,11 @@ public:
     void OnBrowse();
     void OnOpenFile();
     void OnDataList();
+    // The vehicle menu of a block ("Fzg 1" ... "Fzg 16", commands `firstCommand` + k); the choice arrives as a
+    // command while the menu's message is dispatched.
+    void ChooseVehicle(UINT firstCommand);
+    static constexpr UINT kDynamicsVehicleFirst = 2082;
+    static constexpr UINT kSimulationVehicleFirst = 2102;
 
     const CString& GetFileName() const { return mDateiName; }
     int GetAppend() const { return mAnhaengen; }
@@ -60,4 +66,5 @@ private:
     int mZiel;
     CString mDateiName;
     int mAnhaengen = 0;
+    int mGewaehltesFzg = -1;
 };

@@ -167,3 +167,25 @@ TEST_F(DataBlockDialogsTest, TheClipboardGetsTheTabSeparatedBlock)
     EXPECT_NE(text.find("Name:\tMeier\r\n"), std::string::npos) << text;
 }
 } // namespace
+
+namespace
+{
+TEST_F(DataBlockDialogsTest, AVehicleMenuClosedWithoutAChoiceWritesNothingAndKeepsTheMode)
+{
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("dynamik.txt");
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  ClickItem(d, IDC_DB_FAHRDYNAMIK); // the menu is closed: no answer queued
+                  EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)),
+                            static_cast<UINT>(BST_CHECKED));
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kSimulationVehicleFirst + 1);
+                  ClickItem(d, IDC_DB_SIMULATION);
+                  ClickItem(d, IDOK);
+              });
+    const std::string text = mFolder.ReadFile("dynamik.txt");
+    EXPECT_EQ(text.rfind("Simulationsdaten Fahrzeug 2\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.find("Fahrdynamikdaten"), std::string::npos);
+}
+} // namespace
