@@ -25,23 +25,7 @@ std::unique_ptr<CKesData> SixteenVehicles()
         wz.SetPhase(1, 4, v + 30.24, 3.5, 0.2);
         wz.SetPhase(2, 5, v + 32.76, 0.0, 1.0);
         wz.SetPhase(3, 7, v + 32.76, 0.0, 10.0);
-        wz.BerechneSummen();
-        CWegZeitRechDat& rech = data->WZRechDat(n);
-        rech.mFall = 0x40;
-        for (int k = 0; k < 4; ++k)
-        {
-            double s = 0.0;
-            double vStart = 0.0;
-            wz.WegGeschwRechnen(wz.mZeitPunkt[k + 1], s, vStart, k, 0);
-            rech.m_nArt[k] = wz.m_nArt[k];
-            rech.mZeit[k] = wz.mZeitPunkt[k];
-            rech.mWeg[k] = wz.mWegPunkt[k];
-            rech.mV[k] = wz.mV0[k];
-            rech.mA[k] = wz.mA[k];
-            rech.mZeit[k + 1] = wz.mZeitPunkt[k + 1];
-            rech.mWeg[k + 1] = wz.mWegPunkt[k + 1];
-            rech.mV[k + 1] = vStart;
-        }
+        data->WZRechDat(n) = RechDatFromWegZeit(wz, 0x40);
         data->KfzDat(n).mName = ("Beteiligter " + std::to_string(n + 1)).c_str();
     }
     return data;

@@ -3,6 +3,7 @@
 // Vehicle 1 comes from the west along x, reacts and brakes into the junction; vehicle 2 comes from the south along
 // y at constant speed and runs into its right side at t = 0. Both path-time data begin at 3 s, so the movie plays
 // from 3 s down to 0.
+#include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_doc.h"
 #include "app/views2d/movie_view.h"
 #include "platform/basilo/kes_cfg.h"
@@ -57,25 +58,7 @@ int main(int argc, char** argv)
     // speed, distance and start speed (case word 0x40: deceleration and duration calculated). The report reads it.
     for (int n = 0; n < 2; ++n)
     {
-        CWegZeitDat wz = data.WZDat(n);
-        wz.BerechneSummen();
-        CWegZeitRechDat rech;
-        rech.mFall = 0x40;
-        for (int k = 0; k < CWegZeitDat::kPhasen && wz.m_nArt[k] != 0; ++k)
-        {
-            double s = 0.0;
-            double vStart = 0.0;
-            wz.WegGeschwRechnen(wz.mZeitPunkt[k + 1], s, vStart, k, 0);
-            rech.m_nArt[k] = wz.m_nArt[k];
-            rech.mZeit[k] = wz.mZeitPunkt[k];
-            rech.mWeg[k] = wz.mWegPunkt[k];
-            rech.mV[k] = wz.mV0[k];
-            rech.mA[k] = wz.mA[k];
-            rech.mZeit[k + 1] = wz.mZeitPunkt[k + 1];
-            rech.mWeg[k + 1] = wz.mWegPunkt[k + 1];
-            rech.mV[k + 1] = vStart;
-        }
-        rech.Uebertragen(data, n, nullptr, 0);
+        RechDatFromWegZeit(data.WZDat(n), 0x40).Uebertragen(data, n, nullptr, 0);
     }
 
     // The movie scene as the movie view builds it for a new document, with the two path lines: vehicle 1 ends in

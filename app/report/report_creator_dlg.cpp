@@ -87,6 +87,29 @@ RechPhase ReadRechPhase(const CWegZeitRechDat& rech, int k)
     return p;
 }
 
+CWegZeitRechDat RechDatFromWegZeit(const CWegZeitDat& data, int caseWord)
+{
+    CWegZeitDat wz = data;
+    wz.BerechneSummen();
+    CWegZeitRechDat rech;
+    rech.mFall = caseWord;
+    for (int k = 0; k < CWegZeitDat::kPhasen && wz.m_nArt[k] != 0; ++k)
+    {
+        double s = 0.0;
+        double vStart = 0.0;
+        wz.WegGeschwRechnen(wz.mZeitPunkt[k + 1], s, vStart, k, 0);
+        rech.m_nArt[k] = wz.m_nArt[k];
+        rech.mZeit[k] = wz.mZeitPunkt[k];
+        rech.mWeg[k] = wz.mWegPunkt[k];
+        rech.mV[k] = wz.mV0[k];
+        rech.mA[k] = wz.mA[k];
+        rech.mZeit[k + 1] = wz.mZeitPunkt[k + 1];
+        rech.mWeg[k + 1] = wz.mWegPunkt[k + 1];
+        rech.mV[k + 1] = vStart;
+    }
+    return rech;
+}
+
 CReportCreatorDlg::CReportCreatorDlg(CWnd* pParent, CKesData* pData)
     : CMDIDialog(IDD_REPORT_CREATOR, pParent), mData(pData)
 {

@@ -16,6 +16,7 @@
 
 class CKesData;
 class CKolliZustand;
+class CWegZeitDat;
 class CWegZeitRechDat;
 struct Kollisionsdaten;
 
@@ -52,6 +53,9 @@ struct RechPhase
     double sumT = 0.0;         // s
 };
 RechPhase ReadRechPhase(const CWegZeitRechDat& rech, int k);
+// The calculated form of path-time data as the calculation masks leave it when every phase was solved by the same
+// case (`caseWord`): a column per phase boundary, the last phase's start included.
+CWegZeitRechDat RechDatFromWegZeit(const CWegZeitDat& wz, int caseWord);
 
 class CReportCreatorDlg : public CMDIDialog
 {
