@@ -318,3 +318,88 @@ TEST_F(ReportCreatorTest, SchedulesEndWhereTheirTimesGoBackOrReturnToZero)
     EXPECT_EQ(html.find(">Reifen Zustandsfaktor</p>", static_cast<size_t>(label) + 1), std::string::npos);
 }
 } // namespace
+
+namespace
+{
+// The formula pair of each rule, by the given values that the phase's case word leaves (a braking phase).
+TEST_F(ReportCreatorTest, EachRuleOfGivenValuesChoosesItsFormulaPair)
+{
+    struct Case
+    {
+        const char* what;
+        int word;
+        const char* first; // "" for none
+        const char* second;
+        const char* results; // the calculated values in their order
+    };
+    const Case cases[] = {
+        {"rule 1: vE, s, vA given", 0x40, "$t = { 2 s }", "$a = {v_E - v_A}/t$", "a, t"},
+        {"rule 2: vE, t, vA given", 0x2, "$a = {v_E - v_A}/t$", "$s = v_A  t +", "s, a"},
+        {"rule 3: vE, a, vA given", 0x400, "$t = { v_E - v_A } / a$", "$s = v_A  t +", "s, t"},
+        {"rule 4: vE, s, t given", 0x8, "$a = -{2} / {t&sup2; }$", "$v_A = v_E - a$", "a, vA"},
+        {"rule 5: vE, s, a given", 0x2000, "$t = {v_E}/a$", "$v_A = v_E - a$", "t, vA"},
+        {"rule 6: vE, t, a given", 0x200, "$v_A = v_E - a$", "$s = v_A  t +", "s, vA"},
+        {"rule 7: vA, s, t given", 0x20, "$a = (s - v_A$", "$vE = v_A + a$", "vE, a"},
+        {"rule 8: vA, s, a given", 0x800, "$t = -v_A / a$", "$vE = v_A + a$", "vE, t"},
+        {"rule 9: vA, t, a given", 0x100, "$s = v_A  t +", "$vE = v_A + a$", "vE, s"},
+        {"rule 10: s, t, a given", 0x1000, "$vA = s/t - a/2$", "$vE = v_A + a$", "vE, vA"},
+        {"two given values: no rule", 0x1, "", "", "s, a, vA"},
+    };
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::WZRechnung] = 1;
+    const std::pair<const char*, const char*> resultTexts[] = {
+        {"vE", ">v<sub>E</sub> = "}, {"s", ">s = "}, {"a", ">a = "}, {"t", ">t = "}, {"vA", ">v<sub>A</sub> = "}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 FillRech(mData->WZRechDat(0), {{2, 18.0, 4.0, 1.0}}, c.word);
+                                 const std::string html = Report();
+                                 const size_t start = html.find("Phase 0 (Bremsen)");
+                                 ASSERT_NE(start, std::string::npos);
+                                 const std::string phase = html.substr(start);
+                                 const size_t formulas = phase.find("Vorhandene Daten:");
+                                 const std::string rest = phase.substr(phase.find("</p>", formulas));
+                                 if (*c.first == '\0')
+                                 {
+                                     EXPECT_EQ(rest.find("&emsp;=> "), std::string::npos)
+                                         << "no arrow without formulas";
+                                 }
+                                 else
+                                 {
+                                     const size_t first = rest.find(c.first);
+                                     const size_t separator = rest.find("&emsp;||&emsp;", first);
+                                     const size_t second = rest.find(c.second, separator);
+                                     const size_t arrow = rest.find("&emsp;=> ", second);
+                                     EXPECT_LT(first, separator) << rest;
+                                     EXPECT_LT(separator, second) << rest;
+                                     EXPECT_LT(second, arrow) << rest;
+                                 }
+                                 // The results: the calculated values in the order vE, s, a, t, vA, one separator after
+                                 // the first.
+                                 std::string shown;
+                                 size_t at = 0;
+                                 for (;;)
+                                 {
+                                     size_t next = std::string::npos;
+                                     const char* name = nullptr;
+                                     for (const auto& [key, text] : resultTexts)
+                                     {
+                                         const size_t found =
+                                             rest.find(std::string("style=\"display:inline\"") + text, at);
+                                         if (found < next)
+                                         {
+                                             next = found;
+                                             name = key;
+                                         }
+                                     }
+                                     if (next == std::string::npos)
+                                     {
+                                         break;
+                                     }
+                                     shown += shown.empty() ? name : std::string(", ") + name;
+                                     at = next + 1;
+                                 }
+                                 EXPECT_EQ(shown, c.results) << rest;
+                             });
+}
+} // namespace
