@@ -56,15 +56,18 @@ protected:
         }
     }
 
-    // The graph resource made live by an instance; what was printed while it was built and initialised.
+    // The graph resource made live by an instance; what was printed while it was built and initialised, which is
+    // shown when either fails.
     std::string Load(DescribedScene& scene, const Char* resourceId)
     {
-        return PrintedToStderr(
-            [&]
-            {
-                ASSERT_TRUE(scene.Build(Describe("Instance", {"id", "instance", "graphResourceId", resourceId})));
-                ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+        Bool attached = false;
+        const std::string printed = PrintedToStderr(
+            [&] {
+                attached = scene.Build(Describe("Instance", {"id", "instance", "graphResourceId", resourceId})) &&
+                           scene.Attach();
             });
+        EXPECT_TRUE(attached) << printed << testing::PrintToString(scene.mInitResults);
+        return printed;
     }
 
     Resource::Testing::ImporterEngine mResources;
