@@ -317,6 +317,11 @@ template <UInt32 Count> struct KeyLayout
     {
         for (UInt32 i = 0; i < Count; ++i)
         {
+            // A field with one value in the whole list orders nothing.
+            if (bits[i] == 0)
+            {
+                continue;
+            }
             if (bits[i] <= mFreeBits)
             {
                 mFreeBits -= bits[i];
