@@ -135,16 +135,17 @@ void WriteSimulationBlock(const CKesData& data, CString& text, int vehicle, int)
                                                           s.values[W::HL][i], s.values[W::HR][i]});
         }
     }
-    // The seven arrays of the steering and pedal table in their stored order: S1 to S7.
-    const double* S[7] = {kfz.mLenkBeginn, kfz.mLenkradWinkel, kfz.mAnstiegsdauer, kfz.mPedalBeginn,
-                          kfz.mBremspedal, kfz.mGaspedal,      kfz.mPhasenWert};
-    for (int i = 0; i < 4 && (i == 0 || S[4][i] != 0.0); ++i)
+    // The seven arrays of the steering and pedal table in their stored order (S1 to S7).
+    const double* table[7] = {kfz.mLenkBeginn, kfz.mLenkradWinkel, kfz.mAnstiegsdauer, kfz.mPedalBeginn,
+                              kfz.mBremspedal, kfz.mGaspedal,      kfz.mPhasenWert};
+    for (int i = 0; i < 4 && (i == 0 || table[4][i] != 0.0); ++i)
     {
-        out += FormatChecked(ReportString(IDS_BLK_SIM_PEDALE), {S[4][i], S[5][i], S[6][i]});
+        out += FormatChecked(ReportString(IDS_BLK_SIM_PEDALE), {table[4][i], table[5][i], table[6][i]});
     }
-    for (int i = 0; i < 4 && (i == 0 || S[4][i] != 0.0); ++i)
+    for (int i = 0; i < 4 && (i == 0 || table[4][i] != 0.0); ++i)
     {
-        out += FormatChecked(ReportString(IDS_BLK_SIM_LENKUNG), {S[4][i], S[0][i], S[1][i], S[2][i], S[3][i]});
+        out += FormatChecked(ReportString(IDS_BLK_SIM_LENKUNG),
+                             {table[4][i], table[0][i], table[1][i], table[2][i], table[3][i]});
     }
     for (int i = 0; i < W::kLenkPhasen && (i == 0 || kfz.mRadLenkWinkel[0][i] != 0.0); ++i)
     {
