@@ -92,7 +92,7 @@ protected:
         return mEngine->BeginFrame() && mEngine->EndFrame();
     }
     // Frames until the condition holds or the limit is reached; whether it held.
-    template <class Condition> Bool RunFramesUntil(Condition condition, UInt32 limit = 100000)
+    template <class Condition> Bool RunFramesUntil(Condition condition, UInt32 limit = 5000)
     {
         for (UInt32 i = 0; i < limit && !condition(); ++i)
         {
