@@ -285,7 +285,8 @@ Bool Engine::InitLogic()
     {
         // The logic layer's device handler and state have no operations of their own yet beyond their creation.
         VESK_ENGINE_STEP("Init: logic device handler and logic state");
-        mLogicDeviceHandler = mLogicFactory->CreateDeviceHandler(nullptr, mDeviceHandler->GetOutputDeviceHandler());
+        mLogicDeviceHandler = mLogicFactory->CreateDeviceHandler(mDeviceHandler->GetInputDeviceHandler(),
+                                                                 mDeviceHandler->GetOutputDeviceHandler());
         if (mLogicDeviceHandler == nullptr)
         {
             VESK_PRINT_ERROR("Failed to initialize logic device handler");
