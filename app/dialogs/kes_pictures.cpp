@@ -442,6 +442,492 @@ Glyph Abspielen(int kind)
         }
     };
 }
+// A sheet with a folded corner; `mark` 0 blank (new), 1 crossed out (close), 2 written on with a pencil (editor).
+Glyph Blatt(int mark)
+{
+    return [mark](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.0, s / 16.0));
+        cairo_move_to(cr, s * 0.18, s * 0.05);
+        cairo_line_to(cr, s * 0.6, s * 0.05);
+        cairo_line_to(cr, s * 0.82, s * 0.27);
+        cairo_line_to(cr, s * 0.82, s * 0.95);
+        cairo_line_to(cr, s * 0.18, s * 0.95);
+        cairo_close_path(cr);
+        Rgb(cr, RGB(255, 255, 255));
+        cairo_fill_preserve(cr);
+        Rgb(cr, RGB(0, 0, 0));
+        cairo_stroke(cr);
+        cairo_move_to(cr, s * 0.6, s * 0.05);
+        cairo_line_to(cr, s * 0.6, s * 0.27);
+        cairo_line_to(cr, s * 0.82, s * 0.27);
+        cairo_stroke(cr);
+        if (mark == 1)
+        {
+            cairo_set_line_width(cr, std::max(1.5, s / 10.0));
+            Rgb(cr, RGB(180, 0, 0));
+            cairo_move_to(cr, s * 0.3, s * 0.45);
+            cairo_line_to(cr, s * 0.7, s * 0.85);
+            cairo_move_to(cr, s * 0.7, s * 0.45);
+            cairo_line_to(cr, s * 0.3, s * 0.85);
+            cairo_stroke(cr);
+        }
+        else if (mark == 2)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                cairo_move_to(cr, s * 0.28, s * (0.42 + 0.15 * i));
+                cairo_line_to(cr, s * 0.55, s * (0.42 + 0.15 * i));
+            }
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, std::max(1.5, s / 8.0));
+            Rgb(cr, RGB(230, 160, 0));
+            cairo_move_to(cr, s * 0.92, s * 0.35);
+            cairo_line_to(cr, s * 0.55, s * 0.85);
+            cairo_stroke(cr);
+        }
+    };
+}
+
+Glyph Diskette()
+{
+    return [](cairo_t* cr, double s)
+    {
+        cairo_rectangle(cr, s * 0.1, s * 0.1, s * 0.8, s * 0.8);
+        Rgb(cr, RGB(40, 60, 140));
+        cairo_fill(cr);
+        cairo_rectangle(cr, s * 0.28, s * 0.1, s * 0.44, s * 0.28);
+        Rgb(cr, RGB(220, 220, 220));
+        cairo_fill(cr);
+        cairo_rectangle(cr, s * 0.22, s * 0.55, s * 0.56, s * 0.35);
+        Rgb(cr, RGB(255, 255, 255));
+        cairo_fill(cr);
+    };
+}
+
+Glyph Drucker()
+{
+    return [](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.0, s / 16.0));
+        cairo_rectangle(cr, s * 0.28, s * 0.08, s * 0.44, s * 0.35);
+        Rgb(cr, RGB(255, 255, 255));
+        cairo_fill_preserve(cr);
+        Rgb(cr, RGB(0, 0, 0));
+        cairo_stroke(cr);
+        RoundedBox(cr, s * 0.08, s * 0.38, s * 0.84, s * 0.38, s * 0.06);
+        Rgb(cr, RGB(110, 110, 110));
+        cairo_fill(cr);
+        cairo_rectangle(cr, s * 0.28, s * 0.65, s * 0.44, s * 0.27);
+        Rgb(cr, RGB(255, 255, 255));
+        cairo_fill_preserve(cr);
+        Rgb(cr, RGB(0, 0, 0));
+        cairo_stroke(cr);
+    };
+}
+
+// Two windows one below the other or side by side.
+Glyph Fenster(bool nebeneinander)
+{
+    return [nebeneinander](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.0, s / 16.0));
+        for (int i = 0; i < 2; ++i)
+        {
+            const double x = nebeneinander ? s * (0.06 + 0.46 * i) : s * 0.08;
+            const double y = nebeneinander ? s * 0.1 : s * (0.06 + 0.46 * i);
+            const double w = nebeneinander ? s * 0.42 : s * 0.84;
+            const double h = nebeneinander ? s * 0.8 : s * 0.42;
+            cairo_rectangle(cr, x, y, w, h);
+            Rgb(cr, RGB(255, 255, 255));
+            cairo_fill_preserve(cr);
+            Rgb(cr, RGB(0, 0, 0));
+            cairo_stroke(cr);
+            cairo_rectangle(cr, x, y, w, s * 0.1);
+            Rgb(cr, RGB(0, 60, 160));
+            cairo_fill(cr);
+        }
+    };
+}
+
+Glyph Schere()
+{
+    return [](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.0, s / 12.0));
+        Rgb(cr, RGB(60, 60, 60));
+        cairo_move_to(cr, s * 0.3, s * 0.05);
+        cairo_line_to(cr, s * 0.62, s * 0.62);
+        cairo_move_to(cr, s * 0.7, s * 0.05);
+        cairo_line_to(cr, s * 0.38, s * 0.62);
+        cairo_stroke(cr);
+        Rgb(cr, RGB(200, 0, 0));
+        Circle(cr, s * 0.3, s * 0.78, s * 0.15);
+        cairo_stroke(cr);
+        Circle(cr, s * 0.7, s * 0.78, s * 0.15);
+        cairo_stroke(cr);
+    };
+}
+
+// Two sheets (copy) or a sheet on a clipboard (paste).
+Glyph Ablage(bool einfuegen)
+{
+    return [einfuegen](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.0, s / 16.0));
+        if (einfuegen)
+        {
+            cairo_rectangle(cr, s * 0.12, s * 0.12, s * 0.6, s * 0.8);
+            Rgb(cr, RGB(170, 120, 60));
+            cairo_fill(cr);
+            cairo_rectangle(cr, s * 0.3, s * 0.05, s * 0.24, s * 0.12);
+            Rgb(cr, RGB(90, 90, 90));
+            cairo_fill(cr);
+        }
+        for (int i = einfuegen ? 1 : 0; i < 2; ++i)
+        {
+            cairo_rectangle(cr, s * (0.12 + 0.28 * i), s * (0.08 + 0.3 * i), s * 0.5, s * 0.56);
+            Rgb(cr, RGB(255, 255, 255));
+            cairo_fill_preserve(cr);
+            Rgb(cr, RGB(0, 0, 0));
+            cairo_stroke(cr);
+        }
+    };
+}
+
+// A car seen from the side in `colour`.
+Glyph Auto(COLORREF colour)
+{
+    return [colour](cairo_t* cr, double s)
+    {
+        cairo_move_to(cr, s * 0.05, s * 0.7);
+        cairo_line_to(cr, s * 0.05, s * 0.5);
+        cairo_line_to(cr, s * 0.25, s * 0.45);
+        cairo_line_to(cr, s * 0.38, s * 0.25);
+        cairo_line_to(cr, s * 0.72, s * 0.25);
+        cairo_line_to(cr, s * 0.85, s * 0.45);
+        cairo_line_to(cr, s * 0.95, s * 0.5);
+        cairo_line_to(cr, s * 0.95, s * 0.7);
+        cairo_close_path(cr);
+        Rgb(cr, colour);
+        cairo_fill(cr);
+        Rgb(cr, RGB(30, 30, 30));
+        Circle(cr, s * 0.27, s * 0.72, s * 0.12);
+        Circle(cr, s * 0.73, s * 0.72, s * 0.12);
+        cairo_fill(cr);
+    };
+}
+
+// A road between green verges with a tree: the surroundings.
+Glyph Umgebung()
+{
+    return [](cairo_t* cr, double s)
+    {
+        cairo_rectangle(cr, 0, s * 0.55, s, s * 0.45);
+        Rgb(cr, RGB(60, 170, 60));
+        cairo_fill(cr);
+        cairo_move_to(cr, s * 0.4, s * 0.55);
+        cairo_line_to(cr, s * 0.6, s * 0.55);
+        cairo_line_to(cr, s * 0.85, s);
+        cairo_line_to(cr, s * 0.15, s);
+        cairo_close_path(cr);
+        Rgb(cr, RGB(100, 100, 100));
+        cairo_fill(cr);
+        cairo_rectangle(cr, s * 0.16, s * 0.3, s * 0.06, s * 0.3);
+        Rgb(cr, RGB(120, 80, 30));
+        cairo_fill(cr);
+        Circle(cr, s * 0.19, s * 0.25, s * 0.15);
+        Rgb(cr, RGB(0, 120, 0));
+        cairo_fill(cr);
+    };
+}
+
+// A steering wheel: simulation data (blue) or driving dynamics (red).
+Glyph Lenkrad(COLORREF colour)
+{
+    return [colour](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.5, s / 9.0));
+        Rgb(cr, colour);
+        Circle(cr, s * 0.5, s * 0.5, s * 0.38);
+        cairo_stroke(cr);
+        cairo_move_to(cr, s * 0.12, s * 0.5);
+        cairo_line_to(cr, s * 0.88, s * 0.5);
+        cairo_move_to(cr, s * 0.5, s * 0.5);
+        cairo_line_to(cr, s * 0.5, s * 0.88);
+        cairo_stroke(cr);
+    };
+}
+
+// A strip of film: the movie; with `stapel` two more frames behind it: serial images.
+Glyph Film(bool stapel)
+{
+    return [stapel](cairo_t* cr, double s)
+    {
+        const double top = stapel ? s * 0.3 : s * 0.2;
+        const double w = stapel ? s * 0.7 : s * 0.84;
+        if (stapel)
+        {
+            for (int i = 2; i >= 1; --i)
+            {
+                cairo_rectangle(cr, s * (0.05 + 0.1 * i), top - s * 0.1 * i, w, s * 0.6);
+                Rgb(cr, i == 2 ? RGB(170, 170, 170) : RGB(110, 110, 110));
+                cairo_fill(cr);
+            }
+        }
+        cairo_rectangle(cr, s * 0.05, top, w, s * 0.6);
+        Rgb(cr, RGB(40, 40, 40));
+        cairo_fill(cr);
+        Rgb(cr, RGB(255, 255, 255));
+        for (int i = 0; i < 4; ++i)
+        {
+            cairo_rectangle(cr, s * 0.05 + w * (0.08 + 0.23 * i), top + s * 0.04, w * 0.1, s * 0.07);
+            cairo_rectangle(cr, s * 0.05 + w * (0.08 + 0.23 * i), top + s * 0.49, w * 0.1, s * 0.07);
+        }
+        cairo_fill(cr);
+        cairo_rectangle(cr, s * 0.05 + w * 0.2, top + s * 0.16, w * 0.6, s * 0.28);
+        Rgb(cr, RGB(120, 180, 255));
+        cairo_fill(cr);
+    };
+}
+
+Glyph Wuerfel()
+{
+    return [](cairo_t* cr, double s)
+    {
+        const double front[4][2] = {{0.1, 0.35}, {0.65, 0.35}, {0.65, 0.9}, {0.1, 0.9}};
+        const double top[4][2] = {{0.1, 0.35}, {0.35, 0.1}, {0.9, 0.1}, {0.65, 0.35}};
+        const double side[4][2] = {{0.65, 0.35}, {0.9, 0.1}, {0.9, 0.65}, {0.65, 0.9}};
+        const COLORREF colours[3] = {RGB(60, 120, 220), RGB(150, 190, 250), RGB(30, 70, 160)};
+        const double(*faces[3])[2] = {front, top, side};
+        for (int f = 0; f < 3; ++f)
+        {
+            cairo_move_to(cr, s * faces[f][0][0], s * faces[f][0][1]);
+            for (int i = 1; i < 4; ++i)
+            {
+                cairo_line_to(cr, s * faces[f][i][0], s * faces[f][i][1]);
+            }
+            cairo_close_path(cr);
+            Rgb(cr, colours[f]);
+            cairo_fill(cr);
+        }
+    };
+}
+
+Glyph Uhr()
+{
+    return [](cairo_t* cr, double s)
+    {
+        cairo_set_line_width(cr, std::max(1.0, s / 12.0));
+        Circle(cr, s * 0.5, s * 0.5, s * 0.42);
+        Rgb(cr, RGB(255, 255, 255));
+        cairo_fill_preserve(cr);
+        Rgb(cr, RGB(0, 0, 0));
+        cairo_stroke(cr);
+        cairo_move_to(cr, s * 0.5, s * 0.5);
+        cairo_line_to(cr, s * 0.5, s * 0.18);
+        cairo_move_to(cr, s * 0.5, s * 0.5);
+        cairo_line_to(cr, s * 0.72, s * 0.62);
+        cairo_stroke(cr);
+    };
+}
+
+// The diagram's axes with its zero point marked.
+Glyph Nullpunkt()
+{
+    return [](cairo_t* cr, double s)
+    {
+        Achsen()(cr, s);
+        Rgb(cr, RGB(200, 0, 0));
+        Circle(cr, s * 0.2, s * 0.8, s * 0.12);
+        cairo_fill(cr);
+    };
+}
+
+// A calculation module: its short name on a tile.
+Glyph Modul(const char* name)
+{
+    const std::string text = name;
+    return [text](cairo_t* cr, double s)
+    {
+        RoundedBox(cr, s * 0.04, s * 0.14, s * 0.92, s * 0.72, s * 0.1);
+        Rgb(cr, RGB(255, 250, 220));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, std::max(1.0, s / 20.0));
+        Rgb(cr, RGB(120, 90, 0));
+        cairo_stroke(cr);
+        Text(cr, text, s * 0.5, s * 0.5, s * (text.size() > 3 ? 0.26 : 0.34), RGB(0, 0, 0));
+    };
+}
+
+// A walking pedestrian; `mit` 0 alone, 1 with oncoming traffic, 2 beside a parked vehicle, 3 with the barriers.
+Glyph Fussgaenger(int mit)
+{
+    return [mit](cairo_t* cr, double s)
+    {
+        const double x = mit == 0 ? 0.5 : 0.3;
+        cairo_set_line_width(cr, std::max(1.0, s / 12.0));
+        Rgb(cr, RGB(0, 0, 0));
+        Circle(cr, s * x, s * 0.15, s * 0.09);
+        cairo_fill(cr);
+        cairo_move_to(cr, s * x, s * 0.25);
+        cairo_line_to(cr, s * x, s * 0.6);
+        cairo_line_to(cr, s * (x - 0.15), s * 0.92);
+        cairo_move_to(cr, s * x, s * 0.6);
+        cairo_line_to(cr, s * (x + 0.15), s * 0.92);
+        cairo_move_to(cr, s * (x - 0.17), s * 0.45);
+        cairo_line_to(cr, s * x, s * 0.33);
+        cairo_line_to(cr, s * (x + 0.17), s * 0.45);
+        cairo_stroke(cr);
+        if (mit == 1)
+        {
+            Rgb(cr, RGB(200, 0, 0));
+            cairo_move_to(cr, s * 0.95, s * 0.3);
+            cairo_line_to(cr, s * 0.58, s * 0.3);
+            cairo_stroke(cr);
+            cairo_move_to(cr, s * 0.55, s * 0.3);
+            cairo_line_to(cr, s * 0.68, s * 0.2);
+            cairo_line_to(cr, s * 0.68, s * 0.4);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        else if (mit == 2)
+        {
+            RoundedBox(cr, s * 0.55, s * 0.2, s * 0.38, s * 0.75, s * 0.08);
+            Rgb(cr, RGB(0, 90, 200));
+            cairo_fill(cr);
+        }
+        else if (mit == 3)
+        {
+            Rgb(cr, RGB(200, 0, 0));
+            for (int i = 0; i < 2; ++i)
+            {
+                cairo_rectangle(cr, s * (0.55 + 0.25 * i), s * 0.1, s * 0.1, s * 0.85);
+            }
+            cairo_fill(cr);
+        }
+    };
+}
+
+// Two vehicles meeting at a spark; `art` 0 tracking (with the run-out tracks), 1 forward (with an arrow), 2 serial
+// (stacked outlines), 3 automatic (with a target).
+Glyph Kollision(int art)
+{
+    return [art](cairo_t* cr, double s)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, s * 0.32, s * 0.5);
+        cairo_rotate(cr, -0.5);
+        const int copies = art == 2 ? 3 : 1;
+        for (int i = copies - 1; i >= 0; --i)
+        {
+            cairo_rectangle(cr, -s * (0.28 + 0.06 * i), -s * (0.12 + 0.06 * i), s * 0.3, s * 0.24);
+            Rgb(cr, i == 0 ? RGB(220, 0, 0) : RGB(240, 150, 150));
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        cairo_rectangle(cr, s * 0.5, s * 0.32, s * 0.24, s * 0.4);
+        Rgb(cr, RGB(0, 80, 220));
+        cairo_fill(cr);
+        Rgb(cr, RGB(255, 200, 0));
+        Circle(cr, s * 0.47, s * 0.45, s * 0.08);
+        cairo_fill(cr);
+        cairo_set_line_width(cr, std::max(1.0, s / 14.0));
+        Rgb(cr, RGB(0, 0, 0));
+        if (art == 0)
+        {
+            cairo_move_to(cr, s * 0.62, s * 0.75);
+            cairo_curve_to(cr, s * 0.65, s * 0.9, s * 0.8, s * 0.92, s * 0.95, s * 0.95);
+            cairo_stroke(cr);
+        }
+        else if (art == 1)
+        {
+            cairo_move_to(cr, s * 0.05, s * 0.12);
+            cairo_line_to(cr, s * 0.7, s * 0.12);
+            cairo_stroke(cr);
+            cairo_move_to(cr, s * 0.82, s * 0.12);
+            cairo_line_to(cr, s * 0.66, s * 0.03);
+            cairo_line_to(cr, s * 0.66, s * 0.21);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        else if (art == 3)
+        {
+            Circle(cr, s * 0.8, s * 0.2, s * 0.15);
+            cairo_stroke(cr);
+            Circle(cr, s * 0.8, s * 0.2, s * 0.05);
+            cairo_fill(cr);
+        }
+    };
+}
+} // namespace
+
+namespace
+{
+// The main frame's bars, one image per button in the bar's order.
+void RegisterMainFrameStrips()
+{
+    static const CKesData defaults;
+    const COLORREF first = defaults.GetColor(17270);
+    const struct
+    {
+        UINT gross, mittel, klein;
+        std::vector<Glyph> glyphs;
+    } bars[] = {
+        // New, open, close, save, print, one below the other, side by side, editor.
+        {IDB_TB_STANDARD_GROSS,
+         IDB_TB_STANDARD_MITTEL,
+         IDB_TB_STANDARD_KLEIN,
+         {Blatt(0), Ordner(), Blatt(1), Diskette(), Drucker(), Fenster(false), Fenster(true), Blatt(2)}},
+        // Cut, copy, paste.
+        {IDB_TB_BEARBEITEN_GROSS,
+         IDB_TB_BEARBEITEN_MITTEL,
+         IDB_TB_BEARBEITEN_KLEIN,
+         {Schere(), Ablage(false), Ablage(true)}},
+        // Vehicle data, surroundings, simulation data, path-time diagram, movie, 3D view, time adjustment, curves'
+        // zero point, serial images.
+        {IDB_TB_TOOLS_GROSS,
+         IDB_TB_TOOLS_MITTEL,
+         IDB_TB_TOOLS_KLEIN,
+         {Auto(first), Umgebung(), Lenkrad(RGB(0, 60, 160)), Diagramm(0), Film(false), Wuerfel(), Uhr(), Nullpunkt(),
+          Film(true)}},
+        {IDB_TB_WZ_1_BIS_8_GROSS, IDB_TB_WZ_1_BIS_8_MITTEL, IDB_TB_WZ_1_BIS_8_KLEIN, {}},
+        {IDB_TB_WZ_9_BIS_16_GROSS, IDB_TB_WZ_9_BIS_16_MITTEL, IDB_TB_WZ_9_BIS_16_KLEIN, {}},
+        // Path-time calculation, calculator, v = const., react and brake, lane change, turning, moving off and
+        // braking, avoidability, overtaking, turning-in and rear-end accidents, the RPN calculator.
+        {IDB_TB_MODULE_GROSS,
+         IDB_TB_MODULE_MITTEL,
+         IDB_TB_MODULE_KLEIN,
+         {Modul("s-t"), Modul("Calc"), Modul("v=k"), Modul("R+B"), Modul("Spur"), Modul("Abb"), Modul("Los"),
+          Modul("Verm"), Modul("Ueb"), Modul("Einb"), Modul("Auff"), Modul("UPN")}},
+        // Pedestrian accident, with oncoming traffic, with a parked vehicle, the barrier method.
+        {IDB_TB_FUSSGAENGER_GROSS,
+         IDB_TB_FUSSGAENGER_MITTEL,
+         IDB_TB_FUSSGAENGER_KLEIN,
+         {Fussgaenger(0), Fussgaenger(1), Fussgaenger(2), Fussgaenger(3)}},
+        // Tracking and collision analysis, forward analysis, serial collision, driving dynamics, automatic analysis.
+        {IDB_TB_KOLLISION_GROSS,
+         IDB_TB_KOLLISION_MITTEL,
+         IDB_TB_KOLLISION_KLEIN,
+         {Kollision(0), Kollision(1), Kollision(2), Lenkrad(RGB(200, 0, 0)), Kollision(3)}},
+    };
+    for (const auto& bar : bars)
+    {
+        std::vector<Glyph> glyphs = bar.glyphs;
+        if (glyphs.empty())
+        {
+            // The path-time data of eight vehicles: 1 - 8 or 9 - 16.
+            const int from = bar.gross == IDB_TB_WZ_1_BIS_8_GROSS ? 0 : 8;
+            for (int n = 0; n < 8; ++n)
+            {
+                glyphs.push_back(Fahrzeug(from + n));
+            }
+        }
+        RegisterStrip(bar.gross, 40, 36, glyphs);
+        RegisterStrip(bar.mittel, 30, 27, glyphs);
+        RegisterStrip(bar.klein, 20, 18, glyphs);
+    }
+}
 } // namespace
 
 void RegisterKesPictures()
@@ -503,4 +989,5 @@ void RegisterKesPictures()
         // View-angle change, sight lines, four-point and triangle street measurement.
         RegisterStrip(size.movie, size.w, size.h, {Auge(true), Auge(false), Vermessung(4), Vermessung(3)});
     }
+    RegisterMainFrameStrips();
 }

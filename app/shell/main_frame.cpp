@@ -1,5 +1,6 @@
 #include "app/shell/main_frame.h"
 
+#include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
@@ -338,6 +339,7 @@ void CMainFrame::ApplyStatusPanes()
 
 void CMainFrame::SetToolbarIcons()
 {
+    RegisterKesPictures();
     const bool gross = KesCfg.mIcongroesseGross;
     const bool klein = !gross && KesCfg.mIcongroesseKlein;
     const CSize iconSize = KesCfg.mIcongroesseMittel  ? CSize(30, 27)

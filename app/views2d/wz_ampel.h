@@ -5,6 +5,7 @@
 // down shifts the light's cycle in time.
 #pragma once
 
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_rectangle.h"
 
 #include <vector>
@@ -15,18 +16,9 @@ class CWZAmpel : public CMvRectangle
 {
     DECLARE_SERIAL(CWZAmpel)
 public:
-    // Phases in the order they follow one another toward smaller times.
-    enum Phase : int
-    {
-        Gruen = 0,
-        GruenBlink = 1,
-        Aus = 2,
-        Gelb = 3,
-        Rot = 4,
-        RotGelb = 5,
-        GelbBlink = 6,
-        PhaseCount = 7,
-    };
+    // The phases of the document's traffic-light table, as the scene's lights know them.
+    using Phase = CMvAmpel::Phase;
+    using enum CMvAmpel::Phase;
     // One drawn block: from time `lower` up to time `upper` in the colour of phase `colour` (Gruen, Gelb, Rot or
     // RotGelb).
     struct Block

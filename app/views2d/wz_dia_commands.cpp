@@ -15,6 +15,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
+#include "platform/kesmv/d2d_print_preview_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
@@ -278,6 +279,10 @@ int CWZDiaView::RepaintData(int, int)
         {
             m_pAchse->CalcBestSteps(kLeererBereich, 0.0);
         }
+        if (CD2DPrintPreviewDlg* preview = GetDruckDialog())
+        {
+            preview->Ansehen();
+        }
     }
     RedrawIfWindow();
     return 0;
@@ -291,7 +296,7 @@ void CWZDiaView::BeginPan(CPoint point)
     s_bPanning = true;
 }
 
-void CWZDiaView::ExecPan(CPoint movement)
+void CWZDiaView::PanRange(CPoint movement)
 {
     if (!m_pAchse)
     {
@@ -312,7 +317,22 @@ void CWZDiaView::ExecPan(CPoint movement)
     const double dy = p0.y - p1.y;
     m_pAchse->CalcBestSteps(
         CDRect{s_rcPanStart.left + dx, s_rcPanStart.top + dy, s_rcPanStart.right + dx, s_rcPanStart.bottom + dy}, 0.0);
+}
+
+void CWZDiaView::ExecPan(CPoint movement)
+{
+    PanRange(movement);
     RedrawIfWindow();
+}
+
+void CWZDiaView::Pan_D2D_Print_Preview(CPoint movement)
+{
+    PanRange(movement);
+    ApplyScale();
+    if (CD2DPrintPreviewDlg* preview = GetDruckDialog())
+    {
+        preview->Ansehen();
+    }
 }
 
 void CWZDiaView::EndPan(CPoint)

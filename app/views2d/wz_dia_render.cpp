@@ -7,6 +7,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
+#include "platform/kesmv/d2d_print_preview_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_dxf_writer.h"
@@ -102,7 +103,8 @@ void CWZDiaView::MainRenderLoop(const std::vector<CMvObject*>& order, size_t fir
 
 void CWZDiaView::RenderPrintXtra(CMvDC& dc, int width, int height)
 {
-    if (IsFullPage())
+    const CD2DPrintPreviewDlg* preview = GetDruckDialog();
+    if (IsFullPage() || !preview)
     {
         return;
     }
@@ -120,8 +122,8 @@ void CWZDiaView::RenderPrintXtra(CMvDC& dc, int width, int height)
     if (m_pTitel && !m_pTitel->GetText().IsEmpty())
     {
         dc.SetPaint(pen, m_pTitel->GetDrawFgColor());
-        dc.DrawTextAtDevice(MvPoint{width / 2.0, margin / 2.0}, m_pTitel->GetText(), margin * 0.6,
-                            m_pTitel->GetFontName(), true, 1);
+        dc.DrawTextAtDevice(MvPoint{width / 2.0, margin / 2.0}, m_pTitel->GetText(),
+                            preview->GetTitleFontSize() * dc.GetPixelsPerPoint(), m_pTitel->GetFontName(), true, 1);
     }
 }
 
@@ -169,8 +171,10 @@ void CWZDiaView::PaintXtra(CMvDC& dc)
     const int screenX = screen.GetDeviceCaps(LOGPIXELSX);
     const int screenY = screen.GetDeviceCaps(LOGPIXELSY);
     const double f = ReadoutScreenFactor(screenX);
-    const double kx = screenX > 0 ? kPrintLogPixels * f / screenX : 1.0;
-    const double ky = screenY > 0 ? kPrintLogPixels * f / screenY : 1.0;
+    // The page's resolution: the printer's points, or the preview's pixels per point.
+    const double deviceLogPixels = kPrintLogPixels * dc.GetPixelsPerPoint();
+    const double kx = screenX > 0 ? deviceLogPixels * f / screenX : 1.0;
+    const double ky = screenY > 0 ? deviceLogPixels * f / screenY : 1.0;
     const CSize size = picture.GetBitmapDimension();
     const CSize page = GetClientSize();
     const CDRect r = PlaceReadout(CDRect{0.0, 0.0, static_cast<double>(page.cx), static_cast<double>(page.cy)},
@@ -192,23 +196,33 @@ bool CWZDiaView::PrintPage(cairo_t* cr, int width, int height)
     {
         return false;
     }
-    // Without the full page the title gives way to the page's header.
+    // Without the full page the title gives way to the page's header; the page drawn from the print preview has no
+    // title-block frame.
     const bool titleShown = m_pTitel && m_pTitel->IsVisible();
+    const bool frameShown = m_pRahmen && m_pRahmen->IsVisible();
     if (!IsFullPage() && m_pTitel)
     {
         m_pTitel->SetVisible(FALSE);
+    }
+    if (IsPrintPreview() && m_pRahmen)
+    {
+        m_pRahmen->SetVisible(FALSE);
     }
     const bool printed = CBaseDiagramView::PrintPage(cr, width, height);
     if (!IsFullPage() && m_pTitel && titleShown)
     {
         m_pTitel->SetVisible(TRUE);
     }
+    if (m_pRahmen && frameShown)
+    {
+        m_pRahmen->SetVisible(TRUE);
+    }
     return printed;
 }
 
 bool CWZDiaView::D2DPrint(const char* pdfPath)
 {
-    if (!m_pGrid || m_bInitialising)
+    if (!m_pGrid || !GetDruckDialog() || m_bInitialising)
     {
         return false;
     }

@@ -128,6 +128,8 @@ public:
     void BeginPan(CPoint point);
     void ExecPan(CPoint movement);
     void EndPan(CPoint point);
+    // Panning in the print preview: the range moves as on screen and the preview draws its page again.
+    void Pan_D2D_Print_Preview(CPoint movement) override;
     void ExecZoom(double factor, int value);
     void ExecZoom(const CRect& clientRect);
     int AllowTooltips() const { return 0; }
@@ -173,7 +175,8 @@ public:
     // A new list of copies of what the DXF file shows; the caller releases it with ReleaseObjectsToExportAsDxf.
     CMvList* GetObjectsToExportAsDxf();
     static void ReleaseObjectsToExportAsDxf(CMvList* pList);
-    // Prints the page; false without grid, while initialising, or when the file cannot be written.
+    // Prints the page from the open print preview; false without the preview, without grid, while initialising, or
+    // when the file cannot be written.
     bool D2DPrint(const char* pdfPath);
 
 protected:
@@ -188,6 +191,8 @@ protected:
 private:
     CKesData* Data() const { return GetKesData(); }
     CMvObject* FindByTag(int tag) const;
+    // Moves the range by the accumulated pan movement (without drawing).
+    void PanRange(CPoint movement);
     void FixDiagramFont();
     void BuildNew();
     void TakeOver();

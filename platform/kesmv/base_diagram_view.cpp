@@ -1,5 +1,6 @@
 #include "platform/kesmv/base_diagram_view.h"
 
+#include "platform/kesmv/d2d_print_preview_dlg.h"
 #include "platform/kesmv/mv_axis.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_dc.h"
@@ -15,6 +16,8 @@ namespace
 // A4 landscape in points.
 constexpr int kSheetWidth = 842;
 constexpr int kSheetHeight = 595;
+// The preview shows the sheet at screen resolution.
+constexpr double kPreviewPixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
 void CBaseDiagramView::InitGlobalSettings()
@@ -94,7 +97,7 @@ void CBaseDiagramView::Render(cairo_t* cr)
     CMvDC dc(cr, size.cx, size.cy, GetViewScale(), GetViewCentre());
     if (mPrinting)
     {
-        dc.SetPixelsPerPoint(1.0);
+        dc.SetPixelsPerPoint(mPagePixelsPerPoint);
     }
     dc.Clear(0xFFFFFF);
     MainRenderLoop(PaintOrder(), 0, dc);
@@ -108,7 +111,7 @@ bool CBaseDiagramView::PrintPage(cairo_t* cr, int width, int height)
     Render(cr);
     {
         CMvDC dc(cr, width, height, 1.0, MvPoint{width / 2.0, height / 2.0});
-        dc.SetPixelsPerPoint(1.0);
+        dc.SetPixelsPerPoint(mPagePixelsPerPoint);
         RenderPrintXtra(dc, width, height);
     }
     MapPageToDevice(saved.cx, saved.cy);
@@ -129,6 +132,7 @@ bool CBaseDiagramView::PrintToPdf(const char* path)
     }
     cairo_t* cr = cairo_create(surface);
     mPrinting = true;
+    mPagePixelsPerPoint = 1.0;
     const bool printed = PrintPage(cr, kSheetWidth, kSheetHeight);
     mPrinting = false;
     cairo_show_page(cr);
@@ -137,4 +141,24 @@ bool CBaseDiagramView::PrintToPdf(const char* path)
     const bool ok = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
+}
+
+void CBaseDiagramView::PaintPrintPreview_D2D()
+{
+    if (!mDruckDialog)
+    {
+        return;
+    }
+    const int width = static_cast<int>(kSheetWidth * kPreviewPixelsPerPoint + 0.5);
+    const int height = static_cast<int>(kSheetHeight * kPreviewPixelsPerPoint + 0.5);
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(page);
+    // The sheet as the printer gets it, in pixels of the screen.
+    mPrinting = true;
+    mPagePixelsPerPoint = kPreviewPixelsPerPoint;
+    PrintPage(cr, width, height);
+    mPrinting = false;
+    cairo_destroy(cr);
+    cairo_surface_flush(page);
+    mDruckDialog->SetPage(page);
 }

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class CD2DPrintPreviewDlg;
 class CMvAxis;
 class CMvCurve;
 
@@ -57,6 +58,13 @@ public:
     // Print state: the preview is shown; the full page is printed as drawn (no page frame or header).
     void SetPrintPreview(bool on) { mPrintPreview = on; }
     bool IsPrintPreview() const { return mPrintPreview; }
+    // The open print preview (null: none); it registers itself while it is open.
+    void SetDruckDialog(CD2DPrintPreviewDlg* pDialog) { mDruckDialog = pDialog; }
+    CD2DPrintPreviewDlg* GetDruckDialog() const { return mDruckDialog; }
+    // Draws the printed page into the open print preview (nothing without one).
+    virtual void PaintPrintPreview_D2D();
+    // Moves what the print preview shows by a movement in client pixels; the base view's page does not move.
+    virtual void Pan_D2D_Print_Preview(CPoint movement) {}
     void SetFullPage(bool on) { mFullPage = on; }
     bool IsFullPage() const { return mFullPage; }
     bool IsPrinting() const { return mPrinting; }
@@ -96,6 +104,9 @@ private:
     double mKurvenfreierRand = 0.05;
     int mDrawTool = 0;
     bool mPrintPreview = false;
+    CD2DPrintPreviewDlg* mDruckDialog = nullptr;
+    // Device pixels per point of the page being drawn: 1 on paper, the screen's in the preview.
+    double mPagePixelsPerPoint = 1.0;
     bool mFullPage = false;
     bool mPrinting = false;
     double mPrintMargin = 5.0;

@@ -36,6 +36,13 @@ TEST(KesPictures, StripsHaveOneImagePerButtonInTheBarsSize)
         {"vehicles 9 to 16, medium", IDB_DIA_FZG_9_16_MITTEL, 30, 27, 8},
         {"diagram settings, small", IDB_DIA_TB_KLEIN, 20, 18, 7},
         {"movie tools, medium", IDB_MOVIE_MITTEL, 30, 27, 4},
+        {"main frame: standard, large", IDB_TB_STANDARD_GROSS, 40, 36, 8},
+        {"main frame: editing, small", IDB_TB_BEARBEITEN_KLEIN, 20, 18, 3},
+        {"main frame: tools, medium", IDB_TB_TOOLS_MITTEL, 30, 27, 9},
+        {"main frame: path-time data 9 to 16, large", IDB_TB_WZ_9_BIS_16_GROSS, 40, 36, 8},
+        {"main frame: modules, medium", IDB_TB_MODULE_MITTEL, 30, 27, 12},
+        {"main frame: pedestrian modules, small", IDB_TB_FUSSGAENGER_KLEIN, 20, 18, 4},
+        {"main frame: collision, large", IDB_TB_KOLLISION_GROSS, 40, 36, 5},
     };
     for (const Case& c : cases)
     {
@@ -58,6 +65,23 @@ TEST(KesPictures, VehicleButtonsShowTheVehiclesColours)
     EXPECT_EQ(PixelOf(strip, 80 + 8, 18), RGB(0, 128, 0));
     const std::string file = testing::TempDir() + "kes_pictures_fzg.png";
     EXPECT_EQ(cairo_surface_write_to_png(strip.GetImage(), file.c_str()), CAIRO_STATUS_SUCCESS);
+}
+
+TEST(KesPictures, MainFrameButtonsShowWhatTheyStandFor)
+{
+    RegisterKesPictures();
+    CBitmap standard;
+    ASSERT_TRUE(standard.LoadBitmap(IDB_TB_STANDARD_GROSS));
+    // Images of 40 x 36 hold a 34-pixel glyph 3 pixels from the left and 1 from the top.
+    EXPECT_EQ(PixelOf(standard, 3 * 40 + 8, 16), RGB(40, 60, 140)) << "the save button's disk";
+    EXPECT_EQ(PixelOf(standard, 1 * 40 + 10, 20), RGB(240, 200, 80)) << "the open button's folder";
+    CBitmap vehicles;
+    ASSERT_TRUE(vehicles.LoadBitmap(IDB_TB_WZ_1_BIS_8_GROSS));
+    EXPECT_EQ(PixelOf(vehicles, 40 + 8, 18), RGB(0, 0, 255)) << "vehicle 2's path-time data in its colour";
+    const std::string file = testing::TempDir() + "kes_pictures_main_frame.png";
+    CBitmap tools;
+    ASSERT_TRUE(tools.LoadBitmap(IDB_TB_TOOLS_GROSS));
+    EXPECT_EQ(cairo_surface_write_to_png(tools.GetImage(), file.c_str()), CAIRO_STATUS_SUCCESS);
 }
 
 TEST(KesPictures, PhasePicturesLightTheirLamps)

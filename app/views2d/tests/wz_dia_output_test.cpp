@@ -4,7 +4,9 @@
 
 #include "app/views2d/wz_ampel.h"
 #include "app/views2d/wz_axis.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/d2d_print_preview_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/temporary_folder.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -121,6 +124,8 @@ TEST_F(DiaOutput, PictureShowsCurvesInVehicleColoursInsideTheAxes)
 TEST_F(DiaOutput, PrintedPageCarriesTheAxisLegendsAndTheHeader)
 {
     const std::string pdf = mFolder.Path("diagram.pdf");
+    EXPECT_FALSE(mView->D2DPrint(pdf.c_str())) << "the page is printed from its preview";
+    CD2DPrintPreviewDlg preview(mView.get());
     ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
     const std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
     if (text.empty())
@@ -140,7 +145,87 @@ TEST_F(DiaOutput, PrintedPageCarriesTheAxisLegendsAndTheHeader)
 TEST_F(DiaOutput, PrintRefusesWithoutItsPage)
 {
     CWZDiaView bare;
+    CD2DPrintPreviewDlg preview(&bare);
     EXPECT_FALSE(bare.D2DPrint(mFolder.Path("none.pdf").c_str())) << "a view without grid prints nothing";
+}
+
+// Rows of the preview page between top and bottom that hold dark ink.
+int InkRows(cairo_surface_t* page, int top, int bottom)
+{
+    int rows = 0;
+    for (int y = top; y < bottom; ++y)
+    {
+        for (int x = 0; x < cairo_image_surface_get_width(page); ++x)
+        {
+            if (GetGValue(PixelOf(page, x, y)) < 128)
+            {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<unsigned char> BytesOf(cairo_surface_t* page)
+{
+    const unsigned char* bytes = cairo_image_surface_get_data(page);
+    return {bytes, bytes + cairo_image_surface_get_stride(page) * cairo_image_surface_get_height(page)};
+}
+
+TEST_F(DiaOutput, PreviewShowsThePrintedPageWithItsHeader)
+{
+    {
+        CD2DPrintPreviewDlg preview(mView.get());
+        EXPECT_EQ(mView->GetDruckDialog(), &preview);
+        EXPECT_TRUE(mView->IsPrintPreview());
+        cairo_surface_t* page = preview.GetPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(cairo_image_surface_get_width(page), 1123) << "A4 landscape at 96 pixels per inch";
+        EXPECT_EQ(cairo_image_surface_get_height(page), 793);
+        const std::string file = testing::TempDir() + "wz_dia_preview.png";
+        EXPECT_TRUE(preview.SavePageAsPng(file.c_str()));
+        // The header stands above the page frame, which runs at the print margin of the shorter side.
+        const int margin = static_cast<int>(793 * KesCfg.mDiagrammDruckRand / 100.0);
+        const int small = InkRows(page, 0, margin - 2);
+        EXPECT_GT(small, 0) << "the title as the page header";
+        // Below the page frame only the title block's labels remain: its frame is not drawn in the preview.
+        for (int y = 760; y < 793; ++y)
+        {
+            int dark = 0;
+            for (int x = 0; x < 1123; ++x)
+            {
+                dark += GetGValue(PixelOf(page, x, y)) < 128 ? 1 : 0;
+            }
+            EXPECT_LT(dark, 300) << "a long line at row " << y;
+        }
+        preview.SetTitleFontSize(preview.GetTitleFontSize() / 2);
+        preview.Ansehen();
+        EXPECT_LT(InkRows(preview.GetPage(), 0, margin - 2), small) << "the preview's title size sets the header";
+    }
+    EXPECT_EQ(mView->GetDruckDialog(), nullptr) << "closing the preview leaves the view";
+    EXPECT_FALSE(mView->IsPrintPreview());
+}
+
+TEST_F(DiaOutput, PanningAndFittingInThePreviewDrawTheNewPage)
+{
+    CD2DPrintPreviewDlg preview(mView.get());
+    const std::vector<unsigned char> before = BytesOf(preview.GetPage());
+    const CDRect range = mView->GetAxes()->GetRange();
+    mView->BeginPan(CPoint(100, 100));
+    mView->Pan_D2D_Print_Preview(CPoint(-40, 0));
+    mView->EndPan(CPoint(60, 100));
+    EXPECT_GT(mView->GetAxes()->GetRange().left, range.left) << "dragging to the left shows later distances";
+    const std::vector<unsigned char> panned = BytesOf(preview.GetPage());
+    EXPECT_NE(panned, before) << "the preview drew the moved range";
+
+    mData.UPa(1).mWegOffset = 40.0;
+    mView->GlobalUPaChanged(1);
+    preview.Ansehen();
+    const std::vector<unsigned char> moved = BytesOf(preview.GetPage());
+    mView->SetAutoScale(true);
+    mView->RepaintData(0, 0);
+    EXPECT_NE(BytesOf(preview.GetPage()), moved) << "fitting the range to the curves draws the preview again";
 }
 
 TEST_F(DiaOutput, DxfExportHoldsAxesAndCurvesButNoLights)

@@ -16,6 +16,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
+#include "platform/kesmv/d2d_print_preview_dlg.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_label.h"
@@ -602,6 +603,7 @@ TEST_F(DiaProgram, ReadoutCommandShowsTheRulerAndThePrintedPageCarriesTheReadout
 
     TestSupport::TemporaryFolder folder;
     const std::string pdf = folder.Path("readout.pdf");
+    CD2DPrintPreviewDlg preview(mView);
     ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
     const std::string png = testing::TempDir() + "wz_dia_readout";
     if (std::system(("pdftoppm -png -r 72 -singlefile '" + pdf + "' '" + png + "' 2>/dev/null").c_str()) != 0)
