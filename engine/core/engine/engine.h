@@ -207,6 +207,8 @@ private:
     Bool EndFrameInterleaved();
     Bool EndFrameSequential();
     Bool RenderOutput(Bool lockLogicState);
+    // Starts rendering what the last output pass built, copies the renderer's counters, takes a screenshot.
+    Bool StartRendering(Bool manualSuspend);
     void BeginLogicTrackers();
     void EndLogicTrackers();
     Bool CheckConfig();

@@ -144,6 +144,24 @@ Bool Engine::RenderOutput(Bool lockLogicState)
     return true;
 }
 
+Bool Engine::StartRendering(Bool manualSuspend)
+{
+    mStatistics->BeginRendering();
+    const Bool rendering = mVideoRenderer->BeginRendering(manualSuspend);
+    mStatistics->EndRendering();
+    if (!rendering)
+    {
+        VESK_PRINT_ERROR("Video renderer BeginRendering() failed");
+        return false;
+    }
+    mStatistics->SetVideoObjectCount(mVideoRenderer->GetNumberOfSubmittedItems());
+    mStatistics->SetVideoBatchCount(mVideoRenderer->GetNumberOfDrawnItems());
+    mStatistics->SetVideoSuspendedCount(mVideoRenderer->GetNumberOfSuspendedObjects());
+    mStatistics->SetVideoRendererBytes(mVideoRenderer->GetMemoryUsage());
+    mScreenshotControl->ProcessFrame();
+    return true;
+}
+
 Bool Engine::BeginFrameInterleaved()
 {
     if (!BeginFrameOpening())
@@ -178,20 +196,7 @@ Bool Engine::BeginFrameInterleaved()
     const Bool manualSuspend = mRoot->IsManualSuspendRequested();
     mRoot->ClearManualSuspendRequest();
     mLogicEvent.Signal();
-    mStatistics->BeginRendering();
-    const Bool rendering = mVideoRenderer->BeginRendering(manualSuspend);
-    mStatistics->EndRendering();
-    if (!rendering)
-    {
-        VESK_PRINT_ERROR("Video renderer BeginRendering() failed");
-        return false;
-    }
-    mStatistics->SetVideoObjectCount(mVideoRenderer->GetNumberOfSubmittedItems());
-    mStatistics->SetVideoBatchCount(mVideoRenderer->GetNumberOfDrawnItems());
-    mStatistics->SetVideoSuspendedCount(mVideoRenderer->GetNumberOfSuspendedObjects());
-    mStatistics->SetVideoRendererBytes(mVideoRenderer->GetMemoryUsage());
-    mScreenshotControl->ProcessFrame();
-    return true;
+    return StartRendering(manualSuspend);
 }
 
 Bool Engine::BeginFrameSequential()
@@ -223,19 +228,10 @@ Bool Engine::BeginFrameSequential()
     {
         return false;
     }
-    mStatistics->BeginRendering();
-    const Bool rendering = mVideoRenderer->BeginRendering(manualSuspend);
-    mStatistics->EndRendering();
-    if (!rendering)
+    if (!StartRendering(manualSuspend))
     {
-        VESK_PRINT_ERROR("Video renderer BeginRendering() failed");
         return false;
     }
-    mStatistics->SetVideoObjectCount(mVideoRenderer->GetNumberOfSubmittedItems());
-    mStatistics->SetVideoBatchCount(mVideoRenderer->GetNumberOfDrawnItems());
-    mStatistics->SetVideoSuspendedCount(mVideoRenderer->GetNumberOfSuspendedObjects());
-    mStatistics->SetVideoRendererBytes(mVideoRenderer->GetMemoryUsage());
-    mScreenshotControl->ProcessFrame();
     mStatistics->EndFrame();
     EndLogicTrackers();
     return true;

@@ -4,6 +4,7 @@
 #include "engine/core/engine/device_handler.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/engine/package.h"
+#include "engine/core/engine/scoped_lock.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_video_interface.h"
 
@@ -13,30 +14,6 @@ namespace Vesk::Core
 {
 namespace
 {
-class ScopedLock
-{
-public:
-    explicit ScopedLock(const System::Mutex& lock) : mLock(lock) { mLock.Lock(); }
-    ~ScopedLock() { mLock.Unlock(); }
-    ScopedLock(const ScopedLock&) = delete;
-    ScopedLock& operator=(const ScopedLock&) = delete;
-
-private:
-    const System::Mutex& mLock;
-};
-
-// Releases a held lock for the length of a package step and takes it again.
-class ScopedUnlock
-{
-public:
-    explicit ScopedUnlock(const System::Mutex& lock) : mLock(lock) { mLock.Unlock(); }
-    ~ScopedUnlock() { mLock.Lock(); }
-    ScopedUnlock(const ScopedUnlock&) = delete;
-    ScopedUnlock& operator=(const ScopedUnlock&) = delete;
-
-private:
-    const System::Mutex& mLock;
-};
 
 Bool IsLoad(SInt32 request)
 {

@@ -5,6 +5,7 @@
 #include "engine/base/result.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/engine/loader.h"
+#include "engine/core/engine/scoped_lock.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_graph_factory.h"
@@ -34,17 +35,6 @@ Bool IsConditionMet(const Resource::ICondition* condition, const IAppConfigurati
     return condition == nullptr || condition->IsValidForConfiguration(configuration);
 }
 
-class ScopedLock
-{
-public:
-    explicit ScopedLock(const System::Mutex& lock) : mLock(lock) { mLock.Lock(); }
-    ~ScopedLock() { mLock.Unlock(); }
-    ScopedLock(const ScopedLock&) = delete;
-    ScopedLock& operator=(const ScopedLock&) = delete;
-
-private:
-    const System::Mutex& mLock;
-};
 } // namespace
 
 Package::Package(Loader* loader, SInt32 loadMode, const String& id, SInt32 fileCategory,

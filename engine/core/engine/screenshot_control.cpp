@@ -1,6 +1,7 @@
 #include "engine/core/engine/screenshot_control.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/engine/scoped_lock.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/resource/i_factories.h"
@@ -9,21 +10,6 @@
 
 namespace Vesk::Core
 {
-namespace
-{
-class ScopedLock
-{
-public:
-    explicit ScopedLock(const System::Mutex& lock) : mLock(lock) { mLock.Lock(); }
-    ~ScopedLock() { mLock.Unlock(); }
-    ScopedLock(const ScopedLock&) = delete;
-    ScopedLock& operator=(const ScopedLock&) = delete;
-
-private:
-    const System::Mutex& mLock;
-};
-} // namespace
-
 ScreenshotControl::ScreenshotControl(const IAppConfiguration* appConfiguration, Resource::IFactory* resourceFactory,
                                      Video::IRenderer* videoRenderer)
     : mAppConfiguration(appConfiguration), mResourceFactory(resourceFactory), mVideoRenderer(videoRenderer)
