@@ -52,6 +52,11 @@ packages=(
   # shaders: glslang parses and checks GLSL ES for the shader optimiser; its tests compile the printed GLSL and HLSL
   # with glslangValidator (glslang-tools)
   glslang-dev glslang-tools
+  # OpenGL back end: EGL and GL headers, Mesa's EGL driver and llvmpipe, so the GL tests draw without a display
+  libegl-dev libgles-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
+  # the report: its HTML becomes a PDF through the wkhtmltopdf program; the formulas are typeset by MathJax from
+  # its Debian folder; the report's tests check the HTML with xmllint (libxml2-utils) and read the PDF with poppler
+  wkhtmltopdf libjs-mathjax libxml2-utils poppler-utils
 )
 
 missing=()

@@ -123,7 +123,10 @@ void CKolliView::BroadcastKolliTime()
 {
     if (m_pDaten)
     {
-        const auto ms = static_cast<uint32_t>(static_cast<long long>(m_pKolliDat->m_tSim * 1000.0));
+        // Truncated to whole milliseconds, with a margin far below a millisecond: run times are sums of steps, and
+        // a plain truncation would send 4.007 s (4006.9999... ms in floating point) as 4006.
+        const auto ms = static_cast<uint32_t>(static_cast<long long>(
+            std::trunc(m_pKolliDat->m_tSim * 1000.0 + std::copysign(1e-6, m_pKolliDat->m_tSim))));
         m_pDaten->BroadcastMessage(UM_KOLLI_TIME_CHANGED, static_cast<WPARAM>(-1), static_cast<LPARAM>(ms), this);
     }
 }

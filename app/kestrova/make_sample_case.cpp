@@ -3,6 +3,7 @@
 // Vehicle 1 comes from the west along x, reacts and brakes into the junction; vehicle 2 comes from the south along
 // y at constant speed and runs into its right side at t = 0. Both path-time data begin at 3 s, so the movie plays
 // from 3 s down to 0.
+#include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_doc.h"
 #include "app/views2d/movie_view.h"
 #include "platform/basilo/kes_cfg.h"
@@ -52,6 +53,13 @@ int main(int argc, char** argv)
     wz1.SetPhase(1, 5, 32.4, 0.0, 1.0);
     wz1.AbstimmeMaxZeit(data, 3.0, 0);
     data.WZDat(1).SetPhase(0, 1, 21.6, 0.0, 3.0);
+
+    // The calculated form of both path-time data, as the calculation masks leave it: each phase solved from its end
+    // speed, distance and start speed (case word 0x40: deceleration and duration calculated). The report reads it.
+    for (int n = 0; n < 2; ++n)
+    {
+        RechDatFromWegZeit(data.WZDat(n), 0x40).Uebertragen(data, n, nullptr, 0);
+    }
 
     // The movie scene as the movie view builds it for a new document, with the two path lines: vehicle 1 ends in
     // the junction's centre, vehicle 2 with its front at vehicle 1's right side.

@@ -56,7 +56,7 @@ bool CopyWithoutOverwrite(const CString& from, const CString& to)
 BEGIN_MESSAGE_MAP(CKesApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, &CKesApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CKesApp::OnFileOpen)
-ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
+ON_COMMAND(ID_FILE_PRINT_SETUP, &CKesApp::OnFilePrintSetup)
 ON_COMMAND(ID_OPEN_NEW_TEMPLATE, &CKesApp::OnOpenNewTemplate)
 ON_COMMAND(ID_OPEN_WINDROSE, &CKesApp::OnOpenWindrose)
 ON_COMMAND(ID_HELP_USING, &CKesApp::OnHelpUsing)
@@ -592,6 +592,11 @@ void CKesApp::OnFileOpen()
 void CKesApp::OnFileSaveAs()
 {
     KesFileCommands::OnFileSaveAs(*this);
+}
+
+void CKesApp::OnFilePrintSetup()
+{
+    KesFileCommands::OnFilePrintSetup(*this);
 }
 
 void CKesApp::OnOpenNewTemplate()

@@ -70,6 +70,7 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSaveAs();
+    void OnFilePrintSetup();
     void OnOpenNewTemplate();
     void OnOpenWindrose();
     void OnHelpUsing();

@@ -5,11 +5,15 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
+#include "platform/kesmv/mv_preview_view.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/doc_template.h"
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/win_app.h"
 #include "platform/plog/log.h"
 
+#include <cmath>
 #include <vector>
 
 namespace KesFileCommands
@@ -177,4 +181,38 @@ void OnOpenNewTemplate(CWinApp& app)
         }
     }
 }
+void OnFilePrintSetup(CWinApp& app)
+{
+    if (KesCfg.mDruckerModus && KesCfg.mDruckerNamen)
+    {
+        PLOG_VERBOSE_("CKesApp::OnFilePrintSetup")
+            << "Default Printer selected: Modes: " << KesCfg.mDruckerModus << "Names: " << KesCfg.mDruckerNamen;
+        app.SelectPrinter(KesCfg.mDruckerNamen, KesCfg.mDruckerModus, FALSE);
+    }
+    app.OnFilePrintSetup();
+    KesCfg.FillPrinterPageSize(1);
+
+    // A print preview shows the sheet at the printer's scale: when the printer set-up changed it, the preview
+    // shows its options' scale no more and is opened again.
+    auto* main = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+    CFrameWnd* frame = main ? main->GetActiveFrame() : nullptr;
+    auto* preview = dynamic_cast<CMvPreviewView*>(frame ? frame->GetActiveView() : nullptr);
+    CMvPrtOptDlg* options = preview ? preview->GetPrtOptDlg() : nullptr;
+    CMvView* view = preview ? preview->GetPreviewedView() : nullptr;
+    if (!options || !view)
+    {
+        return;
+    }
+    view->ResetDruckVorschauBlattMassfaktor();
+    const double scale = view->GetPrinterScale();
+    const int nenner = scale > 0.0 ? static_cast<int>(std::lround(1.0 / scale)) : 0;
+    if (nenner != options->GetMassstabNenner())
+    {
+        CWaitCursor wait;
+        options->UpdateDialog();
+        preview->ExternShutDown();
+        view->OnFilePrintPreview();
+    }
+}
+
 } // namespace KesFileCommands

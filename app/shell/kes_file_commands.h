@@ -23,6 +23,9 @@ void OnOpenNewTemplate(CWinApp& app);
 void OnOpenWindrose(CWinApp& app);
 // Saves the active document under a new name.
 void OnFileSaveAs(CWinApp& app);
+// Printer set-up: the configured printer becomes the application's, the set-up dialog runs and the sheet size is
+// taken again; an open print preview whose scale no longer matches its options is opened anew.
+void OnFilePrintSetup(CWinApp& app);
 // The active document of the main frame, else of its active MDI child.
 CDocument* GetActiveDocument(CWinApp& app, bool& hasChild);
 } // namespace KesFileCommands

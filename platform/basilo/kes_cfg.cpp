@@ -236,6 +236,14 @@ void CKesCfg::ResetToDefaults()
     std::copy(std::begin(kDefaultFeldfarben), std::end(kDefaultFeldfarben), std::begin(mFeldfarben));
 }
 
+void CKesCfg::FillPrinterPageSize(int bLandscape)
+{
+    constexpr double kA4Short = 210.0;
+    constexpr double kA4Long = 297.0;
+    mDruckSeiteBreite = bLandscape ? kA4Long : kA4Short;
+    mDruckSeiteHoehe = bLandscape ? kA4Short : kA4Long;
+}
+
 CString CKesCfg::GetConfigPath()
 {
     return GetRootDirectory() + "/KesConfig.xml";

@@ -124,6 +124,14 @@ public:
     CString mDiagrammLabelFont;
     double mDiagrammLabelGroesse = 8.0;
     double mDiagrammDruckRand = 5.0;
+    // The printer chosen for the program: its mode and names (handles of the application's printer; null: the
+    // default printer), and the size of its sheet in millimetres. The printers here write PDF files on A4 sheets.
+    HANDLE mDruckerModus = nullptr;
+    HANDLE mDruckerNamen = nullptr;
+    double mDruckSeiteBreite = 297.0;
+    double mDruckSeiteHoehe = 210.0;
+    // Takes the sheet size of the printer again, across (landscape) or upright.
+    void FillPrinterPageSize(int bLandscape);
 
 private:
     void ResetToDefaults();

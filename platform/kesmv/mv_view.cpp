@@ -9,6 +9,8 @@
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_preview_view.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/mfc/mem_file.h"
@@ -41,6 +43,7 @@ CMvView::~CMvView()
     {
         mList->SetView(nullptr);
     }
+    SetPrtOptDlg(nullptr);
 }
 
 CMvFrame* CMvView::GetFrame() const
@@ -585,6 +588,24 @@ void CMvView::RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoi
     mPixelsPerPoint = savedPoint;
     mWidth = savedWidth;
     mHeight = savedHeight;
+}
+
+void CMvView::SetPrtOptDlg(CMvPrtOptDlg* pOptions)
+{
+    if (mPrtOpt && mPrtOpt != pOptions && mPrtOpt->GetView() == this)
+    {
+        mPrtOpt->SetView(nullptr);
+    }
+    mPrtOpt = pOptions;
+    if (mPrtOpt)
+    {
+        mPrtOpt->SetView(this);
+    }
+}
+
+bool CMvView::OnFilePrintPreview()
+{
+    return CMvPreviewView::Open(this) != nullptr;
 }
 
 bool CMvView::SavePrintPreviewAsPng(const char* path, int width, int height)

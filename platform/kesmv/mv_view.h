@@ -167,7 +167,7 @@ public:
     void SetWholeDevice(bool whole) { mWholeDevice = whole; }
     bool GetWholeDevice() const { return mWholeDevice; }
     // The print options (null: none) and the clerk named under the user on the page.
-    void SetPrtOptDlg(CMvPrtOptDlg* pOptions) { mPrtOpt = pOptions; }
+    void SetPrtOptDlg(CMvPrtOptDlg* pOptions);
     CMvPrtOptDlg* GetPrtOptDlg() const { return mPrtOpt; }
     void SetSachbearbeiter(const CString& name) { mSachbearbeiter = name; }
     const CString& GetSachbearbeiter() const { return mSachbearbeiter; }
@@ -176,6 +176,13 @@ public:
     void RenderPage(cairo_t* cr, int width, int height, double pixelsPerPoint, bool preview);
     // The page's preview as a PNG file of width x height pixels; false when writing fails.
     bool SavePrintPreviewAsPng(const char* path, int width, int height);
+    // Opens the print preview (CMvPreviewView) in the view's place in its frame; false without a frame window.
+    bool OnFilePrintPreview();
+    // Pixels per point of the sheet in the print preview; 0 until the preview fits the sheet into its window.
+    double GetDruckVorschauBlattMassfaktor() const { return mDruckVorschauBlattMassfaktor; }
+    void SetDruckVorschauBlattMassfaktor(double factor) { mDruckVorschauBlattMassfaktor = factor > 0.0 ? factor : 0.0; }
+    // The next preview fits the sheet into its window again.
+    void ResetDruckVorschauBlattMassfaktor() { mDruckVorschauBlattMassfaktor = 0.0; }
 
     void SetBkgColor(COLORREF color) { mBkgColor = color; }
     // Paints the scene into a Cairo context of the client size: background, then the object tree
@@ -264,6 +271,7 @@ private:
     bool mWholeDevice = false;
     double mPixelsPerPoint = 96.0 / 72.0;
     CMvPrtOptDlg* mPrtOpt = nullptr;
+    double mDruckVorschauBlattMassfaktor = 0.0;
     CString mSachbearbeiter;
     bool mNeedsRepaint = true;
     bool mRegistered = false;

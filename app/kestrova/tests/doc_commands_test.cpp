@@ -10,6 +10,9 @@
 
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
+#include "platform/kesmv/mv_preview_view.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_process.h"
 
@@ -329,5 +332,58 @@ TEST_F(DocCommandsTest, TimeAdjustmentLeavesHiddenCurvesAlone)
     EXPECT_TRUE(Logged("CKesDoc::OnAnpasseZeit: Le Mans flag activated!"));
     EXPECT_DOUBLE_EQ(data.WZDat(0).ZeitMaxPos(), data.WZDat(1).ZeitMaxPos()) << "both start together";
     EXPECT_TRUE(data.WZDat(2) == hidden);
+}
+TEST_F(DocCommandsTest, PrinterSetUpOpensAPreviewAgainWhoseScaleChanged)
+{
+    CMDIChildWnd* child = mFrame->MDIGetActive();
+    auto* view = dynamic_cast<CMvView*>(child->GetActiveView());
+    ASSERT_NE(view, nullptr) << "the document's movie view";
+    CMvPrtOptDlg options;
+    view->SetPrtOptDlg(&options);
+    view->SetPrinterScale(1.0 / 250.0);
+    options.UpdateDialog();
+    EXPECT_EQ(options.GetMassstabNenner(), 250);
+    ASSERT_TRUE(view->OnFilePrintPreview());
+    auto* preview = dynamic_cast<CMvPreviewView*>(child->GetActiveView());
+    ASSERT_NE(preview, nullptr) << "the preview takes the view's place";
+    EXPECT_FALSE(view->IsWindowVisible());
+    const std::string page = testing::TempDir() + "movie_preview_page.png";
+    ASSERT_TRUE(preview->SavePageAsPng(page.c_str()));
+    EXPECT_GT(view->GetDruckVorschauBlattMassfaktor(), 0.0) << "the sheet fitted into the preview";
+
+    // The configured printer becomes the application's; the set-up asks; the sheet size is taken again.
+    int mode = 0;
+    int names = 0;
+    KesCfg.mDruckerModus = &mode;
+    KesCfg.mDruckerNamen = &names;
+    KesCfg.mDruckSeiteBreite = KesCfg.mDruckSeiteHoehe = 0.0;
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(mApp->m_hDevMode, &mode);
+    EXPECT_EQ(mApp->m_hDevNames, &names);
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                            [](const std::string& r)
+                            { return r.find("Default Printer selected: Modes: ") != std::string::npos; }));
+    const std::vector<CAfxQuestions::Record> asked = CAfxQuestions::Get().TakeRecords();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().text, "printer set-up");
+    EXPECT_EQ(KesCfg.mDruckSeiteBreite, 297.0);
+    EXPECT_EQ(KesCfg.mDruckSeiteHoehe, 210.0);
+    EXPECT_EQ(child->GetActiveView(), preview) << "the same scale keeps the preview";
+    EXPECT_EQ(view->GetDruckVorschauBlattMassfaktor(), 0.0) << "the sheet is fitted again";
+
+    // A new scale: the options show it and the preview is opened anew on the same view.
+    view->SetPrinterScale(1.0 / 200.0);
+    KesCfg.mDruckerModus = KesCfg.mDruckerNamen = nullptr;
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(options.GetMassstabNenner(), 200);
+    auto* reopened = dynamic_cast<CMvPreviewView*>(child->GetActiveView());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetPreviewedView(), view);
+
+    reopened->ExternShutDown();
+    EXPECT_EQ(child->GetActiveView(), view) << "closing the preview gives the frame its view back";
+    EXPECT_TRUE(view->IsWindowVisible());
+    view->SetPrtOptDlg(nullptr);
 }
 } // namespace

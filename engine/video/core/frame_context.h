@@ -38,38 +38,49 @@ class IView;
 
 namespace Vesk::Video::Frame
 {
-// Records of one kind that a context hands out and takes back. Only records on the free list belong to the pool;
-// the context gives every record back before it is destroyed.
+// Records of one kind that a context hands out and takes back. The pool allocates records in blocks, so that the
+// records of a frame lie close together; only records on the free list belong to the pool, and the context gives
+// every record back before it is destroyed.
 template <class T> class Pool : public NonCopyable
 {
 public:
+    static constexpr SInt32 BlockSize = 64;
+
     Pool() = default;
     ~Pool()
     {
-        for (T* record : mFree)
+        for (T* block : mBlocks)
         {
-            delete record;
+            delete[] block;
         }
     }
 
     // The last free record, or a new one in its initial state.
     T* Take()
     {
-        const SInt32 count = mFree.GetCount();
-        if (count > 0)
+        SInt32 count = mFree.GetCount();
+        if (count == 0)
         {
-            T* record = mFree[count - 1];
-            mFree.Truncate(count - 1);
-            return record;
+            T* block = new T[BlockSize];
+            mBlocks.Add(block);
+            mAllocated += BlockSize;
+            // Handed out in ascending addresses.
+            for (SInt32 i = BlockSize - 1; i >= 0; --i)
+            {
+                mFree.Add(block + i);
+            }
+            count = BlockSize;
         }
-        ++mAllocated;
-        return new T();
+        T* record = mFree[count - 1];
+        mFree.Truncate(count - 1);
+        return record;
     }
     void Give(T* record) { mFree.Add(record); }
     // How many records the pool has ever allocated.
     UInt32 GetNumberOfAllocated() const { return mAllocated; }
 
 private:
+    Array<T*> mBlocks;
     Array<T*> mFree;
     UInt32 mAllocated = 0;
 };

@@ -1,6 +1,5 @@
 #include "engine/video/core/renderer.h"
 
-#include "engine/base/enum_sizes.h"
 #include "engine/base/error_output.h"
 #include "engine/base/i_feature_set.h"
 #include "engine/base/string_utils.h"
@@ -249,43 +248,50 @@ Bool Renderer::CreateDefaultObjects()
         DestroyObject(bufferObject);
         return false;
     }
-    // The material defaults: ambient, diffuse, specular and emissive colour, then the shininess. The values go
-    // straight into the buffer's bytes at the offsets the items were given.
-    static const struct
-    {
-        IEnums::UniformItem mItem;
-        IEnums::UniformType mType;
-        Float mValue[4];
-    } defaults[] = {
-        {IEnums::UniformItem::MATERIAL_COLOR_AMBIENT, IEnums::UniformType::FLOAT_VECTOR_4, {0.2f, 0.2f, 0.2f, 1.0f}},
-        {IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE, IEnums::UniformType::FLOAT_VECTOR_4, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {IEnums::UniformItem::MATERIAL_COLOR_SPECULAR, IEnums::UniformType::FLOAT_VECTOR_4, {1.0f, 1.0f, 1.0f, 1.0f}},
-        {IEnums::UniformItem::MATERIAL_COLOR_EMISSIVE, IEnums::UniformType::FLOAT_VECTOR_4, {0.0f, 0.0f, 0.0f, 0.0f}},
-        {IEnums::UniformItem::MATERIAL_SHININESS, IEnums::UniformType::FLOAT, {1.0f, 0.0f, 0.0f, 0.0f}},
-    };
+    // The material items, in one run of byte offsets: ambient, diffuse, specular and emissive colour, then the
+    // shininess.
+    const IEnums::UniformItem colors[] = {
+        IEnums::UniformItem::MATERIAL_COLOR_AMBIENT, IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE,
+        IEnums::UniformItem::MATERIAL_COLOR_SPECULAR, IEnums::UniformItem::MATERIAL_COLOR_EMISSIVE};
     UInt32 offset = 0;
-    UInt32 offsets[5] = {};
-    Bool added[5] = {};
-    for (UInt32 i = 0; i < 5; ++i)
+    SInt32 colorIndices[4];
+    for (UInt32 i = 0; i < 4; ++i)
     {
-        offsets[i] = offset;
-        added[i] = mDefaultConstantBuffer->AddPredefinedItem(defaults[i].mItem, defaults[i].mType, offset) >= 0;
+        colorIndices[i] =
+            mDefaultConstantBuffer->AddPredefinedItem(colors[i], IEnums::UniformType::FLOAT_VECTOR_4, offset);
     }
+    const SInt32 shininessIndex = mDefaultConstantBuffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_SHININESS,
+                                                                            IEnums::UniformType::FLOAT, offset);
     mDefaultConstantBufferData.SetCount(static_cast<SInt32>(offset));
     if (offset > 0)
     {
         std::memset(mDefaultConstantBufferData.GetItems(), 0, offset);
     }
-    for (UInt32 i = 0; i < 5; ++i)
-    {
-        const UInt32 bytes = IEnums::GetUniformTypeByteSize(defaults[i].mType);
-        if (added[i] && offsets[i] + bytes <= offset)
-        {
-            std::memcpy(mDefaultConstantBufferData.GetItems() + offsets[i], defaults[i].mValue, bytes);
-        }
-    }
     mDefaultConstantBuffer->SetMutableData(mDefaultConstantBufferData.GetItems(), offset);
     mDefaultConstantBuffer->SetSize(offset);
+    // The values go in through the typed items, which know where their bytes are; an item the back end did not
+    // take keeps its zero bytes.
+    static const Float colorValues[4][4] = {
+        {0.2f, 0.2f, 0.2f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
+    for (UInt32 i = 0; i < 4; ++i)
+    {
+        if (colorIndices[i] < 0)
+        {
+            continue;
+        }
+        if (IFloatVector4Uniform* color =
+                mDefaultConstantBuffer->GetFloatVector4Item(static_cast<UInt32>(colorIndices[i])))
+        {
+            color->SetValue(colorValues[i]);
+        }
+    }
+    if (shininessIndex >= 0)
+    {
+        if (IFloatUniform* shininess = mDefaultConstantBuffer->GetFloatItem(static_cast<UInt32>(shininessIndex)))
+        {
+            shininess->SetValue(1.0f);
+        }
+    }
     if (!bufferObject->Init())
     {
         return false;

@@ -57,7 +57,7 @@ UInt32 SignatureOf(const Frame::ItemState* item)
 
 // The state part of both orders: program, texture set, light set, material, constants, drawable signature,
 // vertices, sequence number.
-SInt32 CompareState(const Frame::ItemState* a, const Frame::ItemState* b)
+inline SInt32 CompareState(const Frame::ItemState* a, const Frame::ItemState* b)
 {
     if (const SInt32 order = CompareValues(a->mProgram, b->mProgram))
     {
@@ -93,7 +93,7 @@ SInt32 CompareState(const Frame::ItemState* a, const Frame::ItemState* b)
     return CompareValues(a->mSequenceNumber, b->mSequenceNumber);
 }
 
-Bool SolidBefore(const Frame::ItemState* a, const Frame::ItemState* b)
+inline Bool SolidBefore(const Frame::ItemState* a, const Frame::ItemState* b)
 {
     if (a->mSortOrder != b->mSortOrder)
     {
@@ -102,7 +102,7 @@ Bool SolidBefore(const Frame::ItemState* a, const Frame::ItemState* b)
     return CompareState(a, b) < 0;
 }
 
-Bool TransparentBefore(const Frame::ItemState* a, const Frame::ItemState* b)
+inline Bool TransparentBefore(const Frame::ItemState* a, const Frame::ItemState* b)
 {
     if (a->mSortOrder != b->mSortOrder)
     {
@@ -445,7 +445,17 @@ void Renderer::DrawLightStage(LightStageItem* item)
                 state->mProgram = state->mProgram->GetProgramInterface(state->mConstants);
             }
         }
-        std::sort(list.begin(), list.end(), which == 0 ? SolidBefore : TransparentBefore);
+        // Function objects, so that the sort inlines the comparison.
+        if (which == 0)
+        {
+            std::sort(list.begin(), list.end(),
+                      [](const ItemState* a, const ItemState* b) { return SolidBefore(a, b); });
+        }
+        else
+        {
+            std::sort(list.begin(), list.end(),
+                      [](const ItemState* a, const ItemState* b) { return TransparentBefore(a, b); });
+        }
         DrawItems(list.GetItems(), static_cast<UInt32>(list.GetCount()));
     }
 }

@@ -29,6 +29,10 @@ VESK_DUMMY_CLASS_INFO(VertexBuffer, Video::VertexBuffer)
 VESK_DUMMY_CLASS_INFO(Vertices, Video::Vertices)
 VESK_DUMMY_CLASS_INFO(IndexBuffer, Video::IndexBuffer)
 VESK_DUMMY_CLASS_INFO(Indices, Video::Indices)
+VESK_DUMMY_CLASS_INFO(Texture, Video::Texture)
+VESK_DUMMY_CLASS_INFO(FrameBuffer, Video::FrameBuffer)
+VESK_DUMMY_CLASS_INFO(ConstantBuffer, Video::ConstantBuffer)
+VESK_DUMMY_CLASS_INFO(Constants, Video::Constants)
 
 #undef VESK_DUMMY_CLASS_INFO
 

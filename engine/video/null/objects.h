@@ -4,11 +4,15 @@
 #pragma once
 
 #include "engine/video/core/camera.h"
+#include "engine/video/core/constant_buffer.h"
+#include "engine/video/core/constants.h"
+#include "engine/video/core/frame_buffer.h"
 #include "engine/video/core/index_buffer.h"
 #include "engine/video/core/indices.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/texture.h"
 #include "engine/video/core/vertex_buffer.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
@@ -180,6 +184,107 @@ class Indices final : public Video::Indices
 {
 public:
     explicit Indices(IRenderer* renderer) : Video::Indices(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+};
+// A texture that never becomes initialised (no upload, never suspendable): binding, sampler settings, pixel sources
+// and attachments all succeed and change nothing, and the queries about its pixels find none.
+class Texture final : public Video::Texture
+{
+public:
+    explicit Texture(IRenderer* renderer) : Video::Texture(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+    Bool Update(Float) override { return true; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram() override { return true; }
+    Bool SetWrapModeX(IEnums::TextureWrapMode) override { return true; }
+    Bool SetWrapModeY(IEnums::TextureWrapMode) override { return true; }
+    Bool SetWrapModeZ(IEnums::TextureWrapMode) override { return true; }
+    Bool SetMagFilter(IEnums::TextureFilter) override { return true; }
+    Bool SetMinFilter(IEnums::TextureFilter, IEnums::TextureFilter) override { return true; }
+    Bool SetDepthTestMode(IEnums::DepthTestMode) override { return true; }
+    Bool SetDepthTestFunction(IEnums::DepthTestFunction) override { return true; }
+    Bool SetMaxAnisotropy(Float) override { return true; }
+    Bool SetVideoStream(UInt32, IVideoStream*) override { return true; }
+    Bool SetTargetFormat(UInt32, UInt32, UInt32, IEnums::PixelFormat, Bool) override { return true; }
+    Bool InvalidateTarget(UInt32) override { return true; }
+    Bool IsUploadPending() const override { return false; }
+    IVideoStream* GetVideoStream(UInt32) const override { return nullptr; }
+    void* GetStagingPixels(UInt32) const override { return nullptr; }
+    UInt32 GetSizeX(UInt32) const override { return 0; }
+    UInt32 GetSizeY(UInt32) const override { return 0; }
+    UInt32 GetBytesPerRow(UInt32) const override { return 0; }
+    IEnums::PixelFormat GetPixelFormat(UInt32) const override { return IEnums::PixelFormat::UNDEFINED; }
+    Bool AttachToFrameBuffer(IFrameBuffer*, IEnums::TextureAttachment, UInt32, UInt32, UInt32) override { return true; }
+    Bool DetachFromFrameBuffer(IFrameBuffer*, IEnums::TextureAttachment, UInt32, UInt32, UInt32) override
+    {
+        return true;
+    }
+};
+
+// A frame buffer that never becomes initialised: it has no passes and no size, and is never valid, so the renderer
+// never draws into it.
+class FrameBuffer final : public Video::FrameBuffer
+{
+public:
+    explicit FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+
+    Bool Init() override { return true; }
+    Bool DeInit() override { return true; }
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool Flush() override { return true; }
+};
+
+// A constant buffer that keeps no items: an addition answers -1 and leaves the caller's byte offset as it was. The
+// base still copies the caller's bytes and holds an (empty) layout signature while initialised.
+class ConstantBuffer final : public Video::ConstantBuffer
+{
+public:
+    explicit ConstantBuffer(IRenderer* renderer) : Video::ConstantBuffer(renderer) {}
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+
+    Bool ApplyToProgram(IProgram*, UInt32, const ConstantBufferEntry*) override { return true; }
+    SInt32 AddCustomItem(const String&, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 AddCustomItem(UInt32, IEnums::UniformType, UInt32&) override { return -1; }
+    SInt32 AddPredefinedItem(IEnums::UniformItem, IEnums::UniformType, UInt32&) override { return -1; }
+    Bool RemoveAllItems() override { return true; }
+    SInt32 GetCustomItemIndex(const String&) override { return -1; }
+    SInt32 GetCustomItemIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
+    UInt32 GetNumberOfItems() const override { return 0; }
+    IEnums::UniformType GetItemType(UInt32) const override { return IEnums::UniformType::UNDEFINED; }
+    IEnums::UniformItem GetItemUniformItem(UInt32) const override { return IEnums::UniformItem::CUSTOM; }
+    SInt32 GetItemCustomIndex(UInt32) const override { return -1; }
+    SInt32 GetItemByteOffset(UInt32) const override { return -1; }
+    IUniform* GetItem(UInt32) const override { return nullptr; }
+#define VESK_DUMMY_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                                     \
+    I##Name##Uniform* Get##Name##Item(UInt32) const override                                                           \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_UNIFORM_TYPES(VESK_DUMMY_TYPED_ITEM_GETTER)
+#undef VESK_DUMMY_TYPED_ITEM_GETTER
+    // Nothing is ever uploaded, so no buffer may stand in for another.
+    Bool IsCompatible(IConstantBuffer*) override
+    {
+        return false;
+    }
+};
+
+// Constants as the base keeps them: the null back end has nothing to add.
+class Constants final : public Video::Constants
+{
+public:
+    explicit Constants(IRenderer* renderer) : Video::Constants(renderer) {}
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 };

@@ -16,18 +16,21 @@ namespace
 {
 using ObjectClassTable = Core::BuiltInClassTable<IRendererRegistry::ObjectClassInfo, Renderer::NumberOfObjectClasses>;
 
-// The classes that exist fill their slots; the others stay absent.
 const ObjectClassTable& GetObjectClassTable()
 {
     static const ObjectClassTable table = []
     {
         ObjectClassTable built(Renderer::ObjectClassNames);
         built.Bind(Camera::GetStaticClassInfo());
+        built.Bind(ConstantBuffer::GetStaticClassInfo());
+        built.Bind(Constants::GetStaticClassInfo());
         built.Bind(FixedProgram::GetStaticClassInfo());
+        built.Bind(FrameBuffer::GetStaticClassInfo());
         built.Bind(IndexBuffer::GetStaticClassInfo());
         built.Bind(Indices::GetStaticClassInfo());
         built.Bind(Light::GetStaticClassInfo());
         built.Bind(Material::GetStaticClassInfo());
+        built.Bind(Texture::GetStaticClassInfo());
         built.Bind(VertexBuffer::GetStaticClassInfo());
         built.Bind(Vertices::GetStaticClassInfo());
         built.Bind(View::GetStaticClassInfo());

@@ -34,7 +34,7 @@ public:
     UInt32 GetNumberOfShaderLanguages() const override { return 0; }
     IEnums::ShaderLanguage GetShaderLanguage(UInt32) const override { return IEnums::ShaderLanguage::UNDEFINED; }
 
-    // The base Init, then the object classes that exist, in their fixed order.
+    // The base Init, then the object classes in their fixed order.
     Bool Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,
               IVideoInterface* videoInterface, UInt32 width, UInt32 height) override;
     Bool DeInit() override;

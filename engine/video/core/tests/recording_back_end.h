@@ -16,6 +16,7 @@
 #include "engine/video/core/program.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/core/state.h"
+#include "engine/video/core/uniform.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_constant_buffer.h"
@@ -24,6 +25,7 @@
 #include "engine/video/i_material.h"
 #include "engine/video/i_program.h"
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -239,6 +241,7 @@ public:
     const IObject* GetObjectInterface() const override { return this; }
     Bool SetMutableData(void* data, UInt32 capacity) override
     {
+        mMutableData = data;
         mData = static_cast<const UInt8*>(data);
         mCapacity = capacity;
         return true;
@@ -247,7 +250,7 @@ public:
     Bool Invalidate() override { return true; }
     SInt32 AddCustomItem(const String&, IEnums::UniformType, UInt32&) override { return -1; }
     SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) override;
-    Bool RemoveAllItems() override { return (mItems.clear(), true); }
+    Bool RemoveAllItems() override { return (mItems.clear(), mUniforms.clear(), true); }
     UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.size()); }
     IEnums::UniformType GetItemType(UInt32 i) const override { return mItems.at(i).mType; }
     IEnums::UniformItem GetItemUniformItem(UInt32 i) const override { return mItems.at(i).mItem; }
@@ -261,7 +264,7 @@ public:
     Bool SetData(const void*, UInt32) override { return true; }
     Bool InvalidateRange(UInt32, UInt32) override { return true; }
     const void* GetData() const override { return mData; }
-    void* GetMutableData() const override { return nullptr; }
+    void* GetMutableData() const override { return mMutableData; }
     UInt8* GetStore() override { return nullptr; }
     const UInt8* GetStore() const override { return nullptr; }
     UInt32 GetCapacity() const override { return mCapacity; }
@@ -273,9 +276,11 @@ public:
     SInt32 GetPredefinedItemIndex(IEnums::UniformItem) const override { return -1; }
     IUniform* GetItem(UInt32) const override { return nullptr; }
 #define VESK_TEST_TYPED_ITEM(Name, Component, Type, Count)                                                             \
-    I##Name##Uniform* Get##Name##Item(UInt32) const override                                                           \
+    I##Name##Uniform* Get##Name##Item(UInt32 i) const override                                                         \
     {                                                                                                                  \
-        return nullptr;                                                                                                \
+        return i < mUniforms.size() && mUniforms[i]->GetType() == IEnums::UniformType::Type                            \
+                   ? dynamic_cast<I##Name##Uniform*>(mUniforms[i].get())                                               \
+                   : nullptr;                                                                                          \
     }
     VESK_VIDEO_UNIFORM_TYPES(VESK_TEST_TYPED_ITEM)
 #undef VESK_TEST_TYPED_ITEM
@@ -285,7 +290,10 @@ public:
     }
 
     std::vector<Item> mItems;
+    // The typed uniforms of the items, through which the renderer writes their values.
+    std::vector<std::unique_ptr<Uniform>> mUniforms;
     UInt32 mSignatureId = 0;
+    void* mMutableData = nullptr;
     const UInt8* mData = nullptr;
     UInt32 mCapacity = 0;
     UInt32 mSize = 0;
@@ -435,6 +443,7 @@ inline SInt32 TestConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IE
                                                     UInt32& byteOffset)
 {
     mItems.push_back(Item{item, type, byteOffset});
+    mUniforms.emplace_back(CreateUniform(this, -1, item, type, byteOffset));
     byteOffset += type == IEnums::UniformType::FLOAT ? 4u : 16u;
     return static_cast<SInt32>(mItems.size()) - 1;
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,10 @@ TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
                           {"Vertices", "Vesk::Video::Dummy::Vertices"},
                           {"IndexBuffer", "Vesk::Video::Dummy::IndexBuffer"},
                           {"Indices", "Vesk::Video::Dummy::Indices"},
+                          {"Texture", "Vesk::Video::Dummy::Texture"},
+                          {"FrameBuffer", "Vesk::Video::Dummy::FrameBuffer"},
+                          {"ConstantBuffer", "Vesk::Video::Dummy::ConstantBuffer"},
+                          {"Constants", "Vesk::Video::Dummy::Constants"},
                           {"Video::Dummy::Camera", "Vesk::Video::Dummy::Camera"}};
     for (const Case& c : cases)
     {
@@ -75,8 +80,39 @@ TEST_F(NullRendererTest, ObjectsAreTheNullClassesOfTheirKind)
     }
 }
 
-TEST_F(NullRendererTest, BuffersNeverBecomeInitialised)
+TEST_F(NullRendererTest, ClassesAreRegisteredInTheirFixedOrder)
 {
+    EXPECT_EQ(mRenderer.GetNumberOfObjectClasses(), 4 * Renderer::NumberOfObjectClasses) << "four names each";
+    SInt32 previous = -1;
+    for (const Char* name : Renderer::ObjectClassNames)
+    {
+        SCOPED_TRACE(name);
+        const SInt32 index = mRenderer.GetObjectClassIndex(name);
+        EXPECT_GT(index, previous);
+        previous = index;
+    }
+}
+
+// Textures, frame buffers and both buffer kinds have no native object to make: Init succeeds, yet they never count
+// as initialised, never register as suspendable and never hold a signature.
+TEST_F(NullRendererTest, NativeObjectsNeverBecomeInitialised)
+{
+    for (const char* name : {"Texture", "FrameBuffer", "VertexBuffer", "IndexBuffer"})
+    {
+        SCOPED_TRACE(name);
+        IObject* object = mRenderer.CreateObject(name);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object->SetAutomaticallySuspendable(true));
+        EXPECT_TRUE(object->SetManuallySuspendable(true));
+        EXPECT_TRUE(object->Init());
+        EXPECT_FALSE(object->IsInitialized());
+        EXPECT_TRUE(object->Update(0.0f));
+        EXPECT_TRUE(object->Suspend());
+        EXPECT_FALSE(object->IsSuspended());
+        EXPECT_EQ(mRenderer.GetNumberOfSuspendedObjects(), 0u);
+        EXPECT_TRUE(object->DeInit());
+        EXPECT_TRUE(mRenderer.DestroyObject(object));
+    }
     VertexBuffer vertexBuffer(&mRenderer);
     UInt32 offset = 4;
     EXPECT_EQ(vertexBuffer.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3,
@@ -85,15 +121,75 @@ TEST_F(NullRendererTest, BuffersNeverBecomeInitialised)
     EXPECT_EQ(offset, 16u);
     EXPECT_EQ(vertexBuffer.GetNumberOfAttributes(), 0u);
     EXPECT_EQ(vertexBuffer.GetAttributeType(0), IEnums::AttributeType::FLOAT_VECTOR_4);
-    EXPECT_TRUE(vertexBuffer.SetAutomaticallySuspendable(true));
     EXPECT_TRUE(vertexBuffer.Init());
-    EXPECT_FALSE(vertexBuffer.IsInitialized());
     EXPECT_EQ(vertexBuffer.GetSignatureId(), 0u);
-    IndexBuffer indexBuffer(&mRenderer);
-    EXPECT_TRUE(indexBuffer.Init());
-    EXPECT_FALSE(indexBuffer.IsInitialized());
-    EXPECT_TRUE(indexBuffer.DeInit());
-    EXPECT_TRUE(vertexBuffer.DeInit());
+}
+
+TEST_F(NullRendererTest, TextureAndFrameBufferKeepTheirSettingsAndHaveNoPixels)
+{
+    Texture texture(&mRenderer);
+    EXPECT_TRUE(texture.SetType(IEnums::TextureType::CUBE));
+    EXPECT_EQ(texture.GetNumberOfTargets(), 6u);
+    EXPECT_TRUE(texture.SetTargetFormat(0, 64, 64, IEnums::PixelFormat::UNDEFINED, true));
+    EXPECT_EQ(texture.GetSizeX(0), 0u);
+    EXPECT_EQ(texture.GetStagingPixels(0), nullptr);
+    EXPECT_FALSE(texture.IsUploadPending());
+    EXPECT_TRUE(texture.Init());
+    EXPECT_TRUE(texture.SetType(IEnums::TextureType::FLAT)) << "still not initialised";
+
+    FrameBuffer frameBuffer(&mRenderer);
+    EXPECT_TRUE(frameBuffer.SetColorTexture(&texture, 0));
+    EXPECT_TRUE(frameBuffer.SetNumberOfSamples(0));
+    EXPECT_EQ(frameBuffer.GetNumberOfSamples(), 1u);
+    EXPECT_TRUE(frameBuffer.Init());
+    EXPECT_TRUE(texture.AttachToFrameBuffer(&frameBuffer, IEnums::TextureAttachment::COLOR_BUFFER_0, 0, 0, 0));
+    EXPECT_FALSE(texture.IsAttached(&frameBuffer, IEnums::TextureAttachment::COLOR_BUFFER_0, 0, 0, 0))
+        << "nothing was attached";
+    // Without passes and never valid, the renderer never draws into it.
+    EXPECT_FALSE(frameBuffer.IsValid());
+    EXPECT_EQ(frameBuffer.GetNumberOfPasses(), 0u);
+    EXPECT_EQ(frameBuffer.GetColorTexture(), &texture);
+}
+
+TEST_F(NullRendererTest, ConstantBufferKeepsNoItemsButItsBytes)
+{
+    IObject* bufferObject = mRenderer.CreateObject("ConstantBuffer");
+    auto* buffer = dynamic_cast<IConstantBuffer*>(bufferObject);
+    ASSERT_NE(buffer, nullptr);
+    UInt32 offset = 12;
+    EXPECT_EQ(buffer->AddPredefinedItem(IEnums::UniformItem::MATERIAL_SHININESS, IEnums::UniformType::FLOAT, offset),
+              -1);
+    EXPECT_EQ(buffer->AddCustomItem(String("tint"), IEnums::UniformType::FLOAT_VECTOR_4, offset), -1);
+    EXPECT_EQ(buffer->AddCustomItem(3u, IEnums::UniformType::FLOAT_VECTOR_4, offset), -1);
+    EXPECT_EQ(offset, 12u) << "the offset stays where it was";
+    EXPECT_EQ(buffer->GetNumberOfItems(), 0u);
+    EXPECT_EQ(buffer->GetItemUniformItem(0), IEnums::UniformItem::CUSTOM);
+    EXPECT_EQ(buffer->GetItemCustomIndex(0), -1);
+    EXPECT_EQ(buffer->GetFloatItem(0), nullptr);
+    EXPECT_FALSE(buffer->IsCompatible(buffer)) << "not even with itself";
+
+    // The base still copies the bytes and makes an initialised buffer that constants can hold.
+    const UInt8 bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(buffer->SetData(bytes, sizeof(bytes)));
+    ASSERT_TRUE(buffer->SetSize(sizeof(bytes)));
+    ASSERT_TRUE(bufferObject->Init());
+    EXPECT_TRUE(bufferObject->IsInitialized());
+    ASSERT_NE(buffer->GetStore(), nullptr);
+    EXPECT_EQ(std::memcmp(buffer->GetStore(), bytes, sizeof(bytes)), 0);
+
+    IObject* constantsObject = mRenderer.CreateObject("Constants");
+    auto* constants = dynamic_cast<IConstants*>(constantsObject);
+    ASSERT_NE(constants, nullptr);
+    EXPECT_EQ(constants->AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL, buffer), 0);
+    EXPECT_EQ(constants->GetConstantBufferIndex(String("cbMaterial")), 0);
+    ASSERT_TRUE(constantsObject->Init());
+    EXPECT_NE(constants->GetSignatureId(), 0u);
+    EXPECT_TRUE(constants->Enable()) << "there is no State to make them current in";
+    EXPECT_FALSE(constants->IsCompatible(constants)) << "its buffer is compatible with nothing";
+    EXPECT_TRUE(constantsObject->DeInit());
+    EXPECT_TRUE(bufferObject->DeInit());
+    EXPECT_TRUE(mRenderer.DestroyObject(constantsObject));
+    EXPECT_TRUE(mRenderer.DestroyObject(bufferObject));
 }
 
 TEST_F(NullRendererTest, FixedProgramAnswersWithConstants)

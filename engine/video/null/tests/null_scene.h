@@ -1,12 +1,14 @@
 // The output pass of a scene of N nodes as it reaches a renderer, for the null back end's test of constant memory
 // and its full-size run under bench/: one camera and view, every node with its own transform, two materials (one
-// solid, one transparent), three layers and four textures in turn, and shared vertices.
+// solid, one transparent), three layers and four textures in turn, shared constants and shared vertices.
 #pragma once
 
 #include "engine/video/i_camera.h"
+#include "engine/video/i_constant_buffer.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
+#include "engine/video/i_texture.h"
 #include "engine/video/i_vertices.h"
 
 #include <vector>
@@ -30,12 +32,19 @@ class NullScene
 public:
     NullScene(IRenderer& renderer, UInt32 nodes) : mRenderer(renderer), mTransforms(nodes)
     {
-        mObjects = {renderer.CreateObject("Camera"), renderer.CreateObject("View"), renderer.CreateObject("Material"),
-                    renderer.CreateObject("Material"), renderer.CreateObject("Vertices")};
+        mObjects = {renderer.CreateObject("Camera"),   renderer.CreateObject("View"),
+                    renderer.CreateObject("Material"), renderer.CreateObject("Material"),
+                    renderer.CreateObject("Vertices"), renderer.CreateObject("Constants")};
         mCamera = dynamic_cast<ICamera*>(mObjects[0]);
         mMaterials[0] = dynamic_cast<IMaterial*>(mObjects[2]);
         mMaterials[1] = dynamic_cast<IMaterial*>(mObjects[3]);
         mVertices = dynamic_cast<IVertices*>(mObjects[4]);
+        mConstants = dynamic_cast<IConstants*>(mObjects[5]);
+        for (ITexture*& texture : mTextures)
+        {
+            mObjects.push_back(renderer.CreateObject("Texture"));
+            texture = dynamic_cast<ITexture*>(mObjects.back());
+        }
         if (IsComplete())
         {
             mCamera->SetView(dynamic_cast<IView*>(mObjects[1]));
@@ -55,7 +64,8 @@ public:
     Bool IsComplete() const
     {
         return mCamera != nullptr && mObjects[1] != nullptr && mMaterials[0] != nullptr && mMaterials[1] != nullptr &&
-               mVertices != nullptr;
+               mVertices != nullptr && mConstants != nullptr && mTextures[0] != nullptr && mTextures[1] != nullptr &&
+               mTextures[2] != nullptr && mTextures[3] != nullptr;
     }
 
     void RunFrame()
@@ -66,8 +76,8 @@ public:
         {
             mRenderer.SetLayer(i % 3);
             mRenderer.SetMaterial(mMaterials[i % 2]);
-            mRenderer.SetConstants(nullptr);
-            mRenderer.SetTexture(reinterpret_cast<ITexture*>(&mTextures[i % 4]), 0);
+            mRenderer.SetConstants(mConstants);
+            mRenderer.SetTexture(mTextures[i % 4], 0);
             mRenderer.SetTransform(&mTransforms[i], static_cast<SInt32>(i));
             mRenderer.PushVertices(mVertices, nullptr);
         }
@@ -93,6 +103,7 @@ private:
     ICamera* mCamera = nullptr;
     IMaterial* mMaterials[2] = {};
     IVertices* mVertices = nullptr;
-    int mTextures[4] = {};
+    IConstants* mConstants = nullptr;
+    ITexture* mTextures[4] = {};
 };
 } // namespace Vesk::Video::Testing

@@ -1,0 +1,251 @@
+// The export of the collisions and the run-out into the vehicles' path-time data, and the restoring of the
+// vehicles' base outlines that the export replaced.
+#include "app/collision/kolli_view.h"
+
+#include "platform/basilo/fehler_meldung.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesxtra/auslauf_dlg.h"
+#include "platform/kesxtra/kolli_dat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace
+{
+constexpr int kKolliPhase = CAuslaufDlg::kKolliPhase;
+constexpr int kNachKolliPhase = CAuslaufDlg::kNachKolliPhase;
+constexpr int kEndePhase = 9;
+constexpr int kMeldungNichtBerechnet = 1872;
+
+// The collision events of vehicle v in time order: one record per event number (its first).
+std::vector<Kollisionsdaten*> Ereignisse(CKolliDat& kd, int v)
+{
+    std::vector<Kollisionsdaten*> liste;
+    std::set<int> nummern;
+    for (Kollisionsdaten& k : kd.m_Kollisionen)
+    {
+        if (k.GetFzg_i(v) >= 0 && nummern.insert(k.mNummer).second)
+            liste.push_back(&k);
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Kollisionsdaten* a, const Kollisionsdaten* b) { return a->mZeit < b->mZeit; });
+    return liste;
+}
+} // namespace
+
+bool CKolliView::ExportToWegZeit()
+{
+    CKolliDat& kd = *m_pKolliDat;
+    if (m_pDaten == nullptr)
+        return false;
+    BeginWaitCursor();
+    struct WarteEnde
+    {
+        CKolliView& view;
+        ~WarteEnde() { view.EndWaitCursor(); }
+    } warteEnde{*this};
+    if (!kd.m_bExportSpurverfolgung && kd.m_Kollisionen.size() > 1)
+    {
+        for (const Kollisionsdaten& k : kd.m_Kollisionen)
+        {
+            if (!k.mBerechnet)
+            {
+                FehlerMeldung(this, kMeldungNichtBerechnet);
+                return false;
+            }
+        }
+    }
+    if (!m_bRechenweise23 && !kd.m_Kollisionen.front().mBerechnet)
+    {
+        const int akt = kd.GetAktIndex();
+        kd.Set_pAkt(0);
+        kd.DatBerechnung(true, true);
+        kd.Set_pAkt(akt);
+        if (!kd.m_Kollisionen.front().mBerechnet)
+            return false;
+    }
+    for (int i = 0; i < kFzg; ++i)
+        kd.Reset_Export_Vars(i);
+
+    // First run: the run-out of every vehicle up to the end time.
+    const bool auslaufGezeigt = m_bShowAuslauf;
+    m_bShowAuslauf = false;
+    m_bExportLaeuft = true;
+    ResetSimulation();
+    if (!kd.m_bExportSpurverfolgung)
+        m_bShowAuslauf = auslaufGezeigt;
+    RunSilent(m_pDaten->m_dKolliEndZeit, false, &m_StroboListen, false);
+    for (int i = 0; i < kFzg; ++i)
+    {
+        if (kd.m_bFzgAktiv[i])
+            kd.Correct_Abschnitte(i);
+    }
+    const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
+    for (int v = 0; v < kFzg; ++v)
+    {
+        if (!kd.m_bFzgAktiv[v])
+            continue;
+        kd.m_bExportiert[v] = true;
+        const double vStart = kd.m_SimFzgStart[v].mV;
+        const bool vorherBewegt = m_bRechenweise23 ? (vStart != 0.0 || kd.mSim.Wird_Beschleunigen(v, 0.0))
+                                                   : (vStart != 0.0 && primaer.mBerechnet && primaer.GetFzg_i(v) < 0);
+        int& n = kd.m_nExportAnzahl[v];
+        n = 0;
+        if (vorherBewegt)
+        {
+            kd.m_ExportZeit[v][n] = 0.0;
+            kd.m_ExportWert[v][n++] = vStart;
+        }
+        for (const Kollisionsdaten* k : Ereignisse(kd, v))
+        {
+            if (n >= CKolliDat::kExportWerte - 1)
+                break;
+            kd.m_ExportZeit[v][n] = k->mZeit;
+            kd.m_ExportWert[v][n++] = k->mTeil[k->GetFzg_i(v)].mVNach;
+        }
+        kd.m_ExportZeit[v][n] = kd.m_AuslaufErgebnis[v].mEnde;
+        kd.m_ExportWert[v][n++] = kd.m_AuslaufErgebnis[v].mVEnde;
+        if (!kd.m_bFestHindernis[v])
+            WriteCollisionColumns(v);
+    }
+
+    // Second run: every collision calculated, the result transferred into the document.
+    ResetSimulation();
+    kd.m_bAlleRechnen = true;
+    RunSilent(m_pDaten->m_dKolliEndZeit, false, &m_StroboListen, false);
+    kd.m_bAlleRechnen = false;
+    for (int i = 0; i < kFzg; ++i)
+    {
+        if (kd.m_bFzgAktiv[i])
+            kd.Correct_Abschnitte(i);
+    }
+    kd.GlobalUebertrag();
+    m_bShowAuslauf = auslaufGezeigt;
+    m_bExportLaeuft = false;
+
+    for (int v = 0; v < kFzg; ++v)
+    {
+        if (!kd.m_bFzgAktiv[v])
+            continue;
+        const Kollisionsdaten* erste = kd.GetFirstKolForFzg(v);
+        CUBEParameter& upa = m_pDaten->UPa(v);
+        if ((erste != nullptr && erste->mBerechnet) || m_bRechenweise23)
+        {
+            upa.mEin = 1;
+            upa.mSichtbar = 1;
+            upa.mWegZeit = 1;
+            upa.mModus = 6;
+        }
+        if (kd.m_bFestHindernis[v])
+            continue;
+        if (!CAuslaufDlg::Import(v, *m_pDaten, kd.m_Uebertragen))
+            continue;
+        // A vehicle whose data end with its rest gets a last phase of no motion.
+        CWegZeitDat& wz = m_pDaten->WZDat(v);
+        bool freiAbVier = true;
+        for (int k = 3; k < CWegZeitDat::kPhasen; ++k)
+        {
+            if (wz.m_nArt[k] != 0 && wz.m_nArt[k] != kEndePhase)
+                freiAbVier = false;
+        }
+        if (freiAbVier)
+        {
+            int frei = 0;
+            while (frei < CWegZeitDat::kPhasen && wz.m_nArt[frei] != 0)
+                ++frei;
+            if (frei < CWegZeitDat::kPhasen)
+                wz.SetPhase(frei, kEndePhase, 0.0, 0.0, 0.01);
+        }
+        wz.CalcWZPos(*m_pDaten, v);
+        m_pDaten->BroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(v), 0, this);
+        m_pDaten->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(v), 0, this);
+    }
+    kd.GlobalUebertrag();
+    m_pDaten->SetModifiedFlag();
+    return true;
+}
+
+void CKolliView::WriteCollisionColumns(int v)
+{
+    CKolliDat& kd = *m_pKolliDat;
+    if (m_pDaten == nullptr || !Valid(v))
+        return;
+    CWegZeitRechDat rech = m_pDaten->WZRechDat(v);
+    for (int k = CWegZeitRechDat::kSpalten; k-- > 0;)
+    {
+        if (rech.m_nArt[k] == kKolliPhase || rech.m_nArt[k] == kNachKolliPhase)
+            rech.Loeschen(k);
+    }
+    rech.EntferneLeereZwischenSpalten();
+    const std::vector<Kollisionsdaten*> ereignisse = Ereignisse(kd, v);
+    const int n = static_cast<int>(ereignisse.size());
+    if (n == 0)
+    {
+        rech.Uebertragen(*m_pDaten, v, GetSafeHwnd(), 0);
+        return;
+    }
+    // Three columns per collision event: the collision and the two phases after it. The run-out after the last
+    // event takes columns 0 and 1, the last event column 2, each earlier event three columns further into the
+    // past; the columns the vehicle had (its motion up to its first collision) move behind them.
+    const int spalten = 3 * n;
+    for (int k = 0; k < spalten; ++k)
+        rech.Einfuegen(0);
+    const double ende = std::max(kd.m_AuslaufErgebnis[v].mEnde, ereignisse.back()->mZeit);
+    for (int e = 0; e < n; ++e)
+    {
+        Kollisionsdaten& k = *ereignisse[static_cast<size_t>(e)];
+        KolliTeilnehmer& t = k.mTeil[k.GetFzg_i(v)];
+        const int f = 2 + 3 * (n - 1 - e);
+        rech.m_nArt[f] = kKolliPhase;
+        rech.mZeit[f] = ende - k.mZeit;
+        rech.mV[f] = t.mV * 3.6;
+        rech.mA[f] = 0.0;
+        rech.m_nArt[f - 1] = kNachKolliPhase;
+        rech.mZeit[f - 1] = rech.mZeit[f];
+        rech.mV[f - 1] = t.mVNach * 3.6;
+        rech.m_nArt[f - 2] = kNachKolliPhase;
+        const double tNaechste = e + 1 < n ? ereignisse[static_cast<size_t>(e) + 1]->mZeit : ende;
+        rech.mZeit[f - 2] = ende - tNaechste;
+        if (e + 1 < n)
+        {
+            const Kollisionsdaten& naechste = *ereignisse[static_cast<size_t>(e) + 1];
+            rech.mV[f - 2] = naechste.mTeil[naechste.GetFzg_i(v)].mV * 3.6;
+        }
+        else
+        {
+            rech.mV[f - 2] = kd.m_AuslaufErgebnis[v].mVEnde * 3.6;
+        }
+        const double dauer = tNaechste - k.mZeit;
+        rech.mA[f - 1] = dauer > 0.0 ? (rech.mV[f - 1] - rech.mV[f - 2]) / 3.6 / dauer : 0.0;
+        // The vehicle's main-collision column: the column of its collision.
+        t.mHauptKolNr = f;
+    }
+    // Paths: constant deceleration between the columns, counted from the vehicle's last moment.
+    double weg = 0.0;
+    for (int c = 0; c < spalten; ++c)
+    {
+        if (c > 0)
+            weg += (rech.mV[c - 1] + rech.mV[c]) / 3.6 / 2.0 * (rech.mZeit[c] - rech.mZeit[c - 1]);
+        rech.mWeg[c] = weg;
+    }
+    rech.EntferneLeereZwischenSpalten();
+    rech.Uebertragen(*m_pDaten, v, GetSafeHwnd(), 0);
+}
+
+void CKolliView::RestoreFzgUmrisse(int phase)
+{
+    // The path-time data keep no outline per phase here: every phase up to `phase` shows the vehicle's base
+    // outline, which is its undeformed contour.
+    CKolliDat& kd = *m_pKolliDat;
+    if (phase < 0)
+        return;
+    for (int i = 0; i < kFzg; ++i)
+    {
+        if (!kd.m_bFzgAktiv[i])
+            continue;
+        kd.Init_FzgUmrissVorKolli(i);
+        RebuildBody(i);
+    }
+}

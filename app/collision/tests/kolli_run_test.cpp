@@ -1,0 +1,355 @@
+// The collision run: reset, play to rest, the silent run, the step commands and their time grid, a close during
+// the message pump, secondary collisions found during the run, and the export into the path-time data.
+#include "kolli_fixture.h"
+
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_dummy_fzg.h"
+#include "platform/kesxtra/auslauf_dlg.h"
+#include "platform/kesxtra/kolli_dat.h"
+#include "testing/desktop/questions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+using namespace KolliTest;
+
+// A window that records the document data's broadcasts.
+class Zuhoerer : public CWnd
+{
+public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == UM_WZDAT_CHANGED || message == UM_UPA_CHANGED)
+            mEmpfangen.emplace_back(message, static_cast<int>(wParam));
+        if (message == UM_KOLLI_TIME_CHANGED)
+            mZeiten.push_back(static_cast<uint32_t>(lParam));
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+    std::vector<std::pair<UINT, int>> mEmpfangen;
+    std::vector<uint32_t> mZeiten;
+};
+
+class KolliRunTest : public KolliProgram
+{
+protected:
+    void SetUp() override
+    {
+        KolliProgram::SetUp();
+        Open(GiveSideImpact);
+    }
+
+    bool AllRest()
+    {
+        for (int i = 0; i < 16; ++i)
+        {
+            if (Kolli().m_bFzgAktiv[i] && !Kolli().m_bInRuhe[i])
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST(NormalizeAngle, WrapsIntoOneTurn)
+{
+    const struct
+    {
+        const char* what;
+        bool degrees;
+        double x, expected;
+    } rows[] = {
+        {"beyond ten turns", true, 4000.0, 40.0},
+        {"beyond ten turns, negative", true, -4000.0, -40.0},
+        {"half a turn stays", true, 180.0, 180.0},
+        {"minus half a turn becomes half a turn", true, -180.0, 180.0},
+        {"radians", false, 3.0 * 3.14159265358979323846, 3.14159265358979323846},
+        {"inside", true, -90.0, -90.0},
+    };
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        EXPECT_NEAR(NormalizeAngle(r.degrees, r.x), r.expected, 1e-9);
+    }
+}
+
+TEST_F(KolliRunTest, ResetPutsTheVehiclesAtTheirStart)
+{
+    mView->m_tAkt = 0.5;
+    mView->ResetSimulation();
+    EXPECT_EQ(mView->m_tAkt, 0.0);
+    EXPECT_EQ(mView->m_nAktSK, 0);
+    EXPECT_TRUE(mView->m_bPause);
+    EXPECT_TRUE(mView->m_bPaceRealTime);
+    EXPECT_TRUE(mView->m_bNotStarted);
+    EXPECT_FALSE(mView->m_bRunning);
+    // The body of vehicle 2 (heading north, centre of gravity at 0, -0.2 m).
+    const CMvTransf t = mView->BodyTransfFromSim(1);
+    EXPECT_NEAR(mView->GetFzg(1)->GetOrigin().x, t.GetOrigin().x, 1e-9);
+    EXPECT_NEAR(mView->GetFzg(1)->GetOrigin().y, t.GetOrigin().y, 1e-9);
+}
+
+TEST_F(KolliRunTest, PlayRunsUntilEveryVehicleRests)
+{
+    mView->ResetSimulation();
+    mView->StartPlay();
+    EXPECT_TRUE(AllRest());
+    EXPECT_TRUE(mView->m_bStopped);
+    EXPECT_FALSE(mView->m_bRunning);
+    EXPECT_LT(mView->m_tAkt, Data().m_dKolliEndZeit);
+    EXPECT_EQ(Data().m_dKolliLaufEnde, mView->m_tAkt) << "the stop time is where the run ended";
+    EXPECT_TRUE(Kolli().pAkt->mBerechnet) << "play calculated the collision at its start";
+    // The bodies stand where the simulation left the vehicles.
+    for (int i : {0, 1})
+    {
+        const CMvTransf t = mView->BodyTransfFromSim(i);
+        EXPECT_NEAR(mView->GetFzg(i)->GetOrigin().x, t.GetOrigin().x, 1e-6);
+        EXPECT_NEAR(mView->GetFzg(i)->GetRotation(), t.GetRotation(), 1e-9);
+    }
+    // The vehicles moved away from the impact: the struck car is pushed east.
+    EXPECT_GT(Kolli().m_SimFzg[1].mX, 0.3);
+}
+
+TEST_F(KolliRunTest, SilentRunComputesToTheEndWithoutDrawingAndRecordsStrobes)
+{
+    mView->ResetSimulation();
+    const MvPoint vorher = mView->GetFzg(0)->GetOrigin();
+    KolliStrobeLists listen;
+    mView->RunSilent(5.0, true, &listen, true);
+    EXPECT_TRUE(AllRest());
+    EXPECT_EQ(mView->GetFzg(0)->GetOrigin().x, vorher.x) << "no drawing";
+    // One record per 0.2 s while the vehicles move, from time 0.
+    const double ende = Data().m_dKolliLaufEnde;
+    EXPECT_GT(ende, 0.5);
+    EXPECT_EQ(static_cast<int>(listen[0].size()), static_cast<int>(ende / 0.2) + 1);
+    EXPECT_EQ(mView->m_nStroboAnzahl[0], static_cast<int>(listen[0].size()));
+    EXPECT_TRUE(listen[2].empty());
+}
+
+TEST_F(KolliRunTest, TheRunTimeIsBroadcastInWholeMilliseconds)
+{
+    Zuhoerer zuhoerer;
+    ASSERT_TRUE(zuhoerer.CreateEx(0, "Static", "", WS_CHILD, CRect(0, 0, 1, 1), mFrame, 4711));
+    Data().RegisterBroadcastWnd(&zuhoerer);
+    const struct
+    {
+        const char* what;
+        double t;
+        uint32_t ms;
+    } rows[] = {
+        {"a time just below its millisecond in floating point", 4.007, 4007},
+        {"another such time", 1.001, 1001},
+        {"a part of a millisecond is cut off", 0.00175, 1},
+        {"time 0", 0.0, 0},
+    };
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        zuhoerer.mZeiten.clear();
+        Kolli().m_tSim = r.t;
+        mView->BroadcastSimulationTime(r.t);
+        mApp->PumpMessages();
+        EXPECT_EQ(zuhoerer.mZeiten, std::vector<uint32_t>{r.ms});
+    }
+    Data().UnregisterBroadcastWnd(&zuhoerer);
+    zuhoerer.DestroyWindow();
+}
+
+TEST_F(KolliRunTest, StepByNEndsOnTheTenMillisecondGrid)
+{
+    mView->ResetSimulation();
+    mView->StepSimulation(123);
+    EXPECT_NEAR(mView->m_tAkt, 0.12, 1e-9) << "123 steps of 1 ms from 0 end at 0.12 s";
+    mView->m_tAkt = mView->m_tStart = 0.123;
+    mView->StepSimulation(100);
+    EXPECT_NEAR(mView->m_tAkt, 0.22, 1e-9);
+    EXPECT_NEAR(Kolli().m_SimFzg[0].mZeit, 0.22, 1e-9) << "the state belongs to the time shown";
+    EXPECT_TRUE(mView->m_bPause);
+    EXPECT_FALSE(mView->m_bStepN);
+}
+
+TEST_F(KolliRunTest, SingleStepsGoOneStepForwardAndBack)
+{
+    mView->ResetSimulation();
+    mView->StepForward();
+    EXPECT_NEAR(mView->m_tAkt, 0.001, 1e-12) << "the first step is already one step ahead";
+    mView->StepForward();
+    EXPECT_NEAR(mView->m_tAkt, 0.002, 1e-12);
+    const double x2 = Kolli().m_SimFzg[0].mX;
+    mView->StepForward();
+    mView->StepBack();
+    EXPECT_NEAR(mView->m_tAkt, 0.002, 1e-12);
+    EXPECT_NEAR(Kolli().m_SimFzg[0].mX, x2, 1e-12) << "the same state as on the way forward";
+    mView->SetSimulationTime(0.3);
+    EXPECT_NEAR(mView->m_tAkt, 0.299, 1e-12) << "the state one step before the time";
+    mView->SetSimulationTime(0.0);
+    EXPECT_EQ(mView->m_tAkt, 0.0) << "not below 0";
+}
+
+TEST_F(KolliRunTest, SlowMotionShortensTheAnimatedStep)
+{
+    const struct
+    {
+        const char* what;
+        double zeitlupe;
+        int schritte; // evaluated steps for 10 ms of simulated time
+    } rows[] = {
+        {"F = 100: 0.1 ms", 100.0, 100},
+        {"F = 20: 0.25 ms", 20.0, 40},
+        {"F = 10: 1 ms", 10.0, 10},
+    };
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        Data().m_dKolliZeitlupe = r.zeitlupe;
+        Data().m_dKolliEndZeit = 0.01;
+        Kolli().m_bAufzeichnung = true;
+        mView->ResetSimulation();
+        Kolli().mSim.PrepareRecording(0, -1.0);
+        mView->StartPlay();
+        EXPECT_NEAR(static_cast<double>(Kolli().mSim.GetAufzeichnung(0).size()), r.schritte + 1.0, 1.0);
+    }
+}
+
+TEST_F(KolliRunTest, ACloseDuringThePumpIsCarriedOutAfterTheStep)
+{
+    mView->ResetSimulation();
+    mFrame->PostMessage(WM_CLOSE, 0, 0);
+    mView->StartPlay();
+    EXPECT_FALSE(mView->m_bRunning) << "play works again";
+    EXPECT_FALSE(mView->m_bStopped) << "the run left without its end processing";
+    EXPECT_FALSE(mView->m_bAtEnd);
+    EXPECT_LT(mView->m_tAkt, 0.1);
+    const HWND frame = mFrame->GetSafeHwnd();
+    mApp->PumpMessages();
+    EXPECT_FALSE(::IsWindow(frame)) << "the frame closed once the run had returned";
+    mFrame = nullptr;
+    mView = nullptr;
+    mDoc = nullptr;
+}
+
+class KolliSecondaryTest : public KolliProgram
+{
+protected:
+    void SetUp() override
+    {
+        KolliProgram::SetUp();
+        Open(
+            [](CKesData& data)
+            {
+                GiveSideImpact(data);
+                // A parked car east of the struck one, in its run-out.
+                GiveVehicle(data, 2, 4.0, -0.2, 90.0, 0.0);
+            });
+    }
+};
+
+TEST_F(KolliSecondaryTest, ManualModeStopsAtTheSecondaryCollisionAndNumbersIt)
+{
+    Data().m_bKolliAutoSK = 0;
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_EQ(Kolli().m_Kollisionen.size(), 2u);
+    const Kollisionsdaten& sk = Kolli().m_Kollisionen[1];
+    EXPECT_EQ(mView->m_nAktSK, 1);
+    EXPECT_EQ(sk.mSKNr, 1);
+    EXPECT_EQ(sk.mNummer, 2) << "a new collision event";
+    EXPECT_EQ(sk.mFzg1 == 1 || sk.mFzg2 == 1, true);
+    EXPECT_EQ(sk.mFzg1 == 2 || sk.mFzg2 == 2, true);
+    EXPECT_NEAR(sk.mZeit, mView->m_tAkt, 1e-12);
+    EXPECT_GT(sk.mZeit, 0.0);
+    EXPECT_TRUE(sk.mBerechnet) << "the stopped run calculates the collision it stopped at";
+    EXPECT_FALSE(mView->m_bAtEnd);
+    // Play goes on from there to rest.
+    mView->StartPlay();
+    EXPECT_TRUE(Kolli().m_bInRuhe[2]);
+    EXPECT_GT(Kolli().m_SimFzg[2].mX, 4.0) << "the parked car was pushed";
+}
+
+TEST_F(KolliSecondaryTest, AutomaticModeCalculatesAndGoesOnInTheSameCall)
+{
+    Data().m_bKolliAutoSK = 1;
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_EQ(Kolli().m_Kollisionen.size(), 2u);
+    EXPECT_TRUE(Kolli().m_Kollisionen[1].mBerechnet);
+    EXPECT_TRUE(mView->m_bStopped);
+    EXPECT_TRUE(Kolli().m_bInRuhe[2]);
+    EXPECT_GT(Kolli().m_SimFzg[2].mX, 4.0);
+}
+
+TEST_F(KolliSecondaryTest, JumpingToACollisionShowsItsState)
+{
+    Data().m_bKolliAutoSK = 1;
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_EQ(Kolli().m_Kollisionen.size(), 2u);
+    mView->Jump_to_SK(1, true);
+    EXPECT_EQ(mView->m_nAktSK, 1);
+    EXPECT_EQ(mView->m_tAkt, Kolli().m_Kollisionen[1].mZeit);
+    EXPECT_EQ(Kolli().m_SimFzg[2].mX, 4.0);
+    mView->Jump_to_SK(-1, true);
+    EXPECT_EQ(mView->m_nAktSK, 1) << "before the primary collision only in methods 2 and 3";
+    mView->Jump_to_SK(0, true);
+    EXPECT_EQ(mView->m_tAkt, 0.0);
+    mView->Jump_to_SK(5, true);
+    EXPECT_EQ(mView->m_nAktSK, 0);
+}
+
+TEST_F(KolliSecondaryTest, AnUncalculatedCollisionBlocksTheExport)
+{
+    Data().m_bKolliAutoSK = 1;
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_EQ(Kolli().m_Kollisionen.size(), 2u);
+    Kolli().m_Kollisionen[1].mBerechnet = false;
+    const CWegZeitDat vorher = Data().WZDat(1);
+    TestSupport::ResetQuestions();
+    EXPECT_FALSE(mView->ExportToWegZeit());
+    EXPECT_EQ(TestSupport::TakeMessageBoxTexts(),
+              (std::vector<std::string>{"Es sind noch nicht alle Kollisionen berechnet."}));
+    EXPECT_TRUE(Data().WZDat(1) == vorher) << "nothing changed";
+}
+
+TEST_F(KolliSecondaryTest, TheExportAddsTheRunOutToThePathTimeDataAndTellsEachVehicle)
+{
+    Data().m_bKolliAutoSK = 1;
+    Zuhoerer zuhoerer;
+    ASSERT_TRUE(zuhoerer.CreateEx(0, "Static", "", WS_CHILD, CRect(0, 0, 1, 1), mFrame, 4711));
+    Data().RegisterBroadcastWnd(&zuhoerer);
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_TRUE(mView->ExportToWegZeit());
+    mApp->PumpMessages();
+    for (int v : {0, 1, 2})
+    {
+        SCOPED_TRACE(v);
+        const CWegZeitDat& wz = Data().WZDat(v);
+        EXPECT_EQ(wz.m_nArt[0], CAuslaufDlg::kNachKolliPhase) << "the run-out is the last phase";
+        EXPECT_EQ(wz.mV0[0], 0.0) << "it ends at rest";
+        // From the vehicle's last collision (the primary one for vehicle 1, the secondary one for the others) to
+        // its rest.
+        const double letzte = v == 0 ? 0.0 : Kolli().m_Kollisionen[1].mZeit;
+        EXPECT_NEAR(wz.mDauer[0], Kolli().m_Uebertragen.mAuslauf[v].mEnde - letzte, 1e-9);
+        EXPECT_EQ(wz.m_nArt[1], CAuslaufDlg::kKolliPhase);
+        EXPECT_NE(
+            std::find(zuhoerer.mEmpfangen.begin(), zuhoerer.mEmpfangen.end(), std::make_pair(UM_WZDAT_CHANGED, v)),
+            zuhoerer.mEmpfangen.end());
+        EXPECT_NE(std::find(zuhoerer.mEmpfangen.begin(), zuhoerer.mEmpfangen.end(), std::make_pair(UM_UPA_CHANGED, v)),
+                  zuhoerer.mEmpfangen.end());
+    }
+    // Vehicle 2 of the scene (index 1) collided twice: its data reach back to the primary collision through both
+    // collision phases, and the primary collision lies at the document's time 0.
+    const CWegZeitDat& wz1 = Data().WZDat(1);
+    EXPECT_EQ(wz1.m_nArt[2], CAuslaufDlg::kNachKolliPhase);
+    EXPECT_EQ(wz1.m_nArt[3], CAuslaufDlg::kKolliPhase);
+    EXPECT_NEAR(Data().UPa(1).mZeitOffset, -Kolli().m_Uebertragen.mAuslauf[1].mEnde, 1e-9);
+    // A vehicle that stood before its collision gets a last phase of no motion.
+    EXPECT_EQ(Data().WZDat(2).m_nArt[2], 9);
+    EXPECT_NEAR(Data().WZDat(2).mDauer[2], 0.01, 1e-12);
+    Data().UnregisterBroadcastWnd(&zuhoerer);
+    zuhoerer.DestroyWindow();
+}
+} // namespace

@@ -1,0 +1,45 @@
+// A fixture that runs a test in a real OpenGL context: Mesa's llvmpipe through the EGL layer, with no display, and
+// the GL platform record initialised in it. Without an EGL device the test is skipped with the reason.
+#pragma once
+
+#include "engine/video/gl/gl_capabilities.h"
+#include "engine/video/gl/gl_platform.h"
+#include "platform/egl/egl_context.h"
+
+#include <gtest/gtest.h>
+
+namespace GlTest
+{
+class GlContextTest : public ::testing::Test
+{
+protected:
+    static constexpr Vesk::UInt32 kWidth = 16;
+    static constexpr Vesk::UInt32 kHeight = 16;
+
+    void SetUp() override
+    {
+        if (!mContext.Create(kWidth, kHeight))
+        {
+            GTEST_SKIP() << "No EGL device (" << mContext.GetError().Begin()
+                         << "); the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+        }
+        ASSERT_TRUE(mContext.MakeCurrent());
+        ASSERT_TRUE(Vesk::Video::GlPlatform::Init(false));
+        mInitialised = true;
+        ASSERT_TRUE(Vesk::Video::GlPlatform::InitLimits(false));
+        Vesk::Video::GlPlatform::ResetCallCounts();
+    }
+
+    void TearDown() override
+    {
+        if (mInitialised)
+        {
+            Vesk::Video::GlPlatform::DeInit();
+        }
+        mContext.ReleaseCurrent();
+    }
+
+    Vesk::Platform::EglContext mContext;
+    Vesk::Bool mInitialised = false;
+};
+} // namespace GlTest
