@@ -1,7 +1,7 @@
 // Renderer frame speed goal: building a frame of 10,000 draw items (the frame-building calls of a graph's output
 // pass), handing it over and sorting its draw lists costs at most three times std::sort of the same items' sort
-// keys alone (the floor). The counter ratio_to_floor gives frame time over floor time; per_item the frame time per
-// draw item.
+// keys alone (the floor). The counter ratio_to_floor gives frame time over floor time, both in processor time of the
+// benchmark thread; per_item the frame time per draw item.
 #include "engine/video/core/renderer.h"
 #include "engine/video/core/state.h"
 #include "engine/video/core/vertices.h"
@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
@@ -98,6 +98,10 @@ struct Scene
                                                            : IEnums::ObjectSortMode::BY_MATERIAL);
             materials.back()->SetSortOrder(static_cast<SInt32>(i % 2));
         }
+        for (UInt32 i = 0; i < kTextures; ++i)
+        {
+            textures.push_back(std::make_unique<Dummy::Texture>(&renderer));
+        }
         for (UInt32 i = 0; i < kMeshes; ++i)
         {
             meshes.push_back(std::make_unique<Mesh>(&renderer, 1 + i % 10));
@@ -121,7 +125,7 @@ struct Scene
         {
             renderer.SetMaterial(materials[item.mMaterial].get());
             renderer.SetConstants(nullptr);
-            renderer.SetTexture(reinterpret_cast<ITexture*>(&textures[item.mTexture]), 0);
+            renderer.SetTexture(textures[item.mTexture].get(), 0);
             renderer.SetTransform(&item.mTransform, 0);
             renderer.PushVertices(meshes[item.mMesh].get(), nullptr);
         }
@@ -149,19 +153,26 @@ struct Scene
     std::unique_ptr<Dummy::View> view;
     std::vector<std::unique_ptr<Dummy::FixedProgram>> programs;
     std::vector<std::unique_ptr<Dummy::Material>> materials;
+    std::vector<std::unique_ptr<Dummy::Texture>> textures;
     std::vector<std::unique_ptr<Mesh>> meshes;
     std::vector<SceneItem> items;
-    int textures[kTextures] = {};
 };
 
+// The thread's processor time per run: on a shared machine the wall clock also counts the time other programs
+// hold the processor, which differs between the two measurements of the ratio.
 double SecondsOf(const std::function<void()>& work, int repeats)
 {
-    const auto start = std::chrono::steady_clock::now();
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     for (int i = 0; i < repeats; ++i)
     {
         work();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    const double seconds =
+        static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+    return seconds / repeats;
 }
 
 void FrameBuildingAndSorting(benchmark::State& state)

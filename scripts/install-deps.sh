@@ -54,6 +54,11 @@ packages=(
   glslang-dev glslang-tools
   # OpenGL back end: EGL and GL headers, Mesa's EGL driver and llvmpipe, so the GL tests draw without a display
   libegl-dev libgles-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
+  # the report: its HTML becomes a PDF through the wkhtmltopdf program; the formulas are typeset by MathJax from
+  # its Debian folder; the report's tests check the HTML with xmllint (libxml2-utils) and read the PDF with poppler
+  wkhtmltopdf libjs-mathjax libxml2-utils poppler-utils
+  # audio: the OpenAL back end renders through OpenAL Soft; its tests mix into memory through the loopback device
+  libopenal-dev
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // vehicles' base outlines that the export replaced.
 #include "app/collision/kolli_view.h"
 
+#include "app/dialogs/pending_services.h"
+
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -17,6 +19,7 @@ namespace
 constexpr int kKolliPhase = CAuslaufDlg::kKolliPhase;
 constexpr int kNachKolliPhase = CAuslaufDlg::kNachKolliPhase;
 constexpr int kEndePhase = 9;
+constexpr int kBremsAusweichPhase = 13; // owned by the braking/evasion module
 constexpr int kMeldungNichtBerechnet = 1872;
 
 // The collision events of vehicle v in time order: one record per event number (its first).
@@ -157,6 +160,17 @@ bool CKolliView::ExportToWegZeit()
                 ++frei;
             if (frei < CWegZeitDat::kPhasen)
                 wz.SetPhase(frei, kEndePhase, 0.0, 0.0, 0.01);
+        }
+        // A braking or evasion phase that leads a vehicle into the primary collision belongs to the braking/evasion
+        // module of the calculation-module library, which adapts it to the collision. The imported data hold the
+        // run-out and collision phases first; the phase after them ends at the vehicle's first collision.
+        if (kd.m_Kollisionen.front().GetFzg_i(v) >= 0)
+        {
+            int k = 0;
+            while (k < CWegZeitDat::kPhasen && (wz.m_nArt[k] == kKolliPhase || wz.m_nArt[k] == kNachKolliPhase))
+                ++k;
+            if (k < CWegZeitDat::kPhasen && wz.m_nArt[k] == kBremsAusweichPhase)
+                OpenPendingService("CAbVorDlg::ChangeAbs", k, v);
         }
         wz.CalcWZPos(*m_pDaten, v);
         m_pDaten->BroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(v), 0, this);

@@ -1,5 +1,7 @@
 #include "app/shell/kes_app.h"
 
+#include "app/collision/kolli_frame.h"
+#include "app/collision/kolli_view.h"
 #include "app/dialogs/info_dlg.h"
 #include "app/dialogs/initial_dlg.h"
 #include "app/dialogs/update_check.h"
@@ -405,6 +407,10 @@ void CKesApp::CreateDocTemplates()
         if (i == TemplateMovie)
         {
             frame = CMovieFrame::GetThisClass(), view = CMovieView::GetThisClass();
+        }
+        else if (i == TemplateKolli)
+        {
+            frame = CKolliFrame::GetThisClass(), view = CKolliView::GetThisClass();
         }
         else if (i == TemplateWZDia)
         {

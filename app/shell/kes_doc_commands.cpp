@@ -6,6 +6,8 @@
 #include "app/dialogs/simu_bas_dlg.h"
 #include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
+#include "app/report/daten_block_dlg.h"
+#include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/main_frame.h"
@@ -130,8 +132,18 @@ constexpr DialogCommand kDialogCommands[] = {
          CDiagrammeDlg dialog;
          dialog.DoModal();
      }},
-    {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg"},
-    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg"},
+    {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg",
+     [](int, CKesData* data)
+     {
+         CReportCreatorDlg dialog(AfxGetMainWnd(), data);
+         dialog.DoModal();
+     }},
+    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg",
+     [](int, CKesData* data)
+     {
+         CDatenBlockDlg dialog(AfxGetMainWnd(), data, CDatenBlockDlg::TextFile);
+         dialog.DoModal();
+     }},
     {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg",
      [](int, CKesData* data)
      {

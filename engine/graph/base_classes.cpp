@@ -3,19 +3,24 @@
 #include "engine/core/graph_factory.h"
 #include "engine/graph/aligner.h"
 #include "engine/graph/anchor.h"
+#include "engine/graph/bone.h"
 #include "engine/graph/bounding_box.h"
 #include "engine/graph/container.h"
+#include "engine/graph/cube_geometry.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
+#include "engine/graph/generic_geometry.h"
 #include "engine/graph/group_nodes.h"
 #include "engine/graph/instance.h"
 #include "engine/graph/multi_touchable.h"
 #include "engine/graph/namespace.h"
+#include "engine/graph/plane_geometry.h"
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
 #include "engine/graph/shading_classes.h"
 #include "engine/graph/state_nodes.h"
 #include "engine/graph/sub_state.h"
 #include "engine/graph/switch.h"
+#include "engine/graph/text_geometry.h"
 #include "engine/reflection/graph_class_tree.h"
 
 namespace Vesk::Graph
@@ -39,6 +44,11 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Switch, &Switch::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::SubState, &SubState::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::BoundingBox, &BoundingBox::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Bone, &Bone::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::CubeGeometry, &CubeGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::GenericGeometry, &GenericGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::PlaneGeometry, &PlaneGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::TextGeometry, &TextGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;
     bound = BindStateClasses() && bound;

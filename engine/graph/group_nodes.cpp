@@ -3,6 +3,11 @@
 #include "engine/base/text_conversions.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/multi_camera.h"
+#include "engine/graph/multi_light.h"
+#include "engine/graph/multi_material.h"
+#include "engine/graph/multi_texture.h"
+#include "engine/graph/multi_timeline.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -13,52 +18,8 @@ namespace Vesk::Graph
 {
 namespace
 {
-// The first rows of every group class's attribute table.
-enum GroupAttribute : UInt32
-{
-    MEMBER_IDS,
-    MEMBER_ID,
-    SLOT,
-};
+constexpr UInt32 SLOT = kGroupSlotAttribute;
 } // namespace
-
-template <class I, UInt32 Min, UInt32 Max>
-Bool GroupMembers<I, Min, Max>::Deserialize(UInt32 attributeId, IDeserializeAttributeTracker* tracker, Bool& known)
-{
-    known = attributeId == MEMBER_IDS || attributeId == MEMBER_ID;
-    if (attributeId == MEMBER_IDS)
-    {
-        return DeserializeNodeTargetIds(mTarget, tracker);
-    }
-    return known && DeserializeNodeTargetIdAt(mTarget, 0, tracker);
-}
-
-template <class I, UInt32 Min, UInt32 Max>
-Bool GroupMembers<I, Min, Max>::DeserializeIndexed(IDeserializeAttributeTracker* tracker)
-{
-    UInt32 index = 0;
-    if (!Util::StringToUInt32(tracker->GetAttributeName(), index) || index >= Max)
-    {
-        return false;
-    }
-    return DeserializeNodeTargetIdAt(mTarget, index, tracker);
-}
-
-template <class I, UInt32 Min, UInt32 Max> Bool GroupMembers<I, Min, Max>::IsAnyMemberChanged() const
-{
-    for (UInt32 i = 0; i < mTarget.GetNumberOfNodes(); ++i)
-    {
-        const I* member = mTarget.GetNode(i);
-        if (member != nullptr && member->GetNodeInterface()->IsChanged())
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-template class GroupMembers<ICuller, 1, 16>;
-template class GroupMembers<IParameters, 1, 1024>;
 
 // ---- MultiCuller
 
@@ -90,7 +51,8 @@ Bool MultiCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 
 Bool MultiCuller::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()) != MEMBER_ID)
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
     {
         return Node::DeserializeIndexedAttribute(tracker);
     }
@@ -177,7 +139,8 @@ Bool MultiParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 
 Bool MultiParameters::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable()) != MEMBER_ID)
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
     {
         return Node::DeserializeIndexedAttribute(tracker);
     }
@@ -250,7 +213,12 @@ Bool MultiParameters::ProcessOutputChildren(IProcessOutputTracker* tracker)
 
 Bool BindGroupClasses()
 {
-    Bool bound = ClassTree::BindCreateFunction(ClassId::MultiCuller, &MultiCuller::Create);
-    return ClassTree::BindCreateFunction(ClassId::MultiParameters, &MultiParameters::Create) && bound;
+    Bool bound = ClassTree::BindCreateFunction(ClassId::MultiCamera, &MultiCamera::Create);
+    bound = ClassTree::BindCreateFunction(ClassId::MultiCuller, &MultiCuller::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::MultiLight, &MultiLight::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::MultiMaterial, &MultiMaterial::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::MultiParameters, &MultiParameters::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::MultiTexture, &MultiTexture::Create) && bound;
+    return ClassTree::BindCreateFunction(ClassId::MultiTimeline, &MultiTimeline::Create) && bound;
 }
 } // namespace Vesk::Graph

@@ -2,35 +2,17 @@
 // answers its sub-cullers from its members; Vesk::Graph::MultiParameters answers one parameters object per member.
 // The members are named by id and held in a node list target; the group neither owns nor processes them. A
 // parameters group with children also binds itself at its slot for its subtree and puts the previous occupant back
-// after it.
+// after it. The camera, light, material, texture and timeline groups have files of their own; BindGroupClasses binds
+// all seven.
 #pragma once
 
+#include "engine/graph/group_members.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_parameters.h"
 #include "engine/graph/node.h"
-#include "engine/graph/node_target.h"
 
 namespace Vesk::Graph
 {
-// The member list of a group: the "...Ids" attribute and the "...Id" attribute in its plain and indexed forms fill
-// the node list target, which the group initialises in its InitSelf.
-template <class I, UInt32 Min, UInt32 Max> class GroupMembers
-{
-public:
-    NodeArrayTarget<I, Min, Max, 0>& GetTarget() { return mTarget; }
-    const NodeArrayTarget<I, Min, Max, 0>& GetTarget() const { return mTarget; }
-    // Reads the attribute when it is one of the list's (attribute ids 0 and 1 of the class's table); false otherwise.
-    Bool Deserialize(UInt32 attributeId, IDeserializeAttributeTracker* tracker, Bool& known);
-    // The indexed form of the single id: the attribute's name is the entry number.
-    Bool DeserializeIndexed(IDeserializeAttributeTracker* tracker);
-    // Whether any present member's node is marked changed.
-    Bool IsAnyMemberChanged() const;
-    void Reset() { mTarget.SetNumberOfNodes(0); }
-
-private:
-    NodeArrayTarget<I, Min, Max, 0> mTarget;
-};
-
 class MultiCuller : public Node, public ICuller
 {
 public:

@@ -26,6 +26,7 @@ class ITexture;
 namespace Vesk::Graph
 {
 class INode;
+template <class I> class IGenericNodeTarget;
 template <class I> class IGenericResourceTarget;
 
 class ITexture : public IStateSlot, public IStateUnit
@@ -33,6 +34,9 @@ class ITexture : public IStateSlot, public IStateUnit
 public:
     virtual INode* GetNodeInterface() = 0;
     virtual const INode* GetNodeInterface() const = 0;
+    // The members of a group node; null for a single texture.
+    virtual IGenericNodeTarget<ITexture>* GetTextureNodeTarget() = 0;
+    virtual const IGenericNodeTarget<ITexture>* GetTextureNodeTarget() const = 0;
     // The image resource target of the image textures; null for the others.
     virtual IGenericResourceTarget<Resource::IImage>* GetResourceTarget() = 0;
     virtual const IGenericResourceTarget<Resource::IImage>* GetResourceTarget() const = 0;

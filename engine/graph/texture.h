@@ -51,6 +51,8 @@ public:
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
+    IGenericNodeTarget<ITexture>* GetTextureNodeTarget() override { return nullptr; }
+    const IGenericNodeTarget<ITexture>* GetTextureNodeTarget() const override { return nullptr; }
     Bool FinishOutput(IFinishOutputTracker* tracker) override;
 
     Bool SetSlot(SInt32 slot) override;

@@ -2,6 +2,8 @@
 // the message pump, secondary collisions found during the run, and the export into the path-time data.
 #include "kolli_fixture.h"
 
+#include "app/dialogs/pending_services.h"
+
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesxtra/auslauf_dlg.h"
@@ -351,5 +353,31 @@ TEST_F(KolliSecondaryTest, TheExportAddsTheRunOutToThePathTimeDataAndTellsEachVe
     EXPECT_NEAR(Data().WZDat(2).mDauer[2], 0.01, 1e-12);
     Data().UnregisterBroadcastWnd(&zuhoerer);
     zuhoerer.DestroyWindow();
+}
+// Records the calls into libraries that the program does not build.
+class Aufrufe : public IPendingServiceObserver
+{
+public:
+    Aufrufe() { SetPendingServiceObserver(this); }
+    ~Aufrufe() override { SetPendingServiceObserver(nullptr); }
+    void Called(const PendingServiceCall& call) override { mAufrufe.push_back(call); }
+    std::vector<PendingServiceCall> mAufrufe;
+};
+
+TEST_F(KolliSecondaryTest, ABrakingPhaseIntoThePrimaryCollisionGoesToTheBrakingModule)
+{
+    Data().m_bKolliAutoSK = 1;
+    // Vehicle 1 of the scene (index 0) braked into the primary collision, vehicle 2 drove at constant speed; the
+    // parked car (index 2) has a braking phase too, but it was not in the primary collision.
+    Data().WZDat(0).SetPhase(0, 13, 60.0, -7.0, 0.5);
+    Data().WZDat(1).SetPhase(0, 1, 18.0, 0.0, 1.0);
+    Data().WZDat(2).SetPhase(0, 13, 20.0, -7.0, 0.5);
+    mView->ResetSimulation();
+    mView->StartPlay();
+    Aufrufe aufrufe;
+    ASSERT_TRUE(mView->ExportToWegZeit());
+    // Vehicle 1's data: the run-out (0) and the collision (1), then its braking phase (2).
+    EXPECT_EQ(aufrufe.mAufrufe, (std::vector<PendingServiceCall>{{"CAbVorDlg::ChangeAbs", 2, 0}}));
+    EXPECT_EQ(Data().WZDat(0).m_nArt[2], 13);
 }
 } // namespace

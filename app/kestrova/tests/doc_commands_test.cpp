@@ -1,8 +1,10 @@
+#include "app/collision/kolli_frame.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/pending_services.h"
 #include "app/dialogs/simu_bas_dlg.h"
 #include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
+#include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
@@ -203,6 +205,16 @@ TEST_F(DocCommandsTest, ViewTogglesAreDisabledOnTheOnlyView)
     mDoc->GetKesData()->mKolliAnsichtModus = 1;
     EXPECT_TRUE(State(2156).m_bEnabled);
     EXPECT_FALSE(State(2207).m_bEnabled);
+}
+
+TEST_F(DocCommandsTest, CollisionViewOpensInItsOwnFrameAndOnlyOnce)
+{
+    Command(ID_KOLLI_DIA);
+    CView* view = CMainFrame::GetActiveKolliView(mFrame);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(dynamic_cast<CKolliFrame*>(view->GetParentFrame()), nullptr);
+    Command(ID_KOLLI_DIA);
+    EXPECT_EQ(CMainFrame::GetActiveKolliView(mFrame), view) << "the open collision view is brought forward";
 }
 
 TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)

@@ -40,7 +40,7 @@ struct VideoKind : RendererKind<Video::IRenderer>
 
 struct AudioKind : RendererKind<Audio::IRenderer>
 {
-    using Fake = Testing::CountedBackEnd<Object, FakeAudioName>;
+    using Fake = Testing::CountedBackEnd<Object, FakeAudioName, Testing::AudioRendererStub>;
     static IFactory* CreateFactory(const IAppConfiguration* app) { return Audio::CreateFactory(app); }
     static Bool DestroyFactory(IFactory*& factory) { return Audio::DestroyFactory(factory); }
     static void Choose(IEngineConfiguration& engine, const String& name) { engine.SetAudioRendererClassName(name); }

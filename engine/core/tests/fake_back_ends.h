@@ -6,6 +6,7 @@
 #include "engine/core/i_back_end_factory.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/video/i_renderer.h"
+#include "testing/vesk/audio_renderer_stub.h"
 #include "testing/vesk/renderer_stub.h"
 
 namespace Vesk::Testing

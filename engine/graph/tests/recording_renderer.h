@@ -1,18 +1,25 @@
 // A video renderer as far as the scene graph's nodes use it, for the tests of the texture, frame-buffer, parameter,
-// program, material, camera, view and light nodes: it makes video objects of the classes "Texture", "FrameBuffer",
-// "ConstantBuffer", "Constants", "FixedProgram", "Camera", "View", "Light" and "Material" that keep what they were
-// told, and records the objects queued for an update. The renderer core builds the real ones.
+// program, material, camera, view, light, bone and geometry nodes: it makes video objects of the classes "Texture",
+// "FrameBuffer", "ConstantBuffer", "Constants", "FixedProgram", "Camera", "View", "Light", "Material", "Bone",
+// "IndexBuffer", "Indices", "VertexBuffer" and "Vertices" that keep what they were told, and records the objects
+// queued for an update and the draws pushed with the state they were pushed in. The renderer core builds the real
+// ones.
 #pragma once
 
 #include "engine/base/enum_sizes.h"
+#include "engine/video/core/bone.h"
 #include "engine/video/core/camera.h"
 #include "engine/video/core/constant_buffer.h"
 #include "engine/video/core/constants.h"
 #include "engine/video/core/frame_buffer.h"
+#include "engine/video/core/index_buffer.h"
+#include "engine/video/core/indices.h"
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
 #include "engine/video/core/texture.h"
+#include "engine/video/core/vertex_buffer.h"
+#include "engine/video/core/vertices.h"
 #include "engine/video/core/view.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_constant_buffer.h"
@@ -720,6 +727,102 @@ private:
     }
 };
 
+class RecordedBone final : public Recorded<Video::Bone>
+{
+public:
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram(Video::IProgram*, UInt32) override { return true; }
+};
+
+class RecordedIndexBuffer final : public Recorded<Video::IndexBuffer>
+{
+public:
+    Bool Draw() override { return true; }
+};
+
+class RecordedIndices final : public Recorded<Video::Indices>
+{
+};
+
+// Keeps the attributes it was given, in order: item, type and byte offset.
+class RecordedVertexBuffer final : public Recorded<Video::VertexBuffer>
+{
+public:
+    struct Added
+    {
+        IEnums::AttributeItem mItem;
+        IEnums::AttributeType mType;
+        UInt32 mOffset;
+        bool operator==(const Added&) const = default;
+    };
+
+    Bool Enable(UInt32) override { return true; }
+    SInt32 AddCustomAttribute(const String&, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Add(IEnums::AttributeItem::CUSTOM, type, byteOffset);
+    }
+    SInt32 AddCustomAttribute(UInt32, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Add(IEnums::AttributeItem::CUSTOM, type, byteOffset);
+    }
+    SInt32 AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset) override
+    {
+        return Add(item, type, byteOffset);
+    }
+    Bool RemoveAllAttributes() override
+    {
+        mAdded.clear();
+        return true;
+    }
+    SInt32 GetCustomAttributeIndex(const String&) override { return -1; }
+    SInt32 GetCustomAttributeIndex(UInt32) const override { return -1; }
+    SInt32 GetPredefinedAttributeIndex(IEnums::AttributeItem) const override { return -1; }
+    UInt32 GetNumberOfAttributes() const override { return static_cast<UInt32>(mAdded.size()); }
+    IEnums::AttributeType GetAttributeType(UInt32 index) const override { return mAdded.at(index).mType; }
+    IEnums::AttributeItem GetAttributeItem(UInt32 index) const override { return mAdded.at(index).mItem; }
+    SInt32 GetAttributeCustomIndex(UInt32) const override { return -1; }
+    UInt32 GetAttributeByteOffset(UInt32 index) const override { return mAdded.at(index).mOffset; }
+    Video::IAttribute* GetAttribute(UInt32) const override { return nullptr; }
+#define VESK_RECORDED_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                         \
+    Video::I##Interface##Attribute* Get##Name##Attribute(UInt32) const override                                        \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
+    }
+    VESK_VIDEO_ATTRIBUTE_TYPES(VESK_RECORDED_TYPED_ATTRIBUTE_GETTER)
+#undef VESK_RECORDED_TYPED_ATTRIBUTE_GETTER
+
+    std::vector<Added> mAdded;
+
+private:
+    SInt32 Add(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset)
+    {
+        mAdded.push_back({item, type, byteOffset});
+        byteOffset += IEnums::GetAttributeTypeByteSize(type);
+        return static_cast<SInt32>(mAdded.size()) - 1;
+    }
+};
+
+class RecordedVertices final : public Recorded<Video::Vertices>
+{
+public:
+    Bool Draw() override { return true; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Apply() override { return true; }
+    SInt32 AddVertexBuffer(Video::IVertexBuffer* buffer) override
+    {
+        mBuffers.push_back(buffer);
+        return static_cast<SInt32>(mBuffers.size()) - 1;
+    }
+    Bool RemoveAllVertexBuffers() override
+    {
+        mBuffers.clear();
+        return true;
+    }
+    std::vector<Video::IVertexBuffer*> mBuffers;
+};
+
 class RecordingRenderer final : public Vesk::Testing::RendererStub
 {
 public:
@@ -771,6 +874,26 @@ public:
         {
             life = Make<RecordedMaterial>(object);
         }
+        else if (name == "Bone")
+        {
+            life = Make<RecordedBone>(object);
+        }
+        else if (name == "IndexBuffer")
+        {
+            life = Make<RecordedIndexBuffer>(object);
+        }
+        else if (name == "Indices")
+        {
+            life = Make<RecordedIndices>(object);
+        }
+        else if (name == "VertexBuffer")
+        {
+            life = Make<RecordedVertexBuffer>(object);
+        }
+        else if (name == "Vertices")
+        {
+            life = Make<RecordedVertices>(object);
+        }
         if (!object || name == mRefused)
         {
             return nullptr;
@@ -811,6 +934,34 @@ public:
         return mAcceptFormats;
     }
 
+    // The draw state the renderer was left in, and each draw pushed with the state in force.
+    void SetCamera(Video::ICamera* camera) override { mState.mCamera = camera; }
+    void SetLayer(UInt32 layer) override { mState.mLayer = layer; }
+    void SetTransform(const Math::Matrix<Float>* transform, SInt32 order) override
+    {
+        mState.mWorld = transform == nullptr ? Math::Matrix<Float>() : *transform;
+        mState.mDepthOrder = order;
+    }
+    void SetMaterial(Video::IMaterial* material) override { mState.mMaterial = material; }
+    void SetConstants(Video::IConstants* constants) override { mState.mConstants = constants; }
+    void SetTexture(Video::ITexture* texture, UInt32 unit) override
+    {
+        if (unit < 8)
+        {
+            mState.mTextures[unit] = texture;
+        }
+    }
+    void SetLights(Video::ILight* const* lights, UInt32 count) override
+    {
+        mState.mLights.assign(lights, lights + count);
+    }
+    void PushVertices(Video::IVertices* vertices, Video::IIndices* indices) override
+    {
+        mState.mVertices = vertices;
+        mState.mIndices = indices;
+        mDraws.push_back(mState);
+    }
+
     template <class T> static RecordedLife* Make(std::unique_ptr<Video::IObject>& object)
     {
         auto* made = new T();
@@ -830,6 +981,21 @@ public:
         return nullptr;
     }
 
+    struct DrawState
+    {
+        Video::ICamera* mCamera = nullptr;
+        UInt32 mLayer = 0;
+        Math::Matrix<Float> mWorld;
+        SInt32 mDepthOrder = 0;
+        Video::IMaterial* mMaterial = nullptr;
+        Video::IConstants* mConstants = nullptr;
+        Video::ITexture* mTextures[8] = {};
+        std::vector<Video::ILight*> mLights;
+        Video::IVertices* mVertices = nullptr;
+        Video::IIndices* mIndices = nullptr;
+    };
+    DrawState mState;
+    std::vector<DrawState> mDraws;
     std::vector<Video::IObject*> mLive;
     std::vector<std::string> mCreated;
     std::vector<Video::IObject*> mUpdates;

@@ -8,6 +8,8 @@
 #include "engine/video/i_program.h"
 #include "engine/video/i_vertex_buffer.h"
 
+#include <cstdint>
+
 namespace Vesk::Video
 {
 class Attribute : public IAttribute
@@ -75,9 +77,11 @@ public:
     }
 
 protected:
+    // With the vertices in a bound buffer object data is null and the result is the byte offset itself, which is
+    // formed as an integer: adding an offset to a null pointer is undefined.
     const T* First(const void* data) const
     {
-        return reinterpret_cast<const T*>(static_cast<const UInt8*>(data) + mByteOffset);
+        return reinterpret_cast<const T*>(reinterpret_cast<std::uintptr_t>(data) + mByteOffset);
     }
 
 private:

@@ -49,35 +49,6 @@ Context::~Context()
     Clear();
 }
 
-void Context::GiveBackLightStage(LightStageItem* stage)
-{
-    for (ItemState* item : stage->mSolidItems)
-    {
-        mItemPool.Give(item);
-    }
-    for (ItemState* item : stage->mTransparentItems)
-    {
-        mItemPool.Give(item);
-    }
-    // Merged lists also hold items of batch contexts; those go back to their own pools.
-    stage->mSolidItems.Clear();
-    stage->mMergedSolidItems.Clear();
-    stage->mTransparentItems.Clear();
-    stage->mMergedTransparentItems.Clear();
-    stage->mSolidMerged = false;
-    stage->mTransparentMerged = false;
-    mLightStagePool.Give(stage);
-}
-
-template <class Set> void Context::GiveBackSets(SetState<Set>& sets)
-{
-    for (Set* set : sets.mActive)
-    {
-        sets.mPool.Give(set);
-    }
-    sets.mActive.Clear();
-}
-
 void Context::Clear()
 {
     for (FrameBufferItem* frameBufferItem : mFrameBufferItems)
@@ -90,41 +61,49 @@ void Context::Clear()
                 {
                     for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
                     {
-                        GiveBackLightStage(layerItem->mLightStages.GetValue(i));
+                        // Merged lists also hold items of batch contexts; those stay with their own pools.
+                        LightStageItem* stage = layerItem->mLightStages.GetValue(i);
+                        stage->mSolidItems.Clear();
+                        stage->mMergedSolidItems.Clear();
+                        stage->mTransparentItems.Clear();
+                        stage->mMergedTransparentItems.Clear();
+                        stage->mSolidMerged = false;
+                        stage->mTransparentMerged = false;
                     }
                     layerItem->mLightStages.Truncate(0);
-                    mLayerItemPool.Give(layerItem);
                 }
                 cameraItem->mLayerItems.Clear();
-                mCameraItemPool.Give(cameraItem);
             }
             viewItem->mCameraItems.Clear();
-            mViewItemPool.Give(viewItem);
         }
         frameBufferItem->mViewItems.Clear();
-        mFrameBufferItemPool.Give(frameBufferItem);
     }
     mFrameBufferItems.Clear();
-    GiveBackSets(mTextures);
-    GiveBackSets(mLights);
-    GiveBackSets(mBones);
-    for (TransformRecord* transform : mActiveTransforms)
-    {
-        mTransformPool.Give(transform);
-    }
-    mActiveTransforms.Clear();
     mFrameBufferMap.Truncate(0);
     mViewMap.Truncate(0);
     mCameraMap.Truncate(0);
+    mTextures.mFirst = nullptr;
+    mLights.mFirst = nullptr;
+    mBones.mFirst = nullptr;
+    mItemPool.GiveAll();
+    mFrameBufferItemPool.GiveAll();
+    mViewItemPool.GiveAll();
+    mCameraItemPool.GiveAll();
+    mLayerItemPool.GiveAll();
+    mLightStagePool.GiveAll();
+    mTransformPool.GiveAll();
+    mTextures.mPool.GiveAll();
+    mLights.mPool.GiveAll();
+    mBones.mPool.GiveAll();
 }
 
 template <class Set> void Context::ResetSets(SetState<Set>& sets)
 {
-    if (sets.mActive.GetCount() == 0)
+    if (sets.mFirst == nullptr)
     {
-        sets.mActive.Add(sets.mPool.Take());
+        sets.mFirst = sets.mPool.Take();
     }
-    sets.mCurrent = sets.mActive[0];
+    sets.mCurrent = sets.mFirst;
     *sets.mCurrent = Set();
     sets.mRequiredCount = 0;
     sets.mUsedCount = 0;

@@ -38,9 +38,10 @@ class IView;
 
 namespace Vesk::Video::Frame
 {
-// Records of one kind that a context hands out and takes back. The pool allocates records in blocks, so that the
-// records of a frame lie close together; only records on the free list belong to the pool, and the context gives
-// every record back before it is destroyed.
+// Records of one kind that a context hands out and takes back. The pool allocates records in blocks and hands them
+// out in order, block after block; the context takes all of them back at once when it is cleared, and the next
+// frame is handed the same records in the same order, so that a frame's records lie together in memory and the
+// items of a draw list in the order they were pushed.
 template <class T> class Pool : public NonCopyable
 {
 public:
@@ -55,34 +56,24 @@ public:
         }
     }
 
-    // The last free record, or a new one in its initial state.
+    // The next record, or a new one in its initial state when every record is out.
     T* Take()
     {
-        SInt32 count = mFree.GetCount();
-        if (count == 0)
+        const SInt32 block = mTaken / BlockSize;
+        if (block == mBlocks.GetCount())
         {
-            T* block = new T[BlockSize];
-            mBlocks.Add(block);
-            mAllocated += BlockSize;
-            // Handed out in ascending addresses.
-            for (SInt32 i = BlockSize - 1; i >= 0; --i)
-            {
-                mFree.Add(block + i);
-            }
-            count = BlockSize;
+            mBlocks.Add(new T[BlockSize]);
         }
-        T* record = mFree[count - 1];
-        mFree.Truncate(count - 1);
-        return record;
+        return mBlocks[block] + mTaken++ % BlockSize;
     }
-    void Give(T* record) { mFree.Add(record); }
+    // Every record is back; they are handed out again from the first.
+    void GiveAll() { mTaken = 0; }
     // How many records the pool has ever allocated.
-    UInt32 GetNumberOfAllocated() const { return mAllocated; }
+    UInt32 GetNumberOfAllocated() const { return static_cast<UInt32>(mBlocks.GetCount() * BlockSize); }
 
 private:
     Array<T*> mBlocks;
-    Array<T*> mFree;
-    UInt32 mAllocated = 0;
+    SInt32 mTaken = 0;
 };
 
 // A transform as pushed items see it: a copy of the caller's matrix, and the caller's pointer it was copied from.
@@ -200,7 +191,8 @@ struct UpdateItem
 template <class Set> struct SetState
 {
     Pool<Set> mPool;
-    Array<Set*> mActive;
+    // The set that a fresh frame starts from, taken once per clear.
+    Set* mFirst = nullptr;
     Set* mCurrent = nullptr;
     // What the current program requires, and the highest unit set + 1 (or the count set).
     UInt32 mRequiredCount = 0;
@@ -216,7 +208,6 @@ template <class Set> struct SetState
             return;
         }
         Set* copy = mPool.Take();
-        mActive.Add(copy);
         *copy = *mCurrent;
         mCurrent = copy;
         mShared = false;
@@ -249,8 +240,8 @@ public:
     // Clears the context first, so that every record is back in its pool.
     ~Context();
 
-    // Gives every record of the tree, every active set and transform back to its pool and empties the maps and
-    // the frame buffer order. The current pointers, the update queue and the batch list stay.
+    // Empties the tree, the maps and the frame buffer order and takes every record back into its pool. The current
+    // pointers, the update queue and the batch list stay.
     void Clear();
     // The state of a fresh frame: nothing current, the first active set of each kind zeroed and current, no
     // batches, no queued updates, item sequence and drawn count 0. The default light key stays.
@@ -289,7 +280,6 @@ public:
     Pool<LightStageItem> mLightStagePool;
     LightStageItem* mCurrentLightStage = nullptr;
     Pool<TransformRecord> mTransformPool;
-    Array<TransformRecord*> mActiveTransforms;
     TransformRecord* mCurrentTransform = nullptr;
     SetState<TextureSet> mTextures;
     SetState<LightSet> mLights;
@@ -321,8 +311,6 @@ public:
 
 private:
     LightStageItem* TakeLightStage(ILight* key, Bool keyed);
-    void GiveBackLightStage(LightStageItem* stage);
     template <class Set> static void ResetSets(SetState<Set>& sets);
-    template <class Set> static void GiveBackSets(SetState<Set>& sets);
 };
 } // namespace Vesk::Video::Frame

@@ -19,6 +19,7 @@
 #include "engine/base/map.h"
 #include "engine/base/mutex.h"
 #include "engine/base/string.h"
+#include "engine/video/core/draw_list_sorter.h"
 #include "engine/video/core/frame_arena.h"
 #include "engine/video/core/frame_context.h"
 #include "engine/video/i_batch.h"
@@ -328,6 +329,7 @@ private:
     KeyIndex<String> mNames[NUMBER_OF_NAME_REGISTRIES];
     SignatureMaps mSignatures[NUMBER_OF_SIGNATURE_KINDS];
     FrameArena mFrameArena{InitialFrameArenaReserve};
+    Frame::DrawListSorter mDrawListSorter;
     Bool mManualSuspension = false;
     Bool mEvict = false;
     UInt32 mNextSignatureId = 1;

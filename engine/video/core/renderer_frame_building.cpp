@@ -104,7 +104,6 @@ void Renderer::SetTransform(const Math::Matrix<Float>* transform, SInt32 order)
         return;
     }
     Frame::TransformRecord* record = context.mTransformPool.Take();
-    context.mActiveTransforms.Add(record);
     record->mMatrix = *transform;
     record->mSource = transform;
     context.mCurrentTransform = record;

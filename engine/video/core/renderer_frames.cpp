@@ -20,105 +20,6 @@ namespace Vesk::Video
 {
 namespace
 {
-template <class T> SInt32 CompareValues(T first, T second)
-{
-    return first < second ? -1 : (second < first ? 1 : 0);
-}
-
-// None before a set, then the smaller count, then the entries from unit 0 up, by address.
-template <class Set> SInt32 CompareSets(const Set* first, const Set* second)
-{
-    if (first == second)
-    {
-        return 0;
-    }
-    if (first == nullptr || second == nullptr)
-    {
-        return first == nullptr ? -1 : 1;
-    }
-    if (first->mCount != second->mCount)
-    {
-        return first->mCount < second->mCount ? -1 : 1;
-    }
-    for (UInt32 i = 0; i < first->mCount; ++i)
-    {
-        if (const SInt32 order = CompareValues(first->mEntries[i], second->mEntries[i]))
-        {
-            return order;
-        }
-    }
-    return 0;
-}
-
-UInt32 SignatureOf(const Frame::ItemState* item)
-{
-    return item->mDrawable == nullptr ? 0 : item->mDrawable->GetSignatureId();
-}
-
-// The state part of both orders: program, texture set, light set, material, constants, drawable signature,
-// vertices, sequence number.
-inline SInt32 CompareState(const Frame::ItemState* a, const Frame::ItemState* b)
-{
-    if (const SInt32 order = CompareValues(a->mProgram, b->mProgram))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareSets(a->mTextureSet, b->mTextureSet))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareSets(a->mLightSet, b->mLightSet))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareValues(a->mMaterial, b->mMaterial))
-    {
-        return order;
-    }
-    if (const SInt32 order = CompareValues(a->mConstants, b->mConstants))
-    {
-        return order;
-    }
-    if (a->mDrawable != b->mDrawable)
-    {
-        if (const SInt32 order = CompareValues(SignatureOf(a), SignatureOf(b)))
-        {
-            return order;
-        }
-    }
-    if (const SInt32 order = CompareValues(a->mVertices, b->mVertices))
-    {
-        return order;
-    }
-    return CompareValues(a->mSequenceNumber, b->mSequenceNumber);
-}
-
-inline Bool SolidBefore(const Frame::ItemState* a, const Frame::ItemState* b)
-{
-    if (a->mSortOrder != b->mSortOrder)
-    {
-        return a->mSortOrder < b->mSortOrder;
-    }
-    return CompareState(a, b) < 0;
-}
-
-inline Bool TransparentBefore(const Frame::ItemState* a, const Frame::ItemState* b)
-{
-    if (a->mSortOrder != b->mSortOrder)
-    {
-        return a->mSortOrder < b->mSortOrder;
-    }
-    if (a->mDepth != b->mDepth)
-    {
-        return a->mDepth < b->mDepth;
-    }
-    if (a->mOrder != b->mOrder)
-    {
-        return a->mOrder < b->mOrder;
-    }
-    return CompareState(a, b) < 0;
-}
-
 // Repeated passes of neighbour exchange until a pass exchanges nothing: a stable order by the "after" rule.
 template <class T, class After> void ExchangeNeighbours(Array<T*>& items, After after)
 {
@@ -445,16 +346,13 @@ void Renderer::DrawLightStage(LightStageItem* item)
                 state->mProgram = state->mProgram->GetProgramInterface(state->mConstants);
             }
         }
-        // Function objects, so that the sort inlines the comparison.
         if (which == 0)
         {
-            std::sort(list.begin(), list.end(),
-                      [](const ItemState* a, const ItemState* b) { return SolidBefore(a, b); });
+            mDrawListSorter.SortSolid(list);
         }
         else
         {
-            std::sort(list.begin(), list.end(),
-                      [](const ItemState* a, const ItemState* b) { return TransparentBefore(a, b); });
+            mDrawListSorter.SortTransparent(list);
         }
         DrawItems(list.GetItems(), static_cast<UInt32>(list.GetCount()));
     }

@@ -55,6 +55,11 @@ public:
     const INode* GetNodeInterface() const override { return this; }
     IEnums::AnimationState GetState() const override { return mState; }
     Double GetCurrentTime() const override { return mTime; }
+    UInt32 GetNumberOfSubTimelines() const override { return 1; }
+    ITimeline* GetSubTimeline(UInt32 index) override { return index == 0 ? this : nullptr; }
+    IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() override { return nullptr; }
+    const IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const override { return nullptr; }
+    Bool RequestStall() override { return true; }
 
     IEnums::AnimationState mState = IEnums::AnimationState::RUNNING_FORWARD;
     Double mTime = 0.0;

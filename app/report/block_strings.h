@@ -1,0 +1,128 @@
+// Texts of the data-block export: the string resources of the language library, with the program's own German
+// texts for the strings the library does not hold (see ReportString, report_strings.h).
+#pragma once
+
+// clang-format off
+#define KES_BLOCK_STRINGS(X)                                                                                           \
+    X(IDS_BLK_LAENGE, 10895, "L\xC3\xA4nge")                                                                           \
+    X(IDS_BLK_BREITE, 10896, "Breite")                                                                                 \
+    X(IDS_BLK_RADSTAND, 10897, "Radstand")                                                                             \
+    X(IDS_BLK_UEBERHANG, 10898, "\xC3\x9C" "berhang")                                                                   \
+    X(IDS_BLK_ANHAENGER, 10900, "Anh\xC3\xA4ngerdaten")                                                                \
+    X(IDS_BLK_DEICHSEL, 10903, "Deichsell\xC3\xA4nge")                                                                 \
+    X(IDS_BLK_KUPPLUNG, 10904, "Kupplungsabstand")                                                                     \
+    X(IDS_BLK_RADSTAND2, 10905, "Radstand 2")                                                                          \
+    X(IDS_BLK_SATTEL, 10906, "Sattelaufliegerdaten")                                                                   \
+    X(IDS_BLK_TANDEM, 10907, "Tandemanh\xC3\xA4ngerdaten")                                                             \
+    X(IDS_BLK_FRONT_SATTEL, 10908, "Auflieger-Front - Sattel")                                                         \
+    X(IDS_BLK_SATTEL_HECK, 10909, "Sattel - LKW-Heck")                                                                 \
+    X(IDS_BLK_GESAMT_ZUG, 10911, "Gesamtmasse inklusive Anh\xC3\xA4nger")                                              \
+    X(IDS_BLK_PHASE, 10912, "Phase")                                                                                   \
+    X(IDS_BLK_BETEILIGTER, 10913, "Unfallbeteiligter:")                                                                \
+    X(IDS_BLK_NAME, 10914, "Name:")                                                                                    \
+    X(IDS_BLK_MARKE, 10915, "Marke:")                                                                                  \
+    X(IDS_BLK_KENNZEICHEN, 10916, "Kennzeichen:")                                                                      \
+    X(IDS_BLK_ART, 10917, "Art:")                                                                                      \
+    X(IDS_BLK_RUECKWAERTS, 10918, "  -> Weg - Zeit - Daten vom Ende her (R\xC3\xBC" "ckw\xC3\xA4rtsrechnung):")        \
+    X(IDS_BLK_VORWAERTS, 10919, "  -> Weg - Zeit - Daten vom Anfang (Vorw\xC3\xA4rtsrechnung):")                       \
+    X(IDS_BLK_ENDGESCHW, 10920, "Endgeschw.")                                                                          \
+    X(IDS_BLK_STRECKE, 10921, "Strecke")                                                                               \
+    X(IDS_BLK_VERZOEGERUNG, 10922, "Verz\xC3\xB6gerung")                                                               \
+    X(IDS_BLK_DAUER, 10923, "Dauer")                                                                                   \
+    X(IDS_BLK_ANFANGSGESCHW, 10924, "Anfangsgeschw.")                                                                  \
+    X(IDS_BLK_SUMME_WEG, 10925, "Summe Weg")                                                                           \
+    X(IDS_BLK_SUMME_ZEIT, 10926, "Summe Zeit")                                                                         \
+    X(IDS_BLK_SEKUNDEN, 10929, "s")                                                                                    \
+    X(IDS_BLK_EINHEIT, 10931, "Einheit")                                                                               \
+    X(IDS_BLK_LEERMASSE, 10934, "Leermasse")                                                                           \
+    X(IDS_BLK_GESAMTMASSE, 10935, "Gesamtmasse")                                                                       \
+    X(IDS_BLK_EES_MASSE, 10936, "EES-Masse")                                                                           \
+    X(IDS_BLK_BELADUNG, 10937, "Beladung")                                                                             \
+    X(IDS_BLK_RADSTAND3, 10938, "Radstand 3")                                                                          \
+    X(IDS_BLK_VA_ABSTAND, 10939, "Vorderachsen - Abstand")                                                             \
+    X(IDS_BLK_POS_WEG, 10940, "Pos. Weg")                                                                              \
+    X(IDS_BLK_POS_ZEIT, 10941, "Pos. Zeit")                                                                            \
+    X(IDS_BLK_CAPTION, 10873, "Textblock in Datei oder Zwischenablage einf\xC3\xBCgen")                                  \
+    X(IDS_BLK_FRONTANTRIEB, 10942, "Frontantrieb")                                                                     \
+    X(IDS_BLK_HECKANTRIEB, 10943, "Heckantrieb")                                                                       \
+    X(IDS_BLK_ALLRAD, 10944, "Allradantrieb")                                                                          \
+    X(IDS_BLK_OHNE_ABS, 10945, "ohne ABS")                                                                             \
+    X(IDS_BLK_MIT_ABS, 10946, "mit ABS")                                                                               \
+    X(IDS_BLK_FD_TITEL, 10947, "Fahrdynamikdaten Fahrzeug %i\r\n")                                                     \
+    X(IDS_BLK_FD_TEXTE, 10948, "%s, Kennzeichen %s, %s %s\r\n")                                                        \
+    X(IDS_BLK_FD_SCHWERPUNKT, 10949, "Schwerpunkt beladen: %.3f m hinter der Vorderachse, %.3f m links, %.3f m hoch\r\n") \
+    X(IDS_BLK_FD_GLEITHAFT, 10950, "Verh\xC3\xA4ltnis Gleit- zu Haftreibung: %.2f\r\n")                                \
+    X(IDS_BLK_FD_FEDER_V, 10951, "Federsteifigkeit vorne rechts: %.0f N/m, vorne links: %.0f N/m\r\n")                  \
+    X(IDS_BLK_FD_FEDER_H, 10952, "Federsteifigkeit hinten links: %.0f N/m, hinten rechts: %.0f N/m\r\n")                \
+    X(IDS_BLK_FD_REIFENFAKTOR, 10953, "Reifensteifigkeitsfaktor: %.2f\r\n")                                            \
+    X(IDS_BLK_FD_TRAGFAEHIGKEIT, 10954, "Tragf\xC3\xA4higkeit HL %.0f N, VL %.0f N, VR %.0f N, HR %.0f N\r\n")         \
+    X(IDS_BLK_FD_SCHRAEGLAUF, 10955, "Max. Schr\xC3\xA4glaufwinkel HL %.1f, VL %.1f, VR %.1f, HR %.1f Grad\r\n")       \
+    X(IDS_BLK_FD_RADVERSATZ_TITEL, 10956, "Radversatz (l\xC3\xA4ngs, quer):\r\n")                                      \
+    X(IDS_BLK_FD_RADVERSATZ, 10957,                                                                                    \
+      "HL %.3f m, %.3f m; VL %.3f m, %.3f m; HR %.3f m, %.3f m; VR %.3f m, %.3f m\r\n")                                \
+    X(IDS_BLK_FD_ANTRIEB, 10958, "Antrieb: %s, Leistung %.1f kW, H\xC3\xB6" "chstgeschwindigkeit %.1f km/h\r\n")         \
+    X(IDS_BLK_FD_ABS, 10959, "Bremsen: %s\r\n")                                                                        \
+    X(IDS_BLK_FD_WIDERSTAENDE, 10960,                                                                                  \
+      "Motorbremse %.3f, Knickpunkt %.2f, Rollwiderstand %.3f / %.3f, cw %.2f\r\n")                                    \
+    X(IDS_BLK_FD_LUFT, 10961, "Load-Index %.0f, Stirnfl\xC3\xA4" "che %.2f m\xC2\xB2, Gegenwind %.1f km/h\r\n")          \
+    X(IDS_BLK_FD_LENKUNG, 10962, "Lenk\xC3\xBC" "bersetzung %.1f, Wendekreis %.2f m\r\n")                                \
+    X(IDS_BLK_SIM_TITEL, 10963, "Simulationsdaten Fahrzeug %i\r\n")                                                    \
+    X(IDS_BLK_SIM_TEXTE, 10964, "%s, Kennzeichen %s, %s %s\r\n")                                                       \
+    X(IDS_BLK_SIM_REIFEN, 10965, "Reifenzustand ab %.2f s: VL %.2f, VR %.2f, HL %.2f, HR %.2f\r\n")                     \
+    X(IDS_BLK_SIM_TEILBREMS, 10966, "Teilbremsfaktor ab %.2f s: VL %.2f, VR %.2f, HL %.2f, HR %.2f\r\n")                \
+    X(IDS_BLK_SIM_REIBWERT, 10967, "Reibwert ab %.2f s: VL %.2f, VR %.2f, HL %.2f, HR %.2f\r\n")                        \
+    X(IDS_BLK_SIM_PEDALE, 10968, "Bremspedal %.0f %%, Gaspedal %.0f %%, Wert %.2f\r\n")                                 \
+    X(IDS_BLK_SIM_LENKUNG, 10969,                                                                                      \
+      "Bremspedal %.0f %%: Lenkbeginn %.2f s, Lenkrad %.1f Grad, Anstieg %.2f s, Pedalbeginn %.2f s\r\n")              \
+    X(IDS_BLK_SIM_RADLENK, 10970, "Radlenkwinkel VL %.1f, VR %.1f, HL %.1f, HR %.1f Grad\r\n")                         \
+    X(IDS_BLK_ZT_ANFANGSGESCHW, 10971, "v Anfang")                                                                     \
+    X(IDS_BLK_ZT_ENDGESCHW, 10972, "v Ende")                                                                           \
+    X(IDS_BLK_ZT_VERZOEGERUNG, 10973, "Verz.")                                                                         \
+    X(IDS_BLK_ZT_STRECKE, 10974, "Strecke")                                                                              \
+    X(IDS_BLK_ZT_DAUER, 10975, "Dauer")                                                                            \
+    X(IDS_BLK_ZT_SUMME_WEG, 10976, "Summe Weg")                                                                        \
+    X(IDS_BLK_ZT_SUMME_ZEIT, 10977, "Summe Zeit")                                                                      \
+    X(IDS_BLK_ZT_POS_WEG, 10978, "Pos. Weg")                                                                           \
+    X(IDS_BLK_ZT_POS_ZEIT, 10979, "Pos. Zeit")                                                                         \
+    X(IDS_BLK_ART_PKW, 15000, "Pkw")                                                                                   \
+    X(IDS_BLK_ART_1, 15001, "Lkw")                                                                                     \
+    X(IDS_BLK_ART_2, 15002, "Lkw-Zug")                                                                                 \
+    X(IDS_BLK_ART_3, 15003, "Sattelschlepper")                                                                         \
+    X(IDS_BLK_ART_4, 15004, "Fu\xC3\x9Fg\xC3\xA4nger")                                                                 \
+    X(IDS_BLK_ART_5, 15005, "Fahrrad")                                                                                 \
+    X(IDS_BLK_ART_6, 15006, "Motorroller")                                                                             \
+    X(IDS_BLK_ART_7, 15007, "Motorrad")                                                                                \
+    X(IDS_BLK_ART_8, 15008, "Bus")                                                                                     \
+    X(IDS_BLK_ART_9, 15009, "Traktor")                                                                                 \
+    X(IDS_BLK_ART_10, 15010, "Nutzfahrzeug")                                                                           \
+    X(IDS_BLK_ART_11, 15011, "Sonderfahrzeug")                                                                         \
+    X(IDS_BLK_ART_12, 15012, "Stra\xC3\x9F" "enbahn")                                                                  \
+    X(IDS_BLK_ART_13, 15013, "Kleinbus")                                                                               \
+    X(IDS_BLK_ART_14, 15014, "Festes Hindernis")                                                                       \
+    X(IDS_BLK_ART_15, 15015, "Fahrzeug")                                                                               \
+    X(IDS_BLK_ART_16, 15016, "Gelenkbus")                                                                              \
+    X(IDS_BLK_ART_17, 15017, "Baum")                                                                                   \
+    X(IDS_BLK_ART_18, 15018, "Gabelstapler")                                                                           \
+    X(IDS_BLK_ART_19, 15019, "Leitplanke")                                                                             \
+    X(IDS_BLK_ART_20, 15020, "Doppel-Gelenk-Bus")                                                                      \
+    X(IDS_BLK_ART_21, 15021, "Doppel-Gelenk-Tram")                                                                     \
+    X(IDS_BLK_ART_22, 15022, "Tier")                                                                                   \
+    X(IDS_BLK_ART_23, 15023, "Roller | Scooter")                                                                       \
+    X(IDS_BLK_ART_24, 15024, "Seniorenmobil")                                                                          \
+    X(IDS_BLK_PHASEN_NR, 15025, "Phasen-Nr.")                                                                          \
+    X(IDS_BLK_FZG, 16740, "Fzg")                                                                                       \
+    X(IDS_BLK_T, 16864, "t  ")                                                                                         \
+    X(IDS_BLK_S, 16865, "s(t)")                                                                                        \
+    X(IDS_BLK_V, 16866, "v(t)")                                                                                        \
+    X(IDS_BLK_A, 16867, "a(t)")
+// clang-format on
+
+#define KES_BLOCK_STRING_ID(name, id, text) inline constexpr unsigned name = id;
+KES_BLOCK_STRINGS(KES_BLOCK_STRING_ID)
+#undef KES_BLOCK_STRING_ID
+
+// Resource ids that stand for the configured unit words (speed, distance, acceleration).
+inline constexpr unsigned IDS_BLK_UNIT_SPEED = 10927;
+inline constexpr unsigned IDS_BLK_UNIT_DISTANCE = 10928;
+inline constexpr unsigned IDS_BLK_UNIT_ACCELERATION = 10930;
+// The names of the vehicle kinds: IDS_BLK_ART_PKW + kind.

@@ -1,0 +1,191 @@
+// The data-block export dialog and the data-list options, driven as a user clicks them.
+#include "app/report/daten_block_dlg.h"
+#include "app/report/daten_liste_dlg.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
+#include "platform/win32/win_clipboard.h"
+#include "testing/desktop/questions.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+void ClickItem(CWnd& dialog, UINT id)
+{
+    AfxUserClick(dialog.GetDlgItem(static_cast<int>(id)));
+}
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (::OpenClipboard(nullptr))
+    {
+        if (HANDLE data = ::GetClipboardData(CF_TEXT))
+        {
+            text = static_cast<const char*>(::GlobalLock(data));
+            ::GlobalUnlock(data);
+        }
+        ::CloseClipboard();
+    }
+    return text;
+}
+
+class DataBlockDialogsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestSupport::ResetQuestions();
+        mSavedOptions = LastDatenListeOptionen;
+        mData->KfzDat(0).mName = "Meier";
+        mData->WZDat(1).SetPhase(0, 7, 36.0, 0.0, 1.0);
+        SetProgramFolder(mFolder.Path().c_str());
+    }
+    void TearDown() override
+    {
+        TestSupport::ResetQuestions();
+        LastDatenListeOptionen = mSavedOptions;
+        SetProgramFolder("");
+    }
+
+    int RunOptions(const std::function<void(CDialog&)>& script)
+    {
+        CDatenListeDlg dialog(nullptr, mData.get());
+        CAfxQuestions::Get().PushDialogScript(IDD_DATEN_LISTE, script);
+        return static_cast<int>(dialog.DoModal());
+    }
+    void RunExport(int target, const std::function<void(CDialog&)>& script)
+    {
+        CDatenBlockDlg dialog(nullptr, mData.get(), target);
+        CAfxQuestions::Get().PushDialogScript(IDD_DATEN_BLOCK, script);
+        dialog.DoModal();
+    }
+
+    TestSupport::TemporaryFolder mFolder{"kes-datablock"};
+    std::unique_ptr<CKesData> mData = std::make_unique<CKesData>();
+    DatenListeOptionen mSavedOptions;
+};
+
+TEST_F(DataBlockDialogsTest, OptionsPreselectTheVehiclesWithPathTimeData)
+{
+    RunOptions(
+        [](CDialog& d)
+        {
+            auto& dialog = static_cast<CDatenListeDlg&>(d);
+            EXPECT_EQ(dialog.GetOptions().mFzgA, 1);
+            EXPECT_EQ(dialog.GetOptions().mFzgB, -1);
+            EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DL_SPALTEN_A))->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(static_cast<int>(IDC_DL_SPALTEN_B))->IsWindowEnabled());
+            EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+            ClickItem(d, IDCANCEL);
+        });
+    mData->WZDat(1).Loeschen();
+    RunOptions(
+        [](CDialog& d)
+        {
+            EXPECT_FALSE(d.GetDlgItem(IDOK)->IsWindowEnabled()) << "no vehicle to list";
+            ClickItem(d, IDCANCEL);
+        });
+}
+
+TEST_F(DataBlockDialogsTest, AnIncrementOfZeroOrLessIsRefusedWithMessage1006)
+{
+    struct Case
+    {
+        const char* what;
+        const char* typed;
+        bool accepted;
+        double stored;
+    };
+    const Case cases[] = {{"zero", "0", false, 0.2},
+                          {"negative", "-0.1", false, 0.2},
+                          {"no number", "abc", false, 0.2},
+                          {"a decimal comma reads as its whole part", "0,5", false, 0.2},
+                          {"a choice of the list", "0.05", true, 0.05}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LastDatenListeOptionen = DatenListeOptionen{};
+        TestSupport::TakeMessageBoxTexts();
+        const int result = RunOptions(
+            [&](CDialog& d)
+            {
+                d.GetDlgItem(static_cast<int>(IDC_DL_INKREMENT))->SetWindowText(c.typed);
+                ClickItem(d, IDOK);
+                if (!c.accepted)
+                {
+                    ClickItem(d, IDCANCEL);
+                }
+            });
+        EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
+        const std::vector<std::string> messages = TestSupport::TakeMessageBoxTexts();
+        EXPECT_EQ(messages.size(), c.accepted ? 0u : 1u);
+        EXPECT_DOUBLE_EQ(LastDatenListeOptionen.mZeitInkrement, c.stored);
+    }
+}
+
+TEST_F(DataBlockDialogsTest, TheFirstBlockOverwritesAndEveryFurtherBlockIsAppended)
+{
+    mFolder.WriteFile("bericht.txt", "old text");
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("bericht.txt");
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  ClickItem(d, IDC_DB_FAHRZEUG_1);
+                  EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_ANHAENGEN)), static_cast<UINT>(BST_CHECKED));
+                  ClickItem(d, IDC_DB_FAHRZEUG_1);
+                  ClickItem(d, IDOK);
+              });
+    const std::string text = mFolder.ReadFile("bericht.txt");
+    EXPECT_EQ(text.find("old text"), std::string::npos) << "the relative name lies in the program folder";
+    const size_t first = text.find("Name:          Meier");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find("Name:          Meier", first + 1), std::string::npos);
+}
+
+TEST_F(DataBlockDialogsTest, TheClipboardGetsTheTabSeparatedBlock)
+{
+    ::OpenClipboard(nullptr);
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    RunExport(CDatenBlockDlg::Clipboard,
+              [&](CDialog& d)
+              {
+                  ClickItem(d, IDC_DB_ANHAENGEN);
+                  ClickItem(d, IDC_DB_FAHRZEUG_1);
+                  ClickItem(d, IDCANCEL);
+              });
+    const std::string text = ClipboardText();
+    EXPECT_EQ(text.rfind("\r\nUnfallbeteiligter: 1", 0), 0u) << "appending to an empty clipboard: the block alone";
+    EXPECT_NE(text.find("Name:\tMeier\r\n"), std::string::npos) << text;
+}
+} // namespace
+
+namespace
+{
+TEST_F(DataBlockDialogsTest, AVehicleMenuClosedWithoutAChoiceWritesNothingAndKeepsTheMode)
+{
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("dynamik.txt");
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  ClickItem(d, IDC_DB_FAHRDYNAMIK); // the menu is closed: no answer queued
+                  EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)),
+                            static_cast<UINT>(BST_CHECKED));
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kSimulationVehicleFirst + 1);
+                  ClickItem(d, IDC_DB_SIMULATION);
+                  ClickItem(d, IDOK);
+              });
+    const std::string text = mFolder.ReadFile("dynamik.txt");
+    EXPECT_EQ(text.rfind("Simulationsdaten Fahrzeug 2\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.find("Fahrdynamikdaten"), std::string::npos);
+}
+} // namespace

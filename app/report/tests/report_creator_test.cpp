@@ -1,0 +1,405 @@
+#include "app/report/report_creator_dlg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kolli_zustand.h"
+#include "platform/basilo/units_system_configuration.h"
+#include "testing/case_table.h"
+#include "testing/run_program.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <numeric>
+
+namespace
+{
+// A writer that keeps its HTML for the test instead of converting it.
+class KeepingWriter : public CPDFGenerator
+{
+public:
+    KeepingWriter(const std::string& pdf, const std::string& html, std::string* kept)
+        : CPDFGenerator(pdf, html), mKept(kept)
+    {
+    }
+    bool CreatePDF() override
+    {
+        *mKept = TestSupport::ReadWholeFile(GetHtmlName());
+        return true;
+    }
+
+private:
+    std::string* mKept;
+};
+
+// Fills the calculated data of a vehicle from phases given as (kind, end speed km/h, deceleration, duration).
+struct CalcPhase
+{
+    int kind;
+    double vE;
+    double deceleration;
+    double t;
+};
+void FillRech(CWegZeitRechDat& rech, std::initializer_list<CalcPhase> phases, int fall, int first = 0)
+{
+    rech.Loeschen(-1);
+    rech.mFall = fall;
+    int k = first;
+    double time = 0.0;
+    double path = 0.0;
+    for (const CalcPhase& p : phases)
+    {
+        const double vA = p.vE + p.deceleration * p.t * 3.6;
+        rech.m_nArt[k] = p.kind;
+        rech.mZeit[k] = time;
+        rech.mWeg[k] = path;
+        rech.mV[k] = p.vE;
+        rech.mA[k] = p.deceleration;
+        time += p.t;
+        path += (p.vE + vA) / 2.0 / 3.6 * p.t;
+        rech.mZeit[k + 1] = time;
+        rech.mWeg[k + 1] = path;
+        rech.mV[k + 1] = vA;
+        ++k;
+    }
+}
+
+int Position(const std::string& html, const std::string& part)
+{
+    const size_t at = html.find(part);
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+class ReportCreatorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+        mDialog.mMakeWriter = [this](const std::string& pdf, const std::string& html)
+        { return std::make_shared<KeepingWriter>(pdf, html, &mHtml); };
+        mData->WZDat(0).SetPhase(0, 2, 18.0, 4.0, 1.0);
+        mData->WZDat(0).SetPhase(1, 5, 32.4, 0.0, 1.0);
+        FillRech(mData->WZRechDat(0), {{2, 18.0, 4.0, 1.0}, {5, 32.4, 0.0, 1.0}}, 0x40);
+        mDialog.mFahrzeug = 0;
+    }
+
+    std::string Report()
+    {
+        mHtml.clear();
+        EXPECT_TRUE(mDialog.CreateReport(mFolder.Path("r.pdf")));
+        return mHtml;
+    }
+
+    // A calculated collision of vehicles 0 and 1 with the given speed of vehicle 0 (m/s).
+    static Kollisionsdaten Collision(double speed0, int first = 0, int second = 1)
+    {
+        Kollisionsdaten k;
+        k.mFzg1 = first;
+        k.mFzg2 = second;
+        k.mBerechnet = true;
+        k.mTeil[0].mV = speed0;
+        k.mTeil[1].mV = 7.0;
+        return k;
+    }
+
+    TestSupport::TemporaryFolder mFolder{"kes-report-dlg"};
+    std::unique_ptr<CKesData> mData = std::make_unique<CKesData>();
+    CReportCreatorDlg mDialog{nullptr, mData.get()};
+    std::string mHtml;
+};
+
+TEST_F(ReportCreatorTest, TheTitleNamesTheVehicleByItsNumber)
+{
+    mDialog.mFahrzeug = 2;
+    EXPECT_NE(Report().find(">Rechnungsreport Fahrzeug 3 - Kestrova</p>"), std::string::npos);
+}
+
+TEST_F(ReportCreatorTest, SectionsFollowInTheirFixedOrder)
+{
+    CKolliZustand state;
+    state.mKollisionen.push_back(Collision(5.0));
+    mDialog.SetCollisionStates(&state, nullptr);
+    const std::string html = Report();
+    const int positions[] = {Position(html, "bersicht der Weg-Zeit Daten"),
+                             Position(html, "Kinematische Berechnungen"),
+                             Position(html, ">t [s]</p>"),
+                             Position(html, ">Fahrzeugdaten</p>"),
+                             Position(html, ">Kollisionsanalyse</p>"),
+                             Position(html, "$m_1 $"),
+                             Position(html, ">Auslaufanalyse</p>")};
+    for (size_t k = 0; k < std::size(positions); ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_GE(positions[k], 0);
+        if (k > 0)
+        {
+            EXPECT_GT(positions[k], positions[k - 1]);
+        }
+    }
+}
+
+TEST_F(ReportCreatorTest, WithoutSectionsTheReportHoldsItsTitleAlone)
+{
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    const std::string html = Report();
+    EXPECT_NE(html.find("Rechnungsreport Fahrzeug 1"), std::string::npos);
+    EXPECT_EQ(html.find("<table"), std::string::npos);
+}
+
+TEST_F(ReportCreatorTest, TheReportedPhasesAreTheFirstRunOfPhasesWithData)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> phases;
+        LONGLONG first, last, count;
+    };
+    const Case cases[] = {{"all 48 phases",
+                           []
+                           {
+                               std::vector<int> all(48);
+                               std::iota(all.begin(), all.end(), 0);
+                               return all;
+                           }(),
+                           0, 47, 48},
+                          {"a gap ends the run", {3, 4, 5, 8, 9}, 3, 5, 3},
+                          {"no phase", {}, 0, 0, 1}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 CWegZeitRechDat& rech = mData->WZRechDat(0);
+                                 rech.Loeschen(-1);
+                                 for (int k : c.phases)
+                                 {
+                                     rech.m_nArt[k] = 7;
+                                 }
+                                 mDialog.CreateReport(mFolder.Path("r.pdf"));
+                                 EXPECT_EQ(mDialog.mErstePhase, c.first);
+                                 EXPECT_EQ(mDialog.mLetztePhase, c.last);
+                                 EXPECT_EQ(mDialog.mPhasenAnzahl, c.count);
+                             });
+}
+
+TEST_F(ReportCreatorTest, TheCollisionIsChosenByItsSpeedAgainstThePathTimeData)
+{
+    // The last phase of kind 1 starts at 36 km/h: 10 m/s.
+    FillRech(mData->WZRechDat(0), {{7, 36.0, 0.0, 1.0}, {1, 36.0, 0.0, 1.0}}, 0x40);
+    CKolliZustand first;
+    CKolliZustand second;
+    struct Case
+    {
+        const char* what;
+        double speedFirst;
+        double speedSecond;
+        bool calculatedFirst;
+        int expected; // 1 first, 2 second
+    };
+    const Case cases[] = {{"equal differences keep the first", 9.0, 11.0, true, 1},
+                          {"the second is nearer", 8.0, 10.5, true, 2},
+                          {"the first is nearer", 9.9, 12.0, true, 1},
+                          {"an uncalculated first gives the second", 10.0, 20.0, false, 2}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 first.mKollisionen = {Collision(c.speedFirst)};
+                                 first.mKollisionen[0].mBerechnet = c.calculatedFirst;
+                                 second.mKollisionen = {Collision(c.speedSecond)};
+                                 mDialog.SetCollisionStates(&first, &second);
+                                 mDialog.CreateReport(mFolder.Path("r.pdf"));
+                                 const Kollisionsdaten* chosen = mDialog.ChooseCollision();
+                                 EXPECT_EQ(chosen, c.expected == 1 ? &first.mKollisionen[0] : &second.mKollisionen[0]);
+                             });
+    CKolliZustand none;
+    mDialog.SetCollisionStates(&none, &none);
+    EXPECT_EQ(Report().find(">Kollisionsanalyse</p>"), std::string::npos)
+        << "a vehicle without a collision gets no collision section";
+}
+
+TEST_F(ReportCreatorTest, TheOtherVehiclesValuesGoToColumnBWhenTheReportsVehicleIsTheRecordsSecond)
+{
+    CKolliZustand state;
+    state.mKollisionen.push_back(Collision(5.0, 1, 0)); // vehicle 0 is the record's second: 7 m/s
+    mDialog.SetCollisionStates(&state, nullptr);
+    const std::string html = Report();
+    const int a = Position(html, ">25.2</p>"); // 7 m/s
+    const int b = Position(html, ">18.0</p>"); // 5 m/s
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    EXPECT_LT(a, b);
+}
+
+TEST_F(ReportCreatorTest, TheCalculationChoosesItsFormulasByTheGivenValues)
+{
+    // Case word 0x40: a and t calculated, v_E, s and v_A given: rule 1, results a then t with one separator.
+    const std::string html = Report();
+    const int phase0 = Position(html, "Phase 0 (Bremsen)");
+    ASSERT_GE(phase0, 0);
+    const std::string part = html.substr(static_cast<size_t>(phase0), html.find("Phase 1 (") - phase0);
+    EXPECT_NE(part.find("$t = { 2 s } / {v_E + v_A}$"), std::string::npos) << part;
+    EXPECT_NE(part.find("$a = {v_E - v_A}/t$"), std::string::npos);
+    EXPECT_NE(part.find(">a = -4 m/s&sup2;</p><p style=\"display:inline\">&emsp;||&emsp;</p><p "
+                        "style=\"display:inline\">t = 1 s</p>"),
+              std::string::npos)
+        << part;
+    // Phase 1 is a reaction at constant speed: the constant-speed form.
+    EXPECT_NE(html.find("$t = {s} / {v}$</p><p style=\"display:inline\">&emsp;||&emsp;=>  t = 1 s;</p>"),
+              std::string::npos)
+        << html;
+}
+
+TEST_F(ReportCreatorTest, StandstillAndPassedOverKindsHaveTheirOwnForms)
+{
+    FillRech(mData->WZRechDat(0), {{9, 0.0, 0.0, 1.0}, {1, 0.0, 0.0, 1.0}, {12, 0.0, 0.0, 1.0}, {14, 0.0, 0.0, 1.0}},
+             0x40);
+    mData->WZDat(0).SetPhase(2, 7, 10.0, 0.0, 1.0);
+    mData->WZDat(0).SetPhase(3, 7, 10.0, 0.0, 1.0);
+    const std::string html = Report();
+    EXPECT_NE(html.find("v<sub>A</sub> = v<sub>E</sub> = a = s = 0<br>"), std::string::npos);
+    EXPECT_EQ(html.find("Phase 1 ("), std::string::npos);
+    EXPECT_EQ(html.find("Phase 3 ("), std::string::npos);
+    EXPECT_NE(html.find(">Auslauf</p>"), std::string::npos) << "the overview shows every phase of the range";
+}
+
+TEST_F(ReportCreatorTest, TheTimeTableRestartsAtTheEndOfAPhaseOfAnotherKind)
+{
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::WZTabelle] = 1;
+    mDialog.mZeitschritt = 0.3;
+    const std::string html = Report();
+    const std::string gap =
+        "<tr style=\"height:15pt\"><td style=\"width:91pt;border-top-style:solid;border-top-"
+        "width:1pt;border-left-style:solid;border-left-width:1pt;border-bottom-style:solid;border-"
+        "bottom-width:1pt;border-right-style:solid;border-right-width:1pt\"><p style=\"text-indent: "
+        "0pt;text-align: left;\"><br/></p></td>";
+    int gaps = 0;
+    for (size_t at = html.find(gap); at != std::string::npos; at = html.find(gap, at + 1))
+    {
+        ++gaps;
+    }
+    EXPECT_EQ(gaps, 2) << "the first row and the change from the reaction to braking";
+    // The reaction from 2 s down to 1.1 s, then the braking from its end at 1 s.
+    EXPECT_NE(html.find(">2.00</p>"), std::string::npos);
+    EXPECT_NE(html.find(">1.10</p>"), std::string::npos);
+    EXPECT_NE(html.find(">1.00</p>"), std::string::npos);
+    EXPECT_EQ(html.find(">0.80</p>"), std::string::npos) << "rows restart at the phase's end, not on the old grid";
+}
+
+TEST_F(ReportCreatorTest, SchedulesEndWhereTheirTimesGoBackOrReturnToZero)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<double> times;
+        int rows;
+    };
+    const Case cases[] = {{"0, 1.5, 0", {0.0, 1.5, 0.0}, 2}, {"2, 1", {2.0, 1.0}, 1}, {"all zero", {}, 1}};
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::Auslauf] = 1;
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 CKfzDaten& kfz = mData->KfzDat(0);
+                                 std::fill(std::begin(kfz.mPedalBeginn), std::end(kfz.mPedalBeginn), 0.0);
+                                 std::copy(c.times.begin(), c.times.end(), kfz.mPedalBeginn);
+                                 const std::string html = Report();
+                                 int rows = 0;
+                                 for (size_t at = html.find(">Bremspedal:</p>"); at != std::string::npos;
+                                      at = html.find(">Bremspedal:</p>", at + 1))
+                                 {
+                                     ++rows;
+                                 }
+                                 EXPECT_EQ(rows, c.rows);
+                             });
+    const std::string html = Report();
+    const int label = Position(html, ">Reifen Zustandsfaktor</p>");
+    EXPECT_GE(label, 0);
+    EXPECT_EQ(html.find(">Reifen Zustandsfaktor</p>", static_cast<size_t>(label) + 1), std::string::npos);
+}
+} // namespace
+
+namespace
+{
+// The formula pair of each rule, by the given values that the phase's case word leaves (a braking phase).
+TEST_F(ReportCreatorTest, EachRuleOfGivenValuesChoosesItsFormulaPair)
+{
+    struct Case
+    {
+        const char* what;
+        int word;
+        const char* first; // "" for none
+        const char* second;
+        const char* results; // the calculated values in their order
+    };
+    const Case cases[] = {
+        {"rule 1: vE, s, vA given", 0x40, "$t = { 2 s }", "$a = {v_E - v_A}/t$", "a, t"},
+        {"rule 2: vE, t, vA given", 0x2, "$a = {v_E - v_A}/t$", "$s = v_A  t +", "s, a"},
+        {"rule 3: vE, a, vA given", 0x400, "$t = { v_E - v_A } / a$", "$s = v_A  t +", "s, t"},
+        {"rule 4: vE, s, t given", 0x8, "$a = -{2} / {t&sup2; }$", "$v_A = v_E - a$", "a, vA"},
+        {"rule 5: vE, s, a given", 0x2000, "$t = {v_E}/a$", "$v_A = v_E - a$", "t, vA"},
+        {"rule 6: vE, t, a given", 0x200, "$v_A = v_E - a$", "$s = v_A  t +", "s, vA"},
+        {"rule 7: vA, s, t given", 0x20, "$a = (s - v_A$", "$vE = v_A + a$", "vE, a"},
+        {"rule 8: vA, s, a given", 0x800, "$t = -v_A / a$", "$vE = v_A + a$", "vE, t"},
+        {"rule 9: vA, t, a given", 0x100, "$s = v_A  t +", "$vE = v_A + a$", "vE, s"},
+        {"rule 10: s, t, a given", 0x1000, "$vA = s/t - a/2$", "$vE = v_A + a$", "vE, vA"},
+        {"two given values: no rule", 0x1, "", "", "s, a, vA"},
+    };
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::WZRechnung] = 1;
+    const std::pair<const char*, const char*> resultTexts[] = {
+        {"vE", ">v<sub>E</sub> = "}, {"s", ">s = "}, {"a", ">a = "}, {"t", ">t = "}, {"vA", ">v<sub>A</sub> = "}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 FillRech(mData->WZRechDat(0), {{2, 18.0, 4.0, 1.0}}, c.word);
+                                 const std::string html = Report();
+                                 const size_t start = html.find("Phase 0 (Bremsen)");
+                                 ASSERT_NE(start, std::string::npos);
+                                 const std::string phase = html.substr(start);
+                                 const size_t formulas = phase.find("Vorhandene Daten:");
+                                 const std::string rest = phase.substr(phase.find("</p>", formulas));
+                                 if (*c.first == '\0')
+                                 {
+                                     EXPECT_EQ(rest.find("&emsp;=> "), std::string::npos)
+                                         << "no arrow without formulas";
+                                 }
+                                 else
+                                 {
+                                     const size_t first = rest.find(c.first);
+                                     const size_t separator = rest.find("&emsp;||&emsp;", first);
+                                     const size_t second = rest.find(c.second, separator);
+                                     const size_t arrow = rest.find("&emsp;=> ", second);
+                                     EXPECT_LT(first, separator) << rest;
+                                     EXPECT_LT(separator, second) << rest;
+                                     EXPECT_LT(second, arrow) << rest;
+                                 }
+                                 // The results: the calculated values in the order vE, s, a, t, vA, one separator after
+                                 // the first.
+                                 std::string shown;
+                                 size_t at = 0;
+                                 for (;;)
+                                 {
+                                     size_t next = std::string::npos;
+                                     const char* name = nullptr;
+                                     for (const auto& [key, text] : resultTexts)
+                                     {
+                                         const size_t found =
+                                             rest.find(std::string("style=\"display:inline\"") + text, at);
+                                         if (found < next)
+                                         {
+                                             next = found;
+                                             name = key;
+                                         }
+                                     }
+                                     if (next == std::string::npos)
+                                     {
+                                         break;
+                                     }
+                                     shown += shown.empty() ? name : std::string(", ") + name;
+                                     at = next + 1;
+                                 }
+                                 EXPECT_EQ(shown, c.results) << rest;
+                             });
+}
+} // namespace

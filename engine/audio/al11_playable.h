@@ -1,0 +1,124 @@
+// Vesk::Audio::Al11::Playable: one OpenAL source that plays a list of buffers back to back as one continuous sound
+// whose place in time its owner dictates. Every render step in which the playable was submitted, Render gets the
+// time of the owner's timeline and keeps the source's queue filled so that the source plays the samples of that
+// time: static buffers are queued whole, streamed ones are decoded into stream buffers borrowed from the renderer's
+// pool, as many in flight as the number of stream buffers allows, and refilled as OpenAL reports them played. A time
+// that does not move forward, or a new source, restarts the sound at the right sample.
+//
+// The buffers are borrowed; the playable owns the decoding streams it makes for streamed buffers (one per entry,
+// released while it is swapped out) and its entry records. Render, Stop and the source run on the thread that
+// renders; the setters run on the graph's threads between render steps.
+#pragma once
+
+#include "engine/audio/i_playable.h"
+#include "engine/audio/object.h"
+#include "engine/base/array.h"
+
+#include <AL/al.h>
+
+namespace Vesk
+{
+class IAudioStream;
+}
+
+namespace Vesk::Audio::Al11
+{
+class Buffer;
+class Renderer;
+class StreamBuffer;
+
+class Playable final : public ObjectKind<IPlayable>
+{
+public:
+    static constexpr UInt32 kMaxNumberOfStreamBuffers = 64;
+
+    explicit Playable(Audio::Renderer* renderer);
+    ~Playable() override;
+
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+
+    Bool Render(const Matrix& transform, Double time) override;
+    Bool Stop() override;
+    Bool SetEndlessLoopEnabled(Bool enable) override;
+    Bool IsEndlessLoopEnabled() const override { return mEndlessLoop; }
+    Bool SetSampleFormat(IEnums::SampleFormat format) override;
+    IEnums::SampleFormat GetSampleFormat() const override { return mSampleFormat; }
+    // False, keeping the old value, outside 1 to 64.
+    Bool SetNumberOfStreamBuffers(UInt32 count) override;
+    UInt32 GetNumberOfStreamBuffers() const override { return mNumberOfStreamBuffers; }
+    Bool SetVolume(Float volume) override;
+    Float GetVolume() const override { return mVolume; }
+    Bool SetReferenceDistance(Float distance) override;
+    Float GetReferenceDistance() const override { return mReferenceDistance; }
+    Bool SetRolloffFactor(Float factor) override;
+    Float GetRolloffFactor() const override { return mRolloffFactor; }
+    Bool SetMaxDistance(Float distance) override;
+    Float GetMaxDistance() const override { return mMaxDistance; }
+    Bool RemoveAllBuffers() override;
+    // False for a buffer of another back end.
+    Bool AddBuffer(IBuffer* buffer) override;
+    UInt32 GetNumberOfBuffers() const override { return mNumberOfBuffers; }
+    IBuffer* GetBuffer(UInt32 index) const override;
+    Double GetBufferStartTime(UInt32 index) const override;
+    Bool HasDuration() const override { return mTotalDuration > 0; }
+
+    Bool DeInit() override;
+    Bool CreateSelf() override { return CreateStreams(); }
+    Bool DestroySelf() override;
+    Bool SuspendSelf() override { return DestroySelf(); }
+    Bool ResumeSelf() override { return CreateStreams(); }
+
+    // Makes the source when there is none (or it belongs to a lost context) and sets its position and gain; true
+    // when it made one.
+    Bool UpdateSource(const Matrix& transform);
+    // Stops the source, deletes it and gives the stream buffers back to the pool.
+    void ReleaseSource();
+    void UnqueueProcessedBuffers();
+
+    ALuint GetSource() const { return mSource; }
+    Bool IsPlaying() const { return mPlaying; }
+    IEnums::SampleFormat GetEffectiveSampleFormat() const { return mEffectiveSampleFormat; }
+    UInt32 GetEffectiveSampleRate() const { return mEffectiveSampleRate; }
+
+private:
+    struct BufferEntry
+    {
+        Buffer* buffer = nullptr;
+        IAudioStream* stream = nullptr;
+        Double startTime = 0;
+        Bool owned = false;
+    };
+
+    Bool CreateStreams();
+    void DeleteOwnedStreams();
+    // The index of the buffer that holds the position, -1 past the end.
+    SInt32 FindBuffer(Double position) const;
+    // Queues from the current buffer on; seek is the sample offset the fresh source must start at.
+    void QueueBuffers(SInt64& seek, SInt64 startOffset);
+    StreamBuffer* AcquireStreamBuffer();
+
+    Renderer* mRenderer;
+    ALuint mSource = 0;
+    Array<BufferEntry*> mEntries;
+    UInt32 mNumberOfBuffers = 0;
+    Double mTotalDuration = 0;
+    Float mVolume = 1.0f;
+    Float mReferenceDistance = 1.0f;
+    Float mRolloffFactor = 1.0f;
+    Float mMaxDistance = 1.0e37f;
+    IEnums::SampleFormat mSampleFormat = IEnums::SampleFormat::DEFAULT;
+    UInt32 mSampleOffset = 0;
+    SInt32 mCurrentBuffer = 0;
+    Double mLastTime = 0;
+    Double mLastPosition = 0;
+    Bool mWrapped = false;
+    IEnums::SampleFormat mEffectiveSampleFormat = IEnums::SampleFormat::DEFAULT;
+    UInt32 mEffectiveSampleRate = 0;
+    UInt32 mNumberOfStreamBuffers = 3;
+    Array<StreamBuffer*> mStreamBuffers;
+    Bool mEndlessLoop = false;
+    Bool mPlaying = false;
+    const void* mSourceContext = nullptr;
+};
+} // namespace Vesk::Audio::Al11

@@ -1,0 +1,32 @@
+// Vesk::Audio::Dummy::Renderer: the null audio back end. It accepts every call, keeps the parameters its objects
+// are given, and makes no sound. The engine creates it unless the configuration chooses the OpenAL back end.
+#pragma once
+
+#include "engine/audio/renderer.h"
+#include "engine/core/audio_factory.h"
+
+namespace Vesk::Audio::Dummy
+{
+class Renderer final : public Audio::Renderer
+{
+public:
+    static const RendererClassInfo& GetStaticClassInfo();
+    const RendererClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    // Fills the renderer's slot in the audio factory's built-in class table; the factory's Init then registers it.
+    // Called once before engine Init.
+    static Bool BindBuiltInClass();
+    static Bool Register(IFactoryRegistry& registry);
+    static Bool Unregister(IFactoryRegistry& registry);
+
+    IEnums::AudioApi GetAudioApi() const override { return IEnums::AudioApi::DUMMY; }
+    // The base's Init, then the four object classes join the registry; DeInit takes them out again.
+    Bool Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,
+              IAudioInterface* audioInterface) override;
+    Bool DeInit() override;
+    void SetCurrentListener(IListener* listener) override { mCurrentListener = listener; }
+    IListener* GetCurrentListener() const { return mCurrentListener; }
+
+private:
+    IListener* mCurrentListener = nullptr;
+};
+} // namespace Vesk::Audio::Dummy

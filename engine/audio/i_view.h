@@ -1,0 +1,19 @@
+// Vesk::Audio::IView: a depth order that listeners can be tied to.
+#pragma once
+
+#include "engine/base/types.h"
+
+namespace Vesk::Audio
+{
+class IObject;
+
+class IView
+{
+public:
+    virtual const IObject* GetObjectInterface() const = 0;
+    virtual IObject* GetObjectInterface() = 0;
+    virtual Bool SetDepthOrder(SInt32 order) = 0;
+    virtual SInt32 GetDepthOrder() const = 0;
+    virtual ~IView() = default;
+};
+} // namespace Vesk::Audio

@@ -1,0 +1,24 @@
+#include "engine/core/engine/built_in_classes.h"
+
+#include "engine/graph/base_classes.h"
+#include "engine/imaging/image_codecs.h"
+#include "engine/importers/importer_classes.h"
+#include "engine/physics/graph/physics_classes.h"
+#include "engine/physics/simulator.h"
+#include "engine/resource/evaluator.h"
+#include "engine/video/null/renderer.h"
+
+namespace Vesk::Core
+{
+Bool BindBuiltInClasses()
+{
+    Util::Evaluator::Install();
+    Bool bound = Graph::BindBaseClasses();
+    bound = Graph::BindPhysicsClasses() && bound;
+    bound = Resource::BindImporterClasses() && bound;
+    bound = Util::BindImageCodecClasses() && bound;
+    bound = Physics::Builtin::Simulator::BindBuiltInClass() && bound;
+    bound = Video::Dummy::Renderer::BindBuiltInClass() && bound;
+    return bound;
+}
+} // namespace Vesk::Core

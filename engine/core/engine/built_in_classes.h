@@ -1,0 +1,11 @@
+// Binds the classes that are built into every program that runs the engine: the scene-graph base's nodes, the
+// physics nodes and simulator, the importers, the image codecs, the null video renderer and the expression
+// evaluator. Engine Init calls it; calling it again does no harm. False when one of them did not bind.
+#pragma once
+
+#include "engine/base/types.h"
+
+namespace Vesk::Core
+{
+Bool BindBuiltInClasses();
+}

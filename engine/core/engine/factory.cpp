@@ -1,0 +1,68 @@
+#include "engine/core/engine/factory.h"
+
+#include "engine/base/system.h"
+#include "engine/core/engine/device_handler.h"
+#include "engine/core/engine/engine.h"
+#include "engine/core/linked_configurations.h"
+
+#include <new>
+
+namespace Vesk
+{
+Bool Factory::Init(void* platformHandle)
+{
+    mPlatformHandle = platformHandle;
+    return System::Init();
+}
+
+Bool Factory::DeInit()
+{
+    return System::DeInit();
+}
+
+IPlatformConfiguration* Factory::CreatePlatformConfiguration()
+{
+    return Util::LinkedConfigurations::Create();
+}
+
+IDeviceHandler* Factory::CreateDeviceHandler()
+{
+    return new (std::nothrow) Core::DeviceHandler(mPlatformHandle);
+}
+
+IEngine* Factory::CreateEngine()
+{
+    return new (std::nothrow) Core::Engine(mPlatformHandle);
+}
+
+Bool Factory::DestroyEngine(IEngine*& engine)
+{
+    if (dynamic_cast<Core::Engine*>(engine) == nullptr)
+    {
+        return false;
+    }
+    delete engine;
+    engine = nullptr;
+    return true;
+}
+
+Bool Factory::DestroyDeviceHandler(IDeviceHandler*& deviceHandler)
+{
+    if (dynamic_cast<Core::DeviceHandler*>(deviceHandler) == nullptr)
+    {
+        return false;
+    }
+    delete deviceHandler;
+    deviceHandler = nullptr;
+    return true;
+}
+
+Bool Factory::DestroyPlatformConfiguration(IPlatformConfiguration*& platformConfiguration)
+{
+    if (platformConfiguration == nullptr)
+    {
+        return false;
+    }
+    return Util::LinkedConfigurations::Destroy(platformConfiguration);
+}
+} // namespace Vesk

@@ -1,0 +1,203 @@
+#include "engine/core/engine/logic_thread.h"
+
+#include "engine/base/error_output.h"
+#include "engine/core/engine/engine.h"
+#include "engine/core/graph_finish_trackers.h"
+#include "engine/core/graph_process_trackers.h"
+#include "engine/core/graph_root.h"
+#include "engine/core/statistics.h"
+#include "engine/physics/i_simulator.h"
+
+namespace Vesk::Core
+{
+LogicThread::~LogicThread()
+{
+    Stop();
+    if (mEngine != nullptr && GetThreadId() != 0)
+    {
+        mEngine->SignalLogicEvent();
+    }
+    Join();
+}
+
+Bool LogicThread::Init(DeviceHandler* deviceHandler)
+{
+    mDeviceHandler = deviceHandler;
+    mStatistics = mEngine->GetStatistics();
+    return true;
+}
+
+Bool LogicThread::DeInit()
+{
+    mDeviceHandler = nullptr;
+    return true;
+}
+
+Bool LogicThread::Run()
+{
+    mEngine->RegisterLogicThread();
+    mStepCount = 0;
+    while (IsRunning())
+    {
+        mEngine->WaitForLogicEvent();
+        if (!ProcessLoop(false))
+        {
+            break;
+        }
+        mEngine->PostLogicFinished();
+        LoopHook();
+    }
+    SetRunning(false);
+    mEngine->PostLogicTerminated();
+    mEngine->UnregisterLogicThread();
+    return true;
+}
+
+Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
+{
+    GraphRoot* root = mEngine->GetGraphRoot();
+    GraphProcessLogicTracker* processLogic = mEngine->GetProcessLogicTracker();
+    GraphFinishLogicTracker* finishLogic = mEngine->GetFinishLogicTracker();
+    GraphProcessInputTracker* processInput = mEngine->GetProcessInputTracker();
+    GraphFinishInputTracker* finishInput = mEngine->GetFinishInputTracker();
+    Physics::ISimulator* simulator = processLogic->GetPhysicsSimulator();
+    for (UInt32 tick = 0; tick < ticks; ++tick)
+    {
+        if (!mEngine->LockLogicState())
+        {
+            VESK_PRINT_ERROR("Failed to lock logic state for tick");
+            return false;
+        }
+        if (!root->Lock())
+        {
+            VESK_PRINT_ERROR("Failed to lock root for tick");
+            mEngine->UnlockLogicState();
+            return false;
+        }
+        processLogic->BeginTick();
+        finishLogic->BeginTick();
+        processInput->BeginTick();
+        finishInput->BeginTick();
+        const char* failure = nullptr;
+        if (inputFirst && !root->ProcessInput(processInput))
+        {
+            failure = "ProcessInput() failed";
+        }
+        if (failure == nullptr && !root->FinishInput(finishInput))
+        {
+            failure = "FinishInput() failed";
+        }
+        if (failure == nullptr)
+        {
+            if (simulator != nullptr)
+            {
+                simulator->BeginStep();
+            }
+            mStatistics->BeginProcessLogic();
+            const Bool processed = root->ProcessLogic(processLogic);
+            mStatistics->EndProcessLogic();
+            if (!processed)
+            {
+                failure = "ProcessLogic() failed";
+            }
+            else if (simulator != nullptr)
+            {
+                simulator->PrepareStep();
+                mStatistics->BeginSimulation();
+                simulator->Step(static_cast<Float>(processLogic->GetTickDuration()));
+                mStatistics->EndSimulation();
+                simulator->FinishStep();
+            }
+        }
+        if (failure == nullptr)
+        {
+            mStatistics->BeginFinishLogic();
+            const Bool finished = root->FinishLogic(finishLogic);
+            mStatistics->EndFinishLogic();
+            if (!finished)
+            {
+                failure = "FinishLogic() failed";
+            }
+        }
+        if (failure == nullptr && !inputFirst && !root->ProcessInput(processInput))
+        {
+            failure = "ProcessInput() failed";
+        }
+        if (failure != nullptr)
+        {
+            VESK_PRINT_ERROR("%s", failure);
+            root->Unlock();
+            mEngine->UnlockLogicState();
+            return false;
+        }
+        finishInput->End();
+        processInput->EndTick();
+        finishLogic->End();
+        processLogic->EndTick();
+        if (!root->Unlock())
+        {
+            VESK_PRINT_ERROR("Failed to unlock root for tick");
+            mEngine->UnlockLogicState();
+            return false;
+        }
+        if (!mEngine->UnlockLogicState())
+        {
+            VESK_PRINT_ERROR("Failed to unlock logic state for tick");
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool LogicThread::ProcessLoop(Bool inputFirst)
+{
+    ++mStepCount;
+    const UInt32 ticks = mEngine->GetProcessInputTracker()->GetNumberOfTicks();
+    const Bool ticked = RunTicks(ticks, inputFirst);
+    mLastTickCount = ticks;
+    if (!ticked)
+    {
+        return false;
+    }
+    mEngine->SignalConfigChanged();
+    mEngine->WaitForConfigChangedOutput();
+    GraphRoot* root = mEngine->GetGraphRoot();
+    if (!root->Lock())
+    {
+        VESK_PRINT_ERROR("Failed to lock root for frame");
+        return false;
+    }
+    mStatistics->BeginProcessOutput();
+    const Bool processed = root->ProcessOutput(mEngine->GetProcessOutputTracker());
+    mStatistics->EndProcessOutput();
+    if (!processed)
+    {
+        VESK_PRINT_ERROR("ProcessOutput() failed");
+        root->Unlock();
+        return false;
+    }
+    if (!root->Unlock())
+    {
+        VESK_PRINT_ERROR("Failed to unlock root for frame");
+        return false;
+    }
+    return true;
+}
+
+// The logic state carries no processors until the logic layer is built in; the run state reaches the graph
+// through the app configuration.
+Bool LogicThread::RunStateChanged(IEnums::AppRunState, IEnums::AppRunState)
+{
+    if (!mEngine->LockLogicState())
+    {
+        VESK_PRINT_ERROR("Failed to lock logic state");
+        return false;
+    }
+    if (!mEngine->UnlockLogicState())
+    {
+        VESK_PRINT_ERROR("Failed to unlock logic state");
+        return false;
+    }
+    return true;
+}
+} // namespace Vesk::Core

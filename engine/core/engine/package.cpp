@@ -1,0 +1,815 @@
+#include "engine/core/engine/package.h"
+
+#include "engine/base/attributes.h"
+#include "engine/base/error_output.h"
+#include "engine/base/result.h"
+#include "engine/core/engine/engine.h"
+#include "engine/core/engine/loader.h"
+#include "engine/core/engine/scoped_lock.h"
+#include "engine/core/graph_root.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_graph_factory.h"
+#include "engine/graph/i_namespace.h"
+#include "engine/graph/i_node.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/resource/i_condition.h"
+#include "engine/resource/i_factories.h"
+#include "engine/resource/i_kinds.h"
+#include "engine/resource/i_package.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Vesk::Core
+{
+namespace
+{
+String Decimal(UInt32 value)
+{
+    const std::string text = std::to_string(value);
+    return String(text.c_str());
+}
+
+Bool IsConditionMet(const Resource::ICondition* condition, const IAppConfiguration* configuration)
+{
+    return condition == nullptr || condition->IsValidForConfiguration(configuration);
+}
+
+} // namespace
+
+Package::Package(Loader* loader, SInt32 loadMode, const String& id, SInt32 fileCategory,
+                 const SharedPointer<Logic::IProcessor>& processor, Bool system)
+    : mLoader(loader), mLoadMode(loadMode), mId(id), mFileCategory(fileCategory), mProcessor(processor), mSystem(system)
+{
+}
+
+Package::~Package() = default;
+
+Bool Package::HasProcessor(const SharedPointer<Logic::IProcessor>& processor) const
+{
+    if (processor.Get() == nullptr)
+    {
+        return false;
+    }
+    if (processor.Get() == mProcessor.Get())
+    {
+        return true;
+    }
+    return std::any_of(mScriptProcessors.begin(), mScriptProcessors.end(),
+                       [&](const SharedPointer<Logic::IProcessor>& own) { return own.Get() == processor.Get(); });
+}
+
+Bool Package::IsEditable() const
+{
+    return mLoadMode == MANUAL && mState == UNLOADED;
+}
+
+Bool Package::AddGraphInstance(const String& resourceId, const String& parentId, UInt32 replications)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    mAddedGraphInstances.push_back({resourceId, parentId, replications});
+    return true;
+}
+
+Bool Package::RemoveGraphInstance(const String& resourceId, const String& parentId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    for (auto entry = mAddedGraphInstances.begin(); entry != mAddedGraphInstances.end(); ++entry)
+    {
+        if (entry->mResourceId == resourceId && entry->mParentId == parentId)
+        {
+            mAddedGraphInstances.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bool Package::ExcludeStaticGraphInstance(const String& resourceId, const String& parentId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    mExcludedGraphInstances.push_back({resourceId, parentId, 0});
+    return true;
+}
+
+Bool Package::IncludeStaticGraphInstance(const String& resourceId, const String& parentId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    for (auto entry = mExcludedGraphInstances.begin(); entry != mExcludedGraphInstances.end(); ++entry)
+    {
+        if (entry->mResourceId == resourceId && entry->mParentId == parentId)
+        {
+            mExcludedGraphInstances.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bool Package::AddScriptInstance(const String& scriptId, UInt32 replications)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    mAddedScriptInstances.push_back({scriptId, String(), replications});
+    return true;
+}
+
+Bool Package::RemoveScriptInstance(const String& scriptId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    for (auto entry = mAddedScriptInstances.begin(); entry != mAddedScriptInstances.end(); ++entry)
+    {
+        if (entry->mResourceId == scriptId)
+        {
+            mAddedScriptInstances.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bool Package::ExcludeStaticScriptInstance(const String& scriptId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    mExcludedScriptInstances.push_back({scriptId, String(), 0});
+    return true;
+}
+
+Bool Package::IncludeStaticScriptInstance(const String& scriptId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    for (auto entry = mExcludedScriptInstances.begin(); entry != mExcludedScriptInstances.end(); ++entry)
+    {
+        if (entry->mResourceId == scriptId)
+        {
+            mExcludedScriptInstances.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bool Package::Load()
+{
+    return mLoader->LoadPackage(this);
+}
+
+Bool Package::Unload()
+{
+    return mLoader->UnloadPackage(this);
+}
+
+Bool Package::QueueLoad()
+{
+    return mLoader->QueueLoad(this);
+}
+
+Bool Package::QueueUnload()
+{
+    return mLoader->QueueUnload(this);
+}
+
+Bool Package::RequestUnload()
+{
+    return mLoader->RequestUnload(this);
+}
+
+Bool Package::RequestLoad()
+{
+    return mLoader->RequestLoad(this);
+}
+
+Bool Package::IsBusy() const
+{
+    ScopedLock lock(mLock);
+    return mPendingLoads > 0 || mPendingUnloads > 0;
+}
+
+Bool Package::IsLoadPending() const
+{
+    ScopedLock lock(mLock);
+    return mPendingLoads > 0;
+}
+
+Bool Package::IsUnloadPending() const
+{
+    ScopedLock lock(mLock);
+    return mPendingUnloads > 0;
+}
+
+Bool Package::HasLoadingFailed() const
+{
+    ScopedLock lock(mLock);
+    return mLoadingFailed;
+}
+
+Bool Package::HasUnloadingFailed() const
+{
+    ScopedLock lock(mLock);
+    return mUnloadingFailed;
+}
+
+Bool Package::AreResourcesLoaded() const
+{
+    ScopedLock lock(mLock);
+    return mResourcesLoaded;
+}
+
+void Package::ClearLoadingFailed()
+{
+    ScopedLock lock(mLock);
+    mLoadingFailed = false;
+}
+
+void Package::ClearUnloadingFailed()
+{
+    ScopedLock lock(mLock);
+    mUnloadingFailed = false;
+}
+
+void Package::AddLoadRequest()
+{
+    ScopedLock lock(mLock);
+    ++mPendingLoads;
+}
+
+void Package::RemoveLoadRequest()
+{
+    ScopedLock lock(mLock);
+    --mPendingLoads;
+}
+
+void Package::AddUnloadRequest()
+{
+    ScopedLock lock(mLock);
+    ++mPendingUnloads;
+}
+
+void Package::RemoveUnloadRequest()
+{
+    ScopedLock lock(mLock);
+    --mPendingUnloads;
+}
+
+void Package::SetState(SInt32 state)
+{
+    ScopedLock lock(mLock);
+    mState = state;
+}
+
+SInt32 Package::GetState() const
+{
+    ScopedLock lock(mLock);
+    return mState;
+}
+
+Bool Package::ProcessPackageResult(const Result& result) const
+{
+    if (result.GetNumberOfErrors() == 0 && result.GetNumberOfWarnings() == 0)
+    {
+        return true;
+    }
+    const String prefix = String("Package '") + mId + String("', ");
+    for (UInt32 i = 0; i < result.GetNumberOfErrors(); ++i)
+    {
+        VESK_PRINT_ERROR("Error: %s%s", prefix.Begin(), result.GetErrorText(i).Begin());
+    }
+    for (UInt32 i = 0; i < result.GetNumberOfWarnings(); ++i)
+    {
+        VESK_PRINT_ERROR("Warning: %s%s", prefix.Begin(), result.GetWarningText(i).Begin());
+    }
+    return true;
+}
+
+Bool Package::LoadResources(Resource::ICollection* collection, const Graph::IFactory* factory,
+                            Logic::IEngineState* state)
+{
+    if (AreResourcesLoaded())
+    {
+        return true;
+    }
+    Result result;
+    mResourcePackage =
+        collection->CreatePackage(String(), nullptr, mId, static_cast<IEnums::FileCategory>(mFileCategory), result);
+    ProcessPackageResult(result);
+    if (mResourcePackage == nullptr)
+    {
+        VESK_PRINT_ERROR("Failed to create resource package '%s'.", mId.Begin());
+        mLoadingFailed = true;
+        return false;
+    }
+    // From here on whatever was made is taken back by UnloadResources.
+    mResourcesLoaded = true;
+    if (!AddStaticPackageGraphInstances(mResourcePackage, factory))
+    {
+        return false;
+    }
+    for (size_t i = 0; i < mAddedGraphInstances.size(); ++i)
+    {
+        const InstanceEntry& entry = mAddedGraphInstances[i];
+        if (!InstantiateGraph(mResourcePackage, entry.mResourceId, entry.mParentId, entry.mReplications, true,
+                              static_cast<SInt32>(i), factory))
+        {
+            return false;
+        }
+    }
+    if (!AddStaticPackageScriptInstances(mResourcePackage))
+    {
+        return false;
+    }
+    for (size_t i = 0; i < mAddedScriptInstances.size(); ++i)
+    {
+        const InstanceEntry& entry = mAddedScriptInstances[i];
+        if (!InstantiateScript(mResourcePackage, entry.mResourceId, entry.mReplications, static_cast<SInt32>(i)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Package::InstantiateGraph(const Resource::IPackage* package, const String& resourceId, const String& parentId,
+                               UInt32 replications, Bool announceReplications, SInt32 index,
+                               const Graph::IFactory* factory)
+{
+    const Resource::IGraph* graph = package->GetGraph(resourceId);
+    if (graph == nullptr)
+    {
+        VESK_PRINT_ERROR("Failed to get resource '%s' for graph instance #%d for package '%s'", resourceId.Begin(),
+                         index, mId.Begin());
+        mLoadingFailed = true;
+        return false;
+    }
+    Util::Attributes parameters;
+    Engine* engine = mLoader->GetEngine();
+    if (engine != nullptr && engine->GetEngineConfiguration() != nullptr)
+    {
+        parameters.AddParameters(engine->GetEngineConfiguration()->GetAttributes());
+    }
+    if (announceReplications)
+    {
+        parameters.AddAttribute("replications", Decimal(replications));
+    }
+    parameters.AddAttribute("replication", "0");
+    for (UInt32 j = 0; j < replications; ++j)
+    {
+        parameters.SetAttributeValue("replication", Decimal(j));
+        Graph::INode* node = factory->CreateGraph(graph, &parameters);
+        if (node == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed to instantiate subgraph #%d for package '%s'", index, mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+        node->SetSubGraphInstance(true);
+        node->SetExcluded(true);
+        mGraphInstances.push_back({node, parentId, nullptr});
+    }
+    return true;
+}
+
+Bool Package::InstantiateScript(const Resource::IPackage* package, const String& scriptId, UInt32 replications,
+                                SInt32 index)
+{
+    if (package->GetScript(scriptId) == nullptr)
+    {
+        VESK_PRINT_ERROR("Failed to get resource '%s' for script instance #%d for package '%s'", scriptId.Begin(),
+                         index, mId.Begin());
+        mLoadingFailed = true;
+        return false;
+    }
+    if (replications == 0)
+    {
+        return true;
+    }
+    VESK_PRINT_ERROR("Failed to create processor replication #%d from script '%s' for package '%s'", 0,
+                     scriptId.Begin(), mId.Begin());
+    mLoadingFailed = true;
+    return false;
+}
+
+Bool Package::AddStaticPackageGraphInstances(const Resource::IPackage* package, const Graph::IFactory* factory)
+{
+    Engine* engine = mLoader->GetEngine();
+    const IAppConfiguration* configuration = engine != nullptr ? engine->GetAppConfiguration() : nullptr;
+    for (UInt32 i = 0; i < package->GetNumberOfSubPackages(); ++i)
+    {
+        const Resource::IPackage* sub = package->GetSubPackage(i);
+        if (sub == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed to get sub-package #%d for package '%s'", SInt32(i), mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+        if (IsConditionMet(package->GetSubPackageCondition(i), configuration) &&
+            !AddStaticPackageGraphInstances(sub, factory))
+        {
+            VESK_PRINT_ERROR("Failed add graph instances for sub-package #%d in package '%s'", SInt32(i), mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+    }
+    for (UInt32 i = 0; i < package->GetNumberOfGraphInstances(); ++i)
+    {
+        const Resource::IInstance* instance = package->GetGraphInstance(i);
+        if (instance == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed to get graph instance #%d for package '%s'", SInt32(i), mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+        if (!IsConditionMet(package->GetGraphInstanceCondition(i), configuration))
+        {
+            continue;
+        }
+        const Bool excluded = std::any_of(mExcludedGraphInstances.begin(), mExcludedGraphInstances.end(),
+                                          [&](const InstanceEntry& e) {
+                                              return e.mResourceId == instance->GetResourceId() &&
+                                                     e.mParentId == instance->GetParentNodeId();
+                                          });
+        if (!excluded && !InstantiateGraph(package, instance->GetResourceId(), instance->GetParentNodeId(),
+                                           instance->GetNumberOfReplications(), false, SInt32(i), factory))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Package::AddStaticPackageScriptInstances(const Resource::IPackage* package)
+{
+    Engine* engine = mLoader->GetEngine();
+    const IAppConfiguration* configuration = engine != nullptr ? engine->GetAppConfiguration() : nullptr;
+    for (UInt32 i = 0; i < package->GetNumberOfSubPackages(); ++i)
+    {
+        const Resource::IPackage* sub = package->GetSubPackage(i);
+        if (sub == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed to get sub-package #%d for package '%s'", SInt32(i), mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+        if (IsConditionMet(package->GetSubPackageCondition(i), configuration) && !AddStaticPackageScriptInstances(sub))
+        {
+            VESK_PRINT_ERROR("Failed add script instances for sub-package #%d in package '%s'", SInt32(i), mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+    }
+    for (UInt32 i = 0; i < package->GetNumberOfScriptInstances(); ++i)
+    {
+        const Resource::IInstance* instance = package->GetScriptInstance(i);
+        if (instance == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed to get script instance #%d for package '%s'", SInt32(i), mId.Begin());
+            mLoadingFailed = true;
+            return false;
+        }
+        if (!IsConditionMet(package->GetScriptInstanceCondition(i), configuration))
+        {
+            continue;
+        }
+        const Bool excluded =
+            std::any_of(mExcludedScriptInstances.begin(), mExcludedScriptInstances.end(),
+                        [&](const InstanceEntry& e) { return e.mResourceId == instance->GetResourceId(); });
+        if (!excluded &&
+            !InstantiateScript(package, instance->GetResourceId(), instance->GetNumberOfReplications(), SInt32(i)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool Package::InitGraphs(Graph::IInitTracker* tracker)
+{
+    if (!AreResourcesLoaded())
+    {
+        VESK_PRINT_ERROR("Failed, resources are not yet loaded");
+        return false;
+    }
+    if (mGraphsInitialized)
+    {
+        return true;
+    }
+    GraphRoot* root = mLoader->GetEngine()->GetGraphRoot();
+    for (size_t i = 0; i < mGraphInstances.size(); ++i)
+    {
+        GraphInstance& instance = mGraphInstances[i];
+        const SInt32 index = static_cast<SInt32>(i);
+        if (!root->Lock())
+        {
+            VESK_PRINT_ERROR("Failed to lock root for graph #%d in package '%s'", index, mId.Begin());
+            return false;
+        }
+        Graph::INode* parent = nullptr;
+        if (mSystem)
+        {
+            parent = root->GetSystemRootNode();
+        }
+        else if (instance.mParentId.GetLength() != 0)
+        {
+            parent = root->FindNode(instance.mParentId);
+        }
+        else
+        {
+            parent = root->GetRootNode();
+        }
+        if (parent == nullptr)
+        {
+            VESK_PRINT_ERROR("Failed to get parent node '%s' for graph #%d in package '%s'", instance.mParentId.Begin(),
+                             index, mId.Begin());
+            root->Unlock();
+            mLoadingFailed = true;
+            // The instances attached so far are taken back by DeInitGraphs.
+            mGraphsInitialized = true;
+            return false;
+        }
+        instance.mParent = parent;
+        const Bool added = parent->AddChild(instance.mNode);
+        if (!root->Unlock())
+        {
+            VESK_PRINT_ERROR("Failed to unlock root for graph #%d in package '%s'", index, mId.Begin());
+            return false;
+        }
+        if (!added)
+        {
+            VESK_PRINT_ERROR("Failed to add child for graph #%d in package '%s'", index, mId.Begin());
+            instance.mParent = nullptr;
+            mLoadingFailed = true;
+            mGraphsInitialized = true;
+            return false;
+        }
+        if (!instance.mNode->Init(tracker))
+        {
+            VESK_PRINT_ERROR("Failed to initialize subgraph #%d for package '%s'", index, mId.Begin());
+            mGraphsInitialized = true;
+            mLoadingFailed = true;
+            return false;
+        }
+        if (tracker->IsInitSkipped())
+        {
+            mGraphsInitialized = true;
+            return true;
+        }
+    }
+    mGraphsInitialized = true;
+    return true;
+}
+
+Bool Package::HasProcessors() const
+{
+    return mProcessor.Get() != nullptr || !mScriptProcessors.empty();
+}
+
+Bool Package::InitLogic(Logic::IEngineState* state)
+{
+    if (!mGraphsInitialized)
+    {
+        VESK_PRINT_ERROR("Failed, sub-graphs are not yet initialized");
+        return false;
+    }
+    if (!AreResourcesLoaded())
+    {
+        VESK_PRINT_ERROR("Failed, resources are not yet loaded");
+        return false;
+    }
+    if (mLogicInitialized)
+    {
+        return true;
+    }
+    Bool succeeded = true;
+    if (HasProcessors())
+    {
+        // Processors run only in a logic state; until the logic layer is built in there is none to run them.
+        VESK_PRINT_ERROR("Failed to initialize logic for package '%s'", mId.Begin());
+        mLoadingFailed = true;
+        succeeded = false;
+    }
+    mLogicInitialized = true;
+    return succeeded;
+}
+
+Bool Package::UnlockGraphs(Graph::IInitTracker* tracker, Logic::IEngineState* state)
+{
+    if (!mLogicInitialized)
+    {
+        VESK_PRINT_ERROR("Failed, logic is not yet initialized");
+        return false;
+    }
+    if (!mGraphsInitialized)
+    {
+        VESK_PRINT_ERROR("Failed, sub-graphs are not yet initialized");
+        return false;
+    }
+    if (!AreResourcesLoaded())
+    {
+        VESK_PRINT_ERROR("Failed, resources are not yet loaded");
+        return false;
+    }
+    if (mGraphsUnlocked)
+    {
+        return true;
+    }
+    GraphRoot* root = mLoader->GetEngine()->GetGraphRoot();
+    if (!root->Lock())
+    {
+        VESK_PRINT_ERROR("Failed to lock root for package '%s'", mId.Begin());
+        return false;
+    }
+    for (GraphInstance& instance : mGraphInstances)
+    {
+        instance.mNode->SetExcluded(false);
+    }
+    root->RequestConfigChanged();
+    if (!root->Unlock())
+    {
+        VESK_PRINT_ERROR("Failed to unlock root for package '%s'", mId.Begin());
+        return false;
+    }
+    mGraphsUnlocked = true;
+    return true;
+}
+
+Bool Package::LockGraphs(Graph::IDeInitTracker* tracker, Logic::IEngineState* state)
+{
+    if (!mGraphsUnlocked)
+    {
+        return true;
+    }
+    GraphRoot* root = mLoader->GetEngine()->GetGraphRoot();
+    if (!root->Lock())
+    {
+        VESK_PRINT_ERROR("Failed to lock root for package '%s'", mId.Begin());
+        return false;
+    }
+    for (GraphInstance& instance : mGraphInstances)
+    {
+        instance.mNode->SetExcluded(true);
+    }
+    if (!root->Unlock())
+    {
+        VESK_PRINT_ERROR("Failed to unlock root for package '%s'", mId.Begin());
+        return false;
+    }
+    mGraphsUnlocked = false;
+    return true;
+}
+
+Bool Package::DeInitLogic(Logic::IEngineState* state)
+{
+    if (mGraphsUnlocked)
+    {
+        VESK_PRINT_ERROR("Failed, sub-graphs are still unlocked");
+        return false;
+    }
+    mLogicInitialized = false;
+    return true;
+}
+
+Bool Package::DeInitGraphs(Graph::IDeInitTracker* tracker)
+{
+    if (mGraphsUnlocked)
+    {
+        VESK_PRINT_ERROR("Failed, sub-graphs are still unlocked");
+        return false;
+    }
+    if (mLogicInitialized)
+    {
+        VESK_PRINT_ERROR("Failed, logic is still initialized");
+        return false;
+    }
+    if (!mGraphsInitialized)
+    {
+        return true;
+    }
+    GraphRoot* root = mLoader->GetEngine()->GetGraphRoot();
+    for (size_t i = mGraphInstances.size(); i-- > 0;)
+    {
+        GraphInstance& instance = mGraphInstances[i];
+        const SInt32 index = static_cast<SInt32>(i);
+        if (!root->Lock())
+        {
+            VESK_PRINT_ERROR("Failed to lock root for subgraph #%d in package '%s'", index, mId.Begin());
+            return false;
+        }
+        if (instance.mParent != nullptr)
+        {
+            if (instance.mParent->RemoveChild(instance.mNode) != instance.mNode)
+            {
+                VESK_PRINT_ERROR("Failed to remove subgraph #%d from root for package '%s'", index, mId.Begin());
+                mUnloadingFailed = true;
+                root->Unlock();
+                return false;
+            }
+            instance.mParent = nullptr;
+        }
+        instance.mNode->SetSubGraphInstance(false);
+        if (!root->Unlock())
+        {
+            VESK_PRINT_ERROR("Failed to unlock root for subgraph #%d in package '%s'", index, mId.Begin());
+            return false;
+        }
+        if (instance.mNode->IsInitialized() && !instance.mNode->DeInit(tracker))
+        {
+            VESK_PRINT_ERROR("Failed to deinitialize subgraph #%d for package '%s'", index, mId.Begin());
+            mUnloadingFailed = true;
+            return false;
+        }
+    }
+    mGraphsInitialized = false;
+    return true;
+}
+
+Bool Package::UnloadResources(Resource::ICollection* collection, const Graph::IFactory* factory,
+                              Logic::IEngineState* state)
+{
+    if (mGraphsUnlocked)
+    {
+        VESK_PRINT_ERROR("Failed, sub-graphs are still unlocked");
+        return false;
+    }
+    if (mLogicInitialized)
+    {
+        VESK_PRINT_ERROR("Failed, logic is still initialized");
+        return false;
+    }
+    if (mGraphsInitialized)
+    {
+        VESK_PRINT_ERROR("Failed, sub-graphs are still initialized");
+        return false;
+    }
+    if (!AreResourcesLoaded())
+    {
+        return true;
+    }
+    for (size_t i = mGraphInstances.size(); i-- > 0;)
+    {
+        factory->DestroyGraph(mGraphInstances[i].mNode);
+    }
+    mGraphInstances.clear();
+    mScriptProcessors.clear();
+    if (mResourcePackage != nullptr && !collection->DestroyPackage(mResourcePackage))
+    {
+        VESK_PRINT_ERROR("Failed to destroy resource package");
+        mUnloadingFailed = true;
+        return false;
+    }
+    mResourcePackage = nullptr;
+    ScopedLock lock(mLock);
+    mResourcesLoaded = false;
+    return true;
+}
+
+// The logic state carries no processors until the logic layer is built in, so there is nobody to tell.
+Bool Package::SignalPackageWillBeLoaded(Logic::IEngineState*)
+{
+    return true;
+}
+
+Bool Package::SignalPackageWasLoaded(Logic::IEngineState*)
+{
+    return true;
+}
+
+Bool Package::SignalPackageWillBeUnloaded(Logic::IEngineState*)
+{
+    return true;
+}
+
+Bool Package::SignalPackageWasUnloaded(Logic::IEngineState*)
+{
+    return true;
+}
+} // namespace Vesk::Core

@@ -1,0 +1,128 @@
+#include "engine/core/engine/screenshot_control.h"
+
+#include "engine/base/error_output.h"
+#include "engine/core/engine/scoped_lock.h"
+#include "engine/core/i_app_configuration.h"
+#include "engine/imaging/i_video_stream.h"
+#include "engine/resource/i_factories.h"
+#include "engine/resource/i_image.h"
+#include "engine/video/i_renderer.h"
+
+namespace Vesk::Core
+{
+ScreenshotControl::ScreenshotControl(const IAppConfiguration* appConfiguration, Resource::IFactory* resourceFactory,
+                                     Video::IRenderer* videoRenderer)
+    : mAppConfiguration(appConfiguration), mResourceFactory(resourceFactory), mVideoRenderer(videoRenderer)
+{
+}
+
+ScreenshotControl::~ScreenshotControl()
+{
+    ReleaseScreenshot();
+}
+
+Bool ScreenshotControl::RequestScreenshot()
+{
+    ScopedLock lock(mLock);
+    if (mRequestPending)
+    {
+        return false;
+    }
+    mRequestPending = true;
+    mTakeRequested = true;
+    return true;
+}
+
+Bool ScreenshotControl::RequestRelease()
+{
+    ScopedLock lock(mLock);
+    if (mRequestPending)
+    {
+        return false;
+    }
+    mRequestPending = true;
+    mReleaseRequested = true;
+    return true;
+}
+
+Bool ScreenshotControl::IsRequestPending() const
+{
+    ScopedLock lock(mLock);
+    return mRequestPending;
+}
+
+Bool ScreenshotControl::IsScreenshotAvailable() const
+{
+    ScopedLock lock(mLock);
+    return mScreenshotAvailable;
+}
+
+const Resource::IImage* ScreenshotControl::GetScreenshot() const
+{
+    ScopedLock lock(mLock);
+    return mRequestPending || !mScreenshotAvailable ? nullptr : mImage;
+}
+
+Bool ScreenshotControl::ProcessFrame()
+{
+    ScopedLock lock(mLock);
+    if (!mRequestPending)
+    {
+        return true;
+    }
+    if (mReleaseRequested)
+    {
+        ReleaseScreenshot();
+        mScreenshotAvailable = false;
+        mReleaseRequested = false;
+    }
+    if (mTakeRequested)
+    {
+        CreateScreenshot();
+        mScreenshotAvailable = mImage != nullptr;
+        mTakeRequested = false;
+    }
+    mRequestPending = false;
+    return true;
+}
+
+Bool ScreenshotControl::CreateScreenshot()
+{
+    const IEnums::ScreenOrientation orientation = mAppConfiguration->GetDerivedScreenOrientation();
+    const Bool swapped =
+        orientation == IEnums::ScreenOrientation::LANDSCAPE_1 || orientation == IEnums::ScreenOrientation::LANDSCAPE_2;
+    const UInt32 width = swapped ? mAppConfiguration->GetDisplaySizeY() : mAppConfiguration->GetDisplaySizeX();
+    const UInt32 height = swapped ? mAppConfiguration->GetDisplaySizeX() : mAppConfiguration->GetDisplaySizeY();
+    if (mImage != nullptr && (mImage->GetPixelSizeX(0) != width || mImage->GetPixelSizeY(0) != height))
+    {
+        ReleaseScreenshot();
+    }
+    if (mImage == nullptr)
+    {
+        mImage = mResourceFactory->CreateRawImage(IEnums::PixelFormat::R8_G8_B8_A8, width, height);
+        if (mImage == nullptr)
+        {
+            System::PrintErrorMessage("Core::Engine::CreateScreenshot(): Failed to create screenshot image");
+            return false;
+        }
+    }
+    // The renderer fills the frame it finished last; the image's one stream shares the image's pixels.
+    IVideoStream* surface = mImage->CreateVideoStream(0, IEnums::MipMapGenerationMode::NONE);
+    const Bool captured = surface != nullptr && mVideoRenderer != nullptr && mVideoRenderer->CaptureScreenshot();
+    if (!captured)
+    {
+        System::PrintErrorMessage("Core::Engine::CreateScreenshot(): Failed to take screenshot");
+    }
+    delete surface;
+    return captured;
+}
+
+Bool ScreenshotControl::ReleaseScreenshot()
+{
+    if (mImage != nullptr)
+    {
+        mResourceFactory->DestroyRawImage(mImage);
+    }
+    return true;
+}
+} // namespace Vesk::Core

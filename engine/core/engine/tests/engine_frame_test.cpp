@@ -1,0 +1,147 @@
+#include "engine/base/i_method_call.h"
+#include "engine/base/thread.h"
+#include "engine/core/engine/logic_thread.h"
+#include "engine/core/engine/tests/engine_fixture.h"
+#include "testing/captured_output.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace Vesk;
+using namespace Vesk::Core;
+using namespace Vesk::Core::Testing;
+
+namespace
+{
+// A call that records the thread it ran on; its result is what the test asks for.
+class RecordingCall final : public IMethodCall
+{
+public:
+    RecordingCall(std::atomic<UInt64>& threadId, Bool result) : mThreadId(threadId), mResult(result) {}
+    Bool Invoke() const override
+    {
+        mThreadId.store(System::Thread::GetCurrentThreadId());
+        return mResult;
+    }
+
+private:
+    std::atomic<UInt64>& mThreadId;
+    Bool mResult;
+};
+
+class FrameTest : public EngineFixture, public ::testing::WithParamInterface<IEnums::RunLoopMode>
+{
+protected:
+    void SetUp() override { mEngineConfiguration->SetLogicThreadMode(GetParam()); }
+};
+
+TEST_P(FrameTest, EveryFrameRunsOneLogicStepWithTheClocksTicks)
+{
+    ASSERT_TRUE(StartEngine());
+    const UInt32 stepsAfterStart = mEngine->GetLogicThread()->GetStepCount();
+    EXPECT_EQ(stepsAfterStart, 1u) << "the first frame pair starts exactly one step";
+    for (int i = 0; i < 10; ++i)
+    {
+        ASSERT_TRUE(RunFrame(0.02));
+    }
+    EXPECT_EQ(mEngine->GetLogicThread()->GetStepCount(), stepsAfterStart + 10);
+    EXPECT_EQ(mEngine->GetLogicThread()->GetLastTickCount(), 1u) << "the default limits give one tick a frame";
+    EXPECT_EQ(mEngine->GetClock()->GetTotalTickCount(), 10u);
+}
+
+TEST_P(FrameTest, AFixedTickDurationCatchesUpWithRealTime)
+{
+    // Powers of two, so that the sums of tick durations are exact.
+    mEngineConfiguration->SetTickDurationRange(1.0 / 64.0, 1.0 / 64.0);
+    mEngineConfiguration->SetTickCountRange(1, 10);
+    mAppConfiguration->SetSmoothingFactor(1.0);
+    ASSERT_TRUE(StartEngine());
+    ASSERT_TRUE(RunFrame(4.0 / 64.0));
+    EXPECT_EQ(mEngine->GetLogicThread()->GetLastTickCount(), 3u) << "the start frame's one tick counts";
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_TRUE(RunFrame(4.0 / 64.0));
+        EXPECT_EQ(mEngine->GetLogicThread()->GetLastTickCount(), 4u);
+    }
+    ASSERT_TRUE(RunFrame(10.0));
+    EXPECT_EQ(mEngine->GetLogicThread()->GetLastTickCount(), 10u) << "a long stall runs at most the maximum";
+}
+
+TEST_P(FrameTest, FixedFramesUseTheirRateAndARateOfZeroKeepsTheMeasuredDelta)
+{
+    mAppConfiguration->SetSmoothingFactor(0.5);
+    ASSERT_TRUE(StartEngine());
+    struct Case
+    {
+        const char* what;
+        UInt32 rate;
+        Double advanced;
+        Double delta;
+    };
+    const Case cases[] = {
+        {"30 frames a second, whatever the measured time", 30, 0.25, 1.0 / 30.0},
+        {"a rate of 0: the measured delta, unsmoothed", 0, 0.125, 0.125},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        mAppConfiguration->SetFixedFrames(row.rate, 3);
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE(RunFrame(row.advanced));
+            EXPECT_NEAR(mEngine->GetClock()->GetFrameDeltaSeconds(), row.delta, 1e-9);
+        }
+    }
+}
+
+TEST_P(FrameTest, TheStatisticsTextStartsWithFramesPerSecondAndTicks)
+{
+    mAppConfiguration->SetSmoothingFactor(1.0);
+    ASSERT_TRUE(StartEngine());
+    ASSERT_TRUE(RunFrame(0.0));
+    EXPECT_EQ(std::string(mEngine->GetSystemStatisticsText().Begin()).rfind("FPS:0\nTPF:", 0), 0u);
+    ASSERT_TRUE(RunFrame(0.02));
+    EXPECT_EQ(std::string(mEngine->GetSystemStatisticsText().Begin()).rfind("FPS:50\nTPF:1\n", 0), 0u);
+}
+
+TEST_P(FrameTest, FramesMustPairUp)
+{
+    ASSERT_TRUE(StartEngine());
+    std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->EndFrame()); });
+    EXPECT_NE(printed.find("Not started"), std::string::npos);
+    ASSERT_TRUE(mEngine->BeginFrame());
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->BeginFrame()); });
+    EXPECT_NE(printed.find("Already started"), std::string::npos);
+    EXPECT_TRUE(mEngine->EndFrame());
+    EXPECT_TRUE(RunFrame());
+}
+
+TEST_P(FrameTest, AMethodCallOnTheRenderThreadRunsAtOnceWhateverItAnswers)
+{
+    ASSERT_TRUE(StartEngine());
+    std::atomic<UInt64> ranOn{0};
+    std::string printed = TestSupport::PrintedToStderr(
+        [&] { EXPECT_TRUE(mEngine->InvokeMethodCall(new RecordingCall(ranOn, false), false)); });
+    EXPECT_EQ(ranOn.load(), System::Thread::GetCurrentThreadId());
+    EXPECT_NE(printed.find("Call invocation failed"), std::string::npos);
+}
+
+TEST_P(FrameTest, AMethodCallFromAnotherThreadRunsOnTheRenderThreadDuringAFrame)
+{
+    ASSERT_TRUE(StartEngine());
+    std::atomic<UInt64> ranOn{0};
+    std::atomic<Bool> accepted{false};
+    std::thread caller([&] { accepted.store(mEngine->InvokeMethodCall(new RecordingCall(ranOn, true), true)); });
+    EXPECT_TRUE(RunFramesUntil([&] { return ranOn.load() != 0; }));
+    caller.join();
+    EXPECT_TRUE(accepted.load());
+    EXPECT_EQ(ranOn.load(), System::Thread::GetCurrentThreadId());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLogicModes, FrameTest,
+                         ::testing::Values(IEnums::RunLoopMode::INTERLEAVED, IEnums::RunLoopMode::SEQUENTIAL),
+                         [](const ::testing::TestParamInfo<IEnums::RunLoopMode>& info)
+                         { return info.param == IEnums::RunLoopMode::INTERLEAVED ? "LogicThread" : "RenderThread"; });
+} // namespace

@@ -1,0 +1,161 @@
+#include "engine/core/engine/logic_thread.h"
+#include "engine/core/engine/tests/engine_fixture.h"
+#include "testing/captured_output.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace Vesk;
+using namespace Vesk::Core;
+using namespace Vesk::Core::Testing;
+
+namespace
+{
+// The lines of the captured text that contain the marker, with everything before the marker cut off.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& marker)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+    {
+        const size_t at = line.find(marker);
+        if (at != std::string::npos)
+        {
+            lines.push_back(line.substr(at));
+        }
+    }
+    return lines;
+}
+
+using LifeCycleTest = EngineFixture;
+
+TEST_F(LifeCycleTest, OperationsOutOfOrderAnswerAsTheStateMachineSays)
+{
+    std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->Start()); });
+    EXPECT_NE(printed.find("Engine is not initialized"), std::string::npos);
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->Stop()); });
+    EXPECT_NE(printed.find("Engine is not initialized"), std::string::npos);
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->DeInit()); });
+    EXPECT_EQ(printed, "") << "a DeInit of an engine never initialised is silent";
+
+    ASSERT_TRUE(InitEngine());
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(InitEngine()); });
+    EXPECT_EQ(printed, "") << "a second Init is refused without a line";
+    EXPECT_TRUE(mEngine->Stop()) << "Stop before Start";
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->Pause()); });
+    EXPECT_NE(printed.find("Engine is not started"), std::string::npos);
+
+    ASSERT_TRUE(mEngine->Start());
+    EXPECT_TRUE(mEngine->Start()) << "a second Start does nothing";
+    EXPECT_TRUE(mEngine->Continue()) << "Continue on a running engine";
+    EXPECT_TRUE(mEngine->Pause());
+    EXPECT_TRUE(mEngine->IsPaused());
+    EXPECT_EQ(mAppConfiguration->GetAppRunState(), IEnums::AppRunState::PAUSED);
+    EXPECT_TRUE(mEngine->Pause()) << "Pause on a paused engine";
+    EXPECT_TRUE(mEngine->Continue());
+    EXPECT_FALSE(mEngine->IsPaused());
+    EXPECT_EQ(mAppConfiguration->GetAppRunState(), IEnums::AppRunState::RUNNING);
+    EXPECT_TRUE(mEngine->Suspend());
+    EXPECT_TRUE(mEngine->IsSuspended());
+    EXPECT_TRUE(mEngine->Resume()) << "a suspension without unloading only clears the flag";
+    EXPECT_FALSE(mEngine->IsSuspended());
+    EXPECT_TRUE(mEngine->Stop());
+    EXPECT_TRUE(mEngine->DeInit());
+    EXPECT_EQ(mApp.mCalls, (std::vector<std::string>{"Init", "DeInit"}));
+}
+
+TEST_F(LifeCycleTest, InitAndDeInitBuildAndTakeDownTheSubsystemsInOrder)
+{
+    mAppConfiguration->SetDebugLevel(2);
+    const std::string init = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(InitEngine()); });
+    EXPECT_EQ(
+        LinesWith(init, "Init: "),
+        (std::vector<std::string>{
+            "Init: statistics, debug overlay, clock", "Init: util factory", "Init: resource factory",
+            "Init: physics factory", "Init: video factory", "Init: audio factory", "Init: graph factory",
+            "Init: application add-ons and factory classes", "Init: resource collection and built-in packages",
+            "Init: physics simulator", "Init: video renderer", "Init: audio renderer", "Init: graph trackers",
+            "Init: screenshot control", "Init: loader", "Init: net factory", "Init: logic factory", "Init: done"}));
+    const std::string start = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(mEngine->Start()); });
+    EXPECT_EQ(
+        LinesWith(start, "Start: "),
+        (std::vector<std::string>{"Start: renderers", "Start: logic and loader threads", "Start: graph root",
+                                  "Start: application modules", "Start: start-up packages", "Start: first frame"}));
+    const std::string stop = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(mEngine->Stop()); });
+    EXPECT_EQ(LinesWith(stop, "Stop: "),
+              (std::vector<std::string>{"Stop: debug overlay and statistics", "Stop: logic thread",
+                                        "Stop: loader thread", "Stop: packages", "Stop: application modules",
+                                        "Stop: graph root", "Stop: threads and renderers"}));
+    const std::string deInit = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(mEngine->DeInit()); });
+    EXPECT_EQ(
+        LinesWith(deInit, "DeInit: "),
+        (std::vector<std::string>{"DeInit: application state and logic", "DeInit: loader", "DeInit: screenshot control",
+                                  "DeInit: graph trackers", "DeInit: renderers", "DeInit: resource collection",
+                                  "DeInit: application factory classes and add-ons", "DeInit: factories",
+                                  "DeInit: clock, debug overlay, statistics"}));
+    EXPECT_FALSE(mEngine->IsInitialized());
+}
+
+TEST_F(LifeCycleTest, MethodCallDrainTimeIsTruncatedToWholeMicroseconds)
+{
+    struct Case
+    {
+        const char* what;
+        Double seconds;
+        UInt64 microSeconds;
+    };
+    const Case cases[] = {{"the default", 0.015, 15000}, {"below a microsecond", 0.0000005, 0}, {"none", 0.0, 0}};
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        mEngineConfiguration->SetMethodCallDrainTime(row.seconds);
+        ASSERT_TRUE(InitEngine());
+        EXPECT_EQ(mEngine->GetMethodCallDrainTime().GetMicroSeconds(), row.microSeconds);
+        ASSERT_TRUE(mEngine->DeInit());
+    }
+}
+
+TEST_F(LifeCycleTest, AFailingApplicationInitStopsStartAndEverythingIsStillReleased)
+{
+    mApp.mInitResult = false;
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(StartEngine()); });
+    EXPECT_NE(printed.find("Failed to init app"), std::string::npos);
+    // The fixture's Stop and DeInit release what Start made; ASan reports anything left behind.
+}
+
+TEST_F(LifeCycleTest, DestroyEngineRefusesAnotherClassAndKeepsThePointer)
+{
+    class OtherEngine final : public IEngine
+    {
+    public:
+        Bool InvokeMethodCall(const IMethodCall*, Bool) override { return false; }
+    } other;
+    IEngine* pointer = &other;
+    EXPECT_FALSE(mFactory.DestroyEngine(pointer));
+    EXPECT_EQ(pointer, &other);
+    IDeviceHandler* handler = nullptr;
+    EXPECT_FALSE(mFactory.DestroyDeviceHandler(handler));
+    IPlatformConfiguration* none = nullptr;
+    EXPECT_FALSE(mFactory.DestroyPlatformConfiguration(none));
+}
+
+TEST_F(LifeCycleTest, WithoutMultiThreadingBothLoopsRunOnTheRenderThread)
+{
+    mPlatform->SetMultiThreadingAvailable(false);
+    ASSERT_TRUE(StartEngine());
+    EXPECT_EQ(mEngine->GetLogicRunLoopMode(), IEnums::RunLoopMode::SEQUENTIAL);
+    EXPECT_EQ(mEngine->GetLoaderRunLoopMode(), IEnums::RunLoopMode::SEQUENTIAL);
+    EXPECT_FALSE(mEngine->GetLogicThread()->IsRunning());
+    EXPECT_TRUE(RunFrame());
+    EXPECT_TRUE(mEngine->Stop());
+}
+
+TEST_F(LifeCycleTest, TheDefaultLogicModeRunsTheLogicOnItsOwnThread)
+{
+    ASSERT_TRUE(StartEngine());
+    EXPECT_EQ(mEngine->GetLogicRunLoopMode(), IEnums::RunLoopMode::INTERLEAVED);
+    EXPECT_TRUE(mEngine->GetLogicThread()->IsRunning());
+    EXPECT_TRUE(RunFrame());
+}
+} // namespace

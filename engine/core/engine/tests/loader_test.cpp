@@ -1,0 +1,186 @@
+#include "engine/core/engine/loader.h"
+#include "engine/core/engine/package.h"
+#include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/graph_root.h"
+#include "engine/graph/i_node.h"
+#include "engine/resource/i_package.h"
+#include "testing/captured_output.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vesk;
+using namespace Vesk::Core;
+using namespace Vesk::Core::Testing;
+
+namespace
+{
+const SInt32 kRoot = static_cast<SInt32>(IEnums::FileCategory::ROOT);
+
+class LoaderTest : public EngineFixture
+{
+protected:
+    Loader* GetLoader() const { return mEngine->GetLoader(); }
+    UInt32 CollectionPackages() const { return mEngine->GetResourceCollection()->GetNumberOfPackages(); }
+    Package* Add(const String& id, SInt32 mode)
+    {
+        return static_cast<Package*>(GetLoader()->AddPackage(id, kRoot, mode));
+    }
+};
+
+TEST_F(LoaderTest, AStartupPackageIsInTheSceneWhenStartReturnsAndLeavesItAtStop)
+{
+    ASSERT_TRUE(InitEngine());
+    const UInt32 before = CollectionPackages();
+    Package* package = Add(TestPackage("scene"), IPackage::STARTUP);
+    ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(mEngine->Start());
+    EXPECT_TRUE(package->IsLoaded());
+    EXPECT_EQ(CollectionPackages(), before + 1);
+    ASSERT_EQ(package->GetNumberOfGraphInstances(), 1u);
+    Graph::INode* scene = package->GetGraphInstance(0);
+    EXPECT_TRUE(scene->IsInitialized());
+    EXPECT_FALSE(scene->IsExcluded());
+    Graph::INode* found = mEngine->GetGraphRoot()->FindNode("scene");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->IsInitialized());
+    EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u);
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(mEngine->Stop());
+    EXPECT_TRUE(package->IsUnloaded());
+    EXPECT_EQ(CollectionPackages(), before);
+}
+
+TEST_F(LoaderTest, AFailingPackageLeavesTheEngineRunningAndTheCollectionUnchanged)
+{
+    ASSERT_TRUE(InitEngine());
+    const UInt32 before = CollectionPackages();
+    Package* missing = Add("/nowhere/missing.veskpkg", IPackage::STARTUP);
+    std::string printed = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(mEngine->Start()); });
+    EXPECT_NE(printed.find("Failed to create resource package '/nowhere/missing.veskpkg'."), std::string::npos);
+    EXPECT_TRUE(missing->IsUnloaded());
+    EXPECT_TRUE(missing->HasLoadingFailed());
+    EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u) << "the load was rolled back and completed";
+    EXPECT_EQ(CollectionPackages(), before);
+
+    // The same in the background, and a good package loads after it.
+    Package* again = Add("/nowhere/again.veskpkg", IPackage::BACKGROUND);
+    Package* scene = Add(TestPackage("scene"), IPackage::BACKGROUND);
+    printed = TestSupport::PrintedToStderr(
+        [&] { EXPECT_TRUE(RunFramesUntil([&] { return again->IsUnloaded() && scene->IsLoaded(); })); });
+    EXPECT_TRUE(again->HasLoadingFailed());
+    EXPECT_EQ(CollectionPackages(), before + 1);
+    EXPECT_TRUE(RunFrame()) << "the engine keeps running";
+}
+
+TEST_F(LoaderTest, BackgroundPackagesJoinAndLeaveTheSceneInBothLoaderModes)
+{
+    for (Bool multiThreading : {true, false})
+    {
+        SCOPED_TRACE(multiThreading ? "on the loader thread" : "on the render thread, one step a frame");
+        mPlatform->SetMultiThreadingAvailable(multiThreading);
+        ASSERT_TRUE(StartEngine());
+        Package* package = Add(TestPackage("scene"), IPackage::BACKGROUND);
+        EXPECT_TRUE(RunFramesUntil([&] { return package->IsLoaded(); }));
+        EXPECT_NE(mEngine->GetGraphRoot()->FindNode("scene"), nullptr);
+        EXPECT_FALSE(package->Unload());
+        EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); }));
+        EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr);
+        EXPECT_TRUE(GetLoader()->RemovePackage(TestPackage("scene")));
+        ASSERT_TRUE(mEngine->Stop());
+        ASSERT_TRUE(mEngine->DeInit());
+    }
+}
+
+TEST_F(LoaderTest, RequestsOfTheOtherKindTurnPendingEntriesAround)
+{
+    ASSERT_TRUE(InitEngine());
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u) << "a MANUAL package queues nothing";
+    EXPECT_FALSE(package->Load());
+    ASSERT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 1u);
+    EXPECT_EQ(GetLoader()->GetQueuedRequest(0), Loader::LOAD);
+    EXPECT_FALSE(package->Load()) << "a second load while one is pending";
+    EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 1u);
+    EXPECT_FALSE(package->Unload());
+    ASSERT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 1u);
+    EXPECT_EQ(GetLoader()->GetQueuedRequest(0), Loader::UNLOAD_REPLACING_LOAD);
+    EXPECT_TRUE(package->IsUnloadPending());
+    EXPECT_FALSE(package->IsLoadPending());
+    EXPECT_FALSE(package->Load());
+    EXPECT_EQ(GetLoader()->GetQueuedRequest(0), Loader::LOAD_REPLACING_UNLOAD);
+    EXPECT_TRUE(package->IsLoadPending());
+
+    std::string printed =
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(GetLoader()->RemovePackage(package->GetId())); });
+    EXPECT_NE(printed.find("is busy"), std::string::npos);
+    printed = TestSupport::PrintedToStderr(
+        [&] { EXPECT_EQ(GetLoader()->AddPackage(TestPackage("scene"), IPackage::MANUAL), nullptr); });
+    EXPECT_NE(printed.find("already registered"), std::string::npos);
+    EXPECT_EQ(GetLoader()->AddPackage("other", 3), nullptr) << "an unknown load mode";
+    EXPECT_EQ(GetLoader()->FindPackage("other"), nullptr);
+    IPackage* system = GetLoader()->AddSystemPackage("system", IPackage::MANUAL, ILoader::ProcessorPointer());
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(GetLoader()->RemovePackage("system")); });
+    EXPECT_EQ(printed, "") << "a system package is refused silently";
+    EXPECT_EQ(GetLoader()->FindPackage("system"), system);
+}
+
+TEST_F(LoaderTest, ManualPackagesMakeTheGraphInstancesTheApplicationAsksFor)
+{
+    ASSERT_TRUE(StartEngine());
+    Package* background = Add("background", IPackage::BACKGROUND);
+    EXPECT_FALSE(background->AddGraphInstance("piece", "", 1)) << "only MANUAL packages are edited";
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    EXPECT_TRUE(package->ExcludeStaticGraphInstance("scene", ""));
+    EXPECT_TRUE(package->AddGraphInstance("piece", "", 3));
+    EXPECT_FALSE(package->RemoveGraphInstance("piece", "elsewhere"));
+    EXPECT_FALSE(package->Load());
+    EXPECT_TRUE(RunFramesUntil([&] { return package->IsLoaded(); }));
+    EXPECT_EQ(package->GetNumberOfGraphInstances(), 3u) << "three replications, the static instance left out";
+    EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr);
+    EXPECT_FALSE(package->AddGraphInstance("piece", "", 1)) << "a loaded package is not edited";
+}
+
+TEST_F(LoaderTest, AParentThatNamesNoNodeRollsTheLoadBack)
+{
+    ASSERT_TRUE(StartEngine());
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    EXPECT_TRUE(package->AddGraphInstance("piece", "nowhere", 1));
+    package->Load();
+    std::string printed = TestSupport::PrintedToStderr(
+        [&] { EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); })); });
+    EXPECT_NE(printed.find("Failed to get parent node 'nowhere' for graph #1"), std::string::npos) << printed;
+    EXPECT_TRUE(package->HasLoadingFailed());
+    EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr) << "the static instance was taken back too";
+    EXPECT_TRUE(RunFrame());
+}
+
+TEST_F(LoaderTest, AStopRequestEndsTheLoaderStagesBeforeTheNextPackage)
+{
+    ASSERT_TRUE(InitEngine());
+    Package* first = Add(TestPackage("scene"), IPackage::MANUAL);
+    Package* second = Add(TestPackage("overlay"), IPackage::MANUAL);
+    first->Load();
+    second->Load();
+    GetLoader()->RequestStop();
+    EXPECT_TRUE(GetLoader()->ProcessLoadRequests(false));
+    EXPECT_EQ(first->GetState(), Package::UNLOADED) << "nothing started after the stop request";
+    EXPECT_EQ(second->GetState(), Package::UNLOADED);
+    GetLoader()->ClearStopRequest();
+    EXPECT_TRUE(GetLoader()->ProcessLoadRequests(true));
+    EXPECT_EQ(first->GetState(), Package::LOAD_STARTED) << "one step starts one package";
+    EXPECT_EQ(second->GetState(), Package::UNLOADED);
+}
+
+TEST_F(LoaderTest, StopUnloadsPackagesWhateverTheirState)
+{
+    ASSERT_TRUE(StartEngine());
+    Package* loaded = Add(TestPackage("scene"), IPackage::BACKGROUND);
+    ASSERT_TRUE(RunFramesUntil([&] { return loaded->IsLoaded(); }));
+    Package* pending = Add(TestPackage("overlay"), IPackage::BACKGROUND);
+    ASSERT_TRUE(mEngine->Stop());
+    EXPECT_TRUE(loaded->IsUnloaded());
+    EXPECT_TRUE(pending->IsUnloaded());
+    EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u);
+}
+} // namespace

@@ -1,0 +1,181 @@
+#include "engine/core/engine/debug_overlay.h"
+#include "engine/core/engine/loader.h"
+#include "engine/core/engine/screenshot_control.h"
+#include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/graph_root.h"
+#include "engine/core/i_package.h"
+#include "engine/graph/i_namespace.h"
+#include "engine/graph/i_node.h"
+#include "engine/graph/i_scale.h"
+#include "engine/graph/i_text.h"
+#include "engine/graph/i_transform.h"
+#include "engine/resource/i_image.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_renderer.h"
+#include "testing/captured_output.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vesk;
+using namespace Vesk::Core;
+using namespace Vesk::Core::Testing;
+
+namespace
+{
+class OverlayTest : public EngineFixture
+{
+protected:
+    // Starts the engine with one of the tests' overlay layouts as a start-up package.
+    void StartWithOverlay(const char* layout = "overlay_plain")
+    {
+        ASSERT_TRUE(InitEngine());
+        ASSERT_NE(mEngine->GetLoader()->AddPackage(TestPackage(layout), static_cast<SInt32>(IEnums::FileCategory::ROOT),
+                                                   IPackage::STARTUP),
+                  nullptr);
+        ASSERT_TRUE(mEngine->Start());
+    }
+    template <class T> T* Node(const char* path) const
+    {
+        return dynamic_cast<T*>(mEngine->GetGraphRoot()->FindNode(path));
+    }
+    static Bool IsShown(const Graph::INode* node)
+    {
+        if (node == nullptr)
+        {
+            ADD_FAILURE() << "no such node";
+            return false;
+        }
+        const UInt32 bits = Graph::NodeFlag::kActive | Graph::NodeFlag::kVisible;
+        return (node->GetFlags() & bits) == bits;
+    }
+};
+
+TEST_F(OverlayTest, TheSystemTextNodeReceivesTheStatisticsOfEveryFrame)
+{
+    {
+        ASSERT_TRUE(InitEngine());
+        Video::IObject* texture = mEngine->GetVideoRenderer()->CreateObject("Texture");
+        if (texture == nullptr)
+        {
+            GTEST_SKIP() << "the video renderer makes no textures, so the text nodes cannot start";
+        }
+        mEngine->GetVideoRenderer()->DestroyObject(texture);
+        ASSERT_TRUE(mEngine->DeInit());
+    }
+    StartWithOverlay("overlay");
+    ASSERT_TRUE(mEngine->GetDebugOverlay()->HasSystemLayer());
+    ASSERT_TRUE(RunFrame(0.025));
+    Graph::IText* message = Node<Graph::IText>("vesk_debug/system/message");
+    ASSERT_NE(message, nullptr);
+    const std::string text = message->GetText().Begin();
+    EXPECT_EQ(text, mEngine->GetSystemStatisticsText().Begin());
+    EXPECT_EQ(text.rfind("FPS:", 0), 0u);
+    EXPECT_NE(text.find("\nTPF:1\n"), std::string::npos);
+}
+
+TEST_F(OverlayTest, LayersFollowTheConfiguration)
+{
+    StartWithOverlay();
+    DebugOverlay* overlay = mEngine->GetDebugOverlay();
+    EXPECT_TRUE(overlay->HasSystemLayer());
+    EXPECT_TRUE(overlay->HasUserLayer());
+    EXPECT_TRUE(overlay->HasMouseLayer());
+    EXPECT_TRUE(IsShown(Node<Graph::INode>("vesk_debug/system")));
+    EXPECT_TRUE(IsShown(Node<Graph::INode>("vesk_debug/user")));
+    EXPECT_FALSE(IsShown(Node<Graph::INode>("vesk_debug/mouse"))) << "the mouse layer is hidden by default";
+    mAppConfiguration->SetMouseDebugLayerShown(true);
+    mAppConfiguration->SetSystemDebugLayerShown(false);
+    mAppConfiguration->SetUserDebugLayerScale(2.0f);
+    ASSERT_TRUE(RunFrame());
+    EXPECT_TRUE(IsShown(Node<Graph::INode>("vesk_debug/mouse")));
+    EXPECT_FALSE(IsShown(Node<Graph::INode>("vesk_debug/system")));
+    Graph::IScale* scale = Node<Graph::IScale>("vesk_debug/user/scale");
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->GetScaleFactorX(), 2.0f);
+    EXPECT_EQ(scale->GetScaleFactor().z, 1.0f);
+}
+
+TEST_F(OverlayTest, ThePointerFollowsTheMouseInDisplayPixels)
+{
+    mAppConfiguration->SetDisplaySize(800, 600);
+    StartWithOverlay();
+    Graph::ITransform* plane = Node<Graph::ITransform>("vesk_debug/mouse/plane");
+    ASSERT_NE(plane, nullptr);
+    struct Case
+    {
+        const char* what;
+        Float x, y;
+        Float expectedX, expectedY;
+    };
+    const Case cases[] = {{"the middle", 0.0f, 0.0f, 21.0f, -29.0f}, {"the corner", 1.0f, 1.0f, 421.0f, 271.0f}};
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        mEngine->GetDebugOverlay()->SetMousePosition(row.x, row.y);
+        EXPECT_EQ(plane->GetPositionX(), row.expectedX);
+        EXPECT_EQ(plane->GetPositionY(), row.expectedY);
+        EXPECT_EQ(plane->GetPositionZ(), 0.0f);
+    }
+}
+
+TEST_F(OverlayTest, WithoutTheDebugGraphNothingIsPrintedAndAMistypedOneOnce)
+{
+    ASSERT_TRUE(StartEngine());
+    DebugOverlay overlay;
+    std::string printed =
+        TestSupport::PrintedToStderr([&] { EXPECT_TRUE(overlay.Init(mAppConfiguration, mEngine->GetGraphRoot())); });
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(overlay.HasSystemLayer());
+    overlay.SetSystemMessage("ignored");
+    overlay.DeInit();
+
+    GraphRoot* root = mEngine->GetGraphRoot();
+    Graph::INode* impostor = root->CreateNode("Transform", "vesk_debug");
+    ASSERT_NE(impostor, nullptr);
+    ASSERT_TRUE(root->InitGraph(impostor, root->GetRootNode(), -1, false));
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_TRUE(overlay.Init(mAppConfiguration, root)); });
+    EXPECT_NE(printed.find("Incorrect type for node \"vesk_debug\""), std::string::npos);
+    EXPECT_EQ(printed.find("Incorrect type", printed.find("Incorrect type") + 1), std::string::npos) << "once";
+    EXPECT_FALSE(overlay.HasSystemLayer());
+    overlay.DeInit();
+    ASSERT_TRUE(root->DeInitGraph(impostor, false));
+    ASSERT_TRUE(root->DestroyGraph(impostor));
+}
+
+using ScreenshotTest = EngineFixture;
+
+TEST_F(ScreenshotTest, ARequestIsTakenAtTheEndOfTheNextFrameInTheOrientedDisplaySize)
+{
+    mAppConfiguration->SetDisplaySize(960, 600);
+    ASSERT_TRUE(StartEngine());
+    ScreenshotControl* control = mEngine->GetScreenshotControl();
+    EXPECT_EQ(std::string(control->GetName().Begin()), "CoreScreenshot");
+    EXPECT_EQ(mDeviceHandler->GetScreenshotControl(0), control);
+    EXPECT_EQ(control->GetScreenshot(), nullptr) << "before the first screenshot";
+    EXPECT_TRUE(control->RequestScreenshot());
+    EXPECT_FALSE(control->RequestScreenshot()) << "one request at a time";
+    EXPECT_FALSE(control->RequestRelease());
+    EXPECT_EQ(control->GetScreenshot(), nullptr) << "while the request is pending";
+    ASSERT_TRUE(RunFrame());
+    EXPECT_FALSE(control->IsRequestPending());
+    ASSERT_TRUE(control->IsScreenshotAvailable());
+    const Resource::IImage* image = control->GetScreenshot();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetPixelSizeX(0), 960u);
+    EXPECT_EQ(image->GetPixelSizeY(0), 600u);
+    EXPECT_EQ(image->GetPixelFormat(0), IEnums::PixelFormat::R8_G8_B8_A8);
+
+    mAppConfiguration->SetScreenOrientation(IEnums::ScreenOrientation::LANDSCAPE_1);
+    ASSERT_EQ(mAppConfiguration->GetDerivedScreenOrientation(), IEnums::ScreenOrientation::LANDSCAPE_1);
+    EXPECT_TRUE(control->RequestScreenshot());
+    ASSERT_TRUE(RunFrame());
+    ASSERT_NE(control->GetScreenshot(), nullptr);
+    EXPECT_EQ(control->GetScreenshot()->GetPixelSizeX(0), 600u) << "a turned display gives a turned picture";
+    EXPECT_EQ(control->GetScreenshot()->GetPixelSizeY(0), 960u);
+
+    EXPECT_TRUE(control->RequestRelease());
+    ASSERT_TRUE(RunFrame());
+    EXPECT_EQ(control->GetScreenshot(), nullptr);
+    EXPECT_FALSE(control->IsScreenshotAvailable());
+}
+} // namespace

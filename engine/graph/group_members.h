@@ -1,0 +1,70 @@
+// The member list of a group node (a list of nodes of one kind that stands in for one node of that kind): the
+// "...Ids" attribute (id 0 of every group class's table) and the "...Id" attribute (id 1) in its plain and indexed
+// forms fill a node list target, which the group initialises in its InitSelf. Members are ordinary nodes elsewhere
+// in the graph: the group neither owns nor processes them.
+#pragma once
+
+#include "engine/base/text_conversions.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_node.h"
+#include "engine/graph/node_target.h"
+#include "engine/graph/node_target_attribute.h"
+
+namespace Vesk::Graph
+{
+// The first rows of every group class's attribute table; the slot or unit follows them.
+inline constexpr UInt32 kGroupMemberIdsAttribute = 0;
+inline constexpr UInt32 kGroupMemberIdAttribute = 1;
+inline constexpr UInt32 kGroupSlotAttribute = 2;
+
+template <class I, UInt32 Min, UInt32 Max> class GroupMembers
+{
+public:
+    using Target = NodeArrayTarget<I, Min, Max, 0>;
+
+    Target& GetTarget() { return mTarget; }
+    const Target& GetTarget() const { return mTarget; }
+    UInt32 GetCount() const { return mTarget.GetNumberOfNodes(); }
+    // Null for an empty entry and beyond the list.
+    I* Get(UInt32 index) const { return index < GetCount() ? mTarget.GetNode(index) : nullptr; }
+
+    // Reads the attribute when it is one of the list's; known tells whether it was.
+    Bool Deserialize(UInt32 attributeId, IDeserializeAttributeTracker* tracker, Bool& known)
+    {
+        known = attributeId == kGroupMemberIdsAttribute || attributeId == kGroupMemberIdAttribute;
+        if (attributeId == kGroupMemberIdsAttribute)
+        {
+            return DeserializeNodeTargetIds(mTarget, tracker);
+        }
+        return known && DeserializeNodeTargetIdAt(mTarget, 0, tracker);
+    }
+    // The indexed form of the single id: the attribute's name is the entry number. False for any other attribute
+    // or an entry beyond the maximum.
+    Bool DeserializeIndexed(IDeserializeAttributeTracker* tracker)
+    {
+        UInt32 index = 0;
+        if (!Util::StringToUInt32(tracker->GetAttributeName(), index) || index >= Max)
+        {
+            return false;
+        }
+        return DeserializeNodeTargetIdAt(mTarget, index, tracker);
+    }
+    // Whether any present member's node is marked changed; stops at the first.
+    Bool IsAnyMemberChanged() const
+    {
+        for (UInt32 i = 0; i < GetCount(); ++i)
+        {
+            const I* member = mTarget.GetNode(i);
+            if (member != nullptr && member->GetNodeInterface()->IsChanged())
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Reset() { mTarget.SetNumberOfNodes(0); }
+
+private:
+    Target mTarget;
+};
+} // namespace Vesk::Graph

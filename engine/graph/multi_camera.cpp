@@ -1,0 +1,186 @@
+#include "engine/graph/multi_camera.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+MultiCamera::MultiCamera(const IFactory* factory) : Node(factory) {}
+
+const MultiCamera::ClassInfo& MultiCamera::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiCamera>::GetStaticClassInfo();
+}
+
+INode* MultiCamera::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiCamera(factory);
+}
+
+void MultiCamera::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+    mSlot = 0;
+}
+
+Bool MultiCamera::SetSlot(SInt32 slot)
+{
+    if (slot > kMaxSlot)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+Video::ICamera* MultiCamera::GetCameraObject(UInt32 index) const
+{
+    return index < GetNumberOfCameraObjects() ? mPairs[static_cast<SInt32>(index)].mCamera : nullptr;
+}
+
+Video::IView* MultiCamera::GetCompanionObject(UInt32 index) const
+{
+    return index < GetNumberOfCameraObjects() ? mPairs[static_cast<SInt32>(index)].mCompanion : nullptr;
+}
+
+Bool MultiCamera::UpdateCameraObjects()
+{
+    UInt32 total = 0;
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        if (const ICamera* member = mMembers.Get(i); member != nullptr)
+        {
+            total += member->GetNumberOfCameraObjects();
+        }
+    }
+    // Storage grows to exactly the new total and stays when it shrinks.
+    mPairs.SetCount(static_cast<SInt32>(total));
+    SInt32 next = 0;
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        const ICamera* member = mMembers.Get(i);
+        for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfCameraObjects() && next < mPairs.GetCount(); ++k)
+        {
+            mPairs[next++] = Pair{member->GetCameraObject(k), member->GetCompanionObject(k)};
+        }
+    }
+    return true;
+}
+
+void MultiCamera::ClearCameraObjects()
+{
+    mPairs.Clear();
+}
+
+Bool MultiCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable());
+    if (id == kGroupSlotAttribute)
+    {
+        return DeserializeValue(mSlot, tracker);
+    }
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(id, tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiCamera::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiCamera::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot > kMaxSlot)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub camera target");
+        return false;
+    }
+    return UpdateCameraObjects();
+}
+
+Bool MultiCamera::DeInitSelf(IDeInitTracker* tracker)
+{
+    ClearCameraObjects();
+    mSaved = nullptr;
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub camera target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+void MultiCamera::BindScope(IViewTracker* tracker)
+{
+    UpdateCameraObjects();
+    if (GetNumberOfChildren() > 0)
+    {
+        mSaved = tracker->GetCamera(mSlot);
+        tracker->SetCamera(this, mSlot);
+    }
+}
+
+void MultiCamera::RestoreScope(IViewTracker* tracker)
+{
+    if (GetNumberOfChildren() > 0)
+    {
+        tracker->SetCamera(mSaved, mSlot);
+    }
+}
+
+Bool MultiCamera::ProcessInputSelf(IProcessInputTracker* tracker)
+{
+    Node::ProcessInputSelf(tracker);
+    BindScope(tracker);
+    return true;
+}
+
+Bool MultiCamera::ProcessInputChildren(IProcessInputTracker* tracker)
+{
+    if (!Node::ProcessInputChildren(tracker))
+    {
+        return false;
+    }
+    RestoreScope(tracker);
+    return true;
+}
+
+Bool MultiCamera::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Node::ProcessOutputSelf(tracker);
+    BindScope(tracker);
+    return true;
+}
+
+Bool MultiCamera::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    RestoreScope(tracker);
+    return true;
+}
+} // namespace Vesk::Graph

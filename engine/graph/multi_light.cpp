@@ -1,0 +1,156 @@
+#include "engine/graph/multi_light.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+MultiLight::MultiLight(const IFactory* factory) : Node(factory) {}
+
+const MultiLight::ClassInfo& MultiLight::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiLight>::GetStaticClassInfo();
+}
+
+INode* MultiLight::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiLight(factory);
+}
+
+void MultiLight::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+    mUnit = 0;
+}
+
+Bool MultiLight::SetUnit(UInt32 unit)
+{
+    if (unit > kMaxUnit)
+    {
+        return false;
+    }
+    mUnit = unit;
+    return true;
+}
+
+Video::ILight* MultiLight::GetLightObject(UInt32 index) const
+{
+    return index < GetNumberOfLightObjects() ? mLights[static_cast<SInt32>(index)] : nullptr;
+}
+
+Bool MultiLight::UpdateLightObjects()
+{
+    mLights.Clear();
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        const ILight* member = mMembers.Get(i);
+        for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfLightObjects(); ++k)
+        {
+            mLights.Add(member->GetLightObject(k));
+        }
+    }
+    MarkChanged(true);
+    return true;
+}
+
+void MultiLight::ClearLightObjects()
+{
+    mLights.Clear();
+    MarkChanged(true);
+}
+
+Bool MultiLight::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable());
+    if (id == kGroupSlotAttribute)
+    {
+        return DeserializeValue(mUnit, tracker);
+    }
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(id, tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiLight::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiLight::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mUnit > kMaxUnit)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
+                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub light target");
+        return false;
+    }
+    return UpdateLightObjects();
+}
+
+Bool MultiLight::DeInitSelf(IDeInitTracker* tracker)
+{
+    ClearLightObjects();
+    mSaved = nullptr;
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub light target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool MultiLight::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Node::ProcessOutputSelf(tracker);
+    // The target's change flag stays set until it is initialised again, so the list is rebuilt in every pass
+    // until then.
+    if (mMembers.GetTarget().IsChanged())
+    {
+        ClearLightObjects();
+        UpdateLightObjects();
+    }
+    else if (mMembers.IsAnyMemberChanged())
+    {
+        MarkChanged(true);
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        mSaved = tracker->GetLight(static_cast<SInt32>(mUnit));
+        tracker->SetLight(this, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+
+Bool MultiLight::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        tracker->SetLight(mSaved, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+} // namespace Vesk::Graph

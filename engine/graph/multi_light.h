@@ -1,0 +1,58 @@
+// Vesk::Graph::MultiLight: a list of lights that stands in for one light. It answers the video lights of all its
+// members in member order, rebuilt at Init and whenever its member target reports a change; an empty list is
+// allowed. With children it binds itself at its light unit for them and puts the previous light back after them.
+#pragma once
+
+#include "engine/base/array.h"
+#include "engine/graph/group_members.h"
+#include "engine/graph/i_light.h"
+#include "engine/graph/i_state_slot.h"
+#include "engine/graph/i_subject.h"
+#include "engine/graph/node.h"
+
+namespace Vesk::Graph
+{
+class MultiLight : public Node, public ISubject, public ILight, public IStateUnit
+{
+public:
+    static constexpr UInt32 kMaxUnit = 3;
+
+    explicit MultiLight(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+
+    // False, nothing changed, above unit 3.
+    Bool SetUnit(UInt32 unit) override;
+    UInt32 GetUnit() const override { return mUnit; }
+
+    UInt32 GetNumberOfLightObjects() const override { return static_cast<UInt32>(mLights.GetCount()); }
+    Video::ILight* GetLightObject(UInt32 index) const override;
+    IGenericNodeTarget<ILight>* GetLightNodeTarget() override { return &mMembers.GetTarget(); }
+    const IGenericNodeTarget<ILight>* GetLightNodeTarget() const override { return &mMembers.GetTarget(); }
+
+    // Both mark the node changed.
+    Bool UpdateLightObjects();
+    void ClearLightObjects();
+
+protected:
+    UInt32 GetOutputControllerMask() const override { return Node::GetOutputControllerMask() | 0x1; }
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitSelf(IInitTracker* tracker) override;
+    Bool DeInitSelf(IDeInitTracker* tracker) override;
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
+
+private:
+    GroupMembers<ILight, 0, 1024> mMembers;
+    UInt32 mUnit = 0;
+    Array<Video::ILight*> mLights;
+    ILight* mSaved = nullptr;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,224 @@
+#include "engine/graph/multi_material.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Vesk::Graph
+{
+MultiMaterial::MultiMaterial(const IFactory* factory) : Node(factory) {}
+
+const MultiMaterial::ClassInfo& MultiMaterial::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiMaterial>::GetStaticClassInfo();
+}
+
+INode* MultiMaterial::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiMaterial(factory);
+}
+
+void MultiMaterial::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+    mSlot = 0;
+}
+
+Bool MultiMaterial::SetSlot(SInt32 slot)
+{
+    if (slot > kMaxSlot)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+const MultiMaterial::Record* MultiMaterial::Find(UInt32 index) const
+{
+    return index < static_cast<UInt32>(mObjects.GetCount()) ? &mObjects[static_cast<SInt32>(index)] : nullptr;
+}
+
+Video::IMaterial* MultiMaterial::GetMaterialObject(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? nullptr : record->mObject;
+}
+
+SInt32 MultiMaterial::GetCameraSlot(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? 0 : record->mCameraSlot;
+}
+
+SInt32 MultiMaterial::GetLayerOffset(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? 0 : record->mLayerOffset;
+}
+
+SInt32 MultiMaterial::GetParametersStage(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? -1 : record->mParametersStage;
+}
+
+SInt32 MultiMaterial::GetTextureStage(UInt32 index, UInt32 unit) const
+{
+    const Record* record = Find(index);
+    return record == nullptr || unit >= kNumberOfTextureStages ? -1 : record->mTextureStages[unit];
+}
+
+SInt32 MultiMaterial::GetLightStageUnit(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? 0 : record->mLightStageUnit;
+}
+
+Bool MultiMaterial::IsLightMaskEnabled(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record != nullptr && record->mLightMask;
+}
+
+UInt32 MultiMaterial::GetMinNumberOfLightStages(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? 0 : record->mMinLightStages;
+}
+
+UInt32 MultiMaterial::GetMaxNumberOfLightStages(UInt32 index) const
+{
+    const Record* record = Find(index);
+    return record == nullptr ? 0 : record->mMaxLightStages;
+}
+
+UInt32 MultiMaterial::ClampNumberOfLightStages(UInt32 index, UInt32 count) const
+{
+    const Record* record = Find(index);
+    if (record == nullptr)
+    {
+        return 0;
+    }
+    return std::max(std::min(count, record->mMaxLightStages), record->mMinLightStages);
+}
+
+void MultiMaterial::RecordObjects()
+{
+    mObjects.Clear();
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        const IMaterial* member = mMembers.Get(i);
+        if (member == nullptr)
+        {
+            continue;
+        }
+        for (UInt32 k = 0; k < member->GetNumberOfMaterialObjects(0); ++k)
+        {
+            Record record;
+            record.mObject = member->GetMaterialObject(k);
+            record.mCameraSlot = member->GetCameraSlot(k);
+            record.mLayerOffset = member->GetLayerOffset(k);
+            record.mParametersStage = member->GetParametersStage(k);
+            for (UInt32 unit = 0; unit < kNumberOfTextureStages; ++unit)
+            {
+                record.mTextureStages[unit] = member->GetTextureStage(k, unit);
+            }
+            record.mLightStageUnit = member->GetLightStageUnit(k);
+            record.mLightMask = member->IsLightMaskEnabled(k);
+            record.mMinLightStages = member->GetMinNumberOfLightStages(k);
+            record.mMaxLightStages = member->GetMaxNumberOfLightStages(k);
+            mObjects.Add(record);
+        }
+    }
+}
+
+Bool MultiMaterial::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable());
+    if (id == kGroupSlotAttribute)
+    {
+        return DeserializeValue(mSlot, tracker);
+    }
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(id, tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiMaterial::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiMaterial::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot > kMaxSlot)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub material target");
+        return false;
+    }
+    RecordObjects();
+    return true;
+}
+
+Bool MultiMaterial::DeInitSelf(IDeInitTracker* tracker)
+{
+    mObjects.Clear();
+    mSaved = nullptr;
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub material target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool MultiMaterial::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Node::ProcessOutputSelf(tracker);
+    if (mMembers.IsAnyMemberChanged())
+    {
+        MarkChanged(true);
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        mSaved = tracker->GetMaterial(mSlot);
+        tracker->SetMaterial(this, mSlot);
+    }
+    return true;
+}
+
+Bool MultiMaterial::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        tracker->SetMaterial(mSaved, mSlot);
+    }
+    return true;
+}
+} // namespace Vesk::Graph

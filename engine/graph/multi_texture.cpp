@@ -1,0 +1,164 @@
+#include "engine/graph/multi_texture.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The unit follows the slot in the attribute table.
+constexpr UInt32 UNIT = kGroupSlotAttribute + 1;
+} // namespace
+
+MultiTexture::MultiTexture(const IFactory* factory) : Node(factory) {}
+
+const MultiTexture::ClassInfo& MultiTexture::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiTexture>::GetStaticClassInfo();
+}
+
+INode* MultiTexture::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiTexture(factory);
+}
+
+void MultiTexture::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+    mSlot = 0;
+    mUnit = 0;
+}
+
+Bool MultiTexture::SetSlot(SInt32 slot)
+{
+    if (slot > kMaxSlot)
+    {
+        return false;
+    }
+    mSlot = slot;
+    return true;
+}
+
+Bool MultiTexture::SetUnit(UInt32 unit)
+{
+    if (unit > kMaxUnit)
+    {
+        return false;
+    }
+    mUnit = unit;
+    return true;
+}
+
+Video::ITexture* MultiTexture::GetTextureObject(UInt32, UInt32 index) const
+{
+    return index < static_cast<UInt32>(mObjects.GetCount()) ? mObjects[static_cast<SInt32>(index)] : nullptr;
+}
+
+Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable());
+    if (id == kGroupSlotAttribute)
+    {
+        return DeserializeValue(mSlot, tracker);
+    }
+    if (id == UNIT)
+    {
+        return DeserializeValue(mUnit, tracker);
+    }
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(id, tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiTexture::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiTexture::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mSlot > kMaxSlot)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
+                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
+        return false;
+    }
+    if (mUnit > kMaxUnit)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
+                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub texture target");
+        return false;
+    }
+    mObjects.Clear();
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        const ITexture* member = mMembers.Get(i);
+        for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfTextureObjects(0); ++k)
+        {
+            mObjects.Add(member->GetTextureObject(0, k));
+        }
+    }
+    return true;
+}
+
+Bool MultiTexture::DeInitSelf(IDeInitTracker* tracker)
+{
+    mObjects.Clear();
+    mSaved = nullptr;
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub texture target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool MultiTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)
+{
+    Node::ProcessOutputSelf(tracker);
+    if (mMembers.IsAnyMemberChanged())
+    {
+        MarkChanged(true);
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        mSaved = tracker->GetTexture(mSlot, static_cast<SInt32>(mUnit));
+        tracker->SetTexture(this, mSlot, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+
+Bool MultiTexture::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    if (!Node::ProcessOutputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        tracker->SetTexture(mSaved, mSlot, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+} // namespace Vesk::Graph

@@ -1,0 +1,130 @@
+#include "engine/graph/multi_timeline.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+MultiTimeline::MultiTimeline(const IFactory* factory) : Node(factory) {}
+
+const MultiTimeline::ClassInfo& MultiTimeline::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::MultiTimeline>::GetStaticClassInfo();
+}
+
+INode* MultiTimeline::Create(const IFactory* factory)
+{
+    return new (std::nothrow) MultiTimeline(factory);
+}
+
+void MultiTimeline::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mMembers.Reset();
+    mUnit = 0;
+}
+
+Bool MultiTimeline::SetUnit(UInt32 unit)
+{
+    if (unit > kMaxUnit)
+    {
+        return false;
+    }
+    mUnit = unit;
+    return true;
+}
+
+Bool MultiTimeline::RequestStall()
+{
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        if (ITimeline* member = mMembers.Get(i); member != nullptr)
+        {
+            member->RequestStall();
+        }
+    }
+    return true;
+}
+
+Bool MultiTimeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable());
+    if (id == kGroupSlotAttribute)
+    {
+        return DeserializeValue(mUnit, tracker);
+    }
+    Bool known = false;
+    const Bool read = mMembers.Deserialize(id, tracker, known);
+    return known ? read : Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool MultiTimeline::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable()) !=
+        kGroupMemberIdAttribute)
+    {
+        return Node::DeserializeIndexedAttribute(tracker);
+    }
+    return mMembers.DeserializeIndexed(tracker);
+}
+
+Bool MultiTimeline::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (mUnit > kMaxUnit)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Unit index {0} out of range (max. {1})",
+                              ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
+        return false;
+    }
+    if (!mMembers.GetTarget().Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub timeline target");
+        return false;
+    }
+    return true;
+}
+
+Bool MultiTimeline::DeInitSelf(IDeInitTracker* tracker)
+{
+    mSaved = nullptr;
+    if (!mMembers.GetTarget().DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init sub timeline target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool MultiTimeline::ProcessLogicSelf(IProcessLogicTracker* tracker)
+{
+    Node::ProcessLogicSelf(tracker);
+    if (GetNumberOfChildren() > 0)
+    {
+        mSaved = tracker->GetTimeline(static_cast<SInt32>(mUnit));
+        tracker->SetTimeline(this, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+
+Bool MultiTimeline::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    if (!Node::ProcessLogicChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() > 0)
+    {
+        tracker->SetTimeline(mSaved, static_cast<SInt32>(mUnit));
+    }
+    return true;
+}
+} // namespace Vesk::Graph

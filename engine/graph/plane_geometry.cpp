@@ -1,0 +1,412 @@
+#include "engine/graph/plane_geometry.h"
+
+#include "engine/base/text_conversions.h"
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_bounding_volume.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_index_buffer.h"
+#include "engine/video/i_vertex_buffer.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum PlaneAttribute : UInt32
+{
+    MATERIAL_SLOT,
+    PARAMETERS_SLOT,
+    TEXTURE_SLOTS,
+    TEXTURE_SLOT,
+    BUFFER_ACCESS_MODE,
+    MAX_NUMBER_OF_LIGHT_STAGES,
+    ENABLE_VIEW_CULLING,
+    ALLOW_DYNAMIC_BATCHING,
+    HAS_NORMAL,
+    HAS_BINORMAL,
+    HAS_TANGENT,
+    HAS_COLOR,
+    HAS_TEX_COORD_0,
+    HAS_TEX_COORD_1,
+    SCALE_FACTOR,
+    SCALE_FACTOR_X,
+    SCALE_FACTOR_Y,
+    TEXTURE_SIZES,
+    TEXTURE_SIZE,
+    TEXTURE_SIZES_X,
+    TEXTURE_SIZE_X,
+    TEXTURE_SIZES_Y,
+    TEXTURE_SIZE_Y,
+    TEX_COORDS_X1,
+    TEX_COORD_X1,
+    TEX_COORDS_Y1,
+    TEX_COORD_Y1,
+    TEX_COORDS_X2,
+    TEX_COORD_X2,
+    TEX_COORDS_Y2,
+    TEX_COORD_Y2,
+    FRAME_SIZE,
+    FRAME_SIZE_X,
+    FRAME_SIZE_Y,
+    BORDER,
+    BORDER_X,
+    BORDER_Y,
+    CONTAINER_ALIGNMENT_X,
+    CONTAINER_ALIGNMENT_Y,
+};
+
+constexpr UInt32 kComponentBits[] = {PlaneGeometry::kHasNormal,    PlaneGeometry::kHasBinormal,
+                                     PlaneGeometry::kHasTangent,   PlaneGeometry::kHasColor,
+                                     PlaneGeometry::kHasTexCoord0, PlaneGeometry::kHasTexCoord1};
+
+// Corners in vertex order (bottom left, bottom right, top left, top right): sign of x and y, and which texture
+// coordinate (first or second) each takes.
+struct Corner
+{
+    Float mX;
+    Float mY;
+    Bool mSecondU;
+    Bool mSecondV;
+};
+constexpr Corner kCorners[PlaneGeometry::kNumberOfVertices] = {
+    {-0.5f, -0.5f, false, true},
+    {0.5f, -0.5f, true, true},
+    {-0.5f, 0.5f, false, false},
+    {0.5f, 0.5f, true, false},
+};
+// Counter-clockwise seen from +Z.
+constexpr UInt16 kIndices[PlaneGeometry::kNumberOfIndices] = {0, 1, 2, 2, 1, 3};
+
+Float* Put(Float* at, Float a, Float b, Float c)
+{
+    at[0] = a;
+    at[1] = b;
+    at[2] = c;
+    return at + 3;
+}
+} // namespace
+
+PlaneGeometry::PlaneGeometry(const IFactory* factory) : ScalableGeometry(factory)
+{
+    BuildVertices();
+}
+
+const PlaneGeometry::ClassInfo& PlaneGeometry::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::PlaneGeometry>::GetStaticClassInfo();
+}
+
+INode* PlaneGeometry::Create(const IFactory* factory)
+{
+    return new (std::nothrow) PlaneGeometry(factory);
+}
+
+const UInt16* PlaneGeometry::GetIndexData()
+{
+    return kIndices;
+}
+
+void PlaneGeometry::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    ResetSettings();
+}
+
+void PlaneGeometry::ResetSettings()
+{
+    mDrawable = DrawableSettings();
+    mFlags = kDefaultFlags;
+    mScale = Math::Vector<Float>(1.0f, 1.0f, 1.0f, 0.0f);
+    for (UInt32 layer = 0; layer < kNumberOfLayers; ++layer)
+    {
+        mTextureSizeX[layer] = 1.0f;
+        mTextureSizeY[layer] = 1.0f;
+        mTexCoordX1[layer] = 0.0f;
+        mTexCoordY1[layer] = 0.0f;
+        mTexCoordX2[layer] = 1.0f;
+        mTexCoordY2[layer] = 1.0f;
+    }
+    mFrameSizeX = 1.0f;
+    mFrameSizeY = 1.0f;
+    mBorderX = 0.0f;
+    mBorderY = 0.0f;
+    mContainerAlignmentX = IEnums::AlignmentX::CENTER;
+    mContainerAlignmentY = IEnums::AlignmentY::CENTER;
+}
+
+UInt32 PlaneGeometry::GetGeometryFlags() const
+{
+    return (mFlags & ~(kAllowDynamicBatching | kEnableViewCulling)) |
+           (mDrawable.mDynamicBatching ? kAllowDynamicBatching : 0u) |
+           (mDrawable.mViewCulling ? kEnableViewCulling : 0u);
+}
+
+UInt32 PlaneGeometry::GetFloatsPerVertex() const
+{
+    UInt32 floats = 3;
+    const UInt32 sizes[] = {3, 3, 3, 4, 2, 2};
+    for (UInt32 i = 0; i < std::size(kComponentBits); ++i)
+    {
+        floats += (mFlags & kComponentBits[i]) != 0 ? sizes[i] : 0;
+    }
+    return floats;
+}
+
+void PlaneGeometry::BuildVertices()
+{
+    Float* at = mVertices.data();
+    for (const Corner& corner : kCorners)
+    {
+        at = Put(at, corner.mX * mScale.x, corner.mY * mScale.y, 0.0f);
+        if ((mFlags & kHasNormal) != 0)
+        {
+            at = Put(at, 0.0f, 0.0f, 1.0f);
+        }
+        if ((mFlags & kHasBinormal) != 0)
+        {
+            at = Put(at, 0.0f, 1.0f, 0.0f);
+        }
+        if ((mFlags & kHasTangent) != 0)
+        {
+            at = Put(at, 1.0f, 0.0f, 0.0f);
+        }
+        if ((mFlags & kHasColor) != 0)
+        {
+            at = Put(at, 1.0f, 1.0f, 1.0f);
+            *at++ = 1.0f;
+        }
+        for (UInt32 layer = 0; layer < kNumberOfLayers; ++layer)
+        {
+            if ((mFlags & (layer == 0 ? kHasTexCoord0 : kHasTexCoord1)) == 0)
+            {
+                continue;
+            }
+            // Sizes of 0 are refused by the setter; one read from a description leaves the coordinate as given.
+            const Float sizeX = mTextureSizeX[layer] != 0.0f ? mTextureSizeX[layer] : 1.0f;
+            const Float sizeY = mTextureSizeY[layer] != 0.0f ? mTextureSizeY[layer] : 1.0f;
+            *at++ = (corner.mSecondU ? mTexCoordX2[layer] : mTexCoordX1[layer]) / sizeX;
+            *at++ = (corner.mSecondV ? mTexCoordY2[layer] : mTexCoordY1[layer]) / sizeY;
+        }
+    }
+}
+
+void PlaneGeometry::SetVolumeBoxes()
+{
+    if (mVolume == nullptr)
+    {
+        return;
+    }
+    const Float x = 0.5f * mScale.x;
+    const Float y = 0.5f * mScale.y;
+    mVolume->SetBoxes(Math::Vector<Float>(-x, -y, 0.0f, 1.0f), Math::Vector<Float>(x, y, 0.0f, 1.0f),
+                      Math::Vector<Float>(-x - mBorderX, -y - mBorderY, 0.0f, 1.0f),
+                      Math::Vector<Float>(x + mBorderX, y + mBorderY, 0.0f, 1.0f));
+}
+
+Bool PlaneGeometry::SetTextureSize(UInt32 layer, Float sizeX, Float sizeY)
+{
+    if (layer >= kNumberOfLayers || sizeX == 0.0f || sizeY == 0.0f)
+    {
+        return false;
+    }
+    mTextureSizeX[layer] = sizeX;
+    mTextureSizeY[layer] = sizeY;
+    return MarkVerticesChanged();
+}
+
+Bool PlaneGeometry::SetTexCoords(UInt32 layer, Float x1, Float y1, Float x2, Float y2)
+{
+    if (layer >= kNumberOfLayers)
+    {
+        return false;
+    }
+    mTexCoordX1[layer] = x1;
+    mTexCoordY1[layer] = y1;
+    mTexCoordX2[layer] = x2;
+    mTexCoordY2[layer] = y2;
+    return MarkVerticesChanged();
+}
+
+Bool PlaneGeometry::DeserializeLayerValues(Float (&values)[kNumberOfLayers], IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        UInt32 count = 0;
+        tracker->GetValues(values, kNumberOfLayers, count, true);
+    }
+    return true;
+}
+
+Bool PlaneGeometry::DeserializeLayerValue(Float (&values)[kNumberOfLayers], UInt32 layer,
+                                          IDeserializeAttributeTracker* tracker)
+{
+    return layer < kNumberOfLayers && DeserializeValue(values[layer], tracker);
+}
+
+Bool PlaneGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::PlaneGeometry>::GetAttributeInfoTable());
+    switch (id)
+    {
+    case MATERIAL_SLOT:
+        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
+    case PARAMETERS_SLOT:
+        return DeserializeValue(mDrawable.mParametersSlot, tracker);
+    case TEXTURE_SLOTS:
+        return mDrawable.DeserializeTextureSlots(tracker);
+    case TEXTURE_SLOT:
+        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
+    case BUFFER_ACCESS_MODE:
+        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
+    case MAX_NUMBER_OF_LIGHT_STAGES:
+        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
+    case ENABLE_VIEW_CULLING:
+        return DeserializeValue(mDrawable.mViewCulling, tracker);
+    case ALLOW_DYNAMIC_BATCHING:
+        return DeserializeValue(mDrawable.mDynamicBatching, tracker);
+    case HAS_NORMAL:
+    case HAS_BINORMAL:
+    case HAS_TANGENT:
+    case HAS_COLOR:
+    case HAS_TEX_COORD_0:
+    case HAS_TEX_COORD_1:
+        return DeserializeBitValue(mFlags, kComponentBits[id - HAS_NORMAL], tracker);
+    case SCALE_FACTOR:
+        if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
+        {
+            mScale.y = mScale.x;
+        }
+        return true;
+    case SCALE_FACTOR_X:
+        return DeserializeValue(mScale.x, tracker);
+    case SCALE_FACTOR_Y:
+        return DeserializeValue(mScale.y, tracker);
+    case TEXTURE_SIZES:
+        return DeserializeLayerValues(mTextureSizeX, tracker) && DeserializeLayerValues(mTextureSizeY, tracker);
+    case TEXTURE_SIZE:
+        return DeserializeValue(mTextureSizeX[0], tracker) && DeserializeValue(mTextureSizeY[0], tracker);
+    case TEXTURE_SIZES_X:
+        return DeserializeLayerValues(mTextureSizeX, tracker);
+    case TEXTURE_SIZE_X:
+        return DeserializeValue(mTextureSizeX[0], tracker);
+    case TEXTURE_SIZES_Y:
+        return DeserializeLayerValues(mTextureSizeY, tracker);
+    case TEXTURE_SIZE_Y:
+        return DeserializeValue(mTextureSizeY[0], tracker);
+    case TEX_COORDS_X1:
+        return DeserializeLayerValues(mTexCoordX1, tracker);
+    case TEX_COORD_X1:
+        return DeserializeValue(mTexCoordX1[0], tracker);
+    case TEX_COORDS_Y1:
+        return DeserializeLayerValues(mTexCoordY1, tracker);
+    case TEX_COORD_Y1:
+        return DeserializeValue(mTexCoordY1[0], tracker);
+    case TEX_COORDS_X2:
+        return DeserializeLayerValues(mTexCoordX2, tracker);
+    case TEX_COORD_X2:
+        return DeserializeValue(mTexCoordX2[0], tracker);
+    case TEX_COORDS_Y2:
+        return DeserializeLayerValues(mTexCoordY2, tracker);
+    case TEX_COORD_Y2:
+        return DeserializeValue(mTexCoordY2[0], tracker);
+    case FRAME_SIZE:
+        return DeserializeValue(mFrameSizeX, tracker) && DeserializeValue(mFrameSizeY, tracker);
+    case FRAME_SIZE_X:
+        return DeserializeValue(mFrameSizeX, tracker);
+    case FRAME_SIZE_Y:
+        return DeserializeValue(mFrameSizeY, tracker);
+    case BORDER:
+        return DeserializeValue(mBorderX, tracker) && DeserializeValue(mBorderY, tracker);
+    case BORDER_X:
+        return DeserializeValue(mBorderX, tracker);
+    case BORDER_Y:
+        return DeserializeValue(mBorderY, tracker);
+    case CONTAINER_ALIGNMENT_X:
+        return DeserializeEnumValue<IEnums::AlignmentX>(mContainerAlignmentX, tracker);
+    case CONTAINER_ALIGNMENT_Y:
+        return DeserializeEnumValue<IEnums::AlignmentY>(mContainerAlignmentY, tracker);
+    default:
+        return Transform::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool PlaneGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 parent = tracker->GetParentAttributeId(ClassRecord<ClassId::PlaneGeometry>::GetAttributeInfoTable());
+    if (parent == TEXTURE_SLOT)
+    {
+        return mDrawable.DeserializeIndexedTextureSlot(tracker);
+    }
+    Float(*values)[kNumberOfLayers] = parent == TEXTURE_SIZE_X   ? &mTextureSizeX
+                                      : parent == TEXTURE_SIZE_Y ? &mTextureSizeY
+                                      : parent == TEX_COORD_X1   ? &mTexCoordX1
+                                      : parent == TEX_COORD_Y1   ? &mTexCoordY1
+                                      : parent == TEX_COORD_X2   ? &mTexCoordX2
+                                      : parent == TEX_COORD_Y2   ? &mTexCoordY2
+                                                                 : nullptr;
+    if (values == nullptr)
+    {
+        return Transform::DeserializeIndexedAttribute(tracker);
+    }
+    UInt32 layer = 0;
+    return Util::StringToUInt32(tracker->GetAttributeName(), layer) && DeserializeLayerValue(*values, layer, tracker);
+}
+
+Bool PlaneGeometry::InitSelf(IInitTracker* tracker)
+{
+    BuildVertices();
+    const Bool made = InitGeometry(
+        tracker,
+        [this](Video::IIndexBuffer* buffer)
+        {
+            buffer->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+            buffer->SetNumberOfIndices(kNumberOfIndices);
+            buffer->SetData(kIndices, kNumberOfIndices);
+            ApplyBufferSettings(buffer);
+        },
+        [this](Video::IVertexBuffer* buffer)
+        {
+            using IEnums::AttributeItem;
+            using IEnums::AttributeType;
+            buffer->SetNumberOfVertices(kNumberOfVertices);
+            buffer->SetData(mVertices.data(), kNumberOfVertices, GetFloatsPerVertex() * sizeof(Float));
+            UInt32 offset = 0;
+            buffer->AddPredefinedAttribute(AttributeItem::COORD, AttributeType::FLOAT_VECTOR_3, offset);
+            const struct
+            {
+                UInt32 mBit;
+                AttributeItem mItem;
+                AttributeType mType;
+            } components[] = {
+                {kHasNormal, AttributeItem::NORMAL, AttributeType::FLOAT_VECTOR_3},
+                {kHasBinormal, AttributeItem::BINORMAL, AttributeType::FLOAT_VECTOR_3},
+                {kHasTangent, AttributeItem::TANGENT, AttributeType::FLOAT_VECTOR_3},
+                {kHasColor, AttributeItem::COLOR, AttributeType::FLOAT_VECTOR_4},
+                {kHasTexCoord0, AttributeItem::TEXCOORD_0, AttributeType::FLOAT_VECTOR_2},
+                {kHasTexCoord1, AttributeItem::TEXCOORD_1, AttributeType::FLOAT_VECTOR_2},
+            };
+            for (const auto& component : components)
+            {
+                if ((mFlags & component.mBit) != 0)
+                {
+                    buffer->AddPredefinedAttribute(component.mItem, component.mType, offset);
+                }
+            }
+            ApplyBufferSettings(buffer);
+        });
+    if (made)
+    {
+        SetVolumeBoxes();
+    }
+    return made;
+}
+
+void PlaneGeometry::RefreshVertexData()
+{
+    // The vertex buffer keeps pointing at the same table, which is refilled in place.
+    BuildVertices();
+    SetVolumeBoxes();
+}
+} // namespace Vesk::Graph

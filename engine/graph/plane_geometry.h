@@ -1,0 +1,92 @@
+// Vesk::Graph::PlaneGeometry: a rectangle in the node's XY plane, facing +Z and centred on its origin, with its scale
+// factor's x and y as edge lengths, drawn with the material, parameters and textures bound at its slots. Its four
+// vertices carry a position and, as its flags ask, a normal, binormal, tangent, colour (white) and the texture
+// coordinates of two layers; the flags also switch view culling and dynamic batching.
+//
+// The border widens the outer box of its bounding volume on each side, for the layout nodes that place it; frame
+// size and container alignment are kept for them too.
+#pragma once
+
+#include "engine/graph/drawable_geometry.h"
+#include "engine/graph/i_plane_geometry.h"
+
+#include <array>
+
+namespace Vesk::Graph
+{
+class PlaneGeometry : public ScalableGeometry<IPlaneGeometry>
+{
+public:
+    // Bits of the flag word.
+    static constexpr UInt32 kAllowDynamicBatching = 0x1;
+    static constexpr UInt32 kEnableViewCulling = 0x2;
+    static constexpr UInt32 kHasNormal = 0x100;
+    static constexpr UInt32 kHasBinormal = 0x200;
+    static constexpr UInt32 kHasTangent = 0x400;
+    static constexpr UInt32 kHasColor = 0x800;
+    static constexpr UInt32 kHasTexCoord0 = 0x1000;
+    static constexpr UInt32 kHasTexCoord1 = 0x2000;
+    static constexpr UInt32 kDefaultFlags = kAllowDynamicBatching | kEnableViewCulling | kHasTexCoord0;
+    static constexpr UInt32 kNumberOfVertices = 4;
+    static constexpr UInt32 kNumberOfIndices = 6;
+    static constexpr UInt32 kMaxFloatsPerVertex = 20;
+
+    explicit PlaneGeometry(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+    ITransform* GetTransformInterface() override { return this; }
+    const ITransform* GetTransformInterface() const override { return this; }
+
+    Bool SetTextureSize(UInt32 layer, Float sizeX, Float sizeY) override;
+    Float GetTextureSizeX(UInt32 layer) const override { return layer < kNumberOfLayers ? mTextureSizeX[layer] : 0.0f; }
+    Float GetTextureSizeY(UInt32 layer) const override { return layer < kNumberOfLayers ? mTextureSizeY[layer] : 0.0f; }
+    Bool SetTexCoords(UInt32 layer, Float x1, Float y1, Float x2, Float y2) override;
+    Float GetTexCoordX1(UInt32 layer) const override { return layer < kNumberOfLayers ? mTexCoordX1[layer] : 0.0f; }
+    Float GetTexCoordY1(UInt32 layer) const override { return layer < kNumberOfLayers ? mTexCoordY1[layer] : 0.0f; }
+    Float GetTexCoordX2(UInt32 layer) const override { return layer < kNumberOfLayers ? mTexCoordX2[layer] : 0.0f; }
+    Float GetTexCoordY2(UInt32 layer) const override { return layer < kNumberOfLayers ? mTexCoordY2[layer] : 0.0f; }
+
+    // The component bits and the two switches, as the flags attributes write them.
+    UInt32 GetGeometryFlags() const;
+    // The floats of one vertex for the flags, and the vertex table as the buffer holds it.
+    UInt32 GetFloatsPerVertex() const;
+    const Float* GetVertexData() const { return mVertices.data(); }
+    static const UInt16* GetIndexData();
+
+protected:
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitSelf(IInitTracker* tracker) override;
+    void RefreshVertexData() override;
+
+private:
+    void ResetSettings();
+    void BuildVertices();
+    void SetVolumeBoxes();
+    Bool DeserializeLayerValues(Float (&values)[kNumberOfLayers], IDeserializeAttributeTracker* tracker);
+    Bool DeserializeLayerValue(Float (&values)[kNumberOfLayers], UInt32 layer, IDeserializeAttributeTracker* tracker);
+
+    // The vertex components; view culling and batching live in the drawable settings.
+    UInt32 mFlags = kDefaultFlags;
+    Float mTextureSizeX[kNumberOfLayers] = {1.0f, 1.0f};
+    Float mTextureSizeY[kNumberOfLayers] = {1.0f, 1.0f};
+    Float mTexCoordX1[kNumberOfLayers] = {0.0f, 0.0f};
+    Float mTexCoordY1[kNumberOfLayers] = {0.0f, 0.0f};
+    Float mTexCoordX2[kNumberOfLayers] = {1.0f, 1.0f};
+    Float mTexCoordY2[kNumberOfLayers] = {1.0f, 1.0f};
+    Float mFrameSizeX = 1.0f;
+    Float mFrameSizeY = 1.0f;
+    Float mBorderX = 0.0f;
+    Float mBorderY = 0.0f;
+    IEnums::AlignmentX mContainerAlignmentX = IEnums::AlignmentX::CENTER;
+    IEnums::AlignmentY mContainerAlignmentY = IEnums::AlignmentY::CENTER;
+
+    std::array<Float, kNumberOfVertices * kMaxFloatsPerVertex> mVertices{};
+};
+} // namespace Vesk::Graph

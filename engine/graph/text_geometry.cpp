@@ -1,0 +1,558 @@
+#include "engine/graph/text_geometry.h"
+
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_bounding_volume.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/i_text.h"
+#include "engine/graph/i_texture.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_font.h"
+#include "engine/resource/i_kinds.h"
+#include "engine/video/i_index_buffer.h"
+#include "engine/video/i_vertex_buffer.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum TextAttribute : UInt32
+{
+    MATERIAL_SLOT,
+    PARAMETERS_SLOT,
+    TEXTURE_SLOTS,
+    TEXTURE_SLOT,
+    BUFFER_ACCESS_MODE,
+    MAX_NUMBER_OF_LIGHT_STAGES,
+    ENABLE_VIEW_CULLING,
+    RESERVED_CHARACTERS,
+    SYSTEM_FONT_NAME,
+    FONT_TYPE,
+    FONT_SIZE,
+    TEXT_COLOR,
+    BACKGROUND_COLOR,
+    PARENT_TEXT_ID,
+    OUTPUT_TEXTURE_ID,
+    FONT_RESOURCE_ID,
+    TEXT_RESOURCE_ID,
+    TEXT,
+    ENABLE_WORD_WRAPPING,
+    ENABLE_CONTAINER_FITTING,
+    CONTAINER_FITTING_ITERATIONS,
+    SCALE_FACTOR,
+    SCALE_FACTOR_X,
+    SCALE_FACTOR_Y,
+    CONTAINER_SIZE_X,
+    CONTAINER_SIZE_Y,
+    SPACE_WIDTH,
+    DIGIT_WIDTH,
+    SPACING,
+    LEADING,
+    EMBOLDING,
+    BLUR,
+    USE_SAME_DIGIT_WIDTH,
+    USE_PRESCALE,
+    ALLOW_NPOT_TEXTURE,
+    CONTAINER_ALIGNMENT_X,
+    CONTAINER_ALIGNMENT_Y,
+    TEXT_ALIGNMENT_X,
+    TEXT_ALIGNMENT_Y,
+    BORDER,
+    BORDER_X,
+    BORDER_Y,
+    OFFSET,
+    OFFSET_X,
+    OFFSET_Y,
+    OBJECT_BOUNDING_MODE,
+    OBJECT_BOUNDING_MODE_X,
+    OBJECT_BOUNDING_MODE_Y,
+    ALIGNMENT_UNIT,
+    ALIGNMENT_UNIT_X,
+    ALIGNMENT_UNIT_Y,
+    PIXEL_FORMAT,
+};
+
+// The font-wide values as the font writer stores them.
+struct FontMetrics
+{
+    Float mLineHeight;
+    Float mBaseline;
+    Float mLetterSpacing;
+    Float mLineGap;
+    Float mSpaceWidth;
+    Float mDigitWidth;
+};
+
+FontMetrics MetricsOf(const Resource::IFont* font)
+{
+    return FontMetrics{font->GetFontValue1(), font->GetFontValue2(), font->GetFontValue3(),
+                       font->GetFontValue4(), font->GetFontValue5(), font->GetFontValue6()};
+}
+
+// The next code point of UTF-8 text, advancing at; a malformed byte counts as one character of its own value.
+UInt32 NextCode(const String& text, SInt32& at)
+{
+    const auto byte = [&](SInt32 i) { return static_cast<UInt32>(static_cast<unsigned char>(text.Begin()[i])); };
+    const UInt32 first = byte(at++);
+    const UInt32 length = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    if (length == 0 || at + static_cast<SInt32>(length) > text.GetLength())
+    {
+        return first;
+    }
+    UInt32 code = first & (0x3F >> length);
+    for (UInt32 k = 0; k < length; ++k)
+    {
+        const UInt32 next = byte(at);
+        if ((next & 0xC0) != 0x80)
+        {
+            return first;
+        }
+        code = (code << 6) | (next & 0x3F);
+        ++at;
+    }
+    return code;
+}
+
+Bool IsDigit(UInt32 code)
+{
+    return code >= '0' && code <= '9';
+}
+} // namespace
+
+TextGeometry::TextGeometry(const IFactory* factory) : ScalableGeometry(factory)
+{
+    mDrawable.mDynamicBatching = false;
+}
+
+const TextGeometry::ClassInfo& TextGeometry::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::TextGeometry>::GetStaticClassInfo();
+}
+
+INode* TextGeometry::Create(const IFactory* factory)
+{
+    return new (std::nothrow) TextGeometry(factory);
+}
+
+void TextGeometry::ResetToDefaults()
+{
+    Transform::ResetToDefaults();
+    ResetSettings();
+}
+
+void TextGeometry::ResetSettings()
+{
+    mDrawable = DrawableSettings();
+    mDrawable.mDynamicBatching = false;
+    mFontResource.SetResourceIdField(String());
+    mTextResource.SetResourceIdField(String());
+    mFontType = IEnums::FontType::UNDEFINED;
+    mSystemFontName = String();
+    mFontSize = 0.0f;
+    mTextColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    mBackgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    mText = String();
+    mReservedCharacters = 0;
+    mScale = Math::Vector<Float>(1.0f, 1.0f, 1.0f, 0.0f);
+    mSpaceWidth = 1.0f;
+    mDigitWidth = 1.0f;
+    mSpacing = 0.0f;
+    mLeading = 0.0f;
+    mSameDigitWidth = false;
+    mTextAlignmentX = IEnums::TextAlignmentX::CENTER;
+    mTextAlignmentY = IEnums::TextAlignmentY::CENTER;
+}
+
+Bool TextGeometry::SetText(const String& text)
+{
+    if (text == mText)
+    {
+        return true;
+    }
+    mText = text;
+    return MarkVerticesChanged();
+}
+
+Bool TextGeometry::SetTextColor(const Color& color)
+{
+    if (color.red == mTextColor.red && color.green == mTextColor.green && color.blue == mTextColor.blue &&
+        color.alpha == mTextColor.alpha)
+    {
+        return true;
+    }
+    mTextColor = color;
+    return MarkVerticesChanged();
+}
+
+void TextGeometry::Layout()
+{
+    mCharacters = 0;
+    const Resource::IFont* font = mFontResource.GetResource(0);
+    if (font == nullptr || !font->HasGlyphs())
+    {
+        return;
+    }
+    const FontMetrics metrics = MetricsOf(font);
+    const Float pixel = mFontSize > 0.0f && metrics.mLineHeight > 0.0f ? mFontSize / metrics.mLineHeight : 1.0f;
+    const Float lineStep = metrics.mLineHeight + metrics.mLineGap + mLeading;
+    const UInt32 needed =
+        std::min(std::max(static_cast<UInt32>(mText.GetLength()), mReservedCharacters), kMaxCharacters);
+    if (needed > mCapacity)
+    {
+        mCapacity = needed;
+        mVertices.assign(static_cast<size_t>(mCapacity) * 4 * kFloatsPerVertex, 0.0f);
+        mIndices.assign(static_cast<size_t>(mCapacity) * 6, 0);
+    }
+
+    // First pass in font pixels (x right, y down from the top of the first line): glyph corners and line widths.
+    struct Placed
+    {
+        const Resource::IRectangle* mGlyph;
+        Float mX;
+        UInt32 mLine;
+    };
+    std::vector<Placed> placed;
+    std::vector<Float> widths(1, 0.0f);
+    Float pen = 0.0f;
+    for (SInt32 at = 0; at < mText.GetLength();)
+    {
+        const UInt32 code = NextCode(mText, at);
+        if (code == '\n')
+        {
+            widths.back() = std::max(pen - metrics.mLetterSpacing - mSpacing, 0.0f);
+            widths.push_back(0.0f);
+            pen = 0.0f;
+            continue;
+        }
+        const Resource::IRectangle* glyph = font->FindGlyph(code);
+        Float advance = glyph != nullptr ? glyph->GetCoordSizeX() : 0.0f;
+        if (code == ' ')
+        {
+            advance = (glyph != nullptr ? advance : metrics.mSpaceWidth) * mSpaceWidth;
+        }
+        else if (IsDigit(code) && mSameDigitWidth)
+        {
+            advance = metrics.mDigitWidth * mDigitWidth;
+        }
+        if (glyph != nullptr && code != ' ' && placed.size() < mCapacity)
+        {
+            placed.push_back(Placed{glyph, pen, static_cast<UInt32>(widths.size() - 1)});
+        }
+        pen += advance + metrics.mLetterSpacing + mSpacing;
+        widths.back() = std::max(pen - metrics.mLetterSpacing - mSpacing, 0.0f);
+    }
+    const Float height = static_cast<Float>(widths.size()) * lineStep - metrics.mLineGap - mLeading;
+    Float top = 0.0f;
+    switch (mTextAlignmentY)
+    {
+    case IEnums::TextAlignmentY::CENTER:
+        top = 0.5f * height;
+        break;
+    case IEnums::TextAlignmentY::BOTTOM:
+        top = height;
+        break;
+    case IEnums::TextAlignmentY::BASE_LINE:
+        top = metrics.mBaseline;
+        break;
+    default:
+        break;
+    }
+
+    // Second pass: the rectangles in node units (y up), each with its texture corner.
+    const Float sx = pixel * mScale.x;
+    const Float sy = pixel * mScale.y;
+    const Float colour[4] = {mTextColor.red, mTextColor.green, mTextColor.blue, mTextColor.alpha};
+    for (const Placed& item : placed)
+    {
+        const Float width = widths[item.mLine];
+        const Float left = mTextAlignmentX == IEnums::TextAlignmentX::LEFT    ? 0.0f
+                           : mTextAlignmentX == IEnums::TextAlignmentX::RIGHT ? -width
+                                                                              : -0.5f * width;
+        const Float lineTop = top - static_cast<Float>(item.mLine) * lineStep;
+        const Resource::IRectangle* glyph = item.mGlyph;
+        const Float x1 = (left + item.mX + glyph->GetCoordX1()) * sx;
+        const Float x2 = (left + item.mX + glyph->GetCoordX2()) * sx;
+        const Float y1 = (lineTop - glyph->GetCoordY1()) * sy;
+        const Float y2 = (lineTop - glyph->GetCoordY2()) * sy;
+        // Bottom left, bottom right, top left, top right, as the plane's.
+        const Float corners[4][4] = {{x1, y2, glyph->GetTexCoordX1(), glyph->GetTexCoordY2()},
+                                     {x2, y2, glyph->GetTexCoordX2(), glyph->GetTexCoordY2()},
+                                     {x1, y1, glyph->GetTexCoordX1(), glyph->GetTexCoordY1()},
+                                     {x2, y1, glyph->GetTexCoordX2(), glyph->GetTexCoordY1()}};
+        Float* out = mVertices.data() + static_cast<size_t>(mCharacters) * 4 * kFloatsPerVertex;
+        for (const auto& corner : corners)
+        {
+            const Float vertex[kFloatsPerVertex] = {corner[0], corner[1], 0.0f,      corner[2], corner[3],
+                                                    colour[0], colour[1], colour[2], colour[3]};
+            out = std::copy(vertex, vertex + kFloatsPerVertex, out);
+        }
+        const UInt16 base = static_cast<UInt16>(mCharacters * 4);
+        const UInt16 quad[6] = {base,
+                                static_cast<UInt16>(base + 1),
+                                static_cast<UInt16>(base + 2),
+                                static_cast<UInt16>(base + 2),
+                                static_cast<UInt16>(base + 1),
+                                static_cast<UInt16>(base + 3)};
+        std::copy(quad, quad + 6, mIndices.data() + static_cast<size_t>(mCharacters) * 6);
+        ++mCharacters;
+    }
+    if (mVolume != nullptr)
+    {
+        Float maxWidth = 0.0f;
+        for (Float width : widths)
+        {
+            maxWidth = std::max(maxWidth, width);
+        }
+        const Float left = mTextAlignmentX == IEnums::TextAlignmentX::LEFT    ? 0.0f
+                           : mTextAlignmentX == IEnums::TextAlignmentX::RIGHT ? -maxWidth
+                                                                              : -0.5f * maxWidth;
+        mVolume->SetBox(Math::Vector<Float>(left * sx, (top - height) * sy, 0.0f, 1.0f),
+                        Math::Vector<Float>((left + maxWidth) * sx, top * sy, 0.0f, 1.0f));
+    }
+}
+
+Bool TextGeometry::DeserializeKept(UInt32 id, IDeserializeAttributeTracker* tracker, Bool& known)
+{
+    known = true;
+    switch (id)
+    {
+    case ENABLE_WORD_WRAPPING:
+        return DeserializeValue(mWordWrapping, tracker);
+    case ENABLE_CONTAINER_FITTING:
+        return DeserializeValue(mContainerFitting, tracker);
+    case CONTAINER_FITTING_ITERATIONS:
+        return DeserializeValue(mContainerFittingIterations, tracker);
+    case CONTAINER_SIZE_X:
+        return DeserializeValue(mContainerSizeX, tracker);
+    case CONTAINER_SIZE_Y:
+        return DeserializeValue(mContainerSizeY, tracker);
+    case EMBOLDING:
+        return DeserializeValue(mEmbolding, tracker);
+    case BLUR:
+        return DeserializeValue(mBlur, tracker);
+    case USE_PRESCALE:
+        return DeserializeValue(mUsePrescale, tracker);
+    case ALLOW_NPOT_TEXTURE:
+        return DeserializeValue(mAllowNpotTexture, tracker);
+    case CONTAINER_ALIGNMENT_X:
+        return DeserializeEnumValue<IEnums::AlignmentX>(mContainerAlignmentX, tracker);
+    case CONTAINER_ALIGNMENT_Y:
+        return DeserializeEnumValue<IEnums::AlignmentY>(mContainerAlignmentY, tracker);
+    case BORDER:
+        return DeserializeValue(mBorderX, tracker) && DeserializeValue(mBorderY, tracker);
+    case BORDER_X:
+        return DeserializeValue(mBorderX, tracker);
+    case BORDER_Y:
+        return DeserializeValue(mBorderY, tracker);
+    case OFFSET:
+        return DeserializeValue(mOffsetX, tracker) && DeserializeValue(mOffsetY, tracker);
+    case OFFSET_X:
+        return DeserializeValue(mOffsetX, tracker);
+    case OFFSET_Y:
+        return DeserializeValue(mOffsetY, tracker);
+    case OBJECT_BOUNDING_MODE:
+        return DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeX, tracker) &&
+               DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeY, tracker);
+    case OBJECT_BOUNDING_MODE_X:
+        return DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeX, tracker);
+    case OBJECT_BOUNDING_MODE_Y:
+        return DeserializeEnumValue<IEnums::ObjectBoundingMode>(mObjectBoundingModeY, tracker);
+    case ALIGNMENT_UNIT:
+        return DeserializeValue(mAlignmentUnitX, tracker) && DeserializeValue(mAlignmentUnitY, tracker);
+    case ALIGNMENT_UNIT_X:
+        return DeserializeValue(mAlignmentUnitX, tracker);
+    case ALIGNMENT_UNIT_Y:
+        return DeserializeValue(mAlignmentUnitY, tracker);
+    case PIXEL_FORMAT:
+        return DeserializeEnumValue<IEnums::PixelFormat>(mPixelFormat, tracker);
+    case SYSTEM_FONT_NAME:
+        if (tracker->HasValue())
+        {
+            tracker->GetValue(mSystemFontName, true);
+        }
+        return true;
+    case BACKGROUND_COLOR:
+        return DeserializeValue(mBackgroundColor, tracker);
+    default:
+        known = false;
+        return false;
+    }
+}
+
+Bool TextGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable());
+    String value;
+    switch (id)
+    {
+    case MATERIAL_SLOT:
+        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
+    case PARAMETERS_SLOT:
+        return DeserializeValue(mDrawable.mParametersSlot, tracker);
+    case TEXTURE_SLOTS:
+        return mDrawable.DeserializeTextureSlots(tracker);
+    case TEXTURE_SLOT:
+        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
+    case BUFFER_ACCESS_MODE:
+        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
+    case MAX_NUMBER_OF_LIGHT_STAGES:
+        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
+    case ENABLE_VIEW_CULLING:
+        return DeserializeValue(mDrawable.mViewCulling, tracker);
+    case RESERVED_CHARACTERS:
+        return DeserializeValue(mReservedCharacters, tracker);
+    case FONT_TYPE:
+        return DeserializeEnumValue<IEnums::FontType>(mFontType, tracker);
+    case FONT_SIZE:
+        return DeserializeValue(mFontSize, tracker);
+    case TEXT_COLOR:
+        return DeserializeValue(mTextColor, tracker);
+    case PARENT_TEXT_ID:
+        return DeserializeNodeTargetIdAt(mParentText, 0, tracker);
+    case OUTPUT_TEXTURE_ID:
+        return DeserializeNodeTargetIdAt(mOutputTexture, 0, tracker);
+    case FONT_RESOURCE_ID:
+    case TEXT_RESOURCE_ID:
+        if (tracker->HasValue() && tracker->GetValue(value, true) && tracker->ResolveNodeId(value))
+        {
+            (id == FONT_RESOURCE_ID ? mFontResource.SetResourceIdField(value)
+                                    : mTextResource.SetResourceIdField(value));
+        }
+        return true;
+    case TEXT:
+        if (tracker->HasValue())
+        {
+            tracker->GetValue(mText, true);
+        }
+        return true;
+    case SCALE_FACTOR:
+        if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
+        {
+            mScale.y = mScale.x;
+        }
+        return true;
+    case SCALE_FACTOR_X:
+        return DeserializeValue(mScale.x, tracker);
+    case SCALE_FACTOR_Y:
+        return DeserializeValue(mScale.y, tracker);
+    case SPACE_WIDTH:
+        return DeserializeValue(mSpaceWidth, tracker);
+    case DIGIT_WIDTH:
+        return DeserializeValue(mDigitWidth, tracker);
+    case SPACING:
+        return DeserializeValue(mSpacing, tracker);
+    case LEADING:
+        return DeserializeValue(mLeading, tracker);
+    case USE_SAME_DIGIT_WIDTH:
+        return DeserializeValue(mSameDigitWidth, tracker);
+    case TEXT_ALIGNMENT_X:
+        return DeserializeEnumValue<IEnums::TextAlignmentX>(mTextAlignmentX, tracker);
+    case TEXT_ALIGNMENT_Y:
+        return DeserializeEnumValue<IEnums::TextAlignmentY>(mTextAlignmentY, tracker);
+    default:
+        break;
+    }
+    Bool known = false;
+    const Bool read = DeserializeKept(id, tracker, known);
+    return known ? read : Transform::DeserializeBaseAttribute(tracker);
+}
+
+Bool TextGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::TextGeometry>::GetAttributeInfoTable()) == TEXTURE_SLOT)
+    {
+        return mDrawable.DeserializeIndexedTextureSlot(tracker);
+    }
+    return Transform::DeserializeIndexedAttribute(tracker);
+}
+
+Bool TextGeometry::PrepareGeometry(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    const struct
+    {
+        Bool mDone;
+        const Char* mFailure;
+    } targets[] = {
+        {mFontResource.Init(tracker), "Failed to init font resource target"},
+        {mTextResource.Init(tracker), "Failed to init text resource target"},
+        {mParentText.Init(tracker), "Failed to init parent text target"},
+        {mOutputTexture.Init(tracker), "Failed to init output texture target"},
+    };
+    for (const auto& target : targets)
+    {
+        if (!target.mDone)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, target.mFailure);
+            return false;
+        }
+    }
+    if (mText.GetLength() == 0)
+    {
+        if (const Resource::IText* resource = mTextResource.GetResource(0); resource != nullptr)
+        {
+            mText = resource->GetValue();
+        }
+    }
+    Layout();
+    return true;
+}
+
+Bool TextGeometry::InitSelf(IInitTracker* tracker)
+{
+    const Bool made = InitGeometry(
+        tracker,
+        [this](Video::IIndexBuffer* buffer)
+        {
+            buffer->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+            buffer->SetData(mIndices.data(), mCapacity * 6);
+            buffer->SetNumberOfIndices(mCharacters * 6);
+            ApplyBufferSettings(buffer);
+        },
+        [this](Video::IVertexBuffer* buffer)
+        {
+            buffer->SetData(mVertices.data(), mCapacity * 4, kFloatsPerVertex * sizeof(Float));
+            buffer->SetNumberOfVertices(mCharacters * 4);
+            UInt32 offset = 0;
+            buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+            buffer->AddPredefinedAttribute(IEnums::AttributeItem::TEXCOORD_0, IEnums::AttributeType::FLOAT_VECTOR_2,
+                                           offset);
+            buffer->AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
+            ApplyBufferSettings(buffer);
+        });
+    if (made)
+    {
+        // The volume exists only now.
+        Layout();
+    }
+    return made;
+}
+
+Bool TextGeometry::DeInitSelf(IDeInitTracker* tracker)
+{
+    // The targets hold no device objects: they are given back even when a buffer refuses its DeInit.
+    mOutputTexture.DeInit(tracker);
+    mParentText.DeInit(tracker);
+    mTextResource.DeInit(tracker);
+    mFontResource.DeInit(tracker);
+    return GeometryNode::DeInitSelf(tracker);
+}
+
+void TextGeometry::RefreshVertexData()
+{
+    Layout();
+    mBuffers.GetVertexBuffer()->SetData(mVertices.data(), mCapacity * 4, kFloatsPerVertex * sizeof(Float));
+    mBuffers.GetVertexBuffer()->SetNumberOfVertices(mCharacters * 4);
+    if (Video::IIndexBuffer* indices = mBuffers.GetIndexBuffer(); indices != nullptr)
+    {
+        indices->SetData(mIndices.data(), mCapacity * 6);
+        indices->SetNumberOfIndices(mCharacters * 6);
+        indices->Invalidate();
+    }
+}
+} // namespace Vesk::Graph

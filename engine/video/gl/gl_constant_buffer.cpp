@@ -1,0 +1,304 @@
+#include "engine/video/gl/gl_constant_buffer.h"
+
+#include "engine/base/c_runtime.h"
+#include "engine/base/enum_items.h"
+#include "engine/base/enum_sizes.h"
+#include "engine/base/method_call.h"
+#include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_program.h"
+#include "engine/video/i_renderer.h"
+
+namespace Vesk::Video::GlEs20
+{
+using namespace GlPlatform;
+
+namespace
+{
+IObject* CreateConstantBuffer(IRenderer* renderer)
+{
+    return new ConstantBuffer(renderer);
+}
+
+IObject* CreateConstants(IRenderer* renderer)
+{
+    return new Constants(renderer);
+}
+} // namespace
+
+ConstantBuffer::ConstantBuffer(IRenderer* renderer) : Video::ConstantBuffer(renderer) {}
+
+ConstantBuffer::~ConstantBuffer()
+{
+    RemoveAllItems();
+}
+
+const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::ConstantBuffer", &CreateConstantBuffer,
+                                  &Video::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& ConstantBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+Bool ConstantBuffer::ApplyItems(IProgram* program)
+{
+    const UInt8* store = GetStore();
+    if (program == nullptr || store == nullptr)
+    {
+        return true;
+    }
+    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
+    {
+        mItems[i]->ApplyToProgram(program, 0, store);
+    }
+    return true;
+}
+
+Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBufferEntry*)
+{
+    return ApplyItems(program);
+}
+
+SInt32 ConstantBuffer::AddItem(SInt32 nameId, IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
+{
+    Uniform* uniform = CreateUniform(this, nameId, item, type, byteOffset);
+    if (uniform == nullptr)
+    {
+        return -1;
+    }
+    const SInt32 index = mItems.GetCount();
+    mItems.Add(uniform);
+    byteOffset += IEnums::GetUniformTypeByteSize(type);
+    return index;
+}
+
+SInt32 ConstantBuffer::AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset)
+{
+    return AddCustomItem(GetRenderer()->GetUniformNameId(name), type, byteOffset);
+}
+
+SInt32 ConstantBuffer::AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset)
+{
+    return AddItem(static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
+}
+
+SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
+{
+    if (item == IEnums::UniformItem::CUSTOM)
+    {
+        return -1;
+    }
+    return AddItem(-1, item, type, byteOffset);
+}
+
+Bool ConstantBuffer::RemoveAllItems()
+{
+    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
+    {
+        delete mItems[i];
+    }
+    mItems.Empty();
+    return true;
+}
+
+SInt32 ConstantBuffer::GetCustomItemIndex(const String& name)
+{
+    return GetCustomItemIndex(GetRenderer()->GetUniformNameId(name));
+}
+
+SInt32 ConstantBuffer::GetCustomItemIndex(UInt32 nameId) const
+{
+    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
+    {
+        if (mItems[i]->GetItem() == IEnums::UniformItem::CUSTOM &&
+            mItems[i]->GetCustomIndex() == static_cast<SInt32>(nameId))
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
+{
+    if (item == IEnums::UniformItem::CUSTOM)
+    {
+        return -1;
+    }
+    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
+    {
+        if (mItems[i]->GetItem() == item)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+IUniform* ConstantBuffer::GetItem(UInt32 index) const
+{
+    return index < static_cast<UInt32>(mItems.GetCount()) ? mItems[static_cast<SInt32>(index)] : nullptr;
+}
+
+IEnums::UniformType ConstantBuffer::GetItemType(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? item->GetType() : IEnums::UniformType::UNDEFINED;
+}
+
+IEnums::UniformItem ConstantBuffer::GetItemUniformItem(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? item->GetItem() : IEnums::UniformItem::CUSTOM;
+}
+
+SInt32 ConstantBuffer::GetItemCustomIndex(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? item->GetCustomIndex() : -1;
+}
+
+SInt32 ConstantBuffer::GetItemByteOffset(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? static_cast<SInt32>(item->GetByteOffset()) : -1;
+}
+
+#define VESK_GL_DEFINE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                                 \
+    I##Name##Uniform* ConstantBuffer::Get##Name##Item(UInt32 index) const                                              \
+    {                                                                                                                  \
+        Uniform* item = static_cast<Uniform*>(GetItem(index));                                                         \
+        return item != nullptr && item->GetType() == IEnums::UniformType::Type ? dynamic_cast<I##Name##Uniform*>(item) \
+                                                                               : nullptr;                              \
+    }
+VESK_VIDEO_UNIFORM_TYPES(VESK_GL_DEFINE_TYPED_ITEM_GETTER)
+#undef VESK_GL_DEFINE_TYPED_ITEM_GETTER
+
+Bool ConstantBuffer::IsCompatible(IConstantBuffer* other)
+{
+    if (other == this)
+    {
+        return true;
+    }
+    if (other == nullptr || other->GetSize() != GetSize())
+    {
+        return false;
+    }
+    const UInt8* mine = GetStore();
+    const UInt8* theirs = other->GetStore();
+    if (mine == nullptr || theirs == nullptr)
+    {
+        return mine == theirs;
+    }
+    const UInt32 size = GetSize() < GetCapacity() ? GetSize() : GetCapacity();
+    return size <= other->GetCapacity() && System::MemCompare(mine, theirs, size) == 0;
+}
+
+const IObject::ClassInfo& Constants::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::Constants", &CreateConstants,
+                                  &Video::Constants::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+} // namespace Vesk::Video::GlEs20
+
+namespace Vesk::Video::GlEs30
+{
+using namespace GlPlatform;
+
+namespace
+{
+IObject* CreateConstantBuffer(IRenderer* renderer)
+{
+    return new ConstantBuffer(renderer);
+}
+} // namespace
+
+ConstantBuffer::~ConstantBuffer() = default;
+
+const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs30::ConstantBuffer", &CreateConstantBuffer,
+                                  &GlEs20::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& ConstantBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+Bool ConstantBuffer::Update(Float time)
+{
+    const Bool changed = GetChanges().GetFlags() != 0;
+    if (!GlEs20::ConstantBuffer::Update(time))
+    {
+        return false;
+    }
+    mUploadPending = mUploadPending || changed;
+    return true;
+}
+
+Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32 nameId, const ConstantBufferEntry* entry)
+{
+    auto* glProgram = dynamic_cast<GlEs20::Program*>(program);
+    const UInt8* store = GetStore();
+    if (glProgram == nullptr || glProgram->GetGlProgram() == 0 || store == nullptr)
+    {
+        return ApplyItems(program);
+    }
+    String name;
+    if (entry != nullptr && entry->mItem != IEnums::ConstantBufferItem::CUSTOM)
+    {
+        const Char* predefined = IEnums::GetConstantBufferItemName(entry->mItem);
+        name = predefined != nullptr ? String(predefined) : String();
+    }
+    else
+    {
+        name = GetRenderer()->GetConstantBufferName(entry != nullptr ? entry->mNameId : nameId);
+    }
+    const GLuint block =
+        name.GetLength() > 0 ? glGetUniformBlockIndex(glProgram->GetGlProgram(), name.Begin()) : GL_INVALID_INDEX;
+    if (block == GL_INVALID_INDEX)
+    {
+        return ApplyItems(program);
+    }
+    if (mGlBuffer == 0)
+    {
+        glGenBuffers(1, &mGlBuffer);
+        mUploadPending = true;
+    }
+    // The uniform buffer binding is not part of the state cache: bind and upload through the indexed target only.
+    if (mUploadPending)
+    {
+        glBindBuffer(GL_UNIFORM_BUFFER, mGlBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLint>(GetCapacity()), store, GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_UNIFORM_BUFFER, 0);
+        mUploadPending = false;
+    }
+    glUniformBlockBinding(glProgram->GetGlProgram(), block, block);
+    glBindBufferBase(GL_UNIFORM_BUFFER, block, mGlBuffer);
+    return true;
+}
+
+Bool ConstantBuffer::ReleaseGlBuffer()
+{
+    if (mGlBuffer != 0)
+    {
+        glDeleteBuffers(1, &mGlBuffer);
+        mGlBuffer = 0;
+    }
+    mUploadPending = true;
+    return true;
+}
+
+Bool ConstantBuffer::DestroySelf()
+{
+    return InvokeOnRenderThread(new Util::MethodCall0<ConstantBuffer>(this, &ConstantBuffer::ReleaseGlBuffer), false) &&
+           GlEs20::ConstantBuffer::DestroySelf();
+}
+} // namespace Vesk::Video::GlEs30

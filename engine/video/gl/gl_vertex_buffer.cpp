@@ -1,0 +1,610 @@
+#include "engine/video/gl/gl_vertex_buffer.h"
+
+#include "engine/base/c_runtime.h"
+#include "engine/base/enum_items.h"
+#include "engine/base/enum_sizes.h"
+#include "engine/base/method_call.h"
+#include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_state.h"
+#include "engine/video/i_program.h"
+#include "engine/video/i_renderer.h"
+
+namespace Vesk::Video::GlEs20
+{
+using namespace GlPlatform;
+
+namespace
+{
+IObject* CreateVertexBuffer(IRenderer* renderer)
+{
+    return new VertexBuffer(renderer);
+}
+
+IObject* CreateVertices(IRenderer* renderer)
+{
+    return new Vertices(renderer);
+}
+
+} // namespace
+
+// ---- VertexBuffer
+
+Bool GetGlPrimitiveMode(IEnums::PrimitiveType type, GLenum& mode)
+{
+    switch (type)
+    {
+    case IEnums::PrimitiveType::POINTS:
+        mode = GL_POINTS;
+        return true;
+    case IEnums::PrimitiveType::LINE_STRIP:
+        mode = GL_LINE_STRIP;
+        return true;
+    case IEnums::PrimitiveType::LINE_LOOP:
+        mode = GL_LINE_LOOP;
+        return true;
+    case IEnums::PrimitiveType::LINES:
+        mode = GL_LINES;
+        return true;
+    case IEnums::PrimitiveType::TRIANGLE_STRIP:
+        mode = GL_TRIANGLE_STRIP;
+        return true;
+    case IEnums::PrimitiveType::TRIANGLE_FAN:
+        mode = GL_TRIANGLE_FAN;
+        return true;
+    case IEnums::PrimitiveType::TRIANGLES:
+        mode = GL_TRIANGLES;
+        return true;
+    default:
+        return false;
+    }
+}
+
+VertexBuffer::VertexBuffer(IRenderer* renderer) : Video::VertexBuffer(renderer) {}
+
+VertexBuffer::~VertexBuffer()
+{
+    RemoveAllAttributes();
+}
+
+const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::VertexBuffer", &CreateVertexBuffer,
+                                  &Video::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& VertexBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+State* VertexBuffer::GetGlState() const
+{
+    return static_cast<State*>(GetState());
+}
+
+Bool VertexBuffer::IsNameTaken(UInt32 nameId) const
+{
+    for (SInt32 i = 0; i < mNames.GetCount(); ++i)
+    {
+        if (mNames[i].mNameId == nameId)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+SInt32 VertexBuffer::AddAttribute(SInt32 nameId, SInt32 secondNameId, IEnums::AttributeItem item,
+                                  IEnums::AttributeType type, UInt32& byteOffset)
+{
+    const UInt32 value = static_cast<UInt32>(type);
+    if (!GetChanges().Has(BufferChanges::NotCreated) || nameId < 0 || value < 1 ||
+        value > static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4) ||
+        IsNameTaken(static_cast<UInt32>(nameId)) ||
+        (secondNameId >= 0 && IsNameTaken(static_cast<UInt32>(secondNameId))))
+    {
+        return -1;
+    }
+    Attribute* attribute = CreateAttribute(this, nameId, IEnums::AttributeItem::CUSTOM, type, byteOffset);
+    if (attribute == nullptr)
+    {
+        return -1;
+    }
+    const SInt32 index = mAttributes.GetCount();
+    mAttributes.Add(attribute);
+    mItems.Add(item);
+    const UInt32 components = IEnums::GetAttributeTypeComponentCount(type);
+    mComponentCount += components;
+    mNames.Add(NameEntry{static_cast<UInt32>(nameId), index});
+    if (secondNameId >= 0)
+    {
+        mNames.Add(NameEntry{static_cast<UInt32>(secondNameId), index});
+    }
+    byteOffset += components * IEnums::GetAttributeTypeComponentByteSize(type);
+    return index;
+}
+
+SInt32 VertexBuffer::AddCustomAttribute(const String& name, IEnums::AttributeType type, UInt32& byteOffset)
+{
+    return AddCustomAttribute(GetRenderer()->GetAttributeNameId(name), type, byteOffset);
+}
+
+SInt32 VertexBuffer::AddCustomAttribute(UInt32 nameId, IEnums::AttributeType type, UInt32& byteOffset)
+{
+    return AddAttribute(static_cast<SInt32>(nameId), -1, IEnums::AttributeItem::CUSTOM, type, byteOffset);
+}
+
+SInt32 VertexBuffer::AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset)
+{
+    const Char* name = IEnums::GetAttributeItemName(item);
+    if (name == nullptr || item == IEnums::AttributeItem::CUSTOM)
+    {
+        return -1;
+    }
+    const SInt32 nameId = static_cast<SInt32>(GetRenderer()->GetAttributeNameId(String(name)));
+    const Char* arrayName = IEnums::GetAttributeItemArrayName(item);
+    const SInt32 secondId =
+        arrayName != nullptr ? static_cast<SInt32>(GetRenderer()->GetAttributeNameId(String(arrayName))) : -1;
+    return AddAttribute(nameId, secondId, item, type, byteOffset);
+}
+
+Bool VertexBuffer::RemoveAllAttributes()
+{
+    for (SInt32 i = 0; i < mAttributes.GetCount(); ++i)
+    {
+        delete mAttributes[i];
+    }
+    mAttributes.Empty();
+    mItems.Empty();
+    mNames.Empty();
+    mComponentCount = 0;
+    return true;
+}
+
+SInt32 VertexBuffer::GetCustomAttributeIndex(const String& name)
+{
+    return GetCustomAttributeIndex(GetRenderer()->GetAttributeNameId(name));
+}
+
+SInt32 VertexBuffer::GetCustomAttributeIndex(UInt32 nameId) const
+{
+    for (SInt32 i = 0; i < mNames.GetCount(); ++i)
+    {
+        if (mNames[i].mNameId == nameId)
+        {
+            return mNames[i].mIndex;
+        }
+    }
+    return -1;
+}
+
+SInt32 VertexBuffer::GetPredefinedAttributeIndex(IEnums::AttributeItem item) const
+{
+    if (item == IEnums::AttributeItem::CUSTOM)
+    {
+        return -1;
+    }
+    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
+    {
+        if (mItems[i] == item)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+IEnums::AttributeType VertexBuffer::GetAttributeType(UInt32 index) const
+{
+    const Attribute* attribute = static_cast<const Attribute*>(GetAttribute(index));
+    return attribute != nullptr ? attribute->GetType() : IEnums::AttributeType::UNDEFINED;
+}
+
+IEnums::AttributeItem VertexBuffer::GetAttributeItem(UInt32 index) const
+{
+    return index < static_cast<UInt32>(mItems.GetCount()) ? mItems[static_cast<SInt32>(index)]
+                                                          : IEnums::AttributeItem::CUSTOM;
+}
+
+SInt32 VertexBuffer::GetAttributeCustomIndex(UInt32 index) const
+{
+    const Attribute* attribute = static_cast<const Attribute*>(GetAttribute(index));
+    return attribute != nullptr ? attribute->GetCustomIndex() : -1;
+}
+
+UInt32 VertexBuffer::GetAttributeByteOffset(UInt32 index) const
+{
+    const Attribute* attribute = static_cast<const Attribute*>(GetAttribute(index));
+    return attribute != nullptr ? attribute->GetByteOffset() : 0;
+}
+
+IAttribute* VertexBuffer::GetAttribute(UInt32 index) const
+{
+    return index < static_cast<UInt32>(mAttributes.GetCount()) ? mAttributes[static_cast<SInt32>(index)] : nullptr;
+}
+
+#define VESK_GL_DEFINE_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                        \
+    I##Interface##Attribute* VertexBuffer::Get##Name##Attribute(UInt32 index) const                                    \
+    {                                                                                                                  \
+        Attribute* attribute = static_cast<Attribute*>(GetAttribute(index));                                           \
+        return attribute != nullptr && attribute->GetType() == IEnums::AttributeType::Type                             \
+                   ? dynamic_cast<I##Interface##Attribute*>(attribute)                                                 \
+                   : nullptr;                                                                                          \
+    }
+VESK_VIDEO_ATTRIBUTE_TYPES(VESK_GL_DEFINE_TYPED_ATTRIBUTE_GETTER)
+#undef VESK_GL_DEFINE_TYPED_ATTRIBUTE_GETTER
+
+void VertexBuffer::FreeStoredCopy()
+{
+    mStoredCopy.reset();
+    SetBackEndStorage(nullptr);
+}
+
+Bool VertexBuffer::Update(Float)
+{
+    BufferChanges& changes = GetChanges();
+    if (changes.GetFlags() == 0 || mComponentCount == 0)
+    {
+        return true;
+    }
+    State* state = GetGlState();
+    const UInt32 vertexCount = GetCapacity();
+    const UInt32 stride = GetVertexStride();
+    const UInt8* data = static_cast<const UInt8*>(GetData());
+    const Bool recreate = changes.Has(BufferChanges::Recreate);
+    Bool needsCopy;
+    if (!NeedsBufferObject())
+    {
+        if (mGlBuffer != 0)
+        {
+            state->BindArrayBuffer(0);
+            glDeleteBuffers(1, &mGlBuffer);
+            mGlBuffer = 0;
+        }
+        needsCopy = true;
+    }
+    else
+    {
+        if (recreate && mGlBuffer != 0)
+        {
+            if (state->mArrayBuffer == mGlBuffer)
+            {
+                state->mArrayBuffer = 0;
+            }
+            glDeleteBuffers(1, &mGlBuffer);
+            mGlBuffer = 0;
+        }
+        if (!IsDynamicBatchingAllowed())
+        {
+            FreeStoredCopy();
+        }
+        const UInt64 size = static_cast<UInt64>(vertexCount) * stride;
+        if (mGlBuffer == 0 && size > 0 && data != nullptr)
+        {
+            glGenBuffers(1, &mGlBuffer);
+            state->BindArrayBuffer(mGlBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLint>(size), data,
+                         GetAccessMode() == IEnums::BufferAccessMode::READ_ONLY ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        }
+        else if (mGlBuffer != 0 && data != nullptr)
+        {
+            const UInt32 end = changes.GetRangeEnd() < vertexCount ? changes.GetRangeEnd() : vertexCount;
+            const UInt32 start = changes.GetRangeStart();
+            if (end > start)
+            {
+                state->BindArrayBuffer(mGlBuffer);
+                glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLint>(static_cast<UInt64>(start) * stride),
+                                static_cast<GLint>(static_cast<UInt64>(end - start) * stride),
+                                data + static_cast<UInt64>(start) * stride);
+            }
+        }
+        needsCopy = IsDynamicBatchingAllowed();
+    }
+    if (recreate)
+    {
+        FreeStoredCopy();
+    }
+    if (needsCopy && data != nullptr)
+    {
+        const UInt64 size = static_cast<UInt64>(vertexCount) * stride;
+        if (!mStoredCopy)
+        {
+            mStoredCopy = std::make_unique<UInt8[]>(size);
+            SetBackEndStorage(mStoredCopy.get());
+            changes.ResetRange();
+            changes.InvalidateRange(0, vertexCount);
+        }
+        const UInt32 end = changes.GetRangeEnd() < vertexCount ? changes.GetRangeEnd() : vertexCount;
+        const UInt32 start = changes.GetRangeStart();
+        if (end > start)
+        {
+            const UInt64 offset = static_cast<UInt64>(start) * stride;
+            System::MemCopy(mStoredCopy.get() + offset, data + offset, static_cast<UInt64>(end - start) * stride);
+        }
+    }
+    changes.Clear(BufferChanges::Recreate | BufferChanges::DataChanged);
+    changes.ResetRange();
+    return true;
+}
+
+Bool VertexBuffer::CreateBufferNow()
+{
+    return Update(0.0f);
+}
+
+Bool VertexBuffer::DestroyBufferNow()
+{
+    if (mGlBuffer != 0)
+    {
+        State* state = GetGlState();
+        if (state->mArrayBuffer == mGlBuffer)
+        {
+            state->mArrayBuffer = 0;
+        }
+        glDeleteBuffers(1, &mGlBuffer);
+        mGlBuffer = 0;
+    }
+    return true;
+}
+
+Bool VertexBuffer::CreateSelf()
+{
+    GetChanges().Set(BufferChanges::DataChanged);
+    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::CreateBufferNow), false))
+    {
+        return false;
+    }
+    GetChanges().Clear(BufferChanges::NotCreated);
+    return true;
+}
+
+Bool VertexBuffer::DestroySelf()
+{
+    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::DestroyBufferNow), false))
+    {
+        return false;
+    }
+    GetChanges().Set(BufferChanges::NotCreated);
+    FreeStoredCopy();
+    return true;
+}
+
+Bool VertexBuffer::SuspendSelf()
+{
+    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::DestroyBufferNow), false))
+    {
+        return false;
+    }
+    if (!IsDynamicBatchingAllowed())
+    {
+        FreeStoredCopy();
+    }
+    return true;
+}
+
+Bool VertexBuffer::ResumeSelf()
+{
+    // The buffer object is gone: the whole block goes up again.
+    GetChanges().Set(BufferChanges::Recreate);
+    GetChanges().Invalidate();
+    return CreateSelf();
+}
+
+Bool VertexBuffer::Enable(UInt32)
+{
+    if (!Resume())
+    {
+        return false;
+    }
+    State* state = GetGlState();
+    const void* base = nullptr;
+    if (mGlBuffer != 0)
+    {
+        state->BindArrayBuffer(mGlBuffer);
+    }
+    else
+    {
+        base = mStoredCopy.get();
+        if (base == nullptr)
+        {
+            return true;
+        }
+        state->BindArrayBuffer(0);
+    }
+    IProgram* program = state->mCurrentProgram;
+    const UInt32 first = state->mNumberOfAttributesInUse;
+    const UInt32 count = static_cast<UInt32>(mAttributes.GetCount());
+    while (static_cast<UInt32>(state->mAttributesInUse.GetCount()) < first + count)
+    {
+        state->mAttributesInUse.Add(0);
+    }
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        Attribute* attribute = mAttributes[static_cast<SInt32>(i)];
+        if (program != nullptr)
+        {
+            attribute->ApplyToProgram(program, GetVertexStride(), 1, base);
+        }
+        state->mAttributesInUse[static_cast<SInt32>(first + i)] = static_cast<UInt32>(attribute->GetCustomIndex());
+    }
+    state->mNumberOfAttributesInUse = first + count;
+    return true;
+}
+
+// ---- Vertices
+
+Vertices::Vertices(IRenderer* renderer) : Video::Vertices(renderer) {}
+
+const IObject::ClassInfo& Vertices::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::Vertices", &CreateVertices,
+                                  &Video::Vertices::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& Vertices::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+State* Vertices::GetGlState() const
+{
+    return static_cast<State*>(GetState());
+}
+
+Bool Vertices::UsesAttribute(UInt32 nameId) const
+{
+    for (SInt32 i = 0; i < mAttributeIds.GetCount(); ++i)
+    {
+        if (mAttributeIds[i] == nameId)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+SInt32 Vertices::AddVertexBuffer(IVertexBuffer* buffer)
+{
+    const SInt32 index = AppendVertexBuffer(buffer);
+    if (index < 0)
+    {
+        return -1;
+    }
+    for (UInt32 i = 0; i < buffer->GetNumberOfAttributes(); ++i)
+    {
+        mAttributeIds.Add(static_cast<UInt32>(buffer->GetAttributeCustomIndex(i)));
+    }
+    return index;
+}
+
+Bool Vertices::RemoveAllVertexBuffers()
+{
+    ClearVertexBuffers();
+    mAttributeIds.Empty();
+    return true;
+}
+
+Bool Vertices::Enable()
+{
+    State* state = GetGlState();
+    state->mPreviousVertices = state->mCurrentVertices;
+    state->mCurrentVertices = this;
+    return true;
+}
+
+Bool Vertices::Disable()
+{
+    State* state = GetGlState();
+    state->mPreviousVertices = state->mCurrentVertices;
+    state->mCurrentVertices = nullptr;
+    return true;
+}
+
+Bool Vertices::Apply()
+{
+    State* state = GetGlState();
+    IProgram* program = state->mCurrentProgram;
+    Array<SInt32>& locations = state->mAttributeLocations;
+    auto disable = [&](UInt32 nameId)
+    {
+        const SInt32 location = locations[static_cast<SInt32>(nameId)];
+        if (location >= 0)
+        {
+            state->DisableVertexAttribute(static_cast<GLuint>(location));
+        }
+        locations[static_cast<SInt32>(nameId)] = -1;
+    };
+    // 1. Arrays that the previous layout used and these vertices do not.
+    if (state->mAttributeLayout != GetSignatureId())
+    {
+        for (UInt32 i = 0; i < state->mNumberOfAttributesInUse; ++i)
+        {
+            const UInt32 nameId = state->mAttributesInUse[static_cast<SInt32>(i)];
+            if (!UsesAttribute(nameId) && nameId < static_cast<UInt32>(locations.GetCount()))
+            {
+                disable(nameId);
+            }
+        }
+    }
+    IVertices* lastVertices = state->mPreviousVertices;
+    state->mPreviousVertices = this;
+    // 3. Another program may place the same attributes elsewhere.
+    if (state->mPreviousProgram != program)
+    {
+        for (SInt32 i = 0; i < mAttributeIds.GetCount(); ++i)
+        {
+            const UInt32 nameId = mAttributeIds[i];
+            if (nameId >= static_cast<UInt32>(locations.GetCount()))
+            {
+                continue;
+            }
+            const SInt32 old = locations[static_cast<SInt32>(nameId)];
+            if (old >= 0 && (program == nullptr || old != program->GetAttributeIndex(nameId)))
+            {
+                disable(nameId);
+            }
+        }
+        state->mAttributeLayout = 0;
+    }
+    // 4. The same vertices with the same layout: the set-up is still in force.
+    if (lastVertices == this && state->mAttributeLayout == GetSignatureId())
+    {
+        return true;
+    }
+    state->mNumberOfAttributesInUse = 0;
+    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
+    {
+        if (!GetVertexBuffer(i)->Enable(i))
+        {
+            return false;
+        }
+    }
+    state->mAttributeLayout = GetSignatureId();
+    return true;
+}
+
+Bool Vertices::Draw()
+{
+    if (GetNumberOfVertexBuffers() == 0)
+    {
+        return true;
+    }
+    const UInt32 count = GetVertexBuffer(0)->GetNumberOfVertices();
+    if (count == 0)
+    {
+        return true;
+    }
+    GLenum mode = 0;
+    if (!GetGlPrimitiveMode(GetPrimitiveType(), mode))
+    {
+        return false;
+    }
+    glDrawArrays(mode, 0, static_cast<GLsizei>(count));
+    return true;
+}
+} // namespace Vesk::Video::GlEs20
+
+namespace Vesk::Video::GlEs30
+{
+namespace
+{
+IObject* CreateVertexBuffer(IRenderer* renderer)
+{
+    return new VertexBuffer(renderer);
+}
+} // namespace
+
+const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs30::VertexBuffer", &CreateVertexBuffer,
+                                  &GlEs20::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& VertexBuffer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+} // namespace Vesk::Video::GlEs30

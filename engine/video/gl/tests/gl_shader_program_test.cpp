@@ -1,0 +1,236 @@
+#include "engine/base/matrix.h"
+#include "engine/video/gl/gl_shader.h"
+#include "engine/video/gl/gl_shader_program.h"
+#include "engine/video/gl/tests/gl_test_context.h"
+#include "engine/video/gl/tests/gl_test_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace Vesk;
+using namespace Vesk::Video;
+using GlPlatform::EntryPoint;
+using UI = IEnums::UniformItem;
+
+// A skinned, lit, textured vertex stage and a fragment stage that samples texture unit 3, in GLSL ES 1.00.
+const char* kVertexSource = R"(#version 100
+attribute vec4 aPosition;
+attribute vec4 aBoneIndices;
+attribute vec2 aTexCoord0;
+uniform mat4 uModelMatrix;
+uniform vec4 uLightPosition0;
+uniform mat4 uBoneMatrix[24];
+uniform vec2 uViewportSize;
+uniform float uTimeSeconds;
+varying vec2 vTexCoord;
+varying float vLight;
+void main()
+{
+    vec4 p = uBoneMatrix[int(aBoneIndices.x)] * aPosition;
+    gl_Position = uModelMatrix * p + vec4(uViewportSize * uTimeSeconds, 0.0, 0.0);
+    vLight = dot(uLightPosition0, p);
+    vTexCoord = aTexCoord0;
+}
+)";
+
+const char* kFragmentSource = R"(#version 100
+precision mediump float;
+uniform sampler2D uTexture3;
+uniform vec4 uTint;
+varying vec2 vTexCoord;
+varying float vLight;
+void main()
+{
+    gl_FragColor = texture2D(uTexture3, vTexCoord) * vLight * uTint;
+}
+)";
+
+class GlShaderProgramTest : public GlTest::GlRendererTest
+{
+protected:
+    void TearDown() override
+    {
+        if (mProgram)
+        {
+            mProgram->DeInit();
+        }
+        for (auto& shader : mShaders)
+        {
+            if (shader)
+            {
+                shader->DeInit();
+            }
+        }
+        GlTest::GlContextTest::TearDown();
+    }
+
+    GlEs20::ShaderProgram& Build(const char* vertex, const char* fragment)
+    {
+        const char* sources[2] = {vertex, fragment};
+        const IEnums::ShaderType types[2] = {IEnums::ShaderType::VERTEX, IEnums::ShaderType::FRAGMENT};
+        mProgram = std::make_unique<GlEs20::ShaderProgram>(&mRenderer);
+        for (int i = 0; i < 2; ++i)
+        {
+            mShaders[i] = std::make_unique<GlEs20::Shader>(&mRenderer);
+            mShaders[i]->SetShaderType(types[i]);
+            mShaders[i]->SetSource(String(sources[i]));
+            EXPECT_TRUE(mShaders[i]->Init());
+            EXPECT_TRUE(mProgram->AddShader(mShaders[i].get()));
+        }
+        EXPECT_TRUE(mProgram->Init());
+        return *mProgram;
+    }
+
+    GLint DriverLocation(const char* name) const
+    {
+        return GlPlatform::glGetUniformLocation(mProgram->GetGlProgram(), name);
+    }
+
+    std::unique_ptr<GlEs20::Shader> mShaders[2];
+    std::unique_ptr<GlEs20::ShaderProgram> mProgram;
+};
+
+// Every predefined uniform of the shaders is bound at the location the driver gives its name; the unit counts
+// follow from the items.
+TEST_F(GlShaderProgramTest, PredefinedUniformsBindAtTheDriversLocations)
+{
+    GlEs20::ShaderProgram& program = Build(kVertexSource, kFragmentSource);
+    ASSERT_TRUE(program.IsValid()) << program.GetErrorLog().Begin();
+    EXPECT_EQ(program.GetPredefinedUniformIndex(UI::MODEL_MATRIX), DriverLocation("uModelMatrix"));
+    EXPECT_EQ(program.GetPredefinedUniformIndex(UI::LIGHT_POSITION_0), DriverLocation("uLightPosition0"));
+    EXPECT_EQ(program.GetPredefinedUniformIndex(UI::SAMPLER_3), DriverLocation("uTexture3"));
+    for (UInt32 bone = 0; bone < 24; ++bone)
+    {
+        const std::string name = "uBoneMatrix[" + std::to_string(bone) + "]";
+        const auto item = static_cast<UI>(static_cast<UInt32>(UI::BONE_MATRIX_0) + bone);
+        EXPECT_EQ(program.GetPredefinedUniformIndex(item), DriverLocation(name.c_str())) << name;
+        EXPECT_TRUE(program.HasUniform(mRenderer.GetUniformNameId(String(name.c_str())))) << name;
+    }
+    EXPECT_FALSE(program.HasPredefinedUniform(UI::LIGHT_POSITION_1));
+    EXPECT_EQ(program.GetNumberOfLights(), 1u);
+    EXPECT_EQ(program.GetNumberOfBones(), 24u);
+    EXPECT_EQ(program.GetNumberOfTextureUnits(), 4u);
+    // The light's array name reaches the same record; a custom uniform is known by its own name only.
+    EXPECT_EQ(program.GetUniformIndex(mRenderer.GetUniformNameId(String("uLightPosition[0]"))),
+              DriverLocation("uLightPosition0"));
+    EXPECT_EQ(program.GetUniformIndex(mRenderer.GetUniformNameId(String("uTint"))), DriverLocation("uTint"));
+    EXPECT_EQ(program.GetPredefinedAttributeIndex(IEnums::AttributeItem::COORD),
+              GlPlatform::glGetAttribLocation(program.GetGlProgram(), "aPosition"));
+    EXPECT_EQ(program.GetPredefinedAttributeIndex(IEnums::AttributeItem::TEXCOORD_0),
+              GlPlatform::glGetAttribLocation(program.GetGlProgram(), "aTexCoord0"));
+    // The sampler was set to its unit after linking.
+    GLint unit = -1;
+    GlPlatform::glGetUniformiv(program.GetGlProgram(), DriverLocation("uTexture3"), &unit);
+    EXPECT_EQ(unit, 3);
+    EXPECT_EQ(program.GetAttributeItem(IEnums::ShaderType::FRAGMENT, 0), IEnums::AttributeItem::CUSTOM);
+    EXPECT_FALSE(program.AddShader(mShaders[0].get()));
+}
+
+TEST_F(GlShaderProgramTest, SettersCheckTypeAndUploadOnlyChanges)
+{
+    GlEs20::ShaderProgram& program = Build(kVertexSource, kFragmentSource);
+    ASSERT_TRUE(program.IsValid()) << program.GetErrorLog().Begin();
+    GlPlatform::glUseProgram(program.GetGlProgram());
+    const Float light[4] = {1, 2, 3, 4};
+    EXPECT_FALSE(program.SetPredefinedFloatVector3Uniform(IEnums::ShaderType::ALL, UI::LIGHT_POSITION_0, 0, light));
+    GlPlatform::ResetCallCounts();
+    EXPECT_TRUE(program.SetPredefinedFloatVector4Uniform(IEnums::ShaderType::ALL, UI::LIGHT_POSITION_0, 0, light));
+    EXPECT_TRUE(program.SetPredefinedFloatVector4Uniform(IEnums::ShaderType::ALL, UI::LIGHT_POSITION_0, 0, light));
+    EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::Uniform4fv), 1u);
+    Float stored[4] = {};
+    GlPlatform::glGetUniformfv(program.GetGlProgram(), DriverLocation("uLightPosition0"), stored);
+    EXPECT_EQ(stored[2], 3.0f);
+    EXPECT_FALSE(program.SetPredefinedFloatVector4Uniform(IEnums::ShaderType::ALL, UI::LIGHT_POSITION_5, 0, light));
+}
+
+// The second Enable with nothing changed reaches no GL function; a reset of the state cache makes the next one
+// upload the per-frame values again even though they are the same.
+TEST_F(GlShaderProgramTest, EnableAppliesOnlyWhatChanged)
+{
+    GlEs20::ShaderProgram& program = Build(kVertexSource, kFragmentSource);
+    ASSERT_TRUE(program.IsValid()) << program.GetErrorLog().Begin();
+    GlEs20::State& state = mRenderer.mState;
+    state.SetViewportSize(16, 16);
+    Math::Matrix<Float> model;
+    state.mCurrentModelTransform = &model;
+    ASSERT_TRUE(program.Enable());
+    GlPlatform::ResetCallCounts();
+    ASSERT_TRUE(program.Enable());
+    EXPECT_EQ(GlPlatform::GetTotalCallCount(), 0u);
+
+    state.Reset();
+    state.SetViewportSize(16, 16);
+    GlPlatform::ResetCallCounts();
+    ASSERT_TRUE(program.Enable());
+    EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::UseProgram), 1u);
+    // The viewport size and the time seconds are active; their records upload again although nothing changed.
+    EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::Uniform2fv), 1u);
+    EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::Uniform1f), 1u);
+}
+
+// Declarations bind names of the shaders' own: a uniform declared as the model matrix, a texture declared at unit 2
+// whose red channel holds light 1's shadow. Spot parameters do not count as light uniforms.
+TEST_F(GlShaderProgramTest, DeclaredNamesBindAsPredefinedItems)
+{
+    const char* vertex = R"(#version 100
+attribute vec4 aPosition;
+uniform mat4 myModel;
+uniform vec4 uLightPosition2;
+uniform vec4 uLightSpot5;
+varying vec4 vColor;
+void main() { gl_Position = myModel * aPosition; vColor = uLightPosition2 + uLightSpot5; }
+)";
+    const char* fragment = R"(#version 100
+precision mediump float;
+uniform sampler2D shadowMap;
+varying vec4 vColor;
+void main() { gl_FragColor = texture2D(shadowMap, vColor.xy); }
+)";
+    mProgram = std::make_unique<GlEs20::ShaderProgram>(&mRenderer);
+    const char* sources[2] = {vertex, fragment};
+    for (int i = 0; i < 2; ++i)
+    {
+        mShaders[i] = std::make_unique<GlEs20::Shader>(&mRenderer);
+        mShaders[i]->SetShaderType(i == 0 ? IEnums::ShaderType::VERTEX : IEnums::ShaderType::FRAGMENT);
+        mShaders[i]->SetSource(String(sources[i]));
+    }
+    mShaders[0]->AddUniform(String("myModel"), 0, UI::MODEL_MATRIX, IEnums::UniformType::FLOAT_MATRIX_4);
+    using TS = IEnums::TextureSemantic;
+    mShaders[1]->AddTexture(String("shadowMap"), 2, IEnums::TextureType::FLAT, TS::LIGHT_RED, TS::UNKNOWN, TS::UNKNOWN,
+                            TS::UNKNOWN, 1, 0, 0, 0);
+    for (auto& shader : mShaders)
+    {
+        ASSERT_TRUE(shader->Init());
+        ASSERT_TRUE(mProgram->AddShader(shader.get()));
+    }
+    ASSERT_TRUE(mProgram->Init());
+    ASSERT_TRUE(mProgram->IsValid()) << mProgram->GetErrorLog().Begin();
+    EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::MODEL_MATRIX), DriverLocation("myModel"));
+    EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::SAMPLER_2), DriverLocation("shadowMap"));
+    EXPECT_EQ(mProgram->GetNumberOfLights(), 3u);
+    EXPECT_EQ(mProgram->GetNumberOfTextureUnits(), 3u);
+    EXPECT_EQ(mProgram->GetLightUnitIndex(1), 2);
+    EXPECT_EQ(mProgram->GetLightUnitIndex(0), -1);
+    GLint unit = -1;
+    GlPlatform::glGetUniformiv(mProgram->GetGlProgram(), DriverLocation("shadowMap"), &unit);
+    EXPECT_EQ(unit, 2);
+}
+
+// A stage that does not compile leaves the program unlinked: no records, every setter refused.
+TEST_F(GlShaderProgramTest, ProgramOfAFailedShaderHasNoUniforms)
+{
+    GlEs20::ShaderProgram& program = Build(kVertexSource, "void main() { gl_FragColor = missing; }");
+    EXPECT_TRUE(program.IsInitialized());
+    EXPECT_FALSE(program.IsValid());
+    EXPECT_GT(program.GetErrorLog().GetLength(), 0);
+    EXPECT_EQ(program.GetGlProgram(), 0u);
+    EXPECT_FALSE(program.HasPredefinedUniform(UI::MODEL_MATRIX));
+    const Float matrix[16] = {};
+    EXPECT_FALSE(program.SetPredefinedFloatMatrix4Uniform(IEnums::ShaderType::ALL, UI::MODEL_MATRIX, 0, matrix));
+    EXPECT_EQ(program.GetNumberOfUniforms(IEnums::ShaderType::ALL), 0u);
+}
+} // namespace

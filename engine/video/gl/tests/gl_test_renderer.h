@@ -1,0 +1,76 @@
+// A renderer for the GL objects' tests: it owns a GL state cache, runs every render-thread call at once (the test
+// thread owns the GL context), hands out name ids from small registries and signature ids per layout holder, and
+// reports the feature set the test gives it.
+#pragma once
+
+#include "engine/base/method_call.h"
+#include "engine/video/gl/gl_state.h"
+#include "engine/video/gl/tests/gl_test_context.h"
+#include "testing/vesk/renderer_stub.h"
+
+#include <map>
+#include <string>
+
+namespace GlTest
+{
+class GlTestRenderer : public Vesk::Testing::RendererStub
+{
+public:
+    Vesk::Video::State* GetState() override { return &mState; }
+    Vesk::IFeatureSet* GetFeatureSet() const override { return mFeatureSet; }
+    Vesk::Bool InvokeOnRenderThread(const Vesk::IMethodCall* call, Vesk::Bool) const override
+    {
+        return call != nullptr && call->Invoke();
+    }
+
+    Vesk::UInt32 GetConstantBufferNameId(const Vesk::String& name) override { return NameId(mBufferNames, name); }
+    Vesk::UInt32 GetUniformNameId(const Vesk::String& name) override { return NameId(mUniformNames, name); }
+    Vesk::UInt32 GetAttributeNameId(const Vesk::String& name) override { return NameId(mAttributeNames, name); }
+
+    Vesk::UInt32 AcquireVertexBufferSignature(Vesk::Video::IVertexBuffer*) override { return ++mNextSignature; }
+    Vesk::UInt32 AcquireVerticesSignature(Vesk::Video::IVertices*) override { return ++mNextSignature; }
+    Vesk::UInt32 AcquireIndexBufferSignature(Vesk::Video::IIndexBuffer*) override { return ++mNextSignature; }
+    Vesk::UInt32 AcquireIndicesSignature(Vesk::Video::IIndices*) override { return ++mNextSignature; }
+    Vesk::UInt32 AcquireConstantBufferSignature(Vesk::Video::IConstantBuffer*) override { return ++mNextSignature; }
+    Vesk::UInt32 AcquireConstantsSignature(Vesk::Video::IConstants*) override { return ++mNextSignature; }
+
+    Vesk::Video::GlEs20::State mState{nullptr};
+    Vesk::IFeatureSet* mFeatureSet = nullptr;
+
+private:
+    static Vesk::UInt32 NameId(std::map<std::string, Vesk::UInt32>& names, const Vesk::String& name)
+    {
+        const std::string key(name.Begin(), static_cast<std::size_t>(name.GetLength()));
+        auto found = names.find(key);
+        if (found != names.end())
+        {
+            return found->second;
+        }
+        const Vesk::UInt32 id = static_cast<Vesk::UInt32>(names.size());
+        names.emplace(key, id);
+        return id;
+    }
+
+    std::map<std::string, Vesk::UInt32> mBufferNames;
+    std::map<std::string, Vesk::UInt32> mUniformNames;
+    std::map<std::string, Vesk::UInt32> mAttributeNames;
+    Vesk::UInt32 mNextSignature = 0;
+};
+
+// A real context and a test renderer whose state cache starts reset, as after a frame.
+class GlRendererTest : public GlContextTest
+{
+protected:
+    void SetUp() override
+    {
+        GlContextTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+        {
+            return;
+        }
+        mRenderer.mState.Reset();
+    }
+
+    GlTestRenderer mRenderer;
+};
+} // namespace GlTest
