@@ -204,7 +204,8 @@ void CKolliFrame::SetToolbarImages()
     m_wndKolliToolBar.Brighten_Disabled_LayerBar(102);
     m_wndKolliToolBar.Brighten_Hot_Images(240, 255);
     m_wndKolliToolBar.AttachImages(15);
-    const UINT resource = KesCfg.mIcongroesseGross ? IDR_KOLLI_TOOLBAR : (KesCfg.mIcongroesseKlein ? 696 : 695);
+    const UINT resource =
+        KesCfg.mIcongroesseGross ? static_cast<UINT>(IDR_KOLLI_TOOLBAR) : (KesCfg.mIcongroesseKlein ? 696u : 695u);
     if (m_wndKolliToolBar.LoadToolBar(resource))
     {
         for (int i = 0; i < 15; ++i)
