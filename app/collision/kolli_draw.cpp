@@ -2,6 +2,7 @@
 // pass; a printed page (PDF) and its preview (PNG) show the scene at the print scale inside the page frame.
 #include "app/collision/kolli_view.h"
 
+#include "app/view3d/geometry_helpers.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/print_scale_dlg.h"
 #include "platform/basilo/kes_data.h"
@@ -21,11 +22,6 @@ namespace
 constexpr int kPageWidth = 842;
 constexpr int kPageHeight = 595;
 constexpr double kCmPerPoint = 2.54 / 72.0;
-
-int RoundToInt(double x)
-{
-    return x >= 0.0 ? static_cast<int>(x + 0.500000001) : -static_cast<int>(-x + 0.500000001);
-}
 } // namespace
 
 void CKolliView::Render(cairo_t* cr)

@@ -2,6 +2,7 @@
 
 #include "app/collision/kolli_strings.h"
 #include "app/collision/kolli_view.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
@@ -62,11 +63,6 @@ constexpr DWORD kPushRadio = BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_FLAT | WS_CHI
 // Commands of the collision toolbar's 15 buttons.
 constexpr UINT kToolbarButtons[15] = {9621, 2426, 2427, 2428, 2429, 2567, 2570, 2574,
                                       2214, 2433, 2436, 2435, 2243, 2434, 2};
-
-int RoundToInt(double x)
-{
-    return x >= 0.0 ? static_cast<int>(x + 0.500000001) : -static_cast<int>(-x + 0.500000001);
-}
 } // namespace
 
 void CKolliFrame::RegisterResources()

@@ -7,6 +7,7 @@
 #include "app/views2d/zeit_setzer.h"
 
 #include "app/ids/kes_ids.h"
+#include "app/view3d/geometry_helpers.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
@@ -170,7 +171,7 @@ CKesData* CMovieFrame::GetKesData() const
 
 int CMovieFrame::RoundToInt(double x)
 {
-    return x >= 0.0 ? static_cast<int>(x + 0.500000001) : -static_cast<int>(-x + 0.500000001);
+    return ::RoundToInt(x);
 }
 
 double CMovieFrame::TimeToSliderPos(double t) const
