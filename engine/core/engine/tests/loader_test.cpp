@@ -129,23 +129,23 @@ TEST_F(LoaderTest, ManualPackagesMakeTheGraphInstancesTheApplicationAsksFor)
 {
     ASSERT_TRUE(StartEngine());
     Package* background = Add("background", IPackage::BACKGROUND);
-    EXPECT_FALSE(background->AddGraphInstance("piece", "", 1)) << "only MANUAL packages are edited";
+    EXPECT_FALSE(background->AddGraphInstance("fragment", "", 1)) << "only MANUAL packages are edited";
     Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
     EXPECT_TRUE(package->ExcludeStaticGraphInstance("scene", ""));
-    EXPECT_TRUE(package->AddGraphInstance("piece", "", 3));
-    EXPECT_FALSE(package->RemoveGraphInstance("piece", "elsewhere"));
+    EXPECT_TRUE(package->AddGraphInstance("fragment", "", 3));
+    EXPECT_FALSE(package->RemoveGraphInstance("fragment", "elsewhere"));
     EXPECT_FALSE(package->Load());
     EXPECT_TRUE(RunFramesUntil([&] { return package->IsLoaded(); }));
     EXPECT_EQ(package->GetNumberOfGraphInstances(), 3u) << "three replications, the static instance left out";
     EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr);
-    EXPECT_FALSE(package->AddGraphInstance("piece", "", 1)) << "a loaded package is not edited";
+    EXPECT_FALSE(package->AddGraphInstance("fragment", "", 1)) << "a loaded package is not edited";
 }
 
 TEST_F(LoaderTest, AParentThatNamesNoNodeRollsTheLoadBack)
 {
     ASSERT_TRUE(StartEngine());
     Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
-    EXPECT_TRUE(package->AddGraphInstance("piece", "nowhere", 1));
+    EXPECT_TRUE(package->AddGraphInstance("fragment", "nowhere", 1));
     package->Load();
     std::string printed = TestSupport::PrintedToStderr(
         [&] { EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); })); });
