@@ -121,7 +121,10 @@ bool ReflectionData::FromTokens(const std::uint32_t* tokens, std::size_t count, 
         return false;
     }
     const std::uint32_t areaSize = header[kStringSize];
-    const std::uint32_t* areaTokens = reader.Records(header[kStringOffset], (areaSize + 3) / 4, 1);
+    // Counted in 64 bits: a size near the top of the range must not wrap to an empty area.
+    const std::uint64_t areaTokenCount = (static_cast<std::uint64_t>(areaSize) + 3) / 4;
+    const std::uint32_t* areaTokens =
+        reader.Records(header[kStringOffset], static_cast<std::uint32_t>(areaTokenCount), 1);
     if (areaTokens == nullptr)
     {
         return false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -426,6 +427,9 @@ TEST(D3DCompiler, ReflectRefusesWhatIsNotAWellFormedBlob)
     // The reflection comment starts at token 1; its header's buffer count is the third record field.
     const size_t bufferCount = (3 + Layout::Reflection::kBufferCount) * 4;
     bigCount[bufferCount + 3] = 0x40;
+    std::vector<unsigned char> hugeStrings = compiled.code;
+    const size_t stringSize = (3 + Layout::Reflection::kStringSize) * 4;
+    std::fill_n(hugeStrings.begin() + stringSize, 4, 0xFF);
     std::vector<unsigned char> longComment = compiled.code;
     longComment[7] = 0x7F;
     const Case cases[] = {
@@ -433,6 +437,7 @@ TEST(D3DCompiler, ReflectRefusesWhatIsNotAWellFormedBlob)
         {"a size that is not whole tokens", std::vector<unsigned char>(compiled.code.begin(), compiled.code.end() - 1)},
         {"cut inside the records", std::vector<unsigned char>(compiled.code.begin(), compiled.code.begin() + 40)},
         {"a record count past the end", bigCount},
+        {"a string area of the largest size", hugeStrings},
         {"a comment longer than the blob", longComment},
         {"no version token", std::vector<unsigned char>{0xFF, 0xFF, 0, 0}},
     };
