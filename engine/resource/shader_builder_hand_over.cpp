@@ -25,15 +25,28 @@ String Joined(const Array<String>& pieces)
     return text;
 }
 
-// The record whose item equals item (never for the "no item" value), else the first whose first name is name.
-template <typename R, typename Names>
-R* Match(Shader::RecordList<R>& list, SInt32 item, SInt32 noItem, const String& name, Names&& names)
+Bool Named(const std::vector<String>& names, const String& name)
 {
-    if (item != noItem)
+    for (const String& candidate : names)
+    {
+        if (candidate == name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first record whose key field equals key (never for the "no key" value), else the first that carries name among
+// its names.
+template <typename R, typename Key>
+R* Match(Shader::RecordList<R>& list, SInt32 key, SInt32 noKey, const String& name, Key&& keyOf)
+{
+    if (key != noKey)
     {
         for (UInt32 i = 0; i < list.GetCount(); ++i)
         {
-            if (list.At(i)->item == item)
+            if (keyOf(*list.At(i)) == key)
             {
                 return list.At(i);
             }
@@ -41,8 +54,7 @@ R* Match(Shader::RecordList<R>& list, SInt32 item, SInt32 noItem, const String& 
     }
     for (UInt32 i = 0; i < list.GetCount(); ++i)
     {
-        const std::vector<String>& recordNames = names(*list.At(i));
-        if (!recordNames.empty() && recordNames[0] == name)
+        if (Named(list.At(i)->names, name))
         {
             return list.At(i);
         }
@@ -77,11 +89,12 @@ Bool Shader::ApplyShaderBuilder(const Util::IShaderBuilder* builder)
     take(mSources[0], context->plainHeader, context->plainDefinitions, context->plainSource, context->plainMessages);
     take(mSources[1], context->finalHeader, context->finalDefinitions, context->finalSource, context->finalMessages);
 
-    const auto names = [](const auto& record) -> const std::vector<String>& { return record.names; };
+    const auto itemOf = [](const auto& record) { return record.item; };
     for (const auto& described : context->constantBuffers)
     {
-        ConstantBuffer* buffer = Match(mConstantBuffers, static_cast<SInt32>(described->item),
-                                       static_cast<SInt32>(IEnums::ConstantBufferItem::CUSTOM), described->name, names);
+        ConstantBuffer* buffer =
+            Match(mConstantBuffers, static_cast<SInt32>(described->item),
+                  static_cast<SInt32>(IEnums::ConstantBufferItem::CUSTOM), described->name, itemOf);
         if (buffer == nullptr)
         {
             continue;
@@ -91,7 +104,7 @@ Bool Shader::ApplyShaderBuilder(const Util::IShaderBuilder* builder)
         for (const auto& u : described->uniforms)
         {
             Uniform* uniform = Match(mUniforms, static_cast<SInt32>(u->item),
-                                     static_cast<SInt32>(IEnums::UniformItem::CUSTOM), u->name, names);
+                                     static_cast<SInt32>(IEnums::UniformItem::CUSTOM), u->name, itemOf);
             if (uniform != nullptr)
             {
                 uniform->item = static_cast<SInt32>(u->item);
@@ -103,7 +116,7 @@ Bool Shader::ApplyShaderBuilder(const Util::IShaderBuilder* builder)
     for (const auto& a : context->attributes)
     {
         Attribute* attribute = Match(mAttributes, static_cast<SInt32>(a->item),
-                                     static_cast<SInt32>(IEnums::AttributeItem::CUSTOM), a->name, names);
+                                     static_cast<SInt32>(IEnums::AttributeItem::CUSTOM), a->name, itemOf);
         if (attribute != nullptr)
         {
             attribute->item = static_cast<SInt32>(a->item);
@@ -113,12 +126,9 @@ Bool Shader::ApplyShaderBuilder(const Util::IShaderBuilder* builder)
     }
     for (const auto& t : context->textures)
     {
-        Texture* texture = mTextures.Find(static_cast<SInt32>(t->unit));
-        for (UInt32 i = 0; texture == nullptr && i < mTextures.GetCount(); ++i)
-        {
-            const std::vector<String>& n = mTextures.At(i)->names;
-            texture = !n.empty() && n[0] == t->name ? mTextures.At(i) : nullptr;
-        }
+        // Every unit is a real one, so no unit value stands for "none".
+        Texture* texture = Match(mTextures, static_cast<SInt32>(t->unit), -1, t->name,
+                                 [](const Texture& record) { return record.unit; });
         if (texture == nullptr)
         {
             continue;
@@ -133,6 +143,16 @@ Bool Shader::ApplyShaderBuilder(const Util::IShaderBuilder* builder)
         }
         texture->names = {t->name};
     }
+    // The look-ups follow the names and buffers just taken over.
+    for (std::map<std::string, SInt32>& lookup : mLookups)
+    {
+        lookup.clear();
+    }
+    for (UInt32 i = 0; i < mConstantBuffers.GetCount(); ++i)
+    {
+        mConstantBuffers.At(i)->uniformIndices.clear();
+    }
+    BuildIndices();
     return true;
 }
 

@@ -102,5 +102,69 @@ TEST(ShaderBuilderHandOver, TextsAndDescribedItemsReachTheMatchingRecords)
     ASSERT_TRUE(shader.ApplyShaderBuilder(&builder));
     EXPECT_EQ(shader.GetPriorLanguage(), IEnums::ShaderLanguage::UNDEFINED);
 }
+
+// Records read from a file are keyed by their position, not by their unit, and may carry aliases.
+struct Aliased : NativeShader
+{
+    Aliased()
+        : NativeShader(nullptr, String("s"), ConstData(), IEnums::FileType::VESK, IEnums::FileCategory::DEFAULT,
+                       String("s.shader"))
+    {
+        Texture& first = mTextures.Append(5);
+        first.unit = 0;
+        first.names = {String("uC")};
+        Texture& second = mTextures.Append(0);
+        second.unit = 5;
+        second.names = {String("uA")};
+        mTextures.Append(1).names = {String("uB"), String("uBAlias")};
+        mConstantBuffers.Append(0).names = {String("cbOld"), String("cbAlias")};
+        Uniform& gain = mUniforms.Append(0);
+        gain.constantBuffer = 0;
+        gain.names = {String("uGain"), String("uGainAlias")};
+        BuildIndices();
+    }
+};
+
+TEST(ShaderBuilderHandOver, UnitsAndAliasesMatchAndTheLookupsFollowTheNewNames)
+{
+    Builder::Context context;
+    const auto addTexture = [&context](UInt32 unit, const char* name)
+    {
+        auto texture = std::make_unique<Builder::Texture>();
+        texture->unit = unit;
+        texture->name = name;
+        context.textures.push_back(std::move(texture));
+    };
+    addTexture(5, "uDiffuse");
+    addTexture(3, "uBAlias");
+    auto buffer = std::make_unique<Builder::ConstantBuffer>();
+    buffer->name = "cbAlias";
+    auto gain = std::make_unique<Builder::Uniform>();
+    gain->name = "uGainAlias";
+    gain->type = IEnums::UniformType::FLOAT;
+    buffer->uniforms.push_back(std::move(gain));
+    context.constantBuffers.push_back(std::move(buffer));
+
+    Aliased shader;
+    FixedBuilder builder;
+    builder.context = &context;
+    ASSERT_TRUE(shader.ApplyShaderBuilder(&builder));
+
+    EXPECT_EQ(Text(shader.GetTextureName(0)), "uC") << "its key is 5 but its unit is 0";
+    EXPECT_EQ(Text(shader.GetTextureName(1)), "uDiffuse") << "matched by its unit";
+    EXPECT_EQ(Text(shader.GetTextureName(2)), "uBAlias") << "matched by an alias";
+    EXPECT_EQ(shader.GetTextureUnit(2), 3);
+    EXPECT_EQ(shader.GetNumberOfTextureAliases(2), 0u);
+    EXPECT_EQ(shader.GetTextureIndex(String("uDiffuse")), 1);
+    EXPECT_EQ(shader.GetTextureIndex(String("uA")), -1) << "a name given up is no longer found";
+    EXPECT_EQ(shader.GetTextureIndex(String("uB")), -1);
+
+    EXPECT_EQ(Text(shader.GetConstantBufferName(0)), "cbAlias");
+    EXPECT_EQ(shader.GetConstantBufferIndex(String("cbOld")), -1);
+    EXPECT_EQ(shader.GetUniformIndex(String("uGainAlias")), 0);
+    EXPECT_EQ(shader.GetUniformType(0), IEnums::UniformType::FLOAT);
+    ASSERT_EQ(shader.GetNumberOfConstantBufferUniforms(0), 1u) << "the buffer's uniforms are listed once";
+    EXPECT_EQ(shader.GetConstantBufferUniformIndex(0, 0), 0);
+}
 } // namespace
 } // namespace Vesk::Resource
