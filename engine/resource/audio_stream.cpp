@@ -12,6 +12,18 @@ AudioStream::AudioStream(const IAudio* owner, UInt32 stream, const ConstData& pa
 {
 }
 
+Bool AudioStream::SetAuxCount(SInt32 count)
+{
+    mAuxCount = count;
+    return true;
+}
+
+Bool AudioStream::SetAuxValue(Double value)
+{
+    mAuxValue = value;
+    return true;
+}
+
 UInt32 AudioStream::GetNumberOfSamples() const
 {
     return mOwner->GetNumberOfSamples(mStream);

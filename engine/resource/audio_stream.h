@@ -25,8 +25,18 @@ public:
     IEnums::SampleFormat GetSampleFormat() const override;
     UInt32 GetBytesPerSample() const override;
     UInt64 GetTotalByteSize() const override;
+    Bool IsAuxEnabled() const override { return true; }
     Bool Lock() override { return true; }
     Bool Unlock() override { return true; }
+    Bool SetAuxCount(SInt32 count) override;
+    SInt32 GetAuxCount() const override { return mAuxCount; }
+    Bool SetAuxValue(Double value) override;
+    Double GetAuxValue() const override { return mAuxValue; }
+    Bool Evict() override { return true; }
+    Double GetAuxT() const override { return 0.0; }
+    void* GetAuxHandle() const override { return nullptr; }
+    ConstData GetAuxData() const override { return ConstData(); }
+    Bool HasAuxData() const override { return false; }
 
     // The format this stream was made to deliver (Clone without arguments keeps it).
     IEnums::SampleFormat GetStreamSampleFormat() const { return mSampleFormat; }
@@ -40,6 +50,8 @@ protected:
     UInt32 mStream;
     ConstData mPayload;
     IEnums::SampleFormat mSampleFormat;
+    SInt32 mAuxCount = 1;
+    Double mAuxValue = 0.0;
 };
 
 class RawAudioStream : public AudioStream

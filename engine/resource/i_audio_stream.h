@@ -32,6 +32,8 @@ public:
     virtual UInt32 GetBytesPerSample() const = 0;
     virtual UInt64 GetTotalByteSize() const = 0;
 
+    // The resource streams answer true.
+    virtual Bool IsAuxEnabled() const = 0;
     // Brackets around decoding; both stream kinds need no lock and answer true.
     virtual Bool Lock() = 0;
     virtual Bool Unlock() = 0;
@@ -39,10 +41,23 @@ public:
     // frames written: fewer when the sound ends or out is too small, 0 at or beyond the end or without a converter.
     virtual UInt32 Decode(Data& out, IEnums::SampleFormat target, UInt32 firstFrame, UInt32 count) = 0;
 
+    // Two values a user may keep with the stream (the resource streams start with 1 and 0.0); the setters answer
+    // true.
+    virtual Bool SetAuxCount(SInt32 count) = 0;
+    virtual SInt32 GetAuxCount() const = 0;
+    virtual Bool SetAuxValue(Double value) = 0;
+    virtual Double GetAuxValue() const = 0;
+
     // Counted requests for the whole sound as one block in the resource's sample format (GetData); the first
     // request decodes what needs decoding, the last release frees it.
     virtual Bool AcquireData() = 0;
     virtual Bool ReleaseData() = 0;
+    // The resource streams hold nothing to evict and no further data: true, 0.0, null, an empty view and false.
+    virtual Bool Evict() = 0;
+    virtual Double GetAuxT() const = 0;
+    virtual void* GetAuxHandle() const = 0;
     virtual ConstData GetData() const = 0;
+    virtual ConstData GetAuxData() const = 0;
+    virtual Bool HasAuxData() const = 0;
 };
 } // namespace Vesk

@@ -52,6 +52,7 @@ public:
     IEnums::SampleFormat GetSampleFormat() const override { return mFormat; }
     UInt32 GetBytesPerSample() const override { return Resource::GetSampleFrameSize(mFormat); }
     UInt64 GetTotalByteSize() const override { return mBytes->size(); }
+    Bool IsAuxEnabled() const override { return true; }
     Bool Lock() override { return true; }
     Bool Unlock() override { return true; }
     UInt32 Decode(Data& out, IEnums::SampleFormat target, UInt32 firstFrame, UInt32 count) override
@@ -67,9 +68,18 @@ public:
         const UInt8* source = mBytes->data() + static_cast<size_t>(firstFrame) * Resource::GetSampleFrameSize(mFormat);
         return Resource::ConvertSampleFrames(source, mFormat, out.GetData(), target, frames) ? frames : 0;
     }
+    Bool SetAuxCount(SInt32) override { return true; }
+    SInt32 GetAuxCount() const override { return 1; }
+    Bool SetAuxValue(Double) override { return true; }
+    Double GetAuxValue() const override { return 0.0; }
     Bool AcquireData() override { return true; }
     Bool ReleaseData() override { return true; }
+    Bool Evict() override { return true; }
+    Double GetAuxT() const override { return 0.0; }
+    void* GetAuxHandle() const override { return nullptr; }
     ConstData GetData() const override { return ConstData(mBytes->data(), mBytes->size()); }
+    ConstData GetAuxData() const override { return ConstData(); }
+    Bool HasAuxData() const override { return false; }
 
 private:
     std::shared_ptr<const std::vector<UInt8>> mBytes;

@@ -245,6 +245,33 @@ TEST(NativeAudio, ReadsTheHeaderAndServesRawStreams)
     EXPECT_EQ(Bytes(written), Bytes(file));
 }
 
+TEST(NativeAudio, StreamsKeepTheirOwnAuxValuesAndHoldNoFurtherData)
+{
+    KindReader reader;
+    const Data file = RampFile();
+    AudioObject sound(reader, file);
+    ASSERT_NE(sound.audio, nullptr) << sound.result.GetErrorsString().Begin();
+    std::unique_ptr<IAudioStream> stream(sound.audio->CreateAudioStream(0));
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->GetAuxCount(), 1);
+    EXPECT_EQ(stream->GetAuxValue(), 0.0);
+    EXPECT_TRUE(stream->SetAuxCount(-7));
+    EXPECT_TRUE(stream->SetAuxValue(2.5));
+    EXPECT_EQ(stream->GetAuxCount(), -7);
+    EXPECT_EQ(stream->GetAuxValue(), 2.5);
+    std::unique_ptr<IAudioStream> clone(stream->Clone());
+    EXPECT_EQ(clone->GetAuxCount(), 1) << "a clone starts from the defaults";
+    EXPECT_EQ(clone->GetAuxValue(), 0.0);
+
+    EXPECT_TRUE(stream->IsAuxEnabled());
+    EXPECT_TRUE(stream->Evict());
+    EXPECT_EQ(stream->GetData().GetData(), sound.audio->GetPayload().GetData()) << "evicting keeps the payload";
+    EXPECT_EQ(stream->GetAuxT(), 0.0);
+    EXPECT_EQ(stream->GetAuxHandle(), nullptr);
+    EXPECT_EQ(stream->GetAuxData().GetByteSize(), 0u);
+    EXPECT_FALSE(stream->HasAuxData());
+}
+
 TEST(NativeAudio, ReadsNoFurtherThanThePayloadHolds)
 {
     struct Case
