@@ -23,6 +23,24 @@ void XmlGraph::Node::SetAttributes(const IAttributes& elementAttributes)
     mAttributes = std::make_unique<Util::Attributes>(elementAttributes, false);
 }
 
+void XmlGraph::Node::SetAttributes(std::unique_ptr<Util::Attributes> elementAttributes)
+{
+    mAttributes = std::move(elementAttributes);
+}
+
+void XmlGraph::Parser::GiveAttributes(Node& node, Util::Attributes* attributes)
+{
+    std::unique_ptr<Util::Attributes> taken = TakeAttributes(attributes);
+    if (taken != nullptr)
+    {
+        node.SetAttributes(std::move(taken));
+    }
+    else
+    {
+        node.SetAttributes(*attributes);
+    }
+}
+
 Bool XmlGraph::Parser::IsRootElement(const String& name, Util::Attributes*)
 {
     return name == "Graph";
@@ -35,7 +53,7 @@ Bool XmlGraph::Parser::OnRootElement(const String&, Util::Attributes* attributes
         return true;
     }
     mRoot = std::make_unique<Node>(String("Container"));
-    mRoot->SetAttributes(*attributes);
+    GiveAttributes(*mRoot, attributes);
     mRoot->SetGraph(mGraph);
     mOpen.Empty();
     mOpen.Add(mRoot.get());
@@ -52,7 +70,7 @@ Bool XmlGraph::Parser::OnElement(const String& name, Util::Attributes* attribute
     mOpen.Truncate(GetDepth() < mOpen.GetCount() ? GetDepth() : mOpen.GetCount());
     mOpen[mOpen.GetCount() - 1]->AddChildNode(node);
     mOpen.Add(node);
-    node->SetAttributes(*attributes);
+    GiveAttributes(*node, attributes);
     node->SetGraph(mGraph);
     return true;
 }

@@ -36,6 +36,8 @@ public:
         void AddChildNode(Node* node) { mChildren.Add(node); }
         // A copy of every attribute of the element that has a value.
         void SetAttributes(const IAttributes& elementAttributes);
+        // The element's own set, taken over from the parser in place of a copy: it holds the same attributes.
+        void SetAttributes(std::unique_ptr<Util::Attributes> elementAttributes);
         void SetGraph(const IGraph* graph) { mGraph = graph; }
 
     private:
@@ -50,7 +52,7 @@ public:
     class Parser : public Util::XmlParser
     {
     public:
-        explicit Parser(XmlGraph* graph) : mGraph(graph) {}
+        explicit Parser(XmlGraph* graph) : mGraph(graph) { IgnoreCharacterData(); }
         Bool IsRootElement(const String& name, Util::Attributes* attributes) override;
         Bool OnRootElement(const String& name, Util::Attributes* attributes) override;
         Bool OnElement(const String& name, Util::Attributes* attributes) override;
@@ -58,6 +60,8 @@ public:
         std::unique_ptr<Node> TakeRoot() { return std::move(mRoot); }
 
     private:
+        void GiveAttributes(Node& node, Util::Attributes* attributes);
+
         XmlGraph* mGraph;
         std::unique_ptr<Node> mRoot;
         // The open nodes, the root at the bottom; the node of an element at depth d is entry d.

@@ -25,9 +25,12 @@ XmlParser::~XmlParser()
 
 void XmlParser::ClearAttributeStack()
 {
-    for (Attributes* attributes : mAttributeStack)
+    for (const OpenElement& open : mAttributeStack)
     {
-        delete attributes;
+        if (open.owned)
+        {
+            delete open.attributes;
+        }
     }
     mAttributeStack.Empty();
 }
@@ -61,7 +64,10 @@ Bool XmlParser::Parse(const ConstData& data, const String& fileName)
     XML_SetUserData(mParser, this);
     XML_SetElementHandler(mParser, &XmlParser::HandleStartElement, &XmlParser::HandleEndElement);
     XML_SetCdataSectionHandler(mParser, &XmlParser::HandleStartCdata, &XmlParser::HandleEndCdata);
-    XML_SetCharacterDataHandler(mParser, &XmlParser::HandleCharacterData);
+    if (!mCharacterDataIgnored)
+    {
+        XML_SetCharacterDataHandler(mParser, &XmlParser::HandleCharacterData);
+    }
 
     // A block too large for expat's length type is handed over as empty, which fails as a document without root.
     const UInt64 size = data.GetByteSize();
@@ -147,6 +153,16 @@ void XmlParser::TraceUnusedAttributes(const Attributes& attributes)
     }
 }
 
+std::unique_ptr<Attributes> XmlParser::TakeAttributes(Attributes* attributes)
+{
+    if (attributes == nullptr || attributes != mStarting || mStartingTaken)
+    {
+        return nullptr;
+    }
+    mStartingTaken = true;
+    return std::unique_ptr<Attributes>(attributes);
+}
+
 void XmlParser::Refuse()
 {
     mSkipCount = 1;
@@ -177,12 +193,19 @@ void XmlParser::StartElement(const char* name, const char** attributes)
             set->AddAttribute(pair[0], pair[1]);
         }
     }
-    if (OnStartElement(mElementName, set))
+    mStarting = set;
+    mStartingTaken = false;
+    const Bool accepted = OnStartElement(mElementName, set);
+    mStarting = nullptr;
+    if (accepted)
     {
-        mAttributeStack.Add(set);
+        mAttributeStack.Add(OpenElement{set, !mStartingTaken});
         return;
     }
-    delete set;
+    if (!mStartingTaken)
+    {
+        delete set;
+    }
     --mDepth;
     Refuse();
 }
@@ -195,12 +218,16 @@ void XmlParser::EndElement(const char* name)
         return;
     }
     const SInt32 last = mAttributeStack.GetCount() - 1;
-    Attributes* set = last < 0 ? nullptr : mAttributeStack[last];
-    OnEndElement(String(name), set);
-    if (set != nullptr)
+    const OpenElement open = last < 0 ? OpenElement{nullptr, false} : mAttributeStack[last];
+    mEndName = name;
+    OnEndElement(mEndName, open.attributes);
+    if (last >= 0)
     {
         mAttributeStack.RemoveItems(last, 1);
-        delete set;
+        if (open.owned)
+        {
+            delete open.attributes;
+        }
     }
     --mDepth;
 }

@@ -13,6 +13,8 @@
 #include "engine/base/string.h"
 #include "engine/base/types.h"
 
+#include <memory>
+
 struct XML_ParserStruct;
 
 namespace Vesk::Util
@@ -57,7 +59,21 @@ public:
     // Prints one error line per attribute of the set that was never read.
     virtual void TraceUnusedAttributes(const Attributes& attributes);
 
+protected:
+    // Hands the attribute set of the start tag now being handled (the one given to OnRootElement or OnElement) to
+    // the caller, in place of a copy. The parser still reads it until the element ends, so it must live as long as
+    // the parse. Null for any other set.
+    std::unique_ptr<Attributes> TakeAttributes(Attributes* attributes);
+    // For readers that ignore text: the parse then hands no character data to OnCharacterData.
+    void IgnoreCharacterData() { mCharacterDataIgnored = true; }
+
 private:
+    struct OpenElement
+    {
+        Attributes* attributes;
+        Bool owned;
+    };
+
     static void HandleStartElement(void* userData, const char* name, const char** attributes);
     static void HandleEndElement(void* userData, const char* name);
     static void HandleCharacterData(void* userData, const char* text, int length);
@@ -79,7 +95,11 @@ private:
     Bool mTraceUnusedAttributes = false;
     String mLogPrefix;
     String mElementName;
-    Array<Attributes*> mAttributeStack;
+    Array<OpenElement> mAttributeStack;
+    Attributes* mStarting = nullptr; // the set of the start tag being handled
+    Bool mStartingTaken = false;
+    Bool mCharacterDataIgnored = false;
+    String mEndName;
     XML_ParserStruct* mParser = nullptr;
 };
 } // namespace Vesk::Util

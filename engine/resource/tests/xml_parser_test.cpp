@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,4 +204,60 @@ TEST(XmlParser, EntitiesNeverReachOutside)
     // Parameter entities from an external DTD subset are not fetched either.
     Recorder parameter;
     EXPECT_TRUE(parameter.Parse(Bytes("<!DOCTYPE scene SYSTEM 'file:///nonexistent.dtd'><scene/>")));
+}
+
+namespace
+{
+// Keeps the attribute set of every element it takes; refuses the element named "bad" after taking its set.
+class Keeper : public XmlParser
+{
+public:
+    Keeper() { IgnoreCharacterData(); }
+    Bool IsRootElement(const String& name, Attributes*) override { return name == "scene"; }
+    Bool OnRootElement(const String&, Attributes* attributes) override { return Keep(attributes); }
+    Bool OnElement(const String& name, Attributes* attributes) override
+    {
+        EXPECT_EQ(TakeAttributes(kept.empty() ? nullptr : kept.front().get()), nullptr) << "not this element's set";
+        return Keep(attributes) && !(name == "bad");
+    }
+    Bool OnEndElement(const String& name, Attributes* attributes) override
+    {
+        ended.push_back(std::string(name.Begin()) + " " + std::to_string(attributes->GetNumberOfAttributes()));
+        return true;
+    }
+    Bool OnCharacterData(const String&, const String&) override
+    {
+        ++texts;
+        return true;
+    }
+
+    std::vector<std::unique_ptr<Attributes>> kept;
+    std::vector<std::string> ended;
+    int texts = 0;
+
+private:
+    Bool Keep(Attributes* attributes)
+    {
+        kept.push_back(TakeAttributes(attributes));
+        EXPECT_EQ(TakeAttributes(attributes), nullptr) << "a set is taken once";
+        return kept.back() != nullptr;
+    }
+};
+} // namespace
+
+TEST(XmlParser, TakenAttributeSetsOutliveTheParseAndAreReadUntilTheirEndTag)
+{
+    Keeper parser;
+    ASSERT_TRUE(parser.Parse(Bytes("<scene id='s'>\n  <a x='1' y.z='2'>text</a>\n  <b/>\n</scene>")))
+        << parser.GetErrorMessage().Begin();
+    ASSERT_EQ(parser.kept.size(), 3u);
+    EXPECT_EQ(parser.kept[1]->GetNumberOfAttributes(), 3u) << "x, y and y.z";
+    EXPECT_STREQ(parser.kept[1]->GetFullAttributeValue(2), "2");
+    EXPECT_EQ(parser.ended, (std::vector<std::string>{"a 3", "b 0", "scene 1"}));
+    EXPECT_EQ(parser.texts, 0) << "character data is ignored";
+
+    Keeper refusing;
+    EXPECT_FALSE(refusing.Parse(Bytes("<scene><bad q='1'/><late/></scene>")));
+    ASSERT_EQ(refusing.kept.size(), 2u) << "the refused element's set was taken before it refused";
+    EXPECT_STREQ(refusing.kept[1]->GetFullAttributeValue(0), "1");
 }
