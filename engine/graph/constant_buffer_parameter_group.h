@@ -88,6 +88,8 @@ public:
     virtual Bool InitGroup(IInitTracker* tracker) = 0;
     virtual Bool DeInitGroup(IDeInitTracker* tracker) = 0;
     Bool ParseUniformString(IInitTracker* tracker);
+    void SetUniformsText(const String& text) { mUniformsText = text; }
+    const String& GetUniformsText() const { return mUniformsText; }
 
 protected:
     UInt32 GetOutputControllerMask() const override;

@@ -137,6 +137,10 @@ Bool Program::CreateProgramObject(IInitTracker* tracker, const String& className
     mVideoProgram->SetNumberOfTextureUnits(mNumberOfTextureUnits);
     mVideoProgram->SetNumberOfLights(mNumberOfLightUnits);
     mVideoProgram->SetNumberOfBones(mNumberOfBoneUnits);
+    if (!PrepareProgramObject(tracker, mVideoObject))
+    {
+        return false;
+    }
     if (!mVideoObject->Init())
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize program object");

@@ -61,8 +61,10 @@ public:
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     // Creates the video program object of the class through the tracker's renderer, hands it the three unit counts
-    // and initialises it; for the program kinds' InitSelf.
+    // and PrepareProgramObject's additions, and initialises it; for the program kinds' InitSelf.
     Bool CreateProgramObject(IInitTracker* tracker, const String& className);
+    // What a kind hands the new object before its Init; false, reported by the kind, fails the creation.
+    virtual Bool PrepareProgramObject(IInitTracker*, Video::IObject*) { return true; }
     // De-initialises and destroys the video program object; for the program kinds' DeInitSelf.
     void DestroyProgramObject(IDeInitTracker* tracker);
 

@@ -10,6 +10,9 @@
 #include "engine/graph/generic_parameters.h"
 #include "engine/graph/light.h"
 #include "engine/graph/material.h"
+#include "engine/graph/shader.h"
+#include "engine/graph/shader_parameters.h"
+#include "engine/graph/shader_program.h"
 #include "engine/graph/view.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -28,6 +31,11 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::CubemapArrayTexture, &CubemapArrayTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::CubemapTexture, &CubemapTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::FixedProgram, &FixedProgram::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Shader, &Shader::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ShaderProgram, &ShaderProgram::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ShaderParameter, &ShaderParameter::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ShaderParameterGroup, &ShaderParameterGroup::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ShaderParameters, &ShaderParameters::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::FixedParameters, &FixedParameters::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Material, &Material::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Camera, &Camera::Create) && bound;

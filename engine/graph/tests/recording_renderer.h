@@ -1,9 +1,9 @@
 // A video renderer as far as the scene graph's nodes use it, for the tests of the texture, frame-buffer, parameter,
 // program, material, camera, view, light, bone and geometry nodes: it makes video objects of the classes "Texture",
-// "FrameBuffer", "ConstantBuffer", "Constants", "FixedProgram", "Camera", "View", "Light", "Material", "Bone",
-// "IndexBuffer", "Indices", "VertexBuffer" and "Vertices" that keep what they were told, and records the objects
-// queued for an update and the draws pushed with the state they were pushed in. The renderer core builds the real
-// ones.
+// "FrameBuffer", "ConstantBuffer", "Constants", "FixedProgram", "ShaderProgram", "Shader", "Camera", "View", "Light",
+// "Material", "Bone", "IndexBuffer", "Indices", "VertexBuffer" and "Vertices" that keep what they were told, and
+// records the objects queued for an update and the draws pushed with the state they were pushed in. The renderer core
+// builds the real ones.
 #pragma once
 
 #include "engine/base/enum_sizes.h"
@@ -17,6 +17,7 @@
 #include "engine/video/core/light.h"
 #include "engine/video/core/material.h"
 #include "engine/video/core/program.h"
+#include "engine/video/core/shader.h"
 #include "engine/video/core/texture.h"
 #include "engine/video/core/vertex_buffer.h"
 #include "engine/video/core/vertices.h"
@@ -469,6 +470,84 @@ public:
     UInt32 mBoneUnits = 0;
 };
 
+// A shader program keeps the shaders it was handed and links when the test lets it.
+class RecordedShaderProgram final : public Recorded<Video::Program>, public Video::IShaderTechnique
+{
+public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool Deactivate() override { return true; }
+    Bool IsFixed() const override { return false; }
+    Video::IProgram* GetProgramInterface(Video::IConstants*) override { return this; }
+    Bool HasTextureSlot(UInt32) const override { return false; }
+    SInt32 GetTextureIndex(UInt32) const override { return -1; }
+    UInt32 GetNumberOfTextures() const override { return 0; }
+    IEnums::TextureSemantic GetTextureSemantic(UInt32, UInt32) const override
+    {
+        return IEnums::TextureSemantic::UNKNOWN;
+    }
+    SInt32 GetTextureSlot(UInt32) const override { return -1; }
+    Bool SetNumberOfTextureUnits(UInt32 count) override { return Before(mTextureUnits, count); }
+    UInt32 GetNumberOfTextureUnits() const override { return mTextureUnits; }
+    Bool SetNumberOfLights(UInt32 count) override { return Before(mLightUnits, count); }
+    UInt32 GetNumberOfLights() const override { return mLightUnits; }
+    Bool SetNumberOfBones(UInt32 count) override { return Before(mBoneUnits, count); }
+    UInt32 GetNumberOfBones() const override { return mBoneUnits; }
+    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
+
+    Bool AddShader(Video::IShader* shader) override
+    {
+        if (mInitialized || shader == nullptr)
+        {
+            return false;
+        }
+        mShaders.push_back(shader);
+        return true;
+    }
+    UInt32 GetNumberOfShaders() const override { return static_cast<UInt32>(mShaders.size()); }
+    Video::IShader* GetShader(UInt32 index) const override
+    {
+        return index < mShaders.size() ? mShaders[index] : nullptr;
+    }
+    Bool AddUniformNameTable(const Char* const*, UInt32) override { return true; }
+    Bool AddAttributeNameTable(const Char* const*, UInt32) override { return true; }
+    Bool RemoveUniformNameTable() override { return true; }
+    Bool RemoveAttributeNameTable() override { return true; }
+
+    // A failed link as a back end reports it: the object initialises, invalid, with the log.
+    void FailLink(const char* log) { SetBuildResult(false, String(log)); }
+
+    UInt32 mTextureUnits = 0;
+    UInt32 mLightUnits = 0;
+    UInt32 mBoneUnits = 0;
+    std::vector<Video::IShader*> mShaders;
+};
+
+// A shader stage keeps its type, source and binary; the base keeps the descriptions.
+class RecordedShader final : public Recorded<Video::Shader>
+{
+public:
+    Bool Enable() override { return true; }
+    Bool Disable() override { return true; }
+    Bool SetShaderType(IEnums::ShaderType type) override { return Before(mType, type); }
+    IEnums::ShaderType GetShaderType() const override { return mType; }
+    Bool SetSource(const String& source) override { return Before(mSource, source); }
+    const String& GetSource() const override { return mSource; }
+    Bool SetBinary(const ConstData& binary) override
+    {
+        mBinary = binary;
+        return !mInitialized;
+    }
+    const ConstData& GetBinary() const override { return mBinary; }
+    void FailCompile(const char* log) { SetCompileResult(false, String(log)); }
+
+    IEnums::ShaderType mType = IEnums::ShaderType::NONE;
+    String mSource;
+    ConstData mBinary;
+};
+
 class RecordedView final : public Recorded<Video::View>
 {
 public:
@@ -854,9 +933,25 @@ public:
         {
             life = Make<RecordedConstants>(object);
         }
-        else if (name == "FixedProgram" || name == "ShaderProgram")
+        else if (name == "FixedProgram")
         {
             life = Make<RecordedProgram>(object);
+        }
+        else if (name == "ShaderProgram")
+        {
+            life = Make<RecordedShaderProgram>(object);
+            if (mFailingLink != nullptr)
+            {
+                static_cast<RecordedShaderProgram*>(object.get())->FailLink(mFailingLink);
+            }
+        }
+        else if (name == "Shader")
+        {
+            life = Make<RecordedShader>(object);
+            if (mFailingCompile != nullptr && mCreatedShaders++ == mFailingCompileAt)
+            {
+                static_cast<RecordedShader*>(object.get())->FailCompile(mFailingCompile);
+            }
         }
         else if (name == "Camera")
         {
@@ -1001,6 +1096,12 @@ public:
     std::vector<Video::IObject*> mUpdates;
     std::string mRefused;
     std::string mFailingInit;
+    // Shader programs made fail to link with this log; the shader made as number mFailingCompileAt (0 first) fails
+    // to compile with that log.
+    const char* mFailingLink = nullptr;
+    const char* mFailingCompile = nullptr;
+    int mFailingCompileAt = 0;
+    int mCreatedShaders = 0;
     Bool mAcceptFormats = true;
     int mValidations = 0;
     struct Formats

@@ -1,0 +1,34 @@
+// Vesk::Graph::IShader: a shader node, the source of the video shader objects of one or both stages (vertex,
+// fragment) that shader programs link. A shader node made from a shader resource also tells which resource it was
+// made from, so that shader parameters can learn the types of the uniforms they set.
+#pragma once
+
+#include "engine/base/enums.h"
+
+namespace Vesk::Resource
+{
+class IShader;
+}
+
+namespace Vesk::Video
+{
+class IShader;
+}
+
+namespace Vesk::Graph
+{
+class INode;
+
+class IShader
+{
+public:
+    virtual INode* GetNodeInterface() = 0;
+    virtual const INode* GetNodeInterface() const = 0;
+    // The video shader of the stage (VERTEX or FRAGMENT): the node's own while it has a valid one, else its fallback
+    // shader's; null when neither gives the stage.
+    virtual Video::IShader* GetShaderObject(IEnums::ShaderType stage) const = 0;
+    // The resource the node was made from; null for a shader given by its source text.
+    virtual const Resource::IShader* GetShaderResource() const = 0;
+    virtual ~IShader() = default;
+};
+} // namespace Vesk::Graph

@@ -1,0 +1,187 @@
+#include "engine/graph/shader_program.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_program.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum ShaderProgramAttribute : UInt32
+{
+    FALLBACK_PROGRAM_ID,
+    VERTEX_SHADER_ID,
+    FRAGMENT_SHADER_ID,
+    SHADER_ID,
+};
+} // namespace
+
+ShaderProgram::ShaderProgram(const IFactory* factory) : Program(factory) {}
+
+const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ShaderProgram>::GetStaticClassInfo();
+}
+
+INode* ShaderProgram::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ShaderProgram(factory);
+}
+
+const ShaderProgram::ClassInfo& ShaderProgram::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ShaderProgram::ResetToDefaults()
+{
+    Program::ResetToDefaults();
+    mFallback.SetNumberOfNodes(0);
+    mVertexShader.SetNumberOfNodes(0);
+    mFragmentShader.SetNumberOfNodes(0);
+}
+
+Video::IProgram* ShaderProgram::GetProgramObject() const
+{
+    Video::IProgram* own = Program::GetProgramObject();
+    if (own != nullptr && own->IsValid())
+    {
+        return own;
+    }
+    const IProgram* fallback = mFallback.GetNode(0);
+    return fallback != nullptr && fallback != this ? fallback->GetProgramObject() : own;
+}
+
+IShader* ShaderProgram::GetShader(IEnums::ShaderType stage) const
+{
+    switch (stage)
+    {
+    case IEnums::ShaderType::VERTEX:
+        return mVertexShader.GetNode(0);
+    case IEnums::ShaderType::FRAGMENT:
+        return mFragmentShader.GetNode(0);
+    default:
+        return nullptr;
+    }
+}
+
+Bool ShaderProgram::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::ShaderProgram>::GetAttributeInfoTable()))
+    {
+    case FALLBACK_PROGRAM_ID:
+        return DeserializeNodeTargetId(mFallback, tracker);
+    case VERTEX_SHADER_ID:
+        return DeserializeNodeTargetId(mVertexShader, tracker);
+    case FRAGMENT_SHADER_ID:
+        return DeserializeNodeTargetId(mFragmentShader, tracker);
+    case SHADER_ID:
+    {
+        // One shader node gives both stages.
+        String id;
+        if (tracker->HasValue() && tracker->GetValue(id, true))
+        {
+            for (NodeTarget<IShader, 1>* target : {&mVertexShader, &mFragmentShader})
+            {
+                target->SetNumberOfNodes(id.GetLength() == 0 ? 0 : 1);
+                target->SetNodeId(id, 0);
+            }
+        }
+        return true;
+    }
+    default:
+        return Program::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool ShaderProgram::PrepareProgramObject(IInitTracker* tracker, Video::IObject* object)
+{
+    ITracker* common = tracker->GetTracker();
+    auto* technique = dynamic_cast<Video::IShaderTechnique*>(object);
+    if (technique == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Program object takes no shaders");
+        return false;
+    }
+    const IEnums::ShaderType stages[] = {IEnums::ShaderType::VERTEX, IEnums::ShaderType::FRAGMENT};
+    const Char* const missing[] = {"No vertex shader object", "No fragment shader object"};
+    for (UInt32 i = 0; i < 2; ++i)
+    {
+        const IShader* shader = GetShader(stages[i]);
+        Video::IShader* video = shader != nullptr ? shader->GetShaderObject(stages[i]) : nullptr;
+        if (video == nullptr || !technique->AddShader(video))
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, missing[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+Bool ShaderProgram::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Program::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mFallback.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fallback program target");
+        return false;
+    }
+    if (!mVertexShader.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init vertex shader target");
+        return false;
+    }
+    if (!mFragmentShader.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init fragment shader target");
+        return false;
+    }
+    if (!CreateProgramObject(tracker, String("ShaderProgram")))
+    {
+        return false;
+    }
+    const Video::IProgram* own = Program::GetProgramObject();
+    if (!own->IsValid())
+    {
+        if (mFallback.GetNode(0) == nullptr)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to link program: {0}",
+                                  ResultArguments(own->GetErrorLog()));
+            return false;
+        }
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kWarning, "Using fallback program: {0}",
+                              ResultArguments(own->GetErrorLog()));
+    }
+    return true;
+}
+
+Bool ShaderProgram::DeInitSelf(IDeInitTracker* tracker)
+{
+    DestroyProgramObject(tracker);
+    ITracker* common = tracker->GetTracker();
+    Bool done = true;
+    if (!mFragmentShader.DeInit(tracker) || !mVertexShader.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init shader targets");
+        done = false;
+    }
+    if (!mFallback.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init fallback program target");
+        done = false;
+    }
+    return Program::DeInitSelf(tracker) && done;
+}
+} // namespace Vesk::Graph

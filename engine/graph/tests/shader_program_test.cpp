@@ -1,0 +1,145 @@
+// Shader nodes and shader programs: the video shaders made per stage, the program linked from them, and the
+// fallbacks that stand in for a stage or a program that fails.
+#include "engine/graph/shader.h"
+#include "engine/graph/shader_program.h"
+#include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/recording_renderer.h"
+#include "testing/case_table.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+using namespace Testing;
+
+std::string Text(const String& text)
+{
+    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
+}
+
+TEST(ShaderProgramTest, AProgramLinksTheVideoShadersOfItsStages)
+{
+    RecordingRenderer renderer;
+    GraphEnvironment environment(&renderer);
+    DescribedScene scene(environment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Container", {"id", "scene"}, Describe("Shader", {"id", "vs", "type", "VERTEX", "source", "void main(){}"}),
+        Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "void main(){ }"}),
+        Describe("ShaderProgram", {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs",
+                                   "numberOfLightUnits", "2", "numberOfBoneUnits", "8"}))));
+    ASSERT_TRUE(scene.Attach());
+    auto* program = scene.Get<ShaderProgram>("program");
+    auto* video = renderer.Last<RecordedShaderProgram>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(program->GetProgramObject(), video);
+    EXPECT_TRUE(video->mInitialized);
+    EXPECT_EQ(video->mLightUnits, 2u);
+    EXPECT_EQ(video->mBoneUnits, 8u);
+    ASSERT_EQ(video->mShaders.size(), 2u);
+    auto* vertex = dynamic_cast<RecordedShader*>(video->mShaders[0]);
+    auto* fragment = dynamic_cast<RecordedShader*>(video->mShaders[1]);
+    ASSERT_NE(vertex, nullptr);
+    ASSERT_NE(fragment, nullptr);
+    EXPECT_EQ(vertex->mType, IEnums::ShaderType::VERTEX);
+    EXPECT_EQ(Text(vertex->mSource), "void main(){}");
+    EXPECT_EQ(fragment->mType, IEnums::ShaderType::FRAGMENT);
+    EXPECT_EQ(Text(fragment->mSource), "void main(){ }");
+    EXPECT_TRUE(vertex->mInitialized && fragment->mInitialized);
+    EXPECT_EQ(program->GetShader(IEnums::ShaderType::VERTEX), scene.Get<IShader>("vs"));
+
+    environment.mRoot->DeInitGraph(scene.mGraph, false);
+    EXPECT_EQ(program->GetProgramObject(), nullptr);
+    EXPECT_TRUE(renderer.mLive.empty()) << "every video object went back to the renderer";
+}
+
+// "shaderId" names one node for both stages; a shader of type ALL gives both.
+TEST(ShaderProgramTest, OneShaderOfTypeAllGivesBothStages)
+{
+    RecordingRenderer renderer;
+    GraphEnvironment environment(&renderer);
+    DescribedScene scene(environment);
+    ASSERT_TRUE(scene.Build(Describe("Container", {"id", "scene"}, Describe("Shader", {"id", "both", "source", "x"}),
+                                     Describe("ShaderProgram", {"id", "program", "shaderId", "both"}))));
+    ASSERT_TRUE(scene.Attach());
+    auto* video = renderer.Last<RecordedShaderProgram>();
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(video->mShaders.size(), 2u);
+    EXPECT_EQ(video->mShaders[0]->GetShaderType(), IEnums::ShaderType::VERTEX);
+    EXPECT_EQ(video->mShaders[1]->GetShaderType(), IEnums::ShaderType::FRAGMENT);
+    auto* program = scene.Get<ShaderProgram>("program");
+    EXPECT_EQ(program->GetShader(IEnums::ShaderType::VERTEX), program->GetShader(IEnums::ShaderType::FRAGMENT));
+}
+
+TEST(ShaderProgramTest, FailuresOfShadersAndProgramsAreReported)
+{
+    struct Case
+    {
+        const char* what;
+        const char* refused;
+        const char* failingLink;
+        const char* failingCompile;
+        const char* vertexType;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no video shaders", "Shader", nullptr, nullptr, "VERTEX", "Failed to create shader object"},
+        {"no video program", "ShaderProgram", nullptr, nullptr, "VERTEX", "Failed to create program object"},
+        {"a stage that does not compile", "", nullptr, "0:1 syntax error", "VERTEX",
+         "Failed to compile shader: 0:1 syntax error"},
+        {"a program that does not link", "", "no main", nullptr, "VERTEX", "Failed to link program: no main"},
+        {"the vertex node gives no vertex stage", "", nullptr, nullptr, "FRAGMENT", "No vertex shader object"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RecordingRenderer renderer;
+        renderer.mRefused = c.refused;
+        renderer.mFailingLink = c.failingLink;
+        renderer.mFailingCompile = c.failingCompile;
+        GraphEnvironment environment(&renderer);
+        DescribedScene scene(environment);
+        ASSERT_TRUE(scene.Build(Describe(
+            "Container", {"id", "scene"}, Describe("Shader", {"id", "vs", "type", c.vertexType, "source", "v"}),
+            Describe("Shader", {"id", "fs", "type", "FRAGMENT", "source", "f"}),
+            Describe("ShaderProgram", {"id", "program", "vertexShaderId", "vs", "fragmentShaderId", "fs"}))));
+        PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });
+        std::vector<std::string> results = scene.mInitResults;
+        EXPECT_NE(std::find(results.begin(), results.end(), c.expected), results.end())
+            << ::testing::PrintToString(results);
+    }
+}
+
+// A shader stage that does not compile and a program that does not link give way to their fallbacks.
+TEST(ShaderProgramTest, FallbacksStandInForStagesAndProgramsThatFail)
+{
+    RecordingRenderer renderer;
+    renderer.mFailingCompile = "bad";
+    renderer.mFailingCompileAt = 2; // the main vertex stage; shaders 0 and 1 are the fallback's
+    GraphEnvironment environment(&renderer);
+    DescribedScene scene(environment);
+    ASSERT_TRUE(
+        scene.Build(Describe("Container", {"id", "scene"}, Describe("Shader", {"id", "simple", "source", "simple"}),
+                             Describe("Shader", {"id", "fancy", "source", "fancy", "fallbackShaderId", "simple"}),
+                             Describe("ShaderProgram", {"id", "program", "shaderId", "fancy"}))));
+    PrintedToStderr([&] { ASSERT_TRUE(scene.Attach()); });
+    auto* fancy = scene.Get<Shader>("fancy");
+    auto* simple = scene.Get<Shader>("simple");
+    EXPECT_EQ(fancy->GetShaderObject(IEnums::ShaderType::VERTEX), simple->GetShaderObject(IEnums::ShaderType::VERTEX));
+    EXPECT_NE(fancy->GetShaderObject(IEnums::ShaderType::FRAGMENT),
+              simple->GetShaderObject(IEnums::ShaderType::FRAGMENT));
+    EXPECT_EQ(Text(fancy->GetShaderObject(IEnums::ShaderType::FRAGMENT)->GetSource()), "fancy");
+
+    RecordingRenderer linking;
+    linking.mFailingLink = "too many uniforms";
+    GraphEnvironment second(&linking);
+    DescribedScene programs(second);
+    ASSERT_TRUE(programs.Build(
+        Describe("Container", {"id", "scene"}, Describe("Shader", {"id", "s", "source", "s"}),
+                 Describe("FixedProgram", {"id", "fixed"}),
+                 Describe("ShaderProgram", {"id", "program", "shaderId", "s", "fallbackProgramId", "fixed"}))));
+    PrintedToStderr([&] { ASSERT_TRUE(programs.Attach()); });
+    EXPECT_EQ(programs.Get<ShaderProgram>("program")->GetProgramObject(),
+              programs.Get<IProgram>("fixed")->GetProgramObject());
+}
+} // namespace
+} // namespace Vesk::Graph
