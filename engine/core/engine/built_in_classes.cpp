@@ -6,6 +6,7 @@
 #include "engine/physics/graph/physics_classes.h"
 #include "engine/physics/simulator.h"
 #include "engine/resource/evaluator.h"
+#include "engine/video/d3d9/dx90_renderer.h"
 #include "engine/video/null/renderer.h"
 
 namespace Vesk::Core
@@ -19,6 +20,7 @@ Bool BindBuiltInClasses()
     bound = Util::BindImageCodecClasses() && bound;
     bound = Physics::Builtin::Simulator::BindBuiltInClass() && bound;
     bound = Video::Dummy::Renderer::BindBuiltInClass() && bound;
+    bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
     return bound;
 }
 } // namespace Vesk::Core

@@ -1,0 +1,81 @@
+// Vesk::Video::Dx90::FixedProgram: drawing without shaders. From five settings (material colour, vertex colour,
+// lighting, texture units 0 and 1) and the State's current camera, constants, lights and model transform it sets
+// the fixed-function pipeline: world, view and projection transforms, device light 0, the material and two texture
+// stages. Per draw item only what changed since the previous item of the same frame is applied again; the texture
+// stages follow the settings at every Enable.
+#pragma once
+
+#include "engine/base/matrix.h"
+#include "engine/video/d3d9/dx90_program.h"
+
+namespace Vesk::Video
+{
+class ICamera;
+class ILight;
+class IVertices;
+} // namespace Vesk::Video
+
+namespace Vesk::Video::Dx90
+{
+class FixedProgram final : public Program, public IFixedTechnique
+{
+public:
+    explicit FixedProgram(IRenderer* renderer) : Program(renderer) {}
+
+    // Record "Vesk::Video::Dx90::FixedProgram", base "Vesk::Video::Dx90::Program".
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    IObject* GetObjectInterface() override { return this; }
+    const IObject* GetObjectInterface() const override { return this; }
+
+    Bool Enable() override;
+    // Leaves the State's current program when it is this one; false otherwise.
+    Bool Disable() override;
+    Bool Deactivate() override { return true; }
+    Bool IsFixed() const override { return true; }
+    Bool UsesAttributeItem(IEnums::AttributeItem item) const override;
+    Bool HasTextureSlot(UInt32 unit) const override;
+    SInt32 GetTextureIndex(UInt32 unit) const override;
+    UInt32 GetNumberOfTextures() const override;
+    IEnums::TextureSemantic GetTextureSemantic(UInt32 index, UInt32 channel) const override;
+    SInt32 GetTextureSlot(UInt32 index) const override;
+    Bool SetNumberOfTextureUnits(UInt32) override { return true; }
+    UInt32 GetNumberOfTextureUnits() const override { return 2; }
+    Bool SetNumberOfLights(UInt32) override { return true; }
+    UInt32 GetNumberOfLights() const override { return 2; }
+    Bool SetNumberOfBones(UInt32) override { return true; }
+    UInt32 GetNumberOfBones() const override { return 0; }
+    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
+
+    Bool SetTextureEnabled(UInt32 unit, Bool enabled) override;
+    Bool IsTextureEnabled(UInt32 unit) const override;
+    Bool SetMaterialColorEnabled(Bool enabled) override;
+    Bool IsMaterialColorEnabled() const override { return mMaterialColor; }
+    Bool SetVertexColorEnabled(Bool enabled) override;
+    Bool IsVertexColorEnabled() const override { return mVertexColor; }
+    Bool SetLightingEnabled(Bool enabled) override;
+    Bool IsLightingEnabled() const override { return mLighting; }
+    Bool SetLightModel(IEnums::LightModel model) override;
+    IEnums::LightModel GetLightModel() const override { return mLightModel; }
+
+    // MODEL_MATRIX becomes the device's world transform; any other item answers false.
+    Bool SetTransformMatrix(IEnums::UniformItem item, const Math::Matrix<Float>& matrix);
+
+private:
+    void ApplyPipelineStates();
+    void ApplyTextureStages();
+
+    Bool mMaterialColor = false;
+    Bool mVertexColor = false;
+    Bool mLighting = false;
+    IEnums::LightModel mLightModel = IEnums::LightModel::ONE_SIDED;
+    Bool mTextureEnabled[2] = {false, false};
+    const Math::Matrix<Float>* mCachedTransform = nullptr;
+    const Math::Matrix<Float>* mCachedTargetTransform = nullptr;
+    IVertices* mCachedVertices = nullptr;
+    IConstants* mCachedConstants = nullptr;
+    ICamera* mCachedCamera = nullptr;
+    ILight* mCachedLights[4] = {};
+    UInt32 mEnabledFrame = 0;
+};
+} // namespace Vesk::Video::Dx90

@@ -1,0 +1,241 @@
+#include "engine/video/d3d9/dx90_index_buffer.h"
+
+#include "engine/base/error_output.h"
+#include "engine/base/method_call.h"
+#include "engine/video/d3d9/dx90_primitives.h"
+#include "engine/video/d3d9/dx90_state.h"
+#include "engine/video/i_vertex_buffer.h"
+#include "engine/video/i_vertices.h"
+#include "platform/d3d/dx9_device.h"
+
+#include <cstring>
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+IObject* CreateIndexBuffer(IRenderer* renderer)
+{
+    return new IndexBuffer(renderer);
+}
+
+IObject* CreateIndices(IRenderer* renderer)
+{
+    return new Indices(renderer);
+}
+
+constexpr UInt32 AllChanges = BufferChanges::NotCreated | BufferChanges::Recreate | BufferChanges::DataChanged |
+                              BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged;
+} // namespace
+
+IndexBuffer::IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer), mContext(renderer) {}
+
+const IndexBuffer::ClassInfo& IndexBuffer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Dx90::IndexBuffer", &CreateIndexBuffer,
+                                  &Video::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const Indices::ClassInfo& Indices::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Dx90::Indices", &CreateIndices, &Video::Indices::GetStaticClassInfo(),
+                                  nullptr, nullptr);
+    return record;
+}
+
+Bool IndexBuffer::Init()
+{
+    if (!GetChanges().Has(BufferChanges::NotCreated))
+    {
+        return true;
+    }
+    GetChanges().Set(BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
+                     BufferChanges::DrawRangeSelectionChanged);
+    if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::CreateDxIndexBuffer), false))
+    {
+        return false;
+    }
+    GetChanges().Clear(BufferChanges::NotCreated);
+    return Video::IndexBuffer::Init();
+}
+
+Bool IndexBuffer::DeInit()
+{
+    if (GetChanges().Has(BufferChanges::NotCreated))
+    {
+        return true;
+    }
+    if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::ReleaseDxIndexBuffer), false))
+    {
+        return false;
+    }
+    GetChanges().Set(BufferChanges::NotCreated);
+    return Video::IndexBuffer::DeInit();
+}
+
+Bool IndexBuffer::CreateDxIndexBuffer()
+{
+    return Update(0.0f);
+}
+
+Bool IndexBuffer::ReleaseDxIndexBuffer()
+{
+    if (mBuffer != nullptr)
+    {
+        mBuffer->Release();
+        mBuffer = nullptr;
+    }
+    return true;
+}
+
+Bool IndexBuffer::Update(Float)
+{
+    if (GetChanges().GetFlags() == 0 || GetData() == nullptr || GetNumberOfIndices() == 0)
+    {
+        return true;
+    }
+    UInt32 format = D3DFMT_UNKNOWN;
+    switch (GetIndexType())
+    {
+    case IEnums::IndexType::UINT16:
+        format = D3DFMT_INDEX16;
+        break;
+    case IEnums::IndexType::UINT32:
+        format = D3DFMT_INDEX32;
+        break;
+    default:
+        VESK_PRINT_ERROR("Unsupported index buffer format");
+        return false;
+    }
+    IDirect3DDevice9* device = mContext.GetDevice();
+    if (device == nullptr)
+    {
+        return false;
+    }
+    if (GetDrawRanges() == nullptr)
+    {
+        return UploadAll(device, format);
+    }
+    if (!GetChanges().Has(BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged))
+    {
+        GetChanges().Clear(AllChanges);
+        return true;
+    }
+    return UploadRanges(device, format);
+}
+
+Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
+{
+    const UInt32 capacityBytes = GetCapacity() << GetIndexShift();
+    const UInt32 usedBytes = GetNumberOfIndices() << GetIndexShift();
+    D3DINDEXBUFFER_DESC desc{};
+    if (mBuffer != nullptr && (FAILED(mBuffer->GetDesc(&desc)) || desc.Size != capacityBytes))
+    {
+        ReleaseDxIndexBuffer();
+    }
+    void* target = nullptr;
+    if (mBuffer == nullptr)
+    {
+        if (FAILED(device->CreateIndexBuffer(capacityBytes, D3DUSAGE_WRITEONLY, static_cast<D3DFORMAT>(format),
+                                             D3DPOOL_MANAGED, &mBuffer, nullptr)))
+        {
+            mBuffer = nullptr;
+            return false;
+        }
+        if (SUCCEEDED(mBuffer->Lock(0, capacityBytes, &target, 0)))
+        {
+            std::memcpy(target, GetData(), capacityBytes);
+            mBuffer->Unlock();
+        }
+    }
+    // New data at the same capacity (the re-create mark) must reach the buffer as much as changed data.
+    else if (GetChanges().Has(BufferChanges::DataChanged | BufferChanges::Recreate) && usedBytes != 0 &&
+             SUCCEEDED(mBuffer->Lock(0, capacityBytes, &target, 0)))
+    {
+        std::memcpy(target, GetData(), usedBytes);
+        mBuffer->Unlock();
+    }
+    mUploadedCount = GetNumberOfIndices();
+    GetChanges().Clear(AllChanges);
+    return true;
+}
+
+UInt32 IndexBuffer::CountRangeIndices() const
+{
+    const DrawRange* ranges = GetDrawRanges();
+    const UInt32* selection = GetDrawRangeSelection();
+    const UInt32 taken = selection != nullptr ? GetNumberOfSelectedDrawRanges() : GetNumberOfDrawRanges();
+    UInt64 total = 0;
+    for (UInt32 i = 0; i < taken; ++i)
+    {
+        const UInt32 number = selection != nullptr ? selection[i] : i;
+        if (number < GetNumberOfDrawRanges() &&
+            static_cast<UInt64>(ranges[number].mFirst) + ranges[number].mCount <= GetCapacity())
+        {
+            total += ranges[number].mCount;
+        }
+    }
+    return total > 0xFFFFFFFFu ? 0 : static_cast<UInt32>(total);
+}
+
+Bool IndexBuffer::UploadRanges(IDirect3DDevice9* device, UInt32 format)
+{
+    const UInt32 total = CountRangeIndices();
+    const UInt64 bytes = static_cast<UInt64>(total) << GetIndexShift();
+    if (bytes == 0 || bytes > 0xFFFFFFFFu)
+    {
+        mUploadedCount = 0;
+        GetChanges().Clear(AllChanges);
+        return true;
+    }
+    D3DINDEXBUFFER_DESC desc{};
+    if (mBuffer != nullptr && (FAILED(mBuffer->GetDesc(&desc)) || desc.Size < bytes))
+    {
+        ReleaseDxIndexBuffer();
+    }
+    if (mBuffer == nullptr &&
+        FAILED(device->CreateIndexBuffer(static_cast<UINT>(bytes), D3DUSAGE_WRITEONLY, static_cast<D3DFORMAT>(format),
+                                         D3DPOOL_MANAGED, &mBuffer, nullptr)))
+    {
+        mBuffer = nullptr;
+        return false;
+    }
+    void* target = nullptr;
+    UInt32 packed = 0;
+    if (SUCCEEDED(mBuffer->Lock(0, static_cast<UINT>(bytes), &target, 0)))
+    {
+        PackDrawRanges(target, total, packed);
+        mBuffer->Unlock();
+    }
+    mUploadedCount = packed;
+    GetChanges().Clear(AllChanges);
+    return true;
+}
+
+Bool IndexBuffer::Draw()
+{
+    if (GetData() == nullptr || mUploadedCount == 0 || mBuffer == nullptr)
+    {
+        return true;
+    }
+    D3DPRIMITIVETYPE primitive = D3DPT_POINTLIST;
+    UInt32 count = 0;
+    if (!GetDxPrimitive(GetPrimitiveType(), mUploadedCount, primitive, count))
+    {
+        return false;
+    }
+    const IVertices* vertices = mContext.mState->mCurrentVertices;
+    const IVertexBuffer* first =
+        vertices != nullptr && vertices->GetNumberOfVertexBuffers() != 0 ? vertices->GetVertexBuffer(0) : nullptr;
+    const UInt32 vertexCount = first != nullptr ? first->GetNumberOfVertices() : 0;
+    IDirect3DDevice9* device = mContext.GetDevice();
+    if (count == 0 || vertexCount == 0 || device == nullptr)
+    {
+        return true;
+    }
+    device->SetIndices(mBuffer);
+    device->DrawIndexedPrimitive(primitive, 0, 0, vertexCount, 0, count);
+    return true;
+}
+} // namespace Vesk::Video::Dx90

@@ -1,0 +1,500 @@
+#include "engine/video/d3d9/dx90_material.h"
+
+#include "engine/video/d3d9/dx90_camera.h"
+#include "engine/video/d3d9/dx90_state.h"
+#include "platform/d3d/dx9_device.h"
+
+#include <cstring>
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+IObject* CreateMaterial(IRenderer* renderer)
+{
+    return new Material(renderer);
+}
+
+template <class E> UInt32 Value(E value)
+{
+    return static_cast<UInt32>(value);
+}
+
+DWORD FloatBits(Float value)
+{
+    DWORD bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// Equal as the cache compares: a NaN never equals anything.
+Bool SameFloat(Float a, Float b)
+{
+    return a == b;
+}
+
+constexpr UInt32 ModeNone = 1;
+constexpr UInt32 ModeReadOnly = 2;
+constexpr UInt32 ModeWriteOnly = 3;
+constexpr UInt32 Front = 0;
+constexpr UInt32 Back = 1;
+
+// The clockwise or counter-clockwise set of stencil states.
+struct StencilStates
+{
+    D3DRENDERSTATETYPE mFunction;
+    D3DRENDERSTATETYPE mFail;
+    D3DRENDERSTATETYPE mDepthFail;
+    D3DRENDERSTATETYPE mPass;
+};
+constexpr StencilStates ClockwiseStencil = {D3DRS_STENCILFUNC, D3DRS_STENCILFAIL, D3DRS_STENCILZFAIL,
+                                            D3DRS_STENCILPASS};
+constexpr StencilStates CounterClockwiseStencil = {D3DRS_CCW_STENCILFUNC, D3DRS_CCW_STENCILFAIL, D3DRS_CCW_STENCILZFAIL,
+                                                   D3DRS_CCW_STENCILPASS};
+} // namespace
+
+DWORD ToDxDepthFunction(IEnums::DepthTestFunction function)
+{
+    static constexpr DWORD Table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
+                                      D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
+    const UInt32 value = Value(function);
+    return value >= 1 && value <= 8 ? Table[value - 1] : D3DCMP_LESSEQUAL;
+}
+
+DWORD ToDxStencilFunction(IEnums::StencilTestFunction function)
+{
+    static constexpr DWORD Table[] = {D3DCMP_NEVER,        D3DCMP_LESS,  D3DCMP_LESSEQUAL, D3DCMP_GREATER,
+                                      D3DCMP_GREATEREQUAL, D3DCMP_EQUAL, D3DCMP_NOTEQUAL,  D3DCMP_ALWAYS};
+    const UInt32 value = Value(function);
+    return value >= 1 && value <= 8 ? Table[value - 1] : D3DCMP_ALWAYS;
+}
+
+DWORD ToDxStencilOperation(IEnums::StencilBufferAction action)
+{
+    static constexpr DWORD Table[] = {D3DSTENCILOP_KEEP,    D3DSTENCILOP_ZERO,  D3DSTENCILOP_REPLACE,
+                                      D3DSTENCILOP_INCRSAT, D3DSTENCILOP_INCR,  D3DSTENCILOP_DECRSAT,
+                                      D3DSTENCILOP_DECR,    D3DSTENCILOP_INVERT};
+    const UInt32 value = Value(action);
+    return value >= 1 && value <= 8 ? Table[value - 1] : D3DSTENCILOP_KEEP;
+}
+
+DWORD ToDxBlend(IEnums::BlendFunction function)
+{
+    static constexpr DWORD Table[] = {
+        D3DBLEND_ZERO,         D3DBLEND_ONE,      D3DBLEND_SRCCOLOR,    D3DBLEND_INVSRCCOLOR, D3DBLEND_DESTCOLOR,
+        D3DBLEND_INVDESTCOLOR, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, D3DBLEND_DESTALPHA,   D3DBLEND_INVDESTALPHA};
+    const UInt32 value = Value(function);
+    if (value >= 1 && value <= 10)
+    {
+        return Table[value - 1];
+    }
+    return value == 15 ? D3DBLEND_SRCALPHASAT : D3DBLEND_ONE;
+}
+
+Material::Material(IRenderer* renderer) : Video::Material(renderer), mContext(renderer) {}
+
+const Material::ClassInfo& Material::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Dx90::Material", &CreateMaterial,
+                                  &Video::Material::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+Bool Material::Disable()
+{
+    State& state = *mContext.mState;
+    state.mPreviousMaterial = state.mCurrentMaterial;
+    state.mCurrentMaterial = nullptr;
+    return true;
+}
+
+Bool Material::Enable()
+{
+    State& state = *mContext.mState;
+    state.mPreviousMaterial = state.mCurrentMaterial;
+    if (state.mCurrentMaterial == this)
+    {
+        return true;
+    }
+    IDirect3DDevice9* device = mContext.GetDevice();
+    ApplyCull(device);
+    ApplyColor(device);
+    ApplyDepth(device);
+    ApplyStencil(device);
+    ApplyBlend(device);
+    ApplyDepthOffsets(device);
+    ApplyScissor(device);
+    ApplyClear(device);
+    state.mCurrentMaterial = this;
+    return true;
+}
+
+void Material::ApplyCull(IDirect3DDevice9* device)
+{
+    State& state = *mContext.mState;
+    const UInt32 faces = Value(GetVisibleFaces());
+    if (faces == state.mRenderStates.mVisibleFaces)
+    {
+        return;
+    }
+    // Drawing into a frame buffer object flips Y, which turns the winding around.
+    const Bool same = state.mFrameBufferTarget == state.mClockwiseFrontFaces;
+    DWORD cull = D3DCULL_NONE;
+    switch (GetVisibleFaces())
+    {
+    case IEnums::PolygonFaces::NONE:
+    case IEnums::PolygonFaces::FRONT_AND_BACK:
+        cull = D3DCULL_NONE;
+        break;
+    case IEnums::PolygonFaces::BACK_ONLY:
+        cull = same ? D3DCULL_CCW : D3DCULL_CW;
+        break;
+    default:
+        cull = same ? D3DCULL_CW : D3DCULL_CCW;
+        break;
+    }
+    device->SetRenderState(D3DRS_CULLMODE, cull);
+    state.mRenderStates.mVisibleFaces = faces;
+}
+
+void Material::ApplyColor(IDirect3DDevice9* device)
+{
+    State::RenderStateCache& cache = mContext.mState->mRenderStates;
+    const UInt32 mode = Value(GetColorBufferMode());
+    const UInt32 mask = Value(GetColorBufferMask());
+    auto maskStep = [&]
+    {
+        if (cache.mColorBufferMask != mask)
+        {
+            device->SetRenderState(D3DRS_COLORWRITEENABLE, mask & 0xFu);
+            cache.mColorBufferMask = mask;
+        }
+    };
+    if (mode != cache.mColorBufferMode)
+    {
+        if (mode == ModeNone)
+        {
+            if (cache.mColorBufferMask != 0)
+            {
+                device->SetRenderState(D3DRS_COLORWRITEENABLE, 0);
+                cache.mColorBufferMask = 0;
+            }
+        }
+        else
+        {
+            maskStep();
+        }
+        cache.mColorBufferMode = mode;
+    }
+    else if (mode != ModeNone)
+    {
+        maskStep();
+    }
+}
+
+void Material::ApplyDepth(IDirect3DDevice9* device)
+{
+    State::RenderStateCache& cache = mContext.mState->mRenderStates;
+    const UInt32 mode = Value(GetDepthBufferMode());
+    const UInt32 mask = GetDepthBufferMask() & 1u;
+    const UInt32 function = Value(GetDepthTestFunction());
+    const UInt32 always = Value(IEnums::DepthTestFunction::ALWAYS);
+    auto writeStep = [&]
+    {
+        if (cache.mDepthBufferMask != mask)
+        {
+            device->SetRenderState(D3DRS_ZWRITEENABLE, mask);
+            cache.mDepthBufferMask = mask;
+        }
+    };
+    auto functionStep = [&]
+    {
+        if (cache.mDepthTestFunction != function)
+        {
+            device->SetRenderState(D3DRS_ZFUNC, ToDxDepthFunction(GetDepthTestFunction()));
+            cache.mDepthTestFunction = function;
+        }
+    };
+    if (mode != cache.mDepthBufferMode)
+    {
+        if (mode == ModeNone)
+        {
+            device->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+        }
+        else
+        {
+            device->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
+            if (mode == ModeReadOnly)
+            {
+                if (cache.mDepthBufferMask != 0)
+                {
+                    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
+                    cache.mDepthBufferMask = 0;
+                }
+                functionStep();
+            }
+            else if (mode == ModeWriteOnly)
+            {
+                writeStep();
+                if (cache.mDepthTestFunction != always)
+                {
+                    device->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);
+                    cache.mDepthTestFunction = always;
+                }
+            }
+            else
+            {
+                writeStep();
+                functionStep();
+            }
+        }
+        cache.mDepthBufferMode = mode;
+        return;
+    }
+    if (mode == ModeReadOnly)
+    {
+        functionStep();
+    }
+    else if (mode == ModeWriteOnly)
+    {
+        writeStep();
+    }
+    else if (mode != ModeNone)
+    {
+        writeStep();
+        functionStep();
+    }
+}
+
+void Material::ApplyStencil(IDirect3DDevice9* device)
+{
+    State& state = *mContext.mState;
+    State::RenderStateCache& cache = state.mRenderStates;
+    const StencilStates& sides0 = state.mClockwiseFrontFaces ? ClockwiseStencil : CounterClockwiseStencil;
+    const StencilStates& sides1 = state.mClockwiseFrontFaces ? CounterClockwiseStencil : ClockwiseStencil;
+    const StencilStates* sides[2] = {&sides0, &sides1};
+    const UInt32 mode = Value(GetStencilBufferMode());
+    const UInt32 writeMask = GetStencilBufferMask();
+    const UInt32 functions[2] = {Value(GetFrontStencilTestFunction()), Value(GetBackStencilTestFunction())};
+    const SInt32 references[2] = {GetFrontStencilTestReferenceValue(), GetBackStencilTestReferenceValue()};
+    const UInt32 masks[2] = {GetFrontStencilTestMask(), GetBackStencilTestMask()};
+    const IEnums::StencilBufferAction actions[2][3] = {
+        {GetFrontStencilBufferActionForFailedStencilTest(), GetFrontStencilBufferActionForFailedDepthTest(),
+         GetFrontStencilBufferActionForPassedDepthTest()},
+        {GetBackStencilBufferActionForFailedStencilTest(), GetBackStencilBufferActionForFailedDepthTest(),
+         GetBackStencilBufferActionForPassedDepthTest()}};
+
+    auto writeMaskStep = [&]
+    {
+        if (cache.mStencilWriteMask != writeMask)
+        {
+            device->SetRenderState(D3DRS_STENCILWRITEMASK, writeMask);
+            cache.mStencilWriteMask = writeMask;
+        }
+    };
+    auto functionStep = [&]
+    {
+        if (cache.mStencilTestFunction[Front] != functions[Front] ||
+            cache.mStencilReference[Front] != references[Front] || cache.mStencilTestMask[Front] != masks[Front])
+        {
+            device->SetRenderState(sides[Front]->mFunction, ToDxStencilFunction(GetFrontStencilTestFunction()));
+            device->SetRenderState(D3DRS_STENCILREF, static_cast<DWORD>(references[Front]));
+            device->SetRenderState(D3DRS_STENCILMASK, masks[Front]);
+            cache.mStencilTestFunction[Front] = functions[Front];
+            cache.mStencilReference[Front] = references[Front];
+            cache.mStencilTestMask[Front] = masks[Front];
+        }
+        // Direct3D 9 has one reference and one mask for both faces.
+        if (cache.mStencilTestFunction[Back] != functions[Back] || cache.mStencilReference[Back] != references[Back] ||
+            cache.mStencilTestMask[Back] != masks[Back])
+        {
+            device->SetRenderState(sides[Back]->mFunction, ToDxStencilFunction(GetBackStencilTestFunction()));
+            cache.mStencilTestFunction[Back] = functions[Back];
+            cache.mStencilReference[Back] = references[Back];
+            cache.mStencilTestMask[Back] = masks[Back];
+        }
+    };
+    auto operationStep = [&]
+    {
+        for (UInt32 side = Front; side <= Back; ++side)
+        {
+            UInt32* cached[3] = {&cache.mStencilFailAction[side], &cache.mStencilDepthFailAction[side],
+                                 &cache.mStencilPassAction[side]};
+            if (*cached[0] == Value(actions[side][0]) && *cached[1] == Value(actions[side][1]) &&
+                *cached[2] == Value(actions[side][2]))
+            {
+                continue;
+            }
+            device->SetRenderState(sides[side]->mFail, ToDxStencilOperation(actions[side][0]));
+            device->SetRenderState(sides[side]->mDepthFail, ToDxStencilOperation(actions[side][1]));
+            device->SetRenderState(sides[side]->mPass, ToDxStencilOperation(actions[side][2]));
+            for (UInt32 i = 0; i < 3; ++i)
+            {
+                *cached[i] = Value(actions[side][i]);
+            }
+        }
+    };
+
+    if (mode == cache.mStencilBufferMode)
+    {
+        if (mode == ModeReadOnly)
+        {
+            functionStep();
+            operationStep();
+        }
+        else if (mode == ModeWriteOnly)
+        {
+            writeMaskStep();
+        }
+        else if (mode != ModeNone)
+        {
+            writeMaskStep();
+            functionStep();
+            operationStep();
+        }
+        return;
+    }
+    if (mode == ModeNone)
+    {
+        device->SetRenderState(D3DRS_STENCILENABLE, FALSE);
+        cache.mStencilBufferMode = mode;
+        return;
+    }
+    device->SetRenderState(D3DRS_TWOSIDEDSTENCILMODE, TRUE);
+    device->SetRenderState(D3DRS_STENCILENABLE, TRUE);
+    if (mode == ModeReadOnly)
+    {
+        if (cache.mStencilWriteMask != 0)
+        {
+            device->SetRenderState(D3DRS_STENCILWRITEMASK, 0);
+            cache.mStencilWriteMask = 0;
+        }
+        functionStep();
+        operationStep();
+    }
+    else if (mode == ModeWriteOnly)
+    {
+        writeMaskStep();
+        const UInt32 always = Value(IEnums::StencilTestFunction::ALWAYS);
+        const UInt32 keep = Value(IEnums::StencilBufferAction::KEEP);
+        device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_ALWAYS);
+        device->SetRenderState(D3DRS_CCW_STENCILFUNC, D3DCMP_ALWAYS);
+        const D3DRENDERSTATETYPE operations[] = {D3DRS_STENCILFAIL,     D3DRS_STENCILZFAIL,     D3DRS_STENCILPASS,
+                                                 D3DRS_CCW_STENCILFAIL, D3DRS_CCW_STENCILZFAIL, D3DRS_CCW_STENCILPASS};
+        for (D3DRENDERSTATETYPE operation : operations)
+        {
+            device->SetRenderState(operation, D3DSTENCILOP_KEEP);
+        }
+        for (UInt32 side = Front; side <= Back; ++side)
+        {
+            cache.mStencilTestFunction[side] = always;
+            cache.mStencilReference[side] = 0;
+            cache.mStencilTestMask[side] = 0xFFFFFFFFu;
+            cache.mStencilFailAction[side] = keep;
+            cache.mStencilDepthFailAction[side] = keep;
+            cache.mStencilPassAction[side] = keep;
+        }
+    }
+    else
+    {
+        writeMaskStep();
+        functionStep();
+        operationStep();
+    }
+    cache.mStencilBufferMode = mode;
+}
+
+void Material::ApplyBlend(IDirect3DDevice9* device)
+{
+    State::RenderStateCache& cache = mContext.mState->mRenderStates;
+    const UInt32 mode = Value(GetBlendMode());
+    const UInt32 alpha = Value(IEnums::BlendMode::ALPHA);
+    const UInt32 functions[4] = {Value(GetSrcColorBlendFunction()), Value(GetSrcAlphaBlendFunction()),
+                                 Value(GetDstColorBlendFunction()), Value(GetDstAlphaBlendFunction())};
+    auto functionStep = [&]
+    {
+        if (std::memcmp(cache.mBlendFunctions, functions, sizeof(functions)) != 0)
+        {
+            device->SetRenderState(D3DRS_SEPARATEALPHABLENDENABLE, TRUE);
+            device->SetRenderState(D3DRS_SRCBLEND, ToDxBlend(GetSrcColorBlendFunction()));
+            device->SetRenderState(D3DRS_DESTBLEND, ToDxBlend(GetDstColorBlendFunction()));
+            device->SetRenderState(D3DRS_SRCBLENDALPHA, ToDxBlend(GetSrcAlphaBlendFunction()));
+            device->SetRenderState(D3DRS_DESTBLENDALPHA, ToDxBlend(GetDstAlphaBlendFunction()));
+            std::memcpy(cache.mBlendFunctions, functions, sizeof(functions));
+        }
+        cache.mBlendEquations[0] = Value(GetColorBlendEquation());
+        cache.mBlendEquations[1] = Value(GetAlphaBlendEquation());
+    };
+    if (mode != cache.mBlendMode)
+    {
+        if (mode == alpha)
+        {
+            device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+            functionStep();
+        }
+        else
+        {
+            device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
+        }
+        cache.mBlendMode = mode;
+    }
+    else if (mode == alpha)
+    {
+        functionStep();
+    }
+}
+
+void Material::ApplyDepthOffsets(IDirect3DDevice9* device)
+{
+    Float* cached = mContext.mState->mDepthOffsets;
+    const Float variable = GetVariableDepthOffset();
+    const Float constant = GetConstantDepthOffset();
+    if (SameFloat(cached[0], variable) && SameFloat(cached[1], constant))
+    {
+        return;
+    }
+    device->SetRenderState(D3DRS_SLOPESCALEDEPTHBIAS, FloatBits(variable));
+    device->SetRenderState(D3DRS_DEPTHBIAS, FloatBits(constant));
+    cached[0] = variable;
+    cached[1] = constant;
+}
+
+void Material::ApplyScissor(IDirect3DDevice9* device)
+{
+    State& state = *mContext.mState;
+    if (IsLightMaskEnabled() && state.mLightRectValid)
+    {
+        if (!state.mLightScissorActive)
+        {
+            const RECT rect = state.ToDeviceRect(state.mLightRect);
+            device->SetScissorRect(&rect);
+            device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
+            state.mLightScissorActive = true;
+            state.mEmptyCamera =
+                state.mLightRect.mRight == state.mLightRect.mLeft || state.mLightRect.mTop == state.mLightRect.mBottom;
+        }
+        return;
+    }
+    if (state.mLightScissorActive)
+    {
+        const RECT rect = state.ToDeviceRect(state.mCameraRect);
+        device->SetScissorRect(&rect);
+        device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
+        state.mLightScissorActive = false;
+        state.mEmptyCamera =
+            state.mCameraRect.mRight == state.mCameraRect.mLeft || state.mCameraRect.mTop == state.mCameraRect.mBottom;
+    }
+}
+
+void Material::ApplyClear(IDirect3DDevice9* device)
+{
+    const DWORD flags = GetClearFlags() & (D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL);
+    if (flags == 0)
+    {
+        return;
+    }
+    device->SetRenderState(D3DRS_SCISSORTESTENABLE, FALSE);
+    device->Clear(0, nullptr, flags, ToD3dColor(GetColorClearValue()), GetDepthClearValue(), GetStencilClearValue());
+    device->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
+}
+} // namespace Vesk::Video::Dx90

@@ -1,0 +1,564 @@
+#include "engine/video/d3d9/dx90_renderer.h"
+
+#include "engine/base/i_feature_set.h"
+#include "engine/core/built_in_class_table.h"
+#include "engine/core/i_video_interface.h"
+#include "engine/video/d3d9/dx90_camera.h"
+#include "engine/video/d3d9/dx90_constant_buffer.h"
+#include "engine/video/d3d9/dx90_fixed_program.h"
+#include "engine/video/d3d9/dx90_index_buffer.h"
+#include "engine/video/d3d9/dx90_material.h"
+#include "engine/video/d3d9/dx90_state.h"
+#include "engine/video/d3d9/dx90_vertex_buffer.h"
+#include "engine/video/i_bone.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_drawable.h"
+#include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_light.h"
+#include "engine/video/i_material.h"
+#include "engine/video/i_program.h"
+#include "engine/video/i_texture.h"
+#include "engine/video/i_vertices.h"
+#include "platform/d3d/dx9_device.h"
+
+#include <algorithm>
+
+namespace Vesk::Video::Dx90
+{
+const Char* const Renderer::ObjectClassNames[NumberOfObjectClasses] = {
+    "Vesk::Video::Dx90::Bone",        "Vesk::Video::Dx90::Camera",       "Vesk::Video::Dx90::ConstantBuffer",
+    "Vesk::Video::Dx90::Constants",   "Vesk::Video::Dx90::FixedProgram", "Vesk::Video::Dx90::FrameBuffer",
+    "Vesk::Video::Dx90::IndexBuffer", "Vesk::Video::Dx90::Indices",      "Vesk::Video::Dx90::Light",
+    "Vesk::Video::Dx90::Material",    "Vesk::Video::Dx90::Shader",       "Vesk::Video::Dx90::ShaderProgram",
+    "Vesk::Video::Dx90::Texture",     "Vesk::Video::Dx90::VertexBuffer", "Vesk::Video::Dx90::Vertices",
+    "Vesk::Video::Dx90::View"};
+
+namespace
+{
+using ObjectClassTable = Core::BuiltInClassTable<IRendererRegistry::ObjectClassInfo, Renderer::NumberOfObjectClasses>;
+
+const ObjectClassTable& GetObjectClassTable()
+{
+    static const ObjectClassTable table = []
+    {
+        ObjectClassTable built(Renderer::ObjectClassNames);
+        built.Bind(Bone::GetStaticClassInfo());
+        built.Bind(Camera::GetStaticClassInfo());
+        built.Bind(ConstantBuffer::GetStaticClassInfo());
+        built.Bind(Constants::GetStaticClassInfo());
+        built.Bind(FixedProgram::GetStaticClassInfo());
+        built.Bind(IndexBuffer::GetStaticClassInfo());
+        built.Bind(Indices::GetStaticClassInfo());
+        built.Bind(Light::GetStaticClassInfo());
+        built.Bind(Material::GetStaticClassInfo());
+        built.Bind(VertexBuffer::GetStaticClassInfo());
+        built.Bind(Vertices::GetStaticClassInfo());
+        built.Bind(View::GetStaticClassInfo());
+        return built;
+    }();
+    return table;
+}
+
+IRenderer* CreateRenderer()
+{
+    return new Renderer();
+}
+
+// The features that do not depend on the device, in the order they are declared.
+struct FixedFeature
+{
+    IEnums::Feature mFeature;
+    Bool mSupported;
+};
+using F = IEnums::Feature;
+constexpr FixedFeature BlendAndIndexFeatures[] = {
+    {F::SEPARATE_BLEND_FUNCTION, true},
+    {F::SEPARATE_BLEND_EQUATION, true},
+    {F::CLIENT_SIDE_ARRAYS, true},
+    {F::INDEX_BUFFER_FORMAT_UINT32, true},
+};
+constexpr FixedFeature TextureKindFeatures[] = {
+    {F::FLAT_COLOR_TEXTURES, true},     {F::FLAT_DEPTH_TEXTURES, false},     {F::FLAT_STENCIL_TEXTURES, false},
+    {F::CUBE_MAP_COLOR_TEXTURES, true}, {F::CUBE_MAP_DEPTH_TEXTURES, false}, {F::CUBE_MAP_STENCIL_TEXTURES, false},
+};
+constexpr FixedFeature FrameBufferAndFormatFeatures[] = {
+    {F::FRAMEBUFFER_FLAT_COLOR_TEXTURES, true},
+    {F::FRAMEBUFFER_FLAT_DEPTH_TEXTURES, false},
+    {F::FRAMEBUFFER_FLAT_STENCIL_TEXTURES, false},
+    {F::FRAMEBUFFER_CUBE_MAP_COLOR_TEXTURES, true},
+    {F::FRAMEBUFFER_CUBE_MAP_DEPTH_TEXTURES, false},
+    {F::FRAMEBUFFER_CUBE_MAP_STENCIL_TEXTURES, false},
+    {F::MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_1, true},
+    {F::PIXEL_FORMAT_L8, true},
+    {F::PIXEL_FORMAT_A8, true},
+    {F::PIXEL_FORMAT_L8_A8, true},
+    {F::PIXEL_FORMAT_R8, false},
+    {F::PIXEL_FORMAT_R8_G8, false},
+    {F::PIXEL_FORMAT_R8_G8_B8, true},
+    {F::PIXEL_FORMAT_R5_G6_B5, true},
+    {F::PIXEL_FORMAT_R8_G8_B8_A8, true},
+    {F::PIXEL_FORMAT_B8_G8_R8_A8, false},
+    {F::PIXEL_FORMAT_A8_B8_G8_R8, false},
+    {F::PIXEL_FORMAT_A8_R8_G8_B8, false},
+    {F::PIXEL_FORMAT_R5_G5_B5_A1, true},
+    {F::PIXEL_FORMAT_R4_G4_B4_A4, true},
+    {F::COLOR_BUFFER_FORMAT_GENERIC, true},
+    {F::COLOR_BUFFER_FORMAT_R8, false},
+    {F::COLOR_BUFFER_FORMAT_R8_G8, false},
+    {F::COLOR_BUFFER_FORMAT_R8_G8_B8, true},
+    {F::COLOR_BUFFER_FORMAT_R5_G6_B5, true},
+    {F::COLOR_BUFFER_FORMAT_R8_G8_B8_A8, true},
+    {F::COLOR_BUFFER_FORMAT_R5_G5_B5_A1, true},
+    {F::DEPTH_BUFFER_FORMAT_GENERIC, true},
+    {F::DEPTH_BUFFER_FORMAT_D16, true},
+    {F::DEPTH_BUFFER_FORMAT_D24, true},
+    {F::DEPTH_BUFFER_FORMAT_D32, true},
+    {F::DEPTH_BUFFER_FORMAT_DF32, false},
+    {F::DEPTH_BUFFER_FORMAT_D24_S8, true},
+    {F::DEPTH_BUFFER_FORMAT_DF32_S8, false},
+    {F::STENCIL_BUFFER_FORMAT_GENERIC, true},
+    {F::STENCIL_BUFFER_FORMAT_S8, true},
+    {F::STENCIL_BUFFER_FORMAT_D24_S8, true},
+    {F::STENCIL_BUFFER_FORMAT_DF32_S8, false},
+    {F::VERTEX_SHADERS, true},
+    {F::FRAGMENT_SHADERS, true},
+};
+
+template <UInt32 N> void Declare(IFeatureSet& features, const FixedFeature (&list)[N])
+{
+    for (const FixedFeature& entry : list)
+    {
+        features.SetFeatureSupported(entry.mFeature, entry.mSupported);
+    }
+}
+
+// Neighbour exchange until a pass changes nothing: the order of equal keys stays.
+void SortViewItems(Array<Frame::ViewItem*>& items)
+{
+    Bool exchanged = true;
+    while (exchanged)
+    {
+        exchanged = false;
+        for (SInt32 i = 0; i + 1 < items.GetCount(); ++i)
+        {
+            Frame::ViewItem* left = items[i];
+            Frame::ViewItem* right = items[i + 1];
+            if (Frame::CompareSortKeys(left, left->mDepthOrder, right, right->mDepthOrder) > 0)
+            {
+                items[i] = right;
+                items[i + 1] = left;
+                exchanged = true;
+            }
+        }
+    }
+}
+
+SInt32 NdcToPixel(Float ndc, UInt32 size)
+{
+    return static_cast<SInt32>((static_cast<double>(ndc) + 1.0) * static_cast<double>(size) * 0.5);
+}
+} // namespace
+
+Renderer::~Renderer()
+{
+    delete mState;
+}
+
+const Renderer::ClassInfo& Renderer::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Dx90::Renderer", &CreateRenderer,
+                                  &Video::Renderer::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const Renderer::ClassInfo& Renderer::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+Bool Renderer::BindBuiltInClass()
+{
+    return Factory::BindBuiltInClass(GetStaticClassInfo());
+}
+
+Bool Renderer::RegisterRendererClass(IFactoryRegistry& registry)
+{
+    return registry.RegisterClass(GetStaticClassInfo());
+}
+
+Bool Renderer::UnregisterRendererClass(IFactoryRegistry& registry)
+{
+    return registry.UnregisterClass(GetStaticClassInfo());
+}
+
+IEnums::ShaderLanguage Renderer::GetShaderLanguage(UInt32 index) const
+{
+    static constexpr IEnums::ShaderLanguage Languages[] = {
+        IEnums::ShaderLanguage::HLSL_30, IEnums::ShaderLanguage::HLSL_20B, IEnums::ShaderLanguage::HLSL_20A,
+        IEnums::ShaderLanguage::HLSL_20};
+    return index < 4 ? Languages[index] : IEnums::ShaderLanguage::UNDEFINED;
+}
+
+Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,
+                    IVideoInterface* videoInterface, UInt32 width, UInt32 height)
+{
+    if (!Video::Renderer::Init(engine, appConfiguration, featureSet, videoInterface, width, height))
+    {
+        return false;
+    }
+    delete mState;
+    mState = new State(videoInterface, this);
+    const ObjectClassTable& classes = GetObjectClassTable();
+    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
+    {
+        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
+        {
+            RegisterObjectClass(*record);
+        }
+    }
+    return true;
+}
+
+Bool Renderer::DeInit()
+{
+    const ObjectClassTable& classes = GetObjectClassTable();
+    for (UInt32 i = 0; i < NumberOfObjectClasses; ++i)
+    {
+        if (const IRendererRegistry::ObjectClassInfo* record = classes.GetRecord(i))
+        {
+            UnregisterObjectClass(*record);
+        }
+    }
+    delete mState;
+    mState = nullptr;
+    return Video::Renderer::DeInit();
+}
+
+State* Renderer::GetState()
+{
+    return mState;
+}
+
+IDirect3DDevice9* Renderer::GetDevice()
+{
+    IVideoInterface* videoInterface = GetVideoInterface();
+    mDevice = videoInterface != nullptr ? static_cast<IDirect3DDevice9*>(videoInterface->GetNativeDevice()) : nullptr;
+    return mDevice;
+}
+
+Bool Renderer::HasLimitedNpotTextures() const
+{
+    const IFeatureSet* features = GetFeatureSet();
+    return features != nullptr && features->IsFeatureAvailable(F::LIMITED_NON_POWER_OF_TWO_TEXTURES);
+}
+
+Bool Renderer::HasFullNpotTextures() const
+{
+    const IFeatureSet* features = GetFeatureSet();
+    return features != nullptr && features->IsFeatureAvailable(F::FULL_NON_POWER_OF_TWO_TEXTURES);
+}
+
+Bool Renderer::Start()
+{
+    IDirect3DDevice9* device = GetDevice();
+    D3DCAPS9 caps{};
+    if (device == nullptr || FAILED(device->GetDeviceCaps(&caps)))
+    {
+        return false;
+    }
+    mMaxAnisotropy = static_cast<Float>(caps.MaxAnisotropy);
+    DeclareFeatures(caps);
+    if (!Video::Renderer::Start())
+    {
+        return false;
+    }
+    GetLogicContext().mCurrentConstants = GetDefaultConstants();
+    GetRenderContext().mCurrentConstants = GetDefaultConstants();
+    return true;
+}
+
+void Renderer::DeclareFeatures(const D3DCAPS9& caps)
+{
+    IFeatureSet* features = GetFeatureSet();
+    if (features == nullptr)
+    {
+        return;
+    }
+    // POW2 and NONPOW2CONDITIONAL together allow other sizes with restrictions; neither bit allows them freely;
+    // either bit alone allows powers of two only.
+    const Bool pow2 = (caps.TextureCaps & D3DPTEXTURECAPS_POW2) != 0;
+    const Bool conditional = (caps.TextureCaps & D3DPTEXTURECAPS_NONPOW2CONDITIONAL) != 0;
+    const Bool limited = pow2 == conditional;
+    const Bool full = !pow2 && !conditional;
+
+    Declare(*features, BlendAndIndexFeatures);
+    features->SetFeatureSupported(F::LIMITED_NON_POWER_OF_TWO_TEXTURES, limited);
+    features->SetFeatureSupported(F::FULL_NON_POWER_OF_TWO_TEXTURES, full);
+    Declare(*features, TextureKindFeatures);
+    features->SetFeatureSupported(F::TEXTURE_FILTER_ANISOTROPIC, mMaxAnisotropy > 1.0f);
+    features->SetFeatureSupported(F::LIMITED_NON_POWER_OF_TWO_FRAMEBUFFERS, limited);
+    features->SetFeatureSupported(F::FULL_NON_POWER_OF_TWO_FRAMEBUFFERS, full);
+    Declare(*features, FrameBufferAndFormatFeatures);
+
+    SetTextureSizeFeatures(F::MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_1, 1, 64, 16);
+    SetTextureSizeFeatures(F::MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_16, 16, 1024, caps.MaxVertexShaderConst);
+    SetTextureSizeFeatures(F::MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_1, 1, 64, 4);
+    SetTextureSizeFeatures(F::MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_16, 16, 1024, 128);
+    SetTextureSizeFeatures(F::MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_1, 1, 64, 16);
+    SetTextureSizeFeatures(F::MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_8, 8, 1024, 8);
+}
+
+// The base Stop de-initialises and destroys the default constants, their buffer and the default light.
+Bool Renderer::Stop()
+{
+    return Video::Renderer::Stop();
+}
+
+Bool Renderer::BeginSubmission()
+{
+    GetDevice();
+    return Video::Renderer::BeginSubmission();
+}
+
+Bool Renderer::EndSubmission()
+{
+    IDirect3DDevice9* device = GetDevice();
+    if (device != nullptr)
+    {
+        device->BeginScene();
+    }
+    mState->Reset();
+    const Bool result = Video::Renderer::EndSubmission();
+    mState->ResetTextureUnits();
+    if (device != nullptr)
+    {
+        device->EndScene();
+    }
+    return result;
+}
+
+void Renderer::DrawViewItems(FrameBufferItem* item, const Math::Matrix<Float>* passTransform)
+{
+    for (ViewItem* viewItem : item->mViewItems)
+    {
+        ProcessViewItem(viewItem, passTransform);
+    }
+}
+
+void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
+{
+    if (item == nullptr || item->mViewItems.GetCount() == 0)
+    {
+        return;
+    }
+    SortViewItems(item->mViewItems);
+    IDirect3DDevice9* device = GetDevice();
+    if (device == nullptr)
+    {
+        return;
+    }
+    IFrameBuffer* frameBuffer = item->mFrameBuffer;
+    if (frameBuffer == nullptr)
+    {
+        device->BeginScene();
+        mState->Reset();
+        mState->mFrameBufferTarget = false;
+        SetViewport(0, 0, GetDisplayWidth(), GetDisplayHeight());
+        DrawViewItems(item, nullptr);
+        mState->ResetTextureUnits();
+        device->EndScene();
+        return;
+    }
+    if (!frameBuffer->IsValid())
+    {
+        return;
+    }
+    const UInt32 passes = frameBuffer->GetNumberOfPasses();
+    for (UInt32 pass = 0; pass < passes; ++pass)
+    {
+        frameBuffer->Enable(pass);
+        device->BeginScene();
+        mState->Reset();
+        const Math::Matrix<Float>* passTransform = &frameBuffer->GetPassTransform(pass);
+        mState->mFrameBufferTarget = true;
+        SetViewport(0, 0, frameBuffer->GetSizeX(), frameBuffer->GetSizeY());
+        DrawViewItems(item, passTransform);
+        mState->ResetTextureUnits();
+        device->EndScene();
+    }
+    frameBuffer->Disable(0);
+}
+
+void Renderer::SetViewport(UInt32 x, UInt32 y, UInt32 width, UInt32 height)
+{
+    const D3DVIEWPORT9 viewport{x, y, width, height, 0.0f, 1.0f};
+    if (mDevice != nullptr)
+    {
+        mDevice->SetViewport(&viewport);
+    }
+    mState->mViewportWords[0] = x;
+    mState->mViewportWords[1] = y;
+    mState->mViewportWords[2] = width;
+    mState->mViewportWords[3] = height;
+    mState->mViewportPixelWidth = width;
+    mState->mViewportPixelHeight = height;
+    mState->SetViewportSize(width, height);
+}
+
+void Renderer::ApplyLightStage(LightStageItem* item)
+{
+    const State::Rect& camera = mState->mCameraRect;
+    if (item != nullptr && item->mKeyLight != nullptr)
+    {
+        const Math::Vector<Float> bounds = item->mKeyLight->GetScreenBounds(mState->mCurrentCamera);
+        const UInt32 width = GetDisplayWidth();
+        const UInt32 height = GetDisplayHeight();
+        State::Rect& light = mState->mLightRect;
+        light.mLeft = std::min(camera.mRight, std::max(camera.mLeft, NdcToPixel(bounds.x, width)));
+        light.mBottom = std::min(camera.mTop, std::max(camera.mBottom, NdcToPixel(bounds.y, height)));
+        light.mRight = std::min(camera.mRight, std::max(camera.mLeft, NdcToPixel(bounds.z, width)));
+        light.mTop = std::min(camera.mTop, std::max(camera.mBottom, NdcToPixel(bounds.w, height)));
+        mState->mLightRectValid = true;
+    }
+    else
+    {
+        mState->mLightRectValid = false;
+    }
+    if (mDevice == nullptr)
+    {
+        return;
+    }
+    const RECT scissor = mState->ToDeviceRect(camera);
+    mDevice->SetScissorRect(&scissor);
+    mDevice->SetRenderState(D3DRS_SCISSORTESTENABLE, TRUE);
+    mState->mLightScissorActive = false;
+}
+
+void Renderer::ApplyTextures(const Frame::TextureSet* set)
+{
+    const UInt32 count = set != nullptr ? set->mCount : 0;
+    for (UInt32 unit = 0; unit < count; ++unit)
+    {
+        if (set->mEntries[unit] != nullptr)
+        {
+            set->mEntries[unit]->Enable(unit);
+        }
+        else if (ITexture* bound = mState->mCurrentTextures[unit])
+        {
+            bound->Disable(unit);
+        }
+    }
+    for (UInt32 unit = count; unit < mState->mNumberOfEnabledTextureUnits && unit < State::MaxTextureUnits; ++unit)
+    {
+        if (ITexture* bound = mState->mCurrentTextures[unit])
+        {
+            bound->Disable(unit);
+        }
+    }
+    mState->mNumberOfEnabledTextureUnits = count;
+}
+
+void Renderer::ApplyLights(const Frame::LightSet* set)
+{
+    const UInt32 count = set != nullptr ? set->mCount : 0;
+    for (UInt32 unit = 0; unit < count; ++unit)
+    {
+        if (set->mEntries[unit] != nullptr)
+        {
+            set->mEntries[unit]->Enable(unit);
+        }
+        else if (ILight* bound = mState->mCurrentLights[unit])
+        {
+            bound->Disable(unit);
+        }
+    }
+    for (UInt32 unit = count; unit < mState->mNumberOfEnabledLights && unit < State::MaxLights; ++unit)
+    {
+        if (ILight* bound = mState->mCurrentLights[unit])
+        {
+            bound->Disable(unit);
+        }
+    }
+    mState->mNumberOfEnabledLights = count;
+}
+
+void Renderer::DrawItems(ItemState* const* items, UInt32 count)
+{
+    mAppliedVertices = nullptr;
+    mAppliedConstants = nullptr;
+    mAppliedMaterial = nullptr;
+    mAppliedTextures = nullptr;
+    mAppliedLights = nullptr;
+    mAppliedBones = nullptr;
+    for (UInt32 i = 0; i < count; ++i)
+    {
+        const ItemState& item = *items[i];
+        mState->mCurrentModelTransform = item.mTransform != nullptr ? &item.mTransform->mMatrix : nullptr;
+        if (item.mVertices != mAppliedVertices)
+        {
+            if (item.mVertices != nullptr)
+            {
+                item.mVertices->Enable();
+            }
+            else
+            {
+                mAppliedVertices->Disable();
+            }
+            mAppliedVertices = item.mVertices;
+        }
+        if (item.mConstants != mAppliedConstants)
+        {
+            if (item.mConstants != nullptr)
+            {
+                item.mConstants->Enable();
+            }
+            else
+            {
+                mAppliedConstants->Disable();
+            }
+            mAppliedConstants = item.mConstants;
+        }
+        if (item.mMaterial != mAppliedMaterial)
+        {
+            if (item.mMaterial != nullptr)
+            {
+                item.mMaterial->Enable();
+            }
+            else
+            {
+                mAppliedMaterial->Disable();
+            }
+            mAppliedMaterial = item.mMaterial;
+        }
+        if (item.mTextureSet != mAppliedTextures)
+        {
+            mAppliedTextures = item.mTextureSet;
+            ApplyTextures(item.mTextureSet);
+        }
+        if (item.mLightSet != mAppliedLights)
+        {
+            mAppliedLights = item.mLightSet;
+            ApplyLights(item.mLightSet);
+        }
+        if (item.mBoneSet != mAppliedBones)
+        {
+            mAppliedBones = item.mBoneSet;
+            for (UInt32 bone = 0; item.mBoneSet != nullptr && bone < item.mBoneSet->mCount; ++bone)
+            {
+                if (item.mBoneSet->mEntries[bone] != nullptr)
+                {
+                    item.mBoneSet->mEntries[bone]->Enable(bone);
+                }
+            }
+        }
+        if (item.mProgram != nullptr)
+        {
+            item.mProgram->Enable();
+        }
+        if (item.mDrawable != nullptr)
+        {
+            item.mDrawable->Draw();
+        }
+    }
+}
+} // namespace Vesk::Video::Dx90
