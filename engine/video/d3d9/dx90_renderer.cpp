@@ -8,6 +8,7 @@
 #include "engine/video/d3d9/dx90_fixed_program.h"
 #include "engine/video/d3d9/dx90_index_buffer.h"
 #include "engine/video/d3d9/dx90_material.h"
+#include "engine/video/d3d9/dx90_shader_program.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "engine/video/d3d9/dx90_vertex_buffer.h"
 #include "engine/video/i_bone.h"
@@ -51,6 +52,8 @@ const ObjectClassTable& GetObjectClassTable()
         built.Bind(Indices::GetStaticClassInfo());
         built.Bind(Light::GetStaticClassInfo());
         built.Bind(Material::GetStaticClassInfo());
+        built.Bind(Shader::GetStaticClassInfo());
+        built.Bind(ShaderProgram::GetStaticClassInfo());
         built.Bind(VertexBuffer::GetStaticClassInfo());
         built.Bind(Vertices::GetStaticClassInfo());
         built.Bind(View::GetStaticClassInfo());
