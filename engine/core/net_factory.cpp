@@ -43,12 +43,12 @@ Core::ModuleClassSlot<ISocketServer, const String&, const String&>& Factory::Soc
     return slot;
 }
 
-SharedPointer<ISocket> Factory::CreateSharedSocket()
+SharedPointer<ISocket> Factory::CreateSocket()
 {
     return SharedPointer<ISocket>(SocketClass().Create());
 }
 
-SharedPointer<ISocketAddress> Factory::CreateSharedSocketAddress()
+SharedPointer<ISocketAddress> Factory::CreateSocketAddress()
 {
     return SharedPointer<ISocketAddress>(SocketAddressClass().Create());
 }

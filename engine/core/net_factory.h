@@ -24,22 +24,22 @@ public:
 
     Bool Init() override { return true; }
     Bool DeInit() override { return true; }
-    SharedPointer<ISocket> CreateSharedSocket() override;
-    ISocket* CreateSocket() override { return SocketClass().Create(); }
+    SharedPointer<ISocket> CreateSocket() override;
+    ISocket* CreateSocketObject() override { return SocketClass().Create(); }
     Bool DestroySocket(ISocket*& socket) override { return SocketClass().Destroy(socket); }
-    SharedPointer<ISocketAddress> CreateSharedSocketAddress() override;
-    ISocketAddress* CreateSocketAddress() override { return SocketAddressClass().Create(); }
+    SharedPointer<ISocketAddress> CreateSocketAddress() override;
+    ISocketAddress* CreateSocketAddressObject() override { return SocketAddressClass().Create(); }
     Bool DestroySocketAddress(ISocketAddress*& address) override { return SocketAddressClass().Destroy(address); }
-    ISocketClient* CreateSocketClient(const String& name, const String& secondName) override
+    ISocketClient* CreateSocketClient(const String& name, const String& id) override
     {
-        return SocketClientClass().Create(name, secondName);
+        return SocketClientClass().Create(name, id);
     }
     Bool DestroySocketClient(ISocketClient*& client) override { return SocketClientClass().Destroy(client); }
     ISocketPacket* CreateSocketPacket() override { return SocketPacketClass().Create(); }
     Bool DestroySocketPacket(ISocketPacket*& packet) override { return SocketPacketClass().Destroy(packet); }
-    ISocketServer* CreateSocketServer(const String& name, const String& secondName) override
+    ISocketServer* CreateSocketServer(const String& name, const String& id) override
     {
-        return SocketServerClass().Create(name, secondName);
+        return SocketServerClass().Create(name, id);
     }
     Bool DestroySocketServer(ISocketServer*& server) override { return SocketServerClass().Destroy(server); }
 

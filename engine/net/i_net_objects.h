@@ -1,38 +1,8 @@
-// The interfaces of the network module's objects as the engine core's net factory hands them out. Only their
-// virtual destructors are declared so far (the factory creates and deletes the objects and nothing more); the
-// network module completes each interface, in a header of its own, when it lands.
+// The interfaces of the network module's objects as the engine core's net factory hands them out.
 #pragma once
 
-namespace Vesk::Net
-{
-class ISocket
-{
-public:
-    virtual ~ISocket() = default;
-};
-
-class ISocketAddress
-{
-public:
-    virtual ~ISocketAddress() = default;
-};
-
-// A client's receiver thread is named after the client: name + "ReceiverThread".
-class ISocketClient
-{
-public:
-    virtual ~ISocketClient() = default;
-};
-
-class ISocketPacket
-{
-public:
-    virtual ~ISocketPacket() = default;
-};
-
-class ISocketServer
-{
-public:
-    virtual ~ISocketServer() = default;
-};
-} // namespace Vesk::Net
+#include "engine/net/i_socket.h"
+#include "engine/net/i_socket_address.h"
+#include "engine/net/i_socket_client.h"
+#include "engine/net/i_socket_packet.h"
+#include "engine/net/i_socket_server.h"

@@ -3,6 +3,7 @@
 #include "engine/graph/base_classes.h"
 #include "engine/imaging/image_codecs.h"
 #include "engine/importers/importer_classes.h"
+#include "engine/net/net_classes.h"
 #include "engine/physics/graph/physics_classes.h"
 #include "engine/physics/simulator.h"
 #include "engine/resource/evaluator.h"
@@ -21,6 +22,7 @@ Bool BindBuiltInClasses()
     bound = Physics::Builtin::Simulator::BindBuiltInClass() && bound;
     bound = Video::Dummy::Renderer::BindBuiltInClass() && bound;
     bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
+    bound = Net::BindNetClasses() && bound;
     return bound;
 }
 } // namespace Vesk::Core

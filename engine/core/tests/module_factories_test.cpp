@@ -25,23 +25,16 @@ struct Counted
     virtual ~Counted() { --gLiveObjects; }
 };
 
-struct FakeSocket : Net::ISocket, Counted
+// Any module interface serves to show the slot itself.
+struct IThing
+{
+    virtual ~IThing() = default;
+};
+struct FakeThing : IThing, Counted
 {
 };
-struct OtherSocket : Net::ISocket
+struct OtherThing : IThing
 {
-};
-struct FakeSocketAddress : Net::ISocketAddress, Counted
-{
-};
-struct FakeSocketClient : Net::ISocketClient, Counted
-{
-    FakeSocketClient(const String& name, const String& secondName)
-        : mReceiverThreadName(std::string(name.Begin(), name.GetLength()) + "ReceiverThread"), mSecondName(secondName)
-    {
-    }
-    std::string mReceiverThreadName;
-    String mSecondName;
 };
 struct FakeInputDeviceHandler : Input::IDeviceHandler, Counted
 {
@@ -85,9 +78,6 @@ struct FakeNodeObserver : Logic::INodeObserver, Counted
 // What the landing classes' code does once, before the factories are used.
 void BindFakes()
 {
-    ASSERT_TRUE(Net::Factory::SocketClass().Bind<FakeSocket>());
-    ASSERT_TRUE(Net::Factory::SocketAddressClass().Bind<FakeSocketAddress>());
-    ASSERT_TRUE(Net::Factory::SocketClientClass().Bind<FakeSocketClient>());
     ASSERT_TRUE(Input::Factory::DeviceHandlerClass().Bind<FakeInputDeviceHandler>());
     ASSERT_TRUE(Output::Factory::DeviceHandlerClass().Bind<FakeOutputDeviceHandler>());
     ASSERT_TRUE(Logic::Factory::DeviceHandlerClass().Bind<FakeLogicDeviceHandler>());
@@ -98,19 +88,19 @@ void BindFakes()
 
 TEST(ModuleClassSlotTest, EmptyUntilAClassLands)
 {
-    Core::ModuleClassSlot<Net::ISocket> slot("Vesk::Net::Socket");
+    Core::ModuleClassSlot<IThing> slot("Vesk::Thing");
     EXPECT_FALSE(slot.IsBound());
     EXPECT_EQ(slot.Create(), nullptr);
-    Net::ISocket* foreign = new OtherSocket();
+    IThing* foreign = new OtherThing();
     EXPECT_FALSE(slot.Destroy(foreign));
 
-    ASSERT_TRUE(slot.Bind<FakeSocket>());
-    EXPECT_TRUE(slot.Bind<FakeSocket>());
-    EXPECT_FALSE(slot.Bind<OtherSocket>());
-    EXPECT_STREQ(slot.GetClassName(), "Vesk::Net::Socket");
+    ASSERT_TRUE(slot.Bind<FakeThing>());
+    EXPECT_TRUE(slot.Bind<FakeThing>());
+    EXPECT_FALSE(slot.Bind<OtherThing>());
+    EXPECT_STREQ(slot.GetClassName(), "Vesk::Thing");
 
-    Net::ISocket* socket = slot.Create();
-    ASSERT_NE(dynamic_cast<FakeSocket*>(socket), nullptr);
+    IThing* socket = slot.Create();
+    ASSERT_NE(dynamic_cast<FakeThing*>(socket), nullptr);
     EXPECT_EQ(gLiveObjects, 1);
     // An object of another class is left alone, pointer and all.
     EXPECT_FALSE(slot.Destroy(foreign));
@@ -123,48 +113,6 @@ TEST(ModuleClassSlotTest, EmptyUntilAClassLands)
 
     Core::SharedModuleClassSlot<Logic::IStage> shared("Vesk::Logic::Stage");
     EXPECT_TRUE(shared.Create().IsNull());
-}
-
-TEST(NetFactoryTest, CreatesAndDestroysTheBoundClasses)
-{
-    BindFakes();
-    Net::IFactory* factory = Net::Factory::Create();
-    ASSERT_NE(factory, nullptr);
-    EXPECT_TRUE(factory->Init());
-
-    Net::ISocket* socket = factory->CreateSocket();
-    ASSERT_NE(socket, nullptr);
-    Net::ISocket* none = nullptr;
-    EXPECT_FALSE(factory->DestroySocket(none));
-    EXPECT_TRUE(factory->DestroySocket(socket));
-    EXPECT_EQ(socket, nullptr);
-
-    {
-        SharedPointer<Net::ISocket> shared = factory->CreateSharedSocket();
-        SharedPointer<Net::ISocketAddress> address = factory->CreateSharedSocketAddress();
-        EXPECT_FALSE(shared.IsNull());
-        EXPECT_FALSE(address.IsNull());
-        EXPECT_EQ(gLiveObjects, 2);
-    }
-    EXPECT_EQ(gLiveObjects, 0);
-
-    Net::ISocketClient* client = factory->CreateSocketClient(String("Chat"), String("second"));
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(static_cast<FakeSocketClient*>(client)->mReceiverThreadName, "ChatReceiverThread");
-    EXPECT_TRUE(static_cast<FakeSocketClient*>(client)->mSecondName == "second");
-    EXPECT_TRUE(factory->DestroySocketClient(client));
-
-    // Classes that have not landed give null.
-    EXPECT_EQ(factory->CreateSocketPacket(), nullptr);
-    EXPECT_EQ(factory->CreateSocketServer(String("a"), String("b")), nullptr);
-    Net::ISocketPacket* packet = nullptr;
-    EXPECT_FALSE(factory->DestroySocketPacket(packet));
-
-    EXPECT_TRUE(factory->DeInit());
-    EXPECT_TRUE(Net::Factory::Destroy(factory));
-    EXPECT_EQ(factory, nullptr);
-    EXPECT_FALSE(Net::Factory::Destroy(factory));
-    EXPECT_EQ(gLiveObjects, 0);
 }
 
 TEST(DeviceFactoriesTest, HandlersOfTheInputAndOutputModules)

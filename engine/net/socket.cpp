@@ -1,0 +1,476 @@
+#include "engine/net/socket.h"
+
+#include "engine/base/error_output.h"
+#include "engine/net/scoped_lock.h"
+#include "engine/net/socket_address.h"
+#include "engine/net/socket_packet.h"
+
+namespace Vesk::Net
+{
+namespace
+{
+System::Time ToTime(Double seconds)
+{
+    return seconds >= 0.0 ? System::Time(seconds) : System::Time::GetInfinite();
+}
+} // namespace
+
+Socket::~Socket()
+{
+    Close();
+}
+
+const System::SocketAddress* Socket::Resolve(const SharedPointer<ISocketAddress>& address)
+{
+    if (address.IsNull())
+    {
+        return nullptr;
+    }
+    const System::SocketAddress& resolved = address->GetSystemAddress();
+    const SocketAddress* own = dynamic_cast<const SocketAddress*>(address.Get());
+    return own != nullptr && own->HasResolveFailed() ? nullptr : &resolved;
+}
+
+Bool Socket::FailOpen()
+{
+    mSystemSocket.Close();
+    RefreshConnected();
+    return false;
+}
+
+Bool Socket::Open(const char* protocol, Bool requireReuse, Bool keepAlive, Bool nonBlocking, Bool noDelay,
+                  Bool broadcast)
+{
+    if (!mSystemSocket.Create(String(protocol)))
+    {
+        return false;
+    }
+    const Bool reused = mSystemSocket.SetReuseAddress(true);
+    if (requireReuse && !reused)
+    {
+        return FailOpen();
+    }
+    if ((keepAlive && !mSystemSocket.SetKeepAlive(true)) || (nonBlocking && !mSystemSocket.SetNonBlocking(true)) ||
+        (broadcast && !mSystemSocket.SetBroadcast(true)))
+    {
+        return FailOpen();
+    }
+    if (noDelay)
+    {
+        mSystemSocket.SetNoDelay(true);
+    }
+    return true;
+}
+
+void Socket::RefreshConnected()
+{
+    mConnected.store(mSystemSocket.IsOpen());
+}
+
+void Socket::UpdatePeerAddress()
+{
+    ScopedLock lock(mLock);
+    mPeerAddress = mSystemSocket.GetAddress();
+}
+
+Bool Socket::ConnectTcp(SharedPointer<ISocketAddress> address)
+{
+    const System::SocketAddress* target = Resolve(address);
+    if (target == nullptr || !Open("tcp", true, true, false, true, false))
+    {
+        return false;
+    }
+    if (!mSystemSocket.Connect(*target))
+    {
+        return FailOpen();
+    }
+    UpdatePeerAddress();
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::ConnectTcpNonBlocking(SharedPointer<ISocketAddress> address)
+{
+    if (mConnecting.load())
+    {
+        return false;
+    }
+    const System::SocketAddress* target = Resolve(address);
+    if (target == nullptr || !Open("tcp", true, true, true, true, false))
+    {
+        return false;
+    }
+    if (!mSystemSocket.Connect(*target))
+    {
+        return FailOpen();
+    }
+    UpdatePeerAddress();
+    mConnecting.store(true);
+    return true;
+}
+
+Bool Socket::FinishConnect()
+{
+    if (!mConnecting.load())
+    {
+        return false;
+    }
+    mConnecting.store(false);
+    if (mSystemSocket.HasPendingError())
+    {
+        return FailOpen();
+    }
+    RefreshConnected();
+    return mConnected.load();
+}
+
+Bool Socket::ConnectUdp(SharedPointer<ISocketAddress> address)
+{
+    const System::SocketAddress* target = Resolve(address);
+    if (target == nullptr || !Open("udp", false, false, false, false, false))
+    {
+        return false;
+    }
+    if (!mSystemSocket.Connect(*target))
+    {
+        return FailOpen();
+    }
+    UpdatePeerAddress();
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::ListenTcp(SharedPointer<ISocketAddress> address, SInt32 backlog)
+{
+    const System::SocketAddress* target = Resolve(address);
+    if (target == nullptr || !Open("tcp", true, true, false, false, false))
+    {
+        return false;
+    }
+    if (!mSystemSocket.Bind(*target) || !mSystemSocket.Listen(backlog))
+    {
+        return FailOpen();
+    }
+    UpdatePeerAddress();
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::BindUdp(SharedPointer<ISocketAddress> address)
+{
+    const System::SocketAddress* target = Resolve(address);
+    if (target == nullptr || !Open("udp", false, false, false, false, false))
+    {
+        return false;
+    }
+    if (!mSystemSocket.Bind(*target))
+    {
+        return FailOpen();
+    }
+    UpdatePeerAddress();
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::OpenUdpBroadcast()
+{
+    if (!Open("udp", false, false, false, false, true))
+    {
+        return false;
+    }
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::Close()
+{
+    mConnected.store(false);
+    mConnecting.store(false);
+    {
+        // What was half received or half sent belongs to this connection only, never to the next one.
+        ScopedLock lock(mLock);
+        mAccumulator.Reset();
+        mSendBuffer.Release();
+        mSendPosition = 0;
+    }
+    return mSystemSocket.IsOpen() ? mSystemSocket.Close() : true;
+}
+
+Bool Socket::Accept(SharedPointer<ISocket> listener)
+{
+    if (listener.IsNull() || !mSystemSocket.Accept(listener->GetSystemSocket()))
+    {
+        return false;
+    }
+    mSystemSocket.SetKeepAlive(true);
+    mSystemSocket.SetNoDelay(true);
+    UpdatePeerAddress();
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::AcceptNonBlocking(SharedPointer<ISocket> listener)
+{
+    if (listener.IsNull() || !mSystemSocket.Accept(listener->GetSystemSocket()))
+    {
+        return false;
+    }
+    mSystemSocket.SetKeepAlive(true);
+    mSystemSocket.SetNonBlocking(true);
+    mSystemSocket.SetNoDelay(true);
+    UpdatePeerAddress();
+    mConnected.store(true);
+    return true;
+}
+
+Bool Socket::CreatePair(SharedPointer<ISocket> other)
+{
+    if (other.IsNull() || !mSystemSocket.CreatePair(other->GetSystemSocket()))
+    {
+        return false;
+    }
+    UpdatePeerAddress();
+    return true;
+}
+
+SInt32 Socket::Select(const Array<SharedPointer<ISocket>>& read, const Array<SharedPointer<ISocket>>& write,
+                      Double timeout)
+{
+    Array<System::Socket*> readSockets;
+    Array<System::Socket*> writeSockets;
+    for (const SharedPointer<ISocket>& socket : read)
+    {
+        readSockets.Add(socket.IsNull() ? nullptr : &socket->GetSystemSocket());
+    }
+    for (const SharedPointer<ISocket>& socket : write)
+    {
+        writeSockets.Add(socket.IsNull() ? nullptr : &socket->GetSystemSocket());
+    }
+    return mSystemSocket.Select(readSockets, writeSockets, ToTime(timeout));
+}
+
+Bool Socket::Receive(Data& buffer)
+{
+    const Bool received = mSystemSocket.Receive(buffer);
+    RefreshConnected();
+    return received;
+}
+
+SInt64 Socket::Send(const ConstData& data, UInt64 offset)
+{
+    const SInt64 sent = mSystemSocket.Send(data, offset);
+    RefreshConnected();
+    return sent;
+}
+
+Bool Socket::ReceiveFrom(Data& buffer, SharedPointer<ISocketAddress> from)
+{
+    System::SocketAddress scratch;
+    System::SocketAddress* target = &scratch;
+    if (!from.IsNull())
+    {
+        target = const_cast<System::SocketAddress*>(&from->GetSystemAddress());
+    }
+    const Bool received = mSystemSocket.ReceiveFrom(buffer, *target);
+    RefreshConnected();
+    return received;
+}
+
+SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, SharedPointer<ISocketAddress> to)
+{
+    const System::SocketAddress* target = Resolve(to);
+    if (target == nullptr)
+    {
+        return 0;
+    }
+    const SInt64 sent = mSystemSocket.SendTo(data, offset, *target);
+    RefreshConnected();
+    return sent;
+}
+
+Bool Socket::BlockingSend(const ConstData& data, const System::SocketAddress* to)
+{
+    {
+        ScopedLock lock(mLock);
+        mBytesToSend = data.GetByteSize();
+        mBytesSent = 0;
+    }
+    UInt64 offset = 0;
+    Array<System::Socket*> none;
+    Array<System::Socket*> self;
+    self.Add(&mSystemSocket);
+    while (offset < data.GetByteSize())
+    {
+        if (mSystemSocket.Select(none, self, System::Time::GetInfinite()) < 1)
+        {
+            break;
+        }
+        const SInt64 sent = to == nullptr ? mSystemSocket.Send(data, offset) : mSystemSocket.SendTo(data, offset, *to);
+        if (sent <= 0)
+        {
+            break;
+        }
+        offset += static_cast<UInt64>(sent);
+        ScopedLock lock(mLock);
+        mBytesSent = offset;
+    }
+    RefreshConnected();
+    return offset == data.GetByteSize();
+}
+
+Bool Socket::SendData(const ConstData& data)
+{
+    return BlockingSend(data, nullptr);
+}
+
+Bool Socket::SendDataTo(const ConstData& data, SharedPointer<ISocketAddress> to)
+{
+    const System::SocketAddress* target = Resolve(to);
+    return target != nullptr && BlockingSend(data, target);
+}
+
+SharedPointer<ISocketPacket> Socket::GetStatusPacket() const
+{
+    SocketPacket* packet = new SocketPacket();
+    ScopedLock lock(mLock);
+    packet->GetAddress()->SetIpAddress(mPeerAddress.GetIpAddress());
+    packet->GetAddress()->SetPort(mPeerAddress.GetPort());
+    packet->SetName(mName);
+    packet->SetId(mId);
+    packet->SetNumberOfBytesToSend(mBytesToSend);
+    packet->SetNumberOfBytesSent(mBytesSent);
+    packet->SetNumberOfBytesToReceive(mAccumulator.GetExpectedSize());
+    packet->SetNumberOfBytesReceived(mAccumulator.GetPayloadSize());
+    return SharedPointer<ISocketPacket>(packet);
+}
+
+Bool Socket::SetSendData(Data& frame)
+{
+    ScopedLock lock(mLock);
+    mSendBuffer = static_cast<Data&&>(frame);
+    frame.Release();
+    mSendPosition = 0;
+    const UInt64 size = mSendBuffer.GetByteSize();
+    mBytesToSend = size > FrameLayout::kHeaderSize ? size - FrameLayout::kHeaderSize : size;
+    mBytesSent = 0;
+    return true;
+}
+
+Bool Socket::SendPending()
+{
+    if (!HasSendData())
+    {
+        return false;
+    }
+    const SInt64 sent = Send(mSendBuffer, mSendPosition);
+    if (sent <= 0)
+    {
+        return false;
+    }
+    mSendPosition += static_cast<UInt64>(sent);
+    ScopedLock lock(mLock);
+    mBytesSent = mSendPosition > FrameLayout::kHeaderSize ? mSendPosition - FrameLayout::kHeaderSize : 0;
+    if (mSendPosition >= mSendBuffer.GetByteSize())
+    {
+        mSendBuffer.Release();
+        mSendPosition = 0;
+    }
+    return true;
+}
+
+ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
+{
+    Data datagram;
+    if (!ReceiveFrom(datagram, SharedPointer<ISocketAddress>()))
+    {
+        return nullptr;
+    }
+    ScopedLock lock(mLock);
+    // Every datagram is a frame of its own: bytes of different datagrams, perhaps of different senders, never
+    // make up one frame together.
+    mAccumulator.Reset();
+    ISocketPacket* packet = nullptr;
+    if (mAccumulator.AddData(datagram) && mAccumulator.IsComplete())
+    {
+        packet = mAccumulator.GetIdentifyPacket();
+    }
+    mAccumulator.Reset();
+    return packet;
+}
+
+Bool Socket::ReadFrame()
+{
+    UInt32 size = 0;
+    UInt8* space = nullptr;
+    {
+        ScopedLock lock(mLock);
+        space = mAccumulator.GetReadSpace(FrameLayout::kMaxReadSize, size);
+        if (space == nullptr)
+        {
+            mAccumulator.Reset();
+            space = mAccumulator.GetReadSpace(FrameLayout::kMaxReadSize, size);
+        }
+    }
+    const SInt64 count = mSystemSocket.ReceiveInto(space, size);
+    RefreshConnected();
+    if (count <= 0)
+    {
+        ScopedLock lock(mLock);
+        if (mAccumulator.IsInsideFrame())
+        {
+            VESK_PRINT_ERROR("Connection to %s closed inside a frame", mPeerAddress.ToString().Begin());
+        }
+        mAccumulator.Reset();
+        return false;
+    }
+    Bool accepted = false;
+    {
+        ScopedLock lock(mLock);
+        accepted = mAccumulator.CommitRead(static_cast<UInt32>(count));
+    }
+    if (!accepted)
+    {
+        VESK_PRINT_ERROR("Invalid frame header from %s, connection closed", mPeerAddress.ToString().Begin());
+        Close();
+        return false;
+    }
+    return true;
+}
+
+ISocketPacket* Socket::ReceiveIdentifyPacket()
+{
+    if (!ReadFrame())
+    {
+        return nullptr;
+    }
+    ScopedLock lock(mLock);
+    if (!mAccumulator.IsComplete())
+    {
+        return nullptr;
+    }
+    ISocketPacket* packet = mAccumulator.GetIdentifyPacket();
+    mAccumulator.Reset();
+    return packet;
+}
+
+SocketPacket* Socket::ReceiveDataPacket()
+{
+    if (!ReadFrame())
+    {
+        return nullptr;
+    }
+    ScopedLock lock(mLock);
+    if (!mAccumulator.IsComplete())
+    {
+        return nullptr;
+    }
+    SocketPacket* packet = new SocketPacket(mPeerAddress.GetIpAddress(), mPeerAddress.GetPort());
+    packet->SetName(mName);
+    packet->SetId(mId);
+    packet->SetNumberOfBytesToReceive(mAccumulator.GetExpectedSize());
+    packet->SetNumberOfBytesReceived(mAccumulator.GetPayloadSize());
+    packet->TakeData(mAccumulator.GetPayload());
+    mAccumulator.Reset();
+    return packet;
+}
+} // namespace Vesk::Net

@@ -1,0 +1,103 @@
+// Vesk::Net::Socket: the engine-level socket (see ISocket), with the frame-level operations that the client and
+// server threads use: receiving identification and data packets through a frame accumulator, sending a queued
+// frame piece by piece, and reporting transfer progress as a status packet.
+//
+// One thread drives a socket. Other threads only read its status (GetStatusPacket, IsConnected, IsConnecting);
+// the lock keeps the counters, the accumulator's sizes and the peer address consistent for them and is never
+// held during a system call.
+//
+// A peer that breaks the frame format (a header with a wrong tag or version, a length of 0 or above
+// FrameLayout::kMaxPayloadSize) or closes the connection inside a frame is reported with one error line, and the
+// connection is closed.
+#pragma once
+
+#include "engine/base/mutex.h"
+#include "engine/net/i_socket.h"
+#include "engine/net/i_socket_packet.h"
+#include "engine/net/socket_data.h"
+#include "engine/net/system_socket.h"
+
+#include <atomic>
+
+namespace Vesk::Net
+{
+class SocketPacket;
+
+class Socket : public ISocket
+{
+public:
+    Socket() = default;
+    ~Socket() override;
+
+    void SetName(const String& name) override { mName = name; }
+    const String& GetName() const override { return mName; }
+    void SetId(const String& id) override { mId = id; }
+    const String& GetId() const override { return mId; }
+    Bool ConnectTcp(SharedPointer<ISocketAddress> address) override;
+    Bool ConnectTcpNonBlocking(SharedPointer<ISocketAddress> address) override;
+    Bool FinishConnect() override;
+    Bool ConnectUdp(SharedPointer<ISocketAddress> address) override;
+    Bool ListenTcp(SharedPointer<ISocketAddress> address, SInt32 backlog) override;
+    Bool BindUdp(SharedPointer<ISocketAddress> address) override;
+    Bool OpenUdpBroadcast() override;
+    Bool Close() override;
+    Bool IsConnected() const override { return mConnected.load(); }
+    Bool IsConnecting() const override { return mConnecting.load(); }
+    Bool Accept(SharedPointer<ISocket> listener) override;
+    Bool AcceptNonBlocking(SharedPointer<ISocket> listener) override;
+    Bool CreatePair(SharedPointer<ISocket> other) override;
+    SInt32 Select(const Array<SharedPointer<ISocket>>& read, const Array<SharedPointer<ISocket>>& write,
+                  Double timeout) override;
+    Bool IsReadable() const override { return mSystemSocket.IsReadable(); }
+    Bool IsWritable() const override { return mSystemSocket.IsWritable(); }
+    Bool Receive(Data& buffer) override;
+    SInt64 Send(const ConstData& data, UInt64 offset) override;
+    Bool SendData(const ConstData& data) override;
+    Bool ReceiveFrom(Data& buffer, SharedPointer<ISocketAddress> from) override;
+    SInt64 SendTo(const ConstData& data, UInt64 offset, SharedPointer<ISocketAddress> to) override;
+    Bool SendDataTo(const ConstData& data, SharedPointer<ISocketAddress> to) override;
+    const System::Socket& GetSystemSocket() const override { return mSystemSocket; }
+    System::Socket& GetSystemSocket() override { return mSystemSocket; }
+
+    // A new packet with the peer's address, the name and id, and the four counters of the transfers.
+    SharedPointer<ISocketPacket> GetStatusPacket() const;
+    // Takes over the frame's block (the argument is left empty) as the frame that SendPending sends.
+    Bool SetSendData(Data& frame);
+    Bool HasSendData() const { return mSendPosition < mSendBuffer.GetByteSize(); }
+    // One send of the rest of the frame; false when nothing is left to send or the send fails.
+    Bool SendPending();
+    // One datagram, read as one whole frame; an identification packet (owned by the caller) or null.
+    ISocketPacket* ReceiveIdentifyPacketFrom();
+    // One stream read; the identification packet once a frame completes, null otherwise or when the frame is not
+    // an identification.
+    ISocketPacket* ReceiveIdentifyPacket();
+    // One stream read; the data packet once a frame completes, else null.
+    SocketPacket* ReceiveDataPacket();
+
+private:
+    // The resolved system address, or null for an empty pointer or a host name that failed to resolve.
+    static const System::SocketAddress* Resolve(const SharedPointer<ISocketAddress>& address);
+    // Opens a socket of the protocol with the options, each either required or tried.
+    Bool Open(const char* protocol, Bool requireReuse, Bool keepAlive, Bool nonBlocking, Bool noDelay, Bool broadcast);
+    Bool FailOpen();
+    void RefreshConnected();
+    void UpdatePeerAddress();
+    // One stream read into the accumulator; false when the read failed or the peer broke the frame format.
+    Bool ReadFrame();
+    Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
+
+    String mName;
+    String mId;
+    System::Socket mSystemSocket;
+    std::atomic<Bool> mConnected{false};
+    std::atomic<Bool> mConnecting{false};
+    System::Mutex mLock;
+    Data mSendBuffer;
+    UInt64 mSendPosition = 0;
+    UInt64 mBytesToSend = 0;
+    UInt64 mBytesSent = 0;
+    SocketData mAccumulator;
+    // A copy of the system socket's address for status readers on other threads.
+    System::SocketAddress mPeerAddress;
+};
+} // namespace Vesk::Net

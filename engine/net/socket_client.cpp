@@ -1,0 +1,358 @@
+#include "engine/net/socket_client.h"
+
+#include "engine/base/message_call_back.h"
+#include "engine/net/scoped_lock.h"
+#include "engine/net/socket_data.h"
+#include "engine/net/socket_packet.h"
+
+namespace Vesk::Net
+{
+SocketClient::SocketClient(const String& name, const String& id)
+    : Util::MessageThread(name + "ReceiverThread"), mName(name), mId(id), mListening(new Socket()),
+      mConnection(new Socket())
+{
+    Util::MessageDispatch& dispatch = GetMessageDispatch();
+    dispatch.AddCallBack(START_LISTENING_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnStartListening));
+    dispatch.AddCallBack(STOP_LISTENING_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnStopListening));
+    dispatch.AddCallBack(CONNECT_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnConnect));
+    dispatch.AddCallBack(DISCONNECT_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnDisconnect));
+    dispatch.AddCallBack(DATA_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnData));
+}
+
+SocketClient::~SocketClient()
+{
+    Stop();
+    Join();
+}
+
+Bool SocketClient::Start()
+{
+    Join();
+    mListening->Close();
+    mConnection->Close();
+    mListenRequested.store(false);
+    mConnectRequested.store(false);
+    {
+        ScopedLock lock(mLock);
+        mAddressPackets.Clear();
+        mDataPackets.Clear();
+    }
+    if (!mWakeUp.Create() || !Util::MessageThread::Start())
+    {
+        return false;
+    }
+    mStarted.store(true);
+    return true;
+}
+
+Bool SocketClient::EnsureStarted()
+{
+    if (!mStarted.load())
+    {
+        Start();
+    }
+    return IsRunning();
+}
+
+Bool SocketClient::PostMessage(AutoPointer<Util::Message> message)
+{
+    const Bool posted = Util::MessageThread::PostMessage(std::move(message));
+    mWakeUp.Wake();
+    return posted;
+}
+
+Bool SocketClient::Run()
+{
+    while (IsRunning())
+    {
+        SocketPass();
+        ProcessWaitingMessages();
+        Idle();
+    }
+    mStarted.store(false);
+    return true;
+}
+
+void SocketClient::SocketPass()
+{
+    Array<SharedPointer<ISocket>> read;
+    Array<SharedPointer<ISocket>> write;
+    read.Add(SharedPointer<ISocket>(mWakeUp.GetReader()));
+    if (mListening->IsConnected())
+    {
+        read.Add(SharedPointer<ISocket>(mListening));
+    }
+    if (mConnection->IsConnected())
+    {
+        read.Add(SharedPointer<ISocket>(mConnection));
+    }
+    mSender.GetSocketsToSend(write);
+    const Bool connecting = mConnection->IsConnecting();
+    if (connecting)
+    {
+        write.Add(SharedPointer<ISocket>(mConnection));
+    }
+    if (mWakeUp.GetReader()->Select(read, write, -1.0) < 1)
+    {
+        return;
+    }
+    for (const SharedPointer<ISocket>& socket : read)
+    {
+        if (!socket->IsReadable())
+        {
+            continue;
+        }
+        if (socket.Get() == mWakeUp.GetReader().Get())
+        {
+            mWakeUp.Drain();
+        }
+        else if (socket.Get() == mListening.Get())
+        {
+            SharedPointer<ISocketPacket> packet(mListening->ReceiveIdentifyPacketFrom());
+            if (!packet.IsNull())
+            {
+                ScopedLock lock(mLock);
+                mAddressPackets.Push(packet);
+                mAddressPacketNotification.Post();
+            }
+        }
+        else if (socket.Get() == mConnection.Get())
+        {
+            SharedPointer<ISocketPacket> packet(mConnection->ReceiveDataPacket());
+            if (!packet.IsNull())
+            {
+                ScopedLock lock(mLock);
+                mDataPackets.Push(packet);
+                mDataPacketNotification.Post();
+            }
+            else if (!mConnection->IsConnected())
+            {
+                ScopedLock lock(mLock);
+                mDisconnectNotification.Post();
+            }
+        }
+    }
+    if (connecting)
+    {
+        if (mConnection->IsWritable())
+        {
+            if (mConnection->FinishConnect())
+            {
+                mConnection->SendData(BuildIdentifyFrame(mConnection->GetSystemSocket().GetAddress(), mName, mId));
+                StopListeningNow();
+            }
+            mConnectRequested.store(false);
+        }
+        write.RemoveItems(write.GetCount() - 1, 1);
+    }
+    SocketSender::SendPending(write);
+}
+
+void SocketClient::StopListeningNow()
+{
+    mListening->Close();
+    mListenRequested.store(false);
+    ScopedLock lock(mLock);
+    mAddressPackets.Clear();
+}
+
+void SocketClient::OnStartListening(AutoPointer<AddressMessage> message)
+{
+    if (!mListening->IsConnected())
+    {
+        mListening->BindUdp(SharedPointer<ISocketAddress>(message->mAddress));
+    }
+    mListenRequested.store(false);
+}
+
+void SocketClient::OnStopListening(AutoPointer<Util::Message>)
+{
+    StopListeningNow();
+}
+
+void SocketClient::OnConnect(AutoPointer<ConnectMessage> message)
+{
+    if (mConnection->IsConnected())
+    {
+        return;
+    }
+    mConnection->SetName(message->mName);
+    mConnection->SetId(message->mId);
+    // A connect that fails at once is over: without this the client would report itself connected for ever.
+    if (!mConnection->ConnectTcpNonBlocking(SharedPointer<ISocketAddress>(message->mAddress)))
+    {
+        mConnectRequested.store(false);
+    }
+}
+
+void SocketClient::OnDisconnect(AutoPointer<Util::Message>)
+{
+    mConnection->Close();
+    mConnectRequested.store(false);
+    ScopedLock lock(mLock);
+    mDisconnectNotification.Post();
+}
+
+void SocketClient::OnData(AutoPointer<SocketSender::DataMessage> message)
+{
+    mSender.AddDataMessage(message.Detach());
+}
+
+Bool SocketClient::StartListening(SharedPointer<ISocketAddress> address)
+{
+    if (address.IsNull() || !EnsureStarted())
+    {
+        return false;
+    }
+    if (IsListening())
+    {
+        return true;
+    }
+    mListenRequested.store(true);
+    return PostMessage(AutoPointer<Util::Message>(new AddressMessage(START_LISTENING_MESSAGE, address)));
+}
+
+Bool SocketClient::StopListening()
+{
+    if (!IsRunning())
+    {
+        return false;
+    }
+    if (!IsListening())
+    {
+        return true;
+    }
+    return PostMessage(STOP_LISTENING_MESSAGE);
+}
+
+Bool SocketClient::IsListening() const
+{
+    return mListening->IsConnected() || mListenRequested.load();
+}
+
+UInt32 SocketClient::GetMaxNumberOfAddressPackets() const
+{
+    ScopedLock lock(mLock);
+    return mAddressPackets.GetCapacity();
+}
+
+void SocketClient::SetMaxNumberOfAddressPackets(UInt32 count)
+{
+    ScopedLock lock(mLock);
+    mAddressPackets.SetCapacity(count);
+}
+
+void SocketClient::ClearAddressPackets()
+{
+    ScopedLock lock(mLock);
+    mAddressPackets.Clear();
+}
+
+SharedPointer<ISocketPacket> SocketClient::GetAddressPacket()
+{
+    ScopedLock lock(mLock);
+    return mAddressPackets.Peek();
+}
+
+Bool SocketClient::ConnectAddressPacket(SharedPointer<ISocketPacket> packet)
+{
+    if (!IsRunning() || IsConnected() || (mName.GetLength() == 0 && mId.GetLength() == 0) || packet.IsNull())
+    {
+        return false;
+    }
+    ScopedLock lock(mLock);
+    if (mAddressPackets.Peek().Get() != packet.Get())
+    {
+        return false;
+    }
+    const Bool posted = PostMessage(AutoPointer<Util::Message>(
+        new ConnectMessage(CONNECT_MESSAGE, packet->GetAddress(), packet->GetName(), packet->GetId())));
+    mAddressPackets.Pop();
+    mConnectRequested.store(true);
+    return posted;
+}
+
+Bool SocketClient::RemoveAddressPacket(SharedPointer<ISocketPacket> packet)
+{
+    ScopedLock lock(mLock);
+    if (packet.IsNull() || mAddressPackets.Peek().Get() != packet.Get())
+    {
+        return false;
+    }
+    mAddressPackets.Pop();
+    return true;
+}
+
+Bool SocketClient::Connect(SharedPointer<ISocketAddress> address, const String& name, const String& id)
+{
+    if (address.IsNull() || (name.GetLength() == 0 && id.GetLength() == 0) || !EnsureStarted() || IsConnected() ||
+        (mName.GetLength() == 0 && mId.GetLength() == 0))
+    {
+        return false;
+    }
+    mConnectRequested.store(true);
+    return PostMessage(AutoPointer<Util::Message>(new ConnectMessage(CONNECT_MESSAGE, address, name, id)));
+}
+
+Bool SocketClient::Disconnect()
+{
+    return IsRunning() && PostMessage(DISCONNECT_MESSAGE);
+}
+
+Bool SocketClient::IsConnected() const
+{
+    return mConnection->IsConnected() || mConnectRequested.load();
+}
+
+Bool SocketClient::SendData(const ConstData& data)
+{
+    if (!IsRunning() || data.GetByteSize() == 0 || !IsSocketConnected())
+    {
+        return false;
+    }
+    SocketSender::DataMessage* message = SocketSender::CreateDataMessage(DATA_MESSAGE, data, mConnection);
+    return message != nullptr && PostMessage(AutoPointer<Util::Message>(message));
+}
+
+UInt32 SocketClient::GetMaxNumberOfDataPackets() const
+{
+    ScopedLock lock(mLock);
+    return mDataPackets.GetCapacity();
+}
+
+void SocketClient::SetMaxNumberOfDataPackets(UInt32 count)
+{
+    ScopedLock lock(mLock);
+    mDataPackets.SetCapacity(count);
+}
+
+void SocketClient::ClearDataPackets()
+{
+    ScopedLock lock(mLock);
+    mDataPackets.Clear();
+}
+
+SharedPointer<ISocketPacket> SocketClient::ReceiveDataPacket()
+{
+    ScopedLock lock(mLock);
+    return mDataPackets.Pop();
+}
+
+void SocketClient::SetAddressPacketNotification(Util::MessageQueue* queue, SInt32 id)
+{
+    ScopedLock lock(mLock);
+    mAddressPacketNotification.Set(queue, id);
+}
+
+void SocketClient::SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id)
+{
+    ScopedLock lock(mLock);
+    mDisconnectNotification.Set(queue, id);
+}
+
+void SocketClient::SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id)
+{
+    ScopedLock lock(mLock);
+    mDataPacketNotification.Set(queue, id);
+}
+} // namespace Vesk::Net

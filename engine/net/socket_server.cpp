@@ -1,0 +1,472 @@
+#include "engine/net/socket_server.h"
+
+#include "engine/base/message_call_back.h"
+#include "engine/net/scoped_lock.h"
+#include "engine/net/socket_data.h"
+#include "engine/net/socket_packet.h"
+
+namespace Vesk::Net
+{
+SocketServer::SocketServer(const String& name, const String& id)
+    : Util::MessageThread(name + "ReceiverThread"), mName(name), mId(id), mListening(new Socket())
+{
+    Util::MessageDispatch& dispatch = GetMessageDispatch();
+    dispatch.AddCallBack(START_LISTENING_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnStartListening));
+    dispatch.AddCallBack(STOP_LISTENING_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnStopListening));
+    dispatch.AddCallBack(START_BROADCASTING_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnStartBroadcasting));
+    dispatch.AddCallBack(STOP_BROADCASTING_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnStopBroadcasting));
+    dispatch.AddCallBack(CLIENTS_CHANGED_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnClientsChanged));
+    dispatch.AddCallBack(DISCONNECT_CLIENT_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnDisconnectClient));
+    dispatch.AddCallBack(DATA_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnData));
+}
+
+SocketServer::~SocketServer()
+{
+    Stop();
+    Join();
+}
+
+Bool SocketServer::Start()
+{
+    Join();
+    mBroadcastSocket.Close();
+    mListening->Close();
+    mPending.Clear();
+    mSender.Clear();
+    {
+        ScopedLock lock(mLock);
+        mRequests.Clear();
+        mClients.Clear();
+        if (mLastClientCount != 0)
+        {
+            mLastClientCount = 0;
+            ++mChangeCounter;
+        }
+        mDataPackets.Clear();
+    }
+    if (!mWakeUp.Create() || !Util::MessageThread::Start())
+    {
+        return false;
+    }
+    mStarted.store(true);
+    return true;
+}
+
+Bool SocketServer::EnsureStarted()
+{
+    if (!mStarted.load())
+    {
+        Start();
+    }
+    return IsRunning();
+}
+
+Bool SocketServer::PostMessage(AutoPointer<Util::Message> message)
+{
+    const Bool posted = Util::MessageThread::PostMessage(std::move(message));
+    mWakeUp.Wake();
+    return posted;
+}
+
+Bool SocketServer::Run()
+{
+    while (IsRunning())
+    {
+        SocketPass();
+        ProcessWaitingMessages();
+        Idle();
+    }
+    mStarted.store(false);
+    return true;
+}
+
+Double SocketServer::Broadcast()
+{
+    if (!mBroadcastSocket.IsConnected())
+    {
+        return -1.0;
+    }
+    System::Time interval;
+    {
+        ScopedLock lock(mLock);
+        interval = mBroadcastInterval;
+    }
+    const System::Time now = System::Time::GetNow();
+    const System::Time since = now - mLastBroadcast;
+    if (since > interval || mLastBroadcast.IsZero())
+    {
+        mBroadcastSocket.SendDataTo(mBroadcastFrame, mBroadcastAddress);
+        mLastBroadcast = now;
+        return interval.GetSecondsDouble();
+    }
+    return (interval - since).GetSecondsDouble();
+}
+
+void SocketServer::SocketPass()
+{
+    const Double wait = Broadcast();
+    Array<SharedPointer<ISocket>> read;
+    Array<SharedPointer<ISocket>> write;
+    read.Add(SharedPointer<ISocket>(mWakeUp.GetReader()));
+    const Bool listening = mListening->IsConnected();
+    if (listening)
+    {
+        read.Add(SharedPointer<ISocket>(mListening));
+    }
+    Array<SharedPointer<Socket>> clients;
+    {
+        ScopedLock lock(mLock);
+        Bool removed = false;
+        for (SInt32 i = mClients.GetCount() - 1; i >= 0; --i)
+        {
+            if (!mClients.GetValue(i)->IsConnected())
+            {
+                mClients.Remove(i);
+                removed = true;
+            }
+        }
+        for (SInt32 i = 0; i < mClients.GetCount(); ++i)
+        {
+            clients.Add(mClients.GetValue(i));
+            read.Add(SharedPointer<ISocket>(mClients.GetValue(i)));
+        }
+        if (removed)
+        {
+            mDisconnectNotification.Post();
+        }
+    }
+    SInt32 kept = 0;
+    for (SInt32 i = 0; i < mPending.GetCount(); ++i)
+    {
+        if (mPending[i]->IsConnected())
+        {
+            mPending[kept++] = mPending[i];
+        }
+    }
+    mPending.Truncate(kept);
+    for (const SharedPointer<Socket>& pending : mPending)
+    {
+        read.Add(SharedPointer<ISocket>(pending));
+    }
+    mSender.GetSocketsToSend(write);
+    if (mWakeUp.GetReader()->Select(read, write, wait) < 1)
+    {
+        return;
+    }
+    if (mWakeUp.GetReader()->IsReadable())
+    {
+        mWakeUp.Drain();
+    }
+    if (listening && mListening->IsReadable())
+    {
+        SharedPointer<Socket> accepted(new Socket());
+        if (accepted->AcceptNonBlocking(SharedPointer<ISocket>(mListening)))
+        {
+            mPending.Add(accepted);
+        }
+    }
+    for (const SharedPointer<Socket>& client : clients)
+    {
+        if (!client->IsReadable())
+        {
+            continue;
+        }
+        SharedPointer<ISocketPacket> packet(client->ReceiveDataPacket());
+        if (!packet.IsNull())
+        {
+            ScopedLock lock(mLock);
+            mDataPackets.Push(packet);
+            mDataPacketNotification.Post();
+        }
+    }
+    kept = 0;
+    for (SInt32 i = 0; i < mPending.GetCount(); ++i)
+    {
+        SharedPointer<Socket> pending = mPending[i];
+        if (pending->IsReadable())
+        {
+            SharedPointer<ISocketPacket> identification(pending->ReceiveIdentifyPacket());
+            if (!identification.IsNull())
+            {
+                pending->SetName(identification->GetName());
+                pending->SetId(identification->GetId().GetLength() > 0 ? identification->GetId()
+                                                                       : identification->GetName());
+                ScopedLock lock(mLock);
+                if (mRequests.Push(pending))
+                {
+                    mConnectionRequestNotification.Post();
+                }
+                continue;
+            }
+        }
+        mPending[kept++] = pending;
+    }
+    mPending.Truncate(kept);
+    SocketSender::SendPending(write);
+}
+
+void SocketServer::OnStartListening(AutoPointer<AddressMessage> message)
+{
+    if (mListening->IsConnected())
+    {
+        return;
+    }
+    mListenAddress = SharedPointer<ISocketAddress>(message->mAddress);
+    mListening->ListenTcp(mListenAddress, kListenBacklog);
+}
+
+void SocketServer::OnStopListening(AutoPointer<Util::Message>)
+{
+    if (mListening->IsConnected())
+    {
+        mListening->Close();
+    }
+}
+
+void SocketServer::OnStartBroadcasting(AutoPointer<AddressMessage> message)
+{
+    if (mBroadcastSocket.IsConnected())
+    {
+        return;
+    }
+    mBroadcastAddress = SharedPointer<ISocketAddress>(message->mAddress);
+    if (mListenAddress.IsNull())
+    {
+        return;
+    }
+    mBroadcastFrame = BuildIdentifyFrame(mListenAddress->GetSystemAddress(), mName, mId);
+    mLastBroadcast = System::Time();
+    mBroadcastSocket.OpenUdpBroadcast();
+}
+
+void SocketServer::OnStopBroadcasting(AutoPointer<Util::Message>)
+{
+    if (mBroadcastSocket.IsConnected())
+    {
+        mBroadcastSocket.Close();
+    }
+}
+
+void SocketServer::OnClientsChanged(AutoPointer<Util::Message>) {}
+
+void SocketServer::OnDisconnectClient(AutoPointer<ClientIdMessage> message)
+{
+    ScopedLock lock(mLock);
+    const SInt32 index = mClients.Find(message->mClientId);
+    if (index < 0)
+    {
+        return;
+    }
+    mClients.GetValue(index)->Close();
+    mClients.Remove(index);
+    mDisconnectNotification.Post();
+}
+
+void SocketServer::OnData(AutoPointer<SocketSender::DataMessage> message)
+{
+    mSender.AddDataMessage(message.Detach());
+}
+
+Bool SocketServer::StartListening(SharedPointer<ISocketAddress> address)
+{
+    if (address.IsNull() || !EnsureStarted())
+    {
+        return false;
+    }
+    return PostMessage(AutoPointer<Util::Message>(new AddressMessage(START_LISTENING_MESSAGE, address)));
+}
+
+Bool SocketServer::StopListening()
+{
+    return IsRunning() && PostMessage(STOP_LISTENING_MESSAGE);
+}
+
+Bool SocketServer::StartBroadcasting(SharedPointer<ISocketAddress> address)
+{
+    if (address.IsNull() || !EnsureStarted())
+    {
+        return false;
+    }
+    return PostMessage(AutoPointer<Util::Message>(new AddressMessage(START_BROADCASTING_MESSAGE, address)));
+}
+
+Bool SocketServer::StopBroadcasting()
+{
+    return IsRunning() && PostMessage(STOP_BROADCASTING_MESSAGE);
+}
+
+void SocketServer::SetBroadcastInterval(Double seconds)
+{
+    ScopedLock lock(mLock);
+    mBroadcastInterval = System::Time(seconds);
+}
+
+UInt32 SocketServer::GetMaxNumberOfConnectionRequests() const
+{
+    ScopedLock lock(mLock);
+    return mRequests.GetCapacity();
+}
+
+void SocketServer::SetMaxNumberOfConnectionRequests(UInt32 count)
+{
+    ScopedLock lock(mLock);
+    mRequests.SetCapacity(count);
+}
+
+void SocketServer::ClearConnectionRequests()
+{
+    ScopedLock lock(mLock);
+    mRequests.Clear();
+}
+
+SharedPointer<ISocketPacket> SocketServer::GetConnectionRequest()
+{
+    ScopedLock lock(mLock);
+    const SharedPointer<Socket> oldest = mRequests.Peek();
+    return oldest.IsNull() ? SharedPointer<ISocketPacket>() : oldest->GetStatusPacket();
+}
+
+Bool SocketServer::AcceptConnectionRequest(SharedPointer<ISocketPacket> packet)
+{
+    if (packet.IsNull())
+    {
+        return false;
+    }
+    ScopedLock lock(mLock);
+    const SharedPointer<Socket> oldest = mRequests.Peek();
+    if (oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
+    {
+        return false;
+    }
+    mRequests.Pop();
+    if (oldest->IsConnected())
+    {
+        const SInt32 index = mClients.Find(oldest->GetId());
+        if (index >= 0)
+        {
+            mClients.GetValue(index) = oldest;
+        }
+        else
+        {
+            mClients.Add(oldest->GetId(), oldest);
+        }
+        PostMessage(CLIENTS_CHANGED_MESSAGE);
+    }
+    return true;
+}
+
+Bool SocketServer::RejectConnectionRequest(SharedPointer<ISocketPacket> packet)
+{
+    if (packet.IsNull())
+    {
+        return false;
+    }
+    ScopedLock lock(mLock);
+    const SharedPointer<Socket> oldest = mRequests.Peek();
+    if (oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
+    {
+        return false;
+    }
+    mRequests.Pop();
+    return true;
+}
+
+UInt32 SocketServer::GetNumberOfClients() const
+{
+    ScopedLock lock(mLock);
+    return static_cast<UInt32>(mClients.GetCount() + mRequests.GetCount());
+}
+
+Bool SocketServer::HasClientsChanged(UInt32& revision)
+{
+    ScopedLock lock(mLock);
+    const UInt32 count = static_cast<UInt32>(mClients.GetCount());
+    if (count != mLastClientCount)
+    {
+        mLastClientCount = count;
+        ++mChangeCounter;
+    }
+    if (revision == mChangeCounter)
+    {
+        return false;
+    }
+    revision = mChangeCounter;
+    return true;
+}
+
+void SocketServer::GetClientIds(Array<String>& ids) const
+{
+    ScopedLock lock(mLock);
+    ids = mClients.GetKeys();
+}
+
+SharedPointer<ISocketPacket> SocketServer::GetClientStatusPacket(const String& id) const
+{
+    ScopedLock lock(mLock);
+    const SInt32 index = mClients.Find(id);
+    return index < 0 ? SharedPointer<ISocketPacket>() : mClients.GetValue(index)->GetStatusPacket();
+}
+
+Bool SocketServer::DisconnectClient(const String& id)
+{
+    return IsRunning() && PostMessage(AutoPointer<Util::Message>(new ClientIdMessage(DISCONNECT_CLIENT_MESSAGE, id)));
+}
+
+Bool SocketServer::SendData(const ConstData& data, const String& id)
+{
+    if (!IsRunning() || data.GetByteSize() == 0)
+    {
+        return false;
+    }
+    ScopedLock lock(mLock);
+    const SInt32 index = mClients.Find(id);
+    if (index < 0)
+    {
+        return false;
+    }
+    SocketSender::DataMessage* message = SocketSender::CreateDataMessage(DATA_MESSAGE, data, mClients.GetValue(index));
+    return message != nullptr && PostMessage(AutoPointer<Util::Message>(message));
+}
+
+UInt32 SocketServer::GetMaxNumberOfDataPackets() const
+{
+    ScopedLock lock(mLock);
+    return mDataPackets.GetCapacity();
+}
+
+void SocketServer::SetMaxNumberOfDataPackets(UInt32 count)
+{
+    ScopedLock lock(mLock);
+    mDataPackets.SetCapacity(count);
+}
+
+void SocketServer::ClearDataPackets()
+{
+    ScopedLock lock(mLock);
+    mDataPackets.Clear();
+}
+
+SharedPointer<ISocketPacket> SocketServer::ReceiveDataPacket()
+{
+    ScopedLock lock(mLock);
+    return mDataPackets.Pop();
+}
+
+void SocketServer::SetConnectionRequestNotification(Util::MessageQueue* queue, SInt32 id)
+{
+    ScopedLock lock(mLock);
+    mConnectionRequestNotification.Set(queue, id);
+}
+
+void SocketServer::SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id)
+{
+    ScopedLock lock(mLock);
+    mDisconnectNotification.Set(queue, id);
+}
+
+void SocketServer::SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id)
+{
+    ScopedLock lock(mLock);
+    mDataPacketNotification.Set(queue, id);
+}
+} // namespace Vesk::Net

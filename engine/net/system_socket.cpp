@@ -1,0 +1,541 @@
+#include "engine/net/system_socket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace Vesk::System
+{
+namespace
+{
+sockaddr_in ToSockAddr(const SocketAddress& address)
+{
+    sockaddr_in raw{};
+    raw.sin_family = AF_INET;
+    raw.sin_port = address.GetRawPort();
+    raw.sin_addr.s_addr = address.GetRawIpAddress();
+    return raw;
+}
+
+SocketAddress FromSockAddr(const sockaddr_in& raw)
+{
+    SocketAddress address;
+    address.SetRawIpAddress(raw.sin_addr.s_addr);
+    address.SetRawPort(raw.sin_port);
+    return address;
+}
+
+// Both ends of a pair use this address.
+SocketAddress PairAddress()
+{
+    SocketAddress address;
+    address.SetLoopbackAddress();
+    return address;
+}
+
+void CloseQuietly(int handle)
+{
+    if (handle >= 0)
+    {
+        ::close(handle);
+    }
+}
+} // namespace
+
+Socket::~Socket()
+{
+    CloseHandle();
+}
+
+Bool Socket::NeedsOpen()
+{
+    if (!IsOpen())
+    {
+        mError = NOT_CONNECTED;
+        return false;
+    }
+    mError = NONE;
+    return true;
+}
+
+Bool Socket::NeedsClosed()
+{
+    if (IsOpen())
+    {
+        mError = FAILED;
+        return false;
+    }
+    mError = NONE;
+    return true;
+}
+
+void Socket::SetError(SInt32 code, int systemError)
+{
+    if (systemError != 0)
+    {
+        if (systemError == EWOULDBLOCK || systemError == EAGAIN)
+        {
+            mError = WOULD_BLOCK;
+        }
+        else if (systemError == EINPROGRESS || systemError == EALREADY)
+        {
+            mError = IN_PROGRESS;
+        }
+        else if (code != NONE)
+        {
+            mError = code;
+        }
+    }
+    else if (code == RESET_BY_PEER)
+    {
+        mError = code;
+    }
+    else
+    {
+        return;
+    }
+    if (code == RESET_BY_PEER || code == RECEIVE_FAILED || systemError == ECONNABORTED)
+    {
+        CloseHandle();
+    }
+}
+
+void Socket::CloseHandle()
+{
+    if (mHandle >= 0)
+    {
+        ::close(mHandle);
+        mHandle = -1;
+    }
+    mReadable = false;
+    mWritable = false;
+}
+
+Bool Socket::Create(const String& protocol)
+{
+    if (!NeedsClosed())
+    {
+        return false;
+    }
+    const Bool datagram = protocol == "udp";
+    int number = 0;
+    if (protocol.GetLength() > 0)
+    {
+        protoent entry{};
+        protoent* found = nullptr;
+        char buffer[1024];
+        if (getprotobyname_r(protocol.Begin(), &entry, buffer, sizeof(buffer), &found) == 0 && found != nullptr)
+        {
+            number = found->p_proto;
+        }
+    }
+    const int handle = ::socket(AF_INET, (datagram ? SOCK_DGRAM : SOCK_STREAM) | SOCK_CLOEXEC, number);
+    if (handle < 0)
+    {
+        SetError(FAILED, errno);
+        return false;
+    }
+    mHandle = handle;
+    mDatagram = datagram;
+    return true;
+}
+
+Bool Socket::Close()
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    CloseHandle();
+    return true;
+}
+
+Bool Socket::Bind(const SocketAddress& address)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    const sockaddr_in raw = ToSockAddr(address);
+    if (::bind(mHandle, reinterpret_cast<const sockaddr*>(&raw), sizeof(raw)) != 0)
+    {
+        SetError(FAILED, errno);
+        return false;
+    }
+    mAddress = address;
+    return true;
+}
+
+Bool Socket::Listen(SInt32 backlog)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    if (::listen(mHandle, backlog) != 0)
+    {
+        SetError(FAILED, errno);
+        return false;
+    }
+    return true;
+}
+
+Bool Socket::Accept(const Socket& listener)
+{
+    if (!NeedsClosed())
+    {
+        return false;
+    }
+    sockaddr_in peer{};
+    socklen_t length = sizeof(peer);
+    const int handle = ::accept4(listener.mHandle, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+    if (handle < 0)
+    {
+        SetError(FAILED, errno);
+        return false;
+    }
+    mHandle = handle;
+    mDatagram = false;
+    mAddress = FromSockAddr(peer);
+    return true;
+}
+
+Bool Socket::Connect(const SocketAddress& address)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    const sockaddr_in raw = ToSockAddr(address);
+    if (::connect(mHandle, reinterpret_cast<const sockaddr*>(&raw), sizeof(raw)) != 0)
+    {
+        SetError(FAILED, errno);
+        if (mError != WOULD_BLOCK && mError != IN_PROGRESS)
+        {
+            return false;
+        }
+    }
+    mAddress = address;
+    return true;
+}
+
+Bool Socket::CreatePair(Socket& other)
+{
+    if (!NeedsClosed())
+    {
+        return false;
+    }
+    if (!other.NeedsClosed())
+    {
+        mError = FAILED;
+        return false;
+    }
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    int connecting = -1;
+    int accepted = -1;
+    const auto fail = [&](int systemError)
+    {
+        CloseQuietly(listener);
+        CloseQuietly(connecting);
+        CloseQuietly(accepted);
+        SetError(FAILED, systemError);
+        if (mError == NONE)
+        {
+            mError = FAILED;
+        }
+        return false;
+    };
+    if (listener < 0)
+    {
+        return fail(errno);
+    }
+    const int on = 1;
+    sockaddr_in raw = ToSockAddr(PairAddress());
+    socklen_t length = sizeof(raw);
+    if (::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0 ||
+        ::bind(listener, reinterpret_cast<const sockaddr*>(&raw), sizeof(raw)) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&raw), &length) != 0 || ::listen(listener, 1) != 0)
+    {
+        return fail(errno);
+    }
+    connecting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (connecting < 0 || ::connect(connecting, reinterpret_cast<const sockaddr*>(&raw), sizeof(raw)) != 0)
+    {
+        return fail(errno);
+    }
+    accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (accepted < 0)
+    {
+        return fail(errno);
+    }
+    ::close(listener);
+    mHandle = connecting;
+    mDatagram = false;
+    mAddress = PairAddress();
+    other.mHandle = accepted;
+    other.mDatagram = false;
+    other.mAddress = PairAddress();
+    return true;
+}
+
+Bool Socket::SetOption(int level, int option, Bool on)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    const int value = on ? 1 : 0;
+    if (::setsockopt(mHandle, level, option, &value, sizeof(value)) != 0)
+    {
+        SetError(FAILED, errno);
+        return false;
+    }
+    return true;
+}
+
+Bool Socket::SetBroadcast(Bool on)
+{
+    return SetOption(SOL_SOCKET, SO_BROADCAST, on);
+}
+
+Bool Socket::SetKeepAlive(Bool on)
+{
+    return SetOption(SOL_SOCKET, SO_KEEPALIVE, on);
+}
+
+Bool Socket::SetReuseAddress(Bool on)
+{
+    return SetOption(SOL_SOCKET, SO_REUSEADDR, on);
+}
+
+Bool Socket::SetNoDelay(Bool on)
+{
+    return SetOption(IPPROTO_TCP, TCP_NODELAY, on);
+}
+
+Bool Socket::SetNonBlocking(Bool on)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    const int flags = ::fcntl(mHandle, F_GETFL);
+    if (flags < 0 || ::fcntl(mHandle, F_SETFL, on ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK)) != 0)
+    {
+        SetError(FAILED, errno);
+        return false;
+    }
+    return true;
+}
+
+Bool Socket::HasPendingError()
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    int pending = 0;
+    socklen_t length = sizeof(pending);
+    return ::getsockopt(mHandle, SOL_SOCKET, SO_ERROR, &pending, &length) != 0 || pending != 0;
+}
+
+SInt64 Socket::ReceiveInto(UInt8* bytes, UInt64 size)
+{
+    if (!NeedsOpen())
+    {
+        return -1;
+    }
+    const ssize_t count = ::recv(mHandle, bytes, size, mDatagram ? MSG_TRUNC : 0);
+    if (count > 0 && static_cast<UInt64>(count) > size)
+    {
+        SetError(RECEIVE_FAILED, EMSGSIZE);
+        return -1;
+    }
+    if (count > 0 || (count == 0 && mDatagram))
+    {
+        return count;
+    }
+    if (count == 0)
+    {
+        SetError(RESET_BY_PEER, 0);
+    }
+    else
+    {
+        SetError(RECEIVE_FAILED, errno);
+    }
+    return -1;
+}
+
+Bool Socket::Receive(Data& buffer)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    if (buffer.GetData() == nullptr)
+    {
+        buffer.Resize(kDefaultReceiveSize);
+    }
+    const SInt64 count = ReceiveInto(buffer.GetData(), buffer.GetByteSize());
+    if (count < 0)
+    {
+        buffer.Release();
+        return false;
+    }
+    buffer.Resize(static_cast<UInt64>(count));
+    return true;
+}
+
+Bool Socket::ReceiveFrom(Data& buffer, SocketAddress& from)
+{
+    if (!NeedsOpen())
+    {
+        return false;
+    }
+    if (buffer.GetData() == nullptr)
+    {
+        buffer.Resize(kDefaultReceiveSize);
+    }
+    sockaddr_in peer{};
+    socklen_t length = sizeof(peer);
+    const ssize_t count = ::recvfrom(mHandle, buffer.GetData(), buffer.GetByteSize(), mDatagram ? MSG_TRUNC : 0,
+                                     reinterpret_cast<sockaddr*>(&peer), &length);
+    if (count > 0 && static_cast<UInt64>(count) > buffer.GetByteSize())
+    {
+        SetError(RECEIVE_FAILED, EMSGSIZE);
+        buffer.Release();
+        return false;
+    }
+    if (count < 0 || (count == 0 && !mDatagram))
+    {
+        SetError(count == 0 ? RESET_BY_PEER : RECEIVE_FAILED, count == 0 ? 0 : errno);
+        buffer.Release();
+        return false;
+    }
+    buffer.Resize(static_cast<UInt64>(count));
+    from = FromSockAddr(peer);
+    return true;
+}
+
+SInt64 Socket::Send(const ConstData& data, UInt64 offset)
+{
+    if (!NeedsOpen())
+    {
+        return -1;
+    }
+    if (offset >= data.GetByteSize())
+    {
+        return 0;
+    }
+    const ssize_t count = ::send(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL);
+    if (count > 0)
+    {
+        return count;
+    }
+    SetError(count == 0 ? RESET_BY_PEER : SEND_FAILED, count == 0 ? 0 : errno);
+    return -1;
+}
+
+SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, const SocketAddress& to)
+{
+    if (!NeedsOpen())
+    {
+        return -1;
+    }
+    if (offset >= data.GetByteSize())
+    {
+        return 0;
+    }
+    const sockaddr_in raw = ToSockAddr(to);
+    const ssize_t count = ::sendto(mHandle, data.GetData() + offset, data.GetByteSize() - offset, MSG_NOSIGNAL,
+                                   reinterpret_cast<const sockaddr*>(&raw), sizeof(raw));
+    if (count > 0)
+    {
+        return count;
+    }
+    SetError(count == 0 ? RESET_BY_PEER : SEND_FAILED, count == 0 ? 0 : errno);
+    return -1;
+}
+
+SInt32 Socket::Select(const Array<Socket*>& read, const Array<Socket*>& write, const Time& timeout)
+{
+    // poll in place of select: descriptors of any number take part, where an fd_set ends at 1024.
+    pollfd entries[2 * kMaxSelectSockets];
+    Socket* owners[2 * kMaxSelectSockets];
+    Bool forRead[2 * kMaxSelectSockets];
+    SInt32 count = 0;
+    const auto collect = [&](const Array<Socket*>& list, Bool reading)
+    {
+        SInt32 taken = 0;
+        const SInt32 first = count;
+        for (Socket* socket : list)
+        {
+            if (socket == nullptr)
+            {
+                continue;
+            }
+            (reading ? socket->mReadable : socket->mWritable) = false;
+            if (!socket->IsOpen() || taken == kMaxSelectSockets)
+            {
+                continue;
+            }
+            Bool listed = false;
+            for (SInt32 i = first; i < count && !listed; ++i)
+            {
+                listed = entries[i].fd == socket->mHandle;
+            }
+            if (!listed)
+            {
+                entries[count] = {socket->mHandle, static_cast<short>(reading ? POLLIN : POLLOUT), 0};
+                owners[count] = socket;
+                forRead[count] = reading;
+                ++count;
+                ++taken;
+            }
+        }
+    };
+    collect(read, true);
+    collect(write, false);
+    if (count == 0)
+    {
+        mError = FAILED;
+        return -1;
+    }
+    timespec limit{};
+    if (!timeout.IsInfinite())
+    {
+        limit.tv_sec = static_cast<time_t>(timeout.GetSeconds() > UInt64(INT_MAX) ? INT_MAX : timeout.GetSeconds());
+        limit.tv_nsec = static_cast<long>(timeout.GetNanoSeconds());
+    }
+    const int result = ::ppoll(entries, static_cast<nfds_t>(count), timeout.IsInfinite() ? nullptr : &limit, nullptr);
+    if (result < 0)
+    {
+        SetError(FAILED, errno);
+        if (mError == NONE)
+        {
+            mError = FAILED;
+        }
+        return -1;
+    }
+    SInt32 ready = 0;
+    for (SInt32 i = 0; i < count && result > 0; ++i)
+    {
+        const short events = entries[i].revents;
+        const short wanted = static_cast<short>((forRead[i] ? POLLIN : POLLOUT) | POLLHUP | POLLERR);
+        if ((events & wanted) != 0)
+        {
+            (forRead[i] ? owners[i]->mReadable : owners[i]->mWritable) = true;
+            ++ready;
+        }
+    }
+    return ready;
+}
+} // namespace Vesk::System

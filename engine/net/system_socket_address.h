@@ -1,0 +1,48 @@
+// Vesk::System::SocketAddress: one IPv4 endpoint, address and port, both kept in network byte order.
+#pragma once
+
+#include "engine/base/string.h"
+#include "engine/base/types.h"
+
+namespace Vesk::System
+{
+class SocketAddress
+{
+public:
+    // 0.0.0.0, port 0.
+    SocketAddress() = default;
+    // Host-order address, port 0.
+    explicit SocketAddress(UInt32 address);
+    // Port 0, then SetHostName(host).
+    explicit SocketAddress(const String& host);
+    SocketAddress(const SocketAddress&) = default;
+    SocketAddress& operator=(const SocketAddress&) = default;
+    virtual ~SocketAddress() = default;
+
+    UInt32 GetIpAddress() const;
+    UInt16 GetPort() const;
+    Bool SetIpAddress(UInt32 address);
+    Bool SetPort(UInt16 port);
+    UInt32 GetRawIpAddress() const { return mRawAddress; }
+    UInt16 GetRawPort() const { return mRawPort; }
+    void SetRawIpAddress(UInt32 address) { mRawAddress = address; }
+    void SetRawPort(UInt16 port) { mRawPort = port; }
+    Bool SetAnyAddress();
+    Bool SetBroadcastAddress();
+    Bool SetLoopbackAddress();
+
+    // Dotted decimal.
+    String GetIpAddressString() const;
+    // Dotted decimal, ":" and the port with at least four digits ("10.0.0.1:0080").
+    String ToString() const;
+    // The official name of the address by reverse lookup, else the dotted text.
+    String GetHostName() const;
+    // Resolves a dotted address or a host name (an empty text: the local host's name) into the address. Returns
+    // the text that was resolved, or an empty text on failure, with the address unchanged.
+    String SetHostName(const String& host);
+
+private:
+    UInt32 mRawAddress = 0;
+    UInt16 mRawPort = 0;
+};
+} // namespace Vesk::System

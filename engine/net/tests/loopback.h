@@ -1,0 +1,158 @@
+// Helpers of the network tests: everything runs on 127.0.0.1. Waits are on conditions (messages posted by the
+// code under test, or a state it reaches) with a generous limit, never fixed sleeps.
+#pragma once
+
+#include "engine/base/auto_pointer.h"
+#include "engine/base/data.h"
+#include "engine/base/message_queue.h"
+#include "engine/base/shared_pointer.h"
+#include "engine/base/time.h"
+#include "engine/net/i_socket.h"
+#include "engine/net/i_socket_packet.h"
+#include "engine/net/socket_address.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Vesk::Testing
+{
+using Net::ISocket;
+using Net::ISocketAddress;
+using Net::ISocketPacket;
+
+inline constexpr double kWaitSeconds = 20.0;
+
+// Waits until the condition holds; false when the limit passes first.
+inline bool WaitUntil(const std::function<bool()>& condition, double seconds = kWaitSeconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > end)
+        {
+            return false;
+        }
+        // Polls the state: the wait ends as soon as the condition holds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Takes messages from the queue until one with the id arrives; false when the limit passes first.
+inline bool WaitForMessage(Util::MessageQueue& queue, SInt32 id, double seconds = kWaitSeconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;)
+    {
+        const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0.0)
+        {
+            return false;
+        }
+        AutoPointer<Util::Message> message;
+        if (queue.WaitForMessageWithTimeout(message, System::Time(left), Util::MessageQueue::kAnyId,
+                                            Util::MessageQueue::kAnyId) == Util::MessageQueue::MESSAGE_RECEIVED &&
+            message->GetId() == id)
+        {
+            return true;
+        }
+    }
+}
+
+// A port of 127.0.0.1 that was free a moment ago (the system picks it).
+inline UInt16 FreeLoopbackPort(int type = SOCK_STREAM)
+{
+    const int handle = ::socket(AF_INET, type, 0);
+    sockaddr_in raw{};
+    raw.sin_family = AF_INET;
+    raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(raw);
+    ::bind(handle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw));
+    ::getsockname(handle, reinterpret_cast<sockaddr*>(&raw), &length);
+    ::close(handle);
+    return ntohs(raw.sin_port);
+}
+
+inline SharedPointer<ISocketAddress> LoopbackAddress(UInt16 port)
+{
+    SharedPointer<ISocketAddress> address(new Net::SocketAddress());
+    address->SetLoopbackAddress();
+    address->SetPort(port);
+    return address;
+}
+
+// A plain blocking TCP connection made with the system calls, for peers that misbehave on purpose.
+class RawConnection
+{
+public:
+    explicit RawConnection(UInt16 port)
+    {
+        mHandle = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in raw{};
+        raw.sin_family = AF_INET;
+        raw.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        raw.sin_port = htons(port);
+        mConnected = ::connect(mHandle, reinterpret_cast<sockaddr*>(&raw), sizeof(raw)) == 0;
+        timeval limit{static_cast<time_t>(kWaitSeconds), 0};
+        ::setsockopt(mHandle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    }
+    ~RawConnection() { Close(); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool IsConnected() const { return mConnected; }
+    bool Send(const void* bytes, size_t size)
+    {
+        const UInt8* at = static_cast<const UInt8*>(bytes);
+        while (size > 0)
+        {
+            const ssize_t sent = ::send(mHandle, at, size, MSG_NOSIGNAL);
+            if (sent <= 0)
+            {
+                return false;
+            }
+            at += sent;
+            size -= static_cast<size_t>(sent);
+        }
+        return true;
+    }
+    bool Send(const ConstData& data) { return Send(data.GetData(), data.GetByteSize()); }
+    // True when the peer closes the connection (end of stream or a reset) within the wait limit.
+    bool WaitForClose()
+    {
+        UInt8 byte = 0;
+        for (;;)
+        {
+            const ssize_t count = ::recv(mHandle, &byte, 1, 0);
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            {
+                return true;
+            }
+            if (count < 0 && errno != EINTR)
+            {
+                return false;
+            }
+        }
+    }
+    void Close()
+    {
+        if (mHandle >= 0)
+        {
+            ::close(mHandle);
+            mHandle = -1;
+        }
+    }
+
+private:
+    int mHandle = -1;
+    bool mConnected = false;
+};
+} // namespace Vesk::Testing

@@ -1,0 +1,222 @@
+#include "engine/net/socket.h"
+
+#include "engine/net/socket_packet.h"
+#include "engine/net/tests/loopback.h"
+#include "testing/captured_output.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vesk::Testing
+{
+namespace
+{
+using Net::Socket;
+
+// A listening engine socket on a free loopback port and a connected pair of engine sockets through it.
+struct Connection
+{
+    Connection()
+    {
+        port = FreeLoopbackPort();
+        EXPECT_TRUE(listener->ListenTcp(LoopbackAddress(port), 1));
+        EXPECT_TRUE(client->ConnectTcp(LoopbackAddress(port)));
+        EXPECT_TRUE(server->Accept(SharedPointer<ISocket>(listener)));
+    }
+    UInt16 port = 0;
+    SharedPointer<Socket> listener{new Socket()};
+    SharedPointer<Socket> client{new Socket()};
+    SharedPointer<Socket> server{new Socket()};
+};
+
+// Reads until a packet completes or the connection ends.
+std::unique_ptr<Net::SocketPacket> ReadPacket(Socket& socket)
+{
+    for (;;)
+    {
+        std::unique_ptr<Net::SocketPacket> packet(socket.ReceiveDataPacket());
+        if (packet || !socket.IsConnected())
+        {
+            return packet;
+        }
+    }
+}
+
+TEST(NetSocketTest, NonBlockingConnectCompletesOnce)
+{
+    const UInt16 port = FreeLoopbackPort();
+    SharedPointer<Socket> listener(new Socket());
+    ASSERT_TRUE(listener->ListenTcp(LoopbackAddress(port), 1));
+    Socket client;
+    ASSERT_TRUE(client.ConnectTcpNonBlocking(LoopbackAddress(port)));
+    EXPECT_TRUE(client.IsConnecting());
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_FALSE(client.ConnectTcpNonBlocking(LoopbackAddress(port)));
+    // Close during the connect allows a new one.
+    EXPECT_TRUE(client.Close());
+    EXPECT_FALSE(client.IsConnecting());
+    ASSERT_TRUE(client.ConnectTcpNonBlocking(LoopbackAddress(port)));
+    Array<SharedPointer<ISocket>> none;
+    Array<SharedPointer<ISocket>> write;
+    write.Add(SharedPointer<ISocket>(new Socket()));
+    Socket& self = client;
+    SharedPointer<ISocket> shared(&self, NoDeleter());
+    write.Add(shared);
+    EXPECT_EQ(client.Select(none, write, kWaitSeconds), 1);
+    EXPECT_TRUE(client.FinishConnect());
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_FALSE(client.FinishConnect());
+}
+
+TEST(NetSocketTest, RefusedConnectFailsAtFinish)
+{
+    Socket client;
+    // Nobody listens on this port.
+    ASSERT_TRUE(client.ConnectTcpNonBlocking(LoopbackAddress(FreeLoopbackPort())));
+    Array<SharedPointer<ISocket>> none;
+    Array<SharedPointer<ISocket>> write;
+    write.Add(SharedPointer<ISocket>(&client, NoDeleter()));
+    EXPECT_EQ(client.Select(none, write, kWaitSeconds), 1);
+    EXPECT_FALSE(client.FinishConnect());
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_FALSE(client.GetSystemSocket().IsOpen());
+}
+
+TEST(NetSocketTest, AddressesThatAreMissingOrUnresolvedAreRefused)
+{
+    Socket socket;
+    SharedPointer<ISocketAddress> unknown(new Net::SocketAddress());
+    unknown->SetHostName(String("no-such-host.invalid"));
+    unknown->SetPort(80);
+    EXPECT_FALSE(socket.ConnectTcp(unknown));
+    EXPECT_FALSE(socket.BindUdp(unknown));
+    EXPECT_FALSE(socket.ListenTcp(SharedPointer<ISocketAddress>(), 1));
+    EXPECT_FALSE(socket.GetSystemSocket().IsOpen());
+    ASSERT_TRUE(socket.OpenUdpBroadcast());
+    EXPECT_EQ(socket.SendTo(ConstData("x", 1), 0, SharedPointer<ISocketAddress>()), 0);
+    EXPECT_FALSE(socket.SendDataTo(ConstData("x", 1), SharedPointer<ISocketAddress>()));
+    EXPECT_FALSE(socket.SendDataTo(ConstData("x", 1), unknown));
+}
+
+TEST(NetSocketTest, WholeBlocksAndFramesArriveWhole)
+{
+    Connection connection;
+    EXPECT_TRUE(connection.client->SendData(ConstData()));
+    std::vector<UInt8> payload(300000);
+    for (size_t i = 0; i < payload.size(); ++i)
+    {
+        payload[i] = static_cast<UInt8>(i % 251);
+    }
+    const Data frame = Net::BuildFrame(ConstData(payload.data(), payload.size()));
+    ASSERT_TRUE(connection.client->SendData(frame));
+    std::unique_ptr<Net::SocketPacket> packet = ReadPacket(*connection.server);
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->GetNumberOfBytesToReceive(), payload.size());
+    EXPECT_EQ(packet->GetNumberOfBytesReceived(), payload.size());
+    ASSERT_EQ(packet->GetData().GetByteSize(), payload.size());
+    EXPECT_EQ(std::memcmp(packet->GetData().GetData(), payload.data(), payload.size()), 0);
+    EXPECT_EQ(packet->GetAddress()->GetIpAddress(), 0x7F000001u);
+}
+
+TEST(NetSocketTest, AStreamOfSingleBytesGivesOnePacket)
+{
+    Connection connection;
+    const Data frame = Net::BuildFrame(ConstData("abcde", 5));
+    int packets = 0;
+    for (UInt64 i = 0; i < frame.GetByteSize(); ++i)
+    {
+        ASSERT_TRUE(connection.client->SendData(ConstData(frame.GetData() + i, 1)));
+        std::unique_ptr<Net::SocketPacket> packet(connection.server->ReceiveDataPacket());
+        packets += packet ? 1 : 0;
+        EXPECT_EQ(packet != nullptr, i + 1 == frame.GetByteSize());
+    }
+    EXPECT_EQ(packets, 1);
+}
+
+TEST(NetSocketTest, StatusReportsTheFrameBeingSent)
+{
+    Connection connection;
+    std::vector<UInt8> payload(1000, 1);
+    Data frame = Net::BuildFrame(ConstData(payload.data(), payload.size()));
+    connection.client->SetName(String("peer"));
+    connection.client->SetId(String("7"));
+    ASSERT_TRUE(connection.client->SetSendData(frame));
+    EXPECT_EQ(frame.GetByteSize(), 0u);
+    SharedPointer<ISocketPacket> before = connection.client->GetStatusPacket();
+    EXPECT_EQ(before->GetNumberOfBytesToSend(), 1000u);
+    EXPECT_EQ(before->GetNumberOfBytesSent(), 0u);
+    EXPECT_EQ(before->GetName(), String("peer"));
+    EXPECT_EQ(before->GetId(), String("7"));
+    EXPECT_EQ(before->GetAddress()->GetPort(), connection.port);
+    while (connection.client->HasSendData())
+    {
+        ASSERT_TRUE(connection.client->SendPending());
+    }
+    EXPECT_FALSE(connection.client->SendPending());
+    EXPECT_EQ(connection.client->GetStatusPacket()->GetNumberOfBytesSent(), 1000u);
+    EXPECT_TRUE(ReadPacket(*connection.server));
+}
+
+TEST(NetSocketTest, PeersThatBreakTheFormatAreDroppedWithOneLine)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<UInt8> bytes;
+        std::string line;
+    };
+    const Data good = Net::BuildFrame(ConstData("abcdef", 6));
+    std::vector<UInt8> truncated(good.GetData(), good.GetData() + 5);
+    std::vector<UInt8> shortPayload(good.GetData(), good.GetData() + 15);
+    std::vector<UInt8> tooLong(good.GetData(), good.GetData() + 12);
+    tooLong[10] = 0x00;
+    tooLong[11] = 0x02; // 32 MiB
+    std::vector<UInt8> garbage = {'G', 'E', 'T', ' ', '/', ' ', 'H', 'T', 'T', 'P', '/', '1'};
+    const Case cases[] = {
+        {"a truncated header", truncated, "closed inside a frame"},
+        {"a payload cut short", shortPayload, "closed inside a frame"},
+        {"a length beyond the limit", tooLong, "Invalid frame header"},
+        {"garbage", garbage, "Invalid frame header"},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Connection connection;
+                                 ASSERT_TRUE(connection.client->SendData(ConstData(c.bytes.data(), c.bytes.size())));
+                                 connection.client->Close();
+                                 const std::string printed = TestSupport::PrintedToStderr(
+                                     [&] { EXPECT_FALSE(ReadPacket(*connection.server)); });
+                                 EXPECT_FALSE(connection.server->IsConnected());
+                                 EXPECT_NE(printed.find(c.line), std::string::npos) << printed;
+                                 EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+                             });
+}
+
+TEST(NetSocketTest, EachDatagramIsAFrameOfItsOwn)
+{
+    const UInt16 port = FreeLoopbackPort(SOCK_DGRAM);
+    Socket receiver;
+    ASSERT_TRUE(receiver.BindUdp(LoopbackAddress(port)));
+    Socket sender;
+    ASSERT_TRUE(sender.OpenUdpBroadcast());
+    System::SocketAddress announced(0x7F000001u);
+    announced.SetPort(1234);
+    const Data frame = Net::BuildIdentifyFrame(announced, String("server"), String("id"));
+    // The first part of a frame in one datagram and the rest in another make no packet.
+    ASSERT_TRUE(sender.SendDataTo(ConstData(frame.GetData(), 20), LoopbackAddress(port)));
+    ASSERT_TRUE(sender.SendDataTo(ConstData(frame.GetData() + 20, frame.GetByteSize() - 20), LoopbackAddress(port)));
+    ASSERT_TRUE(sender.SendDataTo(frame, LoopbackAddress(port)));
+    EXPECT_EQ(receiver.ReceiveIdentifyPacketFrom(), nullptr);
+    EXPECT_EQ(receiver.ReceiveIdentifyPacketFrom(), nullptr);
+    std::unique_ptr<ISocketPacket> packet(receiver.ReceiveIdentifyPacketFrom());
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->GetName(), String("server"));
+    EXPECT_EQ(packet->GetAddress()->ToString(), String("127.0.0.1:1234"));
+    EXPECT_TRUE(receiver.IsConnected());
+}
+} // namespace
+} // namespace Vesk::Testing

@@ -1,0 +1,238 @@
+#include "engine/net/system_socket.h"
+
+#include "engine/net/tests/loopback.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vesk::Testing
+{
+namespace
+{
+using System::Socket;
+
+System::SocketAddress Loopback(UInt16 port)
+{
+    System::SocketAddress address;
+    address.SetLoopbackAddress();
+    address.SetPort(port);
+    return address;
+}
+
+TEST(SystemSocketTest, OperationsOnAClosedSocketFailWithNotConnected)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(Socket&)> operation;
+    };
+    const Case cases[] = {
+        {"Bind", [](Socket& s) { return s.Bind(Loopback(0)); }},
+        {"Connect", [](Socket& s) { return s.Connect(Loopback(1)); }},
+        {"Listen", [](Socket& s) { return s.Listen(1); }},
+        {"SetBroadcast", [](Socket& s) { return s.SetBroadcast(true); }},
+        {"SetKeepAlive", [](Socket& s) { return s.SetKeepAlive(true); }},
+        {"SetReuseAddress", [](Socket& s) { return s.SetReuseAddress(true); }},
+        {"SetNoDelay", [](Socket& s) { return s.SetNoDelay(true); }},
+        {"SetNonBlocking", [](Socket& s) { return s.SetNonBlocking(true); }},
+        {"Receive",
+         [](Socket& s)
+         {
+             Data d;
+             return s.Receive(d);
+         }},
+        {"ReceiveFrom",
+         [](Socket& s)
+         {
+             Data d;
+             System::SocketAddress a;
+             return s.ReceiveFrom(d, a);
+         }},
+        {"Close", [](Socket& s) { return s.Close(); }},
+        {"HasPendingError", [](Socket& s) { return s.HasPendingError(); }},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Socket socket;
+                                 EXPECT_FALSE(c.operation(socket));
+                                 EXPECT_EQ(socket.GetError(), Socket::NOT_CONNECTED);
+                             });
+    Socket socket;
+    EXPECT_EQ(socket.Send(ConstData("x", 1), 0), -1);
+    EXPECT_EQ(socket.SendTo(ConstData("x", 1), 0, Loopback(1)), -1);
+    EXPECT_EQ(socket.GetError(), Socket::NOT_CONNECTED);
+}
+
+TEST(SystemSocketTest, CreateOnAnOpenSocketFailsAndKeepsIt)
+{
+    Socket socket;
+    ASSERT_TRUE(socket.Create(String("udp")));
+    EXPECT_FALSE(socket.Create(String("tcp")));
+    EXPECT_EQ(socket.GetError(), Socket::FAILED);
+    EXPECT_TRUE(socket.IsOpen());
+    EXPECT_TRUE(socket.Bind(Loopback(0)));
+    Socket other;
+    EXPECT_FALSE(socket.CreatePair(other));
+    EXPECT_EQ(socket.GetError(), Socket::FAILED);
+}
+
+TEST(SystemSocketTest, PairCarriesBytesBothWaysAndReportsThePeerClosing)
+{
+    Socket a;
+    Socket b;
+    ASSERT_TRUE(a.CreatePair(b));
+    EXPECT_EQ(a.GetAddress().ToString(), String("127.0.0.1:0000"));
+    EXPECT_EQ(a.Send(ConstData("ping", 4), 0), 4);
+    EXPECT_EQ(a.Send(ConstData("ping", 4), 4), 0);
+    Data received;
+    ASSERT_TRUE(b.Receive(received));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(received.GetData()), received.GetByteSize()), "ping");
+    // A buffer with storage is used at its size.
+    EXPECT_EQ(b.Send(ConstData("abcdef", 6), 0), 6);
+    Data two;
+    two.Resize(2);
+    ASSERT_TRUE(a.Receive(two));
+    EXPECT_EQ(two.GetByteSize(), 2u);
+    // The rest is read too: closing with unread bytes would reset the connection instead of ending it.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            Data rest;
+            rest.Resize(4);
+            return a.Receive(rest) && rest.GetData()[3] == 'f';
+        }));
+
+    EXPECT_TRUE(a.Close());
+    Data none;
+    EXPECT_FALSE(b.Receive(none));
+    EXPECT_EQ(b.GetError(), Socket::RESET_BY_PEER);
+    EXPECT_FALSE(b.IsOpen());
+    EXPECT_EQ(none.GetByteSize(), 0u);
+}
+
+TEST(SystemSocketTest, DatagramsLongerThanTheBufferFailAndEmptyOnesDoNot)
+{
+    Socket receiver;
+    Socket sender;
+    const UInt16 port = FreeLoopbackPort(SOCK_DGRAM);
+    ASSERT_TRUE(receiver.Create(String("udp")));
+    ASSERT_TRUE(receiver.Bind(Loopback(port)));
+    ASSERT_TRUE(sender.Create(String("udp")));
+
+    // An empty datagram is legal and anybody may send one: it must not stop the receiver.
+    const int raw = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(port);
+    ASSERT_EQ(::sendto(raw, "", 0, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 0);
+    ::close(raw);
+    Data empty;
+    System::SocketAddress from;
+    EXPECT_TRUE(receiver.ReceiveFrom(empty, from));
+    EXPECT_EQ(empty.GetByteSize(), 0u);
+    EXPECT_TRUE(receiver.IsOpen());
+
+    std::vector<UInt8> big(2000, 7);
+    EXPECT_EQ(sender.SendTo(ConstData(big.data(), 1500), 0, Loopback(port)), 1500);
+    Data datagram;
+    ASSERT_TRUE(receiver.ReceiveFrom(datagram, from));
+    EXPECT_EQ(datagram.GetByteSize(), 1500u);
+    EXPECT_EQ(from.GetIpAddress(), 0x7F000001u);
+
+    EXPECT_EQ(sender.SendTo(ConstData(big.data(), big.size()), 0, Loopback(port)), 2000);
+    Data small;
+    EXPECT_FALSE(receiver.ReceiveFrom(small, from));
+    EXPECT_EQ(receiver.GetError(), Socket::RECEIVE_FAILED);
+    EXPECT_FALSE(receiver.IsOpen());
+}
+
+TEST(SystemSocketTest, NonBlockingConnectCountsAsStarted)
+{
+    Socket listener;
+    const UInt16 port = FreeLoopbackPort();
+    ASSERT_TRUE(listener.Create(String("tcp")));
+    ASSERT_TRUE(listener.Bind(Loopback(port)));
+    ASSERT_TRUE(listener.Listen(1));
+    Socket client;
+    ASSERT_TRUE(client.Create(String("tcp")));
+    ASSERT_TRUE(client.SetNonBlocking(true));
+    EXPECT_TRUE(client.Connect(Loopback(port)));
+    EXPECT_TRUE(client.GetError() == Socket::NONE || client.GetError() == Socket::IN_PROGRESS ||
+                client.GetError() == Socket::WOULD_BLOCK);
+    EXPECT_EQ(client.GetAddress().GetPort(), port);
+    Array<Socket*> none;
+    Array<Socket*> write;
+    write.Add(&client);
+    EXPECT_EQ(client.Select(none, write, System::Time(kWaitSeconds)), 1);
+    EXPECT_TRUE(client.IsWritable());
+    EXPECT_FALSE(client.HasPendingError());
+    Socket accepted;
+    EXPECT_TRUE(accepted.Accept(listener));
+    EXPECT_EQ(accepted.GetAddress().GetIpAddress(), 0x7F000001u);
+}
+
+TEST(SystemSocketTest, SelectSkipsClosedSocketsAndWaitsOnDuplicatesOnce)
+{
+    Socket closed;
+    Array<Socket*> read;
+    Array<Socket*> none;
+    read.Add(&closed);
+    EXPECT_EQ(closed.Select(read, none, System::Time()), -1);
+    EXPECT_EQ(closed.GetError(), Socket::FAILED);
+
+    Socket a;
+    Socket b;
+    ASSERT_TRUE(a.CreatePair(b));
+    read.Clear();
+    read.Add(&b);
+    read.Add(&b);
+    EXPECT_EQ(a.Select(read, none, System::Time()), 0);
+    EXPECT_FALSE(b.IsReadable());
+    a.Send(ConstData("x", 1), 0);
+    EXPECT_EQ(a.Select(read, none, System::Time(kWaitSeconds)), 1);
+    EXPECT_TRUE(b.IsReadable());
+}
+
+TEST(SystemSocketTest, AddressTexts)
+{
+    struct Case
+    {
+        const char* what;
+        UInt32 address;
+        UInt16 port;
+        const char* text;
+    };
+    const Case cases[] = {{"short port", 0xC0A80005u, 7, "192.168.0.5:0007"},
+                          {"four digits", 0x0A000001u, 80, "10.0.0.1:0080"},
+                          {"five digits", 0xFFFFFFFFu, 65535, "255.255.255.255:65535"}};
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 System::SocketAddress address(c.address);
+                                 address.SetPort(c.port);
+                                 EXPECT_EQ(address.ToString(), String(c.text));
+                                 EXPECT_EQ(address.GetRawPort(), htons(c.port));
+                                 EXPECT_EQ(address.GetRawIpAddress(), htonl(c.address));
+                             });
+}
+
+TEST(SystemSocketTest, HostNamesResolveOrLeaveTheAddress)
+{
+    System::SocketAddress address;
+    EXPECT_EQ(address.SetHostName(String("255.255.255.255")), String("255.255.255.255"));
+    EXPECT_EQ(address.GetIpAddress(), 0xFFFFFFFFu);
+    EXPECT_EQ(address.SetHostName(String("localhost")), String("localhost"));
+    EXPECT_EQ(address.GetIpAddress() >> 24, 127u);
+    address.SetIpAddress(0x0A0B0C0Du);
+    EXPECT_EQ(address.SetHostName(String("no-such-host.invalid")).GetLength(), 0);
+    EXPECT_EQ(address.GetIpAddress(), 0x0A0B0C0Du);
+    EXPECT_EQ(System::SocketAddress(0x7F000001u).GetHostName().GetLength() > 0, true);
+}
+} // namespace
+} // namespace Vesk::Testing
