@@ -4,7 +4,7 @@
 // A light offers a list of video lights: a plain light one; group nodes answer for their members.
 #pragma once
 
-#include "engine/base/types.h"
+#include "engine/base/array.h"
 
 namespace Vesk::Video
 {
@@ -13,6 +13,7 @@ class ILight;
 
 namespace Vesk::Graph
 {
+class ILitObject;
 class INode;
 template <class I> class IGenericNodeTarget;
 
@@ -24,6 +25,9 @@ public:
     virtual UInt32 GetNumberOfLightObjects() const = 0;
     // Null beyond the list, and before Init.
     virtual Video::ILight* GetLightObject(UInt32 index) const = 0;
+    // Chooses, among the light objects, those for the object to be lit, at most maximum of them (see
+    // light_selection.h); their indices go to the emptied list, the answer is their count.
+    virtual UInt32 SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const = 0;
     // The members of a group node; null for a single light.
     virtual IGenericNodeTarget<ILight>* GetLightNodeTarget() = 0;
     virtual const IGenericNodeTarget<ILight>* GetLightNodeTarget() const = 0;

@@ -4,6 +4,7 @@
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/light_selection.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
@@ -229,6 +230,12 @@ Bool Light::InitSelf(IInitTracker* tracker)
         return false;
     }
     return true;
+}
+
+UInt32 Light::SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const
+{
+    Video::ILight* const entries[] = {mVideoLight};
+    return SelectLightObjects(entries, 1, object, indices, maximum);
 }
 
 Bool Light::DeInitSelf(IDeInitTracker* tracker)

@@ -1,6 +1,7 @@
 #include "engine/graph/multi_light.h"
 
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/light_selection.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -55,6 +56,11 @@ Bool MultiLight::UpdateLightObjects()
     }
     MarkChanged(true);
     return true;
+}
+
+UInt32 MultiLight::SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const
+{
+    return SelectLightObjects(mLights.GetItems(), static_cast<UInt32>(mLights.GetCount()), object, indices, maximum);
 }
 
 void MultiLight::ClearLightObjects()

@@ -33,6 +33,7 @@ public:
 
     UInt32 GetNumberOfLightObjects() const override { return static_cast<UInt32>(mLights.GetCount()); }
     Video::ILight* GetLightObject(UInt32 index) const override;
+    UInt32 SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const override;
     IGenericNodeTarget<ILight>* GetLightNodeTarget() override { return &mMembers.GetTarget(); }
     const IGenericNodeTarget<ILight>* GetLightNodeTarget() const override { return &mMembers.GetTarget(); }
 

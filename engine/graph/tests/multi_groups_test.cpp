@@ -1,5 +1,6 @@
 // The camera, light, material, texture and timeline groups: the objects they collect from their members in member
 // order, the binding at their slot or unit around their own children, and the slot and unit ranges.
+#include "engine/graph/i_lit_object.h"
 #include "engine/graph/multi_camera.h"
 #include "engine/graph/multi_light.h"
 #include "engine/graph/multi_material.h"
@@ -7,6 +8,7 @@
 #include "engine/graph/multi_timeline.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
+#include "engine/video/i_light.h"
 
 namespace Vesk::Graph
 {
@@ -111,6 +113,80 @@ TEST_F(MultiGroupsTest, GroupsCollectTheirMembersObjectsInMemberOrder)
     EXPECT_EQ(textures->GetTextureObject(0, 2), nullptr);
     EXPECT_EQ(textures->GetTextureNodeTarget()->GetNumberOfNodes(), 2u);
     EXPECT_EQ(Member<ITexture>("t0")->GetTextureNodeTarget(), nullptr);
+}
+
+// An object at the origin with radius 1 that refuses the lights the test names.
+class LitObject : public ILitObject
+{
+public:
+    Bool IsLitBy(const Video::ILight* light) const override
+    {
+        return std::find(mRefused.begin(), mRefused.end(), light) == mRefused.end();
+    }
+    Math::Vector<Float> GetBoundingSphere() const override { return Math::Vector<Float>(0.0f, 0.0f, 0.0f, 1.0f); }
+    std::vector<const Video::ILight*> mRefused;
+};
+
+// Three lights at distances 0, 3 and 9 from the object's sphere whose attenuation there is 5, 1.9 and 4.05 (at the
+// centre light c would win).
+TEST_F(MultiGroupsTest, ALightGroupChoosesTheLightsForAnObject)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe("Light", {"id", "a"}),
+                                     Describe("Light", {"id", "b"}), Describe("Light", {"id", "c"}),
+                                     Describe("MultiLight", {"id", "lights", "lightIds", "a, b, c"}))));
+    ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+    const struct
+    {
+        const char* id;
+        Float x;
+        Float constant, linear, quadratic;
+    } placed[] = {{"a", 1.0f, 5.0f, 0.0f, 0.0f}, {"b", 4.0f, 1.0f, 0.0f, 0.1f}, {"c", 10.0f, 0.0f, 0.0f, 0.05f}};
+    Video::ILight* objects[3] = {};
+    for (int i = 0; i < 3; ++i)
+    {
+        objects[i] = scene.Get<ILight>(placed[i].id)->GetLightObject(0);
+        ASSERT_NE(objects[i], nullptr);
+        Math::Matrix<Float> transform;
+        transform.SetTranslationComponent(placed[i].x, 0.0f, 0.0f);
+        objects[i]->SetTransform(transform);
+        objects[i]->SetAttenuation(placed[i].constant, placed[i].linear, placed[i].quadratic, 100.0f);
+    }
+    const ILight* lights = scene.Get<ILight>("lights");
+    struct Case
+    {
+        const char* what;
+        UInt32 maximum;
+        std::vector<int> refused;
+        std::vector<UInt32> expected;
+    };
+    const Case cases[] = {
+        {"all fit: every accepted light in order", 3, {}, {0, 1, 2}},
+        {"all fit, one refused", 5, {1}, {0, 2}},
+        {"too many: the weakest attenuation wins", 2, {}, {1}},
+        {"too many, the winner refused", 2, {1}, {2}},
+        {"too many, none accepted", 1, {0, 1, 2}, {}},
+        {"no room", 0, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LitObject object;
+        for (int refused : c.refused)
+        {
+            object.mRefused.push_back(objects[refused]);
+        }
+        Array<UInt32> indices;
+        indices.Add(99);
+        const UInt32 count = lights->SelectLights(&object, indices, c.maximum);
+        EXPECT_EQ(count, c.expected.size());
+        EXPECT_EQ(std::vector<UInt32>(indices.GetItems(), indices.GetItems() + indices.GetCount()), c.expected);
+    }
+    Array<UInt32> indices;
+    EXPECT_EQ(lights->SelectLights(nullptr, indices, 3), 0u) << "no object";
+    LitObject object;
+    EXPECT_EQ(scene.Get<ILight>("b")->SelectLights(&object, indices, 1), 1u) << "a single light offers itself";
+    EXPECT_EQ(indices[0], 0u);
 }
 
 TEST_F(MultiGroupsTest, AMissingMemberLeavesNoGapInTheCameraList)

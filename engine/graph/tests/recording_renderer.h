@@ -679,18 +679,19 @@ public:
     Bool SetAttenuation(const Math::Vector<Float>& attenuation) override
     {
         mAttenuation = attenuation;
-        return true;
+        return Video::Light::SetAttenuation(attenuation);
     }
     Bool SetSpot(const Math::Vector<Float>& spot) override
     {
         mSpot = spot;
         return true;
     }
+    // The light's base derives its position and direction from the transform.
     Bool SetTransform(const Math::Matrix<Float>& transform) override
     {
         mTransform = transform;
         ++mTransforms;
-        return true;
+        return Video::Light::SetTransform(transform);
     }
     Bool SetProjection(const Math::Matrix<Float>& projection) override
     {
