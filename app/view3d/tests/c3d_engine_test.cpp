@@ -17,7 +17,7 @@ namespace
 constexpr int kKinds[] = {2,  3,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 24, 26, 27, 28, 29, 30, 31, 32,
                           33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 46, 47, 48, 49, 51, 53, 56, 57, 58, 59, 60, 61};
 
-std::vector<BYTE> Written(C3D_Engine& e)
+std::vector<BYTE> Serialized(C3D_Engine& e)
 {
     return StoreBytes([&](CArchive& ar) { e.Serialize(ar); });
 }
@@ -261,11 +261,11 @@ TEST(C3D_Engine, NewSceneHoldsTheDefaultsOfANewDocument)
     }
 
     // Written and read back into a scene that holds other values, the defaults come back.
-    const std::vector<BYTE> bytes = Written(*e);
+    const std::vector<BYTE> bytes = Serialized(*e);
     auto other = std::make_unique<C3D_Engine>();
     FillStored(*other);
     ReadInto(*other, bytes);
-    EXPECT_EQ(Written(*other), bytes);
+    EXPECT_EQ(Serialized(*other), bytes);
     EXPECT_EQ(other->CameraRotZ, 105.0);
     EXPECT_EQ(other->SunFromDate, 0);
 }
@@ -274,7 +274,7 @@ TEST(C3D_Engine, EveryStoredMemberComesBackFieldByField)
 {
     auto source = std::make_unique<C3D_Engine>();
     FillStored(*source);
-    const std::vector<BYTE> bytes = Written(*source);
+    const std::vector<BYTE> bytes = Serialized(*source);
 
     auto target = std::make_unique<C3D_Engine>();
     // Members that the file does not hold keep what the target had.
@@ -394,7 +394,7 @@ TEST(C3D_Engine, EveryStoredMemberComesBackFieldByField)
         if (r.Kind == 11)
             r.Scale = {1.0, 1.0, 1.0};
     }
-    EXPECT_EQ(Written(*target), Written(*source));
+    EXPECT_EQ(Serialized(*target), Serialized(*source));
 }
 
 TEST(C3D_Engine, ReadingRulesOfTheCurrentVersion)
@@ -416,7 +416,7 @@ TEST(C3D_Engine, ReadingRulesOfTheCurrentVersion)
     auto target = std::make_unique<C3D_Engine>();
     target->SunYear = 2001;
     target->Longitude = 5.5;
-    ReadInto(*target, Written(*source));
+    ReadInto(*target, Serialized(*source));
     EXPECT_EQ(target->ObjectRecords[4].Pos, (std::array<double, 3>{400.0, 0.0, 50.0}));
     EXPECT_EQ(target->ObjectRecords[4].ModelFile, "\\Cube.mdl"); // the current version keeps model names
     EXPECT_EQ(target->ObjectRecords[5].Visible, 0);
