@@ -5,7 +5,15 @@
 #pragma once
 
 #include "engine/base/shared_pointer.h"
-#include "engine/graph/i_logic_objects.h"
+#include "engine/logic/i_device_handler.h"
+#include "engine/logic/i_node_observer.h"
+#include "engine/logic/i_processor.h"
+#include "engine/logic/i_scroll_processor.h"
+#include "engine/logic/i_stage.h"
+#include "engine/logic/i_state.h"
+#include "engine/logic/i_stepable.h"
+#include "engine/logic/i_timeframe.h"
+#include "engine/logic/i_timeline.h"
 
 // The logic layer's shared objects in interface order: class name, interface.
 #define VESK_LOGIC_SHARED_CLASSES(X)                                                                                   \

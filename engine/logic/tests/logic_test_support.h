@@ -1,0 +1,89 @@
+// What the logic tests share: a logic state over no engine services, and host objects that write every callback
+// into one log, so a test can compare the exact order of the calls of a tick.
+#pragma once
+
+#include "engine/logic/i_app_processor.h"
+#include "engine/logic/i_stepable.h"
+#include "engine/logic/processor.h"
+#include "engine/logic/state.h"
+
+#include <string>
+#include <vector>
+
+namespace Vesk::Testing
+{
+using CallLog = std::vector<std::string>;
+
+inline Logic::State MakeBareState()
+{
+    return Logic::State(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+class LoggingAppProcessor : public Logic::IAppProcessor
+{
+public:
+    LoggingAppProcessor(std::string name, CallLog& log) : mName(std::move(name)), mLog(log) {}
+
+    Bool OnInit(const Logic::IState*) override { return Log("OnInit"), mInitResult; }
+    Bool OnDeInit(const Logic::IState*) override { return Log("OnDeInit"), mDeInitResult; }
+    void OnProcessTick(const Logic::IState*) override { Log("OnProcessTick"); }
+    void OnPostProcessTick(const Logic::IState*) override { Log("OnPostProcessTick"); }
+    void OnProcessFrame(const Logic::IState*) override { Log("OnProcessFrame"); }
+    void OnPostProcessFrame(const Logic::IState*) override { Log("OnPostProcessFrame"); }
+    void OnFinishTick(const Logic::IState*) override { Log("OnFinishTick"); }
+    void OnPostFinishTick(const Logic::IState*) override { Log("OnPostFinishTick"); }
+    void OnFinishFrame(const Logic::IState*) override { Log("OnFinishFrame"); }
+    void OnPostFinishFrame(const Logic::IState*) override { Log("OnPostFinishFrame"); }
+    void OnPackageWillBeLoaded(const Logic::IState*, IPackage*) override { Log("OnPackageWillBeLoaded"); }
+    void OnPackageWasLoaded(const Logic::IState*, IPackage*) override { Log("OnPackageWasLoaded"); }
+    void OnPackageLoadingFailed(const Logic::IState*, IPackage*) override { Log("OnPackageLoadingFailed"); }
+    void OnPackageWillBeUnloaded(const Logic::IState*, IPackage*) override { Log("OnPackageWillBeUnloaded"); }
+    void OnPackageWasUnloaded(const Logic::IState*, IPackage*) override { Log("OnPackageWasUnloaded"); }
+    void OnPackageUnloadingFailed(const Logic::IState*, IPackage*) override { Log("OnPackageUnloadingFailed"); }
+    void OnRunStateChanged(const Logic::IState*, IEnums::AppRunState, IEnums::AppRunState) override
+    {
+        Log("OnRunStateChanged");
+    }
+    void OnEnabledChanged(Bool enabled) override { Log(enabled ? "OnEnabledChanged(1)" : "OnEnabledChanged(0)"); }
+
+    Bool mInitResult = true;
+    Bool mDeInitResult = true;
+
+private:
+    void Log(const char* what) { mLog.push_back(mName + "." + what); }
+
+    std::string mName;
+    CallLog& mLog;
+};
+
+class LoggingAppStepable : public Logic::IAppStepable
+{
+public:
+    LoggingAppStepable(std::string name, CallLog& log) : mName(std::move(name)), mLog(log) {}
+
+    void OnEnabledChanged(Bool enabled) override { Log(enabled ? "OnEnabledChanged(1)" : "OnEnabledChanged(0)"); }
+    void OnReset() override { Log("OnReset"); }
+    Bool OnProcessTick(const Logic::IState*) override { return Log("OnProcessTick"), true; }
+    Bool OnFinishTick(const Logic::IState*) override { return Log("OnFinishTick"), true; }
+
+private:
+    void Log(const char* what) { mLog.push_back(mName + "." + what); }
+
+    std::string mName;
+    CallLog& mLog;
+};
+
+// A processor with a logging app processor of the given name.
+inline SharedPointer<Logic::IProcessor> MakeLoggingProcessor(const std::string& name, CallLog& log,
+                                                            LoggingAppProcessor** app = nullptr)
+{
+    SharedPointer<Logic::IProcessor> processor(new Logic::Processor());
+    auto* appProcessor = new LoggingAppProcessor(name, log);
+    processor->SetAppProcessor(SharedPointer<Logic::IAppProcessor>(appProcessor));
+    if (app != nullptr)
+    {
+        *app = appProcessor;
+    }
+    return processor;
+}
+} // namespace Vesk::Testing
