@@ -118,8 +118,7 @@ public:
     virtual void PackageWillBeUnloaded(UInt32 index, IPackage* package) = 0;
     virtual void PackageWasUnloaded(UInt32 index, IPackage* package) = 0;
     virtual void PackageUnloadingFailed(UInt32 index, IPackage* package) = 0;
-    virtual void RunStateChanged(UInt32 index, IEnums::AppRunState currentState,
-                                 IEnums::AppRunState previousState) = 0;
+    virtual void RunStateChanged(UInt32 index, IEnums::AppRunState currentState, IEnums::AppRunState previousState) = 0;
     virtual IState* GetState() = 0;
     virtual ~IEngineState() = default;
 };

@@ -41,10 +41,7 @@ private:
 };
 } // namespace
 
-Processor::Processor()
-    : mStepableObserver(new StepableObserver()), mNodeObserver(new NodeObserver())
-{
-}
+Processor::Processor() : mStepableObserver(new StepableObserver()), mNodeObserver(new NodeObserver()) {}
 
 Processor::~Processor() = default;
 

@@ -13,7 +13,7 @@ namespace Vesk::Logic
 template <class T> class SelfReference
 {
 public:
-    SelfReference() = default;
+    explicit SelfReference(T* object) : mObject(object) {}
     SelfReference(const SelfReference&) = delete;
     SelfReference& operator=(const SelfReference&) = delete;
     ~SelfReference()
@@ -25,9 +25,8 @@ public:
     }
 
     // Once, by the creation function, right after the owning pointer was made.
-    void Set(T* object, SharedPointerPrivate::CounterBase* counter)
+    void SetCounter(SharedPointerPrivate::CounterBase* counter)
     {
-        mObject = object;
         if (counter != nullptr && mCounter == nullptr)
         {
             mCounter = counter;

@@ -70,8 +70,7 @@ public:
     void PackageWillBeUnloaded(UInt32 index, IPackage* package) override;
     void PackageWasUnloaded(UInt32 index, IPackage* package) override;
     void PackageUnloadingFailed(UInt32 index, IPackage* package) override;
-    void RunStateChanged(UInt32 index, IEnums::AppRunState currentState,
-                         IEnums::AppRunState previousState) override;
+    void RunStateChanged(UInt32 index, IEnums::AppRunState currentState, IEnums::AppRunState previousState) override;
     IState* GetState() override { return this; }
 
 private:

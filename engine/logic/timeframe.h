@@ -14,7 +14,7 @@ class Timeframe final : public ITimeframe, public Stepable
 public:
     Timeframe() = default;
 
-    void SetSelfReference(SharedPointerPrivate::CounterBase* counter) { mSelf.Set(this, counter); }
+    void SetSelfReference(SharedPointerPrivate::CounterBase* counter) { mSelf.SetCounter(counter); }
 
     SharedPointer<IStepable> GetStepable() const override { return mSelf.Get<IStepable>(); }
     // Both faces: the app stepable's OnReset, then stopped at time 0.
@@ -38,7 +38,7 @@ public:
     Bool ProcessTick(const IState* state) override;
 
 private:
-    SelfReference<Timeframe> mSelf;
+    SelfReference<Timeframe> mSelf{this};
     Float mTimeScale = 1.0f;
     Float mEndTime = 0.0f;
     Bool mRunning = false;

@@ -75,7 +75,7 @@ private:
 
 // A processor with a logging app processor of the given name.
 inline SharedPointer<Logic::IProcessor> MakeLoggingProcessor(const std::string& name, CallLog& log,
-                                                            LoggingAppProcessor** app = nullptr)
+                                                             LoggingAppProcessor** app = nullptr)
 {
     SharedPointer<Logic::IProcessor> processor(new Logic::Processor());
     auto* appProcessor = new LoggingAppProcessor(name, log);

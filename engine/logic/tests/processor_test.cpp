@@ -50,19 +50,19 @@ TEST(ProcessorTest, OneTickOneFrameAndDeInitRunInTheirOrder)
     tree.a->ProcessTick(&state);
     tree.a->FinishTick(&state);
     EXPECT_EQ(log, (CallLog{"S.OnProcessTick", "A.OnProcessTick", "C1.OnProcessTick", "D.OnProcessTick",
-                            "D.OnPostProcessTick", "C1.OnPostProcessTick", "C2.OnProcessTick",
-                            "C2.OnPostProcessTick", "A.OnPostProcessTick", "S.OnFinishTick", "A.OnFinishTick",
-                            "C1.OnFinishTick", "D.OnFinishTick", "D.OnPostFinishTick", "C1.OnPostFinishTick",
-                            "C2.OnFinishTick", "C2.OnPostFinishTick", "A.OnPostFinishTick"}));
+                            "D.OnPostProcessTick", "C1.OnPostProcessTick", "C2.OnProcessTick", "C2.OnPostProcessTick",
+                            "A.OnPostProcessTick", "S.OnFinishTick", "A.OnFinishTick", "C1.OnFinishTick",
+                            "D.OnFinishTick", "D.OnPostFinishTick", "C1.OnPostFinishTick", "C2.OnFinishTick",
+                            "C2.OnPostFinishTick", "A.OnPostFinishTick"}));
 
     log.clear();
     tree.a->ProcessFrame(&state);
     tree.a->FinishFrame(&state);
-    EXPECT_EQ(log, (CallLog{"A.OnProcessFrame", "C1.OnProcessFrame", "D.OnProcessFrame", "D.OnPostProcessFrame",
-                            "C1.OnPostProcessFrame", "C2.OnProcessFrame", "C2.OnPostProcessFrame",
-                            "A.OnPostProcessFrame", "A.OnFinishFrame", "C1.OnFinishFrame", "D.OnFinishFrame",
-                            "D.OnPostFinishFrame", "C1.OnPostFinishFrame", "C2.OnFinishFrame",
-                            "C2.OnPostFinishFrame", "A.OnPostFinishFrame"}));
+    EXPECT_EQ(log,
+              (CallLog{"A.OnProcessFrame", "C1.OnProcessFrame", "D.OnProcessFrame", "D.OnPostProcessFrame",
+                       "C1.OnPostProcessFrame", "C2.OnProcessFrame", "C2.OnPostProcessFrame", "A.OnPostProcessFrame",
+                       "A.OnFinishFrame", "C1.OnFinishFrame", "D.OnFinishFrame", "D.OnPostFinishFrame",
+                       "C1.OnPostFinishFrame", "C2.OnFinishFrame", "C2.OnPostFinishFrame", "A.OnPostFinishFrame"}));
 
     // DeInit: children last-added first, each child's own children before itself, the parent last.
     log.clear();
@@ -133,40 +133,54 @@ TEST(ProcessorTest, InitAndDeInitRules)
     };
     const Case cases[] = {
         {"plain", false, false, false, true, "", {"P.OnInit", "1.OnInit", "2.OnInit", "3.OnInit"}},
-        {"a second Init runs no InitSelf again", false, false, true, true, "",
+        {"a second Init runs no InitSelf again",
+         false,
+         false,
+         true,
+         true,
+         "",
          {"P.OnInit", "1.OnInit", "2.OnInit", "3.OnInit"}},
         {"OnInit false", true, false, false, false, "InitSelf() failed", {"P.OnInit"}},
-        {"the second child fails: the third is not initialised", false, true, false, false, "InitChildren() failed",
+        {"the second child fails: the third is not initialised",
+         false,
+         true,
+         false,
+         false,
+         "InitChildren() failed",
          {"P.OnInit", "1.OnInit", "2.OnInit"}},
     };
-    TestSupport::ForEachCase(cases, [](const Case& c) {
-        CallLog log;
-        Logic::State state = MakeBareState();
-        LoggingAppProcessor* app = nullptr;
-        LoggingAppProcessor* second = nullptr;
-        SharedPointer<IProcessor> parent = MakeLoggingProcessor("P", log, &app);
-        app->mInitResult = !c.failOnInit;
-        parent->AddChild(MakeLoggingProcessor("1", log));
-        parent->AddChild(MakeLoggingProcessor("2", log, &second));
-        parent->AddChild(MakeLoggingProcessor("3", log));
-        second->mInitResult = !c.failSecondOfThree;
-        Bool result = false;
-        const std::string printed = TestSupport::PrintedToStderr([&] {
-            result = parent->Init(&state);
-            if (c.initTwice)
-            {
-                // Everything is initialised already: nothing runs again.
-                EXPECT_EQ(log, c.expectedLog);
-                log.clear();
-                result = parent->Init(&state);
-            }
-        });
-        EXPECT_EQ(result, c.expectedInit);
-        EXPECT_EQ(log, c.initTwice ? CallLog{} : c.expectedLog);
-        EXPECT_NE(printed.find(c.expectedMessage), std::string::npos) << printed;
-        EXPECT_EQ(parent->IsInitialized(), !c.failOnInit);
-        EXPECT_FALSE(parent->IsDeInitialized());
-    });
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 CallLog log;
+                                 Logic::State state = MakeBareState();
+                                 LoggingAppProcessor* app = nullptr;
+                                 LoggingAppProcessor* second = nullptr;
+                                 SharedPointer<IProcessor> parent = MakeLoggingProcessor("P", log, &app);
+                                 app->mInitResult = !c.failOnInit;
+                                 parent->AddChild(MakeLoggingProcessor("1", log));
+                                 parent->AddChild(MakeLoggingProcessor("2", log, &second));
+                                 parent->AddChild(MakeLoggingProcessor("3", log));
+                                 second->mInitResult = !c.failSecondOfThree;
+                                 Bool result = false;
+                                 const std::string printed = TestSupport::PrintedToStderr(
+                                     [&]
+                                     {
+                                         result = parent->Init(&state);
+                                         if (c.initTwice)
+                                         {
+                                             // Everything is initialised already: nothing runs again.
+                                             EXPECT_EQ(log, c.expectedLog);
+                                             log.clear();
+                                             result = parent->Init(&state);
+                                         }
+                                     });
+                                 EXPECT_EQ(result, c.expectedInit);
+                                 EXPECT_EQ(log, c.initTwice ? CallLog{} : c.expectedLog);
+                                 EXPECT_NE(printed.find(c.expectedMessage), std::string::npos) << printed;
+                                 EXPECT_EQ(parent->IsInitialized(), !c.failOnInit);
+                                 EXPECT_FALSE(parent->IsDeInitialized());
+                             });
 }
 
 TEST(ProcessorTest, DeInitOfANeverInitialisedProcessorSkipsItsSelfStep)

@@ -41,15 +41,17 @@ TEST(TimeframeTest, ReachesItsEndAndShowsTheStopForExactlyOneTick)
         {"third tick: the stop is gone", 1.0, false, false, false, false},
         {"fourth tick: nothing moves", 1.0, false, false, false, false},
     };
-    TestSupport::ForEachCase(ticks, [&](const Tick& t) {
-        EXPECT_TRUE(stepable->ProcessTick(&state));
-        EXPECT_NEAR(timeframe->GetCurrentTime(), t.time, 1e-12);
-        EXPECT_EQ(timeframe->IsRunning(), t.running);
-        EXPECT_EQ(timeframe->HasJustStopped(), t.justStopped);
-        EXPECT_EQ(timeframe->IsOrWasRunning(), t.running || t.justStopped);
-        EXPECT_EQ(timeframe->HasJustStarted(), t.justStarted);
-        EXPECT_EQ(timeframe->HasPassedTime(0.5f), t.passedHalf);
-    });
+    TestSupport::ForEachCase(ticks,
+                             [&](const Tick& t)
+                             {
+                                 EXPECT_TRUE(stepable->ProcessTick(&state));
+                                 EXPECT_NEAR(timeframe->GetCurrentTime(), t.time, 1e-12);
+                                 EXPECT_EQ(timeframe->IsRunning(), t.running);
+                                 EXPECT_EQ(timeframe->HasJustStopped(), t.justStopped);
+                                 EXPECT_EQ(timeframe->IsOrWasRunning(), t.running || t.justStopped);
+                                 EXPECT_EQ(timeframe->HasJustStarted(), t.justStarted);
+                                 EXPECT_EQ(timeframe->HasPassedTime(0.5f), t.passedHalf);
+                             });
     EXPECT_EQ(timeframe->GetRemainingTime(), 0.0);
 }
 
