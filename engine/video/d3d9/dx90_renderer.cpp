@@ -6,10 +6,12 @@
 #include "engine/video/d3d9/dx90_camera.h"
 #include "engine/video/d3d9/dx90_constant_buffer.h"
 #include "engine/video/d3d9/dx90_fixed_program.h"
+#include "engine/video/d3d9/dx90_frame_buffer.h"
 #include "engine/video/d3d9/dx90_index_buffer.h"
 #include "engine/video/d3d9/dx90_material.h"
 #include "engine/video/d3d9/dx90_shader_program.h"
 #include "engine/video/d3d9/dx90_state.h"
+#include "engine/video/d3d9/dx90_texture.h"
 #include "engine/video/d3d9/dx90_vertex_buffer.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_constant_buffer.h"
@@ -48,12 +50,14 @@ const ObjectClassTable& GetObjectClassTable()
         built.Bind(ConstantBuffer::GetStaticClassInfo());
         built.Bind(Constants::GetStaticClassInfo());
         built.Bind(FixedProgram::GetStaticClassInfo());
+        built.Bind(FrameBuffer::GetStaticClassInfo());
         built.Bind(IndexBuffer::GetStaticClassInfo());
         built.Bind(Indices::GetStaticClassInfo());
         built.Bind(Light::GetStaticClassInfo());
         built.Bind(Material::GetStaticClassInfo());
         built.Bind(Shader::GetStaticClassInfo());
         built.Bind(ShaderProgram::GetStaticClassInfo());
+        built.Bind(Texture::GetStaticClassInfo());
         built.Bind(VertexBuffer::GetStaticClassInfo());
         built.Bind(Vertices::GetStaticClassInfo());
         built.Bind(View::GetStaticClassInfo());

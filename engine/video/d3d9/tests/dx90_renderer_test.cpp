@@ -101,8 +101,12 @@ TEST(Dx90RendererCaps, ShaderLanguagesFromModelThreeDown)
 TEST(Dx90RendererClasses, EveryObjectIsTheDirect3D9ClassOfItsKind)
 {
     Dx90Context context;
-    const char* const names[] = {"Bone",    "Camera", "ConstantBuffer", "Constants",    "FixedProgram", "IndexBuffer",
-                                 "Indices", "Light",  "Material",       "VertexBuffer", "Vertices",     "View"};
+    const char* const names[] = {"Bone",         "Camera",       "ConstantBuffer", "Constants",
+                                 "FixedProgram", "FrameBuffer",  "IndexBuffer",    "Indices",
+                                 "Light",        "Material",     "Shader",         "ShaderProgram",
+                                 "Texture",      "VertexBuffer", "Vertices",       "View"};
+    EXPECT_EQ(context.mRenderer.GetNumberOfObjectClasses(), 4u * Renderer::NumberOfObjectClasses)
+        << "every class of the fixed list, under its four name forms";
     for (const char* name : names)
     {
         IObject* object = context.mRenderer.CreateObject(String(name));
