@@ -97,7 +97,12 @@ static void NetSocketClientToServer(benchmark::State& state)
     {
         for (int64_t i = 0; i < batch; ++i)
         {
-            client.SendData(ConstData(payload.data(), payload.size()));
+            // The client's thread queue holds 1000 messages: a full one refuses the frame, which is then offered
+            // again.
+            while (!client.SendData(ConstData(payload.data(), payload.size())))
+            {
+                std::this_thread::yield();
+            }
         }
         int64_t received = 0;
         while (received < batch)

@@ -20,6 +20,18 @@ Socket::~Socket()
     Close();
 }
 
+void Socket::SetName(const String& name)
+{
+    ScopedLock lock(mLock);
+    mName = name;
+}
+
+void Socket::SetId(const String& id)
+{
+    ScopedLock lock(mLock);
+    mId = id;
+}
+
 const System::SocketAddress* Socket::Resolve(const SharedPointer<ISocketAddress>& address)
 {
     if (address.IsNull())

@@ -29,9 +29,10 @@ public:
     Socket() = default;
     ~Socket() override;
 
-    void SetName(const String& name) override { mName = name; }
+    // Under the lock: status readers on other threads copy the name and id.
+    void SetName(const String& name) override;
     const String& GetName() const override { return mName; }
-    void SetId(const String& id) override { mId = id; }
+    void SetId(const String& id) override;
     const String& GetId() const override { return mId; }
     Bool ConnectTcp(SharedPointer<ISocketAddress> address) override;
     Bool ConnectTcpNonBlocking(SharedPointer<ISocketAddress> address) override;
