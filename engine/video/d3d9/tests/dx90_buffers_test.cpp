@@ -382,3 +382,26 @@ TEST_F(Dx90IndexBufferTest, FailedCreationKeepsTheChangesForTheNextTry)
 }
 } // namespace
 } // namespace Vesk::Video::Dx90
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+TEST_F(Dx90BuffersTest, FailedLockIsNeverWrittenThrough)
+{
+    const Float data[6] = {1, 2, 3, 4, 5, 6};
+    VertexBuffer* buffer = MakeVertexBuffer({{A::COORD, T::FLOAT_VECTOR_3}}, data, 2, 2);
+    context.mDevice->FailNext("Lock", D3DERR_INVALIDCALL);
+    ASSERT_TRUE(buffer->Init()) << "lock results are not examined";
+    const D3dLayer::ResourceRecord9* record = D3dLayer::RecordOf(buffer->GetDxBuffer());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->bytes, std::vector<std::uint8_t>(24, 0));
+    EXPECT_FALSE(record->locked);
+
+    context.mDevice->FailNext("CreateVertexBuffer", D3DERR_OUTOFVIDEOMEMORY);
+    VertexBuffer* second = MakeVertexBuffer({{A::COORD, T::FLOAT_VECTOR_3}}, data, 2, 2);
+    EXPECT_FALSE(second->Init());
+    EXPECT_FALSE(second->IsInitialized());
+}
+} // namespace
+} // namespace Vesk::Video::Dx90

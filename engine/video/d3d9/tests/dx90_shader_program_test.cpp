@@ -3,6 +3,8 @@
 #include "engine/video/d3d9/dx90_constant_buffer.h"
 #include "engine/video/d3d9/dx90_shader_program.h"
 #include "engine/video/d3d9/tests/dx90_test_context.h"
+#include "engine/video/i_bone.h"
+#include "engine/video/i_light.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "testing/case_table.h"
 
@@ -233,6 +235,53 @@ TEST_F(Dx90ShaderProgramTest, SecondEnableInAFrameWithTheSameStateCallsNothing)
     EXPECT_EQ(std::vector<float>(context.mDevice->GetState().vertexFloats.begin(),
                                  context.mDevice->GetState().vertexFloats.begin() + 2),
               (std::vector<float>{320, 240}));
+}
+} // namespace
+} // namespace Vesk::Video::Dx90
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+TEST_F(Dx90ShaderProgramTest, LightsAndBonesFeedTheirUniforms)
+{
+    Shader* vertex = MakeShader(IEnums::ShaderType::VERTEX);
+    vertex->AddUniform(String("uBoneMatrix0"), 10, U::BONE_MATRIX_0, UT::FLOAT_MATRIX_4);
+    Shader* fragment = MakeShader(IEnums::ShaderType::FRAGMENT);
+    fragment->AddUniform(String("uLightPosition0"), 0, U::LIGHT_POSITION_0, UT::FLOAT_VECTOR_4);
+    fragment->AddUniform(String("uLightDirection0"), 1, U::LIGHT_DIRECTION_0, UT::FLOAT_VECTOR_4);
+    ShaderProgram* program = MakeProgram(vertex, fragment);
+    ASSERT_TRUE(program->Init());
+    ASSERT_EQ(program->GetNumberOfLights(), 1u);
+    ASSERT_EQ(program->GetNumberOfBones(), 1u);
+
+    // A directional light turned to point down: Direct3D shaders take the direction towards the light as position.
+    auto* light = context.Create<ILight>("Light");
+    light->SetType(IEnums::LightType::DIRECTIONAL);
+    Math::Matrix<Float> down;
+    down.SetRotationX(-1.5707963f);
+    light->SetTransform(down);
+    auto* bone = context.Create<IBone>("Bone");
+    Math::Matrix<Float> boneTransform;
+    boneTransform.SetTranslationComponent(1.0f, 2.0f, 3.0f);
+    bone->SetTransform(boneTransform);
+
+    State& state = context.GetState();
+    state.mCurrentLights[0] = light;
+    state.mCurrentBones[0] = bone;
+    ASSERT_TRUE(program->Enable());
+    EXPECT_TRUE(context.AllCallsSucceeded());
+    const std::vector<float>& pixel = context.mDevice->GetState().pixelFloats;
+    const float expectedPosition[4] = {0, 1, 0, 0};
+    const float expectedDirection[4] = {0, -1, 0, 0};
+    for (UInt32 i = 0; i < 4; ++i)
+    {
+        EXPECT_NEAR(pixel[i], expectedPosition[i], 1e-6f) << "position " << i;
+        EXPECT_NEAR(pixel[4 + i], expectedDirection[i], 1e-6f) << "direction " << i;
+    }
+    const Math::Matrix<Float>& matrix = bone->GetBoneMatrix();
+    EXPECT_EQ(VertexRegisters(10, 4), std::vector<float>(matrix.GetValues(), matrix.GetValues() + 16));
+    EXPECT_FLOAT_EQ(VertexRegisters(10, 4)[13], 2.0f) << "the translation's y";
 }
 } // namespace
 } // namespace Vesk::Video::Dx90

@@ -334,3 +334,25 @@ TEST_F(Dx90FrameBufferTest, FrameWithAFrameBufferAndTheBackBufferIsOneScenePerPa
 }
 } // namespace
 } // namespace Vesk::Video::Dx90
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+TEST_F(Dx90TextureTest, StagingPixelsUploadAtUpdate)
+{
+    Texture* texture = MakeTexture();
+    ASSERT_TRUE(texture->SetTargetFormat(0, 2, 1, PF::R8_G8_B8_A8, true));
+    auto* pixels = static_cast<UInt8*>(texture->GetStagingPixels(0));
+    ASSERT_NE(pixels, nullptr);
+    const UInt8 rgba[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::memcpy(pixels, rgba, sizeof(rgba));
+    ASSERT_TRUE(texture->Init());
+    EXPECT_TRUE(texture->IsUploadPending()) << "staging pixels wait for Update";
+    ASSERT_TRUE(texture->Update(0.0f));
+    EXPECT_FALSE(texture->IsUploadPending());
+    EXPECT_EQ(LevelBytes(texture, 0), (std::vector<UInt8>{3, 2, 1, 4, 7, 6, 5, 8}));
+    EXPECT_EQ(texture->GetBytesPerRow(0), 8u);
+}
+} // namespace
+} // namespace Vesk::Video::Dx90
