@@ -245,3 +245,37 @@ TEST_F(Dx90SceneTest, ResetForgetsTheViewportSizeAndZeroesTheDepthBiases)
 
 } // namespace
 } // namespace Vesk::Video::Dx90
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+TEST_F(Dx90SceneTest, KeyLightStageClampsTheLightToTheCameraRectangle)
+{
+    camera->SetScreenRect(100, 300, 50, 250);
+    auto* light = context.Create<ILight>("Light");
+    ASSERT_TRUE(light->GetObjectInterface()->Init());
+    material->SetLightStageUnit(0);
+    context.mRenderer.BeginSubmission();
+    context.mRenderer.SetCamera(camera);
+    context.mRenderer.SetMaterial(material);
+    context.mRenderer.SetLight(light, 0);
+    context.mRenderer.SetTransform(&transform, 0);
+    context.mRenderer.PushVertices(vertices, nullptr);
+    context.mRenderer.EndSubmission();
+    context.mDevice->ClearCalls();
+    RenderFrame();
+    EXPECT_TRUE(context.AllCallsSucceeded());
+    const State& state = context.GetState();
+    ASSERT_TRUE(state.mLightRectValid) << "the stage has a key light";
+    // A point light reaches the whole screen; clamped, that is the camera's rectangle.
+    EXPECT_EQ(state.mLightRect.mLeft, 100);
+    EXPECT_EQ(state.mLightRect.mBottom, 50);
+    EXPECT_EQ(state.mLightRect.mRight, 300);
+    EXPECT_EQ(state.mLightRect.mTop, 250);
+    const std::vector<std::string> calls = context.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetScissorRect(100, 230, 300, 430)"), 3)
+        << "the camera's rectangle, then each light stage's: the default stage and the light's";
+}
+} // namespace
+} // namespace Vesk::Video::Dx90
