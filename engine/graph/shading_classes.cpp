@@ -13,6 +13,7 @@
 #include "engine/graph/shader.h"
 #include "engine/graph/shader_parameters.h"
 #include "engine/graph/shader_program.h"
+#include "engine/graph/video_source.h"
 #include "engine/graph/view.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -40,6 +41,7 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Material, &Material::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Camera, &Camera::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::View, &View::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::VideoSource, &VideoSource::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Light, &Light::Create) && bound;
     return bound;
 }

@@ -1,0 +1,95 @@
+#include "engine/graph/video_source.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/imaging/i_video_stream.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_video.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+VideoSource::VideoSource(const IFactory* factory) : Node(factory) {}
+
+const VideoSource::ClassInfo& VideoSource::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::VideoSource>::GetStaticClassInfo();
+}
+
+INode* VideoSource::Create(const IFactory* factory)
+{
+    return new (std::nothrow) VideoSource(factory);
+}
+
+const VideoSource::ClassInfo& VideoSource::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void VideoSource::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mVideo.SetResourceIdField(String());
+}
+
+IVideoStream* VideoSource::CreateVideoStream()
+{
+    // The target keeps its resources const; making a stream changes nothing of the video.
+    Resource::IVideo* video = const_cast<Resource::IVideo*>(mVideo.GetResource(0));
+    return video == nullptr ? nullptr : video->CreateVideoStream(0, IEnums::MipMapGenerationMode::NONE);
+}
+
+Bool VideoSource::ReleaseVideoStream(IVideoStream* stream)
+{
+    delete stream;
+    return true;
+}
+
+Bool VideoSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    // The table's only attribute is the video resource.
+    if (tracker->GetAttributeId(ClassRecord<ClassId::VideoSource>::GetAttributeInfoTable()) == 0)
+    {
+        String id;
+        if (!tracker->HasValue())
+        {
+            return true;
+        }
+        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
+        {
+            return false;
+        }
+        mVideo.SetResourceIdField(id);
+        return true;
+    }
+    return Node::DeserializeBaseAttribute(tracker);
+}
+
+Bool VideoSource::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mVideo.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init video resource target");
+        return false;
+    }
+    return true;
+}
+
+Bool VideoSource::DeInitSelf(IDeInitTracker* tracker)
+{
+    if (!mVideo.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init video resource target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+} // namespace Vesk::Graph
