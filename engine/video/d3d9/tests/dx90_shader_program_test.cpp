@@ -1,9 +1,11 @@
 // Direct3D 9 shader programs on a recording device: the device shaders made from compiled code, the registers the
 // uniforms land in, the counts taken from the uniforms, and the per-item protocol of Enable.
+#include "engine/video/d3d9/dx90_camera.h"
 #include "engine/video/d3d9/dx90_constant_buffer.h"
 #include "engine/video/d3d9/dx90_shader_program.h"
 #include "engine/video/d3d9/tests/dx90_test_context.h"
 #include "engine/video/i_bone.h"
+#include "engine/video/i_camera.h"
 #include "engine/video/i_light.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "testing/case_table.h"
@@ -282,6 +284,42 @@ TEST_F(Dx90ShaderProgramTest, LightsAndBonesFeedTheirUniforms)
     const Math::Matrix<Float>& matrix = bone->GetBoneMatrix();
     EXPECT_EQ(VertexRegisters(10, 4), std::vector<float>(matrix.GetValues(), matrix.GetValues() + 16));
     EXPECT_FLOAT_EQ(VertexRegisters(10, 4)[13], 2.0f) << "the translation's y";
+}
+} // namespace
+} // namespace Vesk::Video::Dx90
+
+namespace Vesk::Video::Dx90
+{
+namespace
+{
+TEST_F(Dx90ShaderProgramTest, CameraUniformsCarryTheAdjustedProjection)
+{
+    Shader* vertex = MakeShader(IEnums::ShaderType::VERTEX);
+    vertex->AddUniform(String("uCameraProjectionMatrix"), 20, U::CAMERA_PROJECTION_MATRIX, UT::FLOAT_MATRIX_4);
+    vertex->AddUniform(String("uCameraViewProjectionMatrix"), 24, U::CAMERA_VIEW_PROJECTION_MATRIX, UT::FLOAT_MATRIX_4);
+    ShaderProgram* program = MakeProgram(vertex, MakeShader(IEnums::ShaderType::FRAGMENT));
+    ASSERT_TRUE(program->Init());
+    auto* camera = context.Create<ICamera>("Camera");
+    Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
+    projection.Set(0, 0, 2.0f);
+    projection.Set(1, 1, 3.0f);
+    projection.Set(2, 2, -1.5f);
+    projection.Set(2, 3, -4.0f);
+    projection.Set(3, 2, -1.0f);
+    camera->SetProjection(projection, 1.0f, 10.0f, false);
+    Math::Matrix<Float> place;
+    place.SetTranslationComponent(0.0f, 0.0f, 5.0f);
+    camera->SetTransform(place);
+    context.GetState().mFrameBufferTarget = true;
+    ASSERT_TRUE(camera->ApplyToProgram(program));
+    EXPECT_TRUE(context.AllCallsSucceeded());
+    // By hand: rows (2 0 0 0), (0 -3 0 0), (0 0 -1.25 -2), (0 0 -1 0), stored column by column.
+    const std::vector<float> adjusted = {2, 0, 0, 0, 0, -3, 0, 0, 0, 0, -1.25f, -1, 0, 0, -2, 0};
+    EXPECT_EQ(VertexRegisters(20, 4), adjusted);
+    const Math::Matrix<Float> viewProjection = GetDepthRangeAdjustment(true) * projection * camera->GetViewMatrix();
+    EXPECT_EQ(VertexRegisters(24, 4), std::vector<float>(viewProjection.GetValues(), viewProjection.GetValues() + 16));
+    const D3DMATRIX& world = context.mDevice->GetState().transforms.at(D3DTS_WORLD);
+    EXPECT_EQ(world.m[3][2], 0.0f) << "device transforms are identity under shaders";
 }
 } // namespace
 } // namespace Vesk::Video::Dx90
