@@ -406,7 +406,13 @@ Bool Loader::EndLoaderWork()
 
 // ---- the loader-thread stages
 
-Loader::StageResult Loader::StartHeadRequests(Bool startupOnly, Bool oneStep)
+Bool Loader::IsInStage(const Package* package, Bool startupOnly, SInt32 state)
+{
+    return (!startupOnly || package->GetLoadMode() == IPackage::STARTUP) && package->GetState() == state;
+}
+
+template <typename Step>
+Loader::StageResult Loader::WalkHeadRun(Bool startupOnly, Bool oneStep, SInt32 state, Step step)
 {
     ScopedLock lock(mLock);
     size_t run = GetHeadRun();
@@ -417,25 +423,19 @@ Loader::StageResult Loader::StartHeadRequests(Bool startupOnly, Bool oneStep)
             return STAGE_STOPPED;
         }
         Package* package = mQueue[i].mPackage;
-        const SInt32 request = mQueue[i].mRequest;
-        if ((startupOnly && package->GetLoadMode() != IPackage::STARTUP) || package->GetState() != Package::UNLOADED)
+        if (!IsInStage(package, startupOnly, state))
         {
             ++i;
             continue;
         }
-        if (IsLoad(request))
+        if (step(package, IsLoad(mQueue[i].mRequest)))
         {
-            package->SetState(Package::LOAD_STARTED);
-            MoveBetween(mUnloaded, mLoaded, package);
-            ++i;
+            mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
+            --run;
         }
         else
         {
-            package->RemoveUnloadRequest();
-            mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
-            --run;
-            mEngine->GetAsyncInitTracker()->SetInitSkipped(false);
-            MoveBetween(mLoaded, mUnloaded, package);
+            ++i;
         }
         mWakeEvent.Signal();
         if (oneStep)
@@ -444,215 +444,169 @@ Loader::StageResult Loader::StartHeadRequests(Bool startupOnly, Bool oneStep)
         }
     }
     return STAGE_DONE;
+}
+
+template <typename Step> Loader::StageResult Loader::WalkQueue(Bool startupOnly, Bool oneStep, SInt32 state, Step step)
+{
+    ScopedLock lock(mLock);
+    for (size_t i = 0; i < mQueue.size(); ++i)
+    {
+        if (IsStopping(oneStep))
+        {
+            return STAGE_STOPPED;
+        }
+        Package* package = mQueue[i].mPackage;
+        if (!IsInStage(package, startupOnly, state))
+        {
+            continue;
+        }
+        if (const StageResult result = step(package, IsLoad(mQueue[i].mRequest)); result != STAGE_DONE)
+        {
+            return result;
+        }
+        mWakeEvent.Signal();
+        if (oneStep)
+        {
+            return STAGE_STOPPED;
+        }
+    }
+    return STAGE_DONE;
+}
+
+Loader::StageResult Loader::StartHeadRequests(Bool startupOnly, Bool oneStep)
+{
+    return WalkHeadRun(startupOnly, oneStep, Package::UNLOADED,
+                       [this](Package* package, Bool load)
+                       {
+                           if (load)
+                           {
+                               package->SetState(Package::LOAD_STARTED);
+                               MoveBetween(mUnloaded, mLoaded, package);
+                               return false;
+                           }
+                           package->RemoveUnloadRequest();
+                           mEngine->GetAsyncInitTracker()->SetInitSkipped(false);
+                           MoveBetween(mLoaded, mUnloaded, package);
+                           return true;
+                       });
 }
 
 Loader::StageResult Loader::LoadResources(Bool startupOnly, Bool oneStep)
 {
-    ScopedLock lock(mLock);
-    for (size_t i = 0; i < mQueue.size(); ++i)
-    {
-        if (IsStopping(oneStep))
-        {
-            return STAGE_STOPPED;
-        }
-        Package* package = mQueue[i].mPackage;
-        if ((startupOnly && package->GetLoadMode() != IPackage::STARTUP) ||
-            package->GetState() != Package::LOAD_STARTED)
-        {
-            continue;
-        }
-        if (IsLoad(mQueue[i].mRequest))
-        {
-            Bool failed = false;
-            {
-                ScopedUnlock unlocked(mLock);
-                if (!package->SignalPackageWillBeLoaded(mEngine->GetLogicState()))
-                {
-                    return STAGE_FAILED;
-                }
-                package->SetState(Package::LOADING_RESOURCES);
-                failed = !package->LoadResources(mCollection, mFactory, mEngine->GetLogicState());
-                package->SetState(Package::RESOURCES_LOADED);
-            }
-            if (failed)
-            {
-                UnloadPackage(package);
-            }
-        }
-        else
-        {
-            package->SetState(Package::UNLOADED);
-        }
-        mWakeEvent.Signal();
-        if (oneStep)
-        {
-            return STAGE_STOPPED;
-        }
-    }
-    return STAGE_DONE;
+    return WalkQueue(startupOnly, oneStep, Package::LOAD_STARTED,
+                     [this](Package* package, Bool load)
+                     {
+                         if (!load)
+                         {
+                             package->SetState(Package::UNLOADED);
+                             return STAGE_DONE;
+                         }
+                         Bool failed = false;
+                         {
+                             ScopedUnlock unlocked(mLock);
+                             if (!package->SignalPackageWillBeLoaded(mEngine->GetLogicState()))
+                             {
+                                 return STAGE_FAILED;
+                             }
+                             package->SetState(Package::LOADING_RESOURCES);
+                             failed = !package->LoadResources(mCollection, mFactory, mEngine->GetLogicState());
+                             package->SetState(Package::RESOURCES_LOADED);
+                         }
+                         if (failed)
+                         {
+                             UnloadPackage(package);
+                         }
+                         return STAGE_DONE;
+                     });
 }
 
 Loader::StageResult Loader::InitializeGraphs(Bool startupOnly, Bool oneStep)
 {
-    ScopedLock lock(mLock);
-    for (size_t i = 0; i < mQueue.size(); ++i)
-    {
-        if (IsStopping(oneStep))
-        {
-            return STAGE_STOPPED;
-        }
-        Package* package = mQueue[i].mPackage;
-        if ((startupOnly && package->GetLoadMode() != IPackage::STARTUP) ||
-            package->GetState() != Package::RESOURCES_LOADED)
-        {
-            continue;
-        }
-        if (IsLoad(mQueue[i].mRequest))
-        {
-            Bool failed = false;
-            {
-                ScopedUnlock unlocked(mLock);
-                package->SetState(Package::INITIALIZING_GRAPHS);
-                GraphInitTracker* tracker = mEngine->GetAsyncInitTracker();
-                tracker->Begin();
-                failed = !package->InitGraphs(tracker);
-                tracker->End();
-                if (!failed && !tracker->IsInitSkipped())
-                {
-                    failed = !package->InitLogic(mEngine->GetLogicState());
-                }
-                package->SetState(Package::GRAPHS_INITIALIZED);
-            }
-            if (failed)
-            {
-                UnloadPackage(package);
-            }
-        }
-        else
-        {
-            package->SetState(Package::DEINITIALIZED);
-        }
-        mWakeEvent.Signal();
-        if (oneStep)
-        {
-            return STAGE_STOPPED;
-        }
-    }
-    return STAGE_DONE;
+    return WalkQueue(startupOnly, oneStep, Package::RESOURCES_LOADED,
+                     [this](Package* package, Bool load)
+                     {
+                         if (!load)
+                         {
+                             package->SetState(Package::DEINITIALIZED);
+                             return STAGE_DONE;
+                         }
+                         Bool failed = false;
+                         {
+                             ScopedUnlock unlocked(mLock);
+                             package->SetState(Package::INITIALIZING_GRAPHS);
+                             GraphInitTracker* tracker = mEngine->GetAsyncInitTracker();
+                             tracker->Begin();
+                             failed = !package->InitGraphs(tracker);
+                             tracker->End();
+                             if (!failed && !tracker->IsInitSkipped())
+                             {
+                                 failed = !package->InitLogic(mEngine->GetLogicState());
+                             }
+                             package->SetState(Package::GRAPHS_INITIALIZED);
+                         }
+                         if (failed)
+                         {
+                             UnloadPackage(package);
+                         }
+                         return STAGE_DONE;
+                     });
 }
 
 Loader::StageResult Loader::CompleteHeadRequests(Bool startupOnly, Bool oneStep)
 {
-    ScopedLock lock(mLock);
-    size_t run = GetHeadRun();
-    for (size_t i = 0; i < run;)
-    {
-        if (IsStopping(oneStep))
-        {
-            return STAGE_STOPPED;
-        }
-        Package* package = mQueue[i].mPackage;
-        if ((startupOnly && package->GetLoadMode() != IPackage::STARTUP) || package->GetState() != Package::LOADED)
-        {
-            ++i;
-            continue;
-        }
-        if (IsLoad(mQueue[i].mRequest))
-        {
-            package->RemoveLoadRequest();
-            mQueue.erase(mQueue.begin() + static_cast<std::ptrdiff_t>(i));
-            --run;
-        }
-        else
-        {
-            package->SetState(Package::UNLOAD_STARTED);
-            ++i;
-        }
-        mWakeEvent.Signal();
-        if (oneStep)
-        {
-            return STAGE_STOPPED;
-        }
-    }
-    return STAGE_DONE;
+    return WalkHeadRun(startupOnly, oneStep, Package::LOADED,
+                       [](Package* package, Bool load)
+                       {
+                           if (load)
+                           {
+                               package->RemoveLoadRequest();
+                               return true;
+                           }
+                           package->SetState(Package::UNLOAD_STARTED);
+                           return false;
+                       });
 }
 
 Loader::StageResult Loader::DeInitialize(Bool startupOnly, Bool oneStep)
 {
-    ScopedLock lock(mLock);
-    for (size_t i = 0; i < mQueue.size(); ++i)
-    {
-        if (IsStopping(oneStep))
-        {
-            return STAGE_STOPPED;
-        }
-        Package* package = mQueue[i].mPackage;
-        if ((startupOnly && package->GetLoadMode() != IPackage::STARTUP) ||
-            package->GetState() != Package::READY_TO_DEINIT)
-        {
-            continue;
-        }
-        if (IsLoad(mQueue[i].mRequest))
-        {
-            package->SetState(Package::GRAPHS_INITIALIZED);
-        }
-        else
-        {
-            ScopedUnlock unlocked(mLock);
-            package->SetState(Package::DEINITIALIZING);
-            package->DeInitLogic(mEngine->GetLogicState());
-            GraphDeInitTracker* tracker = mEngine->GetAsyncDeInitTracker();
-            tracker->Begin();
-            package->DeInitGraphs(tracker);
-            tracker->End();
-            package->SetState(Package::DEINITIALIZED);
-        }
-        mWakeEvent.Signal();
-        if (oneStep)
-        {
-            return STAGE_STOPPED;
-        }
-    }
-    return STAGE_DONE;
+    return WalkQueue(startupOnly, oneStep, Package::READY_TO_DEINIT,
+                     [this](Package* package, Bool load)
+                     {
+                         if (load)
+                         {
+                             package->SetState(Package::GRAPHS_INITIALIZED);
+                             return STAGE_DONE;
+                         }
+                         ScopedUnlock unlocked(mLock);
+                         package->SetState(Package::DEINITIALIZING);
+                         package->DeInitLogic(mEngine->GetLogicState());
+                         GraphDeInitTracker* tracker = mEngine->GetAsyncDeInitTracker();
+                         tracker->Begin();
+                         package->DeInitGraphs(tracker);
+                         tracker->End();
+                         package->SetState(Package::DEINITIALIZED);
+                         return STAGE_DONE;
+                     });
 }
 
 Loader::StageResult Loader::UnloadResources(Bool startupOnly, Bool oneStep)
 {
-    ScopedLock lock(mLock);
-    for (size_t i = 0; i < mQueue.size(); ++i)
-    {
-        if (IsStopping(oneStep))
-        {
-            return STAGE_STOPPED;
-        }
-        Package* package = mQueue[i].mPackage;
-        if ((startupOnly && package->GetLoadMode() != IPackage::STARTUP) ||
-            package->GetState() != Package::DEINITIALIZED)
-        {
-            continue;
-        }
-        if (IsLoad(mQueue[i].mRequest))
-        {
-            package->SetState(Package::RESOURCES_LOADED);
-        }
-        else
-        {
-            ScopedUnlock unlocked(mLock);
-            package->SetState(Package::UNLOADING_RESOURCES);
-            package->UnloadResources(mCollection, mFactory, mEngine->GetLogicState());
-            package->SetState(Package::UNLOADED);
-            if (!package->SignalPackageWasUnloaded(mEngine->GetLogicState()))
-            {
-                return STAGE_STOPPED;
-            }
-        }
-        mWakeEvent.Signal();
-        if (oneStep)
-        {
-            return STAGE_STOPPED;
-        }
-    }
-    return STAGE_DONE;
+    return WalkQueue(startupOnly, oneStep, Package::DEINITIALIZED,
+                     [this](Package* package, Bool load)
+                     {
+                         if (load)
+                         {
+                             package->SetState(Package::RESOURCES_LOADED);
+                             return STAGE_DONE;
+                         }
+                         ScopedUnlock unlocked(mLock);
+                         package->SetState(Package::UNLOADING_RESOURCES);
+                         package->UnloadResources(mCollection, mFactory, mEngine->GetLogicState());
+                         package->SetState(Package::UNLOADED);
+                         // A refused notice ends the stage without waking the thread.
+                         return package->SignalPackageWasUnloaded(mEngine->GetLogicState()) ? STAGE_DONE
+                                                                                            : STAGE_STOPPED;
+                     });
 }
 
 // ---- the render-thread stages

@@ -134,6 +134,14 @@ private:
     size_t GetHeadRun() const;
     Bool IsStopping(Bool oneStep) const { return !oneStep && mStopRequested.load(); }
     static void MoveBetween(std::vector<Package*>& from, std::vector<Package*>& to, Package* package);
+    // Whether the package is in the given state and, with startupOnly, loads at start-up.
+    static Bool IsInStage(const Package* package, Bool startupOnly, SInt32 state);
+    // The two walks of the loader-thread stages, under the lock. Each hands every package in the given state with
+    // whether its queued request is a load to the step, then wakes the thread and, with oneStep, ends the stage.
+    // WalkHeadRun walks the leading run of equal requests; a step that answers true has completed the request,
+    // which leaves the queue. WalkQueue walks the whole queue; a step that answers other than STAGE_DONE ends it.
+    template <typename Step> StageResult WalkHeadRun(Bool startupOnly, Bool oneStep, SInt32 state, Step step);
+    template <typename Step> StageResult WalkQueue(Bool startupOnly, Bool oneStep, SInt32 state, Step step);
     StageResult StartHeadRequests(Bool startupOnly, Bool oneStep);
     StageResult LoadResources(Bool startupOnly, Bool oneStep);
     StageResult InitializeGraphs(Bool startupOnly, Bool oneStep);
