@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Vesk::Core
 {
@@ -64,120 +65,74 @@ Bool Package::IsEditable() const
     return mLoadMode == MANUAL && mState == UNLOADED;
 }
 
-Bool Package::AddGraphInstance(const String& resourceId, const String& parentId, UInt32 replications)
+Bool Package::AddInstance(std::vector<InstanceEntry>& list, InstanceEntry entry)
 {
     ScopedLock lock(mLock);
     if (!IsEditable())
     {
         return false;
     }
-    mAddedGraphInstances.push_back({resourceId, parentId, replications});
+    list.push_back(std::move(entry));
     return true;
+}
+
+Bool Package::RemoveInstance(std::vector<InstanceEntry>& list, const String& resourceId, const String& parentId)
+{
+    ScopedLock lock(mLock);
+    if (!IsEditable())
+    {
+        return false;
+    }
+    for (auto entry = list.begin(); entry != list.end(); ++entry)
+    {
+        if (entry->mResourceId == resourceId && entry->mParentId == parentId)
+        {
+            list.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+Bool Package::AddGraphInstance(const String& resourceId, const String& parentId, UInt32 replications)
+{
+    return AddInstance(mAddedGraphInstances, {resourceId, parentId, replications});
 }
 
 Bool Package::RemoveGraphInstance(const String& resourceId, const String& parentId)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    for (auto entry = mAddedGraphInstances.begin(); entry != mAddedGraphInstances.end(); ++entry)
-    {
-        if (entry->mResourceId == resourceId && entry->mParentId == parentId)
-        {
-            mAddedGraphInstances.erase(entry);
-            return true;
-        }
-    }
-    return false;
+    return RemoveInstance(mAddedGraphInstances, resourceId, parentId);
 }
 
 Bool Package::ExcludeStaticGraphInstance(const String& resourceId, const String& parentId)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    mExcludedGraphInstances.push_back({resourceId, parentId, 0});
-    return true;
+    return AddInstance(mExcludedGraphInstances, {resourceId, parentId, 0});
 }
 
 Bool Package::IncludeStaticGraphInstance(const String& resourceId, const String& parentId)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    for (auto entry = mExcludedGraphInstances.begin(); entry != mExcludedGraphInstances.end(); ++entry)
-    {
-        if (entry->mResourceId == resourceId && entry->mParentId == parentId)
-        {
-            mExcludedGraphInstances.erase(entry);
-            return true;
-        }
-    }
-    return false;
+    return RemoveInstance(mExcludedGraphInstances, resourceId, parentId);
 }
 
+// Script instances have no parent: their entries keep an empty one.
 Bool Package::AddScriptInstance(const String& scriptId, UInt32 replications)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    mAddedScriptInstances.push_back({scriptId, String(), replications});
-    return true;
+    return AddInstance(mAddedScriptInstances, {scriptId, String(), replications});
 }
 
 Bool Package::RemoveScriptInstance(const String& scriptId)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    for (auto entry = mAddedScriptInstances.begin(); entry != mAddedScriptInstances.end(); ++entry)
-    {
-        if (entry->mResourceId == scriptId)
-        {
-            mAddedScriptInstances.erase(entry);
-            return true;
-        }
-    }
-    return false;
+    return RemoveInstance(mAddedScriptInstances, scriptId, String());
 }
 
 Bool Package::ExcludeStaticScriptInstance(const String& scriptId)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    mExcludedScriptInstances.push_back({scriptId, String(), 0});
-    return true;
+    return AddInstance(mExcludedScriptInstances, {scriptId, String(), 0});
 }
 
 Bool Package::IncludeStaticScriptInstance(const String& scriptId)
 {
-    ScopedLock lock(mLock);
-    if (!IsEditable())
-    {
-        return false;
-    }
-    for (auto entry = mExcludedScriptInstances.begin(); entry != mExcludedScriptInstances.end(); ++entry)
-    {
-        if (entry->mResourceId == scriptId)
-        {
-            mExcludedScriptInstances.erase(entry);
-            return true;
-        }
-    }
-    return false;
+    return RemoveInstance(mExcludedScriptInstances, scriptId, String());
 }
 
 Bool Package::Load()

@@ -150,6 +150,9 @@ private:
 
     // The editing operations' common guard: a MANUAL package that is unloaded.
     Bool IsEditable() const;
+    // The editing operations on one instance list: append an entry, remove the first of a resource under a parent.
+    Bool AddInstance(std::vector<InstanceEntry>& list, InstanceEntry entry);
+    Bool RemoveInstance(std::vector<InstanceEntry>& list, const String& resourceId, const String& parentId);
     Bool AddStaticPackageGraphInstances(const Resource::IPackage* package, const Graph::IFactory* factory);
     Bool AddStaticPackageScriptInstances(const Resource::IPackage* package);
     // Makes the replications of one graph resource as sub-graph instances under the given parent ID.
