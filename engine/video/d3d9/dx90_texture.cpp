@@ -578,17 +578,23 @@ Bool Texture::SetWrapModeZ(IEnums::TextureWrapMode mode)
 
 Bool Texture::SetMagFilter(IEnums::TextureFilter filter)
 {
-    mDxMagFilter = filter == IEnums::TextureFilter::NEAREST ? D3DTEXF_POINT : mDxMagFilter;
-    mDxMagFilter = filter == IEnums::TextureFilter::LINEAR ? D3DTEXF_LINEAR : mDxMagFilter;
     Video::Texture::mMagFilter = filter;
-    mSamplerDirty = true;
-    return filter == IEnums::TextureFilter::NEAREST || filter == IEnums::TextureFilter::LINEAR;
+    if (filter != IEnums::TextureFilter::NEAREST && filter != IEnums::TextureFilter::LINEAR)
+    {
+        return false;
+    }
+    const DWORD value = filter == IEnums::TextureFilter::NEAREST ? D3DTEXF_POINT : D3DTEXF_LINEAR;
+    mSamplerDirty = mSamplerDirty || value != mDxMagFilter;
+    mDxMagFilter = value;
+    return true;
 }
 
 Bool Texture::SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilter mipFilter)
 {
     Video::Texture::mMinFilter = minFilter;
     Video::Texture::mMipFilter = mipFilter;
+    const DWORD minBefore = mDxMinFilter;
+    const DWORD mipBefore = mDxMipFilter;
     if (minFilter == IEnums::TextureFilter::NEAREST)
     {
         mDxMinFilter = D3DTEXF_POINT;
@@ -609,7 +615,7 @@ Bool Texture::SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilte
     {
         mDxMipFilter = D3DTEXF_LINEAR;
     }
-    mSamplerDirty = true;
+    mSamplerDirty = mSamplerDirty || minBefore != mDxMinFilter || mipBefore != mDxMipFilter;
     return true;
 }
 

@@ -272,6 +272,15 @@ TEST_F(Dx90IndexBufferTest, WholeDataUploadsTheCapacityAndDrawsTheCount)
     Bool result = false;
     EXPECT_EQ(DrawInScene(*buffer, vertices, result), "DrawIndexedPrimitive(4, 0, 0, 40, 0, 13)");
 
+    UInt16 replaced[40];
+    for (UInt16 i = 0; i < 40; ++i)
+    {
+        replaced[i] = static_cast<UInt16>(39 - i);
+    }
+    buffer->SetData(replaced, 40);
+    ASSERT_TRUE(buffer->Update(0.0f));
+    EXPECT_EQ(record->bytes, BytesOf(replaced, sizeof(replaced))) << "new data at the same capacity is uploaded";
+
     context.mDevice->ClearCalls();
     UInt16 larger[48] = {};
     buffer->SetData(larger, 48);
