@@ -49,8 +49,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(context.mStarted);
-        vertexCode = CompileStage("float4 main(float4 p : POSITION) : POSITION { return p; }", "vs_3_0");
-        pixelCode = CompileStage("float4 main() : COLOR { return float4(1, 0, 0, 1); }", "ps_3_0");
+        // Compiled once for all tests: the front end takes a good part of a second per stage.
+        static const std::vector<UInt8> vertex =
+            CompileStage("float4 main(float4 p : POSITION) : POSITION { return p; }", "vs_3_0");
+        static const std::vector<UInt8> pixel =
+            CompileStage("float4 main() : COLOR { return float4(1, 0, 0, 1); }", "ps_3_0");
+        vertexCode = vertex;
+        pixelCode = pixel;
         ASSERT_FALSE(vertexCode.empty());
         ASSERT_FALSE(pixelCode.empty());
     }
