@@ -13,6 +13,8 @@
 #include "engine/graph/shader.h"
 #include "engine/graph/shader_parameters.h"
 #include "engine/graph/shader_program.h"
+#include "engine/graph/shadow_camera.h"
+#include "engine/graph/subject_transforms.h"
 #include "engine/graph/video_source.h"
 #include "engine/graph/view.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -41,6 +43,9 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Material, &Material::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Camera, &Camera::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::View, &View::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ShadowCamera, &ShadowCamera::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::CameraTransform, &CameraTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::LightTransform, &LightTransform::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::VideoSource, &VideoSource::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Light, &Light::Create) && bound;
     return bound;

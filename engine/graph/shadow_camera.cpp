@@ -1,0 +1,131 @@
+#include "engine/graph/shadow_camera.h"
+
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum ShadowCameraAttribute : UInt32
+{
+    LIGHT_ID,
+    CAMERA_ID,
+    PLACEMENT_MODE,
+    ALIGNMENT_MODE,
+    UP_VECTOR_X,
+    UP_VECTOR_Y,
+    UP_VECTOR_Z,
+    USE_STABILIZATION,
+    SPHERE_SCALE_FACTOR,
+};
+
+template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->HasValue())
+    {
+        tracker->GetValue(field, true);
+    }
+    return true;
+}
+} // namespace
+
+ShadowCamera::ShadowCamera(const IFactory* factory) : Camera(factory) {}
+
+const ShadowCamera::ClassInfo& ShadowCamera::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::ShadowCamera>::GetStaticClassInfo();
+}
+
+INode* ShadowCamera::Create(const IFactory* factory)
+{
+    return new (std::nothrow) ShadowCamera(factory);
+}
+
+const ShadowCamera::ClassInfo& ShadowCamera::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void ShadowCamera::SetDefaults()
+{
+    mLight.SetNumberOfNodes(0);
+    mCamera.SetNumberOfNodes(0);
+    mPlacementMode = IEnums::ShadowMapPlacementMode::DEFAULT;
+    mAlignmentMode = IEnums::ShadowMapAlignmentMode::DEFAULT;
+    mUp = Math::Vector<Float>(0.0f, 1.0f, 0.0f, 0.0f);
+    mStabilization = true;
+    mSphereScaleFactor = 1.0f;
+}
+
+void ShadowCamera::ResetToDefaults()
+{
+    Camera::ResetToDefaults();
+    SetDefaults();
+}
+
+Bool ShadowCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::ShadowCamera>::GetAttributeInfoTable()))
+    {
+    case LIGHT_ID:
+        return DeserializeNodeTargetId(mLight, tracker);
+    case CAMERA_ID:
+        return DeserializeNodeTargetId(mCamera, tracker);
+    case PLACEMENT_MODE:
+        return DeserializeEnumValue<IEnums::ShadowMapPlacementMode>(mPlacementMode, tracker);
+    case ALIGNMENT_MODE:
+        return DeserializeEnumValue<IEnums::ShadowMapAlignmentMode>(mAlignmentMode, tracker);
+    case UP_VECTOR_X:
+        return ReadValue(mUp.x, tracker);
+    case UP_VECTOR_Y:
+        return ReadValue(mUp.y, tracker);
+    case UP_VECTOR_Z:
+        return ReadValue(mUp.z, tracker);
+    case USE_STABILIZATION:
+        return ReadValue(mStabilization, tracker);
+    case SPHERE_SCALE_FACTOR:
+        return ReadValue(mSphereScaleFactor, tracker);
+    default:
+        return Camera::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool ShadowCamera::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Camera::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mLight.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init light target");
+        return false;
+    }
+    if (!mCamera.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init camera target");
+        return false;
+    }
+    return true;
+}
+
+Bool ShadowCamera::DeInitSelf(IDeInitTracker* tracker)
+{
+    const Bool cameraReleased = mCamera.DeInit(tracker);
+    if (!mLight.DeInit(tracker) || !cameraReleased)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init targets");
+        return false;
+    }
+    return Camera::DeInitSelf(tracker);
+}
+} // namespace Vesk::Graph
