@@ -6,7 +6,7 @@
 #include "engine/graph/i_namespace.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_scale.h"
-#include "engine/graph/i_text.h"
+#include "engine/graph/i_text_geometry.h"
 #include "engine/graph/i_transform.h"
 
 namespace Vesk::Core
@@ -70,7 +70,7 @@ void DebugOverlay::InitLayer(Layer& layer, const Char* id, Bool shown, Bool mous
     }
     else
     {
-        layer.mMessage = Hold<Graph::IText>(layer.mNamespace, "message");
+        layer.mMessage = Hold<Graph::ITextGeometry>(layer.mNamespace, "message");
     }
     Show(layer, shown);
 }

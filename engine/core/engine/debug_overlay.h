@@ -4,8 +4,8 @@
 // identifier under the namespace "vesk_debug", shows, hides and scales them as the app configuration says and
 // writes the texts and the pointer position. Without the debug graph every operation does nothing.
 //
-// The text nodes are held by their text interface (Graph::IText), which every text geometry carries. The overlay
-// holds one reference on each node it found until DeInit.
+// The two messages are text geometries, held by their text-geometry interface. The overlay holds one reference on
+// each node it found until DeInit.
 #pragma once
 
 #include "engine/base/string.h"
@@ -22,7 +22,7 @@ class INamespace;
 class INode;
 class IRoot;
 class IScale;
-class IText;
+class ITextGeometry;
 class ITransform;
 } // namespace Vesk::Graph
 
@@ -54,7 +54,7 @@ private:
     {
         Graph::INamespace* mNamespace = nullptr;
         Graph::IScale* mScale = nullptr;
-        Graph::IText* mMessage = nullptr;
+        Graph::ITextGeometry* mMessage = nullptr;
         Graph::ITransform* mPlane = nullptr;
         UInt32 mShownCount = 0;
         UInt32 mScaleCount = 0;

@@ -7,11 +7,9 @@
 #include "engine/graph/i_namespace.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_scale.h"
-#include "engine/graph/i_text.h"
+#include "engine/graph/i_text_geometry.h"
 #include "engine/graph/i_transform.h"
 #include "engine/resource/i_image.h"
-#include "engine/video/i_object.h"
-#include "engine/video/i_renderer.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -50,27 +48,24 @@ protected:
     }
 };
 
-TEST_F(OverlayTest, TheSystemTextNodeReceivesTheStatisticsOfEveryFrame)
+// The engine's own debug graph: its messages are text geometries, which the overlay must find and write.
+TEST_F(OverlayTest, TheBuiltInDebugGraphsSystemTextReceivesTheStatisticsOfEveryFrame)
 {
-    {
-        ASSERT_TRUE(InitEngine());
-        Video::IObject* texture = mEngine->GetVideoRenderer()->CreateObject("Texture");
-        if (texture == nullptr)
-        {
-            GTEST_SKIP() << "the video renderer makes no textures, so the text nodes cannot start";
-        }
-        mEngine->GetVideoRenderer()->DestroyObject(texture);
-        ASSERT_TRUE(mEngine->DeInit());
-    }
-    StartWithOverlay("overlay");
+    ASSERT_TRUE(InitEngine());
+    ASSERT_NE(mEngine->GetLoader()->AddPackage("debug", IPackage::STARTUP), nullptr);
+    const std::string printed = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(mEngine->Start()); });
+    EXPECT_EQ(printed.find("Incorrect type"), std::string::npos) << printed;
     ASSERT_TRUE(mEngine->GetDebugOverlay()->HasSystemLayer());
+    ASSERT_TRUE(mEngine->GetDebugOverlay()->HasUserLayer());
     ASSERT_TRUE(RunFrame(0.025));
-    Graph::IText* message = Node<Graph::IText>("vesk_debug/system/message");
+    Graph::ITextGeometry* message = Node<Graph::ITextGeometry>("vesk_debug/system/message");
     ASSERT_NE(message, nullptr);
     const std::string text = message->GetText().Begin();
     EXPECT_EQ(text, mEngine->GetSystemStatisticsText().Begin());
     EXPECT_EQ(text.rfind("FPS:", 0), 0u);
     EXPECT_NE(text.find("\nTPF:1\n"), std::string::npos);
+    mEngine->GetDebugOverlay()->SetUserMessage("hello");
+    EXPECT_STREQ(Node<Graph::ITextGeometry>("vesk_debug/user/message")->GetText().Begin(), "hello");
 }
 
 TEST_F(OverlayTest, LayersFollowTheConfiguration)
