@@ -10,6 +10,7 @@
 #include "engine/graph/generic_parameters.h"
 #include "engine/graph/light.h"
 #include "engine/graph/material.h"
+#include "engine/graph/normalization_cubemap_texture.h"
 #include "engine/graph/shader.h"
 #include "engine/graph/shader_parameters.h"
 #include "engine/graph/shader_program.h"
@@ -46,6 +47,8 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::ShadowCamera, &ShadowCamera::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::CameraTransform, &CameraTransform::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::LightTransform, &LightTransform::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::NormalizationCubemapTexture, &NormalizationCubemapTexture::Create) &&
+            bound;
     bound = ClassTree::BindCreateFunction(ClassId::VideoSource, &VideoSource::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Light, &Light::Create) && bound;
     return bound;
