@@ -192,7 +192,14 @@ TEST_F(ShaderParametersTest, AParametersNodeBuildsAGroupPerCustomBuffer)
     EXPECT_EQ(constants->mBuffers[0].second, tint->GetVideoConstantBuffer());
     EXPECT_EQ(constants->mBuffers[1].first, "cbDefault");
 
-    EXPECT_TRUE(mEnvironment.RunFrame()) << "the node runs its groups' output steps";
+    // The node runs its groups' output steps: a changed group queues its buffer for an update.
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    mRenderer.mUpdates.clear();
+    tint->SetChanged();
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_NE(std::find(mRenderer.mUpdates.begin(), mRenderer.mUpdates.end(),
+                        dynamic_cast<Video::IObject*>(tint->GetVideoConstantBuffer())),
+              mRenderer.mUpdates.end());
 
     mEnvironment.mRoot->DeInitGraph(mScene.mGraph, false);
     EXPECT_EQ(parameters->GetNumberOfGroups(), 0u);
