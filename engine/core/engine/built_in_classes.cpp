@@ -3,6 +3,7 @@
 #include "engine/graph/base_classes.h"
 #include "engine/imaging/image_codecs.h"
 #include "engine/importers/importer_classes.h"
+#include "engine/input/input_classes.h"
 #include "engine/net/net_classes.h"
 #include "engine/physics/graph/physics_classes.h"
 #include "engine/physics/simulator.h"
@@ -23,6 +24,7 @@ Bool BindBuiltInClasses()
     bound = Video::Dummy::Renderer::BindBuiltInClass() && bound;
     bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
     bound = Net::BindNetClasses() && bound;
+    bound = Input::BindInputClasses() && bound;
     return bound;
 }
 } // namespace Vesk::Core

@@ -1,6 +1,7 @@
 #include "engine/core/engine/device_handler.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/engine/built_in_classes.h"
 #include "engine/core/input_factory.h"
 #include "engine/core/output_factory.h"
 
@@ -19,6 +20,8 @@ Bool DeviceHandler::Init(const IAppConfiguration* appConfiguration)
     {
         return false;
     }
+    // The host initialises its device handler before the engine, so the handler classes are bound here too.
+    BindBuiltInClasses();
     mInputFactory = Input::Factory::Create();
     if (mInputFactory == nullptr || !mInputFactory->Init())
     {
@@ -28,7 +31,7 @@ Bool DeviceHandler::Init(const IAppConfiguration* appConfiguration)
     if (Input::Factory::DeviceHandlerClass().IsBound())
     {
         mInputDeviceHandler = mInputFactory->CreateDeviceHandler(mPlatformHandle);
-        if (mInputDeviceHandler == nullptr)
+        if (mInputDeviceHandler == nullptr || !mInputDeviceHandler->Init(appConfiguration))
         {
             System::PrintErrorMessage("Core::DeviceHandler::Init(): Failed to initialize input device handler");
             return false;
@@ -41,7 +44,7 @@ Bool DeviceHandler::Init(const IAppConfiguration* appConfiguration)
     if (Input::Factory::TouchableHandlerClass().IsBound())
     {
         mTouchableHandler = mInputFactory->CreateTouchableHandler(mPlatformHandle);
-        if (mTouchableHandler == nullptr)
+        if (mTouchableHandler == nullptr || !mTouchableHandler->Init())
         {
             System::PrintErrorMessage("Core::DeviceHandler::Init(): Failed to initialize input touchable handler");
             return false;
@@ -56,7 +59,7 @@ Bool DeviceHandler::Init(const IAppConfiguration* appConfiguration)
     if (Output::Factory::DeviceHandlerClass().IsBound())
     {
         mOutputDeviceHandler = mOutputFactory->CreateDeviceHandler(mPlatformHandle);
-        if (mOutputDeviceHandler == nullptr)
+        if (mOutputDeviceHandler == nullptr || !mOutputDeviceHandler->Init())
         {
             System::PrintErrorMessage("Core::DeviceHandler::Init(): Failed to initialize output device handler");
             return false;
@@ -75,6 +78,7 @@ Bool DeviceHandler::DeInit()
     {
         if (mOutputDeviceHandler != nullptr)
         {
+            mOutputDeviceHandler->DeInit();
             mOutputFactory->DestroyDeviceHandler(mOutputDeviceHandler);
         }
         mOutputFactory->DeInit();
@@ -84,10 +88,12 @@ Bool DeviceHandler::DeInit()
     {
         if (mInputDeviceHandler != nullptr)
         {
+            mInputDeviceHandler->DeInit();
             mInputFactory->DestroyDeviceHandler(mInputDeviceHandler);
         }
         if (mTouchableHandler != nullptr)
         {
+            mTouchableHandler->DeInit();
             mInputFactory->DestroyTouchableHandler(mTouchableHandler);
         }
         mInputFactory->DeInit();

@@ -1,9 +1,8 @@
 // Vesk::Core::DeviceHandler: the engine's device handler (see engine/core/i_device_handler.h). Init makes the input
-// module's device handler and touchable handler and the output module's device handler through their factories;
-// a module whose handler classes are not built into the program is left out with a debug line, and the engine
-// then runs without its devices. The screenshot controls are listed here, in the order they were added.
-// The input and output handlers' interfaces do not yet carry device creation, configuration changes or per-tick
-// updates, so nothing is forwarded to them beyond their creation.
+// module's device handler and touchable handler and the output module's device handler through their factories
+// and initialises them; a module whose handler classes are not built into the program is left out with a debug
+// line, and the engine then runs without its devices. The screenshot controls are listed here, in the order they
+// were added. Device creation, configuration changes and per-tick updates are not forwarded to the handlers yet.
 #pragma once
 
 #include "engine/core/i_device_handler.h"
