@@ -10,6 +10,14 @@
 
 namespace GlTest
 {
+// The RGBA bytes of one pixel of the bound frame buffer, red in the high byte.
+inline Vesk::UInt32 ReadPixel(GLint x, GLint y)
+{
+    Vesk::UInt8 rgba[4] = {0, 0, 0, 0};
+    Vesk::Video::GlPlatform::glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return (Vesk::UInt32(rgba[0]) << 24) | (Vesk::UInt32(rgba[1]) << 16) | (Vesk::UInt32(rgba[2]) << 8) | rgba[3];
+}
+
 class GlContextTest : public ::testing::Test
 {
 protected:
