@@ -1,0 +1,268 @@
+#include "engine/video/gl/gl_camera.h"
+
+#include "engine/base/math_functions.h"
+#include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_state.h"
+#include "engine/video/i_program.h"
+
+#include <algorithm>
+
+namespace Vesk::Video::GlEs20
+{
+using namespace GlPlatform;
+
+namespace
+{
+IObject* CreateView(IRenderer* renderer)
+{
+    return new View(renderer);
+}
+
+IObject* CreateCamera(IRenderer* renderer)
+{
+    return new Camera(renderer);
+}
+
+IObject* CreateLight(IRenderer* renderer)
+{
+    return new Light(renderer);
+}
+
+IObject* CreateBone(IRenderer* renderer)
+{
+    return new Bone(renderer);
+}
+
+constexpr IEnums::ShaderType AllStages = IEnums::ShaderType::ALL;
+
+IEnums::UniformItem Item(UInt32 first, UInt32 unit)
+{
+    return static_cast<IEnums::UniformItem>(first + unit);
+}
+
+void SetMatrix(IProgram* program, IEnums::UniformItem item, const Math::Matrix<Float>& matrix)
+{
+    program->SetPredefinedFloatMatrix4Uniform(AllStages, item, 0, matrix.GetValues());
+}
+
+void SetVector(IProgram* program, IEnums::UniformItem item, const Math::Vector<Float>& vector)
+{
+    const Float values[4] = {vector.x, vector.y, vector.z, vector.w};
+    program->SetPredefinedFloatVector4Uniform(AllStages, item, 0, values);
+}
+
+void SetColorVector(IProgram* program, IEnums::UniformItem item, const Color& color)
+{
+    const Float values[4] = {color.red, color.green, color.blue, color.alpha};
+    program->SetPredefinedFloatVector4Uniform(AllStages, item, 0, values);
+}
+
+// An inverted rectangle (a camera outside its view) collapses to an empty one at its left and bottom edges:
+// glScissor refuses a negative size and would leave the previous rectangle in place.
+void ScissorTo(Video::State& state, Video::State::Rect& rect)
+{
+    rect.mRight = std::max(rect.mRight, rect.mLeft);
+    rect.mTop = std::max(rect.mTop, rect.mBottom);
+    glScissor(rect.mLeft, rect.mBottom, rect.mRight - rect.mLeft, rect.mTop - rect.mBottom);
+    state.mLightScissorActive = false;
+    state.mScissorEmpty = rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
+}
+} // namespace
+
+// ---- View
+
+View::View(IRenderer* renderer) : Video::View(renderer) {}
+
+const IObject::ClassInfo& View::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::View", &CreateView, &Video::View::GetStaticClassInfo(), nullptr,
+                                  nullptr);
+    return record;
+}
+
+Bool View::Enable()
+{
+    Video::State& state = *GetState();
+    state.mViewRect.mLeft = GetScreenRectLeft();
+    state.mViewRect.mBottom = GetScreenRectBottom();
+    state.mViewRect.mRight = GetScreenRectRight();
+    state.mViewRect.mTop = GetScreenRectTop();
+    ScissorTo(state, state.mViewRect);
+    return true;
+}
+
+// ---- Camera
+
+Camera::Camera(IRenderer* renderer) : Video::Camera(renderer) {}
+
+const IObject::ClassInfo& Camera::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::Camera", &CreateCamera, &Video::Camera::GetStaticClassInfo(),
+                                  nullptr, nullptr);
+    return record;
+}
+
+Bool Camera::Enable()
+{
+    Video::State& state = *GetState();
+    state.mPreviousCamera = state.mCurrentCamera;
+    state.mCurrentCamera = this;
+    state.mCurrentTargetTransform = GetTargetTransform();
+
+    glFrontFace(GetFrontFacingVertexOrder() == IEnums::VertexOrder::CLOCKWISE ? GL_CW : GL_CCW);
+
+    const Video::State::Rect& view = state.mViewRect;
+    Video::State::Rect& rect = state.mCameraRect;
+    rect.mLeft = std::max(GetScreenRectLeft(), view.mLeft);
+    rect.mBottom = std::max(GetScreenRectBottom(), view.mBottom);
+    rect.mRight = std::min(view.mRight, GetScreenRectRight());
+    rect.mTop = std::min(view.mTop, GetScreenRectTop());
+    ScissorTo(state, rect);
+
+    // A clear writes through the masks, so each cleared buffer gets its full mask first.
+    GLbitfield bits = 0;
+    if (GetClearColorBuffer())
+    {
+        const Color& color = GetColorClearValue();
+        glClearColor(color.red, color.green, color.blue, color.alpha);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        state.mRenderStates.mColorBufferMask = 15;
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (GetClearDepthBuffer())
+    {
+        glClearDepthf(GetDepthClearValue());
+        glDepthMask(GL_TRUE);
+        state.mRenderStates.mDepthBufferMask = 1;
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (GetClearStencilBuffer())
+    {
+        glClearStencil(GetStencilClearValue());
+        glStencilMask(255);
+        state.mRenderStates.mStencilWriteMask = 255;
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (bits != 0)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(bits);
+        glEnable(GL_SCISSOR_TEST);
+        state.mCurrentMaterial = nullptr;
+    }
+    return true;
+}
+
+Bool Camera::ApplyToProgram(IProgram* program)
+{
+    SetMatrix(program, IEnums::UniformItem::CAMERA_WORLD_MATRIX, GetWorldMatrix());
+    SetMatrix(program, IEnums::UniformItem::CAMERA_VIEW_PROJECTION_MATRIX, GetViewProjectionMatrix());
+    SetMatrix(program, IEnums::UniformItem::CAMERA_VIEW_MATRIX, GetViewMatrix());
+    SetMatrix(program, IEnums::UniformItem::CAMERA_PROJECTION_MATRIX, GetProjectionMatrix());
+    SetVector(program, IEnums::UniformItem::CAMERA_POSITION, GetPosition());
+    SetVector(program, IEnums::UniformItem::CAMERA_DIRECTION, GetDirection());
+    return true;
+}
+
+// ---- Light
+
+Light::Light(IRenderer* renderer) : Video::Light(renderer)
+{
+    RefreshSpotVector();
+}
+
+const IObject::ClassInfo& Light::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::Light", &CreateLight, &Video::Light::GetStaticClassInfo(),
+                                  nullptr, nullptr);
+    return record;
+}
+
+void Light::UpdateMatrices()
+{
+    Video::Light::UpdateMatrices();
+    RefreshSpotVector();
+}
+
+void Light::RefreshSpotVector()
+{
+    mSpotVector.x = GetSpotExponent();
+    mSpotVector.y = Math::Cos(GetSpotCutoffAngle());
+    mSpotVector.z = GetIntensity();
+}
+
+Bool Light::Enable(UInt32 lightUnit)
+{
+    Video::State& state = *GetState();
+    if (lightUnit < Video::State::MaxLights)
+    {
+        state.mPreviousLights[lightUnit] = state.mCurrentLights[lightUnit];
+        state.mCurrentLights[lightUnit] = this;
+    }
+    return true;
+}
+
+Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
+{
+    SetMatrix(program, Item(9, n), GetWorldMatrix());
+    SetMatrix(program, Item(25, n), GetProjectionMatrix());
+    SetMatrix(program, Item(17, n), GetViewMatrix());
+    SetMatrix(program, Item(33, n), GetViewProjectionMatrix());
+    SetVector(program, Item(57, n), GetAttenuation());
+    SetVector(program, Item(65, n), mSpotVector);
+    const Math::Vector<Float>& direction = GetDirection();
+    switch (GetType())
+    {
+    case IEnums::LightType::DIRECTIONAL:
+        // A directional light sits infinitely far against its direction.
+        SetVector(program, Item(41, n), Math::Vector<Float>(-direction.x, -direction.y, -direction.z, -direction.w));
+        SetVector(program, Item(49, n), direction);
+        break;
+    case IEnums::LightType::SPOT:
+        SetVector(program, Item(41, n), GetPosition());
+        SetVector(program, Item(49, n), direction);
+        break;
+    default:
+        SetVector(program, Item(41, n), GetPosition());
+        SetVector(program, Item(49, n), Math::Vector<Float>(0.0f, 0.0f, 0.0f, 0.0f));
+        break;
+    }
+    SetColorVector(program, Item(73, n), GetColor(IEnums::LightingComponent::AMBIENT));
+    SetColorVector(program, Item(81, n), GetColor(IEnums::LightingComponent::DIFFUSE));
+    SetColorVector(program, Item(89, n), GetColor(IEnums::LightingComponent::SPECULAR));
+    for (UInt32 split = 0; split < NumberOfShadowSplits; ++split)
+    {
+        SetMatrix(program, Item(177 + 8 * split, n), GetShadowViewProjectionMatrix(split));
+    }
+    SetChanged(false);
+    return true;
+}
+
+// ---- Bone
+
+Bone::Bone(IRenderer* renderer) : Video::Bone(renderer) {}
+
+const IObject::ClassInfo& Bone::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::Bone", &CreateBone, &Video::Bone::GetStaticClassInfo(), nullptr,
+                                  nullptr);
+    return record;
+}
+
+Bool Bone::Enable(UInt32 unit)
+{
+    Video::State& state = *GetState();
+    if (unit < Video::State::MaxBones)
+    {
+        state.mPreviousBones[unit] = state.mCurrentBones[unit];
+        state.mCurrentBones[unit] = this;
+    }
+    return true;
+}
+
+Bool Bone::ApplyToProgram(IProgram* program, UInt32 unit)
+{
+    SetMatrix(program, Item(static_cast<UInt32>(IEnums::UniformItem::BONE_MATRIX_0), unit), GetBoneMatrix());
+    return true;
+}
+} // namespace Vesk::Video::GlEs20
