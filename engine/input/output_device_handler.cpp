@@ -2,13 +2,17 @@
 
 namespace Vesk::Output
 {
+// A typed list takes any pointer, null included; a null entry is skipped rather than called.
 Bool DeviceHandler::Update()
 {
     for (const Array<IDevice*>& list : mLists)
     {
         for (IDevice* device : list)
         {
-            device->Update();
+            if (device != nullptr)
+            {
+                device->Update();
+            }
         }
     }
     for (IDevice* device : mNamedDevices)
@@ -24,7 +28,10 @@ void DeviceHandler::ConfigChanged(const IAppConfiguration* appConfiguration)
     {
         for (IDevice* device : list)
         {
-            device->ConfigChanged(appConfiguration);
+            if (device != nullptr)
+            {
+                device->ConfigChanged(appConfiguration);
+            }
         }
     }
     for (IDevice* device : mNamedDevices)

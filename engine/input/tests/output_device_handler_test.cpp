@@ -55,6 +55,9 @@ TEST(OutputDeviceHandlerTest, TypedListsUpdateInListOrder)
     EXPECT_TRUE(handler.AddOutputDevice1(&two));
     EXPECT_TRUE(handler.AddOutputDevice1(&two));
     EXPECT_TRUE(handler.AddOutputDevice5(&one));
+    // A null device is listed like any other but never called.
+    EXPECT_TRUE(handler.AddOutputDevice2(nullptr));
+    EXPECT_EQ(handler.GetOutputDevice2(0), nullptr);
     ASSERT_TRUE(handler.Update());
     EXPECT_EQ(gCalls, (std::vector<std::string>{"two update", "two update", "one update", "one update"}));
 
