@@ -8,10 +8,25 @@
 namespace Vesk
 {
 class IAppConfiguration;
+class String;
 class IAudioInterface;
 class IFileInterface;
 class IScreenshotControl;
 class IVideoInterface;
+class IAccelerometer;
+class IGyroscope;
+class IHeading;
+class ILocation;
+class IGameController;
+class IKeyboard;
+class IMotion;
+class IMouse;
+class IOrientation;
+class IRawButton;
+class IRawKeyboard;
+class IRawMouse;
+class ITouchScreen;
+class IVirtualMouse;
 
 class IDeviceHandler
 {
@@ -21,6 +36,37 @@ public:
     virtual Bool Init(const IAppConfiguration* appConfiguration) = 0;
     // True, also before Init.
     virtual Bool DeInit() = 0;
+    // The host's input devices, made and kept by the input device handler: create (the device's platform interface;
+    // null before Init or without an input device handler) and destroy (false, the pointer unchanged, for a device
+    // that is not the handler's).
+    virtual IAccelerometer* CreateAccelerometer(const String& name) = 0;
+    virtual Bool DestroyAccelerometer(IAccelerometer*& device) = 0;
+    virtual IGyroscope* CreateGyroscope(const String& name) = 0;
+    virtual Bool DestroyGyroscope(IGyroscope*& device) = 0;
+    virtual IHeading* CreateHeading(const String& name) = 0;
+    virtual Bool DestroyHeading(IHeading*& device) = 0;
+    virtual ILocation* CreateLocation(const String& name) = 0;
+    virtual Bool DestroyLocation(ILocation*& device) = 0;
+    virtual IGameController* CreateGameController(const String& name) = 0;
+    virtual Bool DestroyGameController(IGameController*& device) = 0;
+    virtual IKeyboard* CreateKeyboard(const String& name) = 0;
+    virtual Bool DestroyKeyboard(IKeyboard*& device) = 0;
+    virtual IMotion* CreateMotion(const String& name) = 0;
+    virtual Bool DestroyMotion(IMotion*& device) = 0;
+    virtual IMouse* CreateMouse(const String& name) = 0;
+    virtual Bool DestroyMouse(IMouse*& device) = 0;
+    virtual IOrientation* CreateOrientation(const String& name) = 0;
+    virtual Bool DestroyOrientation(IOrientation*& device) = 0;
+    virtual IRawButton* CreateRawButton(const String& name) = 0;
+    virtual Bool DestroyRawButton(IRawButton*& device) = 0;
+    virtual IRawKeyboard* CreateRawKeyboard(const String& name) = 0;
+    virtual Bool DestroyRawKeyboard(IRawKeyboard*& device) = 0;
+    virtual IRawMouse* CreateRawMouse(const String& name) = 0;
+    virtual Bool DestroyRawMouse(IRawMouse*& device) = 0;
+    virtual ITouchScreen* CreateTouchScreen(const String& name) = 0;
+    virtual Bool DestroyTouchScreen(ITouchScreen*& device) = 0;
+    // The input device handler's virtual mouse; null before Init.
+    virtual IVirtualMouse* GetVirtualMouse() = 0;
     // False for a null control or one that is listed already; the control stays the caller's.
     virtual Bool AddScreenshotControl(IScreenshotControl* control) = 0;
     // False when the control is not listed.

@@ -4,6 +4,7 @@
 #include "engine/core/engine/built_in_classes.h"
 #include "engine/core/input_factory.h"
 #include "engine/core/output_factory.h"
+#include "engine/input/i_device_objects.h"
 
 #include <algorithm>
 
@@ -145,5 +146,175 @@ Bool DeviceHandler::SetFileInterface(IFileInterface* fileInterface)
 {
     mFileInterface = fileInterface;
     return true;
+}
+IAccelerometer* DeviceHandler::CreateAccelerometer(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateAccelerometer(name);
+}
+
+Bool DeviceHandler::DestroyAccelerometer(IAccelerometer*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyAccelerometer(device);
+}
+
+IGyroscope* DeviceHandler::CreateGyroscope(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateGyroscope(name);
+}
+
+Bool DeviceHandler::DestroyGyroscope(IGyroscope*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyGyroscope(device);
+}
+
+IHeading* DeviceHandler::CreateHeading(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateHeading(name);
+}
+
+Bool DeviceHandler::DestroyHeading(IHeading*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyHeading(device);
+}
+
+ILocation* DeviceHandler::CreateLocation(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateLocation(name);
+}
+
+Bool DeviceHandler::DestroyLocation(ILocation*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyLocation(device);
+}
+
+IGameController* DeviceHandler::CreateGameController(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateGameController(name);
+}
+
+Bool DeviceHandler::DestroyGameController(IGameController*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyGameController(device);
+}
+
+IKeyboard* DeviceHandler::CreateKeyboard(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateKeyboard(name);
+}
+
+Bool DeviceHandler::DestroyKeyboard(IKeyboard*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyKeyboard(device);
+}
+
+IMotion* DeviceHandler::CreateMotion(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateMotion(name);
+}
+
+Bool DeviceHandler::DestroyMotion(IMotion*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyMotion(device);
+}
+
+IMouse* DeviceHandler::CreateMouse(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateMouse(name);
+}
+
+Bool DeviceHandler::DestroyMouse(IMouse*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyMouse(device);
+}
+
+IOrientation* DeviceHandler::CreateOrientation(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateOrientation(name);
+}
+
+Bool DeviceHandler::DestroyOrientation(IOrientation*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyOrientation(device);
+}
+
+IRawButton* DeviceHandler::CreateRawButton(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateRawButton(name);
+}
+
+Bool DeviceHandler::DestroyRawButton(IRawButton*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyRawButton(device);
+}
+
+IRawKeyboard* DeviceHandler::CreateRawKeyboard(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateRawKeyboard(name);
+}
+
+Bool DeviceHandler::DestroyRawKeyboard(IRawKeyboard*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyRawKeyboard(device);
+}
+
+IRawMouse* DeviceHandler::CreateRawMouse(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateRawMouse(name);
+}
+
+Bool DeviceHandler::DestroyRawMouse(IRawMouse*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyRawMouse(device);
+}
+
+ITouchScreen* DeviceHandler::CreateTouchScreen(const String& name)
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->CreateTouchScreen(name);
+}
+
+Bool DeviceHandler::DestroyTouchScreen(ITouchScreen*& device)
+{
+    return mInputDeviceHandler != nullptr && mInputDeviceHandler->DestroyTouchScreen(device);
+}
+
+IVirtualMouse* DeviceHandler::GetVirtualMouse()
+{
+    return mInputDeviceHandler == nullptr ? nullptr : mInputDeviceHandler->GetVirtualMouse();
+}
+
+void DeviceHandler::UpdateInput()
+{
+    if (mInputDeviceHandler != nullptr)
+    {
+        mInputDeviceHandler->Update();
+        if (mTouchableHandler != nullptr)
+        {
+            mInputDeviceHandler->ProcessTouchables(mTouchableHandler);
+        }
+    }
+}
+
+void DeviceHandler::FinishInput()
+{
+    if (mOutputDeviceHandler != nullptr)
+    {
+        mOutputDeviceHandler->Update();
+    }
+    if (mInputDeviceHandler != nullptr && mTouchableHandler != nullptr)
+    {
+        mInputDeviceHandler->ResetTouchables(mTouchableHandler);
+    }
+}
+
+void DeviceHandler::ConfigChanged(const IAppConfiguration* appConfiguration)
+{
+    if (mInputDeviceHandler != nullptr)
+    {
+        mInputDeviceHandler->ConfigChanged(appConfiguration);
+    }
+    if (mOutputDeviceHandler != nullptr)
+    {
+        mOutputDeviceHandler->ConfigChanged(appConfiguration);
+    }
 }
 } // namespace Vesk::Core

@@ -2,7 +2,7 @@
 // module's device handler and touchable handler and the output module's device handler through their factories
 // and initialises them; a module whose handler classes are not built into the program is left out with a debug
 // line, and the engine then runs without its devices. The screenshot controls are listed here, in the order they
-// were added. Device creation, configuration changes and per-tick updates are not forwarded to the handlers yet.
+// were added. The host's input devices are made through it; the output devices' lists are not forwarded yet.
 #pragma once
 
 #include "engine/core/i_device_handler.h"
@@ -34,11 +34,47 @@ public:
 
     Bool Init(const IAppConfiguration* appConfiguration) override;
     Bool DeInit() override;
+    IAccelerometer* CreateAccelerometer(const String& name) override;
+    Bool DestroyAccelerometer(IAccelerometer*& device) override;
+    IGyroscope* CreateGyroscope(const String& name) override;
+    Bool DestroyGyroscope(IGyroscope*& device) override;
+    IHeading* CreateHeading(const String& name) override;
+    Bool DestroyHeading(IHeading*& device) override;
+    ILocation* CreateLocation(const String& name) override;
+    Bool DestroyLocation(ILocation*& device) override;
+    IGameController* CreateGameController(const String& name) override;
+    Bool DestroyGameController(IGameController*& device) override;
+    IKeyboard* CreateKeyboard(const String& name) override;
+    Bool DestroyKeyboard(IKeyboard*& device) override;
+    IMotion* CreateMotion(const String& name) override;
+    Bool DestroyMotion(IMotion*& device) override;
+    IMouse* CreateMouse(const String& name) override;
+    Bool DestroyMouse(IMouse*& device) override;
+    IOrientation* CreateOrientation(const String& name) override;
+    Bool DestroyOrientation(IOrientation*& device) override;
+    IRawButton* CreateRawButton(const String& name) override;
+    Bool DestroyRawButton(IRawButton*& device) override;
+    IRawKeyboard* CreateRawKeyboard(const String& name) override;
+    Bool DestroyRawKeyboard(IRawKeyboard*& device) override;
+    IRawMouse* CreateRawMouse(const String& name) override;
+    Bool DestroyRawMouse(IRawMouse*& device) override;
+    ITouchScreen* CreateTouchScreen(const String& name) override;
+    Bool DestroyTouchScreen(ITouchScreen*& device) override;
+    IVirtualMouse* GetVirtualMouse() override;
     Bool AddScreenshotControl(IScreenshotControl* control) override;
     Bool RemoveScreenshotControl(IScreenshotControl* control) override;
     Bool SetVideoInterface(IVideoInterface* videoInterface) override;
     Bool SetAudioInterface(IAudioInterface* audioInterface) override;
     Bool SetFileInterface(IFileInterface* fileInterface) override;
+
+    // Once per logic tick, after an input pass that runs first: the input devices take their pending state and the
+    // pointers go to the touchable handler.
+    void UpdateInput();
+    // Once per logic tick, after the finish-input pass: the output devices update and the touchable handler lets
+    // go of this tick's registrations.
+    void FinishInput();
+    // The app configuration changed: the input devices, then the output devices are told.
+    void ConfigChanged(const IAppConfiguration* appConfiguration);
 
     Input::IDeviceHandler* GetInputDeviceHandler() const { return mInputDeviceHandler; }
     Input::ITouchableHandler* GetTouchableHandler() const { return mTouchableHandler; }

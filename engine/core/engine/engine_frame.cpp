@@ -333,6 +333,10 @@ Bool Engine::CheckConfig()
     if (changed)
     {
         mDebugOverlay->ConfigChanged(mAppConfiguration);
+        if (mDeviceHandler != nullptr)
+        {
+            mDeviceHandler->ConfigChanged(mAppConfiguration);
+        }
         if (mAppConfiguration->HasDisplaySizeChanged(mDisplaySizeCount))
         {
             mVideoRenderer->SetDisplaySize(mAppConfiguration->GetDisplaySizeX(), mAppConfiguration->GetDisplaySizeY());

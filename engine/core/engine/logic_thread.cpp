@@ -1,6 +1,7 @@
 #include "engine/core/engine/logic_thread.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/engine/device_handler.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/graph_finish_trackers.h"
 #include "engine/core/graph_process_trackers.h"
@@ -83,9 +84,17 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
         {
             failure = "ProcessInput() failed";
         }
+        if (failure == nullptr && mDeviceHandler != nullptr)
+        {
+            mDeviceHandler->UpdateInput();
+        }
         if (failure == nullptr && !root->FinishInput(finishInput))
         {
             failure = "FinishInput() failed";
+        }
+        if (failure == nullptr && mDeviceHandler != nullptr)
+        {
+            mDeviceHandler->FinishInput();
         }
         if (failure == nullptr)
         {
