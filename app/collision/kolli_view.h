@@ -168,7 +168,7 @@ public:
     CKolliDat& KolliDat() const { return *m_pKolliDat; }
     CKolliFrame* GetKolliFrame() const;
     CMvObject* GetBackgroundObj();
-    CMvTangente* GetMvTangente() const { return m_pTangente; }
+    CMvTangente* GetMvTangente() const override { return m_pTangente; }
     double GetTime() const override { return m_tAkt; }
     int HasRaster() const { return 1; }
 

@@ -4,6 +4,7 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
+#include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
 
@@ -54,6 +55,7 @@ CKesData::~CKesData()
     {
         m_pKoordDlg->DestroyWindow();
     }
+    CMDIRechDialog::DestroyAllOf(this);
 }
 
 int CSichtWiDat::InGrad = 1;

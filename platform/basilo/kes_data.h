@@ -20,6 +20,7 @@
 
 #include <vector>
 
+class CAuslaufDlg;
 class CDocument;
 class CFrameWnd;
 class CKoordDlg;
@@ -265,6 +266,10 @@ public:
     CGesMesh mGesMesh;                 // terrain of the scene (empty: flat ground at height 0)
     CFrameWnd* mMovieFrame = nullptr;  // the movie frame that drives the current time, or null
     CKoordDlg* m_pKoordDlg = nullptr;  // the coordinates readout while its window lives (koord_dlg.h)
+    // Per vehicle: its open run-out dialog of the collision library (null when none; the dialog clears it when it
+    // goes) and whether a run-out dialog was opened for it.
+    CAuslaufDlg* m_pAuslaufDlg[kFahrzeuge] = {};
+    int m_bAuslaufDlg[kFahrzeuge] = {};
     // The defined point of the movie's play bar, as its settings dialog writes it.
     struct SonderPunkt
     {

@@ -50,6 +50,11 @@ struct KolliTeilnehmer
     double mImpulsWinkel = 0.0; // rad, its direction (lambda_k)
     double mHebelX = 0.0;       // m, impact point from the centre of gravity, vehicle coordinates
     double mHebelY = 0.0;
+    // A mass that takes part in the collision with the vehicle and leaves it with a motion of its own (a load or a
+    // passenger thrown off); 0 without one.
+    double mZusatzMasse = 0.0;                 // kg
+    double mZusatzVNach = 0.0;                 // m/s, its speed after the collision
+    double mZusatzKursNach = 0.0;              // rad, its direction
     int mHauptKolNr = -1;                      // the vehicle's main-collision number (path-time column)
     double mKonturNach[kKonturPunkte][2] = {}; // cm, deformed outline after the collision
     bool mKonturNachGueltig = false;

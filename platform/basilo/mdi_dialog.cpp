@@ -62,6 +62,28 @@ CMDIRechDialog* CMDIRechDialog::FindMDIRechDialogByDlgId(const CKesData* pData, 
     return nullptr;
 }
 
+void CMDIRechDialog::DestroyAllOf(const CKesData* pData)
+{
+    // Destroying a modeless mask deletes it and changes the registry: collect first.
+    std::vector<CMDIRechDialog*> masks;
+    for (CMDIDialog* dialog : LiveDialogs())
+    {
+        auto* mask = dynamic_cast<CMDIRechDialog*>(dialog);
+        if (mask != nullptr && pData != nullptr && mask->GetKesData() == pData && mask->m_hWnd != nullptr)
+        {
+            masks.push_back(mask);
+        }
+    }
+    for (CMDIRechDialog* mask : masks)
+    {
+        const auto& live = LiveDialogs();
+        if (std::find(live.begin(), live.end(), mask) != live.end() && mask->m_hWnd != nullptr)
+        {
+            mask->DestroyWindow();
+        }
+    }
+}
+
 void CMDIDialog::AdoptControl(CKesEdit* pControl)
 {
     if (pControl != nullptr)

@@ -84,4 +84,7 @@ class CMDIRechDialog : public CMDIDialog
 public:
     using CMDIDialog::CMDIDialog;
     static CMDIRechDialog* FindMDIRechDialogByDlgId(const CKesData* pData, int nDlgId);
+    // Destroys the windows of every live mask that works on the data: the data is going, and a mask must not
+    // outlive what it works on.
+    static void DestroyAllOf(const CKesData* pData);
 };

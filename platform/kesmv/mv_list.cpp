@@ -114,6 +114,34 @@ CMvObject* CMvList::GetNextKindOf(int& pos, const CRuntimeClass* pClass) const
     return nullptr;
 }
 
+bool CMvList::RaiseTop(CMvObject* pObj, bool toEnd)
+{
+    const auto it = std::find(mObjects.begin(), mObjects.end(), pObj);
+    if (it == mObjects.end() || pObj->GetParent())
+    {
+        return false;
+    }
+    // Only the order among top objects decides the drawing; objects with a parent are passed over.
+    auto after = mObjects.end();
+    for (auto next = it + 1; next != mObjects.end(); ++next)
+    {
+        if (!(*next)->GetParent())
+        {
+            after = next;
+            if (!toEnd)
+            {
+                break;
+            }
+        }
+    }
+    if (after == mObjects.end())
+    {
+        return false;
+    }
+    std::rotate(it, it + 1, after + 1);
+    return true;
+}
+
 void CMvList::SetRoot(CMvObject* pRoot)
 {
     if (mRoot == pRoot)

@@ -33,6 +33,9 @@ public:
     // From position pos on, the next object of the class (or of a class derived from it); pos is left
     // after it. Null when there is none. Start with pos = 0.
     CMvObject* GetNextKindOf(int& pos, const CRuntimeClass* pClass) const;
+    // Moves a top object (one without parent) after the next top object of the list, or after the last one; false
+    // when it is none or already the last.
+    bool RaiseTop(CMvObject* pObj, bool toEnd);
 
     // The root is owned like the objects but not counted among them.
     void SetRoot(CMvObject* pRoot);

@@ -49,6 +49,24 @@ CMvObject* CMvObject::GetChild(int index) const
     return index >= 0 && index < GetChildCount() ? mChildren[static_cast<size_t>(index)] : nullptr;
 }
 
+bool CMvObject::RaiseChild(CMvObject* pChild, bool toEnd)
+{
+    const auto it = std::find(mChildren.begin(), mChildren.end(), pChild);
+    if (it == mChildren.end() || it + 1 == mChildren.end())
+    {
+        return false;
+    }
+    if (toEnd)
+    {
+        std::rotate(it, it + 1, mChildren.end());
+    }
+    else
+    {
+        std::iter_swap(it, it + 1);
+    }
+    return true;
+}
+
 void CMvObject::Detach()
 {
     if (mParent)

@@ -72,6 +72,9 @@ public:
     CMvObject* GetParent() const { return mParent; }
     int GetChildCount() const { return static_cast<int>(mChildren.size()); }
     CMvObject* GetChild(int index) const;
+    // Moves a child of this object one place later among its siblings, or to the end (drawn last); false when it
+    // is no child or already last.
+    bool RaiseChild(CMvObject* pChild, bool toEnd);
     // Unlinks the object from its parent and its children from it.
     void Detach();
 

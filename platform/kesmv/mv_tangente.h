@@ -22,6 +22,10 @@ public:
     double GetOpening() const { return mOpening; }
     double GetNormalAngle() const { return mNormal; }
 
+    // Set while the user still drags the tangent and the calculation that follows a move waits for the release.
+    void SetReminder(int reminder) { mReminder = reminder; }
+    int GetReminder() const { return mReminder; }
+
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
@@ -30,4 +34,5 @@ private:
     double mLength = 200.0;
     double mNormal = 1.5707963267948966;
     double mOpening = 0.0;
+    int mReminder = 0;
 };

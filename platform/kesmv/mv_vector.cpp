@@ -24,6 +24,13 @@ void CMvVector::SetVector(MvPoint start, MvPoint vector)
     Invalidate();
 }
 
+void CMvVector::SetShape(double length, double angle, const char* text)
+{
+    mVector = MvPoint{length * std::cos(angle), length * std::sin(angle)};
+    mText = text ? text : "";
+    Invalidate();
+}
+
 MvRect CMvVector::GetMaxRect() const
 {
     MvRect r;

@@ -14,6 +14,8 @@ public:
 
     // Start point and vector in the object's own coordinates.
     void SetVector(MvPoint start, MvPoint vector);
+    // A vector of `length` in direction `angle` (radians) from the present start, with its text.
+    void SetShape(double length, double angle, const char* text);
     MvPoint GetStart() const { return mStart; }
     MvPoint GetVector() const { return mVector; }
     MvPoint GetEnd() const { return MvPoint{mStart.x + mVector.x, mStart.y + mVector.y}; }

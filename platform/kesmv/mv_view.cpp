@@ -449,6 +449,32 @@ void CMvView::ApplyFzgFilled()
     mNeedsRepaint = true;
 }
 
+void CMvView::SetUpLevel(CMvObject* pObj)
+{
+    if (!pObj)
+    {
+        return;
+    }
+    CMvList* list = GetMvList();
+    if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, false) : list && list->RaiseTop(pObj, false))
+    {
+        pObj->Invalidate();
+    }
+}
+
+void CMvView::SetTopLevel(CMvObject* pObj)
+{
+    if (!pObj)
+    {
+        return;
+    }
+    CMvList* list = GetMvList();
+    if (pObj->GetParent() ? pObj->GetParent()->RaiseChild(pObj, true) : list && list->RaiseTop(pObj, true))
+    {
+        pObj->Invalidate();
+    }
+}
+
 void CMvView::OnFzg_filled()
 {
     KesCfg.mFzgAusgefuellt = !KesCfg.mFzgAusgefuellt;

@@ -16,6 +16,7 @@ class CKesData;
 class CMvDC;
 class CMvFrame;
 class CMvPrtOptDlg;
+class CMvTangente;
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
@@ -223,6 +224,24 @@ public:
     virtual void ShowSchrkFahrradPos(MvPoint, double, double, double, long long, bool) {}
     virtual void HideSchrkObjekt(int) {}
     virtual bool GetSchrkObjectDaten(int, MvPoint&, double&, MvPoint&) { return false; }
+
+    // The run-out collision of the collision library: its run-out collision dialog places a collision tangent with
+    // the momentum and speed vectors in the movie and reads the user's moves of it back; its run-out dialogs keep
+    // chains of vehicle positions in the view. The base view shows none of it (v comes back unchanged).
+    virtual void Set_AuslKolliTangente(MvPoint pos, double rot, int zeigen) {}
+    virtual void OnMoveKolliTangente() {}
+    virtual void Open_Auslaufkolli(long long fzg, long long unbenutzt) {}
+    virtual void CheckSpvChains() {}
+    virtual CMvTangente* GetMvTangente() const { return nullptr; }
+    virtual void Delete_all_Auslaufkolli_Obj() {}
+    virtual void SetNeutralSelectionForAuslaufKolli() {}
+    virtual int OnMoveKolliAuslaufFzg(int n, int v) { return v; }
+    virtual void UpdateSpVChainFzgStyles() {}
+
+    // Drawing order among siblings (children of one parent, or the top objects of the list): SetUpLevel draws the
+    // object after its next sibling, SetTopLevel after all of them.
+    void SetUpLevel(CMvObject* pObj);
+    void SetTopLevel(CMvObject* pObj);
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
