@@ -2,8 +2,14 @@
 
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kolli_zustand.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/kesxtra/auslauf_kolli_dlg.h"
+#include "platform/mfc/dialog_template.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace
@@ -89,4 +95,242 @@ bool CAuslaufDlg::Import(int v, CKesData& data, const CKolliZustand& zustand)
     upa.mZeitOffset = -dauer;
     upa.mWegOffset = -weg;
     return true;
+}
+
+// --- The run-out dialog ---
+
+namespace
+{
+void RegistriereVorlage()
+{
+    if (AfxFindDialogTemplate(CAuslaufDlg::kMaske) != nullptr)
+        return;
+    AfxDlgTemplate t;
+    t.strCaption = "Auslauf";
+    t.rect = CRect(0, 0, 240, 80);
+    t.items.push_back({CAuslaufDlg::kIdPositionen, "Static", 0, "", CRect(10, 10, 230, 30)});
+    AfxSetDialogTemplate(CAuslaufDlg::kMaske, t);
+}
+
+bool GueltigesFzg(long long n)
+{
+    return n >= 0 && n < CKesData::kFahrzeuge;
+}
+
+// The path line of vehicle n in the view's list.
+CFahrlinie* FahrlinieVon(CMvView* view, int n)
+{
+    CMvList* list = view ? view->GetMvList() : nullptr;
+    if (list == nullptr)
+        return nullptr;
+    int pos = 0;
+    while (CMvObject* o = list->GetNextKindOf(pos, RUNTIME_CLASS(CFahrlinie)))
+    {
+        auto* line = static_cast<CFahrlinie*>(o);
+        if (line->GetFzg() == n)
+            return line;
+    }
+    return nullptr;
+}
+
+// Where the vehicle on the path line stands at distance `weg`, in the coordinates of `bezug` (the scene without it).
+CMvChain::Position PositionAuf(const CFahrlinie& line, double weg, const CMvObject* bezug)
+{
+    // Beyond its line the vehicle stands at the line's end, as in the movie.
+    const CMvTransf t = line.GetTransfAtWeg(std::clamp(weg, 0.0, line.GetMaxWeg()));
+    MvPoint p = line.DirectWorldTransf(t.GetOrigin());
+    double rot = line.GetWorldRotation() + t.GetRotation();
+    if (bezug != nullptr)
+    {
+        p = bezug->InverseWorldTransf(p);
+        rot -= bezug->GetWorldRotation();
+    }
+    return CMvChain::Position{p, rot};
+}
+} // namespace
+
+CAuslaufDlg::CAuslaufDlg(CKesData* pData, CMvView* pMovieView, CWnd* pParent)
+    : CMDIRechDialog(kMaske, pParent), mMovieView(pMovieView)
+{
+    RegistriereVorlage();
+    SetKesData(pData);
+}
+
+CAuslaufDlg::~CAuslaufDlg()
+{
+    CKesData* data = GetKesData();
+    if (data != nullptr && GueltigesFzg(mSpV.mFzg) && data->m_pAuslaufDlg[mSpV.mFzg] == this)
+        data->m_pAuslaufDlg[mSpV.mFzg] = nullptr;
+}
+
+CAuslaufDlg* CAuslaufDlg::Of(CKesData* pData, int a)
+{
+    return pData != nullptr && GueltigesFzg(a) ? pData->m_pAuslaufDlg[a] : nullptr;
+}
+
+void CAuslaufDlg::SetMovieView(CMvView* pMovieView)
+{
+    if (pMovieView != mMovieView)
+        mChain = nullptr;
+    mMovieView = pMovieView;
+}
+
+CMvChain* CAuslaufDlg::GetChain() const
+{
+    // The chain lives in the movie's list; one that left it (deleted by the user) is no longer this dialog's.
+    CMvList* list = mMovieView != nullptr ? mMovieView->GetMvList() : nullptr;
+    return mChain != nullptr && list != nullptr && list->Contains(mChain) ? mChain : nullptr;
+}
+
+bool CAuslaufDlg::__Rechnen()
+{
+    CKesData* data = GetKesData();
+    CFahrlinie* line =
+        data != nullptr && GueltigesFzg(mSpV.mFzg) ? FahrlinieVon(mMovieView, static_cast<int>(mSpV.mFzg)) : nullptr;
+    if (line == nullptr)
+        return false;
+    const CMvObject* bezug = mMovieView->GetBackgroundObj();
+    // From the collision toward the end of the vehicle's data (times grow toward the past, so the run-out is below
+    // 0 on the document's time axis).
+    const int n = static_cast<int>(mSpV.mFzg);
+    const CWegZeitDat& wz = data->WZDat(n);
+    const double ende = wz.DatenVorhanden(-1) ? std::min(wz.ZeitMinPos() + data->UPa(n).mZeitOffset, 0.0) : 0.0;
+    const double schritt = data->mStroboIntervall > 0.0 ? data->mStroboIntervall : 0.5;
+    mSpV.mPositionen.clear();
+    const int anzahl = std::min(static_cast<int>(std::floor(-ende / schritt + 1e-9)), 1000);
+    for (int i = 0; i <= anzahl; ++i)
+        mSpV.mPositionen.push_back(PositionAuf(*line, line->WegAtTime(-i * schritt), bezug));
+    if (-anzahl * schritt > ende + 1e-9)
+        mSpV.mPositionen.push_back(PositionAuf(*line, line->WegAtTime(ende), bezug));
+    ChainAktualisieren();
+    return true;
+}
+
+bool CAuslaufDlg::ReadPosFromMovie(int v, bool redraw)
+{
+    CFahrlinie* line = GueltigesFzg(mSpV.mFzg) ? FahrlinieVon(mMovieView, static_cast<int>(mSpV.mFzg)) : nullptr;
+    if (line == nullptr || v < 0 || v >= static_cast<int>(mSpV.mPositionen.size()))
+        return false;
+    mSpV.mPositionen[static_cast<size_t>(v)] =
+        PositionAuf(*line, line->GetWegRelative(), mMovieView->GetBackgroundObj());
+    ChainAktualisieren();
+    if (redraw && mMovieView->GetSafeHwnd() != nullptr)
+        mMovieView->Invalidate();
+    return true;
+}
+
+bool CAuslaufDlg::__KollianalyseRW()
+{
+    CKesData* data = GetKesData();
+    if (data == nullptr || !GueltigesFzg(mSpV.mFzg))
+        return false;
+    const int n = static_cast<int>(mSpV.mFzg);
+    for (int i = 0; i < CKesData::kFahrzeuge; ++i)
+    {
+        if (i != n && data->UPa(i).mEin != 0)
+            return CAuslaufKolliDlg::Open(data, mMovieView, n, i) != nullptr;
+    }
+    return false;
+}
+
+void CAuslaufDlg::ChainAktualisieren()
+{
+    if (mSpV.mSchalter == 0 || mMovieView == nullptr)
+        return;
+    CMvChain* chain = GetChain();
+    if (chain == nullptr)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "Auslauf Fzg %d", static_cast<int>(mSpV.mFzg) + 1);
+        chain = new CMvChain(GetKesData(), static_cast<int>(mSpV.mFzg), name);
+        chain->SetParent(mMovieView->GetBackgroundObj());
+        chain->SetShowIn3D(false);
+        mMovieView->Add(chain);
+        mChain = chain;
+    }
+    chain->SetPositions(mSpV.mPositionen);
+    mMovieView->InvalObj(chain);
+    if (GetSafeHwnd() != nullptr)
+        UpdateDialog();
+}
+
+bool CAuslaufDlg::InsertPosition(int a, int b, CKesData* pData)
+{
+    CAuslaufDlg* dlg = Of(pData, a);
+    if (dlg == nullptr)
+        return false;
+    auto& p = dlg->mSpV.mPositionen;
+    if (b < 0 || b >= static_cast<int>(p.size()))
+        return false;
+    CMvChain::Position neu = p[static_cast<size_t>(b)];
+    if (b + 1 < static_cast<int>(p.size()))
+    {
+        const CMvChain::Position& naechste = p[static_cast<size_t>(b) + 1];
+        neu.pos = MvPoint{(neu.pos.x + naechste.pos.x) / 2.0, (neu.pos.y + naechste.pos.y) / 2.0};
+        // Halfway between the headings the short way round.
+        const double d = std::remainder(naechste.rot - neu.rot, 2.0 * 3.14159265358979323846);
+        neu.rot += d / 2.0;
+    }
+    p.insert(p.begin() + b + 1, neu);
+    dlg->ChainAktualisieren();
+    return true;
+}
+
+bool CAuslaufDlg::DeletePosition(int a, int b, CKesData* pData)
+{
+    CAuslaufDlg* dlg = Of(pData, a);
+    if (dlg == nullptr)
+        return false;
+    auto& p = dlg->mSpV.mPositionen;
+    if (b < 0 || b >= static_cast<int>(p.size()))
+        return false;
+    p.erase(p.begin() + b);
+    dlg->ChainAktualisieren();
+    return true;
+}
+
+bool CAuslaufDlg::Positionieren(MvPoint point, CKesData* pData)
+{
+    if (pData == nullptr)
+        return false;
+    CAuslaufDlg* dlg = Of(pData, pData->mAusgewaehltesFzg);
+    for (int i = 0; dlg == nullptr && i < CKesData::kFahrzeuge; ++i)
+        dlg = Of(pData, i);
+    if (dlg == nullptr || dlg->mSpV.mPositionen.empty())
+        return false;
+    dlg->mSpV.mPositionen.back().pos = point;
+    dlg->ChainAktualisieren();
+    return true;
+}
+
+void CAuslaufDlg::SetupWindow()
+{
+    // Registered with the document data: the movie view finds the dialog's chain among the data's windows.
+    if (CKesData* data = GetKesData())
+        data->RegisterBroadcastWnd(this);
+    UpdateDialog();
+}
+
+void CAuslaufDlg::UpdateDialog()
+{
+    CMDIRechDialog::UpdateDialog();
+    char text[64];
+    std::snprintf(text, sizeof text, "Fzg %d: %d Positionen", static_cast<int>(mSpV.mFzg) + 1,
+                  static_cast<int>(mSpV.mPositionen.size()));
+    SetText(kIdPositionen, text);
+}
+
+BOOL CAuslaufDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DESTROY)
+    {
+        CKesData* data = GetKesData();
+        if (data != nullptr)
+        {
+            data->UnregisterBroadcastWnd(this);
+            if (GueltigesFzg(mSpV.mFzg) && data->m_pAuslaufDlg[mSpV.mFzg] == this)
+                data->m_pAuslaufDlg[mSpV.mFzg] = nullptr;
+        }
+    }
+    return CMDIRechDialog::OnWndMsg(message, wParam, lParam, pResult);
 }

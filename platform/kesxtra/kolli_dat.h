@@ -206,6 +206,7 @@ public:
     // Tangent.
     CDPoint m_TangentePos; // cm
     bool m_bTangenteGesetzt = false;
+    bool m_bTangenteImMovie = false; // the run-out collision's tangent was last placed in the movie
 
     // Course tracking queries (cm, filled by the view): the query points Q and R and their answers.
     struct KursAbfrage
