@@ -8,6 +8,7 @@
 #include "app/views2d/movie_view.h"
 #include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/view3d_services.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
@@ -15,7 +16,9 @@
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_property_sheet.h"
+#include "platform/kesmv/mv_tangente.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 
@@ -46,7 +49,9 @@ struct PoseRecord
     double angle;
 };
 
-double NormalizeAngle(double a)
+} // namespace
+
+double CMovieView::NormalizeAngle(double a)
 {
     while (a > std::numbers::pi)
     {
@@ -58,7 +63,6 @@ double NormalizeAngle(double a)
     }
     return a;
 }
-} // namespace
 
 BEGIN_MESSAGE_MAP(CMovieView, CMvView)
 ON_WM_ERASEBKGND()
@@ -78,6 +82,7 @@ ON_COMMAND(ID_KOORDINATENANZEIGE, &CMovieView::OnKoordinatenanzeige)
 ON_COMMAND(ID_PREVIOUS_ZOOM, &CMovieView::OnPreviousZoom)
 ON_COMMAND(ID_BMP_SAVE, &CMovieView::OnBmpSave)
 ON_COMMAND(ID_FZG_FILLED, &CMovieView::OnFzgFilled)
+ON_COMMAND(ID_POSITION_AT_CURSOR, &CMovieView::OnAuslaufPositionieren)
 ON_UPDATE_COMMAND_UI(ID_KOORDINATENANZEIGE, &CMovieView::OnUpdateKoordinatenanzeige)
 ON_COMMAND(ID_MV_VIERECKVERFAHREN, &CMovieView::OnViereckverfahren)
 ON_COMMAND(ID_MV_SICHTLINIEN, &CMovieView::OnSichtlinien)
@@ -437,6 +442,16 @@ void CMovieView::OnBmpSave()
 void CMovieView::OnFzgFilled()
 {
     OnFzg_filled();
+    // The overlap and the start tangent stay above the filled vehicles.
+    if (m_pUeberlapp && KesCfg.mFzgAusgefuellt)
+    {
+        SetUpLevel(m_pUeberlapp);
+        SetUpLevel(m_pUeberlapp);
+        if (m_pAnfTangente)
+        {
+            SetUpLevel(m_pAnfTangente);
+        }
+    }
 }
 
 void CMovieView::OnKoordinatenanzeige()

@@ -32,20 +32,6 @@ const double kKegel = std::atan(0.5);
 constexpr COLORREF kTangentGreen = RGB(0, 128, 0);
 constexpr int kOutlinePoints = CKfzDaten::kKonturPunkte;
 
-CString Named(UINT id, int a)
-{
-    CString text;
-    text.Format(MovieString(id), a);
-    return text;
-}
-
-CString Named(UINT id, int a, int b)
-{
-    CString text;
-    text.Format(MovieString(id), a, b);
-    return text;
-}
-
 int FzgOf(long long veh)
 {
     return veh < 0 || veh >= CKesData::kFahrzeuge ? 0 : static_cast<int>(veh);
@@ -221,8 +207,8 @@ void CMovieView::ShowAnfPos(long long veh1, MvPoint pos1, double rot1, long long
     for (int side = 0; side < 2; ++side)
     {
         const int n = FzgOf(veh[side]);
-        CMvDummyFzg* dummy =
-            NewPosDummy(n, Named(IDS_OPTI_KOLPOS, n + 1), pos[side], rot[side], width, -1, kCreateClear, kCreateSet);
+        CMvDummyFzg* dummy = NewPosDummy(n, MovieString(IDS_OPTI_KOLPOS, n + 1), pos[side], rot[side], width, -1,
+                                         kCreateClear, kCreateSet);
         if (sichtbar == 1)
         {
             ShowOverlay(dummy, true);
@@ -297,7 +283,7 @@ void CMovieView::ShowEndPos(long long veh1, MvPoint pos1, double rot1, long long
     for (int side = 0; side < 2; ++side)
     {
         const int n = FzgOf(veh[side]);
-        m_pEndPos[side] = NewPosDummy(n, Named(IDS_OPTI_ENDLAGE, n + 1), pos[side], rot[side],
+        m_pEndPos[side] = NewPosDummy(n, MovieString(IDS_OPTI_ENDLAGE, n + 1), pos[side], rot[side],
                                       KesCfg.mLinienstaerkeFzg + 1, CMvPaintAttr::PenDot, kCreateClear, kCreateSet);
         if (modus == 0 || zeige[side])
         {
@@ -508,7 +494,7 @@ void CMovieView::OptiFzgChanged(int seite, int fzg)
         CMvObject* parent = old->GetParent();
         DropOverlay(slot.dummy);
 
-        auto* dummy = new CMvDummyFzg(Data(), n, Named(slot.name, n + 1));
+        auto* dummy = new CMvDummyFzg(Data(), n, MovieString(slot.name, n + 1));
         dummy->BuildKontur(Kontur(Data(), n));
         dummy->SetParent(parent);
         CMvPaintAttr& attr = dummy->GetPaintAttr();
@@ -549,8 +535,8 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
     for (int side = 0; side < 2; ++side)
     {
         m_pLoesungEndPos[side] =
-            NewPosDummy(veh[side], Named(IDS_OPTI_LOESUNG_ENDLAGE, veh[side] + 1), end[side], endRot[side], width + 2,
-                        CMvPaintAttr::PenDashDot, kSolutionClear, kCreateSet);
+            NewPosDummy(veh[side], MovieString(IDS_OPTI_LOESUNG_ENDLAGE, veh[side] + 1), end[side], endRot[side],
+                        width + 2, CMvPaintAttr::PenDashDot, kSolutionClear, kCreateSet);
     }
     if (zeigeTangente)
     {
@@ -570,8 +556,8 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
             {
                 continue;
             }
-            m_pLoesungAnfPos[side] = NewPosDummy(veh[side], Named(IDS_OPTI_LOESUNG_KOLPOS, veh[side] + 1), kol[side],
-                                                 kolRot[side], width + 1, 4, kSolutionClear, kCreateSet);
+            m_pLoesungAnfPos[side] = NewPosDummy(veh[side], MovieString(IDS_OPTI_LOESUNG_KOLPOS, veh[side] + 1),
+                                                 kol[side], kolRot[side], width + 1, 4, kSolutionClear, kCreateSet);
             m_pLoesungAnfPos[side]->SetShowIn3D(false);
         }
     }
@@ -591,7 +577,7 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
             {
                 ++k;
                 CMvDummyFzg* dummy = NewPosDummy(
-                    veh[side], Named(IDS_OPTI_SEKKOL, k, veh[side] + 1), side == 0 ? record.Pos1 : record.Pos2,
+                    veh[side], MovieString(IDS_OPTI_SEKKOL, k, veh[side] + 1), side == 0 ? record.Pos1 : record.Pos2,
                     side == 0 ? record.Rot1 : record.Rot2, 0, CMvPaintAttr::PenDot, kSolutionClear, kCreateSet);
                 // The record's outline replaces the vehicle's.
                 const MvPoint* points = side == 0 ? record.Umriss1 : record.Umriss2;
@@ -605,8 +591,8 @@ bool CMovieView::ShowLoesungsPos(long long veh1, MvPoint end1, double endRot1, l
         for (const OptiSekKol& record : sekKol)
         {
             CMvTangente* tangent =
-                NewTangente(Named(IDS_OPTI_SEKKOL_TANGENTE, ++k), 1.0, 150.0, kTangentGreen, kSolutionTangentClear,
-                            kCreateSet, record.TangentePos, record.TangenteRot);
+                NewTangente(MovieString(IDS_OPTI_SEKKOL_TANGENTE, ++k), 1.0, 150.0, kTangentGreen,
+                            kSolutionTangentClear, kCreateSet, record.TangentePos, record.TangenteRot);
             tangent->GetPaintAttr().SetPenStyle(CMvPaintAttr::PenDash);
             tangent->GetPaintAttr().SetPenWidth(0);
             m_SekKolTangenten.push_back(tangent);

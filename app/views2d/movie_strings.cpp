@@ -29,3 +29,17 @@ CString MovieString(UINT id)
     }
     return CString();
 }
+
+CString MovieString(UINT id, int a)
+{
+    CString text;
+    text.Format(MovieString(id), a);
+    return text;
+}
+
+CString MovieString(UINT id, int a, int b)
+{
+    CString text;
+    text.Format(MovieString(id), a, b);
+    return text;
+}

@@ -67,6 +67,12 @@
     X(IDS_OPTI_ELLIPSE, 20178, "Schwerpunktsellipse")                                                                  \
     X(IDS_OPTI_SEKKOL, 20180, "Sekund\xC3\xA4rkollision %i, Fzg %i")                                                     \
     X(IDS_OPTI_SEKKOL_TANGENTE, 20181, "Tangente Sekund\xC3\xA4rkollision %i")                                          \
+    X(IDS_AUSL_TANGENTE, 16872, "Tangente")                                                                           \
+    X(IDS_AUSL_EINLAUFIMPULS, 16876, "Einlaufimpuls Fzg %i")                                                           \
+    X(IDS_AUSL_AUSLAUFIMPULS, 16877, "Auslaufimpuls Fzg %i")                                                           \
+    X(IDS_AUSL_STOSSANTRIEB, 16878, "Sto\xC3\x9F" "antrieb Fzg %i")                                                    \
+    X(IDS_AUSL_ANFANGSGESCHW, 16879, "Anfangsgeschw. Fzg %i")                                                          \
+    X(IDS_AUSL_AUSLAUFGESCHW, 16880, "Auslaufgeschw. Fzg %i")                                                          \
     X(IDS_SCHRK_FZG, 20220, "Schrankenverfahren - Fzg %d")                                                             \
     X(IDS_SCHRK_GESSPLITTER, 20221, "Gesamtsplitterfeld Schrankenverfahren")                                           \
     X(IDS_SCHRK_PERSON, 20222, "Person Schrankenverfahren")                                                            \
@@ -84,3 +90,6 @@ inline constexpr UINT IDS_PHASEN_ART = 15026;
 
 // The text of string `id`: the language library's, else the program's own, else empty.
 CString MovieString(UINT id);
+// That text as a format, filled with one or two numbers.
+CString MovieString(UINT id, int a);
+CString MovieString(UINT id, int a, int b);

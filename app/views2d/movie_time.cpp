@@ -357,6 +357,7 @@ int CMovieView::OnGlobalGeoDatChanged(int n, bool bForce)
         }
         SetMovieTime(GetTime(), 1);
         m_pFahrlinie[n]->OnTimeChanged(this);
+        RebuildSpvChain(n, true);
         RedrawIfWindow();
         return 0;
     }

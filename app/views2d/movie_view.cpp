@@ -52,7 +52,10 @@ COLORREF DefaultFzgColor(int n)
 
 CMovieView::CMovieView() = default;
 
-CMovieView::~CMovieView() = default;
+CMovieView::~CMovieView()
+{
+    CloseAuslaufKolli();
+}
 
 double CMovieView::PlayClockFactor()
 {
@@ -335,6 +338,7 @@ void CMovieView::InitObjects(int bNew)
     {
         InitWheels(n);
     }
+    CheckSpvChains();
     for (int n = 0; n < kFzg; ++n)
     {
         CMvFzg* fzg = m_pFzg[n];

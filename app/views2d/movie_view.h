@@ -19,10 +19,12 @@
 class CFahrlinie;
 class CBaum;
 class CMvBrakeLights;
+class CMvDummy;
 class CMvDummyFzg;
 class CMvPoly;
 class CMvRectangle;
 class CMvTangente;
+class CMvVector;
 class CMvFlashLights;
 class CMvFzg;
 class CMvGrid;
@@ -182,12 +184,42 @@ public:
     const MovieVec3& GetFzgBezug3D(int n) const { return m_FzgBezug3D[Slot(n)]; }
     const MovieVec3& GetRadPos3D(int n, int i) const { return m_RadPos3D[Slot(n)][i < 0 || i > 9 ? 0 : i]; }
 
-    // Run-out collision objects: the view drops them all (they belong to the run-out collision dialog).
-    void Delete_all_Auslaufkolli_Obj();
-    void SetNeutralSelectionForAuslaufKolli();
-    // Without a run-out dialog for vehicle n the value comes back unchanged.
-    int OnMoveKolliAuslaufFzg(int n, int v);
-    void UpdateSpVChainFzgStyles() {}
+    // Run-out collision: the tangent of the collision library's run-out collision analysis at the collision point
+    // (pos in scene centimetres, rot radians; zeigen 0 takes it out) with the momentum vectors of both sides
+    // (incoming, outgoing, collision impulse) and their speed vectors (before, after) once it is calculated.
+    void Set_AuslKolliTangente(MvPoint pos, double rot, int zeigen) override;
+    // The tangent was moved: its place goes into the analysis, which calculates again once the button is up.
+    void OnMoveKolliTangente() override;
+    // The tangent was turned (the collision view's callback of event 2 on a movie view).
+    void OnTangenteMoved();
+    CMvTangente* GetMvTangente() const override { return m_pTangente; }
+    void ErzeugeAuslaufKolliObjekte();
+    void AktualisiereAuslaufKolliObjekte();
+    // zeigeTangente 1 shows the tangent, 0 and values above 1 hide it; the vectors show when zeigeVektoren is
+    // above 0, the collision is calculated and the analysis wants them.
+    void ZeigeAuslaufKolliObjekte(int zeigeTangente, int zeigeVektoren);
+    // The view drops every run-out collision object (they belong to the run-out collision analysis).
+    void Delete_all_Auslaufkolli_Obj() override;
+    void SetNeutralSelectionForAuslaufKolli() override;
+    // With a run-out dialog for vehicle n the dialog reads position v from the movie (0 comes back); without one
+    // the value comes back unchanged.
+    int OnMoveKolliAuslaufFzg(int n, int v) override;
+    // The chains of the vehicles whose run-out dialog has one take their vehicle's outline and colour again.
+    void UpdateSpVChainFzgStyles() override;
+    // Opens the run-out dialog of vehicle fzg (0 to 15), or reruns the collision analysis of the open one.
+    void Open_Auslaufkolli(long long fzg, long long unbenutzt) override;
+    // Removes the chains of vehicle positions that no open run-out dialog owns.
+    void CheckSpvChains() override;
+    // A position of vehicle a's run-out inserted after position b, or position b removed.
+    virtual void InsertAuslaufPosition(int a, int b);
+    void DeleteAuslaufPosition(int a, int b);
+    // Key P: the run-out's rest position at the cursor.
+    void OnAuslaufPositionieren();
+    // Events of the run-out collision tangent: moved (0) and turned (2).
+    static void OnAuslKolliTangenteVerschoben(CMvView* pView, CMvObject* pObj);
+    static void OnAuslKolliTangenteGedreht(CMvView* pView, CMvObject* pObj);
+    // An angle in radians wrapped into (-pi, pi].
+    static double NormalizeAngle(double a);
 
     // Collision optimiser: collision and end positions of a pair, the start tangent, their overlap, the
     // centre-of-gravity ellipse and the picture of a chosen solution.
@@ -397,15 +429,16 @@ private:
 
 protected:
     // Run-out collision objects, placed by the run-out collision dialog; borrowed like every slot.
-    static constexpr int kImpulsVektoren = 6;
-    static constexpr int kGeschwVektoren = 4;
     static constexpr int kGeschwAnker = 2;
-    CMvObject* m_pTangente = nullptr;
-    CMvObject* m_pAuslVektor[kFzg] = {};
-    CMvObject* m_pImpulsVektor[kImpulsVektoren] = {};
-    CMvObject* m_pGeschwVektor[kGeschwVektoren] = {};
-    CMvObject* m_pImpulsAnker = nullptr;
-    CMvObject* m_pGeschwAnker[kGeschwAnker] = {};
+    CMvTangente* m_pTangente = nullptr;
+    CMvVector* m_pAuslVektor[kFzg] = {};
+    CMvVector* m_pImpulsVektor[2][3] = {};       // per side: incoming, outgoing momentum, collision impulse
+    CMvVector* m_pGeschwVektor[2][2] = {};       // per side: speed before, after
+    CMvDummy* m_pImpulsAnker = nullptr;          // at the collision point, scale 0.02
+    CMvDummy* m_pGeschwAnker[kGeschwAnker] = {}; // per side, at the collision point, scale 60
+    BYTE m_bZeigeImpulse = 1;
+    BYTE m_bZeigeGeschw[2] = {1, 1};
+    int m_nLetzterKolliSatz = -1;
 
     // Collision optimiser objects; borrowed like every slot.
     CMvDummyFzg* m_pAnfPos[2] = {};
@@ -432,6 +465,12 @@ protected:
     CMvRectangle* m_pSchrkHauptSplitter = nullptr;
 
 private:
+    // The run-out collision analysis that shows its objects in this view closes with it (the objects stay in the
+    // document's list).
+    void CloseAuslaufKolli();
+    // The chain of vehicle n's run-out dialog takes the vehicle's outline again (onlyVisible: only while the
+    // dialog's window is visible).
+    void RebuildSpvChain(int n, bool onlyVisible);
     // The page frame and title block of a printed page of width x height device pixels; the frame inside its
     // margins.
     PageBox PaintTitleBlock(CMvDC& dc, int width, int height);

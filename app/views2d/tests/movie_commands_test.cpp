@@ -504,33 +504,17 @@ TEST_F(MovieCommands, RunOutObjectsAreAllDropped)
     Open([](CKesData&) {});
     CMvList& list = mDoc->mList;
     const int count = list.GetCount();
-    auto place = [&](CMvObject*& slot, CMvObject* parent)
-    {
-        slot = new CMvObject(&Data(), "run-out");
-        slot->SetParent(parent ? parent : mView->GetGrid());
-        list.Add(slot);
-    };
-    place(MovieViewPeer::Tangente(*mView), nullptr);
-    place(MovieViewPeer::ImpulsAnker(*mView), nullptr);
-    for (int i = 0; i < 6; ++i)
-    {
-        place(MovieViewPeer::ImpulsVektor(*mView, i), nullptr);
-    }
-    for (int i = 0; i < 4; ++i)
-    {
-        place(MovieViewPeer::GeschwVektor(*mView, i), nullptr);
-    }
-    for (int i = 0; i < 2; ++i)
-    {
-        place(MovieViewPeer::GeschwAnker(*mView, i), nullptr);
-        place(MovieViewPeer::AuslVektor(*mView, i), MovieViewPeer::ImpulsAnker(*mView));
-    }
+    mView->Set_AuslKolliTangente(MvPoint{100.0, 50.0}, 0.3, 1);
+    ASSERT_NE(MovieViewPeer::Tangente(*mView), nullptr);
+    EXPECT_EQ(list.GetCount(), count + 1 + 1 + 2 + 6 + 2 + 4) << "tangent, anchor, two run-out, six momentum vectors, "
+                                                                 "two anchors and four speed vectors";
     mView->Select(MovieViewPeer::Tangente(*mView));
     mView->Delete_all_Auslaufkolli_Obj();
     EXPECT_EQ(list.GetCount(), count) << "the vectors below the anchor go with it";
     EXPECT_EQ(MovieViewPeer::Tangente(*mView), nullptr);
     EXPECT_EQ(MovieViewPeer::ImpulsAnker(*mView), nullptr);
     EXPECT_EQ(MovieViewPeer::AuslVektor(*mView, 1), nullptr);
+    EXPECT_EQ(MovieViewPeer::GeschwVektor(*mView, 1, 1), nullptr);
     EXPECT_EQ(mView->GetSingleSelection(), nullptr);
     mView->Delete_all_Auslaufkolli_Obj();
     EXPECT_EQ(list.GetCount(), count) << "nothing left to drop";

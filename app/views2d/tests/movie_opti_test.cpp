@@ -4,6 +4,7 @@
 #include "movie_fixture.h"
 #include "movie_peer.h"
 
+#include "app/ids/kes_ids.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_rectangle.h"
@@ -337,6 +338,50 @@ TEST_F(MovieOpti, EllipseReadsBackInMetres)
     EXPECT_DOUBLE_EQ(box.Width(), 300.0) << "a and b are the half axes";
     mView->HideSchwerpunktEllipse();
     EXPECT_EQ(Peer().Ellipse(), nullptr);
+}
+
+TEST_F(MovieOpti, FilledVehiclesRaiseTheOverlapAndTheStartTangent)
+{
+    Show(MvPoint{0, 0}, 0.0, MvPoint{300, 100}, 0.0);
+    CMvPoly* overlap = Peer().Ueberlapp();
+    CMvTangente* tangent = Peer().Tangente();
+    ASSERT_NE(overlap, nullptr);
+    ASSERT_NE(tangent, nullptr);
+    CMvObject* parent = overlap->GetParent();
+    ASSERT_NE(parent, nullptr);
+    ASSERT_EQ(tangent->GetParent(), parent);
+    // Two objects drawn after the overlap, which it passes when raised.
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* later = new CMvObject(&Data(), "later");
+        later->SetParent(parent);
+        mDoc->mList.Add(later);
+    }
+    const auto place = [parent](const CMvObject* o)
+    {
+        for (int i = 0; i < parent->GetChildCount(); ++i)
+        {
+            if (parent->GetChild(i) == o)
+            {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const bool filled = KesCfg.mFzgAusgefuellt;
+    KesCfg.mFzgAusgefuellt = false;
+    const int overlapBefore = place(overlap);
+    const int tangentBefore = place(tangent);
+    ASSERT_EQ(tangentBefore, overlapBefore + 1) << "the start tangent is made right after the overlap";
+    mView->SendMessage(WM_COMMAND, ID_FZG_FILLED, 0);
+    ASSERT_TRUE(KesCfg.mFzgAusgefuellt);
+    EXPECT_EQ(place(overlap), overlapBefore + 2) << "past the tangent and the next object";
+    EXPECT_EQ(place(tangent), tangentBefore) << "passed by the overlap, then raised once";
+    // Switched off again, nothing moves.
+    const int overlapFilled = place(overlap);
+    mView->SendMessage(WM_COMMAND, ID_FZG_FILLED, 0);
+    EXPECT_EQ(place(overlap), overlapFilled);
+    KesCfg.mFzgAusgefuellt = filled;
 }
 
 TEST_F(MovieOpti, PictureShowsTheOverlapAboveBothVehicles)

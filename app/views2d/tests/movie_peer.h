@@ -2,6 +2,9 @@
 #pragma once
 
 #include "app/views2d/movie_view.h"
+#include "platform/kesmv/mv_dummy.h"
+#include "platform/kesmv/mv_tangente.h"
+#include "platform/kesmv/mv_vector.h"
 
 #include <vector>
 
@@ -9,12 +12,16 @@ class MovieViewPeer
 {
 public:
     // Run-out collision objects.
-    static CMvObject*& Tangente(CMovieView& v) { return v.m_pTangente; }
-    static CMvObject*& AuslVektor(CMovieView& v, int i) { return v.m_pAuslVektor[i]; }
-    static CMvObject*& ImpulsVektor(CMovieView& v, int i) { return v.m_pImpulsVektor[i]; }
-    static CMvObject*& GeschwVektor(CMovieView& v, int i) { return v.m_pGeschwVektor[i]; }
-    static CMvObject*& ImpulsAnker(CMovieView& v) { return v.m_pImpulsAnker; }
-    static CMvObject*& GeschwAnker(CMovieView& v, int i) { return v.m_pGeschwAnker[i]; }
+    static CMvTangente* Tangente(CMovieView& v) { return v.m_pTangente; }
+    static CMvVector* AuslVektor(CMovieView& v, int i) { return v.m_pAuslVektor[i]; }
+    // Side s: 0 incoming, 1 outgoing momentum, 2 collision impulse.
+    static CMvVector* ImpulsVektor(CMovieView& v, int s, int k) { return v.m_pImpulsVektor[s][k]; }
+    // Side s: 0 speed before, 1 after.
+    static CMvVector* GeschwVektor(CMovieView& v, int s, int k) { return v.m_pGeschwVektor[s][k]; }
+    static CMvDummy* ImpulsAnker(CMovieView& v) { return v.m_pImpulsAnker; }
+    static CMvDummy* GeschwAnker(CMovieView& v, int i) { return v.m_pGeschwAnker[i]; }
+    static BYTE& ZeigeImpulse(CMovieView& v) { return v.m_bZeigeImpulse; }
+    static int LetzterKolliSatz(CMovieView& v) { return v.m_nLetzterKolliSatz; }
 
     // Collision optimiser objects.
     static CMvDummyFzg* AnfPos(CMovieView& v, int i) { return v.m_pAnfPos[i]; }
