@@ -381,6 +381,16 @@ TEST_F(TouchableHandlerTest, RegistrationsAndPools)
     EXPECT_EQ(shared.finishes, 6);
     EXPECT_EQ(shared.events.size(), 6u);
 
+    // Two pointers in one step: the second refills the same hits, so each dispatch carries its own hit flag.
+    shared.events.clear();
+    Buttons first(5);
+    Buttons second(5);
+    ASSERT_TRUE(handler.BeginProcessing());
+    handler.ProcessPointer(IEnums::InputDeviceType::MOUSE, 1, true, &first, 0.0f, 0.0f, true, true, true, false);
+    handler.ProcessPointer(IEnums::InputDeviceType::MOUSE, 2, true, &second, 0.9f, 0.9f, true, true, true, false);
+    ASSERT_TRUE(handler.EndProcessing());
+    EXPECT_EQ(shared.events, (std::vector<std::string>{"moved hit", "moved hit", "moved miss", "moved miss"}));
+
     // After a reset nothing is registered.
     ASSERT_TRUE(handler.Reset());
     shared.events.clear();
