@@ -5,6 +5,7 @@
 
 #include "engine/base/array.h"
 #include "engine/base/data.h"
+#include "engine/base/enums_platform.h"
 #include "engine/base/non_copyable.h"
 #include "engine/base/string.h"
 #include "engine/base/time.h"
@@ -16,17 +17,17 @@ namespace Vesk::System
 class Socket : public NonCopyable
 {
 public:
-    // The values of Vesk::IEnums::SocketError.
+    // The values of Vesk::IEnums::SocketError, as GetError gives them.
     enum Error : SInt32
     {
-        NONE = 0,
-        NOT_CONNECTED = 1,
-        RESET_BY_PEER = 2,
-        SEND_FAILED = 3,
-        RECEIVE_FAILED = 4,
-        WOULD_BLOCK = 5,
-        IN_PROGRESS = 6,
-        FAILED = 7,
+        NONE = static_cast<SInt32>(IEnums::SocketError::NONE),
+        NOT_CONNECTED = static_cast<SInt32>(IEnums::SocketError::NOT_CONNECTED),
+        RESET_BY_PEER = static_cast<SInt32>(IEnums::SocketError::RESET_BY_PEER),
+        SEND_FAILED = static_cast<SInt32>(IEnums::SocketError::SEND_FAILED),
+        RECEIVE_FAILED = static_cast<SInt32>(IEnums::SocketError::RECEIVE_FAILED),
+        WOULD_BLOCK = static_cast<SInt32>(IEnums::SocketError::WOULD_BLOCK),
+        IN_PROGRESS = static_cast<SInt32>(IEnums::SocketError::IN_PROGRESS),
+        FAILED = static_cast<SInt32>(IEnums::SocketError::FAILED),
     };
     // A buffer without storage is given this many bytes before a receive.
     static constexpr UInt64 kDefaultReceiveSize = 1500;
