@@ -1,10 +1,14 @@
 // The wake-up pair of a client or server thread: two connected loopback sockets. The thread always waits on the
-// reading end; every post writes one byte into the writing end, so a post ends the thread's wait.
+// reading end; a post writes one byte into the writing end, so a post ends the thread's wait. While a byte is
+// waiting unread, further posts write none: the thread drains its whole message queue after the wait that the
+// byte ends, so it sees their messages all the same.
 #pragma once
 
 #include "engine/base/mutex.h"
 #include "engine/base/shared_pointer.h"
 #include "engine/net/socket.h"
+
+#include <atomic>
 
 namespace Vesk::Net
 {
@@ -25,5 +29,7 @@ private:
     SharedPointer<Socket> mReader;
     // Posting threads write one at a time.
     System::Mutex mWriteLock;
+    // A byte is written and not yet drained.
+    std::atomic<Bool> mPending{false};
 };
 } // namespace Vesk::Net
