@@ -37,13 +37,6 @@ constexpr DWORD kFzgUnlock = 0x50;
 // Wheel position texts of wheels 0 to 9 (wheels 0 to 3 run counter-clockwise from the front left).
 constexpr UINT kWheelPositionText[CMovieView::kWheels] = {8064, 8066, 8067, 8065, 8068, 8069, 8070, 8071, 8072, 8073};
 
-CString Format1(UINT id, int value)
-{
-    CString text;
-    text.Format(MovieString(id), value);
-    return text;
-}
-
 COLORREF DefaultFzgColor(int n)
 {
     return KesCfg.mFzgFarben[n];
@@ -195,11 +188,11 @@ void CMovieView::InitFzg(int n)
     }
     const UINT fzgName = n < 9 ? IDS_FAHRZEUG_1_9 : IDS_FAHRZEUG_10_16;
     const UINT lineName = n < 9 ? IDS_FAHRLINIE_1_9 : IDS_FAHRLINIE_10_16;
-    auto* line = new CFahrlinie(data, n, Format1(lineName, n + 1), this);
+    auto* line = new CFahrlinie(data, n, MovieString(lineName, n + 1), this);
     line->SetObjId(kFahrlinieBaseId + n);
     line->SetParent(m_pGrid);
     m_pFahrlinie[n] = line;
-    auto* fzg = new CMvFzg(data, n, Format1(fzgName, n + 1));
+    auto* fzg = new CMvFzg(data, n, MovieString(fzgName, n + 1));
     fzg->SetObjId(kFzgBaseId + n);
     fzg->SetParent(line);
     fzg->Build(0, 0, 1, 0);
@@ -345,7 +338,7 @@ void CMovieView::InitObjects(int bNew)
         m_pBremslichter[n] = DYNAMIC_DOWNCAST(CMvBrakeLights, FindObj(kBremslichterBaseId + n));
         if (!m_pBremslichter[n])
         {
-            auto* lights = new CMvBrakeLights(data, n, Format1(IDS_BREMSLICHTER, n + 1));
+            auto* lights = new CMvBrakeLights(data, n, MovieString(IDS_BREMSLICHTER, n + 1));
             lights->SetObjId(kBremslichterBaseId + n);
             lights->SetParent(fzg);
             lights->Build(0);
@@ -358,7 +351,7 @@ void CMovieView::InitObjects(int bNew)
             m_pBlinker[n][s] = DYNAMIC_DOWNCAST(CMvFlashLights, FindObj(id));
             if (!m_pBlinker[n][s])
             {
-                CString name = Format1(IDS_BLINKER, n + 1);
+                CString name = MovieString(IDS_BLINKER, n + 1);
                 name += " (";
                 name += MovieString(s == 0 ? IDS_LINKS : IDS_RECHTS);
                 name += ")";

@@ -2,6 +2,7 @@
 
 #include "platform/basilo/kes_data.h"
 #include "platform/kesxtra/auslauf_dlg.h"
+#include "platform/kesxtra/auslauf_kolli_dlg.h"
 #include "platform/kesxtra/impact.h"
 #include "platform/kesxtra/kes_xtra_masks.h"
 #include "platform/kesxtra/kolli_dlg.h"
@@ -335,6 +336,42 @@ TEST_F(KolliDatTest, CollisionMasksOpenTheCollisionDialog)
     EXPECT_EQ(ExecuteKesXtraRechnungsMaske(500, &mData), nullptr);
     EXPECT_EQ(geoeffnet, (std::vector<int>{516, 516, 515, 515, 524, 524, 500}));
     SetKesXtraMaskObserver(nullptr);
+}
+
+TEST_F(KolliDatTest, TheRunOutAnalysisTakesAValidPairAndClosesWithItsData)
+{
+    Fahrzeug(0, -2.05, 0.0, 0.0, 15.0);
+    Fahrzeug(1, 2.05, 0.0, 180.0, 10.0);
+    const struct
+    {
+        const char* what;
+        int a, b;
+    } refused[] = {{"the same vehicle twice", 1, 1}, {"no first vehicle", -1, 1}, {"a vehicle past 15", 0, 16}};
+    for (const auto& row : refused)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(CAuslaufKolliDlg::Open(&mData, nullptr, row.a, row.b), nullptr);
+        EXPECT_EQ(CAuslaufKolliDlg::SpurKolliDlg, nullptr);
+    }
+    CAuslaufKolliDlg* dlg = CAuslaufKolliDlg::Open(&mData, nullptr, 1, 0);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(CAuslaufKolliDlg::SpurKolliDlg, dlg);
+    EXPECT_EQ(dlg->GetKolliDat()->pAkt->mFzg1, 1) << "the pair in the order asked";
+    EXPECT_TRUE(dlg->LastCalcCheck());
+    EXPECT_EQ(CAuslaufKolliDlg::Open(&mData, nullptr, 0, 1), dlg) << "the open analysis takes the new pair";
+    EXPECT_EQ(dlg->GetKolliDat()->pAkt->mFzg1, 0);
+    {
+        // An analysis of other data replaces it, and goes with its data.
+        CKesData other;
+        for (int i = 0; i < 16; ++i)
+            other.UPa(i).mEin = 0;
+        CAuslaufKolliDlg* second = CAuslaufKolliDlg::Open(&other, nullptr, 0, 1);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(CAuslaufKolliDlg::SpurKolliDlg, second);
+        EXPECT_EQ(CMDIRechDialog::FindMDIRechDialogByDlgId(&mData, CAuslaufKolliDlg::kMaske), nullptr);
+    }
+    EXPECT_EQ(CAuslaufKolliDlg::SpurKolliDlg, nullptr);
+    EXPECT_EQ(CMDIRechDialog::FindMDIRechDialogByDlgId(nullptr, CAuslaufKolliDlg::kMaske), nullptr);
 }
 
 TEST_F(KolliDatTest, SimulationToolShowsTheState)
