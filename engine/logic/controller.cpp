@@ -1,0 +1,53 @@
+#include "engine/logic/controller.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+
+namespace Vesk::Graph
+{
+const Controller::ClassInfo& Controller::GetClassInfo() const
+{
+    return ClassRecord<ClassId::Controller>::GetStaticClassInfo();
+}
+
+Bool Controller::SetOwnerNode(INode* node)
+{
+    if (mInitialized)
+    {
+        return false;
+    }
+    if (node != mOwner)
+    {
+        mOwner = node;
+        OwnerNodeChanged();
+    }
+    return true;
+}
+
+void Controller::ReportError(ITracker* tracker, const Char* signature, SInt32 line, const Char* message) const
+{
+    if (tracker != nullptr)
+    {
+        AddResult(tracker, mOwner, this, ITrackerResult::kError, signature, line, message);
+    }
+}
+
+Bool Controller::DeserializeByLevel(IDeserializeAttributeTracker* tracker)
+{
+    const SInt32 current = tracker->GetCurrentLevel();
+    const SInt32 last = static_cast<SInt32>(tracker->GetAttributeLevel());
+    if (current == last)
+    {
+        return DeserializeBaseAttribute(tracker);
+    }
+    if (current > last)
+    {
+        return false;
+    }
+    tracker->PushLevel();
+    const Bool known = DeserializeIndexedAttribute(tracker);
+    tracker->PopLevel();
+    return known;
+}
+} // namespace Vesk::Graph
