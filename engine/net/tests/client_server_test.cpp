@@ -439,7 +439,9 @@ TEST(SocketThreadsTest, AllThreadsStopWhenTheObjectsGo)
         EXPECT_TRUE(client.IsRunning());
         EXPECT_TRUE(server.IsRunning());
         EXPECT_EQ(server.System::Thread::GetName(), String("SReceiverThread"));
-        EXPECT_FALSE(client.StopListening() == false && client.IsListening());
+        // Not listening: nothing to stop, which is success.
+        EXPECT_FALSE(client.IsListening());
+        EXPECT_TRUE(client.StopListening());
     }
     EXPECT_EQ(CountThreads(), before);
 }
