@@ -1,0 +1,95 @@
+#include "engine/video/gl/gl_helper_program.h"
+
+#include "engine/base/error_output.h"
+#include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_shader_source.h"
+
+#include <vector>
+
+namespace Vesk::Video::GlEs20
+{
+using namespace GlPlatform;
+
+String HelperProgram::PrepareSource(const String& source, GLenum type) const
+{
+    return type == GL_VERTEX_SHADER ? PrepareVertexShaderSource(source) : PrepareFragmentShaderSource(source);
+}
+
+String HelperProgram::PrepareSource300(const String& source, GLenum type)
+{
+    return type == GL_VERTEX_SHADER ? PrepareVertexShaderSource300(source) : PrepareFragmentShaderSource300(source);
+}
+
+Bool HelperProgram::CreateShader(const Char* source, GLenum type, GLuint& name)
+{
+    if (type != GL_VERTEX_SHADER && type != GL_FRAGMENT_SHADER)
+    {
+        VESK_PRINT_ERROR("Unknown shader type");
+        return false;
+    }
+    const String prepared = PrepareSource(String(source), type);
+    name = glCreateShader(type);
+    if (name == 0)
+    {
+        VESK_PRINT_ERROR("Failed to create GLES 2.0 shader");
+        return false;
+    }
+    const GLchar* text = prepared.Begin();
+    glShaderSource(name, 1, &text, nullptr);
+    glCompileShader(name);
+    GLint status = GL_FALSE;
+    glGetShaderiv(name, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE)
+    {
+        return true;
+    }
+    GLint length = 0;
+    glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
+    std::vector<GLchar> log(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    glGetShaderInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    VESK_PRINT_ERROR("Failed compiling shader\n%s\n", log.data());
+    VESK_PRINT_ERROR("Source code:\n%s\n", prepared.Begin());
+    glDeleteShader(name);
+    name = 0;
+    return false;
+}
+
+Bool HelperProgram::CreateProgram(GLuint vertexShader, GLuint fragmentShader, GLuint& name)
+{
+    name = glCreateProgram();
+    if (name == 0)
+    {
+        VESK_PRINT_ERROR("Failed to create GLES 2.0 program");
+        return false;
+    }
+    glAttachShader(name, vertexShader);
+    glAttachShader(name, fragmentShader);
+    glLinkProgram(name);
+    GLint status = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE)
+    {
+        return true;
+    }
+    GLint length = 0;
+    glGetProgramiv(name, GL_INFO_LOG_LENGTH, &length);
+    std::vector<GLchar> log(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    glGetProgramInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    VESK_PRINT_ERROR("Failed linking shaders\n%s\n", log.data());
+    glDeleteProgram(name);
+    name = 0;
+    return false;
+}
+
+Bool HelperProgram::GetGlAttribLocation(const Char* attributeName, GLuint program, GLint& location)
+{
+    location = glGetAttribLocation(program, attributeName);
+    return true;
+}
+
+Bool HelperProgram::GetGlUniformLocation(const Char* uniformName, GLuint program, GLint& location)
+{
+    location = glGetUniformLocation(program, uniformName);
+    return true;
+}
+} // namespace Vesk::Video::GlEs20

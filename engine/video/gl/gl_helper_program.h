@@ -1,0 +1,33 @@
+// Vesk::Video::GlEs20::HelperProgram: the GL steps shared by the renderer's own small programs (the colour converter
+// and the texture toucher), which live outside the engine's shader and program objects: compile one shader from a
+// version-less source after the desktop preparation, link a vertex and a fragment shader, look up locations.
+//
+// Render thread only. Every failure prints its message and answers false; the names it made before stay alive.
+#pragma once
+
+#include "engine/base/string.h"
+#include "engine/video/gl/gl_api.h"
+
+namespace Vesk::Video::GlEs20
+{
+class HelperProgram
+{
+public:
+    virtual ~HelperProgram() = default;
+
+    // GL_VERTEX_SHADER or GL_FRAGMENT_SHADER only ("Unknown shader type"); on a compile failure the log and the
+    // prepared source are printed, the shader deleted and name set to 0.
+    virtual Bool CreateShader(const Char* source, GLenum type, GLuint& name);
+    // On a link failure the log is printed, the program deleted and name set to 0.
+    virtual Bool CreateProgram(GLuint vertexShader, GLuint fragmentShader, GLuint& name);
+    // The locations as GL reports them (-1 for a name the program does not use); true.
+    virtual Bool GetGlAttribLocation(const Char* attributeName, GLuint program, GLint& location);
+    virtual Bool GetGlUniformLocation(const Char* uniformName, GLuint program, GLint& location);
+
+protected:
+    // The desktop form of a version-less GLSL ES 1.00 source; the ES 3.0 objects override it with
+    // PrepareSource300.
+    virtual String PrepareSource(const String& source, GLenum type) const;
+    static String PrepareSource300(const String& source, GLenum type);
+};
+} // namespace Vesk::Video::GlEs20

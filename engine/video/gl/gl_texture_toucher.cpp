@@ -1,0 +1,137 @@
+#include "engine/video/gl/gl_texture_toucher.h"
+
+#include "engine/base/error_output.h"
+#include "engine/video/gl/gl_platform.h"
+#include "engine/video/i_texture.h"
+
+namespace Vesk::Video::GlEs20
+{
+using namespace GlPlatform;
+
+namespace
+{
+constexpr const Char* kVertexSource100 =
+    "attribute highp vec4 aPosition; attribute highp vec2 aTexCoord0; varying mediump vec2 vTexCoord0; void main() { "
+    "gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
+
+constexpr const Char* kFragmentSources100[TextureToucher::NumberOfPrograms] = {
+    "uniform mediump sampler2D uTexture0; uniform mediump float uFactor; varying mediump vec2 vTexCoord0; void main() "
+    "{ gl_FragColor = texture2D(uTexture0, vTexCoord0) * uFactor; }",
+    "uniform mediump samplerCube uTexture0; uniform mediump float uFactor; varying mediump vec2 vTexCoord0; void "
+    "main() { gl_FragColor = textureCube(uTexture0, vec3(vTexCoord0.x, vTexCoord0.y, 0.0)) * uFactor; }",
+};
+
+// x, y, z, u, v: a triangle of a hundredth of the target around its centre.
+constexpr Float kTriangle[15] = {-0.01f, -0.01f, 0.0f,   0.0f,  0.0f, 0.01f, -0.01f, 0.0f,
+                                 1.0f,   0.0f,   -0.01f, 0.01f, 0.0f, 0.0f,  1.0f};
+constexpr GLsizei kStride = 5 * sizeof(Float);
+} // namespace
+
+Bool TextureToucher::Init()
+{
+    if (!CreateShader(GetVertexSource(), GL_VERTEX_SHADER, mVertexShader))
+    {
+        VESK_PRINT_ERROR("Failed to compile vertex shader");
+        return false;
+    }
+    for (UInt32 index = 0; index < NumberOfPrograms; ++index)
+    {
+        ProgramRecord& record = mPrograms[index];
+        if (!CreateShader(GetFragmentSource(index), GL_FRAGMENT_SHADER, record.mFragmentShader))
+        {
+            VESK_PRINT_ERROR("Failed to compile fragment shader %d", static_cast<int>(index));
+            return false;
+        }
+        if (!CreateProgram(mVertexShader, record.mFragmentShader, record.mProgram))
+        {
+            VESK_PRINT_ERROR("Failed to create shader program %i", static_cast<int>(index));
+            return false;
+        }
+        GetGlAttribLocation("aPosition", record.mProgram, record.mPositionLocation);
+        GetGlAttribLocation("aTexCoord0", record.mProgram, record.mTexCoordLocation);
+        GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocation);
+        GetGlUniformLocation("uFactor", record.mProgram, record.mFactorLocation);
+    }
+    return true;
+}
+
+Bool TextureToucher::DeInit()
+{
+    return true;
+}
+
+Bool TextureToucher::Touch(ITexture* texture)
+{
+    if (texture == nullptr)
+    {
+        return false;
+    }
+    const ProgramRecord& record = mPrograms[texture->GetType() == IEnums::TextureType::CUBE ? 1 : 0];
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
+    glBlendEquation(GL_FUNC_ADD);
+    texture->Enable(0);
+    glUseProgram(record.mProgram);
+    glUniform1i(record.mTextureLocation, 0);
+    glUniform1f(record.mFactorLocation, 0.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    const GLuint position = static_cast<GLuint>(record.mPositionLocation);
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, kStride, kTriangle);
+    if (record.mTexCoordLocation >= 0)
+    {
+        glVertexAttribPointer(static_cast<GLuint>(record.mTexCoordLocation), 2, GL_FLOAT, GL_FALSE, kStride,
+                              kTriangle + 3);
+    }
+    glEnableVertexAttribArray(position);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisableVertexAttribArray(position);
+    glUseProgram(0);
+    texture->Disable(0);
+    return true;
+}
+
+const Char* TextureToucher::GetVertexSource() const
+{
+    return kVertexSource100;
+}
+
+const Char* TextureToucher::GetFragmentSource(UInt32 index) const
+{
+    return kFragmentSources100[index];
+}
+} // namespace Vesk::Video::GlEs20
+
+namespace Vesk::Video::GlEs30
+{
+namespace
+{
+constexpr const Char* kVertexSource300 =
+    "in highp vec4 aPosition; in highp vec2 aTexCoord0; out mediump vec2 "
+    "vTexCoord0; void main() { gl_Position = aPosition; vTexCoord0 = aTexCoord0; }";
+
+constexpr const Char* kFragmentSources300[GlEs20::TextureToucher::NumberOfPrograms] = {
+    "uniform mediump sampler2D uTexture0; uniform mediump float uFactor; in mediump vec2 vTexCoord0; out lowp vec4 "
+    "mFragColor; void main() { mFragColor = texture(uTexture0, vTexCoord0) * uFactor; }",
+    "uniform mediump samplerCube uTexture0; uniform mediump float uFactor; in mediump vec2 vTexCoord0; out lowp vec4 "
+    "mFragColor; void main() { mFragColor = texture(uTexture0, vec3(vTexCoord0.x, vTexCoord0.y, 0.0)) * uFactor; }",
+};
+} // namespace
+
+String TextureToucher::PrepareSource(const String& source, GLenum type) const
+{
+    return PrepareSource300(source, type);
+}
+
+const Char* TextureToucher::GetVertexSource() const
+{
+    return kVertexSource300;
+}
+
+const Char* TextureToucher::GetFragmentSource(UInt32 index) const
+{
+    return kFragmentSources300[index];
+}
+} // namespace Vesk::Video::GlEs30
