@@ -2,7 +2,9 @@
 
 #include "engine/base/attribute_report.h"
 #include "engine/base/error_output.h"
-#include "engine/base/string_utils.h"
+
+#include <bit>
+#include <new>
 
 namespace Vesk::Util
 {
@@ -37,12 +39,48 @@ Attributes::Attributes(const IAttributes& source, Bool onlyUnused)
     CopyFrom(source, onlyUnused);
 }
 
-Attributes::~Attributes()
+Attributes::~Attributes() = default;
+
+Attributes::EntryStore::~EntryStore()
 {
-    for (AttributeEntry* entry : mEntries)
+    Clear();
+}
+
+Attributes::AttributeEntry* Attributes::EntryStore::Locate(SInt32 i) const
+{
+    if (i < kInlineCount)
     {
-        delete entry;
+        return std::launder(reinterpret_cast<AttributeEntry*>(mInline)) + i;
     }
+    const SInt32 block = static_cast<SInt32>(std::bit_width(static_cast<UInt32>(i / kInlineCount))) - 1;
+    return mBlocks[block] + (i - (kInlineCount << block));
+}
+
+Attributes::AttributeEntry& Attributes::EntryStore::Append(SInt32 level, SInt32 parent, const String& name)
+{
+    if (mCount >= kInlineCount &&
+        static_cast<SInt32>(std::bit_width(static_cast<UInt32>(mCount / kInlineCount))) > mBlocks.GetCount())
+    {
+        const SInt32 size = kInlineCount << mBlocks.GetCount();
+        mBlocks.Add(static_cast<AttributeEntry*>(::operator new(sizeof(AttributeEntry) * static_cast<size_t>(size))));
+    }
+    AttributeEntry* entry = new (Locate(mCount)) AttributeEntry{level, parent, name, String(), String(), false, false};
+    ++mCount;
+    return *entry;
+}
+
+void Attributes::EntryStore::Clear()
+{
+    for (SInt32 i = 0; i < mCount; ++i)
+    {
+        Locate(i)->~AttributeEntry();
+    }
+    for (AttributeEntry* block : mBlocks)
+    {
+        ::operator delete(block);
+    }
+    mBlocks.Clear();
+    mCount = 0;
 }
 
 void Attributes::CopyFrom(const IAttributes& source, Bool onlyUnused)
@@ -63,13 +101,8 @@ void Attributes::CopyFrom(const IAttributes& source, Bool onlyUnused)
 
 Bool Attributes::Clear()
 {
-    for (AttributeEntry* entry : mEntries)
-    {
-        delete entry;
-    }
     mEntries.Clear();
-    mNames.Clear();
-    mFullNames.Clear();
+    mIndexes.reset();
     mParameters.Clear();
     mUsedCount = 0;
     return true;
@@ -104,9 +137,22 @@ const IAttributes* Attributes::GetParameters(UInt32 index) const
 
 SInt32 Attributes::FindChild(const String& name, SInt32 parent) const
 {
-    for (SInt32 i = mNames.Find(name); i >= 0; i = mNames.FindNext(name, i))
+    if (mIndexes != nullptr)
     {
-        if (mEntries[i]->parent == parent)
+        const KeyIndex<String>& names = mIndexes->names;
+        for (SInt32 i = names.Find(name); i >= 0; i = names.FindNext(name, i))
+        {
+            if (mEntries[i].parent == parent)
+            {
+                return i;
+            }
+        }
+        return -1;
+    }
+    for (SInt32 i = 0; i < mEntries.GetCount(); ++i)
+    {
+        const AttributeEntry& entry = mEntries[i];
+        if (entry.parent == parent && entry.name == name)
         {
             return i;
         }
@@ -114,43 +160,120 @@ SInt32 Attributes::FindChild(const String& name, SInt32 parent) const
     return -1;
 }
 
+SInt32 Attributes::FindFullName(const String& name) const
+{
+    if (mIndexes != nullptr)
+    {
+        const SInt32 found = mIndexes->fullNames.Find(name);
+        return found < 0 ? -1 : mIndexes->fullNames.GetValue(found);
+    }
+    for (SInt32 i = 0; i < mEntries.GetCount(); ++i)
+    {
+        const AttributeEntry& entry = mEntries[i];
+        if (entry.hasValue && entry.fullName == name)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+Attributes::AttributeEntry& Attributes::AppendEntry(SInt32 level, SInt32 parent, const String& name)
+{
+    AttributeEntry& added = mEntries.Append(level, parent, name);
+    if (mIndexes != nullptr)
+    {
+        mIndexes->names.Add(name);
+    }
+    else if (mEntries.GetCount() > kLinearSearchLimit)
+    {
+        mIndexes = std::make_unique<Indexes>();
+        for (SInt32 i = 0; i < mEntries.GetCount(); ++i)
+        {
+            const AttributeEntry& entry = mEntries[i];
+            mIndexes->names.Add(entry.name);
+            if (entry.hasValue)
+            {
+                mIndexes->fullNames.Add(entry.fullName, i);
+            }
+        }
+    }
+    return added;
+}
+
+void Attributes::SetAddedValue(SInt32 index, const String& fullName, const String& value)
+{
+    AttributeEntry& entry = mEntries[index];
+    entry.value = value;
+    entry.fullName = fullName;
+    entry.hasValue = true;
+    if (mIndexes != nullptr)
+    {
+        mIndexes->fullNames.Add(fullName, index);
+    }
+}
+
 Bool Attributes::AddAttribute(const String& name, const String& value)
 {
-    if (mFullNames.Find(name) >= 0)
+    if (FindFullName(name) >= 0)
     {
         return false;
     }
     SInt32 result = -1;
     if (name.FindChar('.', 0) < 0)
     {
-        mEntries.Add(new AttributeEntry{0, -1, name, value, false, true});
-        mNames.Add(name);
-        result = mEntries.GetCount() - 1;
+        // A level-0 entry of this name made only as the prefix of dotted names takes the value, as a dotted name
+        // ending there would: a second entry of the same name would hide the value from by-name reads.
+        const SInt32 found = FindChild(name, -1);
+        if (found >= 0 && !mEntries[found].hasValue)
+        {
+            result = found;
+        }
+        else
+        {
+            AppendEntry(0, -1, name);
+            result = mEntries.GetCount() - 1;
+        }
     }
     else
     {
-        Array<String> components;
-        SplitString(name, '.', components, false);
+        // Walk the components between the dots; empty ones are dropped ("a..b" is "a" then "b").
+        const Char* chars = name.Begin();
+        const SInt32 length = name.GetLength();
         SInt32 parent = -1;
-        for (SInt32 level = 0; level < components.GetCount(); ++level)
+        SInt32 level = 0;
+        SInt32 start = 0;
+        while (start < length)
         {
-            const Bool last = level == components.GetCount() - 1;
-            SInt32 found = FindChild(components[level], parent);
+            SInt32 end = start;
+            while (end < length && chars[end] != '.')
+            {
+                ++end;
+            }
+            SInt32 next = end;
+            while (next < length && chars[next] == '.')
+            {
+                ++next;
+            }
+            if (end == start)
+            {
+                start = next;
+                continue;
+            }
+            const Bool last = next >= length;
+            const String component(chars + start, end - start);
+            SInt32 found = FindChild(component, parent);
             if (found >= 0 && last)
             {
-                if (!mEntries[found]->hasValue)
+                if (!mEntries[found].hasValue)
                 {
-                    mEntries[found]->value = value;
-                    mEntries[found]->hasValue = true;
                     result = found;
                 }
                 break;
             }
             if (found < 0)
             {
-                mEntries.Add(
-                    new AttributeEntry{level, parent, components[level], last ? value : String(), false, last});
-                mNames.Add(components[level]);
+                AppendEntry(level, parent, component);
                 found = mEntries.GetCount() - 1;
                 if (last)
                 {
@@ -158,25 +281,27 @@ Bool Attributes::AddAttribute(const String& name, const String& value)
                 }
             }
             parent = found;
+            ++level;
+            start = next;
         }
     }
     if (result < 0)
     {
         return false;
     }
-    mFullNames.Add(name, result);
+    SetAddedValue(result, name, value);
     InvalidateEvaluator();
     return true;
 }
 
 Bool Attributes::SetAttributeValue(const String& name, const String& value)
 {
-    const SInt32 found = mFullNames.Find(name);
+    const SInt32 found = FindFullName(name);
     if (found < 0)
     {
         return false;
     }
-    AttributeEntry& entry = *mEntries[mFullNames.GetValue(found)];
+    AttributeEntry& entry = mEntries[found];
     if (entry.used)
     {
         entry.used = false;
@@ -201,10 +326,10 @@ const Attributes::AttributeEntry* Attributes::GetAncestor(UInt32 index, UInt32 l
     const SInt32 position = static_cast<SInt32>(index);
     if (position >= 0 && position < mEntries.GetCount())
     {
-        const AttributeEntry* entry = mEntries[position];
+        const AttributeEntry* entry = &mEntries[position];
         while (entry != nullptr && static_cast<UInt32>(entry->level) != level)
         {
-            entry = level > static_cast<UInt32>(entry->level) || entry->parent < 0 ? nullptr : mEntries[entry->parent];
+            entry = level > static_cast<UInt32>(entry->level) || entry->parent < 0 ? nullptr : &mEntries[entry->parent];
         }
         if (entry != nullptr)
         {
@@ -240,10 +365,10 @@ String Attributes::GetFullAttributeName(UInt32 index) const
         VESK_PRINT_ERROR("Index out of range");
         return String();
     }
-    String name = mEntries[static_cast<SInt32>(index)]->name;
-    for (SInt32 parent = mEntries[static_cast<SInt32>(index)]->parent; parent >= 0; parent = mEntries[parent]->parent)
+    String name = mEntries[static_cast<SInt32>(index)].name;
+    for (SInt32 parent = mEntries[static_cast<SInt32>(index)].parent; parent >= 0; parent = mEntries[parent].parent)
     {
-        name = mEntries[parent]->name + "." + name;
+        name = mEntries[parent].name + "." + name;
     }
     return name;
 }
@@ -254,7 +379,7 @@ const Char* Attributes::GetFullAttributeValue(UInt32 index) const
     {
         return nullptr;
     }
-    const AttributeEntry& entry = *mEntries[static_cast<SInt32>(index)];
+    const AttributeEntry& entry = mEntries[static_cast<SInt32>(index)];
     return entry.hasValue ? entry.value.Begin() : nullptr;
 }
 
@@ -286,22 +411,22 @@ SInt32 Attributes::GetAttributeIndex(const Char* path) const
 
 SInt32 Attributes::GetAttributeParent(UInt32 index) const
 {
-    return index < GetNumberOfAttributes() ? mEntries[static_cast<SInt32>(index)]->parent : -1;
+    return index < GetNumberOfAttributes() ? mEntries[static_cast<SInt32>(index)].parent : -1;
 }
 
 UInt32 Attributes::GetAttributeLevel(UInt32 index) const
 {
-    return index < GetNumberOfAttributes() ? static_cast<UInt32>(mEntries[static_cast<SInt32>(index)]->level) : 0;
+    return index < GetNumberOfAttributes() ? static_cast<UInt32>(mEntries[static_cast<SInt32>(index)].level) : 0;
 }
 
 Bool Attributes::IsAttributeUsed(UInt32 index) const
 {
-    return index < GetNumberOfAttributes() && mEntries[static_cast<SInt32>(index)]->used;
+    return index < GetNumberOfAttributes() && mEntries[static_cast<SInt32>(index)].used;
 }
 
 Bool Attributes::HasAttributeValue(UInt32 index) const
 {
-    return index < GetNumberOfAttributes() && mEntries[static_cast<SInt32>(index)]->hasValue;
+    return index < GetNumberOfAttributes() && mEntries[static_cast<SInt32>(index)].hasValue;
 }
 
 UInt32 Attributes::GetNumberOfUnusedAttributes() const
@@ -315,11 +440,11 @@ Bool Attributes::GetUnusedAttributeNames(Array<String>& names) const
     {
         return false;
     }
-    for (const AttributeEntry* entry : mEntries)
+    for (SInt32 i = 0; i < mEntries.GetCount(); ++i)
     {
-        if (!entry->used)
+        if (!mEntries[i].used)
         {
-            names.Add(entry->name);
+            names.Add(mEntries[i].name);
         }
     }
     return true;
@@ -327,9 +452,9 @@ Bool Attributes::GetUnusedAttributeNames(Array<String>& names) const
 
 Bool Attributes::SetAllAttributesUsed()
 {
-    for (AttributeEntry* entry : mEntries)
+    for (SInt32 i = 0; i < mEntries.GetCount(); ++i)
     {
-        entry->used = true;
+        mEntries[i].used = true;
     }
     mUsedCount = mEntries.GetCount();
     return true;
@@ -353,7 +478,7 @@ Bool Attributes::ReadText(UInt32 index, const IAttributes* parameters, String& t
         System::PrintError(signature, __LINE__, "Index out of range");
         return false;
     }
-    const AttributeEntry& entry = *mEntries[static_cast<SInt32>(index)];
+    const AttributeEntry& entry = mEntries[static_cast<SInt32>(index)];
     MarkUsed(entry);
     if (!entry.hasValue)
     {

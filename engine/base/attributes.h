@@ -12,6 +12,8 @@
 #include "engine/base/key_index.h"
 #include "engine/base/map.h"
 
+#include <memory>
+
 namespace Vesk::Util
 {
 class Attributes : public AttributesBase
@@ -114,21 +116,59 @@ private:
         SInt32 parent;
         String name;
         String value;
+        String fullName; // the name the value was added under; empty for an entry made only as a prefix
         Bool used;
         Bool hasValue;
     };
 
+    // The entries, in blocks that never move: the first few inside the list itself (most element lists are that
+    // short, so they cost no allocation of their own), then blocks of 4, 8, 16, ... entries. Name and value texts
+    // handed out by a list therefore stay valid while it grows.
+    class EntryStore
+    {
+    public:
+        EntryStore() = default;
+        EntryStore(const EntryStore&) = delete;
+        EntryStore& operator=(const EntryStore&) = delete;
+        ~EntryStore();
+
+        SInt32 GetCount() const { return mCount; }
+        AttributeEntry& operator[](SInt32 i) const { return *Locate(i); }
+        AttributeEntry& Append(SInt32 level, SInt32 parent, const String& name);
+        void Clear();
+
+    private:
+        static constexpr SInt32 kInlineCount = 4;
+        AttributeEntry* Locate(SInt32 i) const;
+
+        alignas(AttributeEntry) mutable UInt8 mInline[kInlineCount * sizeof(AttributeEntry)];
+        Array<AttributeEntry*> mBlocks; // block k holds the entries from kInlineCount << k on, that many of them
+        SInt32 mCount = 0;
+    };
+
+    // Up to this many entries a search walks the entries; a longer list keeps hash indexes of its names and full
+    // names, built when it grows past this count and kept up to date from then on.
+    static constexpr SInt32 kLinearSearchLimit = 16;
+
     void CopyFrom(const IAttributes& source, Bool onlyUnused);
     const AttributeEntry* GetAncestor(UInt32 index, UInt32 level, const Char* signature) const;
     SInt32 FindChild(const String& name, SInt32 parent) const;
+    SInt32 FindFullName(const String& name) const;
+    AttributeEntry& AppendEntry(SInt32 level, SInt32 parent, const String& name);
+    void SetAddedValue(SInt32 index, const String& fullName, const String& value);
     void MarkUsed(const AttributeEntry& entry) const;
     const Char* GetReportName(UInt32 index) const override;
     template <typename Form>
     Bool ReadText(UInt32 index, const IAttributes* parameters, String& text, Form& form, const Char* signature) const;
 
-    Array<AttributeEntry*> mEntries;
-    KeyIndex<String> mNames;
-    Map<String, SInt32> mFullNames;
+    struct Indexes
+    {
+        KeyIndex<String> names;        // the entries' names, by entry index
+        Map<String, SInt32> fullNames; // the full names of the entries that have a value
+    };
+
+    EntryStore mEntries;
+    std::unique_ptr<Indexes> mIndexes; // only for a list longer than kLinearSearchLimit
     mutable SInt32 mUsedCount = 0;
     Array<const IAttributes*> mParameters;
 };

@@ -6,7 +6,7 @@ namespace Vesk::Util
 {
 const Char* Attributes::GetReportName(UInt32 index) const
 {
-    return mEntries[static_cast<SInt32>(index)]->name.Begin();
+    return mEntries[static_cast<SInt32>(index)].name.Begin();
 }
 
 #define VESK_DEFINE_BY_INDEX(Type, Form)                                                                               \

@@ -1,5 +1,6 @@
 #include "engine/base/attributes.h"
 #include "testing/captured_output.h"
+#include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ std::string Errors(const Result& result)
 
 TEST(AttributesTest, DottedNamesFormATree)
 {
-    List list{{"pos.x", "1"}, {"pos.y", "2"}, {"pos", "3"}};
+    List list{{"pos.x", "1"}, {"pos.y", "2"}, {"size", "3"}};
     ASSERT_EQ(4u, list.GetNumberOfAttributes());
     EXPECT_FALSE(list.HasAttributeValue(0));
     EXPECT_EQ(2, list.GetAttributeIndex("pos.y"));
@@ -57,12 +58,114 @@ TEST(AttributesTest, DottedNamesFormATree)
     EXPECT_EQ(4u, list.GetNumberOfUnusedAttributes());
 
     EXPECT_FALSE(list.AddAttribute(String("pos.x"), String("9")));
-    EXPECT_FALSE(list.AddAttribute(String("pos"), String("9")));
+    EXPECT_FALSE(list.AddAttribute(String("size"), String("9")));
     EXPECT_TRUE(list.AddAttribute(String("a..b"), String("5")));
     EXPECT_EQ(list.GetAttributeIndex("a.b"), static_cast<SInt32>(list.GetNumberOfAttributes()) - 1);
     EXPECT_STREQ("1", list.GetFullAttributeValue(1));
     EXPECT_TRUE(list.Clear());
     EXPECT_EQ(0u, list.GetNumberOfAttributes());
+}
+
+// A name that is also the prefix of dotted names is one entry, whichever comes first: the prefix entry takes the
+// value, so a by-name read finds it.
+TEST(AttributesTest, PlainNameAndDottedNamesShareTheirEntry)
+{
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<std::pair<const char*, const char*>> pairs;
+        UInt32 entries;
+        const char* name;  // read by name
+        const char* value; // what that read gives
+        const char* path;  // a dotted name that must still lead to its value
+        const char* pathValue;
+    };
+    const Case cases[] = {
+        {"plain after dotted",
+         {{"material.color", "red"}, {"material", "steel"}},
+         2,
+         "material",
+         "steel",
+         "material.color",
+         "red"},
+        {"plain before dotted",
+         {{"material", "steel"}, {"material.color", "red"}},
+         2,
+         "material",
+         "steel",
+         "material.color",
+         "red"},
+        {"plain between dotted", {{"pos.x", "1"}, {"pos", "3"}, {"pos.y", "2"}}, 3, "pos", "3", "pos.y", "2"},
+        {"dotted prefix after deeper name", {{"a.b.c", "1"}, {"a.b", "2"}, {"a", "0"}}, 3, "a", "0", "a.b", "2"},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [](const Case& c)
+        {
+            List list(c.pairs);
+            EXPECT_EQ(c.entries, list.GetNumberOfAttributes());
+            EXPECT_EQ(0, list.FindAttribute(c.name));
+            String value;
+            Result result;
+            ASSERT_TRUE(list.GetValue(c.name, nullptr, value, result));
+            EXPECT_STREQ(c.value, value.Begin());
+            EXPECT_STREQ(c.pathValue, list.GetFullAttributeValue(static_cast<UInt32>(list.GetAttributeIndex(c.path))));
+            EXPECT_FALSE(list.AddAttribute(String(c.name), String("again")));
+            EXPECT_TRUE(list.SetAttributeValue(String(c.name), String("changed")));
+            EXPECT_STREQ("changed", list.GetFullAttributeValue(0));
+            // A copy rebuilds the same tree.
+            Attributes copy(list, false);
+            EXPECT_EQ(c.entries, copy.GetNumberOfAttributes());
+            EXPECT_STREQ(c.pathValue, copy.GetFullAttributeValue(static_cast<UInt32>(copy.GetAttributeIndex(c.path))));
+        });
+}
+
+// Long lists look names up through hash indexes built on the way; every look-up must give what the short
+// search gives, and texts handed out earlier must stay readable while the list grows.
+TEST(AttributesTest, LongListsKeepLookupsAndTexts)
+{
+    Attributes list;
+    ASSERT_TRUE(list.AddAttribute(String("first"), String("value of the first attribute")));
+    const Char* firstName = list.GetAttributeName(0, 0);
+    const Char* firstValue = list.GetFullAttributeValue(0);
+    constexpr int kGroups = 100;
+    for (int i = 0; i < kGroups; ++i)
+    {
+        const std::string group = "g" + std::to_string(i);
+        ASSERT_TRUE(list.AddAttribute(String((group + ".x").c_str()), String(std::to_string(i).c_str())));
+        ASSERT_TRUE(list.AddAttribute(String((group + ".y").c_str()), String("y")));
+        ASSERT_TRUE(list.AddAttribute(String(group.c_str()), String("plain")));
+    }
+    // "first", then per group its prefix entry (which took the plain value), "x" and "y".
+    ASSERT_EQ(1u + 3u * kGroups, list.GetNumberOfAttributes());
+    EXPECT_STREQ("first", firstName);
+    EXPECT_STREQ("value of the first attribute", firstValue);
+    for (int i = 0; i < kGroups; i += 7)
+    {
+        const std::string group = "g" + std::to_string(i);
+        SCOPED_TRACE(group);
+        const SInt32 prefix = 1 + 3 * i;
+        EXPECT_EQ(prefix, list.FindAttribute(group.c_str()));
+        EXPECT_EQ(prefix + 1, list.GetAttributeIndex((group + ".x").c_str()));
+        EXPECT_STREQ(std::to_string(i).c_str(), list.GetFullAttributeValue(static_cast<UInt32>(prefix + 1)));
+        EXPECT_STREQ("plain", list.GetFullAttributeValue(static_cast<UInt32>(prefix)));
+        EXPECT_FALSE(list.AddAttribute(String((group + ".y").c_str()), String("again")));
+        EXPECT_FALSE(list.AddAttribute(String(group.c_str()), String("again")));
+        EXPECT_TRUE(list.SetAttributeValue(String((group + ".y").c_str()), String("z")));
+        EXPECT_STREQ("z", list.GetFullAttributeValue(static_cast<UInt32>(prefix + 2)));
+    }
+    EXPECT_EQ(-1, list.FindAttribute("x"));
+    EXPECT_EQ(-1, list.GetAttributeIndex("g5.z"));
+    EXPECT_FALSE(list.SetAttributeValue(String("g5.z"), String("1")));
+
+    // A copy of the long list is the same tree; a cleared list starts short again.
+    Attributes copy(list, false);
+    EXPECT_EQ(list.GetNumberOfAttributes(), copy.GetNumberOfAttributes());
+    EXPECT_EQ(list.GetAttributeIndex("g99.y"), copy.GetAttributeIndex("g99.y"));
+    EXPECT_TRUE(copy.Clear());
+    EXPECT_TRUE(copy.AddAttribute(String("g1"), String("again")));
+    EXPECT_EQ(0, copy.FindAttribute("g1"));
+    EXPECT_EQ(1u, copy.GetNumberOfAttributes());
 }
 
 TEST(AttributesTest, UsedMarks)
