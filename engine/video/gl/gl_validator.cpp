@@ -241,8 +241,9 @@ Bool Validator::Probe()
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFrameBuffer));
-    // A driver error in a probe (a format it refuses) must not reach the first caller of glGetError after it.
-    while (glGetError() != GL_NO_ERROR)
+    // A driver error in a probe (a format it refuses) must not reach the first caller of glGetError after it. The
+    // bound keeps a lost context, which may keep answering with an error, from holding the render thread.
+    for (UInt32 i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i)
     {
     }
     return true;
