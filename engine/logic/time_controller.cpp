@@ -77,10 +77,16 @@ Bool ReadBitList(UInt32& bits, IDeserializeAttributeTracker* tracker)
 
 TimeController::~TimeController()
 {
+    DestroyEvaluators();
+}
+
+void TimeController::DestroyEvaluators()
+{
     for (ITimeEvaluator* evaluator : mEvaluators)
     {
         delete evaluator;
     }
+    mEvaluators.SetCount(0);
 }
 
 const TimeController::ClassInfo& TimeController::GetClassInfo() const

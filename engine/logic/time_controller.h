@@ -60,12 +60,14 @@ public:
     // input equals the last input handed over.
     Bool EvaluateBlended(const UInt32* clipIndices, const Double* times, const Float* weights, UInt32 count);
     Bool EvaluateWeighted(UInt32 clipIndex, Double time, Float weight);
-    Bool Evaluate(UInt32 clipIndex, Double time);
+    virtual Bool Evaluate(UInt32 clipIndex, Double time);
     // Recomputes the unit selector from the unit bits; false, keeping it, for bits above 15.
     Bool UpdateTimelineUnits();
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    // Destroys every evaluator and empties the list.
+    void DestroyEvaluators();
 
 private:
     struct Gathered
