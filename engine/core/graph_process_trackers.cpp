@@ -1,7 +1,9 @@
 #include "engine/core/graph_process_trackers.h"
 
+#include "engine/audio/i_renderer.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_island.h"
+#include "engine/graph/i_listener.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_surface.h"
 #include "engine/physics/i_simulator.h"
@@ -96,6 +98,8 @@ Bool GraphProcessOutputTracker::Init()
 
 Bool GraphProcessOutputTracker::Begin()
 {
+    mSelectedListener = nullptr;
+    mListenerSelected = false;
     ResetTraversalState();
     ResetNodeCount();
     ResetViewSlots();
@@ -162,6 +166,33 @@ void GraphProcessOutputTracker::PopTextureLevel(SInt32 textureUnit)
 void GraphProcessOutputTracker::AddFinishOutputNode(Graph::INode* node)
 {
     QueueForFinish(node, [](Graph::INode* n) { n->SetFinishOutputPending(true); });
+}
+
+void GraphProcessOutputTracker::ApplyCurrentTransform()
+{
+    if (mAudioRenderer != nullptr)
+    {
+        mAudioRenderer->SetCurrentTransform(GetWorldTransform());
+    }
+}
+
+Bool GraphProcessOutputTracker::SelectListenerSlot(SInt32 slot)
+{
+    if (slot < 0)
+    {
+        return false;
+    }
+    Graph::IListener* listener = GetListener(slot);
+    if (!mListenerSelected || listener != mSelectedListener)
+    {
+        if (mAudioRenderer != nullptr)
+        {
+            mAudioRenderer->SetCurrentListener(listener == nullptr ? nullptr : listener->GetListenerObject(0));
+        }
+        mSelectedListener = listener;
+        mListenerSelected = true;
+    }
+    return listener != nullptr;
 }
 
 Bool GraphProcessOutputTracker::IsSameFrame(UInt32& frame) const

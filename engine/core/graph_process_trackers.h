@@ -133,12 +133,17 @@ public:
     Bool IsAudioCullingActive() const { return mAudioCulling; }
     Bool IsVideoCullingActive() const { return mVideoCulling; }
     void AddFinishOutputNode(Graph::INode* node) override;
+    void ApplyCurrentTransform() override;
+    Bool SelectListenerSlot(SInt32 slot) override;
     Bool IsSameFrame(UInt32& frame) const override;
 
 private:
     Video::IRenderer* mVideoRenderer;
     Audio::IRenderer* mAudioRenderer;
     Resource::ICollection* mResourceCollection;
+    // The listener handed to the audio renderer last in this traversal.
+    Graph::IListener* mSelectedListener = nullptr;
+    Bool mListenerSelected = false;
     GraphUnitSlots<Graph::IMaterial*, 256> mMaterials;
     GraphUnitSlots<Graph::IParameters*, 256> mParameters;
     GraphUnitSlots<Graph::ITexture*, 256> mTextures[kNumberOfTextureUnits];

@@ -279,6 +279,11 @@ public:
     virtual UInt32 EvaluateVideoCullers(const IBoundingVolume* volume, UInt32 mode) = 0;
     virtual SInt32 GetVideoCullerResult(SInt32 unit) const = 0;
     virtual void AddFinishOutputNode(INode* node) = 0;
+    // Hands the audio renderer the current world transform for the playables that follow.
+    virtual void ApplyCurrentTransform() = 0;
+    // Hands the audio renderer the audio listener of the listener in the slot (none for an empty slot) when that
+    // listener differs from the one handed last. False for a negative slot, otherwise whether a listener occupies it.
+    virtual Bool SelectListenerSlot(SInt32 slot) = 0;
     // False once per frame for a stored value (which it then updates), true for further calls in that frame.
     virtual Bool IsSameFrame(UInt32& frame) const = 0;
 };

@@ -8,6 +8,10 @@ namespace Vesk::Video
 {
 class IView;
 }
+namespace Vesk::Audio
+{
+class IView;
+}
 
 namespace Vesk::Graph
 {
@@ -20,6 +24,9 @@ public:
     virtual const INode* GetNodeInterface() const = 0;
     // Null before Init.
     virtual Video::IView* GetViewObject() const = 0;
+    // The audio view that listeners tied to this view belong to; null before Init or without an audio renderer.
+    // The index is not looked at.
+    virtual Audio::IView* GetAudioViewObject(UInt32 index) const = 0;
     // The view's rectangle on its target in pixels, origin bottom left.
     virtual SInt32 GetScreenRectLeft() const = 0;
     virtual SInt32 GetScreenRectRight() const = 0;

@@ -1,5 +1,8 @@
 #include "engine/graph/view.h"
 
+#include "engine/audio/i_object.h"
+#include "engine/audio/i_renderer.h"
+#include "engine/audio/i_view.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
@@ -202,6 +205,30 @@ Bool View::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize view object");
         return false;
     }
+    return InitAudioView(tracker);
+}
+
+Bool View::InitAudioView(IInitTracker* tracker)
+{
+    Audio::IRenderer* renderer = tracker->GetAudioRenderer();
+    if (renderer == nullptr)
+    {
+        return true;
+    }
+    mAudioObject = renderer->CreateObject(String("View"));
+    mAudioView = dynamic_cast<Audio::IView*>(mAudioObject);
+    if (mAudioView == nullptr)
+    {
+        renderer->DestroyObject(mAudioObject);
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to create audio view object");
+        return false;
+    }
+    mAudioView->SetDepthOrder(mDepthOrder);
+    if (!mAudioObject->Init())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to initialize audio view object");
+        return false;
+    }
     return true;
 }
 
@@ -210,6 +237,17 @@ Bool View::DeInitSelf(IDeInitTracker* tracker)
     DestroyVideoObject(tracker, mVideoObject);
     mVideoView = nullptr;
     Bool succeeded = true;
+    if (mAudioObject != nullptr)
+    {
+        // An object whose Init failed is not initialised; it is destroyed all the same.
+        mAudioObject->DeInit();
+        if (tracker->GetAudioRenderer() != nullptr)
+        {
+            tracker->GetAudioRenderer()->DestroyObject(mAudioObject);
+        }
+        mAudioObject = nullptr;
+        mAudioView = nullptr;
+    }
     if (!mFrameBuffer.DeInit(tracker))
     {
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init frame buffer target");

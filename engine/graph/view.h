@@ -21,6 +21,12 @@ namespace Vesk::Video
 class IObject;
 }
 
+namespace Vesk::Audio
+{
+class IObject;
+class IView;
+} // namespace Vesk::Audio
+
 namespace Vesk::Graph
 {
 // One edge of a rectangle inside a range: the anchor's position plus the offset. UNDEFINED anchors count as the
@@ -42,6 +48,7 @@ public:
     const INode* GetNodeInterface() const override { return this; }
 
     Video::IView* GetViewObject() const override { return mVideoView; }
+    Audio::IView* GetAudioViewObject(UInt32) const override { return mAudioView; }
     SInt32 GetScreenRectLeft() const override { return mRect[0]; }
     SInt32 GetScreenRectRight() const override { return mRect[1]; }
     SInt32 GetScreenRectBottom() const override { return mRect[2]; }
@@ -60,6 +67,8 @@ protected:
 
 private:
     void SetDefaults();
+    // The audio view of the listeners tied to this view, when the engine has an audio renderer.
+    Bool InitAudioView(IInitTracker* tracker);
     // Recomputes the rectangle from the target's size; true when it changed.
     Bool UpdateRect();
 
@@ -81,5 +90,7 @@ private:
     SInt32 mRect[4]{};
     Video::IObject* mVideoObject = nullptr;
     Video::IView* mVideoView = nullptr;
+    Audio::IObject* mAudioObject = nullptr;
+    Audio::IView* mAudioView = nullptr;
 };
 } // namespace Vesk::Graph
