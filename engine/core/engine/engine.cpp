@@ -26,6 +26,7 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/core/statistics.h"
+#include "engine/logic/i_state.h"
 #include "engine/physics/i_simulator_registry.h"
 #include "engine/resource/i_factories.h"
 #include "engine/resource/i_package.h"
@@ -185,6 +186,11 @@ Bool Engine::Start()
     mRoot = std::make_unique<GraphRoot>(this, mFactories->mGraph, mSyncInit.get(), mSyncDeInit.get());
     GiveRootToTrackers(mRoot.get());
     mRoot->InitGraph(mAsyncInit.get());
+    if (mLogicState != nullptr)
+    {
+        mLogicState->SetGraphRoot(mRoot.get());
+        mLogicState->SetResourceCollection(mCollection);
+    }
     mAppConfiguration->SetAppRunState(IEnums::AppRunState::RUNNING);
     VESK_PRINT_DEBUG(2, "Start: application modules");
     if (!RegisterModules())
@@ -358,6 +364,11 @@ Bool Engine::Stop()
         return false;
     }
     GiveRootToTrackers(nullptr);
+    if (mLogicState != nullptr)
+    {
+        mLogicState->SetGraphRoot(nullptr);
+        mLogicState->SetResourceCollection(nullptr);
+    }
     mRoot.reset();
     VESK_PRINT_DEBUG(2, "Stop: threads and renderers");
     mLogicThread->DeInit();
@@ -675,12 +686,12 @@ void Engine::SignalLogicEvent()
 // the threads meanwhile.
 Bool Engine::LockLogicState()
 {
-    return true;
+    return mLogicState == nullptr || mLogicState->Lock();
 }
 
 Bool Engine::UnlockLogicState()
 {
-    return true;
+    return mLogicState == nullptr || mLogicState->Unlock();
 }
 
 void Engine::WaitForRenderThread()

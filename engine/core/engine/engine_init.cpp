@@ -281,21 +281,28 @@ Bool Engine::InitLogic()
         VESK_PRINT_ERROR("Failed to initialize logic factory");
         return false;
     }
-    if (Logic::Factory::DeviceHandlerClass().IsBound() && Logic::Factory::StateClass().IsBound())
+    if (Logic::Factory::StateClass().IsBound())
     {
-        // The logic layer's device handler and state have no operations of their own yet beyond their creation.
         VESK_ENGINE_STEP("Init: logic device handler and logic state");
-        mLogicDeviceHandler = mLogicFactory->CreateDeviceHandler(mDeviceHandler->GetInputDeviceHandler(),
-                                                                 mDeviceHandler->GetOutputDeviceHandler());
-        if (mLogicDeviceHandler == nullptr)
+        if (Logic::Factory::DeviceHandlerClass().IsBound())
         {
-            VESK_PRINT_ERROR("Failed to initialize logic device handler");
-            return false;
+            mLogicDeviceHandler = mLogicFactory->CreateDeviceHandler(mDeviceHandler->GetInputDeviceHandler(),
+                                                                     mDeviceHandler->GetOutputDeviceHandler());
+            if (mLogicDeviceHandler == nullptr)
+            {
+                VESK_PRINT_ERROR("Failed to initialize logic device handler");
+                return false;
+            }
+        }
+        else
+        {
+            // Processors then find no device handler in the state.
+            VESK_PRINT_DEBUG(1, "No logic device handler built in");
         }
         mLogicState = mLogicFactory->CreateState(mLogicDeviceHandler, mAppConfiguration, mLoader.get(),
                                                  mDeviceHandler->GetFileInterface(), mResourceFactory, mNetFactory,
                                                  mStatistics.get());
-        if (mLogicState == nullptr)
+        if (mLogicState == nullptr || !mLogicState->Init())
         {
             VESK_PRINT_ERROR("Failed to initialize logic state");
             return false;
@@ -368,6 +375,7 @@ Bool Engine::DeInit()
     {
         if (mLogicState != nullptr)
         {
+            mLogicState->DeInit();
             mLogicFactory->DestroyState(mLogicState);
         }
         if (mLogicDeviceHandler != nullptr)

@@ -7,6 +7,7 @@
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/statistics.h"
+#include "engine/logic/i_state.h"
 #include "engine/physics/i_simulator.h"
 
 namespace Vesk::Core
@@ -54,8 +55,35 @@ Bool LogicThread::Run()
     return true;
 }
 
+namespace
+{
+// One step of every registered processor; the count is read again after each call, since a processor may
+// register or unregister others.
+template <class Step> void ForEachProcessor(Logic::IEngineState* state, Step&& step)
+{
+    if (state == nullptr)
+    {
+        return;
+    }
+    for (UInt32 i = 0; i < state->GetNumberOfProcessors(); ++i)
+    {
+        step(state, i);
+    }
+}
+
+void SetTickTime(Logic::IEngineState* state, const GraphProcessInputTracker* input)
+{
+    if (state != nullptr)
+    {
+        state->SetCurrentTickTime(input->GetLogicTime());
+        state->SetCurrentTickDuration(input->GetTickDuration());
+    }
+}
+} // namespace
+
 Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
 {
+    Logic::IEngineState* state = mEngine->GetLogicState();
     GraphRoot* root = mEngine->GetGraphRoot();
     GraphProcessLogicTracker* processLogic = mEngine->GetProcessLogicTracker();
     GraphFinishLogicTracker* finishLogic = mEngine->GetFinishLogicTracker();
@@ -79,6 +107,7 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
         finishLogic->BeginTick();
         processInput->BeginTick();
         finishInput->BeginTick();
+        SetTickTime(state, processInput);
         const char* failure = nullptr;
         if (inputFirst && !root->ProcessInput(processInput))
         {
@@ -87,6 +116,12 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
         if (failure == nullptr && mDeviceHandler != nullptr)
         {
             mDeviceHandler->UpdateInput();
+        }
+        if (failure == nullptr)
+        {
+            mStatistics->BeginProcessLogicTick();
+            ForEachProcessor(state, [](Logic::IEngineState* s, UInt32 i) { s->ProcessTick(i); });
+            mStatistics->EndProcessLogicTick();
         }
         if (failure == nullptr && !root->FinishInput(finishInput))
         {
@@ -128,6 +163,12 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
                 failure = "FinishLogic() failed";
             }
         }
+        if (failure == nullptr)
+        {
+            mStatistics->BeginFinishLogicTick();
+            ForEachProcessor(state, [](Logic::IEngineState* s, UInt32 i) { s->FinishTick(i); });
+            mStatistics->EndFinishLogicTick();
+        }
         if (failure == nullptr && !inputFirst && !root->ProcessInput(processInput))
         {
             failure = "ProcessInput() failed";
@@ -164,7 +205,7 @@ Bool LogicThread::ProcessLoop(Bool inputFirst)
     const UInt32 ticks = mEngine->GetProcessInputTracker()->GetNumberOfTicks();
     const Bool ticked = RunTicks(ticks, inputFirst);
     mLastTickCount = ticks;
-    if (!ticked)
+    if (!ticked || !RunFrameSteps())
     {
         return false;
     }
@@ -193,15 +234,38 @@ Bool LogicThread::ProcessLoop(Bool inputFirst)
     return true;
 }
 
-// The logic state carries no processors until the logic layer is built in; the run state reaches the graph
-// through the app configuration.
-Bool LogicThread::RunStateChanged(IEnums::AppRunState, IEnums::AppRunState)
+Bool LogicThread::RunFrameSteps()
+{
+    Logic::IEngineState* state = mEngine->GetLogicState();
+    SetTickTime(state, mEngine->GetProcessInputTracker());
+    if (!mEngine->LockLogicState())
+    {
+        VESK_PRINT_ERROR("Failed to lock logic state for frame");
+        return false;
+    }
+    mStatistics->BeginProcessLogicFrame();
+    ForEachProcessor(state, [](Logic::IEngineState* s, UInt32 i) { s->ProcessFrame(i); });
+    mStatistics->EndProcessLogicFrame();
+    mStatistics->BeginFinishLogicFrame();
+    ForEachProcessor(state, [](Logic::IEngineState* s, UInt32 i) { s->FinishFrame(i); });
+    mStatistics->EndFinishLogicFrame();
+    if (!mEngine->UnlockLogicState())
+    {
+        VESK_PRINT_ERROR("Failed to unlock logic state for frame");
+        return false;
+    }
+    return true;
+}
+
+Bool LogicThread::RunStateChanged(IEnums::AppRunState currentState, IEnums::AppRunState previousState)
 {
     if (!mEngine->LockLogicState())
     {
         VESK_PRINT_ERROR("Failed to lock logic state");
         return false;
     }
+    ForEachProcessor(mEngine->GetLogicState(),
+                     [&](Logic::IEngineState* s, UInt32 i) { s->RunStateChanged(i, currentState, previousState); });
     if (!mEngine->UnlockLogicState())
     {
         VESK_PRINT_ERROR("Failed to unlock logic state");

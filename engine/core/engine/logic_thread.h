@@ -4,7 +4,8 @@
 // on the render thread, inside BeginFrame, with input first.
 //
 // Threads: a step holds the graph root's lock during each tick and during the output pass, never between them,
-// so the render thread's finish-output pass and the loader's graph changes slip in between.
+// so the render thread's finish-output pass and the loader's graph changes slip in between. The logic state's
+// lock is held for each tick and for the frame steps of the processors.
 #pragma once
 
 #include "engine/base/enums.h"
@@ -33,8 +34,12 @@ public:
     UInt32 GetStepCount() const { return mStepCount; }
 
 private:
-    // The ticks of one step; false after the first failing pass.
+    // The ticks of one step; false after the first failing pass. Each tick runs, under the logic state lock and
+    // the root lock: the input pass (input first), every processor's tick, the finish-input, logic and
+    // finish-logic passes, every processor's finish-tick, the input pass (input last).
     Bool RunTicks(UInt32 ticks, Bool inputFirst);
+    // After the ticks, under the logic state lock: every processor's frame step, then every finish-frame step.
+    Bool RunFrameSteps();
 
     Engine* mEngine;
     DeviceHandler* mDeviceHandler = nullptr;

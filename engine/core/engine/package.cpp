@@ -12,6 +12,8 @@
 #include "engine/graph/i_namespace.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/logic/i_processor.h"
+#include "engine/logic/i_state.h"
 #include "engine/resource/i_condition.h"
 #include "engine/resource/i_factories.h"
 #include "engine/resource/i_kinds.h"
@@ -567,13 +569,59 @@ Bool Package::InitLogic(Logic::IEngineState* state)
     Bool succeeded = true;
     if (HasProcessors())
     {
-        // Processors run only in a logic state; until the logic layer is built in there is none to run them.
-        VESK_PRINT_ERROR("Failed to initialize logic for package '%s'", mId.Begin());
-        mLoadingFailed = true;
-        succeeded = false;
+        succeeded = state != nullptr && state->Lock();
+        if (succeeded)
+        {
+            // Registered first, so that DeInitLogic finds every processor whatever Init gave.
+            ForEachProcessor(
+                [&](const SharedPointer<Logic::IProcessor>& processor)
+                {
+                    if (!state->AddProcessor(processor))
+                    {
+                        VESK_PRINT_ERROR("Failed to register logic processor for package '%s'", mId.Begin());
+                    }
+                });
+            ForEachProcessor([&](const SharedPointer<Logic::IProcessor>& processor)
+                             { succeeded = succeeded && state->InitProcessor(processor); });
+            state->Unlock();
+        }
+        if (!succeeded)
+        {
+            VESK_PRINT_ERROR("Failed to initialize logic for package '%s'", mId.Begin());
+            mLoadingFailed = true;
+        }
     }
     mLogicInitialized = true;
     return succeeded;
+}
+
+template <class Call> void Package::ForEachProcessor(Call&& call) const
+{
+    if (mProcessor)
+    {
+        call(mProcessor);
+    }
+    for (const SharedPointer<Logic::IProcessor>& processor : mScriptProcessors)
+    {
+        call(processor);
+    }
+}
+
+template <class Call> Bool Package::NotifyProcessors(Logic::IEngineState* state, Call&& call)
+{
+    if (state == nullptr)
+    {
+        return true;
+    }
+    if (!state->Lock())
+    {
+        return false;
+    }
+    for (UInt32 i = 0; i < state->GetNumberOfProcessors(); ++i)
+    {
+        call(state, i);
+    }
+    return state->Unlock();
 }
 
 Bool Package::UnlockGraphs(Graph::IInitTracker* tracker, Logic::IEngineState* state)
@@ -648,6 +696,20 @@ Bool Package::DeInitLogic(Logic::IEngineState* state)
     {
         VESK_PRINT_ERROR("Failed, sub-graphs are still unlocked");
         return false;
+    }
+    if (mLogicInitialized && HasProcessors() && state != nullptr && state->Lock())
+    {
+        ForEachProcessor(
+            [&](const SharedPointer<Logic::IProcessor>& processor)
+            {
+                if (!state->DeInitProcessor(processor))
+                {
+                    VESK_PRINT_ERROR("Failed to deinitialize logic for package '%s'", mId.Begin());
+                    mUnloadingFailed = true;
+                }
+                state->RemoveProcessor(processor);
+            });
+        state->Unlock();
     }
     mLogicInitialized = false;
     return true;
@@ -747,24 +809,30 @@ Bool Package::UnloadResources(Resource::ICollection* collection, const Graph::IF
     return true;
 }
 
-// The logic state carries no processors until the logic layer is built in, so there is nobody to tell.
-Bool Package::SignalPackageWillBeLoaded(Logic::IEngineState*)
+// Every registered processor hears of the package, not only the package's own.
+Bool Package::SignalPackageWillBeLoaded(Logic::IEngineState* state)
 {
-    return true;
+    return NotifyProcessors(state, [this](Logic::IEngineState* s, UInt32 i) { s->PackageWillBeLoaded(i, this); });
 }
 
-Bool Package::SignalPackageWasLoaded(Logic::IEngineState*)
+// When the package's unloading failed, its being loaded again is told as that failure.
+Bool Package::SignalPackageWasLoaded(Logic::IEngineState* state)
 {
-    return true;
+    const Bool unloadingFailed = mUnloadingFailed;
+    return NotifyProcessors(state, [this, unloadingFailed](Logic::IEngineState* s, UInt32 i)
+                            { unloadingFailed ? s->PackageUnloadingFailed(i, this) : s->PackageWasLoaded(i, this); });
 }
 
-Bool Package::SignalPackageWillBeUnloaded(Logic::IEngineState*)
+Bool Package::SignalPackageWillBeUnloaded(Logic::IEngineState* state)
 {
-    return true;
+    return NotifyProcessors(state, [this](Logic::IEngineState* s, UInt32 i) { s->PackageWillBeUnloaded(i, this); });
 }
 
-Bool Package::SignalPackageWasUnloaded(Logic::IEngineState*)
+// When the package's loading failed, its being unloaded is told as that failure.
+Bool Package::SignalPackageWasUnloaded(Logic::IEngineState* state)
 {
-    return true;
+    const Bool loadingFailed = mLoadingFailed;
+    return NotifyProcessors(state, [this, loadingFailed](Logic::IEngineState* s, UInt32 i)
+                            { loadingFailed ? s->PackageLoadingFailed(i, this) : s->PackageWasLoaded(i, this); });
 }
 } // namespace Vesk::Core

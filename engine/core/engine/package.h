@@ -162,6 +162,10 @@ private:
     Bool InstantiateScript(const Resource::IPackage* package, const String& scriptId, UInt32 replications,
                            SInt32 index);
     Bool HasProcessors() const;
+    // The package's own processor, then its script processors.
+    template <class Call> void ForEachProcessor(Call&& call) const;
+    // Under the logic state's lock, a notification of every registered processor; true without a state.
+    template <class Call> Bool NotifyProcessors(Logic::IEngineState* state, Call&& call);
 
     Loader* mLoader;
     SInt32 mLoadMode;

@@ -69,14 +69,14 @@ TEST_F(LifeCycleTest, InitAndDeInitBuildAndTakeDownTheSubsystemsInOrder)
 {
     mAppConfiguration->SetDebugLevel(2);
     const std::string init = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(InitEngine()); });
-    EXPECT_EQ(
-        LinesWith(init, "Init: "),
-        (std::vector<std::string>{
-            "Init: statistics, debug overlay, clock", "Init: util factory", "Init: resource factory",
-            "Init: physics factory", "Init: video factory", "Init: audio factory", "Init: graph factory",
-            "Init: application add-ons and factory classes", "Init: resource collection and built-in packages",
-            "Init: physics simulator", "Init: video renderer", "Init: audio renderer", "Init: graph trackers",
-            "Init: screenshot control", "Init: loader", "Init: net factory", "Init: logic factory", "Init: done"}));
+    EXPECT_EQ(LinesWith(init, "Init: "),
+              (std::vector<std::string>{
+                  "Init: statistics, debug overlay, clock", "Init: util factory", "Init: resource factory",
+                  "Init: physics factory", "Init: video factory", "Init: audio factory", "Init: graph factory",
+                  "Init: application add-ons and factory classes", "Init: resource collection and built-in packages",
+                  "Init: physics simulator", "Init: video renderer", "Init: audio renderer", "Init: graph trackers",
+                  "Init: screenshot control", "Init: loader", "Init: net factory", "Init: logic factory",
+                  "Init: logic device handler and logic state", "Init: done"}));
     const std::string start = TestSupport::PrintedToStderr([&] { ASSERT_TRUE(mEngine->Start()); });
     EXPECT_EQ(
         LinesWith(start, "Start: "),
