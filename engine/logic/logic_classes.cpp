@@ -1,6 +1,7 @@
 #include "engine/logic/logic_classes.h"
 
 #include "engine/core/logic_factory.h"
+#include "engine/logic/device_handler.h"
 #include "engine/logic/node_observer.h"
 #include "engine/logic/processor.h"
 #include "engine/logic/scroll_processor.h"
@@ -19,6 +20,7 @@ namespace Vesk::Logic
 Bool BindLogicClasses()
 {
     Bool bound = Factory::StateClass().Bind<State>();
+    bound = Factory::DeviceHandlerClass().Bind<DeviceHandler>() && bound;
     bound = Factory::ProcessorClass().Bind<Processor>() && bound;
     bound = Factory::StageClass().Bind(&CreateSelfReferenced<Stage, IStage>) && bound;
     bound = Factory::StageProcessorClass().Bind(&CreateSelfReferenced<StageProcessor, IStageProcessor>) && bound;

@@ -4,6 +4,8 @@
 #include "engine/core/linked_configurations.h"
 #include "engine/core/logic_factory.h"
 #include "engine/core/net_factory.h"
+#include "engine/input/i_device_objects.h"
+#include "engine/logic/device_handler.h"
 #include "engine/logic/logic_classes.h"
 #include "engine/logic/processor.h"
 #include "engine/logic/state.h"
@@ -47,8 +49,22 @@ TEST(LogicFactoryTest, TheEngineStateOverTheEnginesServices)
     Net::IFactory* netFactory = Net::Factory::Create();
     IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
     const IAppConfiguration* appConfiguration = platform->GetAppConfiguration();
+    // The engine hands its input and output handlers over; the facade keeps them.
+    struct InputHandler : Input::IDeviceHandler
+    {
+    } inputHandler;
+    struct OutputHandler : Output::IDeviceHandler
+    {
+        Output::IVideoStreamDevice* GetVideoStreamDevice(UInt32) const override { return nullptr; }
+    } outputHandler;
+    Input::IDeviceHandler* input = &inputHandler;
+    Output::IDeviceHandler* output = &outputHandler;
+    Logic::IDeviceHandler* deviceHandler = factory->CreateDeviceHandler(input, output);
+    ASSERT_NE(dynamic_cast<Logic::DeviceHandler*>(deviceHandler), nullptr);
+    EXPECT_EQ(deviceHandler->GetInputDeviceHandler(), input);
+    EXPECT_EQ(deviceHandler->GetOutputDeviceHandler(), output);
     Logic::IEngineState* engineState =
-        factory->CreateState(nullptr, appConfiguration, nullptr, nullptr, nullptr, netFactory, nullptr);
+        factory->CreateState(deviceHandler, appConfiguration, nullptr, nullptr, nullptr, netFactory, nullptr);
     ASSERT_NE(engineState, nullptr);
     EXPECT_TRUE(engineState->Init());
     const Logic::IState* state = engineState->GetState();
@@ -57,11 +73,14 @@ TEST(LogicFactoryTest, TheEngineStateOverTheEnginesServices)
     EXPECT_EQ(state->GetEngineConfiguration(), platform->GetEngineConfiguration());
     EXPECT_EQ(state->GetNetFactory(), netFactory);
     EXPECT_EQ(state->GetLogicFactory(), factory->GetFactory());
+    EXPECT_EQ(state->GetDeviceHandler(), deviceHandler);
     EXPECT_TRUE(engineState->DeInit());
 
     EXPECT_TRUE(factory->DestroyState(engineState));
     EXPECT_EQ(engineState, nullptr);
     EXPECT_FALSE(factory->DestroyState(engineState));
+    EXPECT_TRUE(factory->DestroyDeviceHandler(deviceHandler));
+    EXPECT_EQ(deviceHandler, nullptr);
     Net::Factory::Destroy(netFactory);
     Util::LinkedConfigurations::Destroy(platform);
 
