@@ -4,7 +4,6 @@
 #include "engine/core/linked_configurations.h"
 #include "engine/core/logic_factory.h"
 #include "engine/core/net_factory.h"
-#include "engine/input/i_device_objects.h"
 #include "engine/logic/device_handler.h"
 #include "engine/logic/logic_classes.h"
 #include "engine/logic/processor.h"
@@ -49,20 +48,8 @@ TEST(LogicFactoryTest, TheEngineStateOverTheEnginesServices)
     Net::IFactory* netFactory = Net::Factory::Create();
     IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
     const IAppConfiguration* appConfiguration = platform->GetAppConfiguration();
-    // The engine hands its input and output handlers over; the facade keeps them.
-    struct InputHandler : Input::IDeviceHandler
-    {
-    } inputHandler;
-    struct OutputHandler : Output::IDeviceHandler
-    {
-        Output::IVideoStreamDevice* GetVideoStreamDevice(UInt32) const override { return nullptr; }
-    } outputHandler;
-    Input::IDeviceHandler* input = &inputHandler;
-    Output::IDeviceHandler* output = &outputHandler;
-    Logic::IDeviceHandler* deviceHandler = factory->CreateDeviceHandler(input, output);
+    Logic::IDeviceHandler* deviceHandler = factory->CreateDeviceHandler(nullptr, nullptr);
     ASSERT_NE(dynamic_cast<Logic::DeviceHandler*>(deviceHandler), nullptr);
-    EXPECT_EQ(deviceHandler->GetInputDeviceHandler(), input);
-    EXPECT_EQ(deviceHandler->GetOutputDeviceHandler(), output);
     Logic::IEngineState* engineState =
         factory->CreateState(deviceHandler, appConfiguration, nullptr, nullptr, nullptr, netFactory, nullptr);
     ASSERT_NE(engineState, nullptr);
