@@ -107,7 +107,8 @@ public:
     // the clock and the resource collection (where resource targets look their ids up) are optional too. The caller
     // keeps them alive and steps the simulator.
     explicit GraphEnvironment(Video::IRenderer* renderer = nullptr, Physics::ISimulator* simulator = nullptr,
-                              const Core::IClock* clock = nullptr, Resource::ICollection* collection = nullptr);
+                              const Core::IClock* clock = nullptr, Resource::ICollection* collection = nullptr,
+                              Audio::IRenderer* audioRenderer = nullptr);
     ~GraphEnvironment();
     GraphEnvironment(const GraphEnvironment&) = delete;
     GraphEnvironment& operator=(const GraphEnvironment&) = delete;
@@ -134,7 +135,8 @@ public:
 };
 
 inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::ISimulator* simulator,
-                                          const Core::IClock* clock, Resource::ICollection* collection)
+                                          const Core::IClock* clock, Resource::ICollection* collection,
+                                          Audio::IRenderer* audioRenderer)
 {
     BindBaseClasses();
     ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
@@ -146,16 +148,18 @@ inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::I
     services.mFactory = mFactory;
     services.mVideoRenderer = renderer;
     services.mPhysicsSimulator = simulator;
+    services.mAudioRenderer = audioRenderer;
     services.mResourceCollection = collection;
     mInit = std::make_unique<Core::GraphInitTracker>(clock, app, services);
     mDeInit = std::make_unique<Core::GraphDeInitTracker>(clock, app, services);
     mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(clock, app, services);
     mLogic = std::make_unique<Core::GraphProcessLogicTracker>(clock, app, simulator, nullptr);
     mInput = std::make_unique<Core::GraphProcessInputTracker>(clock, app, nullptr, nullptr);
-    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(clock, app, renderer, nullptr, nullptr);
+    mOutput = std::make_unique<Core::GraphProcessOutputTracker>(clock, app, renderer, audioRenderer, nullptr);
     mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(clock, app, mLogic.get(), nullptr);
     mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(clock, app, mInput.get(), nullptr);
-    mFinishOutput = std::make_unique<Core::GraphFinishOutputTracker>(clock, app, mOutput.get(), renderer, nullptr);
+    mFinishOutput =
+        std::make_unique<Core::GraphFinishOutputTracker>(clock, app, mOutput.get(), renderer, audioRenderer);
     for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{
              mInit.get(), mDeInit.get(), mConfigChanged.get(), mLogic.get(), mInput.get(), mOutput.get(),
              mFinishLogic.get(), mFinishInput.get(), mFinishOutput.get()})

@@ -1,0 +1,88 @@
+// Vesk::Graph::Listener: the node that owns one audio listener of the audio renderer, ties it to the audio view of a
+// view node, and sends it its volume, maximum distance, distance model and world transform. During the input and
+// output passes of its children it occupies its listener slot (only slot 0 exists; a negative slot occupies none),
+// so the sound nodes below it are heard by it.
+#pragma once
+
+#include "engine/base/matrix.h"
+#include "engine/graph/i_listener.h"
+#include "engine/graph/i_subject.h"
+#include "engine/graph/i_view.h"
+#include "engine/graph/node.h"
+#include "engine/graph/node_target.h"
+
+namespace Vesk::Audio
+{
+class IObject;
+class IView;
+} // namespace Vesk::Audio
+
+namespace Vesk::Graph
+{
+class Listener : public Node, public ISubject, public IListener
+{
+public:
+    static constexpr SInt32 kMaxSlot = 0;
+
+    explicit Listener(const IFactory* factory);
+
+    static const ClassInfo& GetStaticClassInfo();
+    static INode* Create(const IFactory* factory);
+
+    const ClassInfo& GetClassInfo() const override;
+    void ResetToDefaults() override;
+    INode* GetNodeInterface() override { return this; }
+    const INode* GetNodeInterface() const override { return this; }
+
+    // The world transform and its orthogonal inverse; sent to the audio listener at the next finish-output pass.
+    Bool SetTransform(const Math::Matrix<Float>& transform);
+    const Math::Matrix<Float>& GetTransform() const { return mTransform; }
+    const Math::Matrix<Float>& GetInverseTransform() const { return mInverseTransform; }
+
+    // False for a slot above 0.
+    Bool SetSlot(SInt32 slot) override;
+    SInt32 GetSlot() const override { return mSlot; }
+    ISubject* GetSubjectInterface() override { return this; }
+    const ISubject* GetSubjectInterface() const override { return this; }
+    IGenericNodeTarget<IView>* GetViewNodeTarget() override { return &mView; }
+    const IGenericNodeTarget<IView>* GetViewNodeTarget() const override { return &mView; }
+    Bool SetVolume(Float volume) override;
+    Float GetVolume() const override { return mVolume; }
+    Bool SetMaxDistance(Float distance) override;
+    Float GetMaxDistance() const override { return mMaxDistance; }
+    Bool SetDistanceModel(IEnums::DistanceModel model) override;
+    IEnums::DistanceModel GetDistanceModel() const override { return mDistanceModel; }
+    UInt32 GetNumberOfListenerObjects() const override { return 1; }
+    Audio::IListener* GetListenerObject(UInt32) const override { return mAudioListener; }
+
+    Bool FinishInput(IFinishInputTracker*) override { return true; }
+    Bool FinishOutput(IFinishOutputTracker* tracker) override;
+
+protected:
+    UInt32 GetInputControllerMask() const override { return Node::GetInputControllerMask() | 0x1; }
+    UInt32 GetOutputControllerMask() const override { return Node::GetOutputControllerMask() | 0x1; }
+    Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
+    Bool InitSelf(IInitTracker* tracker) override;
+    Bool DeInitSelf(IDeInitTracker* tracker) override;
+    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
+    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
+    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
+
+private:
+    void SetDefaults();
+    Audio::IView* GetCurrentAudioView() const;
+
+    NodeTarget<IView, 1> mView;
+    Float mVolume = 1.0f;
+    Float mMaxDistance = 1.0e37f;
+    IEnums::DistanceModel mDistanceModel = IEnums::DistanceModel::INVERSE_CLAMPED;
+    SInt32 mSlot = 0;
+    Math::Matrix<Float> mTransform;
+    Math::Matrix<Float> mInverseTransform;
+    Audio::IObject* mAudioObject = nullptr;
+    Audio::IListener* mAudioListener = nullptr;
+    Audio::IView* mAudioView = nullptr;
+    IListener* mSavedListener = nullptr;
+};
+} // namespace Vesk::Graph
