@@ -4,6 +4,7 @@
 #include "engine/imaging/image_codecs.h"
 #include "engine/importers/importer_classes.h"
 #include "engine/input/input_classes.h"
+#include "engine/logic/animation_classes.h"
 #include "engine/logic/logic_classes.h"
 #include "engine/net/net_classes.h"
 #include "engine/physics/graph/physics_classes.h"
@@ -21,6 +22,7 @@ Bool BindBuiltInClasses()
     bound = Graph::BindPhysicsClasses() && bound;
     bound = Resource::BindImporterClasses() && bound;
     bound = Logic::BindLogicClasses() && bound;
+    bound = Graph::BindAnimationClasses() && bound;
     bound = Util::BindImageCodecClasses() && bound;
     bound = Physics::Builtin::Simulator::BindBuiltInClass() && bound;
     bound = Video::Dummy::Renderer::BindBuiltInClass() && bound;
