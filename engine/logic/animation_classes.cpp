@@ -1,5 +1,6 @@
 #include "engine/logic/animation_classes.h"
 
+#include "engine/logic/node_link_controllers.h"
 #include "engine/logic/wave_uniform_time_controller.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -7,6 +8,11 @@ namespace Vesk::Graph
 {
 Bool BindAnimationClasses()
 {
-    return ClassTree::BindCreateFunction(ClassId::WaveUniformTimeController, &WaveUniformTimeController::Create);
+    Bool bound = ClassTree::BindCreateFunction(ClassId::WaveUniformTimeController, &WaveUniformTimeController::Create);
+    bound =
+        ClassTree::BindCreateFunction(ClassId::IndexedNodeLinkController, &IndexedNodeLinkController::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ScalableNodeLinkController, &ScalableNodeLinkController::Create) &&
+            bound;
+    return bound;
 }
 } // namespace Vesk::Graph

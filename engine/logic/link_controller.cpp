@@ -1,0 +1,64 @@
+#include "engine/logic/link_controller.h"
+
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/node_target_attribute.h"
+#include "engine/reflection/graph_class_tree.h"
+
+namespace Vesk::Graph
+{
+namespace
+{
+// Attribute ids of NodeLinkController's table.
+enum : UInt32
+{
+    kSourceNodeId = 0,
+};
+} // namespace
+
+const LinkController::ClassInfo& LinkController::GetClassInfo() const
+{
+    return ClassRecord<ClassId::LinkController>::GetStaticClassInfo();
+}
+
+const NodeLinkController::ClassInfo& NodeLinkController::GetClassInfo() const
+{
+    return ClassRecord<ClassId::NodeLinkController>::GetStaticClassInfo();
+}
+
+void NodeLinkController::ResetToDefaults()
+{
+    // A de-initialised target keeps its id with a count of 0, which a plain count of 0 would leave in place.
+    mSource.SetNumberOfNodes(1);
+    mSource.SetNumberOfNodes(0);
+}
+
+Bool NodeLinkController::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::NodeLinkController>::GetAttributeInfoTable());
+    if (id == kSourceNodeId)
+    {
+        return DeserializeNodeTargetId(mSource, tracker);
+    }
+    return LinkController::DeserializeBaseAttribute(tracker);
+}
+
+Bool NodeLinkController::PreInit(IInitTracker* tracker)
+{
+    if (!mSource.Init(tracker))
+    {
+        ReportError(tracker->GetTracker(), __PRETTY_FUNCTION__, __LINE__, "Failed to init source node target");
+        return false;
+    }
+    return true;
+}
+
+Bool NodeLinkController::PostDeInit(IDeInitTracker* tracker)
+{
+    if (!mSource.DeInit(tracker))
+    {
+        ReportError(tracker->GetTracker(), __PRETTY_FUNCTION__, __LINE__, "Failed to de-init source node target");
+        return false;
+    }
+    return true;
+}
+} // namespace Vesk::Graph
