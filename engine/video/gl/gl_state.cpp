@@ -93,6 +93,21 @@ void State::ResetAttributes()
     ForgetAttributes();
 }
 
+void State::ForgetHelperPass()
+{
+    glEnable(GL_SCISSOR_TEST);
+    ResetAttributes();
+    for (AttributeLocationRecord& record : mAttributeRecords)
+    {
+        record = AttributeLocationRecord();
+    }
+    mAttributeLayout = 0;
+    mArrayBuffer = 0;
+    mCurrentProgram = nullptr;
+    mPreviousProgram = nullptr;
+    mRenderStates.Reset();
+}
+
 void State::ForgetAttributes()
 {
     for (AttributeLocationRecord& record : mAttributeRecords)

@@ -50,6 +50,11 @@ public:
     // Unbinds the vertex array (when the driver has them), disables every attribute array, unbinds the program and
     // forgets the attribute enables and the attribute-to-location map.
     virtual void ResetAttributes();
+    // After a helper pass (the texture toucher, a colour conversion) that set its program, attribute arrays, array
+    // buffer and tests directly: turns the scissor test back on, disables the attribute arrays and makes the cache
+    // forget the program, the attribute pointers and the material states, so that the next program, vertices and
+    // material set theirs again.
+    void ForgetHelperPass();
 
     // ---- compare-then-set helpers; each returns whether it called GL
     Bool SetActiveTextureUnit(UInt32 unit);

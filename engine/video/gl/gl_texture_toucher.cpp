@@ -1,7 +1,9 @@
 #include "engine/video/gl/gl_texture_toucher.h"
 
 #include "engine/base/error_output.h"
+#include "engine/video/core/object.h"
 #include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_state.h"
 #include "engine/video/i_texture.h"
 
 namespace Vesk::Video::GlEs20
@@ -66,6 +68,9 @@ Bool TextureToucher::Touch(ITexture* texture)
     {
         return false;
     }
+    // The state cache of the texture's renderer, told afterwards what the touch changed behind it.
+    const auto* object = dynamic_cast<const Video::Object*>(texture->GetObjectInterface());
+    State* state = object != nullptr ? dynamic_cast<State*>(object->GetState()) : nullptr;
     const ProgramRecord& record = mPrograms[texture->GetType() == IEnums::TextureType::CUBE ? 1 : 0];
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -90,6 +95,10 @@ Bool TextureToucher::Touch(ITexture* texture)
     glDisableVertexAttribArray(position);
     glUseProgram(0);
     texture->Disable(0);
+    if (state != nullptr)
+    {
+        state->ForgetHelperPass();
+    }
     return true;
 }
 

@@ -3,9 +3,10 @@
 // Frame buffers hand it every attached texture that the frame did not use. GlEs30::TextureToucher is the same with
 // GLSL ES 3.00 sources.
 //
-// Owned by the renderer; Init at the renderer's start, render thread only. Touch changes GL state behind the state
-// cache (tests, blending, the program, the array buffer and the texture at unit 0); the renderer's reset after the
-// frame puts the defaults back.
+// Owned by the renderer; Init at the renderer's start, render thread only. Touch sets tests, blending, the program,
+// the array buffer and an attribute array directly; afterwards it turns the scissor test back on and has the
+// texture's state cache forget what it overwrote (State::ForgetHelperPass), so that the rest of the frame draws as
+// the cache expects.
 #pragma once
 
 #include "engine/video/gl/gl_helper_program.h"

@@ -153,6 +153,40 @@ TEST_F(GlTextureToucherTest, TouchDrawsWithTheProgramOfTheTypeAndChangesNoPixel)
         });
 }
 
+// The touch sets tests, blending, its program and attribute pointers directly; afterwards the state cache must not
+// claim what the context no longer holds, or the next draw of the frame would skip its program, its attribute
+// pointers or its material states, and would draw past the scissor box.
+TEST_F(GlTextureToucherTest, TouchLeavesTheStateCacheTruthful)
+{
+    GlEs20::TextureToucher toucher;
+    ASSERT_TRUE(toucher.Init());
+    BoundTexture texture(&mRenderer, GL_TEXTURE_2D, mNames[0]);
+    GlEs20::State& state = mRenderer.mState;
+    const GLuint location = static_cast<GLuint>(toucher.GetProgramRecord(0).mPositionLocation);
+    ASSERT_LT(location, GlEs20::State::MaxAttributeLocations);
+    static const Float vertices[3] = {0, 0, 0};
+    state.SetVertexAttribute(location, 3, GL_FLOAT, false, 12, 0, vertices);
+    state.mCurrentProgram = reinterpret_cast<IProgram*>(&texture);
+    state.mAttributeLayout = 7;
+    state.mArrayBuffer = 5;
+    state.mRenderStates.mBlendMode = 1;
+    state.mRenderStates.mDepthBufferMode = 4;
+
+    ASSERT_TRUE(toucher.Touch(&texture));
+    EXPECT_TRUE(GlPlatform::glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(state.mCurrentProgram, nullptr);
+    EXPECT_EQ(state.mAttributeLayout, 0u);
+    EXPECT_EQ(state.mArrayBuffer, 0u);
+    EXPECT_EQ(state.mRenderStates.mBlendMode, 0u);
+    EXPECT_EQ(state.mRenderStates.mDepthBufferMode, 0u);
+    EXPECT_FALSE(state.mAttributeRecords[location].mEnabled);
+    EXPECT_EQ(state.mAttributeRecords[location].mPointer, 0u);
+    // The same attribute set up again reaches GL instead of being skipped as cached.
+    GlPlatform::ResetCallCounts();
+    state.SetVertexAttribute(location, 3, GL_FLOAT, false, 12, 0, vertices);
+    EXPECT_EQ(GetCallCount(EntryPoint::VertexAttribPointer), 1u);
+}
+
 TEST_F(GlTextureToucherTest, TouchWithoutATextureFails)
 {
     GlEs20::TextureToucher toucher;
