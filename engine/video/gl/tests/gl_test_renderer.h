@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/base/method_call.h"
+#include "engine/video/gl/gl_renderbuffer_pool.h"
+#include "engine/video/gl/gl_renderer_services.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/tests/gl_test_context.h"
 #include "testing/vesk/renderer_stub.h"
@@ -13,9 +15,50 @@
 
 namespace GlTest
 {
-class GlTestRenderer : public Vesk::Testing::RendererStub
+class GlTestRenderer : public Vesk::Testing::RendererStub, public Vesk::Video::GlEs20::IRendererServices
 {
 public:
+    // ---- the GL services: a real renderbuffer pool, the converter and toucher the test hands in, and branches.
+    Vesk::Video::GlEs20::ColorConverter* GetColorConverter() const override { return mColorConverter; }
+    Vesk::Video::GlEs20::TextureToucher* GetTextureToucher() const override { return mTextureToucher; }
+    Vesk::Bool AcquireColorRenderbuffers(Vesk::UInt32 count, Vesk::UInt32* names, Vesk::SInt32 width,
+                                         Vesk::SInt32 height, Vesk::IEnums::ColorBufferFormat format,
+                                         Vesk::UInt32 samples, Vesk::Bool exclusive) override
+    {
+        return mRenderbuffers.AcquireColorRenderbuffers(count, names, width, height, format, samples, exclusive);
+    }
+    Vesk::Bool AcquireDepthRenderbuffers(Vesk::UInt32 count, Vesk::UInt32* names, Vesk::SInt32 width,
+                                         Vesk::SInt32 height, Vesk::IEnums::DepthBufferFormat format,
+                                         Vesk::UInt32 samples, Vesk::Bool exclusive) override
+    {
+        return mRenderbuffers.AcquireDepthRenderbuffers(count, names, width, height, format, samples, exclusive);
+    }
+    Vesk::Bool AcquireStencilRenderbuffers(Vesk::UInt32 count, Vesk::UInt32* names, Vesk::SInt32 width,
+                                           Vesk::SInt32 height, Vesk::IEnums::StencilBufferFormat format,
+                                           Vesk::UInt32 samples, Vesk::Bool exclusive) override
+    {
+        return mRenderbuffers.AcquireStencilRenderbuffers(count, names, width, height, format, samples, exclusive);
+    }
+    Vesk::Bool ReleaseRenderbuffers(Vesk::UInt32 count, Vesk::UInt32* names) override
+    {
+        return mRenderbuffers.ReleaseRenderbuffers(count, names);
+    }
+    Vesk::Bool SetFixedProgramBranch(Vesk::UInt32 key, Vesk::Video::GlEs20::FixedProgramBranch* branch) override
+    {
+        if (key >= 32 || mBranches[key] != nullptr)
+        {
+            return false;
+        }
+        mBranches[key] = branch;
+        return true;
+    }
+    Vesk::Video::GlEs20::FixedProgramBranch* GetFixedProgramBranch(Vesk::UInt32 key) const override
+    {
+        return key < 32 ? mBranches[key] : nullptr;
+    }
+    void AddMemoryUsage(Vesk::SInt32 bytes) override { mMemoryUsage += bytes; }
+    void SubtractMemoryUsage(Vesk::SInt32 bytes) override { mMemoryUsage -= bytes; }
+
     Vesk::Video::State* GetState() override { return &mState; }
     Vesk::IFeatureSet* GetFeatureSet() const override { return mFeatureSet; }
     Vesk::Bool InvokeOnRenderThread(const Vesk::IMethodCall* call, Vesk::Bool) const override
@@ -36,6 +79,11 @@ public:
 
     Vesk::Video::GlEs20::State mState{nullptr};
     Vesk::IFeatureSet* mFeatureSet = nullptr;
+    Vesk::Video::GlEs20::ColorConverter* mColorConverter = nullptr;
+    Vesk::Video::GlEs20::TextureToucher* mTextureToucher = nullptr;
+    Vesk::Video::GlEs20::RenderbufferPool mRenderbuffers{this};
+    Vesk::Video::GlEs20::FixedProgramBranch* mBranches[32] = {};
+    Vesk::SInt64 mMemoryUsage = 0;
 
 private:
     static Vesk::UInt32 NameId(std::map<std::string, Vesk::UInt32>& names, const Vesk::String& name)
