@@ -14,12 +14,80 @@
 #ifndef GL_BGRA
 #define GL_BGRA 0x80E1
 #endif
+#ifndef GL_READ_FRAMEBUFFER
+#define GL_READ_FRAMEBUFFER 0x8CA8
+#endif
+#ifndef GL_READ_FRAMEBUFFER_BINDING
+#define GL_READ_FRAMEBUFFER_BINDING 0x8CAA
+#endif
 
 namespace Vesk::Platform
 {
+namespace
+{
+// Mesa's surfaceless platform needs no display server; without it, the default display. EGL_NO_DISPLAY when
+// neither initialises.
+EGLDisplay OpenDisplay()
+{
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY)
+    {
+        display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    }
+    EGLint major = 0;
+    EGLint minor = 0;
+    if (display == EGL_NO_DISPLAY || eglInitialize(display, &major, &minor) != EGL_TRUE)
+    {
+        return EGL_NO_DISPLAY;
+    }
+    return display;
+}
+
+EGLConfig ChooseConfig(EGLDisplay display, const EglFrameBufferFormat& format)
+{
+    const EGLint sampleBuffers = format.samples > 0 ? 1 : 0;
+    const EGLint attributes[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 static_cast<EGLint>(format.alphaBits),
+                                 EGL_DEPTH_SIZE,
+                                 static_cast<EGLint>(format.depthBits),
+                                 EGL_STENCIL_SIZE,
+                                 static_cast<EGLint>(format.stencilBits),
+                                 EGL_SAMPLE_BUFFERS,
+                                 sampleBuffers,
+                                 EGL_SAMPLES,
+                                 static_cast<EGLint>(format.samples),
+                                 EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (eglChooseConfig(display, attributes, &config, 1, &count) != EGL_TRUE || count < 1)
+    {
+        return nullptr;
+    }
+    return config;
+}
+
+using BindFramebufferFunction = void (*)(GLenum, GLuint);
+} // namespace
+
 EglContext::~EglContext()
 {
     Destroy();
+}
+
+Bool EglContext::HasFormat(const EglFrameBufferFormat& format)
+{
+    EGLDisplay display = OpenDisplay();
+    return display != EGL_NO_DISPLAY && ChooseConfig(display, format) != nullptr;
 }
 
 Bool EglContext::Fail(const Char* what)
@@ -31,51 +99,25 @@ Bool EglContext::Fail(const Char* what)
     return false;
 }
 
-Bool EglContext::Create(UInt32 width, UInt32 height, const EglContext* shareWith)
+Bool EglContext::Create(UInt32 width, UInt32 height, const EglContext* shareWith, const EglFrameBufferFormat& format)
 {
     Destroy();
     mError = String();
-    // Mesa's surfaceless platform needs no display server; without it, the default display.
-    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display == EGL_NO_DISPLAY)
-    {
-        display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    }
+    EGLDisplay display = OpenDisplay();
     if (display == EGL_NO_DISPLAY)
     {
         return Fail("No EGL display");
     }
-    EGLint major = 0;
-    EGLint minor = 0;
-    if (eglInitialize(display, &major, &minor) != EGL_TRUE)
-    {
-        return Fail("EGL did not initialise");
-    }
     mDisplay = display;
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
-                                       EGL_PBUFFER_BIT,
-                                       EGL_RENDERABLE_TYPE,
-                                       EGL_OPENGL_BIT,
-                                       EGL_RED_SIZE,
-                                       8,
-                                       EGL_GREEN_SIZE,
-                                       8,
-                                       EGL_BLUE_SIZE,
-                                       8,
-                                       EGL_ALPHA_SIZE,
-                                       8,
-                                       EGL_DEPTH_SIZE,
-                                       24,
-                                       EGL_STENCIL_SIZE,
-                                       8,
-                                       EGL_NONE};
-    EGLConfig config = nullptr;
-    EGLint count = 0;
-    if (eglChooseConfig(display, configAttributes, &config, 1, &count) != EGL_TRUE || count < 1)
+    EGLConfig config = ChooseConfig(display, format);
+    if (config == nullptr)
     {
         return Fail("No EGL configuration for a desktop OpenGL pbuffer");
     }
     mConfig = config;
+    EGLint samples = 0;
+    eglGetConfigAttrib(display, config, EGL_SAMPLES, &samples);
+    mSamples = static_cast<UInt32>(samples);
     if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE)
     {
         return Fail("EGL offers no desktop OpenGL");
@@ -89,17 +131,72 @@ Bool EglContext::Create(UInt32 width, UInt32 height, const EglContext* shareWith
         return Fail("No OpenGL context");
     }
     mContext = context;
+    if (!CreateSurface(width, height))
+    {
+        const String reason = mError;
+        Destroy();
+        mError = reason;
+        return false;
+    }
+    return true;
+}
+
+Bool EglContext::CreateSurface(UInt32 width, UInt32 height)
+{
+    if (mContext == nullptr)
+    {
+        mError = String("No OpenGL context");
+        return false;
+    }
+    const Bool wasCurrent = IsCurrent();
+    ReleaseSurfaceOnly();
+    EGLDisplay display = static_cast<EGLDisplay>(mDisplay);
     const EGLint surfaceAttributes[] = {EGL_WIDTH, static_cast<EGLint>(width), EGL_HEIGHT, static_cast<EGLint>(height),
                                         EGL_NONE};
-    EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
+    EGLSurface surface = eglCreatePbufferSurface(display, static_cast<EGLConfig>(mConfig), surfaceAttributes);
     if (surface == EGL_NO_SURFACE)
     {
-        return Fail("No pbuffer surface");
+        Char text[128];
+        std::snprintf(text, sizeof(text), "No pbuffer surface of %ux%u (EGL error 0x%04X)", width, height,
+                      static_cast<unsigned>(eglGetError()));
+        mError = String(text);
+        if (wasCurrent)
+        {
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(mContext));
+        }
+        return false;
     }
     mSurface = surface;
     mWidth = width;
     mHeight = height;
+    if (wasCurrent)
+    {
+        return MakeCurrent();
+    }
     return true;
+}
+
+void EglContext::ReleaseSurfaceOnly()
+{
+    if (mSurface == nullptr)
+    {
+        return;
+    }
+    EGLDisplay display = static_cast<EGLDisplay>(mDisplay);
+    // A surface bound to the calling thread is unbound first; the context stays current without a frame buffer.
+    if (eglGetCurrentSurface(EGL_DRAW) == static_cast<EGLSurface>(mSurface))
+    {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(mContext));
+    }
+    eglDestroySurface(display, static_cast<EGLSurface>(mSurface));
+    mSurface = nullptr;
+    mWidth = 0;
+    mHeight = 0;
+}
+
+void EglContext::DestroySurface()
+{
+    ReleaseSurfaceOnly();
 }
 
 void EglContext::Destroy()
@@ -128,6 +225,7 @@ void EglContext::Destroy()
     mSurface = nullptr;
     mWidth = 0;
     mHeight = 0;
+    mSamples = 0;
 }
 
 Bool EglContext::MakeCurrent()
@@ -136,9 +234,14 @@ Bool EglContext::MakeCurrent()
     {
         return false;
     }
-    EGLSurface surface = static_cast<EGLSurface>(mSurface);
+    EGLSurface surface = mSurface != nullptr ? static_cast<EGLSurface>(mSurface) : EGL_NO_SURFACE;
     return eglMakeCurrent(static_cast<EGLDisplay>(mDisplay), surface, surface, static_cast<EGLContext>(mContext)) ==
            EGL_TRUE;
+}
+
+Bool EglContext::IsCurrent() const
+{
+    return mContext != nullptr && eglGetCurrentContext() == static_cast<EGLContext>(mContext);
 }
 
 Bool EglContext::ReleaseCurrent()
@@ -151,9 +254,24 @@ Bool EglContext::ReleaseCurrent()
            EGL_TRUE;
 }
 
+SInt32 EglContext::Present()
+{
+    if (!IsCurrent() || mSurface == nullptr)
+    {
+        return EGL_BAD_SURFACE;
+    }
+    glFlush();
+    // A pbuffer has no back buffer to show: swapping only reports the context's state, a lost one included.
+    if (eglSwapBuffers(static_cast<EGLDisplay>(mDisplay), static_cast<EGLSurface>(mSurface)) != EGL_TRUE)
+    {
+        return eglGetError();
+    }
+    return 0;
+}
+
 Bool EglContext::ReadPixelsBgrx(Array<UInt8>& pixels) const
 {
-    if (mContext == nullptr || eglGetCurrentContext() != static_cast<EGLContext>(mContext))
+    if (!IsCurrent() || mSurface == nullptr)
     {
         return false;
     }
@@ -164,9 +282,25 @@ Bool EglContext::ReadPixelsBgrx(Array<UInt8>& pixels) const
     {
         return false;
     }
+    // The renderer may have left a frame buffer object bound for reading: the pbuffer is frame buffer 0. Reading a
+    // multisampled default frame buffer resolves it.
+    auto bindFramebuffer = reinterpret_cast<BindFramebufferFunction>(eglGetProcAddress("glBindFramebuffer"));
+    GLint previousRead = 0;
+    if (bindFramebuffer != nullptr)
+    {
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+        bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &previousAlignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight), GL_BGRA, GL_UNSIGNED_BYTE,
                  bottomUp.GetItems());
+    glPixelStorei(GL_PACK_ALIGNMENT, previousAlignment);
+    if (bindFramebuffer != nullptr)
+    {
+        bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+    }
     for (SInt32 y = 0; y < rows; ++y)
     {
         UInt8* target = pixels.GetItems() + static_cast<std::size_t>(y) * rowBytes;

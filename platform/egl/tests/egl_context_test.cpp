@@ -1,5 +1,6 @@
 #include "platform/egl/egl_context.h"
 
+#include <EGL/egl.h>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -57,5 +58,116 @@ TEST(EglContext, SharedContextSeesTheFirstContextsTextures)
     ASSERT_TRUE(second.MakeCurrent());
     EXPECT_EQ(glIsTexture(texture), GL_TRUE);
     glDeleteTextures(1, &texture);
+}
+} // namespace
+
+namespace
+{
+using Vesk::Platform::EglFrameBufferFormat;
+
+void ClearTo(float red, float green, float blue)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The host follows its window's size by replacing the pbuffer: the context stays current and keeps its objects.
+TEST(EglContext, NewSurfaceKeepsTheContextAndItsObjects)
+{
+    EglContext context;
+    if (!context.Create(8, 4))
+    {
+        GTEST_SKIP() << "No EGL device (" << context.GetError().Begin() << ")";
+    }
+    ASSERT_TRUE(context.MakeCurrent());
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+
+    ASSERT_TRUE(context.CreateSurface(20, 10)) << context.GetError().Begin();
+    EXPECT_TRUE(context.IsCurrent());
+    EXPECT_EQ(context.GetWidth(), 20u);
+    EXPECT_EQ(context.GetHeight(), 10u);
+    EXPECT_EQ(glIsTexture(texture), GL_TRUE);
+    ClearTo(0, 1, 0);
+    Array<UInt8> pixels;
+    ASSERT_TRUE(context.ReadPixelsBgrx(pixels));
+    ASSERT_EQ(pixels.GetCount(), 20 * 10 * 4);
+    const UInt8* last = pixels.GetItems() + pixels.GetCount() - 4;
+    EXPECT_EQ((std::array<UInt8, 4>{last[0], last[1], last[2], last[3]}), (std::array<UInt8, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(context.Present(), 0);
+    glDeleteTextures(1, &texture);
+}
+
+// A pbuffer the driver refuses leaves the context without one: nothing presents or reads back until a later size
+// succeeds.
+TEST(EglContext, RefusedSurfaceLeavesNoFrameBufferUntilTheNextSize)
+{
+    EglContext context;
+    if (!context.Create(4, 4))
+    {
+        GTEST_SKIP() << "No EGL device (" << context.GetError().Begin() << ")";
+    }
+    ASSERT_TRUE(context.MakeCurrent());
+    EXPECT_FALSE(context.CreateSurface(0x80000000u, 4));
+    EXPECT_FALSE(context.HasSurface());
+    EXPECT_NE(context.GetError().GetLength(), 0);
+    EXPECT_TRUE(context.IsCurrent());
+    EXPECT_NE(context.Present(), 0);
+    Array<UInt8> pixels;
+    EXPECT_FALSE(context.ReadPixelsBgrx(pixels));
+
+    ASSERT_TRUE(context.CreateSurface(6, 2));
+    ClearTo(1, 1, 1);
+    ASSERT_TRUE(context.ReadPixelsBgrx(pixels));
+    EXPECT_EQ(pixels.GetCount(), 6 * 2 * 4);
+    EXPECT_EQ(pixels[0], 255);
+}
+
+// A frame buffer object left bound by the renderer does not change what is read: the pbuffer is frame buffer 0.
+TEST(EglContext, ReadsThePbufferWhateverFrameBufferIsBound)
+{
+    EglContext context;
+    if (!context.Create(4, 4))
+    {
+        GTEST_SKIP() << "No EGL device (" << context.GetError().Begin() << ")";
+    }
+    ASSERT_TRUE(context.MakeCurrent());
+    ClearTo(0, 0, 1);
+    using GenFramebuffers = void (*)(GLsizei, GLuint*);
+    using BindFramebuffer = void (*)(GLenum, GLuint);
+    auto gen = reinterpret_cast<GenFramebuffers>(eglGetProcAddress("glGenFramebuffers"));
+    auto bind = reinterpret_cast<BindFramebuffer>(eglGetProcAddress("glBindFramebuffer"));
+    ASSERT_NE(gen, nullptr);
+    GLuint framebuffer = 0;
+    gen(1, &framebuffer);
+    bind(0x8D40 /* GL_FRAMEBUFFER */, framebuffer);
+    Array<UInt8> pixels;
+    ASSERT_TRUE(context.ReadPixelsBgrx(pixels));
+    EXPECT_EQ((std::array<UInt8, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}),
+              (std::array<UInt8, 4>{255, 0, 0, 255}));
+    GLint stillBound = 0;
+    glGetIntegerv(0x8CAA /* GL_READ_FRAMEBUFFER_BINDING */, &stillBound);
+    EXPECT_EQ(static_cast<GLuint>(stillBound), framebuffer);
+}
+
+// With four samples per pixel the read-back is the resolved picture.
+TEST(EglContext, MultisampledFrameBufferReadsBackResolved)
+{
+    const EglFrameBufferFormat format{8, 24, 8, 4};
+    if (!EglContext::HasFormat(format))
+    {
+        GTEST_SKIP() << "The EGL driver offers no 4-sample pbuffer";
+    }
+    EglContext context;
+    ASSERT_TRUE(context.Create(4, 4, nullptr, format)) << context.GetError().Begin();
+    EXPECT_GE(context.GetSamples(), 4u);
+    ASSERT_TRUE(context.MakeCurrent());
+    ClearTo(1, 0, 0);
+    Array<UInt8> pixels;
+    ASSERT_TRUE(context.ReadPixelsBgrx(pixels));
+    EXPECT_EQ((std::array<UInt8, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}),
+              (std::array<UInt8, 4>{0, 0, 255, 255}));
 }
 } // namespace
