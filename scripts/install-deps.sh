@@ -59,6 +59,10 @@ packages=(
   wkhtmltopdf libjs-mathjax libxml2-utils poppler-utils
   # audio: the OpenAL back end renders through OpenAL Soft; its tests mix into memory through the loopback device
   libopenal-dev
+  # photogrammetry import: point clouds become surfaces through CGAL's advancing-front reconstruction (header
+  # library on Boost, GMP and MPFR), meshes are simplified by meshoptimizer in the decimation program, and the OBJ
+  # reader's tests compare with tinyobjloader
+  libcgal-dev libmeshoptimizer-dev libtinyobjloader-dev
 )
 
 missing=()
