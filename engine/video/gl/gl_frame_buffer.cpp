@@ -28,8 +28,8 @@ IObject* CreateFrameBuffer(IRenderer* renderer)
     return new FrameBuffer(renderer);
 }
 
-constexpr Float HalfTurn = 3.14159265358979f;
-constexpr Float QuarterTurn = HalfTurn / 2.0f;
+constexpr Float kHalfTurn = 3.14159265358979f;
+constexpr Float kQuarterTurn = kHalfTurn / 2.0f;
 
 Bool SameSize(const ITexture* a, const ITexture* b)
 {
@@ -44,19 +44,19 @@ Math::Matrix<Float> GetFaceMatrix(UInt32 face)
     switch (face)
     {
     case 0:
-        matrix.SetRotationY(QuarterTurn);
+        matrix.SetRotationY(kQuarterTurn);
         break;
     case 1:
-        matrix.SetRotationY(-QuarterTurn);
+        matrix.SetRotationY(-kQuarterTurn);
         break;
     case 2:
-        matrix.SetRotation(-QuarterTurn, 0.0f, HalfTurn, M::OrderXYZ);
+        matrix.SetRotation(-kQuarterTurn, 0.0f, kHalfTurn, M::OrderXYZ);
         break;
     case 3:
-        matrix.SetRotation(QuarterTurn, 0.0f, HalfTurn, M::OrderXYZ);
+        matrix.SetRotation(kQuarterTurn, 0.0f, kHalfTurn, M::OrderXYZ);
         break;
     case 4:
-        matrix.SetRotationY(HalfTurn);
+        matrix.SetRotationY(kHalfTurn);
         break;
     default:
         break;
