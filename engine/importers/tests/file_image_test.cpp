@@ -32,7 +32,7 @@ FileBytes ToBytes(const Data& data)
     return FileBytes(data.GetData(), data.GetData() + data.GetByteSize());
 }
 
-FileBytes Text(const std::string& text)
+FileBytes TextBytes(const std::string& text)
 {
     return FileBytes(text.begin(), text.end());
 }
@@ -119,7 +119,7 @@ FileBytes Pvr()
 // ETC1 data of 8 x 4 pixels: two blocks.
 FileBytes Pkm()
 {
-    FileBytes file = Text("PKM 10");
+    FileBytes file = TextBytes("PKM 10");
     file.insert(file.end(), {0, 0, 0, 8, 0, 4, 0, 8, 0, 4});
     const FileBytes blocks = Counting(16);
     file.insert(file.end(), blocks.begin(), blocks.end());
@@ -137,14 +137,14 @@ FileBytes Astc()
 
 FileBytes Hdr()
 {
-    FileBytes file = Text("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 2\n");
+    FileBytes file = TextBytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 2\n");
     file.insert(file.end(), {128, 64, 32, 129, 10, 20, 30, 128});
     return file;
 }
 
 FileBytes Pfm()
 {
-    FileBytes file = Text("PF\n1 1\n-1\n");
+    FileBytes file = TextBytes("PF\n1 1\n-1\n");
     for (Float sample : {0.25f, 0.5f, 1.0f})
     {
         UInt8 bytes[4];
@@ -440,7 +440,7 @@ TEST(FileImage, RefusalsAndFailures)
         EXPECT_FALSE(classes[i]->GetProbeFunction()(View(png), IEnums::ResourceType::AUDIO, String(), nullptr, nullptr,
                                                     nullptr, nullptr));
     }
-    const FileBytes text = Text("not a picture at all");
+    const FileBytes text = TextBytes("not a picture at all");
     for (UInt32 i = 0; i < count; ++i)
     {
         SCOPED_TRACE(classes[i]->GetClassName().Begin());

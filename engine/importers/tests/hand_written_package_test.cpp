@@ -37,12 +37,12 @@ using namespace Vesk::Resource::Testing;
 
 namespace
 {
-std::string Text(const String& text)
+std::string AsText(const String& text)
 {
     return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
 }
 
-std::string Text(const Char* text)
+std::string AsText(const Char* text)
 {
     return text == nullptr ? "<null>" : text;
 }
@@ -51,12 +51,12 @@ std::string Text(const Char* text)
 // value; children indented below their parent.
 void GraphFields(const IGraphNode& node, const std::string& indent, std::ostringstream& out)
 {
-    out << indent << Text(node.GetClassName()) << "\n";
+    out << indent << AsText(node.GetClassName()) << "\n";
     const IAttributes* attributes = node.GetAttributes();
     for (UInt32 i = 0; attributes != nullptr && i < attributes->GetNumberOfAttributes(); ++i)
     {
-        out << indent << "  @" << Text(attributes->GetFullAttributeName(i)) << "="
-            << (attributes->HasAttributeValue(i) ? Text(attributes->GetFullAttributeValue(i)) : "<none>") << " level "
+        out << indent << "  @" << AsText(attributes->GetFullAttributeName(i)) << "="
+            << (attributes->HasAttributeValue(i) ? AsText(attributes->GetFullAttributeValue(i)) : "<none>") << " level "
             << attributes->GetAttributeLevel(i) << " parent " << attributes->GetAttributeParent(i) << " hash "
             << attributes->GetAttributeHash(i, attributes->GetAttributeLevel(i)) << "\n";
     }
@@ -111,8 +111,8 @@ std::string AnimationFields(const IObject& object)
         << " blend tracks " << a->GetNumberOfBlendFactorTracks() << "\n";
     for (UInt32 c = 0; c < a->GetNumberOfClips(); ++c)
     {
-        out << "clip " << Text(a->GetClipName(c)) << " " << a->GetClipStartTime(c) << " " << a->GetClipEndTime(c) << " "
-            << a->GetClipDuration(c) << "\n";
+        out << "clip " << AsText(a->GetClipName(c)) << " " << a->GetClipStartTime(c) << " " << a->GetClipEndTime(c)
+            << " " << a->GetClipDuration(c) << "\n";
         KeyBytes(a->GetVisibleKeys(c), a->GetNumberOfVisibleKeys(c), out);
         KeyBytes(a->GetActiveKeys(c), a->GetNumberOfActiveKeys(c), out);
         KeyBytes(a->GetIndexKeys(c), a->GetNumberOfIndexKeys(c), out);
@@ -162,7 +162,7 @@ std::string AtlasFields(const IObject& object)
     for (UInt32 i = 0; i < atlas->GetNumberOfRectangles(); ++i)
     {
         const IRectangle& r = *atlas->GetRectangle(i);
-        out << Text(atlas->GetRectangleName(i)) << " index " << r.GetIndex() << " tex " << r.GetTexCoordX1() << ","
+        out << AsText(atlas->GetRectangleName(i)) << " index " << r.GetIndex() << " tex " << r.GetTexCoordX1() << ","
             << r.GetTexCoordY1() << "," << r.GetTexCoordX2() << "," << r.GetTexCoordY2() << " coord " << r.GetCoordX1()
             << "," << r.GetCoordY1() << "," << r.GetCoordX2() << "," << r.GetCoordY2() << " size " << r.GetCoordSizeX()
             << "," << r.GetCoordSizeY() << " slots " << atlas->GetMaterialSlot(i) << "," << atlas->GetParametersSlot(i)
@@ -183,7 +183,7 @@ std::string DictionaryFields(const IObject& object)
     out << "global " << dictionary->IsRegisteredGlobally() << "\n";
     for (UInt32 i = 0; i < dictionary->GetNumberOfTexts(); ++i)
     {
-        out << Text(dictionary->GetText(i)->GetId()) << "=" << Text(dictionary->GetText(i)->GetValue()) << "\n";
+        out << AsText(dictionary->GetText(i)->GetId()) << "=" << AsText(dictionary->GetText(i)->GetValue()) << "\n";
     }
     return out.str();
 }
@@ -264,12 +264,12 @@ std::string VideoFields(const IObject& object)
     const String name = native != nullptr ? native->GetStreamName()
                         : file != nullptr ? file->GetStreamName()
                                           : String();
-    return "streams " + std::to_string(video->GetNumberOfStreams()) + " name " + Text(name) + " bytes " +
+    return "streams " + std::to_string(video->GetNumberOfStreams()) + " name " + AsText(name) + " bytes " +
            std::to_string(bytes.GetByteSize()) + ":" +
            std::string(reinterpret_cast<const char*>(bytes.GetData()), static_cast<size_t>(bytes.GetByteSize()));
 }
 
-std::string Png(UInt32 sizeX, UInt32 sizeY, UInt8 base)
+std::string PngText(UInt32 sizeX, UInt32 sizeY, UInt8 base)
 {
     Vesk::Testing::PngPicture picture;
     picture.colorType = PNG_COLOR_TYPE_RGBA;
@@ -378,8 +378,8 @@ TEST(HandWrittenPackage, EveryKindLoadsAndEqualsItsNativeFormFieldByField)
     add("texts/english.xml", kDictionary);
     add("texts/table.csv", kTable);
     add("pictures/picture.xml", kPicture);
-    add("pictures/a.png", Png(8, 4, 10));
-    add("pictures/b.png", Png(8, 4, 90));
+    add("pictures/a.png", PngText(8, 4, 10));
+    add("pictures/b.png", PngText(8, 4, 90));
     add("sounds/engine.ogg", std::string(ogg.begin(), ogg.end()));
     add("sounds/horn.wav", std::string(wav.begin(), wav.end()));
     add("clip.mp4", std::string(clip.begin(), clip.end()));
@@ -442,7 +442,7 @@ TEST(HandWrittenPackage, EveryKindLoadsAndEqualsItsNativeFormFieldByField)
     const auto* table = dynamic_cast<const IDictionary*>(copy->GetObject(String("table")));
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->GetText(String("speed")), nullptr);
-    EXPECT_EQ(Text(table->GetText(String("speed"))->GetValue()), "50; km/h");
+    EXPECT_EQ(AsText(table->GetText(String("speed"))->GetValue()), "50; km/h");
     EXPECT_TRUE(table->IsRegisteredGlobally()) << "CSV dictionaries have no such parameter";
     const auto* texts = dynamic_cast<const IDictionary*>(copy->GetObject(String("texts")));
     ASSERT_NE(texts, nullptr);
@@ -455,6 +455,6 @@ TEST(HandWrittenPackage, EveryKindLoadsAndEqualsItsNativeFormFieldByField)
     ASSERT_NE(video, nullptr);
     char size[9];
     std::snprintf(size, sizeof size, "%08x", static_cast<unsigned>(clip.size()));
-    EXPECT_EQ(Text(video->GetStreamName()).substr(32), size);
+    EXPECT_EQ(AsText(video->GetStreamName()).substr(32), size);
     EXPECT_EQ(GraphFields(*copy->GetObject(String("scene"))).find("Container\n  @name=scene"), 0u);
 }

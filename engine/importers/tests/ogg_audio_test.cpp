@@ -70,9 +70,9 @@ Reference DecodeWithVorbisfile(const std::string& path)
     return reference;
 }
 
-struct Sound
+struct OggSound
 {
-    explicit Sound(const std::vector<UInt8>& bytes) : file(bytes)
+    explicit OggSound(const std::vector<UInt8>& bytes) : file(bytes)
     {
         object.reset(OggAudio::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr, String("sound"),
                                       String("sound.ogg"), IEnums::FileCategory::ROOT,
@@ -145,7 +145,7 @@ TEST(OggAudio, FrameCountsAndSamplesEqualVorbisfiles)
                                  const Reference reference = DecodeWithVorbisfile(sox.Path("tone.ogg"));
                                  ASSERT_GT(reference.total, 0);
 
-                                 Sound sound(bytes);
+                                 OggSound sound(bytes);
                                  ASSERT_NE(sound.audio, nullptr) << sound.result.GetErrorsString().Begin();
                                  EXPECT_TRUE(sound.releaseData);
                                  EXPECT_EQ(sound.audio->GetNumberOfSamples(0), static_cast<UInt32>(reference.total));
@@ -163,7 +163,7 @@ TEST(OggAudio, FrameCountsAndSamplesEqualVorbisfiles)
 TEST(OggAudio, KeepsHeadersThenAudioPacketsWithRunningFramePositions)
 {
     SoxSounds sox;
-    Sound sound(sox.Tone("stereo.ogg", 44100, 2, 0, "0.3"));
+    OggSound sound(sox.Tone("stereo.ogg", 44100, 2, 0, "0.3"));
     ASSERT_NE(sound.audio, nullptr);
     const std::vector<PacketRecordView> records = Records(sound.audio->GetPayload());
     ASSERT_GT(records.size(), 4u);
@@ -191,7 +191,7 @@ TEST(OggAudio, KeepsHeadersThenAudioPacketsWithRunningFramePositions)
 TEST(OggAudio, StreamReadsOnInPiecesGoesBackAndAcquiresTheWholeSound)
 {
     SoxSounds sox;
-    Sound sound(sox.Tone("mono.ogg", 22050, 1, 0, "0.5"));
+    OggSound sound(sox.Tone("mono.ogg", 22050, 1, 0, "0.5"));
     ASSERT_NE(sound.audio, nullptr);
     std::unique_ptr<IAudioStream> whole(sound.audio->CreateAudioStream(0));
     const std::vector<UInt8> expected = DecodeAll(*whole, Format::MONO_16_BIT);
@@ -253,7 +253,7 @@ TEST(OggAudio, StreamReadsOnInPiecesGoesBackAndAcquiresTheWholeSound)
 TEST(OggAudio, NativeFormHoldsThePacketListAndReadsBack)
 {
     SoxSounds sox;
-    Sound sound(sox.Tone("mono.ogg", 22050, 1, 0, "0.2"));
+    OggSound sound(sox.Tone("mono.ogg", 22050, 1, 0, "0.2"));
     ASSERT_NE(sound.audio, nullptr);
     EXPECT_EQ(sound.audio->GetSampleRate(1), 0u);
     EXPECT_EQ(sound.audio->CreateAudioStream(1), nullptr);
@@ -275,7 +275,7 @@ TEST(OggAudio, NativeFormHoldsThePacketListAndReadsBack)
         EXPECT_EQ(data[16 + pad], 0);
     }
 
-    Testing::ImporterEngine engine;
+    Resource::Testing::ImporterEngine engine;
     Result result;
     Bool releasable = true;
     IObject* read = engine.factory->GetNativeObjectFactory()->CreateObject(
@@ -321,7 +321,7 @@ TEST(OggAudio, RefusesWhatItCannotPlay)
         cases,
         [](const Case& c)
         {
-            Sound sound(c.bytes);
+            OggSound sound(c.bytes);
             EXPECT_EQ(sound.object, nullptr);
             EXPECT_TRUE(sound.releaseData);
             if (c.message == nullptr)

@@ -19,15 +19,15 @@ using Vesk::Resource::Testing::SoxSounds;
 namespace
 {
 using Format = IEnums::SampleFormat;
-using Bytes = std::vector<UInt8>;
+using WavBytes = std::vector<UInt8>;
 
-void Put16(Bytes& bytes, UInt32 value)
+void Put16(WavBytes& bytes, UInt32 value)
 {
     bytes.push_back(static_cast<UInt8>(value));
     bytes.push_back(static_cast<UInt8>(value >> 8));
 }
 
-void Put32(Bytes& bytes, UInt32 value)
+void Put32(WavBytes& bytes, UInt32 value)
 {
     Put16(bytes, value & 0xFFFF);
     Put16(bytes, value >> 16);
@@ -36,14 +36,14 @@ void Put32(Bytes& bytes, UInt32 value)
 struct Chunk
 {
     std::string tag;
-    Bytes data;
+    WavBytes data;
     UInt32 statedSize = ~0u; // the size field when it is not the data's
 };
 
 // A format chunk's data: audio format, channels, rate, byte rate, block align, bits, then any extra bytes.
-Bytes Fmt(UInt32 format, UInt32 channels, UInt32 rate, UInt32 blockAlign, UInt32 bits, UInt32 size = 16)
+WavBytes Fmt(UInt32 format, UInt32 channels, UInt32 rate, UInt32 blockAlign, UInt32 bits, UInt32 size = 16)
 {
-    Bytes data;
+    WavBytes data;
     Put16(data, format);
     Put16(data, channels);
     Put32(data, rate);
@@ -56,9 +56,9 @@ Bytes Fmt(UInt32 format, UInt32 channels, UInt32 rate, UInt32 blockAlign, UInt32
 
 // A RIFF WAVE file of the chunks, each followed by its pad byte when its size is odd; the RIFF size field is off by
 // sizeError.
-Bytes Riff(const std::vector<Chunk>& chunks, int sizeError = 0)
+WavBytes Riff(const std::vector<Chunk>& chunks, int sizeError = 0)
 {
-    Bytes body = {'W', 'A', 'V', 'E'};
+    WavBytes body = {'W', 'A', 'V', 'E'};
     for (const Chunk& chunk : chunks)
     {
         body.insert(body.end(), chunk.tag.begin(), chunk.tag.end());
@@ -69,32 +69,32 @@ Bytes Riff(const std::vector<Chunk>& chunks, int sizeError = 0)
             body.push_back(0);
         }
     }
-    Bytes file = {'R', 'I', 'F', 'F'};
+    WavBytes file = {'R', 'I', 'F', 'F'};
     Put32(file, static_cast<UInt32>(static_cast<int>(body.size()) + sizeError));
     file.insert(file.end(), body.begin(), body.end());
     return file;
 }
 
-struct Sound
+struct WavSound
 {
-    explicit Sound(const Bytes& bytes) : file(bytes)
+    explicit WavSound(const WavBytes& bytes) : file(bytes)
     {
         object.reset(WavAudio::Create(nullptr, nullptr, IEnums::ResourceType::DEFAULT, nullptr, String("sound"),
                                       String("sound.wav"), IEnums::FileCategory::ROOT,
                                       ConstData(file.data(), file.size()), releaseData, result));
         audio = dynamic_cast<WavAudio*>(object.get());
     }
-    Bytes file;
+    WavBytes file;
     Bool releaseData = false;
     Result result;
     std::unique_ptr<IObject> object;
     WavAudio* audio = nullptr;
 };
 
-Bytes PayloadOf(const WavAudio& audio)
+WavBytes PayloadOf(const WavAudio& audio)
 {
     const ConstData& payload = audio.GetPayload();
-    return Bytes(payload.GetData(), payload.GetData() + payload.GetByteSize());
+    return WavBytes(payload.GetData(), payload.GetData() + payload.GetByteSize());
 }
 } // namespace
 
@@ -118,10 +118,10 @@ TEST(WavAudio, ReadsWhatSoxWrites)
     TestSupport::ForEachCase(cases,
                              [&sox](const Case& c)
                              {
-                                 const Bytes file = sox.Tone("tone.wav", c.rate, c.channels, c.bits, "0.05");
+                                 const WavBytes file = sox.Tone("tone.wav", c.rate, c.channels, c.bits, "0.05");
                                  ASSERT_FALSE(file.empty()) << "sox did not run";
-                                 const Bytes raw = sox.Make("tone.raw", {sox.Path("tone.wav"), "-t", "raw"}, {});
-                                 Sound sound(file);
+                                 const WavBytes raw = sox.Make("tone.raw", {sox.Path("tone.wav"), "-t", "raw"}, {});
+                                 WavSound sound(file);
                                  ASSERT_NE(sound.audio, nullptr) << sound.result.GetErrorsString().Begin();
                                  EXPECT_FALSE(sound.releaseData);
                                  EXPECT_EQ(sound.object->GetFileType(), IEnums::FileType::WAV);
@@ -135,30 +135,30 @@ TEST(WavAudio, ReadsWhatSoxWrites)
                                  Data out;
                                  out.Resize(raw.size());
                                  EXPECT_EQ(stream->Decode(out, c.format, 0, ~0u), sound.audio->GetNumberOfSamples(0));
-                                 EXPECT_EQ(Bytes(out.GetData(), out.GetData() + out.GetByteSize()), raw);
+                                 EXPECT_EQ(WavBytes(out.GetData(), out.GetData() + out.GetByteSize()), raw);
                              });
 }
 
 TEST(WavAudio, ChecksEveryChunkAndField)
 {
-    const Bytes stereo16 = Fmt(1, 2, 44100, 4, 16);
-    const Bytes samples(400, 0x11);
+    const WavBytes stereo16 = Fmt(1, 2, 44100, 4, 16);
+    const WavBytes samples(400, 0x11);
     struct Case
     {
         const char* what;
-        Bytes file;
+        WavBytes file;
         const char* message; // null: read; empty: not claimed, no message
         UInt32 frames;
     };
     const Case cases[] = {
         {"400 data bytes of 16-bit stereo", Riff({{"fmt ", stereo16}, {"data", samples}}), nullptr, 100},
-        {"a LIST chunk before the data", Riff({{"fmt ", stereo16}, {"LIST", Bytes(12, 'x')}, {"data", samples}}),
+        {"a LIST chunk before the data", Riff({{"fmt ", stereo16}, {"LIST", WavBytes(12, 'x')}, {"data", samples}}),
          nullptr, 100},
         {"an odd-sized chunk and its pad byte before the data",
-         Riff({{"fmt ", stereo16}, {"LIST", Bytes(13, 'x')}, {"data", samples}}), nullptr, 100},
+         Riff({{"fmt ", stereo16}, {"LIST", WavBytes(13, 'x')}, {"data", samples}}), nullptr, 100},
         {"a format chunk with extra bytes", Riff({{"fmt ", Fmt(1, 2, 44100, 4, 16, 18)}, {"data", samples}}), nullptr,
          100},
-        {"an empty data chunk", Riff({{"fmt ", stereo16}, {"data", {}}, {"junk", Bytes(4, 0)}}), nullptr, 0},
+        {"an empty data chunk", Riff({{"fmt ", stereo16}, {"data", {}}, {"junk", WavBytes(4, 0)}}), nullptr, 0},
         {"RIFF size one too small", Riff({{"fmt ", stereo16}, {"data", samples}}, -1), "", 0},
         {"RIFF size one too large", Riff({{"fmt ", stereo16}, {"data", samples}}, 1), "", 0},
         {"data before the format", Riff({{"data", samples}, {"fmt ", stereo16}}),
@@ -167,7 +167,8 @@ TEST(WavAudio, ChecksEveryChunkAndField)
          "Invalid format chunk for object 'sound'", 0},
         {"format chunk longer than the file", Riff({{"fmt ", stereo16, 1000}}),
          "Invalid format chunk for object 'sound'", 0},
-        {"no data chunk", Riff({{"fmt ", stereo16}, {"LIST", Bytes(12, 'x')}}), "No data chunk for object 'sound'", 0},
+        {"no data chunk", Riff({{"fmt ", stereo16}, {"LIST", WavBytes(12, 'x')}}), "No data chunk for object 'sound'",
+         0},
         {"a data chunk longer than the file", Riff({{"fmt ", stereo16}, {"data", samples, 0xFFFFFFF0u}}),
          "No data chunk for object 'sound'", 0},
         {"two data chunks", Riff({{"fmt ", stereo16}, {"data", samples}, {"data", samples}}),
@@ -189,13 +190,13 @@ TEST(WavAudio, ChecksEveryChunkAndField)
          "Block align mismatch for object 'sound'", 0},
         {"block align 0", Riff({{"fmt ", Fmt(1, 2, 44100, 0, 16)}, {"data", samples}}),
          "Block align mismatch for object 'sound'", 0},
-        {"402 data bytes for 16-bit stereo", Riff({{"fmt ", stereo16}, {"data", Bytes(402, 0)}}),
+        {"402 data bytes for 16-bit stereo", Riff({{"fmt ", stereo16}, {"data", WavBytes(402, 0)}}),
          "Sample data size mismatch for object 'sound'", 0},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
                              {
-                                 Sound sound(c.file);
+                                 WavSound sound(c.file);
                                  if (c.message == nullptr)
                                  {
                                      ASSERT_NE(sound.audio, nullptr) << sound.result.GetErrorsString().Begin();
@@ -219,7 +220,7 @@ TEST(WavAudio, ChecksEveryChunkAndField)
 
 TEST(WavAudio, IdentifiesTheContainerOnly)
 {
-    const Bytes broken = Riff({{"fmt ", Fmt(3, 9, 0, 0, 7)}, {"data", Bytes(4, 0)}});
+    const WavBytes broken = Riff({{"fmt ", Fmt(3, 9, 0, 0, 7)}, {"data", WavBytes(4, 0)}});
     IEnums::ResourceType kind = IEnums::ResourceType::DEFAULT;
     IEnums::FileType type = IEnums::FileType::DEFAULT;
     Bool valid = false;
@@ -230,7 +231,7 @@ TEST(WavAudio, IdentifiesTheContainerOnly)
     EXPECT_EQ(type, IEnums::FileType::WAV);
     EXPECT_TRUE(valid && supported);
 
-    const Bytes shortSize = Riff({{"fmt ", Fmt(1, 1, 8000, 1, 8)}, {"data", Bytes(4, 0)}}, -1);
+    const WavBytes shortSize = Riff({{"fmt ", Fmt(1, 1, 8000, 1, 8)}, {"data", WavBytes(4, 0)}}, -1);
     EXPECT_FALSE(WavAudio::Identify(ConstData(shortSize.data(), shortSize.size()), IEnums::ResourceType::DEFAULT,
                                     String(), nullptr, nullptr, nullptr, nullptr));
     EXPECT_FALSE(WavAudio::Identify(ConstData(broken.data(), broken.size()), IEnums::ResourceType::IMAGE, String(),
@@ -240,9 +241,9 @@ TEST(WavAudio, IdentifiesTheContainerOnly)
 TEST(WavAudio, FactoryBuildsItAndItsNativeFormReadsBack)
 {
     SoxSounds sox;
-    const Bytes file = sox.Tone("tone.wav", 8000, 2, 16, "0.02");
+    const WavBytes file = sox.Tone("tone.wav", 8000, 2, 16, "0.02");
     ASSERT_FALSE(file.empty());
-    Testing::ImporterEngine engine;
+    Resource::Testing::ImporterEngine engine;
     IObjectFactory* native = engine.factory->GetNativeObjectFactory();
     Result result;
     Bool releasable = true;
@@ -273,8 +274,8 @@ TEST(WavAudio, FactoryBuildsItAndItsNativeFormReadsBack)
     right.Resize(original->GetNumberOfSamples(0));
     EXPECT_EQ(a->Decode(left, Format::MONO_8_BIT, 0, ~0u), original->GetNumberOfSamples(0));
     EXPECT_EQ(b->Decode(right, Format::MONO_8_BIT, 0, ~0u), original->GetNumberOfSamples(0));
-    EXPECT_EQ(Bytes(left.GetData(), left.GetData() + left.GetByteSize()),
-              Bytes(right.GetData(), right.GetData() + right.GetByteSize()));
+    EXPECT_EQ(WavBytes(left.GetData(), left.GetData() + left.GetByteSize()),
+              WavBytes(right.GetData(), right.GetData() + right.GetByteSize()));
     a.reset();
     b.reset();
     native->DestroyObject(back);

@@ -6,7 +6,7 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_animation.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/kind_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,9 @@ using Util::IffTag;
 
 namespace
 {
-constexpr UInt32 LINEAR = 1;
-constexpr UInt32 CONSTANT = 0;
-constexpr UInt32 CUBIC_BEZIER = 38;
-constexpr SInt32 PARSING_ERROR = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
-constexpr SInt32 VERSION_ERROR = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+constexpr UInt32 kLinear = 1;
+constexpr UInt32 kConstant = 0;
+constexpr UInt32 kCubicBezier = 38;
 
 struct Deleter
 {
@@ -61,29 +59,29 @@ std::vector<std::string> Errors(const Result& result)
 }
 
 // Chunk data as little-endian words and raw bytes.
-class Words
+class AnimationWords
 {
 public:
-    Words& operator<<(UInt32 value)
+    AnimationWords& operator<<(UInt32 value)
     {
         UInt8 bytes[4];
         Util::StoreLittleEndian32(bytes, value);
         mBytes.insert(mBytes.end(), bytes, bytes + 4);
         return *this;
     }
-    Words& operator<<(Float value)
+    AnimationWords& operator<<(Float value)
     {
         UInt32 bits = 0;
         std::memcpy(&bits, &value, 4);
         return *this << bits;
     }
-    Words& Raw(const void* bytes, size_t size)
+    AnimationWords& Raw(const void* bytes, size_t size)
     {
         const UInt8* p = static_cast<const UInt8*>(bytes);
         mBytes.insert(mBytes.end(), p, p + size);
         return *this;
     }
-    Words& Chunk(UInt32 tag, const Words& data)
+    AnimationWords& Chunk(UInt32 tag, const AnimationWords& data)
     {
         UInt8 header[8];
         Util::StoreBigEndian32(header, tag);
@@ -98,15 +96,15 @@ private:
     std::vector<UInt8> mBytes;
 };
 
-Words Head(const char* version = "1.00", Float start = 0.0f, Float end = 1.0f)
+AnimationWords AnimationHead(const char* version = "1.00", Float start = 0.0f, Float end = 1.0f)
 {
-    return Words().Raw(version, 4) << start << end;
+    return AnimationWords().Raw(version, 4) << start << end;
 }
 
 // A key chunk of float keys (12 bytes each) with the given count, offset and key bytes.
-Words FloatKeys(UInt32 count, UInt32 offset, std::initializer_list<FloatKey> keys)
+AnimationWords FloatKeys(UInt32 count, UInt32 offset, std::initializer_list<FloatKey> keys)
 {
-    Words words;
+    AnimationWords words;
     words << count << offset;
     for (const FloatKey& key : keys)
     {
@@ -115,11 +113,11 @@ Words FloatKeys(UInt32 count, UInt32 offset, std::initializer_list<FloatKey> key
     return words;
 }
 
-Words Clip(UInt32 index, const char* name, const Words& keyList, Float start = 0.0f, Float end = 1.0f)
+AnimationWords Clip(UInt32 index, const char* name, const AnimationWords& keyList, Float start = 0.0f, Float end = 1.0f)
 {
     const UInt32 length = static_cast<UInt32>(std::strlen(name));
     const UInt32 space = (length + 4) & ~3u;
-    Words words;
+    AnimationWords words;
     words << index << start << end << 28u << length + 1 << 28 + space << keyList.Size();
     std::vector<char> padded(space, 0);
     std::memcpy(padded.data(), name, length);
@@ -127,7 +125,7 @@ Words Clip(UInt32 index, const char* name, const Words& keyList, Float start = 0
     return words.Raw(keyList.Bytes().data(), keyList.Size());
 }
 
-Data File(std::initializer_list<std::pair<const char*, Words>> chunks)
+Data File(std::initializer_list<std::pair<const char*, AnimationWords>> chunks)
 {
     Util::IffData writer(IffTag("ANIM"));
     for (const auto& [tag, data] : chunks)
@@ -172,28 +170,28 @@ Bool AddTwoKeys(AnimationWriter::Clip& clip, AnimationTrack track, Float seed)
         switch (GetAnimationTrackInfo(track).kind)
         {
         case AnimationKeyKind::BOOL:
-            added = clip.AddKey(track, BoolKey{time, CONSTANT, static_cast<UInt8>(time == 0.0f ? 1 : 0), {}}) && added;
+            added = clip.AddKey(track, BoolKey{time, kConstant, static_cast<UInt8>(time == 0.0f ? 1 : 0), {}}) && added;
             break;
         case AnimationKeyKind::SINT32:
-            added = clip.AddKey(track, SInt32Key{time, LINEAR, static_cast<SInt32>(v)}) && added;
+            added = clip.AddKey(track, SInt32Key{time, kLinear, static_cast<SInt32>(v)}) && added;
             break;
         case AnimationKeyKind::FLOAT:
-            added = clip.AddKey(track, FloatKey{time, LINEAR, v}) && added;
+            added = clip.AddKey(track, FloatKey{time, kLinear, v}) && added;
             break;
         case AnimationKeyKind::VECTOR:
-            added = clip.AddKey(track, VectorKey{time, LINEAR, v, v + 1, v + 2}) && added;
+            added = clip.AddKey(track, VectorKey{time, kLinear, v, v + 1, v + 2}) && added;
             break;
         case AnimationKeyKind::COLOR:
-            added = clip.AddKey(track, ColorKey{time, LINEAR, v, v / 2, v / 4, 1.0f}) && added;
+            added = clip.AddKey(track, ColorKey{time, kLinear, v, v / 2, v / 4, 1.0f}) && added;
             break;
         case AnimationKeyKind::EULER_ROTATION:
-            added = clip.AddKey(track, EulerRotationKey{time, LINEAR, v, -v, 0.5f, 3}) && added;
+            added = clip.AddKey(track, EulerRotationKey{time, kLinear, v, -v, 0.5f, 3}) && added;
             break;
         case AnimationKeyKind::AXIS_ANGLE_ROTATION:
-            added = clip.AddKey(track, AxisAngleRotationKey{time, LINEAR, 0.0f, 0.0f, 1.0f, v}) && added;
+            added = clip.AddKey(track, AxisAngleRotationKey{time, kLinear, 0.0f, 0.0f, 1.0f, v}) && added;
             break;
         case AnimationKeyKind::QUATERNION_ROTATION:
-            added = clip.AddKey(track, QuaternionRotationKey{time, LINEAR, 1.0f, 0.0f, 0.0f, v / 100}) && added;
+            added = clip.AddKey(track, QuaternionRotationKey{time, kLinear, 1.0f, 0.0f, 0.0f, v / 100}) && added;
             break;
         }
     }
@@ -325,10 +323,10 @@ TEST(AnimationFile, WriterLaysOutChunksAndOffsetsAsReadersExpect)
     ASSERT_TRUE(second && first);
     const UInt32 set = writer.AddCubicBezierParameters({0.25f, 1.0f, -0.25f, 2.0f});
     EXPECT_EQ(writer.AddCubicBezierParameters({0.25f, 1.0f, -0.25f, 2.0f}), set) << "equal sets are stored once";
-    ASSERT_TRUE(first->AddBlendFactorKey(2, {0.0f, LINEAR, 0.5f}));
-    ASSERT_TRUE(first->AddKey(AnimationTrack::QUATERNION, QuaternionRotationKey{0.0f, LINEAR, 1, 0, 0, 0}));
-    ASSERT_TRUE(first->AddKey(AnimationTrack::ALPHA, FloatKey{0.0f, CUBIC_BEZIER | set << 8, 1.0f}));
-    ASSERT_TRUE(first->AddKey(AnimationTrack::VISIBLE, BoolKey{0.0f, CONSTANT, 7, {9, 9, 9}}));
+    ASSERT_TRUE(first->AddBlendFactorKey(2, {0.0f, kLinear, 0.5f}));
+    ASSERT_TRUE(first->AddKey(AnimationTrack::QUATERNION, QuaternionRotationKey{0.0f, kLinear, 1, 0, 0, 0}));
+    ASSERT_TRUE(first->AddKey(AnimationTrack::ALPHA, FloatKey{0.0f, kCubicBezier | set << 8, 1.0f}));
+    ASSERT_TRUE(first->AddKey(AnimationTrack::VISIBLE, BoolKey{0.0f, kConstant, 7, {9, 9, 9}}));
     writer.SetRotationOrder(5);
     Data file;
     ASSERT_TRUE(writer.Write(file));
@@ -405,8 +403,8 @@ TEST(AnimationFile, RootKeysFormOneUnnamedClip)
     AnimationWriter writer;
     AnimationWriter::Clip* root = writer.GetRootKeys(0.25f, 8.0f);
     ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(root->AddKey(AnimationTrack::POSITION_X, FloatKey{0.0f, LINEAR, 1.0f}));
-    ASSERT_TRUE(root->AddBlendFactorKey(0, {0.0f, LINEAR, 1.0f}));
+    ASSERT_TRUE(root->AddKey(AnimationTrack::POSITION_X, FloatKey{0.0f, kLinear, 1.0f}));
+    ASSERT_TRUE(root->AddBlendFactorKey(0, {0.0f, kLinear, 1.0f}));
     EXPECT_EQ(writer.AddClip(1, String("x"), 0, 1), nullptr) << "root keys or clips, not both";
     Data file;
     ASSERT_TRUE(writer.Write(file));
@@ -444,42 +442,42 @@ TEST(AnimationFile, WriterRefusesWhatReadersCannotRelyOn)
     const Case cases[] = {
         {"float key on a vector track",
          [&] {
-             return clip->AddKey(AnimationTrack::POSITION, FloatKey{0, LINEAR, 1});
+             return clip->AddKey(AnimationTrack::POSITION, FloatKey{0, kLinear, 1});
          },
          false},
         {"bool key on an SInt32 track",
          [&] {
-             return clip->AddKey(AnimationTrack::INDEX, BoolKey{0, CONSTANT, 1, {}});
+             return clip->AddKey(AnimationTrack::INDEX, BoolKey{0, kConstant, 1, {}});
          },
          false},
         {"cubic bezier on a float track",
          [&] {
-             return clip->AddKey(AnimationTrack::ALPHA, FloatKey{1, CUBIC_BEZIER | set << 8, 1});
+             return clip->AddKey(AnimationTrack::ALPHA, FloatKey{1, kCubicBezier | set << 8, 1});
          },
          true},
         {"earlier key after it",
          [&] {
-             return clip->AddKey(AnimationTrack::ALPHA, FloatKey{0.5f, LINEAR, 1});
+             return clip->AddKey(AnimationTrack::ALPHA, FloatKey{0.5f, kLinear, 1});
          },
          false},
         {"same time again",
          [&] {
-             return clip->AddKey(AnimationTrack::ALPHA, FloatKey{1, LINEAR, 2});
+             return clip->AddKey(AnimationTrack::ALPHA, FloatKey{1, kLinear, 2});
          },
          true},
         {"not a number time",
          [&] {
-             return clip->AddKey(AnimationTrack::VOLUME, FloatKey{std::numeric_limits<Float>::quiet_NaN(), LINEAR, 1});
+             return clip->AddKey(AnimationTrack::VOLUME, FloatKey{std::numeric_limits<Float>::quiet_NaN(), kLinear, 1});
          },
          false},
         {"bezier set that does not exist",
          [&] {
-             return clip->AddKey(AnimationTrack::VOLUME, FloatKey{0, CUBIC_BEZIER | 1u << 8, 1});
+             return clip->AddKey(AnimationTrack::VOLUME, FloatKey{0, kCubicBezier | 1u << 8, 1});
          },
          false},
         {"cubic bezier on a vector track",
          [&] {
-             return clip->AddKey(AnimationTrack::POSITION, VectorKey{0, CUBIC_BEZIER, 1, 2, 3});
+             return clip->AddKey(AnimationTrack::POSITION, VectorKey{0, kCubicBezier, 1, 2, 3});
          },
          false},
         {"interpolation past the curves",
@@ -489,22 +487,22 @@ TEST(AnimationFile, WriterRefusesWhatReadersCannotRelyOn)
          false},
         {"set bits on another curve",
          [&] {
-             return clip->AddKey(AnimationTrack::TIME, FloatKey{0, LINEAR | 1u << 8, 1});
+             return clip->AddKey(AnimationTrack::TIME, FloatKey{0, kLinear | 1u << 8, 1});
          },
          false},
         {"blend factor with bezier",
          [&] {
-             return clip->AddBlendFactorKey(4, {0, CUBIC_BEZIER | set << 8, 1});
+             return clip->AddBlendFactorKey(4, {0, kCubicBezier | set << 8, 1});
          },
          true},
         {"blend index out of range",
          [&] {
-             return clip->AddBlendFactorKey(65536, {0, LINEAR, 1});
+             return clip->AddBlendFactorKey(65536, {0, kLinear, 1});
          },
          false},
         {"Euler rotation",
          [&] {
-             return clip->AddKey(AnimationTrack::EULER_ROTATION, EulerRotationKey{0, LINEAR, 1, 2, 3, 0});
+             return clip->AddKey(AnimationTrack::EULER_ROTATION, EulerRotationKey{0, kLinear, 1, 2, 3, 0});
          },
          true},
     };
@@ -512,23 +510,24 @@ TEST(AnimationFile, WriterRefusesWhatReadersCannotRelyOn)
     {
         EXPECT_EQ(c.add(), c.accepted) << c.what;
     }
-    EXPECT_EQ(clip->AddKey(AnimationTrack::ALPHA, FloatKey{2, LINEAR, 5}), true);
+    EXPECT_EQ(clip->AddKey(AnimationTrack::ALPHA, FloatKey{2, kLinear, 5}), true);
     Data file;
     ASSERT_TRUE(writer.Write(file));
     // A second rotation form, even in another clip, makes the animation unwritable.
     AnimationWriter::Clip* other = writer.AddClip(1, String("b"), 0, 1);
-    ASSERT_TRUE(other->AddKey(AnimationTrack::QUATERNION, QuaternionRotationKey{0, LINEAR, 1, 0, 0, 0}));
+    ASSERT_TRUE(other->AddKey(AnimationTrack::QUATERNION, QuaternionRotationKey{0, kLinear, 1, 0, 0, 0}));
     EXPECT_FALSE(writer.Write(file));
 }
 
 TEST(AnimationFile, HandBuiltFilesFollowTheReadingRules)
 {
-    const Words emptyList;
+    const AnimationWords emptyList;
     {
         // Clips 0 and 2 give three slots; slot 1 answers nothing. A clip without key list exists with its times.
-        Data file = File({{"HEAD", Head()},
-                          {"CLIP", Clip(2, "two", emptyList, 1.0f, 2.0f)},
-                          {"CLIP", Clip(0, "", Words().Chunk(IffTag("ALPK"), FloatKeys(1, 8, {{0, 1, 0.5f}})))}});
+        Data file =
+            File({{"HEAD", AnimationHead()},
+                  {"CLIP", Clip(2, "two", emptyList, 1.0f, 2.0f)},
+                  {"CLIP", Clip(0, "", AnimationWords().Chunk(IffTag("ALPK"), FloatKeys(1, 8, {{0, 1, 0.5f}})))}});
         Result result;
         ObjectPointer object = Read(file, result);
         ASSERT_NE(object, nullptr) << result.GetErrorsString().Begin();
@@ -550,13 +549,13 @@ TEST(AnimationFile, HandBuiltFilesFollowTheReadingRules)
     {
         // A blend-factor chunk for index 3 alone; a track with 0 keys whose offset is its size stays empty, so a
         // second chunk of that tag may follow; later ERTO chunks replace earlier ones; unknown chunks are skipped.
-        Data file = File({{"HEAD", Head("1.00", 0.0f, 4.0f)},
-                          {"BLDF", Words() << 3u << 2u << 12u << 0.0f << 1u << 1.0f << 1.0f << 1u << 0.0f},
-                          {"VOLK", Words() << 0u << 8u},
+        Data file = File({{"HEAD", AnimationHead("1.00", 0.0f, 4.0f)},
+                          {"BLDF", AnimationWords() << 3u << 2u << 12u << 0.0f << 1u << 1.0f << 1.0f << 1u << 0.0f},
+                          {"VOLK", AnimationWords() << 0u << 8u},
                           {"VOLK", FloatKeys(1, 8, {{0, 1, 0.25f}})},
-                          {"XTRA", Words() << 1u},
-                          {"ERTO", Words() << 2u},
-                          {"ERTO", Words() << 4u}});
+                          {"XTRA", AnimationWords() << 1u},
+                          {"ERTO", AnimationWords() << 2u},
+                          {"ERTO", AnimationWords() << 4u}});
         Result result;
         ObjectPointer object = Read(file, result);
         ASSERT_NE(object, nullptr) << result.GetErrorsString().Begin();
@@ -578,10 +577,10 @@ TEST(AnimationFile, HandBuiltFilesFollowTheReadingRules)
     }
     {
         // An empty key chunk adds no bit; a CBZP chunk with no sets holds none and lets another follow.
-        Data file = File({{"HEAD", Head()},
-                          {"ALPK", Words() << 0u << 8u},
-                          {"CBZP", Words() << 0u << 8u},
-                          {"CBZP", Words() << 1u << 8u << 0.5f << 1.0f << -0.5f << 2.0f}});
+        Data file = File({{"HEAD", AnimationHead()},
+                          {"ALPK", AnimationWords() << 0u << 8u},
+                          {"CBZP", AnimationWords() << 0u << 8u},
+                          {"CBZP", AnimationWords() << 1u << 8u << 0.5f << 1.0f << -0.5f << 2.0f}});
         Result result;
         ObjectPointer object = Read(file, result);
         ASSERT_NE(object, nullptr) << result.GetErrorsString().Begin();
@@ -614,14 +613,16 @@ TEST(AnimationFile, HeaderVersionAndRequestedType)
         Bool versionSupported;
     };
     const Case cases[] = {
-        {"missing HEAD", File({{"CLIP", Clip(0, "", Words())}}), PARSING_ERROR, "Missing header chunk.", false, false},
-        {"version 1.01", File({{"HEAD", Head("1.01")}}), VERSION_ERROR, "Unsupported resource version.", true, false},
+        {"missing HEAD", File({{"CLIP", Clip(0, "", AnimationWords())}}), kParsingError, "Missing header chunk.", false,
+         false},
+        {"version 1.01", File({{"HEAD", AnimationHead("1.01")}}), kVersionError, "Unsupported resource version.", true,
+         false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         Result result;
-        result.Add(PARSING_ERROR, "earlier");
+        result.Add(kParsingError, "earlier");
         EXPECT_EQ(Read(c.file, result), nullptr);
         ASSERT_EQ(Errors(result), std::vector<std::string>{c.message}) << "the result is set, not added to";
         EXPECT_EQ(result.GetErrorCode(0), c.code);
@@ -647,8 +648,8 @@ TEST(AnimationFile, HeaderVersionAndRequestedType)
 
 TEST(AnimationFile, DamagedFilesAreRefusedWithOneParseError)
 {
-    const Words list = Words().Chunk(IffTag("ALPK"), FloatKeys(1, 8, {{0, 1, 0.5f}}));
-    Words unterminated;
+    const AnimationWords list = AnimationWords().Chunk(IffTag("ALPK"), FloatKeys(1, 8, {{0, 1, 0.5f}}));
+    AnimationWords unterminated;
     unterminated << 0u << 0.0f << 1.0f << 28u << 4u << 32u << 0u;
     unterminated.Raw("name", 4);
     struct Case
@@ -659,67 +660,81 @@ TEST(AnimationFile, DamagedFilesAreRefusedWithOneParseError)
     };
     const Case cases[] = {
         {"CLIP after root keys",
-         File({{"HEAD", Head()}, {"ALPK", FloatKeys(1, 8, {{0, 1, 0}})}, {"CLIP", Clip(0, "a", Words())}}),
+         File({{"HEAD", AnimationHead()},
+               {"ALPK", FloatKeys(1, 8, {{0, 1, 0}})},
+               {"CLIP", Clip(0, "a", AnimationWords())}}),
          "Animation cannot contain both individual clips and root keys."},
         {"duplicate clip index",
-         File({{"HEAD", Head()}, {"CLIP", Clip(4, "a", Words())}, {"CLIP", Clip(4, "b", Words())}}),
+         File({{"HEAD", AnimationHead()},
+               {"CLIP", Clip(4, "a", AnimationWords())},
+               {"CLIP", Clip(4, "b", AnimationWords())}}),
          "Duplicate clip index 4."},
         {"two VISK chunks in one clip",
-         File({{"HEAD", Head()},
+         File({{"HEAD", AnimationHead()},
                {"CLIP", Clip(0, "a",
-                             Words()
-                                 .Chunk(IffTag("VISK"), Words() << 1u << 8u << 0.0f << 0u << 1u)
-                                 .Chunk(IffTag("VISK"), Words() << 1u << 8u << 0.0f << 0u << 1u))}}),
+                             AnimationWords()
+                                 .Chunk(IffTag("VISK"), AnimationWords() << 1u << 8u << 0.0f << 0u << 1u)
+                                 .Chunk(IffTag("VISK"), AnimationWords() << 1u << 8u << 0.0f << 0u << 1u))}}),
          "Animation cannot contain more than one VISK chunk"},
         {"two BLDF chunks for one index",
-         File({{"HEAD", Head()},
-               {"BLDF", Words() << 1u << 1u << 12u << 0.0f << 1u << 1.0f},
-               {"BLDF", Words() << 1u << 1u << 12u << 0.0f << 1u << 1.0f}}),
+         File({{"HEAD", AnimationHead()},
+               {"BLDF", AnimationWords() << 1u << 1u << 12u << 0.0f << 1u << 1.0f},
+               {"BLDF", AnimationWords() << 1u << 1u << 12u << 0.0f << 1u << 1.0f}}),
          "Animation cannot contain more than one BLDF chunk for index 1"},
         {"two CBZP chunks",
-         File({{"HEAD", Head()},
-               {"CBZP", Words() << 1u << 8u << 0.5f << 1.0f << -0.5f << 2.0f},
-               {"CBZP", Words() << 1u << 8u << 0.5f << 1.0f << -0.5f << 2.0f}}),
+         File({{"HEAD", AnimationHead()},
+               {"CBZP", AnimationWords() << 1u << 8u << 0.5f << 1.0f << -0.5f << 2.0f},
+               {"CBZP", AnimationWords() << 1u << 8u << 0.5f << 1.0f << -0.5f << 2.0f}}),
          "Animation cannot contain more than one cubic bezier parameter sets chunk."},
         {"key list offset past the chunk",
-         File({{"HEAD", Head()}, {"CLIP", Words() << 7u << 0.0f << 1.0f << 28u << 1u << 400u << 8u << 0u}}),
+         File({{"HEAD", AnimationHead()},
+               {"CLIP", AnimationWords() << 7u << 0.0f << 1.0f << 28u << 1u << 400u << 8u << 0u}}),
          "Failed to open sub-stream for clip index 7."},
         {"key list longer than the chunk",
-         File({{"HEAD", Head()}, {"CLIP", Words() << 7u << 0.0f << 1.0f << 28u << 1u << 32u << 64u << 0u << 0u}}),
+         File({{"HEAD", AnimationHead()},
+               {"CLIP", AnimationWords() << 7u << 0.0f << 1.0f << 28u << 1u << 32u << 64u << 0u << 0u}}),
          "Key list of clip index 7 exceeds its chunk."},
-        {"key count beyond the chunk", File({{"HEAD", Head()}, {"ALPK", FloatKeys(2, 8, {{0, 1, 0}})}}),
+        {"key count beyond the chunk", File({{"HEAD", AnimationHead()}, {"ALPK", FloatKeys(2, 8, {{0, 1, 0}})}}),
          "Keys of chunk ALPK do not lie inside it."},
-        {"key count that overflows 32 bits", File({{"HEAD", Head()}, {"POSK", Words() << 0x0CCCCCCDu << 8u << 0u}}),
+        {"key count that overflows 32 bits",
+         File({{"HEAD", AnimationHead()}, {"POSK", AnimationWords() << 0x0CCCCCCDu << 8u << 0u}}),
          "Keys of chunk POSK do not lie inside it."},
-        {"key offset past the chunk with keys", File({{"HEAD", Head()}, {"ALPK", FloatKeys(1, 20, {{0, 1, 0}})}}),
+        {"key offset past the chunk with keys",
+         File({{"HEAD", AnimationHead()}, {"ALPK", FloatKeys(1, 20, {{0, 1, 0}})}}),
          "Keys of chunk ALPK do not lie inside it."},
-        {"key offset not a multiple of 4", File({{"HEAD", Head()}, {"ALPK", FloatKeys(1, 9, {{0, 1, 0}, {0, 0, 0}})}}),
+        {"key offset not a multiple of 4",
+         File({{"HEAD", AnimationHead()}, {"ALPK", FloatKeys(1, 9, {{0, 1, 0}, {0, 0, 0}})}}),
          "Keys of chunk ALPK do not lie inside it."},
         {"blend keys past the chunk",
-         File({{"HEAD", Head()}, {"BLDF", Words() << 0u << 3u << 12u << 0.0f << 1u << 1.0f}}),
+         File({{"HEAD", AnimationHead()}, {"BLDF", AnimationWords() << 0u << 3u << 12u << 0.0f << 1u << 1.0f}}),
          "Keys of chunk BLDF for index 0 do not lie inside it."},
         {"bezier sets past the chunk",
-         File({{"HEAD", Head()}, {"CBZP", Words() << 2u << 8u << 0.5f << 1.0f << -0.5f << 2.0f}}),
+         File({{"HEAD", AnimationHead()}, {"CBZP", AnimationWords() << 2u << 8u << 0.5f << 1.0f << -0.5f << 2.0f}}),
          "Cubic bezier parameter sets do not lie inside their chunk."},
-        {"bezier sets with offset past the chunk", File({{"HEAD", Head()}, {"CBZP", Words() << 1u << 8u}}),
+        {"bezier sets with offset past the chunk",
+         File({{"HEAD", AnimationHead()}, {"CBZP", AnimationWords() << 1u << 8u}}),
          "Cubic bezier parameter sets do not lie inside their chunk."},
-        {"huge clip index", File({{"HEAD", Head()}, {"CLIP", Clip(0x7FFFFFFF, "a", Words())}}),
+        {"huge clip index", File({{"HEAD", AnimationHead()}, {"CLIP", Clip(0x7FFFFFFF, "a", AnimationWords())}}),
          "Clip index 2147483647 is too large."},
-        {"huge blend index", File({{"HEAD", Head()}, {"BLDF", Words() << 0xFFFFFFFFu << 0u << 12u}}),
+        {"huge blend index", File({{"HEAD", AnimationHead()}, {"BLDF", AnimationWords() << 0xFFFFFFFFu << 0u << 12u}}),
          "Blend index 4294967295 is too large."},
-        {"unterminated clip name", File({{"HEAD", Head()}, {"CLIP", unterminated}}),
+        {"unterminated clip name", File({{"HEAD", AnimationHead()}, {"CLIP", unterminated}}),
          "Name of clip index 0 is not terminated."},
-        {"short CLIP chunk", File({{"HEAD", Head()}, {"CLIP", Words() << 0u << 0.0f}}), "Chunk CLIP is too small."},
-        {"short key chunk", File({{"HEAD", Head()}, {"SCLK", Words() << 1u}}), "Chunk SCLK is too small."},
-        {"short BLDF chunk", File({{"HEAD", Head()}, {"BLDF", Words() << 1u << 0u}}), "Chunk BLDF is too small."},
-        {"short CBZP chunk", File({{"HEAD", Head()}, {"CBZP", Words() << 1u}}), "Chunk CBZP is too small."},
-        {"empty ERTO chunk", File({{"HEAD", Head()}, {"ERTO", Words()}}), "Chunk ERTO is too small."},
-        {"short HEAD chunk", File({{"HEAD", Words().Raw("1.00", 4)}}), "Header chunk is too small."},
-        {"well-formed clip", File({{"HEAD", Head()}, {"CLIP", Clip(0, "a", list)}}), nullptr},
+        {"short CLIP chunk", File({{"HEAD", AnimationHead()}, {"CLIP", AnimationWords() << 0u << 0.0f}}),
+         "Chunk CLIP is too small."},
+        {"short key chunk", File({{"HEAD", AnimationHead()}, {"SCLK", AnimationWords() << 1u}}),
+         "Chunk SCLK is too small."},
+        {"short BLDF chunk", File({{"HEAD", AnimationHead()}, {"BLDF", AnimationWords() << 1u << 0u}}),
+         "Chunk BLDF is too small."},
+        {"short CBZP chunk", File({{"HEAD", AnimationHead()}, {"CBZP", AnimationWords() << 1u}}),
+         "Chunk CBZP is too small."},
+        {"empty ERTO chunk", File({{"HEAD", AnimationHead()}, {"ERTO", AnimationWords()}}), "Chunk ERTO is too small."},
+        {"short HEAD chunk", File({{"HEAD", AnimationWords().Raw("1.00", 4)}}), "Header chunk is too small."},
+        {"well-formed clip", File({{"HEAD", AnimationHead()}, {"CLIP", Clip(0, "a", list)}}), nullptr},
         {"damaged key in a clip after a good clip",
-         File({{"HEAD", Head()},
+         File({{"HEAD", AnimationHead()},
                {"CLIP", Clip(0, "a", list)},
-               {"CLIP", Clip(1, "b", Words().Chunk(IffTag("ALPK"), FloatKeys(5, 8, {{0, 1, 0}})))}}),
+               {"CLIP", Clip(1, "b", AnimationWords().Chunk(IffTag("ALPK"), FloatKeys(5, 8, {{0, 1, 0}})))}}),
          "Keys of chunk ALPK do not lie inside it."},
     };
     for (const Case& c : cases)
@@ -735,15 +750,15 @@ TEST(AnimationFile, DamagedFilesAreRefusedWithOneParseError)
         }
         EXPECT_EQ(object, nullptr);
         EXPECT_EQ(Errors(result), std::vector<std::string>{c.message});
-        EXPECT_EQ(result.GetErrorCode(0), PARSING_ERROR);
+        EXPECT_EQ(result.GetErrorCode(0), kParsingError);
     }
 }
 
 TEST(AnimationFile, ChunksThatOverrunTheirBytesAreRefused)
 {
     // The size of the last key chunk in a key list, and of the last chunk of the file, grown past the end.
-    Words list = Words().Chunk(IffTag("ALPK"), FloatKeys(1, 8, {{0, 1, 0}}));
-    Data file = File({{"HEAD", Head()}, {"CLIP", Clip(0, "a", list)}, {"ERTO", Words() << 1u}});
+    AnimationWords list = AnimationWords().Chunk(IffTag("ALPK"), FloatKeys(1, 8, {{0, 1, 0}}));
+    Data file = File({{"HEAD", AnimationHead()}, {"CLIP", Clip(0, "a", list)}, {"ERTO", AnimationWords() << 1u}});
     Result result;
     ASSERT_NE(Read(file, result), nullptr);
 
@@ -770,7 +785,7 @@ TEST(AnimationFile, NativeFactoryCreatesAnimationsFromItsCreatorTable)
     ASSERT_TRUE(factory->Init());
     IObjectFactory* objects = factory->GetNativeObjectFactory();
     AnimationWriter writer;
-    ASSERT_TRUE(writer.GetRootKeys(0, 1)->AddKey(AnimationTrack::ALPHA, FloatKey{0, LINEAR, 1}));
+    ASSERT_TRUE(writer.GetRootKeys(0, 1)->AddKey(AnimationTrack::ALPHA, FloatKey{0, kLinear, 1}));
     Data file;
     ASSERT_TRUE(writer.Write(file));
     Bool releasable = true;

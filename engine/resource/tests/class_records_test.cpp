@@ -11,7 +11,7 @@
 #include "engine/resource/object_factory.h"
 #include "engine/resource/package_factory.h"
 #include "engine/resource/resource_parameter_tables.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/resource_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -30,25 +30,7 @@ static_assert(std::is_same_v<IPackage::ClassInfo, PackageClassInfo>);
 static_assert(std::is_same_v<ObjectFactoryClassInfo, FactoryClassInfo<IObjectFactory>>);
 static_assert(std::is_same_v<CollectionClassInfo, FactoryClassInfo<ICollection>>);
 
-struct Engine
-{
-    Engine() : factory(Factory::Create(configuration.Get(), nullptr))
-    {
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-    }
-    ~Engine()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    TestConfiguration configuration;
-    IFactory* factory;
-    ICollection* collection;
-};
+using Engine = ResourceEngine;
 
 struct RecordRow
 {

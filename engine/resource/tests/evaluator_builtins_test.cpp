@@ -16,7 +16,7 @@ namespace Vesk::Util
 {
 namespace
 {
-Bool Evaluate(const std::string& expression, String& result)
+Bool EvaluateBare(const std::string& expression, String& result)
 {
     Evaluator evaluator;
     return evaluator.Evaluate(String(expression.c_str()), result);
@@ -30,18 +30,18 @@ std::string Fixed(double value)
     return text;
 }
 
-struct Case
+struct BuiltinCase
 {
     std::string expression;
     const char* result; // null: the evaluation fails
 };
 
-void ExpectCases(std::initializer_list<Case> cases)
+void ExpectBuiltinCases(std::initializer_list<BuiltinCase> cases)
 {
-    for (const Case& c : cases)
+    for (const BuiltinCase& c : cases)
     {
         String result;
-        const Bool ok = Evaluate(c.expression, result);
+        const Bool ok = EvaluateBare(c.expression, result);
         if (c.result == nullptr)
         {
             EXPECT_FALSE(ok) << c.expression << " gave " << result.Begin();
@@ -69,7 +69,7 @@ TEST(EvaluatorBuiltinsTest, TableHoldsEveryScopedName)
 
 TEST(EvaluatorBuiltinsTest, ConditionalsAndCasts)
 {
-    ExpectCases({
+    ExpectBuiltinCases({
         {"if(0, 1, 2)", "2"},
         {"if('yes', 1, 2)", "1"},
         {"if('abc', 1, 2)", nullptr},
@@ -95,7 +95,7 @@ TEST(EvaluatorBuiltinsTest, ConditionalsAndCasts)
 
 TEST(EvaluatorBuiltinsTest, MathematicsAgainstTheCLibrary)
 {
-    ExpectCases({
+    ExpectBuiltinCases({
         {"Abs(-3)", "3"},
         {"Abs(-2147483647 - 1)", "-2147483648"},
         {"Abs(-2.5)", "2.500000"},
@@ -140,7 +140,7 @@ TEST(EvaluatorBuiltinsTest, MathematicsAgainstTheCLibrary)
         {"Interpolation('linear', 0.25)", nullptr},
     });
     const double x = 0.3;
-    ExpectCases({
+    ExpectBuiltinCases({
         {"Exp(0.3)", Fixed(std::exp(x)).c_str()},
         {"Log(0.3)", Fixed(std::log(x)).c_str()},
         {"Log2(8)", Fixed(std::log(8.0) / std::log(2.0)).c_str()},
@@ -172,7 +172,7 @@ TEST(EvaluatorBuiltinsTest, MathematicsAgainstTheCLibrary)
 
 TEST(EvaluatorBuiltinsTest, Texts)
 {
-    ExpectCases({
+    ExpectBuiltinCases({
         {"String::GetLength('hello')", "5"},
         {"String::GetLength('\xC3\xA4')", "2"},
         {"String::GetLengthUTF8('a\xC3\xA4')", "2"},
@@ -211,7 +211,7 @@ TEST(EvaluatorBuiltinsTest, Texts)
 
 TEST(EvaluatorBuiltinsTest, ConversionsAndCheckedFormats)
 {
-    ExpectCases({
+    ExpectBuiltinCases({
         {"Util::StringToSInt32('5.7')", "5"},
         {"Util::StringToSInt32('5x')", nullptr},
         {"Util::StringToDouble('1.5f') * 2", "3.000000"},
@@ -252,26 +252,26 @@ TEST(EvaluatorBuiltinsTest, RandomFunctions)
     const std::string sequence = "Rng::Seed(42); a = Rng::Rand(); b = Rng::RandSInt(6, 1); c = Rng::RandBool(); "
                                  "d = Rng::RandReal(0, 1); e = Rng::RandDouble(-1, 1); a + ' ' + b + ' ' + c + ' ' + d"
                                  " + ' ' + e";
-    ASSERT_TRUE(Evaluate(sequence, first));
-    ASSERT_TRUE(Evaluate(sequence, second));
+    ASSERT_TRUE(EvaluateBare(sequence, first));
+    ASSERT_TRUE(EvaluateBare(sequence, second));
     EXPECT_STREQ(first.Begin(), second.Begin());
-    EXPECT_TRUE(Evaluate("Rng::Seed()", first));
+    EXPECT_TRUE(EvaluateBare("Rng::Seed()", first));
     EXPECT_STREQ("true", first.Begin());
 
     // The same draws as the generator itself gives from that seed.
     TT800 reference(42);
     const SInt32 draw = static_cast<SInt32>(reference.Rand());
-    ASSERT_TRUE(Evaluate("Rng::Seed(42); Rng::Rand()", first));
+    ASSERT_TRUE(EvaluateBare("Rng::Seed(42); Rng::Rand()", first));
     EXPECT_EQ(std::to_string(draw), first.Begin());
 
     for (int i = 0; i < 50; ++i)
     {
         String value;
-        ASSERT_TRUE(Evaluate("Rng::RandSInt(6, 1)", value));
+        ASSERT_TRUE(EvaluateBare("Rng::RandSInt(6, 1)", value));
         const int n = std::atoi(value.Begin());
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 6);
-        ASSERT_TRUE(Evaluate("Rng::RandDouble(2, 3)", value));
+        ASSERT_TRUE(EvaluateBare("Rng::RandDouble(2, 3)", value));
         EXPECT_GE(std::atof(value.Begin()), 2.0);
         EXPECT_LE(std::atof(value.Begin()), 3.0);
     }
@@ -324,12 +324,12 @@ TEST(EvaluatorBuiltinsTest, InterpolationTakesEveryEnumName)
     {
         const std::string name = curves.GetNameAt(i).Begin();
         String result;
-        ASSERT_TRUE(Evaluate("Interpolation('" + name + "', 0.3)", result)) << name;
+        ASSERT_TRUE(EvaluateBare("Interpolation('" + name + "', 0.3)", result)) << name;
         EXPECT_EQ(Fixed(Math::Interpolate(curves.GetValueAt(i), 0.3)), result.Begin()) << name;
     }
     String result;
-    EXPECT_FALSE(Evaluate("Interpolation('HERMITE', 0.3)", result));
-    EXPECT_FALSE(Evaluate("Interpolation(' LINEAR', 0.3)", result));
+    EXPECT_FALSE(EvaluateBare("Interpolation('HERMITE', 0.3)", result));
+    EXPECT_FALSE(EvaluateBare("Interpolation(' LINEAR', 0.3)", result));
 }
 
 // The argument handle evaluates exactly the arguments a function asks for, in order.

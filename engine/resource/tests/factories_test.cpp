@@ -8,7 +8,7 @@
 #include "engine/resource/factory.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/tests/memory_files.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/resource_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +21,15 @@ using namespace Vesk::Resource;
 
 namespace
 {
-struct Engine
+// The memory files come first so that they exist before the factory that reads them.
+struct WithMemoryFiles
 {
-    Engine() : factory(Factory::Create(configuration.Get(), &files))
-    {
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-        native = factory->GetNativeObjectFactory();
-        xml = factory->GetObjectFactory(String("XmlObjectFactory"));
-    }
-    ~Engine()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
+    MemoryFiles files;
+};
+
+struct Engine : WithMemoryFiles, ResourceEngine
+{
+    Engine() : ResourceEngine(&files) {}
     // A package with one text, and a dictionary when asked: the dictionary reads from the package's bytes.
     Data MakePackage(const char* id, Bool withDictionary)
     {
@@ -70,12 +62,8 @@ struct Engine
         return out;
     }
 
-    TestConfiguration configuration;
-    MemoryFiles files;
-    IFactory* factory;
-    ICollection* collection;
-    IObjectFactory* native;
-    IObjectFactory* xml;
+    IObjectFactory* native = factory->GetNativeObjectFactory();
+    IObjectFactory* xml = factory->GetObjectFactory(String("XmlObjectFactory"));
 };
 
 std::vector<std::string> Texts(const Result& result, Bool errors)

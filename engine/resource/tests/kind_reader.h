@@ -48,6 +48,10 @@ private:
     IObjectFactory* mNative;
 };
 
+// The result codes the readers' refusals carry, as the SInt32 the results hold.
+inline constexpr SInt32 kParsingError = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
+inline constexpr SInt32 kVersionError = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
+
 inline UInt32 FloatBits(Float value)
 {
     UInt32 bits;

@@ -9,7 +9,7 @@
 #include "engine/resource/iff_data.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/resource_engine.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -25,54 +25,36 @@ using Util::IffTag;
 
 namespace
 {
-struct Engine
+struct Engine : ResourceEngine
 {
-    Engine() : factory(Factory::Create(configuration.Get(), nullptr))
-    {
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-        native = factory->GetNativeObjectFactory();
-        xml = factory->GetObjectFactory(String("XmlObjectFactory"));
-    }
-    ~Engine()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
     IPackage* Read(const Data& file, Result& result)
     {
         Bool releasable = true;
         return collection->CreatePackage(String(), nullptr, String("test.veskpkg"), IEnums::FileCategory::ROOT, file,
                                          releasable, result);
     }
-    TestConfiguration configuration;
-    IFactory* factory;
-    ICollection* collection;
-    IObjectFactory* native;
-    IObjectFactory* xml;
+    IObjectFactory* native = factory->GetNativeObjectFactory();
+    IObjectFactory* xml = factory->GetObjectFactory(String("XmlObjectFactory"));
 };
 
 // Chunk data as a list of little-endian words and zero-terminated texts padded to 4.
-class Words
+class PackageWords
 {
 public:
-    Words& operator<<(UInt32 value)
+    PackageWords& operator<<(UInt32 value)
     {
         UInt8 bytes[4];
         Util::StoreLittleEndian32(bytes, value);
         mBytes.insert(mBytes.end(), bytes, bytes + 4);
         return *this;
     }
-    Words& Text(const char* text)
+    PackageWords& Text(const char* text)
     {
         mBytes.insert(mBytes.end(), text, text + std::strlen(text) + 1);
         mBytes.resize((mBytes.size() + 3) & ~size_t(3), 0);
         return *this;
     }
-    Words& Raw(const char* bytes, size_t size)
+    PackageWords& Raw(const char* bytes, size_t size)
     {
         mBytes.insert(mBytes.end(), bytes, bytes + size);
         mBytes.resize((mBytes.size() + 3) & ~size_t(3), 0);
@@ -88,7 +70,7 @@ private:
 struct Chunk
 {
     UInt32 tag;
-    Words data;
+    PackageWords data;
 };
 
 Data MakeFile(UInt32 type, std::initializer_list<Chunk> chunks)
@@ -105,20 +87,20 @@ Data MakeFile(UInt32 type, std::initializer_list<Chunk> chunks)
     return out;
 }
 
-Words PackageHead(const char* version, UInt32 flags, const char* id)
+PackageWords PackageHead(const char* version, UInt32 flags, const char* id)
 {
-    Words head;
+    PackageWords head;
     head.Raw(version, 4) << 0u << 0u << flags << 40u << static_cast<UInt32>(std::strlen(id) + 1) << 0u << 0u << 0u
                          << 0u;
     head.Text(id);
     return head;
 }
 
-Words TextChunk(const char* id, const char* value)
+PackageWords TextChunk(const char* id, const char* value)
 {
     const UInt32 idLength = static_cast<UInt32>(std::strlen(id) + 1);
     const UInt32 valueAt = 24 + ((idLength + 3) & ~3u);
-    Words text;
+    PackageWords text;
     text << 24u << idLength << valueAt << static_cast<UInt32>(std::strlen(value) + 1) << 0u << 0u;
     return text.Text(id).Text(value);
 }
@@ -140,16 +122,16 @@ TEST(NativePackage, HandBuiltFilesAndTheirMessages)
 {
     Engine engine;
     const UInt32 kPkg = IffTag("RPKG");
-    Words spkr;
+    PackageWords spkr;
     spkr << 0u << 24u << 4u << 0u << 0u << 0u;
     spkr.Text("sub");
-    Words farSub; // the sub-package's 500 bytes would run past its chunk
+    PackageWords farSub; // the sub-package's 500 bytes would run past its chunk
     farSub << 24u << 4u << 24u << 500u << 0u << 0u;
     farSub.Text("sub");
-    Words farResource; // the resource's bytes start past its chunk
+    PackageWords farResource; // the resource's bytes start past its chunk
     farResource << 1u << 40u << 4u << 4096u << 8u << 0u << 0u << 0u << 0u << 0u;
     farResource.Text("res");
-    Words olderInst; // the graph resource ID at offset 20: no room for the tag fields
+    PackageWords olderInst; // the graph resource ID at offset 20: no room for the tag fields
     olderInst << 2u << 20u << 6u << 28u << 1u;
     olderInst.Text("scene").Text("");
     struct Case
@@ -177,7 +159,7 @@ TEST(NativePackage, HandBuiltFilesAndTheirMessages)
          {"Text ID in chunk #0 is empty"}},
         {"unknown chunks and an empty value",
          MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "p")},
-                         {IffTag("JUNK"), Words() << 1u << 2u},
+                         {IffTag("JUNK"), PackageWords() << 1u << 2u},
                          {IffTag("TEXT"), TextChunk("t", "")},
                          {IffTag("INST"), olderInst}}),
          {}},
@@ -424,7 +406,7 @@ TEST(Dictionary, HandBuiltTextChunks)
 {
     Engine engine;
     const UInt32 kDict = IffTag("DICT");
-    auto head = [](UInt32 flag) { return Words().Raw("1.00", 4) << flag; };
+    auto head = [](UInt32 flag) { return PackageWords().Raw("1.00", 4) << flag; };
     struct Case
     {
         const char* what;
@@ -433,23 +415,28 @@ TEST(Dictionary, HandBuiltTextChunks)
         UInt32 texts;
     };
     const Case cases[] = {
-        {"no texts", MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 0u}}), {}, 0},
+        {"no texts",
+         MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), PackageWords() << 0u << 12u << 0u}}),
+         {},
+         0},
         {"no texts in four bytes",
-         MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), Words() << 0u << 12u << 4u << 0u}}),
+         MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), PackageWords() << 0u << 12u << 4u << 0u}}),
          {"Illegal data size"},
          0},
         {"empty ID",
-         MakeFile(kDict, {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("\0v\0", 3)}}),
+         MakeFile(kDict,
+                  {{IffTag("HEAD"), head(1)}, {IffTag("TEXT"), (PackageWords() << 1u << 12u << 4u).Raw("\0v\0", 3)}}),
          {"Empty text ID"},
          0},
         {"two text chunks",
          MakeFile(kDict, {{IffTag("HEAD"), head(1)},
-                          {IffTag("TEXT"), Words() << 0u << 12u << 0u},
-                          {IffTag("TEXT"), Words() << 0u << 12u << 0u}}),
+                          {IffTag("TEXT"), PackageWords() << 0u << 12u << 0u},
+                          {IffTag("TEXT"), PackageWords() << 0u << 12u << 0u}}),
          {"Dictionary cannot contain more than one text chunk"},
          0},
         {"flag 2",
-         MakeFile(kDict, {{IffTag("HEAD"), head(2)}, {IffTag("TEXT"), (Words() << 1u << 12u << 4u).Raw("a\0b\0", 4)}}),
+         MakeFile(kDict,
+                  {{IffTag("HEAD"), head(2)}, {IffTag("TEXT"), (PackageWords() << 1u << 12u << 4u).Raw("a\0b\0", 4)}}),
          {},
          1},
     };

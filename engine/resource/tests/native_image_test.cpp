@@ -130,7 +130,7 @@ protected:
     }
 
     TestConfiguration mConfiguration;
-    IFactory* mFactory;
+    Resource::IFactory* mFactory;
     std::vector<std::unique_ptr<IObject>> mObjects;
 };
 

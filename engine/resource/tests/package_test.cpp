@@ -8,7 +8,7 @@
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/native_package.h"
 #include "engine/resource/object_factory.h"
-#include "engine/resource/tests/test_configuration.h"
+#include "engine/resource/tests/resource_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +23,7 @@ namespace
 using Configuration = TestConfiguration;
 
 // A real resource factory over the given configuration, with no file interface (everything is built from bytes).
-struct Engine
-{
-    Engine() : factory(Factory::Create(configuration.Get(), nullptr))
-    {
-        factory->Init();
-        collection = factory->CreateCollection();
-        collection->Init();
-    }
-    ~Engine()
-    {
-        collection->DeInit();
-        factory->DestroyCollection(collection);
-        factory->DeInit();
-        Factory::Destroy(factory);
-    }
-    Configuration configuration;
-    IFactory* factory;
-    ICollection* collection;
-};
+using Engine = ResourceEngine;
 
 Data MakeDictionary(Engine& engine, Bool global, std::vector<std::pair<const char*, const char*>> texts)
 {

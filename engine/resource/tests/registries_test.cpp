@@ -18,13 +18,13 @@ using namespace Vesk::Resource;
 
 namespace
 {
-struct Engine
+struct StartedFactory
 {
-    explicit Engine(IFileInterface* files = nullptr) : factory(Factory::Create(configuration.Get(), files))
+    explicit StartedFactory(IFileInterface* files = nullptr) : factory(Factory::Create(configuration.Get(), files))
     {
         factory->Init();
     }
-    ~Engine()
+    ~StartedFactory()
     {
         factory->DeInit();
         Factory::Destroy(factory);
@@ -66,7 +66,7 @@ const PackageClassInfo& OtherKind()
 
 TEST(Registries, RefusedFactoryClassesLeaveNothingBehind)
 {
-    Engine engine;
+    StartedFactory engine;
     const ObjectFactoryClassInfo unnamed(
         "", [](IFactory* f) -> IObjectFactory* { return new RefusingFactory(f); }, nullptr, nullptr, nullptr);
     const ObjectFactoryClassInfo abstract("Test::Abstract", nullptr, nullptr, nullptr, nullptr);
@@ -88,7 +88,7 @@ TEST(Registries, RefusedFactoryClassesLeaveNothingBehind)
 
 TEST(Registries, FactoriesAreFoundByRecordAndTheStandardOnes)
 {
-    Engine engine;
+    StartedFactory engine;
     IFactory& factory = *engine.factory;
     EXPECT_EQ(factory.GetObjectFactory(XmlObjectFactory::GetStaticClassInfo()),
               factory.GetObjectFactory(String("XmlObjectFactory")));
@@ -108,7 +108,7 @@ TEST(Registries, FactoriesAreFoundByRecordAndTheStandardOnes)
 
 TEST(Registries, PackageCreatorsStandUnderEveryNameFormAndSuffix)
 {
-    Engine engine;
+    StartedFactory engine;
     IPackageFactory* packages = engine.factory->GetNativePackageFactory();
     IObjectFactory* objects = engine.factory->GetNativeObjectFactory();
     ASSERT_EQ(packages->GetNumberOfCreators(), 3u);
@@ -195,7 +195,7 @@ TEST(Registries, UnregisteringByAShorterNameFormIsRefused)
 {
     // Only the full name is taken: removing the factory under a short form alone would delete it while its
     // longer forms still pointed to it.
-    Engine engine;
+    StartedFactory engine;
     IFactory& factory = *engine.factory;
     IObjectFactory* native = factory.GetNativeObjectFactory();
     for (const char* shortForm : {"NativeObjectFactory", "Resource::NativeObjectFactory"})

@@ -16,7 +16,6 @@ using namespace Vesk::Resource;
 namespace
 {
 using Words = std::vector<UInt32>;
-constexpr SInt32 PARSING = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 constexpr SInt32 VERSION = static_cast<SInt32>(IEnums::ResultCode::VERSION_ERROR);
 
 Words Join(Words a, const Words& b)
@@ -271,25 +270,25 @@ TEST_F(ShaderTest, DamagedFilesAreRefused)
     const Case cases[] = {
         {"version 1.03", ShaderFile({"HEAD", Head("1.03", {1, 2, 0, 24, 0})}, {}), VERSION,
          "Unsupported resource version."},
-        {"no header", ShaderFile(kLists[0], {}), PARSING, "Missing header chunk."},
+        {"no header", ShaderFile(kLists[0], {}), kParsingError, "Missing header chunk."},
         {"a name list with a spare byte",
-         ShaderFile(kHead102, {{"CBUF", Join({3, 2, 0, 0, 2, 28, 10}, Packed(Z("cb") + Z("alias")))}}), PARSING,
+         ShaderFile(kHead102, {{"CBUF", Join({3, 2, 0, 0, 2, 28, 10}, Packed(Z("cb") + Z("alias")))}}), kParsingError,
          "Corrupt constant buffer chunk in file 'r.bin', cannot get names"},
         {"a name list beyond its chunk",
-         ShaderFile(kHead102, {{"ATTR", Join({1, 0, 3, 6, 0, 0, 1, 36, 400}, Packed(Z("pos")))}}), PARSING,
+         ShaderFile(kHead102, {{"ATTR", Join({1, 0, 3, 6, 0, 0, 1, 36, 400}, Packed(Z("pos")))}}), kParsingError,
          "Corrupt attribute chunk in file 'r.bin'"},
         {"an unterminated varying name", ShaderFile(kHead102, {{"VRYN", Join({0, 3, 4, 0, 0, 28, 2}, Packed("uv!!"))}}),
-         PARSING, "Corrupt varying chunk in file 'r.bin', cannot get name"},
+         kParsingError, "Corrupt varying chunk in file 'r.bin', cannot get name"},
         {"a constant value beyond its chunk",
-         ShaderFile(kHead102, {{"CNST", Join({5, 7, 0, 0, 32, 90, 0, 0}, Packed("1"))}}), PARSING,
+         ShaderFile(kHead102, {{"CNST", Join({5, 7, 0, 0, 32, 90, 0, 0}, Packed("1"))}}), kParsingError,
          "Corrupt constant chunk in file 'r.bin', cannot get default value."},
-        {"shader data beyond the header", ShaderFile({"HEAD", Head("1.02", {1, 2, 0, 24, 100})}, {}), PARSING,
+        {"shader data beyond the header", ShaderFile({"HEAD", Head("1.02", {1, 2, 0, 24, 100})}, {}), kParsingError,
          "Corrupt header chunk in file 'r.bin', cannot get shader data"},
-        {"a sub shader that is no shader", ShaderFile(kHead102, {{"DATA", {0, 12, 4, 7}}}), PARSING,
+        {"a sub shader that is no shader", ShaderFile(kHead102, {{"DATA", {0, 12, 4, 7}}}), kParsingError,
          "Failed to create sub shader in file 'r.bin'"},
-        {"a sub shader beyond its chunk", ShaderFile(kHead102, {{"DATA", {0, 12, 400, 7}}}), PARSING,
+        {"a sub shader beyond its chunk", ShaderFile(kHead102, {{"DATA", {0, 12, 400, 7}}}), kParsingError,
          "Failed to create sub shader in file 'r.bin'"},
-        {"sub shaders nested too deep", deep, PARSING, "Failed to create sub shader in file ''"},
+        {"sub shaders nested too deep", deep, kParsingError, "Failed to create sub shader in file ''"},
         {"a damaged sub shader", ShaderFile(kHead102, {SubShader(0, ShaderFile({"HEAD", Head("1.09", {})}, {}))}),
          VERSION, "Unsupported resource version."},
     };

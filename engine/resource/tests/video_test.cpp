@@ -18,7 +18,6 @@ using namespace Vesk::Resource;
 namespace
 {
 using Words = std::vector<UInt32>;
-constexpr SInt32 PARSING = static_cast<SInt32>(IEnums::ResultCode::PARSING_ERROR);
 
 // A device that records what it was asked and makes a stream only when told to.
 struct RecordingDevice : Output::IVideoStreamDevice
@@ -241,7 +240,7 @@ TEST_F(VideoTest, DamagedFilesAreRefused)
                                  if (!c.message.empty())
                                  {
                                      ASSERT_EQ(mResult.GetNumberOfErrors(), 1u);
-                                     EXPECT_EQ(mResult.GetErrorCode(0), PARSING);
+                                     EXPECT_EQ(mResult.GetErrorCode(0), kParsingError);
                                      EXPECT_EQ(ErrorTexts(mResult)[0], c.message);
                                  }
                                  if (mObject != nullptr)

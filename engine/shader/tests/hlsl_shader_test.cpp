@@ -5,6 +5,8 @@
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
 
+#include "testing/vesk/text.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,10 +20,7 @@ namespace
 using L = IEnums::ShaderLanguage;
 using ShaderTest::Attributes;
 
-std::string Text(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Testing::Std;
 
 // Creates HLSL shaders from "shaders/main.hlsl" with what they print.
 struct HlslFolder : ShaderTest::ShaderFolder
@@ -52,7 +51,7 @@ std::vector<std::string> Names(const IShader& shader, UInt32 count, String (ISha
     std::vector<std::string> names;
     for (UInt32 i = 0; i < count; ++i)
     {
-        names.push_back(Text((shader.*name)(i)));
+        names.push_back(Std((shader.*name)(i)));
     }
     return names;
 }
@@ -142,7 +141,7 @@ TEST(HlslShader, ShaderModel4CodeIsReflectedIntoTheLists)
     {
         const Input& expected = inputs[i];
         SCOPED_TRACE(expected.what);
-        EXPECT_EQ(Text(shader->GetAttributeName(i)), expected.name);
+        EXPECT_EQ(Std(shader->GetAttributeName(i)), expected.name);
         EXPECT_EQ(shader->GetAttributeItem(i), expected.item);
         EXPECT_EQ(shader->GetAttributeType(i), expected.type);
         EXPECT_EQ(shader->GetAttributeLocation(i), expected.location);
@@ -212,7 +211,7 @@ FragmentInput VertexMain(VertexInput input)
     std::vector<Uniform> uniforms;
     for (UInt32 i = 0; i < shader->GetNumberOfUniforms(); ++i)
     {
-        uniforms.push_back({Text(shader->GetUniformName(i)), shader->GetUniformLocation(i), shader->GetUniformType(i)});
+        uniforms.push_back({Std(shader->GetUniformName(i)), shader->GetUniformLocation(i), shader->GetUniformType(i)});
         EXPECT_EQ(shader->GetUniformItem(i), IEnums::UniformItem::CUSTOM);
     }
     using U = IEnums::UniformType;
@@ -290,7 +289,7 @@ TEST(HlslShader, AnUnknownLanguageNameTakesTheDefault)
                                 {{"shaderType", "VERTEX"}, {"shaderLanguage", "HLSL_50"}}, nullptr, &result);
     ASSERT_NE(shader, nullptr);
     EXPECT_EQ(shader->GetShaderLanguage(), L::HLSL_40_93);
-    EXPECT_NE(Text(result.GetString()).find("Failed to process parameters"), std::string::npos);
+    EXPECT_NE(Std(result.GetString()).find("Failed to process parameters"), std::string::npos);
 }
 
 TEST(HlslShader, TheNativeFormKeepsTheCodeAndTheLists)
@@ -306,7 +305,7 @@ TEST(HlslShader, TheNativeFormKeepsTheCodeAndTheLists)
     std::unique_ptr<IObject> read(NativeShader::Create(nullptr, nullptr, IEnums::ResourceType::SHADER, nullptr,
                                                        String("id"), String("s.vshd"), IEnums::FileCategory::DEFAULT,
                                                        binary, release, result));
-    ASSERT_NE(read, nullptr) << Text(result.GetString());
+    ASSERT_NE(read, nullptr) << Std(result.GetString());
     const auto* native = dynamic_cast<const IShader*>(read.get());
     ASSERT_NE(native, nullptr);
     const ConstData& code = shader->GetShaderData();

@@ -15,6 +15,8 @@
 #include "testing/vesk/temporary_folder.h"
 #include "testing/whole_file.h"
 
+#include "testing/vesk/text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -31,10 +33,7 @@ using L = IEnums::ShaderLanguage;
 using T = IEnums::ShaderType;
 using ShaderKit::Stage;
 
-std::string Text(const String& text)
-{
-    return std::string(text.Begin(), static_cast<size_t>(text.GetLength()));
-}
+using Testing::Std;
 
 std::string ShaderText(const IShader& shader)
 {
@@ -95,7 +94,7 @@ TEST(ShaderResources, EveryGlslSubShaderOfADescriptionValidates)
 {
     Result result;
     auto shader = CreateXml(kDescription, result, "GLSL_ES_120, GLSL_ES_300");
-    ASSERT_NE(shader, nullptr) << Text(result.GetString());
+    ASSERT_NE(shader, nullptr) << Std(result.GetString());
     ASSERT_EQ(shader->GetNumberOfSubShaders(), 4u);
     for (UInt32 i = 0; i < shader->GetNumberOfSubShaders(); ++i)
     {
@@ -130,7 +129,7 @@ TEST(ShaderResources, TheBuilderWritesHlslThatValidates)
     Util::IShaderBuilder::Context description;
     Result log;
     XmlShader::Parser parser(&description, log, false);
-    ASSERT_TRUE(parser.Parse(ConstData(kDescription, std::strlen(kDescription)))) << Text(parser.GetErrorMessage());
+    ASSERT_TRUE(parser.Parse(ConstData(kDescription, std::strlen(kDescription)))) << Std(parser.GetErrorMessage());
     TestSupport::ForEachCase(cases,
                              [&](const Case& c)
                              {
@@ -141,8 +140,8 @@ TEST(ShaderResources, TheBuilderWritesHlslThatValidates)
                                      ASSERT_TRUE(builder.Setup(&description));
                                      String text;
                                      ASSERT_TRUE(builder.BuildSource(type, c.language, text, false))
-                                         << Text(description.result.GetString());
-                                     EXPECT_EQ(ShaderTest::ValidateHlsl(Text(text), StageOf(type), c.model), "");
+                                         << Std(description.result.GetString());
+                                     EXPECT_EQ(ShaderTest::ValidateHlsl(Std(text), StageOf(type), c.model), "");
                                      builder.Finish();
                                  }
                              });
@@ -160,17 +159,17 @@ void main() { mFragColor = textureLod(uTexture1, vUv, 2.0); }
 ]]></FragmentSource>
 </Shader>)";
     XmlShader::Parser parser(&description, log, false);
-    ASSERT_TRUE(parser.Parse(ConstData(xml.data(), xml.size()))) << Text(parser.GetErrorMessage());
+    ASSERT_TRUE(parser.Parse(ConstData(xml.data(), xml.size()))) << Std(parser.GetErrorMessage());
     Util::ShaderBuilder builder;
     ASSERT_TRUE(builder.Setup(&description));
     String es100;
-    ASSERT_TRUE(builder.BuildSource(T::FRAGMENT, L::GLSL_ES_120, es100, false)) << Text(description.result.GetString());
-    EXPECT_EQ(ShaderTest::ValidateGlsl(Text(es100), Stage::Fragment), "");
-    EXPECT_NE(Text(es100).find("gl_FragColor"), std::string::npos);
-    EXPECT_EQ(Text(es100).rfind("#version 100\n#extension GL_EXT_shader_texture_lod : enable\n", 0), 0u) << Text(es100);
+    ASSERT_TRUE(builder.BuildSource(T::FRAGMENT, L::GLSL_ES_120, es100, false)) << Std(description.result.GetString());
+    EXPECT_EQ(ShaderTest::ValidateGlsl(Std(es100), Stage::Fragment), "");
+    EXPECT_NE(Std(es100).find("gl_FragColor"), std::string::npos);
+    EXPECT_EQ(Std(es100).rfind("#version 100\n#extension GL_EXT_shader_texture_lod : enable\n", 0), 0u) << Std(es100);
     String es300;
-    ASSERT_TRUE(builder.BuildSource(T::FRAGMENT, L::GLSL_ES_300, es300, false)) << Text(description.result.GetString());
-    EXPECT_EQ(ShaderTest::ValidateGlsl(Text(es300), Stage::Fragment), "");
+    ASSERT_TRUE(builder.BuildSource(T::FRAGMENT, L::GLSL_ES_300, es300, false)) << Std(description.result.GetString());
+    EXPECT_EQ(ShaderTest::ValidateGlsl(Std(es300), Stage::Fragment), "");
 }
 
 struct ShaderPackage
@@ -232,11 +231,11 @@ void main()
     Result result;
     IPackage* package = engine.collection->CreatePackage(String("p"), nullptr, engine.folder.Get("p.veskres"),
                                                          IEnums::FileCategory::DEFAULT, result);
-    ASSERT_NE(package, nullptr) << Text(result.GetString());
+    ASSERT_NE(package, nullptr) << Std(result.GetString());
     const IShader* described = package->GetShader(String("described"));
     const IShader* written = package->GetShader(String("written"));
-    ASSERT_NE(described, nullptr) << Text(result.GetString());
-    ASSERT_NE(written, nullptr) << Text(result.GetString());
+    ASSERT_NE(described, nullptr) << Std(result.GetString());
+    ASSERT_NE(written, nullptr) << Std(result.GetString());
     EXPECT_EQ(ShaderTest::ValidateGlsl(ShaderText(*written), Stage::Fragment), "");
     EXPECT_NE(ShaderText(*written).find("uniform lowp sampler2D uTexture0;"), std::string::npos)
         << ShaderText(*written);
@@ -247,11 +246,11 @@ void main()
         std::set<std::string> all{std::to_string(shader.GetUniformIndex(String("uTint")) >= 0)};
         for (UInt32 i = 0; i < shader.GetNumberOfTextures(); ++i)
         {
-            all.insert("t " + Text(shader.GetTextureName(i)) + " " + std::to_string(shader.GetTextureUnit(i)));
+            all.insert("t " + Std(shader.GetTextureName(i)) + " " + std::to_string(shader.GetTextureUnit(i)));
         }
         for (UInt32 i = 0; i < shader.GetNumberOfVaryings(); ++i)
         {
-            all.insert("v " + Text(shader.GetVaryingName(i)));
+            all.insert("v " + Std(shader.GetVaryingName(i)));
         }
         return all;
     };
@@ -299,15 +298,15 @@ MergerInput FragmentMain(FragmentInput input)
     Result result;
     IPackage* package = engine.collection->CreatePackage(String("p"), nullptr, engine.folder.Get("p.veskres"),
                                                          IEnums::FileCategory::DEFAULT, result);
-    ASSERT_NE(package, nullptr) << Text(result.GetString());
+    ASSERT_NE(package, nullptr) << Std(result.GetString());
     const IShader* written = package->GetShader(String("written"));
-    ASSERT_NE(written, nullptr) << Text(result.GetString());
+    ASSERT_NE(written, nullptr) << Std(result.GetString());
     EXPECT_EQ(written->GetConstantBufferItem(0), IEnums::ConstantBufferItem::MATERIAL);
 
     const IShader* described = package->GetShader(String("described"));
-    ASSERT_NE(described, nullptr) << Text(result.GetString());
+    ASSERT_NE(described, nullptr) << Std(result.GetString());
     const IShader* shadowed = package->GetShader(String("shadowed"));
-    ASSERT_NE(shadowed, nullptr) << Text(result.GetString());
+    ASSERT_NE(shadowed, nullptr) << Std(result.GetString());
     EXPECT_EQ(shadowed->GetNumberOfSubShaders(), 4u);
     for (L language : {L::HLSL_30, L::HLSL_40})
     {
