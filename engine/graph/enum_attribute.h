@@ -22,3 +22,30 @@ template <class E, class V> Bool DeserializeEnumValue(V& value, IDeserializeAttr
     return true;
 }
 } // namespace Vesk::Graph
+
+namespace Vesk::Graph
+{
+// Reading a list of names of a flag enum into a mask: every name's value is ORed in (after clearing the mask when
+// asked). A name the enum does not hold leaves its conversion message and adds nothing. Always true.
+template <class E> Bool DeserializeEnumMask(UInt32& mask, IDeserializeAttributeTracker* tracker, Bool clearFirst)
+{
+    Array<String> names;
+    if (!tracker->HasValue() || !tracker->GetValues(names, true, true))
+    {
+        return true;
+    }
+    if (clearFirst)
+    {
+        mask = 0;
+    }
+    for (const String& name : names)
+    {
+        E read{};
+        if (IEnums::ReadEnumValue(IEnums::GetEnum<E>(), name.Trim(), read, tracker->GetResultList()))
+        {
+            mask |= static_cast<UInt32>(read);
+        }
+    }
+    return true;
+}
+} // namespace Vesk::Graph

@@ -1,5 +1,6 @@
 #include "engine/logic/animation_classes.h"
 
+#include "engine/logic/animation_time_controller.h"
 #include "engine/logic/node_link_controllers.h"
 #include "engine/logic/wave_uniform_time_controller.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -8,7 +9,9 @@ namespace Vesk::Graph
 {
 Bool BindAnimationClasses()
 {
-    Bool bound = ClassTree::BindCreateFunction(ClassId::WaveUniformTimeController, &WaveUniformTimeController::Create);
+    Bool bound = ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &AnimationTimeController::Create);
+    bound =
+        ClassTree::BindCreateFunction(ClassId::WaveUniformTimeController, &WaveUniformTimeController::Create) && bound;
     bound =
         ClassTree::BindCreateFunction(ClassId::IndexedNodeLinkController, &IndexedNodeLinkController::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::ScalableNodeLinkController, &ScalableNodeLinkController::Create) &&

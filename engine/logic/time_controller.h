@@ -56,6 +56,12 @@ public:
 
     // Takes ownership; false for null.
     Bool AddEvaluator(ITimeEvaluator* evaluator);
+    UInt32 GetNumberOfEvaluators() const { return static_cast<UInt32>(mEvaluators.GetCount()); }
+    // Null beyond the list.
+    ITimeEvaluator* GetEvaluator(UInt32 index) const
+    {
+        return index < GetNumberOfEvaluators() ? mEvaluators[static_cast<SInt32>(index)] : nullptr;
+    }
     // Every evaluator in order; the first false stops and is returned. The blended form skips the call when the
     // input equals the last input handed over.
     Bool EvaluateBlended(const UInt32* clipIndices, const Double* times, const Float* weights, UInt32 count);

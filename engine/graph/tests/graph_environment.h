@@ -139,7 +139,11 @@ inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::I
                                           Audio::IRenderer* audioRenderer)
 {
     BindBaseClasses();
-    ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
+    // Where the animation layer has bound its own default controller (its tests), that one stays.
+    if (ClassRecord<ClassId::AnimationTimeController>::GetStaticClassInfo().GetCreateFunction() == nullptr)
+    {
+        ClassTree::BindCreateFunction(ClassId::AnimationTimeController, &RecordingController::Create);
+    }
     mPlatform = Util::LinkedConfigurations::Create();
     const IAppConfiguration* app = mPlatform->GetAppConfiguration();
     mFactory = Factory::Create(app);
