@@ -1,11 +1,13 @@
 #include "engine/core/graph_process_trackers.h"
 
 #include "engine/audio/i_renderer.h"
+#include "engine/graph/i_camera.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_island.h"
 #include "engine/graph/i_listener.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_surface.h"
+#include "engine/input/i_touchable_handler.h"
 #include "engine/physics/i_simulator.h"
 
 namespace Vesk::Core
@@ -70,6 +72,7 @@ Bool GraphProcessInputTracker::BeginTick()
 {
     ResetTraversalState();
     ResetViewSlots();
+    mAppliedCamera = nullptr;
     ResetNodeCount();
     ClearResults();
     return true;
@@ -78,6 +81,45 @@ Bool GraphProcessInputTracker::BeginTick()
 void GraphProcessInputTracker::AddFinishInputNode(Graph::INode* node)
 {
     QueueForFinish(node, [](Graph::INode* n) { n->SetFinishInputPending(true); });
+}
+
+Bool GraphProcessInputTracker::ApplyTransform()
+{
+    if (mTouchableHandler != nullptr)
+    {
+        mTouchableHandler->SetCurrentTransform(&GetWorldTransform(), GetDepthOrder());
+    }
+    return true;
+}
+
+Bool GraphProcessInputTracker::ApplyCamera(SInt32 unit)
+{
+    if (unit < 0)
+    {
+        return false;
+    }
+    Graph::ICamera* camera = GetCamera(unit);
+    if (camera == mAppliedCamera)
+    {
+        return camera != nullptr;
+    }
+    if (mTouchableHandler != nullptr)
+    {
+        mTouchableHandler->SetCurrentProjection(camera == nullptr ? nullptr : camera->GetProjectionObject(),
+                                                camera == nullptr ? nullptr : camera->GetScreenAreaObject());
+    }
+    mAppliedCamera = camera;
+    return camera != nullptr;
+}
+
+Bool GraphProcessInputTracker::ApplyLayer()
+{
+    if (mTouchableHandler != nullptr)
+    {
+        const SInt32 layer = GetLayer();
+        mTouchableHandler->SetCurrentLayer(static_cast<UInt32>(layer < 0 ? 0 : layer));
+    }
+    return true;
 }
 
 GraphProcessOutputTracker::GraphProcessOutputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,

@@ -66,10 +66,15 @@ public:
     Input::ITouchableHandler* GetTouchableHandler() const override { return mTouchableHandler; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
     void AddFinishInputNode(Graph::INode* node) override;
+    Bool ApplyTransform() override;
+    Bool ApplyCamera(SInt32 unit) override;
+    Bool ApplyLayer() override;
 
 private:
     Input::ITouchableHandler* mTouchableHandler;
     Resource::ICollection* mResourceCollection;
+    // The camera last handed to the touchable handler in this tick.
+    Graph::ICamera* mAppliedCamera = nullptr;
 };
 
 class GraphProcessOutputTracker : public GraphViewSlots<GraphProcessTracker<Graph::IProcessOutputTracker>>

@@ -9,6 +9,8 @@
 #include "engine/graph/tracker_result.h"
 #include "engine/graph/video_object_steps.h"
 #include "engine/graph/view.h"
+#include "engine/input/i_touch_objects.h"
+#include "engine/input/i_touchable_handler.h"
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_object.h"
@@ -167,6 +169,11 @@ Video::IView* Camera::GetCompanionObject(UInt32 index) const
 {
     const IView* view = mView.GetNode(0);
     return index == 0 && view != nullptr ? view->GetViewObject() : nullptr;
+}
+
+UInt32 Camera::GetInputControllerMask() const
+{
+    return Node::GetInputControllerMask() | 0x1;
 }
 
 UInt32 Camera::GetOutputControllerMask() const
@@ -369,6 +376,17 @@ Bool Camera::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init view target");
         return false;
     }
+    mTouchableHandler = tracker->GetTouchableHandler();
+    if (mTouchableHandler != nullptr && mProjection == nullptr)
+    {
+        mProjection = mTouchableHandler->CreateProjection();
+        if (mProjection == nullptr)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create projection object");
+            return false;
+        }
+    }
+    mPickingChanged = true;
     mVideoCamera = CreateVideoObject<Video::ICamera>(tracker, this, String("Camera"), mVideoObject);
     if (mVideoCamera == nullptr)
     {
@@ -399,6 +417,12 @@ Bool Camera::DeInitSelf(IDeInitTracker* tracker)
 {
     DestroyVideoObject(tracker, mVideoObject);
     mVideoCamera = nullptr;
+    if (mProjection != nullptr)
+    {
+        mTouchableHandler->DestroyProjection(mProjection);
+        mProjection = nullptr;
+    }
+    mTouchableHandler = nullptr;
     Bool succeeded = true;
     if (!mView.DeInit(tracker))
     {
@@ -406,6 +430,55 @@ Bool Camera::DeInitSelf(IDeInitTracker* tracker)
         succeeded = false;
     }
     return Node::DeInitSelf(tracker) && succeeded;
+}
+
+void Camera::UpdatePicking()
+{
+    SInt32 rect[4];
+    GetScreenRect(rect);
+    Bool moved = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        moved = moved || rect[i] != mPickingRect[i];
+        mPickingRect[i] = rect[i];
+    }
+    if (!moved && !mPickingChanged)
+    {
+        return;
+    }
+    const Math::Matrix<Float> projection = ComputeProjection(rect[1] - rect[0], rect[3] - rect[2]);
+    mProjection->SetProjectionType(mProjectionType);
+    mProjection->SetInverseProjection(projection.GetFullInverse(), mNearPlane, mFarPlane);
+    mProjection->SetDepthOrder(mDepthOrder);
+    mPickingChanged = false;
+}
+
+Bool Camera::ProcessInputSelf(IProcessInputTracker* tracker)
+{
+    if (mProjection != nullptr)
+    {
+        mProjection->SetCameraTransform(tracker->GetWorldTransform());
+        UpdatePicking();
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        mSavedInputCamera = tracker->GetCamera(mSlot);
+        tracker->SetCamera(this, mSlot);
+    }
+    return true;
+}
+
+Bool Camera::ProcessInputChildren(IProcessInputTracker* tracker)
+{
+    if (!Node::ProcessInputChildren(tracker))
+    {
+        return false;
+    }
+    if (GetNumberOfChildren() != 0)
+    {
+        tracker->SetCamera(mSavedInputCamera, mSlot);
+    }
+    return true;
 }
 
 Bool Camera::ProcessOutputSelf(IProcessOutputTracker* tracker)

@@ -12,7 +12,12 @@
 // while the rectangle is empty. centerX and centerY move the picture's centre on the screen, in the -1 to 1 units of
 // the rectangle. Both map nearPlane to farPlane onto the depth range -1 to 1.
 //
-// Ownership: the node owns its video camera; the view's video object stays the view node's.
+// For picking, the camera keeps a projection of the touchable handler (made at Init when the engine has a handler):
+// in every input pass it hands over its world transform and, when its projection or rectangle changed, the projection
+// type, the inverse of its projection with the near and far planes and its depth order. With children it is also the
+// current camera of its slot in the input pass.
+//
+// Ownership: the node owns its video camera and its projection; the view's video object stays the view node's.
 #pragma once
 
 #include "engine/base/color.h"
@@ -27,6 +32,11 @@
 namespace Vesk::Video
 {
 class IObject;
+}
+
+namespace Vesk::Input
+{
+class ITouchableHandler;
 }
 
 namespace Vesk::Graph
@@ -54,6 +64,7 @@ public:
     UInt32 GetNumberOfCameraObjects() const override { return 1; }
     Video::ICamera* GetCameraObject(UInt32 index) const override { return index == 0 ? mVideoCamera : nullptr; }
     Video::IView* GetCompanionObject(UInt32 index) const override;
+    Input::IProjection* GetProjectionObject() const override { return mProjection; }
     IGenericNodeTarget<ICamera>* GetCameraNodeTarget() override { return nullptr; }
     const IGenericNodeTarget<ICamera>* GetCameraNodeTarget() const override { return nullptr; }
 
@@ -86,10 +97,13 @@ public:
     void GetScreenRect(SInt32 (&rect)[4]) const;
 
 protected:
+    UInt32 GetInputControllerMask() const override;
     UInt32 GetOutputControllerMask() const override;
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
+    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
+    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
     Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
 
@@ -98,11 +112,14 @@ private:
     {
         field = value;
         mProjectionChanged = true;
+        mPickingChanged = true;
         return true;
     }
     void SetDefaults();
     // Hands the rectangle and projection to the video camera when they changed.
     void UpdateProjection();
+    // Hands the picking projection a new inverse projection when the projection or the rectangle changed.
+    void UpdatePicking();
 
     NodeTarget<IView, 1> mView;
     IEnums::ProjectionType mProjectionType{};
@@ -149,5 +166,10 @@ private:
     Video::IObject* mVideoObject = nullptr;
     Video::ICamera* mVideoCamera = nullptr;
     ICamera* mSavedCamera = nullptr;
+    Input::ITouchableHandler* mTouchableHandler = nullptr;
+    Input::IProjection* mProjection = nullptr;
+    Bool mPickingChanged = true;
+    SInt32 mPickingRect[4]{};
+    ICamera* mSavedInputCamera = nullptr;
 };
 } // namespace Vesk::Graph

@@ -14,6 +14,12 @@ class ICamera;
 class IView;
 } // namespace Vesk::Video
 
+namespace Vesk::Input
+{
+class IProjection;
+class IScreenArea;
+} // namespace Vesk::Input
+
 namespace Vesk::Graph
 {
 class INode;
@@ -51,6 +57,10 @@ public:
     virtual Float GetNearPlane() const = 0;
     virtual Bool SetFarPlane(Float distance) = 0;
     virtual Float GetFarPlane() const = 0;
+    // What picking sees of the camera: the projection it keeps up to date in every input pass, and the screen area
+    // of its view (null: the whole screen). Null before Init and without a touchable handler.
+    virtual Input::IProjection* GetProjectionObject() const { return nullptr; }
+    virtual Input::IScreenArea* GetScreenAreaObject() const { return nullptr; }
     virtual ~ICamera() = default;
 };
 } // namespace Vesk::Graph

@@ -224,6 +224,13 @@ public:
     virtual Resource::ICollection* GetResourceCollection() const = 0;
     virtual void AddFinishInputNode(INode* node) = 0;
     virtual Bool IsSameTick(UInt32& tick) const = 0;
+    // Hand the touchable handler what the touch areas added next are seen under: the current world transform with
+    // the current depth order (true); the projection and screen area of the camera in the slot (false for a
+    // negative unit or an empty slot; the camera handed last in this tick is not handed again); the current layer
+    // index (true). The handler is left alone when the engine has none.
+    virtual Bool ApplyTransform() = 0;
+    virtual Bool ApplyCamera(SInt32 unit) = 0;
+    virtual Bool ApplyLayer() = 0;
 };
 
 class IProcessOutputTracker : public IViewTracker

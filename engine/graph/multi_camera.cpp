@@ -47,6 +47,30 @@ Video::IView* MultiCamera::GetCompanionObject(UInt32 index) const
     return index < GetNumberOfCameraObjects() ? mPairs[static_cast<SInt32>(index)].mCompanion : nullptr;
 }
 
+Input::IProjection* MultiCamera::GetProjectionObject() const
+{
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        if (const ICamera* member = mMembers.Get(i); member != nullptr && member->GetProjectionObject() != nullptr)
+        {
+            return member->GetProjectionObject();
+        }
+    }
+    return nullptr;
+}
+
+Input::IScreenArea* MultiCamera::GetScreenAreaObject() const
+{
+    for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
+    {
+        if (const ICamera* member = mMembers.Get(i); member != nullptr && member->GetProjectionObject() != nullptr)
+        {
+            return member->GetScreenAreaObject();
+        }
+    }
+    return nullptr;
+}
+
 Bool MultiCamera::UpdateCameraObjects()
 {
     UInt32 total = 0;

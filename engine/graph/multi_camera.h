@@ -35,6 +35,9 @@ public:
     UInt32 GetNumberOfCameraObjects() const override { return static_cast<UInt32>(mPairs.GetCount()); }
     Video::ICamera* GetCameraObject(UInt32 index) const override;
     Video::IView* GetCompanionObject(UInt32 index) const override;
+    // Picking sees the group through its first present member that has a projection.
+    Input::IProjection* GetProjectionObject() const override;
+    Input::IScreenArea* GetScreenAreaObject() const override;
     IGenericNodeTarget<ICamera>* GetCameraNodeTarget() override { return &mMembers.GetTarget(); }
     const IGenericNodeTarget<ICamera>* GetCameraNodeTarget() const override { return &mMembers.GetTarget(); }
     // The group has no projection: the setters refuse and the getters answer neutral values.

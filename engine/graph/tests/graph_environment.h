@@ -104,11 +104,12 @@ class GraphEnvironment
 {
 public:
     // The renderer, when given, is what the structural and output passes hand to the nodes; the physics simulator,
-    // the clock and the resource collection (where resource targets look their ids up) are optional too. The caller
-    // keeps them alive and steps the simulator.
+    // the clock, the resource collection (where resource targets look their ids up), the audio renderer and the
+    // touchable handler are optional too. The caller keeps them alive and steps the simulator.
     explicit GraphEnvironment(Video::IRenderer* renderer = nullptr, Physics::ISimulator* simulator = nullptr,
                               const Core::IClock* clock = nullptr, Resource::ICollection* collection = nullptr,
-                              Audio::IRenderer* audioRenderer = nullptr);
+                              Audio::IRenderer* audioRenderer = nullptr,
+                              Input::ITouchableHandler* touchableHandler = nullptr);
     ~GraphEnvironment();
     GraphEnvironment(const GraphEnvironment&) = delete;
     GraphEnvironment& operator=(const GraphEnvironment&) = delete;
@@ -136,7 +137,7 @@ public:
 
 inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::ISimulator* simulator,
                                           const Core::IClock* clock, Resource::ICollection* collection,
-                                          Audio::IRenderer* audioRenderer)
+                                          Audio::IRenderer* audioRenderer, Input::ITouchableHandler* touchableHandler)
 {
     BindBaseClasses();
     // Where the animation layer has bound its own default controller (its tests), that one stays.
@@ -154,14 +155,15 @@ inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::I
     services.mPhysicsSimulator = simulator;
     services.mAudioRenderer = audioRenderer;
     services.mResourceCollection = collection;
+    services.mTouchableHandler = touchableHandler;
     mInit = std::make_unique<Core::GraphInitTracker>(clock, app, services);
     mDeInit = std::make_unique<Core::GraphDeInitTracker>(clock, app, services);
     mConfigChanged = std::make_unique<Core::GraphConfigChangedTracker>(clock, app, services);
     mLogic = std::make_unique<Core::GraphProcessLogicTracker>(clock, app, simulator, nullptr);
-    mInput = std::make_unique<Core::GraphProcessInputTracker>(clock, app, nullptr, nullptr);
+    mInput = std::make_unique<Core::GraphProcessInputTracker>(clock, app, touchableHandler, nullptr);
     mOutput = std::make_unique<Core::GraphProcessOutputTracker>(clock, app, renderer, audioRenderer, nullptr);
     mFinishLogic = std::make_unique<Core::GraphFinishLogicTracker>(clock, app, mLogic.get(), nullptr);
-    mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(clock, app, mInput.get(), nullptr);
+    mFinishInput = std::make_unique<Core::GraphFinishInputTracker>(clock, app, mInput.get(), touchableHandler);
     mFinishOutput =
         std::make_unique<Core::GraphFinishOutputTracker>(clock, app, mOutput.get(), renderer, audioRenderer);
     for (Graph::ITracker* tracker : std::initializer_list<Graph::ITracker*>{

@@ -120,6 +120,7 @@ public:
     std::vector<Seen> mOutput;
     std::function<void(IProcessOutputTracker*)> mOnOutput;
     std::function<void(IProcessLogicTracker*)> mOnLogic;
+    std::function<void(IProcessInputTracker*)> mOnInput;
 
 protected:
     UInt32 GetLogicControllerMask() const override { return Node::GetLogicControllerMask() | 0x1; }
@@ -137,6 +138,10 @@ protected:
     Bool ProcessInputSelf(IProcessInputTracker* tracker) override
     {
         mInput.push_back(Record(tracker));
+        if (mOnInput)
+        {
+            mOnInput(tracker);
+        }
         return true;
     }
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
