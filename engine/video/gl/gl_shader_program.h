@@ -58,6 +58,10 @@ protected:
     // Render thread.
     virtual Bool CreateProgramObject();
     virtual Bool DestroyProgramObject();
+    // Creates the GL program and attaches the shaders' GL shaders to it.
+    virtual Bool CreateGlProgram();
+    // The texture, light and bone unit counts from the bound uniforms.
+    virtual void ComputeUnitCounts();
 
 private:
     // One active variable of the linked program under one name.
@@ -86,13 +90,11 @@ private:
         const Char* Get(UInt32 item) const { return item < mCount ? mNames[item] : nullptr; }
     };
 
-    Bool CreateGlProgram();
     Bool LinkProgram();
     void ParseVariables(Bool uniforms);
     void BindUniforms();
     void BindAttributes();
     void BindTextures();
-    void ComputeUnitCounts();
     void AssignSamplerUnits();
     UniformRecord* CreatePredefinedUniform(IEnums::UniformItem item, IEnums::UniformType type, GLint location,
                                            const Char* name, const Char* arrayName);

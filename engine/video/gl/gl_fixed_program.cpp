@@ -1,0 +1,563 @@
+#include "engine/video/gl/gl_fixed_program.h"
+
+#include "engine/base/error_output.h"
+#include "engine/video/gl/gl_platform.h"
+#include "engine/video/gl/gl_renderer_services.h"
+#include "engine/video/gl/gl_shader_source.h"
+#include "engine/video/i_constant_buffer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace Vesk::Video::GlEs20
+{
+using namespace GlPlatform;
+
+namespace
+{
+IObject* CreateFixedProgram(IRenderer* renderer)
+{
+    return new FixedProgram(renderer);
+}
+
+// The vertex main, shared by both language versions.
+#define VESK_FIXED_VERTEX_MAIN                                                                                         \
+    "void main()\n"                                                                                                    \
+    "{\n"                                                                                                              \
+    "    gl_Position = uCameraViewProjectionMatrix * (uModelMatrix * aPosition);\n"                                    \
+    "#if defined(LIGHT)\n"                                                                                             \
+    "    highp vec4 vertexPosition = uCameraViewMatrix * (uModelMatrix * aPosition);\n"                                \
+    "    highp vec3 lightDirection;\n"                                                                                 \
+    "    highp float attenuation;\n"                                                                                   \
+    "    if (uLightPosition[0].w == 0.0)\n"                                                                            \
+    "    {\n"                                                                                                          \
+    "        lightDirection = -(uCameraViewMatrix * uLightDirection[0]).xyz;\n"                                        \
+    "        attenuation = 1.0;\n"                                                                                     \
+    "    }\n"                                                                                                          \
+    "    else\n"                                                                                                       \
+    "    {\n"                                                                                                          \
+    "        highp vec4 lightPosition = uCameraViewMatrix * uLightPosition[0];\n"                                      \
+    "        lightDirection = (lightPosition - vertexPosition).xyz;\n"                                                 \
+    "        highp float lightDist = length(lightDirection);\n"                                                        \
+    "        lightDirection /= lightDist;\n"                                                                           \
+    "        attenuation = 1.0 / (uLightAttenuation[0].x + uLightAttenuation[0].y * lightDist +\n"                     \
+    "                             uLightAttenuation[0].z * lightDist * lightDist);\n"                                  \
+    "    }\n"                                                                                                          \
+    "    highp vec3 normal = normalize(uCameraViewMatrix * (uModelMatrix * vec4(aNormal, 0.0))).xyz;\n"                \
+    "    highp float diffTerm = attenuation * clamp(dot(normal, lightDirection), 0.0, 1.0);\n"                         \
+    "    highp vec3 halfDirection = normalize(lightDirection + vec3(0.0, 0.0, 1.0));\n"                                \
+    "    highp float light2Eye = max(dot(normal, halfDirection), 0.0);\n"                                              \
+    "    highp float specTerm = clamp(pow(light2Eye, uMaterialShininess), 0.0, 1.0);\n"                                \
+    "#if defined(VERTEXCOLOR) && defined(COLOR)\n"                                                                     \
+    "    vColor.rgb = (uMaterialColorAmbient * aColor * uLightColorAmbient[0] +\n"                                     \
+    "                  uMaterialColorDiffuse * aColor * uLightColorDiffuse[0] * diffTerm + "                           \
+    "uMaterialColorEmissive).rgb +\n"                                                                                  \
+    "                 (uMaterialColorSpecular * uLightColorSpecular[0] * specTerm).rgb;\n"                             \
+    "    vColor.a = uMaterialColorDiffuse.a * aColor.a * uLightColorDiffuse[0].a;\n"                                   \
+    "#elif defined(VERTEXCOLOR)\n"                                                                                     \
+    "    vColor.rgb = (aColor * uLightColorAmbient[0] + aColor * uLightColorDiffuse[0] * diffTerm).rgb +\n"            \
+    "                 (uLightColorSpecular[0] * specTerm).rgb;\n"                                                      \
+    "    vColor.a = aColor.a * uLightColorDiffuse[0].a;\n"                                                             \
+    "#elif defined(COLOR)\n"                                                                                           \
+    "    vColor.rgb = (uMaterialColorAmbient * uLightColorAmbient[0] +\n"                                              \
+    "                  uMaterialColorDiffuse * uLightColorDiffuse[0] * diffTerm + uMaterialColorEmissive).rgb +\n"     \
+    "                 (uMaterialColorSpecular * uLightColorSpecular[0] * specTerm).rgb;\n"                             \
+    "    vColor.a = uMaterialColorDiffuse.a * uLightColorDiffuse[0].a;\n"                                              \
+    "#else\n"                                                                                                          \
+    "    vColor.rgb = (uLightColorAmbient[0] + uLightColorDiffuse[0] * diffTerm).rgb +\n"                              \
+    "                 (uLightColorSpecular[0] * specTerm).rgb;\n"                                                      \
+    "    vColor.a = uLightColorDiffuse[0].a;\n"                                                                        \
+    "#endif\n"                                                                                                         \
+    "#elif defined(VERTEXCOLOR)\n"                                                                                     \
+    "#if defined(COLOR)\n"                                                                                             \
+    "    vColor = uMaterialColorDiffuse * aColor;\n"                                                                   \
+    "#else\n"                                                                                                          \
+    "    vColor = aColor;\n"                                                                                           \
+    "#endif\n"                                                                                                         \
+    "#endif\n"                                                                                                         \
+    "#if defined(TEXUNIT0)\n"                                                                                          \
+    "    vTexCoord0 = aTexCoord0;\n"                                                                                   \
+    "#endif\n"                                                                                                         \
+    "#if defined(TEXUNIT1)\n"                                                                                          \
+    "    vTexCoord1 = aTexCoord1;\n"                                                                                   \
+    "#endif\n"                                                                                                         \
+    "}\n"
+
+constexpr const Char* kVertexSource100 = "uniform mat4 uModelMatrix;\n"
+                                         "uniform mat4 uCameraViewProjectionMatrix;\n"
+                                         "attribute vec4 aPosition;\n"
+                                         "#if defined(LIGHT)\n"
+                                         "uniform mat4 uCameraViewMatrix;\n"
+                                         "uniform vec4 uLightPosition[1];\n"
+                                         "uniform vec4 uLightDirection[1];\n"
+                                         "uniform vec4 uLightAttenuation[2];\n"
+                                         "uniform vec4 uLightColorAmbient[1];\n"
+                                         "uniform vec4 uLightColorDiffuse[1];\n"
+                                         "uniform vec4 uLightColorSpecular[1];\n"
+                                         "uniform float uMaterialShininess;\n"
+                                         "attribute vec3 aNormal;\n"
+                                         "#endif\n"
+                                         "#if defined(COLOR)\n"
+                                         "uniform lowp vec4 uMaterialColorAmbient;\n"
+                                         "uniform lowp vec4 uMaterialColorDiffuse;\n"
+                                         "uniform lowp vec4 uMaterialColorSpecular;\n"
+                                         "uniform lowp vec4 uMaterialColorEmissive;\n"
+                                         "#endif\n"
+                                         "#if defined(VARYINGCOLOR)\n"
+                                         "varying lowp vec4 vColor;\n"
+                                         "#endif\n"
+                                         "#if defined(TEXUNIT0)\n"
+                                         "attribute vec2 aTexCoord0;\n"
+                                         "varying vec2 vTexCoord0;\n"
+                                         "#endif\n"
+                                         "#if defined(TEXUNIT1)\n"
+                                         "attribute vec2 aTexCoord1;\n"
+                                         "varying mediump vec2 vTexCoord1;\n"
+                                         "#endif\n"
+                                         "#if defined(VERTEXCOLOR)\n"
+                                         "attribute vec4 aColor;\n"
+                                         "#endif\n" VESK_FIXED_VERTEX_MAIN;
+
+constexpr const Char* kVertexSource300 = "uniform highp mat4 uModelMatrix;\n"
+                                         "uniform highp mat4 uCameraViewProjectionMatrix;\n"
+                                         "in highp vec4 aPosition;\n"
+                                         "#if defined(LIGHT)\n"
+                                         "uniform highp mat4 uCameraViewMatrix;\n"
+                                         "uniform highp vec4 uLightPosition[1];\n"
+                                         "uniform highp vec4 uLightDirection[1];\n"
+                                         "uniform highp vec4 uLightAttenuation[2];\n"
+                                         "uniform lowp vec4 uLightColorAmbient[1];\n"
+                                         "uniform lowp vec4 uLightColorDiffuse[1];\n"
+                                         "uniform lowp vec4 uLightColorSpecular[1];\n"
+                                         "uniform lowp float uMaterialShininess;\n"
+                                         "in highp vec3 aNormal;\n"
+                                         "#endif\n"
+                                         "#if defined(COLOR)\n"
+                                         "uniform lowp vec4 uMaterialColorAmbient;\n"
+                                         "uniform lowp vec4 uMaterialColorDiffuse;\n"
+                                         "uniform lowp vec4 uMaterialColorSpecular;\n"
+                                         "uniform lowp vec4 uMaterialColorEmissive;\n"
+                                         "#endif\n"
+                                         "#if defined(VARYINGCOLOR)\n"
+                                         "out lowp vec4 vColor;\n"
+                                         "#endif\n"
+                                         "#if defined(TEXUNIT0)\n"
+                                         "in mediump vec2 aTexCoord0;\n"
+                                         "out mediump vec2 vTexCoord0;\n"
+                                         "#endif\n"
+                                         "#if defined(TEXUNIT1)\n"
+                                         "in mediump vec2 aTexCoord1;\n"
+                                         "out mediump vec2 vTexCoord1;\n"
+                                         "#endif\n"
+                                         "#if defined(VERTEXCOLOR)\n"
+                                         "in lowp vec4 aColor;\n"
+                                         "#endif\n" VESK_FIXED_VERTEX_MAIN;
+#undef VESK_FIXED_VERTEX_MAIN
+
+// The fragment source in both versions: declarations, then main, with the version's words.
+#define VESK_FIXED_FRAGMENT_SOURCE(In, Out, Sample, Target)                                                            \
+    "#if defined(VARYINGCOLOR)\n" In " lowp vec4 vColor;\n"                                                            \
+    "#elif defined(COLOR)\n"                                                                                           \
+    "uniform lowp vec4 uMaterialColorDiffuse;\n"                                                                       \
+    "#endif\n"                                                                                                         \
+    "#if defined(TEXUNIT0)\n"                                                                                          \
+    "uniform lowp sampler2D uTexture0;\n" In " mediump vec2 vTexCoord0;\n"                                             \
+    "#endif\n"                                                                                                         \
+    "#if defined(TEXUNIT1)\n"                                                                                          \
+    "uniform lowp sampler2D uTexture1;\n" In " mediump vec2 vTexCoord1;\n"                                             \
+    "#endif\n" Out "void main()\n"                                                                                     \
+    "{\n"                                                                                                              \
+    "#if defined(TEXUNIT0) && defined(TEXUNIT1)\n"                                                                     \
+    "    lowp vec4 color = " Sample "(uTexture0, vTexCoord0) * " Sample "(uTexture1, vTexCoord1);\n"                   \
+    "#elif defined(TEXUNIT0)\n"                                                                                        \
+    "    lowp vec4 color = " Sample "(uTexture0, vTexCoord0);\n"                                                       \
+    "#elif defined(TEXUNIT1)\n"                                                                                        \
+    "    lowp vec4 color = " Sample "(uTexture1, vTexCoord1);\n"                                                       \
+    "#else\n"                                                                                                          \
+    "    lowp vec4 color = vec4(1.0, 1.0, 1.0, 1.0);\n"                                                                \
+    "#endif\n"                                                                                                         \
+    "#if defined(VARYINGCOLOR)\n"                                                                                      \
+    "    color *= vColor;\n"                                                                                           \
+    "#elif defined(COLOR)\n"                                                                                           \
+    "    color *= uMaterialColorDiffuse;\n"                                                                            \
+    "#endif\n"                                                                                                         \
+    "    " Target " = color;\n"                                                                                        \
+    "}\n"
+
+constexpr const Char* kFragmentSource100 = VESK_FIXED_FRAGMENT_SOURCE("varying", "", "texture2D", "gl_FragColor");
+constexpr const Char* kFragmentSource300 =
+    VESK_FIXED_FRAGMENT_SOURCE("in", "out lowp vec4 mFragColor;\n", "texture", "mFragColor");
+#undef VESK_FIXED_FRAGMENT_SOURCE
+
+// Whether the buffer holds the diffuse material colour, and its four floats.
+Bool ReadDiffuseColor(IConstantBuffer* buffer, Float color[4])
+{
+    const SInt32 index = buffer->GetPredefinedItemIndex(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE);
+    if (index < 0)
+    {
+        return false;
+    }
+    const SInt32 offset = buffer->GetItemByteOffset(static_cast<UInt32>(index));
+    const auto* data = static_cast<const UInt8*>(buffer->GetData());
+    if (data != nullptr && offset >= 0 && static_cast<UInt32>(offset) + 16 <= buffer->GetCapacity())
+    {
+        std::memcpy(color, data + offset, 16);
+    }
+    else
+    {
+        // Without readable values the colour counts as not white.
+        color[0] = 0.0f;
+    }
+    return true;
+}
+} // namespace
+
+const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs20::FixedProgram", &CreateFixedProgram,
+                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+// ---- settings
+
+Bool FixedProgram::SetTextureEnabled(UInt32 unit, Bool enabled)
+{
+    if (unit < 2)
+    {
+        mTextureUnits[unit] = enabled;
+    }
+    return true;
+}
+
+Bool FixedProgram::IsTextureEnabled(UInt32 unit) const
+{
+    return unit < 2 && mTextureUnits[unit];
+}
+
+Bool FixedProgram::SetMaterialColorEnabled(Bool enabled)
+{
+    mColoring = enabled;
+    return true;
+}
+
+Bool FixedProgram::SetVertexColorEnabled(Bool enabled)
+{
+    mVertexColoring = enabled;
+    return true;
+}
+
+Bool FixedProgram::SetLightingEnabled(Bool enabled)
+{
+    mLighting = enabled;
+    return true;
+}
+
+Bool FixedProgram::SetLightModel(IEnums::LightModel model)
+{
+    mLightModel = model;
+    return true;
+}
+
+// ---- textures and units
+
+Bool FixedProgram::HasTextureSlot(UInt32 unit) const
+{
+    return IsTextureEnabled(unit);
+}
+
+SInt32 FixedProgram::GetTextureIndex(UInt32 unit) const
+{
+    if (unit == 0)
+    {
+        return mTextureUnits[0] ? 0 : -1;
+    }
+    if (unit == 1)
+    {
+        return !mTextureUnits[1] ? -1 : (mTextureUnits[0] ? 1 : 0);
+    }
+    return -1;
+}
+
+UInt32 FixedProgram::GetNumberOfTextures() const
+{
+    return (mTextureUnits[0] ? 1u : 0u) + (mTextureUnits[1] ? 1u : 0u);
+}
+
+SInt32 FixedProgram::GetTextureSlot(UInt32 index) const
+{
+    if (index == 0)
+    {
+        return mTextureUnits[0] ? 0 : (mTextureUnits[1] ? 1 : -1);
+    }
+    if (index == 1)
+    {
+        return mTextureUnits[0] && mTextureUnits[1] ? 1 : -1;
+    }
+    return -1;
+}
+
+IEnums::TextureSemantic FixedProgram::GetTextureSemantic(UInt32 index, UInt32 channel) const
+{
+    using TS = IEnums::TextureSemantic;
+    if (GetTextureSlot(index) < 0)
+    {
+        return TS::UNKNOWN;
+    }
+    static constexpr TS channels[4] = {TS::DIFFUSE_RED, TS::DIFFUSE_GREEN, TS::DIFFUSE_BLUE, TS::OPACITY_VALUE};
+    return channel < 4 ? channels[channel] : TS::UNKNOWN;
+}
+
+UInt32 FixedProgram::GetNumberOfTextureUnits() const
+{
+    if (mTextureUnitCount != 0)
+    {
+        return mTextureUnitCount;
+    }
+    return mTextureUnits[1] ? 2 : (mTextureUnits[0] ? 1 : 0);
+}
+
+UInt32 FixedProgram::GetNumberOfLights() const
+{
+    if (mLightUnitCount != 0)
+    {
+        return mLightUnitCount;
+    }
+    return mLighting ? 1 : 0;
+}
+
+// ---- branches
+
+UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
+{
+    UInt32 key = (mTextureUnits[0] ? kKeyTextureUnit0 : 0) | (mTextureUnits[1] ? kKeyTextureUnit1 : 0) |
+                 (mVertexColoring ? kKeyVertexColor : 0);
+    if (mLighting)
+    {
+        key |= kKeyLight;
+    }
+    if (!mColoring || constants == nullptr)
+    {
+        return key;
+    }
+    for (UInt32 i = 0; i < constants->GetNumberOfConstantBuffers(); ++i)
+    {
+        IConstantBuffer* buffer = constants->GetConstantBuffer(i);
+        Float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (buffer == nullptr || !ReadDiffuseColor(buffer, color))
+        {
+            continue;
+        }
+        // Lit drawing always multiplies by the material; unlit drawing skips a white colour.
+        if (mLighting || color[0] != 1.0f || color[1] != 1.0f || color[2] != 1.0f || color[3] != 1.0f)
+        {
+            return key | kKeyColor;
+        }
+    }
+    return key;
+}
+
+IProgram* FixedProgram::GetProgramInterface(IConstants* constants)
+{
+    IRendererServices* services = FindRendererServices(GetRenderer());
+    if (services == nullptr)
+    {
+        return nullptr;
+    }
+    const UInt32 key = GetBranchKey(constants);
+    FixedProgramBranch* branch = services->GetFixedProgramBranch(key);
+    if (branch == nullptr)
+    {
+        branch = CreateBranch(key);
+        services->SetFixedProgramBranch(key, branch);
+    }
+    return branch;
+}
+
+FixedProgramBranch* FixedProgram::CreateBranch(UInt32 key)
+{
+    String defines;
+    static constexpr const Char* names[5] = {"COLOR", "VERTEXCOLOR", "LIGHT", "TEXUNIT0", "TEXUNIT1"};
+    for (UInt32 bit = 0; bit < 5; ++bit)
+    {
+        if ((key & (1u << bit)) != 0)
+        {
+            defines.Append(String("#define ")).Append(String(names[bit])).Append(String("\n"));
+        }
+    }
+    if ((key & (kKeyVertexColor | kKeyLight)) != 0)
+    {
+        defines.Append(String("#define VARYINGCOLOR\n"));
+    }
+    const UInt32 textureUnits = (key & kKeyTextureUnit1) != 0 ? 2 : ((key & kKeyTextureUnit0) != 0 ? 1 : 0);
+    FixedProgramBranch* branch = NewBranch(textureUnits, (key & kKeyLight) != 0);
+    branch->SetVertexSource(defines + GetVertexSource());
+    branch->SetFragmentSource(defines + GetFragmentSource());
+    if (!branch->Init())
+    {
+        branch->Destroy();
+        return nullptr;
+    }
+    return branch;
+}
+
+FixedProgramBranch* FixedProgram::NewBranch(UInt32 textureUnits, Bool lighting)
+{
+    return new FixedProgramBranch(GetRenderer(), textureUnits, lighting ? 1 : 0);
+}
+
+const Char* FixedProgram::GetVertexSource() const
+{
+    return kVertexSource100;
+}
+
+const Char* FixedProgram::GetFragmentSource() const
+{
+    return kFragmentSource100;
+}
+
+// ---- the branch
+
+FixedProgramBranch::FixedProgramBranch(IRenderer* renderer, UInt32 textureUnits, UInt32 lightUnits)
+    : ShaderProgram(renderer)
+{
+    mTextureUnitCount = textureUnits;
+    mLightUnitCount = lightUnits;
+    mBoneUnitCount = 0;
+}
+
+void FixedProgramBranch::Destroy()
+{
+    delete this;
+}
+
+Bool FixedProgramBranch::SetVertexSource(const String& source)
+{
+    mVertexSource = source;
+    return true;
+}
+
+Bool FixedProgramBranch::SetFragmentSource(const String& source)
+{
+    mFragmentSource = source;
+    return true;
+}
+
+void FixedProgramBranch::TranslateSources(IEnums::ShaderLanguage language, String& vertex, String& fragment) const
+{
+    vertex = TranslateShaderSource(IEnums::ShaderType::VERTEX, language, mVertexSource);
+    fragment = TranslateShaderSource(IEnums::ShaderType::FRAGMENT, language, mFragmentSource);
+}
+
+void FixedProgramBranch::GetSources(String& vertex, String& fragment) const
+{
+    TranslateSources(IEnums::ShaderLanguage::GLSL_ES_120, vertex, fragment);
+}
+
+Bool FixedProgramBranch::CompileShader(GLenum type, const String& source, GLuint& name, const Char* stage)
+{
+    name = glCreateShader(type);
+    const GLchar* text = source.Begin();
+    glShaderSource(name, 1, &text, nullptr);
+    glCompileShader(name);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE)
+    {
+        return true;
+    }
+    GLint length = 0;
+    glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
+    std::vector<GLchar> log(static_cast<size_t>(length > 0 ? length : 0) + 1, 0);
+    glGetShaderInfoLog(name, length, nullptr, log.data());
+    std::vector<Char> message(log.size() + 128, 0);
+    std::snprintf(message.data(), message.size(),
+                  "Video::GlEs20::FixedProgramBranch::Init(): Failed compiling %s shader\n%s\n", stage, log.data());
+    System::PrintErrorMessage(message.data());
+    return false;
+}
+
+Bool FixedProgramBranch::CreateGlProgram()
+{
+    String vertex;
+    String fragment;
+    GetSources(vertex, fragment);
+    if (!CompileShader(GL_VERTEX_SHADER, vertex, mVertexShaderName, "vertex") ||
+        !CompileShader(GL_FRAGMENT_SHADER, fragment, mFragmentShaderName, "fragment"))
+    {
+        return false;
+    }
+    mGlProgram = glCreateProgram();
+    glAttachShader(mGlProgram, mVertexShaderName);
+    glAttachShader(mGlProgram, mFragmentShaderName);
+    return true;
+}
+
+Bool FixedProgramBranch::DestroyProgramObject()
+{
+    ShaderProgram::DestroyProgramObject();
+    for (GLuint* name : {&mFragmentShaderName, &mVertexShaderName})
+    {
+        if (*name != 0)
+        {
+            glDeleteShader(*name);
+            *name = 0;
+        }
+    }
+    return true;
+}
+} // namespace Vesk::Video::GlEs20
+
+namespace Vesk::Video::GlEs30
+{
+namespace
+{
+IObject* CreateFixedProgram(IRenderer* renderer)
+{
+    return new FixedProgram(renderer);
+}
+} // namespace
+
+const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs30::FixedProgram", &CreateFixedProgram,
+                                  &GlEs20::FixedProgram::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+const Char* FixedProgram::GetVertexSource() const
+{
+    return GlEs20::kVertexSource300;
+}
+
+const Char* FixedProgram::GetFragmentSource() const
+{
+    return GlEs20::kFragmentSource300;
+}
+
+GlEs20::FixedProgramBranch* FixedProgram::NewBranch(UInt32 textureUnits, Bool lighting)
+{
+    return new FixedProgramBranch(GetRenderer(), textureUnits, lighting ? 1 : 0);
+}
+
+void FixedProgramBranch::Destroy()
+{
+    delete this;
+}
+
+void FixedProgramBranch::GetSources(String& vertex, String& fragment) const
+{
+    TranslateSources(IEnums::ShaderLanguage::GLSL_ES_300, vertex, fragment);
+}
+} // namespace Vesk::Video::GlEs30
