@@ -1,4 +1,5 @@
 // Starting programs from an argument vector.
+#include "platform/win32/process_output.h"
 #include "platform/win32/sync_objects.h"
 #include "platform/win32/win_files.h"
 #include "platform/win32/win_process.h"
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <mutex>
 #include <spawn.h>
 #include <strings.h>
@@ -43,6 +45,17 @@ class SpawnLauncher : public IProcessLauncher
 public:
     DWORD Launch(const std::vector<std::string>& argv, const std::string& workDir, int* pid) override
     {
+        return Spawn(argv, workDir, -1, pid);
+    }
+
+    DWORD LaunchWithOutput(const std::vector<std::string>& argv, const std::string& workDir, int outputFd, int* pid)
+    {
+        return Spawn(argv, workDir, outputFd, pid);
+    }
+
+private:
+    static DWORD Spawn(const std::vector<std::string>& argv, const std::string& workDir, int outputFd, int* pid)
+    {
         if (argv.empty() || argv[0].empty() || argv[0][0] != '/')
         {
             return ERROR_FILE_NOT_FOUND;
@@ -69,6 +82,11 @@ public:
         if (!workDir.empty())
         {
             posix_spawn_file_actions_addchdir_np(&actions, ToUnixPath(workDir).c_str());
+        }
+        if (outputFd >= 0)
+        {
+            posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+            posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
         }
         pid_t child = 0;
         const int error = posix_spawn(&child, argv[0].c_str(), &actions, nullptr, args.data(), environ);
@@ -107,11 +125,14 @@ std::string ModuleFolder()
     return slash == std::string::npos ? std::string() : folder.substr(0, slash);
 }
 
-// Starts a program and lets a watcher reap it; returns the Win32 error code.
-DWORD Start(const std::vector<std::string>& argv, const std::string& workDir, std::shared_ptr<ProcessObject>* out)
+// Starts a program (its output on outputFd unless that is -1) and lets a watcher reap it; returns the Win32 error
+// code.
+DWORD Start(const std::vector<std::string>& argv, const std::string& workDir, std::shared_ptr<ProcessObject>* out,
+            int outputFd = -1)
 {
     int pid = 0;
-    const DWORD error = gLauncher.load()->Launch(argv, workDir, &pid);
+    const DWORD error = outputFd >= 0 ? gSpawnLauncher.LaunchWithOutput(argv, workDir, outputFd, &pid)
+                                      : gLauncher.load()->Launch(argv, workDir, &pid);
     if (error != ERROR_SUCCESS)
     {
         return error;
@@ -220,6 +241,43 @@ std::string ResolveProgram(const std::string& program)
         return folder.empty() ? std::string() : folder + "/" + path;
     }
     return std::string();
+}
+
+HANDLE StartProcessWithOutput(const std::vector<std::string>& argv, const std::string& workDir, int* output)
+{
+    *output = -1;
+    if (argv.empty())
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::vector<std::string> resolved = argv;
+    resolved[0] = ResolveProgram(argv[0]);
+    if (resolved[0].empty())
+    {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+    {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    // The write end blocks (a child that writes faster than the reader reads simply waits); only the reader's end
+    // stays non-blocking.
+    fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) & ~O_NONBLOCK);
+    std::shared_ptr<ProcessObject> process;
+    const DWORD error = Start(resolved, workDir, &process, ends[1]);
+    close(ends[1]); // the child holds its own copies
+    if (error != ERROR_SUCCESS)
+    {
+        close(ends[0]);
+        SetLastError(error);
+        return nullptr;
+    }
+    *output = ends[0];
+    return AddHandle(process);
 }
 
 HANDLE StartProcess(const std::vector<std::string>& argv, const std::string& workDir)

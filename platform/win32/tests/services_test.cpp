@@ -1,12 +1,15 @@
+#include "platform/win32/process_output.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/windows.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
@@ -218,6 +221,50 @@ TEST(Processes, StartsByArgumentVectorWithoutAShell)
     EXPECT_LE(WinExec("C:\\Programme\\Adobe\\AcroRd32.exe manual.pdf", SW_SHOW), 31u);
     EXPECT_LE(WinExec("/no/such/program", SW_SHOW), 31u);
     EXPECT_GT(WinExec((std::string(KES_WIN32_TEST_HELPER) + " nothing").c_str(), SW_SHOW), 31u);
+}
+
+TEST(Processes, StartedWithOutputTheirStandardOutputAndErrorArriveOnOnePipe)
+{
+    int output = -1;
+    HANDLE process =
+        KesWin32::StartProcessWithOutput({KES_WIN32_TEST_HELPER, "print", "a b; $(x)"}, std::string(), &output);
+    ASSERT_NE(process, nullptr);
+    ASSERT_GE(output, 0);
+    std::string text;
+    char buffer[256];
+    for (;;)
+    {
+        const ssize_t got = read(output, buffer, sizeof(buffer));
+        if (got > 0)
+        {
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        else if (got == 0)
+        {
+            break; // every writer has gone
+        }
+        else if (errno == EAGAIN)
+        {
+            pollfd wait{output, POLLIN, 0};
+            poll(&wait, 1, 1000);
+        }
+        else
+        {
+            break;
+        }
+    }
+    close(output);
+    ASSERT_EQ(WaitForSingleObject(process, INFINITE), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    EXPECT_EQ(code, 5u);
+    EXPECT_EQ(text, "out: a b; $(x)\nerr: a b; $(x)\n");
+
+    EXPECT_EQ(KesWin32::StartProcessWithOutput({"/no/such/program"}, std::string(), &output), nullptr);
+    EXPECT_EQ(output, -1);
+    EXPECT_EQ(KesWin32::StartProcessWithOutput({"relative/program"}, std::string(), &output), nullptr);
+    EXPECT_EQ(output, -1);
 }
 
 TEST(Processes, ShellExecuteOpensDocumentsThroughTheOpener)

@@ -1,6 +1,8 @@
 // A second program for the tests that need another process.
 //   handover <class> <mutex> <file>   acts as a second start: hands <file> to the running instance's main window
 //   argv <out> <args...>              writes its arguments, one per line, to <out> and exits with 7
+//   print <text>                      writes "out: <text>" to standard output, then "err: <text>" to standard
+//                                     error, and exits with 5
 #include "platform/win32/windows.h"
 
 #include <cstdio>
@@ -62,6 +64,13 @@ int main(int argc, char** argv)
         }
         std::fclose(out);
         return 7;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "print") == 0)
+    {
+        std::printf("out: %s\n", argv[2]);
+        std::fflush(stdout);
+        std::fprintf(stderr, "err: %s\n", argv[2]);
+        return 5;
     }
     return 2;
 }
