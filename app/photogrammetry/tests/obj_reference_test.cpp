@@ -1,0 +1,105 @@
+// The OBJ mesh against tinyobjloader's reading of the same files: where the mesh accepts a file, every triangle
+// corner has the position and texture coordinate that tinyobjloader reads, in engine axes; files with what the
+// mesh does not take (polygons, relative indices) are refused although tinyobjloader reads them.
+#include "app/photogrammetry/obj_resource.h"
+
+#include "testing/captured_output.h"
+#include "testing/case_table.h"
+#include "testing/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tiny_obj_loader.h>
+
+namespace
+{
+using Vesk::Resource::ObjResource;
+
+struct ReferenceFile
+{
+    const char* what;
+    std::string obj;
+    bool accepted;
+    std::size_t materials; // what tinyobjloader finds in the material file beside the OBJ
+};
+
+const char* const kMaterials = "newmtl road\nKd 0.5 0.5 0.5\nmap_Kd road.png\n\n"
+                               "newmtl grass\nKd 0 1 0\nmap_Kd grass.png\n";
+
+std::vector<ReferenceFile> Files()
+{
+    const std::string square = "v 0 0 0\nv 2 0 0.5\nv 2 3 0.25\nv 0 3 1\nvt 0 0\nvt 1 0\nvt 1 0.75\nvt 0 1\n"
+                               "vn 0 0 1\nvn 0.1 0 0.99\n";
+    return {
+        {"triangles with texture and normals", square + "f 1/1/1 2/2/1 3/3/2\nf 1/1/1 3/3/2 4/4/1\n", true, 0},
+        {"missing normals", square + "f 1/1 2/2 3/3\nf 1/1 3/3 4/4\n", true, 0},
+        {"positions only, with groups", square + "o left\nf 1 2 3\ng right\nf 1 3 4\n", true, 0},
+        {"normals without texture", square + "f 1//1 2//2 3//1\n", true, 0},
+        {"several materials",
+         "mtllib scene.mtl\n" + square + "usemtl road\nf 1/1 2/2 3/3\nusemtl grass\nf 1/1 3/3 4/4\n", true, 2},
+        {"quads", square + "f 1/1 2/2 3/3 4/4\n", false, 0},
+        {"negative indices", square + "f -4/-4 -3/-3 -2/-2\n", false, 0},
+    };
+}
+
+TEST(ObjReferenceTest, ReadsLikeTinyObjLoaderWhereItAcceptsTheFile)
+{
+    TestSupport::TemporaryFolder folder("obj-reference");
+    folder.WriteFile("scene.mtl", kMaterials);
+    TestSupport::ForEachCase(
+        Files(),
+        [&](const ReferenceFile& file)
+        {
+            folder.WriteFile("scene.obj", file.obj);
+            tinyobj::ObjReaderConfig config;
+            config.triangulate = false;
+            config.mtl_search_path = folder.Path();
+            tinyobj::ObjReader reference;
+            ASSERT_TRUE(reference.ParseFromFile(folder.Path("scene.obj"), config)) << reference.Error();
+            EXPECT_EQ(reference.GetMaterials().size(), file.materials);
+
+            std::unique_ptr<ObjResource> mesh;
+            TestSupport::PrintedToStderr(
+                [&] { mesh.reset(ObjResource::CreateFromFile(Vesk::String(folder.Path("scene.obj").c_str()))); });
+            if (!file.accepted)
+            {
+                EXPECT_EQ(mesh, nullptr);
+                return;
+            }
+            ASSERT_NE(mesh, nullptr);
+            const tinyobj::attrib_t& attrib = reference.GetAttrib();
+            std::vector<tinyobj::index_t> corners;
+            for (const tinyobj::shape_t& shape : reference.GetShapes())
+            {
+                for (unsigned char count : shape.mesh.num_face_vertices)
+                {
+                    ASSERT_EQ(count, 3);
+                }
+                corners.insert(corners.end(), shape.mesh.indices.begin(), shape.mesh.indices.end());
+            }
+            ASSERT_EQ(static_cast<std::size_t>(mesh->GetNumberOfIndices(0)), corners.size());
+            const auto& vertices = mesh->GetVertices();
+            for (std::size_t k = 0; k < corners.size(); ++k)
+            {
+                SCOPED_TRACE(k);
+                const float* v = &vertices[static_cast<int>(mesh->GetIndices()[static_cast<int>(k)] * 8)];
+                const float* p = &attrib.vertices[3 * static_cast<std::size_t>(corners[k].vertex_index)];
+                EXPECT_EQ(v[0], p[0]);
+                EXPECT_EQ(v[1], p[2]);
+                EXPECT_EQ(v[2], -p[1]);
+                if (corners[k].texcoord_index >= 0)
+                {
+                    const float* t = &attrib.texcoords[2 * static_cast<std::size_t>(corners[k].texcoord_index)];
+                    EXPECT_EQ(v[3], t[0]);
+                    EXPECT_EQ(v[4], 1.0f - t[1]);
+                }
+                else
+                {
+                    EXPECT_EQ(v[3], 0.0f);
+                    EXPECT_EQ(v[4], 0.0f);
+                }
+            }
+        });
+}
+} // namespace
