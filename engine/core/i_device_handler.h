@@ -28,6 +28,18 @@ class IRawMouse;
 class ITouchScreen;
 class IVirtualMouse;
 
+namespace Output
+{
+class IDevice;
+}
+
+// The output device handler's typed lists in the order the host is offered their add and remove operations (its
+// tenth pair, list 8's place, is the screenshot controls' pair, which this handler keeps itself).
+// clang-format off
+#define VESK_CORE_OUTPUT_DEVICE_LISTS(X) \
+    X(5) X(1) X(7) X(2) X(3) X(4) X(9) X(10) X(12) X(6) X(11) X(13) X(14)
+// clang-format on
+
 class IDeviceHandler
 {
 public:
@@ -71,6 +83,21 @@ public:
     virtual Bool AddScreenshotControl(IScreenshotControl* control) = 0;
     // False when the control is not listed.
     virtual Bool RemoveScreenshotControl(IScreenshotControl* control) = 0;
+    // The host's output devices, kept by the output device handler (none of them owned): the add and remove
+    // operations of its typed lists and of its named devices, each as the output handler answers, and false, null
+    // or 0 before Init or without an output device handler.
+#define VESK_CORE_DECLARE_OUTPUT_LIST(N)                                                                               \
+    virtual Bool AddOutputDevice##N(Output::IDevice* device) = 0;                                                      \
+    virtual Bool RemoveOutputDevice##N(Output::IDevice* device) = 0;
+    VESK_CORE_OUTPUT_DEVICE_LISTS(VESK_CORE_DECLARE_OUTPUT_LIST)
+#undef VESK_CORE_DECLARE_OUTPUT_LIST
+    virtual Bool AddNamedDevice(const String& name, Output::IDevice* device) = 0;
+    virtual Bool AddNamedDevice(Output::IDevice* device) = 0;
+    virtual Bool RemoveNamedDevice(Output::IDevice* device) = 0;
+    virtual Output::IDevice* RemoveNamedDevice(const String& name) = 0;
+    virtual Output::IDevice* GetNamedDevice(UInt32 index) const = 0;
+    virtual Output::IDevice* GetNamedDevice(const String& name) const = 0;
+    virtual UInt32 GetNumberOfNamedDevices() const = 0;
     virtual Bool SetVideoInterface(IVideoInterface* videoInterface) = 0;
     virtual Bool SetAudioInterface(IAudioInterface* audioInterface) = 0;
     virtual Bool SetFileInterface(IFileInterface* fileInterface) = 0;

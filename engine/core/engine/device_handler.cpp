@@ -130,6 +130,53 @@ IScreenshotControl* DeviceHandler::GetScreenshotControl(UInt32 index) const
     return index < mScreenshotControls.size() ? mScreenshotControls[index] : nullptr;
 }
 
+#define VESK_CORE_FORWARD_OUTPUT_LIST(N)                                                                               \
+    Bool DeviceHandler::AddOutputDevice##N(Output::IDevice* device)                                                    \
+    {                                                                                                                  \
+        return mOutputDeviceHandler != nullptr && mOutputDeviceHandler->AddOutputDevice##N(device);                    \
+    }                                                                                                                  \
+    Bool DeviceHandler::RemoveOutputDevice##N(Output::IDevice* device)                                                 \
+    {                                                                                                                  \
+        return mOutputDeviceHandler != nullptr && mOutputDeviceHandler->RemoveOutputDevice##N(device);                 \
+    }
+VESK_CORE_OUTPUT_DEVICE_LISTS(VESK_CORE_FORWARD_OUTPUT_LIST)
+#undef VESK_CORE_FORWARD_OUTPUT_LIST
+
+Bool DeviceHandler::AddNamedDevice(const String& name, Output::IDevice* device)
+{
+    return mOutputDeviceHandler != nullptr && mOutputDeviceHandler->AddNamedDevice(name, device);
+}
+
+Bool DeviceHandler::AddNamedDevice(Output::IDevice* device)
+{
+    return mOutputDeviceHandler != nullptr && mOutputDeviceHandler->AddNamedDevice(device);
+}
+
+Bool DeviceHandler::RemoveNamedDevice(Output::IDevice* device)
+{
+    return mOutputDeviceHandler != nullptr && mOutputDeviceHandler->RemoveNamedDevice(device);
+}
+
+Output::IDevice* DeviceHandler::RemoveNamedDevice(const String& name)
+{
+    return mOutputDeviceHandler == nullptr ? nullptr : mOutputDeviceHandler->RemoveNamedDevice(name);
+}
+
+Output::IDevice* DeviceHandler::GetNamedDevice(UInt32 index) const
+{
+    return mOutputDeviceHandler == nullptr ? nullptr : mOutputDeviceHandler->GetNamedDevice(index);
+}
+
+Output::IDevice* DeviceHandler::GetNamedDevice(const String& name) const
+{
+    return mOutputDeviceHandler == nullptr ? nullptr : mOutputDeviceHandler->GetNamedDevice(name);
+}
+
+UInt32 DeviceHandler::GetNumberOfNamedDevices() const
+{
+    return mOutputDeviceHandler == nullptr ? 0 : mOutputDeviceHandler->GetNumberOfNamedDevices();
+}
+
 Bool DeviceHandler::SetVideoInterface(IVideoInterface* videoInterface)
 {
     mVideoInterface = videoInterface;

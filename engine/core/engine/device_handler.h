@@ -2,7 +2,7 @@
 // module's device handler and touchable handler and the output module's device handler through their factories
 // and initialises them; a module whose handler classes are not built into the program is left out with a debug
 // line, and the engine then runs without its devices. The screenshot controls are listed here, in the order they
-// were added. The host's input devices are made through it; the output devices' lists are not forwarded yet.
+// were added. The host's input devices are made through it and its output devices listed through it.
 #pragma once
 
 #include "engine/core/i_device_handler.h"
@@ -63,6 +63,18 @@ public:
     IVirtualMouse* GetVirtualMouse() override;
     Bool AddScreenshotControl(IScreenshotControl* control) override;
     Bool RemoveScreenshotControl(IScreenshotControl* control) override;
+#define VESK_CORE_OVERRIDE_OUTPUT_LIST(N)                                                                              \
+    Bool AddOutputDevice##N(Output::IDevice* device) override;                                                         \
+    Bool RemoveOutputDevice##N(Output::IDevice* device) override;
+    VESK_CORE_OUTPUT_DEVICE_LISTS(VESK_CORE_OVERRIDE_OUTPUT_LIST)
+#undef VESK_CORE_OVERRIDE_OUTPUT_LIST
+    Bool AddNamedDevice(const String& name, Output::IDevice* device) override;
+    Bool AddNamedDevice(Output::IDevice* device) override;
+    Bool RemoveNamedDevice(Output::IDevice* device) override;
+    Output::IDevice* RemoveNamedDevice(const String& name) override;
+    Output::IDevice* GetNamedDevice(UInt32 index) const override;
+    Output::IDevice* GetNamedDevice(const String& name) const override;
+    UInt32 GetNumberOfNamedDevices() const override;
     Bool SetVideoInterface(IVideoInterface* videoInterface) override;
     Bool SetAudioInterface(IAudioInterface* audioInterface) override;
     Bool SetFileInterface(IFileInterface* fileInterface) override;
@@ -76,13 +88,34 @@ public:
     // The app configuration changed: the input devices, then the output devices are told.
     void ConfigChanged(const IAppConfiguration* appConfiguration);
 
-    Input::IDeviceHandler* GetInputDeviceHandler() const { return mInputDeviceHandler; }
-    Input::ITouchableHandler* GetTouchableHandler() const { return mTouchableHandler; }
-    Output::IDeviceHandler* GetOutputDeviceHandler() const { return mOutputDeviceHandler; }
-    IVideoInterface* GetVideoInterface() const { return mVideoInterface; }
-    IAudioInterface* GetAudioInterface() const { return mAudioInterface; }
-    IFileInterface* GetFileInterface() const { return mFileInterface; }
-    UInt32 GetNumberOfScreenshotControls() const { return static_cast<UInt32>(mScreenshotControls.size()); }
+    Input::IDeviceHandler* GetInputDeviceHandler() const
+    {
+        return mInputDeviceHandler;
+    }
+    Input::ITouchableHandler* GetTouchableHandler() const
+    {
+        return mTouchableHandler;
+    }
+    Output::IDeviceHandler* GetOutputDeviceHandler() const
+    {
+        return mOutputDeviceHandler;
+    }
+    IVideoInterface* GetVideoInterface() const
+    {
+        return mVideoInterface;
+    }
+    IAudioInterface* GetAudioInterface() const
+    {
+        return mAudioInterface;
+    }
+    IFileInterface* GetFileInterface() const
+    {
+        return mFileInterface;
+    }
+    UInt32 GetNumberOfScreenshotControls() const
+    {
+        return static_cast<UInt32>(mScreenshotControls.size());
+    }
     // Null beyond the count.
     IScreenshotControl* GetScreenshotControl(UInt32 index) const;
 
