@@ -37,13 +37,13 @@ Bool MultiTimeline::SetUnit(UInt32 unit)
     return true;
 }
 
-Bool MultiTimeline::RequestStall()
+Bool MultiTimeline::SkipNextTimeStep()
 {
     for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
     {
         if (ITimeline* member = mMembers.Get(i); member != nullptr)
         {
-            member->RequestStall();
+            member->SkipNextTimeStep();
         }
     }
     return true;

@@ -207,6 +207,9 @@ protected:
     void MarkOutputMaskDirty() { mMasks[OUTPUT] |= TraversalMask::kRecompute; }
     void PropagateConfigChangedMask() { PropagateMask(CONFIG_CHANGED); }
     void PropagateLogicMask() { PropagateMask(LOGIC); }
+    // Adds need bits to the node's own logic mask at once, for a node that asks for logic passes between
+    // recomputations (a timeline that was started); PropagateLogicMask hands them to the parents.
+    void AddLogicMaskBits(UInt32 bits) { mMasks[LOGIC] |= bits; }
     void PropagateInputMask() { PropagateMask(INPUT); }
     void PropagateOutputMask() { PropagateMask(OUTPUT); }
     void PropagatePendingFlags(UInt32 flags);

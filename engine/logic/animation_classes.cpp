@@ -2,6 +2,7 @@
 
 #include "engine/logic/animation_time_controller.h"
 #include "engine/logic/node_link_controllers.h"
+#include "engine/logic/timeline_node.h"
 #include "engine/logic/wave_uniform_time_controller.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -16,6 +17,7 @@ Bool BindAnimationClasses()
         ClassTree::BindCreateFunction(ClassId::IndexedNodeLinkController, &IndexedNodeLinkController::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::ScalableNodeLinkController, &ScalableNodeLinkController::Create) &&
             bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Timeline, &Timeline::Create) && bound;
     return bound;
 }
 } // namespace Vesk::Graph

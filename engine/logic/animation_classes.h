@@ -1,5 +1,5 @@
-// Binds the create functions of the animation layer's controller classes to their class records, so that the graph
-// factory creates them by name. Programs call it once before the graph factory registers the records.
+// Binds the create functions of the animation layer's controller and node classes to their class records, so that
+// the graph factory creates them by name. Programs call it once before the graph factory registers the records.
 #pragma once
 
 #include "engine/base/types.h"

@@ -26,14 +26,13 @@ Bool StageTimeline::StartRun(Float startTime, Float endTime)
     {
         return false;
     }
-    VESK_PRINT_ERROR("Time line node \"%s\" cannot be run from %g to %g: time line nodes cannot be started yet",
-                     node->GetNodeInterface()->GetId().Begin(), static_cast<Double>(startTime),
-                     static_cast<Double>(endTime));
-    return false;
+    node->Start(startTime, endTime);
+    return true;
 }
 
 Bool StageTimeline::IsRunning() const
 {
-    return false;
+    const Graph::ITimeline* node = mTimeline.GetNode();
+    return node != nullptr && node->IsRunning();
 }
 } // namespace Vesk::Logic

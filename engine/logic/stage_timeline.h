@@ -1,8 +1,6 @@
-// Vesk::Logic::StageTimeline: the enter and leave times of a stage over a time line node of the graph.
-//
-// The graph's time line interface does not yet offer starting a run or asking whether one is running (the time
-// line node is not built): StartEnter and StartLeave report that and answer false, IsRunning answers false. A stage
-// can be given any other IStageTimeline (SetStageTimeline) meanwhile.
+// Vesk::Logic::StageTimeline: the enter and leave times of a stage over a time line node of the graph. Starting the
+// enter or leave run starts the node's clock from the run's start to its end time; the stage runs while the node's
+// clock does. Without a resolved node the starts answer false and the stage is not running.
 #pragma once
 
 #include "engine/graph/i_timeline.h"

@@ -4,7 +4,6 @@
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_timeline.h"
-#include "engine/logic/i_timeline_weight.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <bit>
@@ -37,12 +36,9 @@ struct TimelineInput
 TimelineInput InputOf(const ITimeline* timeline)
 {
     TimelineInput input;
-    if (const auto* weight = dynamic_cast<const ITimelineWeight*>(timeline))
-    {
-        input.groups = weight->GetTriggerGroups();
-        input.clipIndex = weight->GetClipIndex();
-        input.blendFactor = weight->GetBlendFactor();
-    }
+    input.groups = timeline->GetTriggerGroups();
+    input.clipIndex = timeline->GetClipIndex();
+    input.blendFactor = timeline->GetBlendFactor(0);
     return input;
 }
 
@@ -284,7 +280,7 @@ void TimeController::Gather(ITimeline* timeline, UInt32 first, UInt32 count, Gat
 {
     for (UInt32 i = first; i < first + count && gathered.count < kMaxGathered; ++i)
     {
-        const ITimeline* member = timeline->GetSubTimeline(i);
+        const ITimeline* member = timeline->GetTimeline(i);
         if (member == nullptr)
         {
             continue;
@@ -344,7 +340,7 @@ Bool TimeController::PreProcessLogic(IProcessLogicTracker* tracker)
             mLastTime = time;
             return Evaluate(0, time);
         }
-        const UInt32 n = timeline->GetNumberOfSubTimelines();
+        const UInt32 n = timeline->GetNumberOfTimelines();
         if (n == 0)
         {
             return true;
@@ -354,7 +350,7 @@ Bool TimeController::PreProcessLogic(IProcessLogicTracker* tracker)
             Gather(timeline, 0, n, gathered);
             return EvaluateGathered(gathered);
         }
-        const ITimeline* single = timeline->GetSubTimeline(0);
+        const ITimeline* single = timeline->GetTimeline(0);
         if (single == nullptr)
         {
             return true;
@@ -389,7 +385,7 @@ Bool TimeController::PreProcessLogic(IProcessLogicTracker* tracker)
         {
             continue;
         }
-        const UInt32 n = timeline->GetNumberOfSubTimelines();
+        const UInt32 n = timeline->GetNumberOfTimelines();
         Gather(timeline, 0, n == 1 ? 1 : n, gathered);
     }
     return EvaluateGathered(gathered);

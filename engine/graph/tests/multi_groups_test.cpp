@@ -16,25 +16,23 @@ namespace
 {
 using namespace Testing;
 
-// A timeline that counts the stall requests it receives.
-class CountingTimeline : public Node, public ITimeline
+// A timeline that counts the requests to skip its next time step.
+class CountingTimeline : public MultiTimeline
 {
 public:
-    using Node::Node;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
-    IEnums::AnimationState GetState() const override { return IEnums::AnimationState::RUNNING_FORWARD; }
-    Double GetCurrentTime() const override { return 1.0; }
-    UInt32 GetNumberOfSubTimelines() const override { return 1; }
-    ITimeline* GetSubTimeline(UInt32 index) override { return index == 0 ? this : nullptr; }
-    IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() override { return nullptr; }
-    const IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const override { return nullptr; }
-    Bool RequestStall() override
+    using MultiTimeline::MultiTimeline;
+    UInt32 GetNumberOfTimelines() const override { return 1; }
+    ITimeline* GetTimeline(UInt32) override { return this; }
+    Bool SkipNextTimeStep() override
     {
-        ++mStalls;
+        ++mSkips;
         return true;
     }
-    int mStalls = 0;
+    int mSkips = 0;
+
+protected:
+    // It stands alone: no members to resolve.
+    Bool InitSelf(IInitTracker* tracker) override { return Node::InitSelf(tracker); }
 };
 
 class MultiGroupsTest : public testing::Test
@@ -269,11 +267,11 @@ TEST_F(MultiGroupsTest, ATimelineGroupAnswersItsMembersAndBindsForItsChildren)
     }
     ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
     ITimeline* group = scene.Get<ITimeline>("group");
-    ASSERT_EQ(group->GetNumberOfSubTimelines(), 2u);
-    EXPECT_EQ(group->GetSubTimeline(1), second);
-    EXPECT_EQ(group->GetSubTimeline(2), nullptr);
-    EXPECT_TRUE(group->RequestStall());
-    EXPECT_EQ(first->mStalls + second->mStalls, 2) << "the request reaches every member";
+    ASSERT_EQ(group->GetNumberOfTimelines(), 2u);
+    EXPECT_EQ(group->GetTimeline(1), second);
+    EXPECT_EQ(group->GetTimeline(2), nullptr);
+    EXPECT_TRUE(group->SkipNextTimeStep());
+    EXPECT_EQ(first->mSkips + second->mSkips, 2) << "the request reaches every member";
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(seen, (std::vector<INode*>{scene.Find("group"), nullptr}));
 }

@@ -2,11 +2,14 @@
 // stops, the switch child that a stage shows, and the stage's own Init, DeInit and callback order.
 #include "engine/graph/i_switch.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/tick_clock.h"
+#include "engine/logic/animation_classes.h"
 #include "engine/logic/self_reference.h"
 #include "engine/logic/stage.h"
 #include "engine/logic/stage_processor.h"
 #include "engine/logic/stage_timeline.h"
 #include "engine/logic/tests/logic_test_support.h"
+#include "engine/logic/timeline_node.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
 
@@ -321,6 +324,55 @@ TEST_F(StageSwitchTest, AStageTimeLineOverANodeOfTheGraph)
     EXPECT_FALSE(timeline.StartEnter());
     EXPECT_FALSE(timeline.IsRunning());
     EXPECT_TRUE(timeline.ReleaseTimeline());
+}
+
+// A stage over a time line node of a graph: the enter run starts the node's clock, the stage enters while it runs
+// and is entered once the node reached the enter end time; the leave run goes on from there.
+TEST(StageTimelineNodeTest, TheStageFollowsATimeLineNodeOfTheGraph)
+{
+    Graph::BindAnimationClasses();
+    Graph::Testing::TickClock clock(0.5);
+    Graph::Testing::GraphEnvironment environment(nullptr, nullptr, &clock);
+    Graph::Testing::DescribedScene scene(environment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "n"}, Describe("Timeline", {"id", "t"}))));
+    ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+    auto* node = scene.Get<Graph::Timeline>("t");
+    StageFixture f;
+    f.state.SetGraphRoot(environment.mRoot.get());
+    ASSERT_TRUE(f.stage->SetTimeline(&f.state, String("/n/t"), 1.0f, 2.0f));
+    ASSERT_EQ(f.stage->GetStageTimeline()->GetTimelineNode(), node);
+    ASSERT_TRUE(f.Processor().Init(&f.state));
+    ASSERT_TRUE(f.processor->EnterStage(String("menu")));
+
+    // One logic tick: the stage processor, then the graph's logic pass.
+    auto tick = [&]
+    {
+        f.Processor().ProcessTick(&f.state);
+        ASSERT_TRUE(environment.RunFrame());
+        ++clock.mTicks;
+    };
+    tick();
+    EXPECT_EQ(f.stage->GetStageState(), kEntering);
+    EXPECT_TRUE(node->IsRunning());
+    EXPECT_EQ(0.0f, node->GetStartTime());
+    EXPECT_EQ(1.0f, node->GetEndTime());
+    EXPECT_EQ(0.5, node->GetCurrentTime());
+    tick();
+    EXPECT_TRUE(node->IsStopped()) << "reached the enter end time";
+    EXPECT_EQ(f.stage->GetStageState(), kEntering);
+    tick();
+    EXPECT_EQ(f.stage->GetStageState(), kEntered);
+    tick();
+    EXPECT_EQ(f.stage->GetStageState(), kActive);
+
+    ASSERT_TRUE(f.processor->LeaveStage(String("menu")));
+    tick();
+    EXPECT_EQ(f.stage->GetStageState(), kLeaving);
+    EXPECT_EQ(1.5, node->GetCurrentTime()) << "the leave run from 1 to 2";
+    tick();
+    tick();
+    EXPECT_EQ(f.stage->GetStageState(), kIdle);
+    EXPECT_TRUE(f.Processor().DeInit(&f.state));
 }
 } // namespace
 } // namespace Vesk::Testing

@@ -4,11 +4,11 @@
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
-#include "engine/graph/i_timeline.h"
 #include "engine/graph/i_tracker_result.h"
+#include "engine/graph/multi_timeline.h"
 #include "engine/graph/node.h"
-#include "engine/logic/i_timeline_weight.h"
 #include "engine/logic/time_controller.h"
+#include "engine/logic/timeline_node.h"
 #include "testing/case_table.h"
 #include "testing/vesk/graph_description.h"
 
@@ -57,52 +57,27 @@ private:
     Bool mResult;
 };
 
-// A timeline node with fixed answers; it is its own only sub-timeline.
-class FakeTimeline : public Graph::Node, public ITimeline, public Graph::ITimelineWeight
+// A timeline node standing at a time, with a clip index, blend factor and trigger groups.
+std::unique_ptr<Graph::Timeline> MakeTimeline(Double time, UInt32 clip = 0, Float blend = 1.0f,
+                                              UInt32 groups = 0xFFFFFFFFu)
+{
+    auto timeline = std::make_unique<Graph::Timeline>(nullptr);
+    timeline->SetCurrentTime(time);
+    timeline->SetClipIndex(clip);
+    timeline->SetBlendFactor(0, blend);
+    timeline->SetTriggerGroups(groups);
+    return timeline;
+}
+
+// A group of timelines that stands in for one, with members the test adds and removes.
+class TimelineGroup : public Graph::MultiTimeline
 {
 public:
-    FakeTimeline(Double time, UInt32 clip = 0, Float blend = 1.0f, UInt32 groups = 0xFFFFFFFFu)
-        : Node(nullptr), mTime(time), mClip(clip), mBlend(blend), mGroups(groups)
-    {
-    }
-    Graph::INode* GetNodeInterface() override { return this; }
-    const Graph::INode* GetNodeInterface() const override { return this; }
-    IEnums::AnimationState GetState() const override { return IEnums::AnimationState::RUNNING_FORWARD; }
-    Double GetCurrentTime() const override { return mTime; }
-    UInt32 GetNumberOfSubTimelines() const override { return 1; }
-    ITimeline* GetSubTimeline(UInt32 index) override { return index == 0 ? this : nullptr; }
-    Graph::IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() override { return nullptr; }
-    const Graph::IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const override { return nullptr; }
-    Bool RequestStall() override { return true; }
-    UInt32 GetTriggerGroups() const override { return mGroups; }
-    UInt32 GetClipIndex() const override { return mClip; }
-    Float GetBlendFactor() const override { return mBlend; }
+    TimelineGroup() : MultiTimeline(nullptr) {}
+    UInt32 GetNumberOfTimelines() const override { return static_cast<UInt32>(mMembers.size()); }
+    ITimeline* GetTimeline(UInt32 index) override { return index < mMembers.size() ? mMembers[index].get() : nullptr; }
 
-    Double mTime;
-    UInt32 mClip;
-    Float mBlend;
-    UInt32 mGroups;
-};
-
-// A group of timelines that stands in for one.
-class FakeTimelineGroup : public Graph::Node, public ITimeline
-{
-public:
-    FakeTimelineGroup() : Node(nullptr) {}
-    Graph::INode* GetNodeInterface() override { return this; }
-    const Graph::INode* GetNodeInterface() const override { return this; }
-    IEnums::AnimationState GetState() const override { return IEnums::AnimationState::RUNNING_FORWARD; }
-    Double GetCurrentTime() const override { return 0.0; }
-    UInt32 GetNumberOfSubTimelines() const override { return static_cast<UInt32>(mMembers.size()); }
-    ITimeline* GetSubTimeline(UInt32 index) override
-    {
-        return index < mMembers.size() ? mMembers[index].get() : nullptr;
-    }
-    Graph::IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() override { return nullptr; }
-    const Graph::IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const override { return nullptr; }
-    Bool RequestStall() override { return true; }
-
-    std::vector<std::unique_ptr<FakeTimeline>> mMembers;
+    std::vector<std::unique_ptr<Graph::Timeline>> mMembers;
 };
 
 class TimeControllerTest : public ::testing::Test
@@ -308,12 +283,12 @@ TEST_F(TimeControllerTest, StepsHandTheTimelinesToTheEvaluators)
             controller.SetResponseGroups(c.responseGroups);
             ASSERT_TRUE(controller.PreInit(nullptr));
 
-            std::vector<std::unique_ptr<FakeTimeline>> timelines;
+            std::vector<std::unique_ptr<Graph::Timeline>> timelines;
             Core::GraphProcessLogicTracker tracker(nullptr, nullptr, nullptr, nullptr);
             tracker.BeginTick();
             for (const Published& p : c.timelines)
             {
-                timelines.push_back(std::make_unique<FakeTimeline>(p.time, p.clip, p.blend, p.groups));
+                timelines.push_back(MakeTimeline(p.time, p.clip, p.blend, p.groups));
                 tracker.SetTimeline(timelines.back().get(), p.unit);
             }
             EXPECT_TRUE(controller.PreProcessLogic(&tracker));
@@ -326,10 +301,10 @@ TEST_F(TimeControllerTest, StepsHandTheTimelinesToTheEvaluators)
 
 TEST_F(TimeControllerTest, GroupsGatherAtMostSixtyFourAndTheCacheComparesOnlyWhatIsHanded)
 {
-    FakeTimelineGroup group;
+    TimelineGroup group;
     for (int i = 0; i < 3; ++i)
     {
-        group.mMembers.push_back(std::make_unique<FakeTimeline>(i, static_cast<UInt32>(i)));
+        group.mMembers.push_back(MakeTimeline(i, static_cast<UInt32>(i)));
     }
     ASSERT_TRUE(mController.PreInit(nullptr));
     mController.SetBlendFactorNormalizationEnabled(false);
@@ -343,7 +318,7 @@ TEST_F(TimeControllerTest, GroupsGatherAtMostSixtyFourAndTheCacheComparesOnlyWha
 
     for (int i = 2; i < 70; ++i)
     {
-        group.mMembers.push_back(std::make_unique<FakeTimeline>(i, static_cast<UInt32>(i)));
+        group.mMembers.push_back(MakeTimeline(i, static_cast<UInt32>(i)));
     }
     mCalls.clear();
     ASSERT_TRUE(Step());

@@ -6,60 +6,25 @@
 #pragma once
 
 #include "engine/core/i_clock.h"
-#include "engine/graph/i_timeline.h"
+#include "engine/graph/multi_timeline.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/tick_clock.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/physics/graph/physics_classes.h"
 #include "engine/physics/simulator.h"
 
 namespace Vesk::Graph::Testing
 {
-// A clock whose ticks last a fixed time and advance only when the test ticks.
-class TickClock : public Core::IClock
+// A timeline whose state and time the test sets: a timeline group (the graph's own timeline class below the
+// animation layer) with the answers of a single timeline.
+class TestTimeline : public MultiTimeline
 {
 public:
-    explicit TickClock(Double tickDuration) : mTickDuration(tickDuration) {}
-    void SetMaxDeltaTime(const System::Time&) override {}
-    System::Time GetMaxDeltaTime() const override { return System::Time(); }
-    void SetTimeScale(Double) override {}
-    Double GetTimeScale() const override { return 1.0; }
-    void SetSmoothingFactor(Double) override {}
-    Double GetSmoothingFactor() const override { return 0.0; }
-    void Start() override {}
-    void Stop() override {}
-    void Pause() override {}
-    void Continue() override {}
-    void SetFixedFrames(const System::Time&, UInt32) override {}
-    void Update() override {}
-    void ResetTotalTime() override {}
-    System::Time GetTotalTime() const override { return System::Time(); }
-    System::Time GetLastUpdateTime() const override { return System::Time(); }
-    UInt32 GetNumberOfTicks() const override { return 1; }
-    UInt32 GetFrameCount() const override { return mTicks; }
-    UInt32 GetTotalTickCount() const override { return mTicks; }
-    Double GetRealTotalSeconds() const override { return mTicks * mTickDuration; }
-    Double GetLogicTotalSeconds() const override { return mTicks * mTickDuration; }
-    Double GetFrameDeltaSeconds() const override { return mTickDuration; }
-    Double GetTickDuration() const override { return mTickDuration; }
-
-    UInt32 mTicks = 0;
-    Double mTickDuration;
-};
-
-// A timeline whose state and time the test sets.
-class TestTimeline : public Node, public ITimeline
-{
-public:
-    using Node::Node;
-    INode* GetNodeInterface() override { return this; }
-    const INode* GetNodeInterface() const override { return this; }
+    using MultiTimeline::MultiTimeline;
     IEnums::AnimationState GetState() const override { return mState; }
     Double GetCurrentTime() const override { return mTime; }
-    UInt32 GetNumberOfSubTimelines() const override { return 1; }
-    ITimeline* GetSubTimeline(UInt32 index) override { return index == 0 ? this : nullptr; }
-    IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() override { return nullptr; }
-    const IGenericNodeTarget<ITimeline>* GetTimelineNodeTarget() const override { return nullptr; }
-    Bool RequestStall() override { return true; }
+    UInt32 GetNumberOfTimelines() const override { return 1; }
+    ITimeline* GetTimeline(UInt32) override { return this; }
 
     IEnums::AnimationState mState = IEnums::AnimationState::RUNNING_FORWARD;
     Double mTime = 0.0;
