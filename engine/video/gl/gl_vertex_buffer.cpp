@@ -594,7 +594,24 @@ IObject* CreateVertexBuffer(IRenderer* renderer)
 {
     return new VertexBuffer(renderer);
 }
+
+IObject* CreateVertices(IRenderer* renderer)
+{
+    return new Vertices(renderer);
+}
 } // namespace
+
+const IObject::ClassInfo& Vertices::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::GlEs30::Vertices", &CreateVertices,
+                                  &GlEs20::Vertices::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+const IObject::ClassInfo& Vertices::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
 
 const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
 {

@@ -148,4 +148,14 @@ public:
 protected:
     Bool NeedsBufferObject() const override { return true; }
 };
+
+// The OpenGL ES 3.0 vertices: those of ES 2.0 under the ES 3.0 class name.
+class Vertices : public GlEs20::Vertices
+{
+public:
+    explicit Vertices(IRenderer* renderer) : GlEs20::Vertices(renderer) {}
+    // Record "Vesk::Video::GlEs30::Vertices", base "Vesk::Video::GlEs20::Vertices".
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override;
+};
 } // namespace Vesk::Video::GlEs30

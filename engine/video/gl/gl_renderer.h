@@ -1,0 +1,165 @@
+// Vesk::Video::GlEs20::Renderer and GlEs30::Renderer: the OpenGL back ends of the video layer, the ES 2.0 and the
+// ES 3.0 feature set on desktop GL. The renderer base owns the frame machinery; this class registers the GL object
+// classes, reads the capabilities and limits of the GL platform record into the engine's feature set at Start, owns
+// the state cache, the colour converter, the texture toucher, the frame-buffer format validator, the pool of shared
+// renderbuffers and the fixed-program branches, and draws each sorted list of items switching vertices, constants,
+// material, textures, lights and bones only where they differ from the previous item's.
+//
+// GlEs30::Renderer reports the ES 3.0 API and languages, registers the ES 3.0 classes of six kinds, turns client-side
+// arrays off and keeps one default vertex array bound from Start to Stop.
+//
+// Everything runs on the render thread, which owns the current GL context; the platform record (GlPlatform::Init)
+// must exist before Start.
+#pragma once
+
+#include "engine/core/video_factory.h"
+#include "engine/video/core/renderer.h"
+#include "engine/video/gl/gl_api.h"
+#include "engine/video/gl/gl_renderbuffer_pool.h"
+#include "engine/video/gl/gl_renderer_services.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vesk
+{
+class IVideoStream;
+} // namespace Vesk
+
+namespace Vesk::Video::GlEs20
+{
+class ColorConverter;
+class State;
+class TextureToucher;
+class Validator;
+
+class Renderer : public Video::Renderer, public IRendererServices
+{
+public:
+    static constexpr UInt32 kNumberOfObjectClasses = 16;
+    static constexpr UInt32 kMaxFixedProgramBranches = 32;
+
+    Renderer();
+    // Reports the renderbuffers still in use; deletes no GL object.
+    ~Renderer() override;
+
+    // Record "Vesk::Video::GlEs20::Renderer", base "Vesk::Video::Renderer".
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override;
+    // Makes the class one of the video factory's built-in classes.
+    static Bool BindBuiltInClass();
+    static Bool RegisterRendererClass(IFactoryRegistry& registry);
+    static Bool UnregisterRendererClass(IFactoryRegistry& registry);
+
+    IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::GLES20; }
+    UInt32 GetNumberOfShaderLanguages() const override { return 1; }
+    // GLSL_ES_120; UNDEFINED beyond.
+    IEnums::ShaderLanguage GetShaderLanguage(UInt32 index) const override;
+
+    // The base Init, then the owned objects and the object classes.
+    Bool Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatureSet* featureSet,
+              IVideoInterface* videoInterface, UInt32 width, UInt32 height) override;
+    Bool DeInit() override;
+    // The base Start, the features, then the validator, the colour converter and the texture toucher.
+    Bool Start() override;
+    // De-initialises and destroys the branches, the toucher and the converter, then the base Stop.
+    Bool Stop() override;
+    // The state cache's reset, then the base's swap of the frame contexts.
+    Bool EndSubmission() override;
+    // The frame time for the programs, the base's walk of the frame, then the state cache's reset.
+    Bool BeginRendering(Bool manualSuspension) override;
+    Bool ValidateFrameBufferFormat(IEnums::PixelFormat& colorFormat, IEnums::DepthBufferFormat& depthFormat,
+                                   IEnums::StencilBufferFormat& stencilFormat) override;
+    Bool Validate() override { return true; }
+    Bool CaptureScreenshot() override { return true; }
+    Video::State* GetState() override;
+
+    // Reads the window into level 0 of an R8_G8_B8_A8 stream: PORTRAIT_1 (ROTATE_0) top row first, PORTRAIT_2
+    // (ROTATE_180) rows bottom-up with mirrored pixels, the other orientations turned by a quarter. False for another
+    // format, a level without pixel memory or a size that does not fit the orientation.
+    Bool GetScreenshot(IVideoStream* stream, IEnums::Orientation orientation);
+
+    // ---- IRendererServices
+    ColorConverter* GetColorConverter() const override { return mColorConverter.get(); }
+    TextureToucher* GetTextureToucher() const override { return mTextureToucher.get(); }
+    Validator* GetValidator() const { return mValidator.get(); }
+    Bool AcquireColorRenderbuffers(UInt32 count, UInt32* names, SInt32 width, SInt32 height,
+                                   IEnums::ColorBufferFormat format, UInt32 samples, Bool exclusive) override;
+    Bool AcquireDepthRenderbuffers(UInt32 count, UInt32* names, SInt32 width, SInt32 height,
+                                   IEnums::DepthBufferFormat format, UInt32 samples, Bool exclusive) override;
+    Bool AcquireStencilRenderbuffers(UInt32 count, UInt32* names, SInt32 width, SInt32 height,
+                                     IEnums::StencilBufferFormat format, UInt32 samples, Bool exclusive) override;
+    Bool ReleaseRenderbuffers(UInt32 count, UInt32* names) override;
+    // False, keeping the first, for a key that holds a branch already.
+    Bool SetFixedProgramBranch(UInt32 key, FixedProgramBranch* branch) override;
+    FixedProgramBranch* GetFixedProgramBranch(UInt32 key) const override;
+
+    const RenderbufferPool& GetRenderbufferPool() const { return mRenderbuffers; }
+
+    // Public for the drawing tests: the viewport with the size the programs read, the light-stage scissor, and the
+    // drawing of one sorted list.
+    void SetViewport(UInt32 x, UInt32 y, UInt32 width, UInt32 height) override;
+    void ApplyLightStage(LightStageItem* item) override;
+    void DrawItems(ItemState* const* items, UInt32 count) override;
+
+protected:
+    // The records of the classes Init registers, in order.
+    virtual void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const;
+    // The owned objects of this flavour.
+    virtual void CreateOwnedObjects(IVideoInterface* videoInterface);
+    void DeclareFeatures();
+
+    std::unique_ptr<ColorConverter> mColorConverter;
+    std::unique_ptr<TextureToucher> mTextureToucher;
+    std::unique_ptr<Validator> mValidator;
+    std::unique_ptr<State> mState;
+
+private:
+    void ApplyTextures(const Frame::TextureSet* set);
+    void ApplyLights(const Frame::LightSet* set);
+
+    IEngine* mEngine = nullptr;
+    IVertices* mAppliedVertices = nullptr;
+    IConstants* mAppliedConstants = nullptr;
+    IMaterial* mAppliedMaterial = nullptr;
+    const Frame::TextureSet* mAppliedTextures = nullptr;
+    const Frame::LightSet* mAppliedLights = nullptr;
+    const Frame::BoneSet* mAppliedBones = nullptr;
+    std::vector<FixedProgramBranch*> mBranches;
+    RenderbufferPool mRenderbuffers{this};
+};
+} // namespace Vesk::Video::GlEs20
+
+namespace Vesk::Video::GlEs30
+{
+class Renderer : public GlEs20::Renderer
+{
+public:
+    Renderer() = default;
+
+    // Record "Vesk::Video::GlEs30::Renderer", base "Vesk::Video::GlEs20::Renderer".
+    static const ClassInfo& GetStaticClassInfo();
+    const ClassInfo& GetClassInfo() const override;
+    static Bool BindBuiltInClass();
+    static Bool RegisterRendererClass(IFactoryRegistry& registry);
+    static Bool UnregisterRendererClass(IFactoryRegistry& registry);
+
+    IEnums::VideoApi GetVideoApi() const override { return IEnums::VideoApi::GLES30; }
+    UInt32 GetNumberOfShaderLanguages() const override { return 2; }
+    // GLSL_ES_300, GLSL_ES_120; UNDEFINED beyond.
+    IEnums::ShaderLanguage GetShaderLanguage(UInt32 index) const override;
+
+    // The ES 2.0 Start, client-side arrays marked unsupported, and the default vertex array made and bound.
+    Bool Start() override;
+    // Deletes the default vertex array, then the ES 2.0 Stop.
+    Bool Stop() override;
+    GLuint GetDefaultVertexArray() const { return mDefaultVertexArray; }
+
+protected:
+    void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const override;
+    void CreateOwnedObjects(IVideoInterface* videoInterface) override;
+
+private:
+    GLuint mDefaultVertexArray = 0;
+};
+} // namespace Vesk::Video::GlEs30
