@@ -3,6 +3,7 @@
 #include "engine/logic/animation_time_controller.h"
 #include "engine/logic/node_link_controllers.h"
 #include "engine/logic/timeline_node.h"
+#include "engine/logic/variable.h"
 #include "engine/logic/wave_uniform_time_controller.h"
 #include "engine/reflection/graph_class_tree.h"
 
@@ -18,6 +19,7 @@ Bool BindAnimationClasses()
     bound = ClassTree::BindCreateFunction(ClassId::ScalableNodeLinkController, &ScalableNodeLinkController::Create) &&
             bound;
     bound = ClassTree::BindCreateFunction(ClassId::Timeline, &Timeline::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Variable, &Variable::Create) && bound;
     return bound;
 }
 } // namespace Vesk::Graph

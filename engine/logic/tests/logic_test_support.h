@@ -2,6 +2,7 @@
 // into one log, so a test can compare the exact order of the calls of a tick.
 #pragma once
 
+#include "engine/logic/animation_classes.h"
 #include "engine/logic/i_app_processor.h"
 #include "engine/logic/i_stepable.h"
 #include "engine/logic/processor.h"
@@ -13,6 +14,13 @@
 namespace Vesk::Testing
 {
 using CallLog = std::vector<std::string>;
+
+// Binds the animation layer's classes; a fixture's first member, so that they are bound before its graph factory
+// registers the class records.
+struct AnimationClassesBound
+{
+    AnimationClassesBound() { Graph::BindAnimationClasses(); }
+};
 
 inline Logic::State MakeBareState()
 {

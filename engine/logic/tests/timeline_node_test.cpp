@@ -4,7 +4,7 @@
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/tick_clock.h"
-#include "engine/logic/animation_classes.h"
+#include "engine/logic/tests/logic_test_support.h"
 #include "engine/logic/timeline_node.h"
 #include "engine/resource/animation_writer.h"
 #include "engine/resource/native_animation.h"
@@ -24,12 +24,6 @@ namespace
 using Graph::Timeline;
 using Graph::Testing::Describe;
 using State = IEnums::AnimationState;
-
-// Binds the animation classes before the graph factory of the fixture registers the class records.
-struct AnimationClassesBound
-{
-    AnimationClassesBound() { Graph::BindAnimationClasses(); }
-};
 
 // An animation with the clips "intro" (index 0, 1 to 3) and "loop" (index 1, 4 to 6).
 std::unique_ptr<Resource::IObject> MakeClipAnimation()
