@@ -1,5 +1,11 @@
-// The logic device handler's text edit and key codes over a scripted list of typed characters, and the facade
-// without devices.
+// The logic device handler's text edit and key codes over a scripted list of typed characters, the facade without
+// devices, and its forwards to the devices of a real input device handler fed through their platform interfaces.
+#include "engine/input/device_handler.h"
+#include "engine/input/i_game_controller.h"
+#include "engine/input/i_key_devices.h"
+#include "engine/input/i_pointer_devices.h"
+#include "engine/input/i_sensor_devices.h"
+#include "engine/input/output_device_handler.h"
 #include "engine/logic/device_handler.h"
 #include "testing/case_table.h"
 
@@ -156,6 +162,223 @@ TEST(DeviceHandlerTest, WithoutDevicesEveryFamilyIsNeutral)
     EXPECT_FALSE(handler.EditText(text, 0, true, nullptr, String()));
     EXPECT_FALSE(handler.IsOutputControl1Available());
     EXPECT_EQ(handler.GetInputDeviceHandler(), nullptr);
+    EXPECT_EQ(handler.GetVirtualMouse(), nullptr);
+    Float x = 7.0f;
+    Float y = 8.0f;
+    EXPECT_FALSE(handler.IsMouseAvailable());
+    EXPECT_FALSE(handler.GetMousePosition(x, y));
+    EXPECT_FALSE(handler.GetRawMouseDelta(x, y));
+    EXPECT_FALSE(handler.GetTouchPosition(0, x, y));
+    EXPECT_EQ(x, 7.0f) << "out values untouched";
+    EXPECT_EQ(y, 8.0f);
+    EXPECT_EQ(handler.GetGameControllerPlayerIndex(0), -1);
+    EXPECT_EQ(handler.GetLocationExtraValue1(), -1.0);
+    EXPECT_EQ(handler.GetGeoLocation().GetRadius(), Input::GeoLocation::kEarthRadius);
+    EXPECT_EQ(handler.GetAccelerationVector().x, 0.0);
+    EXPECT_EQ(handler.GetGameControllerMapping(0).Get(), nullptr);
+}
+
+// The engine's input and output device handlers with devices made through the host's platform interfaces.
+class LogicDeviceForwardsTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(mInput.Init(nullptr)); }
+    void TearDown() override { mInput.DeInit(); }
+
+    Input::DeviceHandler mInput;
+    Output::DeviceHandler mOutput{nullptr};
+    const String mName{"BuiltIn"};
+};
+
+TEST_F(LogicDeviceForwardsTest, TheFirstDeviceOfEachKindAtInitAnswers)
+{
+    IAccelerometer* accelerometer = mInput.CreateAccelerometer(mName);
+    IGyroscope* gyroscope = mInput.CreateGyroscope(mName);
+    IHeading* heading = mInput.CreateHeading(mName);
+    IKeyboard* keyboard = mInput.CreateKeyboard(mName);
+    IMotion* motion = mInput.CreateMotion(mName);
+    IMouse* mouse = mInput.CreateMouse(mName);
+    IMouse* secondMouse = mInput.CreateMouse(mName);
+    IOrientation* orientation = mInput.CreateOrientation(mName);
+    IRawButton* buttons = mInput.CreateRawButton(mName);
+    IRawKeyboard* keys = mInput.CreateRawKeyboard(mName);
+    IRawMouse* rawMouse = mInput.CreateRawMouse(mName);
+    Logic::DeviceHandler handler(&mInput, &mOutput);
+    ASSERT_TRUE(handler.Init());
+    EXPECT_FALSE(handler.IsLocationAvailable()) << "no location device";
+    ILocation* lateLocation = mInput.CreateLocation(mName);
+    ASSERT_NE(lateLocation, nullptr);
+    EXPECT_FALSE(handler.IsLocationAvailable()) << "made after Init";
+
+    accelerometer->SetAcceleration(1.0f, 2.0f, 3.0f);
+    gyroscope->SetRotationRate(4.0f, 5.0f, 6.0f);
+    heading->SetHeading(7.0, 8.0, 9.0, 90.0, 45.0);
+    keyboard->AddKey(String("a"));
+    keyboard->AddKey(String("\xC3\xA4"));
+    motion->SetMotionEvent(IMotion::kBegan);
+    mouse->SetMouseEvent(IMouse::kButtonDown, 1, 0.25f, 1.5f);
+    secondMouse->SetMouseEvent(IMouse::kButtonDown, 0, -0.5f, -0.5f);
+    orientation->SetOrientationValue(3);
+    buttons->SetRawButtonEvent(IRawButton::kButtonDown, 4);
+    keys->SetRawKeyEvent(IRawKeyboard::kKeyDown, 30);
+    rawMouse->SetRawMouseEvent(IRawMouse::kMotion, 3, -2);
+    rawMouse->SetRawMouseEvent(IRawMouse::kWheel, 0, 1);
+    mInput.Update();
+
+    EXPECT_TRUE(handler.IsAccelerometerAvailable());
+    EXPECT_EQ(handler.GetAccelerationY(), 2.0f);
+    EXPECT_EQ(handler.GetAccelerationVector().z, 3.0);
+    EXPECT_EQ(handler.GetRotationRateX(), 4.0f);
+    EXPECT_EQ(handler.GetRotationRateVector().y, 5.0);
+    EXPECT_EQ(handler.GetHeadingZ(), 9.0);
+    EXPECT_EQ(handler.GetHeadingAngle(), 90.0);
+    EXPECT_EQ(handler.GetSecondHeadingAngle(), 45.0);
+    EXPECT_EQ(handler.GetHeadingVector().x, 7.0);
+    EXPECT_EQ(handler.GetNumberOfTypedCharacters(), 2u);
+    EXPECT_EQ(handler.GetTypedCharacter(1), String("\xC3\xA4"));
+    EXPECT_EQ(handler.GetTypedCharacter(2).GetLength(), 0);
+    String text("x");
+    EXPECT_TRUE(handler.EditText(text, 0, false, nullptr, String()));
+    EXPECT_EQ(text, String("xa\xC3\xA4")) << "the text edit reads the real keyboard";
+    EXPECT_TRUE(handler.IsMotionActive());
+    EXPECT_FALSE(handler.HasMotionEnded());
+    Float x = 0.0f;
+    Float y = 0.0f;
+    ASSERT_TRUE(handler.GetMousePosition(x, y));
+    EXPECT_EQ(x, 0.25f) << "the first mouse";
+    EXPECT_EQ(y, 1.0f) << "clamped";
+    EXPECT_TRUE(handler.IsMousePositionInsideX());
+    EXPECT_FALSE(handler.IsMousePositionInsideY());
+    EXPECT_FALSE(handler.IsMousePositionInside());
+    EXPECT_TRUE(handler.HasMousePositionChanged());
+    EXPECT_TRUE(handler.IsMouseButtonDown(1));
+    EXPECT_TRUE(handler.WasMouseButtonPressed(1));
+    EXPECT_FALSE(handler.IsMouseButtonDown(0)) << "the second mouse's button";
+    EXPECT_EQ(handler.GetOrientationValue(), 3);
+    EXPECT_TRUE(handler.IsRawButtonDown(4));
+    EXPECT_TRUE(handler.WasRawButtonPressed(4));
+    EXPECT_FALSE(handler.WasRawButtonReleased(4));
+    EXPECT_TRUE(handler.IsRawKeyDown(30));
+    EXPECT_TRUE(handler.WasRawKeyPressed(30));
+    ASSERT_TRUE(handler.GetRawMouseDelta(x, y));
+    EXPECT_EQ(x, 3.0f);
+    EXPECT_EQ(y, -2.0f);
+    ASSERT_TRUE(handler.GetRawMouseWheelDelta(x, y));
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_EQ(handler.GetVirtualMouse(), mInput.GetVirtualMouse());
+    EXPECT_FALSE(handler.IsOutputControl1Available()) << "output controls' operations are unknown here";
+
+    keys->SetRawKeyEvent(IRawKeyboard::kKeyUp, 30);
+    mInput.Update();
+    EXPECT_FALSE(handler.IsRawKeyDown(30));
+    EXPECT_TRUE(handler.WasRawKeyReleased(30));
+    EXPECT_EQ(handler.GetNumberOfTypedCharacters(), 0u) << "nothing typed in this step";
+}
+
+TEST_F(LogicDeviceForwardsTest, WithoutAnOutputHandlerInitFailsButKeepsTheInputDevices)
+{
+    IRawKeyboard* keys = mInput.CreateRawKeyboard(mName);
+    Logic::DeviceHandler handler(&mInput, nullptr);
+    EXPECT_FALSE(handler.Init());
+    keys->SetRawKeyEvent(IRawKeyboard::kKeyDown, 12);
+    mInput.Update();
+    EXPECT_TRUE(handler.IsRawKeyDown(12));
+}
+
+TEST_F(LogicDeviceForwardsTest, ALocationIsHandedOnlyWhileItsAccuracyValuesAreNotNegative)
+{
+    ILocation* location = mInput.CreateLocation(mName);
+    Logic::DeviceHandler handler(&mInput, &mOutput);
+    ASSERT_TRUE(handler.Init());
+    struct Case
+    {
+        const char* what;
+        Double extra2, extra3;
+        Double latitude;
+    };
+    const Case cases[] = {
+        {"both at least 0", 0.0, 5.0, 48.5},
+        {"second negative", -1.0, 5.0, 0.0},
+        {"third negative", 3.0, -0.5, 0.0},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 location->SetLocation(48.5, 9.25, 300.0, 1.5, c.extra2, c.extra3);
+                                 location->SetExtraNumber(4);
+                                 mInput.Update();
+                                 EXPECT_EQ(handler.GetLatitude(), 48.5);
+                                 EXPECT_EQ(handler.GetAltitude(), 300.0);
+                                 EXPECT_EQ(handler.GetGeoLocation().GetLatitude(), c.latitude);
+                                 EXPECT_EQ(handler.GetGeoLocation().GetRadius(), Input::GeoLocation::kEarthRadius);
+                                 EXPECT_EQ(handler.GetLocationExtraValue1(), 1.5);
+                                 EXPECT_EQ(handler.GetLocationExtraValue3(), c.extra3);
+                                 EXPECT_EQ(handler.GetLocationExtraNumber(), 4);
+                             });
+}
+
+TEST_F(LogicDeviceForwardsTest, GameControllersAndTouchScreensAreLookedUpByIndexAtEveryCall)
+{
+    Logic::DeviceHandler handler(&mInput, &mOutput);
+    ASSERT_TRUE(handler.Init());
+    IGameController* pad = mInput.CreateGameController(mName);
+    ITouchScreen* first = mInput.CreateTouchScreen(mName);
+    ITouchScreen* second = mInput.CreateTouchScreen(mName);
+    using Button = IEnums::GameControllerButton;
+    using Control = IEnums::GameControllerControl;
+    const auto a = static_cast<UInt32>(Button::A);
+    const auto stick = static_cast<UInt32>(Control::LEFT_STICK);
+    Array<SInt32> buttonList;
+    buttonList.Add(static_cast<SInt32>(Button::A));
+    Array<SInt32> controlList;
+    controlList.Add(static_cast<SInt32>(Control::LEFT_STICK));
+    controlList.Add(static_cast<SInt32>(Control::VIBRATE_LOW));
+    pad->SetAvailableButtonsAndControls(buttonList, controlList);
+    pad->SetPlayerIndex(1);
+    pad->SetInfo(GameControllerInfo{7, 9, String("Pad"), String("usb-1")});
+    pad->SetButton(a, true);
+    pad->SetAxis(1, 0.5f);
+    second->SetTouchEvent(ITouchScreen::kTouchDown, 0.5f, -0.25f);
+    mInput.Update();
+
+    EXPECT_EQ(handler.GetNumberOfGameControllers(), 1u);
+    EXPECT_TRUE(handler.IsGameControllerConnected(0));
+    EXPECT_EQ(handler.GetGameControllerPlayerIndex(0), 1);
+    EXPECT_EQ(handler.GetGameControllerPlayerIndex(1), -1) << "no second controller";
+    GameControllerInfo info;
+    ASSERT_TRUE(handler.GetGameControllerInfo(0, info));
+    EXPECT_EQ(info.secondNumber, 9);
+    EXPECT_EQ(info.firstText, String("Pad"));
+    EXPECT_FALSE(handler.GetGameControllerInfo(1, info));
+    EXPECT_TRUE(handler.IsGameControllerButtonAvailable(0, a));
+    EXPECT_TRUE(handler.IsGameControllerButtonDown(0, a));
+    EXPECT_TRUE(handler.WasGameControllerButtonPressed(0, a));
+    EXPECT_TRUE(handler.IsGameControllerControlAvailable(0, stick));
+    Float x = 0.0f;
+    Float y = 0.0f;
+    ASSERT_TRUE(handler.GetGameControllerStickValues(0, x, y, stick));
+    EXPECT_EQ(x, 0.5f);
+    EXPECT_TRUE(handler.SetGameControllerVibration(0, 0.75f, static_cast<UInt32>(Control::VIBRATE_LOW)));
+    Float vibration = 0.0f;
+    EXPECT_TRUE(pad->PollVibration(vibration, static_cast<UInt32>(Control::VIBRATE_LOW)));
+    EXPECT_EQ(vibration, 0.75f) << "the platform polls what logic set";
+    EXPECT_FALSE(handler.SetGameControllerVibration(1, 0.75f, static_cast<UInt32>(Control::VIBRATE_LOW)));
+    EXPECT_EQ(handler.GetGameControllerMapping(0).Get(), nullptr) << "until the platform asks for one";
+    const SharedPointer<IGameControllerMapping> mapping = pad->GetMapping();
+    EXPECT_EQ(handler.GetGameControllerMapping(0).Get(), mapping.Get());
+
+    EXPECT_EQ(handler.GetNumberOfTouchScreens(), 2u);
+    EXPECT_FALSE(handler.IsTouchDown(0));
+    EXPECT_TRUE(handler.IsTouchDown(1)) << "a touch screen made after Init";
+    EXPECT_TRUE(handler.WasTouchPressed(1));
+    EXPECT_TRUE(handler.HasTouchPositionChanged(1));
+    ASSERT_TRUE(handler.GetTouchPosition(1, x, y));
+    EXPECT_EQ(x, 0.5f);
+    EXPECT_EQ(y, -0.25f);
+    EXPECT_FALSE(handler.IsTouchDown(2));
+    first->SetTouchEvent(ITouchScreen::kCancel, 0.0f, 0.0f);
+    mInput.Update();
+    EXPECT_TRUE(handler.IsTouchCancelled(0));
 }
 } // namespace
 } // namespace Vesk::Testing
