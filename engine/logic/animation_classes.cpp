@@ -1,6 +1,7 @@
 #include "engine/logic/animation_classes.h"
 
 #include "engine/logic/animation_time_controller.h"
+#include "engine/logic/clip.h"
 #include "engine/logic/node_link_controllers.h"
 #include "engine/logic/timeline_node.h"
 #include "engine/logic/variable.h"
@@ -20,6 +21,7 @@ Bool BindAnimationClasses()
             bound;
     bound = ClassTree::BindCreateFunction(ClassId::Timeline, &Timeline::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Variable, &Variable::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Clip, &Clip::Create) && bound;
     return bound;
 }
 } // namespace Vesk::Graph

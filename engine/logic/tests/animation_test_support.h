@@ -64,7 +64,7 @@ class AnimatedNode : public Graph::Node,
                      public Graph::IScalable
 {
 public:
-    AnimatedNode() : Node(nullptr) {}
+    explicit AnimatedNode(const Graph::IFactory* factory = nullptr) : Node(factory) {}
 
     Bool SetColor(UInt32 index, const Color& color) override
     {
