@@ -1,0 +1,148 @@
+// What the tests of the engine host share: a test application that runs the null renderer with the logic inside
+// BeginFrame, a view that records messages, a parent window, and a fixture with a started host on a virtual clock.
+// Without an EGL device the fixture's tests are skipped.
+#pragma once
+
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/c3d_vesk_video_interface.h"
+#include "app/view3d/i_view.h"
+#include "engine/core/app_base.h"
+#include "engine/core/i_engine_configuration.h"
+#include "platform/egl/egl_context.h"
+#include "testing/vesk/virtual_clock.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace HostTest
+{
+using Vesk::UInt32;
+using Vesk::UInt8;
+
+// The application a test host starts: the null renderer draws nothing, so the frame buffer shows what the video
+// interface's activation cleared and what a test draws itself; the logic runs inside BeginFrame.
+class HostTestApp final : public Vesk::App::AppBase
+{
+public:
+    Vesk::Bool Configure(Vesk::IEngineConfiguration* engineConfiguration, Vesk::IFileInterface*) override
+    {
+        mConfigured = engineConfiguration;
+        mVideoApiSetByHost = engineConfiguration->GetVideoApi();
+        mVerticalSyncSetByHost = engineConfiguration->GetVerticalSync();
+        engineConfiguration->SetVideoApi(Vesk::IEnums::VideoApi::DUMMY);
+        engineConfiguration->SetLogicThreadMode(Vesk::IEnums::RunLoopMode::SEQUENTIAL);
+        return true;
+    }
+    Vesk::Bool Init(const Vesk::IAppState*) override
+    {
+        ++mInits;
+        return true;
+    }
+    Vesk::Bool DeInit(const Vesk::IAppState*) override
+    {
+        ++mDeInits;
+        return true;
+    }
+
+    Vesk::IEngineConfiguration* mConfigured = nullptr;
+    Vesk::IEnums::VideoApi mVideoApiSetByHost = Vesk::IEnums::VideoApi::DEFAULT;
+    Vesk::Bool mVerticalSyncSetByHost = true;
+    int mInits = 0;
+    int mDeInits = 0;
+};
+
+// A view that records the messages it sees and answers with a set result; it can also throw.
+class RecordingView final : public IView
+{
+public:
+    bool OnWindowMessage(HWND, UINT message, WPARAM, LPARAM) override
+    {
+        mMessages.push_back(message);
+        if (mThrow)
+        {
+            throw std::runtime_error("view failed");
+        }
+        return mHandles;
+    }
+
+    std::vector<UINT> mMessages;
+    bool mHandles = false;
+    bool mThrow = false;
+};
+
+inline LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+inline HWND MakeParentWindow()
+{
+    static const bool registered = []
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = &ParentProc;
+        windowClass.lpszClassName = "HostTestParent";
+        return RegisterClassA(&windowClass) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    return CreateWindowExA(0, "HostTestParent", "3D", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                           nullptr, nullptr, nullptr);
+}
+
+inline std::array<UInt8, 4> PixelAt(const UInt8* data, UInt32 pitch, UInt32 x, UInt32 y)
+{
+    const UInt8* p = data + static_cast<std::size_t>(y) * pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+inline const std::array<UInt8, 4> kRedBgrx{0, 0, 255, 255};
+
+class C3dVeskTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
+        {
+            GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+        }
+        mParent = MakeParentWindow();
+        ASSERT_NE(mParent, nullptr);
+        mHost = std::make_unique<C3D_Vesk>(&mView, &mApp);
+        ASSERT_TRUE(mHost->Init(nullptr, mParent));
+        mHost->GetVideoInterface()->SetLostDeviceWait(0);
+    }
+
+    void TearDown() override
+    {
+        if (mHost != nullptr)
+        {
+            EXPECT_TRUE(mHost->DeInit());
+        }
+        if (mParent != nullptr)
+        {
+            DestroyWindow(mParent);
+        }
+    }
+
+    // Clears the frame buffer to a colour as the renderer would, bypassing the engine.
+    void Paint(float red, float green, float blue)
+    {
+        ASSERT_TRUE(mHost->GetVideoInterface()->ActivateRenderContext());
+        glClearColor(red, green, blue, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    Vesk::Testing::VirtualClock mClock;
+    HostTestApp mApp;
+    RecordingView mView;
+    HWND mParent = nullptr;
+    std::unique_ptr<C3D_Vesk> mHost;
+};
+
+} // namespace HostTest
