@@ -39,6 +39,55 @@ const std::map<std::string, int>& AnswerWords()
     };
     return words;
 }
+
+// Mouse buttons by name: the index the Step keeps (0 left, 1 right, 2 middle).
+const std::map<std::string, int>& ButtonWords()
+{
+    static const std::map<std::string, int> words = {{"left", 0}, {"right", 1}, {"middle", 2}};
+    return words;
+}
+
+// Reads "<a> <b> ..." as whole numbers; false unless there are exactly as many as asked.
+bool ParseNumbers(const std::string& text, std::initializer_list<long long*> values)
+{
+    std::istringstream in(text);
+    std::string word;
+    for (long long* value : values)
+    {
+        if (!(in >> word) || !ParseNumber(word, *value))
+        {
+            return false;
+        }
+    }
+    return !(in >> word);
+}
+
+// A client point: pixels a window may have.
+bool IsCoordinate(long long value)
+{
+    return value >= -32768 && value <= 32767;
+}
+
+// The key of a key step: a name or a virtual key number, with its scan code where the name gives one.
+bool ParseKey(const std::string& text, CDesktopScript::Step& step)
+{
+    constexpr int kCtrlScanCode = 29;
+    constexpr int kSpaceScanCode = 57;
+    if (text == "ctrl" || text == "rctrl")
+    {
+        step.number = VK_CONTROL;
+        step.scanCode = kCtrlScanCode;
+        step.extended = text == "rctrl";
+        return true;
+    }
+    if (text == "space")
+    {
+        step.number = VK_SPACE;
+        step.scanCode = kSpaceScanCode;
+        return true;
+    }
+    return ParseNumber(text, step.number) && step.number >= 1 && step.number <= 254;
+}
 } // namespace
 
 bool CDesktopScript::Parse(const std::string& text, std::string* error)
@@ -108,6 +157,46 @@ bool CDesktopScript::Parse(const std::string& text, std::string* error)
         else if (word == "busy" && rest.empty())
         {
             step.op = Op::Busy;
+        }
+        else if (word == "press" || word == "release")
+        {
+            step.op = word == "press" ? Op::Press : Op::Release;
+            const size_t end = rest.find_first_of(" \t");
+            const auto button = ButtonWords().find(rest.substr(0, end));
+            long long x = 0;
+            long long y = 0;
+            if (button == ButtonWords().end() || end == std::string::npos ||
+                !ParseNumbers(rest.substr(end), {&x, &y}) || !IsCoordinate(x) || !IsCoordinate(y))
+            {
+                return fail("'" + word + "' needs a button (left, right, middle) and a client point");
+            }
+            step.number = button->second;
+            step.x = static_cast<int>(x);
+            step.y = static_cast<int>(y);
+        }
+        else if (word == "move" || word == "wheel")
+        {
+            step.op = word == "move" ? Op::Move : Op::Wheel;
+            long long x = 0;
+            long long y = 0;
+            const bool read = step.op == Op::Move ? ParseNumbers(rest, {&x, &y})
+                                                  : ParseNumbers(rest, {&step.number, &x, &y}) && step.number >= -273 &&
+                                                        step.number <= 273;
+            if (!read || !IsCoordinate(x) || !IsCoordinate(y))
+            {
+                return fail(step.op == Op::Move ? "'move' needs a client point"
+                                                : "'wheel' needs notches from -273 to 273 and a client point");
+            }
+            step.x = static_cast<int>(x);
+            step.y = static_cast<int>(y);
+        }
+        else if (word == "keydown" || word == "keyup")
+        {
+            step.op = word == "keydown" ? Op::KeyDown : Op::KeyUp;
+            if (!ParseKey(rest, step))
+            {
+                return fail("'" + word + "' needs ctrl, rctrl, space or a virtual key from 1 to 254");
+            }
         }
         else if (word == "quit" && rest.empty())
         {
@@ -208,6 +297,16 @@ void CDesktopScript::Perform(CWinApp& app, const Step& step)
     }
     case Op::Busy:
         break;
+    case Op::Press:
+    case Op::Release:
+    case Op::Move:
+    case Op::Wheel:
+        Point(app, step);
+        break;
+    case Op::KeyDown:
+    case Op::KeyUp:
+        Key(app, step);
+        break;
     case Op::Quit:
         if (app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd())
         {
@@ -219,6 +318,84 @@ void CDesktopScript::Perform(CWinApp& app, const Step& step)
         }
         break;
     }
+}
+
+namespace
+{
+// Where the person points: the view of the active document window, else the main window.
+CWnd* PointerTarget(CWinApp& app)
+{
+    auto* main = DYNAMIC_DOWNCAST(CMDIFrameWnd, app.m_pMainWnd);
+    CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
+    CView* view = child ? child->GetActiveView() : nullptr;
+    if (view && view->GetSafeHwnd())
+    {
+        return view;
+    }
+    return app.m_pMainWnd && app.m_pMainWnd->GetSafeHwnd() ? app.m_pMainWnd : nullptr;
+}
+} // namespace
+
+void CDesktopScript::Point(CWinApp& app, const Step& step)
+{
+    CWnd* target = PointerTarget(app);
+    if (!target)
+    {
+        std::fprintf(stderr, "desktop script line %d: no window to point at\n", step.line);
+        return;
+    }
+    static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    static constexpr UINT kUp[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static constexpr unsigned kFlags[] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+    const size_t button = static_cast<size_t>(step.number < 0 || step.number > 2 ? 0 : step.number);
+    UINT message = WM_MOUSEMOVE;
+    if (step.op == Op::Press)
+    {
+        mHeldButtons |= kFlags[button];
+        message = kDown[button];
+    }
+    else if (step.op == Op::Release)
+    {
+        mHeldButtons &= ~kFlags[button];
+        message = kUp[button];
+    }
+    const unsigned flags = mHeldButtons | (mControlDown ? MK_CONTROL : 0u);
+    if (step.op == Op::Wheel)
+    {
+        // The wheel message carries its point in screen coordinates.
+        POINT point{step.x, step.y};
+        target->ClientToScreen(&point);
+        const auto delta = static_cast<WORD>(static_cast<short>(step.number * WHEEL_DELTA));
+        target->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(point.x, point.y));
+        return;
+    }
+    target->SendMessage(message, flags, MAKELPARAM(step.x, step.y));
+}
+
+void CDesktopScript::Key(CWinApp& app, const Step& step)
+{
+    CWnd* target = CWnd::GetFocus();
+    if (!target || !target->GetSafeHwnd())
+    {
+        target = PointerTarget(app);
+    }
+    if (!target)
+    {
+        std::fprintf(stderr, "desktop script line %d: no window for the key\n", step.line);
+        return;
+    }
+    const bool down = step.op == Op::KeyDown;
+    if (step.number == VK_CONTROL)
+    {
+        mControlDown = down;
+    }
+    // Repeat count 1, the scan code, the extended-key flag; a key going up was down and is now up.
+    LPARAM flags = 1 | (static_cast<LPARAM>(step.scanCode) << 16) | (step.extended ? LPARAM(1) << 24 : 0);
+    if (!down)
+    {
+        flags |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    }
+    target->SendMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(step.number), flags);
 }
 
 void CDesktopScript::OnBusyTurn(void* context)

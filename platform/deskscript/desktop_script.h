@@ -9,12 +9,20 @@
 //   wait <ms>          time passes on the desktop's virtual clock; due timers fire as it goes
 //   picture <path>     the picture of the active document window's view is written as PNG to <path>
 //   busy               the person waits until the program's long operation (a playing movie) has ended
+//   press <button> <x> <y>     the person presses a mouse button (left, right, middle) at the client point (pixels)
+//   release <button> <x> <y>   ... and lets it go there
+//   move <x> <y>               the pointer moves to the client point, with the buttons held as they are
+//   wheel <notches> <x> <y>    the wheel turns by whole notches (positive: away from the person) at the point
+//   keydown <key>, keyup <key> a key goes down or up: ctrl, rctrl (the right Ctrl), space, or a virtual key
+//                              number from 1 to 254
 //   quit               the person closes the main window
 // While the program runs a long operation inside a command (a loop that pumps its messages and reads the clock),
 // the person goes on with the next steps at every turn of that loop, and a `busy` step (or the end of the script)
 // lets kBusyTurnMs pass per turn until the operation ends; the step after `busy` follows it.
-// Answers are queued when their line is reached, so answers to questions asked while the program starts stand
-// before the first other step. When the steps run out the main window is closed as by "quit".
+// Pointer steps go to the view of the active document window, or to the main window when there is none; key steps
+// go to the window with the keyboard focus, or where pointer steps go. Answers are queued when their line is reached,
+// so answers to questions asked while the program starts stand before the first other step. When the steps run out the
+// main window is closed as by "quit".
 #pragma once
 
 #include "platform/win32/win_timer.h"
@@ -39,14 +47,24 @@ public:
         Wait,
         Picture,
         Busy,
+        Press,
+        Release,
+        Move,
+        Wheel,
+        KeyDown,
+        KeyUp,
         Quit,
     };
     struct Step
     {
         Op op;
-        long long number = 0; // command id, message box answer or milliseconds
+        long long number = 0; // command id, message box answer, milliseconds, button, wheel notches or virtual key
         std::string text;     // path of a file or folder answer
         int line = 0;
+        int x = 0; // client point of a pointer step
+        int y = 0;
+        int scanCode = 0; // of a key step, with the flag of the keys right of the main block
+        bool extended = false;
     };
 
     // The environment variable that names the script file.
@@ -77,11 +95,16 @@ private:
     static void OnBusyTurn(void* context);
 
     bool ParseCommand(const std::string& text, long long& id) const;
+    void Point(CWinApp& app, const Step& step);
+    void Key(CWinApp& app, const Step& step);
 
     std::vector<Step> mSteps;
     size_t mNext = 0;
     CWinApp* mApp = nullptr;
     bool mInBusyTurn = false;
+    // The mouse buttons held (MK_ flags) and whether a Ctrl key is down, for the flags of pointer messages.
+    unsigned mHeldButtons = 0;
+    bool mControlDown = false;
     const CommandNames* mCommandNames = nullptr;
     KesWin32::VirtualClock mClock{1000000};
 };

@@ -3,6 +3,8 @@
 #include "platform/mfc/afx.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,30 @@ public:
         Events().push_back("close");
         CFrameWnd::OnClose();
     }
+    void OnLButtonDown(UINT flags, CPoint point) { Pointer("left down", flags, point); }
+    void OnLButtonUp(UINT flags, CPoint point) { Pointer("left up", flags, point); }
+    void OnRButtonDown(UINT flags, CPoint point) { Pointer("right down", flags, point); }
+    void OnMouseMove(UINT flags, CPoint point) { Pointer("move", flags, point); }
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point)
+    {
+        CPoint client = point;
+        ScreenToClient(&client);
+        Pointer(("wheel " + std::to_string(delta)).c_str(), flags, client);
+        return TRUE;
+    }
+    void OnKeyDown(UINT key, UINT repeats, UINT flags) { Key("key down", key, repeats, flags); }
+    void OnKeyUp(UINT key, UINT repeats, UINT flags) { Key("key up", key, repeats, flags); }
+    static void Pointer(const char* what, UINT flags, CPoint point)
+    {
+        Events().push_back(std::string(what) + " " + std::to_string(flags) + " at " + std::to_string(point.x) + "," +
+                           std::to_string(point.y));
+    }
+    static void Key(const char* what, UINT key, UINT repeats, UINT flags)
+    {
+        char high[8];
+        std::snprintf(high, sizeof(high), "%04X", flags);
+        Events().push_back(std::string(what) + " " + std::to_string(key) + " x" + std::to_string(repeats) + " " + high);
+    }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -64,6 +90,13 @@ BEGIN_MESSAGE_MAP(CScriptedMain, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_TIMER()
 ON_WM_CLOSE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
 ON_COMMAND(kCmdAsk, &CScriptedMain::OnAsk)
 ON_COMMAND(kCmdOpen, &CScriptedMain::OnOpen)
 ON_COMMAND(kCmdBusy, &CScriptedMain::OnBusy)
@@ -122,6 +155,14 @@ TEST(DesktopScript, ParsesStepsAndNamesTheFirstBadLine)
         {"klick 5\n", "line 1: unknown step 'klick 5'"},
         {"picture\n", "line 1: unknown step 'picture'"},
         {"busy now\n", "line 1: unknown step 'busy now'"},
+        {"press left 5\n", "line 1: 'press' needs a button (left, right, middle) and a client point"},
+        {"release thumb 5 5\n", "line 1: 'release' needs a button (left, right, middle) and a client point"},
+        {"press left 5 5 5\n", "line 1: 'press' needs a button (left, right, middle) and a client point"},
+        {"press left 40000 5\n", "line 1: 'press' needs a button (left, right, middle) and a client point"},
+        {"move 1,2\n", "line 1: 'move' needs a client point"},
+        {"wheel 300 1 2\n", "line 1: 'wheel' needs notches from -273 to 273 and a client point"},
+        {"keydown alt\n", "line 1: 'keydown' needs ctrl, rctrl, space or a virtual key from 1 to 254"},
+        {"keyup 255\n", "line 1: 'keyup' needs ctrl, rctrl, space or a virtual key from 1 to 254"},
     };
     for (const auto& c : bad)
     {
@@ -169,6 +210,39 @@ TEST(DesktopScript, DrivesAProgramFromStartToExit)
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(&KesWin32::GetClock() == &script.GetClock(), false); // the system clock is back
 }
+TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
+{
+    const std::string config = testing::TempDir() + "deskscript_input_" + std::to_string(::getpid());
+    ::mkdir(config.c_str(), 0700);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("answer yes\npress left 10 20\nmove 30 40\nrelease left 30 40\nkeydown rctrl\n"
+                             "wheel -2 5 6\nkeyup rctrl\npress right 1 2\nkeydown space\nkeyup 65\n",
+                             &error))
+        << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    // Flags: MK_LBUTTON 1, MK_RBUTTON 2, MK_CONTROL 8. Key flags (the high word of lParam): the scan code, 0x100
+    // for the right Ctrl, 0xC000 for a key going up.
+    const std::vector<std::string> expected = {
+        "start 6",
+        "left down 1 at 10,20",
+        "move 1 at 30,40",
+        "left up 0 at 30,40",
+        "key down 17 x1 011D",
+        "wheel -240 8 at 5,6",
+        "key up 17 x1 C11D",
+        "right down 2 at 1,2",
+        "key down 32 x1 0039",
+        "key up 65 x1 C000",
+        "close",
+        "exit",
+    };
+    EXPECT_EQ(Events(), expected);
+}
+
 TEST(DesktopScript, ThePersonActsWhileTheProgramIsBusy)
 {
     const std::string config = testing::TempDir() + "deskscript_busy_" + std::to_string(::getpid());
