@@ -2,6 +2,7 @@
 
 #include "engine/logic/animation_time_controller.h"
 #include "engine/logic/clip.h"
+#include "engine/logic/clip_sequencer.h"
 #include "engine/logic/node_link_controllers.h"
 #include "engine/logic/timeline_node.h"
 #include "engine/logic/variable.h"
@@ -22,6 +23,8 @@ Bool BindAnimationClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Timeline, &Timeline::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Variable, &Variable::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Clip, &Clip::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ClipSequencer, &ClipSequencer::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ClipTransition, &ClipTransition::Create) && bound;
     return bound;
 }
 } // namespace Vesk::Graph

@@ -8,13 +8,12 @@
 
 #include "engine/base/array.h"
 #include "engine/graph/i_blendable.h"
+#include "engine/graph/i_timeline.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
 
 namespace Vesk::Graph
 {
-class ITimeline;
-
 class IClip
 {
 public:
