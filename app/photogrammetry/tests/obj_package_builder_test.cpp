@@ -1,0 +1,181 @@
+#include "app/photogrammetry/obj_package_builder.h"
+
+#include "app/photogrammetry/obj_resource.h"
+#include "engine/base/tools_file_interface.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/imaging/video_surface.h"
+#include "engine/resource/factory.h"
+#include "engine/resource/i_mesh.h"
+#include "engine/resource/i_package.h"
+#include "testing/captured_output.h"
+#include "testing/case_table.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+using ObjViewer::PackageBuilder;
+using Vesk::Resource::ObjResource;
+
+std::unique_ptr<ObjResource> SmallMesh(const TestSupport::TemporaryFolder& folder)
+{
+    folder.WriteFile("car.obj", "v 0 0 0\nv 2 0 0\nv 2 1 0\nv 0 1 1\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+                                "f 1/1 2/2 3/3\nf 1/1 3/3 4/4\n");
+    std::unique_ptr<ObjResource> mesh;
+    TestSupport::PrintedToStderr(
+        [&] { mesh.reset(ObjResource::CreateFromFile(Vesk::String(folder.Path("car.obj").c_str()))); });
+    return mesh;
+}
+
+TEST(ObjPackageBuilderTest, APackageBuiltFromTheMeshReloadsWithTheSameMesh)
+{
+    TestSupport::TemporaryFolder folder("package-builder");
+    const auto mesh = SmallMesh(folder);
+    ASSERT_NE(mesh, nullptr);
+    std::unique_ptr<Vesk::Util::VideoSurface> texture(
+        Vesk::Util::VideoSurface::CreateUninitialized(Vesk::IEnums::PixelFormat::R8_G8_B8_A8, 64, 32));
+    texture->Fill(Vesk::Color(0.8f, 0.2f, 0.1f, 1.0f));
+    PackageBuilder builder;
+    builder.mMesh = mesh.get();
+    builder.mTexture = texture.get();
+    builder.mPackageId = "_Dimensions_car";
+    const std::string packageFolder = folder.Path("car.veskres");
+    std::string printed;
+    ASSERT_TRUE(builder.BuildPackage(packageFolder));
+    for (const char* name : {"mesh_0.vesk", "image_0.jpg", "graph_static.xml", "graph_instance.xml",
+                             "graph_instance_model.xml", "package.xml"})
+    {
+        EXPECT_FALSE(TestSupport::ReadWholeFile(packageFolder + "/" + name).empty()) << name;
+    }
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_TRUE(builder.ConvertPackage(packageFolder)); });
+    EXPECT_TRUE(builder.DeletePackageFolder(packageFolder));
+    struct stat info
+    {
+    };
+    EXPECT_NE(stat(packageFolder.c_str(), &info), 0) << "the package folder is gone";
+
+    // Reloaded through a collection of its own: "Mesh0" has the counts of the mesh it was built from.
+    Vesk::Util::ToolsFileInterface files;
+    Vesk::IPlatformConfiguration* platform = Vesk::Util::LinkedConfigurations::Create();
+    Vesk::Resource::IFactory* factory = Vesk::Resource::Factory::Create(platform->GetAppConfiguration(), &files);
+    ASSERT_TRUE(factory->Init());
+    Vesk::Resource::ICollection* collection = factory->CreateCollection();
+    ASSERT_TRUE(collection->Init());
+    Vesk::Result result;
+    Vesk::Resource::IPackage* package =
+        collection->CreatePackage(Vesk::String(), nullptr, Vesk::String(folder.Path("car.veskpkg").c_str()),
+                                  Vesk::IEnums::FileCategory::CURRENT, result);
+    ASSERT_NE(package, nullptr) << printed << result.GetString().Begin();
+    EXPECT_EQ(std::string(package->GetId().Begin()), "_Dimensions_car");
+    const auto* reloaded = dynamic_cast<const Vesk::Resource::IMesh*>(package->GetObject(Vesk::String("Mesh0")));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->GetNumberOfVertices(0), mesh->GetNumberOfVertices(0));
+    EXPECT_EQ(reloaded->GetNumberOfIndices(0), mesh->GetNumberOfIndices(0));
+    EXPECT_NE(package->GetObject(Vesk::String("Image0")), nullptr);
+    EXPECT_NE(package->GetObject(Vesk::String("GraphStatic")), nullptr);
+    collection->DestroyPackage(package);
+    collection->DeInit();
+    factory->DestroyCollection(collection);
+    factory->DeInit();
+    Vesk::Resource::Factory::Destroy(factory);
+    Vesk::Util::LinkedConfigurations::Destroy(platform);
+}
+
+TEST(ObjPackageBuilderTest, AnEarlierPackageFolderIsReplacedButAForeignFolderIsKept)
+{
+    TestSupport::TemporaryFolder folder("package-builder");
+    const auto mesh = SmallMesh(folder);
+    PackageBuilder builder;
+    builder.mMesh = mesh.get();
+    // An earlier failed export left the mesh and a sub-folder: deleted, then the build goes on (and fails for the
+    // missing texture after the mesh, so the folder then holds only the mesh).
+    folder.MakeFolder("old.veskres/sub");
+    folder.WriteFile("old.veskres/mesh_0.vesk", "old");
+    folder.WriteFile("old.veskres/sub/package.xml", "old");
+    std::string printed =
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path("old.veskres"))); });
+    EXPECT_NE(printed.find("No image file loaded"), std::string::npos) << printed;
+    EXPECT_NE(folder.ReadFile("old.veskres/mesh_0.vesk"), "old");
+    EXPECT_TRUE(folder.ReadFile("old.veskres/sub/package.xml").empty());
+
+    // A model library under the same name holds files a build never writes: it stays.
+    folder.MakeFolder("extra.veskres");
+    folder.WriteFile("extra.veskres/pkw.veskpkg", "library");
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path("extra.veskres"))); });
+    EXPECT_NE(printed.find("Cannot delete folder '" + folder.Path("extra.veskres") + "'"), std::string::npos)
+        << printed;
+    EXPECT_EQ(folder.ReadFile("extra.veskres/pkw.veskpkg"), "library");
+
+    // A link to a folder is never followed.
+    folder.MakeFolder("target");
+    folder.WriteFile("target/mesh_0.vesk", "keep");
+    ASSERT_EQ(symlink(folder.Path("target").c_str(), folder.Path("linked.veskres").c_str()), 0);
+    TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path("linked.veskres"))); });
+    EXPECT_EQ(folder.ReadFile("target/mesh_0.vesk"), "keep");
+
+    // A sketch needs the viewer's top-view images first.
+    builder.mVehicleMode = false;
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path("sketch.veskres"))); });
+    EXPECT_NE(printed.find("Failed to create bitmaps"), std::string::npos);
+}
+
+TEST(ObjPackageBuilderTest, DescriptionTexts)
+{
+    PackageBuilder builder;
+    builder.mPackageId = "_Dimensions_my_car";
+    builder.mScale[0] = 0.5;
+    builder.mBoxCentre[1] = 12.25;
+    EXPECT_EQ(builder.GetPackageXml(),
+              "<?xml version=\"1.0\" ?>\n\n<Package id=\"_Dimensions_my_car\">\n\n"
+              "  <Resource id=\"GraphStatic\" fileName=\"graph_static.xml\"/>\n"
+              "  <Resource id=\"GraphInstanceModel\" fileName=\"graph_instance_model.xml\"/>\n"
+              "  <Resource id=\"GraphInstance\" fileName=\"graph_instance.xml\"/>\n\n"
+              "  <Resource id=\"Image0\" fileName=\"image_0.jpg\"/>\n\n"
+              "  <Resource id=\"Mesh0\" fileName=\"mesh_0.vesk\"/>\n\n"
+              "  <Instance graphResourceId=\"GraphStatic\" parentNodeId=\"/entity_static_container\"/>\n\n"
+              "</Package>\n");
+    const std::string model = builder.GetModelGraphXml();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = model.find('\n', at)) != std::string::npos; at = end + 1)
+    {
+        lines.push_back(model.substr(at, end - at));
+    }
+    // The declaration and its empty line, then lines 2 to 61: line n of the text is lines[n].
+    ASSERT_EQ(lines.size(), 62u);
+    EXPECT_EQ(lines[8], "    <TextureState textureId=\"/_Dimensions_my_car/Texture0\" slot=\"0\" unit=\"0\"/>");
+    EXPECT_EQ(lines[16], "      xx=\"1.000000\"");
+    EXPECT_EQ(lines[31], "      ww=\"1.000000\"");
+    EXPECT_EQ(lines[34], "        scaleFactorX=\"0.500000\"");
+    EXPECT_EQ(lines[40], "          posY=\"-12.250000\"");
+    EXPECT_EQ(lines[43], "\t\t\t   <FixedParameters specularColor=\"0.0f,0.0f,0.0f,1.0f\" shininess=\"1\">");
+    EXPECT_EQ(lines[45], "\t\t\t   </FixedParameters>");
+    EXPECT_EQ(lines[61], "</Graph>");
+
+    // The geometry moves down by the floor plate height (centimetres) in the model's unscaled, unturned frame:
+    // 50 cm at the model's 0.01 scale is 50 units.
+    builder.mScale[0] = 1;
+    builder.mFloorPlateHeight = 50;
+    EXPECT_NE(builder.GetStaticGraphXml().find("posX=\"0.000000\" posY=\"-50.000000\" posZ=\"0.000000\"/>"),
+              std::string::npos)
+        << builder.GetStaticGraphXml();
+}
+
+TEST(ObjPackageBuilderTest, NumbersUseAPointUnderACommaLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    {
+        GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    EXPECT_EQ(ObjViewer::FormatXmlNumber(0.5), "0.500000");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+}
+} // namespace
