@@ -1,6 +1,7 @@
 #include "engine/logic/animation_classes.h"
 
 #include "engine/logic/animation_time_controller.h"
+#include "engine/logic/button.h"
 #include "engine/logic/clip.h"
 #include "engine/logic/clip_sequencer.h"
 #include "engine/logic/node_link_controllers.h"
@@ -25,6 +26,7 @@ Bool BindAnimationClasses()
     bound = ClassTree::BindCreateFunction(ClassId::Clip, &Clip::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::ClipSequencer, &ClipSequencer::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::ClipTransition, &ClipTransition::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::Button, &Button::Create) && bound;
     return bound;
 }
 } // namespace Vesk::Graph
