@@ -204,19 +204,6 @@ bool DeleteFolderRecursively(const std::string& folder)
     return true;
 }
 
-Vesk::Math::Matrix<float> PackageBuilder::GetModelMatrix() const
-{
-    Vesk::Math::Matrix<float> unit;
-    unit.SetScaleComponent(0.01f, 0.01f, 0.01f);
-    Vesk::Math::Matrix<float> rotation;
-    rotation.SetRotation(static_cast<float>(mRotation[0]), static_cast<float>(mRotation[1]),
-                         static_cast<float>(mRotation[2]), 0);
-    Vesk::Math::Matrix<float> scale;
-    scale.SetScaleComponent(static_cast<float>(mScale[0]), static_cast<float>(mScale[1]),
-                            static_cast<float>(mScale[2]));
-    return unit * rotation * scale;
-}
-
 std::string PackageBuilder::GetPackageXml() const
 {
     return Xml(
@@ -232,7 +219,7 @@ std::string PackageBuilder::GetStaticGraphXml() const
 {
     // The geometry moves down by the floor plate height as seen after the model's rotation and scale.
     const Vesk::Math::Vector<float> down(0, static_cast<float>(-mFloorPlateHeight * 0.01), 0, 0);
-    const Vesk::Math::Vector<float> g = GetModelMatrix().GetOrthogonalInverse() * down;
+    const Vesk::Math::Vector<float> g = mPlacement.GetModelMatrix().GetOrthogonalInverse() * down;
     return Xml({"<Graph>", "  <Namespace id=\"" + mPackageId + "\">",
                 "    <FixedParameters id=\"Parameters0\" specularColor=\"0.3f,0.3f,0.3f,1.0f\" shininess=\"1\"/>",
                 "    <FlatTexture id=\"Texture0\" imageResourceId=\"Image0\"/>",
@@ -252,10 +239,10 @@ std::string PackageBuilder::GetInstanceGraphXml() const
 std::string PackageBuilder::GetModelGraphXml() const
 {
     Vesk::Math::Matrix<float> m;
-    m.SetRotation(static_cast<float>(mRotation[0]), static_cast<float>(mRotation[1]), static_cast<float>(mRotation[2]),
-                  0);
-    m.SetTranslationComponent(static_cast<float>(mOffset[0]), static_cast<float>(mModelLift),
-                              static_cast<float>(mOffset[2]));
+    m.SetRotation(static_cast<float>(mPlacement.rotation[0]), static_cast<float>(mPlacement.rotation[1]),
+                  static_cast<float>(mPlacement.rotation[2]), 0);
+    m.SetTranslationComponent(static_cast<float>(mPlacement.offset[0]), mPlacement.GetModelLift(),
+                              static_cast<float>(mPlacement.offset[2]));
     std::string text = "<?xml version=\"1.0\" ?>\n\n";
     const auto line = [&text](const std::string& l) { text += l + "\n"; };
     line("<Graph>");
@@ -283,26 +270,26 @@ std::string PackageBuilder::GetModelGraphXml() const
     }
     line("      >");
     line("        <Scale");
-    line(Attribute(8, "scaleFactorX", mScale[0]));
-    line(Attribute(8, "scaleFactorY", mScale[1]));
-    line(Attribute(8, "scaleFactorZ", mScale[2]));
+    line(Attribute(8, "scaleFactorX", mPlacement.scale[0]));
+    line(Attribute(8, "scaleFactorY", mPlacement.scale[1]));
+    line(Attribute(8, "scaleFactorZ", mPlacement.scale[2]));
     line("        >");
     line("          <Transform");
-    line(Attribute(10, "posX", -mBoxCentre[0]));
-    line(Attribute(10, "posY", -mBoxCentre[1]));
-    line(Attribute(10, "posZ", -mBoxCentre[2]));
+    line(Attribute(10, "posX", -mPlacement.boxCentre[0]));
+    line(Attribute(10, "posY", -mPlacement.boxCentre[1]));
+    line(Attribute(10, "posZ", -mPlacement.boxCentre[2]));
     line("          >");
     line("\t\t\t   <FixedParameters specularColor=\"0.0f,0.0f,0.0f,1.0f\" shininess=\"1\">");
     line("              <Reference targetId=\"/" + mPackageId + "/Geometry0\"/>");
     line("\t\t\t   </FixedParameters>");
     line("            <CubeGeometry");
     line("            activeAndVisible=\"false\"");
-    line(Attribute(12, "posX", mBoxCentre[0]));
-    line(Attribute(12, "posY", mBoxCentre[1]));
-    line(Attribute(12, "posZ", mBoxCentre[2]));
-    line(Attribute(12, "scaleFactorX", mBoxSize[0]));
-    line(Attribute(12, "scaleFactorY", mBoxSize[1]));
-    line(Attribute(12, "scaleFactorZ", mBoxSize[2]));
+    line(Attribute(12, "posX", mPlacement.boxCentre[0]));
+    line(Attribute(12, "posY", mPlacement.boxCentre[1]));
+    line(Attribute(12, "posZ", mPlacement.boxCentre[2]));
+    line(Attribute(12, "scaleFactorX", mPlacement.boxSize[0]));
+    line(Attribute(12, "scaleFactorY", mPlacement.boxSize[1]));
+    line(Attribute(12, "scaleFactorZ", mPlacement.boxSize[2]));
     line("            />");
     line("          </Transform>");
     line("        </Scale>");

@@ -10,7 +10,7 @@
 // a folder of other files under the package folder's name (a model library, say) is never deleted.
 #pragma once
 
-#include "engine/base/matrix.h"
+#include "app/photogrammetry/model_placement.h"
 
 #include <string>
 
@@ -35,13 +35,8 @@ public:
     // The "AgiScaling" setting: textures up to 8192 pixels a side instead of 4096.
     bool mHighQuality = false;
     std::string mPackageId;
-    double mFloorPlateHeight = 0;    // centimetres
-    double mRotation[3] = {0, 0, 0}; // about the engine's x, y, z, radians
-    double mOffset[3] = {0, 0, 0};   // x, height, z, centimetres
-    double mScale[3] = {1, 1, 1};
-    double mModelLift = 0; // centimetres
-    double mBoxCentre[3] = {0, 0, 0};
-    double mBoxSize[3] = {0, 0, 0};
+    double mFloorPlateHeight = 0; // centimetres
+    ModelPlacement mPlacement;
 
     bool BuildPackage(const std::string& folder);
     bool ConvertPackage(const std::string& folder);
@@ -52,8 +47,6 @@ public:
     std::string GetStaticGraphXml() const;
     std::string GetInstanceGraphXml() const;
     std::string GetModelGraphXml() const;
-    // S(0.01) x R x S(sx, sy, sz), R = Rz(rz) x Ry(ry) x Rx(rx).
-    Vesk::Math::Matrix<float> GetModelMatrix() const;
 };
 
 // Removes the folder with everything below it; symbolic links are removed as links, never followed.

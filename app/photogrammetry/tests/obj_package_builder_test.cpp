@@ -131,8 +131,8 @@ TEST(ObjPackageBuilderTest, DescriptionTexts)
 {
     PackageBuilder builder;
     builder.mPackageId = "_Dimensions_my_car";
-    builder.mScale[0] = 0.5;
-    builder.mBoxCentre[1] = 12.25;
+    builder.mPlacement.scale[0] = 0.5;
+    builder.mPlacement.boxCentre[1] = 12.25;
     EXPECT_EQ(builder.GetPackageXml(),
               "<?xml version=\"1.0\" ?>\n\n<Package id=\"_Dimensions_my_car\">\n\n"
               "  <Resource id=\"GraphStatic\" fileName=\"graph_static.xml\"/>\n"
@@ -161,7 +161,7 @@ TEST(ObjPackageBuilderTest, DescriptionTexts)
 
     // The geometry moves down by the floor plate height (centimetres) in the model's unscaled, unturned frame:
     // 50 cm at the model's 0.01 scale is 50 units.
-    builder.mScale[0] = 1;
+    builder.mPlacement.scale[0] = 1;
     builder.mFloorPlateHeight = 50;
     EXPECT_NE(builder.GetStaticGraphXml().find("posX=\"0.000000\" posY=\"-50.000000\" posZ=\"0.000000\"/>"),
               std::string::npos)
