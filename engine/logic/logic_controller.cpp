@@ -1,0 +1,282 @@
+#include "engine/logic/logic_controller.h"
+
+#include "engine/base/error_output.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_node.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/i_tracker.h"
+#include "engine/logic/i_state.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The one attribute of the ScriptLogicController table.
+constexpr UInt32 kScriptResourceId = 0;
+
+template <class T> ITracker* CommonOf(T* tracker)
+{
+    return tracker == nullptr ? nullptr : tracker->GetTracker();
+}
+} // namespace
+
+IController* LogicController::Create(const IFactory* factory, INode* owner)
+{
+    return new (std::nothrow) LogicController(factory, owner);
+}
+
+const LogicController::ClassInfo& LogicController::GetClassInfo() const
+{
+    return ClassRecord<ClassId::LogicController>::GetStaticClassInfo();
+}
+
+Bool LogicController::SetControllerLogic(const SharedPointer<IControllerLogic>& logic)
+{
+    mLogic = logic;
+    return true;
+}
+
+Logic::IEngineState* LogicController::BeginCall(ITracker* tracker)
+{
+    Logic::IEngineState* state = tracker == nullptr ? nullptr : tracker->GetLogicState();
+    if (state != nullptr)
+    {
+        state->SetAuxiliaryObject(tracker->GetCurrentNode());
+    }
+    return state;
+}
+
+void LogicController::EndCall(Logic::IEngineState* state)
+{
+    state->SetAuxiliaryObject(nullptr);
+}
+
+Logic::IEngineState* LogicController::GetLogicAppEngineState(ITracker* tracker) const
+{
+    if (mLogic.IsNull())
+    {
+        return nullptr;
+    }
+    Logic::IEngineState* state = BeginCall(tracker);
+    if (state == nullptr)
+    {
+        VESK_PRINT_ERROR("Logic::IEngineState missing");
+    }
+    return state;
+}
+
+Bool LogicController::PreInit(IInitTracker* tracker)
+{
+    Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
+    if (state == nullptr)
+    {
+        return true;
+    }
+    const Bool result = mLogic->OnPreInit(state->GetState());
+    EndCall(state);
+    return result;
+}
+
+Bool LogicController::PostInit(IInitTracker* tracker)
+{
+    Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
+    if (state == nullptr)
+    {
+        return true;
+    }
+    const Bool result = mLogic->OnPostInit(state->GetState());
+    EndCall(state);
+    return result;
+}
+
+Bool LogicController::PreDeInit(IDeInitTracker* tracker)
+{
+    Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
+    if (state == nullptr)
+    {
+        return true;
+    }
+    const Bool result = mLogic->OnPreDeInit(state->GetState());
+    EndCall(state);
+    return result;
+}
+
+Bool LogicController::PostDeInit(IDeInitTracker* tracker)
+{
+    Bool result = true;
+    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    {
+        result = mLogic->OnPostDeInit(state->GetState());
+        EndCall(state);
+    }
+    // Released even without a logic state, so that a re-initialised controller starts without one.
+    mLogic = SharedPointer<IControllerLogic>();
+    return result;
+}
+
+Bool LogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker)
+{
+    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    {
+        mLogic->OnPreConfigChangedLogic(state->GetState());
+        EndCall(state);
+    }
+    return true;
+}
+
+Bool LogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
+{
+    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    {
+        mLogic->OnPostConfigChangedLogic(state->GetState());
+        EndCall(state);
+    }
+    return true;
+}
+
+Bool LogicController::PreProcessLogic(IProcessLogicTracker* tracker)
+{
+    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    {
+        mLogic->OnPreProcessLogic(state->GetState());
+        EndCall(state);
+    }
+    return true;
+}
+
+Bool LogicController::PostProcessLogic(IProcessLogicTracker* tracker)
+{
+    if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
+    {
+        mLogic->OnPostProcessLogic(state->GetState());
+        EndCall(state);
+    }
+    return true;
+}
+
+IController* ScriptLogicController::Create(const IFactory* factory, INode* owner)
+{
+    return new (std::nothrow) ScriptLogicController(factory, owner);
+}
+
+const ScriptLogicController::ClassInfo& ScriptLogicController::GetClassInfo() const
+{
+    return ClassRecord<ClassId::ScriptLogicController>::GetStaticClassInfo();
+}
+
+void ScriptLogicController::ResetToDefaults()
+{
+    mScript.SetResourceIdField(String());
+    mScript.SetNumberOfResources(0);
+}
+
+Bool ScriptLogicController::DeserializeAttribute(IDeserializeAttributeTracker* tracker)
+{
+    if (tracker->GetAttributeId(ClassRecord<ClassId::ScriptLogicController>::GetAttributeInfoTable()) !=
+        kScriptResourceId)
+    {
+        return false;
+    }
+    String id;
+    if (!tracker->HasValue())
+    {
+        return true;
+    }
+    tracker->GetValue(id, true);
+    const Bool qualified = tracker->ResolveNodeId(id);
+    mScript.SetResourceIdField(id);
+    return qualified;
+}
+
+SharedPointer<IControllerLogic> ScriptLogicController::CreateLogic(ITracker* tracker) const
+{
+    const auto* script = dynamic_cast<const IControllerLogicScript*>(mScript.GetResource(0));
+    if (script == nullptr)
+    {
+        return SharedPointer<IControllerLogic>();
+    }
+    const INode* owner =
+        tracker != nullptr && tracker->GetCurrentNode() != nullptr ? tracker->GetCurrentNode() : GetOwnerNode();
+    return script->CreateControllerLogic(owner == nullptr ? String() : owner->GetId());
+}
+
+Bool ScriptLogicController::PreInit(IInitTracker* tracker)
+{
+    if (!mScript.Init(tracker))
+    {
+        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to init script resource target");
+        return false;
+    }
+    if (mScript.GetResource(0) != nullptr)
+    {
+        mLogic = CreateLogic(CommonOf(tracker));
+    }
+    return LogicController::PreInit(tracker);
+}
+
+Bool ScriptLogicController::PostDeInit(IDeInitTracker* tracker)
+{
+    const Bool result = LogicController::PostDeInit(tracker);
+    if (!mScript.DeInit(tracker))
+    {
+        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__, "Failed to de-init scrtip resource target");
+        return false;
+    }
+    return result;
+}
+
+Bool ScriptLogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker)
+{
+    Bool changed = false;
+    if (!mScript.ConfigChanged(tracker, &changed))
+    {
+        ReportError(CommonOf(tracker), __PRETTY_FUNCTION__, __LINE__,
+                    "ConfigChanged() of script resource target failed");
+        return false;
+    }
+    if (!changed || mScript.GetResource(0) == nullptr)
+    {
+        return LogicController::PreConfigChangedLogic(tracker);
+    }
+    mPendingLogic = CreateLogic(CommonOf(tracker));
+    Logic::IEngineState* state = BeginCall(CommonOf(tracker));
+    if (state == nullptr)
+    {
+        return true;
+    }
+    Bool result = true;
+    if (!mPendingLogic.IsNull())
+    {
+        result = mLogic.IsNull() ? mPendingLogic->OnPreInit(state->GetState())
+                                 : mPendingLogic->OnPreReload(state->GetState(), mLogic);
+        if (!mLogic.IsNull())
+        {
+            mLogic->OnPreDeInit(state->GetState());
+        }
+    }
+    EndCall(state);
+    return result;
+}
+
+Bool ScriptLogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
+{
+    Logic::IEngineState* state = mPendingLogic.IsNull() ? nullptr : BeginCall(CommonOf(tracker));
+    if (state == nullptr)
+    {
+        return LogicController::PostConfigChangedLogic(tracker);
+    }
+    const Bool result = mLogic.IsNull() ? mPendingLogic->OnPostInit(state->GetState())
+                                        : mPendingLogic->OnPostReload(state->GetState(), mLogic);
+    if (!mLogic.IsNull())
+    {
+        mLogic->OnPostDeInit(state->GetState());
+    }
+    EndCall(state);
+    mLogic = mPendingLogic;
+    mPendingLogic = SharedPointer<IControllerLogic>();
+    return result;
+}
+} // namespace Vesk::Graph
