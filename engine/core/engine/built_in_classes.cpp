@@ -11,6 +11,7 @@
 #include "engine/physics/simulator.h"
 #include "engine/resource/evaluator.h"
 #include "engine/video/d3d9/dx90_renderer.h"
+#include "engine/video/gl/gl_renderer.h"
 #include "engine/video/null/renderer.h"
 
 namespace Vesk::Core
@@ -26,6 +27,8 @@ Bool BindBuiltInClasses()
     bound = Util::BindImageCodecClasses() && bound;
     bound = Physics::Builtin::Simulator::BindBuiltInClass() && bound;
     bound = Video::Dummy::Renderer::BindBuiltInClass() && bound;
+    bound = Video::GlEs20::Renderer::BindBuiltInClass() && bound;
+    bound = Video::GlEs30::Renderer::BindBuiltInClass() && bound;
     bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
     bound = Net::BindNetClasses() && bound;
     bound = Input::BindInputClasses() && bound;
