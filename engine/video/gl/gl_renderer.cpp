@@ -6,6 +6,7 @@
 #include "engine/core/i_engine.h"
 #include "engine/core/video_factory.h"
 #include "engine/imaging/i_video_stream.h"
+#include "engine/video/gl/gl_batched_drawing.h"
 #include "engine/video/gl/gl_camera.h"
 #include "engine/video/gl/gl_capabilities.h"
 #include "engine/video/gl/gl_color_converter.h"
@@ -149,6 +150,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
 
 Bool Renderer::DeInit()
 {
+    DeleteBatchedObjects();
     const ObjectClassInfo* classes[kNumberOfObjectClasses] = {};
     GetObjectClasses(classes);
     for (const ObjectClassInfo* record : classes)
@@ -369,6 +371,10 @@ Bool Renderer::EndSubmission()
 
 Bool Renderer::BeginRendering(Bool manualSuspension)
 {
+    mNextBatchedVertices = 0;
+    mNextBatchedVertexBuffer = 0;
+    mNextBatchedIndices = 0;
+    mNextBatchedIndexBuffer = 0;
     Core::IClock* clock = mEngine != nullptr ? mEngine->GetClock() : nullptr;
     if (clock != nullptr && mState != nullptr)
     {
@@ -487,9 +493,15 @@ void Renderer::DrawItems(ItemState* const* items, UInt32 count)
     mAppliedLights = nullptr;
     mAppliedBones = nullptr;
     UInt32 drawn = 0;
-    for (UInt32 i = 0; i < count; ++i)
+    UInt32 index = 0;
+    while (index < count)
     {
-        const ItemState& item = *items[i];
+        ItemState* next = GetNextDrawableItem(items, index, count);
+        if (next == nullptr)
+        {
+            continue;
+        }
+        const ItemState& item = *next;
         mState->mCurrentModelTransform = item.mTransform != nullptr ? &item.mTransform->mMatrix : nullptr;
         if (item.mVertices != mAppliedVertices)
         {
@@ -528,41 +540,55 @@ void Renderer::DrawItems(ItemState* const* items, UInt32 count)
             mAppliedMaterial = item.mMaterial;
         }
         ++drawn;
-        if (mState->mScissorEmpty)
+        if (!mState->mScissorEmpty)
         {
-            continue;
+            DrawItem(item);
         }
-        if (item.mTextureSet != mAppliedTextures)
+        if (item.mBackEndFlag)
         {
-            mAppliedTextures = item.mTextureSet;
-            ApplyTextures(item.mTextureSet);
-        }
-        if (item.mLightSet != mAppliedLights)
-        {
-            mAppliedLights = item.mLightSet;
-            ApplyLights(item.mLightSet);
-        }
-        if (item.mBoneSet != mAppliedBones)
-        {
-            mAppliedBones = item.mBoneSet;
-            for (UInt32 bone = 0; item.mBoneSet != nullptr && bone < item.mBoneSet->mCount; ++bone)
+            // The merged objects are handed out again: their layouts must not look applied to the next user.
+            for (UInt32 i = 0; i < item.mVertices->GetNumberOfVertexBuffers(); ++i)
             {
-                if (item.mBoneSet->mEntries[bone] != nullptr)
-                {
-                    item.mBoneSet->mEntries[bone]->Enable(bone);
-                }
+                static_cast<BatchedVertexBuffer*>(item.mVertices->GetVertexBuffer(i))->ResetLayout();
             }
-        }
-        if (item.mProgram != nullptr)
-        {
-            item.mProgram->Enable();
-        }
-        if (item.mDrawable != nullptr)
-        {
-            item.mDrawable->Draw();
+            mState->mPreviousVertices = nullptr;
+            mState->mAttributeLayout = 0;
         }
     }
     GetRenderContext().mDrawnItems += drawn;
+}
+
+void Renderer::DrawItem(const ItemState& item)
+{
+    if (item.mTextureSet != mAppliedTextures)
+    {
+        mAppliedTextures = item.mTextureSet;
+        ApplyTextures(item.mTextureSet);
+    }
+    if (item.mLightSet != mAppliedLights)
+    {
+        mAppliedLights = item.mLightSet;
+        ApplyLights(item.mLightSet);
+    }
+    if (item.mBoneSet != mAppliedBones)
+    {
+        mAppliedBones = item.mBoneSet;
+        for (UInt32 bone = 0; item.mBoneSet != nullptr && bone < item.mBoneSet->mCount; ++bone)
+        {
+            if (item.mBoneSet->mEntries[bone] != nullptr)
+            {
+                item.mBoneSet->mEntries[bone]->Enable(bone);
+            }
+        }
+    }
+    if (item.mProgram != nullptr)
+    {
+        item.mProgram->Enable();
+    }
+    if (item.mDrawable != nullptr)
+    {
+        item.mDrawable->Draw();
+    }
 }
 
 Bool Renderer::GetScreenshot(IVideoStream* stream, IEnums::Orientation orientation)

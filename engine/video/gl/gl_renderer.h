@@ -28,6 +28,10 @@ class IVideoStream;
 
 namespace Vesk::Video::GlEs20
 {
+class BatchedIndexBuffer;
+class BatchedIndices;
+class BatchedVertexBuffer;
+class BatchedVertices;
 class ColorConverter;
 class State;
 class TextureToucher;
@@ -102,6 +106,19 @@ public:
     void ApplyLightStage(LightStageItem* item) override;
     void DrawItems(ItemState* const* items, UInt32 count) override;
 
+    // ---- batching: runs of batchable items with equal layout and state become one merged item
+    // The item to draw next from index on, a merged one for a run of two or more; advances index past what it
+    // took. Null when a run could not be merged (the run is skipped).
+    ItemState* GetNextDrawableItem(ItemState* const* items, UInt32& index, UInt32 end);
+    // The merged item of items[start, end), or null with a message.
+    ItemState* CreateBatchedItem(ItemState* const* items, UInt32 start, UInt32 end);
+    // The index block of the run in the frame arena, in the element type T (8, 16 or 32 bits), with each item's
+    // indices offset by its first vertex and strips joined by repeated indices; count is set to the indices written.
+    template <class T>
+    T* WriteBatchedIndices(ItemState* const* items, UInt32 start, UInt32 end, IEnums::PrimitiveType type,
+                           UInt32& count);
+    UInt32 GetNumberOfPooledBatchedVertices() const { return static_cast<UInt32>(mBatchedVertices.size()); }
+
 protected:
     // The records of the classes Init registers, in order.
     virtual void GetObjectClasses(const ObjectClassInfo* (&classes)[kNumberOfObjectClasses]) const;
@@ -115,6 +132,8 @@ protected:
     std::unique_ptr<State> mState;
 
 private:
+    // The textures, lights, bones and program of an item, then its draw.
+    void DrawItem(const ItemState& item);
     void ApplyTextures(const Frame::TextureSet* set);
     void ApplyLights(const Frame::LightSet* set);
 
@@ -125,8 +144,22 @@ private:
     const Frame::TextureSet* mAppliedTextures = nullptr;
     const Frame::LightSet* mAppliedLights = nullptr;
     const Frame::BoneSet* mAppliedBones = nullptr;
+    // The number of vertices an item's first vertex buffer draws.
+    static UInt32 GetItemVertexCount(const ItemState& item);
+    Bool CanJoinRun(const ItemState& first, const ItemState& candidate, UInt32& total) const;
+    void DeleteBatchedObjects();
+
     std::vector<FixedProgramBranch*> mBranches;
     RenderbufferPool mRenderbuffers{this};
+    std::vector<std::unique_ptr<BatchedVertices>> mBatchedVertices;
+    std::vector<std::unique_ptr<BatchedVertexBuffer>> mBatchedVertexBuffers;
+    std::vector<std::unique_ptr<BatchedIndices>> mBatchedIndices;
+    std::vector<std::unique_ptr<BatchedIndexBuffer>> mBatchedIndexBuffers;
+    UInt32 mNextBatchedVertices = 0;
+    UInt32 mNextBatchedVertexBuffer = 0;
+    UInt32 mNextBatchedIndices = 0;
+    UInt32 mNextBatchedIndexBuffer = 0;
+    Frame::TransformRecord mIdentityTransform;
 };
 } // namespace Vesk::Video::GlEs20
 
