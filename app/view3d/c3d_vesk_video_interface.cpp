@@ -4,6 +4,8 @@
 #include "engine/base/time.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_engine_configuration.h"
+#include "engine/video/gl/gl_capabilities.h"
+#include "engine/video/gl/gl_platform.h"
 #include "platform/plog/log.h"
 
 #include <EGL/egl.h>
@@ -119,6 +121,16 @@ bool C3D_Vesk::VideoInterface::CreateContexts()
     {
     }
     mMaxAnisotropy = anisotropy >= 1.0f ? anisotropy : 1.0f;
+    // The GL back end draws through the entry-point layer and its platform record, which must exist before the
+    // renderer starts; one record serves every host of the process.
+    if (!mPlatformRecord)
+    {
+        mPlatformRecord = Vesk::Video::GlPlatform::Init(false);
+        if (!mPlatformRecord || !Vesk::Video::GlPlatform::InitLimits(false))
+        {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -171,6 +183,11 @@ bool C3D_Vesk::VideoInterface::Init(HINSTANCE, HWND window, HDC deviceContext, c
 
 bool C3D_Vesk::VideoInterface::DeInit()
 {
+    if (mPlatformRecord)
+    {
+        Vesk::Video::GlPlatform::DeInit();
+        mPlatformRecord = false;
+    }
     mRenderContext.DestroySurface();
     mLoaderContext.Destroy();
     mRenderContext.Destroy();

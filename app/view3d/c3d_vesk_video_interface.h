@@ -92,6 +92,8 @@ private:
     Vesk::UInt32 mHeight = 0;
     Vesk::Float mMaxAnisotropy = 1.0f;
     bool mDeviceLost = false;
+    // Whether this interface holds one count of the GL back end's platform record.
+    bool mPlatformRecord = false;
     // Set when presenting found the context lost: the contexts must be made again.
     bool mContextLost = false;
     Vesk::UInt32 mLostDeviceWait = kLostDeviceWaitMilliseconds;

@@ -7,7 +7,9 @@
 #include "app/view3d/c3d_vesk_video_interface.h"
 #include "app/view3d/i_view.h"
 #include "engine/core/app_base.h"
+#include "engine/core/i_app_state.h"
 #include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_loader.h"
 #include "platform/egl/egl_context.h"
 #include "testing/vesk/virtual_clock.h"
 
@@ -17,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace HostTest
@@ -34,13 +37,20 @@ public:
         mConfigured = engineConfiguration;
         mVideoApiSetByHost = engineConfiguration->GetVideoApi();
         mVerticalSyncSetByHost = engineConfiguration->GetVerticalSync();
-        engineConfiguration->SetVideoApi(Vesk::IEnums::VideoApi::DUMMY);
+        if (!mKeepVideoApi)
+        {
+            engineConfiguration->SetVideoApi(Vesk::IEnums::VideoApi::DUMMY);
+        }
         engineConfiguration->SetLogicThreadMode(Vesk::IEnums::RunLoopMode::SEQUENTIAL);
         return true;
     }
-    Vesk::Bool Init(const Vesk::IAppState*) override
+    Vesk::Bool Init(const Vesk::IAppState* state) override
     {
         ++mInits;
+        for (const std::string& package : mPackages)
+        {
+            state->GetLoader()->AddPackage(Vesk::String(package.c_str()), 0);
+        }
         return true;
     }
     Vesk::Bool DeInit(const Vesk::IAppState*) override
@@ -49,6 +59,10 @@ public:
         return true;
     }
 
+    // Keep the host's video back end (OpenGL) instead of the null renderer.
+    bool mKeepVideoApi = false;
+    // Start-up packages (paths) that Init queues.
+    std::vector<std::string> mPackages;
     Vesk::IEngineConfiguration* mConfigured = nullptr;
     Vesk::IEnums::VideoApi mVideoApiSetByHost = Vesk::IEnums::VideoApi::DEFAULT;
     Vesk::Bool mVerticalSyncSetByHost = true;
