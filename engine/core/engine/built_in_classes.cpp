@@ -30,8 +30,6 @@ Bool BindBuiltInClasses()
     bound = Video::GlEs20::Renderer::BindBuiltInClass() && bound;
     bound = Video::GlEs30::Renderer::BindBuiltInClass() && bound;
     bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
-    bound = Video::GlEs20::Renderer::BindBuiltInClass() && bound;
-    bound = Video::GlEs30::Renderer::BindBuiltInClass() && bound;
     bound = Net::BindNetClasses() && bound;
     bound = Input::BindInputClasses() && bound;
     return bound;
