@@ -1,0 +1,270 @@
+// Pictures the GL back end draws on llvmpipe, compared with committed reference PNG files (tests/golden) within a
+// small per-pixel tolerance. Each test writes what it drew into the test's temporary folder, and on a mismatch a
+// picture of the differing pixels beside it. A missing reference is written by the test itself when the
+// environment variable KES_WRITE_GOLDEN is set; it is then checked by eye before it is committed.
+#include "engine/imaging/video_stream.h"
+#include "engine/video/gl/gl_color_converter.h"
+#include "engine/video/gl/gl_texture.h"
+#include "engine/video/gl/tests/gl_test_renderer.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Vesk;
+using namespace Vesk::Video;
+using PF = IEnums::PixelFormat;
+using Rgba = std::array<UInt8, 4>;
+
+struct Picture
+{
+    UInt32 width = 0;
+    UInt32 height = 0;
+    // Top row first.
+    std::vector<Rgba> pixels;
+
+    const Rgba& At(UInt32 x, UInt32 y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Bool WritePng(const std::string& path, const Picture& picture)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&image, path.c_str(), 0, picture.pixels.data(), 0, nullptr) != 0;
+}
+
+Bool ReadPng(const std::string& path, Picture& picture)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+    {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.pixels.assign(static_cast<size_t>(image.width) * image.height, Rgba{});
+    return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
+}
+
+// The bound frame buffer's rectangle (0, 0, width, height), top row first.
+Picture ReadFrameBuffer(UInt32 width, UInt32 height)
+{
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    std::vector<Rgba> bottomUp(static_cast<size_t>(width) * height);
+    GlPlatform::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    GlPlatform::glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA, GL_UNSIGNED_BYTE,
+                             bottomUp.data());
+    for (UInt32 y = 0; y < height; ++y)
+    {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * width), width,
+                    std::back_inserter(picture.pixels));
+    }
+    return picture;
+}
+
+// Compares with golden/<name>; writes the drawn picture (and on failure the differences) into the temporary folder.
+void ExpectMatchesReference(const std::string& name, const Picture& drawn, UInt32 tolerance)
+{
+    const std::string drawnPath = ::testing::TempDir() + name;
+    ASSERT_TRUE(WritePng(drawnPath, drawn));
+    const std::string referencePath = "golden/" + name;
+    Picture reference;
+    if (!ReadPng(referencePath, reference))
+    {
+        if (std::getenv("KES_WRITE_GOLDEN") != nullptr)
+        {
+            ASSERT_TRUE(WritePng(referencePath, drawn));
+            return;
+        }
+        FAIL() << "no reference " << referencePath << " (drawn picture: " << drawnPath << ")";
+    }
+    ASSERT_EQ(reference.width, drawn.width);
+    ASSERT_EQ(reference.height, drawn.height);
+    Picture differences = drawn;
+    UInt32 differing = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i)
+    {
+        UInt32 largest = 0;
+        for (size_t c = 0; c < 4; ++c)
+        {
+            largest =
+                std::max<UInt32>(largest, static_cast<UInt32>(std::abs(drawn.pixels[i][c] - reference.pixels[i][c])));
+        }
+        differences.pixels[i] = largest > tolerance ? Rgba{255, 0, 255, 255} : Rgba{0, 0, 0, 255};
+        differing += largest > tolerance ? 1 : 0;
+    }
+    if (differing != 0)
+    {
+        WritePng(::testing::TempDir() + "diff_" + name, differences);
+    }
+    EXPECT_EQ(differing, 0u) << name << ": pixels beyond the tolerance of " << tolerance << "; drawn " << drawnPath;
+}
+
+// A 16 x 16 YUV frame of one luma plane and chroma planes of half the size: Y rises left to right from 16 to 235,
+// U and V are constant. Three planes (I420) or two with the chroma pair interleaved (NV12).
+class YuvStream final : public Util::VideoStream
+{
+public:
+    static constexpr UInt32 kSize = 16;
+
+    YuvStream(Bool interleaved, UInt8 u, UInt8 v)
+        : Util::VideoStream(PF::R8_G8_B8_A8, kSize, kSize, IEnums::MipMapGenerationMode::NONE),
+          mInterleaved(interleaved)
+    {
+        mPlanes[0].resize(kSize * kSize);
+        for (UInt32 y = 0; y < kSize; ++y)
+        {
+            for (UInt32 x = 0; x < kSize; ++x)
+            {
+                mPlanes[0][y * kSize + x] = static_cast<UInt8>(16 + (219 * x) / (kSize - 1));
+            }
+        }
+        const UInt32 half = kSize / 2;
+        if (interleaved)
+        {
+            for (UInt32 i = 0; i < half * half; ++i)
+            {
+                mPlanes[1].push_back(u);
+                mPlanes[1].push_back(v);
+            }
+        }
+        else
+        {
+            mPlanes[1].assign(half * half, u);
+            mPlanes[2].assign(half * half, v);
+        }
+        for (UInt32 plane = 0; plane < 3; ++plane)
+        {
+            mViews[plane] = ConstData(mPlanes[plane].data(), mPlanes[plane].size());
+        }
+    }
+
+    UInt32 GetNumberOfPlanes() const override { return mInterleaved ? 2 : 3; }
+    PF GetPlanePixelFormat(UInt32 plane) const override
+    {
+        if (plane == 0)
+        {
+            return PF::Y8;
+        }
+        if (mInterleaved)
+        {
+            return plane == 1 ? PF::U8_V8 : PF::UNDEFINED;
+        }
+        return plane == 1 ? PF::U8 : (plane == 2 ? PF::V8 : PF::UNDEFINED);
+    }
+    UInt32 GetPlaneBytesPerPixel(UInt32 plane) const override { return plane == 1 && mInterleaved ? 2 : 1; }
+    UInt32 GetPlaneMipSizeX(UInt32, UInt32 plane) const override { return plane == 0 ? kSize : kSize / 2; }
+    UInt32 GetPlaneMipSizeY(UInt32, UInt32 plane) const override { return plane == 0 ? kSize : kSize / 2; }
+    UInt32 GetPlaneMipRowSize(UInt32 level, UInt32 plane) const override
+    {
+        return GetPlaneMipSizeX(level, plane) * GetPlaneBytesPerPixel(plane);
+    }
+    const ConstData& GetPixels(UInt32 level, UInt32 plane) const override
+    {
+        return level == 0 && plane < GetNumberOfPlanes() ? mViews[plane] : mEmpty;
+    }
+
+private:
+    Bool mInterleaved;
+    std::vector<UInt8> mPlanes[3];
+    ConstData mViews[3];
+    ConstData mEmpty;
+};
+
+struct YuvCase
+{
+    const char* what;
+    Bool interleaved;
+    const char* reference;
+};
+
+class GlGoldenImageTest : public GlTest::GlRendererTest
+{
+};
+
+// A YUV frame converted into an RGBA texture by the colour converter's render pass. The darkest column (Y = 16) is
+// black and the brightest (Y = 235) white, whatever the matrix, since U and V are neutral.
+TEST_F(GlGoldenImageTest, YuvFramesConvertToRgb)
+{
+    const YuvCase cases[] = {
+        {"I420: three planes", false, "yuv_i420_to_rgb.png"},
+        {"NV12: interleaved chroma", true, "yuv_nv12_to_rgb.png"},
+    };
+    GlEs20::ColorConverter converter;
+    ASSERT_TRUE(converter.Init());
+    mRenderer.mColorConverter = &converter;
+    TestSupport::ForEachCase(cases,
+                             [&](const YuvCase& c)
+                             {
+                                 YuvStream stream(c.interleaved, 128, 128);
+                                 GlEs20::Texture texture(&mRenderer);
+                                 texture.SetMipMapsEnabled(false);
+                                 ASSERT_TRUE(texture.SetVideoStream(0, &stream));
+                                 ASSERT_TRUE(texture.Init());
+                                 ASSERT_TRUE(texture.IsCreated());
+                                 GLuint frameBuffer = 0;
+                                 GlPlatform::glGenFramebuffers(1, &frameBuffer);
+                                 GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+                                 GlPlatform::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                                                    texture.GetGlTexture(), 0);
+                                 const Picture picture = ReadFrameBuffer(YuvStream::kSize, YuvStream::kSize);
+                                 GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                                 GlPlatform::glDeleteFramebuffers(1, &frameBuffer);
+                                 texture.DeInit();
+
+                                 const Rgba& dark = picture.At(0, 8);
+                                 const Rgba& bright = picture.At(YuvStream::kSize - 1, 8);
+                                 for (size_t channel = 0; channel < 3; ++channel)
+                                 {
+                                     EXPECT_LE(dark[channel], 3) << "channel " << channel;
+                                     EXPECT_GE(bright[channel], 252) << "channel " << channel;
+                                 }
+                                 EXPECT_LT(picture.At(4, 8)[1], picture.At(12, 8)[1])
+                                     << "brightness rises to the right";
+                                 ExpectMatchesReference(c.reference, picture, 2);
+                             });
+    mRenderer.mColorConverter = nullptr;
+}
+
+// A coloured YUV frame: U below and V above neutral give a red that outweighs blue.
+TEST_F(GlGoldenImageTest, ChromaTintsTheConvertedFrame)
+{
+    GlEs20::ColorConverter converter;
+    ASSERT_TRUE(converter.Init());
+    mRenderer.mColorConverter = &converter;
+    YuvStream stream(false, 90, 200);
+    GlEs20::Texture texture(&mRenderer);
+    texture.SetMipMapsEnabled(false);
+    texture.SetVideoStream(0, &stream);
+    ASSERT_TRUE(texture.Init());
+    GLuint frameBuffer = 0;
+    GlPlatform::glGenFramebuffers(1, &frameBuffer);
+    GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    GlPlatform::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.GetGlTexture(), 0);
+    const Picture picture = ReadFrameBuffer(YuvStream::kSize, YuvStream::kSize);
+    GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GlPlatform::glDeleteFramebuffers(1, &frameBuffer);
+    texture.DeInit();
+    mRenderer.mColorConverter = nullptr;
+    const Rgba& middle = picture.At(8, 8);
+    EXPECT_GT(middle[0], middle[2] + 60);
+    ExpectMatchesReference("yuv_i420_tinted_to_rgb.png", picture, 2);
+}
+} // namespace
