@@ -9,6 +9,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
+#include "engine/graph/i_colored.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/parameters.h"
 
@@ -33,7 +34,7 @@ public:
     virtual ~IFixedParameters() = default;
 };
 
-class FixedParameters : public Parameters, public IFixedParameters
+class FixedParameters : public Parameters, public IFixedParameters, public IColored
 {
 public:
     explicit FixedParameters(const IFactory* factory);
@@ -51,6 +52,11 @@ public:
 
     Bool SetColor(IEnums::LightingComponent component, const Color& color) override;
     Color GetColor(IEnums::LightingComponent component) const override;
+    // As a coloured node (what colour animations write): index 0 ambient to 3 emissive; false above.
+    Bool SetColor(UInt32 index, const Color& color) override
+    {
+        return SetColor(static_cast<IEnums::LightingComponent>(index), color);
+    }
     Bool SetShininess(Float shininess) override;
     Float GetShininess() const override { return mValues[kShininess]; }
     // The parameters nodes whose values these ones are based on.
