@@ -15,6 +15,7 @@
 #include "platform/mfc/cstring.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,13 @@ public:
     // CArchiveException and leaves every member as it was before the read.
     void Read(CArchive& ar) override;
     void Write(CArchive& ar) override;
+
+    // The graphics adapter report for the adapter dialog: fills the adapter and display-mode texts for one adapter
+    // and stores the highest adapter number in `highest`; 1 when the report is complete, 0 when a step failed (its
+    // message shown). On this platform the adapter is the OpenGL driver behind the EGL layer: identification from
+    // GL's own strings, the display mode from the desktop's monitor, the format checks from the EGL
+    // configurations.
+    int QueryAdapter(unsigned adapter, std::uint64_t& highest);
 
     // Destroys every live object (clearing its 2D object link first) and empties the list. Returns 1.
     int DeleteAllObjects();
