@@ -1,0 +1,1 @@
+kes_benchmark(gl_renderer_draw_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/gl_renderer_draw_bench.cpp LIBS vesk_video_gl vesk_video_core vesk_base plat_egl)
