@@ -3,11 +3,15 @@
 #include "engine/base/thread.h"
 #include "engine/video/gl/gl_batched_drawing.h"
 #include "engine/video/gl/gl_renderer.h"
+#include "engine/video/gl/gl_shader.h"
+#include "engine/video/gl/gl_shader_program.h"
+#include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/tests/gl_test_context.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -289,5 +293,66 @@ TEST_F(GlBatchingTest, PooledObjectsAreHandedOutAgainNextFrame)
     index = 0;
     EXPECT_EQ(NextItem(index)->mVertices, first);
     EXPECT_EQ(mRenderer.GetNumberOfPooledBatchedVertices(), 1u);
+}
+// The merged draw puts the same pixels on the screen as the separate draws of its items.
+TEST_F(GlBatchingTest, MergedDrawMatchesTheSeparateDraws)
+{
+    GlEs20::Shader vertex(&mRenderer);
+    vertex.SetShaderType(IEnums::ShaderType::VERTEX);
+    vertex.SetSource(String("#version 100\nattribute vec4 aPosition;\nuniform mat4 uModelMatrix;\n"
+                            "void main() { gl_Position = uModelMatrix * aPosition; }\n"));
+    GlEs20::Shader fragment(&mRenderer);
+    fragment.SetShaderType(IEnums::ShaderType::FRAGMENT);
+    fragment.SetSource(String("#version 100\nprecision mediump float;\n"
+                              "void main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n"));
+    GlEs20::ShaderProgram program(&mRenderer);
+    ASSERT_TRUE(vertex.Init() && fragment.Init());
+    program.AddShader(&vertex);
+    program.AddShader(&fragment);
+    ASSERT_TRUE(program.Init());
+    ASSERT_TRUE(program.IsValid());
+    // Four triangles of vertices (0, 0), (1, 0), (2, 0) scaled to a quarter of the view, one per quadrant.
+    for (UInt32 i = 0; i < 4; ++i)
+    {
+        Frame::ItemState* item = AddPiece(3, PT::TRIANGLES, {}, IEnums::IndexType::UINT16);
+        mPieces[i]->data = {0, 0, 0, 0, 0, 1, 0.8f, 0, 0, 0, 0, 1, 0, 0.8f, 0, 0, 0, 1};
+        mPieces[i]->buffer->Invalidate();
+        mPieces[i]->buffer->Update(0);
+        mPieces[i]->transform.mMatrix.SetTranslationComponent(i % 2 == 0 ? -1.0f : 0.0f, i < 2 ? -1.0f : 0.0f, 0.0f);
+        item->mProgram = &program;
+    }
+    auto draw = [&](Bool merged)
+    {
+        for (auto& piece : mPieces)
+        {
+            piece->vertices->DeInit();
+            piece->buffer->SetDynamicBatchingAllowed(merged);
+            piece->vertices->Init();
+        }
+        mRenderer.BeginRendering(false);
+        mRenderer.EndRendering();
+        mRenderer.SetViewport(0, 0, kWidth, kHeight);
+        GlPlatform::glDisable(GL_SCISSOR_TEST);
+        GlPlatform::glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        GlPlatform::glClearColor(0, 0, 0, 1);
+        GlPlatform::glClear(GL_COLOR_BUFFER_BIT);
+        mRenderer.DrawItems(mItems.data(), static_cast<UInt32>(mItems.size()));
+        const UInt32 drawn = mRenderer.GetRenderContext().mDrawnItems;
+        std::vector<UInt32> pixels(kWidth * kHeight);
+        GlPlatform::glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return std::make_pair(drawn, pixels);
+    };
+    const auto [separateDraws, separate] = draw(false);
+    const auto [mergedDraws, merged] = draw(true);
+    EXPECT_EQ(separateDraws, 4u);
+    EXPECT_EQ(mergedDraws, 1u);
+    EXPECT_EQ(merged, separate);
+    const UInt32 orange = 0xFF0080FFu;
+    EXPECT_EQ(std::count(separate.begin(), separate.end(), orange) > 16, true);
+    EXPECT_EQ(separate[1 * kWidth + 1], orange) << "the lower left quadrant holds its triangle";
+    EXPECT_EQ(separate[9 * kWidth + 9], orange) << "the upper right quadrant holds its triangle";
+    program.DeInit();
+    fragment.DeInit();
+    vertex.DeInit();
 }
 } // namespace
