@@ -358,4 +358,57 @@ TEST_F(C3dVeskTest, LoaderContextSharesTheRenderContextsObjects)
     glDeleteTextures(1, &texture);
 }
 
+// A failed Init leaves what it built; DeInit takes it down all the same, whichever step failed.
+TEST(C3dVeskFailedInit, DeInitReleasesWhatAFailedInitBuilt)
+{
+    if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
+    {
+        GTEST_SKIP() << "No EGL device";
+    }
+    struct Case
+    {
+        const char* what;
+        bool failConfigure;
+        bool failInit;
+    };
+    const Case cases[] = {
+        {"the application refuses its configuration", true, false},
+        {"the application's Init fails inside engine Start", false, true},
+    };
+    Vesk::Testing::VirtualClock clock;
+    HWND parent = MakeParentWindow();
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 HostTestApp app;
+                                 app.mFailConfigure = c.failConfigure;
+                                 app.mFailInit = c.failInit;
+                                 C3D_Vesk host(nullptr, &app);
+                                 EXPECT_FALSE(host.Init(nullptr, parent));
+                                 HWND window = host.GetWindowHandle();
+                                 EXPECT_TRUE(IsWindow(window));
+                                 EXPECT_TRUE(host.DeInit());
+                                 EXPECT_FALSE(IsWindow(window));
+                                 EXPECT_EQ(host.GetEngine(), nullptr);
+                                 EXPECT_FALSE(host.PauseEngine());
+                             });
+    DestroyWindow(parent);
+}
+
+// The cursor reaches the engine's mouse once per frame, in the window's client coordinates, only when it moved.
+TEST_F(C3dVeskTest, EachFramePollsTheCursorPosition)
+{
+    ASSERT_TRUE(mHost->Resize(101, 51));
+    auto* devices = static_cast<Vesk::Core::DeviceHandler*>(mHost->GetDeviceHandler())->GetInputDeviceHandler();
+    auto* mouse = static_cast<Vesk::Input::MouseDevice*>(devices->GetMouse(0));
+    POINT origin{0, 0};
+    ClientToScreen(mHost->GetWindowHandle(), &origin);
+    SetCursorPos(origin.x + 100, origin.y);
+    mHost->Redraw();
+    mouse->Update();
+    EXPECT_FLOAT_EQ(mouse->GetPositionX(), 1.0f);
+    EXPECT_FLOAT_EQ(mouse->GetPositionY(), 1.0f);
+    EXPECT_FALSE(mouse->IsButtonDown(0));
+}
+
 } // namespace

@@ -35,6 +35,10 @@ public:
     Vesk::Bool Configure(Vesk::IEngineConfiguration* engineConfiguration, Vesk::IFileInterface*) override
     {
         mConfigured = engineConfiguration;
+        if (mFailConfigure)
+        {
+            return false;
+        }
         mVideoApiSetByHost = engineConfiguration->GetVideoApi();
         mVerticalSyncSetByHost = engineConfiguration->GetVerticalSync();
         if (!mKeepVideoApi)
@@ -47,6 +51,10 @@ public:
     Vesk::Bool Init(const Vesk::IAppState* state) override
     {
         ++mInits;
+        if (mFailInit)
+        {
+            return false;
+        }
         for (const std::string& package : mPackages)
         {
             state->GetLoader()->AddPackage(Vesk::String(package.c_str()), 0);
@@ -59,6 +67,8 @@ public:
         return true;
     }
 
+    bool mFailConfigure = false;
+    bool mFailInit = false;
     // Keep the host's video back end (OpenGL) instead of the null renderer.
     bool mKeepVideoApi = false;
     // Start-up packages (paths) that Init queues.
