@@ -747,12 +747,8 @@ Bool Button::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::Button>::GetAttributeInfoTable());
     if (id >= kUpStateNodeId && id <= kDisabledStateNodeId)
     {
-        const UInt32 state = id - kUpStateNodeId;
-        if (tracker->HasValue() && tracker->GetValue(mStateNodeIds[state], true))
-        {
-            mStateChildIndices[state] = -1;
-        }
-        return true;
+        // Stored as given: an id together with a child index is reported when the state node is resolved.
+        return Read(mStateNodeIds[id - kUpStateNodeId], tracker);
     }
     if (id >= kUpStateChildIndex && id <= kDisabledStateChildIndex)
     {
@@ -856,6 +852,8 @@ Bool Button::InitSelf(IInitTracker* tracker)
     mTouchArea->SetMouseButton(static_cast<SInt32>(mMouseButton));
     mTouchArea->SetPassThrough(mPassEvents);
     UpdateOutCoords();
+    const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
+    mFrameBufferArea = frameBuffer == nullptr ? nullptr : frameBuffer->GetScreenArea();
     mTouchPlane = dynamic_cast<Input::IPlane*>(mTouchArea);
     if (mTouchPlane == nullptr)
     {
@@ -918,6 +916,7 @@ Bool Button::DeInitSelf(IDeInitTracker* tracker)
     }
     mTouchArea = nullptr;
     mTouchPlane = nullptr;
+    mFrameBufferArea = nullptr;
     if (mTouchable != nullptr)
     {
         const IFactory* factory = tracker->GetGraphFactory();
@@ -950,7 +949,7 @@ Bool Button::ProcessInputSelf(IProcessInputTracker* tracker)
             tracker->ApplyTransform();
             tracker->ApplyCamera(0);
             tracker->ApplyLayer();
-            handler->AddTouchArea(mTouchArea, nullptr);
+            handler->AddTouchArea(mTouchArea, mFrameBufferArea);
         }
     }
     tracker->AddFinishInputNode(this);

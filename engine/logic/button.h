@@ -15,6 +15,7 @@
 namespace Vesk::Input
 {
 class IPlane;
+class IScreenArea;
 class ITouchArea;
 } // namespace Vesk::Input
 
@@ -210,6 +211,9 @@ private:
     Bool mStateReferenced[kNumberOfStates] = {false, false, false, false};
     ITimeline* mTimeline = nullptr;
     Bool mTimelineReferenced = false;
+    // The screen area of the frame buffer that the touch area shows (what the touchable handler relates the
+    // pointers of a frame buffer to), taken at initialisation; null without a frame buffer.
+    Input::IScreenArea* mFrameBufferArea = nullptr;
     Input::ITouchArea* mTouchArea = nullptr;
     Input::IPlane* mTouchPlane = nullptr;
     IEnums::ButtonState mButtonState = IEnums::ButtonState::UNDEFINED;

@@ -126,7 +126,7 @@ TEST_F(ButtonTest, InitialisationProblems)
          false,
          "Failed to create touch area object"},
         {"an id and an index for one state",
-         {"id", "button", "upStateNodeId", "x", "upStateChildIndex", "0"},
+         {"id", "button", "upStateChildIndex", "0", "upStateNodeId", "x"},
          true,
          "ID=button, Cannot specify both ID (x) and index (0) for state 0"},
         {"an index beyond the children",
