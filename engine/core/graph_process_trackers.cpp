@@ -1,6 +1,7 @@
 #include "engine/core/graph_process_trackers.h"
 
 #include "engine/audio/i_renderer.h"
+#include "engine/graph/i_bone.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_island.h"
@@ -9,6 +10,7 @@
 #include "engine/graph/i_surface.h"
 #include "engine/input/i_touchable_handler.h"
 #include "engine/physics/i_simulator.h"
+#include "engine/video/i_renderer.h"
 
 namespace Vesk::Core
 {
@@ -140,6 +142,8 @@ Bool GraphProcessOutputTracker::Init()
 
 Bool GraphProcessOutputTracker::Begin()
 {
+    mAppliedCamera = nullptr;
+    mAppliedCameraPass = -1;
     mSelectedListener = nullptr;
     mListenerSelected = false;
     ResetTraversalState();
@@ -246,6 +250,69 @@ Bool GraphProcessOutputTracker::IsSameFrame(UInt32& frame) const
     frame = GetFrameCount();
     return false;
 }
+Bool GraphProcessOutputTracker::ApplyTransform()
+{
+    if (mVideoRenderer != nullptr)
+    {
+        mVideoRenderer->SetTransform(&GetWorldTransform(), GetDepthOrder());
+    }
+    return true;
+}
+
+Bool GraphProcessOutputTracker::ApplyCamera(SInt32 unit)
+{
+    if (unit < 0)
+    {
+        return false;
+    }
+    Graph::ICamera* camera = GetCamera(unit);
+    if (camera == mAppliedCamera && mAppliedCameraPass == 0)
+    {
+        return camera != nullptr;
+    }
+    if (mVideoRenderer != nullptr)
+    {
+        mVideoRenderer->SetCamera(camera == nullptr ? nullptr : camera->GetCameraObject(0));
+    }
+    mAppliedCamera = camera;
+    mAppliedCameraPass = 0;
+    return camera != nullptr;
+}
+
+Bool GraphProcessOutputTracker::ApplyCameraPass(SInt32 pass)
+{
+    if (mAppliedCamera != nullptr && pass >= 0 && pass != mAppliedCameraPass)
+    {
+        if (mVideoRenderer != nullptr)
+        {
+            mVideoRenderer->SetCamera(mAppliedCamera->GetCameraObject(static_cast<UInt32>(pass)));
+        }
+        mAppliedCameraPass = pass;
+    }
+    return true;
+}
+
+UInt32 GraphProcessOutputTracker::GetCameraPassCount() const
+{
+    return mAppliedCamera == nullptr ? 0 : mAppliedCamera->GetNumberOfCameraObjects();
+}
+
+Bool GraphProcessOutputTracker::ApplyBones(UInt32 count)
+{
+    const UInt32 used = count < kMaxAppliedBones ? count : kMaxAppliedBones;
+    Video::IBone* bones[kMaxAppliedBones];
+    for (UInt32 i = 0; i < used; ++i)
+    {
+        Graph::IBone* bone = mBones.Get(static_cast<SInt32>(i));
+        bones[i] = bone == nullptr ? nullptr : bone->GetBoneObject();
+    }
+    if (mVideoRenderer != nullptr && used != 0)
+    {
+        mVideoRenderer->SetBones(bones, used);
+    }
+    return used != 0;
+}
+
 void GraphProcessOutputTracker::SetLight(Graph::ILight* light, SInt32 lightUnit)
 {
     if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)

@@ -141,9 +141,20 @@ public:
     void ApplyCurrentTransform() override;
     Bool SelectListenerSlot(SInt32 slot) override;
     Bool IsSameFrame(UInt32& frame) const override;
+    Bool ApplyTransform() override;
+    Bool ApplyCamera(SInt32 unit) override;
+    Bool ApplyCameraPass(SInt32 pass) override;
+    UInt32 GetCameraPassCount() const override;
+    Bool ApplyBones(UInt32 count) override;
+
+    // The bones the video renderer takes at most.
+    static constexpr UInt32 kMaxAppliedBones = 64;
 
 private:
     Video::IRenderer* mVideoRenderer;
+    // The camera last handed to the video renderer in this traversal and the pass it was handed for (-1: none).
+    Graph::ICamera* mAppliedCamera = nullptr;
+    SInt32 mAppliedCameraPass = -1;
     Audio::IRenderer* mAudioRenderer;
     Resource::ICollection* mResourceCollection;
     // The listener handed to the audio renderer last in this traversal.

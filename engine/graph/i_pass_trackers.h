@@ -293,6 +293,19 @@ public:
     virtual Bool SelectListenerSlot(SInt32 slot) = 0;
     // False once per frame for a stored value (which it then updates), true for further calls in that frame.
     virtual Bool IsSameFrame(UInt32& frame) const = 0;
+    // Hand the video renderer what the geometry drawn next is seen under: the current world transform with the
+    // current depth order (true); the video camera of pass 0 of the camera in the slot (false for a negative unit
+    // or an empty slot; not handed again while that camera is applied at pass 0); the same camera's video camera
+    // of another pass (nothing without an applied camera or for the pass applied already; true). The renderer is
+    // left alone when the engine has none.
+    virtual Bool ApplyTransform() = 0;
+    virtual Bool ApplyCamera(SInt32 unit) = 0;
+    virtual Bool ApplyCameraPass(SInt32 pass) = 0;
+    // The passes (video cameras) of the applied camera; 0 without one.
+    virtual UInt32 GetCameraPassCount() const = 0;
+    // Hands the renderer the video bones of the first count bone slots (at most the renderer's 64; an empty slot
+    // gives none); whether any were handed.
+    virtual Bool ApplyBones(UInt32 count) = 0;
 };
 
 class IFinishLogicTracker

@@ -1031,7 +1031,11 @@ public:
     }
 
     // The draw state the renderer was left in, and each draw pushed with the state in force.
-    void SetCamera(Video::ICamera* camera) override { mState.mCamera = camera; }
+    void SetCamera(Video::ICamera* camera) override
+    {
+        mState.mCamera = camera;
+        ++mCameraHandOvers;
+    }
     void SetLayer(UInt32 layer) override { mState.mLayer = layer; }
     void SetTransform(const Math::Matrix<Float>* transform, SInt32 order) override
     {
@@ -1051,6 +1055,7 @@ public:
     {
         mState.mLights.assign(lights, lights + count);
     }
+    void SetBones(Video::IBone* const* bones, UInt32 count) override { mState.mBones.assign(bones, bones + count); }
     void PushVertices(Video::IVertices* vertices, Video::IIndices* indices) override
     {
         mState.mVertices = vertices;
@@ -1087,10 +1092,12 @@ public:
         Video::IConstants* mConstants = nullptr;
         Video::ITexture* mTextures[8] = {};
         std::vector<Video::ILight*> mLights;
+        std::vector<Video::IBone*> mBones;
         Video::IVertices* mVertices = nullptr;
         Video::IIndices* mIndices = nullptr;
     };
     DrawState mState;
+    int mCameraHandOvers = 0;
     std::vector<DrawState> mDraws;
     std::vector<Video::IObject*> mLive;
     std::vector<std::string> mCreated;
