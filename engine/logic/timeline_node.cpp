@@ -199,6 +199,14 @@ Bool Timeline::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init parent timeline target.");
         checked = false;
     }
+    else if (IsOwnAncestor())
+    {
+        // The combined getters ask the parents in turn; a chain back to this timeline would never end, so the
+        // parent is let go again.
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Parent timeline chain leads back to this timeline.");
+        mParentTimeline.DeInit(nullptr);
+        checked = false;
+    }
     if (!mAnimation.Init(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init animation resource target.");
@@ -281,6 +289,21 @@ Bool Timeline::DeInitSelf(IDeInitTracker* tracker)
         return false;
     }
     return Node::DeInitSelf(tracker);
+}
+
+Bool Timeline::IsOwnAncestor() const
+{
+    const ITimeline* parent = GetParentTimeline();
+    for (UInt32 depth = 0; parent != nullptr; ++depth)
+    {
+        if (parent == this || depth >= kMaxParentDepth)
+        {
+            return true;
+        }
+        const IGenericNodeTarget<ITimeline>* target = parent->GetParentTimelineNodeTarget();
+        parent = target == nullptr ? nullptr : target->GetNode(0);
+    }
+    return false;
 }
 
 void Timeline::StepClock(Double timeStep)

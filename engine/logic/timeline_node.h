@@ -23,6 +23,8 @@ class Timeline : public Node, public ITimeline
 public:
     static constexpr UInt32 kMaxUnit = 15;
     static constexpr UInt32 kNoClip = 0xFFFFFFFFu;
+    // The longest chain of parent timelines; a longer one counts as leading back.
+    static constexpr UInt32 kMaxParentDepth = 64;
 
     explicit Timeline(const IFactory* factory);
 
@@ -138,6 +140,8 @@ private:
     void UpdateClockStartTime() { mClock.SetStartTime(mStartTime + mTimeOffset - mTimeShift); }
     ITimeline* GetParentTimeline() const { return mParentTimeline.GetNode(0); }
     const Resource::IAnimation* GetAnimation() const { return mAnimation.GetResource(0); }
+    // Whether the chain of parent timelines reaches this one (or is longer than kMaxParentDepth).
+    Bool IsOwnAncestor() const;
     // Steps the clock, following the parent's run state when there is a parent.
     void StepClock(Double timeStep);
 

@@ -93,6 +93,7 @@ TEST_F(TimelineNodeTest, InitialisationChecks)
          {"timeScale must be greater than 0.", "Unit 16 out of range (max 15)."}},
         {"a negative scale", {"timeScale", "-1"}, {"timeScale must be greater than 0."}},
         {"clip name and index", {"clipName", "intro", "clipIndex", "0"}, {"Cannot set both clip name and index"}},
+        {"its own parent", {"parentTimelineId", "t"}, {"Parent timeline chain leads back to this timeline."}},
         {"a clip name without an animation",
          {"clipName", "intro"},
          {"Cannot use clip name 'intro': no animation given."}},
