@@ -4,7 +4,10 @@
 // environment variable KES_WRITE_GOLDEN is set; it is then checked by eye before it is committed.
 #include "engine/imaging/video_stream.h"
 #include "engine/video/gl/gl_color_converter.h"
+#include "engine/video/gl/gl_fixed_program.h"
+#include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/gl_texture.h"
+#include "engine/video/gl/gl_vertex_buffer.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
 #include "testing/case_table.h"
 
@@ -266,5 +269,83 @@ TEST_F(GlGoldenImageTest, ChromaTintsTheConvertedFrame)
     const Rgba& middle = picture.At(8, 8);
     EXPECT_GT(middle[0], middle[2] + 60);
     ExpectMatchesReference("yuv_i420_tinted_to_rgb.png", picture, 2);
+}
+// The fixed-function replacement: a quad textured from unit 0 (a 2 x 2 texture of red, green, blue and white, taken
+// nearest) and multiplied by its vertex colours, white below and half grey at the top, through the generated branch
+// of texture unit 0 and vertex colours.
+TEST_F(GlGoldenImageTest, FixedProgramTexturesAndColoursAQuad)
+{
+    GlEs20::Texture texture(&mRenderer);
+    texture.SetMipMapsEnabled(false);
+    texture.SetTargetFormat(0, 2, 2, PF::R8_G8_B8_A8, true);
+    const UInt8 texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::memcpy(texture.GetStagingPixels(0), texels, sizeof(texels));
+    texture.SetMagFilter(IEnums::TextureFilter::NEAREST);
+    texture.SetMinFilter(IEnums::TextureFilter::NEAREST, IEnums::TextureFilter::NONE);
+    texture.SetWrapModeX(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
+    texture.SetWrapModeY(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
+    ASSERT_TRUE(texture.Init());
+
+    // x, y, u, v, r, g, b, a of the strip's four corners.
+    const Float corners[4][8] = {{-1, -1, 0, 0, 1, 1, 1, 1},
+                                 {1, -1, 1, 0, 1, 1, 1, 1},
+                                 {-1, 1, 0, 1, 0.5f, 0.5f, 0.5f, 1},
+                                 {1, 1, 1, 1, 0.5f, 0.5f, 0.5f, 1}};
+    GlEs20::VertexBuffer buffer(&mRenderer);
+    UInt32 offset = 0;
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::TEXCOORD_0, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
+    buffer.SetData(corners, 4, offset);
+    buffer.SetNumberOfVertices(4);
+    ASSERT_TRUE(buffer.Init());
+    GlEs20::Vertices vertices(&mRenderer);
+    vertices.SetPrimitiveType(IEnums::PrimitiveType::TRIANGLE_STRIP);
+    vertices.AddVertexBuffer(&buffer);
+    ASSERT_TRUE(vertices.Init());
+
+    GlEs20::FixedProgram fixed(&mRenderer);
+    fixed.SetTextureEnabled(0, true);
+    fixed.SetVertexColorEnabled(true);
+    IProgram* branch = fixed.GetProgramInterface(nullptr);
+    ASSERT_NE(branch, nullptr);
+
+    GlEs20::State& state = mRenderer.mState;
+    state.Reset();
+    GlPlatform::glViewport(0, 0, kWidth, kHeight);
+    GlPlatform::glDisable(GL_SCISSOR_TEST);
+    GlPlatform::glDisable(GL_CULL_FACE);
+    state.SetColorMask(15);
+    GlPlatform::glClearColor(0, 0, 0, 1);
+    GlPlatform::glClear(GL_COLOR_BUFFER_BIT);
+    const Math::Matrix<Float> identity;
+    state.mCurrentModelTransform = &identity;
+    ASSERT_TRUE(texture.Enable(0));
+    vertices.Enable();
+    ASSERT_TRUE(branch->Enable());
+    ASSERT_TRUE(branch->SetPredefinedFloatMatrix4Uniform(
+        IEnums::ShaderType::VERTEX, IEnums::UniformItem::CAMERA_VIEW_PROJECTION_MATRIX, 0, identity.GetValues()));
+    ASSERT_TRUE(vertices.Draw());
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Picture picture = ReadFrameBuffer(kWidth, kHeight);
+
+    // Bottom left is the red texel at full colour, top right the white texel at about half.
+    const Rgba& bottomLeft = picture.At(1, kHeight - 2);
+    EXPECT_GE(bottomLeft[0], 240);
+    EXPECT_LE(bottomLeft[1], 10);
+    const Rgba& topRight = picture.At(kWidth - 2, 1);
+    EXPECT_NEAR(topRight[0], 137, 12);
+    EXPECT_NEAR(topRight[2], 137, 12);
+    ExpectMatchesReference("fixed_program_textured_quad.png", picture, 2);
+
+    texture.Disable(0);
+    texture.DeInit();
+    vertices.DeInit();
+    buffer.DeInit();
+    GlEs20::FixedProgramBranch* made =
+        mRenderer.mBranches[GlEs20::FixedProgram::kKeyTextureUnit0 | GlEs20::FixedProgram::kKeyVertexColor];
+    made->DeInit();
+    made->Destroy();
+    mRenderer.mBranches[GlEs20::FixedProgram::kKeyTextureUnit0 | GlEs20::FixedProgram::kKeyVertexColor] = nullptr;
 }
 } // namespace
