@@ -42,7 +42,9 @@ PointCloud NoisyTerrain()
         {
             const double x = std::clamp((i + jitter(random)) * step, 0.0, kSide);
             const double y = std::clamp((j + jitter(random)) * step, 0.0, kSide);
-            cloud.points.push_back({x, y, Height(x, y) + noise(random), 200, 40, 10});
+            cloud.points.push_back({x, y, Height(x, y) + noise(random), static_cast<std::uint8_t>(6 * i),
+                                    static_cast<std::uint8_t>(6 * j),
+                                    static_cast<std::uint8_t>(i % 2 == 0 ? 200 : 20)});
         }
     }
     cloud.hasColour = true;
@@ -88,7 +90,8 @@ struct ObjMesh
 {
     std::vector<CloudPoint> positions;
     std::vector<std::array<std::size_t, 3>> triangles;
-    std::size_t coordinates = 0;
+    std::vector<std::array<std::size_t, 3>> corners; // texture coordinate numbers of each triangle's corners
+    std::vector<std::array<double, 2>> coordinates;
 };
 
 ObjMesh ReadObj(const std::string& path)
@@ -107,18 +110,22 @@ ObjMesh ReadObj(const std::string& path)
         }
         else if (keyword == "vt")
         {
-            ++mesh.coordinates;
+            std::array<double, 2> uv{};
+            in >> uv[0] >> uv[1];
+            mesh.coordinates.push_back(uv);
         }
         else if (keyword == "f")
         {
-            std::array<std::size_t, 3> t{};
-            for (std::size_t& index : t)
+            std::array<std::size_t, 3> t{}, c{};
+            for (std::size_t k = 0; k < 3; ++k)
             {
                 std::string token;
                 in >> token;
-                index = std::stoul(token.substr(0, token.find('/'))) - 1;
+                t[k] = std::stoul(token.substr(0, token.find('/'))) - 1;
+                c[k] = std::stoul(token.substr(token.find('/') + 1)) - 1;
             }
             mesh.triangles.push_back(t);
+            mesh.corners.push_back(c);
         }
     }
     return mesh;
@@ -127,14 +134,15 @@ ObjMesh ReadObj(const std::string& path)
 TEST(ReconstructMeshTest, NoisyTerrainBecomesATexturedObjWithin15MillimetresOfIt)
 {
     TestSupport::TemporaryFolder folder("pyrolan");
-    folder.WriteFile("scan.xyz", XyzText(NoisyTerrain()));
+    const PointCloud cloud = NoisyTerrain();
+    folder.WriteFile("scan.xyz", XyzText(cloud));
 
     const int triangles = Pyrolan::ReconstructMesh(folder.Path("scan.xyz"), folder.Path("scan.obj"), 0, false);
     ASSERT_GT(triangles, 0);
     const ObjMesh mesh = ReadObj(folder.Path("scan.obj"));
     ASSERT_EQ(mesh.triangles.size(), static_cast<std::size_t>(triangles));
     EXPECT_EQ(mesh.positions.size(), static_cast<std::size_t>(kGrid * kGrid));
-    EXPECT_EQ(mesh.coordinates, 3 * mesh.triangles.size());
+    EXPECT_EQ(mesh.coordinates.size(), 3 * mesh.triangles.size());
     EXPECT_EQ(TestSupport::ReadLines(folder.Path("scan.obj")).front(), "mtllib scan.mtl");
     EXPECT_NE(folder.ReadFile("scan.mtl").find("map_Kd scan.png"), std::string::npos);
 
@@ -164,7 +172,7 @@ TEST(ReconstructMeshTest, NoisyTerrainBecomesATexturedObjWithin15MillimetresOfIt
     EXPECT_GT(area, 0.9 * kSide * kSide);
     EXPECT_LT(area, 1.02 * kSide * kSide);
 
-    // Every triangle has its own cell; the points' colour fills them.
+    // Every triangle has its own cell: each corner's texture coordinate falls on a texel of its point's colour.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     ASSERT_NE(png_image_begin_read_from_file(&image, folder.Path("scan.png").c_str()), 0);
@@ -173,8 +181,20 @@ TEST(ReconstructMeshTest, NoisyTerrainBecomesATexturedObjWithin15MillimetresOfIt
     ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0);
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(triangles))));
     EXPECT_EQ(image.width, static_cast<png_uint_32>(columns * Pyrolan::TexturedObjWriter::kCell));
-    EXPECT_EQ((std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 3)),
-              (std::vector<std::uint8_t>{200, 40, 10}));
+    int wrong = 0;
+    for (std::size_t t = 0; t < mesh.triangles.size(); ++t)
+    {
+        for (std::size_t k = 0; k < 3; ++k)
+        {
+            const auto& uv = mesh.coordinates[mesh.corners[t][k]];
+            const auto column = static_cast<std::size_t>(uv[0] * image.width);
+            const auto row = static_cast<std::size_t>((1.0 - uv[1]) * image.height);
+            const std::uint8_t* texel = &pixels[(row * image.width + column) * 3];
+            const CloudPoint& expected = cloud.points[mesh.triangles[t][k]];
+            wrong += texel[0] != expected.red || texel[1] != expected.green || texel[2] != expected.blue;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(ReconstructMeshTest, FailuresAnswerMinusOneAndLeaveNoObj)
