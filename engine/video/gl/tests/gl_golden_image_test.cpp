@@ -5,6 +5,7 @@
 #include "engine/imaging/video_stream.h"
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
+#include "engine/video/gl/gl_frame_buffer.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/gl_texture.h"
 #include "engine/video/gl/gl_vertex_buffer.h"
@@ -347,5 +348,113 @@ TEST_F(GlGoldenImageTest, FixedProgramTexturesAndColoursAQuad)
     made->DeInit();
     made->Destroy();
     mRenderer.mBranches[GlEs20::FixedProgram::kKeyTextureUnit0 | GlEs20::FixedProgram::kKeyVertexColor] = nullptr;
+}
+// Render to texture, sampled in a second pass: a frame buffer's colour texture receives a quad of vertex colours
+// (red, green, blue and white corners) over a dark clear; the window then shows that texture through the textured
+// branch on a quad that covers its right three quarters.
+TEST_F(GlGoldenImageTest, RenderedTextureIsSampledInASecondPass)
+{
+    GlEs20::Texture target(&mRenderer);
+    target.SetMipMapsEnabled(false);
+    target.SetRenderTarget(true);
+    target.SetTargetFormat(0, 8, 8, PF::R8_G8_B8_A8, false);
+    target.SetMagFilter(IEnums::TextureFilter::NEAREST);
+    target.SetMinFilter(IEnums::TextureFilter::NEAREST, IEnums::TextureFilter::NONE);
+    ASSERT_TRUE(target.Init());
+    GlEs20::FrameBuffer frameBuffer(&mRenderer);
+    frameBuffer.SetColorTexture(&target, 0);
+    frameBuffer.SetDepthBufferFormat(IEnums::DepthBufferFormat::NONE);
+    ASSERT_TRUE(frameBuffer.Init());
+
+    // x, y, u, v, r, g, b, a: the first pass's half-size quad and the second pass's quad.
+    const Float firstCorners[4][8] = {{-0.5f, -0.5f, 0, 0, 1, 0, 0, 1},
+                                      {0.5f, -0.5f, 1, 0, 0, 1, 0, 1},
+                                      {-0.5f, 0.5f, 0, 1, 0, 0, 1, 1},
+                                      {0.5f, 0.5f, 1, 1, 1, 1, 1, 1}};
+    const Float secondCorners[4][8] = {{-0.5f, -1, 0, 0, 1, 1, 1, 1},
+                                       {1, -1, 1, 0, 1, 1, 1, 1},
+                                       {-0.5f, 1, 0, 1, 1, 1, 1, 1},
+                                       {1, 1, 1, 1, 1, 1, 1, 1}};
+    std::unique_ptr<GlEs20::VertexBuffer> buffers[2];
+    std::unique_ptr<GlEs20::Vertices> vertices[2];
+    for (UInt32 pass = 0; pass < 2; ++pass)
+    {
+        buffers[pass] = std::make_unique<GlEs20::VertexBuffer>(&mRenderer);
+        UInt32 offset = 0;
+        buffers[pass]->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_2,
+                                              offset);
+        buffers[pass]->AddPredefinedAttribute(IEnums::AttributeItem::TEXCOORD_0, IEnums::AttributeType::FLOAT_VECTOR_2,
+                                              offset);
+        buffers[pass]->AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4,
+                                              offset);
+        buffers[pass]->SetData(pass == 0 ? firstCorners : secondCorners, 4, offset);
+        buffers[pass]->SetNumberOfVertices(4);
+        ASSERT_TRUE(buffers[pass]->Init());
+        vertices[pass] = std::make_unique<GlEs20::Vertices>(&mRenderer);
+        vertices[pass]->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLE_STRIP);
+        vertices[pass]->AddVertexBuffer(buffers[pass].get());
+        ASSERT_TRUE(vertices[pass]->Init());
+    }
+    GlEs20::FixedProgram coloured(&mRenderer);
+    coloured.SetVertexColorEnabled(true);
+    GlEs20::FixedProgram textured(&mRenderer);
+    textured.SetTextureEnabled(0, true);
+    IProgram* programs[2] = {coloured.GetProgramInterface(nullptr), textured.GetProgramInterface(nullptr)};
+    ASSERT_NE(programs[0], nullptr);
+    ASSERT_NE(programs[1], nullptr);
+
+    GlEs20::State& state = mRenderer.mState;
+    const Math::Matrix<Float> identity;
+    auto drawPass = [&](UInt32 pass, UInt32 width, UInt32 height)
+    {
+        state.Reset();
+        GlPlatform::glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+        GlPlatform::glDisable(GL_SCISSOR_TEST);
+        GlPlatform::glDisable(GL_CULL_FACE);
+        state.SetColorMask(15);
+        GlPlatform::glClearColor(0.1f, 0.1f, 0.1f, 1);
+        GlPlatform::glClear(GL_COLOR_BUFFER_BIT);
+        state.mCurrentModelTransform = &identity;
+        if (pass == 1)
+        {
+            ASSERT_TRUE(target.Enable(0));
+        }
+        vertices[pass]->Enable();
+        ASSERT_TRUE(programs[pass]->Enable());
+        programs[pass]->SetPredefinedFloatMatrix4Uniform(
+            IEnums::ShaderType::VERTEX, IEnums::UniformItem::CAMERA_VIEW_PROJECTION_MATRIX, 0, identity.GetValues());
+        ASSERT_TRUE(vertices[pass]->Draw());
+    };
+    ASSERT_TRUE(frameBuffer.Enable(0));
+    drawPass(0, 8, 8);
+    ASSERT_TRUE(frameBuffer.Disable(0));
+    drawPass(1, kWidth, kHeight);
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Picture picture = ReadFrameBuffer(kWidth, kHeight);
+
+    // Left of the second quad the window's clear; at its centre the first pass's quad, around it that pass's clear.
+    EXPECT_NEAR(picture.At(0, 8)[0], 26, 2);
+    EXPECT_NEAR(picture.At(kWidth - 1, 0)[1], 26, 2) << "the first pass's clear shows at the texture's corner";
+    const Rgba& centre = picture.At(10, 8);
+    EXPECT_GT(static_cast<UInt32>(centre[0]) + centre[1] + centre[2], 200u) << "the first pass's quad";
+    ExpectMatchesReference("render_to_texture_second_pass.png", picture, 2);
+
+    target.Disable(0);
+    frameBuffer.DeInit();
+    target.DeInit();
+    for (UInt32 pass = 0; pass < 2; ++pass)
+    {
+        vertices[pass]->DeInit();
+        buffers[pass]->DeInit();
+    }
+    for (GlEs20::FixedProgramBranch*& branch : mRenderer.mBranches)
+    {
+        if (branch != nullptr)
+        {
+            branch->DeInit();
+            branch->Destroy();
+            branch = nullptr;
+        }
+    }
 }
 } // namespace
