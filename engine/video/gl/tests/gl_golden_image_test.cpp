@@ -457,4 +457,116 @@ TEST_F(GlGoldenImageTest, RenderedTextureIsSampledInASecondPass)
         }
     }
 }
+// A lit, textured cube through the generated branch of lighting and texture unit 0: a 2 x 2 checker of white and
+// grey on every face, a directional light from the viewer, back faces culled. The cube is turned so that three faces
+// show, each at its own brightness.
+TEST_F(GlGoldenImageTest, LitTexturedCube)
+{
+    GlEs20::Texture texture(&mRenderer);
+    texture.SetMipMapsEnabled(false);
+    texture.SetTargetFormat(0, 2, 2, PF::R8_G8_B8_A8, true);
+    const UInt8 texels[16] = {255, 255, 255, 255, 128, 128, 128, 255, 128, 128, 128, 255, 255, 255, 255, 255};
+    std::memcpy(texture.GetStagingPixels(0), texels, sizeof(texels));
+    texture.SetMagFilter(IEnums::TextureFilter::NEAREST);
+    texture.SetMinFilter(IEnums::TextureFilter::NEAREST, IEnums::TextureFilter::NONE);
+    ASSERT_TRUE(texture.Init());
+
+    // Six faces of two counter-clockwise triangles seen from outside: x, y, z, normal, u, v per vertex.
+    std::vector<Float> data;
+    const Float axes[6][3][3] = {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                 {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                 {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
+    const Float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& face : axes)
+    {
+        for (const auto& corner : corners)
+        {
+            for (UInt32 k = 0; k < 3; ++k)
+            {
+                data.push_back(face[0][k] + corner[0] * face[1][k] + corner[1] * face[2][k]);
+            }
+            data.insert(data.end(), {face[0][0], face[0][1], face[0][2], (corner[0] + 1) / 2, (corner[1] + 1) / 2});
+        }
+    }
+    GlEs20::VertexBuffer buffer(&mRenderer);
+    UInt32 offset = 0;
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::NORMAL, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+    buffer.AddPredefinedAttribute(IEnums::AttributeItem::TEXCOORD_0, IEnums::AttributeType::FLOAT_VECTOR_2, offset);
+    buffer.SetData(data.data(), 36, offset);
+    buffer.SetNumberOfVertices(36);
+    ASSERT_TRUE(buffer.Init());
+    GlEs20::Vertices vertices(&mRenderer);
+    vertices.SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+    vertices.AddVertexBuffer(&buffer);
+    ASSERT_TRUE(vertices.Init());
+
+    GlEs20::FixedProgram fixed(&mRenderer);
+    fixed.SetTextureEnabled(0, true);
+    fixed.SetLightingEnabled(true);
+    IProgram* branch = fixed.GetProgramInterface(nullptr);
+    ASSERT_NE(branch, nullptr);
+
+    GlEs20::State& state = mRenderer.mState;
+    state.Reset();
+    GlPlatform::glViewport(0, 0, kWidth, kHeight);
+    GlPlatform::glDisable(GL_SCISSOR_TEST);
+    GlPlatform::glEnable(GL_CULL_FACE);
+    GlPlatform::glCullFace(GL_BACK);
+    state.SetColorMask(15);
+    GlPlatform::glClearColor(0, 0, 0, 1);
+    GlPlatform::glClear(GL_COLOR_BUFFER_BIT);
+    Math::Matrix<Float> model;
+    model.SetRotation(0.5f, 0.7f, 0.0f, Math::Matrix<Float>::OrderXYZ);
+    Math::Matrix<Float> viewProjection;
+    viewProjection.SetScaleComponent(0.5f, 0.5f, 0.5f);
+    const Math::Matrix<Float> identity;
+    state.mCurrentModelTransform = &model;
+    ASSERT_TRUE(texture.Enable(0));
+    vertices.Enable();
+    ASSERT_TRUE(branch->Enable());
+    using UI = IEnums::UniformItem;
+    const auto vertexStage = IEnums::ShaderType::VERTEX;
+    const Float lightPosition[4] = {0, 0, 1, 0};
+    const Float lightDirection[4] = {0, 0, -1, 0};
+    const Float attenuation[4] = {1, 0, 0, 0};
+    const Float ambient[4] = {0.2f, 0.2f, 0.2f, 1};
+    const Float diffuse[4] = {0.8f, 0.8f, 0.8f, 1};
+    const Float specular[4] = {0, 0, 0, 1};
+    const Float shininess = 8.0f;
+    branch->SetPredefinedFloatMatrix4Uniform(vertexStage, UI::MODEL_MATRIX, 0, model.GetValues());
+    branch->SetPredefinedFloatMatrix4Uniform(vertexStage, UI::CAMERA_VIEW_PROJECTION_MATRIX, 0,
+                                             viewProjection.GetValues());
+    branch->SetPredefinedFloatMatrix4Uniform(vertexStage, UI::CAMERA_VIEW_MATRIX, 0, identity.GetValues());
+    branch->SetPredefinedFloatVector4Uniform(vertexStage, UI::LIGHT_POSITION_0, 0, lightPosition);
+    branch->SetPredefinedFloatVector4Uniform(vertexStage, UI::LIGHT_DIRECTION_0, 0, lightDirection);
+    branch->SetPredefinedFloatVector4Uniform(vertexStage, UI::LIGHT_ATTENUATION_0, 0, attenuation);
+    branch->SetPredefinedFloatVector4Uniform(vertexStage, UI::LIGHT_COLOR_AMBIENT_0, 0, ambient);
+    branch->SetPredefinedFloatVector4Uniform(vertexStage, UI::LIGHT_COLOR_DIFFUSE_0, 0, diffuse);
+    branch->SetPredefinedFloatVector4Uniform(vertexStage, UI::LIGHT_COLOR_SPECULAR_0, 0, specular);
+    branch->SetPredefinedFloatUniform(vertexStage, UI::MATERIAL_SHININESS, 0, &shininess);
+    ASSERT_TRUE(vertices.Draw());
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Picture picture = ReadFrameBuffer(kWidth, kHeight);
+
+    EXPECT_EQ(picture.At(0, 0), (Rgba{0, 0, 0, 255})) << "the corner stays clear";
+    const Rgba& centre = picture.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre[0], 60) << "the lit cube covers the centre";
+    EXPECT_EQ(centre[0], centre[2]) << "white light on grey texels stays grey";
+    ExpectMatchesReference("lit_textured_cube.png", picture, 2);
+
+    texture.Disable(0);
+    texture.DeInit();
+    vertices.DeInit();
+    buffer.DeInit();
+    for (GlEs20::FixedProgramBranch*& made : mRenderer.mBranches)
+    {
+        if (made != nullptr)
+        {
+            made->DeInit();
+            made->Destroy();
+            made = nullptr;
+        }
+    }
+}
 } // namespace
