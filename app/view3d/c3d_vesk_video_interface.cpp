@@ -159,18 +159,15 @@ bool C3D_Vesk::VideoInterface::Init(HINSTANCE, HWND window, HDC deviceContext, c
     const Vesk::IAppConfiguration* appConfiguration = mEngineConfiguration->GetAppConfiguration();
     mWidth = appConfiguration->GetOrientedDisplaySizeX();
     mHeight = appConfiguration->GetOrientedDisplaySizeY();
-    mSamples = EglContext::HasFormat(WindowFormat(4)) ? 4 : 0;
+    // No multisampling: Mesa's software driver never frees the sample buffer of a multisampled pbuffer, which would
+    // lose about 15 MB at every resize of a 1280 x 720 view.
+    mSamples = 0;
     if (!CreateContexts())
     {
-        // As a device without multisampling.
-        mSamples = 0;
-        if (!CreateContexts())
-        {
-            PLOG_ERROR_("C3D_Vesk::VideoInterface::Init")
-                << "C3D_Vesk::VideoInterface::Init(): Failed to create OpenGL render and loader contexts: "
-                << mRenderContext.GetError().Begin() << mLoaderContext.GetError().Begin();
-            return false;
-        }
+        PLOG_ERROR_("C3D_Vesk::VideoInterface::Init")
+            << "C3D_Vesk::VideoInterface::Init(): Failed to create OpenGL render and loader contexts: "
+            << mRenderContext.GetError().Begin() << mLoaderContext.GetError().Begin();
+        return false;
     }
     if (!CreateFrameBuffer())
     {

@@ -1,7 +1,7 @@
 // C3D_Vesk::VideoInterface: the engine's video interface for one engine host window, in its EGL form. The engine
 // renders with its OpenGL back end into the default frame buffer of a render context that lives on the host's (UI)
-// thread: an off-screen pbuffer that always has the host window's size, with four samples per pixel where the driver
-// offers them. A second context, sharing the render context's objects, serves the package loader's thread.
+// thread: an off-screen pbuffer that always has the host window's size, without multisampling (see Init). A second
+// context, sharing the render context's objects, serves the package loader's thread.
 // "Presenting" ends the frame in the pbuffer; what is shown of it is read back (C3D_Vesk::CaptureFrame).
 //
 // Device loss: when presenting finds the context lost, or there is no frame buffer (a refused size), the interface
