@@ -105,6 +105,7 @@ Vector ThreePointSolver::SolveInPlanePoint(const Vector& u, const Vector& v, Flo
     const Float q = Dot(n, n);
     const auto disc =
         static_cast<Float>(static_cast<double>(p) * p - 4.0 * q * (Dot(k, k) - static_cast<double>(f) * f));
+    // h - f > o leaves no level distance either: t, and with it everything after, is then not a number.
     if (disc < 0 || std::isnan(disc))
     {
         mSolved = false;

@@ -78,6 +78,14 @@ TEST(ThreePointSolverTest, SolvesByReferenceAndFailsWhereTheValuesDoNotFit)
     solver.SetPointAngle(1, 0);
     solver.SolvePoints(0, 1, 2);
     EXPECT_TRUE(solver.ArePointsSolved());
+    // The other way round (the other point's height exceeds the solved one's by more than the gap between them):
+    // no level distance exists either; the answer is the zero vector, not a point of undefined numbers.
+    const Vector none =
+        solver.SolveInPlanePoint(Vector(999, 0, 0, 0), Vector(1000, 0, 0, 0), float(1 * kDegree), float(60 * kDegree));
+    EXPECT_FALSE(solver.ArePointsSolved());
+    EXPECT_EQ(Length(none), 0.0);
+    solver.SolvePoints(0, 1, 2);
+    EXPECT_TRUE(solver.ArePointsSolved());
     solver.InvalidateSolvedPoints();
     EXPECT_FALSE(solver.ArePointsSolved());
 }
