@@ -6,10 +6,15 @@
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_island.h"
 #include "engine/graph/i_listener.h"
+#include "engine/graph/i_material.h"
 #include "engine/graph/i_node.h"
+#include "engine/graph/i_parameters.h"
 #include "engine/graph/i_surface.h"
+#include "engine/graph/i_texture.h"
 #include "engine/input/i_touchable_handler.h"
 #include "engine/physics/i_simulator.h"
+#include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
 
 namespace Vesk::Core
@@ -311,6 +316,65 @@ Bool GraphProcessOutputTracker::ApplyBones(UInt32 count)
         mVideoRenderer->SetBones(bones, used);
     }
     return used != 0;
+}
+
+UInt32 GraphProcessOutputTracker::GetMaterialPassCount(SInt32 unit) const
+{
+    const Graph::IMaterial* material = unit < 0 ? nullptr : GetMaterial(unit);
+    return material == nullptr ? 0 : material->GetNumberOfMaterialObjects(0);
+}
+
+Bool GraphProcessOutputTracker::ApplyMaterial(UInt32 pass, SInt32 materialUnit, SInt32 parametersUnit,
+                                              const SInt32* textureSlots)
+{
+    if (materialUnit < 0)
+    {
+        return false;
+    }
+    const Graph::IMaterial* material = GetMaterial(materialUnit);
+    if (material == nullptr)
+    {
+        if (mVideoRenderer != nullptr)
+        {
+            mVideoRenderer->SetMaterial(nullptr);
+        }
+        return false;
+    }
+    const SInt32 cameraSlot = material->GetCameraSlot(pass);
+    if (mVideoCulling && GetVideoCullerResult(cameraSlot) == 0)
+    {
+        return false;
+    }
+    if (!ApplyCamera(cameraSlot))
+    {
+        return false;
+    }
+    if (mVideoRenderer == nullptr)
+    {
+        return true;
+    }
+    mVideoRenderer->SetMaterial(material->GetMaterialObject(pass));
+    if (parametersUnit >= 0)
+    {
+        const SInt32 stage = material->GetParametersStage(pass);
+        const Graph::IParameters* parameters = stage < 0 ? nullptr : GetParameters(parametersUnit);
+        mVideoRenderer->SetConstants(
+            parameters == nullptr
+                ? nullptr
+                : dynamic_cast<Video::IConstants*>(parameters->GetParametersObject(static_cast<UInt32>(stage), 0)));
+    }
+    if (textureSlots != nullptr)
+    {
+        for (SInt32 unit = 0; unit < kNumberOfTextureUnits; ++unit)
+        {
+            const Graph::ITexture* texture = textureSlots[unit] < 0 ? nullptr : GetTexture(textureSlots[unit], unit);
+            mVideoRenderer->SetTexture(texture == nullptr ? nullptr : texture->GetTextureObject(0, 0),
+                                       static_cast<UInt32>(unit));
+        }
+    }
+    const SInt32 layer = material->GetLayerOffset(pass) + GetLayer();
+    mVideoRenderer->SetLayer(layer < 0 ? 0u : static_cast<UInt32>(layer));
+    return true;
 }
 
 void GraphProcessOutputTracker::SetLight(Graph::ILight* light, SInt32 lightUnit)

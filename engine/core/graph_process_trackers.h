@@ -146,6 +146,8 @@ public:
     Bool ApplyCameraPass(SInt32 pass) override;
     UInt32 GetCameraPassCount() const override;
     Bool ApplyBones(UInt32 count) override;
+    UInt32 GetMaterialPassCount(SInt32 unit) const override;
+    Bool ApplyMaterial(UInt32 pass, SInt32 materialUnit, SInt32 parametersUnit, const SInt32* textureSlots) override;
 
     // The bones the video renderer takes at most.
     static constexpr UInt32 kMaxAppliedBones = 64;

@@ -303,6 +303,16 @@ public:
     virtual Bool ApplyCameraPass(SInt32 pass) = 0;
     // The passes (video cameras) of the applied camera; 0 without one.
     virtual UInt32 GetCameraPassCount() const = 0;
+    // The material passes (material objects of detail level 0) of the material in the slot; 0 for a negative unit
+    // or an empty slot.
+    virtual UInt32 GetMaterialPassCount(SInt32 unit) const = 0;
+    // Hands the renderer what pass `pass` of the material in the slot draws with: its camera (ApplyCamera of the
+    // pass's camera slot; false when that fails, or when video culling is on and that camera's culler refused), its
+    // video material, the constants of the parameters slot (when the unit is not negative; none when the pass names
+    // no parameters stage), the textures of the given slot of each of the renderer's eight texture units (when slots
+    // are given; -1: none) and the layer (the pass's offset plus the current layer index). False for a negative unit
+    // or an empty slot, which leaves the renderer without a material.
+    virtual Bool ApplyMaterial(UInt32 pass, SInt32 materialUnit, SInt32 parametersUnit, const SInt32* textureSlots) = 0;
     // Hands the renderer the video bones of the first count bone slots (at most the renderer's 64; an empty slot
     // gives none); whether any were handed.
     virtual Bool ApplyBones(UInt32 count) = 0;

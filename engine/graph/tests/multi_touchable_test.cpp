@@ -1,6 +1,7 @@
 // The multi-touch tracker: the press, hold and release sequence and the notifications it sends, touches that leave
 // the object, the limit of active touches, hovering, frames without events and the record queries' defaults.
 #include "engine/graph/multi_touchable.h"
+#include "engine/graph/tests/graph_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,21 @@ protected:
     RecordingTarget mTarget;
     MultiTouchable mTouchable{&mTarget};
 };
+
+// The graph factory's touchable slot makes this class once the scene-graph base classes are bound.
+TEST(MultiTouchableSlotTest, TheGraphFactoryMakesAndDestroysMultiTouchables)
+{
+    Testing::GraphEnvironment environment;
+    RecordingTarget target;
+    IMultiTouchable* touchable = environment.mFactory->CreateMultiTouchable(&target);
+    ASSERT_NE(dynamic_cast<MultiTouchable*>(touchable), nullptr);
+    touchable->ResetEvents();
+    touchable->SetPressed(1, 3, true, At(4), At(0), true);
+    touchable->ProcessEvents();
+    EXPECT_EQ(target.Take(), (std::vector<std::string>{"pressed 4", "DOWN"}));
+    EXPECT_TRUE(environment.mFactory->DestroyMultiTouchable(touchable));
+    EXPECT_EQ(touchable, nullptr);
+}
 
 TEST_F(MultiTouchableTest, PressHoldAndReleaseInside)
 {
