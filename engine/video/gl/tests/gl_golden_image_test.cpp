@@ -6,6 +6,7 @@
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
 #include "engine/video/gl/gl_frame_buffer.h"
+#include "engine/video/gl/gl_material.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/gl_texture.h"
 #include "engine/video/gl/gl_vertex_buffer.h"
@@ -559,6 +560,120 @@ TEST_F(GlGoldenImageTest, LitTexturedCube)
     texture.DeInit();
     vertices.DeInit();
     buffer.DeInit();
+    for (GlEs20::FixedProgramBranch*& made : mRenderer.mBranches)
+    {
+        if (made != nullptr)
+        {
+            made->DeInit();
+            made->Destroy();
+            made = nullptr;
+        }
+    }
+}
+// Blending and depth modes through materials, drawn into a frame buffer with a depth buffer: a near red quad on the
+// left, a far green quad on the right drawn after it (hidden where the red one is in front), and a half-transparent
+// blue quad over the top half blended onto both.
+TEST_F(GlGoldenImageTest, MaterialsBlendAndTestDepth)
+{
+    GlEs20::Texture target(&mRenderer);
+    target.SetMipMapsEnabled(false);
+    target.SetRenderTarget(true);
+    target.SetTargetFormat(0, kWidth, kHeight, PF::R8_G8_B8_A8, false);
+    ASSERT_TRUE(target.Init());
+    GlEs20::FrameBuffer frameBuffer(&mRenderer);
+    frameBuffer.SetColorTexture(&target, 0);
+    frameBuffer.SetDepthBufferFormat(IEnums::DepthBufferFormat::D16);
+    ASSERT_TRUE(frameBuffer.Init());
+
+    // x, y, z, r, g, b, a of each quad's strip.
+    const Float quads[3][4][7] = {{{-1, -1, -0.5f, 1, 0, 0, 1},
+                                   {0.5f, -1, -0.5f, 1, 0, 0, 1},
+                                   {-1, 1, -0.5f, 1, 0, 0, 1},
+                                   {0.5f, 1, -0.5f, 1, 0, 0, 1}},
+                                  {{-0.5f, -1, 0.5f, 0, 1, 0, 1},
+                                   {1, -1, 0.5f, 0, 1, 0, 1},
+                                   {-0.5f, 1, 0.5f, 0, 1, 0, 1},
+                                   {1, 1, 0.5f, 0, 1, 0, 1}},
+                                  {{-1, 0, -0.9f, 0, 0, 1, 0.5f},
+                                   {1, 0, -0.9f, 0, 0, 1, 0.5f},
+                                   {-1, 1, -0.9f, 0, 0, 1, 0.5f},
+                                   {1, 1, -0.9f, 0, 0, 1, 0.5f}}};
+    std::unique_ptr<GlEs20::VertexBuffer> buffers[3];
+    std::unique_ptr<GlEs20::Vertices> vertices[3];
+    for (UInt32 q = 0; q < 3; ++q)
+    {
+        buffers[q] = std::make_unique<GlEs20::VertexBuffer>(&mRenderer);
+        UInt32 offset = 0;
+        buffers[q]->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+        buffers[q]->AddPredefinedAttribute(IEnums::AttributeItem::COLOR, IEnums::AttributeType::FLOAT_VECTOR_4, offset);
+        buffers[q]->SetData(quads[q], 4, offset);
+        buffers[q]->SetNumberOfVertices(4);
+        ASSERT_TRUE(buffers[q]->Init());
+        vertices[q] = std::make_unique<GlEs20::Vertices>(&mRenderer);
+        vertices[q]->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLE_STRIP);
+        vertices[q]->AddVertexBuffer(buffers[q].get());
+        ASSERT_TRUE(vertices[q]->Init());
+    }
+    GlEs20::Material opaque(&mRenderer);
+    GlEs20::Material blended(&mRenderer);
+    for (GlEs20::Material* material : {&opaque, &blended})
+    {
+        material->SetVisibleFaces(IEnums::PolygonFaces::FRONT_AND_BACK);
+        material->SetColorBufferMode(IEnums::ColorBufferMode::WRITE_ONLY);
+        material->SetColorBufferMask(IEnums::ColorBufferMask::ALL);
+        material->SetDepthBufferMode(IEnums::DepthBufferMode::READ_AND_WRITE);
+        material->SetDepthTestFunction(IEnums::DepthTestFunction::LESS);
+    }
+    using BF = IEnums::BlendFunction;
+    blended.SetBlendMode(IEnums::BlendMode::ALPHA);
+    blended.SetBlendFunction(BF::SRC_ALPHA, BF::SRC_ALPHA, BF::ONE_MINUS_SRC_ALPHA, BF::ONE_MINUS_SRC_ALPHA);
+    ASSERT_TRUE(opaque.Init() && blended.Init());
+
+    GlEs20::FixedProgram fixed(&mRenderer);
+    fixed.SetVertexColorEnabled(true);
+    IProgram* branch = fixed.GetProgramInterface(nullptr);
+    ASSERT_NE(branch, nullptr);
+
+    GlEs20::State& state = mRenderer.mState;
+    state.Reset();
+    ASSERT_TRUE(frameBuffer.Enable(0));
+    GlPlatform::glViewport(0, 0, kWidth, kHeight);
+    GlPlatform::glScissor(0, 0, kWidth, kHeight);
+    const Math::Matrix<Float> identity;
+    state.mCurrentModelTransform = &identity;
+    for (UInt32 q = 0; q < 3; ++q)
+    {
+        ASSERT_TRUE((q == 2 ? blended : opaque).Enable());
+        vertices[q]->Enable();
+        ASSERT_TRUE(branch->Enable());
+        branch->SetPredefinedFloatMatrix4Uniform(
+            IEnums::ShaderType::VERTEX, IEnums::UniformItem::CAMERA_VIEW_PROJECTION_MATRIX, 0, identity.GetValues());
+        ASSERT_TRUE(vertices[q]->Draw());
+    }
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Picture picture = ReadFrameBuffer(kWidth, kHeight);
+    ASSERT_TRUE(frameBuffer.Disable(0));
+
+    EXPECT_EQ(picture.At(1, 14), (Rgba{255, 0, 0, 255})) << "the near quad";
+    EXPECT_EQ(picture.At(8, 14), (Rgba{255, 0, 0, 255})) << "the far quad is hidden behind the near one";
+    EXPECT_EQ(picture.At(14, 14), (Rgba{0, 255, 0, 255})) << "the far quad where nothing is in front";
+    const Rgba& blendedRed = picture.At(1, 2);
+    EXPECT_NEAR(blendedRed[0], 128, 2);
+    EXPECT_NEAR(blendedRed[2], 128, 2);
+    const Rgba& blendedGreen = picture.At(14, 2);
+    EXPECT_NEAR(blendedGreen[1], 128, 2);
+    EXPECT_NEAR(blendedGreen[2], 128, 2);
+    ExpectMatchesReference("materials_blend_and_depth.png", picture, 2);
+
+    frameBuffer.DeInit();
+    target.DeInit();
+    opaque.DeInit();
+    blended.DeInit();
+    for (UInt32 q = 0; q < 3; ++q)
+    {
+        vertices[q]->DeInit();
+        buffers[q]->DeInit();
+    }
     for (GlEs20::FixedProgramBranch*& made : mRenderer.mBranches)
     {
         if (made != nullptr)
