@@ -14,6 +14,7 @@
 #include "engine/graph/multi_touchable.h"
 #include "engine/graph/namespace.h"
 #include "engine/graph/plane_geometry.h"
+#include "engine/graph/plane_sequence_geometry.h"
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
 #include "engine/graph/shading_classes.h"
@@ -48,6 +49,7 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::CubeGeometry, &CubeGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::GenericGeometry, &GenericGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::PlaneGeometry, &PlaneGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::PlaneSequenceGeometry, &PlaneSequenceGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::TextGeometry, &TextGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;

@@ -61,24 +61,6 @@ constexpr UInt32 kComponentBits[] = {PlaneGeometry::kHasNormal,    PlaneGeometry
                                      PlaneGeometry::kHasTangent,   PlaneGeometry::kHasColor,
                                      PlaneGeometry::kHasTexCoord0, PlaneGeometry::kHasTexCoord1};
 
-// Corners in vertex order (bottom left, bottom right, top left, top right): sign of x and y, and which texture
-// coordinate (first or second) each takes.
-struct Corner
-{
-    Float mX;
-    Float mY;
-    Bool mSecondU;
-    Bool mSecondV;
-};
-constexpr Corner kCorners[PlaneGeometry::kNumberOfVertices] = {
-    {-0.5f, -0.5f, false, true},
-    {0.5f, -0.5f, true, true},
-    {-0.5f, 0.5f, false, false},
-    {0.5f, 0.5f, true, false},
-};
-// Counter-clockwise seen from +Z.
-constexpr UInt16 kIndices[PlaneGeometry::kNumberOfIndices] = {0, 1, 2, 2, 1, 3};
-
 Float* Put(Float* at, Float a, Float b, Float c)
 {
     at[0] = a;
@@ -101,11 +83,6 @@ const PlaneGeometry::ClassInfo& PlaneGeometry::GetStaticClassInfo()
 INode* PlaneGeometry::Create(const IFactory* factory)
 {
     return new (std::nothrow) PlaneGeometry(factory);
-}
-
-const UInt16* PlaneGeometry::GetIndexData()
-{
-    return kIndices;
 }
 
 void PlaneGeometry::ResetToDefaults()
@@ -154,42 +131,96 @@ UInt32 PlaneGeometry::GetFloatsPerVertex() const
     return floats;
 }
 
+PlaneGeometry::LayerRect PlaneGeometry::GetLayerRect(UInt32 layer) const
+{
+    // Sizes of 0 are refused by the setter; one read from a description leaves the coordinate as given.
+    return LayerRect{mTexCoordX1[layer],
+                     mTexCoordY1[layer],
+                     mTexCoordX2[layer],
+                     mTexCoordY2[layer],
+                     mTextureSizeX[layer] != 0.0f ? mTextureSizeX[layer] : 1.0f,
+                     mTextureSizeY[layer] != 0.0f ? mTextureSizeY[layer] : 1.0f};
+}
+
+PlaneGeometry::Grid PlaneGeometry::MakeGrid() const
+{
+    Grid grid;
+    grid.mX[0] = -0.5f * mScale.x;
+    grid.mX[1] = 0.5f * mScale.x;
+    grid.mY[0] = -0.5f * mScale.y;
+    grid.mY[1] = 0.5f * mScale.y;
+    for (UInt32 layer = 0; layer < kNumberOfLayers; ++layer)
+    {
+        // The picture's top row (y1) at the top of the plane.
+        const LayerRect rect = GetLayerRect(layer);
+        grid.mU[layer][0] = rect.mX1 / rect.mSizeX;
+        grid.mU[layer][1] = rect.mX2 / rect.mSizeX;
+        grid.mV[layer][0] = rect.mY2 / rect.mSizeY;
+        grid.mV[layer][1] = rect.mY1 / rect.mSizeY;
+    }
+    return grid;
+}
+
 void PlaneGeometry::BuildVertices()
 {
+    const Grid grid = MakeGrid();
     Float* at = mVertices.data();
-    for (const Corner& corner : kCorners)
+    // Row by row from the bottom, each row from the left.
+    for (UInt32 row = 0; row < grid.mRows; ++row)
     {
-        at = Put(at, corner.mX * mScale.x, corner.mY * mScale.y, 0.0f);
-        if ((mFlags & kHasNormal) != 0)
+        for (UInt32 column = 0; column < grid.mColumns; ++column)
         {
-            at = Put(at, 0.0f, 0.0f, 1.0f);
+            at = Put(at, grid.mX[column], grid.mY[row], 0.0f);
+            if ((mFlags & kHasNormal) != 0)
+            {
+                at = Put(at, 0.0f, 0.0f, 1.0f);
+            }
+            if ((mFlags & kHasBinormal) != 0)
+            {
+                at = Put(at, 0.0f, 1.0f, 0.0f);
+            }
+            if ((mFlags & kHasTangent) != 0)
+            {
+                at = Put(at, 1.0f, 0.0f, 0.0f);
+            }
+            if ((mFlags & kHasColor) != 0)
+            {
+                at = Put(at, 1.0f, 1.0f, 1.0f);
+                *at++ = 1.0f;
+            }
+            for (UInt32 layer = 0; layer < kNumberOfLayers; ++layer)
+            {
+                if ((mFlags & (layer == 0 ? kHasTexCoord0 : kHasTexCoord1)) != 0)
+                {
+                    *at++ = grid.mU[layer][column];
+                    *at++ = grid.mV[layer][row];
+                }
+            }
         }
-        if ((mFlags & kHasBinormal) != 0)
+    }
+    mNumberOfVertices = grid.mColumns * grid.mRows;
+    // Two triangles per cell, counter-clockwise seen from +Z.
+    UInt32 count = 0;
+    for (UInt32 row = 0; row + 1 < grid.mRows; ++row)
+    {
+        for (UInt32 column = 0; column + 1 < grid.mColumns; ++column)
         {
-            at = Put(at, 0.0f, 1.0f, 0.0f);
-        }
-        if ((mFlags & kHasTangent) != 0)
-        {
-            at = Put(at, 1.0f, 0.0f, 0.0f);
-        }
-        if ((mFlags & kHasColor) != 0)
-        {
-            at = Put(at, 1.0f, 1.0f, 1.0f);
-            *at++ = 1.0f;
-        }
-        for (UInt32 layer = 0; layer < kNumberOfLayers; ++layer)
-        {
-            if ((mFlags & (layer == 0 ? kHasTexCoord0 : kHasTexCoord1)) == 0)
+            const Bool center = row == 1 && column == 1 && grid.mRows == kMaxLines && grid.mColumns == kMaxLines;
+            if (center && !grid.mCenter)
             {
                 continue;
             }
-            // Sizes of 0 are refused by the setter; one read from a description leaves the coordinate as given.
-            const Float sizeX = mTextureSizeX[layer] != 0.0f ? mTextureSizeX[layer] : 1.0f;
-            const Float sizeY = mTextureSizeY[layer] != 0.0f ? mTextureSizeY[layer] : 1.0f;
-            *at++ = (corner.mSecondU ? mTexCoordX2[layer] : mTexCoordX1[layer]) / sizeX;
-            *at++ = (corner.mSecondV ? mTexCoordY2[layer] : mTexCoordY1[layer]) / sizeY;
+            const auto first = static_cast<UInt16>(row * grid.mColumns + column);
+            const auto above = static_cast<UInt16>(first + grid.mColumns);
+            for (const UInt16 index :
+                 {first, static_cast<UInt16>(first + 1), above, above, static_cast<UInt16>(first + 1),
+                  static_cast<UInt16>(above + 1)})
+            {
+                mIndices[count++] = index;
+            }
         }
     }
+    mNumberOfIndices = count;
 }
 
 void PlaneGeometry::SetVolumeBoxes()
@@ -247,7 +278,12 @@ Bool PlaneGeometry::DeserializeLayerValue(Float (&values)[kNumberOfLayers], UInt
 
 Bool PlaneGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::PlaneGeometry>::GetAttributeInfoTable());
+    return DeserializePlaneAttribute(
+        tracker->GetAttributeId(ClassRecord<ClassId::PlaneGeometry>::GetAttributeInfoTable()), tracker);
+}
+
+Bool PlaneGeometry::DeserializePlaneAttribute(UInt32 id, IDeserializeAttributeTracker* tracker)
+{
     switch (id)
     {
     case MATERIAL_SLOT:
@@ -334,7 +370,12 @@ Bool PlaneGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool PlaneGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    const UInt32 parent = tracker->GetParentAttributeId(ClassRecord<ClassId::PlaneGeometry>::GetAttributeInfoTable());
+    return DeserializePlaneIndexedAttribute(
+        tracker->GetParentAttributeId(ClassRecord<ClassId::PlaneGeometry>::GetAttributeInfoTable()), tracker);
+}
+
+Bool PlaneGeometry::DeserializePlaneIndexedAttribute(UInt32 parent, IDeserializeAttributeTracker* tracker)
+{
     if (parent == TEXTURE_SLOT)
     {
         return mDrawable.DeserializeIndexedTextureSlot(tracker);
@@ -354,24 +395,29 @@ Bool PlaneGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tr
     return Util::StringToUInt32(tracker->GetAttributeName(), layer) && DeserializeLayerValue(*values, layer, tracker);
 }
 
-Bool PlaneGeometry::InitSelf(IInitTracker* tracker)
+Bool PlaneGeometry::PrepareGeometry(IInitTracker*)
 {
     BuildVertices();
+    return true;
+}
+
+Bool PlaneGeometry::InitSelf(IInitTracker* tracker)
+{
     const Bool made = InitGeometry(
         tracker,
         [this](Video::IIndexBuffer* buffer)
         {
             buffer->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
-            buffer->SetNumberOfIndices(kNumberOfIndices);
-            buffer->SetData(kIndices, kNumberOfIndices);
+            buffer->SetNumberOfIndices(mNumberOfIndices);
+            buffer->SetData(mIndices.data(), mNumberOfIndices);
             ApplyBufferSettings(buffer);
         },
         [this](Video::IVertexBuffer* buffer)
         {
             using IEnums::AttributeItem;
             using IEnums::AttributeType;
-            buffer->SetNumberOfVertices(kNumberOfVertices);
-            buffer->SetData(mVertices.data(), kNumberOfVertices, GetFloatsPerVertex() * sizeof(Float));
+            buffer->SetNumberOfVertices(mNumberOfVertices);
+            buffer->SetData(mVertices.data(), mNumberOfVertices, GetFloatsPerVertex() * sizeof(Float));
             UInt32 offset = 0;
             buffer->AddPredefinedAttribute(AttributeItem::COORD, AttributeType::FLOAT_VECTOR_3, offset);
             const struct

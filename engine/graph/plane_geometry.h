@@ -27,9 +27,24 @@ public:
     static constexpr UInt32 kHasTexCoord0 = 0x1000;
     static constexpr UInt32 kHasTexCoord1 = 0x2000;
     static constexpr UInt32 kDefaultFlags = kAllowDynamicBatching | kEnableViewCulling | kHasTexCoord0;
-    static constexpr UInt32 kNumberOfVertices = 4;
-    static constexpr UInt32 kNumberOfIndices = 6;
     static constexpr UInt32 kMaxFloatsPerVertex = 20;
+    // A grid of at most four lines each way: one cell for the plane, three by three for its nine-patch variants.
+    static constexpr UInt32 kMaxLines = 4;
+    static constexpr UInt32 kMaxVertices = kMaxLines * kMaxLines;
+    static constexpr UInt32 kMaxIndices = (kMaxLines - 1) * (kMaxLines - 1) * 6;
+
+    // The vertex grid: x lines left to right, y lines bottom to top, with the texture coordinates (in texture units)
+    // of each line per layer; the centre cell is left out when it is not drawn.
+    struct Grid
+    {
+        UInt32 mColumns = 2;
+        UInt32 mRows = 2;
+        Float mX[kMaxLines] = {};
+        Float mY[kMaxLines] = {};
+        Float mU[kNumberOfLayers][kMaxLines] = {};
+        Float mV[kNumberOfLayers][kMaxLines] = {};
+        Bool mCenter = true;
+    };
 
     explicit PlaneGeometry(const IFactory* factory);
 
@@ -57,17 +72,38 @@ public:
     // The floats of one vertex for the flags, and the vertex table as the buffer holds it.
     UInt32 GetFloatsPerVertex() const;
     const Float* GetVertexData() const { return mVertices.data(); }
-    static const UInt16* GetIndexData();
+    UInt32 GetNumberOfVertices() const { return mNumberOfVertices; }
+    const UInt16* GetIndexData() const { return mIndices.data(); }
+    UInt32 GetNumberOfIndices() const { return mNumberOfIndices; }
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker) override;
+    // The readers by the ids of the plane's own attribute table, for the classes whose tables share its ids.
+    Bool DeserializePlaneAttribute(UInt32 id, IDeserializeAttributeTracker* tracker);
+    Bool DeserializePlaneIndexedAttribute(UInt32 parent, IDeserializeAttributeTracker* tracker);
     Bool InitSelf(IInitTracker* tracker) override;
+    Bool PrepareGeometry(IInitTracker* tracker) override;
     void RefreshVertexData() override;
+
+    // The texture rectangle of a layer (x1, y1 at the top left, x2, y2 at the bottom right) and the texture size it
+    // is given in.
+    struct LayerRect
+    {
+        Float mX1;
+        Float mY1;
+        Float mX2;
+        Float mY2;
+        Float mSizeX;
+        Float mSizeY;
+    };
+    virtual LayerRect GetLayerRect(UInt32 layer) const;
+    // One cell spanning the scaled plane and each layer's rectangle; the nine-patch classes split it.
+    virtual Grid MakeGrid() const;
+    void BuildVertices();
 
 private:
     void ResetSettings();
-    void BuildVertices();
     void SetVolumeBoxes();
     Bool DeserializeLayerValues(Float (&values)[kNumberOfLayers], IDeserializeAttributeTracker* tracker);
     Bool DeserializeLayerValue(Float (&values)[kNumberOfLayers], UInt32 layer, IDeserializeAttributeTracker* tracker);
@@ -87,6 +123,10 @@ private:
     IEnums::AlignmentX mContainerAlignmentX = IEnums::AlignmentX::CENTER;
     IEnums::AlignmentY mContainerAlignmentY = IEnums::AlignmentY::CENTER;
 
-    std::array<Float, kNumberOfVertices * kMaxFloatsPerVertex> mVertices{};
+    // Sized for the largest grid, so that the vertex buffer keeps pointing at the same table when it is refilled.
+    std::array<Float, kMaxVertices * kMaxFloatsPerVertex> mVertices{};
+    std::array<UInt16, kMaxIndices> mIndices{};
+    UInt32 mNumberOfVertices = 0;
+    UInt32 mNumberOfIndices = 0;
 };
 } // namespace Vesk::Graph

@@ -53,7 +53,7 @@ TEST_F(PlaneGeometryTest, TheDefaultPlaneIsAUnitSquareFacingZWithTextureCoordina
     using IEnums::AttributeType;
     EXPECT_EQ(buffer->mAdded, (std::vector<Added>{{AttributeItem::COORD, AttributeType::FLOAT_VECTOR_3, 0},
                                                   {AttributeItem::TEXCOORD_0, AttributeType::FLOAT_VECTOR_2, 12}}));
-    const UInt16* indices = PlaneGeometry::GetIndexData();
+    const UInt16* indices = plane->GetIndexData();
     EXPECT_EQ(std::vector<UInt16>(indices, indices + 6), (std::vector<UInt16>{0, 1, 2, 2, 1, 3}));
     EXPECT_EQ(mRenderer.Last<RecordedIndexBuffer>()->GetData(), indices);
 }

@@ -9,6 +9,7 @@
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/plane_geometry.h"
+#include "engine/graph/plane_sequence_geometry.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/text_geometry.h"
@@ -154,5 +155,78 @@ TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
         EXPECT_EQ(draw.mWorld.Get(2, 3), -5.0f);
     }
 }
+TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
+{
+    mResources.Add("frames.veskres/package.xml", R"(<Package id="frames">
+  <Resource id="atlas" fileName="atlas.xml"/>
+  <Resource id="graph" fileName="graph.xml"/>
+</Package>)");
+    // Four cells of 16 by 16 pixels in a texture of 64 by 32, in two rows.
+    mResources.Add("frames.veskres/atlas.xml", R"(<Atlas textureSizeX="64" textureSizeY="32">
+  <Rectangle texCoordX1="0" texCoordY1="0" texCoordX2="16" texCoordY2="16"/>
+  <Rectangle name="walk" texCoordX1="16" texCoordY1="0" texCoordX2="32" texCoordY2="16"/>
+  <Rectangle texCoordX1="32" texCoordY1="16" texCoordX2="48" texCoordY2="32"/>
+  <Rectangle texCoordX1="48" texCoordY1="16" texCoordX2="64" texCoordY2="32"/>
+</Atlas>)");
+    mResources.Add("frames.veskres/graph.xml", R"(<Graph>
+  <Namespace id="frames">
+    <PlaneSequenceGeometry id="third" atlasResourceId="atlas" index="2" scaleFactor="2"/>
+    <PlaneSequenceGeometry id="walkSecond" atlasResourceId="atlas" rectangleName="walk" index="1"/>
+    <PlaneSequenceGeometry id="walkPastTheEnd" atlasResourceId="atlas" rectangleName="walk" index="9"/>
+    <PlaneSequenceGeometry id="beforeTheStart" atlasResourceId="atlas" index="-1"/>
+    <PlaneSequenceGeometry id="unknownName" atlasResourceId="atlas" rectangleName="run" texCoordX2="0.5"/>
+    <PlaneSequenceGeometry id="noAtlas" index="3" texCoordX2="0.5"/>
+  </Namespace>
+</Graph>)");
+    Result result;
+    ASSERT_NE(mResources.collection->CreatePackage(String("frames"), nullptr, String("frames.veskres"),
+                                                   IEnums::FileCategory::DEFAULT, result),
+              nullptr)
+        << result.GetErrorsString().Begin();
+    DescribedScene scene(mEnvironment);
+    const std::string printed = Load(scene, "frames:graph");
+    EXPECT_EQ(printed.find("Failed to deserialize node"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Unknown attribute"), std::string::npos) << printed;
+
+    struct Case
+    {
+        const char* what;
+        const char* id;
+        SInt32 count;
+        SInt32 cell;
+        // Texture coordinates of the bottom left and the top right vertex.
+        std::vector<Float> corners;
+    };
+    const Case cases[] = {
+        {"index from the first rectangle", "third", 4, 2, {0.5f, 1.0f, 0.75f, 0.5f}},
+        {"index from the named rectangle", "walkSecond", 3, 2, {0.5f, 1.0f, 0.75f, 0.5f}},
+        {"past the end: the last cell", "walkPastTheEnd", 3, 3, {0.75f, 1.0f, 1.0f, 0.5f}},
+        {"below 0: the first cell", "beforeTheStart", 4, 0, {0.0f, 0.5f, 0.25f, 0.0f}},
+        {"unknown name: the plane's own coordinates", "unknownName", 1, -1, {0.0f, 1.0f, 0.5f, 0.0f}},
+        {"no atlas: the plane's own coordinates", "noAtlas", 1, -1, {0.0f, 1.0f, 0.5f, 0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto* plane = scene.Get<PlaneSequenceGeometry>(c.id);
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(plane->GetNumberOfIndices(), c.count);
+        EXPECT_EQ(plane->GetCellRectangle(), c.cell);
+        const UInt32 floats = plane->GetFloatsPerVertex();
+        const Float* data = plane->GetVertexData();
+        EXPECT_EQ((std::vector<Float>{data[3], data[4], data[3 * floats + 3], data[3 * floats + 4]}), c.corners);
+    }
+    const auto* third = scene.Get<PlaneSequenceGeometry>("third");
+    EXPECT_EQ(third->GetVertexData()[0], -1.0f) << "the scale factor sizes the plane";
+    EXPECT_EQ(third->GetIndex(), 2);
+
+    // The index as the animation and the link controllers set it.
+    auto* indexed = static_cast<IIndexed*>(scene.Get<PlaneSequenceGeometry>("third"));
+    EXPECT_TRUE(indexed->SetIndex(1));
+    EXPECT_EQ(indexed->GetIndex(), 1);
+    EXPECT_EQ(third->GetCellRectangle(), 1);
+    EXPECT_TRUE(third->IsChanged()) << "the vertices are refilled in the next drawn frame";
+}
+
 } // namespace
 } // namespace Vesk::Graph
