@@ -212,9 +212,8 @@ void PlaneGeometry::BuildVertices()
             }
             const auto first = static_cast<UInt16>(row * grid.mColumns + column);
             const auto above = static_cast<UInt16>(first + grid.mColumns);
-            for (const UInt16 index :
-                 {first, static_cast<UInt16>(first + 1), above, above, static_cast<UInt16>(first + 1),
-                  static_cast<UInt16>(above + 1)})
+            for (const UInt16 index : {first, static_cast<UInt16>(first + 1), above, above,
+                                       static_cast<UInt16>(first + 1), static_cast<UInt16>(above + 1)})
             {
                 mIndices[count++] = index;
             }
