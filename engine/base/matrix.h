@@ -353,6 +353,26 @@ public:
         return r;
     }
 
+    // Makes this the rotation of a view from eye towards target with up as the upward direction, and returns it. Its
+    // rows are the side, up and backward axes of the view, each of unit length (right-handed: the view looks down
+    // -z), so its orthogonal inverse places something that looks at the target. Translation zero, flags 0x100. Eye
+    // equal to target, or up parallel to the view, gives non-finite values.
+    Matrix& SetLookAt(const Vector<T>& eye, const Vector<T>& target, const Vector<T>& up)
+    {
+        Vector<T> forward(target.x - eye.x, target.y - eye.y, target.z - eye.z, T(0));
+        forward.Normalize();
+        Vector<T> side = forward.Cross(Vector<T>(up.x, up.y, up.z, T(0)));
+        side.Normalize();
+        Vector<T> upward = side.Cross(forward);
+        upward.Normalize();
+        SetUpper3x3(side.x, side.y, side.z, upward.x, upward.y, upward.z, -forward.x, -forward.y, -forward.z);
+        mValues[3] = mValues[7] = mValues[11] = T(0);
+        mValues[12] = mValues[13] = mValues[14] = T(0);
+        mValues[15] = T(1);
+        mFlags = FlagInitialised;
+        return *this;
+    }
+
     // The angles (x, y, z, 0) that SetRotation with order ZYX turns into this matrix's rotation part.
     Vector<T> GetEulerAngles() const
     {

@@ -361,6 +361,46 @@ TEST(Matrix, OrthogonalInverseAgreesWithGlm)
         ExpectNear(inverse, expected, 2e-4f * std::max(1.0f, glm::length(glm::vec3(expected[3]))));
     }
 }
+
+// A view along +x from (1, 2, 3) with a longer up vector: side +z, up +y, backward -x, read off by hand.
+TEST(Matrix, LookAtAlongAnAxisHasTheHandWrittenRows)
+{
+    Matrix m;
+    m.SetTranslationComponent(5.0f, 6.0f, 7.0f);
+    const Matrix& result = m.SetLookAt(Vector(1, 2, 3, 1), Vector(4, 2, 3, 1), Vector(0, 2, 0, 0));
+    EXPECT_EQ(&result, &m);
+    const float rows[4][4] = {{0, 0, 1, 0}, {0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 0, 1}};
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            EXPECT_NEAR(m.Get(row, column), rows[row][column], 1e-6f) << "(" << row << "," << column << ")";
+        }
+    }
+    EXPECT_EQ(m.GetFlags(), Matrix::FlagInitialised);
+}
+
+// Random views: the rotation part of glm's right-handed look-at, and its inverse turns -z into the view direction.
+TEST(Matrix, LookAtIsTheRotationOfGlmsRightHandedLookAt)
+{
+    std::mt19937 engine(4242);
+    std::uniform_real_distribution<float> d(-10.0f, 10.0f);
+    for (int i = 0; i < 100; ++i)
+    {
+        SCOPED_TRACE(i);
+        const glm::vec3 eye(d(engine), d(engine), d(engine));
+        const glm::vec3 target(d(engine), d(engine), d(engine));
+        const glm::vec3 up(d(engine), d(engine), d(engine));
+        Matrix m;
+        m.SetLookAt(Vector(eye.x, eye.y, eye.z, 1), Vector(target.x, target.y, target.z, 1),
+                    Vector(up.x, up.y, up.z, 0));
+        glm::mat4 expected = glm::lookAtRH(eye, target, up);
+        expected[3] = glm::vec4(0, 0, 0, 1);
+        ExpectNear(m, expected, 1e-4f);
+        const glm::vec3 view = glm::normalize(target - eye);
+        ExpectNear(m.GetOrthogonalInverse() * Vector(0, 0, -1, 0), glm::vec4(view, 0), 1e-4f);
+    }
+}
 } // namespace
 
 namespace
