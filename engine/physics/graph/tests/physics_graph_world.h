@@ -5,9 +5,8 @@
 // written in XML load through the importers into the resource collection that the graph's resource targets use.
 #pragma once
 
-#include "engine/core/i_clock.h"
-#include "engine/graph/multi_timeline.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/test_timeline.h"
 #include "engine/graph/tests/tick_clock.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/physics/graph/physics_classes.h"
@@ -15,21 +14,6 @@
 
 namespace Vesk::Graph::Testing
 {
-// A timeline whose state and time the test sets: a timeline group (the graph's own timeline class below the
-// animation layer) with the answers of a single timeline.
-class TestTimeline : public MultiTimeline
-{
-public:
-    using MultiTimeline::MultiTimeline;
-    IEnums::AnimationState GetState() const override { return mState; }
-    Double GetCurrentTime() const override { return mTime; }
-    UInt32 GetNumberOfTimelines() const override { return 1; }
-    ITimeline* GetTimeline(UInt32) override { return this; }
-
-    IEnums::AnimationState mState = IEnums::AnimationState::RUNNING_FORWARD;
-    Double mTime = 0.0;
-};
-
 struct SimulatorSetUp
 {
     SimulatorSetUp()
