@@ -3,6 +3,7 @@
 #include "engine/audio/tests/al11_world.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/video/null/renderer.h"
+#include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,90 @@ TEST_F(ListenerSceneTest, InitFailuresAreReportedForTheNode)
         }
         EXPECT_NE(results.find(c.message), std::string::npos) << results;
     }
+}
+} // namespace
+} // namespace Vesk::Graph::Testing
+
+namespace Vesk::Graph::Testing
+{
+namespace
+{
+// The listener transform places the listener in every logic pass; the listener sends the transform at its
+// finish-output step. Looking from (1, 2, 3) along +x with up +y: side +z, up +y, back -x.
+TEST_F(ListenerSceneTest, ListenerTransformGivesTheListenerItsPlaceOrALookAtTheAnchor)
+{
+    struct Case
+    {
+        const char* what;
+        const char* anchorX;
+        const char* anchorZ;
+        float columns[3][3];
+    };
+    const Case cases[] = {
+        {"without an anchor: its own world transform", nullptr, nullptr, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"looking along +x at the anchor", "6", "3", {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}},
+        {"the anchor at its own place: no orientation to take, its own world transform",
+         "1",
+         "3",
+         {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            std::vector<const Char*> placed = {"id", "placer", "listenerId", "ear", "upY", "2"};
+            if (c.anchorX != nullptr)
+            {
+                placed.insert(placed.end(), {"anchorId", "target"});
+            }
+            DescribedScene graph(*mEnvironment);
+            ASSERT_TRUE(graph.Build(Describe("Node", {"id", "world"}, Describe("View", {"id", "view"}),
+                                             Describe("Transform",
+                                                      {"posX", c.anchorX == nullptr ? "0" : c.anchorX, "posY", "2",
+                                                       "posZ", c.anchorZ == nullptr ? "0" : c.anchorZ},
+                                                      Describe("Anchor", {"id", "target"})),
+                                             Describe("Listener", {"id", "ear", "viewId", "view"}),
+                                             Describe("Transform", {"posX", "1", "posY", "2", "posZ", "3"},
+                                                      Describe("ListenerTransform", placed)))));
+            Probe* below = graph.AddProbe("placer", "below");
+            ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+            auto* ear = graph.Get<Listener>("ear");
+            ASSERT_TRUE(mEnvironment->RunFrame());
+            const Math::Matrix<Float>& sent = ear->GetListenerObject(0)->GetTransform();
+            for (UInt32 column = 0; column < 3; ++column)
+            {
+                for (UInt32 row = 0; row < 3; ++row)
+                {
+                    EXPECT_NEAR(sent.Get(row, column), c.columns[column][row], 1e-6f)
+                        << "(" << row << "," << column << ")";
+                    EXPECT_NEAR(below->mLogic.back().mWorld.Get(row, column), c.columns[column][row], 1e-6f);
+                }
+            }
+            EXPECT_EQ(sent.Get(0, 3), 1.0f);
+            EXPECT_EQ(sent.Get(1, 3), 2.0f);
+            EXPECT_EQ(sent.Get(2, 3), 3.0f);
+            const Math::Vector<Float> origin = ear->GetInverseTransform() * Math::Vector<Float>(1, 2, 3, 1);
+            EXPECT_NEAR(origin.GetLength(), 0.0f, 1e-5f) << "the inverse takes the listener's place to the origin";
+        });
+}
+
+TEST_F(ListenerSceneTest, ListenerTransformNeedsItsListenerAndMarksTheListenerSlotsForSubStates)
+{
+    {
+        DescribedScene missing(*mEnvironment);
+        ASSERT_TRUE(missing.Build(Describe("Node", {"id", "world"}, Describe("ListenerTransform", {"id", "placer"}))));
+        EXPECT_FALSE(missing.Attach());
+        EXPECT_NE(testing::PrintToString(missing.mInitResults).find("Failed to init listener target"),
+                  std::string::npos)
+            << testing::PrintToString(missing.mInitResults);
+    }
+
+    DescribedScene graph(*mEnvironment);
+    ASSERT_TRUE(graph.Build(Describe("Node", {"id", "world"}, Describe("View", {"id", "view"}),
+                                     Describe("Listener", {"id", "ear", "viewId", "view"}),
+                                     Describe("ListenerTransform", {"id", "placer", "listenerId", "ear"}))));
+    ASSERT_TRUE(graph.Attach()) << testing::PrintToString(graph.mInitResults);
+    EXPECT_NE(graph.Find("placer")->GetSubStateFlags() & static_cast<UInt32>(IEnums::TraversalState::LISTENER), 0u);
 }
 } // namespace
 } // namespace Vesk::Graph::Testing

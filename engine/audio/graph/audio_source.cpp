@@ -1,0 +1,202 @@
+#include "engine/audio/graph/audio_source.h"
+
+#include "engine/core/i_app_configuration.h"
+#include "engine/graph/enum_attribute.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/tracker_result.h"
+#include "engine/reflection/graph_class_tree.h"
+#include "engine/resource/i_audio_stream.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+enum AudioSourceAttribute : UInt32
+{
+    AUDIO_RESOURCE_ID,
+    BUFFER_TYPE,
+};
+} // namespace
+
+AudioSource::AudioSource(const IFactory* factory) : Node(factory) {}
+
+AudioSource::~AudioSource()
+{
+    DestroyAudioStream();
+}
+
+const AudioSource::ClassInfo& AudioSource::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::AudioSource>::GetStaticClassInfo();
+}
+
+INode* AudioSource::Create(const IFactory* factory)
+{
+    return new (std::nothrow) AudioSource(factory);
+}
+
+const AudioSource::ClassInfo& AudioSource::GetClassInfo() const
+{
+    return GetStaticClassInfo();
+}
+
+void AudioSource::ResetToDefaults()
+{
+    Node::ResetToDefaults();
+    mAudio.SetResourceIdField(String());
+    mAudio.SetChanged(false);
+    mBufferType = IEnums::BufferType::DEFAULT;
+}
+
+Bool AudioSource::SetBufferType(IEnums::BufferType type)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mBufferType = type;
+    return true;
+}
+
+Bool AudioSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    switch (tracker->GetAttributeId(ClassRecord<ClassId::AudioSource>::GetAttributeInfoTable()))
+    {
+    case AUDIO_RESOURCE_ID:
+    {
+        String id;
+        if (!tracker->HasValue())
+        {
+            return true;
+        }
+        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
+        {
+            return false;
+        }
+        return mAudio.SetResourceIdField(id);
+    }
+    case BUFFER_TYPE:
+        return DeserializeEnumValue<IEnums::BufferType>(mBufferType, tracker);
+    default:
+        return Node::DeserializeBaseAttribute(tracker);
+    }
+}
+
+Bool AudioSource::CreateAudioStream(const Resource::IAudio* audio)
+{
+    if (mStream != nullptr)
+    {
+        DestroyAudioStream();
+    }
+    if (audio == nullptr)
+    {
+        return false;
+    }
+    mStream = audio->CreateAudioStream(0, audio->GetSampleFormat(0));
+    if (mStream == nullptr)
+    {
+        return false;
+    }
+    if (mBufferType == IEnums::BufferType::STATIC)
+    {
+        // A counted request: the stream decodes the whole sound now and keeps it until DestroyAudioStream.
+        mStream->AcquireData();
+    }
+    // A damaged resource may claim a rate of 0; such a sound lasts nothing rather than for ever.
+    const Double rate = mStream->GetSampleRate();
+    mDuration = rate > 0.0 ? static_cast<Double>(mStream->GetNumberOfSamples()) / rate : 0.0;
+    return true;
+}
+
+Bool AudioSource::DestroyAudioStream()
+{
+    if (mStream == nullptr)
+    {
+        return true;
+    }
+    if (mBufferType == IEnums::BufferType::STATIC)
+    {
+        mStream->ReleaseData();
+    }
+    delete mStream;
+    mStream = nullptr;
+    mDuration = 0.0;
+    return true;
+}
+
+Bool AudioSource::InitSelf(IInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::InitSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
+        return false;
+    }
+    if (!mAudio.Init(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init audio resource target");
+        return false;
+    }
+    if (!CreateAudioStream(mAudio.GetResource(0)))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create audio stream");
+        return false;
+    }
+    return true;
+}
+
+Bool AudioSource::DeInitSelf(IDeInitTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!DestroyAudioStream())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy audio stream");
+        return false;
+    }
+    if (!mAudio.DeInit(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init audio resource target");
+        return false;
+    }
+    return Node::DeInitSelf(tracker);
+}
+
+Bool AudioSource::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
+{
+    ITracker* common = tracker->GetTracker();
+    if (!Node::ConfigChangedOutputSelf(tracker))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChangedOutputSelf() of superclass failed");
+        return false;
+    }
+    const IAppConfiguration* app = common->GetAppConfiguration();
+    if (app == nullptr || !app->HasLanguageChanged(mLanguageCount))
+    {
+        return true;
+    }
+    Bool changed = false;
+    if (!mAudio.ConfigChanged(tracker, &changed))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "ConfigChanged() of audio resource target failed");
+        return false;
+    }
+    if (!changed)
+    {
+        return true;
+    }
+    if (!DestroyAudioStream())
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to destroy audio stream");
+        return false;
+    }
+    if (!CreateAudioStream(mAudio.GetResource(0)))
+    {
+        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create audio stream");
+        return false;
+    }
+    return true;
+}
+} // namespace Vesk::Graph
