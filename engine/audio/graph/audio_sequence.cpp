@@ -318,6 +318,7 @@ Bool AudioSequence::DeInitSelf(IDeInitTracker* tracker)
     }
     mRebuild = true;
     mParametersChanged = true;
+    mOutputPass = false;
     mCurrentTime = -1.0f;
     mLastTime = -1.0f;
     return Transform::DeInitSelf(tracker);

@@ -417,3 +417,40 @@ TEST_F(AudioSequenceSceneTest, SuspendReleasesTheRendererObjectsOnlyWhenTheEngin
 }
 } // namespace
 } // namespace Vesk::Graph::Testing
+
+namespace Vesk::Graph::Testing
+{
+namespace
+{
+TEST_F(AudioSequenceSceneTest, ALanguageChangeRebuildsTheBuffersWhileTheSourceKeepsTheStreamOfTheSameResource)
+{
+    DescribedScene scene(mWorld.mEnvironment);
+    ASSERT_TRUE(BuildSequence(scene, {"audioSourceIds", "low"}));
+    ASSERT_TRUE(scene.Attach()) << Joined(scene.mInitResults);
+    auto* sequence = scene.Get<AudioSequence>("sequence");
+    auto* source = scene.Get<AudioSource>("low");
+    ASSERT_TRUE(mWorld.Tick());
+    ASSERT_EQ(sequence->GetNumberOfBuffers(), 1u);
+    IAudioStream* stream = source->GetAudioStream();
+    // A mark that only the old buffer carries: made again, a buffer holds the reserved value 1.
+    sequence->GetBuffer(0)->SetReservedValue(7);
+
+    const auto configChanged = [&]
+    {
+        mWorld.mEnvironment.mConfigChanged->Begin();
+        return mWorld.mEnvironment.mRoot->ConfigChangedOutput(mWorld.mEnvironment.mConfigChanged.get());
+    };
+    ASSERT_TRUE(configChanged());
+    ASSERT_TRUE(mWorld.Tick());
+    EXPECT_EQ(sequence->GetBuffer(0)->GetReservedValue(), 7) << "without a language change nothing is made again";
+
+    mWorld.mEnvironment.mPlatform->GetAppConfiguration()->SetLanguage(IEnums::Language::GERMAN);
+    ASSERT_TRUE(configChanged());
+    ASSERT_TRUE(mWorld.Tick());
+    ASSERT_EQ(sequence->GetNumberOfBuffers(), 1u);
+    EXPECT_EQ(sequence->GetBuffer(0)->GetReservedValue(), 1);
+    EXPECT_EQ(source->GetAudioStream(), stream) << "the look-up yields the same resource";
+    EXPECT_EQ(sequence->GetBuffer(0)->GetStream(), stream);
+}
+} // namespace
+} // namespace Vesk::Graph::Testing
