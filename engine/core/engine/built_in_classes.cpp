@@ -1,5 +1,6 @@
 #include "engine/core/engine/built_in_classes.h"
 
+#include "engine/audio/graph/audio_classes.h"
 #include "engine/graph/base_classes.h"
 #include "engine/imaging/image_codecs.h"
 #include "engine/importers/importer_classes.h"
@@ -21,6 +22,7 @@ Bool BindBuiltInClasses()
     Util::Evaluator::Install();
     Bool bound = Graph::BindBaseClasses();
     bound = Graph::BindPhysicsClasses() && bound;
+    bound = Graph::BindAudioClasses() && bound;
     bound = Resource::BindImporterClasses() && bound;
     bound = Logic::BindLogicClasses() && bound;
     bound = Graph::BindAnimationClasses() && bound;

@@ -1,5 +1,7 @@
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/graph_root.h"
+#include "engine/graph/i_node.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -157,5 +159,23 @@ TEST_F(LifeCycleTest, TheDefaultLogicModeRunsTheLogicOnItsOwnThread)
     EXPECT_EQ(mEngine->GetLogicRunLoopMode(), IEnums::RunLoopMode::INTERLEAVED);
     EXPECT_TRUE(mEngine->GetLogicThread()->IsRunning());
     EXPECT_TRUE(RunFrame());
+}
+} // namespace
+
+namespace
+{
+TEST_F(LifeCycleTest, TheGraphRootOfAStartedEngineMakesTheAudioNodes)
+{
+    ASSERT_TRUE(StartEngine());
+    GraphRoot* root = mEngine->GetGraphRoot();
+    ASSERT_NE(root, nullptr);
+    for (const char* name : {"AudioSource", "AudioSequence", "Listener", "ListenerTransform"})
+    {
+        SCOPED_TRACE(name);
+        Graph::INode* node = root->CreateNode(String(name), String("sound"));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(std::string(node->GetClassInfo().GetClassName().Begin()), std::string("Vesk::Graph::") + name);
+        EXPECT_TRUE(root->DestroyGraph(node));
+    }
 }
 } // namespace
