@@ -454,3 +454,100 @@ TEST_F(AudioSequenceSceneTest, ALanguageChangeRebuildsTheBuffersWhileTheSourceKe
 }
 } // namespace
 } // namespace Vesk::Graph::Testing
+
+namespace Vesk::Graph::Testing
+{
+namespace
+{
+// An audio resource given to a source by instance: one stream over a short sine at the rate it claims, or none, and
+// the counts of whole-sound requests on the streams it made.
+class FakeAudio : public Resource::IAudio
+{
+public:
+    class Stream : public PcmStream
+    {
+    public:
+        Stream(FakeAudio& owner, UInt32 rate)
+            : PcmStream(PcmStream::Sine(441, LoopbackDevice::kRate, kLow, 0.5), IEnums::SampleFormat::MONO_16_BIT, rate,
+                        IEnums::SampleFormat::MONO_16_BIT),
+              mOwner(owner)
+        {
+        }
+        Bool AcquireData() override { return ++mOwner.mAcquired > 0; }
+        Bool ReleaseData() override { return ++mOwner.mReleased > 0; }
+
+    private:
+        FakeAudio& mOwner;
+    };
+
+    const Resource::IObject* GetObjectInterface() const override { return nullptr; }
+    Resource::IObject* GetObjectInterface() override { return nullptr; }
+    UInt32 GetNumberOfStreams() const override { return 1; }
+    UInt32 GetSampleRate(UInt32) const override { return mRate; }
+    UInt32 GetNumberOfSamples(UInt32) const override { return 441; }
+    IEnums::SampleFormat GetSampleFormat(UInt32) const override { return IEnums::SampleFormat::MONO_16_BIT; }
+    IEnums::AudioStreamFormat GetStreamFormat(UInt32) const override { return IEnums::AudioStreamFormat::DEFAULT; }
+    IAudioStream* CreateAudioStream(UInt32 stream, IEnums::SampleFormat) const override
+    {
+        return CreateAudioStream(stream);
+    }
+    IAudioStream* CreateAudioStream(UInt32) const override
+    {
+        return mMakesStreams ? new Stream(const_cast<FakeAudio&>(*this), mRate) : nullptr;
+    }
+
+    UInt32 mRate = LoopbackDevice::kRate;
+    Bool mMakesStreams = true;
+    int mAcquired = 0;
+    int mReleased = 0;
+};
+
+TEST_F(AudioSequenceSceneTest, ASourceMakesItsStreamAtInitAndAStaticOneDecodesItOnce)
+{
+    struct Case
+    {
+        const char* what;
+        IEnums::BufferType type;
+        UInt32 rate;
+        Bool makesStreams;
+        Bool initialised;
+        double duration;
+        int wholeSoundRequests;
+    };
+    const Case cases[] = {
+        {"a streamed source", IEnums::BufferType::STREAM, LoopbackDevice::kRate, true, true, 0.01, 0},
+        {"a static source asks for the whole sound once", IEnums::BufferType::STATIC, LoopbackDevice::kRate, true, true,
+         0.01, 1},
+        {"a resource that claims a rate of 0 lasts nothing", IEnums::BufferType::DEFAULT, 0, true, true, 0.0, 0},
+        {"a resource that gives no stream", IEnums::BufferType::DEFAULT, LoopbackDevice::kRate, false, false, 0.0, 0},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            FakeAudio audio;
+            audio.mRate = c.rate;
+            audio.mMakesStreams = c.makesStreams;
+            DescribedScene scene(mWorld.mEnvironment);
+            ASSERT_TRUE(scene.Build(Describe("Node", {"id", "world"}, Describe("AudioSource", {"id", "source"}))));
+            auto* source = scene.Get<AudioSource>("source");
+            ASSERT_TRUE(source->SetBufferType(c.type));
+            ASSERT_TRUE(source->GetAudioResourceTarget()->SetNumberOfResources(1));
+            ASSERT_TRUE(source->GetAudioResourceTarget()->SetResource(&audio, 0));
+            EXPECT_EQ(scene.Attach(), c.initialised) << Joined(scene.mInitResults);
+            EXPECT_EQ(source->GetAudioStream() != nullptr, c.initialised);
+            EXPECT_DOUBLE_EQ(source->GetDuration(), c.duration);
+            EXPECT_EQ(audio.mAcquired, c.wholeSoundRequests);
+            EXPECT_EQ(audio.mReleased, 0);
+            if (!c.initialised)
+            {
+                EXPECT_NE(Joined(scene.mInitResults).find("Failed to create audio stream"), std::string::npos);
+                return;
+            }
+            ASSERT_TRUE(mWorld.mEnvironment.mRoot->DeInitGraph(scene.mGraph, false));
+            EXPECT_EQ(source->GetAudioStream(), nullptr);
+            EXPECT_EQ(audio.mReleased, c.wholeSoundRequests) << "released with the stream";
+        });
+}
+} // namespace
+} // namespace Vesk::Graph::Testing
