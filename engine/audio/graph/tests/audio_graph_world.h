@@ -8,7 +8,8 @@
 #include "engine/audio/graph/audio_classes.h"
 #include "engine/audio/tests/al11_world.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/virtual_time.h"
+#include "engine/graph/tests/test_timeline.h"
+#include "engine/graph/tests/tick_clock.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/video/null/renderer.h"
 
