@@ -481,11 +481,18 @@ Bool Camera::ProcessInputChildren(IProcessInputTracker* tracker)
     return true;
 }
 
+Bool Camera::SetTransform(const Math::Matrix<Float>& transform)
+{
+    mWorld.Set(transform);
+    return true;
+}
+
 Bool Camera::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
+    const Math::Matrix<Float>& world = mWorld.Take(tracker->GetWorldTransform());
     if (mVideoCamera != nullptr)
     {
-        mVideoCamera->SetTransform(tracker->GetWorldTransform());
+        mVideoCamera->SetTransform(world);
         UpdateProjection();
     }
     if (GetNumberOfChildren() != 0)

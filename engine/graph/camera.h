@@ -28,6 +28,7 @@
 #include "engine/graph/i_view.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
+#include "engine/graph/world_transform_record.h"
 
 namespace Vesk::Video
 {
@@ -59,6 +60,8 @@ public:
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
+    const Math::Matrix<Float>& GetTransform() const override { return mWorld.Get(); }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override;
 
     Bool IsAutoDeactivationEnabled() const override { return mAutoDeactivation; }
     UInt32 GetNumberOfCameraObjects() const override { return 1; }
@@ -171,5 +174,6 @@ private:
     Bool mPickingChanged = true;
     SInt32 mPickingRect[4]{};
     ICamera* mSavedInputCamera = nullptr;
+    WorldTransformRecord mWorld;
 };
 } // namespace Vesk::Graph

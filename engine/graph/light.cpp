@@ -251,11 +251,18 @@ Bool Light::DeInitSelf(IDeInitTracker* tracker)
     return Node::DeInitSelf(tracker) && succeeded;
 }
 
+Bool Light::SetTransform(const Math::Matrix<Float>& transform)
+{
+    mWorld.Set(transform);
+    return true;
+}
+
 Bool Light::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
+    const Math::Matrix<Float>& world = mWorld.Take(tracker->GetWorldTransform());
     if (mVideoLight != nullptr)
     {
-        mVideoLight->SetTransform(tracker->GetWorldTransform());
+        mVideoLight->SetTransform(world);
     }
     if (GetNumberOfChildren() != 0)
     {

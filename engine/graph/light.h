@@ -18,6 +18,7 @@
 #include "engine/graph/i_texture.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
+#include "engine/graph/world_transform_record.h"
 
 namespace Vesk::Video
 {
@@ -40,6 +41,8 @@ public:
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
+    const Math::Matrix<Float>& GetTransform() const override { return mWorld.Get(); }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override;
 
     UInt32 GetNumberOfLightObjects() const override { return 1; }
     Video::ILight* GetLightObject(UInt32 index) const override { return index == 0 ? mVideoLight : nullptr; }
@@ -67,6 +70,7 @@ private:
     void SetDefaults();
 
     NodeTarget<ITexture, 0> mTexture;
+    WorldTransformRecord mWorld;
     IEnums::LightType mType{};
     IEnums::LightShape mShape{};
     Float mIntensity = 1.0f;

@@ -125,9 +125,16 @@ Bool MultiLight::DeInitSelf(IDeInitTracker* tracker)
     return Node::DeInitSelf(tracker);
 }
 
+Bool MultiLight::SetTransform(const Math::Matrix<Float>& transform)
+{
+    mWorld.Set(transform);
+    return true;
+}
+
 Bool MultiLight::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
     Node::ProcessOutputSelf(tracker);
+    mWorld.Take(tracker->GetWorldTransform());
     // The target's change flag stays set until it is initialised again, so the list is rebuilt in every pass
     // until then.
     if (mMembers.GetTarget().IsChanged())

@@ -9,6 +9,7 @@
 #include "engine/graph/i_state_slot.h"
 #include "engine/graph/i_subject.h"
 #include "engine/graph/node.h"
+#include "engine/graph/world_transform_record.h"
 
 namespace Vesk::Graph
 {
@@ -26,6 +27,8 @@ public:
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
+    const Math::Matrix<Float>& GetTransform() const override { return mWorld.Get(); }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override;
 
     // False, nothing changed, above unit 3.
     Bool SetUnit(UInt32 unit) override;
@@ -55,5 +58,6 @@ private:
     UInt32 mUnit = 0;
     Array<Video::ILight*> mLights;
     ILight* mSaved = nullptr;
+    WorldTransformRecord mWorld;
 };
 } // namespace Vesk::Graph

@@ -63,7 +63,7 @@ void Listener::ResetToDefaults()
 
 Bool Listener::SetTransform(const Math::Matrix<Float>& transform)
 {
-    mTransform = transform;
+    mWorld.Set(transform);
     mInverseTransform = transform.GetOrthogonalInverse();
     return true;
 }
@@ -236,6 +236,7 @@ Bool Listener::ProcessOutputSelf(IProcessOutputTracker* tracker)
     {
         return false;
     }
+    mInverseTransform = mWorld.Take(tracker->GetWorldTransform()).GetOrthogonalInverse();
     if (mAudioListener != nullptr)
     {
         Audio::IView* view = GetCurrentAudioView();
@@ -271,7 +272,7 @@ Bool Listener::FinishOutput(IFinishOutputTracker*)
 {
     if (mAudioListener != nullptr)
     {
-        mAudioListener->SetTransform(mTransform);
+        mAudioListener->SetTransform(mWorld.Get());
         mAudioListener->SetMaxDistance(mMaxDistance);
         mAudioListener->SetVolume(mVolume);
     }

@@ -10,6 +10,7 @@
 #include "engine/graph/i_view.h"
 #include "engine/graph/node.h"
 #include "engine/graph/node_target.h"
+#include "engine/graph/world_transform_record.h"
 
 namespace Vesk::Audio
 {
@@ -34,9 +35,10 @@ public:
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
 
-    // The world transform and its orthogonal inverse; sent to the audio listener at the next finish-output pass.
-    Bool SetTransform(const Math::Matrix<Float>& transform);
-    const Math::Matrix<Float>& GetTransform() const { return mTransform; }
+    // The world transform record and its orthogonal inverse; sent to the audio listener at the next finish-output
+    // pass.
+    Bool SetTransform(const Math::Matrix<Float>& transform) override;
+    const Math::Matrix<Float>& GetTransform() const override { return mWorld.Get(); }
     const Math::Matrix<Float>& GetInverseTransform() const { return mInverseTransform; }
 
     // False for a slot above 0.
@@ -78,7 +80,7 @@ private:
     Float mMaxDistance = 1.0e37f;
     IEnums::DistanceModel mDistanceModel = IEnums::DistanceModel::INVERSE_CLAMPED;
     SInt32 mSlot = 0;
-    Math::Matrix<Float> mTransform;
+    WorldTransformRecord mWorld;
     Math::Matrix<Float> mInverseTransform;
     Audio::IObject* mAudioObject = nullptr;
     Audio::IListener* mAudioListener = nullptr;

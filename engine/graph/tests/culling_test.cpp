@@ -18,6 +18,13 @@ public:
     using Node::Node;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
+    const Math::Matrix<Float>& GetTransform() const override { return mTransform; }
+    Bool SetTransform(const Math::Matrix<Float>& transform) override
+    {
+        mTransform = transform;
+        return true;
+    }
+    Math::Matrix<Float> mTransform;
 };
 
 // A culler that accepts volumes whose world box reaches into positive x.
