@@ -23,6 +23,10 @@ Bool BindAnimationClasses()
         ClassTree::BindCreateFunction(ClassId::IndexedNodeLinkController, &IndexedNodeLinkController::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::ScalableNodeLinkController, &ScalableNodeLinkController::Create) &&
             bound;
+    bound =
+        ClassTree::BindCreateFunction(ClassId::SubjectNodeLinkController, &SubjectNodeLinkController::Create) && bound;
+    bound =
+        ClassTree::BindCreateFunction(ClassId::CameraNodeLinkController, &CameraNodeLinkController::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Timeline, &Timeline::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Variable, &Variable::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Clip, &Clip::Create) && bound;
