@@ -3,6 +3,7 @@
 #include "engine/audio/i_object.h"
 #include "engine/audio/i_renderer.h"
 #include "engine/audio/i_view.h"
+#include "engine/core/i_app_configuration.h"
 #include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
@@ -112,6 +113,20 @@ void View::SetTargetSize(UInt32 sizeX, UInt32 sizeY)
 {
     mScreenSizeX = sizeX;
     mScreenSizeY = sizeY;
+    mTargetSizeGiven = true;
+}
+
+void View::FollowDisplaySize(ITracker* tracker)
+{
+    const IAppConfiguration* app = tracker != nullptr ? tracker->GetAppConfiguration() : nullptr;
+    if (mTargetSizeGiven || app == nullptr)
+    {
+        return;
+    }
+    // The renderer's viewport for the screen is the display size: without it the rectangle, and with it the
+    // scissor box and the cameras' projections, would be empty.
+    mScreenSizeX = app->GetDisplaySizeX();
+    mScreenSizeY = app->GetDisplaySizeY();
 }
 
 UInt32 View::GetOutputControllerMask() const
@@ -198,6 +213,7 @@ Bool View::InitSelf(IInitTracker* tracker)
     const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
     mVideoView->SetFrameBuffer(frameBuffer == nullptr ? nullptr : frameBuffer->GetFrameBufferObject(0));
     mVideoView->SetDepthOrder(mDepthOrder);
+    FollowDisplaySize(common);
     UpdateRect();
     mVideoView->SetScreenRect(mRect[0], mRect[1], mRect[2], mRect[3]);
     if (!mVideoObject->Init())
@@ -256,8 +272,9 @@ Bool View::DeInitSelf(IDeInitTracker* tracker)
     return Node::DeInitSelf(tracker) && succeeded;
 }
 
-Bool View::ProcessOutputSelf(IProcessOutputTracker*)
+Bool View::ProcessOutputSelf(IProcessOutputTracker* tracker)
 {
+    FollowDisplaySize(tracker->GetTracker());
     if (mVideoView != nullptr && UpdateRect())
     {
         mVideoView->SetScreenRect(mRect[0], mRect[1], mRect[2], mRect[3]);

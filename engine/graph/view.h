@@ -54,7 +54,8 @@ public:
     SInt32 GetScreenRectBottom() const override { return mRect[2]; }
     SInt32 GetScreenRectTop() const override { return mRect[3]; }
 
-    // The size of the screen in pixels, for a view without a frame buffer.
+    // The size of the screen in pixels, for a view without a frame buffer. Until an owner hands one over, the view
+    // follows the display size of the application configuration.
     void SetTargetSize(UInt32 sizeX, UInt32 sizeY);
     SInt32 GetDepthOrder() const { return mDepthOrder; }
 
@@ -71,6 +72,8 @@ private:
     Bool InitAudioView(IInitTracker* tracker);
     // Recomputes the rectangle from the target's size; true when it changed.
     Bool UpdateRect();
+    // Takes the screen size from the application's display size unless SetTargetSize gave one.
+    void FollowDisplaySize(ITracker* tracker);
 
     NodeTarget<IFrameBuffer, 0> mFrameBuffer;
     SInt32 mDepthOrder = 0;
@@ -86,6 +89,7 @@ private:
     IEnums::LengthMeasure mUnitMeasureY{};
     UInt32 mScreenSizeX = 0;
     UInt32 mScreenSizeY = 0;
+    Bool mTargetSizeGiven = false;
     // Left, right, bottom, top.
     SInt32 mRect[4]{};
     Video::IObject* mVideoObject = nullptr;

@@ -129,5 +129,10 @@ TEST(C3dVeskRender, TheEngineDrawsAScenePackageIntoTheFrameBuffer)
         EXPECT_NEAR(corner[1], 178, 2);
         EXPECT_NEAR(corner[2], 127, 2);
     }
+    // The geometry covers the centre: the view of the screen takes the display size, so its scissor box is not empty.
+    const std::array<UInt8, 4> centre = PixelAt(data, pitch, 160, 100);
+    EXPECT_FALSE(centre[0] == 255 && centre[1] == 178 && centre[2] == 127)
+        << "only the clear colour at the centre: " << int(centre[0]) << ", " << int(centre[1]) << ", "
+        << int(centre[2]);
 }
 } // namespace
