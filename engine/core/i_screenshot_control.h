@@ -33,4 +33,13 @@ public:
     // Null while a request is pending or before the first screenshot; the image stays the control's.
     virtual const Resource::IImage* GetScreenshot() const = 0;
 };
+
+// The screenshot controls the engine lists, in the order they were added (none of them owned).
+class IScreenshotControlList
+{
+public:
+    // Null beyond the count.
+    virtual IScreenshotControl* GetScreenshotControl(UInt32 index) const = 0;
+    virtual ~IScreenshotControlList() = default;
+};
 } // namespace Vesk

@@ -1,6 +1,7 @@
 #include "engine/logic/device_handler.h"
 
 #include "engine/base/enum.h"
+#include "engine/core/i_screenshot_control.h"
 #include "engine/input/i_device_handler.h"
 #include "engine/input/i_key_devices.h"
 #include "engine/input/i_pointer_devices.h"
@@ -44,7 +45,37 @@ Bool DeviceHandler::Init()
     mRawButton = mInput->GetRawButton(0);
     mRawKeyboard = mInput->GetRawKeyboard(0);
     mRawMouse = mInput->GetRawMouse(0);
-    return mOutput != nullptr;
+    if (mOutput == nullptr)
+    {
+        return false;
+    }
+    mScreenshotControl = mScreenshotControls == nullptr ? nullptr : mScreenshotControls->GetScreenshotControl(0);
+    return true;
+}
+
+Bool DeviceHandler::RequestScreenshot()
+{
+    return mScreenshotControl != nullptr && mScreenshotControl->RequestScreenshot();
+}
+
+Bool DeviceHandler::RequestScreenshotRelease()
+{
+    return mScreenshotControl != nullptr && mScreenshotControl->RequestRelease();
+}
+
+Bool DeviceHandler::IsScreenshotRequestPending() const
+{
+    return Ask(mScreenshotControl, &IScreenshotControl::IsRequestPending, false);
+}
+
+Bool DeviceHandler::IsScreenshotAvailable() const
+{
+    return Ask(mScreenshotControl, &IScreenshotControl::IsScreenshotAvailable, false);
+}
+
+const Resource::IImage* DeviceHandler::GetScreenshot() const
+{
+    return Ask(mScreenshotControl, &IScreenshotControl::GetScreenshot, static_cast<const Resource::IImage*>(nullptr));
 }
 
 Float DeviceHandler::GetAccelerationX() const

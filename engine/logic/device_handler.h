@@ -1,8 +1,9 @@
 // Vesk::Logic::DeviceHandler: the logic device handler over the engine's input and output device handlers. Init
 // keeps the first device of every input kind (devices added later are seen only by the game controllers and touch
 // screens, which are looked up by index at every call); each operation forwards to its device or answers its
-// neutral value. The output controls' own operations are not known to this system (the host adds no output
-// devices), so every output family reports itself unavailable. The key codes of typed characters and the text edit
+// neutral value. The screenshot family forwards to the first control of the engine's screenshot control list, given
+// at construction. The other output controls' own operations are not known to this system (the host adds no output
+// devices), so those families report themselves unavailable. The key codes of typed characters and the text edit
 // work on the facade's own keyboard operations, so they serve any derived source of typed characters.
 #pragma once
 
@@ -26,12 +27,23 @@ class IGameControllerDevice;
 class ITouchScreenDevice;
 } // namespace Vesk::Input
 
+namespace Vesk
+{
+class IScreenshotControl;
+class IScreenshotControlList;
+} // namespace Vesk
+
 namespace Vesk::Logic
 {
 class DeviceHandler : public IDeviceHandler
 {
 public:
-    DeviceHandler(Input::IDeviceHandler* input, Output::IDeviceHandler* output) : mInput(input), mOutput(output) {}
+    // The screenshot control list may be null: the engine then has no screenshot control.
+    DeviceHandler(Input::IDeviceHandler* input, Output::IDeviceHandler* output,
+                  const IScreenshotControlList* screenshotControls = nullptr)
+        : mInput(input), mOutput(output), mScreenshotControls(screenshotControls)
+    {
+    }
     DeviceHandler(const DeviceHandler&) = delete;
     DeviceHandler& operator=(const DeviceHandler&) = delete;
 
@@ -139,6 +151,13 @@ public:
     Bool IsOutputControl1Available() const override { return false; }
     void HideOutputControl1() override {}
 
+    Bool IsScreenshotControlAvailable() const override { return mScreenshotControl != nullptr; }
+    Bool RequestScreenshot() override;
+    Bool RequestScreenshotRelease() override;
+    Bool IsScreenshotRequestPending() const override;
+    Bool IsScreenshotAvailable() const override;
+    const Resource::IImage* GetScreenshot() const override;
+
     IVirtualMouse* GetVirtualMouse() const override;
     Input::IDeviceHandler* GetInputDeviceHandler() const override { return mInput; }
     Output::IDeviceHandler* GetOutputDeviceHandler() const override { return mOutput; }
@@ -162,5 +181,7 @@ private:
     Input::IRawButtonDevice* mRawButton = nullptr;
     Input::IRawKeyboardDevice* mRawKeyboard = nullptr;
     Input::IRawMouseDevice* mRawMouse = nullptr;
+    const IScreenshotControlList* mScreenshotControls;
+    IScreenshotControl* mScreenshotControl = nullptr;
 };
 } // namespace Vesk::Logic

@@ -22,6 +22,11 @@ namespace Vesk::Input
 class IDeviceHandler;
 }
 
+namespace Vesk::Resource
+{
+class IImage;
+}
+
 namespace Vesk::Output
 {
 class IDeviceHandler;
@@ -164,6 +169,17 @@ public:
     virtual Bool IsOutputControl1Available() const = 0;
     // The first control of output list 1 (its fourth operation): hides it.
     virtual void HideOutputControl1() = 0;
+
+    // The first screenshot control: a request is taken at the end of the next frame.
+    virtual Bool IsScreenshotControlAvailable() const = 0;
+    // False while a request is pending.
+    virtual Bool RequestScreenshot() = 0;
+    // Asks that the captured picture be let go.
+    virtual Bool RequestScreenshotRelease() = 0;
+    virtual Bool IsScreenshotRequestPending() const = 0;
+    virtual Bool IsScreenshotAvailable() const = 0;
+    // Null while a request is pending or none is ready; the image stays the control's.
+    virtual const Resource::IImage* GetScreenshot() const = 0;
 
     // The input handler's built-in virtual mouse; null without an input handler.
     virtual IVirtualMouse* GetVirtualMouse() const = 0;

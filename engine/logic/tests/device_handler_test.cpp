@@ -1,5 +1,6 @@
 // The logic device handler's text edit and key codes over a scripted list of typed characters, the facade without
 // devices, and its forwards to the devices of a real input device handler fed through their platform interfaces.
+#include "engine/core/i_screenshot_control.h"
 #include "engine/input/device_handler.h"
 #include "engine/input/i_game_controller.h"
 #include "engine/input/i_key_devices.h"
@@ -7,10 +8,12 @@
 #include "engine/input/i_sensor_devices.h"
 #include "engine/input/output_device_handler.h"
 #include "engine/logic/device_handler.h"
+#include "engine/resource/raw_image.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,12 @@ TEST(DeviceHandlerTest, WithoutDevicesEveryFamilyIsNeutral)
     String text("x");
     EXPECT_FALSE(handler.EditText(text, 0, true, nullptr, String()));
     EXPECT_FALSE(handler.IsOutputControl1Available());
+    EXPECT_FALSE(handler.IsScreenshotControlAvailable());
+    EXPECT_FALSE(handler.RequestScreenshot());
+    EXPECT_FALSE(handler.RequestScreenshotRelease());
+    EXPECT_FALSE(handler.IsScreenshotRequestPending());
+    EXPECT_FALSE(handler.IsScreenshotAvailable());
+    EXPECT_EQ(handler.GetScreenshot(), nullptr);
     EXPECT_EQ(handler.GetInputDeviceHandler(), nullptr);
     EXPECT_EQ(handler.GetVirtualMouse(), nullptr);
     Float x = 7.0f;
@@ -177,6 +186,66 @@ TEST(DeviceHandlerTest, WithoutDevicesEveryFamilyIsNeutral)
     EXPECT_EQ(handler.GetAccelerationVector().x, 0.0);
     EXPECT_EQ(handler.GetGameControllerMapping(0).Get(), nullptr);
 }
+
+// A screenshot control that behaves as the engine's: requests are recorded and carried out by the next frame, which
+// takes the picture into an image the control keeps until it is released.
+class FrameScreenshotControl final : public IScreenshotControl
+{
+public:
+    const String& GetName() const override { return mName; }
+    Bool ProcessFrame() override
+    {
+        if (mRelease)
+        {
+            mImage.reset();
+        }
+        if (mTake)
+        {
+            mImage = std::make_unique<Resource::RawImage>(IEnums::PixelFormat::R8_G8_B8_A8, 4, 2);
+        }
+        mTake = false;
+        mRelease = false;
+        return true;
+    }
+    Bool RequestScreenshot() override
+    {
+        if (IsRequestPending())
+        {
+            return false;
+        }
+        mTake = true;
+        return true;
+    }
+    Bool RequestRelease() override
+    {
+        if (IsRequestPending())
+        {
+            return false;
+        }
+        mRelease = true;
+        return true;
+    }
+    Bool IsRequestPending() const override { return mTake || mRelease; }
+    Bool IsScreenshotAvailable() const override { return mImage != nullptr; }
+    const Resource::IImage* GetScreenshot() const override { return IsRequestPending() ? nullptr : mImage.get(); }
+
+    std::unique_ptr<Resource::RawImage> mImage;
+
+private:
+    const String mName{"Screenshot"};
+    Bool mTake = false;
+    Bool mRelease = false;
+};
+
+class ScreenshotControls final : public IScreenshotControlList
+{
+public:
+    IScreenshotControl* GetScreenshotControl(UInt32 index) const override
+    {
+        return index < mControls.size() ? mControls[index] : nullptr;
+    }
+    std::vector<IScreenshotControl*> mControls;
+};
 
 // The engine's input and output device handlers with devices made through the host's platform interfaces.
 class LogicDeviceForwardsTest : public testing::Test
@@ -379,6 +448,83 @@ TEST_F(LogicDeviceForwardsTest, GameControllersAndTouchScreensAreLookedUpByIndex
     first->SetTouchEvent(ITouchScreen::kCancel, 0.0f, 0.0f);
     mInput.Update();
     EXPECT_TRUE(handler.IsTouchCancelled(0));
+}
+
+TEST_F(LogicDeviceForwardsTest, TheFirstScreenshotControlAtInitTakesAndReleasesPictures)
+{
+    FrameScreenshotControl first;
+    FrameScreenshotControl second;
+    ScreenshotControls list;
+    list.mControls = {&first, &second};
+    Logic::DeviceHandler handler(&mInput, &mOutput, &list);
+    EXPECT_FALSE(handler.IsScreenshotControlAvailable()) << "before Init";
+    ASSERT_TRUE(handler.Init());
+    ASSERT_TRUE(handler.IsScreenshotControlAvailable());
+    EXPECT_FALSE(handler.IsScreenshotAvailable());
+    EXPECT_EQ(handler.GetScreenshot(), nullptr) << "none taken yet";
+
+    ASSERT_TRUE(handler.RequestScreenshot());
+    EXPECT_TRUE(handler.IsScreenshotRequestPending());
+    EXPECT_FALSE(second.IsRequestPending()) << "only the first control is driven";
+    EXPECT_FALSE(handler.RequestScreenshot()) << "one is pending";
+    EXPECT_EQ(handler.GetScreenshot(), nullptr) << "pending";
+    first.ProcessFrame();
+    EXPECT_FALSE(handler.IsScreenshotRequestPending());
+    ASSERT_TRUE(handler.IsScreenshotAvailable());
+    EXPECT_EQ(handler.GetScreenshot(), first.mImage.get());
+
+    ASSERT_TRUE(handler.RequestScreenshot());
+    EXPECT_EQ(handler.GetScreenshot(), nullptr) << "a picture is ready but the next one is pending";
+    first.ProcessFrame();
+    EXPECT_NE(handler.GetScreenshot(), nullptr);
+
+    ASSERT_TRUE(handler.RequestScreenshotRelease());
+    EXPECT_TRUE(handler.IsScreenshotRequestPending());
+    first.ProcessFrame();
+    EXPECT_FALSE(handler.IsScreenshotAvailable());
+    EXPECT_EQ(handler.GetScreenshot(), nullptr) << "released";
+}
+
+TEST_F(LogicDeviceForwardsTest, WithoutAScreenshotControlAtInitTheScreenshotFamilyIsNeutral)
+{
+    FrameScreenshotControl late;
+    ScreenshotControls empty;
+    ScreenshotControls filledLater;
+    struct Case
+    {
+        const char* what;
+        ScreenshotControls* list;
+    };
+    const Case cases[] = {
+        {"no list", nullptr},
+        {"an empty list", &empty},
+        {"a control added after Init", &filledLater},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Logic::DeviceHandler handler(&mInput, &mOutput, c.list);
+                                 EXPECT_TRUE(handler.Init());
+                                 filledLater.mControls = {&late};
+                                 EXPECT_FALSE(handler.IsScreenshotControlAvailable());
+                                 EXPECT_FALSE(handler.RequestScreenshot());
+                                 EXPECT_FALSE(handler.RequestScreenshotRelease());
+                                 EXPECT_FALSE(handler.IsScreenshotRequestPending());
+                                 EXPECT_FALSE(handler.IsScreenshotAvailable());
+                                 EXPECT_EQ(handler.GetScreenshot(), nullptr);
+                                 EXPECT_FALSE(late.IsRequestPending()) << "the late control is not driven";
+                                 filledLater.mControls.clear();
+                             });
+}
+
+TEST_F(LogicDeviceForwardsTest, WithoutAnOutputHandlerNoScreenshotControlIsTaken)
+{
+    FrameScreenshotControl control;
+    ScreenshotControls list;
+    list.mControls = {&control};
+    Logic::DeviceHandler handler(&mInput, nullptr, &list);
+    EXPECT_FALSE(handler.Init());
+    EXPECT_FALSE(handler.IsScreenshotControlAvailable());
 }
 } // namespace
 } // namespace Vesk::Testing
