@@ -10,6 +10,7 @@ namespace Vesk
 class IAppConfiguration;
 class IFileInterface;
 class ILoader;
+class IScreenshotControlList;
 } // namespace Vesk
 
 namespace Vesk::Core
@@ -53,7 +54,9 @@ public:
     // Deletes a state of the logic layer's class and clears the pointer; false, changing nothing, for any other
     // object, a null pointer included. The same for the device handler.
     virtual Bool DestroyState(IEngineState*& state) = 0;
-    virtual IDeviceHandler* CreateDeviceHandler(Input::IDeviceHandler* input, Output::IDeviceHandler* output) = 0;
+    // The screenshot controls are the engine's list of them (may be null).
+    virtual IDeviceHandler* CreateDeviceHandler(Input::IDeviceHandler* input, Output::IDeviceHandler* output,
+                                                const IScreenshotControlList* screenshotControls) = 0;
     virtual Bool DestroyDeviceHandler(IDeviceHandler*& deviceHandler) = 0;
     virtual IFactory* GetFactory() = 0;
     virtual ~IEngineFactory() = default;

@@ -15,7 +15,8 @@ public:
     using StateSlot =
         Core::ModuleClassSlot<IEngineState, const IAppConfiguration*, IDeviceHandler*, ILoader*, IFileInterface*,
                               IFactory*, Resource::IFactory*, Net::IFactory*, Core::IStatistics*>;
-    using DeviceHandlerSlot = Core::ModuleClassSlot<IDeviceHandler, Input::IDeviceHandler*, Output::IDeviceHandler*>;
+    using DeviceHandlerSlot = Core::ModuleClassSlot<IDeviceHandler, Input::IDeviceHandler*, Output::IDeviceHandler*,
+                                                    const IScreenshotControlList*>;
 
     // Null when it cannot be allocated.
     static IEngineFactory* Create();
@@ -57,9 +58,10 @@ public:
     {
         return StateClass().Destroy(state);
     }
-    IDeviceHandler* CreateDeviceHandler(Input::IDeviceHandler* input, Output::IDeviceHandler* output) override
+    IDeviceHandler* CreateDeviceHandler(Input::IDeviceHandler* input, Output::IDeviceHandler* output,
+                                        const IScreenshotControlList* screenshotControls) override
     {
-        return DeviceHandlerClass().Create(input, output);
+        return DeviceHandlerClass().Create(input, output, screenshotControls);
     }
     Bool DestroyDeviceHandler(IDeviceHandler*& deviceHandler) override
     {

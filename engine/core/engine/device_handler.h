@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/i_device_handler.h"
+#include "engine/core/i_screenshot_control.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ class IFactory;
 
 namespace Vesk::Core
 {
-class DeviceHandler final : public IDeviceHandler
+class DeviceHandler final : public IDeviceHandler, public IScreenshotControlList
 {
 public:
     explicit DeviceHandler(void* platformHandle) : mPlatformHandle(platformHandle) {}
@@ -117,7 +118,7 @@ public:
         return static_cast<UInt32>(mScreenshotControls.size());
     }
     // Null beyond the count.
-    IScreenshotControl* GetScreenshotControl(UInt32 index) const;
+    IScreenshotControl* GetScreenshotControl(UInt32 index) const override;
 
 private:
     void* mPlatformHandle;

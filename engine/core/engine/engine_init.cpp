@@ -286,9 +286,9 @@ Bool Engine::InitLogic()
         VESK_ENGINE_STEP("Init: logic device handler and logic state");
         if (Logic::Factory::DeviceHandlerClass().IsBound())
         {
-            mLogicDeviceHandler = mLogicFactory->CreateDeviceHandler(mDeviceHandler->GetInputDeviceHandler(),
-                                                                     mDeviceHandler->GetOutputDeviceHandler());
-            if (mLogicDeviceHandler == nullptr)
+            mLogicDeviceHandler = mLogicFactory->CreateDeviceHandler(
+                mDeviceHandler->GetInputDeviceHandler(), mDeviceHandler->GetOutputDeviceHandler(), mDeviceHandler);
+            if (mLogicDeviceHandler == nullptr || !mLogicDeviceHandler->Init())
             {
                 VESK_PRINT_ERROR("Failed to initialize logic device handler");
                 return false;

@@ -28,7 +28,8 @@ public:
         return nullptr;
     }
     Bool DestroyState(Logic::IEngineState*&) override { return false; }
-    Logic::IDeviceHandler* CreateDeviceHandler(Input::IDeviceHandler*, Output::IDeviceHandler*) override
+    Logic::IDeviceHandler* CreateDeviceHandler(Input::IDeviceHandler*, Output::IDeviceHandler*,
+                                               const IScreenshotControlList*) override
     {
         return nullptr;
     }
@@ -48,7 +49,7 @@ TEST(LogicFactoryTest, TheEngineStateOverTheEnginesServices)
     Net::IFactory* netFactory = Net::Factory::Create();
     IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
     const IAppConfiguration* appConfiguration = platform->GetAppConfiguration();
-    Logic::IDeviceHandler* deviceHandler = factory->CreateDeviceHandler(nullptr, nullptr);
+    Logic::IDeviceHandler* deviceHandler = factory->CreateDeviceHandler(nullptr, nullptr, nullptr);
     ASSERT_NE(dynamic_cast<Logic::DeviceHandler*>(deviceHandler), nullptr);
     Logic::IEngineState* engineState =
         factory->CreateState(deviceHandler, appConfiguration, nullptr, nullptr, nullptr, netFactory, nullptr);

@@ -9,6 +9,8 @@
 #include "engine/graph/i_scale.h"
 #include "engine/graph/i_text_geometry.h"
 #include "engine/graph/i_transform.h"
+#include "engine/logic/i_device_handler.h"
+#include "engine/logic/i_state.h"
 #include "engine/resource/i_image.h"
 #include "testing/captured_output.h"
 
@@ -172,5 +174,25 @@ TEST_F(ScreenshotTest, ARequestIsTakenAtTheEndOfTheNextFrameInTheOrientedDisplay
     ASSERT_TRUE(RunFrame());
     EXPECT_EQ(control->GetScreenshot(), nullptr);
     EXPECT_FALSE(control->IsScreenshotAvailable());
+}
+
+TEST_F(ScreenshotTest, LogicTakesScreenshotsThroughTheEnginesControl)
+{
+    ASSERT_TRUE(StartEngine());
+    const auto* state = dynamic_cast<const Logic::IState*>(mEngine->GetLogicState());
+    ASSERT_NE(state, nullptr);
+    Logic::IDeviceHandler* logic = state->GetDeviceHandler();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(logic->IsScreenshotControlAvailable());
+    EXPECT_TRUE(logic->RequestScreenshot());
+    EXPECT_TRUE(mEngine->GetScreenshotControl()->IsRequestPending());
+    EXPECT_TRUE(logic->IsScreenshotRequestPending());
+    ASSERT_TRUE(RunFrame());
+    EXPECT_TRUE(logic->IsScreenshotAvailable());
+    EXPECT_NE(logic->GetScreenshot(), nullptr);
+    EXPECT_EQ(logic->GetScreenshot(), mEngine->GetScreenshotControl()->GetScreenshot());
+    EXPECT_TRUE(logic->RequestScreenshotRelease());
+    ASSERT_TRUE(RunFrame());
+    EXPECT_EQ(logic->GetScreenshot(), nullptr);
 }
 } // namespace
