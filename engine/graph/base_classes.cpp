@@ -13,6 +13,8 @@
 #include "engine/graph/instance.h"
 #include "engine/graph/multi_touchable.h"
 #include "engine/graph/namespace.h"
+#include "engine/graph/nine_patch_plane_geometry.h"
+#include "engine/graph/nine_patch_plane_sequence_geometry.h"
 #include "engine/graph/plane_geometry.h"
 #include "engine/graph/plane_sequence_geometry.h"
 #include "engine/graph/reference.h"
@@ -50,6 +52,10 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::GenericGeometry, &GenericGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::PlaneGeometry, &PlaneGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::PlaneSequenceGeometry, &PlaneSequenceGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::NinePatchPlaneGeometry, &NinePatchPlaneGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::NinePatchPlaneSequenceGeometry,
+                                          &NinePatchPlaneSequenceGeometry::Create) &&
+            bound;
     bound = ClassTree::BindCreateFunction(ClassId::TextGeometry, &TextGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Instance, &Instance::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Template, &Template::Create) && bound;

@@ -45,6 +45,17 @@ public:
         Float mV[kNumberOfLayers][kMaxLines] = {};
         Bool mCenter = true;
     };
+    // The texture rectangle of a layer (x1, y1 at the top left, x2, y2 at the bottom right) and the texture size it
+    // is given in.
+    struct LayerRect
+    {
+        Float mX1;
+        Float mY1;
+        Float mX2;
+        Float mY2;
+        Float mSizeX;
+        Float mSizeY;
+    };
 
     explicit PlaneGeometry(const IFactory* factory);
 
@@ -86,17 +97,6 @@ protected:
     Bool PrepareGeometry(IInitTracker* tracker) override;
     void RefreshVertexData() override;
 
-    // The texture rectangle of a layer (x1, y1 at the top left, x2, y2 at the bottom right) and the texture size it
-    // is given in.
-    struct LayerRect
-    {
-        Float mX1;
-        Float mY1;
-        Float mX2;
-        Float mY2;
-        Float mSizeX;
-        Float mSizeY;
-    };
     virtual LayerRect GetLayerRect(UInt32 layer) const;
     // One cell spanning the scaled plane and each layer's rectangle; the nine-patch classes split it.
     virtual Grid MakeGrid() const;

@@ -8,6 +8,8 @@
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_material.h"
+#include "engine/graph/nine_patch_plane_geometry.h"
+#include "engine/graph/nine_patch_plane_sequence_geometry.h"
 #include "engine/graph/plane_geometry.h"
 #include "engine/graph/plane_sequence_geometry.h"
 #include "engine/graph/tests/graph_test_support.h"
@@ -176,6 +178,10 @@ TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
     <PlaneSequenceGeometry id="beforeTheStart" atlasResourceId="atlas" index="-1"/>
     <PlaneSequenceGeometry id="unknownName" atlasResourceId="atlas" rectangleName="run" texCoordX2="0.5"/>
     <PlaneSequenceGeometry id="noAtlas" index="3" texCoordX2="0.5"/>
+    <NinePatchPlaneSequenceGeometry id="framed" atlasResourceId="atlas" index="1" frameSize="3" textureSizes="2,2"
+                                    scaleFactor="8" capCoordSizeX1="1" capCoordSizeX2="1" capTexCoordSizeX1="4"
+                                    capTexCoordSizesX2="4,1"/>
+    <NinePatchPlaneGeometry id="button" frameSize="2" capCoordSizeY1="1" enableCenterPatch="false"/>
   </Namespace>
 </Graph>)");
     Result result;
@@ -219,6 +225,24 @@ TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
     const auto* third = scene.Get<PlaneSequenceGeometry>("third");
     EXPECT_EQ(third->GetVertexData()[0], -1.0f) << "the scale factor sizes the plane";
     EXPECT_EQ(third->GetIndex(), 2);
+
+    // The nine-patch sequence splits the chosen cell: rectangle 1, 16 to 32 of 64 pixels, with caps of 4 pixels.
+    const auto* framed = scene.Get<NinePatchPlaneSequenceGeometry>("framed");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->GetCellRectangle(), 1);
+    ASSERT_EQ(framed->GetNumberOfVertices(), 16u);
+    std::vector<Float> u;
+    std::vector<Float> x;
+    for (UInt32 i = 0; i < 4; ++i)
+    {
+        x.push_back(framed->GetVertexData()[i * framed->GetFloatsPerVertex()]);
+        u.push_back(framed->GetVertexData()[i * framed->GetFloatsPerVertex() + 3]);
+    }
+    EXPECT_EQ(x, (std::vector<Float>{-4.0f, -3.0f, 3.0f, 4.0f}));
+    EXPECT_EQ(u, (std::vector<Float>{0.25f, 0.3125f, 0.4375f, 0.5f}));
+    EXPECT_EQ(framed->GetTextureSizeY(1), 2.0f) << "\"textureSizes\" resolves through the sequence's table";
+    ASSERT_NE(scene.Get<NinePatchPlaneGeometry>("button"), nullptr);
+    EXPECT_EQ(scene.Get<NinePatchPlaneGeometry>("button")->GetNumberOfIndices(), 48u);
 
     // The index as the animation and the link controllers set it.
     auto* indexed = static_cast<IIndexed*>(scene.Get<PlaneSequenceGeometry>("third"));

@@ -1,0 +1,65 @@
+#include "engine/graph/nine_patch_plane_sequence_geometry.h"
+
+#include "engine/graph/i_deserialize_attribute_tracker.h"
+#include "engine/reflection/graph_class_tree.h"
+
+#include <new>
+
+namespace Vesk::Graph
+{
+namespace
+{
+// The frame sizes come first; the nine-patch attributes follow in the nine-patch plane's order.
+enum SequenceAttribute : UInt32
+{
+    FRAME_SIZE,
+    FRAME_SIZE_X,
+    FRAME_SIZE_Y,
+    FIRST_NINE_PATCH_ATTRIBUTE,
+};
+} // namespace
+
+const NinePatchPlaneSequenceGeometry::ClassInfo& NinePatchPlaneSequenceGeometry::GetStaticClassInfo()
+{
+    return ClassRecord<ClassId::NinePatchPlaneSequenceGeometry>::GetStaticClassInfo();
+}
+
+INode* NinePatchPlaneSequenceGeometry::Create(const IFactory* factory)
+{
+    return new (std::nothrow) NinePatchPlaneSequenceGeometry(factory);
+}
+
+void NinePatchPlaneSequenceGeometry::ResetToDefaults()
+{
+    PlaneSequenceGeometry::ResetToDefaults();
+    mPatch = NinePatch();
+    mFrameSizeX = 1.0f;
+    mFrameSizeY = 1.0f;
+}
+
+Bool NinePatchPlaneSequenceGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
+{
+    const UInt32 id =
+        tracker->GetAttributeId(ClassRecord<ClassId::NinePatchPlaneSequenceGeometry>::GetAttributeInfoTable());
+    switch (id)
+    {
+    case FRAME_SIZE:
+        return DeserializeValue(mFrameSizeX, tracker) && DeserializeValue(mFrameSizeY, tracker);
+    case FRAME_SIZE_X:
+        return DeserializeValue(mFrameSizeX, tracker);
+    case FRAME_SIZE_Y:
+        return DeserializeValue(mFrameSizeY, tracker);
+    default:
+        return id >= FIRST_NINE_PATCH_ATTRIBUTE && id < FIRST_NINE_PATCH_ATTRIBUTE + NinePatch::kNumberOfAttributes
+                   ? mPatch.Deserialize(id - FIRST_NINE_PATCH_ATTRIBUTE, tracker)
+                   : PlaneSequenceGeometry::DeserializeBaseAttribute(tracker);
+    }
+}
+
+PlaneGeometry::Grid NinePatchPlaneSequenceGeometry::MakeGrid() const
+{
+    Grid grid = PlaneSequenceGeometry::MakeGrid();
+    mPatch.Split(grid, {GetLayerRect(0), GetLayerRect(1)});
+    return grid;
+}
+} // namespace Vesk::Graph
