@@ -343,7 +343,7 @@ void AddResources(const glslang::TProgram& program, ReflectionData& data)
             r.bindPoint = o->getBinding() >= 0 ? static_cast<unsigned>(o->getBinding())
                                                : (textures ? textureRegisters : samplerRegisters).TakeFree(r.bindCount);
             // A Direct3D 9 sampler is a texture and its sampling together: it keeps the texture's shape.
-            r.dimension = sampler.isPureSampler() ? D3D_SRV_DIMENSION_UNKNOWN : Dimension(sampler);
+            r.dimension = sampler.isPureSampler() ? unsigned{D3D_SRV_DIMENSION_UNKNOWN} : Dimension(sampler);
             r.returnType = textures ? D3D_RETURN_TYPE_FLOAT : D3D_RETURN_TYPE_NONE;
         }
         std::stable_sort(data.resources.begin() + static_cast<std::ptrdiff_t>(first), data.resources.end(),
@@ -427,7 +427,7 @@ bool CheckHlsl(const std::string& source, const std::string& entryPoint, const H
     const ProcessTables tables;
     const EShLanguage stage = target.vertex ? EShLangVertex : EShLangFragment;
     const auto messages = static_cast<EShMessages>(EShMsgReadHlsl | EShMsgHlslOffsets |
-                                                   (target.IsModel3OrBelow() ? EShMsgHlslDX9Compatible : 0));
+                                                   (target.IsModel3OrBelow() ? int{EShMsgHlslDX9Compatible} : 0));
     glslang::TShader shader(stage);
     const char* text = source.c_str();
     const int length = static_cast<int>(source.size());

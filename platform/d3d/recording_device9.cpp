@@ -872,7 +872,7 @@ HRESULT RecordingDevice9::SetLight(DWORD index, const D3DLIGHT9* light)
     {
         mState.lights[index] = *light;
     }
-    return Record("SetLight", result, {index, light != nullptr ? light->Type : 0},
+    return Record("SetLight", result, {index, light != nullptr ? static_cast<DWORD>(light->Type) : DWORD{0}},
                   light != nullptr ? Floats(&light->Diffuse, 25) : std::vector<float>{});
 }
 
