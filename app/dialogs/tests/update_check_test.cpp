@@ -6,6 +6,7 @@
 #include "platform/win32/win_process.h"
 #include "platform/win32/win_system.h"
 #include "testing/desktop/questions.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -39,7 +40,6 @@ class UpdateCheckTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("TMPDIR", mFolder.Path().c_str(), 1);
         Log::SetLogDirectory(mFolder.Path());
         Log::InitLogger(true);
         KesWin32::SetProcessLauncher(&mLauncher);
@@ -64,6 +64,7 @@ protected:
     }
 
     TestSupport::TemporaryFolder mFolder{"update-check"};
+    TestSupport::ScopedEnvironment mTmpDir{"TMPDIR", mFolder.Path()};
     LocalHttpServer mServer;
     RecordingLauncher mLauncher;
     UpdateSite mSaved;
@@ -90,7 +91,7 @@ TEST(UpdateVersionText, ComparesYearMonthAndDayAsNumbers)
         {"no version at all", "", false},
     };
     const TestSupport::TemporaryFolder folder("update-versions");
-    ::setenv("TMPDIR", folder.Path().c_str(), 1);
+    const TestSupport::ScopedEnvironment tmpDir("TMPDIR", folder.Path());
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -44,6 +44,7 @@ TEST(MovieRootPage, SliderPositionOfASpeedRatio)
 
 TEST(MovieRootArchive, RoundTripsAndRefusesANewerVersion)
 {
+    KesWin32::TakeMessageBoxes(); // boxes an earlier test of this program left
     CKesData data;
     CMvMovieRoot root(&data, "Movie");
     EXPECT_TRUE(root.HasWorkMode(CMvMovieRoot::kWorkModeMovieRoot));
