@@ -270,3 +270,23 @@ void CKfzDaten::Init_KP_Umrisse(bool /*rebuild*/, bool keepDrawing)
 {
     FillDefaultKarosserie(mFzgArt, keepDrawing);
 }
+
+void CKfzDaten::CalcConturFitAngles(double angles[kKonturPunkte], double front, double rear, bool /*unused*/)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    if (!(front > 0.0 && front < rear && rear < kPi))
+    {
+        front = kPi / 4.0;
+        rear = 3.0 * kPi / 4.0;
+    }
+    constexpr int kStep = kKonturPunkte / 6; // steps per face on one half
+    const double corners[4] = {0.0, front, rear, kPi};
+    for (int i = 0; i <= kKonturPunkte / 2; ++i)
+    {
+        const int face = std::min(i / kStep, 2);
+        const double t = static_cast<double>(i - face * kStep) / kStep;
+        angles[i] = corners[face] + t * (corners[face + 1] - corners[face]);
+    }
+    for (int i = kKonturPunkte / 2 + 1; i < kKonturPunkte; ++i)
+        angles[i] = -angles[kKonturPunkte - i];
+}

@@ -202,10 +202,34 @@ public:
     void SwitchKfzArt(int kind, CKesData& data, int n, bool defaults);
     // Trailer records and flags back to their defaults.
     void Default_Trailer_Vars();
+    // The reset of a vehicle to the defaults of its kind runs these besides SetDefaultsForKfzArt (kfz_defaults.cpp).
+    // The entries of the geometry dialog that no kind table holds (steering ratio, friction ratio, turning circle,
+    // further axles and masses, the entered-value flags, the options) back to those of a new vehicle; the party's
+    // name, registration and free text stay, manufacturer and type are emptied (the values are no longer theirs).
+    void DefaultGrundeingaben();
+    // Passengers, load and roof load removed; the driver stays, except for kinds that carry none (obstacles,
+    // pedestrians, animals). The masses are updated.
+    void RemoveZuladung();
+    // The driving-dynamics values that every kind shares back to those of a new vehicle; springs and dampers from
+    // the empty vehicle's axle loads, wheel load capacities as a database import sets them, the motion sensor at
+    // the centre of gravity.
+    void SetCommonFdynDefaults();
+    // The outline drawing's placement back to none: scale 1, origin 0, no corrections, second length and width
+    // equal to length and width. The drawing files themselves stay (the dialog deletes them with the outline).
+    void DefaultDXFVars();
+    // Wheel load capacity (N per wheel) from the empty mass, or from the further mass of field 13023 when that is
+    // larger: ceil(3.75 % of the empty mass, or 3 % of the further mass) x 100.
+    double DefaultTragfaehigkeit() const;
     // The 96 contour points of the outline from length, width and front overhang (the default body), unless an
     // outline drawing placed them.
     void Init_KP_Umrisse(bool rebuild, bool keepDrawing);
     void FillDefaultKarosserie(int kind, bool keepDrawing);
+    // The 96 directions (radians, counter-clockwise from the front) in which a contour is fitted to an outline
+    // drawing: `front` is the direction of the front corner, `rear` that of the rear corner (between pi/2 and pi).
+    // The front face (0 to front), the side (front to rear) and the rear face (rear to pi) get 16 equal steps each
+    // on the left half; the right half mirrors them, so direction 0 is straight ahead and direction 48 straight
+    // back. Directions outside their order are taken as the corners of a square body. `unused` is kept for callers.
+    static void CalcConturFitAngles(double angles[kKonturPunkte], double front, double rear, bool unused);
 
     // Bicycles, scooters and motorcycles.
     bool IsZweirad() const;
