@@ -3,10 +3,12 @@
 #include "app/dialogs/anhaenger_dlg.h"
 #include "app/dialogs/dialog_layout.h"
 #include "app/dialogs/dimension_dlg.h"
+#include "app/dialogs/dxf_contour_fit.h"
 #include "app/dialogs/fdyn_dat_dlg.h"
 #include "app/dialogs/lkw_dlg.h"
 #include "app/dialogs/sattel_dlg.h"
 #include "app/dialogs/single_dialog.h"
+#include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/datenbank_dlg.h"
 #include "platform/basilo/edit_double.h"
@@ -19,12 +21,19 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/scal_bmp.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/kesmv/mv_dxf.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/open_graphic_dlg.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/win_app.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 
 CFzgGeometrie* CFzgGeometrie::sInstance = nullptr;
 
@@ -388,8 +397,7 @@ void CFzgGeometrie::OnUpdateDialog()
         SetCheck(id, mKfz.mFussgaengerOption == static_cast<int>(id - IDC_GEO_FUSSGAENGER));
     for (UINT id = IDC_GEO_TIER; id <= IDC_GEO_TIER + 3; ++id)
         SetCheck(id, mKfz.mTierOption == static_cast<int>(id - IDC_GEO_TIER));
-    Enable(IDC_MODELL_2D_LOESCHEN, mKfz.mDxfDatei.IsEmpty() ? FALSE : TRUE);
-    Enable(IDC_MODELL_3D_LOESCHEN, mKfz.mModellDatei.IsEmpty() ? FALSE : TRUE);
+    EnableModelButtons();
     UpdateDialog();
 }
 
@@ -519,6 +527,8 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
         for (int i = 4; i <= 7; ++i)
             mKfz.mRadFlags[i] = 0;
     Zurueckschreiben();
+    if (mKfz.IsZweirad())
+        Update3D();
 }
 
 void CFzgGeometrie::SchalteZu(int m, bool select)
@@ -527,6 +537,9 @@ void CFzgGeometrie::SchalteZu(int m, bool select)
     AxleValuesToData();
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
     mKfz.Init_KP_Umrisse(true, true);
+    if (mKfz.IsZweirad())
+        Update3D();
+    const int left = static_cast<int>(mFzg);
     mFzg = m;
     mKfz = mData->KfzDat(m);
     if (select)
@@ -537,6 +550,8 @@ void CFzgGeometrie::SchalteZu(int m, bool select)
             mKfz.mDrehpunktAbstand = mKfz.mRadstand;
     }
     mKfz.mHerstellerBekannt = mKfz.mHersteller.IsEmpty() ? 0 : 1;
+    if (mKfz.mHerstellerBekannt)
+        mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepManufacturer, left, -1);
     SetFzgFarben();
     mGeladenVon = m;
     mAntwort = -1;
@@ -568,7 +583,11 @@ void CFzgGeometrie::KindChanged()
     MassUpdate();
     SendMessage(UM_READ_DIALOG, 0, 0);
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
+    if (trailerKind(old))
+        VehicleViews().RemoveMovieTrailers(static_cast<int>(mFzg));
     Zurueckschreiben();
+    Update3D();
+    mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepVehicleKind, static_cast<int>(mFzg), -1);
 }
 
 void CFzgGeometrie::LoadTowedDefaults(bool tandem, bool viaButton)
@@ -613,7 +632,17 @@ void CFzgGeometrie::TrailerBox(UINT id)
     SendMessage(UM_READ_DIALOG, id, 0);
     MassUpdate();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
-    Zurueckschreiben();
+    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    IVehicleViews& views = VehicleViews();
+    if (views.HasMovieView() && views.Has3DView())
+    {
+        // The 3D view fits the towed units' models anew.
+        mKfz.m3DFitDone[0] = mKfz.m3DFitDone[1] = 0;
+        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        views.Update3DFzg(static_cast<int>(mFzg), 2);
+        views.Update3DFzg(static_cast<int>(mFzg), 1);
+    }
+    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
     mKfz.Init_KP_Umrisse(true, true);
 }
 
@@ -644,13 +673,16 @@ void CFzgGeometrie::CopyDialog()
 
 void CFzgGeometrie::DatabaseDialog()
 {
-    const double emptyMass = mKfz.mLeerMasse;
+    const CKfzDaten before = mKfz;
     SendMessage(UM_READ_DIALOG, 0, 0);
     mKfz.mHerstellerBekannt = 0;
     CHerstDlg database(this, mKfz, mData);
     if (database.DoModal() != IDOK)
+    {
+        mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepVehicleData, -1, -1);
         return;
-    TakeImport(emptyMass);
+    }
+    TakeImport(before);
 }
 
 void CFzgGeometrie::TyreDialog()
@@ -676,6 +708,8 @@ void CFzgGeometrie::TyreDialog()
     AxleValuesFromData();
     UpdateDialog();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+    if (mKfz.IsZweirad())
+        Update3D();
 }
 
 void CFzgGeometrie::TruckDialog()
@@ -705,48 +739,172 @@ void CFzgGeometrie::TruckDialog()
 
 void CFzgGeometrie::Defaults()
 {
-    mKfz.SetDefaultsForKfzArt(*mData, static_cast<int>(mFzg));
+    const int n = static_cast<int>(mFzg);
+    mKfz.DefaultGrundeingaben();
+    mKfz.SetDefaultsForKfzArt(*mData, n);
+    mKfz.RemoveZuladung();
+    mKfz.SetCommonFdynDefaults();
+    mKfz.DefaultSimulationsDat();
+    mKfz.DefaultDXFVars();
     mKfz.Default_Trailer_Vars();
     mKfz.mUmrissMarke = 0;
     mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
     mKfz.mModellNummer = 0;
-    mKfz.mDxfDatei.Empty();
-    mKfz.mModellDatei.Empty();
+    DeleteOutline();
+    Delete3DModel();
     AxleValuesFromData();
     ShowKindControls();
     Zurueckschreiben();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
+void CFzgGeometrie::ChooseOutline()
+{
+    const int n = static_cast<int>(mFzg);
+    const CKfzDaten copy = mKfz;
+    mData->KfzDat(n) = mKfz;
+    COpenGraphicDlg dialog(COpenGraphicDlg::TypeOutline2D, "FZG", mKfz.mDxfDatei, this, mData, n, 0, 0);
+    if (dialog.DoModal() != IDOK)
+    {
+        mKfz = copy;
+        mKfz.Uebertragen(*mData, n, nullptr, 1);
+        return;
+    }
+    // The drawing is measured in metres: its extent gives length and width, then the contour is fitted to it.
+    auto dxf = std::make_unique<CMvDxf>(mData, "", dialog.GetPathName(), 1, 0);
+    const MvRect extent = dxf->GetMaxRect();
+    mKfz.mDxfDatei = dialog.GetPathName();
+    if (dxf->IsValid() && !extent.IsEmpty() && extent.Width() != 0.0 && extent.Height() != 0.0)
+    {
+        mKfz.mLaenge = mKfz.mLaenge2 = extent.Width();
+        mKfz.mBreite = mKfz.mBreite2 = extent.Height();
+        if (mKfz.mFzgArt == CKfzDaten::FestesHindernis || mKfz.mFzgArt == CKfzDaten::Baum ||
+            mKfz.mFzgArt == CKfzDaten::Leitplanke)
+        {
+            mKfz.mDrehpunktAbstand = mKfz.mRadstand = mKfz.mLaenge;
+            mKfz.mUeberhangVorn = 0.0;
+            mKfz.mSchwerpunktAbstand = mKfz.mLaenge / 2.0;
+        }
+        if (!mKfz.IsZweirad())
+            DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei);
+        PlaceDrawingOnMovieFzg(std::move(dxf));
+    }
+    mKfz.Uebertragen(*mData, n, nullptr, 1);
+    mKfz.Init_KP_Umrisse(true, true);
+    UpdateDialog();
+    EnableModelButtons();
+    VehicleViews().RefreshMovie();
+}
+
+void CFzgGeometrie::PlaceDrawingOnMovieFzg(std::unique_ptr<CMvDxf> dxf)
+{
+    CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
+    if (fzg == nullptr)
+        return;
+    // The scene vehicle's origin is the middle of its body, the outline's the middle of the wheelbase; both in
+    // centimetres there.
+    const double bodyMiddle = mKfz.mRadstand / 2.0 + mKfz.mUeberhangVorn - mKfz.mLaenge / 2.0;
+    dxf->SetScale(mKfz.mUmrissSkalaX * 100.0, mKfz.mUmrissSkalaY * 100.0);
+    dxf->SetOrigin(MvPoint{(mKfz.mUmrissUrsprungX - bodyMiddle) * 100.0, mKfz.mUmrissUrsprungY * 100.0});
+    fzg->SetDxf(dxf.release());
+}
+
+void CFzgGeometrie::Choose3DModel()
+{
+    const int n = static_cast<int>(mFzg);
+    const CKfzDaten copy = mKfz;
+    mData->KfzDat(n) = mKfz;
+    COpenGraphicDlg dialog(COpenGraphicDlg::TypeModel3D, "FZG", mKfz.mModellDatei, this, mData, n, 0, 0);
+    SendMessage(UM_READ_DIALOG, 0, 0);
+    if (dialog.DoModal() != IDOK)
+    {
+        mKfz = copy;
+        return;
+    }
+    mKfz.mModellNummer = mData->KfzDat(n).mModellNummer;
+    mKfz.mModellDatei = dialog.GetPathName();
+    mKfz.Uebertragen(*mData, n, nullptr, 0);
+    mKfz.Init_KP_Umrisse(true, true);
+    if (KesCfg.mGeoDlg == nullptr)
+        return;
+    UpdateDialog();
+    if (mData->m3DAktiv != 0)
+        mData->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    mData->m3DNeuAufbau[n] = 1;
+    EnableModelButtons();
+    Update3D();
+}
+
+void CFzgGeometrie::DeleteOutline()
+{
+    // The contour fitted to the drawing goes with it.
+    mKfz.mDxfDatei.Empty();
+    mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    if (CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg)))
+    {
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+        fzg->SetDxf(nullptr);
+        fzg->InvalidateUmriss(true);
+        VehicleViews().RefreshMovie();
+    }
+    EnableModelButtons();
+}
+
+void CFzgGeometrie::Delete3DModel()
+{
+    mKfz.mModellDatei.Empty();
+    mKfz.mModellNummer = 0;
+    EnableModelButtons();
+}
+
+void CFzgGeometrie::EnableModelButtons()
+{
+    const CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
+    const bool outline = !mKfz.mDxfDatei.IsEmpty() || (fzg != nullptr && fzg->GetDxf() != nullptr);
+    Enable(IDC_MODELL_2D_LOESCHEN, outline ? TRUE : FALSE);
+    Enable(IDC_MODELL_3D_LOESCHEN, mKfz.mModellDatei.IsEmpty() ? FALSE : TRUE);
+}
+
+void CFzgGeometrie::Update3D()
+{
+    VehicleViews().Update3DTwoWheeler(static_cast<int>(mFzg));
+}
+
 BOOL CFzgGeometrie::ImportFromDatabase(int index)
 {
     CFzgDatenbank db;
     db.Laden(CFzgDatenbank::GetFahrzeugOrdner());
-    const double emptyMass = mKfz.mLeerMasse;
+    const CKfzDaten before = mKfz;
     SendMessage(UM_READ_DIALOG, 0, 0);
     mKfz.mHerstellerBekannt = 0;
     if (!db.Uebernehmen(index, mKfz))
         return FALSE;
-    TakeImport(emptyMass);
+    TakeImport(before);
     return TRUE;
 }
 
-void CFzgGeometrie::TakeImport(double emptyMass)
+void CFzgGeometrie::TakeImport(const CKfzDaten& before)
 {
-    if (mKfz.mLeerMasse != emptyMass)
+    const int n = static_cast<int>(mFzg);
+    AxleValuesFromData();
+    UpdateDialog();
+    mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepVehicleData, n, -1);
+    if (mKfz.mModellDatei != before.mModellDatei)
+    {
+        mKfz.mModellNummer = 0;
+        SendMessage(UM_READ_DIALOG, 0, 0);
+        AxleValuesToData();
+        mKfz.Uebertragen(*mData, n, nullptr, 1);
+        mKfz.Init_KP_Umrisse(true, false);
+        mData->m3DNeuAufbau[n] = 1;
+    }
+    if (mKfz.mLeerMasse != before.mLeerMasse)
         mKfz.mEesMasse = mKfz.mLeerMasse;
     if (std::fabs(mKfz.mLeerMasse) < 1e-9)
-        FehlerMeldung(this, 1873, CString(std::to_string(mFzg + 1).c_str()));
+        FehlerMeldung(this, 1873, CString(std::to_string(n + 1).c_str()));
     mKfz.mSchwerpunktGesetzt = 0;
-    AfterLoad();
-}
-
-void CFzgGeometrie::AfterLoad()
-{
     mKfz.mDrehpunktAbstand = mKfz.mRadstand;
-    const double m = mKfz.mZusatzMasse > mKfz.mLeerMasse ? 0.03 * mKfz.mZusatzMasse : 0.0375 * mKfz.mLeerMasse;
-    for (double& capacity : mKfz.mTragfaehigkeit)
-        capacity = std::ceil(m) * 100.0;
+    std::fill(std::begin(mKfz.mTragfaehigkeit), std::end(mKfz.mTragfaehigkeit), mKfz.DefaultTragfaehigkeit());
     mKfz.mLadungAbstand = (mKfz.mLaenge + mKfz.mRadstand - mKfz.mUeberhangVorn) / 2.0;
     mKfz.mLaenge2 = mKfz.mLaenge;
     mKfz.mBreite2 = mKfz.mBreite;
@@ -754,14 +912,47 @@ void CFzgGeometrie::AfterLoad()
     mKfz.mUmrissUrsprungX = mKfz.mUmrissUrsprungY = 0.0;
     if (mKfz.IsZweirad())
         mKfz.mBreite2 = mKfz.mWeitereLaenge;
-    mKfz.mLaengenKorrektur = 0.0;
     mKfz.Reifen_RollRate_Init();
     AxleValuesFromData();
-    mKfz.GesMasseUpdate();
-    mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), this->GetSafeHwnd(), 0);
+    MassUpdate();
+    mKfz.Uebertragen(*mData, n, nullptr, 0);
     ShowKindControls();
+    mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    EnableModelButtons();
+    if (!mKfz.mDxfDatei.IsEmpty() && std::filesystem::is_regular_file(mKfz.mDxfDatei.GetString()))
+        FitContourFromDxf();
+    mKfz.mLaengenKorrektur = 0.0;
+    if (KesCfg.mLinksVerkehr && !mKfz.IsZweirad())
+        MirrorForLeftHandTraffic();
+    mKfz.Uebertragen(*mData, n, GetSafeHwnd(), 0);
+    // The contour of a fitted drawing stays; without one the default body is built again.
+    mKfz.Init_KP_Umrisse(true, true);
+    mKfz.mUmrissMarke = 0;
+    mData->KfzDat(n) = mKfz;
+    mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    Update3D();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
+}
+
+void CFzgGeometrie::FitContourFromDxf()
+{
+    // Two-wheelers keep the default body: their fit works on shape radii that the vehicle data do not hold.
+    CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
+    if (fzg == nullptr || mKfz.IsZweirad())
+        return;
+    if (!DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei))
+        return;
+    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    fzg->Build(0, 1, 1, 0);
+}
+
+void CFzgGeometrie::MirrorForLeftHandTraffic()
+{
+    CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
+    if (fzg != nullptr && fzg->GetScale().y > 0.0)
+        VehicleViews().MirrorMovieObject(fzg, 0.0, -1.0);
+    if (mKfz.mUmrissSkalaY > 0.0)
+        mKfz.mUmrissSkalaY = -mKfz.mUmrissSkalaY;
 }
 
 BOOL CFzgGeometrie::LoadVehicleFile(const CString& path)
@@ -836,16 +1027,17 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
     case IDC_GEO_STANDARD:
         Defaults();
         return TRUE;
+    case IDC_MODELL_2D:
+        ChooseOutline();
+        return TRUE;
+    case IDC_MODELL_3D:
+        Choose3DModel();
+        return TRUE;
     case IDC_MODELL_2D_LOESCHEN:
-        mKfz.mDxfDatei.Empty();
-        mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
-        Zurueckschreiben();
-        Enable(IDC_MODELL_2D_LOESCHEN, FALSE);
+        DeleteOutline();
         return TRUE;
     case IDC_MODELL_3D_LOESCHEN:
-        mKfz.mModellDatei.Empty();
-        mKfz.mModellNummer = 0;
-        Enable(IDC_MODELL_3D_LOESCHEN, FALSE);
+        Delete3DModel();
         return TRUE;
     case 132:
     {
@@ -900,6 +1092,7 @@ void CFzgGeometrie::OnOkCommand()
     mKfz.Init_KP_Umrisse(true, true);
     if (CWnd* parent = GetParent())
         parent->PostMessage(UM_GRAPHIC_OPENED, 10, 0);
+    Update3D();
     if (KesCfg.mGeoDlg != nullptr)
         OnOK();
     else

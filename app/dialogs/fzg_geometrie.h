@@ -6,6 +6,9 @@
 #include "app/dialogs/fzg_dialog.h"
 #include "app/dialogs/mask_scroller.h"
 
+#include <memory>
+
+class CMvDxf;
 class CScalBmp;
 
 class CFzgGeometrie : public CFzgDialog
@@ -57,15 +60,30 @@ private:
     void TyreDialog();
     void TruckDialog();
     void Defaults();
+    // The outline drawing (125: measured, fitted and shown on the movie view's vehicle) and the 3D model (127)
+    // chosen with the file question.
+    void ChooseOutline();
+    void Choose3DModel();
+    void PlaceDrawingOnMovieFzg(std::unique_ptr<CMvDxf> dxf);
+    // The outline drawing and the 3D model deleted (the movie view's vehicle drops its drawing too).
+    void DeleteOutline();
+    void Delete3DModel();
+    // The delete buttons: the outline's while the vehicle or the movie view's vehicle has a drawing.
+    void EnableModelButtons();
+    // The 3D view positions its vehicles again and takes a two-wheeler's geometry from its model.
+    void Update3D();
     void TrailerBox(UINT id);
     // The first semi-trailer record loaded with the tandem or semi-trailer defaults when it holds the other kind.
     void LoadTowedDefaults(bool tandem, bool viaButton);
     template <class Dialog> void TowedDialog();
     void CopyDialog();
     void DatabaseDialog();
-    // What follows a database choice; `emptyMass` is the empty mass before it.
-    void TakeImport(double emptyMass);
-    void AfterLoad();
+    // What follows a database choice; `before` is the working copy before it.
+    void TakeImport(const CKfzDaten& before);
+    // Fits the contour table to the outline drawing (the movie view's vehicle shows the result).
+    void FitContourFromDxf();
+    // With left-hand traffic the movie view's vehicle and the outline are mirrored across the vehicle's axis.
+    void MirrorForLeftHandTraffic();
     void ShowCtl(UINT id, bool show);
 
     static CFzgGeometrie* sInstance;

@@ -1,6 +1,7 @@
 #include "app/dialogs/simu_bas_dlg.h"
 
 #include "app/dialogs/single_dialog.h"
+#include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fzg_combo.h"
@@ -65,7 +66,7 @@ void CSimuBasDlg::StoreVehicleData()
         return;
     for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
         mData->mSimuBasis[i][n] = mWerte[i];
-    // The collision view places its vehicles at their start from these values when it opens.
+    CollisionViews().StartValuesChanged(n);
 }
 
 void CSimuBasDlg::SetupWindow()
