@@ -5,6 +5,8 @@
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
+#include "engine/video/i_object.h"
+#include "engine/video/i_program.h"
 
 #include <new>
 
@@ -94,6 +96,26 @@ Bool FixedProgram::InitSelf(IInitTracker* tracker)
         return false;
     }
     return CreateProgramObject(tracker, String("FixedProgram"));
+}
+
+Bool FixedProgram::PrepareProgramObject(IInitTracker* tracker, Video::IObject* object)
+{
+    auto* technique = dynamic_cast<Video::IFixedTechnique*>(object);
+    if (technique == nullptr)
+    {
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
+                              "Program object takes no fixed-function settings");
+        return false;
+    }
+    technique->SetMaterialColorEnabled(mColoring);
+    technique->SetVertexColorEnabled(mVertexColoring);
+    technique->SetLightingEnabled(mLighting);
+    for (UInt32 unit = 0; unit < kNumberOfTextureUnits; ++unit)
+    {
+        technique->SetTextureEnabled(unit, mTextureUnits[unit]);
+    }
+    technique->SetLightModel(mLightModel);
+    return true;
 }
 
 Bool FixedProgram::DeInitSelf(IDeInitTracker* tracker)

@@ -1,6 +1,7 @@
 // Vesk::Graph::FixedProgram: the program node of the fixed-function pipeline. Its switches (colouring, vertex
 // colouring, lighting, the two texture units, the light model) describe what the video program object of class
-// "FixedProgram" computes; the node creates that object at Init with the unit counts of the program base.
+// "FixedProgram" computes; the node creates that object at Init with the unit counts of the program base and hands
+// it these switches through its fixed-function interface, without which the back end would draw unlit and uncoloured.
 #pragma once
 
 #include "engine/base/enums.h"
@@ -35,6 +36,7 @@ public:
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
+    Bool PrepareProgramObject(IInitTracker* tracker, Video::IObject* object) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
 
 private:

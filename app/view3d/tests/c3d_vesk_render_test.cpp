@@ -22,7 +22,9 @@ using HostTest::RecordingView;
 using Vesk::UInt32;
 using Vesk::UInt8;
 
-// A lit red cube in front of a green wall, seen by a perspective camera that clears to sky blue.
+// A lit red cube in front of a green wall, seen by a perspective camera that clears to sky blue. The camera's field
+// of view is an angle in radians (60 degrees here): the attribute takes no unit. The parameters leave out the
+// specular colour, which is white by default and would wash both colours out.
 const char* const kScenePackage = R"(<Package id="host_scene">
   <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
   <Instance graphResourceId="graph"/>
@@ -30,13 +32,15 @@ const char* const kScenePackage = R"(<Package id="host_scene">
 const char* const kSceneGraph = R"(<Graph>
   <Namespace id="host_scene">
     <View id="view"/>
-    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" fieldOfViewY="60" nearPlane="0.1" farPlane="100"
-            clearColorBuffer="true" colorClearValue="0.5f,0.7f,1f,1f" clearDepthBuffer="true"/>
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" fieldOfViewY="1.0471976" nearPlane="0.1"
+            farPlane="100" clearColorBuffer="true" colorClearValue="0.5f,0.7f,1f,1f" clearDepthBuffer="true"/>
     <Light id="sun"/>
-    <FixedProgram id="program" lightingEnabled="true"/>
+    <FixedProgram id="program" coloringEnabled="true" lightingEnabled="true"/>
     <Material id="material" programId="program" lightStageUnit="0"/>
-    <FixedParameters id="red" diffuseColor="1f,0f,0f,1f" ambientColor="0.4f,0f,0f,1f"/>
-    <FixedParameters id="green" diffuseColor="0f,0.6f,0f,1f" ambientColor="0f,0.3f,0f,1f"/>
+    <FixedParameters id="red" diffuseColor="1f,0f,0f,1f" ambientColor="0.4f,0f,0f,1f"
+                     specularColor="0f,0f,0f,1f"/>
+    <FixedParameters id="green" diffuseColor="0f,0.6f,0f,1f" ambientColor="0f,0.3f,0f,1f"
+                     specularColor="0f,0f,0f,1f"/>
     <CameraState cameraId="camera">
       <LightState lightId="sun">
         <MaterialState materialId="material">
@@ -134,5 +138,26 @@ TEST(C3dVeskRender, TheEngineDrawsAScenePackageIntoTheFrameBuffer)
     EXPECT_FALSE(centre[0] == 255 && centre[1] == 178 && centre[2] == 127)
         << "only the clear colour at the centre: " << int(centre[0]) << ", " << int(centre[1]) << ", "
         << int(centre[2]);
+    // The program draws with the parameters' colours and the light: every face of the cube is red, the one turned
+    // towards the light brighter than the one turned away, and the wall behind is green.
+    const struct
+    {
+        const char* what;
+        UInt32 x, y;
+        int red, green, blue;
+    } lit[] = {
+        {"front face of the cube", 160, 100, 209, 0, 0},
+        {"left face of the cube, turned away from the light", 130, 100, 127, 0, 0},
+        {"top face of the cube, in the shade", 165, 62, 58, 0, 0},
+        {"wall beside the cube", 112, 100, 0, 161, 0},
+    };
+    for (const auto& row : lit)
+    {
+        SCOPED_TRACE(row.what);
+        const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, row.x, row.y);
+        EXPECT_NEAR(bgrx[2], row.red, 6);
+        EXPECT_NEAR(bgrx[1], row.green, 6);
+        EXPECT_NEAR(bgrx[0], row.blue, 6);
+    }
 }
 } // namespace

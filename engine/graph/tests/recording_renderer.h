@@ -441,9 +441,11 @@ public:
     std::vector<std::pair<IEnums::ConstantBufferItem, Video::IConstantBuffer*>> mPredefined;
 };
 
-class RecordedProgram final : public Recorded<Video::Program>
+class RecordedProgram final : public Recorded<Video::Program>, public Video::IFixedTechnique
 {
 public:
+    Video::IObject* GetObjectInterface() override { return this; }
+    const Video::IObject* GetObjectInterface() const override { return this; }
     Bool Enable() override { return true; }
     Bool Disable() override { return true; }
     Bool Deactivate() override { return true; }
@@ -465,9 +467,29 @@ public:
     UInt32 GetNumberOfBones() const override { return mBoneUnits; }
     SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
 
+    // The fixed-function switches, recorded only before Init as the back ends take them.
+    Bool SetTextureEnabled(UInt32 unit, Bool enabled) override
+    {
+        return unit < 2 && Before(mTextureEnabled[unit], enabled);
+    }
+    Bool IsTextureEnabled(UInt32 unit) const override { return unit < 2 && mTextureEnabled[unit]; }
+    Bool SetMaterialColorEnabled(Bool enabled) override { return Before(mMaterialColor, enabled); }
+    Bool IsMaterialColorEnabled() const override { return mMaterialColor; }
+    Bool SetVertexColorEnabled(Bool enabled) override { return Before(mVertexColor, enabled); }
+    Bool IsVertexColorEnabled() const override { return mVertexColor; }
+    Bool SetLightingEnabled(Bool enabled) override { return Before(mLighting, enabled); }
+    Bool IsLightingEnabled() const override { return mLighting; }
+    Bool SetLightModel(IEnums::LightModel model) override { return Before(mLightModel, model); }
+    IEnums::LightModel GetLightModel() const override { return mLightModel; }
+
     UInt32 mTextureUnits = 0;
     UInt32 mLightUnits = 0;
     UInt32 mBoneUnits = 0;
+    Bool mTextureEnabled[2] = {false, false};
+    Bool mMaterialColor = false;
+    Bool mVertexColor = false;
+    Bool mLighting = false;
+    IEnums::LightModel mLightModel = IEnums::LightModel::ONE_SIDED;
 };
 
 // A shader program keeps the shaders it was handed and links when the test lets it.
