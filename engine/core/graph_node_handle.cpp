@@ -2,6 +2,8 @@
 
 #include "engine/core/graph_traversal_stacks.h"
 
+#include <cmath>
+
 namespace Vesk::Core
 {
 GraphNodeHandleInstance::GraphNodeHandleInstance(GraphNodeHandle* handle) : mHandle(handle) {}
@@ -14,6 +16,22 @@ Graph::IHandle* GraphNodeHandleInstance::GetHandle()
 const Graph::IHandle* GraphNodeHandleInstance::GetHandle() const
 {
     return mHandle;
+}
+
+void GraphNodeHandleInstance::UpdateWorldTransform(const Math::Matrix<Float>& world)
+{
+    constexpr Float kEpsilon = 1.1920929e-07f;
+    Bool moved = !mVisited;
+    for (UInt32 i = 0; i < 16 && !moved; ++i)
+    {
+        moved = std::fabs(world.GetValues()[i] - mWorldTransform.GetValues()[i]) >= kEpsilon;
+    }
+    mVisited = true;
+    mTransformChanged = moved;
+    if (moved)
+    {
+        mWorldTransform = world;
+    }
 }
 
 void GraphNodeHandleInstance::SetPath(const GraphReferenceStack& references)

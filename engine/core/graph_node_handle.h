@@ -30,6 +30,10 @@ public:
     Bool MatchesPath(const GraphReferenceStack& references) const;
     Bool IsTransformChanged() const { return mTransformChanged; }
     void SetTransformChanged(Bool changed) { mTransformChanged = changed; }
+    // Takes the world transform of this visit: changed when some element differs from the kept one by the
+    // single-precision epsilon or more (the transform and its content flags are then kept), or on the first visit,
+    // which has no light entries yet.
+    void UpdateWorldTransform(const Math::Matrix<Float>& world);
     Array<UInt32>& GetLightEntries(UInt32 unit) { return mLightEntries[unit]; }
     UInt32& GetLightEntryCount(UInt32 unit) { return mLightEntryCounts[unit]; }
 
@@ -41,6 +45,7 @@ private:
     GraphNodeHandle* mHandle;
     Array<const void*> mPath;
     Bool mTransformChanged = false;
+    Bool mVisited = false;
 };
 
 class GraphNodeHandle : public Graph::IHandle

@@ -1,10 +1,12 @@
 #include "engine/core/graph_process_trackers.h"
 
 #include "engine/audio/i_renderer.h"
+#include "engine/core/graph_lit_volume.h"
 #include "engine/graph/i_bone.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_culler.h"
 #include "engine/graph/i_island.h"
+#include "engine/graph/i_light.h"
 #include "engine/graph/i_listener.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/i_node.h"
@@ -14,8 +16,11 @@
 #include "engine/input/i_touchable_handler.h"
 #include "engine/physics/i_simulator.h"
 #include "engine/video/i_constant_buffer.h"
+#include "engine/video/i_light.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_renderer.h"
+
+#include <algorithm>
 
 namespace Vesk::Core
 {
@@ -167,6 +172,17 @@ Bool GraphProcessOutputTracker::Begin()
     {
         unit.Reset();
     }
+    mPerNodeLights = 0;
+    mHeldLights = 0;
+    mChangedLights = 0;
+    mAppliedMaterial = nullptr;
+    mAppliedMaterialPass = 0;
+    mAppliedLightUnit = -1;
+    mAppliedLightPass = 0;
+    mNodeHandle = nullptr;
+    mCurrentInstance = &mDefaultInstance;
+    mDefaultInstance.SetTransformChanged(false);
+    mSharedLightInstance.SetTransformChanged(true);
     mAudioCulling = false;
     mAudioCullerResult = -1;
     mVideoCulling = false;
@@ -349,6 +365,9 @@ Bool GraphProcessOutputTracker::ApplyMaterial(UInt32 pass, SInt32 materialUnit, 
     {
         return false;
     }
+    mAppliedMaterial = material;
+    mAppliedMaterialPass = pass;
+    mAppliedLightUnit = material->GetLightStageUnit(pass);
     if (mVideoRenderer == nullptr)
     {
         return true;
@@ -381,13 +400,14 @@ void GraphProcessOutputTracker::SetLight(Graph::ILight* light, SInt32 lightUnit)
 {
     if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
     {
-        mLights[lightUnit].Set(light, 0);
+        mLights[lightUnit].Set(LightSlot{light, 0}, 0);
+        UpdateLightMasks(lightUnit);
     }
 }
 
 Graph::ILight* GraphProcessOutputTracker::GetLight(SInt32 lightUnit) const
 {
-    return lightUnit >= 0 && lightUnit < kNumberOfLightUnits ? mLights[lightUnit].Get(0) : nullptr;
+    return lightUnit >= 0 && lightUnit < kNumberOfLightUnits ? mLights[lightUnit].Get(0).mLight : nullptr;
 }
 
 void GraphProcessOutputTracker::ClearLight(SInt32 lightUnit)
@@ -395,6 +415,7 @@ void GraphProcessOutputTracker::ClearLight(SInt32 lightUnit)
     if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
     {
         mLights[lightUnit].Clear();
+        UpdateLightMasks(lightUnit);
     }
 }
 
@@ -408,10 +429,191 @@ void GraphProcessOutputTracker::PushLightLevel(SInt32 lightUnit)
 
 void GraphProcessOutputTracker::PopLightLevel(SInt32 lightUnit)
 {
-    if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits)
+    if (lightUnit >= 0 && lightUnit < kNumberOfLightUnits && mLights[lightUnit].GetDepth() > 1)
     {
         mLights[lightUnit].PopLevel();
+        UpdateLightMasks(lightUnit);
     }
+}
+
+void GraphProcessOutputTracker::UpdateLightMasks(SInt32 lightUnit)
+{
+    const UInt32 bit = 1u << lightUnit;
+    mPerNodeLights &= ~bit;
+    mHeldLights &= ~bit;
+    mChangedLights &= ~bit;
+    Graph::ILight* light = mLights[lightUnit].Get(0).mLight;
+    const UInt32 entries = light == nullptr ? 0u : light->GetNumberOfLightObjects();
+    mLights[lightUnit].Set(LightSlot{light, entries}, 0);
+    if (light == nullptr)
+    {
+        return;
+    }
+    mHeldLights |= bit;
+    mPerNodeLights |= entries >= 2 ? bit : 0u;
+    const Graph::INode* node = light->GetNodeInterface();
+    mChangedLights |= node != nullptr && node->IsChanged() ? bit : 0u;
+}
+
+Graph::INode* GraphProcessOutputTracker::SetCurrentNode(Graph::INode* node)
+{
+    mNodeHandle = nullptr;
+    mCurrentInstance = &mDefaultInstance;
+    return GraphTracker::SetCurrentNode(node);
+}
+
+Graph::INode* GraphProcessOutputTracker::RestoreCurrentNode(Graph::INode* node)
+{
+    mNodeHandle = nullptr;
+    mCurrentInstance = &mDefaultInstance;
+    return GraphTracker::RestoreCurrentNode(node);
+}
+
+GraphNodeHandleInstance* GraphProcessOutputTracker::UpdateNodeHandleInstance()
+{
+    if (mNodeHandle == nullptr)
+    {
+        Graph::INode* node = GetCurrentNode();
+        if (node == nullptr)
+        {
+            return mCurrentInstance;
+        }
+        Graph::IUserObject* userObject = node->GetUserObject();
+        if (userObject == nullptr)
+        {
+            mNodeHandle = new GraphNodeHandle(node);
+            node->SetUserObject(mNodeHandle);
+        }
+        else
+        {
+            // A user object that some other owner gave the node leaves it without a handle.
+            mNodeHandle = dynamic_cast<GraphNodeHandle*>(userObject);
+            if (mNodeHandle == nullptr)
+            {
+                return mCurrentInstance;
+            }
+        }
+    }
+    GraphNodeHandleInstance* instance = mNodeHandle->GetInstance(GetReferenceStack());
+    if (instance != mCurrentInstance)
+    {
+        mCurrentInstance = instance;
+        instance->UpdateWorldTransform(GetWorldTransform());
+    }
+    return instance;
+}
+
+Graph::IHandle* GraphProcessOutputTracker::GetNodeHandle()
+{
+    UpdateNodeHandleInstance();
+    return mNodeHandle;
+}
+
+Graph::IHandleInstance* GraphProcessOutputTracker::GetNodeHandleInstance()
+{
+    return UpdateNodeHandleInstance();
+}
+
+void GraphProcessOutputTracker::ChooseLightEntries(GraphNodeHandleInstance& instance, UInt32 units,
+                                                   const Graph::IBoundingVolume* volume, UInt32 maxEntries)
+{
+    const GraphLitVolume litVolume(volume);
+    const Graph::ILitObject* object = volume == nullptr ? nullptr : &litVolume;
+    for (SInt32 unit = 0; unit < kNumberOfLightUnits; ++unit)
+    {
+        if ((units & (1u << unit)) == 0)
+        {
+            continue;
+        }
+        const LightSlot slot = mLights[unit].Get(0);
+        const UInt32 u = static_cast<UInt32>(unit);
+        instance.GetLightEntryCount(u) =
+            slot.mLight == nullptr || slot.mEntries == 0
+                ? 0u
+                : slot.mLight->SelectLights(object, instance.GetLightEntries(u), maxEntries);
+    }
+}
+UInt32 GraphProcessOutputTracker::UpdateLights(const Graph::IBoundingVolume* volume, UInt32 maxEntries)
+{
+    if (mPerNodeLights != 0)
+    {
+        GraphNodeHandleInstance* instance = UpdateNodeHandleInstance();
+        const UInt32 units = instance->IsTransformChanged() ? kAllLightUnits : mChangedLights;
+        if (units != 0)
+        {
+            ChooseLightEntries(*instance, units, volume, maxEntries);
+        }
+        return 1;
+    }
+    if (mHeldLights == 0)
+    {
+        return 0;
+    }
+    mCurrentInstance = &mSharedLightInstance;
+    ChooseLightEntries(mSharedLightInstance, kAllLightUnits, volume, maxEntries);
+    return 1;
+}
+
+UInt32 GraphProcessOutputTracker::GetLightPassCount() const
+{
+    if (mAppliedMaterial == nullptr)
+    {
+        return 0;
+    }
+    if (mAppliedLightUnit < 0)
+    {
+        return 1;
+    }
+    const UInt32 entries = mAppliedLightUnit < kNumberOfLightUnits
+                               ? mCurrentInstance->GetLightEntryCount(static_cast<UInt32>(mAppliedLightUnit))
+                               : 0u;
+    return mAppliedMaterial->ClampNumberOfLightStages(mAppliedMaterialPass, entries);
+}
+
+SInt32 GraphProcessOutputTracker::GetLightEntry(UInt32 lightUnit, UInt32 pass) const
+{
+    if (lightUnit >= static_cast<UInt32>(kNumberOfLightUnits) || mLights[lightUnit].Get(0).mLight == nullptr ||
+        pass >= mCurrentInstance->GetLightEntryCount(lightUnit))
+    {
+        return -1;
+    }
+    return static_cast<SInt32>(mCurrentInstance->GetLightEntries(lightUnit)[static_cast<SInt32>(pass)]);
+}
+
+Bool GraphProcessOutputTracker::ApplyLightPass(UInt32 pass)
+{
+    mAppliedLightPass = pass;
+    if (mVideoRenderer == nullptr)
+    {
+        return true;
+    }
+    // The renderer's light set has the tracker's four units.
+    const UInt32 asked = mVideoRenderer->GetCurrentNumberOfLights();
+    const UInt32 count = std::min(asked, static_cast<UInt32>(kNumberOfLightUnits));
+    Video::ILight* lights[kNumberOfLightUnits] = {};
+    for (UInt32 unit = 0; unit < count; ++unit)
+    {
+        const SInt32 entry = GetLightEntry(unit, pass);
+        if (entry < 0)
+        {
+            continue;
+        }
+        const Graph::ILight* light = mLights[unit].Get(0).mLight;
+        lights[unit] = light->GetLightObject(static_cast<UInt32>(entry));
+        Video::ITexture* shadow = light->GetShadowTextureObject(static_cast<UInt32>(entry));
+        const SInt32 textureUnit = shadow == nullptr ? -1 : mVideoRenderer->GetCurrentLightUnitIndex(unit);
+        if (textureUnit >= 0)
+        {
+            mVideoRenderer->SetTexture(shadow, static_cast<UInt32>(textureUnit));
+        }
+    }
+    mVideoRenderer->SetLights(lights, count);
+    return true;
+}
+
+SInt32 GraphProcessOutputTracker::GetLightPassEntry(UInt32 lightUnit) const
+{
+    return GetLightEntry(lightUnit, mAppliedLightPass);
 }
 
 UInt32 GraphProcessOutputTracker::EvaluateAudioCullers(const Graph::IBoundingVolume* volume, UInt32 mode)

@@ -5,11 +5,13 @@
 //   slots of anchors, the listener, cameras and the layer;
 // - Vesk::Core::GraphProcessOutputTracker: the context of ProcessOutput, once per frame built, with the slots of
 //   anchors, listener, cameras, layer, materials, parameters, the eight texture units, the bones, the four light
-//   units and the audio and video cullers, whose verdicts on bounding volumes it gathers.
+//   units and the audio and video cullers, whose verdicts on bounding volumes it gathers. It keeps the handles of
+//   the nodes it reaches, and in their instances the light entries chosen for them.
 // The traversal state is reset at the start of each tick (logic, input) or frame (output), so nothing set in one
 // traversal is seen in the next.
 #pragma once
 
+#include "engine/core/graph_node_handle.h"
 #include "engine/core/graph_process_tracker.h"
 
 namespace Vesk::Core
@@ -23,6 +25,8 @@ public:
     Bool BeginTick() override;
     Physics::ISimulator* GetPhysicsSimulator() const override { return mPhysicsSimulator; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
+    void* GetReservedObjectA() const override { return nullptr; }
+    void* GetReservedObjectB() const override { return nullptr; }
     void SetSurface(Graph::ISurface* surface, SInt32 unit) override { mSurfaces.Set(surface, unit); }
     Graph::ISurface* GetSurface(SInt32 unit) const override { return mSurfaces.Get(unit); }
     void ClearSurfaces() override { mSurfaces.Clear(); }
@@ -65,6 +69,8 @@ public:
     Bool BeginTick() override;
     Input::ITouchableHandler* GetTouchableHandler() const override { return mTouchableHandler; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
+    void* GetReservedObjectA() const override { return nullptr; }
+    void* GetReservedObjectB() const override { return nullptr; }
     void AddFinishInputNode(Graph::INode* node) override;
     Bool ApplyTransform() override;
     Bool ApplyCamera(SInt32 unit) override;
@@ -96,6 +102,11 @@ public:
     Video::IRenderer* GetVideoRenderer() const override { return mVideoRenderer; }
     Audio::IRenderer* GetAudioRenderer() const override { return mAudioRenderer; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
+    // Both forget the handle of the node left and make the instance that no node owns current.
+    Graph::INode* SetCurrentNode(Graph::INode* node) override;
+    Graph::INode* RestoreCurrentNode(Graph::INode* node) override;
+    Graph::IHandle* GetNodeHandle() override;
+    Graph::IHandleInstance* GetNodeHandleInstance() override;
     void SetMaterial(Graph::IMaterial* material, SInt32 unit) override { mMaterials.Set(material, unit); }
     Graph::IMaterial* GetMaterial(SInt32 unit) const override { return mMaterials.Get(unit); }
     void ClearMaterials() override { mMaterials.Clear(); }
@@ -148,11 +159,32 @@ public:
     Bool ApplyBones(UInt32 count) override;
     UInt32 GetMaterialPassCount(SInt32 unit) const override;
     Bool ApplyMaterial(UInt32 pass, SInt32 materialUnit, SInt32 parametersUnit, const SInt32* textureSlots) override;
+    UInt32 UpdateLights(const Graph::IBoundingVolume* volume, UInt32 maxEntries) override;
+    UInt32 GetLightPassCount() const override;
+    Bool ApplyLightPass(UInt32 pass) override;
+    SInt32 GetLightPassEntry(UInt32 lightUnit) const override;
 
     // The bones the video renderer takes at most.
     static constexpr UInt32 kMaxAppliedBones = 64;
+    // The light units as bits of the light masks.
+    static constexpr UInt32 kAllLightUnits = (1u << kNumberOfLightUnits) - 1;
 
 private:
+    // The light of a light unit with its number of entries, asked when it was set.
+    struct LightSlot
+    {
+        Graph::ILight* mLight = nullptr;
+        UInt32 mEntries = 0;
+    };
+
+    // Makes the unit's bits of the three light masks describe the light in its slot.
+    void UpdateLightMasks(SInt32 lightUnit);
+    // The current node's instance for the current path, its transform compared and taken over.
+    GraphNodeHandleInstance* UpdateNodeHandleInstance();
+    void ChooseLightEntries(GraphNodeHandleInstance& instance, UInt32 units, const Graph::IBoundingVolume* volume,
+                            UInt32 maxEntries);
+    SInt32 GetLightEntry(UInt32 lightUnit, UInt32 pass) const;
+
     Video::IRenderer* mVideoRenderer;
     // The camera last handed to the video renderer in this traversal and the pass it was handed for (-1: none).
     Graph::ICamera* mAppliedCamera = nullptr;
@@ -168,7 +200,23 @@ private:
     GraphUnitSlots<Graph::IBone*, 64> mBones;
     GraphUnitSlots<Graph::ICuller*, 1> mAudioCullers;
     GraphUnitSlots<Graph::ICuller*, kNumberOfVideoCullers> mVideoCullers;
-    GraphUnitSlots<Graph::ILight*, 1> mLights[kNumberOfLightUnits];
+    GraphUnitSlots<LightSlot, 1> mLights[kNumberOfLightUnits];
+    // Bits of the light units whose light chooses entries per node (two entries or more), that hold a light, and
+    // whose light's node was marked changed when it was set.
+    UInt32 mPerNodeLights = 0;
+    UInt32 mHeldLights = 0;
+    UInt32 mChangedLights = 0;
+    // The material pass applied last, with its light unit (-1: none), and the light pass applied last.
+    const Graph::IMaterial* mAppliedMaterial = nullptr;
+    UInt32 mAppliedMaterialPass = 0;
+    SInt32 mAppliedLightUnit = -1;
+    UInt32 mAppliedLightPass = 0;
+    // The current node's handle once asked for, and the instance in force: the node's, the shared light instance or
+    // the default one.
+    GraphNodeHandle* mNodeHandle = nullptr;
+    GraphNodeHandleInstance* mCurrentInstance = &mDefaultInstance;
+    GraphNodeHandleInstance mDefaultInstance{nullptr};
+    GraphNodeHandleInstance mSharedLightInstance{nullptr};
     Bool mAudioCulling = false;
     SInt32 mAudioCullerResult = -1;
     Bool mVideoCulling = false;

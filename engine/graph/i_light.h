@@ -1,7 +1,9 @@
 // Vesk::Graph::ILight: a light source that lights the geometry drawn after it while it is bound at a light unit.
 // The scene-graph base holds such nodes in node targets and in the slots of the pass trackers.
 //
-// A light offers a list of video lights: a plain light one; group nodes answer for their members.
+// A light offers a list of video lights (its entries): a plain light one; group nodes answer for their members. The
+// output pass asks a light with two entries or more to choose them per lit node, and one with fewer only once per
+// node and pass, with what every node shares.
 #pragma once
 
 #include "engine/base/array.h"
@@ -9,7 +11,8 @@
 namespace Vesk::Video
 {
 class ILight;
-}
+class ITexture;
+} // namespace Vesk::Video
 
 namespace Vesk::Graph
 {
@@ -25,6 +28,9 @@ public:
     virtual UInt32 GetNumberOfLightObjects() const = 0;
     // Null beyond the list, and before Init.
     virtual Video::ILight* GetLightObject(UInt32 index) const = 0;
+    // The texture of the entry's light node, which the shadowing programs read; null without one, beyond the list
+    // and before Init.
+    virtual Video::ITexture* GetShadowTextureObject(UInt32 index) const = 0;
     // Chooses, among the light objects, those for the object to be lit, at most maximum of them (see
     // light_selection.h); their indices go to the emptied list, the answer is their count.
     virtual UInt32 SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const = 0;

@@ -45,6 +45,8 @@ class IBoundingVolume;
 class ICamera;
 class ICuller;
 class IFactory;
+class IHandle;
+class IHandleInstance;
 class IIsland;
 class ILight;
 class IListener;
@@ -163,6 +165,9 @@ public:
     virtual Double GetTickDuration() const = 0;
     virtual Physics::ISimulator* GetPhysicsSimulator() const = 0;
     virtual Resource::ICollection* GetResourceCollection() const = 0;
+    // Kept free for later services; null.
+    virtual void* GetReservedObjectA() const = 0;
+    virtual void* GetReservedObjectB() const = 0;
     virtual void SetSurface(ISurface* surface, SInt32 unit) = 0;
     virtual ISurface* GetSurface(SInt32 unit) const = 0;
     virtual void ClearSurfaces() = 0;
@@ -222,6 +227,9 @@ public:
     virtual Double GetTickDuration() const = 0;
     virtual Input::ITouchableHandler* GetTouchableHandler() const = 0;
     virtual Resource::ICollection* GetResourceCollection() const = 0;
+    // Kept free for later services; null.
+    virtual void* GetReservedObjectA() const = 0;
+    virtual void* GetReservedObjectB() const = 0;
     virtual void AddFinishInputNode(INode* node) = 0;
     virtual Bool IsSameTick(UInt32& tick) const = 0;
     // Hand the touchable handler what the touch areas added next are seen under: the current world transform with
@@ -239,6 +247,12 @@ public:
     virtual Video::IRenderer* GetVideoRenderer() const = 0;
     virtual Audio::IRenderer* GetAudioRenderer() const = 0;
     virtual Resource::ICollection* GetResourceCollection() const = 0;
+    // The record of the current node (made on first use and given to the node as its user object) and its instance
+    // for the path of references by which the pass reached the node. The instance keeps the world transform of its
+    // last visit and notes whether it moved since (by more than the single-precision epsilon in any element).
+    // Without a current node: no handle and an instance that no node owns.
+    virtual IHandle* GetNodeHandle() = 0;
+    virtual IHandleInstance* GetNodeHandleInstance() = 0;
     virtual void SetMaterial(IMaterial* material, SInt32 unit) = 0;
     virtual IMaterial* GetMaterial(SInt32 unit) const = 0;
     virtual void ClearMaterials() = 0;
@@ -271,7 +285,9 @@ public:
     virtual void ClearVideoCullers() = 0;
     virtual void PushVideoCullerLevel() = 0;
     virtual void PopVideoCullerLevel() = 0;
-    // The lights of the four light units; other units are ignored and read as null.
+    // The lights of the four light units; other units are ignored and read as null. The tracker notes per unit
+    // whether its light holds a light, chooses its entries per lit node (two entries or more) and was marked changed
+    // when it was set; a pop restores these notes with the light.
     virtual void SetLight(ILight* light, SInt32 lightUnit) = 0;
     virtual ILight* GetLight(SInt32 lightUnit) const = 0;
     virtual void ClearLight(SInt32 lightUnit) = 0;
@@ -313,6 +329,20 @@ public:
     // are given; -1: none) and the layer (the pass's offset plus the current layer index). False for a negative unit
     // or an empty slot, which leaves the renderer without a material.
     virtual Bool ApplyMaterial(UInt32 pass, SInt32 materialUnit, SInt32 parametersUnit, const SInt32* textureSlots) = 0;
+    // Lets the lights of the light units choose their entries for the current node's volume, at most maxEntries
+    // each. A light with two entries or more chooses per node instance, again only when the instance moved or the
+    // light's node was marked changed; lights with fewer choose into one instance that every node shares, again
+    // for each call. 0 when no unit holds a light, else 1.
+    virtual UInt32 UpdateLights(const IBoundingVolume* volume, UInt32 maxEntries) = 0;
+    // The light passes of the applied material pass: 0 without an applied material, 1 when the pass has no light
+    // unit, else the entries chosen at that unit clamped into the pass's light stages.
+    virtual UInt32 GetLightPassCount() const = 0;
+    // Hands the renderer, for light pass `pass`, one video light per light unit its current program takes (the
+    // entry of that pass of the unit's light, or none) and each such entry's shadow texture on the texture unit the
+    // program names for that light unit. True.
+    virtual Bool ApplyLightPass(UInt32 pass) = 0;
+    // The entry of the applied light pass at the light unit; -1 when the unit holds no light or has no such entry.
+    virtual SInt32 GetLightPassEntry(UInt32 lightUnit) const = 0;
     // Hands the renderer the video bones of the first count bone slots (at most the renderer's 64; an empty slot
     // gives none); whether any were handed.
     virtual Bool ApplyBones(UInt32 count) = 0;

@@ -238,6 +238,12 @@ UInt32 Light::SelectLights(const ILitObject* object, Array<UInt32>& indices, UIn
     return SelectLightObjects(entries, 1, object, indices, maximum);
 }
 
+Video::ITexture* Light::GetShadowTextureObject(UInt32 index) const
+{
+    const ITexture* texture = index == 0 && mVideoLight != nullptr ? mTexture.GetNode(0) : nullptr;
+    return texture == nullptr ? nullptr : texture->GetTextureObject(0, 0);
+}
+
 Bool Light::DeInitSelf(IDeInitTracker* tracker)
 {
     DestroyVideoObject(tracker, mVideoObject);

@@ -46,6 +46,7 @@ public:
 
     UInt32 GetNumberOfLightObjects() const override { return 1; }
     Video::ILight* GetLightObject(UInt32 index) const override { return index == 0 ? mVideoLight : nullptr; }
+    Video::ITexture* GetShadowTextureObject(UInt32 index) const override;
     UInt32 SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const override;
     IGenericNodeTarget<ILight>* GetLightNodeTarget() override { return nullptr; }
     const IGenericNodeTarget<ILight>* GetLightNodeTarget() const override { return nullptr; }

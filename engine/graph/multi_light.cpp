@@ -43,15 +43,27 @@ Video::ILight* MultiLight::GetLightObject(UInt32 index) const
     return index < GetNumberOfLightObjects() ? mLights[static_cast<SInt32>(index)] : nullptr;
 }
 
+Video::ITexture* MultiLight::GetShadowTextureObject(UInt32 index) const
+{
+    if (index >= GetNumberOfLightObjects())
+    {
+        return nullptr;
+    }
+    const Source& source = mSources[static_cast<SInt32>(index)];
+    return source.mMember->GetShadowTextureObject(source.mIndex);
+}
+
 Bool MultiLight::UpdateLightObjects()
 {
     mLights.Clear();
+    mSources.Clear();
     for (UInt32 i = 0; i < mMembers.GetCount(); ++i)
     {
         const ILight* member = mMembers.Get(i);
         for (UInt32 k = 0; member != nullptr && k < member->GetNumberOfLightObjects(); ++k)
         {
             mLights.Add(member->GetLightObject(k));
+            mSources.Add(Source{member, k});
         }
     }
     MarkChanged(true);
@@ -66,6 +78,7 @@ UInt32 MultiLight::SelectLights(const ILitObject* object, Array<UInt32>& indices
 void MultiLight::ClearLightObjects()
 {
     mLights.Clear();
+    mSources.Clear();
     MarkChanged(true);
 }
 

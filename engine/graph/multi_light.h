@@ -1,6 +1,7 @@
 // Vesk::Graph::MultiLight: a list of lights that stands in for one light. It answers the video lights of all its
-// members in member order, rebuilt at Init and whenever its member target reports a change; an empty list is
-// allowed. With children it binds itself at its light unit for them and puts the previous light back after them.
+// members in member order (with each member's shadow texture of that light), rebuilt at Init and whenever its member
+// target reports a change; an empty list is allowed. With children it binds itself at its light unit for them and puts
+// the previous light back after them.
 #pragma once
 
 #include "engine/base/array.h"
@@ -36,6 +37,7 @@ public:
 
     UInt32 GetNumberOfLightObjects() const override { return static_cast<UInt32>(mLights.GetCount()); }
     Video::ILight* GetLightObject(UInt32 index) const override;
+    Video::ITexture* GetShadowTextureObject(UInt32 index) const override;
     UInt32 SelectLights(const ILitObject* object, Array<UInt32>& indices, UInt32 maximum) const override;
     IGenericNodeTarget<ILight>* GetLightNodeTarget() override { return &mMembers.GetTarget(); }
     const IGenericNodeTarget<ILight>* GetLightNodeTarget() const override { return &mMembers.GetTarget(); }
@@ -57,6 +59,14 @@ private:
     GroupMembers<ILight, 0, 1024> mMembers;
     UInt32 mUnit = 0;
     Array<Video::ILight*> mLights;
+    // Where each entry of mLights comes from: the member and its entry index. Textures are asked for when needed,
+    // as a member may make its texture object anew.
+    struct Source
+    {
+        const ILight* mMember;
+        UInt32 mIndex;
+    };
+    Array<Source> mSources;
     ILight* mSaved = nullptr;
     WorldTransformRecord mWorld;
 };

@@ -688,10 +688,11 @@ public:
         mIntensity = intensity;
         return true;
     }
+    // The light's base keeps the type too: lights are chosen by it.
     Bool SetType(IEnums::LightType type) override
     {
         mType = type;
-        return true;
+        return Video::Light::SetType(type);
     }
     Bool SetShape(IEnums::LightShape shape) override
     {
@@ -1078,6 +1079,9 @@ public:
         mState.mLights.assign(lights, lights + count);
     }
     void SetBones(Video::IBone* const* bones, UInt32 count) override { mState.mBones.assign(bones, bones + count); }
+    // What the current program asks for: its number of lights and the texture unit of each light unit's shadow.
+    UInt32 GetCurrentNumberOfLights() const override { return mProgramLights; }
+    SInt32 GetCurrentLightUnitIndex(UInt32 unit) const override { return unit < 4 ? mShadowTextureUnits[unit] : -1; }
     void PushVertices(Video::IVertices* vertices, Video::IIndices* indices) override
     {
         mState.mVertices = vertices;
@@ -1120,6 +1124,8 @@ public:
     };
     DrawState mState;
     int mCameraHandOvers = 0;
+    UInt32 mProgramLights = 0;
+    SInt32 mShadowTextureUnits[4] = {-1, -1, -1, -1};
     std::vector<DrawState> mDraws;
     std::vector<Video::IObject*> mLive;
     std::vector<std::string> mCreated;
