@@ -7,17 +7,21 @@
 #include "engine/audio/al11_listener.h"
 #include "engine/audio/al11_playable.h"
 #include "engine/audio/al11_renderer.h"
-#include "engine/audio/tests/loopback_device.h"
 #include "engine/audio/tests/pcm_stream.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
+#include "testing/vesk/loopback_device.h"
 
 #include <memory>
 #include <vector>
 
 namespace Vesk::Audio::Testing
 {
+using Vesk::Testing::ChannelEnergy;
+using Vesk::Testing::LoopbackDevice;
+using Vesk::Testing::ToneAmplitude;
+
 class Al11World
 {
 public:

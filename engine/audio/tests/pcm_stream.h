@@ -4,9 +4,8 @@
 
 #include "engine/resource/i_audio_stream.h"
 #include "engine/resource/sample_conversion.h"
+#include "testing/vesk/wave_file.h"
 
-#include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -25,14 +24,8 @@ public:
     static std::shared_ptr<const std::vector<UInt8>> Sine(UInt32 frames, UInt32 rate, double frequency,
                                                           double amplitude)
     {
-        auto bytes = std::make_shared<std::vector<UInt8>>(frames * 2);
-        for (UInt32 i = 0; i < frames; ++i)
-        {
-            const auto value =
-                static_cast<SInt16>(std::lround(32767 * amplitude * std::sin(2 * M_PI * frequency * i / rate)));
-            std::memcpy(bytes->data() + 2 * i, &value, 2);
-        }
-        return bytes;
+        return std::make_shared<const std::vector<UInt8>>(
+            Vesk::Testing::SineSamples(frames, rate, frequency, amplitude));
     }
 
     IAudioStream* Clone(IEnums::SampleFormat sampleFormat) const override

@@ -12,6 +12,7 @@
 #include "engine/graph/tests/tick_clock.h"
 #include "engine/importers/tests/importer_engine.h"
 #include "engine/video/null/renderer.h"
+#include "testing/vesk/wave_file.h"
 
 #include <cstring>
 #include <string>
@@ -24,39 +25,10 @@ using Audio::Testing::LoopbackDevice;
 using Audio::Testing::PcmStream;
 using Audio::Testing::ToneAmplitude;
 
-// A RIFF WAVE file of mono 16-bit samples.
-inline std::string MonoWave(const std::vector<UInt8>& samples, UInt32 rate)
-{
-    std::string file;
-    const auto put = [&file](UInt32 value, int bytes)
-    {
-        for (int i = 0; i < bytes; ++i)
-        {
-            file.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-        }
-    };
-    const auto size = static_cast<UInt32>(samples.size());
-    file += "RIFF";
-    put(36 + size, 4);
-    file += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    file += "data";
-    put(size, 4);
-    file.append(reinterpret_cast<const char*>(samples.data()), samples.size());
-    return file;
-}
-
 // A mono 16-bit sine of the given length, frequency and amplitude (of full scale) as a WAVE file at the device rate.
 inline std::string ToneWave(double seconds, double frequency, double amplitude)
 {
-    const auto frames = static_cast<UInt32>(seconds * LoopbackDevice::kRate);
-    return MonoWave(*PcmStream::Sine(frames, LoopbackDevice::kRate, frequency, amplitude), LoopbackDevice::kRate);
+    return Vesk::Testing::ToneWave(seconds, frequency, amplitude, LoopbackDevice::kRate);
 }
 
 // The video renderer the view nodes make their video objects with.

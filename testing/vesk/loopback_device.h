@@ -1,6 +1,7 @@
 // OpenAL Soft's loopback device as the host's audio context for the tests: it mixes into memory on request, so the
 // OpenAL back end's output can be measured sample by sample without a sound card. It plays the host's audio
-// interface too, with a context value and an active flag the test can change.
+// interface too, with a context value and an active flag the test can change. Tests that include it link OpenAL
+// (through the audio module).
 #pragma once
 
 #include "engine/audio/i_audio_interface.h"
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Vesk::Audio::Testing
+namespace Vesk::Testing
 {
 class LoopbackDevice : public IAudioInterface
 {
@@ -117,4 +118,4 @@ inline double ToneAmplitude(const std::vector<float>& samples, int channels, int
     const double power = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
     return 2 * std::sqrt(power) / count;
 }
-} // namespace Vesk::Audio::Testing
+} // namespace Vesk::Testing
