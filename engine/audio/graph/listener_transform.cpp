@@ -1,8 +1,8 @@
 #include "engine/audio/graph/listener_transform.h"
 
-#include "engine/audio/graph/listener.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
+#include "engine/graph/i_subject.h"
 #include "engine/graph/node_target_attribute.h"
 #include "engine/graph/tracker_result.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -130,8 +130,7 @@ void ListenerTransform::PlaceListener(IProcessTracker* tracker)
 {
     mPushed = false;
     IListener* listenerNode = mListener.GetNode(0);
-    // The subject's transform setter belongs to the listener node class.
-    auto* listener = listenerNode == nullptr ? nullptr : dynamic_cast<Listener*>(listenerNode->GetSubjectInterface());
+    ISubject* listener = listenerNode == nullptr ? nullptr : listenerNode->GetSubjectInterface();
     if (listener == nullptr)
     {
         return;
