@@ -10,9 +10,9 @@
 // engine object and interface is owned. A failed Init leaves what it built until DeInit.
 #pragma once
 
+#include "engine/audio/i_audio_interface.h"
 #include "engine/base/array.h"
 #include "engine/base/tools_file_interface.h"
-#include "engine/core/i_audio_interface.h"
 #include "platform/win32/windows.h"
 
 #include <memory>
@@ -43,8 +43,10 @@ public:
     {
     public:
         Vesk::Bool IsAnyThreadAllowed() const override { return false; }
+        const void* GetAudioContext() const override { return nullptr; }
         Vesk::Bool ActivateRenderContext() override { return true; }
         Vesk::Bool DeactivateRenderContext() override { return true; }
+        Vesk::Bool IsRenderContextActive() const override { return true; }
     };
 
     // Every name is used as it stands, in any category: the application object and the logic pass absolute paths

@@ -1,5 +1,7 @@
 #include "engine/core/engine/built_in_classes.h"
 
+#include "engine/audio/al11_renderer.h"
+#include "engine/audio/dummy_renderer.h"
 #include "engine/audio/graph/audio_classes.h"
 #include "engine/graph/base_classes.h"
 #include "engine/imaging/image_codecs.h"
@@ -32,6 +34,8 @@ Bool BindBuiltInClasses()
     bound = Video::GlEs20::Renderer::BindBuiltInClass() && bound;
     bound = Video::GlEs30::Renderer::BindBuiltInClass() && bound;
     bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
+    bound = Audio::Dummy::Renderer::BindBuiltInClass() && bound;
+    bound = Audio::Al11::Renderer::BindBuiltInClass() && bound;
     bound = Net::BindNetClasses() && bound;
     bound = Input::BindInputClasses() && bound;
     return bound;

@@ -1,6 +1,9 @@
 // Engine life cycle: Start, Stop, Pause, Continue, Suspend and Resume, the caller check and the threads' hooks.
 #include "engine/core/engine/engine.h"
 
+#include "engine/audio/i_audio_interface.h"
+#include "engine/audio/i_renderer.h"
+#include "engine/audio/i_renderer_registry.h"
 #include "engine/base/error_output.h"
 #include "engine/base/thread.h"
 #include "engine/core/app_module_registry.h"
@@ -21,7 +24,6 @@
 #include "engine/core/i_addon.h"
 #include "engine/core/i_app.h"
 #include "engine/core/i_app_configuration.h"
-#include "engine/core/i_audio_interface.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/i_video_interface.h"
@@ -115,7 +117,8 @@ void Engine::GiveRootToTrackers(GraphRoot* root)
 
 Bool Engine::RegisterModules()
 {
-    AppModuleRegistry registry(nullptr, dynamic_cast<Video::IRendererRegistry*>(mVideoRenderer),
+    AppModuleRegistry registry(dynamic_cast<Audio::IRendererRegistry*>(mAudioRenderer),
+                               dynamic_cast<Video::IRendererRegistry*>(mVideoRenderer),
                                dynamic_cast<Physics::ISimulatorRegistry*>(mPhysicsSimulator));
     const UInt32 addons = mAddonRegistry.GetNumberOfAddons();
     for (UInt32 i = 0; i < addons; ++i)
@@ -175,7 +178,9 @@ Bool Engine::Start()
         return false;
     }
     VESK_PRINT_DEBUG(2, "Start: renderers");
+    mAudioRenderer->RegisterRenderThread(mRenderThreadId.load());
     mVideoRenderer->RegisterRenderThread(mRenderThreadId.load());
+    mAudioRenderer->Start();
     mVideoRenderer->Start();
     VESK_PRINT_DEBUG(2, "Start: logic and loader threads");
     mLogicThread = std::make_unique<LogicThread>(this);
@@ -273,6 +278,7 @@ void Engine::ReleaseStartLeftovers()
     if (mRenderThreadId.load() != 0)
     {
         mVideoRenderer->Stop();
+        mAudioRenderer->Stop();
         mVideoRenderer->UnregisterRenderThread(mRenderThreadId.load());
         mRenderThreadId.store(0);
     }
@@ -343,7 +349,8 @@ Bool Engine::Stop()
             return false;
         }
     }
-    AppModuleRegistry registry(nullptr, dynamic_cast<Video::IRendererRegistry*>(mVideoRenderer),
+    AppModuleRegistry registry(dynamic_cast<Audio::IRendererRegistry*>(mAudioRenderer),
+                               dynamic_cast<Video::IRendererRegistry*>(mVideoRenderer),
                                dynamic_cast<Physics::ISimulatorRegistry*>(mPhysicsSimulator));
     if (mApp != nullptr && !mApp->UnregisterCustomModuleClasses(&registry))
     {
@@ -375,6 +382,7 @@ Bool Engine::Stop()
     mLogicThread.reset();
     mLoaderThread.reset();
     mVideoRenderer->Stop();
+    mAudioRenderer->Stop();
     mVideoRenderer->UnregisterRenderThread(mRenderThreadId.load());
     mRenderThreadId.store(0);
     return true;
@@ -411,7 +419,7 @@ Bool Engine::Pause()
     mClock->Pause();
     mAppConfiguration->SetAppRunState(IEnums::AppRunState::PAUSED);
     mLogicThread->RunStateChanged(IEnums::AppRunState::PAUSED, IEnums::AppRunState::RUNNING);
-    if (!mVideoRenderer->Pause())
+    if (!mVideoRenderer->Pause() || !mAudioRenderer->Pause())
     {
         return false;
     }
@@ -431,7 +439,7 @@ Bool Engine::Continue()
         VESK_PRINT_ERROR("Illegal caller thread");
         return false;
     }
-    if (!mVideoRenderer->Continue())
+    if (!mVideoRenderer->Continue() || !mAudioRenderer->Continue())
     {
         return false;
     }
@@ -505,7 +513,7 @@ Bool Engine::Suspend()
     {
         mSuspendedWithoutUnloading = true;
     }
-    if (!mVideoRenderer->Suspend())
+    if (!mVideoRenderer->Suspend() || !mAudioRenderer->Suspend())
     {
         return false;
     }
@@ -525,7 +533,7 @@ Bool Engine::Resume()
         VESK_PRINT_ERROR("Illegal caller thread");
         return false;
     }
-    if (!mVideoRenderer->Resume())
+    if (!mVideoRenderer->Resume() || !mAudioRenderer->Resume())
     {
         return false;
     }
@@ -611,21 +619,25 @@ Bool Engine::WaitForThreads(Bool waitLogic, Bool waitLoader)
 void Engine::RegisterLogicThread()
 {
     mVideoRenderer->RegisterLogicThread(System::Thread::GetCurrentThreadId());
+    mAudioRenderer->RegisterLogicThread(System::Thread::GetCurrentThreadId());
 }
 
 void Engine::UnregisterLogicThread()
 {
     mVideoRenderer->UnregisterLogicThread(System::Thread::GetCurrentThreadId());
+    mAudioRenderer->UnregisterLogicThread(System::Thread::GetCurrentThreadId());
 }
 
 void Engine::RegisterLoaderThread()
 {
     mVideoRenderer->RegisterLoaderThread(System::Thread::GetCurrentThreadId());
+    mAudioRenderer->RegisterLoaderThread(System::Thread::GetCurrentThreadId());
 }
 
 void Engine::UnregisterLoaderThread()
 {
     mVideoRenderer->UnregisterLoaderThread(System::Thread::GetCurrentThreadId());
+    mAudioRenderer->UnregisterLoaderThread(System::Thread::GetCurrentThreadId());
 }
 
 Bool Engine::PostMessage(SInt32 id)

@@ -9,8 +9,9 @@
 // render thread through the engine message queue (EngineMessage ids), the logic and config events and two locks:
 // the logic state's before the graph root's.
 //
-// Subsystems whose classes are not built into the program (the audio renderer, the logic layer, input and output
-// devices) are left out with a debug line at Init; the engine runs without them.
+// Subsystems whose classes are not built into the program (the logic layer, input and output devices) are left out
+// with a debug line at Init; the engine runs without them. The video and the audio renderer are always there: Init
+// fails without either.
 #pragma once
 
 #include "engine/base/enums.h"
@@ -207,8 +208,10 @@ private:
     Bool EndFrameInterleaved();
     Bool EndFrameSequential();
     Bool RenderOutput(Bool lockLogicState);
-    // Starts rendering what the last output pass built, copies the renderer's counters, takes a screenshot.
+    // Starts rendering what the last output pass built, copies the renderers' counters, takes a screenshot.
     Bool StartRendering(Bool manualSuspend);
+    // Waits for the video and then the audio renderer to finish the frame.
+    Bool EndRendering();
     void BeginLogicTrackers();
     void EndLogicTrackers();
     Bool CheckConfig();

@@ -1,5 +1,6 @@
 // One frame (BeginFrame and EndFrame), the configuration check, the render thread's message pump and the method
 // calls that other threads run on the render thread.
+#include "engine/audio/i_renderer.h"
 #include "engine/base/error_output.h"
 #include "engine/base/thread.h"
 #include "engine/core/clock.h"
@@ -97,10 +98,16 @@ void Engine::EndLogicTrackers()
 Bool Engine::RenderOutput(Bool lockLogicState)
 {
     mFinishOutput->Begin();
+    mAudioRenderer->RegisterRenderThread(System::Thread::GetCurrentThreadId());
     mVideoRenderer->RegisterRenderThread(System::Thread::GetCurrentThreadId());
     if (!mVideoRenderer->BeginSubmission())
     {
         VESK_PRINT_ERROR("Video renderer BeginSubmission() failed");
+        return false;
+    }
+    if (!mAudioRenderer->BeginSubmission())
+    {
+        VESK_PRINT_ERROR("Audio renderer BeginSubmission() failed");
         return false;
     }
     if (lockLogicState && !LockLogicState())
@@ -140,6 +147,11 @@ Bool Engine::RenderOutput(Bool lockLogicState)
         VESK_PRINT_ERROR("Video renderer EndSubmission() failed");
         return false;
     }
+    if (!mAudioRenderer->EndSubmission())
+    {
+        VESK_PRINT_ERROR("Audio renderer EndSubmission() failed");
+        return false;
+    }
     mFinishOutput->End();
     return true;
 }
@@ -147,17 +159,27 @@ Bool Engine::RenderOutput(Bool lockLogicState)
 Bool Engine::StartRendering(Bool manualSuspend)
 {
     mStatistics->BeginRendering();
-    const Bool rendering = mVideoRenderer->BeginRendering(manualSuspend);
+    const Bool video = mVideoRenderer->BeginRendering(manualSuspend);
+    const Bool audio = video && mAudioRenderer->BeginRendering(manualSuspend);
     mStatistics->EndRendering();
-    if (!rendering)
+    if (!video)
     {
         VESK_PRINT_ERROR("Video renderer BeginRendering() failed");
+        return false;
+    }
+    if (!audio)
+    {
+        VESK_PRINT_ERROR("Audio renderer BeginRendering() failed");
         return false;
     }
     mStatistics->SetVideoObjectCount(mVideoRenderer->GetNumberOfSubmittedItems());
     mStatistics->SetVideoBatchCount(mVideoRenderer->GetNumberOfDrawnItems());
     mStatistics->SetVideoSuspendedCount(mVideoRenderer->GetNumberOfSuspendedObjects());
     mStatistics->SetVideoRendererBytes(mVideoRenderer->GetMemoryUsage());
+    mStatistics->SetAudioObjectCount(mAudioRenderer->GetNumberOfProcessedObjects());
+    mStatistics->SetAudioBatchCount(mAudioRenderer->GetNumberOfRenderedObjects());
+    mStatistics->SetAudioSuspendedCount(static_cast<UInt32>(mAudioRenderer->GetNumberOfSwappedObjects()));
+    mStatistics->SetAudioRendererBytes(static_cast<UInt32>(mAudioRenderer->GetNumberOfResidentBytes()));
     mScreenshotControl->ProcessFrame();
     return true;
 }
@@ -256,6 +278,21 @@ Bool Engine::AddAndRemovePackages()
     return true;
 }
 
+Bool Engine::EndRendering()
+{
+    if (!mVideoRenderer->EndRendering())
+    {
+        VESK_PRINT_ERROR("Video renderer EndRendering() failed");
+        return false;
+    }
+    if (!mAudioRenderer->EndRendering())
+    {
+        VESK_PRINT_ERROR("Audio renderer EndRendering() failed");
+        return false;
+    }
+    return true;
+}
+
 Bool Engine::EndFrameInterleaved()
 {
     if (!mFrameBegun)
@@ -270,9 +307,8 @@ Bool Engine::EndFrameInterleaved()
         return false;
     }
     WaitForLogic();
-    if (!mVideoRenderer->EndRendering())
+    if (!EndRendering())
     {
-        VESK_PRINT_ERROR("Video renderer EndRendering() failed");
         return false;
     }
     mStatistics->EndFrame();
@@ -310,9 +346,8 @@ Bool Engine::EndFrameSequential()
         VESK_PRINT_ERROR("Illegal caller thread");
         return false;
     }
-    if (!mVideoRenderer->EndRendering())
+    if (!EndRendering())
     {
-        VESK_PRINT_ERROR("Video renderer EndRendering() failed");
         return false;
     }
     if (!DeactivateRenderContexts() || !AddAndRemovePackages())

@@ -1,5 +1,6 @@
 // Engine Init and DeInit: every subsystem built in a fixed order, and taken down in the reverse order. Each step
 // prints a debug line (level 2) as it starts, so that the log shows the order.
+#include "engine/audio/i_audio_interface.h"
 #include "engine/base/built_in_packages.h"
 #include "engine/base/error_output.h"
 #include "engine/core/app_factory_registry.h"
@@ -19,7 +20,6 @@
 #include "engine/core/i_addon.h"
 #include "engine/core/i_app.h"
 #include "engine/core/i_app_configuration.h"
-#include "engine/core/i_audio_interface.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/core/logic_factory.h"
@@ -183,10 +183,12 @@ Bool Engine::InitRenderers()
     }
     VESK_ENGINE_STEP("Init: audio renderer");
     mAudioRenderer = mFactories->mAudio->CreateRenderer();
-    if (mAudioRenderer == nullptr)
+    if (mAudioRenderer == nullptr ||
+        !mAudioRenderer->Init(this, mAppConfiguration, mEngineConfiguration->GetFeatureSet(),
+                              mDeviceHandler->GetAudioInterface()))
     {
-        // The audio renderer classes are not built in yet: the engine runs silent.
-        VESK_PRINT_DEBUG(1, "No audio renderer class built in: running without audio");
+        VESK_PRINT_ERROR("Failed to initialize audio renderer");
+        return false;
     }
     return true;
 }
@@ -409,6 +411,7 @@ Bool Engine::DeInit()
     {
         if (mAudioRenderer != nullptr)
         {
+            mAudioRenderer->DeInit();
             mFactories->mAudio->DestroyRenderer(mAudioRenderer);
         }
         if (mVideoRenderer != nullptr)

@@ -1,8 +1,9 @@
 // The video and audio interfaces of a host without a window or a sound device (tools, tests and benchmarks that
-// run the engine on the null renderer): every context switch succeeds and any thread may call.
+// run the engine on the null renderers): every context switch succeeds, the audio context is always active and
+// any thread may call. The audio interface has no context of its own to name.
 #pragma once
 
-#include "engine/core/i_audio_interface.h"
+#include "engine/audio/i_audio_interface.h"
 #include "engine/core/i_video_interface.h"
 
 namespace Vesk::Core
@@ -24,7 +25,9 @@ class HeadlessAudioInterface final : public IAudioInterface
 {
 public:
     Bool IsAnyThreadAllowed() const override { return true; }
+    const void* GetAudioContext() const override { return nullptr; }
     Bool ActivateRenderContext() override { return true; }
     Bool DeactivateRenderContext() override { return true; }
+    Bool IsRenderContextActive() const override { return true; }
 };
 } // namespace Vesk::Core
