@@ -4,10 +4,10 @@
 #include "engine/audio/al11_playable.h"
 #include "engine/audio/al11_renderer.h"
 #include "engine/audio/i_audio_interface.h"
-#include "engine/audio/scoped_lock.h"
 #include "engine/audio/state.h"
 #include "engine/base/error_output.h"
 #include "engine/base/event.h"
+#include "engine/base/scoped_lock.h"
 
 namespace Vesk::Audio::Al11
 {
@@ -192,7 +192,7 @@ void RendererThread::AddPlayable(IPlayable* playable, Float time)
 void RendererThread::SwapContexts()
 {
     // RemoveObject edits the played list and the submitted set from other threads.
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     Context* submission = mRenderingContext;
     mRenderingContext = mSubmissionContext;
     mSubmissionContext = submission;
@@ -232,7 +232,7 @@ Bool RendererThread::Render()
     mContextActive = true;
     const Bool swapOut = mRenderer->IsSwapOutRequested();
     mRenderer->RecycleStreamBuffers();
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mState->BeginFrame();
     StopListedPlayables();
     for (ListenerGroup* group : mRenderingContext->groups)
@@ -310,7 +310,7 @@ void RendererThread::CheckRenderContext()
 
 void RendererThread::StopAllPlayables()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     StopListedPlayables();
     for (IPlayable* playable : mPlayed)
     {
@@ -361,7 +361,7 @@ void RendererThread::RemoveListener(Context& context, const IListener* listener)
 
 void RendererThread::RemoveObject(IObject* object)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (auto* playable = dynamic_cast<Playable*>(object))
     {
         const IPlayable* key = playable;
@@ -387,7 +387,7 @@ void RendererThread::RemoveObject(IObject* object)
 
 Bool RendererThread::RegisterSwappingObject(IObject* object, Bool automatic)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     KeyIndex<IObject*>& set = automatic ? mAutomaticSwapping : mManualSwapping;
     if (object == nullptr || set.Find(object) >= 0)
     {
@@ -399,7 +399,7 @@ Bool RendererThread::RegisterSwappingObject(IObject* object, Bool automatic)
 
 Bool RendererThread::UnregisterSwappingObject(IObject* object, Bool automatic)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     KeyIndex<IObject*>& set = automatic ? mAutomaticSwapping : mManualSwapping;
     const SInt32 index = set.Find(object);
     if (index < 0)

@@ -1,7 +1,7 @@
 #include "engine/audio/al11_stream_buffer_pool.h"
 
 #include "engine/audio/al11_stream_buffer.h"
-#include "engine/audio/scoped_lock.h"
+#include "engine/base/scoped_lock.h"
 
 namespace Vesk::Audio::Al11
 {
@@ -39,7 +39,7 @@ StreamBuffer* StreamBufferPool::GetStreamBuffer(IEnums::SampleFormat format, UIn
     {
         return nullptr;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     Array<StreamBuffer*>& free = mFree[index];
     if (free.GetCount() != 0)
     {
@@ -62,13 +62,13 @@ void StreamBufferPool::ReleaseStreamBuffer(StreamBuffer* buffer)
     {
         return;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mReleased[index].Add(buffer);
 }
 
 void StreamBufferPool::RecycleStreamBuffers()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     for (UInt32 i = 0; i < kNumberOfFormats; ++i)
     {
         for (StreamBuffer* buffer : mReleased[i])

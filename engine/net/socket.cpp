@@ -1,7 +1,7 @@
 #include "engine/net/socket.h"
 
 #include "engine/base/error_output.h"
-#include "engine/net/scoped_lock.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/net/socket_address.h"
 #include "engine/net/socket_packet.h"
 
@@ -22,13 +22,13 @@ Socket::~Socket()
 
 void Socket::SetName(const String& name)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mName = name;
 }
 
 void Socket::SetId(const String& id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mId = id;
 }
 
@@ -81,7 +81,7 @@ void Socket::RefreshConnected()
 
 void Socket::UpdatePeerAddress()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mPeerAddress = mSystemSocket.GetAddress();
 }
 
@@ -200,7 +200,7 @@ Bool Socket::Close()
     mConnecting.store(false);
     {
         // What was half received or half sent belongs to this connection only, never to the next one.
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         mAccumulator.Reset();
         mSendBuffer.Release();
         mSendPosition = 0;
@@ -303,7 +303,7 @@ SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, SharedPointer<ISocke
 Bool Socket::BlockingSend(const ConstData& data, const System::SocketAddress* to)
 {
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         mBytesToSend = data.GetByteSize();
         mBytesSent = 0;
     }
@@ -323,7 +323,7 @@ Bool Socket::BlockingSend(const ConstData& data, const System::SocketAddress* to
             break;
         }
         offset += static_cast<UInt64>(sent);
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         mBytesSent = offset;
     }
     RefreshConnected();
@@ -344,7 +344,7 @@ Bool Socket::SendDataTo(const ConstData& data, SharedPointer<ISocketAddress> to)
 SharedPointer<ISocketPacket> Socket::GetStatusPacket() const
 {
     SocketPacket* packet = new SocketPacket();
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     packet->GetAddress()->SetIpAddress(mPeerAddress.GetIpAddress());
     packet->GetAddress()->SetPort(mPeerAddress.GetPort());
     packet->SetName(mName);
@@ -358,7 +358,7 @@ SharedPointer<ISocketPacket> Socket::GetStatusPacket() const
 
 Bool Socket::SetSendData(Data& frame)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mSendBuffer = static_cast<Data&&>(frame);
     frame.Release();
     mSendPosition = 0;
@@ -380,7 +380,7 @@ Bool Socket::SendPending()
         return false;
     }
     mSendPosition += static_cast<UInt64>(sent);
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mBytesSent = mSendPosition > FrameLayout::kHeaderSize ? mSendPosition - FrameLayout::kHeaderSize : 0;
     if (mSendPosition >= mSendBuffer.GetByteSize())
     {
@@ -397,7 +397,7 @@ ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
     {
         return nullptr;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     // Every datagram is a frame of its own: bytes of different datagrams, perhaps of different senders, never
     // make up one frame together.
     mAccumulator.Reset();
@@ -415,7 +415,7 @@ Bool Socket::ReadFrame()
     UInt32 size = 0;
     UInt8* space = nullptr;
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         space = mAccumulator.GetReadSpace(FrameLayout::kMaxReadSize, size);
         if (space == nullptr)
         {
@@ -427,7 +427,7 @@ Bool Socket::ReadFrame()
     RefreshConnected();
     if (count <= 0)
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         if (mAccumulator.IsInsideFrame())
         {
             VESK_PRINT_ERROR("Connection to %s closed inside a frame", mPeerAddress.ToString().Begin());
@@ -437,7 +437,7 @@ Bool Socket::ReadFrame()
     }
     Bool accepted = false;
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         accepted = mAccumulator.CommitRead(static_cast<UInt32>(count));
     }
     if (!accepted)
@@ -455,7 +455,7 @@ ISocketPacket* Socket::ReceiveIdentifyPacket()
     {
         return nullptr;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (!mAccumulator.IsComplete())
     {
         return nullptr;
@@ -471,7 +471,7 @@ SocketPacket* Socket::ReceiveDataPacket()
     {
         return nullptr;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (!mAccumulator.IsComplete())
     {
         return nullptr;

@@ -1,7 +1,7 @@
 #include "engine/net/socket_client.h"
 
 #include "engine/base/message_call_back.h"
-#include "engine/net/scoped_lock.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/net/socket_data.h"
 #include "engine/net/socket_packet.h"
 
@@ -33,7 +33,7 @@ Bool SocketClient::Start()
     mListenRequested.store(false);
     mConnectRequested.store(false);
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         mAddressPackets.Clear();
         mDataPackets.Clear();
     }
@@ -111,7 +111,7 @@ void SocketClient::SocketPass()
             SharedPointer<ISocketPacket> packet(mListening->ReceiveIdentifyPacketFrom());
             if (!packet.IsNull())
             {
-                ScopedLock lock(mLock);
+                System::ScopedLock lock(mLock);
                 mAddressPackets.Push(packet);
                 mAddressPacketNotification.Post();
             }
@@ -121,13 +121,13 @@ void SocketClient::SocketPass()
             SharedPointer<ISocketPacket> packet(mConnection->ReceiveDataPacket());
             if (!packet.IsNull())
             {
-                ScopedLock lock(mLock);
+                System::ScopedLock lock(mLock);
                 mDataPackets.Push(packet);
                 mDataPacketNotification.Post();
             }
             else if (!mConnection->IsConnected())
             {
-                ScopedLock lock(mLock);
+                System::ScopedLock lock(mLock);
                 mDisconnectNotification.Post();
             }
         }
@@ -152,7 +152,7 @@ void SocketClient::StopListeningNow()
 {
     mListening->Close();
     mListenRequested.store(false);
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mAddressPackets.Clear();
 }
 
@@ -189,7 +189,7 @@ void SocketClient::OnDisconnect(AutoPointer<Util::Message>)
 {
     mConnection->Close();
     mConnectRequested.store(false);
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDisconnectNotification.Post();
 }
 
@@ -232,25 +232,25 @@ Bool SocketClient::IsListening() const
 
 UInt32 SocketClient::GetMaxNumberOfAddressPackets() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mAddressPackets.GetCapacity();
 }
 
 void SocketClient::SetMaxNumberOfAddressPackets(UInt32 count)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mAddressPackets.SetCapacity(count);
 }
 
 void SocketClient::ClearAddressPackets()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mAddressPackets.Clear();
 }
 
 SharedPointer<ISocketPacket> SocketClient::GetAddressPacket()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mAddressPackets.Peek();
 }
 
@@ -260,7 +260,7 @@ Bool SocketClient::ConnectAddressPacket(SharedPointer<ISocketPacket> packet)
     {
         return false;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (mAddressPackets.Peek().Get() != packet.Get())
     {
         return false;
@@ -274,7 +274,7 @@ Bool SocketClient::ConnectAddressPacket(SharedPointer<ISocketPacket> packet)
 
 Bool SocketClient::RemoveAddressPacket(SharedPointer<ISocketPacket> packet)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (packet.IsNull() || mAddressPackets.Peek().Get() != packet.Get())
     {
         return false;
@@ -316,43 +316,43 @@ Bool SocketClient::SendData(const ConstData& data)
 
 UInt32 SocketClient::GetMaxNumberOfDataPackets() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mDataPackets.GetCapacity();
 }
 
 void SocketClient::SetMaxNumberOfDataPackets(UInt32 count)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDataPackets.SetCapacity(count);
 }
 
 void SocketClient::ClearDataPackets()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDataPackets.Clear();
 }
 
 SharedPointer<ISocketPacket> SocketClient::ReceiveDataPacket()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mDataPackets.Pop();
 }
 
 void SocketClient::SetAddressPacketNotification(Util::MessageQueue* queue, SInt32 id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mAddressPacketNotification.Set(queue, id);
 }
 
 void SocketClient::SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDisconnectNotification.Set(queue, id);
 }
 
 void SocketClient::SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDataPacketNotification.Set(queue, id);
 }
 } // namespace Vesk::Net

@@ -1,7 +1,7 @@
 #include "engine/net/socket_server.h"
 
 #include "engine/base/message_call_back.h"
-#include "engine/net/scoped_lock.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/net/socket_data.h"
 #include "engine/net/socket_packet.h"
 
@@ -34,7 +34,7 @@ Bool SocketServer::Start()
     mPending.Clear();
     mSender.Clear();
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         mRequests.Clear();
         mClients.Clear();
         if (mLastClientCount != 0)
@@ -88,7 +88,7 @@ Double SocketServer::Broadcast()
     }
     System::Time interval;
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         interval = mBroadcastInterval;
     }
     const System::Time now = System::Time::GetNow();
@@ -115,7 +115,7 @@ void SocketServer::SocketPass()
     }
     Array<SharedPointer<Socket>> clients;
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         Bool removed = false;
         for (SInt32 i = mClients.GetCount() - 1; i >= 0; --i)
         {
@@ -174,7 +174,7 @@ void SocketServer::SocketPass()
         SharedPointer<ISocketPacket> packet(client->ReceiveDataPacket());
         if (!packet.IsNull())
         {
-            ScopedLock lock(mLock);
+            System::ScopedLock lock(mLock);
             mDataPackets.Push(packet);
             mDataPacketNotification.Post();
         }
@@ -191,7 +191,7 @@ void SocketServer::SocketPass()
                 pending->SetName(identification->GetName());
                 pending->SetId(identification->GetId().GetLength() > 0 ? identification->GetId()
                                                                        : identification->GetName());
-                ScopedLock lock(mLock);
+                System::ScopedLock lock(mLock);
                 if (mRequests.Push(pending))
                 {
                     mConnectionRequestNotification.Post();
@@ -251,7 +251,7 @@ void SocketServer::OnClientsChanged(AutoPointer<Util::Message>) {}
 
 void SocketServer::OnDisconnectClient(AutoPointer<ClientIdMessage> message)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SInt32 index = mClients.Find(message->mClientId);
     if (index < 0)
     {
@@ -297,31 +297,31 @@ Bool SocketServer::StopBroadcasting()
 
 void SocketServer::SetBroadcastInterval(Double seconds)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mBroadcastInterval = System::Time(seconds);
 }
 
 UInt32 SocketServer::GetMaxNumberOfConnectionRequests() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mRequests.GetCapacity();
 }
 
 void SocketServer::SetMaxNumberOfConnectionRequests(UInt32 count)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mRequests.SetCapacity(count);
 }
 
 void SocketServer::ClearConnectionRequests()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mRequests.Clear();
 }
 
 SharedPointer<ISocketPacket> SocketServer::GetConnectionRequest()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SharedPointer<Socket> oldest = mRequests.Peek();
     return oldest.IsNull() ? SharedPointer<ISocketPacket>() : oldest->GetStatusPacket();
 }
@@ -332,7 +332,7 @@ Bool SocketServer::AcceptConnectionRequest(SharedPointer<ISocketPacket> packet)
     {
         return false;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SharedPointer<Socket> oldest = mRequests.Peek();
     if (oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
     {
@@ -361,7 +361,7 @@ Bool SocketServer::RejectConnectionRequest(SharedPointer<ISocketPacket> packet)
     {
         return false;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SharedPointer<Socket> oldest = mRequests.Peek();
     if (oldest.IsNull() || !(oldest->GetId() == packet->GetId()))
     {
@@ -373,13 +373,13 @@ Bool SocketServer::RejectConnectionRequest(SharedPointer<ISocketPacket> packet)
 
 UInt32 SocketServer::GetNumberOfClients() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return static_cast<UInt32>(mClients.GetCount() + mRequests.GetCount());
 }
 
 Bool SocketServer::HasClientsChanged(UInt32& revision)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const UInt32 count = static_cast<UInt32>(mClients.GetCount());
     if (count != mLastClientCount)
     {
@@ -396,13 +396,13 @@ Bool SocketServer::HasClientsChanged(UInt32& revision)
 
 void SocketServer::GetClientIds(Array<String>& ids) const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     ids = mClients.GetKeys();
 }
 
 SharedPointer<ISocketPacket> SocketServer::GetClientStatusPacket(const String& id) const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SInt32 index = mClients.Find(id);
     return index < 0 ? SharedPointer<ISocketPacket>() : mClients.GetValue(index)->GetStatusPacket();
 }
@@ -418,7 +418,7 @@ Bool SocketServer::SendData(const ConstData& data, const String& id)
     {
         return false;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SInt32 index = mClients.Find(id);
     if (index < 0)
     {
@@ -430,43 +430,43 @@ Bool SocketServer::SendData(const ConstData& data, const String& id)
 
 UInt32 SocketServer::GetMaxNumberOfDataPackets() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mDataPackets.GetCapacity();
 }
 
 void SocketServer::SetMaxNumberOfDataPackets(UInt32 count)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDataPackets.SetCapacity(count);
 }
 
 void SocketServer::ClearDataPackets()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDataPackets.Clear();
 }
 
 SharedPointer<ISocketPacket> SocketServer::ReceiveDataPacket()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mDataPackets.Pop();
 }
 
 void SocketServer::SetConnectionRequestNotification(Util::MessageQueue* queue, SInt32 id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mConnectionRequestNotification.Set(queue, id);
 }
 
 void SocketServer::SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDisconnectNotification.Set(queue, id);
 }
 
 void SocketServer::SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mDataPacketNotification.Set(queue, id);
 }
 } // namespace Vesk::Net

@@ -1,6 +1,6 @@
 #include "engine/net/wake_up_pair.h"
 
-#include "engine/net/scoped_lock.h"
+#include "engine/base/scoped_lock.h"
 
 namespace Vesk::Net
 {
@@ -8,7 +8,7 @@ WakeUpPair::WakeUpPair() : mWriter(new Socket()), mReader(new Socket()) {}
 
 Bool WakeUpPair::Create()
 {
-    ScopedLock lock(mWriteLock);
+    System::ScopedLock lock(mWriteLock);
     mWriter->Close();
     mReader->Close();
     mPending.store(false);
@@ -22,7 +22,7 @@ Bool WakeUpPair::Wake()
     {
         return true;
     }
-    ScopedLock lock(mWriteLock);
+    System::ScopedLock lock(mWriteLock);
     return mWriter->GetSystemSocket().IsOpen() && mWriter->SendData(ConstData(&zero, 1));
 }
 

@@ -1,10 +1,10 @@
 #include "engine/core/engine/loader.h"
 
 #include "engine/base/error_output.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/core/engine/device_handler.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/engine/package.h"
-#include "engine/core/engine/scoped_lock.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_video_interface.h"
 
@@ -48,7 +48,7 @@ Bool Loader::Init(Engine* engine, DeviceHandler* deviceHandler, Resource::IColle
 
 Bool Loader::DeInit()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     Bool succeeded = true;
     std::vector<Package*> packages = mPackages;
     for (auto package = packages.rbegin(); package != packages.rend(); ++package)
@@ -70,14 +70,14 @@ Bool Loader::DeInit()
 
 Bool Loader::AddProcessor(const ProcessorPointer& processor)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mProcessors.push_back(processor);
     return true;
 }
 
 Bool Loader::RemoveProcessor(const ProcessorPointer& processor)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     for (auto own = mProcessors.begin(); own != mProcessors.end(); ++own)
     {
         if (own->Get() == processor.Get())
@@ -119,7 +119,7 @@ IPackage* Loader::AddPackage(const String& id, SInt32 fileCategory, SInt32 loadM
     {
         return nullptr;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return CreatePackage(id, fileCategory, processor, loadMode, loadMode != IPackage::MANUAL,
                          loadMode == IPackage::BACKGROUND, false);
 }
@@ -145,7 +145,7 @@ IPackage* Loader::AddSystemPackage(const String& id, SInt32 loadMode, const Proc
     {
         return nullptr;
     }
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return CreatePackage(id, 0, processor, loadMode, loadMode != IPackage::MANUAL, loadMode == IPackage::BACKGROUND,
                          true);
 }
@@ -168,7 +168,7 @@ void Loader::MoveBetween(std::vector<Package*>& from, std::vector<Package*>& to,
 
 Bool Loader::RemovePackage(const String& id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     Package* package = Find(id);
     if (package == nullptr)
     {
@@ -198,7 +198,7 @@ Bool Loader::RemovePackage(const String& id)
 
 Bool Loader::DestroyPackage(const String& id)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     Package* package = Find(id);
     if (package == nullptr)
     {
@@ -223,7 +223,7 @@ Bool Loader::DestroyPackage(const String& id)
 
 IPackage* Loader::FindPackage(const ProcessorPointer& processor) const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     for (Package* package : mPackages)
     {
         if (package->HasProcessor(processor))
@@ -236,7 +236,7 @@ IPackage* Loader::FindPackage(const ProcessorPointer& processor) const
 
 IPackage* Loader::FindPackage(const String& id) const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return Find(id);
 }
 
@@ -272,7 +272,7 @@ SInt32 Loader::FindLastEntry(const Package* package, SInt32 notRequest) const
 
 Bool Loader::LoadPackage(Package* package)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (package->IsLoadPending())
     {
         return false;
@@ -298,7 +298,7 @@ Bool Loader::LoadPackage(Package* package)
 
 Bool Loader::UnloadPackage(Package* package)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (package->IsUnloadPending())
     {
         return false;
@@ -324,7 +324,7 @@ Bool Loader::UnloadPackage(Package* package)
 
 Bool Loader::QueueLoad(Package* package)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     package->ClearLoadingFailed();
     package->AddLoadRequest();
     Append(package, LOAD);
@@ -333,7 +333,7 @@ Bool Loader::QueueLoad(Package* package)
 
 Bool Loader::QueueUnload(Package* package)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     package->ClearUnloadingFailed();
     package->AddUnloadRequest();
     Append(package, UNLOAD);
@@ -342,7 +342,7 @@ Bool Loader::QueueUnload(Package* package)
 
 Bool Loader::RequestLoad(Package* package)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SInt32 index = FindLastEntry(package, LOAD_REPLACING_UNLOAD);
     if (index < 0)
     {
@@ -357,7 +357,7 @@ Bool Loader::RequestLoad(Package* package)
 
 Bool Loader::RequestUnload(Package* package)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     const SInt32 index = FindLastEntry(package, UNLOAD_REPLACING_LOAD);
     if (index < 0)
     {
@@ -372,13 +372,13 @@ Bool Loader::RequestUnload(Package* package)
 
 UInt32 Loader::GetNumberOfQueuedRequests() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return static_cast<UInt32>(mQueue.size());
 }
 
 SInt32 Loader::GetQueuedRequest(UInt32 index) const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return index < mQueue.size() ? mQueue[index].mRequest : 0;
 }
 
@@ -414,7 +414,7 @@ Bool Loader::IsInStage(const Package* package, Bool startupOnly, SInt32 state)
 template <typename Step>
 Loader::StageResult Loader::WalkHeadRun(Bool startupOnly, Bool oneStep, SInt32 state, Step step)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     size_t run = GetHeadRun();
     for (size_t i = 0; i < run;)
     {
@@ -448,7 +448,7 @@ Loader::StageResult Loader::WalkHeadRun(Bool startupOnly, Bool oneStep, SInt32 s
 
 template <typename Step> Loader::StageResult Loader::WalkQueue(Bool startupOnly, Bool oneStep, SInt32 state, Step step)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     for (size_t i = 0; i < mQueue.size(); ++i)
     {
         if (IsStopping(oneStep))
@@ -503,7 +503,7 @@ Loader::StageResult Loader::LoadResources(Bool startupOnly, Bool oneStep)
                          }
                          Bool failed = false;
                          {
-                             ScopedUnlock unlocked(mLock);
+                             System::ScopedUnlock unlocked(mLock);
                              if (!package->SignalPackageWillBeLoaded(mEngine->GetLogicState()))
                              {
                                  return STAGE_FAILED;
@@ -532,7 +532,7 @@ Loader::StageResult Loader::InitializeGraphs(Bool startupOnly, Bool oneStep)
                          }
                          Bool failed = false;
                          {
-                             ScopedUnlock unlocked(mLock);
+                             System::ScopedUnlock unlocked(mLock);
                              package->SetState(Package::INITIALIZING_GRAPHS);
                              GraphInitTracker* tracker = mEngine->GetAsyncInitTracker();
                              tracker->Begin();
@@ -577,7 +577,7 @@ Loader::StageResult Loader::DeInitialize(Bool startupOnly, Bool oneStep)
                              package->SetState(Package::GRAPHS_INITIALIZED);
                              return STAGE_DONE;
                          }
-                         ScopedUnlock unlocked(mLock);
+                         System::ScopedUnlock unlocked(mLock);
                          package->SetState(Package::DEINITIALIZING);
                          package->DeInitLogic(mEngine->GetLogicState());
                          GraphDeInitTracker* tracker = mEngine->GetAsyncDeInitTracker();
@@ -599,7 +599,7 @@ Loader::StageResult Loader::UnloadResources(Bool startupOnly, Bool oneStep)
                              package->SetState(Package::RESOURCES_LOADED);
                              return STAGE_DONE;
                          }
-                         ScopedUnlock unlocked(mLock);
+                         System::ScopedUnlock unlocked(mLock);
                          package->SetState(Package::UNLOADING_RESOURCES);
                          package->UnloadResources(mCollection, mFactory, mEngine->GetLogicState());
                          package->SetState(Package::UNLOADED);
@@ -613,7 +613,7 @@ Loader::StageResult Loader::UnloadResources(Bool startupOnly, Bool oneStep)
 
 std::vector<Loader::Entry> Loader::CopyQueue(Bool startupOnly) const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     std::vector<Entry> copy;
     for (const Entry& entry : mQueue)
     {
@@ -751,7 +751,7 @@ Bool Loader::ProcessUnloadRequests(Bool oneStep)
 Bool Loader::ProcessLoadRequests(Bool oneStep)
 {
     {
-        ScopedLock lock(mLock);
+        System::ScopedLock lock(mLock);
         if (mPaused)
         {
             return true;
@@ -794,7 +794,7 @@ Bool Loader::WaitForRequests()
 
 Bool Loader::LoadStartupPackages()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     // Processors join a logic state only; until the logic layer is built in there is none.
     if (!mProcessors.empty() && mEngine->GetLogicState() == nullptr)
     {
@@ -837,7 +837,7 @@ Bool Loader::LoadStartupPackages()
 
 Bool Loader::Shutdown()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     ClearStopRequest();
     mShuttingDown = true;
     for (const Entry& entry : mQueue)
@@ -892,14 +892,14 @@ Bool Loader::Shutdown()
 
 Bool Loader::IsShutDown() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mShuttingDown &&
            std::all_of(mPackages.begin(), mPackages.end(), [](const Package* p) { return p->IsUnloaded(); });
 }
 
 Bool Loader::Suspend()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mPaused = true;
     mWakeEvent.Signal();
     return true;
@@ -907,7 +907,7 @@ Bool Loader::Suspend()
 
 Bool Loader::Resume()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mPaused = false;
     mWakeEvent.Signal();
     return true;

@@ -3,9 +3,9 @@
 #include "engine/base/attributes.h"
 #include "engine/base/error_output.h"
 #include "engine/base/result.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/engine/loader.h"
-#include "engine/core/engine/scoped_lock.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_graph_factory.h"
@@ -69,7 +69,7 @@ Bool Package::IsEditable() const
 
 Bool Package::AddInstance(std::vector<InstanceEntry>& list, InstanceEntry entry)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (!IsEditable())
     {
         return false;
@@ -80,7 +80,7 @@ Bool Package::AddInstance(std::vector<InstanceEntry>& list, InstanceEntry entry)
 
 Bool Package::RemoveInstance(std::vector<InstanceEntry>& list, const String& resourceId, const String& parentId)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (!IsEditable())
     {
         return false;
@@ -169,85 +169,85 @@ Bool Package::RequestLoad()
 
 Bool Package::IsBusy() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mPendingLoads > 0 || mPendingUnloads > 0;
 }
 
 Bool Package::IsLoadPending() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mPendingLoads > 0;
 }
 
 Bool Package::IsUnloadPending() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mPendingUnloads > 0;
 }
 
 Bool Package::HasLoadingFailed() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mLoadingFailed;
 }
 
 Bool Package::HasUnloadingFailed() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mUnloadingFailed;
 }
 
 Bool Package::AreResourcesLoaded() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mResourcesLoaded;
 }
 
 void Package::ClearLoadingFailed()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mLoadingFailed = false;
 }
 
 void Package::ClearUnloadingFailed()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mUnloadingFailed = false;
 }
 
 void Package::AddLoadRequest()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     ++mPendingLoads;
 }
 
 void Package::RemoveLoadRequest()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     --mPendingLoads;
 }
 
 void Package::AddUnloadRequest()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     ++mPendingUnloads;
 }
 
 void Package::RemoveUnloadRequest()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     --mPendingUnloads;
 }
 
 void Package::SetState(SInt32 state)
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mState = state;
 }
 
 SInt32 Package::GetState() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mState;
 }
 
@@ -804,7 +804,7 @@ Bool Package::UnloadResources(Resource::ICollection* collection, const Graph::IF
         return false;
     }
     mResourcePackage = nullptr;
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     mResourcesLoaded = false;
     return true;
 }

@@ -1,7 +1,7 @@
 #include "engine/core/engine/screenshot_control.h"
 
 #include "engine/base/error_output.h"
-#include "engine/core/engine/scoped_lock.h"
+#include "engine/base/scoped_lock.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/imaging/i_video_stream.h"
 #include "engine/resource/i_factories.h"
@@ -23,7 +23,7 @@ ScreenshotControl::~ScreenshotControl()
 
 Bool ScreenshotControl::RequestScreenshot()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (mRequestPending)
     {
         return false;
@@ -35,7 +35,7 @@ Bool ScreenshotControl::RequestScreenshot()
 
 Bool ScreenshotControl::RequestRelease()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (mRequestPending)
     {
         return false;
@@ -47,25 +47,25 @@ Bool ScreenshotControl::RequestRelease()
 
 Bool ScreenshotControl::IsRequestPending() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mRequestPending;
 }
 
 Bool ScreenshotControl::IsScreenshotAvailable() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mScreenshotAvailable;
 }
 
 const Resource::IImage* ScreenshotControl::GetScreenshot() const
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     return mRequestPending || !mScreenshotAvailable ? nullptr : mImage;
 }
 
 Bool ScreenshotControl::ProcessFrame()
 {
-    ScopedLock lock(mLock);
+    System::ScopedLock lock(mLock);
     if (!mRequestPending)
     {
         return true;
