@@ -8,7 +8,7 @@
 namespace Vesk::Net
 {
 SocketClient::SocketClient(const String& name, const String& id)
-    : Util::MessageThread(name + "ReceiverThread"), mName(name), mId(id), mListening(new Socket()),
+    : SocketReceiver(name, id, DATA_MESSAGE, kDefaultMaxDataPackets), mListening(new Socket()),
       mConnection(new Socket())
 {
     Util::MessageDispatch& dispatch = GetMessageDispatch();
@@ -16,7 +16,6 @@ SocketClient::SocketClient(const String& name, const String& id)
     dispatch.AddCallBack(STOP_LISTENING_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnStopListening));
     dispatch.AddCallBack(CONNECT_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnConnect));
     dispatch.AddCallBack(DISCONNECT_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnDisconnect));
-    dispatch.AddCallBack(DATA_MESSAGE, Util::MakeMessageMethod(this, &SocketClient::OnData));
 }
 
 SocketClient::~SocketClient()
@@ -35,49 +34,12 @@ Bool SocketClient::Start()
     {
         System::ScopedLock lock(mLock);
         mAddressPackets.Clear();
-        mDataPackets.Clear();
     }
-    if (!mWakeUp.Create() || !Util::MessageThread::Start())
-    {
-        return false;
-    }
-    mStarted.store(true);
-    return true;
+    return StartReceiver();
 }
 
-Bool SocketClient::EnsureStarted()
+Double SocketClient::AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>& write)
 {
-    if (!mStarted.load())
-    {
-        Start();
-    }
-    return IsRunning();
-}
-
-Bool SocketClient::PostMessage(AutoPointer<Util::Message> message)
-{
-    const Bool posted = Util::MessageThread::PostMessage(std::move(message));
-    mWakeUp.Wake();
-    return posted;
-}
-
-Bool SocketClient::Run()
-{
-    while (IsRunning())
-    {
-        SocketPass();
-        ProcessWaitingMessages();
-        Idle();
-    }
-    mStarted.store(false);
-    return true;
-}
-
-void SocketClient::SocketPass()
-{
-    Array<SharedPointer<ISocket>> read;
-    Array<SharedPointer<ISocket>> write;
-    read.Add(SharedPointer<ISocket>(mWakeUp.GetReader()));
     if (mListening->IsConnected())
     {
         read.Add(SharedPointer<ISocket>(mListening));
@@ -86,66 +48,51 @@ void SocketClient::SocketPass()
     {
         read.Add(SharedPointer<ISocket>(mConnection));
     }
-    mSender.GetSocketsToSend(write);
-    const Bool connecting = mConnection->IsConnecting();
-    if (connecting)
+    mConnecting = mConnection->IsConnecting();
+    if (mConnecting)
     {
         write.Add(SharedPointer<ISocket>(mConnection));
     }
-    if (mWakeUp.GetReader()->Select(read, write, -1.0) < 1)
+    return -1.0;
+}
+
+void SocketClient::ServeSockets(Array<SharedPointer<ISocket>>& write)
+{
+    if (mListening->IsConnected() && mListening->IsReadable())
     {
-        return;
-    }
-    for (const SharedPointer<ISocket>& socket : read)
-    {
-        if (!socket->IsReadable())
+        SharedPointer<ISocketPacket> packet(mListening->ReceiveIdentifyPacketFrom());
+        if (!packet.IsNull())
         {
-            continue;
-        }
-        if (socket.Get() == mWakeUp.GetReader().Get())
-        {
-            mWakeUp.Drain();
-        }
-        else if (socket.Get() == mListening.Get())
-        {
-            SharedPointer<ISocketPacket> packet(mListening->ReceiveIdentifyPacketFrom());
-            if (!packet.IsNull())
-            {
-                System::ScopedLock lock(mLock);
-                mAddressPackets.Push(packet);
-                mAddressPacketNotification.Post();
-            }
-        }
-        else if (socket.Get() == mConnection.Get())
-        {
-            SharedPointer<ISocketPacket> packet(mConnection->ReceiveDataPacket());
-            if (!packet.IsNull())
-            {
-                System::ScopedLock lock(mLock);
-                mDataPackets.Push(packet);
-                mDataPacketNotification.Post();
-            }
-            else if (!mConnection->IsConnected())
-            {
-                System::ScopedLock lock(mLock);
-                mDisconnectNotification.Post();
-            }
+            System::ScopedLock lock(mLock);
+            mAddressPackets.Push(packet);
+            mAddressPacketNotification.Post();
         }
     }
-    if (connecting)
+    if (mConnection->IsConnected() && mConnection->IsReadable() && !TakeDataPacket(*mConnection) &&
+        !mConnection->IsConnected())
     {
-        if (mConnection->IsWritable())
-        {
-            if (mConnection->FinishConnect())
-            {
-                mConnection->SendData(BuildIdentifyFrame(mConnection->GetSystemSocket().GetAddress(), mName, mId));
-                StopListeningNow();
-            }
-            mConnectRequested.store(false);
-        }
-        write.RemoveItems(write.GetCount() - 1, 1);
+        System::ScopedLock lock(mLock);
+        mDisconnectNotification.Post();
     }
-    SocketSender::SendPending(write);
+    if (mConnecting)
+    {
+        FinishConnecting(write);
+    }
+}
+
+// The connecting socket stands last in the write list; it leaves it here, as it has nothing to send.
+void SocketClient::FinishConnecting(Array<SharedPointer<ISocket>>& write)
+{
+    if (mConnection->IsWritable())
+    {
+        if (mConnection->FinishConnect())
+        {
+            mConnection->SendData(BuildIdentifyFrame(mConnection->GetSystemSocket().GetAddress(), GetName(), GetId()));
+            StopListeningNow();
+        }
+        mConnectRequested.store(false);
+    }
+    write.RemoveItems(write.GetCount() - 1, 1);
 }
 
 void SocketClient::StopListeningNow()
@@ -191,11 +138,6 @@ void SocketClient::OnDisconnect(AutoPointer<Util::Message>)
     mConnectRequested.store(false);
     System::ScopedLock lock(mLock);
     mDisconnectNotification.Post();
-}
-
-void SocketClient::OnData(AutoPointer<SocketSender::DataMessage> message)
-{
-    mSender.AddDataMessage(message.Detach());
 }
 
 Bool SocketClient::StartListening(SharedPointer<ISocketAddress> address)
@@ -256,7 +198,7 @@ SharedPointer<ISocketPacket> SocketClient::GetAddressPacket()
 
 Bool SocketClient::ConnectAddressPacket(SharedPointer<ISocketPacket> packet)
 {
-    if (!IsRunning() || IsConnected() || (mName.GetLength() == 0 && mId.GetLength() == 0) || packet.IsNull())
+    if (!IsRunning() || IsConnected() || (GetName().GetLength() == 0 && GetId().GetLength() == 0) || packet.IsNull())
     {
         return false;
     }
@@ -286,7 +228,7 @@ Bool SocketClient::RemoveAddressPacket(SharedPointer<ISocketPacket> packet)
 Bool SocketClient::Connect(SharedPointer<ISocketAddress> address, const String& name, const String& id)
 {
     if (address.IsNull() || (name.GetLength() == 0 && id.GetLength() == 0) || !EnsureStarted() || IsConnected() ||
-        (mName.GetLength() == 0 && mId.GetLength() == 0))
+        (GetName().GetLength() == 0 && GetId().GetLength() == 0))
     {
         return false;
     }
@@ -314,45 +256,9 @@ Bool SocketClient::SendData(const ConstData& data)
     return message != nullptr && PostMessage(AutoPointer<Util::Message>(message));
 }
 
-UInt32 SocketClient::GetMaxNumberOfDataPackets() const
-{
-    System::ScopedLock lock(mLock);
-    return mDataPackets.GetCapacity();
-}
-
-void SocketClient::SetMaxNumberOfDataPackets(UInt32 count)
-{
-    System::ScopedLock lock(mLock);
-    mDataPackets.SetCapacity(count);
-}
-
-void SocketClient::ClearDataPackets()
-{
-    System::ScopedLock lock(mLock);
-    mDataPackets.Clear();
-}
-
-SharedPointer<ISocketPacket> SocketClient::ReceiveDataPacket()
-{
-    System::ScopedLock lock(mLock);
-    return mDataPackets.Pop();
-}
-
 void SocketClient::SetAddressPacketNotification(Util::MessageQueue* queue, SInt32 id)
 {
     System::ScopedLock lock(mLock);
     mAddressPacketNotification.Set(queue, id);
-}
-
-void SocketClient::SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id)
-{
-    System::ScopedLock lock(mLock);
-    mDisconnectNotification.Set(queue, id);
-}
-
-void SocketClient::SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id)
-{
-    System::ScopedLock lock(mLock);
-    mDataPacketNotification.Set(queue, id);
 }
 } // namespace Vesk::Net

@@ -8,7 +8,7 @@
 namespace Vesk::Net
 {
 SocketServer::SocketServer(const String& name, const String& id)
-    : Util::MessageThread(name + "ReceiverThread"), mName(name), mId(id), mListening(new Socket())
+    : SocketReceiver(name, id, DATA_MESSAGE, kDefaultMaxDataPackets), mListening(new Socket())
 {
     Util::MessageDispatch& dispatch = GetMessageDispatch();
     dispatch.AddCallBack(START_LISTENING_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnStartListening));
@@ -17,7 +17,6 @@ SocketServer::SocketServer(const String& name, const String& id)
     dispatch.AddCallBack(STOP_BROADCASTING_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnStopBroadcasting));
     dispatch.AddCallBack(CLIENTS_CHANGED_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnClientsChanged));
     dispatch.AddCallBack(DISCONNECT_CLIENT_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnDisconnectClient));
-    dispatch.AddCallBack(DATA_MESSAGE, Util::MakeMessageMethod(this, &SocketServer::OnData));
 }
 
 SocketServer::~SocketServer()
@@ -31,6 +30,7 @@ Bool SocketServer::Start()
     Join();
     mBroadcastSocket.Close();
     mListening->Close();
+    mServed.Clear();
     mPending.Clear();
     mSender.Clear();
     {
@@ -42,42 +42,8 @@ Bool SocketServer::Start()
             mLastClientCount = 0;
             ++mChangeCounter;
         }
-        mDataPackets.Clear();
     }
-    if (!mWakeUp.Create() || !Util::MessageThread::Start())
-    {
-        return false;
-    }
-    mStarted.store(true);
-    return true;
-}
-
-Bool SocketServer::EnsureStarted()
-{
-    if (!mStarted.load())
-    {
-        Start();
-    }
-    return IsRunning();
-}
-
-Bool SocketServer::PostMessage(AutoPointer<Util::Message> message)
-{
-    const Bool posted = Util::MessageThread::PostMessage(std::move(message));
-    mWakeUp.Wake();
-    return posted;
-}
-
-Bool SocketServer::Run()
-{
-    while (IsRunning())
-    {
-        SocketPass();
-        ProcessWaitingMessages();
-        Idle();
-    }
-    mStarted.store(false);
-    return true;
+    return StartReceiver();
 }
 
 Double SocketServer::Broadcast()
@@ -102,37 +68,21 @@ Double SocketServer::Broadcast()
     return (interval - since).GetSecondsDouble();
 }
 
-void SocketServer::SocketPass()
+Double SocketServer::AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>&)
 {
     const Double wait = Broadcast();
-    Array<SharedPointer<ISocket>> read;
-    Array<SharedPointer<ISocket>> write;
-    read.Add(SharedPointer<ISocket>(mWakeUp.GetReader()));
-    const Bool listening = mListening->IsConnected();
-    if (listening)
+    if (mListening->IsConnected())
     {
         read.Add(SharedPointer<ISocket>(mListening));
     }
-    Array<SharedPointer<Socket>> clients;
+    mServed.Clear();
     {
         System::ScopedLock lock(mLock);
-        Bool removed = false;
-        for (SInt32 i = mClients.GetCount() - 1; i >= 0; --i)
-        {
-            if (!mClients.GetValue(i)->IsConnected())
-            {
-                mClients.Remove(i);
-                removed = true;
-            }
-        }
+        RemoveClosedClients();
         for (SInt32 i = 0; i < mClients.GetCount(); ++i)
         {
-            clients.Add(mClients.GetValue(i));
+            mServed.Add(mClients.GetValue(i));
             read.Add(SharedPointer<ISocket>(mClients.GetValue(i)));
-        }
-        if (removed)
-        {
-            mDisconnectNotification.Post();
         }
     }
     SInt32 kept = 0;
@@ -148,16 +98,29 @@ void SocketServer::SocketPass()
     {
         read.Add(SharedPointer<ISocket>(pending));
     }
-    mSender.GetSocketsToSend(write);
-    if (mWakeUp.GetReader()->Select(read, write, wait) < 1)
+    return wait;
+}
+
+void SocketServer::RemoveClosedClients()
+{
+    Bool removed = false;
+    for (SInt32 i = mClients.GetCount() - 1; i >= 0; --i)
     {
-        return;
+        if (!mClients.GetValue(i)->IsConnected())
+        {
+            mClients.Remove(i);
+            removed = true;
+        }
     }
-    if (mWakeUp.GetReader()->IsReadable())
+    if (removed)
     {
-        mWakeUp.Drain();
+        mDisconnectNotification.Post();
     }
-    if (listening && mListening->IsReadable())
+}
+
+void SocketServer::ServeSockets(Array<SharedPointer<ISocket>>&)
+{
+    if (mListening->IsConnected() && mListening->IsReadable())
     {
         SharedPointer<Socket> accepted(new Socket());
         if (accepted->AcceptNonBlocking(SharedPointer<ISocket>(mListening)))
@@ -165,21 +128,19 @@ void SocketServer::SocketPass()
             mPending.Add(accepted);
         }
     }
-    for (const SharedPointer<Socket>& client : clients)
+    for (const SharedPointer<Socket>& client : mServed)
     {
-        if (!client->IsReadable())
+        if (client->IsReadable())
         {
-            continue;
-        }
-        SharedPointer<ISocketPacket> packet(client->ReceiveDataPacket());
-        if (!packet.IsNull())
-        {
-            System::ScopedLock lock(mLock);
-            mDataPackets.Push(packet);
-            mDataPacketNotification.Post();
+            TakeDataPacket(*client);
         }
     }
-    kept = 0;
+    ServePending();
+}
+
+void SocketServer::ServePending()
+{
+    SInt32 kept = 0;
     for (SInt32 i = 0; i < mPending.GetCount(); ++i)
     {
         SharedPointer<Socket> pending = mPending[i];
@@ -202,7 +163,6 @@ void SocketServer::SocketPass()
         mPending[kept++] = pending;
     }
     mPending.Truncate(kept);
-    SocketSender::SendPending(write);
 }
 
 void SocketServer::OnStartListening(AutoPointer<AddressMessage> message)
@@ -234,7 +194,7 @@ void SocketServer::OnStartBroadcasting(AutoPointer<AddressMessage> message)
     {
         return;
     }
-    mBroadcastFrame = BuildIdentifyFrame(mListenAddress->GetSystemAddress(), mName, mId);
+    mBroadcastFrame = BuildIdentifyFrame(mListenAddress->GetSystemAddress(), GetName(), GetId());
     mLastBroadcast = System::Time();
     mBroadcastSocket.OpenUdpBroadcast();
 }
@@ -260,11 +220,6 @@ void SocketServer::OnDisconnectClient(AutoPointer<ClientIdMessage> message)
     mClients.GetValue(index)->Close();
     mClients.Remove(index);
     mDisconnectNotification.Post();
-}
-
-void SocketServer::OnData(AutoPointer<SocketSender::DataMessage> message)
-{
-    mSender.AddDataMessage(message.Detach());
 }
 
 Bool SocketServer::StartListening(SharedPointer<ISocketAddress> address)
@@ -428,45 +383,9 @@ Bool SocketServer::SendData(const ConstData& data, const String& id)
     return message != nullptr && PostMessage(AutoPointer<Util::Message>(message));
 }
 
-UInt32 SocketServer::GetMaxNumberOfDataPackets() const
-{
-    System::ScopedLock lock(mLock);
-    return mDataPackets.GetCapacity();
-}
-
-void SocketServer::SetMaxNumberOfDataPackets(UInt32 count)
-{
-    System::ScopedLock lock(mLock);
-    mDataPackets.SetCapacity(count);
-}
-
-void SocketServer::ClearDataPackets()
-{
-    System::ScopedLock lock(mLock);
-    mDataPackets.Clear();
-}
-
-SharedPointer<ISocketPacket> SocketServer::ReceiveDataPacket()
-{
-    System::ScopedLock lock(mLock);
-    return mDataPackets.Pop();
-}
-
 void SocketServer::SetConnectionRequestNotification(Util::MessageQueue* queue, SInt32 id)
 {
     System::ScopedLock lock(mLock);
     mConnectionRequestNotification.Set(queue, id);
-}
-
-void SocketServer::SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id)
-{
-    System::ScopedLock lock(mLock);
-    mDisconnectNotification.Set(queue, id);
-}
-
-void SocketServer::SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id)
-{
-    System::ScopedLock lock(mLock);
-    mDataPacketNotification.Set(queue, id);
 }
 } // namespace Vesk::Net

@@ -1,25 +1,16 @@
-// Vesk::Net::SocketServer: see ISocketServer. The receiver thread owns every socket; the application's calls
-// post messages to it (waking it through the wake-up pair) or work on the request queue, the client table and the
-// data queue under the lock. The server listens and announces only at the addresses it is given.
+// Vesk::Net::SocketServer: see ISocketServer. Its receiver thread (see SocketReceiver) accepts connections, waits
+// for their identification and serves the accepted clients; the application's calls work on the request queue and
+// the client table under the lock. The server listens and announces only at the addresses it is given.
 #pragma once
 
 #include "engine/base/map.h"
-#include "engine/base/mutex.h"
 #include "engine/base/time.h"
 #include "engine/net/i_socket_server.h"
-#include "engine/net/message_thread.h"
-#include "engine/net/notification.h"
-#include "engine/net/packet_queue.h"
-#include "engine/net/socket.h"
-#include "engine/net/socket_address.h"
-#include "engine/net/socket_sender.h"
-#include "engine/net/wake_up_pair.h"
-
-#include <atomic>
+#include "engine/net/socket_receiver.h"
 
 namespace Vesk::Net
 {
-class SocketServer : public ISocketServer, public Util::MessageThread
+class SocketServer : public SocketReceiver<ISocketServer>
 {
 public:
     enum MessageId : SInt32
@@ -36,15 +27,6 @@ public:
     static constexpr UInt32 kDefaultMaxDataPackets = 50;
     static constexpr SInt32 kListenBacklog = 5;
 
-    class AddressMessage : public Util::Message
-    {
-    public:
-        AddressMessage(SInt32 messageId, const SharedPointer<ISocketAddress>& address)
-            : Util::Message(messageId), mAddress(new SocketAddress(address))
-        {
-        }
-        SharedPointer<SocketAddress> mAddress;
-    };
     class ClientIdMessage : public Util::Message
     {
     public:
@@ -55,8 +37,6 @@ public:
     SocketServer(const String& name, const String& id);
     ~SocketServer() override;
 
-    const String& GetName() const override { return mName; }
-    const String& GetId() const override { return mId; }
     Bool StartListening(SharedPointer<ISocketAddress> address) override;
     Bool StopListening() override;
     Bool StartBroadcasting(SharedPointer<ISocketAddress> address) override;
@@ -74,23 +54,18 @@ public:
     SharedPointer<ISocketPacket> GetClientStatusPacket(const String& id) const override;
     Bool DisconnectClient(const String& id) override;
     Bool SendData(const ConstData& data, const String& id) override;
-    UInt32 GetMaxNumberOfDataPackets() const override;
-    void SetMaxNumberOfDataPackets(UInt32 count) override;
-    void ClearDataPackets() override;
-    SharedPointer<ISocketPacket> ReceiveDataPacket() override;
     void SetConnectionRequestNotification(Util::MessageQueue* queue, SInt32 id) override;
-    void SetDisconnectNotification(Util::MessageQueue* queue, SInt32 id) override;
-    void SetDataPacketNotification(Util::MessageQueue* queue, SInt32 id) override;
 
-    using Util::MessageThread::PostMessage;
     using Util::MessageThread::Start;
     Bool Start() override;
-    Bool Run() override;
-    Bool PostMessage(AutoPointer<Util::Message> message) override;
 
 private:
-    Bool EnsureStarted();
-    void SocketPass();
+    Double AddSockets(Array<SharedPointer<ISocket>>& read, Array<SharedPointer<ISocket>>& write) override;
+    void ServeSockets(Array<SharedPointer<ISocket>>& write) override;
+    // Drops the clients whose connection has ended; under the lock.
+    void RemoveClosedClients();
+    // Moves the connections that have identified themselves to the request queue.
+    void ServePending();
     // Seconds to wait for the next announcement (negative: no limit); sends one when it is due.
     Double Broadcast();
     void OnStartListening(AutoPointer<AddressMessage> message);
@@ -99,15 +74,7 @@ private:
     void OnStopBroadcasting(AutoPointer<Util::Message> message);
     void OnClientsChanged(AutoPointer<Util::Message> message);
     void OnDisconnectClient(AutoPointer<ClientIdMessage> message);
-    void OnData(AutoPointer<SocketSender::DataMessage> message);
-    // Under the lock.
-    void CountClientChange();
 
-    SocketSender mSender;
-    std::atomic<Bool> mStarted{false};
-    System::Mutex mLock;
-    String mName;
-    String mId;
     SharedPointer<ISocketAddress> mBroadcastAddress;
     System::Time mBroadcastInterval = System::Time::FromSeconds(1);
     Data mBroadcastFrame;
@@ -117,13 +84,11 @@ private:
     SharedPointer<Socket> mListening;
     PacketQueue<Socket> mRequests{kDefaultMaxConnectionRequests, false};
     Map<String, SharedPointer<Socket>> mClients;
+    // The receiver thread's own: the clients served in this pass, and the connections not yet identified.
+    Array<SharedPointer<Socket>> mServed;
     Array<SharedPointer<Socket>> mPending;
-    PacketQueue<ISocketPacket> mDataPackets{kDefaultMaxDataPackets, true};
-    WakeUpPair mWakeUp;
     UInt32 mChangeCounter = 0;
     UInt32 mLastClientCount = 0;
     Notification mConnectionRequestNotification;
-    Notification mDisconnectNotification;
-    Notification mDataPacketNotification;
 };
 } // namespace Vesk::Net
