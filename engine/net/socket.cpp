@@ -50,27 +50,58 @@ Bool Socket::FailOpen()
     return false;
 }
 
-Bool Socket::Open(const char* protocol, Bool requireReuse, Bool keepAlive, Bool nonBlocking, Bool noDelay,
-                  Bool broadcast)
+Bool Socket::Open(const OpenOptions& options)
 {
-    if (!mSystemSocket.Create(String(protocol)))
+    if (!mSystemSocket.Create(String(options.mProtocol)))
     {
         return false;
     }
     const Bool reused = mSystemSocket.SetReuseAddress(true);
-    if (requireReuse && !reused)
+    if (options.mRequireReuse && !reused)
     {
         return FailOpen();
     }
-    if ((keepAlive && !mSystemSocket.SetKeepAlive(true)) || (nonBlocking && !mSystemSocket.SetNonBlocking(true)) ||
-        (broadcast && !mSystemSocket.SetBroadcast(true)))
+    if ((options.mKeepAlive && !mSystemSocket.SetKeepAlive(true)) ||
+        (options.mNonBlocking && !mSystemSocket.SetNonBlocking(true)) ||
+        (options.mBroadcast && !mSystemSocket.SetBroadcast(true)))
     {
         return FailOpen();
     }
-    if (noDelay)
+    if (options.mNoDelay)
     {
         mSystemSocket.SetNoDelay(true);
     }
+    return true;
+}
+
+Bool Socket::AttachTo(const System::SocketAddress& address, Attach attach, SInt32 backlog)
+{
+    switch (attach)
+    {
+    case Attach::CONNECT:
+        return mSystemSocket.Connect(address);
+    case Attach::BIND:
+        return mSystemSocket.Bind(address);
+    case Attach::LISTEN:
+        return mSystemSocket.Bind(address) && mSystemSocket.Listen(backlog);
+    }
+    return false;
+}
+
+Bool Socket::OpenAt(const SharedPointer<ISocketAddress>& address, const OpenOptions& options, Attach attach,
+                    SInt32 backlog)
+{
+    const System::SocketAddress* target = Resolve(address);
+    if (target == nullptr || !Open(options))
+    {
+        return false;
+    }
+    if (!AttachTo(*target, attach, backlog))
+    {
+        return FailOpen();
+    }
+    UpdatePeerAddress();
+    (options.mNonBlocking ? mConnecting : mConnected).store(true);
     return true;
 }
 
@@ -87,38 +118,14 @@ void Socket::UpdatePeerAddress()
 
 Bool Socket::ConnectTcp(SharedPointer<ISocketAddress> address)
 {
-    const System::SocketAddress* target = Resolve(address);
-    if (target == nullptr || !Open("tcp", true, true, false, true, false))
-    {
-        return false;
-    }
-    if (!mSystemSocket.Connect(*target))
-    {
-        return FailOpen();
-    }
-    UpdatePeerAddress();
-    mConnected.store(true);
-    return true;
+    return OpenAt(address, {.mRequireReuse = true, .mKeepAlive = true, .mNoDelay = true}, Attach::CONNECT);
 }
 
 Bool Socket::ConnectTcpNonBlocking(SharedPointer<ISocketAddress> address)
 {
-    if (mConnecting.load())
-    {
-        return false;
-    }
-    const System::SocketAddress* target = Resolve(address);
-    if (target == nullptr || !Open("tcp", true, true, true, true, false))
-    {
-        return false;
-    }
-    if (!mSystemSocket.Connect(*target))
-    {
-        return FailOpen();
-    }
-    UpdatePeerAddress();
-    mConnecting.store(true);
-    return true;
+    return !mConnecting.load() &&
+           OpenAt(address, {.mRequireReuse = true, .mKeepAlive = true, .mNonBlocking = true, .mNoDelay = true},
+                  Attach::CONNECT);
 }
 
 Bool Socket::FinishConnect()
@@ -138,55 +145,22 @@ Bool Socket::FinishConnect()
 
 Bool Socket::ConnectUdp(SharedPointer<ISocketAddress> address)
 {
-    const System::SocketAddress* target = Resolve(address);
-    if (target == nullptr || !Open("udp", false, false, false, false, false))
-    {
-        return false;
-    }
-    if (!mSystemSocket.Connect(*target))
-    {
-        return FailOpen();
-    }
-    UpdatePeerAddress();
-    mConnected.store(true);
-    return true;
+    return OpenAt(address, {.mProtocol = "udp"}, Attach::CONNECT);
 }
 
 Bool Socket::ListenTcp(SharedPointer<ISocketAddress> address, SInt32 backlog)
 {
-    const System::SocketAddress* target = Resolve(address);
-    if (target == nullptr || !Open("tcp", true, true, false, false, false))
-    {
-        return false;
-    }
-    if (!mSystemSocket.Bind(*target) || !mSystemSocket.Listen(backlog))
-    {
-        return FailOpen();
-    }
-    UpdatePeerAddress();
-    mConnected.store(true);
-    return true;
+    return OpenAt(address, {.mRequireReuse = true, .mKeepAlive = true}, Attach::LISTEN, backlog);
 }
 
 Bool Socket::BindUdp(SharedPointer<ISocketAddress> address)
 {
-    const System::SocketAddress* target = Resolve(address);
-    if (target == nullptr || !Open("udp", false, false, false, false, false))
-    {
-        return false;
-    }
-    if (!mSystemSocket.Bind(*target))
-    {
-        return FailOpen();
-    }
-    UpdatePeerAddress();
-    mConnected.store(true);
-    return true;
+    return OpenAt(address, {.mProtocol = "udp"}, Attach::BIND);
 }
 
 Bool Socket::OpenUdpBroadcast()
 {
-    if (!Open("udp", false, false, false, false, true))
+    if (!Open({.mProtocol = "udp", .mBroadcast = true}))
     {
         return false;
     }
@@ -210,25 +184,25 @@ Bool Socket::Close()
 
 Bool Socket::Accept(SharedPointer<ISocket> listener)
 {
-    if (listener.IsNull() || !mSystemSocket.Accept(listener->GetSystemSocket()))
-    {
-        return false;
-    }
-    mSystemSocket.SetKeepAlive(true);
-    mSystemSocket.SetNoDelay(true);
-    UpdatePeerAddress();
-    mConnected.store(true);
-    return true;
+    return AcceptFrom(listener, false);
 }
 
 Bool Socket::AcceptNonBlocking(SharedPointer<ISocket> listener)
+{
+    return AcceptFrom(listener, true);
+}
+
+Bool Socket::AcceptFrom(const SharedPointer<ISocket>& listener, Bool nonBlocking)
 {
     if (listener.IsNull() || !mSystemSocket.Accept(listener->GetSystemSocket()))
     {
         return false;
     }
     mSystemSocket.SetKeepAlive(true);
-    mSystemSocket.SetNonBlocking(true);
+    if (nonBlocking)
+    {
+        mSystemSocket.SetNonBlocking(true);
+    }
     mSystemSocket.SetNoDelay(true);
     UpdatePeerAddress();
     mConnected.store(true);
@@ -263,16 +237,12 @@ SInt32 Socket::Select(const Array<SharedPointer<ISocket>>& read, const Array<Sha
 
 Bool Socket::Receive(Data& buffer)
 {
-    const Bool received = mSystemSocket.Receive(buffer);
-    RefreshConnected();
-    return received;
+    return Refreshed(mSystemSocket.Receive(buffer));
 }
 
 SInt64 Socket::Send(const ConstData& data, UInt64 offset)
 {
-    const SInt64 sent = mSystemSocket.Send(data, offset);
-    RefreshConnected();
-    return sent;
+    return Refreshed(mSystemSocket.Send(data, offset));
 }
 
 Bool Socket::ReceiveFrom(Data& buffer, SharedPointer<ISocketAddress> from)
@@ -283,9 +253,7 @@ Bool Socket::ReceiveFrom(Data& buffer, SharedPointer<ISocketAddress> from)
     {
         target = const_cast<System::SocketAddress*>(&from->GetSystemAddress());
     }
-    const Bool received = mSystemSocket.ReceiveFrom(buffer, *target);
-    RefreshConnected();
-    return received;
+    return Refreshed(mSystemSocket.ReceiveFrom(buffer, *target));
 }
 
 SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, SharedPointer<ISocketAddress> to)
@@ -295,9 +263,7 @@ SInt64 Socket::SendTo(const ConstData& data, UInt64 offset, SharedPointer<ISocke
     {
         return 0;
     }
-    const SInt64 sent = mSystemSocket.SendTo(data, offset, *target);
-    RefreshConnected();
-    return sent;
+    return Refreshed(mSystemSocket.SendTo(data, offset, *target));
 }
 
 Bool Socket::BlockingSend(const ConstData& data, const System::SocketAddress* to)
@@ -449,17 +415,23 @@ Bool Socket::ReadFrame()
     return true;
 }
 
-ISocketPacket* Socket::ReceiveIdentifyPacket()
+Bool Socket::ReadWholeFrame()
 {
     if (!ReadFrame())
+    {
+        return false;
+    }
+    System::ScopedLock lock(mLock);
+    return mAccumulator.IsComplete();
+}
+
+ISocketPacket* Socket::ReceiveIdentifyPacket()
+{
+    if (!ReadWholeFrame())
     {
         return nullptr;
     }
     System::ScopedLock lock(mLock);
-    if (!mAccumulator.IsComplete())
-    {
-        return nullptr;
-    }
     ISocketPacket* packet = mAccumulator.GetIdentifyPacket();
     mAccumulator.Reset();
     return packet;
@@ -467,15 +439,11 @@ ISocketPacket* Socket::ReceiveIdentifyPacket()
 
 SocketPacket* Socket::ReceiveDataPacket()
 {
-    if (!ReadFrame())
+    if (!ReadWholeFrame())
     {
         return nullptr;
     }
     System::ScopedLock lock(mLock);
-    if (!mAccumulator.IsComplete())
-    {
-        return nullptr;
-    }
     SocketPacket* packet = new SocketPacket(mPeerAddress.GetIpAddress(), mPeerAddress.GetPort());
     packet->SetName(mName);
     packet->SetId(mId);

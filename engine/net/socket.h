@@ -76,15 +76,47 @@ public:
     SocketPacket* ReceiveDataPacket();
 
 private:
+    // How a socket is opened. Every option asked for must take, except that address reuse is only tried unless
+    // required and no-delay is only tried.
+    struct OpenOptions
+    {
+        const char* mProtocol = "tcp";
+        Bool mRequireReuse = false;
+        Bool mKeepAlive = false;
+        Bool mNonBlocking = false;
+        Bool mNoDelay = false;
+        Bool mBroadcast = false;
+    };
+    // What an opened socket does with its address.
+    enum class Attach
+    {
+        CONNECT,
+        BIND,
+        LISTEN,
+    };
+
     // The resolved system address, or null for an empty pointer or a host name that failed to resolve.
     static const System::SocketAddress* Resolve(const SharedPointer<ISocketAddress>& address);
-    // Opens a socket of the protocol with the options, each either required or tried.
-    Bool Open(const char* protocol, Bool requireReuse, Bool keepAlive, Bool nonBlocking, Bool noDelay, Bool broadcast);
+    Bool Open(const OpenOptions& options);
+    // Opens a socket and attaches it to the address (the backlog serves LISTEN); a non-blocking socket is then
+    // connecting, any other connected.
+    Bool OpenAt(const SharedPointer<ISocketAddress>& address, const OpenOptions& options, Attach attach,
+                SInt32 backlog = 0);
+    Bool AttachTo(const System::SocketAddress& address, Attach attach, SInt32 backlog);
     Bool FailOpen();
+    Bool AcceptFrom(const SharedPointer<ISocket>& listener, Bool nonBlocking);
+    // Passes a transfer's result through once the connection state has been read again after it.
+    template <class Result> Result Refreshed(Result result)
+    {
+        RefreshConnected();
+        return result;
+    }
     void RefreshConnected();
     void UpdatePeerAddress();
     // One stream read into the accumulator; false when the read failed or the peer broke the frame format.
     Bool ReadFrame();
+    // One stream read; true once it completes a frame, which the caller then takes under the lock.
+    Bool ReadWholeFrame();
     Bool BlockingSend(const ConstData& data, const System::SocketAddress* to);
 
     String mName;
