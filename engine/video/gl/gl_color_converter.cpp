@@ -1,6 +1,5 @@
 #include "engine/video/gl/gl_color_converter.h"
 
-#include "engine/base/error_output.h"
 #include "engine/imaging/i_video_stream.h"
 
 namespace Vesk::Video::GlEs20
@@ -41,26 +40,17 @@ constexpr const Char* kFragmentSources100[ColorConverter::NumberOfPrograms] = {
 
 Bool ColorConverter::Init()
 {
-    if (!CreateShader(GetVertexSource(), GL_VERTEX_SHADER, mVertexShader))
+    if (!CreateVertexShader(GetVertexSource(), mVertexShader))
     {
-        VESK_PRINT_ERROR("Failed to compile vertex shader");
         return false;
     }
     for (UInt32 index = 0; index < NumberOfPrograms; ++index)
     {
         ProgramRecord& record = mPrograms[index];
-        if (!CreateShader(GetFragmentSource(index), GL_FRAGMENT_SHADER, record.mFragmentShader))
+        if (!CreateIndexedProgram(mVertexShader, GetFragmentSource(index), index, record))
         {
-            VESK_PRINT_ERROR("Failed to compile fragment shader %d", static_cast<int>(index));
             return false;
         }
-        if (!CreateProgram(mVertexShader, record.mFragmentShader, record.mProgram))
-        {
-            VESK_PRINT_ERROR("Failed to create shader program %i", static_cast<int>(index));
-            return false;
-        }
-        GetGlAttribLocation("aPosition", record.mProgram, record.mPositionLocation);
-        GetGlAttribLocation("aTexCoord0", record.mProgram, record.mTexCoordLocation);
         GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocations[0]);
         GetGlUniformLocation("uTexture1", record.mProgram, record.mTextureLocations[1]);
         GetGlUniformLocation("uTexture2", record.mProgram, record.mTextureLocations[2]);

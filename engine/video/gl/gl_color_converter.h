@@ -23,12 +23,8 @@ class ColorConverter : public HelperProgram
 public:
     static constexpr UInt32 NumberOfPrograms = 4;
 
-    struct ProgramRecord
+    struct ProgramRecord : ProgramNames
     {
-        GLuint mFragmentShader = 0;
-        GLuint mProgram = 0;
-        GLint mPositionLocation = -1;
-        GLint mTexCoordLocation = -1;
         GLint mTextureLocations[3] = {-1, -1, -1};
     };
 

@@ -20,6 +20,34 @@ String HelperProgram::PrepareSource300(const String& source, GLenum type)
     return type == GL_VERTEX_SHADER ? PrepareVertexShaderSource300(source) : PrepareFragmentShaderSource300(source);
 }
 
+Bool HelperProgram::CreateVertexShader(const Char* source, GLuint& name)
+{
+    if (!CreateShader(source, GL_VERTEX_SHADER, name))
+    {
+        VESK_PRINT_ERROR("Failed to compile vertex shader");
+        return false;
+    }
+    return true;
+}
+
+Bool HelperProgram::CreateIndexedProgram(GLuint vertexShader, const Char* fragmentSource, UInt32 index,
+                                         ProgramNames& names)
+{
+    if (!CreateShader(fragmentSource, GL_FRAGMENT_SHADER, names.mFragmentShader))
+    {
+        VESK_PRINT_ERROR("Failed to compile fragment shader %d", static_cast<int>(index));
+        return false;
+    }
+    if (!CreateProgram(vertexShader, names.mFragmentShader, names.mProgram))
+    {
+        VESK_PRINT_ERROR("Failed to create shader program %i", static_cast<int>(index));
+        return false;
+    }
+    GetGlAttribLocation("aPosition", names.mProgram, names.mPositionLocation);
+    GetGlAttribLocation("aTexCoord0", names.mProgram, names.mTexCoordLocation);
+    return true;
+}
+
 Bool HelperProgram::CreateShader(const Char* source, GLenum type, GLuint& name)
 {
     if (type != GL_VERTEX_SHADER && type != GL_FRAGMENT_SHADER)

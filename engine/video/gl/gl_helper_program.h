@@ -13,6 +13,15 @@ namespace Vesk::Video::GlEs20
 class HelperProgram
 {
 public:
+    // The names of one of the owner's programs and the locations of the two vertex inputs they all have.
+    struct ProgramNames
+    {
+        GLuint mFragmentShader = 0;
+        GLuint mProgram = 0;
+        GLint mPositionLocation = -1;
+        GLint mTexCoordLocation = -1;
+    };
+
     virtual ~HelperProgram() = default;
 
     // GL_VERTEX_SHADER or GL_FRAGMENT_SHADER only ("Unknown shader type"); on a compile failure the log and the
@@ -25,6 +34,11 @@ public:
     virtual Bool GetGlUniformLocation(const Char* uniformName, GLuint program, GLint& location);
 
 protected:
+    // The vertex shader all of the owner's programs share; a failure prints "Failed to compile vertex shader".
+    Bool CreateVertexShader(const Char* source, GLuint& name);
+    // Program number index: its fragment shader, linked with the vertex shader, and the locations of aPosition and
+    // aTexCoord0; a failure prints which step failed for which index.
+    Bool CreateIndexedProgram(GLuint vertexShader, const Char* fragmentSource, UInt32 index, ProgramNames& names);
     // The desktop form of a version-less GLSL ES 1.00 source; the ES 3.0 objects override it with
     // PrepareSource300.
     virtual String PrepareSource(const String& source, GLenum type) const;

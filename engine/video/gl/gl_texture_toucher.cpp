@@ -1,6 +1,5 @@
 #include "engine/video/gl/gl_texture_toucher.h"
 
-#include "engine/base/error_output.h"
 #include "engine/video/core/object.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_state.h"
@@ -31,26 +30,17 @@ constexpr GLsizei kStride = 5 * sizeof(Float);
 
 Bool TextureToucher::Init()
 {
-    if (!CreateShader(GetVertexSource(), GL_VERTEX_SHADER, mVertexShader))
+    if (!CreateVertexShader(GetVertexSource(), mVertexShader))
     {
-        VESK_PRINT_ERROR("Failed to compile vertex shader");
         return false;
     }
     for (UInt32 index = 0; index < NumberOfPrograms; ++index)
     {
         ProgramRecord& record = mPrograms[index];
-        if (!CreateShader(GetFragmentSource(index), GL_FRAGMENT_SHADER, record.mFragmentShader))
+        if (!CreateIndexedProgram(mVertexShader, GetFragmentSource(index), index, record))
         {
-            VESK_PRINT_ERROR("Failed to compile fragment shader %d", static_cast<int>(index));
             return false;
         }
-        if (!CreateProgram(mVertexShader, record.mFragmentShader, record.mProgram))
-        {
-            VESK_PRINT_ERROR("Failed to create shader program %i", static_cast<int>(index));
-            return false;
-        }
-        GetGlAttribLocation("aPosition", record.mProgram, record.mPositionLocation);
-        GetGlAttribLocation("aTexCoord0", record.mProgram, record.mTexCoordLocation);
         GetGlUniformLocation("uTexture0", record.mProgram, record.mTextureLocation);
         GetGlUniformLocation("uFactor", record.mProgram, record.mFactorLocation);
     }

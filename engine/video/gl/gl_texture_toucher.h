@@ -23,12 +23,8 @@ class TextureToucher : public HelperProgram
 public:
     static constexpr UInt32 NumberOfPrograms = 2;
 
-    struct ProgramRecord
+    struct ProgramRecord : ProgramNames
     {
-        GLuint mFragmentShader = 0;
-        GLuint mProgram = 0;
-        GLint mPositionLocation = -1;
-        GLint mTexCoordLocation = -1;
         GLint mTextureLocation = -1;
         GLint mFactorLocation = -1;
     };
