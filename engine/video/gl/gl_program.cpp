@@ -3,7 +3,6 @@
 #include "engine/base/c_runtime.h"
 #include "engine/base/enum_sizes.h"
 #include "engine/base/matrix.h"
-#include "engine/base/string_utils.h"
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/i_bone.h"
@@ -27,6 +26,29 @@ UInt32 UniformValueBytes(IEnums::UniformType type)
 template <class T> T* At(const Array<T*>& table, UInt32 index)
 {
     return index < static_cast<UInt32>(table.GetCount()) ? table[static_cast<SInt32>(index)] : nullptr;
+}
+
+// The record, or one that stands for no variable: item CUSTOM, type UNDEFINED, name id and location -1.
+template <class Record> const Record& OrNone(const Record* record)
+{
+    static const Record none;
+    return record != nullptr ? *record : none;
+}
+
+// A new record of the variable, or null for a type outside first .. last.
+template <class Record, class Item, class Type>
+Record* NewRecord(Item item, Type type, SInt32 nameId, const String& name, Type first, Type last)
+{
+    if (type < first || type > last)
+    {
+        return nullptr;
+    }
+    Record* record = new Record();
+    record->mItem = item;
+    record->mType = type;
+    record->mNameId = nameId;
+    record->mName = name;
+    return record;
 }
 
 template <class T> void Put(Array<T*>& table, UInt32 index, T* record)
@@ -135,35 +157,15 @@ GlEs20::State* Program::GetGlState() const
 Program::UniformRecord* Program::MakeUniformRecord(IEnums::UniformItem item, IEnums::UniformType type, SInt32 nameId,
                                                    const String& name)
 {
-    const UInt32 value = static_cast<UInt32>(type);
-    if (value < static_cast<UInt32>(IEnums::UniformType::SINT32) ||
-        value > static_cast<UInt32>(IEnums::UniformType::FLOAT_MATRIX_4))
-    {
-        return nullptr;
-    }
-    UniformRecord* record = new UniformRecord();
-    record->mItem = item;
-    record->mType = type;
-    record->mNameId = nameId;
-    record->mName = name;
-    return record;
+    return NewRecord<UniformRecord>(item, type, nameId, name, IEnums::UniformType::SINT32,
+                                    IEnums::UniformType::FLOAT_MATRIX_4);
 }
 
 Program::AttributeRecord* Program::MakeAttributeRecord(IEnums::AttributeItem item, IEnums::AttributeType type,
                                                        SInt32 nameId, const String& name)
 {
-    const UInt32 value = static_cast<UInt32>(type);
-    if (value < static_cast<UInt32>(IEnums::AttributeType::FLOAT) ||
-        value > static_cast<UInt32>(IEnums::AttributeType::SINT16_VECTOR_4))
-    {
-        return nullptr;
-    }
-    AttributeRecord* record = new AttributeRecord();
-    record->mItem = item;
-    record->mType = type;
-    record->mNameId = nameId;
-    record->mName = name;
-    return record;
+    return NewRecord<AttributeRecord>(item, type, nameId, name, IEnums::AttributeType::FLOAT,
+                                      IEnums::AttributeType::SINT16_VECTOR_4);
 }
 
 void Program::SetUniformByNameId(UInt32 nameId, UniformRecord* record)
@@ -358,26 +360,22 @@ void Program::ApplyValues(Bool everything)
 
 Bool Program::HasUniform(UInt32 nameId) const
 {
-    const UniformRecord* record = FindUniform(nameId);
-    return record != nullptr && record->mLocation >= 0;
+    return GetUniformIndex(nameId) >= 0;
 }
 
 Bool Program::HasPredefinedUniform(IEnums::UniformItem item) const
 {
-    const UniformRecord* record = FindPredefinedUniform(item);
-    return record != nullptr && record->mLocation >= 0;
+    return GetPredefinedUniformIndex(item) >= 0;
 }
 
 SInt32 Program::GetUniformIndex(UInt32 nameId) const
 {
-    const UniformRecord* record = FindUniform(nameId);
-    return record != nullptr ? record->mLocation : -1;
+    return OrNone(FindUniform(nameId)).mLocation;
 }
 
 SInt32 Program::GetPredefinedUniformIndex(IEnums::UniformItem item) const
 {
-    const UniformRecord* record = FindPredefinedUniform(item);
-    return record != nullptr ? record->mLocation : -1;
+    return OrNone(FindPredefinedUniform(item)).mLocation;
 }
 
 SInt32 Program::GetUniformRegister(UInt32 nameId, IEnums::ShaderType) const
@@ -397,26 +395,22 @@ UInt32 Program::GetNumberOfUniforms(IEnums::ShaderType) const
 
 IEnums::UniformItem Program::GetUniformItem(IEnums::ShaderType, UInt32 index) const
 {
-    const UniformRecord* record = At(mUniforms, index);
-    return record != nullptr ? record->mItem : IEnums::UniformItem::CUSTOM;
+    return OrNone(At(mUniforms, index)).mItem;
 }
 
 IEnums::UniformType Program::GetUniformType(IEnums::ShaderType, UInt32 index) const
 {
-    const UniformRecord* record = At(mUniforms, index);
-    return record != nullptr ? record->mType : IEnums::UniformType::UNDEFINED;
+    return OrNone(At(mUniforms, index)).mType;
 }
 
 SInt32 Program::GetUniformNameId(IEnums::ShaderType, UInt32 index) const
 {
-    const UniformRecord* record = At(mUniforms, index);
-    return record != nullptr ? record->mNameId : -1;
+    return OrNone(At(mUniforms, index)).mNameId;
 }
 
 const String& Program::GetUniformName(IEnums::ShaderType, UInt32 index) const
 {
-    const UniformRecord* record = At(mUniforms, index);
-    return record != nullptr ? record->mName : Util::GetEmptyString();
+    return OrNone(At(mUniforms, index)).mName;
 }
 
 #define VESK_GL_DEFINE_UNIFORM_SETTERS(Name, Component, Type, Count)                                                   \
@@ -448,26 +442,22 @@ VESK_VIDEO_UNIFORM_TYPES(VESK_GL_DEFINE_UNIFORM_SETTERS)
 
 Bool Program::HasAttribute(UInt32 nameId) const
 {
-    const AttributeRecord* record = FindAttribute(nameId);
-    return record != nullptr && record->mLocation >= 0;
+    return GetAttributeIndex(nameId) >= 0;
 }
 
 Bool Program::UsesAttributeItem(IEnums::AttributeItem item) const
 {
-    const AttributeRecord* record = FindPredefinedAttribute(item);
-    return record != nullptr && record->mLocation >= 0;
+    return GetPredefinedAttributeIndex(item) >= 0;
 }
 
 SInt32 Program::GetAttributeIndex(UInt32 nameId) const
 {
-    const AttributeRecord* record = FindAttribute(nameId);
-    return record != nullptr ? record->mLocation : -1;
+    return OrNone(FindAttribute(nameId)).mLocation;
 }
 
 SInt32 Program::GetPredefinedAttributeIndex(IEnums::AttributeItem item) const
 {
-    const AttributeRecord* record = FindPredefinedAttribute(item);
-    return record != nullptr ? record->mLocation : -1;
+    return OrNone(FindPredefinedAttribute(item)).mLocation;
 }
 
 SInt32 Program::GetAttributeRegister(UInt32 nameId, IEnums::ShaderType stage) const
@@ -485,28 +475,29 @@ UInt32 Program::GetNumberOfAttributes(IEnums::ShaderType stage) const
     return stage == IEnums::ShaderType::VERTEX ? static_cast<UInt32>(mAttributes.GetCount()) : 0;
 }
 
+const Program::AttributeRecord& Program::GetAttributeRecord(IEnums::ShaderType stage, UInt32 index) const
+{
+    return OrNone(stage == IEnums::ShaderType::VERTEX ? At(mAttributes, index) : nullptr);
+}
+
 IEnums::AttributeItem Program::GetAttributeItem(IEnums::ShaderType stage, UInt32 index) const
 {
-    const AttributeRecord* record = stage == IEnums::ShaderType::VERTEX ? At(mAttributes, index) : nullptr;
-    return record != nullptr ? record->mItem : IEnums::AttributeItem::CUSTOM;
+    return GetAttributeRecord(stage, index).mItem;
 }
 
 IEnums::AttributeType Program::GetAttributeType(IEnums::ShaderType stage, UInt32 index) const
 {
-    const AttributeRecord* record = stage == IEnums::ShaderType::VERTEX ? At(mAttributes, index) : nullptr;
-    return record != nullptr ? record->mType : IEnums::AttributeType::UNDEFINED;
+    return GetAttributeRecord(stage, index).mType;
 }
 
 SInt32 Program::GetAttributeNameId(IEnums::ShaderType stage, UInt32 index) const
 {
-    const AttributeRecord* record = stage == IEnums::ShaderType::VERTEX ? At(mAttributes, index) : nullptr;
-    return record != nullptr ? record->mNameId : -1;
+    return GetAttributeRecord(stage, index).mNameId;
 }
 
 const String& Program::GetAttributeName(IEnums::ShaderType stage, UInt32 index) const
 {
-    const AttributeRecord* record = stage == IEnums::ShaderType::VERTEX ? At(mAttributes, index) : nullptr;
-    return record != nullptr ? record->mName : Util::GetEmptyString();
+    return GetAttributeRecord(stage, index).mName;
 }
 
 Bool Program::SetVertexAttribute(const AttributeRecord* record, GLenum type, Bool normalized, GLint componentCount,

@@ -28,14 +28,19 @@ public:
     static constexpr UInt32 NumberOfUniformItems = 217;
     static constexpr UInt32 NumberOfAttributeItems = static_cast<UInt32>(IEnums::AttributeItem::CUSTOM) + 1;
 
-    // One active uniform: where it is and the value last uploaded. Only types SINT32 .. FLOAT_MATRIX_4 have one.
-    struct UniformRecord
+    // What the program knows of one active variable; a record left as made stands for no variable.
+    template <class Item, class Type> struct VariableRecord
     {
-        IEnums::UniformItem mItem = IEnums::UniformItem::CUSTOM;
-        IEnums::UniformType mType = IEnums::UniformType::UNDEFINED;
+        Item mItem = Item::CUSTOM;
+        Type mType = Type::UNDEFINED;
         SInt32 mNameId = -1;
         String mName;
         GLint mLocation = -1;
+    };
+
+    // One active uniform: where it is and the value last uploaded. Only types SINT32 .. FLOAT_MATRIX_4 have one.
+    struct UniformRecord : VariableRecord<IEnums::UniformItem, IEnums::UniformType>
+    {
         // Set at creation: the first set uploads whatever the value.
         Bool mForceUpload = true;
         UInt8 mValue[64] = {};
@@ -46,13 +51,8 @@ public:
     };
 
     // One active vertex attribute. Only types FLOAT .. SINT16_VECTOR_4 have one.
-    struct AttributeRecord
+    struct AttributeRecord : VariableRecord<IEnums::AttributeItem, IEnums::AttributeType>
     {
-        IEnums::AttributeItem mItem = IEnums::AttributeItem::CUSTOM;
-        IEnums::AttributeType mType = IEnums::AttributeType::UNDEFINED;
-        SInt32 mNameId = -1;
-        String mName;
-        GLint mLocation = -1;
     };
 
     explicit Program(IRenderer* renderer);
@@ -149,6 +149,8 @@ protected:
     UniformRecord* FindPredefinedUniform(IEnums::UniformItem item) const;
     AttributeRecord* FindAttribute(UInt32 nameId) const;
     AttributeRecord* FindPredefinedAttribute(IEnums::AttributeItem item) const;
+    // The attribute record at the index of the stage's list; a record of no variable outside the vertex stage.
+    const AttributeRecord& GetAttributeRecord(IEnums::ShaderType stage, UInt32 index) const;
     // Destroys the records and empties the tables.
     void ReleaseUniforms();
     void ReleaseAttributes();
