@@ -682,13 +682,7 @@ Bool FlatTextTexture::InitTextureObject(ITracker* tracker)
     mVideoTexture->SetMipMapsEnabled(false);
     mVideoTexture->SetType(IEnums::TextureType::FLAT);
     mVideoTexture->SetVideoStream(0, GetOutputStream());
-    UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return InitWithSettings(tracker);
 }
 
 Bool FlatTextTexture::DeInitTextureObject(ITracker* tracker)

@@ -421,28 +421,17 @@ Bool CubemapTexture::InitTextureObject(ITracker* tracker)
             facesSet = false;
         }
     }
-    UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return facesSet;
+    return InitWithSettings(tracker) && facesSet;
 }
 
 Bool CubemapTexture::DeInitTextureObject(ITracker* tracker)
 {
-    if (mVideoObject != nullptr && !mVideoObject->DeInit())
+    if (!DeInitCubeFaces(tracker, kFaces))
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize texture object");
         return false;
     }
     for (UInt32 face = 0; face < kFaces; ++face)
     {
-        if (mVideoTexture != nullptr)
-        {
-            mVideoTexture->SetVideoStream(face, nullptr);
-        }
         ReleaseTextureSurface(tracker, face);
     }
     return Texture::DeInitTextureObject(tracker);
@@ -843,13 +832,7 @@ Bool LayeredTexture::InitTextureObject(ITracker* tracker)
             surfacesSet = false;
         }
     }
-    UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return surfacesSet;
+    return InitWithSettings(tracker) && surfacesSet;
 }
 
 Bool LayeredTexture::DeInitTextureObject(ITracker* tracker)

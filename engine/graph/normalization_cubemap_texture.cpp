@@ -120,29 +120,18 @@ Bool NormalizationCubemapTexture::InitTextureObject(ITracker* tracker)
         }
         mVideoTexture->SetVideoStream(face, mFaces[face].get());
     }
-    UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
-    if (!InitVideoObject())
-    {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
-        return false;
-    }
-    return true;
+    return InitWithSettings(tracker);
 }
 
 Bool NormalizationCubemapTexture::DeInitTextureObject(ITracker* tracker)
 {
-    if (mVideoObject != nullptr && !mVideoObject->DeInit())
+    if (!DeInitCubeFaces(tracker, kFaces))
     {
-        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize texture object");
         return false;
     }
-    for (UInt32 face = 0; face < kFaces; ++face)
+    for (std::unique_ptr<Util::VideoStream>& face : mFaces)
     {
-        if (mVideoTexture != nullptr)
-        {
-            mVideoTexture->SetVideoStream(face, nullptr);
-        }
-        mFaces[face].reset();
+        face.reset();
     }
     return Texture::DeInitTextureObject(tracker);
 }

@@ -517,6 +517,31 @@ Bool Texture::InitVideoObject()
     return true;
 }
 
+Bool Texture::InitWithSettings(ITracker* tracker)
+{
+    UpdateTextureObjectSettings(tracker->GetEngineConfiguration());
+    if (!InitVideoObject())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to initialize texture object");
+        return false;
+    }
+    return true;
+}
+
+Bool Texture::DeInitCubeFaces(ITracker* tracker, UInt32 faces)
+{
+    if (mVideoObject != nullptr && !mVideoObject->DeInit())
+    {
+        VESK_GRAPH_ADD_RESULT(tracker, ITrackerResult::kError, "Failed to deinitialize texture object");
+        return false;
+    }
+    for (UInt32 face = 0; mVideoTexture != nullptr && face < faces; ++face)
+    {
+        mVideoTexture->SetVideoStream(face, nullptr);
+    }
+    return true;
+}
+
 Bool Texture::InitImageTexture(IInitTracker* tracker)
 {
     ITracker* common = tracker->GetTracker();

@@ -140,6 +140,13 @@ protected:
     Bool ResumeTextureObject(IInitTracker* tracker, UInt32 suspendBits);
     // Initialises the video object; on success clears the re-create and settings bits.
     Bool InitVideoObject();
+    // The last step of a texture object's Init: the engine configuration's sampler settings, then the video
+    // object's Init; "Failed to initialize texture object" when it fails.
+    Bool InitWithSettings(ITracker* tracker);
+    // The first step of a cube map's DeInit ("Failed to deinitialize texture object" when the video object's
+    // DeInit fails): the video object de-initialised and the faces' streams taken from the video texture, so that
+    // the node can release them.
+    Bool DeInitCubeFaces(ITracker* tracker, UInt32 faces);
     // The life-cycle steps the image textures share around their image resource target (GetResourceTarget): Init
     // (base step, target, video object, texture object), DeInit, the re-resolution on a language change (the node
     // keeps its own change counter), and the re-creation after ids or images were set on the target.
