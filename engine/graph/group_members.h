@@ -7,8 +7,10 @@
 #include "engine/base/text_conversions.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_node.h"
+#include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/node_target_attribute.h"
+#include "engine/graph/tracker_result.h"
 
 namespace Vesk::Graph
 {
@@ -16,6 +18,19 @@ namespace Vesk::Graph
 inline constexpr UInt32 kGroupMemberIdsAttribute = 0;
 inline constexpr UInt32 kGroupMemberIdAttribute = 1;
 inline constexpr UInt32 kGroupSlotAttribute = 2;
+
+// Reports a slot above the group's maximum for the group node under the caller's signature; false when it is.
+inline Bool CheckGroupSlot(ITracker* tracker, const INode* group, const Char* signature, SInt32 slot, SInt32 maxSlot)
+{
+    if (slot <= maxSlot)
+    {
+        return true;
+    }
+    AddResult(tracker, group, nullptr, ITrackerResult::kError, signature, __LINE__,
+              "Slot index {0} out of range (max. {1})",
+              ResultArguments(SInt32ToArgument(slot), UInt32ToArgument(static_cast<UInt32>(maxSlot))));
+    return false;
+}
 
 template <class I, UInt32 Min, UInt32 Max> class GroupMembers
 {
@@ -38,16 +53,27 @@ public:
         }
         return known && DeserializeNodeTargetIdAt(mTarget, 0, tracker);
     }
-    // The indexed form of the single id: the attribute's name is the entry number. False for any other attribute
-    // or an entry beyond the maximum.
-    Bool DeserializeIndexed(IDeserializeAttributeTracker* tracker)
+    // The indexed form of the single id, known when the tracker's parent attribute in the group class's table is
+    // that id: the attribute's name is the entry number. False for an entry beyond the maximum.
+    Bool DeserializeIndexed(const AttributeInfoTable* table, IDeserializeAttributeTracker* tracker, Bool& known)
     {
+        known = tracker->GetParentAttributeId(table) == kGroupMemberIdAttribute;
         UInt32 index = 0;
-        if (!Util::StringToUInt32(tracker->GetAttributeName(), index) || index >= Max)
+        if (!known || !Util::StringToUInt32(tracker->GetAttributeName(), index) || index >= Max)
         {
             return false;
         }
         return DeserializeNodeTargetIdAt(mTarget, index, tracker);
+    }
+    // Initialises the list; when that fails, reports failure for the group node under the caller's signature.
+    Bool Init(IInitTracker* tracker, const INode* group, const Char* signature, const Char* failure)
+    {
+        if (mTarget.Init(tracker))
+        {
+            return true;
+        }
+        AddResult(tracker->GetTracker(), group, nullptr, ITrackerResult::kError, signature, __LINE__, failure);
+        return false;
     }
     // Whether any present member's node is marked changed; stops at the first.
     Bool IsAnyMemberChanged() const

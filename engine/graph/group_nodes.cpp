@@ -51,12 +51,10 @@ Bool MultiCuller::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 
 Bool MultiCuller::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiCuller>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiCuller::InitSelf(IInitTracker* tracker)
@@ -66,9 +64,8 @@ Bool MultiCuller::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub culler target"))
     {
-        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to init sub culler target");
         return false;
     }
     return true;
@@ -139,12 +136,10 @@ Bool MultiParameters::DeserializeBaseAttribute(IDeserializeAttributeTracker* tra
 
 Bool MultiParameters::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiParameters>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiParameters::InitSelf(IInitTracker* tracker)
@@ -155,15 +150,12 @@ Bool MultiParameters::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (mSlot > kMaxSlot)
+    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub parameters target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub parameters target");
         return false;
     }
     return true;

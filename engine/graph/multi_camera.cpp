@@ -114,12 +114,10 @@ Bool MultiCamera::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
 
 Bool MultiCamera::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiCamera>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiCamera::InitSelf(IInitTracker* tracker)
@@ -130,15 +128,12 @@ Bool MultiCamera::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (mSlot > kMaxSlot)
+    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub camera target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub camera target");
         return false;
     }
     return UpdateCameraObjects();

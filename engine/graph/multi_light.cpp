@@ -96,12 +96,10 @@ Bool MultiLight::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 
 Bool MultiLight::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiLight>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiLight::InitSelf(IInitTracker* tracker)
@@ -118,9 +116,8 @@ Bool MultiLight::InitSelf(IInitTracker* tracker)
                               ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub light target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub light target");
         return false;
     }
     return UpdateLightObjects();

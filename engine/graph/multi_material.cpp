@@ -151,12 +151,10 @@ Bool MultiMaterial::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool MultiMaterial::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiMaterial>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiMaterial::InitSelf(IInitTracker* tracker)
@@ -167,15 +165,12 @@ Bool MultiMaterial::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (mSlot > kMaxSlot)
+    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub material target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub material target");
         return false;
     }
     RecordObjects();

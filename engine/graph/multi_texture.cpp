@@ -77,12 +77,10 @@ Bool MultiTexture::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 
 Bool MultiTexture::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiTexture>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiTexture::InitSelf(IInitTracker* tracker)
@@ -93,10 +91,8 @@ Bool MultiTexture::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (mSlot > kMaxSlot)
+    if (!CheckGroupSlot(common, this, __PRETTY_FUNCTION__, mSlot, kMaxSlot))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Slot index {0} out of range (max. {1})",
-                              ResultArguments(SInt32ToArgument(mSlot), UInt32ToArgument(kMaxSlot)));
         return false;
     }
     if (mUnit > kMaxUnit)
@@ -105,9 +101,8 @@ Bool MultiTexture::InitSelf(IInitTracker* tracker)
                               ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub texture target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub texture target");
         return false;
     }
     mObjects.Clear();

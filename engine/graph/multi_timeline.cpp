@@ -63,12 +63,10 @@ Bool MultiTimeline::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool MultiTimeline::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Node::DeserializeIndexedAttribute(tracker);
-    }
-    return mMembers.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mMembers.DeserializeIndexed(ClassRecord<ClassId::MultiTimeline>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Node::DeserializeIndexedAttribute(tracker);
 }
 
 Bool MultiTimeline::InitSelf(IInitTracker* tracker)
@@ -85,9 +83,8 @@ Bool MultiTimeline::InitSelf(IInitTracker* tracker)
                               ResultArguments(UInt32ToArgument(mUnit), UInt32ToArgument(kMaxUnit)));
         return false;
     }
-    if (!mMembers.GetTarget().Init(tracker))
+    if (!mMembers.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sub timeline target"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sub timeline target");
         return false;
     }
     return true;

@@ -206,12 +206,10 @@ Bool AudioSequence::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool AudioSequence::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::AudioSequence>::GetAttributeInfoTable()) !=
-        kGroupMemberIdAttribute)
-    {
-        return Transform::DeserializeIndexedAttribute(tracker);
-    }
-    return mSources.DeserializeIndexed(tracker);
+    Bool known = false;
+    const Bool read =
+        mSources.DeserializeIndexed(ClassRecord<ClassId::AudioSequence>::GetAttributeInfoTable(), tracker, known);
+    return known ? read : Transform::DeserializeIndexedAttribute(tracker);
 }
 
 void AudioSequence::SendParameters(Bool withVolume)
@@ -239,9 +237,8 @@ Bool AudioSequence::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "InitSelf() of superclass failed");
         return false;
     }
-    if (!mSources.GetTarget().Init(tracker))
+    if (!mSources.Init(tracker, this, __PRETTY_FUNCTION__, "Failed to init sound targets"))
     {
-        VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to init sound targets");
         return false;
     }
     if (mTimelineUnit > kMaxTimelineUnit)
