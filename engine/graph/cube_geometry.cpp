@@ -1,7 +1,6 @@
 #include "engine/graph/cube_geometry.h"
 
 #include "engine/base/text_conversions.h"
-#include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_bounding_volume.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/reflection/graph_class_tree.h"
@@ -17,15 +16,7 @@ namespace
 {
 enum CubeAttribute : UInt32
 {
-    MATERIAL_SLOT,
-    PARAMETERS_SLOT,
-    TEXTURE_SLOTS,
-    TEXTURE_SLOT,
-    BUFFER_ACCESS_MODE,
-    MAX_NUMBER_OF_LIGHT_STAGES,
-    ENABLE_VIEW_CULLING,
-    ALLOW_DYNAMIC_BATCHING,
-    SCALE_FACTOR,
+    SCALE_FACTOR = DrawableSettings::NUMBER_OF_ATTRIBUTES,
     SCALE_FACTOR_X,
     SCALE_FACTOR_Y,
     SCALE_FACTOR_Z,
@@ -126,24 +117,15 @@ const Float* CubeGeometry::GetVertexData()
 
 Bool CubeGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 {
-    switch (tracker->GetAttributeId(ClassRecord<ClassId::CubeGeometry>::GetAttributeInfoTable()))
+    const UInt32 id = tracker->GetAttributeId(ClassRecord<ClassId::CubeGeometry>::GetAttributeInfoTable());
+    Bool known = false;
+    const Bool read = mDrawable.Deserialize(id, tracker, known);
+    if (known)
     {
-    case MATERIAL_SLOT:
-        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
-    case PARAMETERS_SLOT:
-        return DeserializeValue(mDrawable.mParametersSlot, tracker);
-    case TEXTURE_SLOTS:
-        return mDrawable.DeserializeTextureSlots(tracker);
-    case TEXTURE_SLOT:
-        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
-    case BUFFER_ACCESS_MODE:
-        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
-        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
-    case ENABLE_VIEW_CULLING:
-        return DeserializeValue(mDrawable.mViewCulling, tracker);
-    case ALLOW_DYNAMIC_BATCHING:
-        return DeserializeValue(mDrawable.mDynamicBatching, tracker);
+        return read;
+    }
+    switch (id)
+    {
     case SCALE_FACTOR:
         if (tracker->HasValue() && tracker->GetValue(mScale.x, true))
         {
@@ -164,7 +146,8 @@ Bool CubeGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracke
 
 Bool CubeGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tracker)
 {
-    if (tracker->GetParentAttributeId(ClassRecord<ClassId::CubeGeometry>::GetAttributeInfoTable()) != TEXTURE_SLOT)
+    if (tracker->GetParentAttributeId(ClassRecord<ClassId::CubeGeometry>::GetAttributeInfoTable()) !=
+        DrawableSettings::TEXTURE_SLOT)
     {
         return Transform::DeserializeIndexedAttribute(tracker);
     }

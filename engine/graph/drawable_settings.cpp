@@ -1,6 +1,7 @@
 #include "engine/graph/drawable_settings.h"
 
 #include "engine/base/text_conversions.h"
+#include "engine/graph/enum_attribute.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/tracker_result.h"
 
@@ -55,6 +56,32 @@ Bool DrawableSettings::SetTextureSlot(UInt32 unit, SInt32 slot)
 SInt32 DrawableSettings::GetTextureSlot(UInt32 unit) const
 {
     return unit < kUnits ? mTextureSlots[unit] : -1;
+}
+
+Bool DrawableSettings::Deserialize(UInt32 id, IDeserializeAttributeTracker* tracker, Bool& known)
+{
+    known = id < NUMBER_OF_ATTRIBUTES;
+    switch (id)
+    {
+    case MATERIAL_SLOT:
+        return DeserializeValue(mMaterialSlot, tracker);
+    case PARAMETERS_SLOT:
+        return DeserializeValue(mParametersSlot, tracker);
+    case TEXTURE_SLOTS:
+        return DeserializeTextureSlots(tracker);
+    case TEXTURE_SLOT:
+        return DeserializeValue(mTextureSlots[0], tracker);
+    case BUFFER_ACCESS_MODE:
+        return DeserializeEnumValue<IEnums::BufferAccessMode>(mAccessMode, tracker);
+    case MAX_NUMBER_OF_LIGHT_STAGES:
+        return DeserializeValue(mMaxLightStages, tracker);
+    case ENABLE_VIEW_CULLING:
+        return DeserializeValue(mViewCulling, tracker);
+    case ALLOW_DYNAMIC_BATCHING:
+        return DeserializeValue(mDynamicBatching, tracker);
+    default:
+        return false;
+    }
 }
 
 Bool DrawableSettings::DeserializeTextureSlots(IDeserializeAttributeTracker* tracker)

@@ -15,6 +15,20 @@ class ITracker;
 
 struct DrawableSettings
 {
+    // The first rows of a geometry class's attribute table; the geometry's own rows follow them.
+    enum Attribute : UInt32
+    {
+        MATERIAL_SLOT,
+        PARAMETERS_SLOT,
+        TEXTURE_SLOTS,
+        TEXTURE_SLOT,
+        BUFFER_ACCESS_MODE,
+        MAX_NUMBER_OF_LIGHT_STAGES,
+        ENABLE_VIEW_CULLING,
+        ALLOW_DYNAMIC_BATCHING,
+        NUMBER_OF_ATTRIBUTES,
+    };
+
     SInt32 mMaterialSlot = 0;
     SInt32 mParametersSlot = 0;
     SInt32 mTextureSlots[IDrawable::kNumberOfTextureUnits] = {};
@@ -27,6 +41,8 @@ struct DrawableSettings
     Bool SetParametersSlot(SInt32 slot);
     Bool SetTextureSlot(UInt32 unit, SInt32 slot);
     SInt32 GetTextureSlot(UInt32 unit) const;
+    // Reads the attribute when its id is one of the rows above; known tells whether it was.
+    Bool Deserialize(UInt32 id, IDeserializeAttributeTracker* tracker, Bool& known);
     // The "textureSlots" list, and the indexed "textureSlot" whose attribute name is the unit (false above 7).
     Bool DeserializeTextureSlots(IDeserializeAttributeTracker* tracker);
     Bool DeserializeIndexedTextureSlot(IDeserializeAttributeTracker* tracker);

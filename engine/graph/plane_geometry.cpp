@@ -16,15 +16,7 @@ namespace
 {
 enum PlaneAttribute : UInt32
 {
-    MATERIAL_SLOT,
-    PARAMETERS_SLOT,
-    TEXTURE_SLOTS,
-    TEXTURE_SLOT,
-    BUFFER_ACCESS_MODE,
-    MAX_NUMBER_OF_LIGHT_STAGES,
-    ENABLE_VIEW_CULLING,
-    ALLOW_DYNAMIC_BATCHING,
-    HAS_NORMAL,
+    HAS_NORMAL = DrawableSettings::NUMBER_OF_ATTRIBUTES,
     HAS_BINORMAL,
     HAS_TANGENT,
     HAS_COLOR,
@@ -283,24 +275,14 @@ Bool PlaneGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker* track
 
 Bool PlaneGeometry::DeserializePlaneAttribute(UInt32 id, IDeserializeAttributeTracker* tracker)
 {
+    Bool known = false;
+    const Bool read = mDrawable.Deserialize(id, tracker, known);
+    if (known)
+    {
+        return read;
+    }
     switch (id)
     {
-    case MATERIAL_SLOT:
-        return DeserializeValue(mDrawable.mMaterialSlot, tracker);
-    case PARAMETERS_SLOT:
-        return DeserializeValue(mDrawable.mParametersSlot, tracker);
-    case TEXTURE_SLOTS:
-        return mDrawable.DeserializeTextureSlots(tracker);
-    case TEXTURE_SLOT:
-        return DeserializeValue(mDrawable.mTextureSlots[0], tracker);
-    case BUFFER_ACCESS_MODE:
-        return DeserializeEnumValue<IEnums::BufferAccessMode>(mDrawable.mAccessMode, tracker);
-    case MAX_NUMBER_OF_LIGHT_STAGES:
-        return DeserializeValue(mDrawable.mMaxLightStages, tracker);
-    case ENABLE_VIEW_CULLING:
-        return DeserializeValue(mDrawable.mViewCulling, tracker);
-    case ALLOW_DYNAMIC_BATCHING:
-        return DeserializeValue(mDrawable.mDynamicBatching, tracker);
     case HAS_NORMAL:
     case HAS_BINORMAL:
     case HAS_TANGENT:
@@ -375,7 +357,7 @@ Bool PlaneGeometry::DeserializeIndexedAttribute(IDeserializeAttributeTracker* tr
 
 Bool PlaneGeometry::DeserializePlaneIndexedAttribute(UInt32 parent, IDeserializeAttributeTracker* tracker)
 {
-    if (parent == TEXTURE_SLOT)
+    if (parent == DrawableSettings::TEXTURE_SLOT)
     {
         return mDrawable.DeserializeIndexedTextureSlot(tracker);
     }
