@@ -22,7 +22,6 @@ IObject* CreateConstants(IRenderer* renderer)
 }
 
 constexpr UInt32 FirstMaterialColor = static_cast<UInt32>(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT);
-constexpr UInt32 LastUniformType = static_cast<UInt32>(IEnums::UniformType::FLOAT_MATRIX_4);
 
 D3DCOLORVALUE ToColorValue(const Float* values)
 {
@@ -31,7 +30,7 @@ D3DCOLORVALUE ToColorValue(const Float* values)
 }
 } // namespace
 
-ConstantBuffer::ConstantBuffer(IRenderer* renderer) : Video::ConstantBuffer(renderer), mContext(renderer) {}
+ConstantBuffer::ConstantBuffer(IRenderer* renderer) : ItemConstantBuffer(renderer), mContext(renderer) {}
 
 ConstantBuffer::~ConstantBuffer()
 {
@@ -52,32 +51,9 @@ const Constants::ClassInfo& Constants::GetStaticClassInfo()
     return record;
 }
 
-SInt32 ConstantBuffer::AddItem(SInt32 nameId, IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
-{
-    const UInt32 typeValue = static_cast<UInt32>(type);
-    if (typeValue < 1 || typeValue > LastUniformType)
-    {
-        return -1;
-    }
-    Uniform* uniform = CreateUniform(this, nameId, item, type, byteOffset);
-    if (uniform == nullptr)
-    {
-        return -1;
-    }
-    const SInt32 index = mItems.GetCount();
-    mItems.Add(uniform);
-    byteOffset += IEnums::GetUniformTypeByteSize(type);
-    return index;
-}
-
-SInt32 ConstantBuffer::AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset)
-{
-    return AddCustomItem(GetRenderer()->GetUniformNameId(name), type, byteOffset);
-}
-
 SInt32 ConstantBuffer::AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset)
 {
-    const SInt32 index = AddItem(static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
+    const SInt32 index = mItems.Add(this, static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
     if (index >= 0)
     {
         mCustom.Add(nameId, index);
@@ -91,7 +67,7 @@ SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::Unifo
     {
         return -1;
     }
-    const SInt32 index = AddItem(-1, item, type, byteOffset);
+    const SInt32 index = mItems.Add(this, -1, item, type, byteOffset);
     if (index < 0)
     {
         return -1;
@@ -99,12 +75,12 @@ SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::Unifo
     const UInt32 value = static_cast<UInt32>(item);
     if (item == IEnums::UniformItem::MATERIAL_SHININESS)
     {
-        mShininess = type == IEnums::UniformType::FLOAT ? mItems[index] : nullptr;
+        mShininess = type == IEnums::UniformType::FLOAT ? mItems.Get(static_cast<UInt32>(index)) : nullptr;
     }
     else if (value >= FirstMaterialColor && value < FirstMaterialColor + 4)
     {
         mMaterialColors[value - FirstMaterialColor] =
-            type == IEnums::UniformType::FLOAT_VECTOR_4 ? mItems[index] : nullptr;
+            type == IEnums::UniformType::FLOAT_VECTOR_4 ? mItems.Get(static_cast<UInt32>(index)) : nullptr;
     }
     mPredefined.Add(value, index);
     return index;
@@ -112,11 +88,7 @@ SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::Unifo
 
 Bool ConstantBuffer::RemoveAllItems()
 {
-    for (Uniform* item : mItems)
-    {
-        delete item;
-    }
-    mItems.Clear();
+    mItems.RemoveAll();
     mPredefined.Clear();
     mCustom.Clear();
     for (const Uniform*& color : mMaterialColors)
@@ -125,11 +97,6 @@ Bool ConstantBuffer::RemoveAllItems()
     }
     mShininess = nullptr;
     return true;
-}
-
-SInt32 ConstantBuffer::GetCustomItemIndex(const String& name)
-{
-    return GetCustomItemIndex(GetRenderer()->GetUniformNameId(name));
 }
 
 SInt32 ConstantBuffer::GetCustomItemIndex(UInt32 nameId) const
@@ -143,43 +110,6 @@ SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
     const SInt32* index = mPredefined.FindValue(static_cast<UInt32>(item));
     return index != nullptr ? *index : -1;
 }
-
-IEnums::UniformType ConstantBuffer::GetItemType(UInt32 index) const
-{
-    return index < GetNumberOfItems() ? mItems[static_cast<SInt32>(index)]->GetType() : IEnums::UniformType::UNDEFINED;
-}
-
-IEnums::UniformItem ConstantBuffer::GetItemUniformItem(UInt32 index) const
-{
-    return index < GetNumberOfItems() ? mItems[static_cast<SInt32>(index)]->GetItem() : IEnums::UniformItem::CUSTOM;
-}
-
-SInt32 ConstantBuffer::GetItemCustomIndex(UInt32 index) const
-{
-    return index < GetNumberOfItems() ? mItems[static_cast<SInt32>(index)]->GetCustomIndex() : -1;
-}
-
-SInt32 ConstantBuffer::GetItemByteOffset(UInt32 index) const
-{
-    return index < GetNumberOfItems() ? static_cast<SInt32>(mItems[static_cast<SInt32>(index)]->GetByteOffset()) : -1;
-}
-
-IUniform* ConstantBuffer::GetItem(UInt32 index) const
-{
-    return index < GetNumberOfItems() ? mItems[static_cast<SInt32>(index)] : nullptr;
-}
-
-#define VESK_DX90_DEFINE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                               \
-    I##Name##Uniform* ConstantBuffer::Get##Name##Item(UInt32 index) const                                              \
-    {                                                                                                                  \
-        if (index >= GetNumberOfItems() || mItems[static_cast<SInt32>(index)]->GetType() != IEnums::UniformType::Type) \
-        {                                                                                                              \
-            return nullptr;                                                                                            \
-        }                                                                                                              \
-        return dynamic_cast<I##Name##Uniform*>(mItems[static_cast<SInt32>(index)]);                                    \
-    }
-VESK_VIDEO_UNIFORM_TYPES(VESK_DX90_DEFINE_TYPED_ITEM_GETTER)
-#undef VESK_DX90_DEFINE_TYPED_ITEM_GETTER
 
 Bool ConstantBuffer::IsCompatible(IConstantBuffer* other)
 {
@@ -214,11 +144,12 @@ const Float* ConstantBuffer::GetItemFloats(const Uniform* uniform, UInt32 count)
 const Float* ConstantBuffer::GetFloatVector4(IEnums::UniformItem item) const
 {
     const SInt32 index = GetPredefinedItemIndex(item);
-    if (index < 0 || mItems[index]->GetType() != IEnums::UniformType::FLOAT_VECTOR_4)
+    const Uniform* uniform = index >= 0 ? mItems.Get(static_cast<UInt32>(index)) : nullptr;
+    if (uniform == nullptr || uniform->GetType() != IEnums::UniformType::FLOAT_VECTOR_4)
     {
         return nullptr;
     }
-    return GetItemFloats(mItems[index], 4);
+    return GetItemFloats(uniform, 4);
 }
 
 D3DMATERIAL9 ConstantBuffer::GetDxMaterial() const
@@ -249,12 +180,12 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBuf
         return true;
     }
     const UInt8* store = GetStore();
-    for (SInt32 i = 0; store != nullptr && i < mItems.GetCount(); ++i)
+    for (const Uniform* item : mItems)
     {
-        if (static_cast<UInt64>(mItems[i]->GetByteOffset()) + IEnums::GetUniformTypeByteSize(mItems[i]->GetType()) <=
-            GetSize())
+        if (store != nullptr &&
+            static_cast<UInt64>(item->GetByteOffset()) + IEnums::GetUniformTypeByteSize(item->GetType()) <= GetSize())
         {
-            mItems[i]->ApplyToProgram(program, 0, store);
+            item->ApplyToProgram(program, 0, store);
         }
     }
     return true;

@@ -4,17 +4,15 @@
 // fixed-function program, the five material items become the device material.
 #pragma once
 
-#include "engine/base/array.h"
 #include "engine/base/map.h"
-#include "engine/video/core/constant_buffer.h"
 #include "engine/video/core/constants.h"
-#include "engine/video/core/uniform.h"
+#include "engine/video/core/item_constant_buffer.h"
 #include "engine/video/d3d9/renderer_context.h"
 #include "platform/d3d/dx9_types.h"
 
 namespace Vesk::Video::Dx90
 {
-class ConstantBuffer final : public Video::ConstantBuffer
+class ConstantBuffer final : public ItemConstantBuffer
 {
 public:
     explicit ConstantBuffer(IRenderer* renderer);
@@ -30,24 +28,13 @@ public:
 
     // -1, and the offset unchanged, for a type outside SINT32 .. FLOAT_MATRIX_4; items are packed without
     // alignment in call order.
-    SInt32 AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset) override;
+    using ItemConstantBuffer::AddCustomItem;
+    using ItemConstantBuffer::GetCustomItemIndex;
     SInt32 AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset) override;
     SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) override;
     Bool RemoveAllItems() override;
-    SInt32 GetCustomItemIndex(const String& name) override;
     SInt32 GetCustomItemIndex(UInt32 nameId) const override;
     SInt32 GetPredefinedItemIndex(IEnums::UniformItem item) const override;
-    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.GetCount()); }
-    // Out of range: UNDEFINED, CUSTOM, -1, -1 and null.
-    IEnums::UniformType GetItemType(UInt32 index) const override;
-    IEnums::UniformItem GetItemUniformItem(UInt32 index) const override;
-    SInt32 GetItemCustomIndex(UInt32 index) const override;
-    SInt32 GetItemByteOffset(UInt32 index) const override;
-    IUniform* GetItem(UInt32 index) const override;
-#define VESK_DX90_DECLARE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                              \
-    I##Name##Uniform* Get##Name##Item(UInt32 index) const override;
-    VESK_VIDEO_UNIFORM_TYPES(VESK_DX90_DECLARE_TYPED_ITEM_GETTER)
-#undef VESK_DX90_DECLARE_TYPED_ITEM_GETTER
     // The same buffer, or equal sizes and equal stored bytes.
     Bool IsCompatible(IConstantBuffer* other) override;
 
@@ -57,11 +44,9 @@ public:
     const Float* GetFloatVector4(IEnums::UniformItem item) const;
 
 private:
-    SInt32 AddItem(SInt32 nameId, IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset);
     const Float* GetItemFloats(const Uniform* uniform, UInt32 count) const;
 
     RendererContext mContext;
-    Array<Uniform*> mItems;
     Map<UInt32, SInt32> mPredefined;
     Map<UInt32, SInt32> mCustom;
     const Uniform* mMaterialColors[4] = {};

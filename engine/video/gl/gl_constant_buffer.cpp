@@ -25,7 +25,7 @@ IObject* CreateConstants(IRenderer* renderer)
 }
 } // namespace
 
-ConstantBuffer::ConstantBuffer(IRenderer* renderer) : Video::ConstantBuffer(renderer) {}
+ConstantBuffer::ConstantBuffer(IRenderer* renderer) : ItemConstantBuffer(renderer) {}
 
 ConstantBuffer::~ConstantBuffer()
 {
@@ -51,9 +51,9 @@ Bool ConstantBuffer::ApplyItems(IProgram* program)
     {
         return true;
     }
-    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
+    for (const Uniform* item : mItems)
     {
-        mItems[i]->ApplyToProgram(program, 0, store);
+        item->ApplyToProgram(program, 0, store);
     }
     return true;
 }
@@ -63,27 +63,9 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBuf
     return ApplyItems(program);
 }
 
-SInt32 ConstantBuffer::AddItem(SInt32 nameId, IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
-{
-    Uniform* uniform = CreateUniform(this, nameId, item, type, byteOffset);
-    if (uniform == nullptr)
-    {
-        return -1;
-    }
-    const SInt32 index = mItems.GetCount();
-    mItems.Add(uniform);
-    byteOffset += IEnums::GetUniformTypeByteSize(type);
-    return index;
-}
-
-SInt32 ConstantBuffer::AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset)
-{
-    return AddCustomItem(GetRenderer()->GetUniformNameId(name), type, byteOffset);
-}
-
 SInt32 ConstantBuffer::AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset)
 {
-    return AddItem(static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
+    return mItems.Add(this, static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
 }
 
 SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
@@ -92,91 +74,24 @@ SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::Unifo
     {
         return -1;
     }
-    return AddItem(-1, item, type, byteOffset);
+    return mItems.Add(this, -1, item, type, byteOffset);
 }
 
 Bool ConstantBuffer::RemoveAllItems()
 {
-    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
-    {
-        delete mItems[i];
-    }
-    mItems.Empty();
+    mItems.RemoveAll();
     return true;
-}
-
-SInt32 ConstantBuffer::GetCustomItemIndex(const String& name)
-{
-    return GetCustomItemIndex(GetRenderer()->GetUniformNameId(name));
 }
 
 SInt32 ConstantBuffer::GetCustomItemIndex(UInt32 nameId) const
 {
-    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
-    {
-        if (mItems[i]->GetItem() == IEnums::UniformItem::CUSTOM &&
-            mItems[i]->GetCustomIndex() == static_cast<SInt32>(nameId))
-        {
-            return i;
-        }
-    }
-    return -1;
+    return mItems.FindCustom(nameId);
 }
 
 SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
 {
-    if (item == IEnums::UniformItem::CUSTOM)
-    {
-        return -1;
-    }
-    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
-    {
-        if (mItems[i]->GetItem() == item)
-        {
-            return i;
-        }
-    }
-    return -1;
+    return mItems.FindPredefined(item);
 }
-
-IUniform* ConstantBuffer::GetItem(UInt32 index) const
-{
-    return index < static_cast<UInt32>(mItems.GetCount()) ? mItems[static_cast<SInt32>(index)] : nullptr;
-}
-
-IEnums::UniformType ConstantBuffer::GetItemType(UInt32 index) const
-{
-    const IUniform* item = GetItem(index);
-    return item != nullptr ? item->GetType() : IEnums::UniformType::UNDEFINED;
-}
-
-IEnums::UniformItem ConstantBuffer::GetItemUniformItem(UInt32 index) const
-{
-    const IUniform* item = GetItem(index);
-    return item != nullptr ? item->GetItem() : IEnums::UniformItem::CUSTOM;
-}
-
-SInt32 ConstantBuffer::GetItemCustomIndex(UInt32 index) const
-{
-    const IUniform* item = GetItem(index);
-    return item != nullptr ? item->GetCustomIndex() : -1;
-}
-
-SInt32 ConstantBuffer::GetItemByteOffset(UInt32 index) const
-{
-    const IUniform* item = GetItem(index);
-    return item != nullptr ? static_cast<SInt32>(item->GetByteOffset()) : -1;
-}
-
-#define VESK_GL_DEFINE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                                 \
-    I##Name##Uniform* ConstantBuffer::Get##Name##Item(UInt32 index) const                                              \
-    {                                                                                                                  \
-        Uniform* item = static_cast<Uniform*>(GetItem(index));                                                         \
-        return item != nullptr && item->GetType() == IEnums::UniformType::Type ? dynamic_cast<I##Name##Uniform*>(item) \
-                                                                               : nullptr;                              \
-    }
-VESK_VIDEO_UNIFORM_TYPES(VESK_GL_DEFINE_TYPED_ITEM_GETTER)
-#undef VESK_GL_DEFINE_TYPED_ITEM_GETTER
 
 Bool ConstantBuffer::IsCompatible(IConstantBuffer* other)
 {

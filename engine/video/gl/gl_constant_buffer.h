@@ -8,15 +8,13 @@
 // Items may be added before or after Init; the buffer owns them.
 #pragma once
 
-#include "engine/base/array.h"
-#include "engine/video/core/constant_buffer.h"
 #include "engine/video/core/constants.h"
-#include "engine/video/core/uniform.h"
+#include "engine/video/core/item_constant_buffer.h"
 #include "engine/video/gl/gl_api.h"
 
 namespace Vesk::Video::GlEs20
 {
-class ConstantBuffer : public Video::ConstantBuffer
+class ConstantBuffer : public ItemConstantBuffer
 {
 public:
     explicit ConstantBuffer(IRenderer* renderer);
@@ -30,34 +28,18 @@ public:
     Bool ApplyToProgram(IProgram* program, UInt32 nameId, const ConstantBufferEntry* entry) override;
 
     // -1, and the offset unchanged, for a type outside SINT32 .. FLOAT_MATRIX_4. No alignment is applied.
-    SInt32 AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset) override;
+    using ItemConstantBuffer::AddCustomItem;
+    using ItemConstantBuffer::GetCustomItemIndex;
     SInt32 AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset) override;
     SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) override;
     Bool RemoveAllItems() override;
-    SInt32 GetCustomItemIndex(const String& name) override;
     SInt32 GetCustomItemIndex(UInt32 nameId) const override;
     SInt32 GetPredefinedItemIndex(IEnums::UniformItem item) const override;
-    UInt32 GetNumberOfItems() const override { return static_cast<UInt32>(mItems.GetCount()); }
-    // Out of range: UNDEFINED, CUSTOM, -1, -1 and null.
-    IEnums::UniformType GetItemType(UInt32 index) const override;
-    IEnums::UniformItem GetItemUniformItem(UInt32 index) const override;
-    SInt32 GetItemCustomIndex(UInt32 index) const override;
-    SInt32 GetItemByteOffset(UInt32 index) const override;
-    IUniform* GetItem(UInt32 index) const override;
-#define VESK_GL_DECLARE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                                \
-    I##Name##Uniform* Get##Name##Item(UInt32 index) const override;
-    VESK_VIDEO_UNIFORM_TYPES(VESK_GL_DECLARE_TYPED_ITEM_GETTER)
-#undef VESK_GL_DECLARE_TYPED_ITEM_GETTER
     // The same buffer, or the same bytes in use in both stores.
     Bool IsCompatible(IConstantBuffer* other) override;
 
 protected:
     Bool ApplyItems(IProgram* program);
-
-private:
-    SInt32 AddItem(SInt32 nameId, IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset);
-
-    Array<Uniform*> mItems;
 };
 
 class Constants : public Video::Constants

@@ -1,0 +1,50 @@
+#include "engine/video/core/item_constant_buffer.h"
+
+#include "engine/video/i_renderer.h"
+
+namespace Vesk::Video
+{
+SInt32 ItemConstantBuffer::AddCustomItem(const String& name, IEnums::UniformType type, UInt32& byteOffset)
+{
+    return AddCustomItem(GetRenderer()->GetUniformNameId(name), type, byteOffset);
+}
+
+SInt32 ItemConstantBuffer::GetCustomItemIndex(const String& name)
+{
+    return GetCustomItemIndex(GetRenderer()->GetUniformNameId(name));
+}
+
+IEnums::UniformType ItemConstantBuffer::GetItemType(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? item->GetType() : IEnums::UniformType::UNDEFINED;
+}
+
+IEnums::UniformItem ItemConstantBuffer::GetItemUniformItem(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? item->GetItem() : IEnums::UniformItem::CUSTOM;
+}
+
+SInt32 ItemConstantBuffer::GetItemCustomIndex(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? item->GetCustomIndex() : -1;
+}
+
+SInt32 ItemConstantBuffer::GetItemByteOffset(UInt32 index) const
+{
+    const IUniform* item = GetItem(index);
+    return item != nullptr ? static_cast<SInt32>(item->GetByteOffset()) : -1;
+}
+
+#define VESK_VIDEO_DEFINE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                              \
+    I##Name##Uniform* ItemConstantBuffer::Get##Name##Item(UInt32 index) const                                          \
+    {                                                                                                                  \
+        Uniform* item = mItems.Get(index);                                                                             \
+        return item != nullptr && item->GetType() == IEnums::UniformType::Type ? dynamic_cast<I##Name##Uniform*>(item) \
+                                                                               : nullptr;                              \
+    }
+VESK_VIDEO_UNIFORM_TYPES(VESK_VIDEO_DEFINE_TYPED_ITEM_GETTER)
+#undef VESK_VIDEO_DEFINE_TYPED_ITEM_GETTER
+} // namespace Vesk::Video
