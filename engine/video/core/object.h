@@ -18,6 +18,12 @@ namespace Vesk::Video
 {
 class State;
 
+// The create function of a video object class's record: an object of class T made with the renderer.
+template <class T> IObject* NewObject(IRenderer* renderer)
+{
+    return new T(renderer);
+}
+
 class Object : public IObject
 {
 public:

@@ -14,21 +14,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateCamera(IRenderer* renderer)
-{
-    return new Camera(renderer);
-}
-
-IObject* CreateLight(IRenderer* renderer)
-{
-    return new Light(renderer);
-}
-
-IObject* CreateBone(IRenderer* renderer)
-{
-    return new Bone(renderer);
-}
-
 constexpr Float Pi = 3.14159265358979f;
 constexpr IEnums::ShaderType AllStages = IEnums::ShaderType::ALL;
 
@@ -93,7 +78,7 @@ Camera::Camera(IRenderer* renderer) : Video::Camera(renderer), mContext(renderer
 
 const Camera::ClassInfo& Camera::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Camera", &CreateCamera, &Video::Camera::GetStaticClassInfo(),
+    static const ClassInfo record("Vesk::Video::Dx90::Camera", &NewObject<Camera>, &Video::Camera::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
 }
@@ -201,7 +186,7 @@ Light::Light(IRenderer* renderer) : Video::Light(renderer), mContext(renderer) {
 
 const Light::ClassInfo& Light::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Light", &CreateLight, &Video::Light::GetStaticClassInfo(),
+    static const ClassInfo record("Vesk::Video::Dx90::Light", &NewObject<Light>, &Video::Light::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
 }
@@ -310,8 +295,8 @@ Bone::Bone(IRenderer* renderer) : Video::Bone(renderer), mContext(renderer) {}
 
 const Bone::ClassInfo& Bone::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Bone", &CreateBone, &Video::Bone::GetStaticClassInfo(), nullptr,
-                                  nullptr);
+    static const ClassInfo record("Vesk::Video::Dx90::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
+                                  nullptr, nullptr);
     return record;
 }
 

@@ -11,16 +11,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateConstantBuffer(IRenderer* renderer)
-{
-    return new ConstantBuffer(renderer);
-}
-
-IObject* CreateConstants(IRenderer* renderer)
-{
-    return new Constants(renderer);
-}
-
 constexpr UInt32 FirstMaterialColor = static_cast<UInt32>(IEnums::UniformItem::MATERIAL_COLOR_AMBIENT);
 
 D3DCOLORVALUE ToColorValue(const Float* values)
@@ -39,14 +29,14 @@ ConstantBuffer::~ConstantBuffer()
 
 const ConstantBuffer::ClassInfo& ConstantBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::ConstantBuffer", &CreateConstantBuffer,
+    static const ClassInfo record("Vesk::Video::Dx90::ConstantBuffer", &NewObject<ConstantBuffer>,
                                   &Video::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 
 const Constants::ClassInfo& Constants::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Constants", &CreateConstants,
+    static const ClassInfo record("Vesk::Video::Dx90::Constants", &NewObject<Constants>,
                                   &Video::Constants::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

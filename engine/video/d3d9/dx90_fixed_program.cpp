@@ -15,11 +15,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateFixedProgram(IRenderer* renderer)
-{
-    return new FixedProgram(renderer);
-}
-
 constexpr UInt32 FixedLights = 2;
 
 // Texture times diffuse colour on a stage, for colour and alpha; the second argument may be the stage's input.
@@ -43,7 +38,7 @@ const Program::ClassInfo& Program::GetStaticClassInfo()
 
 const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::FixedProgram", &CreateFixedProgram,
+    static const ClassInfo record("Vesk::Video::Dx90::FixedProgram", &NewObject<FixedProgram>,
                                   &Program::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

@@ -9,11 +9,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateFrameBuffer(IRenderer* renderer)
-{
-    return new FrameBuffer(renderer);
-}
-
 void Release(IDirect3DSurface9*& surface)
 {
     if (surface != nullptr)
@@ -40,7 +35,7 @@ FrameBuffer::~FrameBuffer()
 
 const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::FrameBuffer", &CreateFrameBuffer,
+    static const ClassInfo record("Vesk::Video::Dx90::FrameBuffer", &NewObject<FrameBuffer>,
                                   &Video::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

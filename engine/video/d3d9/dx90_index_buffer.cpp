@@ -14,16 +14,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateIndexBuffer(IRenderer* renderer)
-{
-    return new IndexBuffer(renderer);
-}
-
-IObject* CreateIndices(IRenderer* renderer)
-{
-    return new Indices(renderer);
-}
-
 constexpr UInt32 AllChanges = BufferChanges::NotCreated | BufferChanges::Recreate | BufferChanges::DataChanged |
                               BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged;
 } // namespace
@@ -32,15 +22,15 @@ IndexBuffer::IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer), mC
 
 const IndexBuffer::ClassInfo& IndexBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::IndexBuffer", &CreateIndexBuffer,
+    static const ClassInfo record("Vesk::Video::Dx90::IndexBuffer", &NewObject<IndexBuffer>,
                                   &Video::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 
 const Indices::ClassInfo& Indices::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Indices", &CreateIndices, &Video::Indices::GetStaticClassInfo(),
-                                  nullptr, nullptr);
+    static const ClassInfo record("Vesk::Video::Dx90::Indices", &NewObject<Indices>,
+                                  &Video::Indices::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 

@@ -10,11 +10,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateMaterial(IRenderer* renderer)
-{
-    return new Material(renderer);
-}
-
 template <class E> UInt32 Value(E value)
 {
     return static_cast<UInt32>(value);
@@ -95,7 +90,7 @@ Material::Material(IRenderer* renderer) : Video::Material(renderer), mContext(re
 
 const Material::ClassInfo& Material::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Material", &CreateMaterial,
+    static const ClassInfo record("Vesk::Video::Dx90::Material", &NewObject<Material>,
                                   &Video::Material::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

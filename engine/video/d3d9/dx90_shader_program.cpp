@@ -19,16 +19,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateShader(IRenderer* renderer)
-{
-    return new Shader(renderer);
-}
-
-IObject* CreateShaderProgram(IRenderer* renderer)
-{
-    return new ShaderProgram(renderer);
-}
-
 // The predefined uniforms a program looks up by name: viewport, model, camera, eight lights, material, samplers and
 // the first 24 bone matrices.
 constexpr UInt32 NamedUniformItems = 134;
@@ -90,7 +80,7 @@ UInt32 ComponentsOf(IEnums::UniformType type)
 
 const Shader::ClassInfo& Shader::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Shader", &CreateShader, &Video::Shader::GetStaticClassInfo(),
+    static const ClassInfo record("Vesk::Video::Dx90::Shader", &NewObject<Shader>, &Video::Shader::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
 }
@@ -124,7 +114,7 @@ ShaderProgram::~ShaderProgram()
 
 const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::ShaderProgram", &CreateShaderProgram,
+    static const ClassInfo record("Vesk::Video::Dx90::ShaderProgram", &NewObject<ShaderProgram>,
                                   &Program::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

@@ -27,14 +27,6 @@ IDirect3DDevice9* RendererContext::GetDevice()
 
 namespace Vesk::Video::Dx90
 {
-namespace
-{
-IObject* CreateView(IRenderer* renderer)
-{
-    return new View(renderer);
-}
-} // namespace
-
 State::State(IVideoInterface* videoInterface, Renderer* renderer) : Video::State(videoInterface), mRenderer(renderer) {}
 
 void State::Reset()
@@ -66,8 +58,8 @@ View::View(IRenderer* renderer) : Video::View(renderer), mContext(renderer) {}
 
 const View::ClassInfo& View::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::View", &CreateView, &Video::View::GetStaticClassInfo(), nullptr,
-                                  nullptr);
+    static const ClassInfo record("Vesk::Video::Dx90::View", &NewObject<View>, &Video::View::GetStaticClassInfo(),
+                                  nullptr, nullptr);
     return record;
 }
 

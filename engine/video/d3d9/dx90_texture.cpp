@@ -16,11 +16,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateTexture(IRenderer* renderer)
-{
-    return new Texture(renderer);
-}
-
 using PF = IEnums::PixelFormat;
 
 Bool IsPowerOfTwo(UInt32 value)
@@ -125,8 +120,8 @@ Texture::~Texture()
 
 const Texture::ClassInfo& Texture::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Texture", &CreateTexture, &Video::Texture::GetStaticClassInfo(),
-                                  nullptr, nullptr);
+    static const ClassInfo record("Vesk::Video::Dx90::Texture", &NewObject<Texture>,
+                                  &Video::Texture::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 

@@ -12,16 +12,6 @@ namespace Vesk::Video::Dx90
 {
 namespace
 {
-IObject* CreateVertexBuffer(IRenderer* renderer)
-{
-    return new VertexBuffer(renderer);
-}
-
-IObject* CreateVertices(IRenderer* renderer)
-{
-    return new Vertices(renderer);
-}
-
 constexpr UInt32 LastAttributeType = static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4);
 
 // The declaration type of an attribute type; false for one that Direct3D 9 cannot declare.
@@ -128,7 +118,7 @@ VertexBuffer::~VertexBuffer()
 
 const VertexBuffer::ClassInfo& VertexBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::VertexBuffer", &CreateVertexBuffer,
+    static const ClassInfo record("Vesk::Video::Dx90::VertexBuffer", &NewObject<VertexBuffer>,
                                   &Video::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -318,7 +308,7 @@ Vertices::~Vertices() = default;
 
 const Vertices::ClassInfo& Vertices::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::Dx90::Vertices", &CreateVertices,
+    static const ClassInfo record("Vesk::Video::Dx90::Vertices", &NewObject<Vertices>,
                                   &Video::Vertices::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

@@ -13,26 +13,6 @@ using namespace GlPlatform;
 
 namespace
 {
-IObject* CreateView(IRenderer* renderer)
-{
-    return new View(renderer);
-}
-
-IObject* CreateCamera(IRenderer* renderer)
-{
-    return new Camera(renderer);
-}
-
-IObject* CreateLight(IRenderer* renderer)
-{
-    return new Light(renderer);
-}
-
-IObject* CreateBone(IRenderer* renderer)
-{
-    return new Bone(renderer);
-}
-
 constexpr IEnums::ShaderType AllStages = IEnums::ShaderType::ALL;
 
 IEnums::UniformItem Item(UInt32 first, UInt32 unit)
@@ -75,8 +55,8 @@ View::View(IRenderer* renderer) : Video::View(renderer) {}
 
 const IObject::ClassInfo& View::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::View", &CreateView, &Video::View::GetStaticClassInfo(), nullptr,
-                                  nullptr);
+    static const ClassInfo record("Vesk::Video::GlEs20::View", &NewObject<View>, &Video::View::GetStaticClassInfo(),
+                                  nullptr, nullptr);
     return record;
 }
 
@@ -97,8 +77,8 @@ Camera::Camera(IRenderer* renderer) : Video::Camera(renderer) {}
 
 const IObject::ClassInfo& Camera::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Camera", &CreateCamera, &Video::Camera::GetStaticClassInfo(),
-                                  nullptr, nullptr);
+    static const ClassInfo record("Vesk::Video::GlEs20::Camera", &NewObject<Camera>,
+                                  &Video::Camera::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 
@@ -173,7 +153,7 @@ Light::Light(IRenderer* renderer) : Video::Light(renderer)
 
 const IObject::ClassInfo& Light::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Light", &CreateLight, &Video::Light::GetStaticClassInfo(),
+    static const ClassInfo record("Vesk::Video::GlEs20::Light", &NewObject<Light>, &Video::Light::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
 }
@@ -244,8 +224,8 @@ Bone::Bone(IRenderer* renderer) : Video::Bone(renderer) {}
 
 const IObject::ClassInfo& Bone::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Bone", &CreateBone, &Video::Bone::GetStaticClassInfo(), nullptr,
-                                  nullptr);
+    static const ClassInfo record("Vesk::Video::GlEs20::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
+                                  nullptr, nullptr);
     return record;
 }
 

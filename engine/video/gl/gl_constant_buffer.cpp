@@ -12,19 +12,6 @@ namespace Vesk::Video::GlEs20
 {
 using namespace GlPlatform;
 
-namespace
-{
-IObject* CreateConstantBuffer(IRenderer* renderer)
-{
-    return new ConstantBuffer(renderer);
-}
-
-IObject* CreateConstants(IRenderer* renderer)
-{
-    return new Constants(renderer);
-}
-} // namespace
-
 ConstantBuffer::ConstantBuffer(IRenderer* renderer) : ItemConstantBuffer(renderer) {}
 
 ConstantBuffer::~ConstantBuffer()
@@ -34,7 +21,7 @@ ConstantBuffer::~ConstantBuffer()
 
 const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::ConstantBuffer", &CreateConstantBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs20::ConstantBuffer", &NewObject<ConstantBuffer>,
                                   &Video::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -115,7 +102,7 @@ Bool ConstantBuffer::IsCompatible(IConstantBuffer* other)
 
 const IObject::ClassInfo& Constants::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Constants", &CreateConstants,
+    static const ClassInfo record("Vesk::Video::GlEs20::Constants", &NewObject<Constants>,
                                   &Video::Constants::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -125,19 +112,11 @@ namespace Vesk::Video::GlEs30
 {
 using namespace GlPlatform;
 
-namespace
-{
-IObject* CreateConstantBuffer(IRenderer* renderer)
-{
-    return new ConstantBuffer(renderer);
-}
-} // namespace
-
 ConstantBuffer::~ConstantBuffer() = default;
 
 const IObject::ClassInfo& ConstantBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::ConstantBuffer", &CreateConstantBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs30::ConstantBuffer", &NewObject<ConstantBuffer>,
                                   &GlEs20::ConstantBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

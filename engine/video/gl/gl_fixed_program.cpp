@@ -16,11 +16,6 @@ using namespace GlPlatform;
 
 namespace
 {
-IObject* CreateFixedProgram(IRenderer* renderer)
-{
-    return new FixedProgram(renderer);
-}
-
 // The vertex main, shared by both language versions.
 #define VESK_FIXED_VERTEX_MAIN                                                                                         \
     "void main()\n"                                                                                                    \
@@ -215,7 +210,7 @@ Bool ReadDiffuseColor(IConstantBuffer* buffer, Float color[4])
 
 const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::FixedProgram", &CreateFixedProgram,
+    static const ClassInfo record("Vesk::Video::GlEs20::FixedProgram", &NewObject<FixedProgram>,
                                   &Program::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -516,17 +511,9 @@ Bool FixedProgramBranch::DestroyProgramObject()
 
 namespace Vesk::Video::GlEs30
 {
-namespace
-{
-IObject* CreateFixedProgram(IRenderer* renderer)
-{
-    return new FixedProgram(renderer);
-}
-} // namespace
-
 const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::FixedProgram", &CreateFixedProgram,
+    static const ClassInfo record("Vesk::Video::GlEs30::FixedProgram", &NewObject<FixedProgram>,
                                   &GlEs20::FixedProgram::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

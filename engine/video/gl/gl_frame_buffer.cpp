@@ -23,11 +23,6 @@ using SBF = IEnums::StencilBufferFormat;
 
 namespace
 {
-IObject* CreateFrameBuffer(IRenderer* renderer)
-{
-    return new FrameBuffer(renderer);
-}
-
 constexpr Float kHalfTurn = 3.14159265358979f;
 constexpr Float kQuarterTurn = kHalfTurn / 2.0f;
 
@@ -76,7 +71,7 @@ FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer) {}
 
 const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::FrameBuffer", &CreateFrameBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs20::FrameBuffer", &NewObject<FrameBuffer>,
                                   &Video::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -839,17 +834,9 @@ Bool FrameBuffer::DestroyGlFrameBuffer()
 
 namespace Vesk::Video::GlEs30
 {
-namespace
-{
-IObject* CreateFrameBuffer(IRenderer* renderer)
-{
-    return new FrameBuffer(renderer);
-}
-} // namespace
-
 const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::FrameBuffer", &CreateFrameBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs30::FrameBuffer", &NewObject<FrameBuffer>,
                                   &GlEs20::FrameBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

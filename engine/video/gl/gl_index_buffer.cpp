@@ -12,16 +12,6 @@ using namespace GlPlatform;
 
 namespace
 {
-IObject* CreateIndexBuffer(IRenderer* renderer)
-{
-    return new IndexBuffer(renderer);
-}
-
-IObject* CreateIndices(IRenderer* renderer)
-{
-    return new Indices(renderer);
-}
-
 Bool GetGlIndexType(IEnums::IndexType type, GLenum& glType)
 {
     switch (type)
@@ -47,7 +37,7 @@ IndexBuffer::~IndexBuffer() = default;
 
 const IObject::ClassInfo& IndexBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::IndexBuffer", &CreateIndexBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs20::IndexBuffer", &NewObject<IndexBuffer>,
                                   &Video::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -277,25 +267,17 @@ Bool IndexBuffer::DestroySelf()
 
 const IObject::ClassInfo& Indices::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Indices", &CreateIndices, &Video::Indices::GetStaticClassInfo(),
-                                  nullptr, nullptr);
+    static const ClassInfo record("Vesk::Video::GlEs20::Indices", &NewObject<Indices>,
+                                  &Video::Indices::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 } // namespace Vesk::Video::GlEs20
 
 namespace Vesk::Video::GlEs30
 {
-namespace
-{
-IObject* CreateIndexBuffer(IRenderer* renderer)
-{
-    return new IndexBuffer(renderer);
-}
-} // namespace
-
 const IObject::ClassInfo& IndexBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::IndexBuffer", &CreateIndexBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs30::IndexBuffer", &NewObject<IndexBuffer>,
                                   &GlEs20::IndexBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

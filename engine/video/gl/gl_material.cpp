@@ -9,11 +9,6 @@ using namespace GlPlatform;
 
 namespace
 {
-IObject* CreateMaterial(IRenderer* renderer)
-{
-    return new Material(renderer);
-}
-
 UInt32 Word(auto value)
 {
     return static_cast<UInt32>(value);
@@ -159,7 +154,7 @@ Material::Material(IRenderer* renderer) : Video::Material(renderer)
 
 const IObject::ClassInfo& Material::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Material", &CreateMaterial,
+    static const ClassInfo record("Vesk::Video::GlEs20::Material", &NewObject<Material>,
                                   &Video::Material::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

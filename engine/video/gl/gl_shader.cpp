@@ -11,14 +11,6 @@ namespace Vesk::Video::GlEs20
 {
 using namespace GlPlatform;
 
-namespace
-{
-IObject* CreateShader(IRenderer* renderer)
-{
-    return new Shader(renderer);
-}
-} // namespace
-
 String ReadInfoLog(GLuint object, Bool program)
 {
     GLint length = 0;
@@ -50,8 +42,8 @@ Shader::~Shader() = default;
 
 const IObject::ClassInfo& Shader::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Shader", &CreateShader, &Video::Shader::GetStaticClassInfo(),
-                                  nullptr, nullptr);
+    static const ClassInfo record("Vesk::Video::GlEs20::Shader", &NewObject<Shader>,
+                                  &Video::Shader::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 

@@ -18,11 +18,6 @@ using namespace GlPlatform;
 
 namespace
 {
-IObject* CreateShaderProgram(IRenderer* renderer)
-{
-    return new ShaderProgram(renderer);
-}
-
 constexpr UInt32 kSampler0 = static_cast<UInt32>(IEnums::UniformItem::SAMPLER_0);
 constexpr UInt32 kBone0 = static_cast<UInt32>(IEnums::UniformItem::BONE_MATRIX_0);
 // The predefined names bind the first 24 bone matrices; a shader that needs more names them itself.
@@ -148,7 +143,7 @@ ShaderProgram::~ShaderProgram() = default;
 
 const IObject::ClassInfo& ShaderProgram::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::ShaderProgram", &CreateShaderProgram,
+    static const ClassInfo record("Vesk::Video::GlEs20::ShaderProgram", &NewObject<ShaderProgram>,
                                   &Program::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

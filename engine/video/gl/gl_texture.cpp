@@ -21,11 +21,6 @@ using TT = IEnums::TextureType;
 
 namespace
 {
-IObject* CreateTexture(IRenderer* renderer)
-{
-    return new Texture(renderer);
-}
-
 Bool IsPowerOfTwo(UInt32 value)
 {
     return (value & (value - 1)) == 0;
@@ -109,8 +104,8 @@ Texture::~Texture() = default;
 
 const Texture::ClassInfo& Texture::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Texture", &CreateTexture, &Video::Texture::GetStaticClassInfo(),
-                                  nullptr, nullptr);
+    static const ClassInfo record("Vesk::Video::GlEs20::Texture", &NewObject<Texture>,
+                                  &Video::Texture::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
 
@@ -1440,17 +1435,9 @@ Bool Texture::UpdateMultiPlanarTexture(GLenum target, UInt32, UInt32, IVideoStre
 
 namespace Vesk::Video::GlEs30
 {
-namespace
-{
-IObject* CreateTexture(IRenderer* renderer)
-{
-    return new Texture(renderer);
-}
-} // namespace
-
 const Texture::ClassInfo& Texture::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::Texture", &CreateTexture,
+    static const ClassInfo record("Vesk::Video::GlEs30::Texture", &NewObject<Texture>,
                                   &GlEs20::Texture::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

@@ -13,20 +13,6 @@ namespace Vesk::Video::GlEs20
 {
 using namespace GlPlatform;
 
-namespace
-{
-IObject* CreateVertexBuffer(IRenderer* renderer)
-{
-    return new VertexBuffer(renderer);
-}
-
-IObject* CreateVertices(IRenderer* renderer)
-{
-    return new Vertices(renderer);
-}
-
-} // namespace
-
 // ---- VertexBuffer
 
 Bool GetGlPrimitiveMode(IEnums::PrimitiveType type, GLenum& mode)
@@ -68,7 +54,7 @@ VertexBuffer::~VertexBuffer()
 
 const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::VertexBuffer", &CreateVertexBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs20::VertexBuffer", &NewObject<VertexBuffer>,
                                   &Video::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -438,7 +424,7 @@ Vertices::Vertices(IRenderer* renderer) : Video::Vertices(renderer) {}
 
 const IObject::ClassInfo& Vertices::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs20::Vertices", &CreateVertices,
+    static const ClassInfo record("Vesk::Video::GlEs20::Vertices", &NewObject<Vertices>,
                                   &Video::Vertices::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -588,22 +574,9 @@ Bool Vertices::Draw()
 
 namespace Vesk::Video::GlEs30
 {
-namespace
-{
-IObject* CreateVertexBuffer(IRenderer* renderer)
-{
-    return new VertexBuffer(renderer);
-}
-
-IObject* CreateVertices(IRenderer* renderer)
-{
-    return new Vertices(renderer);
-}
-} // namespace
-
 const IObject::ClassInfo& Vertices::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::Vertices", &CreateVertices,
+    static const ClassInfo record("Vesk::Video::GlEs30::Vertices", &NewObject<Vertices>,
                                   &GlEs20::Vertices::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }
@@ -615,7 +588,7 @@ const IObject::ClassInfo& Vertices::GetClassInfo() const
 
 const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
 {
-    static const ClassInfo record("Vesk::Video::GlEs30::VertexBuffer", &CreateVertexBuffer,
+    static const ClassInfo record("Vesk::Video::GlEs30::VertexBuffer", &NewObject<VertexBuffer>,
                                   &GlEs20::VertexBuffer::GetStaticClassInfo(), nullptr, nullptr);
     return record;
 }

@@ -4,18 +4,10 @@
 
 namespace Vesk::Video::Dummy
 {
-namespace
-{
-template <class T> IObject* Create(IRenderer* renderer)
-{
-    return new T(renderer);
-}
-} // namespace
-
 #define VESK_DUMMY_CLASS_INFO(Name, Base)                                                                              \
     const IObject::ClassInfo& Name::GetStaticClassInfo()                                                               \
     {                                                                                                                  \
-        static const ClassInfo record("Vesk::Video::Dummy::" #Name, &Create<Name>, &Base::GetStaticClassInfo(),        \
+        static const ClassInfo record("Vesk::Video::Dummy::" #Name, &NewObject<Name>, &Base::GetStaticClassInfo(),     \
                                       nullptr, nullptr);                                                               \
         return record;                                                                                                 \
     }
