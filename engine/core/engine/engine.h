@@ -213,6 +213,9 @@ private:
     // Waits for the video and then the audio renderer to finish the frame.
     Bool EndRendering();
     void BeginLogicTrackers();
+    // Takes over the packages the loader initialised and hands it those to remove, then begins the logic trackers
+    // and runs the logic part of a pending configuration change.
+    Bool BeginLogicFrame();
     void EndLogicTrackers();
     Bool CheckConfig();
     Bool DoConfigChangedLogic();

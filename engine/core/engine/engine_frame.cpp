@@ -200,18 +200,7 @@ Bool Engine::BeginFrameInterleaved()
     {
         return false;
     }
-    if (!mLoader->UnlockInitializedPackages(false))
-    {
-        VESK_PRINT_ERROR("Unlocking initialized packages failed");
-        return false;
-    }
-    if (!mLoader->LockPackagesToRemove(false))
-    {
-        VESK_PRINT_ERROR("Locking packages to remove failed");
-        return false;
-    }
-    BeginLogicTrackers();
-    if (mConfigurationChanged.load() && !DoConfigChangedLogic())
+    if (!BeginLogicFrame())
     {
         return false;
     }
@@ -227,18 +216,7 @@ Bool Engine::BeginFrameSequential()
     {
         return false;
     }
-    if (!mLoader->UnlockInitializedPackages(false))
-    {
-        VESK_PRINT_ERROR("Unlocking initialized packages failed");
-        return false;
-    }
-    if (!mLoader->LockPackagesToRemove(false))
-    {
-        VESK_PRINT_ERROR("Locking packages to remove failed");
-        return false;
-    }
-    BeginLogicTrackers();
-    if (mConfigurationChanged.load() && !DoConfigChangedLogic())
+    if (!BeginLogicFrame())
     {
         return false;
     }
@@ -257,6 +235,22 @@ Bool Engine::BeginFrameSequential()
     mStatistics->EndFrame();
     EndLogicTrackers();
     return true;
+}
+
+Bool Engine::BeginLogicFrame()
+{
+    if (!mLoader->UnlockInitializedPackages(false))
+    {
+        VESK_PRINT_ERROR("Unlocking initialized packages failed");
+        return false;
+    }
+    if (!mLoader->LockPackagesToRemove(false))
+    {
+        VESK_PRINT_ERROR("Locking packages to remove failed");
+        return false;
+    }
+    BeginLogicTrackers();
+    return !mConfigurationChanged.load() || DoConfigChangedLogic();
 }
 
 Bool Engine::AddAndRemovePackages()
