@@ -288,7 +288,7 @@ Bool Package::LoadResources(Resource::ICollection* collection, const Graph::IFac
     }
     // From here on whatever was made is taken back by UnloadResources.
     mResourcesLoaded = true;
-    if (!AddStaticPackageGraphInstances(mResourcePackage, factory))
+    if (!AddStaticGraphInstances(factory))
     {
         return false;
     }
@@ -301,7 +301,7 @@ Bool Package::LoadResources(Resource::ICollection* collection, const Graph::IFac
             return false;
         }
     }
-    if (!AddStaticPackageScriptInstances(mResourcePackage))
+    if (!AddStaticScriptInstances())
     {
         return false;
     }
@@ -376,7 +376,31 @@ Bool Package::InstantiateScript(const Resource::IPackage* package, const String&
     return false;
 }
 
-Bool Package::AddStaticPackageGraphInstances(const Resource::IPackage* package, const Graph::IFactory* factory)
+struct Package::StaticInstanceKind
+{
+    // The kind's word in the error lines.
+    const Char* mWord;
+    UInt32 (Resource::IPackage::*mCount)() const;
+    const Resource::IInstance* (Resource::IPackage::*mInstance)(UInt32 index) const;
+    const Resource::ICondition* (Resource::IPackage::*mCondition)(UInt32 index) const;
+    const std::vector<InstanceEntry>* mExcluded;
+    // Whether an exclusion names the parent node as well (graphs) or the resource alone (scripts).
+    Bool mExcludedUnderParent;
+
+    Bool IsExcluded(const Resource::IInstance& instance) const
+    {
+        return std::any_of(mExcluded->begin(), mExcluded->end(),
+                           [&](const InstanceEntry& e)
+                           {
+                               return e.mResourceId == instance.GetResourceId() &&
+                                      (!mExcludedUnderParent || e.mParentId == instance.GetParentNodeId());
+                           });
+    }
+};
+
+template <class Instantiate>
+Bool Package::AddStaticInstances(const Resource::IPackage* package, const StaticInstanceKind& kind,
+                                 Instantiate instantiate)
 {
     Engine* engine = mLoader->GetEngine();
     const IAppConfiguration* configuration = engine != nullptr ? engine->GetAppConfiguration() : nullptr;
@@ -390,33 +414,25 @@ Bool Package::AddStaticPackageGraphInstances(const Resource::IPackage* package, 
             return false;
         }
         if (IsConditionMet(package->GetSubPackageCondition(i), configuration) &&
-            !AddStaticPackageGraphInstances(sub, factory))
+            !AddStaticInstances(sub, kind, instantiate))
         {
-            VESK_PRINT_ERROR("Failed add graph instances for sub-package #%d in package '%s'", SInt32(i), mId.Begin());
+            VESK_PRINT_ERROR("Failed add %s instances for sub-package #%d in package '%s'", kind.mWord, SInt32(i),
+                             mId.Begin());
             mLoadingFailed = true;
             return false;
         }
     }
-    for (UInt32 i = 0; i < package->GetNumberOfGraphInstances(); ++i)
+    for (UInt32 i = 0; i < (package->*kind.mCount)(); ++i)
     {
-        const Resource::IInstance* instance = package->GetGraphInstance(i);
+        const Resource::IInstance* instance = (package->*kind.mInstance)(i);
         if (instance == nullptr)
         {
-            VESK_PRINT_ERROR("Failed to get graph instance #%d for package '%s'", SInt32(i), mId.Begin());
+            VESK_PRINT_ERROR("Failed to get %s instance #%d for package '%s'", kind.mWord, SInt32(i), mId.Begin());
             mLoadingFailed = true;
             return false;
         }
-        if (!IsConditionMet(package->GetGraphInstanceCondition(i), configuration))
-        {
-            continue;
-        }
-        const Bool excluded = std::any_of(mExcludedGraphInstances.begin(), mExcludedGraphInstances.end(),
-                                          [&](const InstanceEntry& e) {
-                                              return e.mResourceId == instance->GetResourceId() &&
-                                                     e.mParentId == instance->GetParentNodeId();
-                                          });
-        if (!excluded && !InstantiateGraph(package, instance->GetResourceId(), instance->GetParentNodeId(),
-                                           instance->GetNumberOfReplications(), false, SInt32(i), factory))
+        if (IsConditionMet((package->*kind.mCondition)(i), configuration) && !kind.IsExcluded(*instance) &&
+            !instantiate(package, *instance, SInt32(i)))
         {
             return false;
         }
@@ -424,49 +440,34 @@ Bool Package::AddStaticPackageGraphInstances(const Resource::IPackage* package, 
     return true;
 }
 
-Bool Package::AddStaticPackageScriptInstances(const Resource::IPackage* package)
+Bool Package::AddStaticGraphInstances(const Graph::IFactory* factory)
 {
-    Engine* engine = mLoader->GetEngine();
-    const IAppConfiguration* configuration = engine != nullptr ? engine->GetAppConfiguration() : nullptr;
-    for (UInt32 i = 0; i < package->GetNumberOfSubPackages(); ++i)
-    {
-        const Resource::IPackage* sub = package->GetSubPackage(i);
-        if (sub == nullptr)
-        {
-            VESK_PRINT_ERROR("Failed to get sub-package #%d for package '%s'", SInt32(i), mId.Begin());
-            mLoadingFailed = true;
-            return false;
-        }
-        if (IsConditionMet(package->GetSubPackageCondition(i), configuration) && !AddStaticPackageScriptInstances(sub))
-        {
-            VESK_PRINT_ERROR("Failed add script instances for sub-package #%d in package '%s'", SInt32(i), mId.Begin());
-            mLoadingFailed = true;
-            return false;
-        }
-    }
-    for (UInt32 i = 0; i < package->GetNumberOfScriptInstances(); ++i)
-    {
-        const Resource::IInstance* instance = package->GetScriptInstance(i);
-        if (instance == nullptr)
-        {
-            VESK_PRINT_ERROR("Failed to get script instance #%d for package '%s'", SInt32(i), mId.Begin());
-            mLoadingFailed = true;
-            return false;
-        }
-        if (!IsConditionMet(package->GetScriptInstanceCondition(i), configuration))
-        {
-            continue;
-        }
-        const Bool excluded =
-            std::any_of(mExcludedScriptInstances.begin(), mExcludedScriptInstances.end(),
-                        [&](const InstanceEntry& e) { return e.mResourceId == instance->GetResourceId(); });
-        if (!excluded &&
-            !InstantiateScript(package, instance->GetResourceId(), instance->GetNumberOfReplications(), SInt32(i)))
-        {
-            return false;
-        }
-    }
-    return true;
+    const StaticInstanceKind graphs{"graph",
+                                    &Resource::IPackage::GetNumberOfGraphInstances,
+                                    &Resource::IPackage::GetGraphInstance,
+                                    &Resource::IPackage::GetGraphInstanceCondition,
+                                    &mExcludedGraphInstances,
+                                    true};
+    return AddStaticInstances(mResourcePackage, graphs,
+                              [&](const Resource::IPackage* package, const Resource::IInstance& instance, SInt32 index)
+                              {
+                                  return InstantiateGraph(package, instance.GetResourceId(), instance.GetParentNodeId(),
+                                                          instance.GetNumberOfReplications(), false, index, factory);
+                              });
+}
+
+Bool Package::AddStaticScriptInstances()
+{
+    const StaticInstanceKind scripts{"script",
+                                     &Resource::IPackage::GetNumberOfScriptInstances,
+                                     &Resource::IPackage::GetScriptInstance,
+                                     &Resource::IPackage::GetScriptInstanceCondition,
+                                     &mExcludedScriptInstances,
+                                     false};
+    return AddStaticInstances(
+        mResourcePackage, scripts,
+        [&](const Resource::IPackage* package, const Resource::IInstance& instance, SInt32 index)
+        { return InstantiateScript(package, instance.GetResourceId(), instance.GetNumberOfReplications(), index); });
 }
 
 Bool Package::InitGraphs(Graph::IInitTracker* tracker)

@@ -153,8 +153,15 @@ private:
     // The editing operations on one instance list: append an entry, remove the first of a resource under a parent.
     Bool AddInstance(std::vector<InstanceEntry>& list, InstanceEntry entry);
     Bool RemoveInstance(std::vector<InstanceEntry>& list, const String& resourceId, const String& parentId);
-    Bool AddStaticPackageGraphInstances(const Resource::IPackage* package, const Graph::IFactory* factory);
-    Bool AddStaticPackageScriptInstances(const Resource::IPackage* package);
+    // One kind of static instance a resource package lists (graph or script); see package.cpp.
+    struct StaticInstanceKind;
+    // Instantiates the package's static instances of the kind: first those of its sub-packages whose condition
+    // holds, depth first, then its own whose condition holds and that are not excluded. instantiate(package,
+    // instance, index) makes one.
+    template <class Instantiate>
+    Bool AddStaticInstances(const Resource::IPackage* package, const StaticInstanceKind& kind, Instantiate instantiate);
+    Bool AddStaticGraphInstances(const Graph::IFactory* factory);
+    Bool AddStaticScriptInstances();
     // Makes the replications of one graph resource as sub-graph instances under the given parent ID.
     Bool InstantiateGraph(const Resource::IPackage* package, const String& resourceId, const String& parentId,
                           UInt32 replications, Bool announceReplications, SInt32 index, const Graph::IFactory* factory);
