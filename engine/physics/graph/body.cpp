@@ -219,13 +219,9 @@ Bool Body::InitSelf(IInitTracker* tracker)
 
 Bool Body::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mPhysicsBody != nullptr)
+    if (!PhysicsObjects::ReleaseAnyway(tracker, mPhysicsBody))
     {
-        if (!PhysicsObjects::DeInit(mPhysicsBody->GetObjectInterface()))
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-initialize body object");
-        }
-        PhysicsObjects::Destroy(tracker, mPhysicsBody);
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-initialize body object");
     }
     mResponseTarget.reset();
     return Node::DeInitSelf(tracker);

@@ -134,16 +134,11 @@ Bool Collider::InitGeometry(IInitTracker* tracker, const Char* signature)
 
 void Collider::ReleaseGeometry(IDeInitTracker* tracker, const Char* signature)
 {
-    if (mGeometry == nullptr)
-    {
-        return;
-    }
-    if (!PhysicsObjects::DeInit(mGeometry->GetObjectInterface()))
+    if (!PhysicsObjects::ReleaseAnyway(tracker, mGeometry))
     {
         AddResult(tracker->GetTracker(), this, nullptr, ITrackerResult::kError, signature, __LINE__,
                   "Failed to de-initialize geometry object");
     }
-    PhysicsObjects::Destroy(tracker, mGeometry);
 }
 
 Bool Collider::DeInitSelf(IDeInitTracker* tracker)

@@ -180,14 +180,9 @@ Bool Field::InitSelf(IInitTracker* tracker)
 
 Bool Field::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mPhysicsField != nullptr)
+    if (!PhysicsObjects::ReleaseAnyway(tracker, mPhysicsField))
     {
-        if (!PhysicsObjects::DeInit(mPhysicsField->GetObjectInterface()))
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                                  "Failed to de-initialize field object");
-        }
-        PhysicsObjects::Destroy(tracker, mPhysicsField);
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-initialize field object");
     }
     return Node::DeInitSelf(tracker);
 }

@@ -98,13 +98,9 @@ Bool Island::InitSelf(IInitTracker* tracker)
 
 Bool Island::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mPhysicsIsland != nullptr)
+    if (!PhysicsObjects::Release(tracker, mPhysicsIsland))
     {
-        if (!PhysicsObjects::DeInit(mPhysicsIsland->GetObjectInterface()))
-        {
-            return false;
-        }
-        PhysicsObjects::Destroy(tracker, mPhysicsIsland);
+        return false;
     }
     return Node::DeInitSelf(tracker);
 }

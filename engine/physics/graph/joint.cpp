@@ -169,13 +169,9 @@ Bool Joint::InitSelf(IInitTracker* tracker)
 
 Bool Joint::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mPhysicsJoint != nullptr)
+    if (!PhysicsObjects::Release(tracker, mPhysicsJoint))
     {
-        if (!PhysicsObjects::DeInit(mPhysicsJoint->GetObjectInterface()))
-        {
-            return false;
-        }
-        PhysicsObjects::Destroy(tracker, mPhysicsJoint);
+        return false;
     }
     return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
 }

@@ -36,4 +36,32 @@ template <class I> void Destroy(const IPassServices* tracker, I*& typed)
     }
     typed = nullptr;
 }
+// The release at DeInit: nothing without an object, else the object de-initialised and destroyed. False, with the
+// object kept, when its DeInit fails.
+template <class I> Bool Release(const IPassServices* tracker, I*& typed)
+{
+    if (typed == nullptr)
+    {
+        return true;
+    }
+    if (!DeInit(typed->GetObjectInterface()))
+    {
+        return false;
+    }
+    Destroy(tracker, typed);
+    return true;
+}
+
+// The same for a node that lets go of the object whatever happens: it is destroyed even when its DeInit fails,
+// which the false answer tells.
+template <class I> Bool ReleaseAnyway(const IPassServices* tracker, I*& typed)
+{
+    if (typed == nullptr)
+    {
+        return true;
+    }
+    const Bool deInitialized = DeInit(typed->GetObjectInterface());
+    Destroy(tracker, typed);
+    return deInitialized;
+}
 } // namespace Vesk::Graph::PhysicsObjects

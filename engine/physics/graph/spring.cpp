@@ -229,13 +229,9 @@ Bool Spring::InitSelf(IInitTracker* tracker)
 
 Bool Spring::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mPhysicsSpring != nullptr)
+    if (!PhysicsObjects::Release(tracker, mPhysicsSpring))
     {
-        if (!PhysicsObjects::DeInit(mPhysicsSpring->GetObjectInterface()))
-        {
-            return false;
-        }
-        PhysicsObjects::Destroy(tracker, mPhysicsSpring);
+        return false;
     }
     return mBodies.DeInit(tracker, this, __PRETTY_FUNCTION__) && Node::DeInitSelf(tracker);
 }

@@ -97,14 +97,9 @@ Bool Surface::InitSelf(IInitTracker* tracker)
 
 Bool Surface::DeInitSelf(IDeInitTracker* tracker)
 {
-    if (mPhysicsSurface != nullptr)
+    if (!PhysicsObjects::ReleaseAnyway(tracker, mPhysicsSurface))
     {
-        if (!PhysicsObjects::DeInit(mPhysicsSurface->GetObjectInterface()))
-        {
-            VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError,
-                                  "Failed to de-initialize surface object");
-        }
-        PhysicsObjects::Destroy(tracker, mPhysicsSurface);
+        VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-initialize surface object");
     }
     return Node::DeInitSelf(tracker);
 }
