@@ -323,6 +323,20 @@ void CDC::ToDevice(double& x, double& y) const
     y = (y - mState.winOrg.y) * ScaleY() + mState.vpOrg.y;
 }
 
+CDC::DeviceBox CDC::ToDeviceBox(double left, double top, double right, double bottom) const
+{
+    DeviceBox box{left, top, right, bottom};
+    ToDevice(box.left, box.top);
+    ToDevice(box.right, box.bottom);
+    return box;
+}
+
+void CDC::AddBoxPath(const DeviceBox& box)
+{
+    cairo_rectangle(mCr, std::min(box.left, box.right), std::min(box.top, box.bottom), std::fabs(box.right - box.left),
+                    std::fabs(box.bottom - box.top));
+}
+
 void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
 {
     for (int i = 0; i < nCount; ++i)
@@ -633,12 +647,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
     {
         return FALSE;
     }
-    double l = x1;
-    double t = y1;
-    double r = x2;
-    double b = y2;
-    ToDevice(l, t);
-    ToDevice(r, b);
+    auto [l, t, r, b] = ToDeviceBox(x1, y1, x2, y2);
     if (l > r)
     {
         std::swap(l, r);
@@ -671,12 +680,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     {
         return FALSE;
     }
-    double l = x1;
-    double t = y1;
-    double r = x2;
-    double b = y2;
-    ToDevice(l, t);
-    ToDevice(r, b);
+    auto [l, t, r, b] = ToDeviceBox(x1, y1, x2, y2);
     double cx = (l + r) / 2;
     double cy = (t + b) / 2;
     double rx = std::fabs(r - l) / 2;
@@ -751,16 +755,11 @@ void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
     {
         return;
     }
-    double l = lpRect->left;
-    double t = lpRect->top;
-    double r = lpRect->right;
-    double b = lpRect->bottom;
-    ToDevice(l, t);
-    ToDevice(r, b);
+    const DeviceBox box = ToDeviceBox(*lpRect);
     cairo_save(mCr);
     if (SetBrushSource(pBrush))
     {
-        cairo_rectangle(mCr, std::min(l, r), std::min(t, b), std::fabs(r - l), std::fabs(b - t));
+        AddBoxPath(box);
         cairo_fill(mCr);
     }
     cairo_restore(mCr);
@@ -773,15 +772,10 @@ void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
     {
         return;
     }
-    double l = lpRect->left;
-    double t = lpRect->top;
-    double r = lpRect->right;
-    double b = lpRect->bottom;
-    ToDevice(l, t);
-    ToDevice(r, b);
+    const DeviceBox box = ToDeviceBox(*lpRect);
     cairo_save(mCr);
     SetColor(mCr, clr);
-    cairo_rectangle(mCr, std::min(l, r), std::min(t, b), std::fabs(r - l), std::fabs(b - t));
+    AddBoxPath(box);
     cairo_fill(mCr);
     cairo_restore(mCr);
     // The background colour follows, as it does for this call.
@@ -821,12 +815,7 @@ void CDC::DrawFocusRect(LPCRECT lpRect)
     {
         return;
     }
-    double l = lpRect->left;
-    double t = lpRect->top;
-    double r = lpRect->right;
-    double b = lpRect->bottom;
-    ToDevice(l, t);
-    ToDevice(r, b);
+    auto [l, t, r, b] = ToDeviceBox(*lpRect);
     static const double kDots[] = {1, 1};
     cairo_save(mCr);
     cairo_set_operator(mCr, CAIRO_OPERATOR_DIFFERENCE);
@@ -1094,13 +1083,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     cairo_save(mCr);
     if (!(nFormat & DT_NOCLIP))
     {
-        double l = rect.left;
-        double t = rect.top;
-        double r = rect.right;
-        double b = rect.bottom;
-        ToDevice(l, t);
-        ToDevice(r, b);
-        cairo_rectangle(mCr, std::min(l, r), std::min(t, b), std::fabs(r - l), std::fabs(b - t));
+        AddBoxPath(ToDeviceBox(rect));
         cairo_clip(mCr);
     }
     for (const std::string& line : lines)
@@ -1140,14 +1123,9 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     {
         return FALSE;
     }
-    double l = x;
-    double t = y;
-    double r = x + nWidth;
-    double b = y + nHeight;
-    ToDevice(l, t);
-    ToDevice(r, b);
+    const auto [l, t, r, b] = ToDeviceBox(x, y, x + nWidth, y + nHeight);
     cairo_save(mCr);
-    cairo_rectangle(mCr, std::min(l, r), std::min(t, b), std::fabs(r - l), std::fabs(b - t));
+    AddBoxPath({l, t, r, b});
     cairo_clip(mCr);
     if (dwRop == BLACKNESS || dwRop == WHITENESS)
     {
@@ -1172,12 +1150,7 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     }
     else if (pSrcDC && pSrcDC->mTarget)
     {
-        double sl = xSrc;
-        double st = ySrc;
-        double sr = xSrc + nSrcWidth;
-        double sb = ySrc + nSrcHeight;
-        pSrcDC->ToDevice(sl, st);
-        pSrcDC->ToDevice(sr, sb);
+        const auto [sl, st, sr, sb] = pSrcDC->ToDeviceBox(xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight);
         cairo_surface_flush(pSrcDC->mTarget);
         cairo_translate(mCr, l, t);
         double sx = (sr - sl) != 0 ? (r - l) / (sr - sl) : 1;
@@ -1217,13 +1190,7 @@ int CDC::IntersectClipRect(int x1, int y1, int x2, int y2)
     {
         return ERROR;
     }
-    double l = x1;
-    double t = y1;
-    double r = x2;
-    double b = y2;
-    ToDevice(l, t);
-    ToDevice(r, b);
-    cairo_rectangle(mCr, std::min(l, r), std::min(t, b), std::fabs(r - l), std::fabs(b - t));
+    AddBoxPath(ToDeviceBox(x1, y1, x2, y2));
     cairo_clip(mCr);
     return SIMPLEREGION;
 }

@@ -179,7 +179,20 @@ protected:
     std::vector<AfxDrawCall> mCalls;
 
 private:
+    // A box's two corners in device units, mapped as given (not reordered).
+    struct DeviceBox
+    {
+        double left;
+        double top;
+        double right;
+        double bottom;
+    };
+
     void ToDevice(double& x, double& y) const;
+    DeviceBox ToDeviceBox(double left, double top, double right, double bottom) const;
+    DeviceBox ToDeviceBox(const RECT& rect) const { return ToDeviceBox(rect.left, rect.top, rect.right, rect.bottom); }
+    // Adds the box, its corners in either order, to the current path.
+    void AddBoxPath(const DeviceBox& box);
     double ScaleX() const;
     double ScaleY() const;
     void AdjustIsotropic();
