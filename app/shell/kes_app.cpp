@@ -1,5 +1,6 @@
 #include "app/shell/kes_app.h"
 
+#include "app/collision/collision_view_links.h"
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
 #include "app/dialogs/info_dlg.h"
@@ -16,6 +17,7 @@
 #include "app/shell/shell_helpers.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/vehicle_view_links.h"
 #include "app/views2d/view3d_services.h"
 #include "app/views2d/wz_dia_frame.h"
 #include "app/views2d/wz_dia_view.h"
@@ -399,6 +401,11 @@ void CKesApp::CreateDocTemplates()
 {
     // The movie view hands its vehicles' poses to the document's 3D scene.
     View3D::SetScene(&g_3DEngine);
+    // The vehicle and scene dialogs keep the movie, 3D and collision views in step through these.
+    static CMovieVehicleViews vehicleViews;
+    static CKolliViewLinks collisionViews;
+    SetVehicleViews(&vehicleViews);
+    SetCollisionViews(&collisionViews);
     for (int i = 0; i < TemplateCount; ++i)
     {
         // Each template gets its own view class when that view is built; until then the views show nothing.

@@ -48,8 +48,6 @@ public:
     void MirrorMovieObject(CMvObject* object, double fx, double fy) override
     {
         mCalls.push_back("MirrorMovieObject " + std::to_string(fx) + " " + std::to_string(fy));
-        const MvPoint s = object->GetScale();
-        object->SetScale(fx != 0.0 ? s.x * fx : s.x, fy != 0.0 ? s.y * fy : s.y);
     }
     void RefreshMovie() override { mCalls.push_back("RefreshMovie"); }
     void RemoveMovieTrailers(int n) override { mCalls.push_back("RemoveMovieTrailers " + std::to_string(n)); }
@@ -255,7 +253,6 @@ TEST_F(VehicleOutline, DatabaseImportFitsTheDrawingAndMirrorsForLeftHandTraffic)
         SCOPED_TRACE(c.what);
         mViews.mMovie = c.movie;
         mViews.mCalls.clear();
-        mViews.mFzg[3]->SetScale(1.0, 1.0);
         KesCfg.mLinksVerkehr = c.leftHand;
         mData.mAssistent.StartNewTutorial(KesAssist::StepVehicleData);
         ASSERT_EQ(mData.mAssistent.GetCurrentStep()->mPageId, KesAssist::StepVehicleData);
@@ -277,7 +274,6 @@ TEST_F(VehicleOutline, DatabaseImportFitsTheDrawingAndMirrorsForLeftHandTraffic)
         }
         EXPECT_EQ(k.mUmrissSkalaY < 0.0, c.mirrored);
         EXPECT_EQ(mViews.Called("MirrorMovieObject 0.000000 -1.000000"), c.mirrored && c.movie);
-        EXPECT_EQ(mViews.mFzg[3]->GetScale().y < 0.0, c.mirrored && c.movie);
         EXPECT_NE(mData.mAssistent.GetCurrentStep()->mPageId, KesAssist::StepVehicleData)
             << "the assistant's vehicle-data page moves on";
         dialog->DestroyWindow();
