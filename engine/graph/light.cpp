@@ -107,6 +107,20 @@ const Color& Light::GetColor(IEnums::LightingComponent component) const
     return mColors[index < 4 ? index : 3];
 }
 
+Bool Light::SetColor(UInt32 index, const Color& color)
+{
+    if (index > 3)
+    {
+        return false;
+    }
+    mColors[index] = color;
+    if (mVideoLight != nullptr)
+    {
+        mVideoLight->SetColor(static_cast<IEnums::LightingComponent>(index), color);
+    }
+    return true;
+}
+
 UInt32 Light::GetOutputControllerMask() const
 {
     return Node::GetOutputControllerMask() | 0x1;

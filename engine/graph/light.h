@@ -7,12 +7,16 @@
 // A spot light's projection covers its cone: the cutoff angle on each side of the axis, from minDistance to the
 // light's reach; other lights keep the identity projection.
 //
+// Its colours may also be set while it runs (IColored: the host logic and colour animations); the video light
+// takes them at once.
+//
 // Ownership: the node owns its video light.
 #pragma once
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
 #include "engine/base/matrix.h"
+#include "engine/graph/i_colored.h"
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_subject.h"
 #include "engine/graph/i_texture.h"
@@ -27,7 +31,7 @@ class IObject;
 
 namespace Vesk::Graph
 {
-class Light : public Node, public ILight, public ISubject
+class Light : public Node, public ILight, public ISubject, public IColored
 {
 public:
     static constexpr UInt32 kMaxUnit = 3;
@@ -53,6 +57,8 @@ public:
 
     IEnums::LightType GetType() const { return mType; }
     const Color& GetColor(IEnums::LightingComponent component) const;
+    // Ambient (0), diffuse (1) and specular (2); the fourth is kept but no light uses it. False above 3.
+    Bool SetColor(UInt32 index, const Color& color) override;
     // Constant, linear and quadratic attenuation and the reach.
     const Math::Vector<Float>& GetAttenuation() const { return mAttenuation; }
     Float GetSpotCutoffAngle() const { return mSpotCutoffAngle; }

@@ -357,6 +357,26 @@ TEST_F(ShadingNodesTest, ALightHandsItsSettingsToItsVideoLight)
     EXPECT_GE(point->mTransforms, 1);
 }
 
+TEST_F(ShadingNodesTest, ARunningLightTakesNewColoursAtOnce)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Light", {"id", "sun"})));
+    Light* sun = scene.Get<Light>("sun");
+    // Before Init there is no video light: the colour is kept for it.
+    EXPECT_TRUE(sun->SetColor(0, Color(0.1f, 0.2f, 0.3f, 1.0f)));
+    ASSERT_TRUE(scene.Attach());
+    auto* video = dynamic_cast<RecordedLight*>(sun->GetLightObject(0));
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->mColors.at(0).blue, 0.3f);
+
+    IColored* colored = sun;
+    EXPECT_TRUE(colored->SetColor(2, Color(2.0f, 1.6f, 1.2f, 2.0f)));
+    EXPECT_EQ(video->mColors.at(2).green, 1.6f) << "handed over without another Init";
+    EXPECT_EQ(sun->GetColor(IEnums::LightingComponent::SPECULAR).alpha, 2.0f);
+    EXPECT_FALSE(colored->SetColor(4, Color(1.0f, 1.0f, 1.0f, 1.0f)));
+    EXPECT_EQ(video->mColors.count(4), 0u);
+}
+
 TEST_F(ShadingNodesTest, ALightUnitBeyondThreeFailsInit)
 {
     DescribedScene scene(mEnvironment);
