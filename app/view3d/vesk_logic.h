@@ -1,0 +1,188 @@
+// VeskLogic: the logic processor of the 3D view. The engine calls it on every logic step (inside BeginFrame, on the
+// UI thread); it keeps the scene settings that the 3D view sets (camera, sun, sky, shadows, time) and applies them
+// to the nodes of the standard scene, and it keeps the records of what the application puts into the scene: model
+// items, mesh items, lights, terrain grids and the 3D records of the 2D scene objects.
+//
+// Ownership: VeskMain creates and deletes it. It owns every record in its maps and queues; the graph nodes that
+// records point to belong to the engine graph and are destroyed through `graphRoot`. The eleven scene node
+// references hold one reference on their node each while resolved.
+//
+// Threads: all operations run on the UI thread, which is also where the engine runs the logic, so the maps need no
+// lock. `cameraMutex` guards `cameraMatrix` so that the camera may also be set from another thread.
+#pragma once
+
+#include "engine/base/array.h"
+#include "engine/base/color.h"
+#include "engine/base/key_index.h"
+#include "engine/base/map.h"
+#include "engine/base/matrix.h"
+#include "engine/base/mutex.h"
+#include "engine/base/string.h"
+#include "engine/base/vector.h"
+#include "engine/graph/i_camera.h"
+#include "engine/graph/i_cube_geometry.h"
+#include "engine/graph/i_light.h"
+#include "engine/graph/i_material.h"
+#include "engine/graph/i_node.h"
+#include "engine/graph/i_plane_geometry.h"
+#include "engine/graph/i_state_nodes.h"
+#include "engine/graph/i_timeline.h"
+#include "engine/graph/i_transform.h"
+#include "engine/logic/base_processor.h"
+#include "engine/logic/graph_node.h"
+
+class CKesData;
+class CMvObject;
+class VeskMain;
+struct ItemData;
+struct LightData;
+struct TerrainData;
+
+namespace Vesk::Graph
+{
+class IRoot;
+}
+
+namespace Vesk::Resource
+{
+class ICollection;
+}
+
+class VeskLogic : public Vesk::Logic::BaseProcessor
+{
+public:
+    struct ModelFile;
+    struct ModelRecord;
+    struct EntityItem;
+    struct LightRecord;
+    struct TerrainInstance;
+    struct MvObjectItem;
+
+    using MaterialMap = Vesk::Map<Vesk::String, Vesk::Graph::IMaterial*>;
+    using TransformMap = Vesk::Map<Vesk::String, Vesk::Graph::ITransform*>;
+
+    // The view's application object is not kept; the program folder names the model packages.
+    VeskLogic(VeskMain* main, Vesk::Logic::IFactory* logicFactory);
+    ~VeskLogic() override;
+
+    Vesk::Bool OnInit(const Vesk::Logic::IState* state) override;
+    Vesk::Bool OnDeInit(const Vesk::Logic::IState* state) override;
+    void OnProcessTick(const Vesk::Logic::IState* state) override;
+    void OnFinishTick(const Vesk::Logic::IState*) override {}
+
+    // Scene settings; angles in degrees. Values set before OnInit take effect at the first tick.
+    virtual void SetFieldOfView(double degrees);
+    virtual void SetSkyVisible(bool visible);
+    virtual void SetNightSkyVisible(bool visible);
+    virtual void SetShadowsVisible(bool visible);
+    // The sun's diffuse share becomes 1 - percent / 200; above 200 it turns negative and is used so.
+    virtual void SetAmbientLight(int percent);
+    // The camera sitting in a vehicle: the eye offset in metres relative to the vehicle, the vehicle position in
+    // engine units.
+    virtual void SetVehicleCameraTransform(double eyeX, double eyeY, double eyeZ, double eyeAngleX, double eyeAngleZ,
+                                           double eyeAngleY, double vehicleX, double vehicleY, double vehicleZ,
+                                           double vehicleAngleZ, double vehicleAngleX, double vehicleAngleY);
+    // The free camera at a document position in metres.
+    virtual void SetCameraTransform(double x, double y, double z, double angleZ, double angleX, double angleY);
+    // The sun's direction, and its intensity where 50 percent is the colours as they are.
+    virtual void SetSunPosition(double angleY, double angleZ, double intensityPercent);
+    virtual void SetDriverViewVehicle(ItemData* vehicle);
+    virtual void SetTime(double time);
+
+    // Appends a model-file record to both model-file maps (no duplicate check: a look-up finds the first).
+    virtual void AddModelFile(const Vesk::String& fileName, const Vesk::String& packagePath, int wheelModel);
+
+    // A document point or direction (x, y, z up) as the engine vector (x, z, -y, w).
+    virtual Vesk::Math::Vector<float> ToEngineVector(double x, double y, double z, double w);
+    static Vesk::Math::Vector<float> ToEnginePoint(const double (&point)[3]);
+    static Vesk::Math::Vector<float> ToEngineDirection(const double (&point)[3]);
+    static Vesk::Math::Vector<float> ToEnginePoint(float x, float y, float z);
+
+    // The product of the transforms and scales from node up through first parents to ancestor (excluded); the
+    // identity when node is the ancestor. out is also returned.
+    virtual Vesk::Math::Matrix<float>& GetRelativeTransform(Vesk::Math::Matrix<float>& out, Vesk::Graph::INode* node,
+                                                            const Vesk::Graph::INode* ancestor);
+
+    // The first argument is not used.
+    void SetDocumentData(void* unused, CKesData* data);
+    // Hands a node reference to the engine processor's node observer; answers whether it is bound.
+    template <class T> bool AddGraphNode(Vesk::Logic::GraphNodeT<T>& reference);
+    bool AreGraphNodesValid() const;
+
+    // Depth-first collectors below (and including) node: a node before its children, children in index order.
+    static void CollectMaterials(Vesk::Graph::INode* node, MaterialMap& materials);
+    static void CollectTransforms(Vesk::Graph::INode* node, TransformMap& transforms);
+    static void CollectMaterialStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::IMaterialState*>& states);
+    static void CollectParametersStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::IParametersState*>& states);
+    static void CollectTextureStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITextureState*>& states);
+    static void CollectTimelines(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITimeline*>& timelines);
+    // The first transform in the collectors' order whose id is id; null when there is none.
+    static Vesk::Graph::ITransform* FindTransform(Vesk::Graph::INode* node, const Vesk::String& id);
+
+    // Members in the order of the data model; the values are those after construction.
+    Vesk::Color ambientColor{1, 1, 1, 1};
+    Vesk::Color diffuseColor{1, 1, 1, 1};
+    Vesk::Color specularColor{1, 0.8f, 0.6f, 1};
+    Vesk::Math::Matrix<float> cameraMatrix;
+    Vesk::Math::Matrix<float> sunMatrix;
+    float sunIntensity = 1.0f;
+    float diffuseShare = 0.8f;
+    float fieldOfView = 50.0f;
+    bool skyVisible = true;
+    bool nightSkyVisible = false;
+    bool shadowsVisible = true;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::IMaterial> materialWhite;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ICamera> camera;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ICamera> camera2d;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ILight> sunLight;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ICubeGeometry> sky;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ICubeGeometry> nightSky;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::INode> sphere;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ITransform> cameraTransform;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ITransform> cameraTransform2d;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::ITransform> sunTransform;
+    Vesk::Logic::GraphNodeT<Vesk::Graph::IPlaneGeometry> groundPlane;
+    Vesk::System::Mutex cameraMutex;
+    Vesk::Map<Vesk::Graph::IMaterial*, Vesk::Graph::IMaterial*> mirroredMaterials;
+    Vesk::Map<Vesk::String, ModelFile*> modelsByName;
+    Vesk::Map<Vesk::String, ModelFile*> modelsByPackage;
+    Vesk::Map<const ItemData*, EntityItem*> items;
+    Vesk::Array<EntityItem*> itemsToDestroy;
+    Vesk::Map<const TerrainData*, TerrainInstance*> terrainInstances;
+    Vesk::Array<TerrainInstance*> terrainInstancesToDestroy;
+    Vesk::Map<const LightData*, LightRecord*> lights;
+    Vesk::Array<LightRecord*> lightsToDestroy;
+    Vesk::KeyIndex<ModelRecord*> loadedModels;
+    Vesk::Map<Vesk::String, ModelRecord*> loadedModelsByName;
+    Vesk::Array<ModelRecord*> modelsToUnload;
+    Vesk::Resource::ICollection* resourceCollection = nullptr;
+    Vesk::Graph::IRoot* graphRoot = nullptr;
+    ItemData* driverViewVehicle = nullptr;
+    Vesk::Graph::ILight* multiLight = nullptr;
+    Vesk::Graph::ILightState* lightState = nullptr;
+    bool lightsChanged = true;
+    double currentTime = 0;
+    Vesk::Map<CMvObject*, MvObjectItem*> mvObjectItems;
+    CKesData* documentData = nullptr;
+    bool mvObjectsChanged = false;
+
+private:
+    void RegisterModelFiles();
+    void ResolveSceneNodes();
+    void ApplyViewSettings();
+    void ApplySunColours();
+    void DeleteModelFiles();
+
+    // The program folder, whose "Standard3D" folder holds the model packages.
+    Vesk::String mProgramFolder;
+};
+
+template <class T> bool VeskLogic::AddGraphNode(Vesk::Logic::GraphNodeT<T>& reference)
+{
+    const Vesk::SharedPointer<Vesk::Logic::IProcessor> processor = GetProcessor();
+    if (!processor)
+    {
+        return reference.IsValid();
+    }
+    return processor->AddGraphNode(Vesk::SharedPointer<Vesk::Logic::IObservableNode>(reference.GetObservable()));
+}

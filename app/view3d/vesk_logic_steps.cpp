@@ -1,0 +1,165 @@
+// VeskLogic's logic callbacks: binding the standard scene at Init, releasing the model-file table at DeInit, and
+// applying the camera, sky and sun settings at every tick.
+#include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_records.h"
+#include "engine/core/i_graph_root.h"
+#include "engine/graph/i_colored.h"
+#include "engine/graph/i_traversable.h"
+#include "engine/logic/i_state.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+struct ModelFileRow
+{
+    const char* fileName;
+    const char* package;
+    int wheelModel;
+};
+
+// The models that items ask for by file name, and the packages below the program folder that hold them. Row 17
+// is the name as the item tables write it: the UTF-8 form of the two UTF-8 bytes of the umlaut.
+const ModelFileRow kModelFiles[] = {
+    {"RadPKW.mdl", "\\Standard3D/rad_pkw.veskpkg", 1},
+    {"RadPKW_detail.mdl", "\\Standard3D/rad_pkw_detail.veskpkg", 1},
+    {"Rad.mdl", "\\Standard3D/tyre.veskpkg", 1},
+    {"RadBus.mdl", "\\Standard3D/rad_bus.veskpkg", 1},
+    {"RadFahrrad.mdl", "\\Standard3D/rad_fahrrad.veskpkg", 1},
+    {"RadLkw.mdl", "\\Standard3D/rad_lkw.veskpkg", 1},
+    {"RadMotorrad.mdl", "\\Standard3D/rad_motorrad.veskpkg", 1},
+    {"RadStrassenbahn.mdl", "\\Standard3D/rad_strassenbahn.veskpkg", 1},
+    {"RadTraktor.mdl", "\\Standard3D/rad_traktor.veskpkg", 1},
+    {"LKW.mdl", "\\Standard3D/LKW.veskpkg", 0},
+    {"TRAKTOR.mdl", "\\Standard3D/TRAKTOR.veskpkg", 0},
+    {"PKW.mdl", "\\Standard3D/PKW.veskpkg", 0},
+    {"ZUGM.mdl", "\\Standard3D/ZUGM.veskpkg", 0},
+    {"BUS.mdl", "\\Standard3D/BUS.veskpkg", 0},
+    {"Vespa_Reifen.mdl", "\\Standard3D/vespa_reifen.veskpkg", 0},
+    {"DEICHSEL.mdl", "\\Standard3D/deichsel.veskpkg", 0},
+    {"PKW_Anh\xC3\x83\xC2\xA4nger.mdl", "\\Standard3D/pkw_anhaenger.veskpkg", 0},
+    {"TRAILER.mdl", "\\Standard3D/trailer.veskpkg", 0},
+    {"Male_Walk.mdl", "\\Standard3D/male.veskpkg", 0},
+    {"Female_Walk.mdl", "\\Standard3D/female.veskpkg", 0},
+    {"Boy_Walk.mdl", "\\Standard3D/boy.veskpkg", 0},
+    {"Fahrrad_Male.mdl", "\\Standard3D/Fahrrad_Male.veskpkg", 0},
+    {"Vespa_Female.mdl", "\\Standard3D/Vespa_Female.veskpkg", 0},
+    {"MOTORRAD.mdl", "\\Standard3D/MOTORRAD.veskpkg", 0},
+    {"Boeschung.mdl", "\\Standard3D/boeschung.veskpkg", 0},
+    {"Cube.mdl", "\\Standard3D/cube.veskpkg", 0},
+    {"Kugel.mdl", "\\Standard3D/kugel.veskpkg", 0},
+    {"Zylinder.mdl", "\\Standard3D/zylinder.veskpkg", 0},
+    {"Pyramide.mdl", "\\Standard3D/pyramide.veskpkg", 0},
+    {"House.mdl", "\\Standard3D/house.veskpkg", 0},
+    {"dog_walk.mdl", "\\Standard3D/dog.veskpkg", 0},
+    {"cat_walk.mdl", "\\Standard3D/cat.veskpkg", 0},
+    {"horse_walk.mdl", "\\Standard3D/horse.veskpkg", 0},
+    {"deer_walk.mdl", "\\Standard3D/deer.veskpkg", 0},
+};
+
+void SetShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
+{
+    if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(geometry->GetNodeInterface()))
+    {
+        traversable->SetActiveAndVisible(shown);
+    }
+}
+
+// The camera's horizontal field of view: the tangent of the whole angle times the near-plane distance.
+void ApplyFieldOfView(Vesk::Graph::ICamera* camera, float degrees)
+{
+    camera->SetFieldOfViewX(static_cast<float>(std::tan(degrees * kRadiansPerDegree)) * camera->GetNearPlane());
+}
+
+Vesk::Color Scaled(const Vesk::Color& color, float factor)
+{
+    return {color.red * factor, color.green * factor, color.blue * factor, color.alpha * factor};
+}
+} // namespace
+
+Vesk::Bool VeskLogic::OnInit(const Vesk::Logic::IState* state)
+{
+    resourceCollection = state->GetResourceCollection();
+    graphRoot = state->GetGraphRoot();
+    RegisterModelFiles();
+    ResolveSceneNodes();
+    return AreGraphNodesValid();
+}
+
+void VeskLogic::RegisterModelFiles()
+{
+    for (const ModelFileRow& row : kModelFiles)
+    {
+        AddModelFile(Vesk::String(row.fileName), mProgramFolder + "\\" + row.package, row.wheelModel);
+    }
+}
+
+// Every reference is tried, so that each missing node is reported.
+void VeskLogic::ResolveSceneNodes()
+{
+    materialWhite.GetReference(graphRoot, Vesk::String("/materials/mat_white"));
+    AddGraphNode(materialWhite);
+    camera.GetReference(graphRoot, Vesk::String("/camera"));
+    AddGraphNode(camera);
+    camera2d.GetReference(graphRoot, Vesk::String("/camera_2d"));
+    AddGraphNode(camera2d);
+    sunLight.GetReference(graphRoot, Vesk::String("/sun"));
+    AddGraphNode(sunLight);
+    sky.GetReference(graphRoot, Vesk::String("/sky"));
+    AddGraphNode(sky);
+    nightSky.GetReference(graphRoot, Vesk::String("/sky_night"));
+    AddGraphNode(nightSky);
+    cameraTransform.GetReference(graphRoot, Vesk::String("/camera_transform"));
+    AddGraphNode(cameraTransform);
+    cameraTransform2d.GetReference(graphRoot, Vesk::String("/camera_transform_2d"));
+    AddGraphNode(cameraTransform2d);
+    sunTransform.GetReference(graphRoot, Vesk::String("/sun_transform"));
+    AddGraphNode(sunTransform);
+    sphere.GetReference(graphRoot, Vesk::String("/sphere"));
+    AddGraphNode(sphere);
+    groundPlane.GetReference(graphRoot, Vesk::String("/plane_ground"));
+    AddGraphNode(groundPlane);
+}
+
+Vesk::Bool VeskLogic::OnDeInit(const Vesk::Logic::IState*)
+{
+    DeleteModelFiles();
+    return true;
+}
+
+// The engine ticks only a processor whose Init succeeded, so every scene node is bound here.
+void VeskLogic::OnProcessTick(const Vesk::Logic::IState*)
+{
+    cameraMutex.Lock();
+    ApplyViewSettings();
+    ApplySunColours();
+    cameraMutex.Unlock();
+}
+
+void VeskLogic::ApplyViewSettings()
+{
+    cameraTransform.GetNode()->SetTransform(cameraMatrix);
+    cameraTransform2d.GetNode()->SetTransform(cameraMatrix);
+    sunTransform.GetNode()->SetTransform(sunMatrix);
+    SetShown(sky.GetNode(), skyVisible);
+    SetShown(nightSky.GetNode(), nightSkyVisible);
+    ApplyFieldOfView(camera.GetNode(), fieldOfView);
+    ApplyFieldOfView(camera2d.GetNode(), fieldOfView);
+}
+
+void VeskLogic::ApplySunColours()
+{
+    auto* colored = dynamic_cast<Vesk::Graph::IColored*>(sunLight.GetNode()->GetNodeInterface());
+    if (colored == nullptr)
+    {
+        return;
+    }
+    colored->SetColor(static_cast<Vesk::UInt32>(Vesk::IEnums::LightingComponent::AMBIENT),
+                      Scaled(ambientColor, sunIntensity * (1.0f - diffuseShare)));
+    colored->SetColor(static_cast<Vesk::UInt32>(Vesk::IEnums::LightingComponent::DIFFUSE),
+                      Scaled(diffuseColor, sunIntensity * diffuseShare));
+    colored->SetColor(static_cast<Vesk::UInt32>(Vesk::IEnums::LightingComponent::SPECULAR),
+                      Scaled(specularColor, sunIntensity));
+}
