@@ -356,6 +356,23 @@ TEST_F(VeskMainTest, AMissingPackageIsReportedByTheLoaderAndTheViewRunsOn)
     EXPECT_TRUE(mHost->CaptureFrame());
 }
 
+// The program's own standard packages, written beside it at build time, hold every node the logic binds.
+TEST_F(VeskMainTest, TheLogicBindsTheProgramsOwnStandardScene)
+{
+    const std::string standard3d = KES_STANDARD3D_DIR;
+    SetProgramFolder(CString(standard3d.substr(0, standard3d.rfind('/')).c_str()));
+    ASSERT_TRUE(Open());
+    ASSERT_NE(Logic(), nullptr);
+    EXPECT_TRUE(Logic()->AreGraphNodesValid());
+    EXPECT_TRUE(Logic()->groundPlane.IsValid());
+    EXPECT_TRUE(Logic()->materialWhite.IsValid());
+    Logic()->SetCameraTransform(0, -20, 2, 0, 0, 90);
+    Frames(2);
+    const auto* transform = dynamic_cast<Vesk::Graph::ITransform*>(Find("/camera_transform"));
+    ASSERT_NE(transform, nullptr);
+    EXPECT_FLOAT_EQ(transform->GetTransform().Get(2, 3), 2000.0f);
+}
+
 TEST_F(VeskMainTest, OpeningAgainMakesANewLogic)
 {
     mScene.WriteAll();
