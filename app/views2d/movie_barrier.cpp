@@ -115,6 +115,7 @@ bool CMovieView::ReuseSchrk(CMvObject* pObj, DWORD visibleBits)
 void CMovieView::SchrkShown(CMvObject* pObj)
 {
     Select(pObj, 0);
+    RepositionRotationHandle();
     Redraw();
     if (GetSafeHwnd())
     {
@@ -331,6 +332,7 @@ void CMovieView::ShowSchrkFahrradPos(MvPoint pos, double rot, double laenge, dou
         SetHiddenBits(m_pSchrkFahrrad, kHiddenDrawing, false);
     }
     Select(m_pSchrkFahrrad, 0);
+    RepositionRotationHandle();
     MirrorObject(m_pSchrkFahrrad, -1.0, 1.0);
     Redraw();
     if (GetSafeHwnd())

@@ -421,6 +421,10 @@ void CMovieView::OnFixieren()
     PLOG_VERBOSE_("CMovieView::OnFixieren") << "Visible vehicles were: " << static_cast<const char*>(list);
     OnEditCopy();
     OnEditPaste();
+    if (GetSingleSelection())
+    {
+        RepositionRotationHandle();
+    }
     for (auto& [fzg, transf] : taken)
     {
         fzg->SetTransf(transf);

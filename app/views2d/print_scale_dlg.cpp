@@ -99,6 +99,7 @@ void CPrintScaleDlg::OnOK()
     long long n = 0;
     if (ReadDenominator(n) && n > 0)
     {
+        mView->SaveRotationHandlePos();
         if (CKesData* data = mView->GetKesData())
         {
             data->mMassstabGesetzt = 1;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CMvView, CScrollView)
@@ -28,6 +29,8 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
 ON_WM_MOUSEWHEEL()
 ON_MESSAGE(UM_GEODAT_CHANGED, &CMvView::OnGeoDatMessage)
 ON_MESSAGE(UM_WZDAT_CHANGED, &CMvView::OnWZDatMessage)
@@ -276,6 +279,7 @@ bool CMvView::Select(CMvObject* pObj, int bAdd)
     {
         mSelection.push_back(pObj);
     }
+    DropStaleRotationHandle();
     mNeedsRepaint = true;
     return true;
 }
@@ -286,17 +290,20 @@ void CMvView::AddToSelection(CMvObject* pObj)
     {
         mSelection.push_back(pObj);
     }
+    DropStaleRotationHandle();
 }
 
 void CMvView::Deselect(CMvObject* pObj)
 {
     mSelection.erase(std::remove(mSelection.begin(), mSelection.end(), pObj), mSelection.end());
+    DropStaleRotationHandle();
     mNeedsRepaint = true;
 }
 
 void CMvView::DeselectAll()
 {
     mSelection.clear();
+    DropStaleRotationHandle();
     mNeedsRepaint = true;
 }
 
@@ -371,6 +378,7 @@ void CMvView::SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm)
 
 void CMvView::SetViewScale(double pixelsPerCm)
 {
+    SaveRotationHandlePos();
     mPixelsPerCm = pixelsPerCm;
     ApplyScale();
 }
@@ -390,6 +398,7 @@ bool CMvView::RetrieveLastViewTransf()
     {
         return false;
     }
+    SaveRotationHandlePos();
     mPixelsPerCm = mViewHistory.back().first;
     mCentre = mViewHistory.back().second;
     mViewHistory.pop_back();
@@ -405,6 +414,7 @@ void CMvView::Zoom(double factor, MvPoint fixed)
         return;
     }
     SaveViewTransf();
+    SaveRotationHandlePos();
     const double before = mPixelsPerCm;
     mPixelsPerCm *= factor;
     ApplyScale();
@@ -496,6 +506,13 @@ bool CMvView::OnBMPSave()
 void CMvView::ApplyScale()
 {
     mPixelsPerCm = std::clamp(mPixelsPerCm, mMinScale, mMaxScale);
+    if (mRotationSaved && mRotationObj)
+    {
+        const MvPoint pivot = RotationPivot();
+        mRotationGrip = mRotationObj->InverseWorldTransf(
+            MvPoint{pivot.x + mRotationSavedPx.x / mPixelsPerCm, pivot.y + mRotationSavedPx.y / mPixelsPerCm});
+    }
+    mRotationSaved = false;
     mNeedsRepaint = true;
 }
 
@@ -593,6 +610,10 @@ void CMvView::Render(cairo_t* cr)
         o->Validate();
     }
     PaintXtra(dc);
+    if (mDrawMode == DrawScreen)
+    {
+        PaintRotationHandle(dc);
+    }
     mNeedsRepaint = false;
 }
 
@@ -760,5 +781,128 @@ void CMvView::OnLButtonDown(UINT, CPoint point)
         {
             RedrawIfWindow();
         }
+        return;
     }
+    MvPoint grip;
+    if (GetRotationHandle(grip))
+    {
+        const MvPoint at = ClientToDoc(point);
+        mTurning = std::hypot(at.x - grip.x, at.y - grip.y) * mPixelsPerCm <= kRotationGripHitPx;
+    }
+}
+
+MvPoint CMvView::RotationPivot() const
+{
+    return mRotationObj ? mRotationObj->DirectWorldTransf(MvPoint{}) : MvPoint{};
+}
+
+void CMvView::RepositionRotationHandle()
+{
+    CMvObject* obj = GetSingleSelection();
+    mRotationObj = obj && !obj->HasWorkMode(CMvObject::WorkModeNoRotate) ? obj : nullptr;
+    mRotationSaved = false;
+    mTurning = false;
+    if (mRotationObj)
+    {
+        const MvPoint pivot = RotationPivot();
+        mRotationGrip = mRotationObj->InverseWorldTransf(MvPoint{pivot.x, pivot.y + kRotationGripPx / mPixelsPerCm});
+    }
+    mNeedsRepaint = true;
+}
+
+void CMvView::SaveRotationHandlePos()
+{
+    if (!mRotationObj)
+    {
+        return;
+    }
+    const MvPoint pivot = RotationPivot();
+    const MvPoint grip = mRotationObj->DirectWorldTransf(mRotationGrip);
+    mRotationSavedPx = MvPoint{(grip.x - pivot.x) * mPixelsPerCm, (grip.y - pivot.y) * mPixelsPerCm};
+    mRotationSaved = true;
+}
+
+bool CMvView::GetRotationHandle(MvPoint& grip) const
+{
+    if (!mRotationObj)
+    {
+        return false;
+    }
+    grip = mRotationObj->DirectWorldTransf(mRotationGrip);
+    return true;
+}
+
+void CMvView::DropStaleRotationHandle()
+{
+    if (mRotationObj && GetSingleSelection() != mRotationObj)
+    {
+        mRotationObj = nullptr;
+        mRotationSaved = false;
+        mTurning = false;
+        mNeedsRepaint = true;
+    }
+}
+
+void CMvView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!mTurning || !mRotationObj || !(nFlags & MK_LBUTTON))
+    {
+        mTurning = false;
+        return;
+    }
+    const MvPoint pivot = RotationPivot();
+    const MvPoint at = ClientToDoc(point);
+    const double dx = at.x - pivot.x;
+    const double dy = at.y - pivot.y;
+    if (dx == 0.0 && dy == 0.0)
+    {
+        return;
+    }
+    MvPoint grip;
+    GetRotationHandle(grip);
+    const double turn = std::atan2(dy, dx) - std::atan2(grip.y - pivot.y, grip.x - pivot.x);
+    // A mirrored parent turns its child's rotation the other way on the screen.
+    const CMvObject* parent = mRotationObj->GetParent();
+    const MvPoint s = parent ? parent->GetWorldTransf().GetScale() : MvPoint{1.0, 1.0};
+    const double sense = s.x * s.y < 0.0 ? -1.0 : 1.0;
+    // The grip is held in the object's coordinates, so it turns with the object toward the mouse.
+    RotateObject(mRotationObj, sense * std::remainder(turn, 2.0 * std::numbers::pi));
+}
+
+void CMvView::OnLButtonUp(UINT, CPoint)
+{
+    mTurning = false;
+}
+
+void CMvView::PaintRotationHandle(CMvDC& dc) const
+{
+    if (!mRotationObj)
+    {
+        return;
+    }
+    MvPoint world;
+    GetRotationHandle(world);
+    // Whole pixels' middles keep the one-pixel line sharp.
+    const auto device = [&dc](MvPoint p)
+    {
+        const MvPoint d = dc.SceneToDevice(p);
+        return MvPoint{std::floor(d.x) + 0.5, std::floor(d.y) + 0.5};
+    };
+    const MvPoint pivot = device(RotationPivot());
+    const MvPoint grip = device(world);
+    cairo_t* cr = dc.GetCairo();
+    cairo_save(cr);
+    // Device pixels, whatever placement the scene's drawing left on the context.
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, pivot.x, pivot.y);
+    cairo_line_to(cr, grip.x, grip.y);
+    cairo_stroke(cr);
+    cairo_arc(cr, grip.x, grip.y, kRotationGripRadiusPx, 0.0, 2.0 * std::numbers::pi);
+    cairo_set_source_rgb(cr, 0.0, 0.6, 0.0);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }

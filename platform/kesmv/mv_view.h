@@ -105,6 +105,24 @@ public:
     bool DeleteRequest(CMvObject* pObj);
     bool ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr);
 
+    // The rotation handle of a single selection: a grip drawn on the screen kRotationGripPx pixels from the
+    // object's origin (above it when placed), joined to the origin by a line; it moves and turns with the object.
+    // Dragging the grip with the left button turns the object about its origin through RotateObject, so its lock
+    // and its events hold; the grip follows the mouse around the origin. RepositionRotationHandle puts the grip above
+    // the single selection, or takes it away when there is none or the object is locked against turning; the grip goes
+    // with its object's selection. The grip keeps its scene distance from the origin: a change of the view's scale
+    // would move it nearer to or further from its object on the screen, so SaveRotationHandlePos remembers its pixel
+    // offset from the origin and the next ApplyScale puts it back there (the view's own zoom operations do both).
+    void RepositionRotationHandle();
+    void SaveRotationHandlePos();
+    // The grip's scene point and its object; false when no handle is shown.
+    bool GetRotationHandle(MvPoint& grip) const;
+    CMvObject* GetRotationHandleObj() const { return mRotationObj; }
+    static constexpr double kRotationGripPx = 24.0;
+    static constexpr double kRotationGripRadiusPx = 4.0;
+    // A press this close to the grip (pixels) takes it.
+    static constexpr double kRotationGripHitPx = 6.0;
+
     // Zoom in device pixels per scene centimetre, held within the limits by ApplyScale. Limits of 0 (or a minimum
     // above the maximum) leave the zoom free; GetScaleLimits answers the limits as they were set (0 and 0 when none).
     void SetScaleLimits(double minPixelsPerCm, double maxPixelsPerCm);
@@ -249,7 +267,10 @@ public:
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     // With the traffic-light tool chosen (shape 25) a click places the next traffic light there.
+    // A press on the rotation grip starts turning its object.
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
     // The wheel zooms in (forward) or out around the point under the mouse.
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     static constexpr int kShapeAmpel = 25;
@@ -269,6 +290,11 @@ protected:
     std::vector<CMvObject*> PaintOrder() const;
 
 private:
+    MvPoint RotationPivot() const;
+    // The handle goes when its object is no longer the single selection.
+    void DropStaleRotationHandle();
+    void PaintRotationHandle(CMvDC& dc) const;
+
     CKesData* mData = nullptr;
     CMvList* mList = nullptr;
     CMvObject* mBackground = nullptr;
@@ -294,4 +320,11 @@ private:
     CString mSachbearbeiter;
     bool mNeedsRepaint = true;
     bool mRegistered = false;
+    CMvObject* mRotationObj = nullptr;
+    // The grip in its object's coordinates: it moves and turns with the object.
+    MvPoint mRotationGrip;
+    // Pixel offset of the grip from the pivot remembered by SaveRotationHandlePos for the next ApplyScale.
+    bool mRotationSaved = false;
+    MvPoint mRotationSavedPx;
+    bool mTurning = false;
 };

@@ -139,6 +139,18 @@ TEST_F(MovieBarrier, EachObjectReadsBackTheCornerTurnAndSizeItWasShownWith)
     EXPECT_TRUE(bicycle->GetTransf() == before);
 }
 
+TEST_F(MovieBarrier, AShownObjectIsSelectedWithItsRotationHandle)
+{
+    for (const Placed& r : mRows)
+    {
+        SCOPED_TRACE(r.what);
+        ShowAll({r}, true);
+        CMvObject* shown = mView->GetSingleSelection();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(mView->GetRotationHandleObj(), shown);
+    }
+}
+
 TEST_F(MovieBarrier, ObjectsRoundTripThroughTheStoredScene)
 {
     ShowAll(mRows, true);

@@ -185,6 +185,16 @@ TEST_F(MovieCommands, F3CopiesTheVisibleVehiclesWhereTheyStand)
     EXPECT_NEAR(at4.x, where4.x, 1e-9);
     EXPECT_NEAR(at4.y, where4.y, 1e-9);
     EXPECT_EQ(mDoc->mList.FindByObjId(1001), mView->GetFzg(1));
+    EXPECT_EQ(mView->GetRotationHandleObj(), nullptr) << "two copies selected: no rotation handle";
+
+    // A single copy is the single selection and gets the rotation handle.
+    mView->GetFzg(1)->SetVisible(0);
+    Command(ID_FIXIEREN);
+    CMvObject* copy = mView->GetSingleSelection();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsKindOf(RUNTIME_CLASS(CMvFzg)));
+    EXPECT_EQ(copy->GetObjId(), 0);
+    EXPECT_EQ(mView->GetRotationHandleObj(), copy);
 }
 
 TEST_F(MovieCommands, F3WithoutBackgroundOnlyWarns)

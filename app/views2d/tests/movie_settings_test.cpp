@@ -220,6 +220,12 @@ TEST_F(MovieSettings, StrobeImagesAreTheDocumentsAndAnnouncedWhenChanged)
 TEST_F(MovieSettings, PrintScaleShowsTheDenominatorAndAppliesATypedOne)
 {
     mView->SetPrinterScale(0.004);
+    CMvObject* grid = mView->GetGrid();
+    grid->ClearWorkMode(CMvObject::WorkModeNoSelect | CMvObject::WorkModeNoRotate);
+    mView->Select(grid);
+    mView->RepositionRotationHandle();
+    MvPoint gripBefore;
+    ASSERT_TRUE(mView->GetRotationHandle(gripBefore));
     auto run = [&](std::function<void(CDialog&)> script)
     {
         CAfxQuestions::Get().PushDialogScript(IDD_PRINT_SCALE, std::move(script));
@@ -243,6 +249,10 @@ TEST_F(MovieSettings, PrintScaleShowsTheDenominatorAndAppliesATypedOne)
         });
     EXPECT_DOUBLE_EQ(mView->GetPrinterScale(), 0.002);
     EXPECT_EQ(Data().mMassstabGesetzt, 1) << "the document knows the user set a scale";
+    MvPoint grip;
+    ASSERT_TRUE(mView->GetRotationHandle(grip)) << "the rotation handle stays with its object";
+    EXPECT_NEAR(grip.x, gripBefore.x, 1e-9);
+    EXPECT_NEAR(grip.y, gripBefore.y, 1e-9);
     run(
         [&](CDialog& d)
         {

@@ -8,7 +8,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <string>
+#include <vector>
 
 using namespace SceneFixture;
 
@@ -252,6 +256,164 @@ TEST_F(SceneView, FilledVehiclesFollowTheSwitchAndTheViewIsSavedAsPicture)
     EXPECT_TRUE(fzg->HasWorkMode(CMvObject::WorkModeFilled));
     EXPECT_FALSE(mView.OnBMPSave()) << "the file choice cancelled";
     KesCfg.mFzgAusgefuellt = saved;
+}
+
+// The client pixel of a scene point in the fixture's view (0.5 pixels per centimetre around the origin).
+CPoint PixelOf(MvPoint p)
+{
+    return CPoint(static_cast<int>(std::lround(200 + p.x / 2)), static_cast<int>(std::lround(150 - p.y / 2)));
+}
+
+TEST_F(SceneView, TheRotationHandleBelongsToATurnableSingleSelection)
+{
+    CMvObject* fzg = mList.FindByObjId(1000);
+    CMvObject* line = mList.FindByObjId(1800);
+    CMvObject* grid = mList.FindByObjId(110);
+    const struct
+    {
+        const char* what;
+        std::vector<CMvObject*> selection;
+        CMvObject* handled;
+    } cases[] = {
+        {"a single selection gets the handle", {fzg}, fzg},
+        {"nothing selected: no handle", {}, nullptr},
+        {"two objects selected: no handle", {fzg, line}, nullptr},
+        {"an object locked against turning: no handle", {grid}, nullptr},
+    };
+    grid->SetWorkMode(CMvObject::WorkModeNoRotate);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mView.DeselectAll();
+        for (CMvObject* o : c.selection)
+        {
+            mView.Select(o, 1);
+        }
+        mView.RepositionRotationHandle();
+        MvPoint grip;
+        EXPECT_EQ(mView.GetRotationHandle(grip), c.handled != nullptr);
+        EXPECT_EQ(mView.GetRotationHandleObj(), c.handled);
+        if (c.handled)
+        {
+            const MvPoint origin = c.handled->DirectWorldTransf(MvPoint{});
+            EXPECT_NEAR(grip.x, origin.x, 1e-9);
+            EXPECT_NEAR(grip.y, origin.y + CMvView::kRotationGripPx / 0.5, 1e-9) << "24 pixels above the origin";
+        }
+    }
+
+    // The handle goes with its object's selection, also when the object leaves the scene.
+    mView.Select(fzg);
+    mView.RepositionRotationHandle();
+    mView.Select(line, 1);
+    EXPECT_EQ(mView.GetRotationHandleObj(), nullptr) << "a second object joined the selection";
+    mView.Select(fzg);
+    mView.RepositionRotationHandle();
+    mView.Remove(fzg);
+    EXPECT_EQ(mView.GetRotationHandleObj(), nullptr) << "the object was removed";
+}
+
+TEST_F(SceneView, DraggingTheGripTurnsTheObjectAboutItsOrigin)
+{
+    CMvObject* fzg = mList.FindByObjId(1000);
+    std::vector<int> fired;
+    fzg->SetEvent(CMvObject::EventTurned, [&fired](CMvView*, CMvObject*) { fired.push_back(CMvObject::EventTurned); });
+    mView.Select(fzg);
+    mView.RepositionRotationHandle();
+    const double before = fzg->GetWorldRotation();
+    const MvPoint origin = fzg->DirectWorldTransf(MvPoint{});
+    MvPoint grip;
+    ASSERT_TRUE(mView.GetRotationHandle(grip));
+
+    // A press beside the grip takes nothing: moving the mouse then turns nothing.
+    mView.OnLButtonDown(MK_LBUTTON, PixelOf(MvPoint{grip.x + 40, grip.y}));
+    mView.OnMouseMove(MK_LBUTTON, PixelOf(MvPoint{origin.x + 48, origin.y}));
+    EXPECT_DOUBLE_EQ(fzg->GetWorldRotation(), before);
+
+    // From above the origin to its right is a quarter turn clockwise; the grip follows the mouse.
+    mView.OnLButtonDown(MK_LBUTTON, PixelOf(grip));
+    mView.OnMouseMove(MK_LBUTTON, PixelOf(MvPoint{origin.x + 100, origin.y}));
+    EXPECT_NEAR(std::remainder(fzg->GetWorldRotation() - before, 2 * std::numbers::pi), -std::numbers::pi / 2, 1e-9);
+    EXPECT_EQ(fired, std::vector<int>{CMvObject::EventTurned});
+    ASSERT_TRUE(mView.GetRotationHandle(grip));
+    EXPECT_NEAR(grip.x, origin.x + 48, 1e-9) << "the grip keeps its distance";
+    EXPECT_NEAR(grip.y, origin.y, 1e-9);
+    const MvPoint originAfter = fzg->DirectWorldTransf(MvPoint{});
+    EXPECT_NEAR(originAfter.x, origin.x, 1e-9) << "turned about its origin";
+    EXPECT_NEAR(originAfter.y, origin.y, 1e-9);
+
+    // The grip moves with its object.
+    ASSERT_TRUE(mView.MoveObject(fzg, MvPoint{10, 0}));
+    MvPoint moved;
+    ASSERT_TRUE(mView.GetRotationHandle(moved));
+    EXPECT_NEAR(moved.x, grip.x + 10, 1e-9);
+    EXPECT_NEAR(moved.y, grip.y, 1e-9);
+
+    // After the button is up, or while it is not held, the mouse turns nothing.
+    mView.OnLButtonUp(0, PixelOf(grip));
+    mView.OnMouseMove(MK_LBUTTON, PixelOf(MvPoint{origin.x, origin.y - 100}));
+    mView.OnLButtonDown(MK_LBUTTON, PixelOf(grip));
+    mView.OnMouseMove(0, PixelOf(MvPoint{origin.x, origin.y - 100}));
+    EXPECT_EQ(fired.size(), 1U);
+}
+
+TEST_F(SceneView, TheGripKeepsItsPixelDistanceWhenTheScaleChanges)
+{
+    CMvObject* fzg = mList.FindByObjId(1000);
+    mView.Select(fzg);
+    mView.RepositionRotationHandle();
+    const MvPoint origin = fzg->DirectWorldTransf(MvPoint{});
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        double pixelsPerCm;
+    } cases[] = {
+        {"the view's own zoom", [this] { mView.SetViewScale(2.0); }, 2.0},
+        {"the wheel's zoom", [this] { mView.Zoom(0.5, MvPoint{}); }, 1.0},
+        {"going back to the zoom before", [this] { mView.RetrieveLastViewTransf(); }, 2.0},
+        {"a change made outside: saved, then applied",
+         [this]
+         {
+             mView.SaveRotationHandlePos();
+             mView.SetScaleLimits(0.1, 0.25);
+         },
+         0.25},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_DOUBLE_EQ(mView.GetViewScale(), c.pixelsPerCm);
+        MvPoint grip;
+        ASSERT_TRUE(mView.GetRotationHandle(grip));
+        EXPECT_NEAR(grip.x, origin.x, 1e-9);
+        EXPECT_NEAR((grip.y - origin.y) * c.pixelsPerCm, CMvView::kRotationGripPx, 1e-9);
+    }
+}
+
+TEST_F(SceneView, TheGripIsDrawnOnTheScreenOnly)
+{
+    CMvObject* fzg = mList.FindByObjId(1000);
+    mView.Select(fzg);
+    mView.RepositionRotationHandle();
+    MvPoint grip;
+    ASSERT_TRUE(mView.GetRotationHandle(grip));
+    const std::string screenFile = Png("kesmv_rotation_handle.png");
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 300);
+    cairo_t* cr = cairo_create(screen);
+    mView.Render(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(screen, screenFile.c_str()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(At(screen, grip.x, grip.y), RGB(0, 153, 0)) << "the grip's middle";
+    const MvPoint origin = fzg->DirectWorldTransf(MvPoint{});
+    EXPECT_EQ(At(screen, origin.x, origin.y + 30), RGB(0, 0, 0)) << "the line from the origin to the grip";
+    cairo_surface_destroy(screen);
+
+    const std::string file = Png("kesmv_rotation_handle_picture.png");
+    ASSERT_TRUE(mView.SaveRenderTargetAsPng(file.c_str()));
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
+    EXPECT_NE(At(picture, grip.x, grip.y), RGB(0, 153, 0)) << "no grip in a picture of the scene";
+    cairo_surface_destroy(picture);
 }
 
 TEST(SceneViewSetup, NewSceneGetsARootAndInitObjects)
