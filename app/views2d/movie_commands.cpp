@@ -32,7 +32,6 @@ namespace
 constexpr UINT kFzgEinAusLast = ID_FZG_EIN_AUS_FIRST + 15;
 constexpr UINT UM_FZG_POSE_AT_PHASE_NORM = 0x57E;
 constexpr UINT UM_FZG_POSE_AT_PHASE = 0x585;
-constexpr UINT UM_SL_STROBOS_CHANGED = 0x57B;
 constexpr UINT UM_FAHRLINIE_FIXORT = 0x59F;
 constexpr UINT UM_FAHRLINIE_REBUILD = 0x5A0;
 constexpr UINT UM_LIB_582 = 0x582;
@@ -101,7 +100,7 @@ ON_MESSAGE(UM_STROBOS_CHANGED, &CMovieView::OnStrobosChanged)
 ON_MESSAGE(UM_SICHTLINIEN_CHANGED, &CMovieView::OnSichtlinienChanged)
 ON_MESSAGE(UM_SPIEGEL_CHANGED, &CMovieView::OnSpiegelChanged)
 ON_MESSAGE(UM_BREMSSPUREN_CHANGED, &CMovieView::OnBremsspurenChanged)
-ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnAcceptedWithoutEffect)
+ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnSLStrobosChanged)
 ON_MESSAGE(UM_AMPEL_CHANGED, &CMovieView::OnAmpelChanged)
 ON_MESSAGE(UM_LIB_582, &CMovieView::OnAcceptedWithoutEffect)
 ON_MESSAGE(UM_LIB_583, &CMovieView::OnAcceptedWithoutEffect)
@@ -260,9 +259,58 @@ void CMovieView::OnKurvenNullpunkt()
     }
 }
 
-LRESULT CMovieView::OnStrobosChanged(WPARAM, LPARAM)
+LRESULT CMovieView::OnStrobosChanged(WPARAM wParam, LPARAM)
 {
-    // The scene library draws no strobes yet: there is nothing to rebuild.
+    const int n = static_cast<int>(wParam);
+    for (int i = 0; i < kFzg; ++i)
+    {
+        if ((i == n || n < 0 || n >= kFzg) && m_pFahrlinie[i])
+        {
+            m_pFahrlinie[i]->BuildStrobos();
+        }
+    }
+    Redraw();
+    return 0;
+}
+
+LRESULT CMovieView::OnSLStrobosChanged(WPARAM wParam, LPARAM lParam)
+{
+    const int n = static_cast<int>(wParam);
+    const bool valid = n >= 0 && n < kFzg;
+    if (lParam != 0)
+    {
+        if (!valid)
+        {
+            for (int i = 0; i < kFzg; ++i)
+            {
+                OnSLStrobosChanged(static_cast<WPARAM>(i), lParam);
+            }
+        }
+        else
+        {
+            if (m_pFahrlinie[n])
+            {
+                m_pFahrlinie[n]->SetSLStrobosModified();
+            }
+            if (GetSafeHwnd())
+            {
+                PostMessage(UM_SL_STROBOS_CHANGED, 0, 0);
+            }
+        }
+    }
+    if (!valid)
+    {
+        for (int i = 0; i < kFzg; ++i)
+        {
+            OnSLStrobosChanged(static_cast<WPARAM>(i), 0);
+        }
+        return 0;
+    }
+    if (m_pFahrlinie[n])
+    {
+        m_pFahrlinie[n]->BuildSichtLinForStrobos();
+    }
+    Redraw();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/kesmv/mv_brake_lights.h"
 #include "platform/kesmv/mv_flash_lights.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_wheel.h"
 #include "platform/mfc/afx.h"
 
@@ -142,6 +143,11 @@ void CMovieView::SetMovieTime(double t, int bFillData)
         }
     }
     Pass3D(t);
+    // The print options show the view as it prints; they follow it like an open print dialog.
+    if (CMvPrtOptDlg* options = GetPrtOptDlg())
+    {
+        options->UpdateDialog();
+    }
 }
 
 DWORD CMovieView::RestartPlayClock()
@@ -274,6 +280,11 @@ void CMovieView::GlobalWZDatChanged(int n)
     {
         line->OnTimeChanged(this);
     }
+    // The strobe images stand where the path-time data put the vehicle at their moments.
+    if (line->IsStrobosVisible())
+    {
+        line->BuildStrobos();
+    }
     data->m_Koord.FillTimeBounds();
     if (CMovieFrame* frame = GetMovieFrame())
     {
@@ -296,6 +307,10 @@ void CMovieView::GlobalUPaChanged(int n)
         if (m_pFahrlinie[n] && m_pFahrlinie[n]->GetPath().GetNodeCount() == 0)
         {
             GlobalWZDatChanged(n);
+        }
+        else if (m_pFahrlinie[n] && m_pFahrlinie[n]->IsStrobosVisible())
+        {
+            m_pFahrlinie[n]->BuildStrobos();
         }
         if (View3D::Scene() && data && data->mKein3D == 0)
         {
@@ -351,6 +366,11 @@ int CMovieView::OnGlobalGeoDatChanged(int n, bool bForce)
             }
         }
         CalcWheelPosition3D(n);
+        if (m_pFahrlinie[n]->IsStrobosVisible())
+        {
+            m_pFahrlinie[n]->ForceTotalStrobosReBuild();
+            m_pFahrlinie[n]->BuildStrobos();
+        }
         if (View3D::Scene() && data && data->mKein3D == 0)
         {
             Items3DAfterGeoDatChange(n, bForce);

@@ -413,6 +413,12 @@ void CMovieView::InitObjects(int bNew)
                 }
             }
         }
+        if (line && line->IsStrobosVisible())
+        {
+            line->ForceTotalStrobosReBuild();
+            line->BuildStrobos();
+            SendMessage(UM_SL_STROBOS_CHANGED, static_cast<WPARAM>(n), 1);
+        }
         CalcWheelPosition3D(n);
     }
 }

@@ -363,6 +363,9 @@ public:
     void OnUpdateGotoPoint(CCmdUI* pCmdUI);
     void OnKurvenNullpunkt();
     LRESULT OnStrobosChanged(WPARAM wParam, LPARAM lParam);
+    // The sight lines drawn from the strobe images: lParam says they changed (marked, and a rebuild of vehicle 0
+    // posted as the libraries expect); then they are rebuilt where marked, for vehicle wParam or all.
+    LRESULT OnSLStrobosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
     LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);

@@ -86,6 +86,7 @@ void CFahrlinie::Paint(CMvDC& dc) const
     attr.SetBrushStyle(CMvPaintAttr::BrushNull);
     dc.SetPaint(attr, GetDrawFgColor());
     dc.DrawPath(mPath);
+    PaintStrobos(dc);
 }
 
 void CFahrlinie::Serialize(CArchive& ar)

@@ -9,7 +9,10 @@
 #pragma once
 
 #include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_transf.h"
 #include "platform/kesmv/path.h"
+
+#include <vector>
 
 class CMvFzg;
 
@@ -43,6 +46,42 @@ public:
     // Places the vehicle at the view's time.
     void OnTimeChanged(CMvView* pView) override;
 
+    // Strobe images: the vehicle's outline at other moments of the movie, drawn by the path line in the vehicle's
+    // colour (dashed when the configuration's "StrobosDashed" is on) while the vehicle is shown. Their moments come
+    // from the document's strobe settings: every interval, counted from the movie's start (the largest time), from
+    // t = 0 or from its end; with "only up to t = 0" none below 0; with the configuration's "PhaseLimits" also at
+    // every phase boundary of the vehicle's path-time data. Only moments within the vehicle's data count, and a
+    // vehicle without path-time data has none. The images are worked out, not stored: BuildStrobos places them for
+    // the current data (taking the vehicle's outline when it has none yet) and ForceTotalStrobosReBuild drops them
+    // with the outline, so that the next BuildStrobos takes the vehicle's outline anew.
+    struct Strobo
+    {
+        double time = 0.0;
+        CMvTransf transf; // the vehicle's placement in the path line's coordinates
+    };
+    // The document's strobe switch is on and the path line has a vehicle.
+    bool IsStrobosVisible() const;
+    void BuildStrobos();
+    void ForceTotalStrobosReBuild();
+    const std::vector<Strobo>& GetStrobos() const { return mStrobos; }
+    // At most this many images per vehicle (a tiny interval over a long movie would otherwise draw without end).
+    static constexpr size_t kMaxStrobos = 2000;
+
+    // The vehicle's sight lines as they stand at each strobe image (toward other vehicles where those are at that
+    // moment), as line segments in the path line's coordinates. SetSLStrobosModified marks them out of date (the
+    // sight lines changed); BuildSichtLinForStrobos works them out again when they are out of date. BuildStrobos
+    // marks and builds them with the images.
+    struct StroboLine
+    {
+        MvPoint start;
+        MvPoint end;
+        COLORREF color = 0;
+    };
+    void SetSLStrobosModified() { mSLStrobosModified = true; }
+    bool IsSLStrobosModified() const { return mSLStrobosModified; }
+    void BuildSichtLinForStrobos();
+    const std::vector<StroboLine>& GetSichtLinStrobos() const { return mSLStrobos; }
+
     void SetFixOrt(int fix) { mFixOrt = fix; }
     int GetFixOrt() const { return mFixOrt; }
 
@@ -56,4 +95,13 @@ private:
     CPath mPath;
     double mWeg = 0.0;
     int mFixOrt = 0;
+    // The moments of the strobe images in document time, in playing order (largest first).
+    std::vector<double> StroboTimes() const;
+    // The vehicle's placement on the line at document time t (the vehicle's scale kept).
+    CMvTransf PlacementAtTime(double t) const;
+    void PaintStrobos(CMvDC& dc) const;
+    std::vector<Strobo> mStrobos;
+    CPath mStroboUmriss;
+    std::vector<StroboLine> mSLStrobos;
+    bool mSLStrobosModified = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/status_bar.h"
@@ -478,6 +479,63 @@ TEST_F(MovieCommands, PreviousZoomAndFilledVehiclesOfTheSceneBase)
     EXPECT_EQ(mView->GetFzg(0)->HasWorkMode(CMvObject::WorkModeFilled), KesCfg.mFzgAusgefuellt);
     Command(ID_FZG_FILLED);
     EXPECT_EQ(KesCfg.mFzgAusgefuellt, filled);
+}
+
+TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
+{
+    Open(
+        [](CKesData& data)
+        {
+            GiveStraightRun(data, 1, 36.0, 3.0);
+            GiveStraightRun(data, 2, 36.0, 3.0);
+            data.mStrobos = 1;
+            data.mStroboIntervall = 1.0;
+        });
+    StraightLine(1, 3000);
+    StraightLine(2, 3000, 500);
+    const auto images = [this](int n) { return mView->GetFahrlinie(n)->GetStrobos().size(); };
+    EXPECT_EQ(images(1), 0U) << "the path lines were empty when the scene was built";
+    const struct
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        double interval;
+        size_t images1;
+        size_t images2;
+    } cases[] = {
+        {"0x574 for vehicle 2 alone", UM_STROBOS_CHANGED, 1, 1.0, 4, 0},
+        {"0x574 for all", UM_STROBOS_CHANGED, static_cast<WPARAM>(-1), 1.0, 4, 4},
+        {"changed display parameters of vehicle 3", UM_UPA_CHANGED, 2, 0.5, 4, 7},
+        {"changed vehicle data of vehicle 2", UM_GEODAT_CHANGED, 1, 0.5, 7, 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Data().mStroboIntervall = c.interval;
+        EXPECT_EQ(mView->SendMessage(c.message, c.wParam, 0), 0);
+        EXPECT_EQ(images(1), c.images1);
+        EXPECT_EQ(images(2), c.images2);
+    }
+    // New path-time data move the images at once (no data dialog announces strobes).
+    GiveStraightRun(Data(), 2, 36.0, 2.0);
+    EXPECT_EQ(mView->SendMessage(UM_WZDAT_CHANGED, 2, 0), 0);
+    EXPECT_EQ(images(2), 5U) << "2, 1.5, 1, 0.5 and 0 s";
+
+    // The sight lines of the images follow a change of the vehicle's sight lines once 0x57B says so.
+    auto* look = new CMvSichtLin(&Data(), "2->3", 1, 2);
+    look->SetParent(mView->GetFzg(1));
+    look->SetObjects(nullptr, mView->GetFzg(2));
+    mDoc->mList.Add(look);
+    EXPECT_TRUE(mView->GetFahrlinie(1)->GetSichtLinStrobos().empty());
+    EXPECT_EQ(mView->SendMessage(UM_SL_STROBOS_CHANGED, 1, 1), 0);
+    EXPECT_EQ(mView->GetFahrlinie(1)->GetSichtLinStrobos().size(), 7U);
+    look->SetVisible(0);
+    EXPECT_EQ(mView->SendMessage(UM_SL_STROBOS_CHANGED, static_cast<WPARAM>(-1), 0), 0);
+    EXPECT_EQ(mView->GetFahrlinie(1)->GetSichtLinStrobos().size(), 7U) << "not marked as changed: kept";
+    EXPECT_EQ(mView->SendMessage(UM_SL_STROBOS_CHANGED, static_cast<WPARAM>(-1), 1), 0);
+    EXPECT_TRUE(mView->GetFahrlinie(1)->GetSichtLinStrobos().empty());
+    mApp->PumpMessages();
 }
 
 TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)

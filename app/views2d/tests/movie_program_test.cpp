@@ -8,6 +8,7 @@
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_movie_root.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_wheel.h"
 
 #include <cmath>
@@ -287,6 +288,20 @@ TEST_F(MovieProgram, SettingTheSameTimeAgainRefreshesNoObject)
     EXPECT_EQ(mView->GetFzg(0)->GetOrigin(), before);
     mView->SetMovieTime(1.5, 0);
     EXPECT_NE(mView->GetFzg(0)->GetOrigin(), before);
+}
+
+TEST_F(MovieProgram, PrintOptionsFollowTheMovieTime)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    CMvPrtOptDlg options;
+    mView->SetPrtOptDlg(&options);
+    mView->SetPrinterScale(0.004);
+    mView->SetMovieTime(1.0, 0);
+    EXPECT_EQ(options.GetMassstabNenner(), 250);
+    mView->SetPrinterScale(0.002);
+    mView->SetMovieTime(1.0, 0);
+    EXPECT_EQ(options.GetMassstabNenner(), 500) << "also when the time stays";
+    mView->SetPrtOptDlg(nullptr);
 }
 
 TEST_F(MovieProgram, PlayClockCountsAcrossATickWrap)
