@@ -3,6 +3,7 @@
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_brake_lights.h"
@@ -348,6 +349,12 @@ int CMovieView::OnGlobalGeoDatChanged(int n, bool bForce)
         }
         fzg->InvalidateUmriss(true);
         fzg->Build(0, 0, 1, 0);
+        // The settings announce a new filled switch as changed vehicle data.
+        if (KesCfg.mFzgAusgefuellt != fzg->HasWorkMode(CMvObject::WorkModeFilled))
+        {
+            KesCfg.mFzgAusgefuellt ? fzg->SetWorkMode(CMvObject::WorkModeFilled)
+                                   : fzg->ClearWorkMode(CMvObject::WorkModeFilled);
+        }
         fzg->Invalidate();
         for (int w = 0; w < kWheels; ++w)
         {

@@ -538,6 +538,20 @@ TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
     mApp->PumpMessages();
 }
 
+TEST_F(MovieCommands, ChangedVehicleDataBringTheConfigurationsFilledSwitch)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 1, 36.0, 3.0); });
+    const bool saved = KesCfg.mFzgAusgefuellt;
+    for (const bool filled : {true, false})
+    {
+        SCOPED_TRACE(filled);
+        KesCfg.mFzgAusgefuellt = filled;
+        EXPECT_EQ(mView->SendMessage(UM_GEODAT_CHANGED, 1, 0), 0);
+        EXPECT_EQ(mView->GetFzg(1)->HasWorkMode(CMvObject::WorkModeFilled), filled);
+    }
+    KesCfg.mFzgAusgefuellt = saved;
+}
+
 TEST_F(MovieCommands, MessagesOfTheLibrariesAreAnsweredWithZero)
 {
     Open([](CKesData&) {});
