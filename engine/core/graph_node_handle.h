@@ -35,7 +35,9 @@ public:
     // which has no light entries yet.
     void UpdateWorldTransform(const Math::Matrix<Float>& world);
     Array<UInt32>& GetLightEntries(UInt32 unit) { return mLightEntries[unit]; }
+    const Array<UInt32>& GetLightEntries(UInt32 unit) const { return mLightEntries[unit]; }
     UInt32& GetLightEntryCount(UInt32 unit) { return mLightEntryCounts[unit]; }
+    UInt32 GetLightEntryCount(UInt32 unit) const { return mLightEntryCounts[unit]; }
 
 private:
     // Identity with content flags 256 (not yet classified) until the first update.

@@ -181,6 +181,7 @@ Bool GraphProcessOutputTracker::Begin()
     mAppliedLightPass = 0;
     mNodeHandle = nullptr;
     mCurrentInstance = &mDefaultInstance;
+    mVisit = GetNodeChangeCount();
     mDefaultInstance.SetTransformChanged(false);
     mSharedLightInstance.SetTransformChanged(true);
     mAudioCulling = false;
@@ -455,22 +456,24 @@ void GraphProcessOutputTracker::UpdateLightMasks(SInt32 lightUnit)
     mChangedLights |= node != nullptr && node->IsChanged() ? bit : 0u;
 }
 
-Graph::INode* GraphProcessOutputTracker::SetCurrentNode(Graph::INode* node)
+void GraphProcessOutputTracker::ForgetEarlierVisit()
 {
-    mNodeHandle = nullptr;
-    mCurrentInstance = &mDefaultInstance;
-    return GraphTracker::SetCurrentNode(node);
+    if (mVisit != GetNodeChangeCount())
+    {
+        mVisit = GetNodeChangeCount();
+        mNodeHandle = nullptr;
+        mCurrentInstance = &mDefaultInstance;
+    }
 }
 
-Graph::INode* GraphProcessOutputTracker::RestoreCurrentNode(Graph::INode* node)
+const GraphNodeHandleInstance& GraphProcessOutputTracker::GetCurrentInstance() const
 {
-    mNodeHandle = nullptr;
-    mCurrentInstance = &mDefaultInstance;
-    return GraphTracker::RestoreCurrentNode(node);
+    return mVisit == GetNodeChangeCount() ? *mCurrentInstance : mDefaultInstance;
 }
 
 GraphNodeHandleInstance* GraphProcessOutputTracker::UpdateNodeHandleInstance()
 {
+    ForgetEarlierVisit();
     if (mNodeHandle == nullptr)
     {
         Graph::INode* node = GetCurrentNode();
@@ -549,6 +552,7 @@ UInt32 GraphProcessOutputTracker::UpdateLights(const Graph::IBoundingVolume* vol
     {
         return 0;
     }
+    ForgetEarlierVisit();
     mCurrentInstance = &mSharedLightInstance;
     ChooseLightEntries(mSharedLightInstance, kAllLightUnits, volume, maxEntries);
     return 1;
@@ -565,19 +569,20 @@ UInt32 GraphProcessOutputTracker::GetLightPassCount() const
         return 1;
     }
     const UInt32 entries = mAppliedLightUnit < kNumberOfLightUnits
-                               ? mCurrentInstance->GetLightEntryCount(static_cast<UInt32>(mAppliedLightUnit))
+                               ? GetCurrentInstance().GetLightEntryCount(static_cast<UInt32>(mAppliedLightUnit))
                                : 0u;
     return mAppliedMaterial->ClampNumberOfLightStages(mAppliedMaterialPass, entries);
 }
 
 SInt32 GraphProcessOutputTracker::GetLightEntry(UInt32 lightUnit, UInt32 pass) const
 {
+    const GraphNodeHandleInstance& instance = GetCurrentInstance();
     if (lightUnit >= static_cast<UInt32>(kNumberOfLightUnits) || mLights[lightUnit].Get(0).mLight == nullptr ||
-        pass >= mCurrentInstance->GetLightEntryCount(lightUnit))
+        pass >= instance.GetLightEntryCount(lightUnit))
     {
         return -1;
     }
-    return static_cast<SInt32>(mCurrentInstance->GetLightEntries(lightUnit)[static_cast<SInt32>(pass)]);
+    return static_cast<SInt32>(instance.GetLightEntries(lightUnit)[static_cast<SInt32>(pass)]);
 }
 
 Bool GraphProcessOutputTracker::ApplyLightPass(UInt32 pass)

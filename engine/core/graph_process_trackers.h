@@ -102,9 +102,6 @@ public:
     Video::IRenderer* GetVideoRenderer() const override { return mVideoRenderer; }
     Audio::IRenderer* GetAudioRenderer() const override { return mAudioRenderer; }
     Resource::ICollection* GetResourceCollection() const override { return mResourceCollection; }
-    // Both forget the handle of the node left and make the instance that no node owns current.
-    Graph::INode* SetCurrentNode(Graph::INode* node) override;
-    Graph::INode* RestoreCurrentNode(Graph::INode* node) override;
     Graph::IHandle* GetNodeHandle() override;
     Graph::IHandleInstance* GetNodeHandleInstance() override;
     void SetMaterial(Graph::IMaterial* material, SInt32 unit) override { mMaterials.Set(material, unit); }
@@ -179,6 +176,11 @@ private:
 
     // Makes the unit's bits of the three light masks describe the light in its slot.
     void UpdateLightMasks(SInt32 lightUnit);
+    // Forgets the handle and the instance kept for an earlier visit of a node: each visit starts with no handle and
+    // the instance that no node owns.
+    void ForgetEarlierVisit();
+    // The instance in force for this visit.
+    const GraphNodeHandleInstance& GetCurrentInstance() const;
     // The current node's instance for the current path, its transform compared and taken over.
     GraphNodeHandleInstance* UpdateNodeHandleInstance();
     void ChooseLightEntries(GraphNodeHandleInstance& instance, UInt32 units, const Graph::IBoundingVolume* volume,
@@ -212,9 +214,10 @@ private:
     SInt32 mAppliedLightUnit = -1;
     UInt32 mAppliedLightPass = 0;
     // The current node's handle once asked for, and the instance in force: the node's, the shared light instance or
-    // the default one.
+    // the default one; both for the visit of the current node that the node change count names.
     GraphNodeHandle* mNodeHandle = nullptr;
     GraphNodeHandleInstance* mCurrentInstance = &mDefaultInstance;
+    UInt32 mVisit = 0;
     GraphNodeHandleInstance mDefaultInstance{nullptr};
     GraphNodeHandleInstance mSharedLightInstance{nullptr};
     Bool mAudioCulling = false;

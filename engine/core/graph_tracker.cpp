@@ -69,18 +69,6 @@ Bool GraphTracker::Begin()
     return true;
 }
 
-Graph::INode* GraphTracker::SetCurrentNode(Graph::INode* node)
-{
-    Graph::INode* previous = mCurrentNode;
-    mCurrentNode = node;
-    return previous;
-}
-
-Graph::INode* GraphTracker::RestoreCurrentNode(Graph::INode* node)
-{
-    return SetCurrentNode(node);
-}
-
 Bool GraphTracker::MatchesEngineMask(UInt32 bits) const
 {
     const UInt32 suspendable = mEngineConfiguration == nullptr

@@ -38,8 +38,14 @@ public:
     Double GetTime() const override { return mTime; }
     Double GetFrameDuration() const override { return mFrameDuration; }
     UInt32 GetNumberOfTicks() const override { return mNumberOfTicks; }
-    Graph::INode* SetCurrentNode(Graph::INode* node) override;
-    Graph::INode* RestoreCurrentNode(Graph::INode* node) override;
+    Graph::INode* SetCurrentNode(Graph::INode* node) override
+    {
+        Graph::INode* previous = mCurrentNode;
+        mCurrentNode = node;
+        ++mNodeChanges;
+        return previous;
+    }
+    Graph::INode* RestoreCurrentNode(Graph::INode* node) override { return GraphTracker::SetCurrentNode(node); }
     Graph::INode* GetCurrentNode() const override { return mCurrentNode; }
     Bool MarkStage(UInt32 stage) override { return true; }
     const IAppConfiguration* GetAppConfiguration() const override { return mAppConfiguration; }
@@ -62,6 +68,9 @@ public:
     // The root the pass interfaces hand out.
     Graph::IRoot* GetGraphRoot() const { return mRoot; }
     const IClock* GetClock() const { return mClock; }
+    // Grows with every change of the current node, so that what a tracker keeps for one node's visit can be told
+    // from what the next visit finds.
+    UInt32 GetNodeChangeCount() const { return mNodeChanges; }
 
 private:
     const IClock* mClock;
@@ -71,6 +80,7 @@ private:
     Logic::IEngineState* mLogicState = nullptr;
     Graph::IRoot* mRoot = nullptr;
     Graph::INode* mCurrentNode = nullptr;
+    UInt32 mNodeChanges = 0;
     Bool mRecursive = true;
     UInt32 mFrameCount = 0;
     UInt32 mNumberOfTicks = 0;
