@@ -22,19 +22,40 @@ constexpr int kEndePhase = 9;
 constexpr int kBremsAusweichPhase = 13; // owned by the braking/evasion module
 constexpr int kMeldungNichtBerechnet = 1872;
 
-// The collision events of vehicle v in time order: one record per event number (its first).
-std::vector<Kollisionsdaten*> Ereignisse(CKolliDat& kd, int v)
+// The order in which the export writes the vehicles' path-time data. A vehicle's first collision is placed on the
+// document's axes from its partner's data, so the vehicles of the primary collision go first: one whose index lies
+// below both of them waits until the others are written.
+std::vector<int> ExportReihenfolge(const Kollisionsdaten& primaer)
 {
-    std::vector<Kollisionsdaten*> liste;
-    std::set<int> nummern;
-    for (Kollisionsdaten& k : kd.m_Kollisionen)
+    std::vector<int> zuerst;
+    std::vector<int> danach;
+    for (int v = 0; v < CKolliDat::kFzg; ++v)
+        (v < primaer.mFzg1 && v < primaer.mFzg2 ? danach : zuerst).push_back(v);
+    zuerst.insert(zuerst.end(), danach.begin(), danach.end());
+    return zuerst;
+}
+
+// The earliest collision phase of a vehicle's path-time data (the highest slot of that kind), -1 without one.
+int ErsteKolliPhase(const CWegZeitDat& wz)
+{
+    int stoss = -1;
+    for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
     {
-        if (k.GetFzg_i(v) >= 0 && nummern.insert(k.mNummer).second)
-            liste.push_back(&k);
+        if (wz.m_nArt[k] == kKolliPhase)
+            stoss = k;
     }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const Kollisionsdaten* a, const Kollisionsdaten* b) { return a->mZeit < b->mZeit; });
-    return liste;
+    return stoss;
+}
+
+// Whether every phase from the fourth on is free or ends the motion.
+bool FreiAbVierterPhase(const CWegZeitDat& wz)
+{
+    for (int k = 3; k < CWegZeitDat::kPhasen; ++k)
+    {
+        if (wz.m_nArt[k] != 0 && wz.m_nArt[k] != kEndePhase)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -85,31 +106,11 @@ bool CKolliView::ExportToWegZeit()
         if (kd.m_bFzgAktiv[i])
             kd.Correct_Abschnitte(i);
     }
-    const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
     for (int v = 0; v < kFzg; ++v)
     {
         if (!kd.m_bFzgAktiv[v])
             continue;
-        kd.m_bExportiert[v] = true;
-        const double vStart = kd.m_SimFzgStart[v].mV;
-        const bool vorherBewegt = m_bRechenweise23 ? (vStart != 0.0 || kd.mSim.Wird_Beschleunigen(v, 0.0))
-                                                   : (vStart != 0.0 && primaer.mBerechnet && primaer.GetFzg_i(v) < 0);
-        int& n = kd.m_nExportAnzahl[v];
-        n = 0;
-        if (vorherBewegt)
-        {
-            kd.m_ExportZeit[v][n] = 0.0;
-            kd.m_ExportWert[v][n++] = vStart;
-        }
-        for (const Kollisionsdaten* k : Ereignisse(kd, v))
-        {
-            if (n >= CKolliDat::kExportWerte - 1)
-                break;
-            kd.m_ExportZeit[v][n] = k->mZeit;
-            kd.m_ExportWert[v][n++] = k->mTeil[k->GetFzg_i(v)].mVNach;
-        }
-        kd.m_ExportZeit[v][n] = kd.m_AuslaufErgebnis[v].mEnde;
-        kd.m_ExportWert[v][n++] = kd.m_AuslaufErgebnis[v].mVEnde;
+        FillExportLists(v);
         if (!kd.m_bFestHindernis[v])
             WriteCollisionColumns(v);
     }
@@ -128,57 +129,139 @@ bool CKolliView::ExportToWegZeit()
     m_bShowAuslauf = auslaufGezeigt;
     m_bExportLaeuft = false;
 
-    for (int v = 0; v < kFzg; ++v)
+    for (int v : ExportReihenfolge(kd.m_Kollisionen.front()))
     {
-        if (!kd.m_bFzgAktiv[v])
-            continue;
-        const Kollisionsdaten* erste = kd.GetFirstKolForFzg(v);
-        CUBEParameter& upa = m_pDaten->UPa(v);
-        if ((erste != nullptr && erste->mBerechnet) || m_bRechenweise23)
-        {
-            upa.mEin = 1;
-            upa.mSichtbar = 1;
-            upa.mWegZeit = 1;
-            upa.mModus = 6;
-        }
-        if (kd.m_bFestHindernis[v])
-            continue;
-        if (!CAuslaufDlg::Import(v, *m_pDaten, kd.m_Uebertragen))
-            continue;
-        // A vehicle whose data end with its rest gets a last phase of no motion.
-        CWegZeitDat& wz = m_pDaten->WZDat(v);
-        bool freiAbVier = true;
-        for (int k = 3; k < CWegZeitDat::kPhasen; ++k)
-        {
-            if (wz.m_nArt[k] != 0 && wz.m_nArt[k] != kEndePhase)
-                freiAbVier = false;
-        }
-        if (freiAbVier)
-        {
-            int frei = 0;
-            while (frei < CWegZeitDat::kPhasen && wz.m_nArt[frei] != 0)
-                ++frei;
-            if (frei < CWegZeitDat::kPhasen)
-                wz.SetPhase(frei, kEndePhase, 0.0, 0.0, 0.01);
-        }
-        // A braking or evasion phase that leads a vehicle into the primary collision belongs to the braking/evasion
-        // module of the calculation-module library, which adapts it to the collision. The imported data hold the
-        // run-out and collision phases first; the phase after them ends at the vehicle's first collision.
-        if (kd.m_Kollisionen.front().GetFzg_i(v) >= 0)
-        {
-            int k = 0;
-            while (k < CWegZeitDat::kPhasen && (wz.m_nArt[k] == kKolliPhase || wz.m_nArt[k] == kNachKolliPhase))
-                ++k;
-            if (k < CWegZeitDat::kPhasen && wz.m_nArt[k] == kBremsAusweichPhase)
-                OpenPendingService("CAbVorDlg::ChangeAbs", k, v);
-        }
-        wz.CalcWZPos(*m_pDaten, v);
-        m_pDaten->BroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(v), 0, this);
-        m_pDaten->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(v), 0, this);
+        if (kd.m_bFzgAktiv[v])
+            ExportVehicle(v);
     }
     kd.GlobalUebertrag();
+    m_pDaten->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepCollisionExported, -1, -1);
     m_pDaten->SetModifiedFlag();
     return true;
+}
+
+void CKolliView::FillExportLists(int v)
+{
+    CKolliDat& kd = *m_pKolliDat;
+    const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
+    kd.m_bExportiert[v] = true;
+    m_pDaten->ResetSpurSaetze(v);
+    const SimFzgDaten& start = kd.m_SimFzgStart[v];
+    const bool vorherBewegt = m_bRechenweise23 ? (start.mV != 0.0 || kd.mSim.Wird_Beschleunigen(v, 0.0))
+                                               : (start.mV != 0.0 && primaer.mBerechnet && primaer.GetFzg_i(v) < 0);
+    int& n = kd.m_nExportAnzahl[v];
+    n = 0;
+    if (vorherBewegt)
+    {
+        kd.m_ExportZeit[v][n] = 0.0;
+        kd.m_ExportWert[v][n] = start.mV;
+        kd.m_ExportLage[v][n++] = start;
+    }
+    for (const Kollisionsdaten* k : kd.KolliEreignisse(v))
+    {
+        if (n >= CKolliDat::kExportWerte - 1)
+            break;
+        const KolliTeilnehmer& t = k->mTeil[k->GetFzg_i(v)];
+        SimFzgDaten lage = k->mZustandGueltig ? k->mZustand[v] : SimFzgDaten{};
+        if (!k->mZustandGueltig)
+        {
+            lage.mX = t.mX;
+            lage.mY = t.mY;
+            lage.mGierWinkel = t.mGierWinkel;
+        }
+        lage.mKurs = t.mKursNach;
+        kd.m_ExportZeit[v][n] = k->mZeit;
+        kd.m_ExportWert[v][n] = t.mVNach;
+        kd.m_ExportLage[v][n++] = lage;
+    }
+    // The run-out end; GlobalUebertrag takes the place where the vehicle comes to rest.
+    kd.m_ExportZeit[v][n] = kd.m_AuslaufErgebnis[v].mEnde;
+    kd.m_ExportWert[v][n++] = kd.m_AuslaufErgebnis[v].mVEnde;
+}
+
+void CKolliView::ExportVehicle(int v)
+{
+    CKolliDat& kd = *m_pKolliDat;
+    const int n = kd.m_nExportAnzahl[v];
+    if (n > 0 && n <= CKesData::kSpurSaetze && m_pDaten->mSpurBelegt[v][n - 1] == 1)
+    {
+        kd.m_ExportLage[v][n - 1] = kd.m_SimFzg[v];
+        kd.SchreibeSpurSatz(v, n - 1, CKesData::SpurAuslaufEnde);
+    }
+    const Kollisionsdaten* erste = kd.GetFirstKolForFzg(v);
+    CUBEParameter& upa = m_pDaten->UPa(v);
+    const auto wegAnzeigen = [&upa]
+    {
+        upa.mEin = 1;
+        upa.mSichtbar = 1;
+        upa.mWegZeit = 1;
+        upa.mModus = 6;
+    };
+    if ((erste != nullptr && erste->mBerechnet) || m_bRechenweise23)
+        wegAnzeigen();
+    SetKolliVersatz(v);
+    if (kd.m_bFestHindernis[v] || !CAuslaufDlg::Import(v, *m_pDaten, kd.m_Uebertragen))
+        return;
+    CWegZeitDat& wz = m_pDaten->WZDat(v);
+    // A vehicle whose data end with its first collision stood before it: a last phase of no motion.
+    if (FreiAbVierterPhase(wz))
+    {
+        int frei = 0;
+        while (frei < CWegZeitDat::kPhasen && wz.m_nArt[frei] != 0 && wz.m_nArt[frei] != kEndePhase)
+            ++frei;
+        if (frei < CWegZeitDat::kPhasen)
+            wz.SetPhase(frei, kEndePhase, 0.0, 0.0, 0.01);
+        wegAnzeigen();
+    }
+    // The first collision at its place on the document's axes: the data time and path of that collision phase,
+    // moved by the offset pair.
+    const int stoss = ErsteKolliPhase(wz);
+    if (stoss >= 0)
+    {
+        wz.BerechneSummen();
+        upa.mZeitOffset = -wz.mZeitPunkt[stoss] - m_pDaten->mKolliVersatz[v][CKesData::VersatzZeit];
+        upa.mWegOffset = -wz.mWegPunkt[stoss] - m_pDaten->mKolliVersatz[v][CKesData::VersatzWeg];
+        upa.mStartWegGegeben = 1;
+        upa.mStartZeitGegeben = 1;
+    }
+    // A braking or evasion phase that leads a vehicle into the primary collision belongs to the braking/evasion
+    // module of the calculation-module library, which adapts it to the collision. The imported data hold the
+    // run-out and collision phases first; the phase after them ends at the vehicle's first collision.
+    if (kd.m_Kollisionen.front().GetFzg_i(v) >= 0 && stoss >= 0 && stoss + 1 < CWegZeitDat::kPhasen &&
+        wz.m_nArt[stoss + 1] == kBremsAusweichPhase)
+        OpenPendingService("CAbVorDlg::ChangeAbs", stoss + 1, v);
+    wz.CalcWZPos(*m_pDaten, v);
+    m_pDaten->BroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(v), 0, this);
+    m_pDaten->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(v), 0, this);
+}
+
+void CKolliView::SetKolliVersatz(int v)
+{
+    CKolliDat& kd = *m_pKolliDat;
+    double* versatz = m_pDaten->mKolliVersatz[v];
+    versatz[CKesData::VersatzWeg] = 0.0;
+    versatz[CKesData::VersatzZeit] = 0.0;
+    const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
+    const Kollisionsdaten* erste = kd.GetFirstKolForFzg(v);
+    if (primaer.GetFzg_i(v) >= 0 || erste == nullptr)
+        return;
+    // The document's time runs from the primary collision (time 0) toward the past: a later collision lies at
+    // minus its time after the primary one.
+    const int w = erste->mFzg1 == v ? erste->mFzg2 : erste->mFzg1;
+    const double nachPrimaer = erste->mZeit - primaer.mZeit;
+    versatz[CKesData::VersatzZeit] = nachPrimaer + (primaer.GetFzg_i(w) < 0 ? kd.m_dZeitVersatz : 0.0);
+    if (!Valid(w))
+        return;
+    // Both vehicles' paths meet at the collision: the partner's path there, turned when they count their paths in
+    // opposite directions.
+    CWegZeitDat& partner = m_pDaten->WZDat(w);
+    const CUBEParameter& partnerUpa = m_pDaten->UPa(w);
+    double weg = 0.0;
+    double geschw = 0.0;
+    partner.WegGeschwRechnen(-nachPrimaer - partnerUpa.mZeitOffset, weg, geschw, 0);
+    weg += partnerUpa.mWegOffset;
+    const int vorzeichen = partner.mRichtung * m_pDaten->WZDat(v).mRichtung < 0 ? -1 : 1;
+    versatz[CKesData::VersatzWeg] = -vorzeichen * weg;
 }
 
 void CKolliView::WriteCollisionColumns(int v)
@@ -193,7 +276,7 @@ void CKolliView::WriteCollisionColumns(int v)
             rech.Loeschen(k);
     }
     rech.EntferneLeereZwischenSpalten();
-    const std::vector<Kollisionsdaten*> ereignisse = Ereignisse(kd, v);
+    const std::vector<Kollisionsdaten*> ereignisse = kd.KolliEreignisse(v);
     const int n = static_cast<int>(ereignisse.size());
     if (n == 0)
     {

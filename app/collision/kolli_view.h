@@ -27,6 +27,7 @@ struct Kollisionsdaten;
 class CKesData;
 class CKfzDaten;
 class CKolliDat;
+class CKolliDlg;
 class CKolliFrame;
 class CMvDummy;
 class CMvDummyFzg;
@@ -165,6 +166,13 @@ public:
     int GetViewKind() const { return 2; }
 
     CKolliDat* GetRechenDat() const { return m_pKolliDat.get(); }
+    // The analysis the view was opened for, as the document's command for the forward analysis switches it: the
+    // alternate-mode flag (cleared when the view turns to the forward analysis), the forward-analysis switch and the
+    // driving-dynamics switch, and the collision mask last connected to the view (not owned).
+    BYTE m_bAlternativModus = 0;
+    BYTE m_bVorwaertsAnalyse = 0;
+    BYTE m_bFahrdynamik = 0;
+    CKolliDlg* m_pVerbundeneMaske = nullptr;
     CKolliDat& KolliDat() const { return *m_pKolliDat; }
     CKolliFrame* GetKolliFrame() const;
     CMvObject* GetBackgroundObj();
@@ -482,6 +490,11 @@ private:
     void InitCourseLine(int i);
     void ReattachSceneObjects();
     void ComputeOffsets(int i);
+    // The export's steps per vehicle (kolli_export.cpp): its export lists, and its path-time data after the transfer.
+    void FillExportLists(int v);
+    void ExportVehicle(int v);
+    // Where vehicle v's first collision lies on the document's axes (CKesData::mKolliVersatz).
+    void SetKolliVersatz(int v);
     CMvFzgNr* CreateFzgNr(int i, CMvObject* pParent);
     void DestroyStrobes();
     // Objects an earlier build of the scene made (removed before the scene is built again).

@@ -23,6 +23,7 @@ enum StepID : int
     StepManufacturer = 12,
     StepPathTime = 20,
     StepCollision = 44,
+    StepCollisionExported = 46,
     StepCollisionDone = 47,
     StepTimes = 75,
     StepPathTimeDiagram = 89,

@@ -86,6 +86,17 @@ void CKesData::SetColor(UINT id, COLORREF color)
     }
 }
 
+void CKesData::ResetSpurSaetze(int n)
+{
+    const int i = Index(n);
+    std::fill(std::begin(mSpurBelegt[i]), std::end(mSpurBelegt[i]), 0);
+    std::fill(std::begin(mSpurArt[i]), std::end(mSpurArt[i]), 0);
+    for (double(&satz)[kSpurWerte] : mSpurWerte[i])
+    {
+        std::fill(std::begin(satz), std::end(satz), 0.0);
+    }
+}
+
 void CKesData::RegisterBroadcastWnd(HWND hWnd)
 {
     if (hWnd != nullptr && std::find(mBroadcast.begin(), mBroadcast.end(), hWnd) == mBroadcast.end())

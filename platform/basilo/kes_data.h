@@ -149,6 +149,10 @@ public:
         visit(mStroboBeginn, 5);
         visit(mStroboNurBisNull, 5);
         visit(mMassstabGesetzt, 5);
+        visit(mSpurBelegt, 6);
+        visit(mSpurArt, 6);
+        visit(mSpurWerte, 6);
+        visit(mKolliVersatz, 6);
     }
 
     // Stored members.
@@ -244,6 +248,42 @@ public:
     int mStroboNurBisNull = 0;
     // The user set a print scale for the scene.
     int mMassstabGesetzt = 0;
+    // Tracking records: per vehicle, one record for each phase of its run-out that the collision export wrote (the
+    // phases' order is that of the export: the vehicle's collision events in time order, the last one its run-out
+    // end). A record in use holds where the vehicle was at the end of its phase.
+    static constexpr int kSpurSaetze = 16;
+    enum SpurWert
+    {
+        SpurX = 0,              // m, the vehicle's reference point
+        SpurY = 1,              //
+        SpurZ = 2,              // m
+        SpurKurs = 3,           // degrees, direction of motion
+        SpurFrei1 = 4,          // (0)
+        SpurFrei2 = 5,          // (0)
+        SpurEreignis = 6,       // m/s, the vehicle's speed after the event (0 at rest)
+        SpurGierWinkel = 7,     // degrees, heading
+        SpurEreignisVorher = 8, // the previous record's speed and heading: the phase's start
+        SpurGierWinkelVorher = 9,
+        kSpurWerte = 10,
+    };
+    enum SpurSatzArt
+    {
+        SpurUebertragen = 1, // the place the collision library transferred (a collision event, or where it stood)
+        SpurAuslaufEnde = 2, // the vehicle at the end of its run-out, completed by the export
+    };
+    int mSpurBelegt[kFahrzeuge][kSpurSaetze] = {}; // 1: the record is in use
+    int mSpurArt[kFahrzeuge][kSpurSaetze] = {};    // SpurSatzArt
+    double mSpurWerte[kFahrzeuge][kSpurSaetze][kSpurWerte] = {};
+    // Per vehicle the offset pair of its first collision: where (m, on its path axis) and when (s after the primary
+    // collision) it lies on the document's axes. The collision export sets it.
+    double mKolliVersatz[kFahrzeuge][2] = {};
+    enum KolliVersatz
+    {
+        VersatzWeg = 0,
+        VersatzZeit = 1,
+    };
+    // Empties vehicle n's tracking records.
+    void ResetSpurSaetze(int n);
 
     // Run-time state (not stored).
     CSichtWiArbeit mSichtWiArbeit;     // the working record of the view-angle evaluation
@@ -281,7 +321,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 5;
+    static constexpr int kVersion = 6;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

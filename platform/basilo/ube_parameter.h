@@ -35,6 +35,8 @@ public:
         visit(mBremslicht, 1);
         visit(mBlinkerLinks, 1);
         visit(mBlinkerRechts, 1);
+        visit(mStartWegGegeben, 2);
+        visit(mStartZeitGegeben, 2);
     }
 
     int mEin = 1;                   // the vehicle takes part in the views
@@ -58,6 +60,10 @@ public:
     int mBremslicht = 0;            // brake light shown
     int mBlinkerLinks = 0;          // left turn signal shown
     int mBlinkerRechts = 0;         // right turn signal shown
+    // The path and time offsets were given from outside (the collision export puts the vehicle's first collision
+    // onto the document's axes) rather than by the user.
+    int mStartWegGegeben = 0;
+    int mStartZeitGegeben = 0;
 
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 };

@@ -874,6 +874,7 @@ void CKolliDat::Reset_Export_Vars(int i)
     m_nExportAnzahl[i] = 0;
     std::fill(std::begin(m_ExportZeit[i]), std::end(m_ExportZeit[i]), 0.0);
     std::fill(std::begin(m_ExportWert[i]), std::end(m_ExportWert[i]), 0.0);
+    std::fill(std::begin(m_ExportLage[i]), std::end(m_ExportLage[i]), SimFzgDaten{});
     m_tAuslaufEnde[i] = -1.0;
     m_dAuslaufWeg[i] = 0.0;
 }
@@ -913,7 +914,55 @@ void CKolliDat::GlobalUebertrag()
         zustand.mAuslauf[i].mWeg = m_AuslaufErgebnis[i].mWeg;
         zustand.mAuslauf[i].mVEnde = m_AuslaufErgebnis[i].mVEnde;
     }
+    for (int i = 0; i < kFzg; ++i)
+    {
+        const int n = std::min(m_nExportAnzahl[i], kExportWerte);
+        if (!m_bExportiert[i] || n <= 0)
+            continue;
+        m_ExportLage[i][n - 1] = m_SimFzg[i];
+        for (int j = 0; j < n && j < CKesData::kSpurSaetze; ++j)
+        {
+            if (m_pDaten->mSpurArt[i][j] != CKesData::SpurAuslaufEnde)
+                SchreibeSpurSatz(i, j, CKesData::SpurUebertragen);
+        }
+    }
     m_pDaten->SetModifiedFlag();
+}
+
+void CKolliDat::SchreibeSpurSatz(int v, int j, int art)
+{
+    if (m_pDaten == nullptr || v < 0 || v >= kFzg || j < 0 || j >= kExportWerte || j >= CKesData::kSpurSaetze)
+        return;
+    const SimFzgDaten& lage = m_ExportLage[v][j];
+    // The record holds the vehicle's reference point, as the view places its body.
+    const CDPoint bezug = CDPoint(lage.mX, lage.mY) - m_RefOffsetM[v].Rotated(lage.mGierWinkel);
+    double* w = m_pDaten->mSpurWerte[v][j];
+    std::fill(w, w + CKesData::kSpurWerte, 0.0);
+    w[CKesData::SpurX] = bezug.x;
+    w[CKesData::SpurY] = bezug.y;
+    w[CKesData::SpurKurs] = lage.mKurs / kGrad;
+    w[CKesData::SpurEreignis] = m_ExportWert[v][j];
+    w[CKesData::SpurGierWinkel] = lage.mGierWinkel / kGrad;
+    // The phase that ends here began at the previous record (the first one at itself).
+    const double* vorher = j > 0 ? m_pDaten->mSpurWerte[v][j - 1] : w;
+    w[CKesData::SpurEreignisVorher] = vorher[CKesData::SpurEreignis];
+    w[CKesData::SpurGierWinkelVorher] = vorher[CKesData::SpurGierWinkel];
+    m_pDaten->mSpurBelegt[v][j] = 1;
+    m_pDaten->mSpurArt[v][j] = art;
+}
+
+std::vector<Kollisionsdaten*> CKolliDat::KolliEreignisse(int v)
+{
+    std::vector<Kollisionsdaten*> liste;
+    std::set<int> nummern;
+    for (Kollisionsdaten& k : m_Kollisionen)
+    {
+        if (k.GetFzg_i(v) >= 0 && nummern.insert(k.mNummer).second)
+            liste.push_back(&k);
+    }
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Kollisionsdaten* a, const Kollisionsdaten* b) { return a->mZeit < b->mZeit; });
+    return liste;
 }
 
 int CKolliDat::DetermineGesamtKolZahlForFzg(int i) const

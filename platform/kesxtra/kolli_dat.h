@@ -138,8 +138,15 @@ public:
     // Vehicle i's run-out result, taken from the present state when no run kept one.
     void Correct_Abschnitte(int i);
     // Transfers the calculated collision list and the run-out results into the transferred collision state
-    // (m_Uebertragen) and marks the document modified.
+    // (m_Uebertragen) and marks the document modified. For every exported vehicle the entries of its export lists
+    // become its tracking records in the document (CKesData::mSpurWerte), the last one where the vehicle stands now;
+    // a record the export already completed as the run-out end is kept.
     void GlobalUebertrag();
+    // Writes entry j of vehicle v's export lists (its place m_ExportLage and value m_ExportWert) into the vehicle's
+    // tracking record j as kind `art` (CKesData::SpurSatzArt) and marks the record in use.
+    void SchreibeSpurSatz(int v, int j, int art);
+    // The collision events of vehicle v in time order: the first record of each event number it takes part in.
+    std::vector<Kollisionsdaten*> KolliEreignisse(int v);
     // The number of collision events (records grouped by their event number) that vehicle i takes part in.
     int DetermineGesamtKolZahlForFzg(int i) const;
     // Vehicle i's main-collision number in the last record up to index sk that it takes part in; -1 without.
@@ -247,6 +254,7 @@ public:
     double m_ExportZeit[kFzg][kExportWerte] = {};
     double m_ExportWert[kFzg][kExportWerte] = {};
     int m_nExportAnzahl[kFzg] = {};
+    SimFzgDaten m_ExportLage[kFzg][kExportWerte]; // where the vehicle was at each entry (direction: after it)
     double m_dZeitVersatz = 0.0;
 
 private:

@@ -354,6 +354,74 @@ TEST_F(KolliSecondaryTest, TheExportAddsTheRunOutToThePathTimeDataAndTellsEachVe
     Data().UnregisterBroadcastWnd(&zuhoerer);
     zuhoerer.DestroyWindow();
 }
+// The document's path of vehicle v at document time t (its data moved by its display parameters).
+double DocWeg(CKesData& data, int v, double t)
+{
+    double s = 0.0;
+    double kmh = 0.0;
+    data.WZDat(v).WegGeschwRechnen(t - data.UPa(v).mZeitOffset, s, kmh, 0);
+    return s + data.UPa(v).mWegOffset;
+}
+
+TEST_F(KolliSecondaryTest, TheExportPutsEveryCollisionOnTheDocumentsAxes)
+{
+    Data().m_bKolliAutoSK = 1;
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_TRUE(mView->ExportToWegZeit());
+    const CKolliZustand& zustand = Kolli().m_Uebertragen;
+    ASSERT_EQ(zustand.mKollisionen.size(), 2u);
+    const double tSK = zustand.mKollisionen[1].mZeit;
+    ASSERT_GT(tSK, 0.0);
+    // The document counts time from the primary collision toward the past, one clock for every vehicle: each
+    // vehicle's data begin (its rest) at minus the simulated time of its rest.
+    for (int v : {0, 1, 2})
+    {
+        SCOPED_TRACE(v);
+        EXPECT_NEAR(Data().UPa(v).mZeitOffset, -zustand.mAuslauf[v].mEnde, 1e-9);
+        EXPECT_EQ(Data().UPa(v).mStartZeitGegeben, 1);
+        EXPECT_EQ(Data().UPa(v).mStartWegGegeben, 1);
+    }
+    // The parked car met vehicle index 1 at the secondary collision: both curves pass through the same document
+    // path at that time, and the car stands still before it.
+    EXPECT_NEAR(DocWeg(Data(), 2, -tSK), DocWeg(Data(), 1, -tSK), 1e-9);
+    EXPECT_NEAR(DocWeg(Data(), 2, -tSK), DocWeg(Data(), 2, 0.5), 1e-9) << "no motion before its collision";
+    EXPECT_NEAR(Data().mKolliVersatz[2][CKesData::VersatzZeit], tSK, 1e-12);
+    EXPECT_EQ(Data().mKolliVersatz[1][CKesData::VersatzZeit], 0.0) << "a vehicle of the primary collision";
+}
+
+TEST_F(KolliSecondaryTest, TheExportRecordsWhereEachVehicleCameToRest)
+{
+    Data().m_bKolliAutoSK = 1;
+    mView->ResetSimulation();
+    mView->StartPlay();
+    ASSERT_TRUE(mView->ExportToWegZeit());
+    // The same run played to its end leaves the bodies where the export's records put them.
+    mView->ResetSimulation();
+    mView->StartPlay();
+    for (int v : {0, 1, 2})
+    {
+        SCOPED_TRACE(v);
+        const int n = Kolli().m_nExportAnzahl[v];
+        ASSERT_EQ(n, v == 1 ? 3 : 2) << "its collision events and its run-out end";
+        const int ende = n - 1;
+        EXPECT_EQ(Data().mSpurBelegt[v][ende], 1);
+        EXPECT_EQ(Data().mSpurArt[v][ende], CKesData::SpurAuslaufEnde);
+        const double* w = Data().mSpurWerte[v][ende];
+        const CMvDummyFzg* body = mView->GetFzg(v);
+        EXPECT_NEAR(w[CKesData::SpurX], body->GetOrigin().x / 100.0, 1e-9);
+        EXPECT_NEAR(w[CKesData::SpurY], body->GetOrigin().y / 100.0, 1e-9);
+        EXPECT_NEAR(w[CKesData::SpurGierWinkel], body->GetRotation() * 180.0 / M_PI, 1e-9);
+        EXPECT_EQ(w[CKesData::SpurEreignis], 0.0) << "at rest";
+        // The run-out began with the speed after the vehicle's last collision.
+        const double* letzte = Data().mSpurWerte[v][ende - 1];
+        EXPECT_EQ(Data().mSpurArt[v][ende - 1], CKesData::SpurUebertragen);
+        EXPECT_GT(letzte[CKesData::SpurEreignis], 0.0);
+        EXPECT_EQ(w[CKesData::SpurEreignisVorher], letzte[CKesData::SpurEreignis]);
+        EXPECT_EQ(Data().mSpurBelegt[v][n], 0) << "nothing after the run-out end";
+    }
+}
+
 // Records the calls into libraries that the program does not build.
 class Aufrufe : public IPendingServiceObserver
 {

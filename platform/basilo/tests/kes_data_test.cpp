@@ -143,8 +143,15 @@ void FillEverything(CKesData& d)
         u.mBremslicht = 1;
         u.mBlinkerLinks = 1;
         u.mBlinkerRechts = 1;
+        u.mStartWegGegeben = 1;
+        u.mStartZeitGegeben = 1;
 
         d.mKurvenradius[n] = 100.0 + n;
+        d.mSpurBelegt[n][n] = 1;
+        d.mSpurArt[n][n] = CKesData::SpurAuslaufEnde;
+        d.mSpurWerte[n][n][CKesData::SpurGierWinkelVorher] = x;
+        d.mKolliVersatz[n][CKesData::VersatzWeg] = -x;
+        d.mKolliVersatz[n][CKesData::VersatzZeit] = x;
         d.mFzgFarbe[n] = 0x010203u * (n + 1);
         d.mRadFarbe[n] = 0x030201u * (n + 1);
         for (int j = 0; j < CKesData::kFahrzeuge; ++j)
@@ -199,6 +206,12 @@ void ExpectStoredEqual(const CKesData& a, const CKesData& b)
         EXPECT_TRUE(a.WZRechDat(n) == b.WZRechDat(n)) << n;
         EXPECT_TRUE(a.UPa(n) == b.UPa(n)) << n;
         EXPECT_EQ(a.mKurvenradius[n], b.mKurvenradius[n]);
+        EXPECT_EQ(a.mSpurBelegt[n][n], b.mSpurBelegt[n][n]);
+        EXPECT_EQ(a.mSpurArt[n][n], b.mSpurArt[n][n]);
+        EXPECT_EQ(a.mSpurWerte[n][n][CKesData::SpurGierWinkelVorher],
+                  b.mSpurWerte[n][n][CKesData::SpurGierWinkelVorher]);
+        EXPECT_EQ(a.mKolliVersatz[n][CKesData::VersatzWeg], b.mKolliVersatz[n][CKesData::VersatzWeg]);
+        EXPECT_EQ(a.mKolliVersatz[n][CKesData::VersatzZeit], b.mKolliVersatz[n][CKesData::VersatzZeit]);
         EXPECT_EQ(a.GetColor(KES_COLOR_FZG_FIRST + n), b.GetColor(KES_COLOR_FZG_FIRST + n));
         EXPECT_EQ(a.GetColor(KES_COLOR_RAD_FIRST + n), b.GetColor(KES_COLOR_RAD_FIRST + n));
         for (int j = 0; j < CKesData::kFahrzeuge; ++j)
