@@ -9,6 +9,7 @@
 #include "platform/mfc/ole_document.h"
 
 class CKesSrvrItem;
+class CKolliView;
 class CLogicDlg;
 class CFrameWnd;
 class CCmdUI;
@@ -81,6 +82,9 @@ protected:
     void OnWZDiagramm();
     void OnInsBelDia();
     void OnKolliDia();
+    // Turns the collision view to the forward analysis when its mode allows (the document's collision-view mode
+    // and the view's analysis switches).
+    void SetForwardAnalysisMode(CKolliView& view);
     void OnFDyn();
     void OnMovie();
     void OnBMPSequenzDlg();

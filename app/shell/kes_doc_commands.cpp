@@ -1,5 +1,6 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/collision/kolli_view.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/logic_dlg.h"
 #include "app/dialogs/pending_services.h"
@@ -23,6 +24,8 @@
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesxtra/kolli_dat.h"
+#include "platform/kesxtra/kolli_dlg.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_files.h"
@@ -451,9 +454,49 @@ void CKesDoc::OnKolliDia()
         return;
     }
     PLOG_VERBOSE_("CKesDoc::OnKolliDia") << "Collision analysis view created and found.";
-    // The mode transitions and the connection of the masks need the collision view, built by a later part.
-    OpenPendingService("CKolliView::ForwardAnalysis");
+    auto* view = dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(MainFrame()));
+    if (view)
+    {
+        SetForwardAnalysisMode(*view);
+        // The open collision masks work on the view's collision data; the view remembers the last one found.
+        for (int mask : {kMaskKolliKlein, kMaskKolliGross, kMaskKolliMittel})
+        {
+            auto* dlg = dynamic_cast<CKolliDlg*>(CMDIRechDialog::FindMDIRechDialogByDlgId(m_pKesData, mask));
+            if (!dlg)
+            {
+                continue;
+            }
+            dlg->SetKolliDat(view->GetRechenDat());
+            view->m_pVerbundeneMaske = dlg;
+            if (mask == kMaskKolliMittel)
+            {
+                PLOG_VERBOSE_("CKesDoc::OnKolliDia") << "Collision analysis dialog found and connected to view.";
+            }
+        }
+    }
     m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepCollision, -1, -1);
+}
+
+void CKesDoc::SetForwardAnalysisMode(CKolliView& view)
+{
+    int& mode = m_pKesData->mKolliAnsichtModus;
+    bool forward = mode == 0 || mode == 2;
+    if (view.m_bAlternativModus && mode == 3)
+    {
+        // A view in its alternate mode turns to the forward analysis only from a primary collision at time 0 that
+        // is calculated.
+        const CKolliDat* kolli = view.GetRechenDat();
+        forward = kolli && !kolli->m_Kollisionen.empty() && kolli->m_Kollisionen.front().mBerechnet &&
+                  kolli->m_Kollisionen.front().mZeit == 0.0;
+    }
+    if (!forward)
+    {
+        return;
+    }
+    mode = 1;
+    view.m_bAlternativModus = 0;
+    view.m_bVorwaertsAnalyse = 1;
+    view.m_bFahrdynamik = 0;
 }
 
 void CKesDoc::OnFDyn()

@@ -1,4 +1,5 @@
 #include "app/collision/kolli_frame.h"
+#include "app/collision/kolli_view.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/pending_services.h"
 #include "app/dialogs/simu_bas_dlg.h"
@@ -15,6 +16,8 @@
 #include "platform/kesmv/mv_preview_view.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesxtra/kolli_dat.h"
+#include "platform/kesxtra/kolli_dlg.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_process.h"
 
@@ -215,6 +218,66 @@ TEST_F(DocCommandsTest, CollisionViewOpensInItsOwnFrameAndOnlyOnce)
     EXPECT_NE(dynamic_cast<CKolliFrame*>(view->GetParentFrame()), nullptr);
     Command(ID_KOLLI_DIA);
     EXPECT_EQ(CMainFrame::GetActiveKolliView(mFrame), view) << "the open collision view is brought forward";
+}
+
+TEST_F(DocCommandsTest, ForwardAnalysisSwitchesTheCollisionViewByItsMode)
+{
+    CKesData& data = *mDoc->GetKesData();
+    Command(ID_KOLLI_DIA);
+    auto* view = dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    ASSERT_NE(view, nullptr);
+    Kollisionsdaten& primaer = view->GetRechenDat()->m_Kollisionen.front();
+    struct Case
+    {
+        const char* what;
+        BYTE alternate;
+        int before;
+        bool calculatedAtZero;
+        int after;
+    };
+    const Case cases[] = {
+        {"mode 0 turns forward", 0, 0, false, 1},
+        {"mode 2 turns forward", 0, 2, false, 1},
+        {"mode 3 stays without the alternate mode", 0, 3, true, 3},
+        {"mode 3 in the alternate mode needs a calculated collision", 1, 3, false, 3},
+        {"mode 3 in the alternate mode with a calculated collision at 0", 1, 3, true, 1},
+        {"mode 2 in the alternate mode", 1, 2, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        data.mKolliAnsichtModus = c.before;
+        view->m_bAlternativModus = c.alternate;
+        view->m_bVorwaertsAnalyse = 0;
+        view->m_bFahrdynamik = 1;
+        primaer.mBerechnet = c.calculatedAtZero;
+        primaer.mZeit = 0.0;
+        Command(ID_KOLLI_DIA);
+        EXPECT_EQ(data.mKolliAnsichtModus, c.after);
+        const bool switched = c.after == 1;
+        EXPECT_EQ(view->m_bAlternativModus, switched ? 0 : c.alternate);
+        EXPECT_EQ(view->m_bVorwaertsAnalyse, switched ? 1 : 0);
+        EXPECT_EQ(view->m_bFahrdynamik, switched ? 0 : 1);
+    }
+    // Mode 1 stays as it is and leaves the switches alone.
+    view->m_bFahrdynamik = 1;
+    Command(ID_KOLLI_DIA);
+    EXPECT_EQ(data.mKolliAnsichtModus, 1);
+    EXPECT_EQ(view->m_bFahrdynamik, 1);
+}
+
+TEST_F(DocCommandsTest, ForwardAnalysisConnectsTheOpenCollisionMaskToTheView)
+{
+    KesCfg.mStandardMaskengroesse = 0;
+    Command(2156);
+    auto* mask = dynamic_cast<CKolliDlg*>(CMDIRechDialog::FindMDIRechDialogByDlgId(mDoc->GetKesData(), 516));
+    ASSERT_NE(mask, nullptr);
+    Command(ID_KOLLI_DIA);
+    auto* view = dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(mask->GetKolliDat(), view->GetRechenDat());
+    EXPECT_EQ(view->m_pVerbundeneMaske, mask);
+    EXPECT_TRUE(Logged("CKesDoc::OnKolliDia: Collision analysis dialog found and connected to view."));
 }
 
 TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)
