@@ -15,10 +15,12 @@
 
 namespace
 {
+using HostTest::ExpectCapturePixels;
 using HostTest::HostTestApp;
 using HostTest::MakeParentWindow;
 using HostTest::PixelAt;
 using HostTest::RecordingView;
+using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
 
@@ -106,24 +108,7 @@ TEST(C3dVeskRender, TheEngineDrawsAScenePackageIntoTheFrameBuffer)
     const UInt32 pitch = host.GetCapturePitch();
 
     // Keep the picture to look at.
-    {
-        Vesk::Util::VideoSurface rgb(Vesk::IEnums::PixelFormat::R8_G8_B8, host.GetCaptureWidth(),
-                                     host.GetCaptureHeight());
-        UInt8* rows = rgb.GetMutablePixels().GetData();
-        for (UInt32 y = 0; y < host.GetCaptureHeight(); ++y)
-        {
-            for (UInt32 x = 0; x < host.GetCaptureWidth(); ++x)
-            {
-                const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, x, y);
-                UInt8* to = rows + static_cast<std::size_t>(y) * rgb.GetBytesPerRow() + x * 3;
-                to[0] = bgrx[2];
-                to[1] = bgrx[1];
-                to[2] = bgrx[0];
-            }
-        }
-        EXPECT_TRUE(Vesk::Util::WritePngImageToFile(Vesk::String((::testing::TempDir() + "host_scene.png").c_str()),
-                                                    &rgb, Vesk::IEnums::CompressionType::DEFAULT));
-    }
+    WriteCaptureToPng(host, "host_scene.png");
 
     // The camera's clear replaced the activation's red in the whole frame buffer.
     for (const auto& [x, y] : {std::pair<UInt32, UInt32>{2, 2}, {317, 2}, {2, 197}, {317, 197}})
@@ -140,24 +125,11 @@ TEST(C3dVeskRender, TheEngineDrawsAScenePackageIntoTheFrameBuffer)
         << int(centre[2]);
     // The program draws with the parameters' colours and the light: every face of the cube is red, the one turned
     // towards the light brighter than the one turned away, and the wall behind is green.
-    const struct
-    {
-        const char* what;
-        UInt32 x, y;
-        int red, green, blue;
-    } lit[] = {
-        {"front face of the cube", 160, 100, 209, 0, 0},
-        {"left face of the cube, turned away from the light", 130, 100, 127, 0, 0},
-        {"top face of the cube, in the shade", 165, 62, 58, 0, 0},
-        {"wall beside the cube", 112, 100, 0, 161, 0},
-    };
-    for (const auto& row : lit)
-    {
-        SCOPED_TRACE(row.what);
-        const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, row.x, row.y);
-        EXPECT_NEAR(bgrx[2], row.red, 6);
-        EXPECT_NEAR(bgrx[1], row.green, 6);
-        EXPECT_NEAR(bgrx[0], row.blue, 6);
-    }
+    ExpectCapturePixels(host, {
+                                  {"front face of the cube", 160, 100, 209, 0, 0},
+                                  {"left face of the cube, turned away from the light", 130, 100, 127, 0, 0},
+                                  {"top face of the cube, in the shade", 165, 62, 58, 0, 0},
+                                  {"wall beside the cube", 112, 100, 0, 161, 0},
+                              });
 }
 } // namespace

@@ -10,6 +10,8 @@
 #include "engine/core/i_app_state.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_loader.h"
+#include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/video_surface.h"
 #include "platform/egl/egl_context.h"
 #include "testing/vesk/virtual_clock.h"
 
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -125,6 +128,48 @@ inline std::array<UInt8, 4> PixelAt(const UInt8* data, UInt32 pitch, UInt32 x, U
 }
 
 inline const std::array<UInt8, 4> kRedBgrx{0, 0, 255, 255};
+
+// Keeps the host's last capture as an RGB PNG of the given name in the test's temporary folder, to look at.
+inline void WriteCaptureToPng(C3D_Vesk& host, const std::string& name)
+{
+    const UInt8* data = host.GetCaptureData();
+    const UInt32 pitch = host.GetCapturePitch();
+    Vesk::Util::VideoSurface rgb(Vesk::IEnums::PixelFormat::R8_G8_B8, host.GetCaptureWidth(), host.GetCaptureHeight());
+    UInt8* rows = rgb.GetMutablePixels().GetData();
+    for (UInt32 y = 0; y < host.GetCaptureHeight(); ++y)
+    {
+        for (UInt32 x = 0; x < host.GetCaptureWidth(); ++x)
+        {
+            const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, x, y);
+            UInt8* to = rows + static_cast<std::size_t>(y) * rgb.GetBytesPerRow() + x * 3;
+            to[0] = bgrx[2];
+            to[1] = bgrx[1];
+            to[2] = bgrx[0];
+        }
+    }
+    EXPECT_TRUE(Vesk::Util::WritePngImageToFile(Vesk::String((::testing::TempDir() + name).c_str()), &rgb,
+                                                Vesk::IEnums::CompressionType::DEFAULT));
+}
+
+// A pixel of the capture expected in a colour, within 6 steps per channel (the software rasteriser's rounding).
+struct ExpectedPixel
+{
+    const char* what;
+    UInt32 x, y;
+    int red, green, blue;
+};
+
+inline void ExpectCapturePixels(C3D_Vesk& host, std::initializer_list<ExpectedPixel> pixels)
+{
+    for (const ExpectedPixel& pixel : pixels)
+    {
+        SCOPED_TRACE(pixel.what);
+        const std::array<UInt8, 4> bgrx = PixelAt(host.GetCaptureData(), host.GetCapturePitch(), pixel.x, pixel.y);
+        EXPECT_NEAR(bgrx[2], pixel.red, 6);
+        EXPECT_NEAR(bgrx[1], pixel.green, 6);
+        EXPECT_NEAR(bgrx[0], pixel.blue, 6);
+    }
+}
 
 class C3dVeskTest : public ::testing::Test
 {

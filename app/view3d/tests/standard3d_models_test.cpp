@@ -23,10 +23,11 @@
 
 namespace
 {
+using HostTest::ExpectCapturePixels;
 using HostTest::HostTestApp;
 using HostTest::MakeParentWindow;
-using HostTest::PixelAt;
 using HostTest::RecordingView;
+using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
 
@@ -214,50 +215,19 @@ TEST_F(Standard3dModelsTest, ACarStandsOnTheGroundUnderTheSky)
     }
 
     ASSERT_TRUE(mHost->CaptureFrame());
-    const UInt8* data = mHost->GetCaptureData();
-    const UInt32 pitch = mHost->GetCapturePitch();
-    const UInt32 width = mHost->GetCaptureWidth();
-    const UInt32 height = mHost->GetCaptureHeight();
-    Vesk::Util::VideoSurface rgb(Vesk::IEnums::PixelFormat::R8_G8_B8, width, height);
-    UInt8* rows = rgb.GetMutablePixels().GetData();
-    for (UInt32 y = 0; y < height; ++y)
-    {
-        for (UInt32 x = 0; x < width; ++x)
-        {
-            const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, x, y);
-            UInt8* to = rows + static_cast<std::size_t>(y) * rgb.GetBytesPerRow() + x * 3;
-            to[0] = bgrx[2];
-            to[1] = bgrx[1];
-            to[2] = bgrx[0];
-        }
-    }
-    EXPECT_TRUE(Vesk::Util::WritePngImageToFile(Vesk::String((::testing::TempDir() + "standard3d_car.png").c_str()),
-                                                &rgb, Vesk::IEnums::CompressionType::DEFAULT));
+    WriteCaptureToPng(*mHost, "standard3d_car.png");
 
     // The body in the varnish colour, lit by the sun from the side; the dark glass of the cabin above it; the two
     // black tyres below; the ground and the sky around the car.
-    const struct
-    {
-        const char* what;
-        UInt32 x, y;
-        int red, green, blue;
-    } cases[] = {
-        {"body behind the rear wheel", 150, 97, 15, 44, 117},
-        {"body near the front", 215, 98, 15, 44, 117},
-        {"cabin glass", 150, 80, 7, 7, 15},
-        {"rear wheel", 122, 112, 13, 13, 13},
-        {"front wheel", 195, 112, 13, 13, 13},
-        {"ground left of the car", 60, 100, 92, 103, 79},
-        {"ground in front of the cameras", 160, 150, 92, 103, 79},
-        {"sky", 160, 5, 142, 178, 223},
-    };
-    for (const auto& row : cases)
-    {
-        SCOPED_TRACE(row.what);
-        const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, row.x, row.y);
-        EXPECT_NEAR(bgrx[2], row.red, 6);
-        EXPECT_NEAR(bgrx[1], row.green, 6);
-        EXPECT_NEAR(bgrx[0], row.blue, 6);
-    }
+    ExpectCapturePixels(*mHost, {
+                                    {"body behind the rear wheel", 150, 97, 15, 44, 117},
+                                    {"body near the front", 215, 98, 15, 44, 117},
+                                    {"cabin glass", 150, 80, 7, 7, 15},
+                                    {"rear wheel", 122, 112, 13, 13, 13},
+                                    {"front wheel", 195, 112, 13, 13, 13},
+                                    {"ground left of the car", 60, 100, 92, 103, 79},
+                                    {"ground in front of the cameras", 160, 150, 92, 103, 79},
+                                    {"sky", 160, 5, 142, 178, 223},
+                                });
 }
 } // namespace

@@ -27,10 +27,11 @@
 
 namespace
 {
+using HostTest::ExpectCapturePixels;
 using HostTest::HostTestApp;
 using HostTest::MakeParentWindow;
-using HostTest::PixelAt;
 using HostTest::RecordingView;
+using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
 
@@ -167,51 +168,17 @@ TEST_F(Standard3dPackagesTest, EveryNodeTheLogicLooksUpIsThereWithItsInterface)
 TEST_F(Standard3dPackagesTest, AFrameShowsTheSkyAboveTheGround)
 {
     ASSERT_TRUE(mHost->CaptureFrame());
-    const UInt8* data = mHost->GetCaptureData();
-    const UInt32 pitch = mHost->GetCapturePitch();
-    const UInt32 width = mHost->GetCaptureWidth();
-    const UInt32 height = mHost->GetCaptureHeight();
-    {
-        Vesk::Util::VideoSurface rgb(Vesk::IEnums::PixelFormat::R8_G8_B8, width, height);
-        UInt8* rows = rgb.GetMutablePixels().GetData();
-        for (UInt32 y = 0; y < height; ++y)
-        {
-            for (UInt32 x = 0; x < width; ++x)
-            {
-                const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, x, y);
-                UInt8* to = rows + static_cast<std::size_t>(y) * rgb.GetBytesPerRow() + x * 3;
-                to[0] = bgrx[2];
-                to[1] = bgrx[1];
-                to[2] = bgrx[0];
-            }
-        }
-        EXPECT_TRUE(
-            Vesk::Util::WritePngImageToFile(Vesk::String((::testing::TempDir() + "standard3d_scene.png").c_str()), &rgb,
-                                            Vesk::IEnums::CompressionType::DEFAULT));
-    }
+    WriteCaptureToPng(*mHost, "standard3d_scene.png");
 
     // The day sky: deep blue at the top, paler towards the horizon; the night sky stays hidden. Below the horizon the
     // matt green ground, lit by the sun alike everywhere (a plane under a directional light).
-    const struct
-    {
-        const char* what;
-        UInt32 x, y;
-        int red, green, blue;
-    } cases[] = {
-        {"sky at the top", 160, 5, 142, 178, 223},
-        {"sky at the top left", 10, 5, 142, 178, 223},
-        {"pale sky just above the horizon", 160, 60, 188, 210, 235},
-        {"ground below the horizon", 160, 70, 92, 103, 79},
-        {"ground in the middle", 160, 150, 92, 103, 79},
-        {"ground at the bottom right", 310, 190, 92, 103, 79},
-    };
-    for (const auto& row : cases)
-    {
-        SCOPED_TRACE(row.what);
-        const std::array<UInt8, 4> bgrx = PixelAt(data, pitch, row.x, row.y);
-        EXPECT_NEAR(bgrx[2], row.red, 6);
-        EXPECT_NEAR(bgrx[1], row.green, 6);
-        EXPECT_NEAR(bgrx[0], row.blue, 6);
-    }
+    ExpectCapturePixels(*mHost, {
+                                    {"sky at the top", 160, 5, 142, 178, 223},
+                                    {"sky at the top left", 10, 5, 142, 178, 223},
+                                    {"pale sky just above the horizon", 160, 60, 188, 210, 235},
+                                    {"ground below the horizon", 160, 70, 92, 103, 79},
+                                    {"ground in the middle", 160, 150, 92, 103, 79},
+                                    {"ground at the bottom right", 310, 190, 92, 103, 79},
+                                });
 }
 } // namespace
