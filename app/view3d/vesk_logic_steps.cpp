@@ -13,6 +13,14 @@ namespace
 {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
+// Looks a scene node up at its path and hands the reference to the engine processor's node observer.
+template <class T>
+void BindSceneNode(VeskLogic& logic, Vesk::Graph::IRoot* root, Vesk::Logic::GraphNodeT<T>& node, const char* path)
+{
+    node.GetReference(root, Vesk::String(path));
+    logic.AddGraphNode(node);
+}
+
 struct ModelFileRow
 {
     const char* fileName;
@@ -99,28 +107,17 @@ void VeskLogic::RegisterModelFiles()
 // Every reference is tried, so that each missing node is reported.
 void VeskLogic::ResolveSceneNodes()
 {
-    materialWhite.GetReference(graphRoot, Vesk::String("/materials/mat_white"));
-    AddGraphNode(materialWhite);
-    camera.GetReference(graphRoot, Vesk::String("/camera"));
-    AddGraphNode(camera);
-    camera2d.GetReference(graphRoot, Vesk::String("/camera_2d"));
-    AddGraphNode(camera2d);
-    sunLight.GetReference(graphRoot, Vesk::String("/sun"));
-    AddGraphNode(sunLight);
-    sky.GetReference(graphRoot, Vesk::String("/sky"));
-    AddGraphNode(sky);
-    nightSky.GetReference(graphRoot, Vesk::String("/sky_night"));
-    AddGraphNode(nightSky);
-    cameraTransform.GetReference(graphRoot, Vesk::String("/camera_transform"));
-    AddGraphNode(cameraTransform);
-    cameraTransform2d.GetReference(graphRoot, Vesk::String("/camera_transform_2d"));
-    AddGraphNode(cameraTransform2d);
-    sunTransform.GetReference(graphRoot, Vesk::String("/sun_transform"));
-    AddGraphNode(sunTransform);
-    sphere.GetReference(graphRoot, Vesk::String("/sphere"));
-    AddGraphNode(sphere);
-    groundPlane.GetReference(graphRoot, Vesk::String("/plane_ground"));
-    AddGraphNode(groundPlane);
+    BindSceneNode(*this, graphRoot, materialWhite, "/materials/mat_white");
+    BindSceneNode(*this, graphRoot, camera, "/camera");
+    BindSceneNode(*this, graphRoot, camera2d, "/camera_2d");
+    BindSceneNode(*this, graphRoot, sunLight, "/sun");
+    BindSceneNode(*this, graphRoot, sky, "/sky");
+    BindSceneNode(*this, graphRoot, nightSky, "/sky_night");
+    BindSceneNode(*this, graphRoot, cameraTransform, "/camera_transform");
+    BindSceneNode(*this, graphRoot, cameraTransform2d, "/camera_transform_2d");
+    BindSceneNode(*this, graphRoot, sunTransform, "/sun_transform");
+    BindSceneNode(*this, graphRoot, sphere, "/sphere");
+    BindSceneNode(*this, graphRoot, groundPlane, "/plane_ground");
 }
 
 Vesk::Bool VeskLogic::OnDeInit(const Vesk::Logic::IState*)
