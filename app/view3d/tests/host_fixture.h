@@ -7,6 +7,7 @@
 #include "app/view3d/c3d_vesk_video_interface.h"
 #include "app/view3d/i_view.h"
 #include "engine/core/app_base.h"
+#include "engine/core/engine/engine.h"
 #include "engine/core/i_app_state.h"
 #include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_loader.h"
@@ -206,6 +207,51 @@ protected:
         glClearColor(red, green, blue, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+
+    Vesk::Testing::VirtualClock mClock;
+    HostTestApp mApp;
+    RecordingView mView;
+    HWND mParent = nullptr;
+    std::unique_ptr<C3D_Vesk> mHost;
+};
+
+// An engine with the OpenGL back end on a 320 x 200 off-screen frame buffer, started with the given packages and run
+// ten frames on the virtual clock.
+class PackageSceneTest : public ::testing::Test
+{
+protected:
+    void StartWithPackages(const std::vector<std::string>& packages)
+    {
+        if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
+        {
+            GTEST_SKIP() << "No EGL device";
+        }
+        mApp.mKeepVideoApi = true;
+        mApp.mPackages = packages;
+        mParent = MakeParentWindow();
+        mHost = std::make_unique<C3D_Vesk>(&mView, &mApp);
+        ASSERT_TRUE(mHost->Init(nullptr, mParent));
+        ASSERT_TRUE(mHost->Resize(320, 200));
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            mClock.AdvanceSeconds(1.0 / 60.0);
+            mHost->Redraw();
+        }
+    }
+
+    void TearDown() override
+    {
+        if (mHost != nullptr)
+        {
+            mHost->DeInit();
+        }
+        if (mParent != nullptr)
+        {
+            DestroyWindow(mParent);
+        }
+    }
+
+    Vesk::Core::Engine* GetEngine() const { return static_cast<Vesk::Core::Engine*>(mHost->GetEngine()); }
 
     Vesk::Testing::VirtualClock mClock;
     HostTestApp mApp;

@@ -24,9 +24,6 @@
 namespace
 {
 using HostTest::ExpectCapturePixels;
-using HostTest::HostTestApp;
-using HostTest::MakeParentWindow;
-using HostTest::RecordingView;
 using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
@@ -97,47 +94,8 @@ void CollectNodes(const Vesk::Graph::INode* node, std::vector<const Vesk::Graph:
     }
 }
 
-class Standard3dModelsTest : public ::testing::Test
+class Standard3dModelsTest : public HostTest::PackageSceneTest
 {
-protected:
-    void Start(const std::vector<std::string>& packages)
-    {
-        if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
-        {
-            GTEST_SKIP() << "No EGL device";
-        }
-        mApp.mKeepVideoApi = true;
-        mApp.mPackages = packages;
-        mParent = MakeParentWindow();
-        mHost = std::make_unique<C3D_Vesk>(&mView, &mApp);
-        ASSERT_TRUE(mHost->Init(nullptr, mParent));
-        ASSERT_TRUE(mHost->Resize(320, 200));
-        for (int frame = 0; frame < 10; ++frame)
-        {
-            mClock.AdvanceSeconds(1.0 / 60.0);
-            mHost->Redraw();
-        }
-    }
-
-    void TearDown() override
-    {
-        if (mHost != nullptr)
-        {
-            mHost->DeInit();
-        }
-        if (mParent != nullptr)
-        {
-            DestroyWindow(mParent);
-        }
-    }
-
-    Vesk::Core::Engine* GetEngine() const { return static_cast<Vesk::Core::Engine*>(mHost->GetEngine()); }
-
-    Vesk::Testing::VirtualClock mClock;
-    HostTestApp mApp;
-    RecordingView mView;
-    HWND mParent = nullptr;
-    std::unique_ptr<C3D_Vesk> mHost;
 };
 
 TEST_F(Standard3dModelsTest, EveryModelOfTheTableLoadsWithItsGraphs)
@@ -147,7 +105,7 @@ TEST_F(Standard3dModelsTest, EveryModelOfTheTableLoadsWithItsGraphs)
     {
         packages.push_back(PackageFile(name));
     }
-    Start(packages);
+    StartWithPackages(packages);
     if (IsSkipped())
     {
         return;
@@ -182,7 +140,7 @@ TEST_F(Standard3dModelsTest, ACarStandsOnTheGroundUnderTheSky)
         packages.push_back(PackageFile(name));
     }
     packages.push_back(folder.Path("car_scene.veskres"));
-    Start(packages);
+    StartWithPackages(packages);
     if (IsSkipped())
     {
         return;

@@ -28,9 +28,6 @@
 namespace
 {
 using HostTest::ExpectCapturePixels;
-using HostTest::HostTestApp;
-using HostTest::MakeParentWindow;
-using HostTest::RecordingView;
 using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
@@ -46,56 +43,23 @@ std::string PackageFile(const char* name)
 }
 
 // An engine with the OpenGL back end on an off-screen frame buffer, started with the standard packages.
-class Standard3dPackagesTest : public ::testing::Test
+class Standard3dPackagesTest : public HostTest::PackageSceneTest
 {
 protected:
     void SetUp() override
     {
-        if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
-        {
-            GTEST_SKIP() << "No EGL device";
-        }
-        mApp.mKeepVideoApi = true;
-        mApp.mPackages.push_back("debug");
+        std::vector<std::string> packages{"debug"};
         for (const char* name : kPackages)
         {
-            mApp.mPackages.push_back(PackageFile(name));
+            packages.push_back(PackageFile(name));
         }
-        mParent = MakeParentWindow();
-        mHost = std::make_unique<C3D_Vesk>(&mView, &mApp);
-        ASSERT_TRUE(mHost->Init(nullptr, mParent));
-        ASSERT_TRUE(mHost->Resize(320, 200));
-        for (int frame = 0; frame < 10; ++frame)
-        {
-            mClock.AdvanceSeconds(1.0 / 60.0);
-            mHost->Redraw();
-        }
+        StartWithPackages(packages);
     }
-
-    void TearDown() override
-    {
-        if (mHost != nullptr)
-        {
-            mHost->DeInit();
-        }
-        if (mParent != nullptr)
-        {
-            DestroyWindow(mParent);
-        }
-    }
-
-    Vesk::Core::Engine* GetEngine() const { return static_cast<Vesk::Core::Engine*>(mHost->GetEngine()); }
 
     Vesk::Graph::INode* Find(const char* path) const
     {
         return GetEngine()->GetGraphRoot()->FindNode(Vesk::String(path));
     }
-
-    Vesk::Testing::VirtualClock mClock;
-    HostTestApp mApp;
-    RecordingView mView;
-    HWND mParent = nullptr;
-    std::unique_ptr<C3D_Vesk> mHost;
 };
 
 TEST_F(Standard3dPackagesTest, EveryPackageLoads)
