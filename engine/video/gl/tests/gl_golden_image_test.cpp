@@ -6,6 +6,7 @@
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
 #include "engine/video/gl/gl_frame_buffer.h"
+#include "engine/video/gl/gl_helper_program.h"
 #include "engine/video/gl/gl_material.h"
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/gl_texture.h"
@@ -683,5 +684,144 @@ TEST_F(GlGoldenImageTest, MaterialsBlendAndTestDepth)
             made = nullptr;
         }
     }
+}
+
+// A cube map seen from its centre, unrolled: the picture's columns are the longitude around the vertical axis (the
+// middle column looks along +Z, a quarter to the right along +X) and its rows the latitude (the top row looks up).
+// Each face is 2 x 2 texels of its own colour, taken nearest, with the texel of its first row and column at half
+// brightness to show how the face lies: +X red, -X cyan, +Y green, -Y magenta, +Z blue, -Z yellow.
+TEST_F(GlGoldenImageTest, CubeMapFacesSurroundTheViewer)
+{
+    static constexpr UInt32 kPanoramaWidth = 64;
+    static constexpr UInt32 kPanoramaHeight = 32;
+    GlEs20::Texture cube(&mRenderer);
+    cube.SetType(IEnums::TextureType::CUBE);
+    cube.SetNumberOfTargets(6);
+    cube.SetMipMapsEnabled(false);
+    const Rgba faceColours[6] = {{255, 0, 0, 255},   {0, 255, 255, 255}, {0, 255, 0, 255},
+                                 {255, 0, 255, 255}, {0, 0, 255, 255},   {255, 255, 0, 255}};
+    for (UInt32 face = 0; face < 6; ++face)
+    {
+        ASSERT_TRUE(cube.SetTargetFormat(face, 2, 2, PF::R8_G8_B8_A8, true));
+        auto* texels = static_cast<UInt8*>(cube.GetStagingPixels(face));
+        for (UInt32 texel = 0; texel < 4; ++texel)
+        {
+            for (UInt32 channel = 0; channel < 4; ++channel)
+            {
+                const UInt8 value = faceColours[face][channel];
+                texels[texel * 4 + channel] = texel == 0 && channel < 3 ? static_cast<UInt8>(value / 2) : value;
+            }
+        }
+    }
+    cube.SetMagFilter(IEnums::TextureFilter::NEAREST);
+    cube.SetMinFilter(IEnums::TextureFilter::NEAREST, IEnums::TextureFilter::NONE);
+    cube.SetWrapModeX(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
+    cube.SetWrapModeY(IEnums::TextureWrapMode::CLAMP_TO_EDGE);
+    ASSERT_TRUE(cube.Init());
+    ASSERT_EQ(cube.GetGlTarget(), static_cast<GLenum>(GL_TEXTURE_CUBE_MAP));
+
+    GlEs20::Texture target(&mRenderer);
+    target.SetMipMapsEnabled(false);
+    target.SetRenderTarget(true);
+    target.SetTargetFormat(0, kPanoramaWidth, kPanoramaHeight, PF::R8_G8_B8_A8, false);
+    ASSERT_TRUE(target.Init());
+    GlEs20::FrameBuffer frameBuffer(&mRenderer);
+    frameBuffer.SetColorTexture(&target, 0);
+    frameBuffer.SetDepthBufferFormat(IEnums::DepthBufferFormat::NONE);
+    ASSERT_TRUE(frameBuffer.Init());
+
+    // The back end's own small programs are made the same way: a version-less GLSL ES 1.00 source each.
+    const Char* vertexSource = "attribute vec2 aPosition;\n"
+                               "varying vec2 vAngles;\n"
+                               "void main()\n"
+                               "{\n"
+                               "    vAngles = aPosition * vec2(3.14159265, 1.57079633);\n"
+                               "    gl_Position = vec4(aPosition, 0.0, 1.0);\n"
+                               "}\n";
+    const Char* fragmentSource = "precision mediump float;\n"
+                                 "uniform samplerCube uCube;\n"
+                                 "varying vec2 vAngles;\n"
+                                 "void main()\n"
+                                 "{\n"
+                                 "    float across = cos(vAngles.y);\n"
+                                 "    vec3 direction = vec3(across * sin(vAngles.x), sin(vAngles.y),\n"
+                                 "                          across * cos(vAngles.x));\n"
+                                 "    gl_FragColor = textureCube(uCube, direction);\n"
+                                 "}\n";
+    GlEs20::HelperProgram helper;
+    GLuint vertexShader = 0;
+    GLuint fragmentShader = 0;
+    GLuint program = 0;
+    ASSERT_TRUE(helper.CreateShader(vertexSource, GL_VERTEX_SHADER, vertexShader));
+    ASSERT_TRUE(helper.CreateShader(fragmentSource, GL_FRAGMENT_SHADER, fragmentShader));
+    ASSERT_TRUE(helper.CreateProgram(vertexShader, fragmentShader, program));
+    GLint positionLocation = -1;
+    GLint cubeLocation = -1;
+    helper.GetGlAttribLocation("aPosition", program, positionLocation);
+    helper.GetGlUniformLocation("uCube", program, cubeLocation);
+    ASSERT_GE(positionLocation, 0);
+    ASSERT_GE(cubeLocation, 0);
+    const Float strip[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    GLuint buffer = 0;
+    GlPlatform::glGenBuffers(1, &buffer);
+
+    GlEs20::State& state = mRenderer.mState;
+    state.Reset();
+    ASSERT_TRUE(frameBuffer.Enable(0));
+    GlPlatform::glViewport(0, 0, kPanoramaWidth, kPanoramaHeight);
+    GlPlatform::glDisable(GL_SCISSOR_TEST);
+    GlPlatform::glDisable(GL_CULL_FACE);
+    GlPlatform::glDisable(GL_DEPTH_TEST);
+    GlPlatform::glDisable(GL_BLEND);
+    state.SetColorMask(15);
+    ASSERT_TRUE(cube.Enable(0));
+    GlPlatform::glUseProgram(program);
+    GlPlatform::glUniform1i(cubeLocation, 0);
+    GlPlatform::glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    GlPlatform::glBufferData(GL_ARRAY_BUFFER, sizeof(strip), strip, GL_STATIC_DRAW);
+    GlPlatform::glVertexAttribPointer(static_cast<GLuint>(positionLocation), 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    GlPlatform::glEnableVertexAttribArray(static_cast<GLuint>(positionLocation));
+    GlPlatform::glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const Picture picture = ReadFrameBuffer(kPanoramaWidth, kPanoramaHeight);
+    GlPlatform::glDisableVertexAttribArray(static_cast<GLuint>(positionLocation));
+    GlPlatform::glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GlPlatform::glUseProgram(0);
+    ASSERT_TRUE(frameBuffer.Disable(0));
+
+    // Straight ahead, a quarter turn to either side, behind, straight up and straight down: one face each, at full
+    // or at half brightness.
+    struct Look
+    {
+        const char* what;
+        UInt32 x;
+        UInt32 y;
+        UInt32 face;
+    };
+    const Look looks[] = {
+        {"ahead: +Z", 33, 16, 4}, {"right: +X", 49, 16, 0}, {"left: -X", 17, 16, 1},
+        {"behind: -Z", 1, 16, 5}, {"up: +Y", 32, 0, 2},     {"down: -Y", 32, 31, 3},
+    };
+    for (const Look& look : looks)
+    {
+        SCOPED_TRACE(look.what);
+        const Rgba& seen = picture.At(look.x, look.y);
+        for (UInt32 channel = 0; channel < 3; ++channel)
+        {
+            const UInt8 full = faceColours[look.face][channel];
+            EXPECT_TRUE(seen[channel] == full || seen[channel] == full / 2)
+                << "channel " << channel << " is " << UInt32(seen[channel]);
+        }
+    }
+    ExpectMatchesReference("cube_map_panorama.png", picture, 2);
+
+    cube.Disable(0);
+    GlPlatform::glDeleteBuffers(1, &buffer);
+    GlPlatform::glDeleteProgram(program);
+    GlPlatform::glDeleteShader(vertexShader);
+    GlPlatform::glDeleteShader(fragmentShader);
+    frameBuffer.DeInit();
+    target.DeInit();
+    cube.DeInit();
 }
 } // namespace

@@ -1,11 +1,14 @@
 #include "engine/video/gl/gl_validator.h"
 
+#include "engine/video/gl/gl_capabilities.h"
 #include "engine/video/gl/tests/gl_test_context.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace
 {
@@ -192,5 +195,98 @@ TEST_F(GlValidatorTest, ProbeFindsTheCommonTargetsCompleteOnThisDriver)
     GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
     GlPlatform::glDeleteFramebuffers(1, &frameBuffer);
     GlPlatform::glDeleteTextures(1, &texture);
+}
+
+// The whole probe table on llvmpipe. Mesa refuses a frame buffer whose depth and stencil attachments are two
+// different renderbuffers (GL_FRAMEBUFFER_UNSUPPORTED), so of the candidates exactly those triples are complete that
+// have no depth buffer, no stencil buffer or the packed depth-stencil buffer in both places; nothing outside the
+// candidate lists is marked. Validate then answers requests from that table.
+TEST_F(GlValidatorTest, ProbeTableOnLlvmpipe)
+{
+    const GlPlatform::Info* info = GlPlatform::GetInfo();
+    ASSERT_NE(info, nullptr);
+    const std::string renderer(info->GetRenderer().Begin());
+    if (renderer.find("llvmpipe") == std::string::npos)
+    {
+        GTEST_SKIP() << "the table below is llvmpipe's; this driver is " << renderer;
+    }
+    auto listed = [](const Array<UInt32>& list, UInt32 value)
+    {
+        for (SInt32 i = 0; i < list.GetCount(); ++i)
+        {
+            if (list[i] == value)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    const ValidateCase requests[] = {
+        {"separate depth and stencil: the packed pair replaces both", PF::R8_G8_B8_A8, DBF::D32, SBF::S8, true,
+         PF::R8_G8_B8_A8, DBF::D24_S8, SBF::D24_S8},
+        {"generic depth and stencil on half floats: the packed pair", PF::RF16_GF16_BF16_AF16, DBF::GENERIC,
+         SBF::GENERIC, true, PF::RF16_GF16_BF16_AF16, DBF::D24_S8, SBF::D24_S8},
+        {"depth alone is complete as asked", PF::R8_G8_B8, DBF::D16, SBF::NONE, true, PF::R8_G8_B8, DBF::D16,
+         SBF::NONE},
+        {"stencil alone is complete as asked", PF::R8_G8_B8_A8, DBF::NONE, SBF::S8, true, PF::R8_G8_B8_A8, DBF::NONE,
+         SBF::S8},
+        {"a depth format that is no candidate: the lowest probed one", PF::R8_G8_B8, DBF::DF32, SBF::NONE, true,
+         PF::R8_G8_B8, DBF::GENERIC, SBF::NONE},
+        {"565 colour is never probed: RGBA8 instead", PF::R5_G6_B5, DBF::NONE, SBF::NONE, true, PF::R8_G8_B8_A8,
+         DBF::NONE, SBF::NONE},
+    };
+    GlEs20::Validator es20;
+    GlEs30::Validator es30;
+    for (GlEs20::Validator* validator : {&es20, static_cast<GlEs20::Validator*>(&es30)})
+    {
+        SCOPED_TRACE(validator == &es20 ? "ES 2.0 validator" : "ES 3.0 validator");
+        ASSERT_TRUE(validator->Init());
+        const UInt32 colours[] = {6, 8, 25, 26, 32, 33};
+        for (UInt32 colour : colours)
+        {
+            EXPECT_TRUE(listed(validator->GetColorCandidates(), colour)) << "colour candidate " << colour;
+        }
+        ASSERT_TRUE(validator->IsPackedDepthStencilProbed());
+        const UInt32 none = 1;
+        const UInt32 packedDepth = static_cast<UInt32>(DBF::D24_S8);
+        const UInt32 packedStencil = static_cast<UInt32>(SBF::D24_S8);
+        std::string wrong;
+        UInt32 complete = 0;
+        for (UInt32 c = 0; c < GlEs20::Validator::NumberOfColorFormats; ++c)
+        {
+            for (UInt32 d = 0; d < GlEs20::Validator::NumberOfDepthFormats; ++d)
+            {
+                for (UInt32 s = 0; s < GlEs20::Validator::NumberOfStencilFormats; ++s)
+                {
+                    const Bool candidate = listed(validator->GetColorCandidates(), c) &&
+                                           listed(validator->GetDepthCandidates(), d) &&
+                                           listed(validator->GetStencilCandidates(), s);
+                    const Bool expected =
+                        candidate && (d == none || s == none || (d == packedDepth && s == packedStencil));
+                    if (validator->IsSupported(c, d, s) != expected)
+                    {
+                        wrong += std::to_string(c) + "/" + std::to_string(d) + "/" + std::to_string(s) + " ";
+                    }
+                    complete += expected ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, "") << "colour/depth/stencil triples the probe judged otherwise";
+        // Per colour: 1 + 5 depths alone (GENERIC, D16, D24, D32, D24_S8) + 3 stencils alone + the packed pair.
+        EXPECT_EQ(complete, 6u * 10u);
+
+        TestSupport::ForEachCase(requests,
+                                 [&](const ValidateCase& c)
+                                 {
+                                     PF color = c.color;
+                                     DBF depth = c.depth;
+                                     SBF stencil = c.stencil;
+                                     EXPECT_EQ(validator->Validate(color, depth, stencil), c.result);
+                                     EXPECT_EQ(color, c.expectedColor);
+                                     EXPECT_EQ(depth, c.expectedDepth);
+                                     EXPECT_EQ(stencil, c.expectedStencil);
+                                 });
+        EXPECT_TRUE(validator->DeInit());
+    }
 }
 } // namespace
