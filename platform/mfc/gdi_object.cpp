@@ -73,6 +73,23 @@ BOOL CGdiObject::DeleteObject()
     return TRUE;
 }
 
+BOOL CGdiObject::Attach(HGDIOBJ hObject)
+{
+    if (hObject == nullptr || m_hObject != nullptr)
+    {
+        return FALSE;
+    }
+    m_hObject = hObject;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach()
+{
+    HGDIOBJ handle = m_hObject;
+    m_hObject = nullptr;
+    return handle;
+}
+
 AfxGdiData* CGdiObject::Make(AfxGdiData::Kind kind)
 {
     DeleteObject();

@@ -45,6 +45,10 @@ public:
     operator HGDIOBJ() const { return m_hObject; }
     HGDIOBJ GetSafeHandle() const { return m_hObject; }
     BOOL DeleteObject();
+    // Attach takes over a handle that no other object holds (an object that already holds one refuses); Detach
+    // hands the handle back to the caller, who then owns it.
+    BOOL Attach(HGDIOBJ hObject);
+    HGDIOBJ Detach();
     BOOL CreateStockObject(int nIndex);
     AfxGdiData* Data() const { return static_cast<AfxGdiData*>(m_hObject); }
     // The stock object of that index (see the *_PEN, *_BRUSH and *_FONT numbers).

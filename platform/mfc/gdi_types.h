@@ -171,6 +171,24 @@ struct BITMAP
     WORD bmBitsPixel;
     LPVOID bmBits;
 };
+// The header of a device-independent bitmap (the clipboard's CF_DIB: this header, then the rows); a positive
+// biHeight stores the rows bottom-up.
+struct BITMAPINFOHEADER
+{
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+static_assert(sizeof(BITMAPINFOHEADER) == 40, "BITMAPINFOHEADER is 40 bytes in a DIB");
+#define BI_RGB 0L
 struct TEXTMETRIC
 {
     LONG tmHeight;

@@ -122,6 +122,12 @@ inline HWND MakeParentWindow()
                            nullptr, nullptr, nullptr);
 }
 
+// A package of the standard 3D set as the build writes it beside the program.
+inline std::string Standard3dPackageFile(const std::string& name)
+{
+    return std::string(KES_STANDARD3D_DIR) + "/" + name + ".veskpkg";
+}
+
 inline std::array<UInt8, 4> PixelAt(const UInt8* data, UInt32 pitch, UInt32 x, UInt32 y)
 {
     const UInt8* p = data + static_cast<std::size_t>(y) * pitch + x * 4;

@@ -28,8 +28,6 @@ using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
 
-const std::string kFolder = KES_STANDARD3D_DIR;
-
 // The package files of the 3D view's model table, in its order.
 const char* const kModels[] = {
     "rad_pkw",          "rad_pkw_detail", "tyre",          "rad_bus",   "rad_fahrrad", "rad_lkw", "rad_motorrad",
@@ -37,11 +35,6 @@ const char* const kModels[] = {
     "vespa_reifen",     "deichsel",       "pkw_anhaenger", "trailer",   "male",        "female",  "boy",
     "Fahrrad_Male",     "Vespa_Female",   "MOTORRAD",      "boeschung", "cube",        "kugel",   "zylinder",
     "pyramide",         "house",          "dog",           "cat",       "horse",       "deer"};
-
-std::string PackageFile(const std::string& name)
-{
-    return kFolder + "/" + name + ".veskpkg";
-}
 
 // A car in front of the standard cameras, side on, with parameter sets at the slots of the vehicle material table
 // that its boxes name, as the 3D view's vehicle items bring them.
@@ -103,7 +96,7 @@ TEST_F(Standard3dModelsTest, EveryModelOfTheTableLoadsWithItsGraphs)
     std::vector<std::string> packages;
     for (const char* name : kModels)
     {
-        packages.push_back(PackageFile(name));
+        packages.push_back(HostTest::Standard3dPackageFile(name));
     }
     StartWithPackages(packages);
     if (IsSkipped())
@@ -113,7 +106,8 @@ TEST_F(Standard3dModelsTest, EveryModelOfTheTableLoadsWithItsGraphs)
     for (const char* name : kModels)
     {
         SCOPED_TRACE(name);
-        Vesk::IPackage* package = GetEngine()->GetLoader()->FindPackage(Vesk::String(PackageFile(name).c_str()));
+        Vesk::IPackage* package =
+            GetEngine()->GetLoader()->FindPackage(Vesk::String(HostTest::Standard3dPackageFile(name).c_str()));
         ASSERT_NE(package, nullptr);
         EXPECT_TRUE(package->IsLoaded());
         EXPECT_FALSE(package->HasLoadingFailed());
@@ -137,7 +131,7 @@ TEST_F(Standard3dModelsTest, ACarStandsOnTheGroundUnderTheSky)
     std::vector<std::string> packages;
     for (const char* name : {"materials", "sky", "sky_night", "sphere", "main", "PKW"})
     {
-        packages.push_back(PackageFile(name));
+        packages.push_back(HostTest::Standard3dPackageFile(name));
     }
     packages.push_back(folder.Path("car_scene.veskres"));
     StartWithPackages(packages);

@@ -32,15 +32,8 @@ using HostTest::WriteCaptureToPng;
 using Vesk::UInt32;
 using Vesk::UInt8;
 
-const std::string kFolder = KES_STANDARD3D_DIR;
-
 // The packages in the order in which the 3D view queues them; "debug" is the engine's built-in overlay package.
 const char* const kPackages[] = {"materials", "sky", "sky_night", "sphere", "main"};
-
-std::string PackageFile(const char* name)
-{
-    return kFolder + "/" + name + ".veskpkg";
-}
 
 // An engine with the OpenGL back end on an off-screen frame buffer, started with the standard packages.
 class Standard3dPackagesTest : public HostTest::PackageSceneTest
@@ -51,7 +44,7 @@ protected:
         std::vector<std::string> packages{"debug"};
         for (const char* name : kPackages)
         {
-            packages.push_back(PackageFile(name));
+            packages.push_back(HostTest::Standard3dPackageFile(name));
         }
         StartWithPackages(packages);
     }

@@ -159,3 +159,22 @@ TEST(CBitmap, CreateBitmapTakesPaddedRows)
     EXPECT_FALSE(bitmap.CreateBitmap(0, 1, 1, 24, nullptr));
     EXPECT_FALSE(CBitmap().LoadBitmap(4711));
 }
+
+TEST(CGdiObject, DetachHandsTheHandleOverAndAttachTakesItBack)
+{
+    CBitmap first;
+    ASSERT_TRUE(first.CreateBitmap(2, 2, 1, 32, nullptr));
+    HGDIOBJ handle = first.Detach();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(first.GetSafeHandle(), nullptr);
+    EXPECT_FALSE(first.DeleteObject()) << "a detached object deletes nothing";
+
+    CBitmap second;
+    EXPECT_FALSE(second.Attach(nullptr));
+    ASSERT_TRUE(second.Attach(handle));
+    EXPECT_EQ(second.GetBitmapDimension(), CSize(2, 2));
+    CBitmap holder;
+    ASSERT_TRUE(holder.CreateBitmap(1, 1, 1, 32, nullptr));
+    EXPECT_FALSE(holder.Attach(handle)) << "an object that holds a handle takes no other";
+    EXPECT_EQ(holder.GetBitmapDimension(), CSize(1, 1));
+}

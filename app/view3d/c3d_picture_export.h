@@ -1,0 +1,15 @@
+// The 3D view's picture export: the current picture to the clipboard or into a JPEG or BMP file. Nothing here reads
+// pixels itself: the engine host copies its frame into its capture buffer (C3D_Vesk::CaptureFrame), the buffer is
+// used and freed again, whatever became of it.
+#pragma once
+
+class C3D_Vesk;
+
+// The host's current frame to the clipboard as a bitmap of the frame's size. False when the capture failed or the
+// clipboard did not take the picture.
+bool CopyHostPicture(C3D_Vesk& host);
+
+// The host's current frame into a file named as C3D_Vesk::SaveCapture names it (the name without its extension,
+// the index, ".bmp" for a "bmp" extension in any case, else ".jpg"). False when the capture failed or the file could
+// not be written.
+bool SaveHostPicture(C3D_Vesk& host, const char* fileName, unsigned int index);
