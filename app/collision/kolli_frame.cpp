@@ -233,6 +233,10 @@ BOOL CKolliFrame::BuildControlBars()
         return FALSE;
     }
     m_wndPlayBar.m_wndSlider.SubclassDlgItem(IDC_KOLLI_SLIDER, &m_wndPlayBar);
+    for (UINT id = IDC_KOLLI_FZG_FIRST; id <= IDC_KOLLI_FZG_LAST; ++id)
+    {
+        m_wndFzgButtons[id - IDC_KOLLI_FZG_FIRST].SubclassDlgItem(id, &m_wndPlayBar);
+    }
     DockControlBar(&m_wndKolliToolBar, AFX_IDW_DOCKBAR_RIGHT);
     const struct
     {

@@ -7,6 +7,7 @@
 // the view's run pumps messages is only recorded here and carried out by the run when the pump returns.
 #pragma once
 
+#include "app/collision/kolli_fzg_button.h"
 #include "app/ids/kes_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "platform/basilo/x_true_color_tool_bar.h"
@@ -147,6 +148,8 @@ private:
     void CheckButton(int id, int state);
 
     CKolliPlayBar m_wndPlayBar;
+    // The play bar's vehicle buttons 10113 to 10128, painted by the frame.
+    CKolliFzgButton m_wndFzgButtons[IDC_KOLLI_FZG_LAST - IDC_KOLLI_FZG_FIRST + 1];
     CXTrueColorToolBar m_wndKolliToolBar;
     CBitmap m_bmpPlayBar[6];
     bool m_bExportiert = false;

@@ -127,6 +127,27 @@ std::string ClassOf(HWND h)
     return name;
 }
 
+// A push button whose window procedure paints over it after its own paint (a subclassed painter) shows those
+// pixels inside its frame; the frame stays the button's own.
+void DrawPaintedOver(cairo_t* cr, HWND h, const RECT& r)
+{
+    CWnd* control = CWnd::FromHandle(h);
+    if (!control)
+    {
+        return;
+    }
+    control->UpdateWindow();
+    if (control->GetSurface().mCalls.empty())
+    {
+        return;
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, r.left + 1, r.top + 1, r.right - r.left - 2, r.bottom - r.top - 2);
+    cairo_clip(cr);
+    AfxDrawOwnPixels(h, cr, r.left, r.top);
+    cairo_restore(cr);
+}
+
 void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
 {
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE));
@@ -149,7 +170,9 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
         Text(cr, text, x + 9, y, w, color, false);
         return;
     }
-    if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE)
+    // A push-like check or radio button looks like a push button, sunk while checked.
+    const bool pushLike = (style & BS_PUSHLIKE) != 0;
+    if (!pushLike && (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE))
     {
         const double top = y + (hgt - 13) / 2;
         Box(cr, x, top, 13, 13, kWhite, kEdge);
@@ -165,7 +188,7 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
         Text(cr, text, x + 18, y + (hgt - 15) / 2, w - 18, color, false);
         return;
     }
-    if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)
+    if (!pushLike && (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON))
     {
         const double cy = y + hgt / 2;
         cairo_new_path(cr);
@@ -185,7 +208,8 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
         Text(cr, text, x + 18, y + (hgt - 15) / 2, w - 18, color, false);
         return;
     }
-    Box(cr, x, y, w, hgt, {0.88, 0.88, 0.88}, kind == BS_DEFPUSHBUTTON ? Rgb{0.0, 0.47, 0.84} : kEdge);
+    const Rgb face = pushLike && checked ? Rgb{0.78, 0.78, 0.78} : Rgb{0.88, 0.88, 0.88};
+    Box(cr, x, y, w, hgt, face, kind == BS_DEFPUSHBUTTON ? Rgb{0.0, 0.47, 0.84} : kEdge);
     // A picture button shows its bitmap scaled into its face, keeping the picture's proportions.
     const auto* picture =
         (style & BS_BITMAP)
@@ -208,6 +232,7 @@ void DrawButton(cairo_t* cr, HWND h, const RECT& r, bool enabled)
         }
     }
     Text(cr, text, x + (w - TextWidth(cr, text)) / 2, y + (hgt - 15) / 2, w, color, false);
+    DrawPaintedOver(cr, h, r);
 }
 
 void DrawControl(cairo_t* cr, HWND h, const RECT& r)

@@ -7,6 +7,12 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesxtra/kolli_dat.h"
+#include "platform/mfc/window_render.h"
+#include "testing/desktop/png_pixels.h"
+#include "testing/temporary_folder.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -77,6 +83,39 @@ TEST_F(KolliFrameTest, VehicleButtonStoresTakingPartInTheDisplayParameters)
     Data().UPa(0).mEin = 0;
     mFrame->OnIdleUpdateCmdUI();
     EXPECT_FALSE(Kolli().m_bFzgAktiv[0]);
+}
+
+TEST_F(KolliFrameTest, VehicleButtonsAreLightBlueWhileTheirVehicleTakesPart)
+{
+    mFrame->SendMessage(WM_COMMAND, IDC_KOLLI_FZG_FIRST + 1, 0);
+    mFrame->OnIdleUpdateCmdUI();
+    TestSupport::TemporaryFolder folder;
+    const char* keep = std::getenv("KES_KOLLI_PLAYBAR_PNG");
+    const std::string file = keep ? std::string(keep) : folder.Path("playbar.png");
+    ASSERT_TRUE(AfxRenderWindowToPng(&mFrame->GetPlayBar(), file.c_str()));
+    const TestSupport::PngPixels png(file);
+    ASSERT_TRUE(png.IsValid());
+    const struct
+    {
+        const char* what;
+        int vehicle;
+        COLORREF face;
+    } rows[] = {
+        {"a vehicle taking part", 0, RGB(102, 178, 255)},
+        {"a vehicle switched off", 1, ::GetSysColor(COLOR_BTNFACE)},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CWnd* button = mFrame->GetPlayBar().GetDlgItem(IDC_KOLLI_FZG_FIRST + static_cast<UINT>(row.vehicle));
+        ASSERT_NE(button, nullptr);
+        CRect box;
+        button->GetWindowRect(&box);
+        mFrame->GetPlayBar().ScreenToClient(&box);
+        // Inside the painted face, clear of the number in the middle.
+        EXPECT_EQ(png.At(box.left + 2, box.top + 2), row.face);
+        EXPECT_EQ(png.At(box.right - 3, box.bottom - 3), row.face);
+    }
 }
 
 TEST_F(KolliFrameTest, OnlyTheExportButtonIsFramedForTheAssistant)
