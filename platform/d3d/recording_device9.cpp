@@ -543,43 +543,6 @@ const ResourceRecord9* RecordOf(IUnknown* object)
     return MutableRecordOf(object);
 }
 
-std::string Call9::Text() const
-{
-    std::string text = name + "(";
-    for (std::size_t i = 0; i < args.size(); ++i)
-    {
-        text += (i == 0 ? "" : ", ") + std::to_string(args[i]);
-    }
-    text += ")";
-    if (result != S_OK)
-    {
-        char code[24];
-        std::snprintf(code, sizeof(code), " -> 0x%08x", static_cast<unsigned>(result));
-        text += code;
-    }
-    return text;
-}
-
-HRESULT CallLog9::TakeFailure(const char* name)
-{
-    for (auto it = failures.begin(); it != failures.end(); ++it)
-    {
-        if (it->first == name)
-        {
-            const HRESULT result = it->second;
-            failures.erase(it);
-            return result;
-        }
-    }
-    return S_OK;
-}
-
-Call9& CallLog9::Record(const char* name, HRESULT result, std::vector<std::int64_t> args, std::vector<float> floats)
-{
-    calls.push_back(Call9{name, std::move(args), std::move(floats), result});
-    return calls.back();
-}
-
 D3DCAPS9 RecordingDevice9::DefaultCaps()
 {
     D3DCAPS9 caps{};
@@ -638,13 +601,7 @@ RecordingDevice9::~RecordingDevice9()
 
 std::vector<std::string> RecordingDevice9::CallTexts() const
 {
-    std::vector<std::string> texts;
-    texts.reserve(mLog->calls.size());
-    for (const Call9& call : mLog->calls)
-    {
-        texts.push_back(call.Text());
-    }
-    return texts;
+    return mLog->Texts();
 }
 
 void RecordingDevice9::FailNext(const std::string& callName, HRESULT result)

@@ -17,10 +17,10 @@
 // Tests make a call fail on purpose with FailNext; the device then answers with the given result and records it.
 #pragma once
 
+#include "platform/d3d/call_log.h"
 #include "platform/d3d/dx9_device.h"
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,18 +28,10 @@
 
 namespace D3dLayer
 {
-// One recorded call. Interface arguments are recorded as the object's id (0 for null); float arguments (matrices,
-// lights, materials, constants, viewport depths, the clear depth) go to floats in their declaration order.
-struct Call9
-{
-    std::string name;
-    std::vector<std::int64_t> args;
-    std::vector<float> floats;
-    HRESULT result = S_OK;
-
-    // "Name(arg, arg, ...)" with the integer arguments only; failed calls end in " -> 0x8876086c".
-    std::string Text() const;
-};
+// The device's call log (call_log.h); float arguments (matrices, lights, materials, constants, viewport depths, the
+// clear depth) go to a call's floats in their declaration order.
+using Call9 = Call;
+using CallLog9 = CallLog;
 
 // What a resource made by the recording device holds; reached with RecordOf.
 struct ResourceRecord9
@@ -61,19 +53,6 @@ struct ResourceRecord9
 
 // The record behind an interface made by a recording device; null for null or a foreign object.
 const ResourceRecord9* RecordOf(IUnknown* object);
-
-// The calls, the failures asked for and the number of objects alive, shared by a device and its resources.
-struct CallLog9
-{
-    std::vector<Call9> calls;
-    std::deque<std::pair<std::string, HRESULT>> failures;
-    std::uint32_t nextId = 1;
-    long liveObjects = 0;
-
-    // The result asked for the call of that name, taken from the queue; S_OK when none is queued.
-    HRESULT TakeFailure(const char* name);
-    Call9& Record(const char* name, HRESULT result, std::vector<std::int64_t> args, std::vector<float> floats = {});
-};
 
 struct StreamBinding9
 {
