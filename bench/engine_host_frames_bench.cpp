@@ -25,7 +25,7 @@ const char* const kPackage = R"(<Package id="bench_scene">
 const char* const kGraph = R"(<Graph>
   <Namespace id="bench_scene">
     <View id="view"/>
-    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" fieldOfViewY="60" nearPlane="0.1" farPlane="100"
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" fieldOfViewY="0.11547005" nearPlane="0.1" farPlane="100"
             clearColorBuffer="true" colorClearValue="0.5f,0.7f,1f,1f" clearDepthBuffer="true"/>
     <Light id="sun"/>
     <FixedProgram id="program" lightingEnabled="true"/>

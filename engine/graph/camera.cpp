@@ -84,6 +84,13 @@ Bool DeserializeComponent(Math::Vector<Float>& vector, Float& component, IDeseri
     vector.w = 1.0f;
     return true;
 }
+
+// The tangent of half the opening angle of a field of view given as the full extent of the view at the near plane
+// (the host logic sets it as tan(angle) x near plane); 0 where the extent or the near plane gives no opening.
+Float HalfOpeningTangent(Float extent, Float nearPlane)
+{
+    return extent > 0.0f && nearPlane > 0.0f ? extent / (2.0f * nearPlane) : 0.0f;
+}
 } // namespace
 
 Camera::Camera(const IFactory* factory) : Node(factory)
@@ -306,8 +313,8 @@ Math::Matrix<Float> Camera::ComputeProjection(SInt32 sizeX, SInt32 sizeY) const
         projection.Set(3, 3, 1.0f);
         return projection;
     }
-    Float tanX = mFieldOfViewX > 0.0f ? std::tan(mFieldOfViewX / 2.0f) : 0.0f;
-    Float tanY = mFieldOfViewY > 0.0f ? std::tan(mFieldOfViewY / 2.0f) : 0.0f;
+    Float tanX = HalfOpeningTangent(mFieldOfViewX, mNearPlane);
+    Float tanY = HalfOpeningTangent(mFieldOfViewY, mNearPlane);
     if (tanX == 0.0f && tanY == 0.0f)
     {
         tanY = std::tan(kQuarterTurn / 2.0f);

@@ -5,10 +5,12 @@
 // rectangle whenever they changed. A camera with children makes itself the current camera of its slot while they are
 // processed.
 //
-// The projection: a perspective camera sees the angles fieldOfViewX and fieldOfViewY (radians); where one is 0 it
-// follows from the other and the width-to-height ratio of its rectangle (or aspectRatio while the rectangle is
-// empty), where both are 0 it sees a quarter turn vertically. An orthographic camera sees its rectangle with
-// unitSizeX and unitSizeY pixels to the unit (1 where they are 0), or the square -1 to 1 stretched by aspectRatio
+// The projection: fieldOfViewX and fieldOfViewY of a perspective camera are the full width and height of what it sees
+// at nearPlane, in scene units (not angles), so the tangent of half its opening is the extent / (2 x nearPlane): 60
+// degrees upward with nearPlane 0.1 is fieldOfViewY = 2 x 0.1 x tan(30 degrees) = 0.11547. Where one is 0 it follows
+// from the other and the width-to-height ratio of its rectangle (or aspectRatio while the rectangle is empty), where
+// both are 0 (or nearPlane is not above 0) it sees a quarter turn vertically. An orthographic camera sees its rectangle
+// with unitSizeX and unitSizeY pixels to the unit (1 where they are 0), or the square -1 to 1 stretched by aspectRatio
 // while the rectangle is empty. centerX and centerY move the picture's centre on the screen, in the -1 to 1 units of
 // the rectangle. Both map nearPlane to farPlane onto the depth range -1 to 1.
 //
@@ -75,9 +77,9 @@ public:
     IEnums::ProjectionType GetProjectionType() const override { return mProjectionType; }
     Bool SetAspectRatio(Float ratio) override { return SetProjectionValue(mAspectRatio, ratio); }
     Float GetAspectRatio() const override { return mAspectRatio; }
-    Bool SetFieldOfViewX(Float angle) override { return SetProjectionValue(mFieldOfViewX, angle); }
+    Bool SetFieldOfViewX(Float extent) override { return SetProjectionValue(mFieldOfViewX, extent); }
     Float GetFieldOfViewX() const override { return mFieldOfViewX; }
-    Bool SetFieldOfViewY(Float angle) override { return SetProjectionValue(mFieldOfViewY, angle); }
+    Bool SetFieldOfViewY(Float extent) override { return SetProjectionValue(mFieldOfViewY, extent); }
     Float GetFieldOfViewY() const override { return mFieldOfViewY; }
     Bool SetUnitSizeX(Float size) override { return SetProjectionValue(mUnitSizeX, size); }
     Float GetUnitSizeX() const override { return mUnitSizeX; }

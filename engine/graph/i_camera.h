@@ -45,9 +45,11 @@ public:
     virtual IEnums::ProjectionType GetProjectionType() const = 0;
     virtual Bool SetAspectRatio(Float ratio) = 0;
     virtual Float GetAspectRatio() const = 0;
-    virtual Bool SetFieldOfViewX(Float angle) = 0;
+    // A perspective camera's field of view: the full width (X) and height (Y) it sees at its near plane, in scene
+    // units.
+    virtual Bool SetFieldOfViewX(Float extent) = 0;
     virtual Float GetFieldOfViewX() const = 0;
-    virtual Bool SetFieldOfViewY(Float angle) = 0;
+    virtual Bool SetFieldOfViewY(Float extent) = 0;
     virtual Float GetFieldOfViewY() const = 0;
     virtual Bool SetUnitSizeX(Float size) = 0;
     virtual Float GetUnitSizeX() const = 0;

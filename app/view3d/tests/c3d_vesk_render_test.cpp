@@ -34,7 +34,7 @@ const char* const kScenePackage = R"(<Package id="host_scene">
 const char* const kSceneGraph = R"(<Graph>
   <Namespace id="host_scene">
     <View id="view"/>
-    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" fieldOfViewY="1.0471976" nearPlane="0.1"
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" fieldOfViewY="0.11547005" nearPlane="0.1"
             farPlane="100" clearColorBuffer="true" colorClearValue="0.5f,0.7f,1f,1f" clearDepthBuffer="true"/>
     <Light id="sun"/>
     <FixedProgram id="program" coloringEnabled="true" lightingEnabled="true"/>

@@ -246,20 +246,23 @@ TEST_F(ShadingNodesTest, ACameraDrawsIntoItsViewsRectangleWithItsProjection)
     EXPECT_FLOAT_EQ(video->mProjection.Get(0, 0), 4.0f / 390.0f) << "two pixels to the unit";
 }
 
-TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewFollowEachOther)
+// The fields of view are extents at the near plane: the diagonal entries of the projection are 2 x near / extent.
+TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewAreExtentsAtTheNearPlane)
 {
-    const Float quarter = 1.5707964f;
     const struct
     {
         const char* what;
-        Float fovX, fovY;
+        Float fovX, fovY, nearPlane;
         SInt32 sizeX, sizeY;
         Float scaleX, scaleY;
     } cases[] = {
-        {"both given", quarter, quarter / 2.0f, 0, 0, 1.0f, 1.0f / std::tan(quarter / 4.0f)},
-        {"x from y and the rectangle", 0.0f, quarter, 200, 100, 0.5f, 1.0f},
-        {"y from x and the rectangle", quarter, 0.0f, 200, 100, 1.0f, 2.0f},
-        {"a quarter turn upward when neither is given", 0.0f, 0.0f, 100, 100, 1.0f, 1.0f},
+        {"both given: a quarter turn across, tan(22.5 degrees) x 2 upward", 2.0f, 0.82842714f, 1.0f, 0, 0, 1.0f,
+         2.41421356f},
+        {"the same extents seen from a nearer plane open wider", 2.0f, 1.0f, 0.5f, 0, 0, 0.5f, 1.0f},
+        {"x from y and the rectangle", 0.0f, 2.0f, 1.0f, 200, 100, 0.5f, 1.0f},
+        {"y from x and the rectangle", 2.0f, 0.0f, 1.0f, 200, 100, 1.0f, 2.0f},
+        {"a quarter turn upward when neither is given", 0.0f, 0.0f, 1.0f, 100, 100, 1.0f, 1.0f},
+        {"a quarter turn upward when the near plane gives no opening", 2.0f, 2.0f, 0.0f, 100, 100, 1.0f, 1.0f},
     };
     for (const auto& row : cases)
     {
@@ -267,13 +270,14 @@ TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewFollowEachOther)
         Camera camera(mEnvironment.mFactory);
         camera.SetFieldOfViewX(row.fovX);
         camera.SetFieldOfViewY(row.fovY);
-        camera.SetNearPlane(1.0f);
+        camera.SetNearPlane(row.nearPlane);
         camera.SetFarPlane(3.0f);
         const Math::Matrix<Float> projection = camera.ComputeProjection(row.sizeX, row.sizeY);
         EXPECT_NEAR(projection.Get(0, 0), row.scaleX, 1e-5f);
         EXPECT_NEAR(projection.Get(1, 1), row.scaleY, 1e-5f);
-        EXPECT_FLOAT_EQ(projection.Get(2, 2), -2.0f);
-        EXPECT_FLOAT_EQ(projection.Get(2, 3), -3.0f);
+        // The depth range stays the usual perspective one from near to far.
+        EXPECT_FLOAT_EQ(projection.Get(2, 2), -(3.0f + row.nearPlane) / (3.0f - row.nearPlane));
+        EXPECT_FLOAT_EQ(projection.Get(2, 3), -2.0f * 3.0f * row.nearPlane / (3.0f - row.nearPlane));
         EXPECT_FLOAT_EQ(projection.Get(3, 2), -1.0f);
     }
 }
@@ -282,13 +286,15 @@ TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewFollowEachOther)
 // and the view's aspect, and an orthographic one over the view's pixels.
 TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
 {
+    // 0.8 radians upward seen at a near plane of 0.5: 2 x 0.5 x tan(0.4).
+    const char* const kExtentOf08At05 = "0.42279322";
     DescribedScene scene(mEnvironment);
-    ASSERT_TRUE(
-        scene.Build(Describe("Container", {"id", "scene"}, Describe("View", {"id", "view"}),
-                             Describe("Camera", {"id", "perspective", "viewId", "view", "projectionType", "PERSPECTIVE",
-                                                 "fieldOfViewY", "0.8", "nearPlane", "0.5", "farPlane", "250"}),
-                             Describe("Camera", {"id", "orthographic", "viewId", "view", "projectionType",
-                                                 "ORTHOGRAPHIC", "nearPlane", "-2", "farPlane", "30"}))));
+    ASSERT_TRUE(scene.Build(
+        Describe("Container", {"id", "scene"}, Describe("View", {"id", "view"}),
+                 Describe("Camera", {"id", "perspective", "viewId", "view", "projectionType", "PERSPECTIVE",
+                                     "fieldOfViewY", kExtentOf08At05, "nearPlane", "0.5", "farPlane", "250"}),
+                 Describe("Camera", {"id", "orthographic", "viewId", "view", "projectionType", "ORTHOGRAPHIC",
+                                     "nearPlane", "-2", "farPlane", "30"}))));
     scene.Get<View>("view")->SetTargetSize(800, 600);
     ASSERT_TRUE(scene.Attach());
     ASSERT_TRUE(mEnvironment.RunFrame());
