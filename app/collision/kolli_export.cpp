@@ -200,7 +200,7 @@ void CKolliView::ExportVehicle(int v)
     if ((erste != nullptr && erste->mBerechnet) || m_bRechenweise23)
         wegAnzeigen();
     SetKolliVersatz(v);
-    if (kd.m_bFestHindernis[v] || !CAuslaufDlg::Import(v, *m_pDaten, kd.m_Uebertragen))
+    if (kd.m_bFestHindernis[v] || !CAuslaufDlg::Import(v, *m_pDaten, kd.Uebertragen()))
         return;
     CWegZeitDat& wz = m_pDaten->WZDat(v);
     // A vehicle whose data end with its first collision stood before it: a last phase of no motion.

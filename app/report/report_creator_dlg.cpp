@@ -87,6 +87,19 @@ RechPhase ReadRechPhase(const CWegZeitRechDat& rech, int k)
     return p;
 }
 
+bool CollisionPhaseSpeed(const CWegZeitRechDat& rech, double& kmh)
+{
+    for (int k = 47; k >= 0; --k)
+    {
+        if (rech.m_nArt[k] == 1)
+        {
+            kmh = ReadRechPhase(rech, k).vA;
+            return true;
+        }
+    }
+    return false;
+}
+
 CWegZeitRechDat RechDatFromWegZeit(const CWegZeitDat& data, int caseWord)
 {
     CWegZeitDat wz = data;
@@ -130,12 +143,6 @@ CReportCreatorDlg::CReportCreatorDlg(CWnd* pParent, CKesData* pData)
     mEnergyUnit = american ? "ft lbf" : "J";
     mMakeWriter = [](const std::string& pdfPath, const std::string& htmlName)
     { return std::make_shared<CPDFGenerator>(pdfPath, htmlName); };
-}
-
-void CReportCreatorDlg::SetCollisionStates(const CKolliZustand* first, const CKolliZustand* second)
-{
-    mZustand[0] = first;
-    mZustand[1] = second;
 }
 
 void CReportCreatorDlg::BuildObjects()
@@ -302,8 +309,12 @@ void CReportCreatorDlg::MarkCalculatedValues()
 const Kollisionsdaten* CReportCreatorDlg::ChooseCollision() const
 {
     const int vehicle = static_cast<int>(mFahrzeug);
-    const Kollisionsdaten* first = mZustand[0] ? mZustand[0]->GetFirstKolForFzg(vehicle) : nullptr;
-    const Kollisionsdaten* second = mZustand[1] ? mZustand[1]->GetFirstKolForFzg(vehicle) : nullptr;
+    if (mData == nullptr)
+    {
+        return nullptr;
+    }
+    const Kollisionsdaten* first = mData->mKolliZustand[0].GetFirstKolForFzg(vehicle);
+    const Kollisionsdaten* second = mData->mKolliZustand[1].GetFirstKolForFzg(vehicle);
     if (first == nullptr || !first->mBerechnet)
     {
         return second;
@@ -312,20 +323,11 @@ const Kollisionsdaten* CReportCreatorDlg::ChooseCollision() const
     {
         return first;
     }
-    int phase = -1;
-    for (int k = 47; k >= 0; --k)
-    {
-        if (mRech->m_nArt[k] == 1)
-        {
-            phase = k;
-            break;
-        }
-    }
-    if (phase < 0)
+    double vA = 0.0;
+    if (!CollisionPhaseSpeed(*mRech, vA))
     {
         return first;
     }
-    const double vA = ReadRechPhase(*mRech, phase).vA;
     auto gap = [&](const Kollisionsdaten& k)
     {
         const int i = k.GetFzg_i(vehicle);

@@ -15,7 +15,6 @@
 #include <string>
 
 class CKesData;
-class CKolliZustand;
 class CWegZeitDat;
 class CWegZeitRechDat;
 struct Kollisionsdaten;
@@ -53,6 +52,10 @@ struct RechPhase
     double sumT = 0.0;         // s
 };
 RechPhase ReadRechPhase(const CWegZeitRechDat& rech, int k);
+// The initial speed (km/h) of the last phase of kind 1 (the phase that runs into the collision) of the calculated
+// data; false when the data have none. A collision's speed is held against it to tell which of two analyses fits the
+// path-time data.
+bool CollisionPhaseSpeed(const CWegZeitRechDat& rech, double& kmh);
 // The calculated form of path-time data as the calculation masks leave it when every phase was solved by the same
 // case (`caseWord`): a column per phase boundary, the last phase's start included.
 CWegZeitRechDat RechDatFromWegZeit(const CWegZeitDat& wz, int caseWord);
@@ -81,9 +84,6 @@ public:
     void OnBnClickedOk();
     // Makes the report of the chosen vehicle into `pdfPath`; true when the PDF was made.
     bool CreateReport(const std::string& pdfPath);
-
-    // The two collision states the collision section chooses from (null: none; the document keeps none yet).
-    void SetCollisionStates(const CKolliZustand* first, const CKolliZustand* second);
 
     // Preparation shared by the sections.
     void FindPhaseRange();
@@ -114,7 +114,6 @@ public:
 private:
     CKesData* mData;
     const CWegZeitRechDat* mRech = nullptr;
-    const CKolliZustand* mZustand[2] = {nullptr, nullptr};
     double mSpeedFactor = 1.0;
     double mMpsFactor = 1.0;
     double mDistanceFactor = 1.0;

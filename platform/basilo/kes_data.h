@@ -9,6 +9,7 @@
 #include "platform/basilo/assistant_status.h"
 #include "platform/basilo/ges_mesh.h"
 #include "platform/basilo/kfz_daten.h"
+#include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/koord.h"
 #include "platform/basilo/sicht_wi_dat.h"
 #include "platform/basilo/ube_parameter.h"
@@ -301,11 +302,15 @@ public:
     int mAssistentDlgOffen = 0;        // the assistant dialog is open
     double m_dAktWeg[kFahrzeuge];      // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
     CMvList* mListen[kObjektListen];   // the document's object lists (list 0: the 2D scene), owned by the document
-    int m3DSchalter = 0;               // the scene has 3D content
-    int mKein3D = 0;                   // non-zero: no 3D work at all
-    CGesMesh mGesMesh;                 // terrain of the scene (empty: flat ground at height 0)
-    CFrameWnd* mMovieFrame = nullptr;  // the movie frame that drives the current time, or null
-    CKoordDlg* m_pKoordDlg = nullptr;  // the coordinates readout while its window lives (koord_dlg.h)
+    // The two collision states: the calculated collision list and run-outs that the collision view transferred last
+    // (CKolliDat::GlobalUebertrag) are the first; nothing in this build transfers into the second, which stays empty.
+    // They are not stored with the document: the next transfer brings them again.
+    CKolliZustand mKolliZustand[2];
+    int m3DSchalter = 0;              // the scene has 3D content
+    int mKein3D = 0;                  // non-zero: no 3D work at all
+    CGesMesh mGesMesh;                // terrain of the scene (empty: flat ground at height 0)
+    CFrameWnd* mMovieFrame = nullptr; // the movie frame that drives the current time, or null
+    CKoordDlg* m_pKoordDlg = nullptr; // the coordinates readout while its window lives (koord_dlg.h)
     // Per vehicle: its open run-out dialog of the collision library (null when none; the dialog clears it when it
     // goes) and whether a run-out dialog was opened for it.
     CAuslaufDlg* m_pAuslaufDlg[kFahrzeuge] = {};

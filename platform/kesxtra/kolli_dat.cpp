@@ -905,7 +905,7 @@ void CKolliDat::GlobalUebertrag()
 {
     if (m_pDaten == nullptr)
         return;
-    CKolliZustand& zustand = m_Uebertragen;
+    CKolliZustand& zustand = m_pDaten->mKolliZustand[0];
     zustand.mKollisionen = m_Kollisionen;
     for (int i = 0; i < kFzg; ++i)
     {
@@ -927,6 +927,12 @@ void CKolliDat::GlobalUebertrag()
         }
     }
     m_pDaten->SetModifiedFlag();
+}
+
+const CKolliZustand& CKolliDat::Uebertragen() const
+{
+    static const CKolliZustand leer;
+    return m_pDaten ? m_pDaten->mKolliZustand[0] : leer;
 }
 
 void CKolliDat::SchreibeSpurSatz(int v, int j, int art)

@@ -137,10 +137,10 @@ public:
     void AuslaufAbschliessen();
     // Vehicle i's run-out result, taken from the present state when no run kept one.
     void Correct_Abschnitte(int i);
-    // Transfers the calculated collision list and the run-out results into the transferred collision state
-    // (m_Uebertragen) and marks the document modified. For every exported vehicle the entries of its export lists
-    // become its tracking records in the document (CKesData::mSpurWerte), the last one where the vehicle stands now;
-    // a record the export already completed as the run-out end is kept.
+    // Transfers the calculated collision list and the run-out results into the document data's first collision state
+    // (CKesData::mKolliZustand) and marks the document modified. For every exported vehicle the entries of its export
+    // lists become its tracking records in the document (CKesData::mSpurWerte), the last one where the vehicle stands
+    // now; a record the export already completed as the run-out end is kept.
     void GlobalUebertrag();
     // Writes entry j of vehicle v's export lists (its place m_ExportLage and value m_ExportWert) into the vehicle's
     // tracking record j as kind `art` (CKesData::SpurSatzArt) and marks the record in use.
@@ -181,9 +181,9 @@ public:
     int m_nNeuFzg1 = -1;
     int m_nNeuFzg2 = -1;
     int m_nLetzteKolliFzg[2] = {-1, -1};
-    // The collision state GlobalUebertrag transferred last: the calculated collision list and each vehicle's run-out
-    // (the document keeps no collision state of its own yet).
-    CKolliZustand m_Uebertragen;
+    // The collision state GlobalUebertrag transferred last (the document data's first collision state): the
+    // calculated collision list and each vehicle's run-out. Empty without document data.
+    const CKolliZustand& Uebertragen() const;
 
     // Run flags.
     bool m_bSilent = false;

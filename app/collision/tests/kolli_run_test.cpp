@@ -334,7 +334,7 @@ TEST_F(KolliSecondaryTest, TheExportAddsTheRunOutToThePathTimeDataAndTellsEachVe
         // From the vehicle's last collision (the primary one for vehicle 1, the secondary one for the others) to
         // its rest.
         const double letzte = v == 0 ? 0.0 : Kolli().m_Kollisionen[1].mZeit;
-        EXPECT_NEAR(wz.mDauer[0], Kolli().m_Uebertragen.mAuslauf[v].mEnde - letzte, 1e-9);
+        EXPECT_NEAR(wz.mDauer[0], Kolli().Uebertragen().mAuslauf[v].mEnde - letzte, 1e-9);
         EXPECT_EQ(wz.m_nArt[1], CAuslaufDlg::kKolliPhase);
         EXPECT_NE(
             std::find(zuhoerer.mEmpfangen.begin(), zuhoerer.mEmpfangen.end(), std::make_pair(UM_WZDAT_CHANGED, v)),
@@ -347,7 +347,7 @@ TEST_F(KolliSecondaryTest, TheExportAddsTheRunOutToThePathTimeDataAndTellsEachVe
     const CWegZeitDat& wz1 = Data().WZDat(1);
     EXPECT_EQ(wz1.m_nArt[2], CAuslaufDlg::kNachKolliPhase);
     EXPECT_EQ(wz1.m_nArt[3], CAuslaufDlg::kKolliPhase);
-    EXPECT_NEAR(Data().UPa(1).mZeitOffset, -Kolli().m_Uebertragen.mAuslauf[1].mEnde, 1e-9);
+    EXPECT_NEAR(Data().UPa(1).mZeitOffset, -Kolli().Uebertragen().mAuslauf[1].mEnde, 1e-9);
     // A vehicle that stood before its collision gets a last phase of no motion.
     EXPECT_EQ(Data().WZDat(2).m_nArt[2], 9);
     EXPECT_NEAR(Data().WZDat(2).mDauer[2], 0.01, 1e-12);
@@ -369,7 +369,7 @@ TEST_F(KolliSecondaryTest, TheExportPutsEveryCollisionOnTheDocumentsAxes)
     mView->ResetSimulation();
     mView->StartPlay();
     ASSERT_TRUE(mView->ExportToWegZeit());
-    const CKolliZustand& zustand = Kolli().m_Uebertragen;
+    const CKolliZustand& zustand = Kolli().Uebertragen();
     ASSERT_EQ(zustand.mKollisionen.size(), 2u);
     const double tSK = zustand.mKollisionen[1].mZeit;
     ASSERT_GT(tSK, 0.0);

@@ -1,3 +1,5 @@
+#include "collision_case.h"
+
 #include "app/report/report_creator_dlg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kolli_zustand.h"
@@ -118,9 +120,7 @@ TEST_F(ReportCreatorTest, TheTitleNamesTheVehicleByItsNumber)
 
 TEST_F(ReportCreatorTest, SectionsFollowInTheirFixedOrder)
 {
-    CKolliZustand state;
-    state.mKollisionen.push_back(Collision(5.0));
-    mDialog.SetCollisionStates(&state, nullptr);
+    mData->mKolliZustand[0].mKollisionen.push_back(Collision(5.0));
     const std::string html = Report();
     const int positions[] = {Position(html, "bersicht der Weg-Zeit Daten"),
                              Position(html, "Kinematische Berechnungen"),
@@ -186,8 +186,8 @@ TEST_F(ReportCreatorTest, TheCollisionIsChosenByItsSpeedAgainstThePathTimeData)
 {
     // The last phase of kind 1 starts at 36 km/h: 10 m/s.
     FillRech(mData->WZRechDat(0), {{7, 36.0, 0.0, 1.0}, {1, 36.0, 0.0, 1.0}}, 0x40);
-    CKolliZustand first;
-    CKolliZustand second;
+    CKolliZustand& first = mData->mKolliZustand[0];
+    CKolliZustand& second = mData->mKolliZustand[1];
     struct Case
     {
         const char* what;
@@ -206,28 +206,63 @@ TEST_F(ReportCreatorTest, TheCollisionIsChosenByItsSpeedAgainstThePathTimeData)
                                  first.mKollisionen = {Collision(c.speedFirst)};
                                  first.mKollisionen[0].mBerechnet = c.calculatedFirst;
                                  second.mKollisionen = {Collision(c.speedSecond)};
-                                 mDialog.SetCollisionStates(&first, &second);
                                  mDialog.CreateReport(mFolder.Path("r.pdf"));
                                  const Kollisionsdaten* chosen = mDialog.ChooseCollision();
                                  EXPECT_EQ(chosen, c.expected == 1 ? &first.mKollisionen[0] : &second.mKollisionen[0]);
                              });
-    CKolliZustand none;
-    mDialog.SetCollisionStates(&none, &none);
+    first = CKolliZustand();
+    second = CKolliZustand();
     EXPECT_EQ(Report().find(">Kollisionsanalyse</p>"), std::string::npos)
         << "a vehicle without a collision gets no collision section";
 }
 
 TEST_F(ReportCreatorTest, TheOtherVehiclesValuesGoToColumnBWhenTheReportsVehicleIsTheRecordsSecond)
 {
-    CKolliZustand state;
-    state.mKollisionen.push_back(Collision(5.0, 1, 0)); // vehicle 0 is the record's second: 7 m/s
-    mDialog.SetCollisionStates(&state, nullptr);
+    mData->mKolliZustand[0].mKollisionen.push_back(Collision(5.0, 1, 0)); // vehicle 0 is the record's second: 7 m/s
     const std::string html = Report();
     const int a = Position(html, ">25.2</p>"); // 7 m/s
     const int b = Position(html, ">18.0</p>"); // 5 m/s
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
     EXPECT_LT(a, b);
+}
+
+TEST_F(ReportCreatorTest, TheCollisionSectionsShowTheCollisionLibrarysResult)
+{
+    ReportTest::TransferHeadOnCollision(*mData);
+    mData->KfzDat(1).mTyp = "Golf";
+    mData->KfzDat(1).mHersteller = "<b>VW</b>";
+    for (int s : {CReportCreatorDlg::WZRechnung, CReportCreatorDlg::WZTabelle, CReportCreatorDlg::Fahrzeug,
+                  CReportCreatorDlg::Auslauf})
+    {
+        mDialog.mSchalter[s] = 0;
+    }
+    const std::string html = Report();
+    struct Case
+    {
+        const char* what;
+        const char* part;
+    };
+    // Each part follows the one before it.
+    const Case parts[] = {
+        {"the pair, the other vehicle's texts escaped", "vs Fahrzeug  2 (Golf &lt;b&gt;VW&lt;/b&gt;)"},
+        {"collision speed of vehicle 1: 15 m/s", ">54.0</p>"},
+        {"of vehicle 2: 10 m/s", ">36.0</p>"},
+        {"delta-v of 13.75 m/s", ">49.500</p>"},
+        {"exit speed of vehicle 1: 1.25 m/s", ">4.5</p>"},
+        {"of vehicle 2: 3.75 m/s", ">13.5</p>"},
+        {"the momentum balance", "$m_1 $"},
+        {"the speeds before", "v<sub>1</sub> = 15 m/s &emsp;||&emsp; v<sub>2</sub> = 10 m/s"},
+        {"after, along x", "v<sub>1x</sub>' = 1.25 m/s &emsp;||&emsp; v<sub>2x</sub>' = 3.75 m/s"},
+    };
+    int from = 0;
+    TestSupport::ForEachCase(parts,
+                             [&](const Case& c)
+                             {
+                                 const size_t at = html.find(c.part, static_cast<size_t>(from));
+                                 ASSERT_NE(at, std::string::npos) << html;
+                                 from = static_cast<int>(at);
+                             });
 }
 
 TEST_F(ReportCreatorTest, TheCalculationChoosesItsFormulasByTheGivenValues)

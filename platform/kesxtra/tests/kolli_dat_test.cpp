@@ -168,10 +168,10 @@ TEST_F(KolliDatTest, TheRunOutBecomesThePathTimeDataInFrontOfTheCollision)
     BisZurRuhe(*kolli, 0.001);
     kolli->AuslaufAbschliessen();
     kolli->GlobalUebertrag();
-    EXPECT_EQ(kolli->m_Uebertragen.mKollisionen.size(), 1u);
-    ASSERT_TRUE(CAuslaufDlg::Import(1, mData, kolli->m_Uebertragen));
+    EXPECT_EQ(kolli->Uebertragen().mKollisionen.size(), 1u);
+    ASSERT_TRUE(CAuslaufDlg::Import(1, mData, kolli->Uebertragen()));
     const CWegZeitDat& wz = mData.WZDat(1);
-    const double ende = kolli->m_Uebertragen.mAuslauf[1].mEnde;
+    const double ende = kolli->Uebertragen().mAuslauf[1].mEnde;
     EXPECT_NEAR(ende, v1 / (0.8 * KesXtra::kG), 0.002);
     EXPECT_EQ(wz.m_nArt[0], CAuslaufDlg::kNachKolliPhase);
     EXPECT_EQ(wz.mV0[0], 0.0);
@@ -185,11 +185,11 @@ TEST_F(KolliDatTest, TheRunOutBecomesThePathTimeDataInFrontOfTheCollision)
     EXPECT_NEAR(mData.UPa(1).mZeitOffset, -ende, 1e-12);
     EXPECT_NEAR(mData.UPa(1).mWegOffset, -(v1 / 2.0 * ende), 1e-9);
     // Importing again replaces the run-out instead of adding a second one.
-    ASSERT_TRUE(CAuslaufDlg::Import(1, mData, kolli->m_Uebertragen));
+    ASSERT_TRUE(CAuslaufDlg::Import(1, mData, kolli->Uebertragen()));
     EXPECT_EQ(mData.WZDat(1).m_nArt[2], 2);
     EXPECT_EQ(mData.WZDat(1).m_nArt[3], 0);
     // Without a calculated collision nothing changes.
-    EXPECT_FALSE(CAuslaufDlg::Import(5, mData, kolli->m_Uebertragen));
+    EXPECT_FALSE(CAuslaufDlg::Import(5, mData, kolli->Uebertragen()));
 }
 
 TEST_F(KolliDatTest, AParkedCarInTheRunOutIsFoundAsASecondaryCollision)
