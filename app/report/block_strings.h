@@ -4,6 +4,29 @@
 
 // clang-format off
 #define KES_BLOCK_STRINGS(X)                                                                                           \
+    X(IDS_BLK_KO_VARIANTE_0, 8401, "Vorw\xC3\xA4rtsrechnung\r\n")                                                       \
+    X(IDS_BLK_KO_VARIANTE_1, 8402, "Kollision in der Ausgangsstellung\r\n")                                           \
+    X(IDS_BLK_KO_TITEL, 8485, "Kollision Fahrzeug %i - Fahrzeug %i\r\n")                                               \
+    X(IDS_BLK_KO_FZG, 8486, "Fahrzeug %i: %s, Kennzeichen %s, %s %s\r\n")                                              \
+    X(IDS_BLK_KO_VARIANTE, 8487, "Rechenweise: ")                                                                     \
+    X(IDS_BLK_KO_K, 8488, "k-Faktor: %.2f, Relativgeschwindigkeit: %.1f km/h\r\n")                                     \
+    X(IDS_BLK_KO_TANGENTE, 8489, "Winkel der Ber\xC3\xBChrebene: %.1f Grad, Reibwert Fzg-Fzg: %.2f\r\n")               \
+    X(IDS_BLK_KO_KOPF, 8490, "Werte Fahrzeug %i / Fahrzeug %i:\r\n")                                                  \
+    X(IDS_BLK_KO_HEBEL, 8491, "Abstand Schwerpunkt - Sto\xC3\x9F" "punkt: %.1f cm / %.1f cm\r\n")                       \
+    X(IDS_BLK_KO_STEIFIGKEIT, 8492, "Struktursteifigkeit: %.1f kN/m / %.1f kN/m\r\n")                                  \
+    X(IDS_BLK_KO_EES, 8493, "EES: %.1f km/h / %.1f km/h\r\n")                                                          \
+    X(IDS_BLK_KO_GESCHW, 8494, "Kollisionsgeschwindigkeit: %.1f km/h / %.1f km/h\r\n")                                 \
+    X(IDS_BLK_KO_AUSLAUF, 8495, "Auslaufgeschwindigkeit: %.1f km/h / %.1f km/h\r\n")                                   \
+    X(IDS_BLK_KO_KURS, 8496, "Kurswinkel: %.1f Grad / %.1f Grad\r\n")                                                  \
+    X(IDS_BLK_KO_KURS_AUS, 8497, "Auslauf-Kurswinkel: %.1f Grad / %.1f Grad\r\n")                                      \
+    X(IDS_BLK_KO_GIERWINKEL, 8498, "Gierwinkel bei der Kollision: %.1f Grad / %.1f Grad\r\n")                          \
+    X(IDS_BLK_KO_GIERWINKEL_AUS, 8499, "Gierwinkel beim Trennen: %.1f Grad / %.1f Grad\r\n")                           \
+    X(IDS_BLK_KO_GIER, 8500, "Giergeschwindigkeit: %.1f Grad/s / %.1f Grad/s\r\n")                                     \
+    X(IDS_BLK_KO_GIER_AUS, 8501, "Auslauf-Giergeschwindigkeit: %.1f Grad/s / %.1f Grad/s\r\n")                         \
+    X(IDS_BLK_KO_BESCHL, 8502, "L\xC3\xA4ngsbeschleunigung vor der Kollision: %.2f m/s\xC2\xB2 / %.2f m/s\xC2\xB2\r\n")   \
+    X(IDS_BLK_KO_DELTA_V, 8503, "Delta-V: %.1f km/h / %.1f km/h\r\n")                                                  \
+    X(IDS_BLK_KO_VARIANTE_2, 8504, "Simulation bis zur Kollision\r\n")                                                \
+    X(IDS_BLK_KO_VARIANTE_3, 8506, "Simulation, Kollision gefunden\r\n")                                              \
     X(IDS_BLK_LAENGE, 10895, "L\xC3\xA4nge")                                                                           \
     X(IDS_BLK_BREITE, 10896, "Breite")                                                                                 \
     X(IDS_BLK_RADSTAND, 10897, "Radstand")                                                                             \
@@ -111,6 +134,7 @@
     X(IDS_BLK_ART_24, 15024, "Seniorenmobil")                                                                          \
     X(IDS_BLK_PHASEN_NR, 15025, "Phasen-Nr.")                                                                          \
     X(IDS_BLK_FZG, 16740, "Fzg")                                                                                       \
+    X(IDS_BLK_KOLLISIONSNR, 16863, "Kollisionsnr. %i")                                                                \
     X(IDS_BLK_T, 16864, "t  ")                                                                                         \
     X(IDS_BLK_S, 16865, "s(t)")                                                                                        \
     X(IDS_BLK_V, 16866, "v(t)")                                                                                        \

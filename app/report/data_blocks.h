@@ -34,6 +34,9 @@ extern DatenListeOptionen LastDatenListeOptionen;
 void WriteVehicleDataBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WritePathTimeBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 // Format-line blocks: the tabs flag is not used.
+// Collision n (0-based: the collision event numbered n + 1) of the document's collision states; `text` stays as it
+// is when neither state has that collision.
+void WriteCollisionBlock(const CKesData& data, CString& text, int n, int tabs);
 void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WriteSimulationBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 // An increment of 0 or less gives an empty block: the options dialog never confirms one.

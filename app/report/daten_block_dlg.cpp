@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog_layout.h"
 #include "app/report/block_strings.h"
+#include "app/report/checked_format.h"
 #include "app/report/data_blocks.h"
 #include "app/report/daten_liste_dlg.h"
 #include "app/report/report_strings.h"
@@ -115,8 +116,8 @@ void CDatenBlockDlg::SetupWindow()
         Enable(static_cast<int>(IDC_DB_FAHRZEUG_1) + n, mData != nullptr && mData->UPa(n).mEin != 0);
     }
     Enable(IDC_DB_DATENLISTE, anyPathTime);
-    // The document keeps no collision states, serial collisions or tracking results of its own yet.
-    for (UINT id : {IDC_DB_SERIE, IDC_DB_KOLLISION, IDC_DB_SPURVERFOLGUNG})
+    // The document keeps no serial-collision results or tracking results of that form.
+    for (UINT id : {IDC_DB_SERIE, IDC_DB_SPURVERFOLGUNG})
     {
         Enable(static_cast<int>(id), FALSE);
     }
@@ -160,6 +161,10 @@ BOOL CDatenBlockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         ReadData();
         ExportBlock(id, mZiel);
+    }
+    else if (code == 0 && id >= kCollisionFirst && id < kCollisionFirst + 16)
+    {
+        mKolliNr = static_cast<int>(id - kCollisionFirst);
     }
     else if (code == 0 && id >= kDynamicsVehicleFirst && id < kDynamicsVehicleFirst + 16)
     {
@@ -236,6 +241,16 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
     {
         WritePathTimeBlock(*mData, text, static_cast<int>(id - IDC_DB_WEG_ZEIT_1), tabs);
     }
+    else if (id == IDC_DB_KOLLISION)
+    {
+        mKolliNr = -1;
+        ChooseCollision();
+        if (mKolliNr < 0)
+        {
+            return;
+        }
+        WriteCollisionBlock(*mData, text, mKolliNr, tabs);
+    }
     else if (id == IDC_DB_FAHRDYNAMIK || id == IDC_DB_SIMULATION)
     {
         const bool dynamics = id == IDC_DB_FAHRDYNAMIK;
@@ -309,6 +324,23 @@ void CDatenBlockDlg::ChooseVehicle(UINT firstCommand)
         item.Format("%s %i", ReportString(IDS_BLK_FZG).GetString(), k + 1);
         menu.AppendMenu(MF_STRING, firstCommand + static_cast<UINT>(k), item);
     }
+    Track(menu);
+}
+
+void CDatenBlockDlg::ChooseCollision()
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (int k = 0; k < 16; ++k)
+    {
+        menu.AppendMenu(MF_STRING, kCollisionFirst + static_cast<UINT>(k),
+                        FormatChecked(ReportString(IDS_BLK_KOLLISIONSNR), {k + 1}));
+    }
+    Track(menu);
+}
+
+void CDatenBlockDlg::Track(CMenu& menu)
+{
     POINT cursor{};
     ::GetCursorPos(&cursor);
     menu.TrackPopupMenu(TPM_RIGHTALIGN, cursor.x, cursor.y, this);

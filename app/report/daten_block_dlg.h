@@ -1,8 +1,8 @@
 // The data-block export: one button per block and vehicle; a click builds the block at once and sends it to the
 // clipboard or to a text file, appending or overwriting. After the first block every further one is appended.
 //
-// The collision, serial-collision and tracking blocks are not offered: the document keeps no collision states or
-// tracking results of its own yet. The text file is written by its name; a relative name counts from the program folder
+// The serial-collision and tracking blocks are not offered: the document keeps no serial-collision results or tracking
+// results of that form. The text file is written by its name; a relative name counts from the program folder
 // (the current folder is not changed for it). The editor opens the file from an argument vector (no command line, no
 // shell), and the shell's "open" stands in only for a text file.
 #pragma once
@@ -11,6 +11,8 @@
 #include "platform/mfc/cstring.h"
 
 #include <cstdint>
+
+class CMenu;
 
 inline constexpr UINT IDD_DATEN_BLOCK = 558;
 inline constexpr UINT IDC_DB_FAHRZEUG_1 = 10801; // vehicle data of vehicles 1 to 16: 10801 to 10816
@@ -54,6 +56,9 @@ public:
     // The vehicle menu of a block ("Fzg 1" ... "Fzg 16", commands `firstCommand` + k); the choice arrives as a
     // command while the menu's message is dispatched.
     void ChooseVehicle(UINT firstCommand);
+    // The collision menu ("Kollisionsnr. 1" ... "Kollisionsnr. 16", commands kCollisionFirst + k).
+    void ChooseCollision();
+    static constexpr UINT kCollisionFirst = 2042;
     static constexpr UINT kDynamicsVehicleFirst = 2082;
     static constexpr UINT kSimulationVehicleFirst = 2102;
 
@@ -67,4 +72,8 @@ private:
     CString mDateiName;
     int mAnhaengen = 0;
     int mGewaehltesFzg = -1;
+    int mKolliNr = -1;
+
+    // Shows the menu at the mouse and dispatches the command of the item chosen.
+    void Track(CMenu& menu);
 };

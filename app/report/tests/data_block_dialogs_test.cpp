@@ -1,4 +1,6 @@
 // The data-block export dialog and the data-list options, driven as a user clicks them.
+#include "collision_case.h"
+
 #include "app/report/daten_block_dlg.h"
 #include "app/report/daten_liste_dlg.h"
 #include "platform/basilo/directories.h"
@@ -187,5 +189,33 @@ TEST_F(DataBlockDialogsTest, AVehicleMenuClosedWithoutAChoiceWritesNothingAndKee
     const std::string text = mFolder.ReadFile("dynamik.txt");
     EXPECT_EQ(text.rfind("Simulationsdaten Fahrzeug 2\r\n", 0), 0u) << text;
     EXPECT_EQ(text.find("Fahrdynamikdaten"), std::string::npos);
+}
+} // namespace
+
+namespace
+{
+TEST_F(DataBlockDialogsTest, TheCollisionMenuChoosesTheCollisionByItsNumber)
+{
+    ReportTest::TransferHeadOnCollision(*mData);
+    mFolder.WriteFile("kollision.txt", "old text");
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DB_KOLLISION))->IsWindowEnabled());
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("kollision.txt");
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  ClickItem(d, IDC_DB_KOLLISION); // the menu is closed: no answer queued
+                  EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)),
+                            static_cast<UINT>(BST_CHECKED));
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst + 1); // "Kollisionsnr. 2"
+                  ClickItem(d, IDC_DB_KOLLISION);
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst); // "Kollisionsnr. 1"
+                  ClickItem(d, IDC_DB_KOLLISION);
+                  ClickItem(d, IDOK);
+              });
+    // No collision 2: an empty block overwrote the file; collision 1 was appended to it.
+    const std::string text = mFolder.ReadFile("kollision.txt");
+    EXPECT_EQ(text.rfind("Kollision Fahrzeug 1 - Fahrzeug 2\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Kollisionsgeschwindigkeit: 54.0 km/h / 36.0 km/h\r\n"), std::string::npos) << text;
 }
 } // namespace
