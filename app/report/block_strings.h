@@ -27,6 +27,18 @@
     X(IDS_BLK_KO_DELTA_V, 8503, "Delta-V: %.1f km/h / %.1f km/h\r\n")                                                  \
     X(IDS_BLK_KO_VARIANTE_2, 8504, "Simulation bis zur Kollision\r\n")                                                \
     X(IDS_BLK_KO_VARIANTE_3, 8506, "Simulation, Kollision gefunden\r\n")                                              \
+    X(IDS_BLK_SP_TITEL, 8890, "Spurverfolgung Fahrzeug %i\r\n")                                                     \
+    X(IDS_BLK_SP_TEXTE, 8891, "%s, Kennzeichen %s, %s %s\r\n")                                                        \
+    X(IDS_BLK_SP_KOPF, 8892,                                                                                           \
+      " Nr       v        x        y    Kurs      a     Psi      z    Psi0    Beta      v'    dPsi  Art  Verz.\r\n")     \
+    X(IDS_BLK_SP_ZEILE, 8893,                                                                                          \
+      "%3i %7.1f %8.2f %8.2f %7.1f %6.2f %7.1f %6.2f %7.1f %7.1f %7.1f %7.1f %4.0f %6.2f\r\n")                          \
+    X(IDS_BLK_SP_LEGENDE, 8894,                                                                                        \
+      "Nr: Satz (Ende der Phase); v: Geschwindigkeit am Phasenbeginn (km/h);\r\n"                                       \
+      "x: Bezugspunkt x (m); y: Bezugspunkt y (m); z: H\xC3\xB6he (m); Kurs: Bewegungsrichtung (Grad);\r\n"              \
+      "a: Beschleunigung (g); Psi: Gierwinkel (Grad); Psi0: Gierwinkel am Phasenbeginn (Grad);\r\n"                    \
+      "Beta: Schwimmwinkel (Grad); v': Geschwindigkeit nach dem Ereignis (km/h);\r\n"                                 \
+      "dPsi: Drehung in der Phase (Grad); Art: 1 Kollision, 2 Auslaufende; Verz.: Verz\xC3\xB6gerung (m/s\xC2\xB2)\r\n") \
     X(IDS_BLK_LAENGE, 10895, "L\xC3\xA4nge")                                                                           \
     X(IDS_BLK_BREITE, 10896, "Breite")                                                                                 \
     X(IDS_BLK_RADSTAND, 10897, "Radstand")                                                                             \

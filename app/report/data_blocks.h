@@ -37,6 +37,8 @@ void WritePathTimeBlock(const CKesData& data, CString& text, int vehicle, int ta
 // Collision n (0-based: the collision event numbered n + 1) of the document's collision states; `text` stays as it
 // is when neither state has that collision.
 void WriteCollisionBlock(const CKesData& data, CString& text, int n, int tabs);
+// The tracking records the collision export left in the document for `vehicle`.
+void WriteTrackingBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WriteSimulationBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 // An increment of 0 or less gives an empty block: the options dialog never confirms one.

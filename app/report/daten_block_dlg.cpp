@@ -116,11 +116,8 @@ void CDatenBlockDlg::SetupWindow()
         Enable(static_cast<int>(IDC_DB_FAHRZEUG_1) + n, mData != nullptr && mData->UPa(n).mEin != 0);
     }
     Enable(IDC_DB_DATENLISTE, anyPathTime);
-    // The document keeps no serial-collision results or tracking results of that form.
-    for (UINT id : {IDC_DB_SERIE, IDC_DB_SPURVERFOLGUNG})
-    {
-        Enable(static_cast<int>(id), FALSE);
-    }
+    // Nothing in this build calculates serial collisions.
+    Enable(IDC_DB_SERIE, FALSE);
     UpdateDialog();
 }
 
@@ -165,6 +162,10 @@ BOOL CDatenBlockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     else if (code == 0 && id >= kCollisionFirst && id < kCollisionFirst + 16)
     {
         mKolliNr = static_cast<int>(id - kCollisionFirst);
+    }
+    else if (code == 0 && id >= kTrackingVehicleFirst && id < kTrackingVehicleFirst + 16)
+    {
+        mGewaehltesFzg = static_cast<int>(id - kTrackingVehicleFirst);
     }
     else if (code == 0 && id >= kDynamicsVehicleFirst && id < kDynamicsVehicleFirst + 16)
     {
@@ -251,16 +252,21 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
         }
         WriteCollisionBlock(*mData, text, mKolliNr, tabs);
     }
-    else if (id == IDC_DB_FAHRDYNAMIK || id == IDC_DB_SIMULATION)
+    else if (id == IDC_DB_SPURVERFOLGUNG || id == IDC_DB_FAHRDYNAMIK || id == IDC_DB_SIMULATION)
     {
-        const bool dynamics = id == IDC_DB_FAHRDYNAMIK;
+        const UINT first = id == IDC_DB_SPURVERFOLGUNG ? kTrackingVehicleFirst
+                           : id == IDC_DB_FAHRDYNAMIK  ? kDynamicsVehicleFirst
+                                                       : kSimulationVehicleFirst;
         mGewaehltesFzg = -1;
-        ChooseVehicle(dynamics ? kDynamicsVehicleFirst : kSimulationVehicleFirst);
+        ChooseVehicle(first);
         if (mGewaehltesFzg < 0)
         {
             return;
         }
-        (dynamics ? WriteDrivingDynamicsBlock : WriteSimulationBlock)(*mData, text, mGewaehltesFzg, tabs);
+        const auto write = id == IDC_DB_SPURVERFOLGUNG ? WriteTrackingBlock
+                           : id == IDC_DB_FAHRDYNAMIK  ? WriteDrivingDynamicsBlock
+                                                       : WriteSimulationBlock;
+        write(*mData, text, mGewaehltesFzg, tabs);
     }
     else
     {

@@ -1,10 +1,10 @@
 // The data-block export: one button per block and vehicle; a click builds the block at once and sends it to the
 // clipboard or to a text file, appending or overwriting. After the first block every further one is appended.
 //
-// The serial-collision and tracking blocks are not offered: the document keeps no serial-collision results or tracking
-// results of that form. The text file is written by its name; a relative name counts from the program folder
-// (the current folder is not changed for it). The editor opens the file from an argument vector (no command line, no
-// shell), and the shell's "open" stands in only for a text file.
+// The serial-collision block is not offered: nothing in this build calculates serial collisions. The text file is
+// written by its name; a relative name counts from the program folder (the current folder is not changed for it). The
+// editor opens the file from an argument vector (no command line, no shell), and the shell's "open" stands in only for
+// a text file.
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"
@@ -59,6 +59,7 @@ public:
     // The collision menu ("Kollisionsnr. 1" ... "Kollisionsnr. 16", commands kCollisionFirst + k).
     void ChooseCollision();
     static constexpr UINT kCollisionFirst = 2042;
+    static constexpr UINT kTrackingVehicleFirst = 2062;
     static constexpr UINT kDynamicsVehicleFirst = 2082;
     static constexpr UINT kSimulationVehicleFirst = 2102;
 

@@ -219,3 +219,29 @@ TEST_F(DataBlockDialogsTest, TheCollisionMenuChoosesTheCollisionByItsNumber)
     EXPECT_NE(text.find("Kollisionsgeschwindigkeit: 54.0 km/h / 36.0 km/h\r\n"), std::string::npos) << text;
 }
 } // namespace
+
+namespace
+{
+TEST_F(DataBlockDialogsTest, TheTrackingMenuWritesTheChosenVehiclesRecords)
+{
+    mData->mSpurBelegt[2][0] = 1;
+    mData->mSpurArt[2][0] = CKesData::SpurAuslaufEnde;
+    mData->mSpurWerte[2][0][CKesData::SpurX] = 4.0;
+    mData->mSpurWerte[2][0][CKesData::SpurEreignisVorher] = 2.5;
+    mData->mSpurWerte[2][0][CKesData::SpurEreignis] = 0.5;
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DB_SPURVERFOLGUNG))->IsWindowEnabled());
+                  EXPECT_FALSE(d.GetDlgItem(static_cast<int>(IDC_DB_SERIE))->IsWindowEnabled());
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("spur.txt");
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kTrackingVehicleFirst + 2); // "Fzg 3"
+                  ClickItem(d, IDC_DB_SPURVERFOLGUNG);
+                  ClickItem(d, IDOK);
+              });
+    const std::string text = mFolder.ReadFile("spur.txt");
+    EXPECT_EQ(text.rfind("Spurverfolgung Fahrzeug 3\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\n  0     9.0     4.00 "), std::string::npos) << text;
+}
+} // namespace
