@@ -1,0 +1,450 @@
+// The OBJ viewer's application object and logic: the setters' limits and axis conventions on their own, and the
+// logic running in the import view's engine host (OpenGL through EGL) with the viewer package the build writes.
+#include "app/photogrammetry/obj_resource.h"
+#include "app/photogrammetry/vesk_logic.h"
+#include "app/photogrammetry/vesk_main.h"
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/tests/host_fixture.h"
+#include "engine/core/engine/engine.h"
+#include "engine/core/engine/loader.h"
+#include "engine/core/graph_root.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_loader.h"
+#include "engine/core/i_package.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/graph/generic_geometry.h"
+#include "engine/graph/i_traversable.h"
+#include "engine/imaging/i_video_stream.h"
+#include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/video_surface.h"
+#include "platform/basilo/directories.h"
+#include "testing/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+using ObjViewer::VeskLogic;
+using ObjViewer::VeskMain;
+
+constexpr float kOneDegree = 0.017453292519943295f;
+
+TEST(ObjViewerMain, ConfiguresTheEngineForTheImportView)
+{
+    Vesk::IPlatformConfiguration* platform = Vesk::Util::LinkedConfigurations::Create();
+    Vesk::IEngineConfiguration* configuration = platform->GetEngineConfiguration();
+    configuration->SetVerticalSync(false);
+    VeskMain main;
+    EXPECT_TRUE(main.Configure(configuration, nullptr));
+    EXPECT_TRUE(configuration->GetVerticalSync());
+    EXPECT_EQ(configuration->GetDefaultResourceFileCategory(), Vesk::IEnums::FileCategory::ROOT);
+    EXPECT_EQ(configuration->GetLogicThreadMode(), Vesk::IEnums::RunLoopMode::SEQUENTIAL);
+    EXPECT_EQ(configuration->GetMaxAnisotropy(), 16.0f);
+    EXPECT_EQ(main.GetLogic(), nullptr);
+    Vesk::Util::LinkedConfigurations::Destroy(platform);
+}
+
+TEST(ObjViewerLogic, CameraSettersKeepTheirLimits)
+{
+    VeskLogic logic(nullptr);
+    struct Row
+    {
+        const char* what;
+        float elevation;
+        float expected;
+    };
+    const Row rows[] = {
+        {"level is just below the horizon", 0, -0.01f},
+        {"beyond straight down stops there", -120, -90},
+        {"inside the range stays", -45, -45},
+        {"above the horizon stops below it", 30, -0.01f},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        logic.SetCameraElevation(row.elevation);
+        EXPECT_FLOAT_EQ(logic.GetCameraElevation(), row.expected);
+    }
+
+    logic.SetVehicleMode(true);
+    EXPECT_FLOAT_EQ(logic.GetCameraDistance(), 800) << "0 is below the vehicle minimum: the default";
+    logic.SetCameraDistance(300);
+    EXPECT_FLOAT_EQ(logic.GetCameraDistance(), 300);
+    EXPECT_FLOAT_EQ(logic.GetZoomStep(), 1);
+    logic.SetVehicleMode(false);
+    EXPECT_FLOAT_EQ(logic.GetCameraDistance(), 2000) << "300 is below the sketch minimum 500";
+    EXPECT_FLOAT_EQ(logic.GetZoomStep(), 5);
+    logic.SetCameraDistance(90000);
+    EXPECT_FLOAT_EQ(logic.GetCameraDistance(), 50000);
+    logic.SetVehicleMode(true);
+    EXPECT_FLOAT_EQ(logic.GetCameraDistance(), 2000) << "above the vehicle maximum";
+}
+
+TEST(ObjViewerLogic, ModelNameKeepsOnlyAsciiLettersAndDigits)
+{
+    VeskLogic logic(nullptr);
+    EXPECT_TRUE(logic.SetModelName(Vesk::String("VW Golf (7) M\xC3\xBCller 2")));
+    EXPECT_EQ(std::string(logic.modelName.Begin()), "_Dimensions_VW_Golf__7__M__ller_2")
+        << "blanks, brackets and each byte of the umlaut";
+    EXPECT_TRUE(logic.SetModelName(Vesk::String()));
+    EXPECT_EQ(std::string(logic.modelName.Begin()), "_Dimensions_");
+}
+
+// Document axes (x, y, z up) become the engine's (x, z, -y).
+TEST(ObjViewerLogic, ModelAndRulerTakeDocumentAxesAsEngineAxes)
+{
+    VeskLogic logic(nullptr);
+    logic.normalizingScale = 2.0f;
+    logic.SetModelRotationX(10);
+    logic.SetModelRotationY(20);
+    logic.SetModelRotationZ(30);
+    EXPECT_FLOAT_EQ(logic.modelRotationX, 10 * kOneDegree);
+    EXPECT_FLOAT_EQ(logic.modelRotationY, 30 * kOneDegree);
+    EXPECT_FLOAT_EQ(logic.modelRotationZ, -20 * kOneDegree);
+    logic.SetModelOffsetX(1);
+    logic.SetModelOffsetY(2);
+    logic.SetModelOffsetZ(3);
+    EXPECT_FLOAT_EQ(logic.modelOffsetX, 1);
+    EXPECT_FLOAT_EQ(logic.modelOffsetY, 3);
+    EXPECT_FLOAT_EQ(logic.modelOffsetZ, -2);
+    logic.SetModelScaleX(50);
+    logic.SetModelScaleY(100);
+    logic.SetModelScaleZ(150);
+    EXPECT_FLOAT_EQ(logic.modelScaleX, 1.0f) << "percent of the normalising scale";
+    EXPECT_FLOAT_EQ(logic.modelScaleY, 3.0f);
+    EXPECT_FLOAT_EQ(logic.modelScaleZ, 2.0f) << "scales swap without a sign";
+    logic.SetRulerRotationY(20);
+    logic.SetRulerOffsetY(2);
+    EXPECT_FLOAT_EQ(logic.rulerRotationZ, -20 * kOneDegree);
+    EXPECT_FLOAT_EQ(logic.rulerOffsetZ, -2);
+}
+
+TEST(ObjViewerLogic, StartRenderCountsOnlyInSketchMode)
+{
+    VeskLogic logic(nullptr);
+    logic.SetVehicleMode(true);
+    logic.StartRender();
+    EXPECT_TRUE(logic.IsRenderDone());
+    logic.SetVehicleMode(false);
+    logic.StartRender();
+    EXPECT_FALSE(logic.IsRenderDone());
+}
+
+TEST(ObjViewerLogic, PickIndexAndPickedFlag)
+{
+    VeskLogic logic(nullptr);
+    logic.pointPicked = true;
+    EXPECT_TRUE(logic.TakePointPicked());
+    EXPECT_FALSE(logic.TakePointPicked()) << "taken once";
+    logic.pointPicked = true;
+    logic.SetPickIndex(2);
+    EXPECT_EQ(logic.GetPickIndex(), 2);
+    EXPECT_FALSE(logic.TakePointPicked()) << "a new pick index forgets an earlier pick";
+}
+
+// A box mesh of the given size, written as OBJ and read as the import reads it.
+Vesk::Resource::ObjResource* BoxMesh(const TestSupport::TemporaryFolder& folder, float x, float y, float z)
+{
+    std::string obj;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        obj += "v " + std::to_string((corner & 1) != 0 ? x : 0.0f) + " " +
+               std::to_string((corner & 2) != 0 ? y : 0.0f) + " " + std::to_string((corner & 4) != 0 ? z : 0.0f) + "\n";
+    }
+    obj += "f 1 2 4\nf 1 4 3\nf 5 6 8\nf 5 8 7\n";
+    folder.WriteFile("box.obj", obj);
+    return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(folder.Path("box.obj").c_str()));
+}
+
+TEST(ObjViewerLogic, AMeshIsBroughtToTheStandardSizeOfTheMode)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-mesh");
+    struct Row
+    {
+        const char* what;
+        bool vehicle;
+        float scale;
+    };
+    // The file's 200 x 50 x 100 box (z up) is 200 x 100 x 50 in engine axes; its largest side is 200.
+    const Row rows[] = {{"a vehicle to 500 cm", true, 2.5f}, {"a sketch to 5000 cm", false, 25.0f}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        VeskLogic logic(nullptr);
+        logic.SetVehicleMode(row.vehicle);
+        ASSERT_TRUE(logic.SetMesh(BoxMesh(folder, 200, 50, 100)));
+        EXPECT_FLOAT_EQ(logic.normalizingScale, row.scale);
+        EXPECT_FLOAT_EQ(logic.modelScaleX, row.scale);
+        EXPECT_FLOAT_EQ(logic.modelScaleZ, row.scale);
+        EXPECT_FLOAT_EQ(logic.boundsSize.x, 200);
+        EXPECT_FLOAT_EQ(logic.boundsSize.y, 100);
+        EXPECT_FLOAT_EQ(logic.boundsSize.z, 50);
+        EXPECT_FLOAT_EQ(logic.negCenterX, -100);
+        EXPECT_FLOAT_EQ(logic.negCenterY, -50);
+        EXPECT_FLOAT_EQ(logic.negCenterZ, 25) << "file y 0..50 is engine z -50..0";
+        EXPECT_FALSE(logic.CutWheelCylinders()) << "no geometry node without an engine";
+        EXPECT_TRUE(logic.SetMesh(nullptr));
+        EXPECT_EQ(logic.mesh, nullptr);
+    }
+}
+
+// The viewer in the import view's host: the program folder is the build's, whose "Standard3D" holds the package.
+class ObjViewerHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
+        {
+            GTEST_SKIP() << "No EGL device";
+        }
+        std::string folder = KES_STANDARD3D_DIR;
+        SetProgramFolder(CString(folder.substr(0, folder.rfind('/')).c_str()));
+        mParent = HostTest::MakeParentWindow();
+        ASSERT_NE(mParent, nullptr);
+        mHost = std::make_unique<C3D_Vesk>(&mView, &mMain);
+        ASSERT_TRUE(mHost->Init(nullptr, mParent));
+        ASSERT_TRUE(mHost->Resize(320, 200));
+        Frames(3);
+        ASSERT_NE(Logic(), nullptr);
+        // Small top-view targets: the default 4096 pixels a side is the export's.
+        Logic()->SetRenderSize(64);
+    }
+
+    void TearDown() override
+    {
+        if (mHost != nullptr)
+        {
+            EXPECT_TRUE(mHost->DeInit());
+            EXPECT_EQ(mMain.GetLogic(), nullptr);
+        }
+        if (mParent != nullptr)
+        {
+            DestroyWindow(mParent);
+        }
+        SetProgramFolder(CString());
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            mClock.AdvanceSeconds(1.0 / 60.0);
+            mHost->Redraw();
+        }
+    }
+
+    VeskLogic* Logic() { return mMain.GetLogic(); }
+    Vesk::Graph::INode* Find(const char* path)
+    {
+        return static_cast<Vesk::Core::Engine*>(mHost->GetEngine())->GetGraphRoot()->FindNode(Vesk::String(path));
+    }
+    bool IsShown(const char* path)
+    {
+        auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(Find(path));
+        return traversable != nullptr && traversable->IsActiveAndVisible();
+    }
+    Vesk::Graph::ITransform* TransformAt(const char* path)
+    {
+        return dynamic_cast<Vesk::Graph::ITransform*>(Find(path));
+    }
+
+    Vesk::Testing::VirtualClock mClock;
+    VeskMain mMain;
+    HostTest::RecordingView mView;
+    HWND mParent = nullptr;
+    std::unique_ptr<C3D_Vesk> mHost;
+};
+
+TEST_F(ObjViewerHostTest, BindsEveryNodeOfTheViewerPackage)
+{
+    VeskLogic* logic = Logic();
+    ASSERT_TRUE(logic->GetProcessor());
+    EXPECT_TRUE(logic->GetProcessor()->AreGraphNodesValid()) << "every node of the table is in the package";
+    EXPECT_NE(logic->uNear, nullptr) << "cbDepthRange's uNear";
+    EXPECT_NE(logic->uFar, nullptr) << "cbDepthRange's uFar";
+    EXPECT_EQ(logic->graphRoot, static_cast<Vesk::Core::Engine*>(mHost->GetEngine())->GetGraphRoot());
+    // The package as the loader was asked for it: the program folder, one backslash, the package's path.
+    std::string folder = KES_STANDARD3D_DIR;
+    const Vesk::String id =
+        Vesk::String(folder.substr(0, folder.rfind('/')).c_str()) + "\\" + "\\Standard3D/obj_viewer_main.veskpkg";
+    Vesk::ILoader* loader = static_cast<Vesk::Core::Engine*>(mHost->GetEngine())->GetLoader();
+    ASSERT_NE(loader->FindPackage(id), nullptr);
+    EXPECT_EQ(loader->FindPackage(logic->GetProcessor()), loader->FindPackage(id));
+    EXPECT_FALSE(IsShown("/terrain_topview")) << "hidden at Init";
+    EXPECT_EQ(dynamic_cast<Vesk::Graph::INode*>(logic->wheelCylinder[0].GetNode()->GetNodeInterface()),
+              Find("/front_wheel_cylinder"));
+}
+
+TEST_F(ObjViewerHostTest, EveryStepAppliesCameraModelAndFrame)
+{
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetCameraElevation(-30);
+    logic->SetCameraAzimuth(45);
+    logic->SetCameraDistance(900);
+    logic->SetOrthographic(true);
+    logic->SetAxisMode(true);
+    logic->SetModelOffsetX(12);
+    logic->SetModelOffsetZ(7);
+    logic->SetVehicleLength(400);
+    logic->SetVehicleHeight(150);
+    logic->SetWheelPosition(0, 80);
+    logic->SetWheelRadius(0, 30);
+    Frames(1);
+
+    EXPECT_TRUE(IsShown("/vehicle_nodes"));
+    EXPECT_FALSE(IsShown("/terrain_nodes"));
+    EXPECT_EQ(dynamic_cast<Vesk::Graph::ISwitch*>(Find("/camera_projection_switch"))->GetIndex(), 1);
+    EXPECT_EQ(dynamic_cast<Vesk::Graph::ISwitch*>(Find("/marker_switch"))->GetIndex(), 1);
+    EXPECT_FLOAT_EQ(dynamic_cast<Vesk::Graph::ICamera*>(Find("/orthographic_camera"))->GetFieldOfViewX(), 900);
+    EXPECT_NEAR(TransformAt("/camera_rot_x")->GetRotationX(), -30 * kOneDegree, 1e-6);
+    EXPECT_NEAR(TransformAt("/camera_rot_y")->GetRotationY(), 45 * kOneDegree, 1e-6);
+    EXPECT_FLOAT_EQ(TransformAt("/camera_distance")->GetPositionZ(), 900);
+    EXPECT_FLOAT_EQ(logic->uNear->GetValue(), 10) << "the orthographic depth camera's near plane";
+    EXPECT_FLOAT_EQ(TransformAt("/object_transform")->GetPositionX(), 12);
+    EXPECT_FLOAT_EQ(TransformAt("/object_transform")->GetPositionY(), 7 + logic->GetModelLift() - 7)
+        << "lift over the floor plus the height offset";
+    EXPECT_FLOAT_EQ(TransformAt("/vehicle_frame_front")->GetPositionY(), 75);
+    EXPECT_FLOAT_EQ(TransformAt("/vehicle_frame_back")->GetPositionY(), 70);
+    Vesk::Graph::ITransform* front = TransformAt("/front_wheel_cylinder");
+    EXPECT_FLOAT_EQ(front->GetPositionX(), 120) << "half the length less the wheel position";
+    EXPECT_FLOAT_EQ(front->GetPositionY(), 30);
+    EXPECT_FLOAT_EQ(dynamic_cast<Vesk::Graph::IScale*>(Find("/front_wheel_cylinder"))->GetScaleFactorZ(), 200)
+        << "the width and 100";
+    EXPECT_EQ(dynamic_cast<Vesk::Graph::ITexture*>(Find("/color_framebuffer/tex"))->GetSizeX(), 64u);
+}
+
+TEST_F(ObjViewerHostTest, SketchTopViewShowsForTheStepsOfOneRender)
+{
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(false);
+    logic->StartRender();
+    Frames(1);
+    EXPECT_TRUE(IsShown("/terrain_topview")) << "one more step to go";
+    EXPECT_FALSE(logic->IsRenderDone());
+    Frames(1);
+    EXPECT_FALSE(IsShown("/terrain_topview"));
+    EXPECT_TRUE(logic->IsRenderDone());
+    EXPECT_TRUE(IsShown("/terrain_nodes"));
+}
+
+TEST_F(ObjViewerHostTest, SolvedMarkersFollowTheReferencePoint)
+{
+    VeskLogic* logic = Logic();
+    const VeskLogic::Vector points[3] = {{0, 0, 0, 0}, {1000, 0, 0, 0}, {0, 0, 800, 0}};
+    for (int i = 0; i < 3; ++i)
+    {
+        logic->solver.SetPickedPoint(i, points[i]);
+        logic->pointSet[i] = true;
+    }
+    Frames(1);
+    EXPECT_FALSE(logic->ArePointsSolved()) << "no reference point";
+    for (const char* connector : {"/connector_0", "/connector_1", "/connector_2"})
+    {
+        EXPECT_FALSE(IsShown(connector)) << connector;
+    }
+    EXPECT_TRUE(IsShown("/cross_1"));
+
+    logic->SetReferencePoint(1);
+    Frames(1);
+    EXPECT_TRUE(logic->ArePointsSolved());
+    EXPECT_TRUE(IsShown("/connector_0"));
+    EXPECT_FALSE(IsShown("/connector_1")) << "the reference's own";
+    EXPECT_TRUE(IsShown("/connector_2"));
+    // Connector 0 runs from the reference through point 0 to point 0's solved position, as the model is shown.
+    auto* geometry = dynamic_cast<Vesk::Graph::GenericGeometry*>(Find("/connector_0/geom"));
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_EQ(geometry->GetNumberOfVertices(), 3u);
+    EXPECT_EQ(geometry->GetNumberOfIndices(), 6u);
+    const auto* corners = static_cast<const float*>(geometry->GetVertexData());
+    const VeskLogic::Vector from = logic->GetDisplayPoint(1);
+    EXPECT_FLOAT_EQ(corners[0], from.x);
+    EXPECT_FLOAT_EQ(corners[1], from.y);
+    EXPECT_FLOAT_EQ(corners[2], from.z);
+    const auto* indices = static_cast<const Vesk::UInt16*>(geometry->GetIndexData());
+    EXPECT_EQ((std::vector<int>(indices, indices + 6)), (std::vector<int>{0, 1, 0, 2, 1, 2}));
+
+    logic->ClearPoint(2);
+    Frames(1);
+    EXPECT_FALSE(logic->ArePointsSolved());
+    EXPECT_FALSE(IsShown("/cross_2"));
+    EXPECT_FALSE(IsShown("/connector_0"));
+}
+
+// The vehicle frame, base plate and wheel cylinders from the side, checked at known pixels and kept as a PNG.
+TEST_F(ObjViewerHostTest, DrawsTheVehicleFrameFromTheSide)
+{
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetCameraElevation(0);
+    logic->SetCameraAzimuth(0);
+    logic->SetCameraDistance(1000);
+    logic->SetWheelPosition(0, 70);
+    logic->SetWheelRadius(0, 33);
+    logic->SetWheelPosition(1, 340);
+    logic->SetWheelRadius(1, 33);
+    logic->SetCylindersVisible(true);
+    Frames(2);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "obj_viewer_vehicle.png");
+    // The camera looks level at the frame's centre on the floor, 1000 cm away (vertical field 0.8 rad, 320 x 200):
+    // the frame spans x 108 .. 212 and y 55 .. 100 on screen. Inside it four translucent faces (alpha 0.25) lie
+    // over the background: 237 x 0.75^4 + colour x (1 - 0.75^4).
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"background above the frame", 160, 20, 237, 237, 237},
+                                              {"background beside the frame", 60, 80, 237, 237, 237},
+                                              {"nothing below the floor", 160, 150, 237, 237, 237},
+                                              {"frame between the wheels", 160, 70, 110, 145, 232},
+                                          });
+    // The wheel boxes at x 140 (front, right on screen) and -130 (rear) from the floor to twice the radius add a red.
+    for (const Vesk::UInt32 x : {195u, 125u})
+    {
+        SCOPED_TRACE(x);
+        const std::array<Vesk::UInt8, 4> bgrx =
+            HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), x, 92);
+        EXPECT_GT(bgrx[2], bgrx[1] + 40) << "red over the frame's blue-green";
+    }
+    const std::array<Vesk::UInt8, 4> between =
+        HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), 160, 92);
+    EXPECT_LT(between[2], between[0]) << "no wheel box between the axles";
+}
+TEST_F(ObjViewerHostTest, TheTextureImageGoesToTheMeshTexture)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-texture");
+    Vesk::Util::VideoSurface picture(Vesk::IEnums::PixelFormat::R8_G8_B8, 4, 2);
+    ASSERT_TRUE(Vesk::Util::WritePngImageToFile(Vesk::String(folder.Path("texture.png").c_str()), &picture,
+                                                Vesk::IEnums::CompressionType::DEFAULT));
+    folder.WriteFile("broken.png", "not a picture");
+    VeskLogic* logic = Logic();
+    auto* texture = dynamic_cast<Vesk::Graph::ITexture*>(Find("/texture"));
+    ASSERT_NE(texture, nullptr);
+
+    EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("texture.png").c_str())));
+    ASSERT_NE(logic->imageStream, nullptr);
+    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), logic->imageStream);
+    EXPECT_EQ(logic->imageStream->GetMipSizeX(0), 4u);
+    EXPECT_EQ(logic->imageStream->GetNumberOfMipLevels(), 1u);
+    const Vesk::IVideoStream* first = logic->imageStream;
+    EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("texture.png").c_str())));
+    EXPECT_EQ(logic->imageStream, first) << "the same file again keeps the loaded texture";
+    Frames(1);
+
+    EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("broken.png").c_str())));
+    EXPECT_EQ(logic->imageStream, nullptr) << "an unreadable file leaves the mesh untextured";
+    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), nullptr);
+    Frames(1);
+
+    EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("texture.png").c_str())));
+    EXPECT_TRUE(logic->SetImageFile(Vesk::String()));
+    EXPECT_EQ(logic->imageStream, nullptr);
+    EXPECT_EQ(logic->imageSurface, nullptr);
+    EXPECT_EQ(logic->imageFile.GetLength(), 0);
+    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), nullptr);
+}
+} // namespace
