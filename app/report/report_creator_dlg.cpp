@@ -9,6 +9,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_file_dialog.h"
 #include "platform/basilo/kolli_zustand.h"
+#include "platform/basilo/system_error.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/mfc/controls.h"
 #include "platform/plog/log.h"
@@ -198,7 +199,8 @@ void CReportCreatorDlg::OnBnClickedOk()
     if (result <= 32)
     {
         PLOG_ERROR_("CReportCreatorDlg::OnBnClickedOk")
-            << "Could not open " << mPdfPath << ". ShellExecute Result: " << result;
+            << "Could not open " << mPdfPath << ". ShellExecute Result: " << result
+            << ". System error code: " << GetLastSystemErrorString().GetString();
     }
     if (mData)
     {

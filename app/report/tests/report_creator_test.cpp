@@ -4,7 +4,12 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/units_system_configuration.h"
+#include "platform/mfc/questions.h"
+#include "platform/plog/appender.h"
+#include "platform/plog/logger.h"
+#include "platform/win32/win_process.h"
 #include "testing/case_table.h"
+#include "testing/desktop/questions.h"
 #include "testing/run_program.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
@@ -436,5 +441,63 @@ TEST_F(ReportCreatorTest, EachRuleOfGivenValuesChoosesItsFormulaPair)
                                  }
                                  EXPECT_EQ(shown, c.results) << rest;
                              });
+}
+} // namespace
+
+namespace
+{
+TEST_F(ReportCreatorTest, ErstellenAsksForThePdfAndLogsAViewerThatCannotOpenIt)
+{
+    struct Case
+    {
+        const char* what;
+        bool chosen;        // the file dialog ends with OK
+        const char* opener; // the program that opens documents
+        const char* logged; // the log record, or nothing
+    };
+    // The test's writer keeps its HTML and makes no PDF: one stands in for it.
+    mFolder.WriteFile("bericht.pdf", "%PDF-1.4");
+    const std::string pdf = mFolder.Path("bericht.pdf");
+    const std::string failure = "Could not open " + pdf +
+                                ". ShellExecute Result: 31. System error code: The system cannot find the file "
+                                "specified.";
+    const Case cases[] = {
+        {"a viewer that opens it", true, "/bin/true", ""},
+        {"no viewer", true, "/nonexistent/viewer", failure.c_str()},
+        {"a cancelled file dialog writes nothing", false, "/nonexistent/viewer", ""},
+    };
+    plog::MemoryAppender log;
+    const plog::Severity severity = plog::Logger::Get().GetMaxSeverity();
+    plog::Logger::Get().SetMaxSeverity(plog::error);
+    plog::Logger::Get().AddAppender(&log);
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 TestSupport::ResetQuestions();
+                                 log.Clear();
+                                 mHtml.clear();
+                                 KesWin32::SetDocumentOpener(c.opener);
+                                 if (c.chosen)
+                                 {
+                                     CAfxQuestions::Get().PushFileAnswer(pdf.c_str());
+                                 }
+                                 mDialog.OnBnClickedOk();
+                                 EXPECT_EQ(mHtml.empty(), !c.chosen);
+                                 const std::vector<std::string> lines = log.Lines();
+                                 if (*c.logged == '\0')
+                                 {
+                                     EXPECT_TRUE(lines.empty()) << lines.front();
+                                 }
+                                 else
+                                 {
+                                     ASSERT_EQ(lines.size(), 1u);
+                                     EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+                                     EXPECT_NE(lines[0].find("CReportCreatorDlg::OnBnClickedOk"), std::string::npos);
+                                 }
+                             });
+    plog::Logger::Get().RemoveAppender(&log);
+    plog::Logger::Get().SetMaxSeverity(severity);
+    KesWin32::SetDocumentOpener("/usr/bin/xdg-open");
+    TestSupport::ResetQuestions();
 }
 } // namespace
