@@ -73,12 +73,6 @@ Row ReadRow(const CKesData& data, int vehicle, int j)
     return r;
 }
 
-// A row with anything of a place: the rows end at the first record without one.
-bool HasPlace(const Row& r)
-{
-    return r.accelerationG != 0.0 || r.yaw != 0.0 || r.x != 0.0 || r.y != 0.0 || r.course != 0.0;
-}
-
 CString Legend()
 {
     const UnitsSystemConfiguration& units = UnitsSystemConfiguration::GetInstance();
@@ -121,11 +115,13 @@ void WriteTrackingBlock(const CKesData& data, CString& text, int vehicle, int)
         out += FormatChecked(ReportString(IDS_BLK_SP_KOPF), {});
         for (int j = 0; j < CKesData::kSpurSaetze; ++j)
         {
-            const Row r = ReadRow(data, v, j);
-            if (!HasPlace(r))
+            // The rows end at the first record not in use. (Telling a record by a place or heading other than 0 would
+            // drop one that lies at the origin heading along x.)
+            if (!data.mSpurBelegt[v][j])
             {
                 break;
             }
+            const Row r = ReadRow(data, v, j);
             out += FormatChecked(ReportString(IDS_BLK_SP_ZEILE),
                                  {j, r.vStart, r.x, r.y, r.course, r.accelerationG, r.yaw, r.z, r.yawStart, r.sideslip,
                                   r.vAfter, r.turn, r.kind, r.deceleration});

@@ -67,6 +67,14 @@ TEST_F(TrackingBlockTest, EachRecordIsARowNumberedFromZero)
     EXPECT_EQ(Block(1), expected);
 }
 
+TEST_F(TrackingBlockTest, ARecordAtTheOriginHeadingAlongXIsStillARow)
+{
+    Record(0, CKesData::SpurUebertragen, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 5.0, 0.0});
+    const std::string block = Block(1);
+    EXPECT_NE(block.find("\r\n  0    18.0     0.00     0.00     0.0 "), std::string::npos) << block;
+    EXPECT_NE(block.find("\r\n  1    18.0     6.00 "), std::string::npos) << block;
+}
+
 TEST_F(TrackingBlockTest, RecordsWithoutSpeedAfterTheirEventWriteTheLegendAlone)
 {
     struct Case
