@@ -12,6 +12,7 @@
 
 #include "app/photogrammetry/model_placement.h"
 #include "app/photogrammetry/three_point_solver.h"
+#include "engine/base/array.h"
 #include "engine/base/matrix.h"
 #include "engine/base/string.h"
 #include "engine/base/vector.h"
@@ -27,6 +28,8 @@
 #include "engine/graph/i_uniform.h"
 #include "engine/logic/base_processor.h"
 #include "engine/logic/graph_node.h"
+
+#include <memory>
 
 namespace Vesk
 {
@@ -59,6 +62,16 @@ public:
         Node<Vesk::Graph::IScale> crossScale;
         Node<Vesk::Graph::INode> connector;
         Node<Vesk::Graph::INode> connectorGeometry;
+    };
+
+    // A copy of a render target's pixels: BGRA, `pitch` bytes per row, rows in the target's own order (row 0 is the
+    // bottom of the picture, as GL draws into a texture).
+    struct ReadBack
+    {
+        Vesk::UInt32 width = 0;
+        Vesk::UInt32 height = 0;
+        Vesk::UInt32 pitch = 0;
+        Vesk::Array<Vesk::UInt8> pixels;
     };
 
     explicit VeskLogic(Vesk::Logic::IFactory* logicFactory);
@@ -152,6 +165,17 @@ public:
     virtual void ShowSolvedMarker(int i, int j);
     virtual void SolvePoints(int reference, int i, int j);
     virtual void InvalidateSolvedPoints() { solver.InvalidateSolvedPoints(); }
+
+    // The depth (0 .. 1) packed into the pixel at column, row of the target: red + green / 255 + blue / 255^2 +
+    // alpha / 255^3, over 255. 0 when the target cannot be read or the pixel lies outside it.
+    virtual double ReadDepth(Vesk::Graph::ITexture* target, Vesk::UInt32 column, Vesk::UInt32 row);
+    static double DecodeDepth(const ReadBack& readBack, Vesk::UInt32 column, Vesk::UInt32 row);
+    // The target's pixels as they are now; null when it has no video texture yet or cannot be read. The context of
+    // the engine's renderer must be current on the calling thread (the logic runs inside the host's frame).
+    static std::unique_ptr<ReadBack> CreateReadBack(Vesk::Graph::ITexture* target);
+    // The model-space point under the mouse (engine units, -1 .. 1) at the depth d (0 near plane, 1 far plane) of
+    // the current depth camera, whose picture is width x height pixels.
+    virtual Vector UnprojectPick(float x, float y, double d, Vesk::UInt32 width, Vesk::UInt32 height) const;
 
     // The model's placement from the members: rotation, offset (x, height, z), scale and the mesh's box.
     ModelPlacement GetPlacement() const;
@@ -264,6 +288,8 @@ private:
     bool AttachMeshGeometry();
 };
 
+// The world transform of a node: the transforms and scales from it up through first parents.
+VeskLogic::Matrix WorldTransform(Vesk::Graph::INode* node);
 // The vector as a point (w 1), so that matrices move it.
 VeskLogic::Vector AsPoint(const VeskLogic::Vector& v);
 // Shows or hides a node (active and visible together); nothing for a null node.

@@ -49,7 +49,8 @@ Vesk::Graph::IScale* ScaleOf(Vesk::Graph::ITransform* transform)
     return dynamic_cast<Vesk::Graph::IScale*>(transform->GetNodeInterface());
 }
 
-// The world transform of a node: the transforms and scales from it up through first parents.
+} // namespace
+
 VeskLogic::Matrix WorldTransform(Vesk::Graph::INode* node)
 {
     VeskLogic::Matrix world;
@@ -68,7 +69,6 @@ VeskLogic::Matrix WorldTransform(Vesk::Graph::INode* node)
     }
     return world;
 }
-} // namespace
 
 Vesk::Bool VeskLogic::OnInit(const Vesk::Logic::IState* state)
 {
@@ -208,6 +208,7 @@ void VeskLogic::OnProcessTick(const Vesk::Logic::IState* state)
     PlaceWheelCylinders();
     PlaceRuler();
     PlaceTopView();
+    PickPoint(state);
     PlaceCrosses();
     UpdateSolution();
 }

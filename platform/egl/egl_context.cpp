@@ -77,6 +77,30 @@ EGLConfig ChooseConfig(EGLDisplay display, const EglFrameBufferFormat& format)
 }
 
 using BindFramebufferFunction = void (*)(GLenum, GLuint);
+using FramebuffersFunction = void (*)(GLsizei, GLuint*);
+using DeleteFramebuffersFunction = void (*)(GLsizei, const GLuint*);
+using FramebufferTexture2DFunction = void (*)(GLenum, GLenum, GLenum, GLuint, GLint);
+using CheckFramebufferStatusFunction = GLenum (*)(GLenum);
+
+// The frame buffer object calls, taken from the current context's driver; all null when one is missing.
+struct FramebufferCalls
+{
+    BindFramebufferFunction bind = nullptr;
+    FramebuffersFunction generate = nullptr;
+    DeleteFramebuffersFunction remove = nullptr;
+    FramebufferTexture2DFunction attach = nullptr;
+    CheckFramebufferStatusFunction check = nullptr;
+
+    bool Load()
+    {
+        bind = reinterpret_cast<BindFramebufferFunction>(eglGetProcAddress("glBindFramebuffer"));
+        generate = reinterpret_cast<FramebuffersFunction>(eglGetProcAddress("glGenFramebuffers"));
+        remove = reinterpret_cast<DeleteFramebuffersFunction>(eglGetProcAddress("glDeleteFramebuffers"));
+        attach = reinterpret_cast<FramebufferTexture2DFunction>(eglGetProcAddress("glFramebufferTexture2D"));
+        check = reinterpret_cast<CheckFramebufferStatusFunction>(eglGetProcAddress("glCheckFramebufferStatus"));
+        return bind != nullptr && generate != nullptr && remove != nullptr && attach != nullptr && check != nullptr;
+    }
+};
 } // namespace
 
 EglContext::~EglContext()
@@ -311,5 +335,38 @@ Bool EglContext::ReadPixelsBgrx(Array<UInt8>& pixels) const
         }
     }
     return true;
+}
+
+Bool EglContext::ReadTexturePixelsBgra(UInt32 texture, UInt32 width, UInt32 height, Array<UInt8>& pixels)
+{
+    FramebufferCalls calls;
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT || texture == 0 || width == 0 || height == 0 || !calls.Load())
+    {
+        return false;
+    }
+    const SInt32 bytes = static_cast<SInt32>(width) * static_cast<SInt32>(height) * 4;
+    if (!pixels.SetCount(bytes))
+    {
+        return false;
+    }
+    GLint previousRead = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    GLuint reader = 0;
+    calls.generate(1, &reader);
+    calls.bind(GL_READ_FRAMEBUFFER, reader);
+    calls.attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const Bool complete = calls.check(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete)
+    {
+        GLint previousAlignment = 4;
+        glGetIntegerv(GL_PACK_ALIGNMENT, &previousAlignment);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_BGRA, GL_UNSIGNED_BYTE,
+                     pixels.GetItems());
+        glPixelStorei(GL_PACK_ALIGNMENT, previousAlignment);
+    }
+    calls.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+    calls.remove(1, &reader);
+    return complete;
 }
 } // namespace Vesk::Platform

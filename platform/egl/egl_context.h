@@ -69,6 +69,11 @@ public:
     // The pbuffer's pixels (frame buffer 0, resolved when multisampled) as BGRX (X = 255), GetWidth() * 4 bytes per
     // row, top row first; the context must be current. The frame buffer bound for reading is put back afterwards.
     Bool ReadPixelsBgrx(Array<UInt8>& pixels) const;
+    // The first width x height pixels of a 2D texture of the context current on the calling thread, as BGRA,
+    // width * 4 bytes per row, in the texture's own row order (row 0, the bottom of a picture rendered into it,
+    // first). Alpha is kept: a render target may pack values into all four bytes. False without a current context
+    // or when the texture cannot be attached for reading; the bindings are put back afterwards.
+    static Bool ReadTexturePixelsBgra(UInt32 texture, UInt32 width, UInt32 height, Array<UInt8>& pixels);
 
 private:
     Bool Fail(const Char* what);

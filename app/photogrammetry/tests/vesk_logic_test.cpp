@@ -147,6 +147,38 @@ TEST(ObjViewerLogic, PickIndexAndPickedFlag)
     EXPECT_FALSE(logic.TakePointPicked()) << "a new pick index forgets an earlier pick";
 }
 
+TEST(ObjViewerLogic, DepthIsDecodedFromTheFourBytesOfAPixel)
+{
+    VeskLogic::ReadBack readBack;
+    readBack.width = 2;
+    readBack.height = 1;
+    readBack.pitch = 8;
+    struct Row
+    {
+        const char* what;
+        Vesk::UInt8 blue, green, red, alpha;
+        double depth;
+    };
+    const Row rows[] = {
+        {"red 255 is the far plane", 0, 0, 255, 0, 1.0},
+        {"red 128 alone", 0, 0, 128, 0, 128.0 / 255.0},
+        {"every byte a lower digit", 3, 2, 1, 4, (1 + 2 / 255.0 + 3 / 65025.0 + 4 / 16581375.0) / 255.0},
+        {"white lies beyond the far plane", 255, 255, 255, 255, (255 + 1 + 255 / 65025.0 + 255 / 16581375.0) / 255.0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(readBack.pixels.SetCount(8));
+        const Vesk::UInt8 bytes[8] = {0, 0, 0, 0, row.blue, row.green, row.red, row.alpha};
+        std::copy(bytes, bytes + 8, readBack.pixels.GetItems());
+        EXPECT_DOUBLE_EQ(VeskLogic::DecodeDepth(readBack, 1, 0), row.depth);
+        EXPECT_EQ(VeskLogic::DecodeDepth(readBack, 2, 0), 0.0) << "column outside";
+        EXPECT_EQ(VeskLogic::DecodeDepth(readBack, 1, 1), 0.0) << "row outside";
+    }
+    VeskLogic logic(nullptr);
+    EXPECT_EQ(logic.ReadDepth(nullptr, 0, 0), 0.0) << "no target to read";
+}
+
 // A box mesh of the given size, written as OBJ and read as the import reads it.
 Vesk::Resource::ObjResource* BoxMesh(const TestSupport::TemporaryFolder& folder, float x, float y, float z)
 {
@@ -296,6 +328,7 @@ TEST_F(ObjViewerHostTest, EveryStepAppliesCameraModelAndFrame)
     logic->SetVehicleHeight(150);
     logic->SetWheelPosition(0, 80);
     logic->SetWheelRadius(0, 30);
+    logic->SetModelScaleX(200);
     Frames(1);
 
     EXPECT_TRUE(IsShown("/vehicle_nodes"));
@@ -310,6 +343,11 @@ TEST_F(ObjViewerHostTest, EveryStepAppliesCameraModelAndFrame)
     EXPECT_FLOAT_EQ(TransformAt("/object_transform")->GetPositionX(), 12);
     EXPECT_FLOAT_EQ(TransformAt("/object_transform")->GetPositionY(), 7 + logic->GetModelLift() - 7)
         << "lift over the floor plus the height offset";
+    // The display matrix is the model's transform node times its scale node: x doubled, then moved.
+    const VeskLogic::Vector shown = logic->GetModelDisplayMatrix() * VeskLogic::Vector(1, 0, 0, 1);
+    EXPECT_FLOAT_EQ(shown.x, 14);
+    EXPECT_FLOAT_EQ(shown.y, logic->GetModelLift());
+    EXPECT_FLOAT_EQ(shown.z, 0);
     EXPECT_FLOAT_EQ(TransformAt("/vehicle_frame_front")->GetPositionY(), 75);
     EXPECT_FLOAT_EQ(TransformAt("/vehicle_frame_back")->GetPositionY(), 70);
     Vesk::Graph::ITransform* front = TransformAt("/front_wheel_cylinder");
@@ -446,5 +484,64 @@ TEST_F(ObjViewerHostTest, TheTextureImageGoesToTheMeshTexture)
     EXPECT_EQ(logic->imageSurface, nullptr);
     EXPECT_EQ(logic->imageFile.GetLength(), 0);
     EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), nullptr);
+}
+// The depth render holds no depths yet: it reads as the far plane everywhere, so a right click sets no point.
+TEST_F(ObjViewerHostTest, ARightClickOnTheBackgroundSetsNoPoint)
+{
+    VeskLogic* logic = Logic();
+    logic->SetPickIndex(0);
+    Frames(1);
+    Vesk::Graph::ITexture* depth = logic->depthTexture.GetNode();
+    const std::unique_ptr<VeskLogic::ReadBack> readBack = [&]
+    {
+        EXPECT_TRUE(mHost->GetVideoInterface()->ActivateRenderContext());
+        return VeskLogic::CreateReadBack(depth);
+    }();
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_EQ(readBack->width, 320u) << "the depth render follows the view's size";
+    EXPECT_EQ(readBack->height, 200u);
+    EXPECT_GE(VeskLogic::DecodeDepth(*readBack, 160, 100), 1.0);
+
+    SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(160, 100));
+    Frames(1);
+    SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONUP, 0, MAKELPARAM(160, 100));
+    Frames(1);
+    EXPECT_FALSE(logic->pointSet[0]);
+    EXPECT_FALSE(logic->TakePointPicked());
+}
+
+// A pick at a depth goes back through the depth camera and the model's display placement into model space.
+TEST_F(ObjViewerHostTest, APickAtADepthLandsOnTheRayOfTheMouse)
+{
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetCameraElevation(0);
+    logic->SetCameraDistance(1000);
+    logic->SetModelOffsetX(100);
+    Frames(1);
+    Vesk::Graph::ICamera* camera = logic->depthPerspectiveCamera.GetNode();
+    const double atTheCentre = (1000.0 - camera->GetNearPlane()) / (camera->GetFarPlane() - camera->GetNearPlane());
+    struct Row
+    {
+        const char* what;
+        float x, y;
+        float modelX, modelY, modelZ;
+    };
+    // The view is 320 x 200 and 0.8 rad high: at 1000 cm it is 845.6 cm high and 1353 cm wide. The model stands
+    // 100 cm to the right, so model x is 100 less than world x; the camera looks from 0.01 degrees above level.
+    const float halfHeight = 1000.0f * std::tan(0.4f);
+    const Row rows[] = {
+        {"the centre is the orbit's centre", 0, 0, -100, 0.17f, 0},
+        {"the right edge", 1, 0, halfHeight * 1.6f - 100, 0.17f, 0},
+        {"the top edge", 0, 1, -100, halfHeight + 0.17f, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const VeskLogic::Vector picked = logic->UnprojectPick(row.x, row.y, atTheCentre, 320, 200);
+        EXPECT_NEAR(picked.x, row.modelX, 0.5);
+        EXPECT_NEAR(picked.y, row.modelY, 0.5);
+        EXPECT_NEAR(picked.z, row.modelZ, 0.5);
+    }
 }
 } // namespace

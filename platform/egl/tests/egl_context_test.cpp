@@ -40,6 +40,45 @@ TEST(EglContext, ReadsBackBgrxRowsTopDown)
     EXPECT_FALSE(context.ReadPixelsBgrx(pixels));
 }
 
+// A texture reads back in its own row order with all four bytes, as a render target that packs values into them.
+TEST(EglContext, ReadsATextureBackAsBgraInItsOwnRowOrder)
+{
+    EglContext context;
+    if (!context.Create(4, 4))
+    {
+        GTEST_SKIP() << "No EGL device (" << context.GetError().Begin() << ")";
+    }
+    Array<UInt8> pixels;
+    EXPECT_FALSE(EglContext::ReadTexturePixelsBgra(1, 2, 2, pixels)) << "no current context";
+    ASSERT_TRUE(context.MakeCurrent());
+    // Rows as GL takes them: row 0 first. RGBA bytes.
+    const UInt8 rgba[2][3][4] = {{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}},
+                                 {{13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}}};
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+
+    ASSERT_TRUE(EglContext::ReadTexturePixelsBgra(texture, 3, 2, pixels));
+    ASSERT_EQ(pixels.GetCount(), 3 * 2 * 4);
+    for (int row = 0; row < 2; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            SCOPED_TRACE(row * 3 + column);
+            const UInt8* p = pixels.GetItems() + (row * 3 + column) * 4;
+            const UInt8* q = rgba[row][column];
+            EXPECT_EQ((std::array<UInt8, 4>{p[0], p[1], p[2], p[3]}), (std::array<UInt8, 4>{q[2], q[1], q[0], q[3]}));
+        }
+    }
+    GLint bound = -1;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, 0) << "the read binding is put back";
+    EXPECT_FALSE(EglContext::ReadTexturePixelsBgra(0, 3, 2, pixels)) << "no texture";
+    glDeleteTextures(1, &texture);
+}
+
 // A second context shares the objects of the first, as the loader thread's context does.
 TEST(EglContext, SharedContextSeesTheFirstContextsTextures)
 {
