@@ -8,6 +8,7 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/simu_koord_dlg.h"
 #include "platform/kesmv/mv_dummy.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_poly.h"
@@ -428,7 +429,8 @@ void CKolliView::OnUpdateKolliDlg(CCmdUI* pCmdUI)
 
 void CKolliView::OnSimuKoord()
 {
-    m_bSimuKoordVisible = !m_bSimuKoordVisible;
+    SwitchSimu_KoordDlg(m_pDaten);
+    m_bSimuKoordVisible = IsSimu_KoordDlgVisible(m_pDaten, 1) != FALSE;
     if (m_bSimuKoordVisible && !m_bRunning)
     {
         for (int i = 0; i < kFzg; ++i)
@@ -443,7 +445,9 @@ void CKolliView::OnSimuKoord()
 
 void CKolliView::OnUpdateSimuKoord(CCmdUI* pCmdUI)
 {
+    m_bSimuKoordVisible = IsSimu_KoordDlgVisible(m_pDaten, 0) != FALSE;
     pCmdUI->SetCheck(m_bSimuKoordVisible ? 1 : 0);
+    pCmdUI->Enable(CanOpenSimu_KoordDlg(m_pDaten));
 }
 
 void CKolliView::OnSimulDia()
@@ -481,7 +485,13 @@ void CKolliView::OnSensor()
     {
         anySensor = anySensor || (m_pKolliDat->m_bFzgAktiv[i] && m_pSensor[i]);
     }
-    const bool shown = anySensor && !m_bSensKoordVisible;
+    bool shown = false;
+    if (anySensor)
+    {
+        m_bSensKoordVisible = IsSens_KoordDlgVisible(m_pDaten, 0) != FALSE;
+        SwitchSens_KoordDlg(m_pDaten);
+        shown = IsSens_KoordDlgVisible(m_pDaten, 0) != FALSE;
+    }
     m_bSensKoordVisible = shown;
     if (shown && m_tStart == 0.0)
     {
@@ -493,6 +503,7 @@ void CKolliView::OnSensor()
 
 void CKolliView::OnUpdateSensor(CCmdUI* pCmdUI)
 {
+    m_bSensKoordVisible = IsSens_KoordDlgVisible(m_pDaten, 0) != FALSE;
     pCmdUI->SetCheck(m_bSensKoordVisible ? 1 : 0);
 }
 

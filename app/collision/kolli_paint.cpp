@@ -209,6 +209,9 @@ void CKolliView::UpdateVehicleAtTime(double t, int i)
     {
         FillSensorRecord(i);
         PointSensorArrow(i);
+        CSensKoord::Werte werte;
+        std::copy(m_SensDat[i] + 16, m_SensDat[i] + 24, werte.begin());
+        m_pDaten->m_SensKoord.FillSensData(t, i, werte);
     }
     PlaceBodyFromSim(i);
 

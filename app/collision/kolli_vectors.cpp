@@ -12,7 +12,9 @@
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -338,5 +340,15 @@ KolliSimuKoord CKolliView::SimuKoordWerte(int i, double t) const
 
 void CKolliView::FillSimuKoord(int i, double t)
 {
-    m_LetzteSimuKoord[Valid(i) ? i : 0] = SimuKoordWerte(i, t);
+    if (!Valid(i))
+    {
+        return;
+    }
+    m_LetzteSimuKoord[i] = SimuKoordWerte(i, t);
+    if (m_pDaten)
+    {
+        CSimuKoord::Werte werte;
+        std::copy(std::begin(m_LetzteSimuKoord[i].werte), std::end(m_LetzteSimuKoord[i].werte), werte.begin());
+        m_pDaten->m_SimuKoord.FillSimuData(werte);
+    }
 }

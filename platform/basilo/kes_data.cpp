@@ -5,6 +5,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
 #include "platform/basilo/mdi_dialog.h"
+#include "platform/basilo/simu_koord_dlg.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
 
@@ -54,6 +55,14 @@ CKesData::~CKesData()
     if (m_pKoordDlg && m_pKoordDlg->GetSafeHwnd())
     {
         m_pKoordDlg->DestroyWindow();
+    }
+    if (m_pSimuKoordDlg && m_pSimuKoordDlg->GetSafeHwnd())
+    {
+        m_pSimuKoordDlg->DestroyWindow();
+    }
+    if (m_pSensKoordDlg && m_pSensKoordDlg->GetSafeHwnd())
+    {
+        m_pSensKoordDlg->DestroyWindow();
     }
     CMDIRechDialog::DestroyAllOf(this);
 }

@@ -12,6 +12,7 @@
 #include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/koord.h"
 #include "platform/basilo/sicht_wi_dat.h"
+#include "platform/basilo/simu_koord.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_dat.h"
 #include "platform/basilo/weg_zeit_rech_dat.h"
@@ -25,6 +26,8 @@ class CAuslaufDlg;
 class CDocument;
 class CFrameWnd;
 class CKoordDlg;
+class CSensKoordDlg;
+class CSimuKoordDlg;
 class CMvList;
 
 class CKesData
@@ -311,6 +314,12 @@ public:
     CGesMesh mGesMesh;                // terrain of the scene (empty: flat ground at height 0)
     CFrameWnd* mMovieFrame = nullptr; // the movie frame that drives the current time, or null
     CKoordDlg* m_pKoordDlg = nullptr; // the coordinates readout while its window lives (koord_dlg.h)
+    // The collision run's simulation and sensor values and their readouts while their windows live
+    // (simu_koord_dlg.h).
+    CSimuKoord m_SimuKoord{*this};
+    CSensKoord m_SensKoord{*this};
+    CSimuKoordDlg* m_pSimuKoordDlg = nullptr;
+    CSensKoordDlg* m_pSensKoordDlg = nullptr;
     // Per vehicle: its open run-out dialog of the collision library (null when none; the dialog clears it when it
     // goes) and whether a run-out dialog was opened for it.
     CAuslaufDlg* m_pAuslaufDlg[kFahrzeuge] = {};

@@ -4,7 +4,7 @@
 // changes. At most one per document data, kept in CKesData::m_pKoordDlg while its window lives.
 #pragma once
 
-#include "platform/mfc/dialog.h"
+#include "platform/basilo/value_table_dlg.h"
 
 class CBitmap;
 class CKesData;
@@ -16,27 +16,18 @@ inline constexpr UINT IDC_KOORD_KOPF = 5392;
 // Row of vehicle n (0 to 15): its name IDC_KOORD_FZG_FIRST + n, then s, v and a 16, 32 and 48 further on.
 inline constexpr UINT IDC_KOORD_FZG_FIRST = 5400;
 
-class CKoordDlg : public CDialog
+class CKoordDlg : public CValueTableDlg
 {
 public:
     explicit CKoordDlg(CKesData& data);
 
-    CKesData& GetKesData() const { return mData; }
     // The text of vehicle n's row: "Fzg  n", s in m, v in km/h and a in m/s^2 at the current time, apart by tabs;
     // empty when the vehicle is off or has no data.
-    CString RowText(int n) const;
-    // Shows the current values, the shown vehicles in consecutive rows, and fits the window to them.
-    void Refresh();
-
-    BOOL OnInitDialog() override;
-    void OnCancel() override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    CString RowText(int n) const override;
+    CString TitleText() const override;
 
 protected:
-    void PostNcDestroy() override;
-
-private:
-    CKesData& mData;
+    void Forget() override;
 };
 
 // Opens the readout of the document data (modeless, owned by the application's main window) or closes it when it

@@ -2,13 +2,19 @@
 // the vector groups and the run-out positions are shown as the calculation method says.
 #include "kolli_fixture.h"
 
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/simu_koord_dlg.h"
 #include "platform/kesmv/mv_dummy.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_tangente.h"
 #include "platform/kesmv/mv_vector.h"
 #include "platform/kesxtra/kolli_dat.h"
+#include "platform/mfc/window_render.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -166,5 +172,43 @@ TEST_F(KolliVectors, SimulationCoordinatesAtTimeZeroTakeTheSimulationTime)
     EXPECT_EQ(mView->SimuKoordWerte(0, 0.0).werte[0], 0.4);
     // The speed before the collision from the calculated primary collision, in km/h.
     EXPECT_NEAR(mView->SimuKoordWerte(0, 0.5).werte[3], Kolli().pAkt->mTeil[0].mV * 3.6, 1e-9);
+}
+
+TEST_F(KolliVectors, TheSimulationReadoutShowsEachTakingPartVehicleAndFollowsTheRun)
+{
+    OpenCalculated(1);
+    const char separator = KesCfg.mDezimalTrennzeichen;
+    KesCfg.mDezimalTrennzeichen = '.';
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_SIMUKOORD, 0);
+    CSimuKoordDlg* readout = Data().m_pSimuKoordDlg;
+    ASSERT_NE(readout, nullptr);
+    EXPECT_TRUE(mView->m_bSimuKoordVisible);
+    EXPECT_TRUE(readout->IsWindowVisible());
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Data().m_SimuKoord.HasData(i)) << "a taking-part vehicle's values are handed over at once";
+        EXPECT_EQ(Data().m_SimuKoord.GetData(i)[4], mView->SimuKoordWerte(i, mView->m_tAkt).werte[4]);
+    }
+    EXPECT_FALSE(Data().m_SimuKoord.HasData(2));
+    EXPECT_TRUE(readout->RowText(2).IsEmpty());
+    // The row: the vehicle, then time, path, ... without the vehicle index.
+    const std::string row(readout->RowText(1).GetString());
+    EXPECT_EQ(row.substr(0, 7), "Fzg  2\t");
+    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 12);
+
+    if (const char* keep = std::getenv("KES_SIMU_KOORD_PNG"))
+    {
+        AfxRenderWindowToPng(readout, keep);
+    }
+    // The run hands in new values as the vehicles move.
+    mView->UpdateVehicleAtTime(0.25, 0);
+    EXPECT_EQ(Data().m_SimuKoord.GetData(0)[0], 0.25);
+
+    // The command closes it again; the view follows the window.
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_SIMUKOORD, 0);
+    EXPECT_EQ(Data().m_pSimuKoordDlg, nullptr);
+    EXPECT_FALSE(mView->m_bSimuKoordVisible);
+    KesCfg.mDezimalTrennzeichen = separator;
 }
 } // namespace
