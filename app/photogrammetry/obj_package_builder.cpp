@@ -319,10 +319,17 @@ bool PackageBuilder::BuildPackage(const std::string& folder)
     {
         return Report("No mesh%s", "No Mesh resource! Not building package.", "");
     }
-    if (!mVehicleMode)
+    if (!mVehicleMode && (mSketchImages == nullptr || !mSketchImages->WriteColorTopView(folder)))
     {
-        // The top-view colour and depth images come from the viewer's off-screen render.
         return Report("Failed to create bitmaps%s", "Failed to create color.jpg", "");
+    }
+    if (!mVehicleMode && !mSketchImages->WriteDepthTopView(folder))
+    {
+        return Report("Failed to create bitmaps%s", "Failed to create depth.png", "");
+    }
+    if (!mVehicleMode && !mSketchImages->WriteInfoFile(folder))
+    {
+        return Report("Failed to create bitmap info%s", "Failed to create bitmap info.", "");
     }
     if (IsRealDirectory(folder) || IsLink(folder))
     {

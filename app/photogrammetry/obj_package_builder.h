@@ -25,6 +25,19 @@ class ObjResource;
 
 namespace ObjViewer
 {
+// What a sketch writes beside its package before the package folder is touched: the colour and the depth image of
+// the top view and the information file that places them. The viewer logic, which renders the top view, gives them.
+class ISketchImages
+{
+public:
+    virtual bool WriteColorTopView(const std::string& folder) = 0;
+    virtual bool WriteDepthTopView(const std::string& folder) = 0;
+    virtual bool WriteInfoFile(const std::string& folder) = 0;
+
+protected:
+    ~ISketchImages() = default;
+};
+
 class PackageBuilder
 {
 public:
@@ -32,6 +45,8 @@ public:
     const Vesk::IVideoSurface* mTexture = nullptr;
     // False for an accident sketch, whose top-view images are written beside the package.
     bool mVehicleMode = true;
+    // Without them a sketch is not built.
+    ISketchImages* mSketchImages = nullptr;
     // The "AgiScaling" setting: textures up to 8192 pixels a side instead of 4096.
     bool mHighQuality = false;
     std::string mPackageId;

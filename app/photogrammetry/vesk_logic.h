@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/photogrammetry/model_placement.h"
+#include "app/photogrammetry/obj_package_builder.h"
 #include "app/photogrammetry/three_point_solver.h"
 #include "engine/base/array.h"
 #include "engine/base/matrix.h"
@@ -30,6 +31,7 @@
 #include "engine/logic/graph_node.h"
 
 #include <memory>
+#include <string>
 
 namespace Vesk
 {
@@ -47,7 +49,7 @@ class ObjResource;
 
 namespace ObjViewer
 {
-class VeskLogic : public Vesk::Logic::BaseProcessor
+class VeskLogic : public Vesk::Logic::BaseProcessor, public ISketchImages
 {
 public:
     using Matrix = Vesk::Math::Matrix<float>;
@@ -177,6 +179,32 @@ public:
     // the current depth camera, whose picture is width x height pixels.
     virtual Vector UnprojectPick(float x, float y, double d, Vesk::UInt32 width, Vesk::UInt32 height) const;
 
+    // The export: the package builder's operations on the shown mesh and texture, the mode, the model name as
+    // package ID, the floor plate and the placement. Folders are "<B>.veskres".
+    virtual bool BuildPackage(const std::string& folder);
+    virtual bool ConvertPackage(const std::string& folder);
+    virtual bool DeletePackageFolder(const std::string& folder);
+    virtual bool SaveFile(const std::string& folder, const std::string& name, const std::string& text) const;
+    virtual std::string GetStaticGraphXml() const;
+    virtual std::string GetInstanceGraphXml() const;
+    virtual std::string GetModelGraphXml() const;
+    virtual std::string GetPackageXml() const;
+    // Writes the target's picture upright as "<B>.<name>.png" with alpha or "<B>.<name>.jpg" (quality 90) without,
+    // cut to the crop fractions when cropped. False when the target cannot be read or the file not written.
+    virtual bool WriteImage(const std::string& folder, const std::string& name, Vesk::Graph::ITexture* target,
+                            bool withAlpha, bool cropped);
+    // The top view's colour picture, whole and without alpha.
+    virtual bool WriteColorImage(const std::string& folder, const std::string& name);
+    // "<B>.info.txt": the thirteen numbers that place the top view.
+    bool WriteInfoFile(const std::string& folder) override;
+    bool WriteColorTopView(const std::string& folder) override;
+    bool WriteDepthTopView(const std::string& folder) override;
+    std::string GetInfoText() const;
+    // The read-back's window of the crop fractions (null: the whole picture) with its rows turned upright, as RGB or
+    // RGBA; null when the window is empty.
+    static std::unique_ptr<Vesk::IVideoSurface> MakeImage(const ReadBack& readBack, const float* cropFractions,
+                                                          bool withAlpha);
+
     // The model's placement from the members: rotation, offset (x, height, z), scale and the mesh's box.
     ModelPlacement GetPlacement() const;
 
@@ -286,6 +314,8 @@ private:
     void UpdateSolution();
     Vesk::Graph::ICamera* CurrentDepthCamera() const;
     bool AttachMeshGeometry();
+    PackageBuilder MakeBuilder();
+    PackageBuilder MakeBuilder() const;
 };
 
 // The world transform of a node: the transforms and scales from it up through first parents.

@@ -19,6 +19,7 @@
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_surface.h"
 #include "platform/basilo/directories.h"
+#include "testing/captured_output.h"
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,95 @@ TEST(ObjViewerLogic, DepthIsDecodedFromTheFourBytesOfAPixel)
     }
     VeskLogic logic(nullptr);
     EXPECT_EQ(logic.ReadDepth(nullptr, 0, 0), 0.0) << "no target to read";
+}
+
+// A 4 x 4 read-back whose pixel in memory row y, column x holds blue x, green y, red 100 + x, alpha 200 + y.
+VeskLogic::ReadBack NumberedReadBack()
+{
+    VeskLogic::ReadBack readBack;
+    readBack.width = 4;
+    readBack.height = 4;
+    readBack.pitch = 16;
+    EXPECT_TRUE(readBack.pixels.SetCount(64));
+    for (Vesk::UInt8 y = 0; y < 4; ++y)
+    {
+        for (Vesk::UInt8 x = 0; x < 4; ++x)
+        {
+            Vesk::UInt8* p = readBack.pixels.GetItems() + y * 16 + x * 4;
+            p[0] = x;
+            p[1] = y;
+            p[2] = static_cast<Vesk::UInt8>(100 + x);
+            p[3] = static_cast<Vesk::UInt8>(200 + y);
+        }
+    }
+    return readBack;
+}
+
+// Images turn the read-back upright (its last memory row on top) and cut it to the crop fractions.
+TEST(ObjViewerLogic, ImagesAreTheCropWindowTurnedUpright)
+{
+    const VeskLogic::ReadBack readBack = NumberedReadBack();
+    struct Row
+    {
+        const char* what;
+        float crop[4];
+        bool alpha;
+        Vesk::UInt32 width, height;
+        int firstX, firstRow; // the read-back pixel that becomes the image's top left
+    };
+    const Row rows[] = {
+        {"whole, red green blue", {0, 0, 0, 0}, false, 4, 4, 0, 3},
+        {"left quarter and bottom half cut: the upper half's right three quarters",
+         {0.25f, 0, 0, 0.5f},
+         false,
+         3,
+         2,
+         1,
+         3},
+        {"top half cut, with alpha", {0, 0.5f, 0, 0}, true, 4, 2, 0, 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const std::unique_ptr<Vesk::IVideoSurface> image = VeskLogic::MakeImage(readBack, row.crop, row.alpha);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetSizeX(), row.width);
+        EXPECT_EQ(image->GetSizeY(), row.height);
+        EXPECT_EQ(image->GetPixelFormat(),
+                  row.alpha ? Vesk::IEnums::PixelFormat::R8_G8_B8_A8 : Vesk::IEnums::PixelFormat::R8_G8_B8);
+        const Vesk::UInt8* topLeft = image->GetPixels().GetData();
+        EXPECT_EQ(topLeft[0], 100 + row.firstX) << "red";
+        EXPECT_EQ(topLeft[1], row.firstRow) << "green";
+        EXPECT_EQ(topLeft[2], row.firstX) << "blue";
+        if (row.alpha)
+        {
+            EXPECT_EQ(topLeft[3], 200 + row.firstRow);
+        }
+        const Vesk::UInt8* secondRow = topLeft + image->GetBytesPerRow();
+        EXPECT_EQ(secondRow[1], row.firstRow - 1) << "the next row down is the memory row below";
+    }
+    const float crossing[4] = {0.6f, 0, 0.6f, 0};
+    EXPECT_EQ(VeskLogic::MakeImage(readBack, crossing, false), nullptr) << "left beyond right: no picture";
+    const float outside[4] = {0, 0, -0.5f, 0};
+    EXPECT_EQ(VeskLogic::MakeImage(readBack, outside, false), nullptr) << "a window past the edge";
+    EXPECT_EQ(VeskLogic::MakeImage(readBack, nullptr, false)->GetSizeX(), 4u) << "no crop: the whole picture";
+}
+
+TEST(ObjViewerLogic, InfoFileHoldsTheThirteenPlacementNumbers)
+{
+    VeskLogic logic(nullptr);
+    logic.infoOffsetX = 1.5f;
+    logic.infoOffsetY = -2;
+    logic.infoScale = 3000;
+    logic.infoBoxSize = VeskLogic::Vector(30, 4, 20, 0);
+    logic.SetModelOffsetX(5);
+    logic.SetModelOffsetY(6);
+    logic.SetModelOffsetZ(7);
+    logic.SetCrop(0.25f, 0, 0.125f, 0.5f);
+    EXPECT_EQ(logic.GetInfoText(), "OX:1.500000\nOY:-2.000000\nOS:3000.000000\nBX:30.000000\nBY:4.000000\n"
+                                   "BZ:20.000000\nPX:5.000000\nPY:7.000000\nPZ:-6.000000\nCL:0.250000\n"
+                                   "CT:0.000000\nCR:0.125000\nCB:0.500000\n")
+        << "the offsets as the engine keeps them: height, then the negated document y";
 }
 
 // A box mesh of the given size, written as OBJ and read as the import reads it.
@@ -543,5 +633,55 @@ TEST_F(ObjViewerHostTest, APickAtADepthLandsOnTheRayOfTheMouse)
         EXPECT_NEAR(picked.y, row.modelY, 0.5);
         EXPECT_NEAR(picked.z, row.modelZ, 0.5);
     }
+}
+// A sketch's export writes the top view's pictures and the information file beside the package before it touches
+// the package folder; here it then stops because no texture is loaded.
+TEST_F(ObjViewerHostTest, ASketchExportWritesTheTopViewBesideThePackage)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-sketch");
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(false);
+    logic->SetModelName(Vesk::String("scene"));
+    ASSERT_TRUE(logic->SetMesh(BoxMesh(folder, 200, 50, 100)));
+    logic->SetCrop(0.25f, 0, 0, 0.5f);
+    logic->StartRender();
+    Frames(2);
+    ASSERT_TRUE(logic->IsRenderDone());
+    ASSERT_TRUE(mHost->GetVideoInterface()->ActivateRenderContext());
+
+    EXPECT_TRUE(logic->WriteColorImage(folder.Path("whole.veskres"), "color"));
+    std::string printed;
+    const std::string package = folder.Path("scene.veskres");
+    printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(logic->BuildPackage(package)); });
+    EXPECT_NE(printed.find("No image file loaded"), std::string::npos) << printed;
+    EXPECT_FALSE(folder.ReadFile("scene.veskres/mesh_0.vesk").empty()) << "the mesh was written before";
+
+    struct Row
+    {
+        const char* what;
+        const char* file;
+        Vesk::UInt32 width, height;
+    };
+    // The top-view targets are 64 pixels a side; the crop keeps the upper half's right three quarters.
+    const Row rows[] = {{"the whole colour picture", "whole.color.jpg", 64, 64},
+                        {"the cropped colour picture", "scene.color.jpg", 48, 32},
+                        {"the cropped depth picture", "scene.depth.png", 48, 32}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const std::string bytes = folder.ReadFile(row.file);
+        ASSERT_FALSE(bytes.empty());
+        const Vesk::ConstData data(bytes.data(), bytes.size());
+        Vesk::Util::ImageInfo info;
+        ASSERT_TRUE(Vesk::Util::IsPngFile(data) ? Vesk::Util::GetPngFileInfo(data, info)
+                                                : Vesk::Util::GetJpgFileInfo(data, info));
+        EXPECT_EQ(info.sizeX, row.width);
+        EXPECT_EQ(info.sizeY, row.height);
+    }
+    const std::string infoText = folder.ReadFile("scene.info.txt");
+    EXPECT_EQ(infoText.substr(0, 3), "OX:");
+    EXPECT_NE(infoText.find("\nOS:50.000000\n"), std::string::npos)
+        << "5000 cm, the sketch's size, at the model scale 0.01";
+    EXPECT_NE(infoText.find("\nCL:0.250000\n"), std::string::npos) << infoText;
 }
 } // namespace
