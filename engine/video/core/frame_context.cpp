@@ -309,4 +309,21 @@ UInt32 Context::GetNumberOfAllocatedRecords() const
            mTransformPool.GetNumberOfAllocated() + mTextures.mPool.GetNumberOfAllocated() +
            mLights.mPool.GetNumberOfAllocated() + mBones.mPool.GetNumberOfAllocated();
 }
+void SortViewItems(Array<ViewItem*>& items)
+{
+    for (Bool exchanged = true; exchanged;)
+    {
+        exchanged = false;
+        for (SInt32 i = 0; i + 1 < items.GetCount(); ++i)
+        {
+            if (CompareSortKeys(items[i], items[i]->mDepthOrder, items[i + 1], items[i + 1]->mDepthOrder) > 0)
+            {
+                ViewItem* left = items[i];
+                items[i] = items[i + 1];
+                items[i + 1] = left;
+                exchanged = true;
+            }
+        }
+    }
+}
 } // namespace Vesk::Video::Frame

@@ -233,6 +233,9 @@ template <class T> SInt32 CompareSortKeys(const T* first, SInt32 firstKey, const
     return first > second ? -1 : 1;
 }
 
+// Puts a frame buffer's view items in drawing order: by depth order (CompareSortKeys), equal ones keeping theirs.
+void SortViewItems(Array<ViewItem*>& items);
+
 class Context : public NonCopyable
 {
 public:

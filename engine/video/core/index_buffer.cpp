@@ -230,4 +230,22 @@ Bool IndexBuffer::PackDrawRanges(void* target, UInt32 targetCapacity, UInt32& pa
     }
     return complete;
 }
+UInt32 IndexBuffer::CountDrawRangeIndices() const
+{
+    const DrawRange* ranges = GetDrawRanges();
+    const UInt32* selection = GetDrawRangeSelection();
+    const UInt32 taken = selection != nullptr ? GetNumberOfSelectedDrawRanges() : GetNumberOfDrawRanges();
+    UInt64 total = 0;
+    for (UInt32 i = 0; i < taken; ++i)
+    {
+        const UInt32 number = selection != nullptr ? selection[i] : i;
+        if (number < GetNumberOfDrawRanges() &&
+            static_cast<UInt64>(ranges[number].mFirst) + ranges[number].mCount <= GetCapacity())
+        {
+            total += ranges[number].mCount;
+        }
+    }
+    return total > 0xFFFFFFFFu ? 0 : static_cast<UInt32>(total);
+}
+
 } // namespace Vesk::Video

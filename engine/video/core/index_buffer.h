@@ -73,6 +73,9 @@ public:
     // range that reaches past the capacity of the data, a selection entry that names no range, or a target too
     // small is skipped; the result is then false. Without draw ranges nothing is copied.
     Bool PackDrawRanges(void* target, UInt32 targetCapacity, UInt32& packedCount) const;
+    // The number of indices that PackDrawRanges copies: the counts of the taken ranges that lie inside the data;
+    // 0 when the sum does not fit 32 bits.
+    UInt32 CountDrawRangeIndices() const;
 
 protected:
     void SetBackEndStorage(void* storage) { mBackEndStorage = storage; }

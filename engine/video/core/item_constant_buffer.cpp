@@ -1,5 +1,6 @@
 #include "engine/video/core/item_constant_buffer.h"
 
+#include "engine/base/c_runtime.h"
 #include "engine/video/i_renderer.h"
 
 namespace Vesk::Video
@@ -36,6 +37,56 @@ SInt32 ItemConstantBuffer::GetItemByteOffset(UInt32 index) const
 {
     const IUniform* item = GetItem(index);
     return item != nullptr ? static_cast<SInt32>(item->GetByteOffset()) : -1;
+}
+
+SInt32 ItemConstantBuffer::AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset)
+{
+    return mItems.Add(this, static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
+}
+
+SInt32 ItemConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
+{
+    if (item == IEnums::UniformItem::CUSTOM)
+    {
+        return -1;
+    }
+    return mItems.Add(this, -1, item, type, byteOffset);
+}
+
+Bool ItemConstantBuffer::RemoveAllItems()
+{
+    mItems.RemoveAll();
+    return true;
+}
+
+SInt32 ItemConstantBuffer::GetCustomItemIndex(UInt32 nameId) const
+{
+    return mItems.FindCustom(nameId);
+}
+
+SInt32 ItemConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
+{
+    return mItems.FindPredefined(item);
+}
+
+Bool ItemConstantBuffer::IsCompatible(IConstantBuffer* other)
+{
+    if (other == this)
+    {
+        return true;
+    }
+    if (other == nullptr || other->GetSize() != GetSize())
+    {
+        return false;
+    }
+    const UInt8* mine = GetStore();
+    const UInt8* theirs = other->GetStore();
+    if (mine == nullptr || theirs == nullptr)
+    {
+        return mine == theirs;
+    }
+    const UInt32 size = GetSize() < GetCapacity() ? GetSize() : GetCapacity();
+    return size <= other->GetCapacity() && System::MemCompare(mine, theirs, size) == 0;
 }
 
 #define VESK_VIDEO_DEFINE_TYPED_ITEM_GETTER(Name, Component, Type, Count)                                              \

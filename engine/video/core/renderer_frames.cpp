@@ -254,8 +254,7 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
     {
         return;
     }
-    ExchangeNeighbours(item->mViewItems, [](const Frame::ViewItem* left, const Frame::ViewItem* right)
-                       { return Frame::CompareSortKeys(left, left->mDepthOrder, right, right->mDepthOrder) > 0; });
+    Frame::SortViewItems(item->mViewItems);
     IFrameBuffer* frameBuffer = item->mFrameBuffer;
     if (frameBuffer == nullptr)
     {

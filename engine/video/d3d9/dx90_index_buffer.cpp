@@ -151,27 +151,9 @@ Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
     return true;
 }
 
-UInt32 IndexBuffer::CountRangeIndices() const
-{
-    const DrawRange* ranges = GetDrawRanges();
-    const UInt32* selection = GetDrawRangeSelection();
-    const UInt32 taken = selection != nullptr ? GetNumberOfSelectedDrawRanges() : GetNumberOfDrawRanges();
-    UInt64 total = 0;
-    for (UInt32 i = 0; i < taken; ++i)
-    {
-        const UInt32 number = selection != nullptr ? selection[i] : i;
-        if (number < GetNumberOfDrawRanges() &&
-            static_cast<UInt64>(ranges[number].mFirst) + ranges[number].mCount <= GetCapacity())
-        {
-            total += ranges[number].mCount;
-        }
-    }
-    return total > 0xFFFFFFFFu ? 0 : static_cast<UInt32>(total);
-}
-
 Bool IndexBuffer::UploadRanges(IDirect3DDevice9* device, UInt32 format)
 {
-    const UInt32 total = CountRangeIndices();
+    const UInt32 total = CountDrawRangeIndices();
     const UInt64 bytes = static_cast<UInt64>(total) << GetIndexShift();
     if (bytes == 0 || bytes > 0xFFFFFFFFu)
     {

@@ -38,8 +38,6 @@ private:
     Bool ReleaseDxIndexBuffer();
     Bool UploadAll(IDirect3DDevice9* device, UInt32 format);
     Bool UploadRanges(IDirect3DDevice9* device, UInt32 format);
-    // The indices the taken draw ranges hold together; ranges that name nothing or reach past the data count 0.
-    UInt32 CountRangeIndices() const;
 
     RendererContext mContext;
     IDirect3DIndexBuffer9* mBuffer = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/base/i_feature_set.h"
 #include "engine/core/built_in_class_table.h"
 #include "engine/core/i_video_interface.h"
+#include "engine/video/core/direct3d_features.h"
 #include "engine/video/d3d9/dx90_camera.h"
 #include "engine/video/d3d9/dx90_constant_buffer.h"
 #include "engine/video/d3d9/dx90_fixed_program.h"
@@ -71,94 +72,7 @@ IRenderer* CreateRenderer()
     return new Renderer();
 }
 
-// The features that do not depend on the device, in the order they are declared.
-struct FixedFeature
-{
-    IEnums::Feature mFeature;
-    Bool mSupported;
-};
 using F = IEnums::Feature;
-constexpr FixedFeature BlendAndIndexFeatures[] = {
-    {F::SEPARATE_BLEND_FUNCTION, true},
-    {F::SEPARATE_BLEND_EQUATION, true},
-    {F::CLIENT_SIDE_ARRAYS, true},
-    {F::INDEX_BUFFER_FORMAT_UINT32, true},
-};
-constexpr FixedFeature TextureKindFeatures[] = {
-    {F::FLAT_COLOR_TEXTURES, true},     {F::FLAT_DEPTH_TEXTURES, false},     {F::FLAT_STENCIL_TEXTURES, false},
-    {F::CUBE_MAP_COLOR_TEXTURES, true}, {F::CUBE_MAP_DEPTH_TEXTURES, false}, {F::CUBE_MAP_STENCIL_TEXTURES, false},
-};
-constexpr FixedFeature FrameBufferAndFormatFeatures[] = {
-    {F::FRAMEBUFFER_FLAT_COLOR_TEXTURES, true},
-    {F::FRAMEBUFFER_FLAT_DEPTH_TEXTURES, false},
-    {F::FRAMEBUFFER_FLAT_STENCIL_TEXTURES, false},
-    {F::FRAMEBUFFER_CUBE_MAP_COLOR_TEXTURES, true},
-    {F::FRAMEBUFFER_CUBE_MAP_DEPTH_TEXTURES, false},
-    {F::FRAMEBUFFER_CUBE_MAP_STENCIL_TEXTURES, false},
-    {F::MAX_FRAMEBUFFER_COLOR_TEXTURE_COUNT_1, true},
-    {F::PIXEL_FORMAT_L8, true},
-    {F::PIXEL_FORMAT_A8, true},
-    {F::PIXEL_FORMAT_L8_A8, true},
-    {F::PIXEL_FORMAT_R8, false},
-    {F::PIXEL_FORMAT_R8_G8, false},
-    {F::PIXEL_FORMAT_R8_G8_B8, true},
-    {F::PIXEL_FORMAT_R5_G6_B5, true},
-    {F::PIXEL_FORMAT_R8_G8_B8_A8, true},
-    {F::PIXEL_FORMAT_B8_G8_R8_A8, false},
-    {F::PIXEL_FORMAT_A8_B8_G8_R8, false},
-    {F::PIXEL_FORMAT_A8_R8_G8_B8, false},
-    {F::PIXEL_FORMAT_R5_G5_B5_A1, true},
-    {F::PIXEL_FORMAT_R4_G4_B4_A4, true},
-    {F::COLOR_BUFFER_FORMAT_GENERIC, true},
-    {F::COLOR_BUFFER_FORMAT_R8, false},
-    {F::COLOR_BUFFER_FORMAT_R8_G8, false},
-    {F::COLOR_BUFFER_FORMAT_R8_G8_B8, true},
-    {F::COLOR_BUFFER_FORMAT_R5_G6_B5, true},
-    {F::COLOR_BUFFER_FORMAT_R8_G8_B8_A8, true},
-    {F::COLOR_BUFFER_FORMAT_R5_G5_B5_A1, true},
-    {F::DEPTH_BUFFER_FORMAT_GENERIC, true},
-    {F::DEPTH_BUFFER_FORMAT_D16, true},
-    {F::DEPTH_BUFFER_FORMAT_D24, true},
-    {F::DEPTH_BUFFER_FORMAT_D32, true},
-    {F::DEPTH_BUFFER_FORMAT_DF32, false},
-    {F::DEPTH_BUFFER_FORMAT_D24_S8, true},
-    {F::DEPTH_BUFFER_FORMAT_DF32_S8, false},
-    {F::STENCIL_BUFFER_FORMAT_GENERIC, true},
-    {F::STENCIL_BUFFER_FORMAT_S8, true},
-    {F::STENCIL_BUFFER_FORMAT_D24_S8, true},
-    {F::STENCIL_BUFFER_FORMAT_DF32_S8, false},
-    {F::VERTEX_SHADERS, true},
-    {F::FRAGMENT_SHADERS, true},
-};
-
-template <UInt32 N> void Declare(IFeatureSet& features, const FixedFeature (&list)[N])
-{
-    for (const FixedFeature& entry : list)
-    {
-        features.SetFeatureSupported(entry.mFeature, entry.mSupported);
-    }
-}
-
-// Neighbour exchange until a pass changes nothing: the order of equal keys stays.
-void SortViewItems(Array<Frame::ViewItem*>& items)
-{
-    Bool exchanged = true;
-    while (exchanged)
-    {
-        exchanged = false;
-        for (SInt32 i = 0; i + 1 < items.GetCount(); ++i)
-        {
-            Frame::ViewItem* left = items[i];
-            Frame::ViewItem* right = items[i + 1];
-            if (Frame::CompareSortKeys(left, left->mDepthOrder, right, right->mDepthOrder) > 0)
-            {
-                items[i] = right;
-                items[i + 1] = left;
-                exchanged = true;
-            }
-        }
-    }
-}
 
 SInt32 NdcToPixel(Float ndc, UInt32 size)
 {
@@ -295,24 +209,14 @@ void Renderer::DeclareFeatures(const D3DCAPS9& caps)
     // either bit alone allows powers of two only.
     const Bool pow2 = (caps.TextureCaps & D3DPTEXTURECAPS_POW2) != 0;
     const Bool conditional = (caps.TextureCaps & D3DPTEXTURECAPS_NONPOW2CONDITIONAL) != 0;
-    const Bool limited = pow2 == conditional;
-    const Bool full = !pow2 && !conditional;
-
-    Declare(*features, BlendAndIndexFeatures);
-    features->SetFeatureSupported(F::LIMITED_NON_POWER_OF_TWO_TEXTURES, limited);
-    features->SetFeatureSupported(F::FULL_NON_POWER_OF_TWO_TEXTURES, full);
-    Declare(*features, TextureKindFeatures);
-    features->SetFeatureSupported(F::TEXTURE_FILTER_ANISOTROPIC, mMaxAnisotropy > 1.0f);
-    features->SetFeatureSupported(F::LIMITED_NON_POWER_OF_TWO_FRAMEBUFFERS, limited);
-    features->SetFeatureSupported(F::FULL_NON_POWER_OF_TWO_FRAMEBUFFERS, full);
-    Declare(*features, FrameBufferAndFormatFeatures);
-
-    SetTextureSizeFeatures(F::MAX_VERTEX_SHADER_ATTRIBUTE_COUNT_1, 1, 64, 16);
-    SetTextureSizeFeatures(F::MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_16, 16, 1024, caps.MaxVertexShaderConst);
-    SetTextureSizeFeatures(F::MAX_VERTEX_SHADER_TEXTURE_UNIT_COUNT_1, 1, 64, 4);
-    SetTextureSizeFeatures(F::MAX_FRAGMENT_SHADER_UNIFORM_VECTOR_COUNT_16, 16, 1024, 128);
-    SetTextureSizeFeatures(F::MAX_FRAGMENT_SHADER_TEXTURE_UNIT_COUNT_1, 1, 64, 16);
-    SetTextureSizeFeatures(F::MAX_VERTEX_FRAGMENT_SHADER_VARYING_VECTOR_COUNT_8, 8, 1024, 8);
+    Direct3DDeviceFeatures device;
+    device.mLimitedNpotTextures = pow2 == conditional;
+    device.mFullNpotTextures = !pow2 && !conditional;
+    device.mLimitedNpotFrameBuffers = device.mLimitedNpotTextures;
+    device.mFullNpotFrameBuffers = device.mFullNpotTextures;
+    device.mAnisotropicFiltering = mMaxAnisotropy > 1.0f;
+    device.mVertexUniformVectors = caps.MaxVertexShaderConst;
+    DeclareDirect3DFeatures(*this, *features, device);
 }
 
 // The base Stop de-initialises and destroys the default constants, their buffer and the default light.
@@ -358,7 +262,7 @@ void Renderer::ProcessFrameBufferItem(FrameBufferItem* item)
     {
         return;
     }
-    SortViewItems(item->mViewItems);
+    Frame::SortViewItems(item->mViewItems);
     IDirect3DDevice9* device = GetDevice();
     if (device == nullptr)
     {

@@ -85,24 +85,6 @@ const Shader::ClassInfo& Shader::GetStaticClassInfo()
     return record;
 }
 
-Bool Shader::SetShaderType(IEnums::ShaderType type)
-{
-    mType = type;
-    return true;
-}
-
-const String& Shader::GetSource() const
-{
-    static const String empty;
-    return empty;
-}
-
-Bool Shader::SetBinary(const ConstData& binary)
-{
-    mBinary.Assign(binary.GetData(), binary.GetByteSize());
-    return true;
-}
-
 // ---- ShaderProgram
 
 ShaderProgram::ShaderProgram(IRenderer* renderer) : Program(renderer) {}

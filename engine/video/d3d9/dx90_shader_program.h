@@ -12,7 +12,7 @@
 #include "engine/base/data.h"
 #include "engine/base/map.h"
 #include "engine/base/matrix.h"
-#include "engine/video/core/shader.h"
+#include "engine/video/core/binary_shader.h"
 #include "engine/video/d3d9/dx90_program.h"
 
 #include <vector>
@@ -30,29 +30,14 @@ class IVertices;
 
 namespace Vesk::Video::Dx90
 {
-class Shader final : public Video::Shader
+class Shader final : public BinaryShader
 {
 public:
-    explicit Shader(IRenderer* renderer) : Video::Shader(renderer) {}
+    explicit Shader(IRenderer* renderer) : BinaryShader(renderer) {}
 
     // Record "Vesk::Video::Dx90::Shader", base "Vesk::Video::Shader".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-
-    Bool Enable() override { return true; }
-    Bool Disable() override { return true; }
-    Bool SetShaderType(IEnums::ShaderType type) override;
-    IEnums::ShaderType GetShaderType() const override { return mType; }
-    // Source text is not used: false, and the empty string.
-    Bool SetSource(const String&) override { return false; }
-    const String& GetSource() const override;
-    // Keeps a view of the bytes, which must outlive the program's Init.
-    Bool SetBinary(const ConstData& binary) override;
-    const ConstData& GetBinary() const override { return mBinary; }
-
-private:
-    IEnums::ShaderType mType = IEnums::ShaderType::NONE;
-    ConstData mBinary;
 };
 
 class ShaderProgram final : public Program, public IShaderTechnique

@@ -50,56 +50,6 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBuf
     return ApplyItems(program);
 }
 
-SInt32 ConstantBuffer::AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset)
-{
-    return mItems.Add(this, static_cast<SInt32>(nameId), IEnums::UniformItem::CUSTOM, type, byteOffset);
-}
-
-SInt32 ConstantBuffer::AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset)
-{
-    if (item == IEnums::UniformItem::CUSTOM)
-    {
-        return -1;
-    }
-    return mItems.Add(this, -1, item, type, byteOffset);
-}
-
-Bool ConstantBuffer::RemoveAllItems()
-{
-    mItems.RemoveAll();
-    return true;
-}
-
-SInt32 ConstantBuffer::GetCustomItemIndex(UInt32 nameId) const
-{
-    return mItems.FindCustom(nameId);
-}
-
-SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
-{
-    return mItems.FindPredefined(item);
-}
-
-Bool ConstantBuffer::IsCompatible(IConstantBuffer* other)
-{
-    if (other == this)
-    {
-        return true;
-    }
-    if (other == nullptr || other->GetSize() != GetSize())
-    {
-        return false;
-    }
-    const UInt8* mine = GetStore();
-    const UInt8* theirs = other->GetStore();
-    if (mine == nullptr || theirs == nullptr)
-    {
-        return mine == theirs;
-    }
-    const UInt32 size = GetSize() < GetCapacity() ? GetSize() : GetCapacity();
-    return size <= other->GetCapacity() && System::MemCompare(mine, theirs, size) == 0;
-}
-
 const IObject::ClassInfo& Constants::GetStaticClassInfo()
 {
     static const ClassInfo record("Vesk::Video::GlEs20::Constants", &NewObject<Constants>,

@@ -27,17 +27,6 @@ public:
     // Each item's value in the store to the program; the results of the setters are not used.
     Bool ApplyToProgram(IProgram* program, UInt32 nameId, const ConstantBufferEntry* entry) override;
 
-    // -1, and the offset unchanged, for a type outside SINT32 .. FLOAT_MATRIX_4. No alignment is applied.
-    using ItemConstantBuffer::AddCustomItem;
-    using ItemConstantBuffer::GetCustomItemIndex;
-    SInt32 AddCustomItem(UInt32 nameId, IEnums::UniformType type, UInt32& byteOffset) override;
-    SInt32 AddPredefinedItem(IEnums::UniformItem item, IEnums::UniformType type, UInt32& byteOffset) override;
-    Bool RemoveAllItems() override;
-    SInt32 GetCustomItemIndex(UInt32 nameId) const override;
-    SInt32 GetPredefinedItemIndex(IEnums::UniformItem item) const override;
-    // The same buffer, or the same bytes in use in both stores.
-    Bool IsCompatible(IConstantBuffer* other) override;
-
 protected:
     Bool ApplyItems(IProgram* program);
 };
