@@ -13,6 +13,7 @@
 #include "engine/physics/graph/physics_classes.h"
 #include "engine/physics/simulator.h"
 #include "engine/resource/evaluator.h"
+#include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/d3d9/dx90_renderer.h"
 #include "engine/video/gl/gl_renderer.h"
 #include "engine/video/null/renderer.h"
@@ -34,6 +35,7 @@ Bool BindBuiltInClasses()
     bound = Video::GlEs20::Renderer::BindBuiltInClass() && bound;
     bound = Video::GlEs30::Renderer::BindBuiltInClass() && bound;
     bound = Video::Dx90::Renderer::BindBuiltInClass() && bound;
+    bound = Video::Dx111::Renderer::BindBuiltInClass() && bound;
     bound = Audio::Dummy::Renderer::BindBuiltInClass() && bound;
     bound = Audio::Al11::Renderer::BindBuiltInClass() && bound;
     bound = Net::BindNetClasses() && bound;

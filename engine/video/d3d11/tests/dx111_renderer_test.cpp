@@ -1,0 +1,276 @@
+// The Direct3D 11 renderer on a recording device: the features of the device's feature level, the rasterizer state
+// table and how a state is chosen, the vertex formats, and the pools of per-draw constant buffers.
+#include "engine/video/d3d11/dx111_constant_buffer.h"
+#include "engine/video/d3d11/tests/dx111_test_context.h"
+#include "engine/video/i_bone.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace Vesk::Video::Dx111
+{
+namespace
+{
+using Testing::Dx111Context;
+using F = IEnums::Feature;
+
+TEST(Dx111Renderer, FeatureLevelTenAllowsAnySizeBelowItOnlyLimitedOnes)
+{
+    struct Case
+    {
+        const char* what;
+        D3D_FEATURE_LEVEL level;
+        Bool full;
+    };
+    const Case cases[] = {{"level 9.3", D3D_FEATURE_LEVEL_9_3, false},
+                          {"level 10.0", D3D_FEATURE_LEVEL_10_0, true},
+                          {"level 11.0", D3D_FEATURE_LEVEL_11_0, true}};
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Dx111Context context(c.level);
+                                 ASSERT_TRUE(context.mStarted);
+                                 const Util::FeatureSet& f = context.mFeatures;
+                                 EXPECT_TRUE(f.IsFeatureAvailable(F::LIMITED_NON_POWER_OF_TWO_TEXTURES));
+                                 EXPECT_TRUE(f.IsFeatureAvailable(F::LIMITED_NON_POWER_OF_TWO_FRAMEBUFFERS));
+                                 EXPECT_EQ(f.IsFeatureAvailable(F::FULL_NON_POWER_OF_TWO_TEXTURES), c.full);
+                                 EXPECT_EQ(f.IsFeatureAvailable(F::FULL_NON_POWER_OF_TWO_FRAMEBUFFERS), c.full);
+                                 EXPECT_TRUE(f.IsFeatureAvailable(F::TEXTURE_FILTER_ANISOTROPIC));
+                                 EXPECT_TRUE(f.IsFeatureAvailable(F::MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_256));
+                                 EXPECT_FALSE(f.IsFeatureAvailable(F::MAX_VERTEX_SHADER_UNIFORM_VECTOR_COUNT_512));
+                             });
+}
+
+TEST(Dx111Renderer, ShaderLanguagesFromLevelNinePointThreeDown)
+{
+    Dx111Context context;
+    using L = IEnums::ShaderLanguage;
+    EXPECT_EQ(context.mRenderer.GetVideoApi(), IEnums::VideoApi::DX111);
+    EXPECT_EQ(context.mRenderer.GetNumberOfShaderLanguages(), 4u);
+    EXPECT_EQ(context.mRenderer.GetShaderLanguage(0), L::HLSL_40_93);
+    EXPECT_EQ(context.mRenderer.GetShaderLanguage(3), L::HLSL_40);
+    EXPECT_EQ(context.mRenderer.GetShaderLanguage(4), L::UNDEFINED);
+    EXPECT_FALSE(context.mRenderer.CaptureScreenshot());
+}
+
+TEST(Dx111Renderer, StartMakesTheSixteenRasterizerStatesOfTheTable)
+{
+    Dx111Context context;
+    ASSERT_TRUE(context.mStarted);
+    // Bit 0 scissor, bit 1 cull front, bit 2 cull back (both bits: no culling), bit 3 counter-clockwise fronts.
+    struct Case
+    {
+        const char* what;
+        UInt32 index;
+        D3D11_CULL_MODE cull;
+        BOOL counterClockwise;
+        BOOL scissor;
+    };
+    const Case cases[] = {
+        {"nothing", 0, D3D11_CULL_NONE, FALSE, FALSE},
+        {"scissor", 1, D3D11_CULL_NONE, FALSE, TRUE},
+        {"front faces", 2, D3D11_CULL_FRONT, FALSE, FALSE},
+        {"back faces with scissor", 5, D3D11_CULL_BACK, FALSE, TRUE},
+        {"both cull bits cull nothing", 6, D3D11_CULL_NONE, FALSE, FALSE},
+        {"counter-clockwise, front faces, scissor", 11, D3D11_CULL_FRONT, TRUE, TRUE},
+        {"everything", 15, D3D11_CULL_NONE, TRUE, TRUE},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 ID3D11RasterizerState* state = context.mRenderer.GetRasterizerState(c.index);
+                                 ASSERT_NE(state, nullptr);
+                                 const D3D11_RASTERIZER_DESC& d = D3dLayer::RecordOf11(state)->rasterizer;
+                                 EXPECT_EQ(d.FillMode, D3D11_FILL_SOLID);
+                                 EXPECT_EQ(d.CullMode, c.cull);
+                                 EXPECT_EQ(d.FrontCounterClockwise, c.counterClockwise);
+                                 EXPECT_EQ(d.ScissorEnable, c.scissor);
+                                 EXPECT_EQ(d.DepthClipEnable, TRUE);
+                                 EXPECT_EQ(d.MultisampleEnable, TRUE);
+                                 EXPECT_EQ(d.AntialiasedLineEnable, FALSE);
+                                 EXPECT_EQ(d.DepthBias, 0);
+                             });
+}
+
+TEST(Dx111Renderer, RasterizerStateIndexIgnoresTheWindingInsideAFrameBuffer)
+{
+    struct Case
+    {
+        const char* what;
+        Bool scissor;
+        UInt32 cull;
+        Bool counterClockwise;
+        Bool frameBuffer;
+        UInt32 expected;
+    };
+    const Case cases[] = {
+        {"defaults", false, 1, false, false, 0},
+        {"cull front, scissor, counter-clockwise, window", true, 2, true, false, 11},
+        {"the same inside a frame buffer", true, 2, true, true, 3},
+        {"cull back", false, 3, false, false, 4},
+        {"counter-clockwise alone", false, 1, true, false, 8},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [](const Case& c) {
+            EXPECT_EQ(Renderer::GetRasterizerStateIndex(c.scissor, c.cull, c.counterClockwise, c.frameBuffer),
+                      c.expected);
+        });
+}
+
+TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
+{
+    Dx111Context context;
+    ASSERT_TRUE(context.mStarted);
+    context.mDevice->ClearCalls();
+    context.mRenderer.SetCullMode(2);
+    context.mRenderer.SetCullMode(2);
+    context.mRenderer.SetScissorEnabled(true);
+    context.mRenderer.SetFrontFaceCounterClockwise(true);
+    context.GetState().mFrameBufferTarget = true;
+    context.mRenderer.SetFrontFaceCounterClockwise(false);
+    const std::vector<std::string> expected = {
+        "RSSetState(" + Testing::IdText(context.mRenderer.GetRasterizerState(2)) + ")",
+        "RSSetState(" + Testing::IdText(context.mRenderer.GetRasterizerState(3)) + ")",
+        "RSSetState(" + Testing::IdText(context.mRenderer.GetRasterizerState(11)) + ")",
+        "RSSetState(" + Testing::IdText(context.mRenderer.GetRasterizerState(3)) + ")"};
+    EXPECT_EQ(context.Calls(), expected);
+}
+
+TEST(Dx111Renderer, AFailedRasterizerStateFailsStart)
+{
+    D3dLayer::RecordingDevice11* device = new D3dLayer::RecordingDevice11(64, 64);
+    Testing::RecordingVideoInterface video(device);
+    Util::FeatureSet features;
+    IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
+    {
+        Renderer renderer;
+        ASSERT_TRUE(renderer.Init(nullptr, platform->GetAppConfiguration(), &features, &video, 64, 64));
+        renderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
+        device->FailNext("CreateRasterizerState", E_OUTOFMEMORY);
+        EXPECT_FALSE(renderer.Start());
+        EXPECT_EQ(renderer.GetRasterizerState(0), nullptr);
+        renderer.Stop();
+        renderer.DeInit();
+    }
+    Util::LinkedConfigurations::Destroy(platform);
+    EXPECT_EQ(device->LiveObjects(), 4) << "every state made before the failure was released";
+    device->Release();
+}
+
+// Formats of the vertex attribute types: the numbers are the API's own (the DXGI_FORMAT enumeration).
+TEST(Dx111Renderer, VertexAttributeTypesTakeTheDxgiFormatsOfTheApi)
+{
+    using T = IEnums::AttributeType;
+    struct Case
+    {
+        const char* what;
+        T type;
+        UInt32 expected;
+    };
+    const Case cases[] = {
+        {"float", T::FLOAT, 41},
+        {"float2", T::FLOAT_VECTOR_2, 16},
+        {"float3", T::FLOAT_VECTOR_3, 6},
+        {"float4", T::FLOAT_VECTOR_4, 2},
+        {"ubyte", T::UINT8, 62},
+        {"ubyte2", T::UINT8_VECTOR_2, 50},
+        {"ubyte3 has no format", T::UINT8_VECTOR_3, 0},
+        {"ubyte4", T::UINT8_VECTOR_4, 30},
+        {"byte", T::SINT8, 64},
+        {"byte4", T::SINT8_VECTOR_4, 32},
+        {"ushort", T::UINT16, 57},
+        {"ushort2", T::UINT16_VECTOR_2, 36},
+        {"ushort4", T::UINT16_VECTOR_4, 12},
+        {"short", T::SINT16, 59},
+        {"short2", T::SINT16_VECTOR_2, 38},
+        {"short3 has no format", T::SINT16_VECTOR_3, 0},
+        {"short4", T::SINT16_VECTOR_4, 14},
+        {"normalized ubyte", T::NORMALIZED_UINT8, 61},
+        {"normalized ubyte2", T::NORMALIZED_UINT8_VECTOR_2, 49},
+        {"normalized ubyte4", T::NORMALIZED_UINT8_VECTOR_4, 28},
+        {"normalized byte", T::NORMALIZED_SINT8, 63},
+        {"normalized byte2", T::NORMALIZED_SINT8_VECTOR_2, 51},
+        {"normalized byte4", T::NORMALIZED_SINT8_VECTOR_4, 31},
+        {"normalized ushort", T::NORMALIZED_UINT16, 56},
+        {"normalized ushort2", T::NORMALIZED_UINT16_VECTOR_2, 35},
+        {"normalized ushort4", T::NORMALIZED_UINT16_VECTOR_4, 11},
+        {"normalized short", T::NORMALIZED_SINT16, 58},
+        {"normalized short2", T::NORMALIZED_SINT16_VECTOR_2, 37},
+        {"normalized short3 has no format", T::NORMALIZED_SINT16_VECTOR_3, 0},
+        {"normalized short4", T::NORMALIZED_SINT16_VECTOR_4, 13},
+        {"undefined", T::UNDEFINED, 0},
+        {"past the last type", static_cast<T>(37), 0},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c) { EXPECT_EQ(static_cast<UInt32>(GetDxgiFormat(c.type)), c.expected); });
+}
+
+std::vector<Float> StoredFloats(IConstantBuffer* buffer, UInt32 count)
+{
+    std::vector<Float> values(count);
+    std::memcpy(values.data(), buffer->GetStore(), count * sizeof(Float));
+    return values;
+}
+
+TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
+{
+    Dx111Context context;
+    ASSERT_TRUE(context.mStarted);
+    Math::Matrix<Float> matrix;
+    IConstantBuffer* first = context.mRenderer.AcquireModelConstantBuffer(matrix);
+    IConstantBuffer* second = context.mRenderer.AcquireModelConstantBuffer(matrix);
+    matrix.Set(0, 3, 5.0f);
+    IConstantBuffer* third = context.mRenderer.AcquireModelConstantBuffer(matrix);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NE(third, second);
+    EXPECT_NE(third, first);
+    EXPECT_EQ(StoredFloats(third, 16)[12], 5.0f) << "the matrix in the engine's memory order";
+    ASSERT_TRUE(context.mRenderer.BeginRendering(false));
+    context.mRenderer.EndRendering();
+    EXPECT_EQ(context.mRenderer.AcquireModelConstantBuffer(matrix), first);
+    EXPECT_EQ(context.mRenderer.AcquireModelConstantBuffer(matrix), second);
+
+    IConstantBuffer* viewport = context.mRenderer.AcquireViewportConstantBuffer(640, 480, 1.0f / 640, 1.0f / 480);
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_EQ(StoredFloats(viewport, 4), (std::vector<Float>{640, 480, 1.0f / 640, 1.0f / 480}));
+    EXPECT_EQ(viewport->GetSize(), 16u);
+    const ID3D11Buffer* gpu = dynamic_cast<ConstantBuffer*>(viewport)->GetDxBuffer();
+    const std::vector<UInt8>& bytes = D3dLayer::RecordOf11(const_cast<ID3D11Buffer*>(gpu))->subresources[0];
+    EXPECT_EQ(std::memcmp(bytes.data(), viewport->GetStore(), 16), 0) << "the GPU buffer holds the values";
+}
+
+TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
+{
+    Dx111Context context;
+    ASSERT_TRUE(context.mStarted);
+    struct FixedBone final : IBone
+    {
+        IObject* GetObjectInterface() override { return nullptr; }
+        const IObject* GetObjectInterface() const override { return nullptr; }
+        Bool Enable(UInt32) override { return true; }
+        Bool Disable(UInt32) override { return true; }
+        Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
+        const Math::Matrix<Float>& GetBoneMatrix() const override { return mMatrix; }
+        Bool SetTransform(const Math::Matrix<Float>&) override { return true; }
+        const Math::Matrix<Float>& GetTransform() const override { return mMatrix; }
+        Bool SetOffsetMatrix(const Math::Matrix<Float>&) override { return true; }
+        const Math::Matrix<Float>& GetOffsetMatrix() const override { return mMatrix; }
+        Math::Matrix<Float> mMatrix;
+    } bone;
+    bone.mMatrix.Set(1, 3, 7.0f);
+    IBone* bones[2] = {nullptr, &bone};
+    IConstantBuffer* buffer = context.mRenderer.AcquireBoneConstantBuffer(bones, 2);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->GetSize(), 64u * 64u);
+    const std::vector<Float> values = StoredFloats(buffer, 48);
+    EXPECT_EQ(std::vector<Float>(values.begin(), values.begin() + 16), std::vector<Float>(16, 0.0f));
+    EXPECT_EQ(values[16], 1.0f) << "bone 1's identity diagonal";
+    EXPECT_EQ(values[16 + 13], 7.0f);
+    EXPECT_EQ(values[32], 0.0f) << "slot 2 is past the count and keeps its zeros";
+}
+} // namespace
+} // namespace Vesk::Video::Dx111
