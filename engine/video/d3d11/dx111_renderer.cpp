@@ -6,7 +6,10 @@
 #include "engine/video/core/direct3d_features.h"
 #include "engine/video/d3d11/dx111_camera.h"
 #include "engine/video/d3d11/dx111_constant_buffer.h"
+#include "engine/video/d3d11/dx111_fixed_program.h"
+#include "engine/video/d3d11/dx111_fixed_program_shaders.h"
 #include "engine/video/d3d11/dx111_index_buffer.h"
+#include "engine/video/d3d11/dx111_material.h"
 #include "engine/video/d3d11/dx111_shader_program.h"
 #include "engine/video/d3d11/dx111_vertex_buffer.h"
 #include "engine/video/i_bone.h"
@@ -45,9 +48,11 @@ const ObjectClassTable& GetObjectClassTable()
         built.Bind(Camera::GetStaticClassInfo());
         built.Bind(ConstantBuffer::GetStaticClassInfo());
         built.Bind(Constants::GetStaticClassInfo());
+        built.Bind(FixedProgram::GetStaticClassInfo());
         built.Bind(IndexBuffer::GetStaticClassInfo());
         built.Bind(Indices::GetStaticClassInfo());
         built.Bind(Light::GetStaticClassInfo());
+        built.Bind(Material::GetStaticClassInfo());
         built.Bind(Shader::GetStaticClassInfo());
         built.Bind(ShaderProgram::GetStaticClassInfo());
         built.Bind(VertexBuffer::GetStaticClassInfo());
@@ -68,6 +73,8 @@ SInt32 NdcToPixel(Float ndc, UInt32 size)
     return static_cast<SInt32>((static_cast<double>(ndc) + 1.0) * static_cast<double>(size) * 0.5);
 }
 } // namespace
+
+Renderer::Renderer() : mDescriptors(kFixedProgramShaders) {}
 
 Renderer::~Renderer()
 {

@@ -63,7 +63,7 @@ public:
     static constexpr UInt32 kNumberOfFixedProgramBranches = 32;
     static constexpr UInt32 kNumberOfBoneMatrices = 64;
 
-    Renderer() = default;
+    Renderer();
     ~Renderer() override;
 
     // Record "Vesk::Video::Dx111::Renderer", base "Vesk::Video::Renderer".
@@ -120,7 +120,7 @@ public:
     // The shader program of the fixed-function branch (0 to 31), built on first use; null when it cannot be.
     IProgram* GetFixedProgramBranch(UInt32 branch);
     // The compiled shaders the branches are built from (vertex shaders of branches 0 to 31, then their pixel
-    // shaders); tests give their own table.
+    // shaders): the generated table kFixedProgramShaders unless a test gives its own.
     void SetFixedProgramShaders(const ShaderDescriptor* descriptors) { mDescriptors = descriptors; }
 
     // The rasterizer state index of a scissor flag, cull mode and winding; the winding counts only outside a frame
@@ -193,7 +193,7 @@ private:
     ConstantBufferPool mBonePool;
     Map<IProgram*, InputSignature*> mInputSignatures;
     Array<FixedProgramBranch*> mBranches;
-    const ShaderDescriptor* mDescriptors = nullptr;
+    const ShaderDescriptor* mDescriptors;
 };
 
 // The DXGI format of a vertex attribute type; DXGI_FORMAT_UNKNOWN for three-component byte and short types and any

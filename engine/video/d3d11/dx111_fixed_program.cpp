@@ -1,0 +1,181 @@
+#include "engine/video/d3d11/dx111_fixed_program.h"
+
+#include "engine/video/d3d11/dx111_renderer.h"
+#include "engine/video/i_constant_buffer.h"
+
+#include <cstring>
+
+namespace Vesk::Video::Dx111
+{
+namespace
+{
+constexpr UInt32 kMaterialColorBit = 1;
+constexpr UInt32 kVertexColorBit = 2;
+constexpr UInt32 kLightingBit = 4;
+constexpr UInt32 kTexture0Bit = 8;
+constexpr UInt32 kTexture1Bit = 16;
+
+// Whether the buffer holds the diffuse material colour; its four floats when they can be read (else not white).
+Bool ReadDiffuseColor(IConstantBuffer* buffer, Float color[4])
+{
+    const SInt32 index = buffer->GetPredefinedItemIndex(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE);
+    if (index < 0)
+    {
+        return false;
+    }
+    const SInt32 offset = buffer->GetItemByteOffset(static_cast<UInt32>(index));
+    const auto* data = static_cast<const UInt8*>(buffer->GetData());
+    color[0] = 0.0f;
+    if (data != nullptr && offset >= 0 && static_cast<UInt32>(offset) + 16 <= buffer->GetCapacity())
+    {
+        std::memcpy(color, data + offset, 16);
+    }
+    return true;
+}
+
+Bool IsWhite(const Float color[4])
+{
+    return color[0] == 1.0f && color[1] == 1.0f && color[2] == 1.0f && color[3] == 1.0f;
+}
+} // namespace
+
+const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
+{
+    static const ClassInfo record("Vesk::Video::Dx111::FixedProgram", &NewObject<FixedProgram>,
+                                  &Program::GetStaticClassInfo(), nullptr, nullptr);
+    return record;
+}
+
+UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
+{
+    UInt32 key = (mTextureUnitEnabled[0] ? kTexture0Bit : 0) + (mTextureUnitEnabled[1] ? kTexture1Bit : 0) +
+                 (mVertexColoring ? kVertexColorBit : 0);
+    if (mLighting)
+    {
+        key += kLightingBit;
+    }
+    if (!mColoring || constants == nullptr)
+    {
+        return key;
+    }
+    // With lighting any diffuse colour needs the colour stage; without, a white one does not.
+    for (UInt32 i = 0; i < constants->GetNumberOfConstantBuffers(); ++i)
+    {
+        IConstantBuffer* buffer = constants->GetConstantBuffer(i);
+        Float color[4];
+        if (buffer == nullptr || !ReadDiffuseColor(buffer, color))
+        {
+            continue;
+        }
+        if (mLighting || !IsWhite(color))
+        {
+            return key + kMaterialColorBit;
+        }
+    }
+    return key;
+}
+
+IProgram* FixedProgram::GetProgramInterface(IConstants* constants)
+{
+    return mContext.mRenderer != nullptr ? mContext.mRenderer->GetFixedProgramBranch(GetBranchKey(constants)) : nullptr;
+}
+
+Bool FixedProgram::HasTextureSlot(UInt32 unit) const
+{
+    return unit < 2 && mTextureUnitEnabled[unit];
+}
+
+SInt32 FixedProgram::GetTextureIndex(UInt32 unit) const
+{
+    if (unit == 0)
+    {
+        return mTextureUnitEnabled[0] ? 0 : -1;
+    }
+    if (unit == 1)
+    {
+        return !mTextureUnitEnabled[1] ? -1 : (mTextureUnitEnabled[0] ? 1 : 0);
+    }
+    return -1;
+}
+
+UInt32 FixedProgram::GetNumberOfTextures() const
+{
+    return (mTextureUnitEnabled[0] ? 1u : 0u) + (mTextureUnitEnabled[1] ? 1u : 0u);
+}
+
+SInt32 FixedProgram::GetTextureSlot(UInt32 index) const
+{
+    if (index == 0)
+    {
+        return mTextureUnitEnabled[0] ? 0 : (mTextureUnitEnabled[1] ? 1 : -1);
+    }
+    if (index == 1)
+    {
+        return mTextureUnitEnabled[0] && mTextureUnitEnabled[1] ? 1 : -1;
+    }
+    return -1;
+}
+
+IEnums::TextureSemantic FixedProgram::GetTextureSemantic(UInt32 index, UInt32 channel) const
+{
+    using TS = IEnums::TextureSemantic;
+    static constexpr TS channels[4] = {TS::DIFFUSE_RED, TS::DIFFUSE_GREEN, TS::DIFFUSE_BLUE, TS::OPACITY_VALUE};
+    return GetTextureSlot(index) < 0 || channel >= 4 ? TS::UNKNOWN : channels[channel];
+}
+
+UInt32 FixedProgram::GetNumberOfTextureUnits() const
+{
+    if (mTextureUnits != 0)
+    {
+        return mTextureUnits;
+    }
+    return mTextureUnitEnabled[1] ? 2u : (mTextureUnitEnabled[0] ? 1u : 0u);
+}
+
+UInt32 FixedProgram::GetNumberOfLights() const
+{
+    if (mLightUnits != 0)
+    {
+        return mLightUnits;
+    }
+    return mLighting ? 1u : 0u;
+}
+
+Bool FixedProgram::SetTextureEnabled(UInt32 unit, Bool enabled)
+{
+    if (unit < 2)
+    {
+        mTextureUnitEnabled[unit] = enabled;
+    }
+    return true;
+}
+
+Bool FixedProgram::IsTextureEnabled(UInt32 unit) const
+{
+    return unit < 2 && mTextureUnitEnabled[unit];
+}
+
+Bool FixedProgram::SetMaterialColorEnabled(Bool enabled)
+{
+    mColoring = enabled;
+    return true;
+}
+
+Bool FixedProgram::SetVertexColorEnabled(Bool enabled)
+{
+    mVertexColoring = enabled;
+    return true;
+}
+
+Bool FixedProgram::SetLightingEnabled(Bool enabled)
+{
+    mLighting = enabled;
+    return true;
+}
+
+Bool FixedProgram::SetLightModel(IEnums::LightModel model)
+{
+    mLightModel = model;
+    return true;
+}
+} // namespace Vesk::Video::Dx111
