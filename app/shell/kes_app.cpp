@@ -15,6 +15,8 @@
 #include "app/shell/kes_resources.h"
 #include "app/shell/language_library.h"
 #include "app/shell/shell_helpers.h"
+#include "app/shell/three_d_source_views.h"
+#include "app/view3d/c3d_view.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/vehicle_view_links.h"
@@ -406,6 +408,9 @@ void CKesApp::CreateDocTemplates()
     static CKolliViewLinks collisionViews;
     SetVehicleViews(&vehicleViews);
     SetCollisionViews(&collisionViews);
+    // The 3D view follows the movie view or the collision view of its document.
+    static CThreeDSourceViews sourceViews;
+    SetSourceViews(&sourceViews);
     for (int i = 0; i < TemplateCount; ++i)
     {
         // Each template gets its own view class when that view is built; until then the views show nothing.
@@ -422,6 +427,10 @@ void CKesApp::CreateDocTemplates()
         else if (i == TemplateWZDia)
         {
             frame = CWZDiaFrame::GetThisClass(), view = CWZDiaView::GetThisClass();
+        }
+        else if (i == Template3D)
+        {
+            view = C3D_View::GetThisClass();
         }
         auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc), frame, view);
         if (i == TemplateMovie)

@@ -10,6 +10,7 @@
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/object_record.h"
 #include "app/view3d/vehicle_record.h"
+#include "app/view3d/vesk_main.h"
 #include "app/view3d/wheel_record.h"
 #include "platform/basilo/kes_base_dat.h"
 #include "platform/mfc/cstring.h"
@@ -142,6 +143,8 @@ public:
     std::array<ItemData*, kVehicles> SignalItemsA1{};
     std::array<ItemData*, kVehicles> SignalItemsA2{};
     C3D_Vesk* Host = nullptr;
+    // The application object that every engine start of the 3D view hands to its host; GetLogic gives the logic.
+    VeskMain Main;
     int AdapterIndex = 0;
     char AdapterDriver[kAdapterTextSize] = {};
     char AdapterDeviceName[kAdapterTextSize] = {};

@@ -1,9 +1,4 @@
-// The case data behind a view of the movie or the diagrams.
+// The case data behind a view of the movie or the diagrams: the scene views' one look-up.
 #pragma once
 
-class CKesData;
-class CMvView;
-
-// The data the view was given, or else the data the main window keeps for the view's document (UM_GET_KESDATA),
-// which the view then keeps. Null while the view has no document or there is no main window yet.
-CKesData* DocumentDataOf(CMvView& view);
+#include "platform/kesmv/mv_document_data.h"

@@ -1,6 +1,7 @@
 #include "app/views2d/view3d_services.h"
 
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 
@@ -11,7 +12,6 @@ namespace View3D
 namespace
 {
 IObserver* gObserver = nullptr;
-C3D_Engine* gScene = nullptr;
 bool gActive = false;
 
 void Record(const char* what, int n = -1, int number = -1)
@@ -43,17 +43,17 @@ void SetObserver(IObserver* observer)
 
 void SetScene(C3D_Engine* scene)
 {
-    gScene = scene;
+    Set3DScene(scene);
 }
 
 C3D_Engine* Scene()
 {
-    return gScene;
+    return Get3DScene();
 }
 
 bool IsSceneActive()
 {
-    return gScene && (gActive || gScene->View != nullptr);
+    return Scene() && (gActive || Scene()->View != nullptr);
 }
 
 void SetSceneActive(bool active)
@@ -63,14 +63,16 @@ void SetSceneActive(bool active)
 
 bool ItemsCreated(int n)
 {
-    return gScene && n >= 0 && n < C3D_Engine::kVehicles && gScene->VehicleItemsBuilt[n] != 0;
+    C3D_Engine* scene = Scene();
+    return scene && n >= 0 && n < C3D_Engine::kVehicles && scene->VehicleItemsBuilt[n] != 0;
 }
 
 void SetItemsCreated(int n, bool created)
 {
-    if (gScene && n >= 0 && n < C3D_Engine::kVehicles)
+    C3D_Engine* scene = Scene();
+    if (scene && n >= 0 && n < C3D_Engine::kVehicles)
     {
-        gScene->VehicleItemsBuilt[n] = created ? 1 : 0;
+        scene->VehicleItemsBuilt[n] = created ? 1 : 0;
     }
 }
 

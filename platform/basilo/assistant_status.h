@@ -28,6 +28,7 @@ enum StepID : int
     StepTimes = 75,
     StepPathTimeDiagram = 89,
     StepView3D = 80,
+    StepView3DClosed = 83,
     StepChecklist = 99,
 };
 

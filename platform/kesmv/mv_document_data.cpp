@@ -1,4 +1,4 @@
-#include "app/views2d/document_data.h"
+#include "platform/kesmv/mv_document_data.h"
 
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"

@@ -1,0 +1,288 @@
+#include "app/view3d/c3d_view.h"
+
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/scene_anchor.h"
+#include "app/view3d/source_views.h"
+#include "app/view3d/vesk_logic.h"
+#include "platform/basilo/assistant_status.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_document_data.h"
+#include "platform/mfc/afx.h"
+#include "platform/mfc/dc.h"
+#include "platform/plog/log.h"
+
+#include <cstdint>
+
+IMPLEMENT_DYNCREATE(C3D_View, CMvView)
+
+BEGIN_MESSAGE_MAP(C3D_View, CMvView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace
+{
+// The view angle (degrees) every engine start begins with.
+constexpr double kStartViewAngle = 50.0;
+constexpr double kCentimetresPerMetre = 100.0;
+} // namespace
+
+C3D_View::C3D_View()
+{
+    if (C3D_Engine* scene = Get3DScene())
+    {
+        scene->View = this;
+    }
+}
+
+C3D_View::~C3D_View()
+{
+    // A view destroyed without its window being destroyed first still takes its engine down.
+    TakeDown();
+}
+
+void C3D_View::OnDestroy()
+{
+    // Here, not in the destructor: the document, and with it its data, may go as soon as the window is gone.
+    TakeDown();
+    CMvView::OnDestroy();
+}
+
+void C3D_View::TakeDown()
+{
+    ShutDownEngine();
+    mEngineStarted = 0;
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && scene->View == this)
+    {
+        scene->View = nullptr;
+    }
+    if (mData != nullptr)
+    {
+        mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepView3DClosed, -1, -1);
+        mData->m3DAnsichtOffen = 0;
+        mData = nullptr;
+    }
+}
+
+CKesData* C3D_View::GetKesData() const
+{
+    return DocumentDataOf(const_cast<C3D_View&>(*this));
+}
+
+int C3D_View::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMvView::OnCreate(lpCreateStruct) == -1)
+    {
+        return -1;
+    }
+    // The document, and with it the data, is known once the window is created.
+    mData = GetKesData();
+    if (mData != nullptr)
+    {
+        mData->m3DAnsichtOffen = 1;
+    }
+    return 0;
+}
+
+void C3D_View::OnPaint()
+{
+    // The engine paints the host's child window.
+    CPaintDC dc(this);
+}
+
+void C3D_View::OnSize(UINT nType, int cx, int cy)
+{
+    CMvView::OnSize(nType, cx, cy);
+    mWidth = cx;
+    mHeight = cy;
+    if (mFirstStart != 0)
+    {
+        return;
+    }
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && scene->Host != nullptr)
+    {
+        scene->Host->Resize(static_cast<Vesk::UInt32>(cx > 0 ? cx : 0), static_cast<Vesk::UInt32>(cy > 0 ? cy : 0));
+    }
+    Update3DView();
+}
+
+void C3D_View::OnInitialUpdate()
+{
+    StartEngine(0);
+    SetScrollSizes(MM_TEXT, CSize(100, 100));
+}
+
+bool C3D_View::OnWindowMessage(HWND, UINT, WPARAM, LPARAM)
+{
+    return false;
+}
+
+void C3D_View::StartEngine(int startArgument)
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene == nullptr)
+    {
+        PLOG_ERROR_("C3D_View::StartEngine") << "The program has no 3D scene object; the 3D view stays empty.";
+        return;
+    }
+    mSourceView = FindSourceView();
+    if (mFirstStart != 0)
+    {
+        StartHost(*scene, startArgument);
+    }
+    ShowParentFrame(SW_SHOWNORMAL);
+    if (mSourceView != nullptr && mData != nullptr)
+    {
+        if (mData->m3DQuelle == kSourceMovie)
+        {
+            SourceViews().SetMovieTime(mSourceView, mSourceView->GetTime(), 1);
+        }
+        else
+        {
+            SourceViews().ResetSimulation(mSourceView);
+        }
+    }
+    Update3DView();
+}
+
+void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
+{
+    mParentFrame = GetParent();
+    ShowParentFrame(SW_SHOWMAXIMIZED);
+    mWindow = GetSafeHwnd();
+    CRect rect;
+    GetWindowRect(&rect);
+    mWidth = rect.Width();
+    mHeight = rect.Height();
+
+    scene.Host = new C3D_Vesk(this, &scene.Main);
+    // A failed Init leaves a host that draws nothing; the view goes on with it.
+    const auto instance = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(startArgument));
+    if (!scene.Host->Init(instance, mWindow))
+    {
+        PLOG_ERROR_("C3D_View::StartEngine") << "The engine host did not start; the 3D view draws nothing.";
+    }
+    scene.Host->PauseEngine();
+    if (VeskLogic* logic = Logic())
+    {
+        logic->SetDocumentData(nullptr, mData);
+    }
+    scene.Host->ContinueEngine();
+    Invalidate(TRUE);
+
+    if (mData != nullptr)
+    {
+        for (int& changed : mData->m3DNeuAufbau)
+        {
+            changed = 0;
+        }
+    }
+    mFirstStart = 0;
+    scene.EngineIdle = 0;
+    TakeStoredCamera(scene);
+    scene.ViewAngle = kStartViewAngle;
+    BuildScene();
+    mEngineStarted = 1;
+}
+
+// The camera position the document keeps (centimetres) replaces the scene's camera and its presets.
+void C3D_View::TakeStoredCamera(C3D_Engine& scene)
+{
+    if (mData == nullptr || (mData->mKameraOffsetX == 0.0 && mData->mKameraOffsetY == 0.0))
+    {
+        return;
+    }
+    scene.CameraX = mData->mKameraOffsetX / kCentimetresPerMetre;
+    scene.CameraY = mData->mKameraOffsetY / kCentimetresPerMetre;
+    scene.CameraPreset = {};
+}
+
+void C3D_View::BuildScene()
+{
+    CWaitCursor wait;
+    mRootDirectory = GetRootDirectory();
+    UpdateSunLight(this);
+}
+
+void C3D_View::UpdateSunLight(CWnd* window)
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && scene->Host != nullptr)
+    {
+        if (VeskLogic* logic = Logic())
+        {
+            logic->SetSunPosition(scene->SunAzimuth, scene->SunElevation, scene->SunIntensity);
+        }
+    }
+    if (window != nullptr && window->GetSafeHwnd() != nullptr)
+    {
+        window->Invalidate(TRUE);
+    }
+}
+
+void C3D_View::ShutDownEngine()
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene == nullptr)
+    {
+        return;
+    }
+    scene->DeleteAllObjects();
+    if (scene->Host != nullptr)
+    {
+        scene->Host->DeInit();
+        delete scene->Host;
+        scene->Host = nullptr;
+    }
+}
+
+void C3D_View::ShowParentFrame(int showCommand)
+{
+    if (mParentFrame == nullptr || mParentFrame->GetSafeHwnd() == nullptr)
+    {
+        return;
+    }
+    mParentFrame->ShowWindow(showCommand);
+    mParentFrame->SendMessage(UM_GRAPHIC_OPENED, 0, 0);
+}
+
+CMvView* C3D_View::FindSourceView() const
+{
+    if (mData == nullptr)
+    {
+        return nullptr;
+    }
+    switch (mData->m3DQuelle)
+    {
+    case kSourceMovie:
+        return SourceViews().GetActiveMovieView();
+    case kSourceKolli:
+        return SourceViews().GetActiveKolliView();
+    default:
+        return nullptr;
+    }
+}
+
+VeskLogic* C3D_View::Logic() const
+{
+    C3D_Engine* scene = Get3DScene();
+    // The application object's logic is always the 3D view's VeskLogic.
+    return scene != nullptr ? static_cast<VeskLogic*>(scene->Main.GetLogic()) : nullptr;
+}
+
+void Update3DView()
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene == nullptr || scene->View == nullptr || scene->Host == nullptr)
+    {
+        return;
+    }
+    scene->Host->Redraw();
+}

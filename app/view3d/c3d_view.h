@@ -1,0 +1,95 @@
+// C3D_View: the view of the 3D document template. It shows the document's scene in three dimensions on the engine
+// and does not draw itself: at its first initial update it starts the engine host window (C3D_Vesk) as its child with
+// the scene object's application object, hands the host logic the document data and builds the scene; every later
+// initial update only shows the frame again and brings the scene to the driving 2D view's time. The view has no
+// clock of its own: it follows the movie view or the collision view (the document data's m3DQuelle, 0 or 1), and
+// every Update3DView runs one engine frame.
+//
+// Ownership: the view owns its own empty object list; the host it starts belongs to the scene object's `Host` while
+// the view lives and is taken down with the view. The scene object (Get3DScene) and the document data are borrowed.
+// One 3D view exists at a time; the scene object's `View` points at it from construction to destruction.
+#pragma once
+
+#include "app/view3d/i_view.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/mfc/cstring.h"
+
+#include <cstdint>
+
+class C3D_Engine;
+class CKesData;
+class VeskLogic;
+
+class C3D_View : public CMvView, public IView
+{
+    DECLARE_DYNCREATE(C3D_View)
+public:
+    // The kind numbers of the scene views: movie 1, collision 2, path-time diagram 3, photogrammetry import 4.
+    static constexpr int kViewKind = 5;
+    // m3DQuelle: which 2D view drives the 3D view.
+    static constexpr int kSourceMovie = 0;
+    static constexpr int kSourceKolli = 1;
+
+    C3D_View();
+    ~C3D_View() override;
+    C3D_View(const C3D_View&) = delete;
+    C3D_View& operator=(const C3D_View&) = delete;
+
+    static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_View); }
+
+    CKesData* GetKesData() const override;
+    // The view's own object list, which stays empty: the scene's objects belong to the driving 2D view.
+    CMvList* GetMvList() const override { return &mObjects; }
+    bool Is3DView() const { return true; }
+    void InvalObj(CMvObject*) {}
+    int GetViewKind() const { return kViewKind; }
+    // The driving 2D view as the last engine start found it; null when there is none.
+    CMvView* GetSourceView() const { return mSourceView; }
+    bool IsEngineStarted() const { return mEngineStarted != 0; }
+    const CString& GetModelRootDirectory() const { return mRootDirectory; }
+    // The view window's size: from its window rectangle at the first start, then from every WM_SIZE.
+    CSize GetWindowSize() const { return CSize(mWidth, mHeight); }
+
+    void OnInitialUpdate() override;
+    // Mouse input of the host's child window; the view takes none of it yet.
+    bool OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The scene object's sun values to the host logic (when a host runs), then the window is redrawn.
+    void UpdateSunLight(CWnd* window);
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void StartEngine(int startArgument);
+    // The first start: the host, the document data for its logic and the scene.
+    void StartHost(C3D_Engine& scene, int startArgument);
+    void TakeStoredCamera(C3D_Engine& scene);
+    void BuildScene();
+    void ShutDownEngine();
+    // The view's end: the engine down, the scene's and the document data's marks of an open 3D view cleared.
+    void TakeDown();
+    void ShowParentFrame(int showCommand);
+    CMvView* FindSourceView() const;
+    VeskLogic* Logic() const;
+
+    CString mRootDirectory;
+    mutable CMvList mObjects{1};
+    CKesData* mData = nullptr;
+    CMvView* mSourceView = nullptr;
+    std::int64_t mFirstStart = 1;
+    int mEngineStarted = 0;
+    CWnd* mParentFrame = nullptr;
+    HWND mWindow = nullptr;
+    int mWidth = 0;
+    int mHeight = 0;
+};
+
+// Positions the scene at the current time and runs one engine frame; nothing while no 3D view or host exists.
+void Update3DView();

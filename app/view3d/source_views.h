@@ -1,0 +1,25 @@
+// The 2D views that drive the 3D view: the active document's movie view or collision view, whose time the 3D view
+// follows. Those views are built above the 3D view, so the program installs their side at start-up; until one is
+// installed (and in tests that install none) every look-up finds no view and the time hand-overs do nothing.
+#pragma once
+
+class CMvView;
+
+class ISourceViews
+{
+public:
+    virtual ~ISourceViews() = default;
+    // The active document's movie view or collision view; null without one.
+    virtual CMvView* GetActiveMovieView() = 0;
+    virtual CMvView* GetActiveKolliView() = 0;
+    // The movie view moves its movie, and with it the 3D vehicles, to `time` (seconds); `fillData` also fills the
+    // document's coordinate data for that time.
+    virtual void SetMovieTime(CMvView* movieView, double time, int fillData) = 0;
+    // The collision view starts its run-out simulation over, which places the 3D vehicles at its start.
+    virtual void ResetSimulation(CMvView* kolliView) = 0;
+};
+
+// Installs the implementation (not owned); null removes it.
+void SetSourceViews(ISourceViews* views);
+// The installed implementation, or one that finds no view.
+ISourceViews& SourceViews();

@@ -1,0 +1,229 @@
+// The 3D view's life cycle: the engine starts at the first initial update inside the view, takes the document data
+// and the stored camera, runs frames on the virtual clock, follows the driving 2D view, and is taken down with the
+// view; a missing package is reported and the view stays usable.
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/source_views.h"
+#include "app/view3d/tests/host_fixture.h"
+#include "app/view3d/tests/view_program.h"
+#include "app/view3d/vesk_logic.h"
+#include "platform/basilo/directories.h"
+#include "platform/kesmv/mv_view.h"
+#include "testing/captured_output.h"
+#include "testing/temporary_folder.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+using ViewTest::ViewProgram;
+
+class C3dViewTest : public ViewProgram
+{
+protected:
+    VeskLogic* Logic() { return static_cast<VeskLogic*>(mScene.Main.GetLogic()); }
+};
+
+TEST_F(C3dViewTest, TheFirstInitialUpdateStartsTheEngineInsideTheView)
+{
+    Open([](CKesData& data) { data.m3DNeuAufbau[3] = 1; });
+    ASSERT_NE(mScene.Host, nullptr);
+    EXPECT_EQ(mScene.View, mView);
+    EXPECT_TRUE(mView->IsEngineStarted());
+    EXPECT_EQ(Data().m3DAnsichtOffen, 1);
+    EXPECT_EQ(Data().m3DNeuAufbau[3], 0) << "the start clears the vehicles' rebuild requests";
+    EXPECT_EQ(mScene.ViewAngle, 50.0);
+    EXPECT_EQ(mScene.EngineIdle, 0);
+    EXPECT_EQ(std::string(mView->GetModelRootDirectory().GetString()), ViewTest::StandardProgramFolder());
+    EXPECT_EQ(GetParent(mScene.Host->GetWindowHandle()), mView->GetSafeHwnd()) << "the host is the view's child";
+    ASSERT_NE(Logic(), nullptr);
+    EXPECT_EQ(Logic()->documentData, &Data());
+    EXPECT_TRUE(Logic()->AreGraphNodesValid()) << "the program's own scene is loaded";
+    EXPECT_EQ(mView->GetViewKind(), 5);
+    EXPECT_TRUE(mView->Is3DView());
+    EXPECT_EQ(mView->GetMvList()->GetCount(), 0);
+}
+
+TEST_F(C3dViewTest, TheHostDrawsAtTheViewsSizeAndFollowsIt)
+{
+    Open();
+    CRect client;
+    mView->GetClientRect(&client);
+    EXPECT_EQ(mScene.Host->GetWidth(), static_cast<Vesk::UInt32>(client.Width()));
+    EXPECT_EQ(mScene.Host->GetHeight(), static_cast<Vesk::UInt32>(client.Height()));
+    mFrame->MoveWindow(0, 0, 500, 400);
+    mApp->PumpMessages();
+    mView->GetClientRect(&client);
+    EXPECT_EQ(mView->GetWindowSize(), CSize(client.Width(), client.Height()));
+    EXPECT_EQ(mScene.Host->GetWidth(), static_cast<Vesk::UInt32>(client.Width()));
+    EXPECT_EQ(mScene.Host->GetHeight(), static_cast<Vesk::UInt32>(client.Height()));
+}
+
+// Frames run on the virtual clock. With the camera placed as the camera controls place it (eye height 2 m, looking
+// along the y axis) the picture of the program's scene has the sky above the ground.
+TEST_F(C3dViewTest, FramesRunOnTheVirtualClockAndShowSkyAndGround)
+{
+    Open();
+    ASSERT_NE(Logic(), nullptr);
+    Logic()->SetCameraTransform(0, -20, 2, 0, 0, 90);
+    Frames(5);
+    ASSERT_TRUE(Capture());
+    HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_start.png");
+    const Vesk::UInt32 width = mScene.Host->GetCaptureWidth();
+    const Vesk::UInt32 height = mScene.Host->GetCaptureHeight();
+    ASSERT_GT(width, 100u);
+    const auto top = HostTest::PixelAt(mScene.Host->GetCaptureData(), mScene.Host->GetCapturePitch(), width / 2, 2);
+    const auto bottom =
+        HostTest::PixelAt(mScene.Host->GetCaptureData(), mScene.Host->GetCapturePitch(), width / 2, height - 3);
+    EXPECT_NE(top, bottom) << "sky above, ground below";
+}
+
+TEST_F(C3dViewTest, ASecondInitialUpdateMakesNoSecondHostAndKeepsTheCamera)
+{
+    Open();
+    C3D_Vesk* host = mScene.Host;
+    VeskLogic* logic = Logic();
+    mScene.ViewAngle = 30.0;
+    mScene.CameraX = 7.0;
+    mView->OnInitialUpdate();
+    EXPECT_EQ(mScene.Host, host);
+    EXPECT_EQ(Logic(), logic);
+    EXPECT_EQ(mScene.ViewAngle, 30.0);
+    EXPECT_EQ(mScene.CameraX, 7.0);
+}
+
+TEST_F(C3dViewTest, TheStoredCameraPositionReplacesTheScenesCamera)
+{
+    const struct
+    {
+        const char* what;
+        double storedX, storedY;
+        double cameraX, cameraY;
+        int preset;
+    } rows[] = {
+        {"a stored position in centimetres", 250.0, -100.0, 2.5, -1.0, 0},
+        {"no stored position keeps the scene's camera and presets", 0.0, 0.0, 15.0, -50.0, 1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mScene.InitDefaults();
+        mScene.CameraPreset[2] = 1;
+        Open(
+            [&row](CKesData& data)
+            {
+                data.mKameraOffsetX = row.storedX;
+                data.mKameraOffsetY = row.storedY;
+            });
+        EXPECT_EQ(mScene.CameraX, row.cameraX);
+        EXPECT_EQ(mScene.CameraY, row.cameraY);
+        EXPECT_EQ(mScene.CameraPreset[2], row.preset);
+        CloseDocument();
+    }
+}
+
+TEST_F(C3dViewTest, ClosingTheViewTakesTheEngineDownAndAnotherViewStartsAfresh)
+{
+    Open();
+    // The document outlives its 3D view, as it does beside its movie view in the program.
+    mDoc->m_bAutoDelete = FALSE;
+    CloseFrame();
+    EXPECT_EQ(mScene.Host, nullptr);
+    EXPECT_EQ(mScene.View, nullptr);
+    EXPECT_EQ(mScene.Main.GetLogic(), nullptr) << "the engine stopped and deleted its logic";
+    EXPECT_EQ(Data().m3DAnsichtOffen, 0);
+    Update3DView(); // nothing to draw, nothing to crash
+    mDoc->m_bAutoDelete = TRUE;
+    CloseDocument();
+
+    Open();
+    ASSERT_NE(mScene.Host, nullptr);
+    ASSERT_NE(Logic(), nullptr);
+    EXPECT_TRUE(Logic()->AreGraphNodesValid());
+    Frames(2);
+    EXPECT_TRUE(Capture());
+}
+
+TEST_F(C3dViewTest, AMissingPackageIsReportedAndTheViewRunsOn)
+{
+    TestSupport::TemporaryFolder folder("kes-view3d-missing");
+    folder.MakeFolder("Standard3D");
+    for (const char* name : {"materials", "sky", "sky_night", "sphere"})
+    {
+        std::filesystem::copy_file(ViewTest::StandardProgramFolder() + "/Standard3D/" + name + ".veskpkg",
+                                   folder.Path(std::string("Standard3D/") + name + ".veskpkg"));
+    }
+    SetProgramFolder(CString(folder.Path().c_str()));
+    const std::string printed = TestSupport::PrintedToStderr([&] { Open(); });
+    EXPECT_NE(printed.find("File not recognized or not found"), std::string::npos) << printed;
+    ASSERT_NE(mScene.Host, nullptr);
+    Frames(3);
+    EXPECT_TRUE(Capture());
+    mFrame->MoveWindow(0, 0, 640, 480);
+    mApp->PumpMessages();
+    Frames(1);
+    EXPECT_TRUE(Capture());
+}
+
+// The driving 2D view: the document data names it, the program's source views find it, and the start brings the
+// 3D scene to its time.
+class RecordingSourceViews final : public ISourceViews
+{
+public:
+    CMvView* GetActiveMovieView() override { return &mMovie; }
+    CMvView* GetActiveKolliView() override { return &mKolli; }
+    void SetMovieTime(CMvView* view, double time, int fillData) override
+    {
+        mCalls.push_back(view == &mMovie ? "SetMovieTime movie" : "SetMovieTime other");
+        mTime = time;
+        mFillData = fillData;
+    }
+    void ResetSimulation(CMvView* view) override
+    {
+        mCalls.push_back(view == &mKolli ? "ResetSimulation kolli" : "ResetSimulation other");
+    }
+
+    class TimedView final : public CMvView
+    {
+    public:
+        double GetTime() const override { return 2.5; }
+    };
+    TimedView mMovie;
+    TimedView mKolli;
+    std::vector<std::string> mCalls;
+    double mTime = 0.0;
+    int mFillData = 0;
+};
+
+TEST_F(C3dViewTest, TheStartFollowsTheDrivingViewThatTheDocumentNames)
+{
+    const struct
+    {
+        const char* what;
+        int source;
+        std::vector<std::string> calls;
+        bool found;
+    } rows[] = {
+        {"the movie view, at its own time", 0, {"SetMovieTime movie"}, true},
+        {"the collision view starts its simulation over", 1, {"ResetSimulation kolli"}, true},
+        {"any other value: no driving view", 2, {}, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        RecordingSourceViews views;
+        SetSourceViews(&views);
+        Open([&row](CKesData& data) { data.m3DQuelle = row.source; });
+        EXPECT_EQ(views.mCalls, row.calls);
+        EXPECT_EQ(mView->GetSourceView() != nullptr, row.found);
+        if (row.source == 0)
+        {
+            EXPECT_EQ(views.mTime, 2.5);
+            EXPECT_EQ(views.mFillData, 1);
+        }
+        CloseDocument();
+        SetSourceViews(nullptr);
+    }
+}
+} // namespace

@@ -1,0 +1,152 @@
+#include "app/view3d/tests/view_program.h"
+
+#include "app/ids/kes_ids.h"
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/scene_anchor.h"
+#include "platform/basilo/directories.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/egl/egl_context.h"
+#include "platform/kesmv/mv_frame.h"
+
+#include <cstdlib>
+
+namespace ViewTest
+{
+namespace
+{
+std::function<void(CKesData&)>* gSetup = nullptr;
+} // namespace
+
+IMPLEMENT_DYNCREATE(CViewDoc, CDocument)
+
+BOOL CViewDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+    {
+        return FALSE;
+    }
+    if (gSetup && *gSetup)
+    {
+        (*gSetup)(mData);
+    }
+    return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CViewMain, CMDIFrameWnd)
+ON_MESSAGE(UM_GET_KESDATA, &CViewMain::OnGetKesData)
+END_MESSAGE_MAP()
+
+LRESULT CViewMain::OnGetKesData(WPARAM, LPARAM lParam)
+{
+    auto* doc = dynamic_cast<CViewDoc*>(reinterpret_cast<CDocument*>(lParam));
+    return doc ? reinterpret_cast<LRESULT>(&doc->mData) : 0;
+}
+
+BOOL CViewApp::InitInstance()
+{
+    AddDocTemplate(
+        new CMultiDocTemplate(IDR_3D, RUNTIME_CLASS(CViewDoc), RUNTIME_CLASS(CMvFrame), C3D_View::GetThisClass()));
+    auto* main = new CViewMain;
+    if (!main->LoadFrame(IDR_3D))
+    {
+        return FALSE;
+    }
+    m_pMainWnd = main;
+    main->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+std::string StandardProgramFolder()
+{
+    const std::string standard3d = KES_STANDARD3D_DIR;
+    return standard3d.substr(0, standard3d.rfind('/'));
+}
+
+void ViewProgram::SetUp()
+{
+    if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat{}))
+    {
+        GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+    }
+    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    AfxSetStringLoader(
+        [](UINT id, CString& text) -> BOOL
+        {
+            if (id != IDR_3D)
+            {
+                return FALSE;
+            }
+            text = "3D-Frame\nKesvol\n\n\n.kes\nKestro.Gutachte\nKesvol Gutachten";
+            return TRUE;
+        });
+    SetProgramFolder(CString(StandardProgramFolder().c_str()));
+    Set3DScene(&mScene);
+    mApp = std::make_unique<CViewApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+}
+
+void ViewProgram::Open(std::function<void(CKesData&)> setup)
+{
+    gSetup = &setup;
+    mApp->OnFileNew();
+    mApp->PumpMessages();
+    gSetup = nullptr;
+    auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
+    mFrame = main->MDIGetActive();
+    ASSERT_NE(mFrame, nullptr);
+    mFrame->MoveWindow(0, 0, 800, 600);
+    mApp->PumpMessages();
+    mView = DYNAMIC_DOWNCAST(C3D_View, mFrame->GetActiveView());
+    ASSERT_NE(mView, nullptr);
+    mDoc = static_cast<CViewDoc*>(mView->GetDocument());
+}
+
+void ViewProgram::CloseFrame()
+{
+    mFrame->DestroyWindow();
+    mApp->PumpMessages();
+    mFrame = nullptr;
+    mView = nullptr;
+}
+
+void ViewProgram::CloseDocument()
+{
+    mDoc->SetModifiedFlag(FALSE);
+    mDoc->OnCloseDocument();
+    mApp->PumpMessages();
+    mDoc = nullptr;
+    mFrame = nullptr;
+    mView = nullptr;
+}
+
+void ViewProgram::Frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        mEngineClock.AdvanceSeconds(1.0 / 60.0);
+        Update3DView();
+    }
+}
+
+bool ViewProgram::Capture()
+{
+    return mScene.Host != nullptr && mScene.Host->CaptureFrame();
+}
+
+void ViewProgram::TearDown()
+{
+    if (mDoc)
+    {
+        mDoc->SetModifiedFlag(FALSE);
+    }
+    if (mApp && mApp->m_pMainWnd)
+    {
+        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+    }
+    mApp.reset();
+    Set3DScene(nullptr);
+    SetProgramFolder(CString());
+    AfxSetStringLoader(nullptr);
+}
+} // namespace ViewTest

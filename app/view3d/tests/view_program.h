@@ -1,0 +1,77 @@
+// A small program around the 3D view: a document with its data and its movie list, the 3D template (a scene frame
+// with the 3D view), a main window that answers the document data as the application's main frame does, and the
+// process-wide 3D scene object. The program folder is the one the build writes the standard 3D packages into, so
+// the view's engine starts with the program's own scene; the engine and the desktop run on virtual clocks. Without
+// an EGL device the tests are skipped.
+#pragma once
+
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/mfc/afx.h"
+#include "testing/desktop/questions.h"
+#include "testing/vesk/virtual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ViewTest
+{
+class CViewDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CViewDoc)
+public:
+    CViewDoc() : mData(this), mMovie(1) { mData.mListen[0] = &mMovie; }
+    // Runs the test's set-up of the data before the view starts.
+    BOOL OnNewDocument() override;
+    CKesData mData;
+    CMvList mMovie;
+};
+
+class CViewMain : public CMDIFrameWnd
+{
+public:
+    LRESULT OnGetKesData(WPARAM, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CViewApp : public CWinApp
+{
+public:
+    CViewApp() : CWinApp("KesView3DTest") {}
+    BOOL InitInstance() override;
+};
+
+// The folder that holds the program's "Standard3D" folder.
+std::string StandardProgramFolder();
+
+class ViewProgram : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Opens a new document whose data `setup` prepares, and its 3D view (800 x 600 frame).
+    void Open(std::function<void(CKesData&)> setup = {});
+    // Closes the 3D frame, which destroys the view.
+    void CloseFrame();
+    // Closes the document with its views, unsaved.
+    void CloseDocument();
+    // Runs `count` frames of the view, 1/60 s apart on the engine's clock.
+    void Frames(int count);
+    CKesData& Data() { return mDoc->mData; }
+    // The capture of the current frame; false without one.
+    bool Capture();
+
+    Vesk::Testing::VirtualClock mEngineClock;
+    TestSupport::ScopedDesktopClock mClock{1000};
+    C3D_Engine mScene;
+    std::unique_ptr<CViewApp> mApp;
+    CViewDoc* mDoc = nullptr;
+    CMDIChildWnd* mFrame = nullptr;
+    C3D_View* mView = nullptr;
+};
+} // namespace ViewTest
