@@ -27,17 +27,14 @@
 #include "engine/graph/i_texture.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/i_uniform.h"
+#include "engine/imaging/i_video_stream.h"
+#include "engine/imaging/i_video_surface.h"
 #include "engine/logic/base_processor.h"
 #include "engine/logic/graph_node.h"
 
 #include <memory>
 #include <string>
 
-namespace Vesk
-{
-class IVideoStream;
-class IVideoSurface;
-} // namespace Vesk
 namespace Vesk::Graph
 {
 class IRoot;
@@ -253,6 +250,9 @@ public:
     Vesk::String imageFile;
     Vesk::IVideoSurface* imageSurface = nullptr;
     Vesk::IVideoStream* imageStream = nullptr;
+    // What "/texture" shows while no image is loaded: one white pixel, so that an untextured mesh shows lit white.
+    std::unique_ptr<Vesk::IVideoSurface> blankSurface;
+    std::unique_ptr<Vesk::IVideoStream> blankStream;
     Vesk::Graph::INode* meshGeometry = nullptr;
     Vector boundsMin{Vector::Zero};
     Vector boundsMax{Vector::Zero};
@@ -314,6 +314,8 @@ private:
     void UpdateSolution();
     Vesk::Graph::ICamera* CurrentDepthCamera() const;
     bool AttachMeshGeometry();
+    // Hands "/texture" the loaded image's stream, or the blank one without an image.
+    void ShowTexture();
     PackageBuilder MakeBuilder();
     PackageBuilder MakeBuilder() const;
 };

@@ -7,9 +7,11 @@
 #include "engine/base/paths.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/generic_geometry.h"
+#include "engine/graph/i_resource_mesh_geometry.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_stream.h"
+#include "engine/imaging/video_surface.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +25,8 @@ constexpr float kVehicleSize = 500.0f;
 constexpr float kSketchSize = 5000.0f;
 // Connector: from the other point through the picked point to its solved position, as three line segments.
 constexpr Vesk::UInt16 kConnectorIndices[6] = {0, 1, 0, 2, 1, 2};
+// As the exported package's geometry has it.
+constexpr Vesk::UInt32 kLightStages = 10;
 
 // The image in its own pixel format; null when the file cannot be read or is no PNG or JPEG.
 Vesk::IVideoSurface* ReadImage(const Vesk::String& name)
@@ -67,23 +71,38 @@ bool VeskLogic::SetImageFile(const Vesk::String& name)
                                                imageSurface->GetSizeY(), Vesk::IEnums::MipMapGenerationMode::NONE);
     stream->SetMipLevelSurface(0, 0, imageSurface, false);
     imageStream = stream;
-    if (texture.IsValid())
-    {
-        texture.GetNode()->SetVideoStream(Vesk::IEnums::TextureTarget::FLAT, imageStream);
-    }
+    ShowTexture();
     return true;
+}
+
+void VeskLogic::ShowTexture()
+{
+    if (!texture.IsValid())
+    {
+        return;
+    }
+    if (imageStream == nullptr && blankStream == nullptr)
+    {
+        auto surface = std::make_unique<Vesk::Util::VideoSurface>(Vesk::IEnums::PixelFormat::R8_G8_B8, 1, 1);
+        std::memset(surface->GetMutablePixels().GetData(), 0xFF, 3);
+        blankStream = std::make_unique<Vesk::Util::VideoStream>(Vesk::IEnums::PixelFormat::R8_G8_B8, 1, 1,
+                                                                Vesk::IEnums::MipMapGenerationMode::NONE);
+        static_cast<Vesk::Util::VideoStream*>(blankStream.get())->SetMipLevelSurface(0, 0, surface.get(), false);
+        blankSurface = std::move(surface);
+    }
+    texture.GetNode()->SetVideoStream(Vesk::IEnums::TextureTarget::FLAT,
+                                      imageStream != nullptr ? imageStream : blankStream.get());
 }
 
 void VeskLogic::ReleaseImage()
 {
+    Vesk::IVideoStream* stream = imageStream;
     if (imageStream != nullptr)
     {
-        if (texture.IsValid())
-        {
-            texture.GetNode()->SetVideoStream(Vesk::IEnums::TextureTarget::FLAT, nullptr);
-        }
-        delete imageStream;
+        // The texture lets go of the image's stream for the blank one before the stream goes.
         imageStream = nullptr;
+        ShowTexture();
+        delete stream;
     }
     delete imageSurface;
     imageSurface = nullptr;
@@ -124,19 +143,22 @@ bool VeskLogic::SetMesh(Vesk::Resource::ObjResource* newMesh)
     return true;
 }
 
-// The engine has no graph class that draws a mesh resource yet: then the mesh is kept and placed, but not shown.
 bool VeskLogic::AttachMeshGeometry()
 {
     if (graphRoot == nullptr || !objectContainer.IsValid())
     {
         return false;
     }
-    meshGeometry = graphRoot->CreateNode(Vesk::String("ResourceMeshGeometry"));
-    if (meshGeometry == nullptr)
+    auto* geometry =
+        dynamic_cast<Vesk::Graph::IResourceMeshGeometry*>(graphRoot->CreateNode(Vesk::String("ResourceMeshGeometry")));
+    if (geometry == nullptr)
     {
-        VESK_PRINT_ERROR("%s", "Cannot create the mesh geometry: the engine has no ResourceMeshGeometry class");
         return false;
     }
+    meshGeometry = geometry->GetNodeInterface();
+    geometry->GetMeshResourceTarget()->SetNumberOfResources(1);
+    geometry->GetMeshResourceTarget()->SetResource(mesh, 0);
+    geometry->SetMaxNumberOfLightStages(kLightStages);
     if (!graphRoot->InitGraph(meshGeometry, objectContainer.GetNode(), -1, true))
     {
         graphRoot->DestroyGraph(meshGeometry);

@@ -76,6 +76,7 @@ Vesk::Bool VeskLogic::OnInit(const Vesk::Logic::IState* state)
     ResolveSceneNodes();
     Show(terrainTopView, false);
     BindDepthRange();
+    ShowTexture();
     // Unlike a package without one of these nodes, a processor whose nodes are all bound is safe to step.
     const Vesk::SharedPointer<Vesk::Logic::IProcessor> processor = GetProcessor();
     return !processor || processor->AreGraphNodesValid();
@@ -182,6 +183,11 @@ Vesk::Bool VeskLogic::OnDeInit(const Vesk::Logic::IState*)
 {
     ReleaseImage();
     ReleaseMesh();
+    // The texture node may outlive the logic, whose blank stream it shows.
+    if (texture.IsValid())
+    {
+        texture.GetNode()->SetVideoStream(Vesk::IEnums::TextureTarget::FLAT, nullptr);
+    }
     return true;
 }
 

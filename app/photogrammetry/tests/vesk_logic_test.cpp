@@ -283,6 +283,36 @@ Vesk::Resource::ObjResource* BoxMesh(const TestSupport::TemporaryFolder& folder,
     return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(folder.Path("box.obj").c_str()));
 }
 
+// A vehicle's side as a panel: x from -210 to 210 along the length, z from 0 to 150 up (file axes), in squares of
+// 10 cm, each two triangles.
+Vesk::Resource::ObjResource* SidePanelMesh(const TestSupport::TemporaryFolder& folder)
+{
+    std::string obj;
+    constexpr int kColumns = 42;
+    constexpr int kRows = 15;
+    for (int row = 0; row <= kRows; ++row)
+    {
+        for (int column = 0; column <= kColumns; ++column)
+        {
+            obj += "v " + std::to_string(-210 + 10 * column) + " 0 " + std::to_string(10 * row) + "\n";
+        }
+    }
+    for (int row = 0; row < kRows; ++row)
+    {
+        for (int column = 0; column < kColumns; ++column)
+        {
+            const int a = row * (kColumns + 1) + column + 1;
+            const int b = a + 1;
+            const int c = a + kColumns + 1;
+            const int d = c + 1;
+            obj += "f " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(d) + "\n";
+            obj += "f " + std::to_string(a) + " " + std::to_string(d) + " " + std::to_string(c) + "\n";
+        }
+    }
+    folder.WriteFile("panel.obj", obj);
+    return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(folder.Path("panel.obj").c_str()));
+}
+
 TEST(ObjViewerLogic, AMeshIsBroughtToTheStandardSizeOfTheMode)
 {
     TestSupport::TemporaryFolder folder("kes-obj-viewer-mesh");
@@ -552,6 +582,9 @@ TEST_F(ObjViewerHostTest, TheTextureImageGoesToTheMeshTexture)
     VeskLogic* logic = Logic();
     auto* texture = dynamic_cast<Vesk::Graph::ITexture*>(Find("/texture"));
     ASSERT_NE(texture, nullptr);
+    const Vesk::IVideoStream* blank = texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT);
+    ASSERT_NE(blank, nullptr) << "a white pixel while no image is loaded";
+    EXPECT_EQ(blank, logic->blankStream.get());
 
     EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("texture.png").c_str())));
     ASSERT_NE(logic->imageStream, nullptr);
@@ -565,7 +598,7 @@ TEST_F(ObjViewerHostTest, TheTextureImageGoesToTheMeshTexture)
 
     EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("broken.png").c_str())));
     EXPECT_EQ(logic->imageStream, nullptr) << "an unreadable file leaves the mesh untextured";
-    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), nullptr);
+    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), blank);
     Frames(1);
 
     EXPECT_TRUE(logic->SetImageFile(Vesk::String(folder.Path("texture.png").c_str())));
@@ -573,7 +606,7 @@ TEST_F(ObjViewerHostTest, TheTextureImageGoesToTheMeshTexture)
     EXPECT_EQ(logic->imageStream, nullptr);
     EXPECT_EQ(logic->imageSurface, nullptr);
     EXPECT_EQ(logic->imageFile.GetLength(), 0);
-    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), nullptr);
+    EXPECT_EQ(texture->GetVideoStream(Vesk::IEnums::TextureTarget::FLAT), blank);
 }
 // The depth render holds no depths yet: it reads as the far plane everywhere, so a right click sets no point.
 TEST_F(ObjViewerHostTest, ARightClickOnTheBackgroundSetsNoPoint)
@@ -683,5 +716,53 @@ TEST_F(ObjViewerHostTest, ASketchExportWritesTheTopViewBesideThePackage)
     EXPECT_NE(infoText.find("\nOS:50.000000\n"), std::string::npos)
         << "5000 cm, the sketch's size, at the model scale 0.01";
     EXPECT_NE(infoText.find("\nCL:0.250000\n"), std::string::npos) << infoText;
+}
+// The imported mesh in the viewer: a vehicle's side panel seen from the side, then cut around its wheels.
+TEST_F(ObjViewerHostTest, ShowsTheMeshAndCutsTheWheelArchesOutOfIt)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-panel");
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetDimensionsVisible(false);
+    logic->SetCameraElevation(0);
+    logic->SetCameraDistance(1000);
+    ASSERT_TRUE(logic->SetMesh(SidePanelMesh(folder)));
+    ASSERT_NE(logic->meshGeometry, nullptr) << "drawn by a mesh geometry below the object container";
+    EXPECT_EQ(logic->meshGeometry->GetParent(0), Find("/object_container"));
+    // The panel is 420 cm long: brought to 500 cm.
+    EXPECT_FLOAT_EQ(logic->normalizingScale, 500.0f / 420.0f);
+    Frames(2);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "obj_viewer_panel.png");
+    // 500 cm long and 178.6 cm high at 1000 cm: x 101 .. 219, y 58 .. 100 on screen; lit white facing the light.
+    const std::array<Vesk::UInt8, 4> onThePanel =
+        HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), 125, 95);
+    EXPECT_GT(onThePanel[2], 150) << "lit, not black";
+    EXPECT_EQ(onThePanel[0], onThePanel[2]) << "grey: white under a white light";
+    HostTest::ExpectCapturePixels(
+        *mHost, {{"beside the panel", 90, 80, 237, 237, 237}, {"below the floor", 160, 120, 237, 237, 237}});
+
+    const Vesk::UInt32 before = logic->mesh->GetNumberOfIndices(0);
+    logic->SetVehicleLength(500);
+    logic->SetWheelPosition(0, 90);
+    logic->SetWheelRadius(0, 40);
+    logic->SetWheelPosition(1, 400);
+    logic->SetWheelRadius(1, 40);
+    EXPECT_TRUE(logic->CutWheelCylinders());
+    EXPECT_LT(logic->mesh->GetNumberOfIndices(0), before) << "triangles inside the arches are gone";
+    EXPECT_EQ(logic->meshGeometry->GetParent(0), Find("/object_container")) << "initialised again in its place";
+    Frames(2);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "obj_viewer_panel_cut.png");
+    // The arch of the rear wheel (x -130 cm at the model's 500 cm: screen x 125) from the floor up to the radius.
+    HostTest::ExpectCapturePixels(*mHost, {{"inside the rear arch", 125, 95, 237, 237, 237}});
+    const std::array<Vesk::UInt8, 4> between =
+        HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), 160, 95);
+    EXPECT_GT(between[2], 150) << "the panel between the arches stays";
+
+    logic->SetMesh(nullptr);
+    EXPECT_EQ(logic->meshGeometry, nullptr);
+    EXPECT_EQ(Find("/object_container")->GetNumberOfChildren(), 0u);
+    EXPECT_FALSE(logic->CutWheelCylinders()) << "no mesh";
 }
 } // namespace
