@@ -109,6 +109,7 @@ protected:
     }
     void TearDown() override
     {
+        CloseLeftWindows();
         mApp.reset();
         Log::ShutdownLogger();
         KesWin32::SetClock(nullptr);
@@ -123,6 +124,34 @@ protected:
         }
         mApp->PumpMessages();
         return mApp->ExitInstance();
+    }
+    // A close that a save question refused (the queue answers cancel) leaves the main window with its documents:
+    // the test's changes are dropped and the window closed, so that the tests that follow do not meet them.
+    void CloseLeftWindows()
+    {
+        if (mApp && mApp->m_pMainWnd && mApp->m_pMainWnd->GetSafeHwnd())
+        {
+            DiscardChanges();
+            mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+            mApp->PumpMessages();
+        }
+    }
+    // Marks every document unchanged, so that closing asks nothing.
+    void DiscardChanges()
+    {
+        for (int i = 0; i < CKesApp::TemplateCount; ++i)
+        {
+            CDocTemplate* docTemplate = mApp->GetTemplate(static_cast<CKesApp::TemplateIndex>(i));
+            for (POSITION pos = docTemplate ? docTemplate->GetFirstDocPosition() : nullptr; pos != nullptr;)
+            {
+                CDocument* doc = docTemplate->GetNextDoc(pos);
+                doc->SetModifiedFlag(FALSE);
+                if (auto* kesDoc = dynamic_cast<CKesDoc*>(doc); kesDoc && kesDoc->GetKesData())
+                {
+                    kesDoc->GetKesData()->SetModifiedFlag(FALSE);
+                }
+            }
+        }
     }
     void WriteBackup(int n, const char* vehicleName)
     {
