@@ -11,6 +11,7 @@
 #include "engine/video/d3d11/dx111_index_buffer.h"
 #include "engine/video/d3d11/dx111_material.h"
 #include "engine/video/d3d11/dx111_shader_program.h"
+#include "engine/video/d3d11/dx111_texture.h"
 #include "engine/video/d3d11/dx111_vertex_buffer.h"
 #include "engine/video/i_bone.h"
 #include "engine/video/i_drawable.h"
@@ -55,6 +56,7 @@ const ObjectClassTable& GetObjectClassTable()
         built.Bind(Material::GetStaticClassInfo());
         built.Bind(Shader::GetStaticClassInfo());
         built.Bind(ShaderProgram::GetStaticClassInfo());
+        built.Bind(Texture::GetStaticClassInfo());
         built.Bind(VertexBuffer::GetStaticClassInfo());
         built.Bind(Vertices::GetStaticClassInfo());
         built.Bind(View::GetStaticClassInfo());

@@ -208,6 +208,7 @@ TEST_F(RecordingDevice11Test, TextureDescriptionsAndViewsFollowTheApisRules)
     };
     const Case cases[] = {
         {"a flat render-target texture", [](D3D11_TEXTURE2D_DESC&) {}, S_OK},
+        {"an sRGB colour texture", [](D3D11_TEXTURE2D_DESC& d) { d.Format = DXGI_FORMAT_R8G8B8A8_UNORM_SRGB; }, S_OK},
         {"a full mip chain asked with 0 levels", [](D3D11_TEXTURE2D_DESC& d) { d.MipLevels = 0; }, S_OK},
         {"more levels than the chain has", [](D3D11_TEXTURE2D_DESC& d) { d.MipLevels = 5; }, E_INVALIDARG},
         {"a square cube of six faces",
