@@ -8,6 +8,7 @@
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/dx111_fixed_program.h"
 #include "engine/video/d3d11/dx111_fixed_program_shaders.h"
+#include "engine/video/d3d11/dx111_frame_buffer.h"
 #include "engine/video/d3d11/dx111_index_buffer.h"
 #include "engine/video/d3d11/dx111_material.h"
 #include "engine/video/d3d11/dx111_shader_program.h"
@@ -50,6 +51,7 @@ const ObjectClassTable& GetObjectClassTable()
         built.Bind(ConstantBuffer::GetStaticClassInfo());
         built.Bind(Constants::GetStaticClassInfo());
         built.Bind(FixedProgram::GetStaticClassInfo());
+        built.Bind(FrameBuffer::GetStaticClassInfo());
         built.Bind(IndexBuffer::GetStaticClassInfo());
         built.Bind(Indices::GetStaticClassInfo());
         built.Bind(Light::GetStaticClassInfo());

@@ -1,0 +1,216 @@
+// Direct3D 11 frame buffers on a recording device: which attachments fit, the depth-stencil buffer they make, and the
+// views bound while a frame buffer is enabled and restored after.
+#include "engine/video/d3d11/dx111_frame_buffer.h"
+#include "engine/video/d3d11/dx111_texture.h"
+#include "engine/video/d3d11/tests/dx111_test_context.h"
+#include "testing/captured_output.h"
+#include "testing/case_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Vesk::Video::Dx111
+{
+namespace
+{
+using Testing::Dx111Context;
+using PF = IEnums::PixelFormat;
+using Depth = IEnums::DepthBufferFormat;
+
+class Dx111FrameBufferTest : public testing::Test
+{
+public:
+    void SetUp() override { ASSERT_TRUE(context.mStarted); }
+    Texture* MakeTarget(UInt32 width, UInt32 height, PF format = PF::R8_G8_B8_A8,
+                        IEnums::TextureType type = IEnums::TextureType::FLAT, Bool renderTarget = true)
+    {
+        auto* texture = context.Create<Texture>("Texture");
+        texture->SetType(type);
+        texture->SetMipMapsEnabled(false);
+        texture->SetRenderTarget(renderTarget);
+        const UInt32 layers = type == IEnums::TextureType::FLAT ? 1 : 6;
+        for (UInt32 i = 0; i < layers; ++i)
+        {
+            texture->SetTargetFormat(i, width, height, format, false);
+        }
+        return texture;
+    }
+    FrameBuffer* MakeFrameBuffer(ITexture* color, Depth depth = Depth::D24)
+    {
+        auto* frameBuffer = context.Create<FrameBuffer>("FrameBuffer");
+        frameBuffer->SetColorTexture(color, 0);
+        frameBuffer->SetDepthBufferFormat(depth);
+        return frameBuffer;
+    }
+
+    Dx111Context context;
+};
+
+TEST_F(Dx111FrameBufferTest, AttachmentsThatDoNotFitStopInitWithTheirMessage)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Dx111FrameBufferTest&, FrameBuffer&)> attach;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a depth texture of another size",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         {
+             f.SetColorTexture(t.MakeTarget(64, 32), 0);
+             f.SetDepthTexture(t.MakeTarget(32, 32, PF::D24_S8));
+         },
+         "Video::Dx111::FrameBuffer::Init(): Depth texture must have same dimensions as color texture"},
+        {"a stencil texture of another type",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         {
+             f.SetColorTexture(t.MakeTarget(32, 32), 0);
+             f.SetStencilTexture(t.MakeTarget(32, 32, PF::D24_S8, IEnums::TextureType::CUBE));
+         },
+         "Video::Dx111::FrameBuffer::Init(): Stencil texture must have same type as color texture"},
+        {"a stencil texture of another size than the depth texture",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         {
+             f.SetDepthTexture(t.MakeTarget(32, 32, PF::D24_S8));
+             f.SetStencilTexture(t.MakeTarget(16, 32, PF::D24_S8));
+         },
+         "Video::Dx111::FrameBuffer::Init(): Stencil texture must have same dimensions as depth texture"},
+        {"a cube colour texture",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         { f.SetColorTexture(t.MakeTarget(32, 32, PF::R8_G8_B8_A8, IEnums::TextureType::CUBE), 0); },
+         "Video::Dx111::FrameBuffer::CreateGlFrameBuffer(): Cube maps not supported"},
+        {"a depth texture of the same size",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         {
+             f.SetColorTexture(t.MakeTarget(32, 32), 0);
+             f.SetDepthTexture(t.MakeTarget(32, 32, PF::D24_S8));
+         },
+         "Video::Dx111::FrameBuffer::CreateWithDepthTextureAndStencilRenderbuffer(): Currently not supported"},
+        {"depth and stencil textures",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         {
+             f.SetColorTexture(t.MakeTarget(32, 32), 0);
+             f.SetDepthTexture(t.MakeTarget(32, 32, PF::D24_S8));
+             f.SetStencilTexture(t.MakeTarget(32, 32, PF::D24_S8));
+         },
+         "Video::Dx111::FrameBuffer::CreateWithDepthAndStencilTextures(): Currently not supported"},
+        {"a stencil texture alone",
+         [](Dx111FrameBufferTest& t, FrameBuffer& f)
+         {
+             f.SetColorTexture(t.MakeTarget(32, 32), 0);
+             f.SetStencilTexture(t.MakeTarget(32, 32, PF::D24_S8));
+         },
+         "Video::Dx111::FrameBuffer::CreateWithDepthRenderbufferAndStencilTexture(): Currently not supported"},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 auto* frameBuffer = context.Create<FrameBuffer>("FrameBuffer");
+                                 c.attach(*this, *frameBuffer);
+                                 context.mDevice->ClearCalls();
+                                 const std::string printed =
+                                     TestSupport::PrintedToStderr([&] { EXPECT_FALSE(frameBuffer->Init()); });
+                                 EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+                                 EXPECT_FALSE(frameBuffer->IsValid());
+                                 EXPECT_TRUE(context.CallsNamed({"CreateTexture2D"}).empty());
+                             });
+}
+
+TEST_F(Dx111FrameBufferTest, TheDepthFormatChoosesTheDepthStencilBuffer)
+{
+    struct Case
+    {
+        const char* what;
+        Depth depth;
+        UInt32 dxgi;
+    };
+    const Case cases[] = {
+        {"D16", Depth::D16, 55},         {"D24", Depth::D24, 45},   {"D24_S8", Depth::D24_S8, 45},
+        {"D32", Depth::D32, 40},         {"DF32", Depth::DF32, 40}, {"DF32_S8 has no stencil bits", Depth::DF32_S8, 40},
+        {"GENERIC", Depth::GENERIC, 40}, {"NONE", Depth::NONE, 0},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 FrameBuffer* frameBuffer = MakeFrameBuffer(MakeTarget(64, 32), c.depth);
+                                 context.mDevice->ClearCalls();
+                                 ASSERT_TRUE(frameBuffer->Init());
+                                 EXPECT_TRUE(frameBuffer->IsValid());
+                                 ID3D11DepthStencilView* view = frameBuffer->GetDepthStencilView();
+                                 EXPECT_EQ(view != nullptr, c.dxgi != 0);
+                                 const D3dLayer::ObjectRecord11* record = D3dLayer::RecordOf11(view);
+                                 EXPECT_EQ(record != nullptr ? record->viewFormat : 0u, c.dxgi);
+                                 const std::vector<std::string> creations = context.CallsNamed({"CreateTexture2D"});
+                                 ASSERT_EQ(creations.size(), c.dxgi != 0 ? 1u : 0u);
+                                 if (c.dxgi != 0)
+                                 {
+                                     EXPECT_EQ(creations[0].substr(creations[0].find(',')),
+                                               ", 64, 32, 1, 1, " + std::to_string(c.dxgi) + ", 64, 0, 0)");
+                                 }
+                                 EXPECT_TRUE(context.AllCallsSucceeded());
+                             });
+}
+
+TEST_F(Dx111FrameBufferTest, EnableBindsTheTextureAndDisableRestoresWhatWasBoundBefore)
+{
+    struct Case
+    {
+        const char* what;
+        Depth depth;
+    };
+    const Case cases[] = {{"with a depth buffer", Depth::D24}, {"without a depth buffer", Depth::NONE}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Texture* color = MakeTarget(64, 32);
+                                 ASSERT_TRUE(color->Init());
+                                 FrameBuffer* frameBuffer = MakeFrameBuffer(color, c.depth);
+                                 ASSERT_TRUE(frameBuffer->Init());
+                                 const D3dLayer::ContextState11& device = context.mDevice->GetState();
+                                 ASSERT_EQ(device.renderTargets[0], context.mDevice->BackBufferView());
+                                 const long before = context.mDevice->LiveObjects();
+
+                                 ASSERT_TRUE(frameBuffer->Enable(0));
+                                 ASSERT_NE(color->GetRenderTargetView(), nullptr);
+                                 EXPECT_EQ(device.renderTargets[0], color->GetRenderTargetView());
+                                 EXPECT_EQ(device.depthStencil, frameBuffer->GetDepthStencilView());
+                                 EXPECT_EQ(context.GetState().mCurrentRenderTargetView, color->GetRenderTargetView());
+
+                                 ASSERT_TRUE(frameBuffer->Disable(0));
+                                 EXPECT_EQ(device.renderTargets[0], context.mDevice->BackBufferView());
+                                 EXPECT_EQ(device.depthStencil, context.mDevice->DepthStencilView());
+                                 EXPECT_EQ(context.GetState().mCurrentRenderTargetView, nullptr);
+                                 EXPECT_EQ(context.mDevice->LiveObjects(), before) << "the saved views are released";
+                                 EXPECT_TRUE(context.AllCallsSucceeded());
+                             });
+}
+
+TEST_F(Dx111FrameBufferTest, AColourTextureThatIsNoRenderTargetFailsEnableAndDisableStillRestores)
+{
+    Texture* plain = MakeTarget(64, 32, PF::R8_G8_B8_A8, IEnums::TextureType::FLAT, false);
+    FrameBuffer* frameBuffer = MakeFrameBuffer(plain);
+    ASSERT_TRUE(frameBuffer->Init());
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(frameBuffer->Enable(0)); });
+    EXPECT_NE(printed.find("Failed to attach color texture"), std::string::npos) << printed;
+    EXPECT_TRUE(context.CallsNamed({"OMSetRenderTargets"}).empty());
+    ASSERT_TRUE(frameBuffer->Disable(0));
+    EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());
+    EXPECT_EQ(context.mDevice->GetState().depthStencil, context.mDevice->DepthStencilView());
+}
+
+TEST_F(Dx111FrameBufferTest, DeInitReleasesTheDepthStencilBuffer)
+{
+    Texture* color = MakeTarget(16, 16);
+    ASSERT_TRUE(color->Init());
+    const long before = context.mDevice->LiveObjects();
+    FrameBuffer* frameBuffer = MakeFrameBuffer(color);
+    ASSERT_TRUE(frameBuffer->Init());
+    EXPECT_EQ(context.mDevice->LiveObjects(), before + 2);
+    ASSERT_TRUE(frameBuffer->DeInit());
+    EXPECT_EQ(frameBuffer->GetDepthStencilView(), nullptr);
+    EXPECT_EQ(context.mDevice->LiveObjects(), before);
+}
+} // namespace
+} // namespace Vesk::Video::Dx111
