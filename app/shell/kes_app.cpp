@@ -1,5 +1,6 @@
 #include "app/shell/kes_app.h"
 
+#include "app/collision/collision_export.h"
 #include "app/collision/collision_view_links.h"
 #include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
@@ -411,6 +412,10 @@ void CKesApp::CreateDocTemplates()
     // The 3D view follows the movie view or the collision view of its document.
     static CThreeDSourceViews sourceViews;
     SetSourceViews(&sourceViews);
+    // The serial-picture dialog steps the collision view's run through this; the 3D view's picture is not saved
+    // yet, so its side stays the stand-in that logs the request.
+    static CKolliExport collisionExport;
+    SetCollisionExport(&collisionExport);
     for (int i = 0; i < TemplateCount; ++i)
     {
         // Each template gets its own view class when that view is built; until then the views show nothing.

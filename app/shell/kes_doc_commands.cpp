@@ -522,26 +522,29 @@ void CKesDoc::OnBMPSequenzDlg()
 {
     PLOG_VERBOSE_("CKesDoc::OnBMPSequenzDlg") << "User is opening serial image dialog.";
     CMainFrame* frame = MainFrame();
+    // The view the user works in decides: the document also keeps its movie view while another view is active.
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    CView* active = child ? child->GetActiveView() : nullptr;
     CView* view = CMainFrame::GetActiveMovieView(frame);
-    if (!view)
+    if (!view || view != active)
     {
         PLOG_VERBOSE_("CKesDoc::OnBMPSequenzDlg") << "MovieView was not found. Trying to find a kinetics view.";
         view = CMainFrame::GetActiveKolliView(frame);
     }
-    if (!view)
+    if (!view || view != active)
     {
         PLOG_WARNING_("CKesDoc::OnBMPSequenzDlg")
             << "No MovieView or collision analysis view was found. Trying 3D view.";
         view = CMainFrame::GetActive3DView(frame);
     }
-    if (!view)
+    if (!view || view != active)
     {
         PLOG_WARNING_("CKesDoc::OnBMPSequenzDlg") << "No 3D View was found. Returning.";
         return;
     }
     const CString path = GetPathName();
     const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    CBmpToAviDlg::Open(m_pKesData, dynamic_cast<CMvView*>(view), cut >= 0 ? path.Left(cut) : path);
+    CBmpToAviDlg::Open(m_pKesData, view, cut >= 0 ? path.Left(cut) : path);
 }
 
 void CKesDoc::On3DVIEW()

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog_layout.h"
 #include "app/views2d/active_views.h"
+#include "app/views2d/export_views.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -29,6 +30,8 @@ namespace
 CBmpToAviDlg* s_pInstance = nullptr;
 constexpr double kZeitGrenze = 1000.0;
 constexpr double kZeitToleranz = 0.000001;
+// Two run times of the collision run closer than this are the same: the run stands still.
+constexpr double kLaufToleranz = 0.0001;
 // The controls an export disables.
 constexpr UINT kExportSperrt[] = {IDC_BA_START,          IDC_BA_ZEIGEN,     IDC_BA_BILDER_BEHALTEN, IDC_BA_VIDEO,
                                   IDC_BA_ORDNER_WAEHLEN, IDC_BA_START_ZEIT, IDC_BA_END_ZEIT,        IDC_BA_SCHRITT,
@@ -84,12 +87,12 @@ CBmpToAviDlg* CBmpToAviDlg::GetInstance()
     return s_pInstance;
 }
 
-CBmpToAviDlg* CBmpToAviDlg::Open(CKesData* pData, CMvView* pView, const char* folder)
+CBmpToAviDlg* CBmpToAviDlg::Open(CKesData* pData, CView* pView, const char* folder)
 {
     return CreateOrShow(pData, pView, folder);
 }
 
-CBmpToAviDlg* CBmpToAviDlg::CreateOrShow(CKesData* pData, CMvView* pView, const char* folder)
+CBmpToAviDlg* CBmpToAviDlg::CreateOrShow(CKesData* pData, CView* pView, const char* folder)
 {
     if (s_pInstance && s_pInstance->GetSafeHwnd())
     {
@@ -120,7 +123,7 @@ void CBmpToAviDlg::Hide()
     }
 }
 
-CBmpToAviDlg::CBmpToAviDlg(CKesData* pData, CMvView* pView, const char* folder)
+CBmpToAviDlg::CBmpToAviDlg(CKesData* pData, CView* pView, const char* folder)
     : CMDIDialog(IDD_BMP_TO_AVI, pView), mData(pData), mView(pView)
 {
     RegisterBmpToAviTemplate();
@@ -168,6 +171,14 @@ void CBmpToAviDlg::BuildObjects()
 
 void CBmpToAviDlg::DefaultSpan()
 {
+    const Kind kind = KindOf(mView);
+    if (mData && (kind == Kind::Collision || (kind == Kind::View3D && mData->m3DQuelle != 0)))
+    {
+        // The collision run: from its start to where the last run ended, else to its time limit.
+        mStartZeit = 0.0;
+        mEndZeit = mData->m_dKolliLaufEnde > 0.0 ? mData->m_dKolliLaufEnde : mData->m_dKolliEndZeit;
+        return;
+    }
     // The movie: from the largest phase-point time of the vehicles that take part down to the smallest non-zero
     // one; both searches begin with vehicle 1's first point when it takes part, else with 0.
     double start = 0.0;
@@ -329,11 +340,64 @@ void CBmpToAviDlg::SetExporting(int on)
     }
 }
 
+const char* CBmpToAviDlg::Suffix3D(int source)
+{
+    switch (source)
+    {
+    case 0:
+        return "_3D_M";
+    case 1:
+        return "_3D_K";
+    case 2:
+        return "_3D_F";
+    default:
+        return "";
+    }
+}
+
+CBmpToAviDlg::Kind CBmpToAviDlg::KindOf(CView* view)
+{
+    // Compared, never looked at: the dialog's view may have been closed since the dialog opened.
+    if (!view)
+    {
+        return Kind::None;
+    }
+    if (view == ActiveMovieView())
+    {
+        return Kind::Movie;
+    }
+    if (view == CollisionExport().ActiveView())
+    {
+        return Kind::Collision;
+    }
+    if (view == View3DPictureExport().ActiveView())
+    {
+        return Kind::View3D;
+    }
+    return Kind::None;
+}
+
+CView* CBmpToAviDlg::ExportView() const
+{
+    if (KindOf(mView) != Kind::None)
+    {
+        return mView;
+    }
+    if (CView* movie = ActiveMovieView())
+    {
+        return movie;
+    }
+    if (CView* kolli = CollisionExport().ActiveView())
+    {
+        return kolli;
+    }
+    return View3DPictureExport().ActiveView();
+}
+
 void CBmpToAviDlg::OnStart()
 {
     CMDIDialog::ReadData();
-    // Only the movie view is exported here: the collision and 3D views offer no pictures of their own yet.
-    CMovieView* view = ActiveMovieView();
+    CView* view = ExportView();
     if (!view)
     {
         OnCancel();
@@ -348,46 +412,173 @@ void CBmpToAviDlg::OnStart()
         return;
     }
     SetExporting(1);
-    double v = mStartZeit;
-    const CString base = mOrdner + "/" + (mData ? mData->mDokName : CString()) + "_M";
+    CString base = mOrdner + "/" + (mData ? mData->mDokName : CString());
     mStop = 0;
     // A slow-motion factor of 0 would never move the time on: it counts as 1.
     const double c = mSchritt / static_cast<double>(std::max<LONGLONG>(mZeitlupe, 1));
-    int i = 0;
-    while (v >= mEndZeit - kZeitToleranz)
+    int count = 0;
+    bool finished = false;
+    switch (KindOf(view))
     {
-        view->SetMovieTime(v, 1);
-        view->SaveRenderTargetAsPng(PictureName(base, i));
-        ++i;
-        v -= c;
-        ProcessEvents();
-        if (mStop)
-        {
-            if (mAbgebrochen)
-            {
-                // Cancelled meanwhile: the dialog goes now that the loop no longer needs it.
-                mExporting = 0;
-                CMDIDialog::OnCancel();
-                return;
-            }
-            mEndZeit = v;
-            Update(static_cast<int>(IDC_BA_END_ZEIT));
-            break;
-        }
+    case Kind::Movie:
+        base += "_M";
+        finished = ExportMovie(view, base, c, count);
+        break;
+    case Kind::Collision:
+        base += "_K";
+        finished = ExportCollision(view, base, c, count);
+        break;
+    default:
+        base += Suffix3D(mData ? mData->m3DQuelle : 0);
+        finished = Export3D(view, base, c, count);
+        break;
+    }
+    if (!finished)
+    {
+        // Cancelled meanwhile: the dialog goes now that the loop no longer needs it; no video, nothing deleted.
+        mExporting = 0;
+        CMDIDialog::OnCancel();
+        return;
     }
     mBasisName = base;
     if (mVideo)
     {
-        MakeVideo(base, mSchritt, i);
+        MakeVideo(base, mSchritt, count);
     }
     if (!mBilderBehalten)
     {
-        for (int k = 0; k <= i; ++k)
+        // One past the count: a collision run that stood still leaves one uncounted picture behind.
+        for (int k = 0; k <= count; ++k)
         {
             ::DeleteFile(PictureName(base, k));
         }
     }
     SetExporting(0);
+}
+
+CBmpToAviDlg::Turn CBmpToAviDlg::AfterPicture(double reached)
+{
+    ProcessEvents();
+    if (!mStop)
+    {
+        return Turn::Go;
+    }
+    if (mAbgebrochen)
+    {
+        return Turn::Cancel;
+    }
+    mEndZeit = reached;
+    Update(static_cast<int>(IDC_BA_END_ZEIT));
+    return Turn::Stop;
+}
+
+bool CBmpToAviDlg::ExportMovie(CView* view, const CString& base, double c, int& count)
+{
+    auto* movie = DYNAMIC_DOWNCAST(CMovieView, view);
+    for (double v = mStartZeit; v >= mEndZeit - kZeitToleranz;)
+    {
+        movie->SetMovieTime(v, 1);
+        movie->SaveRenderTargetAsPng(PictureName(base, count));
+        ++count;
+        v -= c;
+        const Turn turn = AfterPicture(v);
+        if (turn != Turn::Go)
+        {
+            return turn == Turn::Stop;
+        }
+    }
+    return true;
+}
+
+bool CBmpToAviDlg::ExportCollision(CView* view, const CString& base, double c, int& count)
+{
+    ICollisionExport& run = CollisionExport();
+    auto* kolli = static_cast<CMvView*>(view);
+    bool startedHere = false;
+    run.EnableSimulation(kolli, true, startedHere);
+    if (mData && mEndZeit > mData->m_dKolliLaufEnde)
+    {
+        mEndZeit = mData->m_dKolliLaufEnde;
+    }
+    UpdateDialog();
+    run.ResetSimulation(kolli);
+    double t = mStartZeit;
+    run.SetRunTime(kolli, t);
+    while (t < mEndZeit)
+    {
+        kolli->SaveRenderTargetAsPng(PictureName(base, count));
+        const double reached = run.StepSimulation(kolli, c * 1000.0);
+        if (std::fabs(reached - t) <= kLaufToleranz && t != 0.0)
+        {
+            // The run stands still: the picture just saved shows nothing new and is not counted.
+            break;
+        }
+        ++count;
+        const Turn turn = AfterPicture(reached);
+        if (turn == Turn::Cancel)
+        {
+            return false;
+        }
+        if (turn == Turn::Stop)
+        {
+            break;
+        }
+        t = reached;
+    }
+    run.EnableSimulation(kolli, false, startedHere);
+    return true;
+}
+
+bool CBmpToAviDlg::Export3D(CView* view, const CString& base, double c, int& count)
+{
+    const int source = mData ? mData->m3DQuelle : 0;
+    if (source > 0 && mEndZeit == 0.0)
+    {
+        mEndZeit = 10.0;
+    }
+    // The movie runs down from the start time, the collision run up.
+    const double step = source == 0 ? -c : c;
+    double previous = 0.0;
+    for (double v = mStartZeit;;)
+    {
+        bool goOn = false;
+        if (source == 0)
+        {
+            goOn = v >= mEndZeit + kZeitToleranz;
+            CMovieView::SetDocumentMovieTime(mData, v);
+        }
+        else
+        {
+            goOn = v <= mEndZeit - kZeitToleranz;
+            double reached = 0.0;
+            if (count == 0)
+            {
+                CollisionExport().ExportStep(mData, true, v, reached);
+            }
+            else
+            {
+                CollisionExport().ExportStep(mData, false, c * 1000.0, reached);
+                if (std::fabs(reached - previous) <= kLaufToleranz && previous != 0.0)
+                {
+                    break;
+                }
+                previous = reached;
+            }
+        }
+        View3DPictureExport().SavePicture(view, PictureName(base, count));
+        ++count;
+        v += step;
+        const Turn turn = AfterPicture(v);
+        if (turn != Turn::Go)
+        {
+            return turn == Turn::Stop;
+        }
+        if (!goOn)
+        {
+            break;
+        }
+    }
+    return true;
 }
 
 bool CBmpToAviDlg::MakeVideo(const CString& base, double step, int n)
@@ -456,6 +647,12 @@ void CBmpToAviDlg::OnCancel()
 {
     mStop = 1;
     mAbgebrochen = 1;
+    if (mData && mData->m3DQuelle == 1 && KindOf(mView) == Kind::Collision)
+    {
+        // Only records that the run is off: the flag says it was not started here.
+        bool startedHere = false;
+        CollisionExport().EnableSimulation(static_cast<CMvView*>(mView), false, startedHere);
+    }
     if (mExporting)
     {
         // The export loop is further up the stack: it closes the dialog at its next turn.

@@ -4,9 +4,11 @@
 #include "app/dialogs/pending_services.h"
 #include "app/dialogs/simu_bas_dlg.h"
 #include "app/dialogs/simu_dat_dlg.h"
+#include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/uhr_gross.h"
@@ -20,6 +22,9 @@
 #include "platform/kesxtra/kolli_dlg.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_process.h"
+#include "testing/temporary_folder.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -278,6 +283,39 @@ TEST_F(DocCommandsTest, ForwardAnalysisConnectsTheOpenCollisionMaskToTheView)
     EXPECT_EQ(mask->GetKolliDat(), view->GetRechenDat());
     EXPECT_EQ(view->m_pVerbundeneMaske, mask);
     EXPECT_TRUE(Logged("CKesDoc::OnKolliDia: Collision analysis dialog found and connected to view."));
+}
+
+TEST_F(DocCommandsTest, SerialPicturesExportTheViewTheUserWorksIn)
+{
+    Command(ID_SERIENBILDER);
+    CBmpToAviDlg* dialog = CBmpToAviDlg::GetInstance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Logged("CKesDoc::OnBMPSequenzDlg: MovieView was not found. Trying to find a kinetics view."))
+        << "the movie view is the active view";
+
+    // The collision view in front: the dialog turns to it, and the program's collision side steps its run.
+    Command(ID_KOLLI_DIA);
+    auto* kolli = dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    ASSERT_NE(kolli, nullptr);
+    ASSERT_EQ(mFrame->MDIGetActive()->GetActiveView(), kolli);
+    Command(ID_SERIENBILDER);
+    EXPECT_TRUE(Logged("CKesDoc::OnBMPSequenzDlg: MovieView was not found. Trying to find a kinetics view."));
+    EXPECT_EQ(CBmpToAviDlg::GetInstance(), dialog) << "one dialog, shown again";
+    TestSupport::TemporaryFolder folder;
+    dialog->mOrdner = folder.Path().c_str();
+    DialogTesting::Type(dialog, IDC_BA_START_ZEIT, "0");
+    DialogTesting::Type(dialog, IDC_BA_END_ZEIT, "0.08");
+    AfxUserClick(dialog->GetDlgItem(IDC_BA_BILDER_BEHALTEN));
+    AfxUserClick(dialog->GetDlgItem(IDC_BA_START));
+    const CString base = CString(folder.Path().c_str()) + "/" + mDoc->GetKesData()->mDokName + "_K";
+    EXPECT_EQ(dialog->mBasisName, base);
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(std::filesystem::exists(std::string(CBmpToAviDlg::PictureName(base, i))));
+    }
+    EXPECT_NEAR(kolli->m_tErreicht, 0.08, 1e-9);
+    dialog->DestroyWindow();
 }
 
 TEST_F(DocCommandsTest, DataDialogsOpenForTheirVehicle)

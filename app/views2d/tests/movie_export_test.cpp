@@ -2,8 +2,10 @@
 // from them (read back with ffprobe and ffmpeg), the step and frame-rate rules and the player.
 #include "movie_fixture.h"
 
+#include "app/dialogs/pending_services.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
+#include "app/views2d/export_views.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "platform/mfc/controls.h"
 #include "platform/win32/win_process.h"
@@ -88,6 +90,38 @@ public:
     std::vector<std::vector<std::string>> mCalls;
 };
 
+// A view of the document that only stands for the 3D view.
+class CStandIn3DView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// The 3D side: answers its stand-in view and records, for each picture asked for, its name and the movie's time.
+class Recording3DExport final : public I3DPictureExport
+{
+public:
+    explicit Recording3DExport(CMovieView* movie) : mMovie(movie) {}
+    CView* ActiveView() override { return &mView; }
+    bool SavePicture(CView*, const char* pngPath) override
+    {
+        mNames.emplace_back(pngPath);
+        mTimes.push_back(mMovie->GetTime());
+        return true;
+    }
+    CStandIn3DView mView;
+    CMovieView* mMovie;
+    std::vector<std::string> mNames;
+    std::vector<double> mTimes;
+};
+
+class RecordingServices : public IPendingServiceObserver
+{
+public:
+    void Called(const PendingServiceCall& call) override { mCalls.push_back(call); }
+    std::vector<PendingServiceCall> mCalls;
+};
+
 class MovieExport : public MovieProgram
 {
 protected:
@@ -117,6 +151,8 @@ protected:
     }
     void TearDown() override
     {
+        Set3DPictureExport(nullptr);
+        SetPendingServiceObserver(nullptr);
         KesWin32::SetProcessLauncher(nullptr);
         MovieProgram::TearDown();
     }
@@ -215,5 +251,53 @@ TEST_F(MovieExport, ThePlayerStartsFromAnArgumentVectorWithTheVideoMade)
     AfxUserClick(dialog.GetDlgItem(IDC_BA_ZEIGEN));
     ASSERT_EQ(launcher.mCalls.size(), 1u);
     EXPECT_EQ(launcher.mCalls[0], (std::vector<std::string>{"/opt/player dir/play", Base() + "0.avi"}));
+}
+TEST_F(MovieExport, The3DViewOfTheMovieIsSavedDownToTheFirstTimePastTheEnd)
+{
+    Recording3DExport view3d(mView);
+    Set3DPictureExport(&view3d);
+    Data().m3DQuelle = 0;
+    CBmpToAviDlg& dialog = *CBmpToAviDlg::Open(&Data(), &view3d.mView, mFolder.Path().c_str());
+    AfxUserClick(dialog.GetDlgItem(IDC_BA_VIDEO));
+    Export(dialog, "0.2", "0", false);
+    // The movie view follows the document's movie time; the last picture is the first one not above the end.
+    const std::vector<double> expected{0.2, 0.16, 0.12, 0.08, 0.04, 0.0};
+    ASSERT_EQ(view3d.mTimes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        EXPECT_NEAR(view3d.mTimes[i], expected[i], 1e-9);
+        EXPECT_EQ(view3d.mNames[i],
+                  std::string(CBmpToAviDlg::PictureName((mFolder.Path() + "/Fall_3D_M").c_str(), static_cast<int>(i))));
+    }
+    const struct
+    {
+        const char* what;
+        int source;
+        const char* suffix;
+    } suffixes[] = {{"the movie", 0, "_3D_M"},
+                    {"the collision run", 1, "_3D_K"},
+                    {"source 2", 2, "_3D_F"},
+                    {"an unknown source", 3, ""}};
+    for (const auto& row : suffixes)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_STREQ(CBmpToAviDlg::Suffix3D(row.source), row.suffix);
+    }
+}
+
+TEST_F(MovieExport, UntilThe3DViewSavesPicturesEachOneAskedForIsLogged)
+{
+    RecordingServices services;
+    SetPendingServiceObserver(&services);
+    EXPECT_EQ(View3DPictureExport().ActiveView(), nullptr) << "the document has no 3D view";
+    EXPECT_FALSE(View3DPictureExport().SavePicture(nullptr, (mFolder.Path() + "/x.png").c_str()));
+    EXPECT_FALSE(Exists(mFolder.Path() + "/x.png"));
+    EXPECT_EQ(services.mCalls, (std::vector<PendingServiceCall>{{"Save3DViewPicture", 0, -1}}));
+    // Nor is there a collision view to step without the collision view's side.
+    EXPECT_EQ(CollisionExport().ActiveView(), nullptr);
+    double reached = -1.0;
+    EXPECT_FALSE(CollisionExport().ExportStep(&Data(), true, 0.0, reached));
+    EXPECT_EQ(reached, -1.0);
 }
 } // namespace
