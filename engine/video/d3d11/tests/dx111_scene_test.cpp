@@ -1,17 +1,22 @@
 // One small scene drawn by the Direct3D 11 and the Direct3D 9 back ends, each on its recording device: the draws
-// they issue, item by item, are the same primitives over the same number of vertices or indices.
+// they issue, item by item, are the same primitives over the same number of vertices or indices; and the textures,
+// views and depth buffers that a small textured scene makes are, item by item, the same resources in the same roles.
+#include "engine/imaging/video_stream.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "engine/video/d3d9/tests/dx90_test_context.h"
 #include "engine/video/i_camera.h"
+#include "engine/video/i_frame_buffer.h"
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_indices.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_program.h"
+#include "engine/video/i_texture.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +164,154 @@ TEST(Dx111Scene, TheSceneDrawsTheSameItemsAsTheDirect3D9BackEnd)
     const std::vector<DrawRecord> drawn = Direct3D11Draws(*direct3D11.mDevice);
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(drawn, Direct3D9Draws(*direct3D9.mDevice));
+}
+
+// One resource as any back end makes it for the scene: what it is, its size and mip levels, and the roles it is
+// made for: "sampled", "sampled, target" (a colour render target) or "depth" (a depth-stencil buffer).
+struct ResourceRecord
+{
+    std::string kind;
+    UInt32 width;
+    UInt32 height;
+    UInt32 levels;
+    std::string roles;
+
+    bool operator==(const ResourceRecord&) const = default;
+};
+
+void PrintTo(const ResourceRecord& resource, std::ostream* out)
+{
+    *out << resource.kind << " " << resource.width << " x " << resource.height << ", " << resource.levels << " levels, "
+         << resource.roles;
+}
+
+// The textured scene: a mip-mapped RGB texture, a cube texture of six luminance faces, and a render-target texture
+// that a frame buffer with a depth buffer draws into once.
+template <class Context> void BuildTexturedScene(Context& context)
+{
+    Util::VideoStream rgb(IEnums::PixelFormat::R8_G8_B8, 4, 4, IEnums::MipMapGenerationMode::FAST);
+    Util::VideoStream face(IEnums::PixelFormat::L8, 8, 8, IEnums::MipMapGenerationMode::NONE);
+    ASSERT_TRUE(rgb.CreateDecodedData());
+    ASSERT_TRUE(face.CreateDecodedData());
+    auto* flat = context.template Create<ITexture>("Texture");
+    flat->SetVideoStream(0, &rgb);
+    ASSERT_TRUE(flat->GetObjectInterface()->Init());
+    auto* cube = context.template Create<ITexture>("Texture");
+    cube->SetType(IEnums::TextureType::CUBE);
+    cube->SetMipMapsEnabled(false);
+    for (UInt32 i = 0; i < 6; ++i)
+    {
+        cube->SetVideoStream(i, &face);
+    }
+    ASSERT_TRUE(cube->GetObjectInterface()->Init());
+    auto* target = context.template Create<ITexture>("Texture");
+    target->SetRenderTarget(true);
+    target->SetMipMapsEnabled(false);
+    target->SetTargetFormat(0, 64, 32, IEnums::PixelFormat::R8_G8_B8_A8, false);
+    ASSERT_TRUE(target->GetObjectInterface()->Init());
+    auto* frameBuffer = context.template Create<IFrameBuffer>("FrameBuffer");
+    frameBuffer->SetColorTexture(target, 0);
+    frameBuffer->SetDepthBufferFormat(IEnums::DepthBufferFormat::D24);
+    ASSERT_TRUE(frameBuffer->GetObjectInterface()->Init());
+    ASSERT_TRUE(frameBuffer->Enable(0));
+    ASSERT_TRUE(frameBuffer->Disable(0));
+}
+
+// Direct3D 11 gives a resource its roles through the views made on it: each view must show the resource made just
+// before it.
+std::vector<ResourceRecord> Direct3D11Resources(const D3dLayer::RecordingDevice11& device)
+{
+    std::vector<ResourceRecord> resources;
+    std::int64_t lastTexture = -1;
+    for (const D3dLayer::Call& call : device.Calls())
+    {
+        const Bool view = call.name == "CreateShaderResourceView" || call.name == "CreateRenderTargetView" ||
+                          call.name == "CreateDepthStencilView";
+        if (call.name == "CreateTexture2D")
+        {
+            EXPECT_EQ(call.result, S_OK) << call.Text();
+            const Bool cube = (call.args[7] & D3D11_RESOURCE_MISC_TEXTURECUBE) != 0;
+            resources.push_back({cube ? "cube texture" : "texture", static_cast<UInt32>(call.args[1]),
+                                 static_cast<UInt32>(call.args[2]), static_cast<UInt32>(call.args[3]), ""});
+            lastTexture = call.args[0];
+        }
+        else if (view)
+        {
+            EXPECT_EQ(call.result, S_OK) << call.Text();
+            const std::int64_t shown = call.args.size() > 1 ? call.args[1] : -1;
+            EXPECT_EQ(shown, lastTexture) << call.Text();
+            if (resources.empty())
+            {
+                ADD_FAILURE() << "a view before any texture: " << call.Text();
+                continue;
+            }
+            std::string& roles = resources.back().roles;
+            const char* role = call.name == "CreateShaderResourceView" ? "sampled"
+                               : call.name == "CreateRenderTargetView" ? "target"
+                                                                       : "depth";
+            roles += (roles.empty() ? "" : ", ") + std::string(role);
+        }
+    }
+    for (ResourceRecord& resource : resources)
+    {
+        if (resource.roles == "depth")
+        {
+            resource.kind = "depth buffer";
+        }
+    }
+    return resources;
+}
+
+std::vector<ResourceRecord> Direct3D9Resources(const D3dLayer::RecordingDevice9& device)
+{
+    std::vector<ResourceRecord> resources;
+    for (const D3dLayer::Call& call : device.Calls())
+    {
+        const auto value = [&](std::size_t i) { return static_cast<UInt32>(call.args[i]); };
+        if (call.name == "CreateTexture")
+        {
+            EXPECT_EQ(call.result, S_OK) << call.Text();
+            const Bool target = (call.args[3] & D3DUSAGE_RENDERTARGET) != 0;
+            resources.push_back({"texture", value(0), value(1), value(2), target ? "sampled, target" : "sampled"});
+        }
+        else if (call.name == "CreateCubeTexture")
+        {
+            EXPECT_EQ(call.result, S_OK) << call.Text();
+            const Bool target = (call.args[2] & D3DUSAGE_RENDERTARGET) != 0;
+            resources.push_back({"cube texture", value(0), value(0), value(1), target ? "sampled, target" : "sampled"});
+        }
+        else if (call.name == "CreateDepthStencilSurface")
+        {
+            EXPECT_EQ(call.result, S_OK) << call.Text();
+            resources.push_back({"depth buffer", value(0), value(1), 1, "depth"});
+        }
+    }
+    return resources;
+}
+
+TEST(Dx111Scene, TheTexturedSceneMakesTheSameResourcesAsTheDirect3D9BackEnd)
+{
+    Testing::Dx111Context direct3D11;
+    ASSERT_TRUE(direct3D11.mStarted);
+    direct3D11.mDevice->ClearCalls();
+    BuildTexturedScene(direct3D11);
+    ASSERT_TRUE(direct3D11.AllCallsSucceeded());
+
+    Dx90::Testing::Dx90Context direct3D9;
+    ASSERT_TRUE(direct3D9.mStarted);
+    direct3D9.mDevice->ClearCalls();
+    BuildTexturedScene(direct3D9);
+    ASSERT_TRUE(direct3D9.AllCallsSucceeded());
+
+    const std::vector<ResourceRecord> expected = {
+        {"texture", 4, 4, 3, "sampled"},
+        {"cube texture", 8, 8, 1, "sampled"},
+        {"texture", 64, 32, 1, "sampled, target"},
+        {"depth buffer", 64, 32, 1, "depth"},
+    };
+    const std::vector<ResourceRecord> made = Direct3D11Resources(*direct3D11.mDevice);
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(made, Direct3D9Resources(*direct3D9.mDevice));
 }
 } // namespace
 } // namespace Vesk::Video::Dx111
