@@ -412,8 +412,7 @@ void CKesApp::CreateDocTemplates()
     // The 3D view follows the movie view or the collision view of its document.
     static CThreeDSourceViews sourceViews;
     SetSourceViews(&sourceViews);
-    // The serial-picture dialog steps the collision view's run through this; the 3D view's picture is not saved
-    // yet, so its side stays the stand-in that logs the request.
+    // The serial-picture dialog steps the collision view's run through this.
     static CKolliExport collisionExport;
     SetCollisionExport(&collisionExport);
     for (int i = 0; i < TemplateCount; ++i)

@@ -1,12 +1,12 @@
 // The views besides the movie view whose time span the serial-picture dialog turns into pictures: the collision
 // view, whose run the dialog steps picture by picture (and which the 3D view follows when its time source is the
-// collision run), and the 3D view, whose picture the dialog saves. The collision view's module is built on this
-// one and the 3D view's picture comes later, so each side implements its interface here and the program installs
-// it at start-up. Until one is installed (and in tests that install none) the collision side finds no view, and
-// the 3D side finds the active document's 3D view but saves nothing: each picture asked of it goes to the
-// pending-service log.
+// collision run), and the 3D view, whose picture the dialog saves. The collision view's module is built on this one,
+// so it implements its side and the program installs it at start-up; until it is installed (and in tests that
+// install none) the collision side finds no view. The 3D view lies below this module, so its side is built here
+// (the active document's 3D view and the captured frame of its engine host); tests may install another.
 #pragma once
 
+class C3D_Vesk;
 class CKesData;
 class CMvView;
 class CView;
@@ -43,9 +43,13 @@ public:
     virtual bool SavePicture(CView* view, const char* pngPath) = 0;
 };
 
+// The engine host's frame captured and written as a PNG file; the capture is freed again. False when nothing was
+// captured or the file could not be written.
+bool SaveCaptureAsPng(C3D_Vesk& host, const char* pngPath);
+
 // Installs the implementation (not owned); null removes it.
 void SetCollisionExport(ICollisionExport* side);
 void Set3DPictureExport(I3DPictureExport* side);
-// The installed implementation, or the stand-in described above.
+// The installed implementation, or the one described above.
 ICollisionExport& CollisionExport();
 I3DPictureExport& View3DPictureExport();

@@ -2,13 +2,16 @@
 // from them (read back with ffprobe and ffmpeg), the step and frame-rate rules and the player.
 #include "movie_fixture.h"
 
-#include "app/dialogs/pending_services.h"
 #include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_vesk.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/export_views.h"
 #include "app/views2d/movie_dialog_ids.h"
+#include "app/views2d/view3d_services.h"
 #include "platform/mfc/controls.h"
 #include "platform/win32/win_process.h"
+#include "testing/desktop/png_pixels.h"
 #include "testing/temporary_folder.h"
 
 #include <cairo.h>
@@ -115,11 +118,43 @@ public:
     std::vector<double> mTimes;
 };
 
-class RecordingServices : public IPendingServiceObserver
+// An engine host whose captured frame is a small picture: its left half red, its right half blue (BGRX rows).
+class PaintedHost final : public C3D_Vesk
 {
 public:
-    void Called(const PendingServiceCall& call) override { mCalls.push_back(call); }
-    std::vector<PendingServiceCall> mCalls;
+    static constexpr int kWidth = 8;
+    static constexpr int kHeight = 4;
+    PaintedHost() : C3D_Vesk(nullptr, nullptr) {}
+    bool CaptureFrame() override
+    {
+        ++mCaptures;
+        mPixels.clear();
+        for (int y = 0; mHasFrame && y < kHeight; ++y)
+        {
+            for (int x = 0; x < kWidth; ++x)
+            {
+                const bool left = x < kWidth / 2;
+                mPixels.insert(mPixels.end(), {static_cast<Vesk::UInt8>(left ? 10 : 200), 20,
+                                               static_cast<Vesk::UInt8>(left ? 200 : 10), 0});
+            }
+        }
+        return mHasFrame;
+    }
+    bool FreeCapture() override
+    {
+        ++mFrees;
+        mPixels.clear();
+        return true;
+    }
+    Vesk::UInt32 GetCaptureWidth() override { return mPixels.empty() ? 0 : kWidth; }
+    Vesk::UInt32 GetCaptureHeight() override { return mPixels.empty() ? 0 : kHeight; }
+    Vesk::UInt32 GetCapturePitch() override { return mPixels.empty() ? 0 : 4 * kWidth; }
+    const Vesk::UInt8* GetCaptureData() override { return mPixels.empty() ? nullptr : mPixels.data(); }
+
+    bool mHasFrame = true;
+    int mCaptures = 0;
+    int mFrees = 0;
+    std::vector<Vesk::UInt8> mPixels;
 };
 
 class MovieExport : public MovieProgram
@@ -152,7 +187,6 @@ protected:
     void TearDown() override
     {
         Set3DPictureExport(nullptr);
-        SetPendingServiceObserver(nullptr);
         KesWin32::SetProcessLauncher(nullptr);
         MovieProgram::TearDown();
     }
@@ -286,14 +320,37 @@ TEST_F(MovieExport, The3DViewOfTheMovieIsSavedDownToTheFirstTimePastTheEnd)
     }
 }
 
-TEST_F(MovieExport, UntilThe3DViewSavesPicturesEachOneAskedForIsLogged)
+TEST_F(MovieExport, The3DPictureIsTheHostsCapturedFrameAndTheCaptureIsFreed)
 {
-    RecordingServices services;
-    SetPendingServiceObserver(&services);
-    EXPECT_EQ(View3DPictureExport().ActiveView(), nullptr) << "the document has no 3D view";
-    EXPECT_FALSE(View3DPictureExport().SavePicture(nullptr, (mFolder.Path() + "/x.png").c_str()));
-    EXPECT_FALSE(Exists(mFolder.Path() + "/x.png"));
-    EXPECT_EQ(services.mCalls, (std::vector<PendingServiceCall>{{"Save3DViewPicture", 0, -1}}));
+    C3D_Engine scene;
+    C3D_Engine* before = View3D::Scene();
+    View3D::SetScene(&scene);
+    PaintedHost host;
+    scene.Host = &host;
+    CStandIn3DView view;
+    I3DPictureExport& side = View3DPictureExport();
+    EXPECT_EQ(side.ActiveView(), nullptr) << "the document has no 3D view";
+    const std::string png = mFolder.Path() + "/frame.png";
+
+    EXPECT_TRUE(side.SavePicture(&view, png.c_str()));
+    const TestSupport::PngPixels picture(png);
+    ASSERT_EQ(picture.Width(), PaintedHost::kWidth);
+    ASSERT_EQ(picture.Height(), PaintedHost::kHeight);
+    EXPECT_EQ(picture.At(1, 1), RGB(200, 20, 10)) << "left half";
+    EXPECT_EQ(picture.At(PaintedHost::kWidth - 2, PaintedHost::kHeight - 1), RGB(10, 20, 200)) << "right half";
+    EXPECT_EQ(host.mCaptures, 1);
+    EXPECT_EQ(host.mFrees, 1) << "the capture is freed after the picture";
+
+    // No frame to capture, or no 3D view: nothing is written.
+    host.mHasFrame = false;
+    const std::string none = mFolder.Path() + "/none.png";
+    EXPECT_FALSE(side.SavePicture(&view, none.c_str()));
+    EXPECT_EQ(host.mFrees, 2);
+    EXPECT_FALSE(side.SavePicture(nullptr, none.c_str()));
+    EXPECT_FALSE(Exists(none));
+    scene.Host = nullptr;
+    View3D::SetScene(before);
+
     // Nor is there a collision view to step without the collision view's side.
     EXPECT_EQ(CollisionExport().ActiveView(), nullptr);
     double reached = -1.0;
