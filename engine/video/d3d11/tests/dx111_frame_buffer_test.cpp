@@ -1,8 +1,13 @@
 // Direct3D 11 frame buffers on a recording device: which attachments fit, the depth-stencil buffer they make, and the
 // views bound while a frame buffer is enabled and restored after.
+#include "engine/video/d3d11/dx111_fixed_program.h"
 #include "engine/video/d3d11/dx111_frame_buffer.h"
 #include "engine/video/d3d11/dx111_texture.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_material.h"
+#include "engine/video/i_vertex_buffer.h"
+#include "engine/video/i_vertices.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
 
@@ -211,6 +216,70 @@ TEST_F(Dx111FrameBufferTest, DeInitReleasesTheDepthStencilBuffer)
     ASSERT_TRUE(frameBuffer->DeInit());
     EXPECT_EQ(frameBuffer->GetDepthStencilView(), nullptr);
     EXPECT_EQ(context.mDevice->LiveObjects(), before);
+}
+
+TEST_F(Dx111FrameBufferTest, AFrameDrawsIntoTheFrameBufferFirstAndThenIntoTheBackBuffer)
+{
+    Texture* color = MakeTarget(128, 64);
+    ASSERT_TRUE(color->Init());
+    FrameBuffer* frameBuffer = MakeFrameBuffer(color);
+    ASSERT_TRUE(frameBuffer->Init());
+    frameBuffer->SetSortOrder(-1);
+
+    auto* program = context.Create<FixedProgram>("FixedProgram");
+    ASSERT_TRUE(program->Init());
+    auto* material = context.Create<IMaterial>("Material");
+    material->SetProgram(program);
+    ASSERT_TRUE(material->GetObjectInterface()->Init());
+    auto* buffer = context.Create<IVertexBuffer>("VertexBuffer");
+    UInt32 offset = 0;
+    buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+    const Float positions[9] = {};
+    buffer->SetData(positions, 3, offset);
+    buffer->SetNumberOfVertices(3);
+    ASSERT_TRUE(buffer->GetObjectInterface()->Init());
+    auto* vertices = context.Create<IVertices>("Vertices");
+    vertices->AddVertexBuffer(buffer);
+    ASSERT_TRUE(vertices->GetObjectInterface()->Init());
+
+    // One camera draws into the frame buffer (sorted first), one into the back buffer.
+    auto* textureView = context.Create<IView>("View");
+    textureView->SetScreenRect(0, 128, 0, 64);
+    textureView->SetFrameBuffer(frameBuffer);
+    auto* textureCamera = context.Create<ICamera>("Camera");
+    textureCamera->SetView(textureView);
+    textureCamera->SetScreenRect(0, 128, 0, 64);
+    auto* screenView = context.Create<IView>("View");
+    screenView->SetScreenRect(0, 640, 0, 480);
+    auto* screenCamera = context.Create<ICamera>("Camera");
+    screenCamera->SetView(screenView);
+    screenCamera->SetScreenRect(0, 640, 0, 480);
+
+    Math::Matrix<Float> transform;
+    Renderer& renderer = context.mRenderer;
+    renderer.BeginSubmission();
+    for (ICamera* camera : {textureCamera, screenCamera})
+    {
+        renderer.SetCamera(camera);
+        renderer.SetMaterial(material);
+        renderer.SetTransform(&transform, 0);
+        renderer.PushVertices(vertices, nullptr);
+    }
+    renderer.EndSubmission();
+    context.mDevice->ClearCalls();
+    ASSERT_TRUE(renderer.BeginRendering(false));
+    renderer.EndRendering();
+
+    using Testing::IdText;
+    const std::string intoTexture = "OMSetRenderTargets(1, " + IdText(color->GetRenderTargetView()) + ", " +
+                                    IdText(frameBuffer->GetDepthStencilView()) + ")";
+    const std::string intoBackBuffer = "OMSetRenderTargets(1, " + IdText(context.mDevice->BackBufferView()) + ", " +
+                                       IdText(context.mDevice->DepthStencilView()) + ")";
+    // Disable binds the views of before the frame buffer again: the back buffer's, where the second camera draws.
+    EXPECT_EQ(context.CallsNamed({"OMSetRenderTargets", "Draw"}),
+              (std::vector<std::string>{intoTexture, "Draw(3, 0)", intoBackBuffer, "Draw(3, 0)"}));
+    EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());
+    EXPECT_TRUE(context.AllCallsSucceeded());
 }
 } // namespace
 } // namespace Vesk::Video::Dx111
