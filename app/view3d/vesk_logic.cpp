@@ -56,9 +56,13 @@ VeskLogic::VeskLogic(VeskMain* main, Vesk::Logic::IFactory* logicFactory)
 {
 }
 
+// OnDeInit has released everything with the engine. What a logic that never ran still holds is only memory: the
+// engine it would have to ask may be gone.
 VeskLogic::~VeskLogic()
 {
-    DeleteModelFiles();
+    graphRoot = nullptr;
+    resourceCollection = nullptr;
+    ReleaseAllRecords();
 }
 
 void VeskLogic::SetFieldOfView(double degrees)
@@ -133,17 +137,24 @@ void VeskLogic::AddModelFile(const Vesk::String& fileName, const Vesk::String& p
 {
     auto* file = new ModelFile();
     file->fileName = fileName.ToLowerUTF8();
-    file->packagePath = Vesk::Util::NormalizePath(packagePath).ToLowerUTF8();
+    file->filePath = Vesk::Util::NormalizePath(packagePath);
+    file->packagePath = file->filePath.ToLowerUTF8();
     file->wheelModel = wheelModel;
     modelsByName.Add(file->fileName, file);
     modelsByPackage.Add(file->packagePath, file);
 }
 
+// A model whose package never loaded is in no list of loaded models: it goes with its file record.
 void VeskLogic::DeleteModelFiles()
 {
     for (Vesk::SInt32 i = 0; i < modelsByName.GetCount(); ++i)
     {
-        delete modelsByName.GetValue(i);
+        ModelFile* file = modelsByName.GetValue(i);
+        if (file->model != nullptr && file->model->package == nullptr)
+        {
+            delete file->model;
+        }
+        delete file;
     }
     modelsByName.Clear();
     modelsByPackage.Clear();

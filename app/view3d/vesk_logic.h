@@ -46,7 +46,8 @@ class IRoot;
 namespace Vesk::Resource
 {
 class ICollection;
-}
+class IPackage;
+} // namespace Vesk::Resource
 
 class VeskLogic : public Vesk::Logic::BaseProcessor
 {
@@ -57,6 +58,9 @@ public:
     struct LightRecord;
     struct TerrainInstance;
     struct MvObjectItem;
+
+    // Items whose geometry is a VeskMesh.
+    static constexpr Vesk::SInt32 kMeshItemKind = 2;
 
     using MaterialMap = Vesk::Map<Vesk::String, Vesk::Graph::IMaterial*>;
     using TransformMap = Vesk::Map<Vesk::String, Vesk::Graph::ITransform*>;
@@ -91,6 +95,47 @@ public:
 
     // Appends a model-file record to both model-file maps (no duplicate check: a look-up finds the first).
     virtual void AddModelFile(const Vesk::String& fileName, const Vesk::String& packagePath, int wheelModel);
+
+    // Models: the record of a model file name or package path with its use count raised, loading the package on
+    // the first use; a name that is neither registered nor an existing file gives the car model "PKW.mdl". Null
+    // when nothing can be loaded (a record whose package failed to load is still returned: callers that need the
+    // package check it). ReleaseModel drops one use and queues the model for unloading after the last.
+    virtual ModelRecord* AcquireModel(const Vesk::String& fileName);
+    virtual void ReleaseModel(ModelRecord* model);
+    // The box, in engine axes with x and z swapped, around the cube geometries of the package's
+    // "GraphInstanceModel" graph; (-1, -1, -1) to (1, 1, 1) when the graph holds none. False without that graph.
+    virtual bool GetModelBounds(Vesk::Resource::IPackage* package, Vesk::Math::Vector<float>& min,
+                                Vesk::Math::Vector<float>& max);
+    // Extends min and max by the geometries below node (M: the transform above it), skipping driver subtrees.
+    virtual bool AccumulateNodeBounds(Vesk::Graph::INode* node, const Vesk::Math::Matrix<float>& M,
+                                      Vesk::Resource::IPackage* package, Vesk::Math::Vector<float>& min,
+                                      Vesk::Math::Vector<float>& max);
+
+    // The 3D item interface's operations. Each returns the address of the new record's public part, which is the
+    // key of the record from then on; records are only registered here, their nodes are built by the tick.
+    // CreateModelItem gives null when the model cannot be loaded (fileName null: an item without model).
+    ItemData* CreateModelItem(const char* fileName, Vesk::SInt32 kind, const char* imageFile);
+    ItemData* CreateMeshItem(Vesk::SInt32 kind, Vesk::SInt32 vertexCount, Vesk::SInt32 indexCount, bool castsShadow,
+                             bool textured, const char* imageFile);
+    LightData* CreateLight(const char* key, Vesk::SInt32 type);
+    // Deletion takes the record out of its map at once and queues it; the queue is destroyed at the next tick, so
+    // the public record stays readable until then. Unknown keys do nothing.
+    void DeleteItem(const ItemData* key);
+    void DeleteLight(const LightData* key);
+    // For a mesh item (kind 2): recomputes the mesh's normals and/or its edge adjacency.
+    void UpdateItemMesh(const ItemData* key, bool recomputeNormals, bool rebuildAdjacency);
+    // Whether the node's identifier, in lower case, ends with "driver" (a driver figure) or "_wheel" (a wheel of
+    // the model); *out becomes 0 when given and the answer is yes. False for null.
+    virtual bool IsDriverNode(Vesk::Graph::INode* node, int* out);
+    virtual bool IsWheelNode(Vesk::Graph::INode* node, int* out);
+    // The item kind of a vehicle package variant, read from the start of the package identifier ("_Default_" 22,
+    // "_VehicleLicensed_" and "_Vehicle2019_" 7, "_Vehicle2020_" to "_Vehicle2023_" 9, 11, 13, 15); 0 for none.
+    static Vesk::SInt32 GetVariantKind(const Vesk::String& packageId);
+    // Destroy the queued records with their nodes, video streams and meshes, and unload the queued models.
+    virtual void DestroyQueuedItems();
+    virtual void DestroyQueuedTerrainInstances();
+    virtual void DestroyQueuedLights();
+    virtual void UnloadQueuedModels();
 
     // A document point or direction (x, y, z up) as the engine vector (x, z, -y, w).
     virtual Vesk::Math::Vector<float> ToEngineVector(double x, double y, double z, double w);
@@ -172,6 +217,13 @@ private:
     void ApplyViewSettings();
     void ApplySunColours();
     void DeleteModelFiles();
+    // Every record still held, with its nodes: OnDeInit's release and the destructor's.
+    void ReleaseAllRecords();
+    void DeleteMvObjectItemRecords();
+    ModelFile* FindOrAddModelFile(const Vesk::String& key, const Vesk::String& fileName);
+    bool LoadModelPackage(ModelRecord* model);
+    void DestroyNodeGraph(Vesk::Graph::INode* node);
+    static bool HasIdEnding(Vesk::Graph::INode* node, const char* ending, int* out);
 
     // The program folder, whose "Standard3D" folder holds the model packages.
     Vesk::String mProgramFolder;

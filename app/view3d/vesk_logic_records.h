@@ -27,6 +27,9 @@ struct VeskLogic::ModelFile
 {
     Vesk::String fileName;
     Vesk::String packagePath;
+    // The package path as registered, with its letter case: the key above is lower case, and names on this file
+    // system are case sensitive.
+    Vesk::String filePath;
     Vesk::SInt32 wheelModel = 0;
     ModelRecord* model = nullptr; // null until first loaded
 };
@@ -40,8 +43,8 @@ struct VeskLogic::ModelRecord
     Vesk::Resource::IImage* image = nullptr; // "Image0", may be null
     Vesk::Resource::IObject* data = nullptr; // "Data", may be null
     Vesk::Graph::INode* staticGraph = nullptr;
-    Vesk::Math::Vector<float> boundsMin{0, 0, 0, 0}; // engine axes
-    Vesk::Math::Vector<float> boundsMax{0, 0, 0, 0};
+    Vesk::Math::Vector<float> boundsMin{0, 0, 0, 1}; // engine axes
+    Vesk::Math::Vector<float> boundsMax{0, 0, 0, 1};
     Vesk::SInt32 useCount = 0;
     ModelFile* file = nullptr;
 };

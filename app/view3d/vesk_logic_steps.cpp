@@ -67,6 +67,15 @@ const ModelFileRow kModelFiles[] = {
     {"deer_walk.mdl", "\\Standard3D/deer.veskpkg", 0},
 };
 
+template <class Key, class Record> void MoveAll(Vesk::Map<Key, Record*>& from, Vesk::Array<Record*>& to)
+{
+    for (Record* record : from.GetValues())
+    {
+        to.Add(record);
+    }
+    from.Clear();
+}
+
 void SetShown(Vesk::Graph::ICubeGeometry* geometry, bool shown)
 {
     if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(geometry->GetNodeInterface()))
@@ -122,8 +131,39 @@ void VeskLogic::ResolveSceneNodes()
 
 Vesk::Bool VeskLogic::OnDeInit(const Vesk::Logic::IState*)
 {
-    DeleteModelFiles();
+    ReleaseAllRecords();
     return true;
+}
+
+// Items, lights and terrain grids that the application did not delete are released too, so that neither a record
+// nor a node of theirs outlives the engine.
+void VeskLogic::ReleaseAllRecords()
+{
+    for (ModelRecord* model : loadedModels.GetKeys())
+    {
+        modelsToUnload.Add(model);
+    }
+    loadedModels.Clear();
+    loadedModelsByName.Clear();
+    DeleteMvObjectItemRecords();
+    MoveAll(items, itemsToDestroy);
+    MoveAll(terrainInstances, terrainInstancesToDestroy);
+    MoveAll(lights, lightsToDestroy);
+    DestroyQueuedItems();
+    DestroyQueuedTerrainInstances();
+    DestroyQueuedLights();
+    UnloadQueuedModels();
+    DeleteModelFiles();
+}
+
+void VeskLogic::DeleteMvObjectItemRecords()
+{
+    for (MvObjectItem* record : mvObjectItems.GetValues())
+    {
+        DestroyNodeGraph(record->rootNode);
+        delete record;
+    }
+    mvObjectItems.Clear();
 }
 
 // The engine ticks only a processor whose Init succeeded, so every scene node is bound here.
@@ -132,6 +172,10 @@ void VeskLogic::OnProcessTick(const Vesk::Logic::IState*)
     cameraMutex.Lock();
     ApplyViewSettings();
     ApplySunColours();
+    DestroyQueuedItems();
+    DestroyQueuedTerrainInstances();
+    DestroyQueuedLights();
+    UnloadQueuedModels();
     cameraMutex.Unlock();
 }
 

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace VeskSceneTest
 {
@@ -83,10 +85,20 @@ public:
     // Writes Standard3D/<name>.veskpkg from an XML package with one graph.
     void WritePackage(const std::string& name, const std::string& graph)
     {
+        WritePackageFiles(name, PackageXml(name), {{"graph.xml", graph}});
+    }
+
+    // Writes Standard3D/<name>.veskpkg from an XML package description and the files it names.
+    void WritePackageFiles(const std::string& name, const std::string& packageXml,
+                           const std::vector<std::pair<std::string, std::string>>& files)
+    {
         const std::string source = "sources/" + name + ".veskres";
         mFolder.MakeFolder(source);
-        mFolder.WriteFile(source + "/package.xml", PackageXml(name));
-        mFolder.WriteFile(source + "/graph.xml", graph);
+        mFolder.WriteFile(source + "/package.xml", packageXml);
+        for (const auto& [fileName, text] : files)
+        {
+            mFolder.WriteFile(source + "/" + fileName, text);
+        }
         ASSERT_TRUE(ConvertPackage(mFolder.Path(source), mFolder.Path("Standard3D/" + name + ".veskpkg")))
             << "package " << name;
     }
