@@ -106,8 +106,8 @@ public:
     // "GraphInstanceModel" graph; (-1, -1, -1) to (1, 1, 1) when the graph holds none. False without that graph.
     virtual bool GetModelBounds(Vesk::Resource::IPackage* package, Vesk::Math::Vector<float>& min,
                                 Vesk::Math::Vector<float>& max);
-    // Extends min and max by the geometries below node (M: the transform above it), skipping driver subtrees.
-    virtual bool AccumulateNodeBounds(Vesk::Graph::INode* node, const Vesk::Math::Matrix<float>& M,
+    // Extends min and max by the geometries below node (above: the transform above it), skipping driver subtrees.
+    virtual bool AccumulateNodeBounds(Vesk::Graph::INode* node, const Vesk::Math::Matrix<float>& above,
                                       Vesk::Resource::IPackage* package, Vesk::Math::Vector<float>& min,
                                       Vesk::Math::Vector<float>& max);
 

@@ -213,14 +213,14 @@ bool VeskLogic::GetModelBounds(Vesk::Resource::IPackage* package, Vector& min, V
 
 // The engine has no resource-mesh geometry node yet, so only cube geometries are measured; a package's meshes are
 // measured when it has no model graph (LoadModelPackage).
-bool VeskLogic::AccumulateNodeBounds(Vesk::Graph::INode* node, const Matrix& M, Vesk::Resource::IPackage* package,
+bool VeskLogic::AccumulateNodeBounds(Vesk::Graph::INode* node, const Matrix& above, Vesk::Resource::IPackage* package,
                                      Vector& min, Vector& max)
 {
     if (IsDriverNode(node, nullptr))
     {
         return true;
     }
-    Matrix m = M;
+    Matrix m = above;
     if (const auto* transform = dynamic_cast<const Vesk::Graph::ITransform*>(node))
     {
         m = m * transform->GetTransform();
