@@ -131,6 +131,17 @@ public:
     // The item kind of a vehicle package variant, read from the start of the package identifier ("_Default_" 22,
     // "_VehicleLicensed_" and "_Vehicle2019_" 7, "_Vehicle2020_" to "_Vehicle2023_" 9, 11, 13, 15); 0 for none.
     static Vesk::SInt32 GetVariantKind(const Vesk::String& packageId);
+    // Every named material of the graph gets a twin named with "__mirrored__" appended that shows the other faces
+    // (front only and back only swap, every other setting shows none), inserted right after it; a multi-material
+    // gets one only when one of its members, met before it, has one. Always true: a twin that cannot be inserted
+    // is reported and left out.
+    virtual bool CreateMirroredMaterials();
+    // Beside every material state below the item's sub-state whose material has a twin, an inactive, invisible
+    // state of the same slot that selects the twin.
+    virtual void CreateMirroredMaterialStates(EntityItem* item);
+    // Shows the source states when the item's scale mirrors (an odd number of negative factors; 0 counts as
+    // positive), else their twins; switches nothing when they already show so.
+    virtual void UpdateItemMirroring(EntityItem* item);
     // Destroy the queued records with their nodes, video streams and meshes, and unload the queued models.
     virtual void DestroyQueuedItems();
     virtual void DestroyQueuedTerrainInstances();
@@ -224,6 +235,10 @@ private:
     bool LoadModelPackage(ModelRecord* model);
     void DestroyNodeGraph(Vesk::Graph::INode* node);
     static bool HasIdEnding(Vesk::Graph::INode* node, const char* ending, int* out);
+    Vesk::Graph::IMaterial* CreateMirroredMultiMaterial(Vesk::Graph::IMaterial* source);
+    Vesk::Graph::IMaterial* CreateMirroredMaterial(Vesk::Graph::IMaterial* source);
+    // Attaches and initialises node as the next child after sibling in sibling's first parent.
+    bool InsertAfter(Vesk::Graph::INode* node, Vesk::Graph::INode* sibling);
 
     // The program folder, whose "Standard3D" folder holds the model packages.
     Vesk::String mProgramFolder;

@@ -100,6 +100,10 @@ Vesk::Bool VeskLogic::OnInit(const Vesk::Logic::IState* state)
 {
     resourceCollection = state->GetResourceCollection();
     graphRoot = state->GetGraphRoot();
+    if (!CreateMirroredMaterials())
+    {
+        return false;
+    }
     RegisterModelFiles();
     ResolveSceneNodes();
     return AreGraphNodesValid();

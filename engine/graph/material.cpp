@@ -191,6 +191,75 @@ void Material::SetDefaults()
     mSlot = 0;
 }
 
+Bool Material::CopySettingsFrom(const Material& source)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    // A program the source has resolved is taken as the node; one it has not, by its id. A target entry holds one
+    // of the two, never both.
+    mProgram.SetNumberOfNodes(source.mProgram.GetNumberOfNodes());
+    for (UInt32 i = 0; i < source.mProgram.GetNumberOfNodes(); ++i)
+    {
+        IProgram* program = source.mProgram.GetNode(i);
+        mProgram.SetNodeId(program != nullptr ? String() : source.mProgram.GetNodeId(i), i);
+        mProgram.SetNode(program, i);
+    }
+    mVisibleFaces = source.mVisibleFaces;
+    mColorBufferMode = source.mColorBufferMode;
+    mColorBufferMask = source.mColorBufferMask;
+    mDepthBufferMode = source.mDepthBufferMode;
+    mDepthBufferMask = source.mDepthBufferMask;
+    mDepthTestFunction = source.mDepthTestFunction;
+    mStencilBufferMode = source.mStencilBufferMode;
+    mStencilBufferMask = source.mStencilBufferMask;
+    std::copy(std::begin(source.mStencilTestFunctions), std::end(source.mStencilTestFunctions),
+              std::begin(mStencilTestFunctions));
+    std::copy(std::begin(source.mStencilReferenceValues), std::end(source.mStencilReferenceValues),
+              std::begin(mStencilReferenceValues));
+    std::copy(std::begin(source.mStencilTestMasks), std::end(source.mStencilTestMasks), std::begin(mStencilTestMasks));
+    std::copy(std::begin(source.mFailedStencilActions), std::end(source.mFailedStencilActions),
+              std::begin(mFailedStencilActions));
+    std::copy(std::begin(source.mFailedDepthActions), std::end(source.mFailedDepthActions),
+              std::begin(mFailedDepthActions));
+    std::copy(std::begin(source.mPassedDepthActions), std::end(source.mPassedDepthActions),
+              std::begin(mPassedDepthActions));
+    mBlendMode = source.mBlendMode;
+    std::copy(std::begin(source.mBlendFunctions), std::end(source.mBlendFunctions), std::begin(mBlendFunctions));
+    std::copy(std::begin(source.mBlendEquations), std::end(source.mBlendEquations), std::begin(mBlendEquations));
+    mClearColorBuffer = source.mClearColorBuffer;
+    mClearDepthBuffer = source.mClearDepthBuffer;
+    mClearStencilBuffer = source.mClearStencilBuffer;
+    mColorClearValue = source.mColorClearValue;
+    mDepthClearValue = source.mDepthClearValue;
+    mStencilClearValue = source.mStencilClearValue;
+    mObjectSortMode = source.mObjectSortMode;
+    mSortOrder = source.mSortOrder;
+    mVariableDepthOffset = source.mVariableDepthOffset;
+    mConstantDepthOffset = source.mConstantDepthOffset;
+    mLightStageUnit = source.mLightStageUnit;
+    mLightMaskEnabled = source.mLightMaskEnabled;
+    mMinLightStages = source.mMinLightStages;
+    mMaxLightStages = source.mMaxLightStages;
+    mCameraSlot = source.mCameraSlot;
+    mLayerOffset = source.mLayerOffset;
+    mParametersStage = source.mParametersStage;
+    std::copy(std::begin(source.mTextureStages), std::end(source.mTextureStages), std::begin(mTextureStages));
+    mSlot = source.mSlot;
+    return true;
+}
+
+Bool Material::SetVisibleFaces(IEnums::PolygonFaces faces)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mVisibleFaces = faces;
+    return true;
+}
+
 void Material::ResetToDefaults()
 {
     Node::ResetToDefaults();

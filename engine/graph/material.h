@@ -55,6 +55,12 @@ public:
     const IGenericNodeTarget<IMaterial>* GetMaterialNodeTarget() const override { return nullptr; }
 
     IGenericNodeTarget<IProgram>* GetProgramNodeTarget() { return &mProgram; }
+    // Takes every setting of source, its program references among them, but its identifier: a material made at run
+    // time as the twin of one read from a graph. Refused while initialised.
+    Bool CopySettingsFrom(const Material& source);
+    // Refused while initialised.
+    Bool SetVisibleFaces(IEnums::PolygonFaces faces);
+    IEnums::PolygonFaces GetVisibleFaces() const { return mVisibleFaces; }
     SInt32 GetSlot() const { return mSlot; }
     IEnums::ColorBufferMask GetColorBufferMask() const { return mColorBufferMask; }
     UInt32 GetDepthBufferMask() const { return mDepthBufferMask; }

@@ -308,8 +308,9 @@ TEST_F(VeskMainTest, TheCollectorsVisitAParentBeforeItsChildren)
 
     VeskLogic::MaterialMap materials;
     VeskLogic::CollectMaterials(collect, materials);
-    ASSERT_EQ(materials.GetCount(), 1);
+    ASSERT_EQ(materials.GetCount(), 2);
     EXPECT_EQ(std::string(materials.GetKey(0).Begin()), "mat_inner");
+    EXPECT_EQ(std::string(materials.GetKey(1).Begin()), "mat_inner__mirrored__") << "the twin made at start, after it";
 
     Vesk::Array<Vesk::Graph::IMaterialState*> materialStates;
     VeskLogic::CollectMaterialStates(collect, materialStates);
