@@ -192,6 +192,22 @@ TEST_F(Dx111FrameBufferTest, EnableBindsTheTextureAndDisableRestoresWhatWasBound
                              });
 }
 
+TEST_F(Dx111FrameBufferTest, ASecondEnableKeepsTheViewsOfBeforeTheFirst)
+{
+    Texture* color = MakeTarget(64, 32);
+    ASSERT_TRUE(color->Init());
+    FrameBuffer* frameBuffer = MakeFrameBuffer(color);
+    ASSERT_TRUE(frameBuffer->Init());
+    const long before = context.mDevice->LiveObjects();
+    ASSERT_TRUE(frameBuffer->Enable(0));
+    color->DetachFromFrameBuffer(frameBuffer, IEnums::TextureAttachment::COLOR_BUFFER_0, 0, 0, 0);
+    ASSERT_TRUE(frameBuffer->Enable(0));
+    ASSERT_TRUE(frameBuffer->Disable(0));
+    EXPECT_EQ(context.mDevice->GetState().renderTargets[0], context.mDevice->BackBufferView());
+    EXPECT_EQ(context.mDevice->GetState().depthStencil, context.mDevice->DepthStencilView());
+    EXPECT_EQ(context.mDevice->LiveObjects(), before) << "no saved view is left behind";
+}
+
 TEST_F(Dx111FrameBufferTest, AColourTextureThatIsNoRenderTargetFailsEnableAndDisableStillRestores)
 {
     Texture* plain = MakeTarget(64, 32, PF::R8_G8_B8_A8, IEnums::TextureType::FLAT, false);

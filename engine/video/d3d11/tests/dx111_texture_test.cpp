@@ -142,6 +142,25 @@ TEST_F(Dx111TextureTest, MipMappedStreamsGiveEveryLevelAsInitialData)
     EXPECT_TRUE(context.AllCallsSucceeded());
 }
 
+TEST_F(Dx111TextureTest, AFaceOfAnotherSizeIsScaledToTheTexturesSize)
+{
+    // The initial data of every face must hold the texture's rows; a smaller face would be read past its end.
+    auto face = MakeStream(PF::L8, 4, 4, false);
+    auto small = MakeStream(PF::L8, 2, 2, false, {9, 9, 9, 9});
+    Texture* cube = MakeTexture();
+    cube->SetType(IEnums::TextureType::CUBE);
+    for (UInt32 i = 0; i < 6; ++i)
+    {
+        cube->SetVideoStream(i, i == 4 ? small.get() : face.get());
+    }
+    ASSERT_TRUE(cube->Init());
+    const D3dLayer::ObjectRecord11& record = RecordOf(cube->GetDxTexture());
+    EXPECT_EQ(record.texture.Width, 4u);
+    ASSERT_EQ(record.subresources.size(), 6u);
+    EXPECT_EQ(record.subresources[4], std::vector<UInt8>(16, 9));
+    EXPECT_TRUE(context.AllCallsSucceeded());
+}
+
 TEST_F(Dx111TextureTest, LayersThatDoNotFitStopTheCreationWithTheirMessage)
 {
     struct Case
