@@ -1,0 +1,132 @@
+// The light dialog of the 3D view: the sun's intensity and direction, typed in or computed from a date, a local time
+// and a place, with the times of sunrise and sunset for the four usual horizon depressions. Intensity and angles
+// act on the scene object at once; the date, time and place reach it only by OK, and Cancel puts back the light the
+// scene had before. The dialog borrows the view (its parent), the scene object and the document data.
+#pragma once
+
+#include "platform/basilo/mdi_dialog.h"
+#include "platform/mfc/cstring.h"
+
+#include <array>
+#include <cstdint>
+
+class C3D_Engine;
+class CColorBtn;
+class CKesData;
+
+// What the light dialog edits; the integers are bound to integer edits.
+struct LightSettings
+{
+    LONGLONG Intensity = 0;       // percent
+    LONGLONG HorizontalAngle = 0; // degrees, in the ground plane
+    LONGLONG VerticalAngle = 0;   // degrees, elevation
+    int Compute = 0;              // the direction follows date, time and place
+    LONGLONG Day = 1;
+    LONGLONG Month = 1;
+    LONGLONG Year = 2022;
+    LONGLONG Hour = 12;
+    LONGLONG Minute = 0;
+    LONGLONG TimeZone = 0;   // hours from UTC
+    LONGLONG SummerTime = 0; // adds one hour
+    double Latitude = 44.0;  // degrees, north positive
+    double Longitude = 13.0; // degrees, east positive
+    double NorthRotation = 0;
+    double NorthCrossX = 10.0; // metres
+    double NorthCrossY = 10.0;
+    int NorthValue = 0;
+    int NorthCrossExists = 0;
+    int ShowNorth = 0;
+    int ShowSunIn2D = 0;
+    // Sunrise official, civil, nautical, astronomical; then sunset in the same order.
+    std::array<CString, 8> RiseSetTimes;
+};
+
+class CLightDlg : public CMDIDialog
+{
+public:
+    static constexpr UINT kIDD = 483;
+    enum Control : UINT
+    {
+        kIntensity = 12110,
+        kHorizontal = 12111,
+        kVertical = 12112,
+        kCompute = 12280,
+        kYear = 12281,
+        kMonth = 12282,
+        kDay = 12283,
+        kHour = 12284,
+        kMinute = 12285,
+        kSummerTime = 12287,
+        kLongitude = 12288,
+        kLatitude = 12289,
+        kTimeZone = 12290,
+        kNorthRotation = 12603,
+        kShowNorth = 12604,
+        kNorthCrossX = 12605,
+        kNorthCrossY = 12606,
+        kFirstRise = 12607, // official, civil, nautical, astronomical
+        kShowSunIn2D = 12611,
+        kFirstSet = 12612,
+        kFirstSwatch = 20226,
+        kCountry = 20000,
+        kRegion = 20001,
+        kTown = 20003,
+        kOk = 100,
+        kHelp = 9,
+    };
+    // Zenith angles (degrees) of the rise and set times: official, civil, nautical, astronomical.
+    static constexpr std::array<double, 4> kZeniths{90.83333, 96.0, 102.0, 108.0};
+
+    CLightDlg(CWnd* view, C3D_Engine* scene, CKesData* data);
+    ~CLightDlg() override;
+
+    // The sun's azimuth (degrees, 0 south, positive towards west) and elevation (degrees, no refraction) at a local
+    // time; `offset` is the time zone plus summer time in hours.
+    static double ComputeSunAzimuth(double longitude, double latitude, int year, int month, int day, int hour,
+                                    int minute, int offset);
+    static double ComputeSunElevation(double longitude, double latitude, int year, int month, int day, int hour,
+                                      int minute, int offset);
+    // Local time of sunrise (`rise`) or sunset for the sun at `zenith` degrees, as "hh:mm"; "--:--" when the sun does
+    // not reach it that day.
+    static CString ComputeRiseSetTime(double longitude, double latitude, int year, int month, int day, int offset,
+                                      bool rise, double zenith);
+    // A fraction of a day as "hh:mm"; a fraction above 1 or below 0 counts into the next or the day before; not a
+    // number gives "--:--".
+    static CString FormatDayFraction(double fraction);
+
+    void BuildObjects() override;
+    void SetupWindow() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void IncValue(int id) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    void OnValueChanged(UINT id);
+    void OnUpdateDialog();
+    void OnOkButton();
+    void OnCancelButton();
+    void ComputeRiseSetTimes();
+
+    LightSettings& Settings() { return mSettings; }
+    const LightSettings& CancelCopy() const { return mCancelCopy; }
+
+private:
+    // Direction from date, time and place into the angles and the scene object.
+    void UpdateSun();
+    // Puts the typed angles into range and hands intensity and angles to the scene object.
+    void ApplyLight();
+    void ClampSteppedValues();
+    // The 3D view shows the scene object's light and camera again.
+    void RefreshScene();
+    int Offset() const { return static_cast<int>(mSettings.TimeZone + mSettings.SummerTime); }
+    void LoadSettingsFromScene();
+
+    CWnd* mView;
+    C3D_Engine* mScene;
+    CKesData* mData;
+    LightSettings mSettings;
+    LightSettings mCancelCopy;
+    std::array<CColorBtn*, 4> mSwatches{};
+};
+
+// Registers the template of the light dialog (idempotent).
+void RegisterLightDialogTemplate();
