@@ -1,0 +1,43 @@
+// The graphics adapter dialog of the 3D view: the report of the adapter query (driver, device, description, display
+// mode, device limits) for an adapter number chosen in a list. Choosing a number runs the query again.
+#pragma once
+
+#include "platform/basilo/mdi_dialog.h"
+
+#include <cstdint>
+
+class C3D_Engine;
+
+class CAdapterDlg : public CMDIDialog
+{
+public:
+    static constexpr UINT kIDD = 482;
+    enum Control : UINT
+    {
+        kAdapter = 2392,
+        kDriver = 2380,
+        kDeviceName = 2381,
+        kDescription = 2382,
+        kModeWidth = 2384, // then height, refresh rate, format, hardware support, texture width and height,
+                           // anisotropic filtering up to 2391
+    };
+
+    // Borrows the parent (the 3D view) and the scene object, whose adapter index is the highest number listed.
+    CAdapterDlg(CWnd* parent, C3D_Engine* scene);
+
+    void SetupWindow() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    void OnUpdateDialog();
+    void OnValueChanged(UINT id);
+    std::uint64_t GetChosen() const { return mChosen; }
+    std::uint64_t GetHighest() const { return mHighest; }
+
+private:
+    void FillList();
+
+    C3D_Engine* mScene;
+    std::uint64_t mChosen = 0;
+    std::uint64_t mHighest;
+};
