@@ -62,6 +62,10 @@ public:
     // Destroys every live object (clearing its 2D object link first) and empties the list. Returns 1.
     int DeleteAllObjects();
 
+    // The wind rose of the scene: the first live object of kind kCompassKind, or null.
+    static constexpr int kCompassKind = 20;
+    C3D_Object* FindCompass() const;
+
     std::array<int, 4> CameraPreset{};
     int CameraOnVehicle = 0;
     int CameraLookAtVehicle = 0;

@@ -99,6 +99,13 @@ void CLightDlg::LoadSettingsFromScene()
     s.NorthValue = e.SunDialogValue1;
     s.NorthCrossExists = e.SunDialogValue2;
     s.ShowSunIn2D = e.ShowSunIn2D;
+    // The wind rose in the scene is where the north cross stands.
+    if (const C3D_Object* compass = e.FindCompass())
+    {
+        s.NorthRotation = compass->Yaw;
+        s.NorthCrossX = compass->Pos[0] / 100.0;
+        s.NorthCrossY = compass->Pos[1] / 100.0;
+    }
 }
 
 void CLightDlg::SetupWindow()
@@ -109,6 +116,8 @@ void CLightDlg::SetupWindow()
     CheckDlgButton(static_cast<int>(kShowNorth), mSettings.ShowNorth != 0);
     if (mSettings.NorthCrossExists == 0 || mSettings.NorthCrossExists == 1)
         mSettings.ShowNorth = mSettings.NorthCrossExists;
+    // The coordinate database is not offered: its lists stay empty and disabled.
+    Enable(static_cast<int>(kCountry), FALSE);
     Enable(static_cast<int>(kTown), FALSE);
     Enable(static_cast<int>(kRegion), FALSE);
     for (int row = 0; row < 4; ++row)
@@ -125,6 +134,7 @@ void CLightDlg::SetupWindow()
         ok->SetFocus();
     if (CWnd* intensity = GetDlgItem(static_cast<int>(kIntensity)))
         intensity->SetFocus();
+    OnUpdateDialog();
 }
 
 BOOL CLightDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -7,14 +7,14 @@
 void RegisterLightDialogTemplate()
 {
     using C = CLightDlg;
-    CDlgLayout d("Lichtquelle", 660, 470);
+    CDlgLayout d("Lichtquelle", 660, 500);
     d.Group(8, 4, 310, 110, "Sonnenlicht");
     d.Row(16, 24, "Intensität:", C::kIntensity, "%", 90, 60);
     d.Static(0, 16, 54, 90, 20, "  Winkel:");
     d.Row(16, 74, "horiz.:", C::kHorizontal, "°", 50, 50);
     d.Row(160, 74, "vert.:", C::kVertical, "°", 50, 50);
 
-    d.Group(8, 120, 310, 340, "Option Sonnenstand berechnen");
+    d.Group(8, 120, 310, 290, "Option Sonnenstand berechnen");
     d.Check(C::kCompute, 16, 140, 250, "Sonnenstand berechnen");
     d.Group(16, 166, 294, 110, "Datum und Uhrzeit");
     d.Static(0, 24, 188, 90, 20, "TT MM JJJJ:");
@@ -24,7 +24,7 @@ void RegisterLightDialogTemplate()
     d.Row(24, 214, "hh:", C::kHour, "", 30, 36);
     d.Row(130, 214, "mm:", C::kMinute, "", 34, 36);
     d.Check(C::kSummerTime, 24, 240, 120, "Sommerzeit");
-    d.Group(16, 282, 294, 170, "Koordinaten");
+    d.Group(16, 282, 294, 116, "Koordinaten");
     d.Row(24, 302, "Zeitzone: UTC +/-", C::kTimeZone, "Stunden", 120, 40);
     d.Row(24, 328, "Längengrad:", C::kLongitude, "°", 120, 90);
     d.Row(24, 354, "Breitengrad:", C::kLatitude, "°", 120, 90);
@@ -48,14 +48,15 @@ void RegisterLightDialogTemplate()
     for (UINT row = 0; row < 4; ++row)
     {
         const int y = 342 + static_cast<int>(row) * 26;
-        d.Control(C::kFirstSwatch + row, "Button", BS_OWNERDRAW | WS_DISABLED, "", 336, y + 2, 16, 16);
+        // Left enabled: a disabled colour button greys its colour, and the swatches are the rows' colour legend.
+        d.Control(C::kFirstSwatch + row, "Button", BS_OWNERDRAW, "", 336, y + 2, 16, 16);
         d.Static(0, 358, y, 90, 20, rows[row]);
         d.Control(C::kFirstRise + row, "Edit", ES_READONLY | WS_DISABLED, "", 450, y, 70, 20);
         d.Control(C::kFirstSet + row, "Edit", ES_READONLY | WS_DISABLED, "", 540, y, 70, 20);
     }
 
-    d.Button(C::kOk, 336, 440, 96, "OK");
-    d.Button(IDCANCEL, 444, 440, 96, "Abbrechen");
-    d.Button(C::kHelp, 552, 440, 96, "Hilfe");
+    d.Button(C::kOk, 336, 466, 96, "OK");
+    d.Button(IDCANCEL, 444, 466, 96, "Abbrechen");
+    d.Button(C::kHelp, 552, 466, 96, "Hilfe");
     d.Register(C::kIDD);
 }

@@ -33,7 +33,7 @@ void AdapterTemplate()
     d.Control(C::kModeWidth + 1, "Edit", ES_AUTOHSCROLL, "", 250, 154, 70, 20);
     d.Row(16, 182, "Refresh-Rate:", C::kModeWidth + 2, "", 140, 100);
     d.Row(16, 210, "Format:", C::kModeWidth + 3, "", 140, 240);
-    d.Row(16, 238, "Hardwareunterstützung für gewünschten Modus:", C::kModeWidth + 4, "", 320, 200);
+    d.Row(16, 238, "Hardwareunterstützung für gewünschten Modus:", C::kModeWidth + 4, "", 290, 240);
     d.Group(8, 272, 544, 106, "Device-Eigenschaften");
     d.Row(16, 294, "max. Texturbreite:", C::kModeWidth + 5, "", 200, 100);
     d.Row(16, 320, "max. Texturhöhe:", C::kModeWidth + 6, "", 200, 100);

@@ -8,6 +8,7 @@
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/case_table.h"
+#include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
 #include "testing/desktop/questions.h"
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -265,6 +267,20 @@ TEST_F(LightDialog, TypedHourTurnsTheSunAndOkKeepsDateAndPlace)
             EXPECT_TRUE(d.GetDlgItem(CLightDlg::kYear)->IsWindowEnabled());
             Type(&d, CLightDlg::kNorthRotation, "10");
             EXPECT_EQ(mScene.SunAzimuth, -50) << "the north rotation turns the scene's sun";
+            const std::string png = KES_BINARY_DIR "/kes_light_dialog_computed.png";
+            ASSERT_TRUE(AfxRenderWindowToPng(&d, png.c_str()));
+            CRect swatch;
+            d.GetDlgItem(CLightDlg::kFirstSwatch + 1)->GetWindowRect(&swatch);
+            d.ScreenToClient(&swatch);
+            const TestSupport::PngPixels pixels(png);
+            CRect client;
+            d.GetClientRect(&client);
+            // The picture holds the frame: the client area sits below the caption.
+            const int top = pixels.Height() - client.Height();
+            EXPECT_EQ(
+                pixels.At(swatch.CenterPoint().x + (pixels.Width() - client.Width()) / 2, swatch.CenterPoint().y + top),
+                RGB(102, 178, 255))
+                << "the civil row's colour";
             Click(&d, CLightDlg::kOk);
         });
     EXPECT_EQ(result, IDOK);
@@ -280,14 +296,17 @@ TEST_F(LightDialog, YearAloneWaitsForTheNextListedChange)
         [&](CLightDlg& d)
         {
             Type(&d, CLightDlg::kHour, "12");
-            mScene.SunElevation = 99; // a marker: nothing recomputed keeps it
+            // A marker in place of the computed angle: every change hands the dialog's angles to the scene, and
+            // only a recomputation replaces it.
+            d.Settings().HorizontalAngle = 5;
             Type(&d, CLightDlg::kYear, "2030");
-            EXPECT_EQ(mScene.SunElevation, 99) << "typed year";
+            EXPECT_EQ(mScene.SunAzimuth, 5) << "typed year";
             d.Settings().Year = 2031;
             d.IncValue(CLightDlg::kYear);
-            EXPECT_EQ(mScene.SunElevation, 99) << "stepped year";
-            Type(&d, CLightDlg::kMinute, "0");
-            EXPECT_EQ(mScene.SunElevation, 62) << "the minute turns it";
+            EXPECT_EQ(mScene.SunAzimuth, 5) << "stepped year";
+            Type(&d, CLightDlg::kMinute, "1");
+            const double azimuth = CLightDlg::ComputeSunAzimuth(16.37, 48.2, 2031, 6, 21, 12, 1, 2);
+            EXPECT_EQ(mScene.SunAzimuth, static_cast<int>(std::trunc(-azimuth - 90))) << "the minute turns it";
             Click(&d, IDCANCEL);
         });
 }
@@ -354,4 +373,32 @@ TEST_F(LightDialog, ManualAnglesActAtOnceAndCancelPutsTheLightBack)
     EXPECT_EQ(mScene.SunAzimuth, 45);
     EXPECT_EQ(mScene.SunElevation, 30);
     EXPECT_EQ(mScene.Latitude, 48.2) << "place only by OK";
+}
+
+TEST(Compass, IsTheFirstLiveObjectOfItsKind)
+{
+    C3D_Engine scene;
+    EXPECT_EQ(scene.FindCompass(), nullptr) << "none in an empty scene";
+    scene.Objects.push_back(std::make_unique<C3D_Object>(1, &scene, 1));
+    scene.Objects.push_back(nullptr); // deleted, not yet compacted
+    scene.Objects.push_back(std::make_unique<C3D_Object>(2, &scene, C3D_Engine::kCompassKind));
+    scene.Objects.push_back(std::make_unique<C3D_Object>(3, &scene, C3D_Engine::kCompassKind));
+    ASSERT_NE(scene.FindCompass(), nullptr);
+    EXPECT_EQ(scene.FindCompass()->ID, 2);
+}
+
+TEST_F(LightDialog, NorthCrossStandsWhereTheSceneWindRoseIs)
+{
+    auto compass = std::make_unique<C3D_Object>(7, &mScene, C3D_Engine::kCompassKind);
+    compass->Pos = {1500.0, -300.0, 0.0};
+    compass->Yaw = 30.0;
+    mScene.Objects.push_back(std::move(compass));
+    Run(
+        [&](CLightDlg& d)
+        {
+            EXPECT_EQ(d.Settings().NorthRotation, 30.0);
+            EXPECT_EQ(Shown(&d, CLightDlg::kNorthCrossX), "15.0");
+            EXPECT_EQ(Shown(&d, CLightDlg::kNorthCrossY), "-3.0");
+            Click(&d, IDCANCEL);
+        });
 }
