@@ -1,14 +1,16 @@
 #include "app/view3d/adapter_dlg.h"
 
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/controls.h"
 
 #include <algorithm>
 #include <string>
 
-CAdapterDlg::CAdapterDlg(CWnd* parent, C3D_Engine* scene)
-    : CMDIDialog(kIDD, parent), mScene(scene), mHighest(static_cast<std::uint64_t>(std::max(0, scene->AdapterIndex)))
+CAdapterDlg::CAdapterDlg(CWnd* parent)
+    : CMDIDialog(kIDD, parent), mScene(Get3DScene()),
+      mHighest(mScene != nullptr ? static_cast<std::uint64_t>(std::max(0, mScene->AdapterIndex)) : 0)
 {
 }
 
@@ -23,6 +25,11 @@ void CAdapterDlg::FillList()
 
 void CAdapterDlg::SetupWindow()
 {
+    if (mScene == nullptr)
+    {
+        EndDialog(IDCANCEL);
+        return;
+    }
     FillList();
     OnUpdateDialog();
 }

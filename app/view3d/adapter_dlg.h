@@ -22,8 +22,9 @@ public:
                            // anisotropic filtering up to 2391
     };
 
-    // Borrows the parent (the 3D view) and the scene object, whose adapter index is the highest number listed.
-    CAdapterDlg(CWnd* parent, C3D_Engine* scene);
+    // Borrows the parent (the 3D view) and the scene object (the scene anchor's), whose adapter index is the highest
+    // number listed; without a scene object the dialog closes at once.
+    explicit CAdapterDlg(CWnd* parent);
 
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -2,11 +2,14 @@
 
 #include "app/dialogs/dialog_layout.h"
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/basilo/color_btn.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/wnd.h"
 
 #include <algorithm>
@@ -44,10 +47,11 @@ int DaysAllowed(LONGLONG month, LONGLONG year)
 }
 } // namespace
 
-CLightDlg::CLightDlg(CWnd* view, C3D_Engine* scene, CKesData* data)
-    : CMDIDialog(kIDD, view), mView(view), mScene(scene), mData(data)
+CLightDlg::CLightDlg(CWnd* view) : CMDIDialog(kIDD, view), mView(view), mScene(Get3DScene())
 {
-    SetKesData(data);
+    if (auto* mvView = dynamic_cast<CMvView*>(view))
+        mData = mvView->GetKesData();
+    SetKesData(mData);
 }
 
 CLightDlg::~CLightDlg()
@@ -110,6 +114,11 @@ void CLightDlg::LoadSettingsFromScene()
 
 void CLightDlg::SetupWindow()
 {
+    if (mScene == nullptr)
+    {
+        EndDialog(IDCANCEL);
+        return;
+    }
     LoadSettingsFromScene();
     CheckDlgButton(static_cast<int>(kShowSunIn2D), mSettings.ShowSunIn2D != 0);
     mCancelCopy = mSettings;
@@ -282,8 +291,9 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CLightDlg::RefreshScene()
 {
-    // The 3D view redraws the scene object's sun and camera here once it offers UpdateSunLight, RefreshCamera and
-    // Update3DView; until then the scene object alone carries the light.
+    if (mScene->View != nullptr)
+        mScene->View->UpdateSunLight(mScene->View);
+    Update3DView();
 }
 
 void CLightDlg::OnUpdateDialog()

@@ -1,7 +1,8 @@
 // The light dialog of the 3D view: the sun's intensity and direction, typed in or computed from a date, a local time
 // and a place, with the times of sunrise and sunset for the four usual horizon depressions. Intensity and angles
 // act on the scene object at once; the date, time and place reach it only by OK, and Cancel puts back the light the
-// scene had before. The dialog borrows the view (its parent), the scene object and the document data.
+// scene had before. The dialog borrows the view (its parent), the scene object (the scene anchor's) and the view's
+// document data; without a scene object it closes at once.
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"
@@ -77,7 +78,7 @@ public:
     // Zenith angles (degrees) of the rise and set times: official, civil, nautical, astronomical.
     static constexpr std::array<double, 4> kZeniths{90.83333, 96.0, 102.0, 108.0};
 
-    CLightDlg(CWnd* view, C3D_Engine* scene, CKesData* data);
+    explicit CLightDlg(CWnd* view);
     ~CLightDlg() override;
 
     // The sun's azimuth (degrees, 0 south, positive towards west) and elevation (degrees, no refraction) at a local
@@ -115,14 +116,14 @@ private:
     // Puts the typed angles into range and hands intensity and angles to the scene object.
     void ApplyLight();
     void ClampSteppedValues();
-    // The 3D view shows the scene object's light and camera again.
+    // The 3D view shows the scene object's light again.
     void RefreshScene();
     int Offset() const { return static_cast<int>(mSettings.TimeZone + mSettings.SummerTime); }
     void LoadSettingsFromScene();
 
     CWnd* mView;
     C3D_Engine* mScene;
-    CKesData* mData;
+    CKesData* mData = nullptr;
     LightSettings mSettings;
     LightSettings mCancelCopy;
     std::array<CColorBtn*, 4> mSwatches{};

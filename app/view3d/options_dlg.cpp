@@ -1,14 +1,16 @@
 #include "app/view3d/options_dlg.h"
 
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/basilo/edit_int.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/cmd_target.h"
 
 #include <algorithm>
 
-COptionsDlg::COptionsDlg(CWnd* parent, C3D_Engine* scene) : CMDIDialog(kIDD, parent), mScene(scene) {}
+COptionsDlg::COptionsDlg(CWnd* parent) : CMDIDialog(kIDD, parent), mScene(Get3DScene()) {}
 
 void COptionsDlg::BuildObjects()
 {
@@ -17,6 +19,11 @@ void COptionsDlg::BuildObjects()
 
 void COptionsDlg::SetupWindow()
 {
+    if (mScene == nullptr)
+    {
+        EndDialog(IDCANCEL);
+        return;
+    }
     mValues.Ambient = mScene->AmbientBrightness;
     mValues.DaySky = mScene->DrawSky;
     mValues.NightSky = mScene->DrawNightSky;
@@ -74,6 +81,7 @@ void COptionsDlg::OnUpdateDialog()
     CheckDlgButton(static_cast<int>(kDaySky), mValues.DaySky != 0);
     CheckDlgButton(static_cast<int>(kNightSky), mValues.NightSky != 0);
     CheckDlgButton(static_cast<int>(kShadows), mValues.Shadows != 0);
+    Update3DView();
     UpdateDialog();
 }
 

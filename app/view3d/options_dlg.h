@@ -23,8 +23,9 @@ public:
     // Flag word of a body item that casts and receives shadows.
     static constexpr int kShadowFlags = 0x840000;
 
-    // Borrows the parent (the 3D view) and the scene object.
-    COptionsDlg(CWnd* parent, C3D_Engine* scene);
+    // Borrows the parent (the 3D view) and the scene object (the scene anchor's); without a scene object the dialog
+    // closes at once.
+    explicit COptionsDlg(CWnd* parent);
 
     void BuildObjects() override;
     void SetupWindow() override;

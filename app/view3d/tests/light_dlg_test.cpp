@@ -2,8 +2,10 @@
 
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
@@ -220,6 +222,12 @@ protected:
     void SetUp() override
     {
         RegisterLightDialogTemplate();
+        Set3DScene(&mScene);
+        // A view with a window of its own, so that the dialog has a parent window to run on; like every view it
+        // deletes itself with its window.
+        mView = new CMvView;
+        mView->SetKesData(&mData);
+        mView->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
         KesCfg.mDezimalTrennzeichen = '.';
         mScene.SunIntensity = 70;
         mScene.SunAzimuth = 45;
@@ -235,12 +243,17 @@ protected:
         mScene.Latitude = 48.2;
         mScene.Longitude = 16.37;
     }
-    void TearDown() override { TestSupport::ResetQuestions(); }
+    void TearDown() override
+    {
+        mView->DestroyWindow();
+        Set3DScene(nullptr);
+        TestSupport::ResetQuestions();
+    }
 
-    // Runs the dialog with `script`, which ends it with OK or Cancel.
+    // Runs the dialog on the view with `script`, which ends it with OK or Cancel.
     INT_PTR Run(const std::function<void(CLightDlg&)>& script)
     {
-        CLightDlg dialog(nullptr, &mScene, &mData);
+        CLightDlg dialog(mView);
         CAfxQuestions::Get().PushDialogScript(CLightDlg::kIDD, [&](CDialog& d) { script(static_cast<CLightDlg&>(d)); });
         return dialog.DoModal();
     }
@@ -248,6 +261,7 @@ protected:
 
     C3D_Engine mScene;
     CKesData mData;
+    CMvView* mView = nullptr;
 };
 
 TEST_F(LightDialog, TypedHourTurnsTheSunAndOkKeepsDateAndPlace)

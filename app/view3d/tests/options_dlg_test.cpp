@@ -4,6 +4,7 @@
 #include "app/view3d/adapter_dlg.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/scene_anchor.h"
 #include "platform/egl/egl_adapter.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
@@ -22,12 +23,20 @@ using namespace DialogTesting;
 class View3DOptions : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterView3DOptionTemplates(); }
-    void TearDown() override { TestSupport::ResetQuestions(); }
+    void SetUp() override
+    {
+        RegisterView3DOptionTemplates();
+        Set3DScene(&mScene);
+    }
+    void TearDown() override
+    {
+        Set3DScene(nullptr);
+        TestSupport::ResetQuestions();
+    }
 
     template <class Dialog> INT_PTR Run(const std::function<void(Dialog&)>& script)
     {
-        Dialog dialog(nullptr, &mScene);
+        Dialog dialog(nullptr);
         CAfxQuestions::Get().PushDialogScript(Dialog::kIDD, [&](CDialog& d) { script(static_cast<Dialog&>(d)); });
         return dialog.DoModal();
     }
