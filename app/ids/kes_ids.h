@@ -85,6 +85,7 @@ inline constexpr UINT ID_TOOLBAR_LAST = ID_TOOLBAR_FUSSGAENGER;
 
 // Commands of the application and its main frame.
 inline constexpr UINT ID_COPY_BITMAP = 2094;
+inline constexpr UINT ID_SAVE_3D_PICTURE = 2095; // the 3D view's picture into a file
 inline constexpr UINT ID_UPDATE = 2136;
 inline constexpr UINT ID_MANUAL = 2137;
 inline constexpr UINT ID_HOME_PAGE = 2138;
@@ -406,6 +407,8 @@ inline constexpr UINT IDS_TEXT_ALIGN_RIGHT = 14261;
 inline constexpr UINT IDS_TEXT_ALIGN_FIT = 14262;
 inline constexpr UINT IDS_FILTER_LINES = 16859;
 inline constexpr UINT IDS_FILTER_PROGRAMS = 16861;
+inline constexpr UINT IDS_FILTER_3D_PICTURE = 17035; // file types and title of the 3D view's picture dialog
+inline constexpr UINT IDS_SAVE_3D_PICTURE = 17036;
 inline constexpr UINT IDS_WELCOME = 20386;
 
 // Messages of the data library's message table.

@@ -130,6 +130,7 @@ const std::map<std::string, unsigned>& KesCommandNames()
         KES_NAMED(ID_BMP_SAVE),
         KES_NAMED(ID_FZG_FILLED),
         KES_NAMED(ID_REPORT),
+        KES_NAMED(ID_SAVE_3D_PICTURE),
         KES_NAMED(ID_SAVE_TOOLBAR_POSITIONS),
         KES_NAMED(ID_SERIENBILDER),
         KES_NAMED(ID_SIMULATIONSDATEN),

@@ -1,5 +1,6 @@
 #include "app/view3d/c3d_view.h"
 
+#include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/scene_anchor.h"
@@ -23,6 +24,8 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_SIZE()
+ON_COMMAND(ID_COPY_BITMAP, &C3D_View::OnCopyPicture)
+ON_COMMAND(ID_SAVE_3D_PICTURE, &C3D_View::OnSavePicture)
 END_MESSAGE_MAP()
 
 namespace

@@ -58,6 +58,11 @@ public:
     // The scene object's sun values to the host logic (when a host runs), then the window is redrawn.
     void UpdateSunLight(CWnd* window);
 
+    // The picture as it stands to the clipboard (command ID_COPY_BITMAP), or into a file the user chooses
+    // (ID_SAVE_3D_PICTURE); nothing without a host.
+    void OnCopyPicture();
+    void OnSavePicture();
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnPaint();

@@ -48,6 +48,8 @@ const KesResString kStrings[] = {
     {IDS_COPY_BITMAP, "Als &Bitmap kopieren"},
     {IDS_FILTER_LINES, "Lines (*.ini)|*.ini||"},
     {IDS_FILTER_PROGRAMS, "Anwendungen (*.exe)|*.exe||"},
+    {IDS_FILTER_3D_PICTURE, "Bitmaps (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp||"},
+    {IDS_SAVE_3D_PICTURE, "Screenshot vom 3D-Fenster speichern"},
     {IDS_WELCOME, "Gesch\xC3\xA4tzte Damen und Herren!\nHerzlich willkommen bei Kestrova. Um Ihnen den Einstieg zu "
                   "erleichtern haben wir den Kestro Assistenten entwickelt. Durch gezielte Fragen und das Hervorheben "
                   "der entsprechenden Kn\xC3\xB6pfe hilft er Ihnen bei Ihrem Fall.\nWir freuen uns \xC3\xBC"

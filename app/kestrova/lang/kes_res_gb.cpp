@@ -39,6 +39,8 @@ const KesResString kStrings[] = {
     {IDS_COPY_BITMAP, "Copy as &bitmap"},
     {IDS_FILTER_LINES, "Lines (*.ini)|*.ini||"},
     {IDS_FILTER_PROGRAMS, "Programs (*.exe)|*.exe||"},
+    {IDS_FILTER_3D_PICTURE, "Bitmaps (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp||"},
+    {IDS_SAVE_3D_PICTURE, "Save a screenshot of the 3D window"},
     {IDS_WELCOME, "Dear Sir or Madam,\nwelcome to Kestrova. To make your start easier we developed the Kestro "
                   "assistant. With specific questions and by highlighting the buttons to press it helps you with "
                   "your case.\nWe look forward to your feedback - good luck with your work!"},

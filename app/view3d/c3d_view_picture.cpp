@@ -1,0 +1,53 @@
+// The 3D view's picture commands: the picture to the clipboard and into a file the user chooses.
+#include "app/ids/kes_ids.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_picture_export.h"
+#include "app/view3d/c3d_view.h"
+#include "app/view3d/scene_anchor.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_file_dialog.h"
+#include "platform/basilo/ui_helpers.h"
+#include "platform/mfc/cmd_target.h"
+
+namespace
+{
+C3D_Vesk* Host()
+{
+    C3D_Engine* scene = Get3DScene();
+    return scene != nullptr ? scene->Host : nullptr;
+}
+} // namespace
+
+void Save3DViewPicture(C3D_View*, const char* fileName, unsigned int index)
+{
+    Update3DView();
+    if (C3D_Vesk* host = Host())
+    {
+        SaveHostPicture(*host, fileName, index);
+    }
+}
+
+void C3D_View::OnCopyPicture()
+{
+    CWaitCursor wait;
+    Update3DView();
+    if (C3D_Vesk* host = Host())
+    {
+        CopyHostPicture(*host);
+    }
+}
+
+void C3D_View::OnSavePicture()
+{
+    CWaitCursor wait;
+    CKesFileDialog dialog(FALSE, "*.jpg", "*.jpg", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, IDS_FILTER_3D_PICTURE, this);
+    dialog.m_ofn.lpstrTitle = LoadStringA(IDS_SAVE_3D_PICTURE);
+    dialog.m_ofn.lpstrInitialDir = KesCfg.mPfadBitmap;
+    if (dialog.DoModal() != IDOK)
+    {
+        return;
+    }
+    // The whole chosen path, as the user chose it: the dialog leaves the current folder alone here, and its paths
+    // are separated by "/".
+    Save3DViewPicture(this, dialog.GetPathName().GetString(), 0);
+}
