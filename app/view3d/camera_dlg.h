@@ -1,0 +1,60 @@
+// The camera dialog of the 3D view: position, the three rotations and the field of view of the scene camera, which
+// may ride with a vehicle and look at another. Every change goes into the working camera and the scene object's
+// camera at once and redraws the scene; Cancel puts back the scene object's camera as the dialog found it. The
+// dialog borrows its parent (the 3D view), the scene object (the scene anchor's) and the view's document data.
+#pragma once
+
+#include "platform/basilo/mdi_dialog.h"
+
+class C3D_Engine;
+class CKesData;
+
+class CCameraDlg : public CMDIDialog
+{
+public:
+    static constexpr UINT kIDD = 481;
+    enum Control : UINT
+    {
+        kX = 12100,
+        kY = 12101,
+        kZ = 12102,
+        kOnVehicle = 12103,
+        kRotX = 12104,
+        kRotY = 12105,
+        kRotZ = 12106,
+        kViewAngle = 12107,
+        kVehicle = 12108,
+        kLookAtVehicle = 12109,
+        kLookAt = 12099,
+        kOk = 100,
+    };
+
+    explicit CCameraDlg(CWnd* view);
+
+    void BuildObjects() override;
+    void SetupWindow() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void IncValue(int id) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    void OnUpdateDialog();
+    void OnValueChanged(UINT id);
+    void OnCancelButton();
+
+private:
+    // The working camera into the document: the scene camera's position (the vehicle cameras are not kept yet).
+    void StoreCamera(UINT id);
+    void ClearPresets();
+
+    struct Copy
+    {
+        double x, y, z, rotX, rotY, rotZ, viewAngle;
+        int onVehicle, lookAtVehicle;
+    };
+    C3D_Engine* mScene;
+    CKesData* mData = nullptr;
+    Copy mCancelCopy{};
+};
+
+// Registers the template of the camera dialog (idempotent).
+void RegisterCameraDialogTemplate();

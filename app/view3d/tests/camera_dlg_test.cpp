@@ -1,0 +1,115 @@
+#include "app/view3d/camera_dlg.h"
+
+#include "app/dialogs/tests/dialog_test_helpers.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_anchor.h"
+#include "app/view3d/work_camera.h"
+#include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
+#include "testing/case_table.h"
+#include "testing/desktop/questions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace DialogTesting;
+
+class CameraDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterCameraDialogTemplate();
+        KesCfg.mDezimalTrennzeichen = '.';
+        Set3DScene(&mScene);
+        mView = new CMvView; // deletes itself with its window
+        mView->SetKesData(&mData);
+        mView->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
+        mScene.CameraX = 2.0;
+        mScene.CameraZ = 1.5;
+        mScene.CameraRotZ = 30.0;
+        mScene.ViewAngle = 45.0;
+        mScene.CameraVehicle = -1;
+        mScene.LookAtVehicle = -1;
+        mData.mKameraOffsetX = 200.0;
+        mScene.CameraPreset = {1, 1, 1, 1};
+    }
+    void TearDown() override
+    {
+        mView->DestroyWindow();
+        Set3DScene(nullptr);
+        TestSupport::ResetQuestions();
+    }
+    INT_PTR Run(const std::function<void(CCameraDlg&)>& script)
+    {
+        CCameraDlg dialog(mView);
+        CAfxQuestions::Get().PushDialogScript(CCameraDlg::kIDD,
+                                              [&](CDialog& d) { script(static_cast<CCameraDlg&>(d)); });
+        return dialog.DoModal();
+    }
+    static void Click(CWnd* dialog, UINT id) { AfxUserClick(dialog->GetDlgItem(static_cast<int>(id))); }
+
+    C3D_Engine mScene;
+    CKesData mData;
+    CMvView* mView = nullptr;
+};
+
+TEST_F(CameraDialog, RotationsAndFieldOfViewAreBroughtIntoRange)
+{
+    struct Case
+    {
+        const char* what;
+        UINT id;
+        const char* typed;
+        double C3D_Engine::*member;
+        double want;
+    };
+    const Case cases[] = {
+        {"-200 degrees about x is 160", CCameraDlg::kRotX, "-200", &C3D_Engine::CameraRotX, 160.0},
+        {"-180 degrees about y stays", CCameraDlg::kRotY, "-180", &C3D_Engine::CameraRotY, -180.0},
+        {"a field of view of 0 becomes 1", CCameraDlg::kViewAngle, "0", &C3D_Engine::ViewAngle, 1.0},
+    };
+    // The edits limit typed rotations to one turn; a camera turned further (by the view's navigation) is brought
+    // back at the dialog's first refresh.
+    mScene.CameraRotZ = 370.0;
+    Run(
+        [&](CCameraDlg& d)
+        {
+            EXPECT_EQ(mScene.CameraRotZ, 10.0) << "370 degrees about z is 10";
+            TestSupport::ForEachCase(cases,
+                                     [&](const Case& c)
+                                     {
+                                         Type(&d, c.id, c.typed);
+                                         EXPECT_EQ(mScene.*c.member, c.want);
+                                     });
+            EXPECT_EQ(mScene.CameraPreset, (std::array<int, 4>{})) << "a change clears the preset requests";
+            Click(&d, CCameraDlg::kOk);
+        });
+}
+
+TEST_F(CameraDialog, SceneCameraGoesToTheDocumentAndCancelPutsTheSceneCameraBack)
+{
+    const INT_PTR result = Run(
+        [&](CCameraDlg& d)
+        {
+            EXPECT_EQ(Shown(&d, CCameraDlg::kX), "2.00") << "from the scene object";
+            Type(&d, CCameraDlg::kX, "-7.5");
+            Type(&d, CCameraDlg::kZ, "4");
+            EXPECT_EQ(mScene.CameraX, -7.5);
+            EXPECT_EQ(mScene.CameraZ, 4.0);
+            EXPECT_EQ(mData.mKameraOffsetX, -750.0) << "the document keeps centimetres";
+            EXPECT_TRUE(d.GetDlgItem(CCameraDlg::kRotZ)->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(CCameraDlg::kLookAt)->IsWindowEnabled()) << "only for a riding camera";
+            EXPECT_TRUE(AfxRenderWindowToPng(&d, KES_BINARY_DIR "/kes_3d_camera.png"));
+            Click(&d, IDCANCEL);
+        });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(mScene.CameraX, 2.0);
+    EXPECT_EQ(mScene.CameraZ, 1.5);
+    EXPECT_EQ(mData.mKameraOffsetX, -750.0) << "the document keeps what was typed";
+}
