@@ -373,6 +373,8 @@ int CMovieView::OnGlobalGeoDatChanged(int n, bool bForce)
             }
         }
         CalcWheelPosition3D(n);
+        fzg->BuildTrailer(this);
+        m_pFahrlinie[n]->UpdateFahrauftrag();
         if (m_pFahrlinie[n]->IsStrobosVisible())
         {
             m_pFahrlinie[n]->ForceTotalStrobosReBuild();

@@ -19,6 +19,7 @@
 #include "platform/kesmv/mv_movie_root.h"
 #include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/kesmv/mv_wheel.h"
+#include "platform/kesmv/trailer_units.h"
 #include "platform/mfc/afx.h"
 
 #include <set>
@@ -412,6 +413,11 @@ void CMovieView::InitObjects(int bNew)
                     line->GetPaintAttr().SetFgRGBColor(DefaultFzgColor(n));
                 }
             }
+        }
+        if (fzg && line && data && HasTrailer(data->KfzDat(n)))
+        {
+            fzg->BuildTrailer(this);
+            line->UpdateFahrauftrag();
         }
         if (line && line->IsStrobosVisible())
         {

@@ -33,15 +33,8 @@ void CMovieVehicleViews::RefreshMovie()
 void CMovieVehicleViews::RemoveMovieTrailers(int n)
 {
     CMovieView* view = ActiveMovieView();
-    CMvFzg* fzg = view ? view->GetFzg(n) : nullptr;
-    if (fzg == nullptr)
-        return;
-    std::vector<CMvObject*> trailers;
-    for (int i = 0; i < fzg->GetChildCount(); ++i)
-        if (DYNAMIC_DOWNCAST(CMvTrailer, fzg->GetChild(i)))
-            trailers.push_back(fzg->GetChild(i));
-    for (CMvObject* trailer : trailers)
-        view->Remove(trailer);
+    if (CMvFzg* fzg = view ? view->GetFzg(n) : nullptr)
+        fzg->RemoveTrailers(view);
 }
 
 bool CMovieVehicleViews::HasMovieView()

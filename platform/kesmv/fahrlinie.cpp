@@ -4,7 +4,11 @@
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesmv/trailer_units.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CFahrlinie, CMvObject, VERSIONABLE_SCHEMA | 1)
 
@@ -42,6 +46,36 @@ void CFahrlinie::SetWegRelative(CMvView* pView, double weg)
         t.SetRotation(at.GetRotation());
         fzg->SetTransf(t);
         fzg->Invalidate();
+    }
+    UpdateFahrauftrag();
+}
+
+void CFahrlinie::UpdateFahrauftrag()
+{
+    CMvFzg* fzg = GetFzgObject();
+    const CKesData* data = GetKesData();
+    if (!fzg || !data || mFzg < 0 || mFzg >= CKesData::kFahrzeuge)
+    {
+        return;
+    }
+    const std::vector<CMvTrailer*> chain = fzg->GetTrailers();
+    if (chain.empty())
+    {
+        return;
+    }
+    const std::vector<TrailerUnit> units = TrailerUnits(data->KfzDat(mFzg), fzg->GetLength());
+    if (units.size() != chain.size())
+    {
+        return;
+    }
+    const std::vector<double> headings = TrailerHeadings(mPath, mWeg, units);
+    double parent = fzg->GetRotation();
+    for (size_t u = 0; u < chain.size(); ++u)
+    {
+        // Each unit turns relative to the unit that tows it, within half a turn either way.
+        chain[u]->SetRotation(std::remainder(headings[u] - parent, 2.0 * std::acos(-1.0)));
+        chain[u]->Invalidate();
+        parent = headings[u];
     }
 }
 

@@ -32,8 +32,12 @@ public:
     void SetPath(const CPath& path);
     // Length of the line in centimetres.
     double GetMaxWeg() const { return mPath.GetLength(); }
-    // Places the vehicle at the distance along the line (clamped to its ends), heading along it.
+    // Places the vehicle at the distance along the line (clamped to its ends), heading along it, and turns its
+    // trailer units after it (UpdateFahrauftrag).
     void SetWegRelative(CMvView* pView, double weg);
+    // Turns the vehicle's trailer units as the towing model has them behind the vehicle where it stands on the
+    // line (trailer_units.h); units made for other vehicle data than the current are left alone.
+    void UpdateFahrauftrag();
     double GetWegRelative() const { return mWeg; }
     // The placement a vehicle has at the distance along the line.
     CMvTransf GetTransfAtWeg(double weg) const;

@@ -3,6 +3,9 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/mv_trailer.h"
+#include "platform/kesmv/mv_view.h"
+#include "platform/kesmv/trailer_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,4 +156,72 @@ void CMvFzg::Serialize(CArchive& ar)
         mDxf = std::move(dxf);
     }
     Build();
+}
+
+namespace
+{
+CMvTrailer* FirstTrailerChild(const CMvObject* object)
+{
+    for (int i = 0; i < object->GetChildCount(); ++i)
+    {
+        if (auto* trailer = DYNAMIC_DOWNCAST(CMvTrailer, object->GetChild(i)))
+        {
+            return trailer;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::vector<CMvTrailer*> CMvFzg::GetTrailers() const
+{
+    std::vector<CMvTrailer*> units;
+    // The depth bound keeps a damaged tree from looping; a vehicle tows at most four units.
+    for (CMvTrailer* unit = FirstTrailerChild(this); unit && units.size() < 16; unit = FirstTrailerChild(unit))
+    {
+        units.push_back(unit);
+    }
+    return units;
+}
+
+void CMvFzg::RemoveTrailers(CMvView* pView)
+{
+    if (!pView)
+    {
+        return;
+    }
+    // Each unit is the parent of the next: the last goes first, so that none is left without its parent.
+    for (std::vector<CMvTrailer*> units = GetTrailers(); !units.empty(); units = GetTrailers())
+    {
+        if (!pView->Remove(units.back()))
+        {
+            return;
+        }
+    }
+}
+
+void CMvFzg::BuildTrailer(CMvView* pView)
+{
+    RemoveTrailers(pView);
+    CKesData* data = GetKesData();
+    if (!pView || !data)
+    {
+        return;
+    }
+    CMvObject* parent = this;
+    for (const TrailerUnit& unit : TrailerUnits(data->KfzDat(mFzg), mLength))
+    {
+        auto* trailer = new CMvTrailer(data, mFzg, unit.name, unit.deichsel);
+        trailer->SetDimensions(unit.length, unit.width, unit.front);
+        trailer->SetOrigin(unit.coupling);
+        // Drawn in the vehicle's colour.
+        trailer->GetPaintAttr().SetFgColorIdx(CMvPaintAttr::kParentColorIdx);
+        if (!pView->Add(trailer))
+        {
+            delete trailer;
+            return;
+        }
+        trailer->SetParent(parent);
+        parent = trailer;
+    }
 }

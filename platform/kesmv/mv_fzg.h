@@ -8,7 +8,9 @@
 #include "platform/kesmv/path.h"
 
 #include <memory>
+#include <vector>
 
+class CMvTrailer;
 class CMvView;
 
 class CMvFzg : public CMvObject
@@ -30,6 +32,15 @@ public:
     void Build() override;
     // The flags of the calling code (scene kind, rebuild of children, ...) do not change the outline.
     void Build(int, int, int, int) { Build(); }
+
+    // Makes the trailer units that the vehicle data gives the vehicle (trailer_units.h) in the view's list, each
+    // the child of the one before, the first the vehicle's; the units made before go first. Without a trailer in
+    // the data the vehicle ends up with none.
+    void BuildTrailer(CMvView* pView);
+    // Removes the vehicle's trailer units from the view's list, the last unit first.
+    void RemoveTrailers(CMvView* pView);
+    // The trailer units, the first hitched to the vehicle, each next one to the one before.
+    std::vector<CMvTrailer*> GetTrailers() const;
     const CPath& GetUmriss() const { return mUmriss; }
     // An outline from outside (a fitted contour); an empty path returns to the built one.
     void SetUmrissExtern(const CPath& outline);

@@ -17,14 +17,19 @@ void CMvTrailer::SetDimensions(double lengthCm, double widthCm, double drawbarCm
 {
     mLength = std::clamp(lengthCm, 1.0, 100000.0);
     mWidth = std::clamp(widthCm, 1.0, 100000.0);
-    mDrawbar = std::clamp(drawbarCm, 0.0, 100000.0);
+    mDrawbar = ClampDrawbar(drawbarCm);
     ReBuild();
+}
+
+double CMvTrailer::ClampDrawbar(double cm) const
+{
+    return std::clamp(cm, mDeichsel ? 0.0 : -100000.0, 100000.0);
 }
 
 void CMvTrailer::Build()
 {
-    // The origin is the coupling point; the trailer extends backwards (-x) from it.
-    const double front = mDeichsel ? -mDrawbar : 0.0;
+    // The origin is the coupling point; the trailer extends backwards (-x) from its box front.
+    const double front = mDeichsel ? -mDrawbar : mDrawbar;
     const double hw = mWidth / 2.0;
     mOutline.Clear();
     mOutline.MoveTo(front, -hw);
@@ -32,7 +37,7 @@ void CMvTrailer::Build()
     mOutline.LineTo(front - mLength, hw);
     mOutline.LineTo(front - mLength, -hw);
     mOutline.CloseFigure();
-    if (mDeichsel && mDrawbar > 0.0)
+    if (front < 0.0)
     {
         mOutline.MoveTo(0.0, 0.0);
         mOutline.LineTo(front, 0.0);
@@ -65,6 +70,6 @@ void CMvTrailer::Serialize(CArchive& ar)
     mFzg = static_cast<int>(n);
     mLength = std::clamp(length, 1.0, 100000.0);
     mWidth = std::clamp(width, 1.0, 100000.0);
-    mDrawbar = std::clamp(drawbar, 0.0, 100000.0);
+    mDrawbar = ClampDrawbar(drawbar);
     Build();
 }

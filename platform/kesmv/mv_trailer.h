@@ -1,5 +1,7 @@
-// A trailer drawn behind its towing vehicle: a box and, for a drawbar trailer, the drawbar from the
-// box's front to the coupling point at the trailer's origin.
+// A trailer unit drawn behind the unit that tows it: a box and, for a drawbar unit, the drawbar from the box's front
+// to the coupling point at the unit's origin. A unit without a drawbar has its box front ahead of the coupling (a
+// semi-trailer on its kingpin), or behind it on a rigid drawbar that is drawn too (a centre-axle trailer). The
+// units of a vehicle are made by CMvFzg::BuildTrailer (see trailer_units.h), each the child of the unit before.
 #pragma once
 
 #include "platform/kesmv/mv_object.h"
@@ -14,8 +16,12 @@ public:
 
     int GetFzgNr() const { return mFzg; }
     bool IsDeichsel() const { return mDeichsel; }
-    // Sizes in centimetres; the drawbar length counts only for drawbar trailers.
+    // Sizes in centimetres. `drawbarCm`: a drawbar unit's drawbar length (0 or more); for another unit, how far
+    // its box front lies ahead of the coupling (negative: behind it).
     void SetDimensions(double lengthCm, double widthCm, double drawbarCm);
+    double GetLength() const { return mLength; }
+    double GetWidth() const { return mWidth; }
+    double GetDrawbar() const { return mDrawbar; }
     void Build() override;
 
     MvRect GetMaxRect() const override { return mOutline.GetMaxRect(); }
@@ -23,6 +29,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    double ClampDrawbar(double cm) const;
+
     int mFzg = 0;
     bool mDeichsel = false;
     double mLength = 400.0;
