@@ -4,6 +4,7 @@
 // CBitmap::LoadBitmap, CScalBmp and the true-colour tool bars find them.
 #pragma once
 
+#include "app/ids/kes_ids.h"
 #include "platform/win32/windows.h"
 
 // Numbers of the pictures.
@@ -24,11 +25,7 @@ enum KesPictureIds : UINT
     IDB_AMPEL_SCHRAFFIERT = 14807,
     IDB_AMPEL_GRUEN_ENDE = 40287,
     IDB_AMPEL_REST = 40288,
-    // Play bar: to the beginning, to the end, play, stop.
-    IDB_PLAY_BEGINN = 361,
-    IDB_PLAY_ENDE = 362,
-    IDB_PLAY_PLAY = 363,
-    IDB_PLAY_STOP = 364,
+    // The play bar's four pictures are IDB_PLAY_* of kes_ids.h.
     // The movie tools' strips (large, medium, small); the vehicle and diagram strips are IDB_DIA_* of kes_ids.h.
     IDB_MOVIE_GROSS = 635,
     IDB_MOVIE_MITTEL = 683,

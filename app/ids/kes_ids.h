@@ -730,6 +730,11 @@ inline constexpr UINT IDW_DIA_TOOLBAR = 2593;
 inline constexpr UINT IDR_DIA_TB_MITTEL = 718;
 inline constexpr UINT IDR_DIA_TB_KLEIN = 719;
 inline constexpr UINT IDR_DIA_TB_GROSS = 720;
+// The play bars' pictures (movie, collision and 3D frames): to the beginning, to the end, play, stop.
+inline constexpr UINT IDB_PLAY_BEGINN = 361;
+inline constexpr UINT IDB_PLAY_ENDE = 362;
+inline constexpr UINT IDB_PLAY_PLAY = 363;
+inline constexpr UINT IDB_PLAY_STOP = 364;
 inline constexpr UINT IDB_DIA_FZG_1_8_GROSS = 629;
 inline constexpr UINT IDB_DIA_FZG_9_16_GROSS = 631;
 inline constexpr UINT IDB_DIA_TB_GROSS = 717;

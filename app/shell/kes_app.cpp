@@ -17,6 +17,7 @@
 #include "app/shell/language_library.h"
 #include "app/shell/shell_helpers.h"
 #include "app/shell/three_d_source_views.h"
+#include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_view.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -434,7 +435,7 @@ void CKesApp::CreateDocTemplates()
         }
         else if (i == Template3D)
         {
-            view = C3D_View::GetThisClass();
+            frame = C3D_Frame::GetThisClass(), view = C3D_View::GetThisClass();
         }
         auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc), frame, view);
         if (i == TemplateMovie)

@@ -2,6 +2,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/source_views.h"
@@ -120,6 +121,18 @@ void C3D_View::OnInitialUpdate()
 {
     StartEngine(0);
     SetScrollSizes(MM_TEXT, CSize(100, 100));
+}
+
+void C3D_View::GlobalWZDatChanged(int)
+{
+    if (mData == nullptr || mData->m3DQuelle != kSourceMovie)
+    {
+        return;
+    }
+    if (auto* frame = DYNAMIC_DOWNCAST(C3D_Frame, GetParentFrame()))
+    {
+        frame->SetTimeRange(0.0, (mData->mStartZeit - mData->mEndZeit) * 1000.0);
+    }
 }
 
 bool C3D_View::OnWindowMessage(HWND, UINT, WPARAM, LPARAM)

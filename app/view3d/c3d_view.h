@@ -52,6 +52,8 @@ public:
     CSize GetWindowSize() const { return CSize(mWidth, mHeight); }
 
     void OnInitialUpdate() override;
+    // Path-time data changed: following the movie, the play bar's range becomes the movie's length.
+    void GlobalWZDatChanged(int n) override;
     // Mouse input of the host's child window; the view takes none of it yet.
     bool OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -1,12 +1,12 @@
 #include "app/view3d/tests/view_program.h"
 
 #include "app/ids/kes_ids.h"
+#include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/scene_anchor.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
-#include "platform/kesmv/mv_frame.h"
 
 #include <cstdlib>
 
@@ -19,17 +19,14 @@ std::function<void(CKesData&)>* gSetup = nullptr;
 
 IMPLEMENT_DYNCREATE(CViewDoc, CDocument)
 
-BOOL CViewDoc::OnNewDocument()
+CViewDoc::CViewDoc() : mData(this), mMovie(1)
 {
-    if (!CDocument::OnNewDocument())
-    {
-        return FALSE;
-    }
+    mData.mListen[0] = &mMovie;
+    // The program opens the 3D view for a document whose data exists: the frame reads it at its creation.
     if (gSetup && *gSetup)
     {
         (*gSetup)(mData);
     }
-    return TRUE;
 }
 
 BEGIN_MESSAGE_MAP(CViewMain, CMDIFrameWnd)
@@ -45,7 +42,7 @@ LRESULT CViewMain::OnGetKesData(WPARAM, LPARAM lParam)
 BOOL CViewApp::InitInstance()
 {
     AddDocTemplate(
-        new CMultiDocTemplate(IDR_3D, RUNTIME_CLASS(CViewDoc), RUNTIME_CLASS(CMvFrame), C3D_View::GetThisClass()));
+        new CMultiDocTemplate(IDR_3D, RUNTIME_CLASS(CViewDoc), C3D_Frame::GetThisClass(), C3D_View::GetThisClass()));
     auto* main = new CViewMain;
     if (!main->LoadFrame(IDR_3D))
     {
@@ -92,7 +89,7 @@ void ViewProgram::Open(std::function<void(CKesData&)> setup)
     mApp->PumpMessages();
     gSetup = nullptr;
     auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
-    mFrame = main->MDIGetActive();
+    mFrame = DYNAMIC_DOWNCAST(C3D_Frame, main->MDIGetActive());
     ASSERT_NE(mFrame, nullptr);
     mFrame->MoveWindow(0, 0, 800, 600);
     mApp->PumpMessages();

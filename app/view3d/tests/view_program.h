@@ -1,4 +1,4 @@
-// A small program around the 3D view: a document with its data and its movie list, the 3D template (a scene frame
+// A small program around the 3D view: a document with its data and its movie list, the 3D template (the 3D frame
 // with the 3D view), a main window that answers the document data as the application's main frame does, and the
 // process-wide 3D scene object. The program folder is the one the build writes the standard 3D packages into, so
 // the view's engine starts with the program's own scene; the engine and the desktop run on virtual clocks. Without
@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_view.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_list.h"
@@ -25,9 +26,8 @@ class CViewDoc : public CDocument
 {
     DECLARE_DYNCREATE(CViewDoc)
 public:
-    CViewDoc() : mData(this), mMovie(1) { mData.mListen[0] = &mMovie; }
-    // Runs the test's set-up of the data before the view starts.
-    BOOL OnNewDocument() override;
+    // Runs the test's set-up of the data before the frame and the view are made.
+    CViewDoc();
     CKesData mData;
     CMvList mMovie;
 };
@@ -71,7 +71,7 @@ protected:
     C3D_Engine mScene;
     std::unique_ptr<CViewApp> mApp;
     CViewDoc* mDoc = nullptr;
-    CMDIChildWnd* mFrame = nullptr;
+    C3D_Frame* mFrame = nullptr;
     C3D_View* mView = nullptr;
 };
 } // namespace ViewTest

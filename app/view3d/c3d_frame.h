@@ -1,0 +1,111 @@
+// C3D_Frame: the MDI child frame of the 3D view, with the play bar (time slider, time display, step buttons). The
+// frame owns no clock: at its creation it binds itself to the frame of the 2D view that drives the 3D view (the
+// document data's m3DQuelle: 0 the movie frame, 1 the collision frame), forwards its step commands to that owner
+// frame, whose commands carry the same ids, and shows the time the owner and the 3D view hand it.
+//
+// Time and slider: the slider counts milliseconds. Following the movie (source mode 0) position 0 is the movie's
+// start time S (the largest) and position p is the time S - p / 1000; following the collision run (mode 1) the
+// position is the time x 1000. With any other source the frame has no owner and every conversion gives 0.
+//
+// Ownership: the play bar, its button pictures and the slider belong to the frame; the owner frame is borrowed and
+// never changes after creation.
+#pragma once
+
+#include "platform/kesmv/mv_frame.h"
+#include "platform/mfc/controls.h"
+#include "platform/mfc/dialog_bar.h"
+#include "platform/mfc/gdi_object.h"
+
+#include <array>
+
+class CKesData;
+
+// Ids of the 3D frame's play bars (dialogs 592 and 598) and their controls, the same as the owner frames' commands.
+enum C3DFrameIds : UINT
+{
+    IDD_3D_PLAYBAR_MOVIE = 592,
+    IDD_3D_PLAYBAR_KOLLI = 598,
+    IDC_3D_BEGINN = 16521,
+    IDC_3D_ZURUECK = 16522,
+    IDC_3D_VOR = 16523,
+    IDC_3D_ENDE = 16524,
+    IDC_3D_PLAY = 16525,
+    IDC_3D_STOP = 16527,
+    IDC_3D_NULLPUNKT = 16528,
+    IDC_3D_ZEIT = 16529,
+    IDC_3D_SLIDER = 16530,
+    IDC_3D_ERKENNUNG = 16510,
+    IDC_3D_REAKTION = 16511,
+    IDC_3D_BREMSPUNKT = 16512,
+    IDC_3D_SCHWELLPHASE = 12600,
+    IDC_3D_DEFINIERT = 12601,
+    ID_3D_ZURUECK100 = 16531,
+    ID_3D_VOR100 = 16532,
+    ID_3D_VOR1000 = 16543,
+    ID_3D_ZURUECK1000 = 16544,
+    ID_3D_VOR2000 = 16545,
+    ID_3D_ZURUECK2000 = 16546,
+};
+
+class C3D_PlayBar : public CDialogBar
+{
+    DECLARE_DYNAMIC(C3D_PlayBar)
+public:
+    C3D_PlayBar() = default;
+};
+
+class C3D_Frame : public CMvFrame
+{
+    DECLARE_DYNCREATE(C3D_Frame)
+public:
+    static constexpr int kSourceMovie = 0;
+    static constexpr int kSourceKolli = 1;
+
+    C3D_Frame() = default;
+    static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_Frame); }
+    static UINT GetFrameResourceId();
+
+    // The slider's range from RoundToInt(from) to RoundToInt(to); the track bar is redrawn only when it changed.
+    void SetTimeRange(double from, double to);
+    // The time of a slider position in the display (whole milliseconds, "%7.3f s "), and the slider moved there.
+    void ShowTime(double sliderPos);
+    // Unchecks the button when `release` is set, shows the time and stops the owner.
+    void SetPlayTime(int buttonId, double sliderPos, int release);
+    double TimeToSliderPos(double time) const;
+    double SliderPosToTime(double sliderPos) const;
+    double GetSliderPos() const;
+    // The Stop button is released; a running movie, or the collision run, stops.
+    void OnStop();
+
+    CFrameWnd* GetOwnerFrame() const { return OwnerMovieFrame; }
+    CFrameWnd* GetOwnerKolliFrame() const { return OwnerKolliFrame; }
+    int GetSourceMode() const { return SourceMode; }
+    C3D_PlayBar& GetPlayBar() { return PlayBar; }
+    CSliderCtrl* GetSlider();
+    CString GetTimeText();
+
+    BOOL BuildControlBars() override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+protected:
+    // A step command of the play bar goes to the owner frame of the current mode.
+    void OnStepCommand(UINT id);
+    void OnSchwellphase();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static void RegisterResources();
+    // The owner frame that takes a command in the current mode; null without one.
+    CFrameWnd* CommandOwner() const;
+
+    CSliderCtrl* Slider = nullptr;
+    // The track bar 16530 of the play bar, attached once the bar exists.
+    CSliderCtrl mSliderCtrl;
+    C3D_PlayBar PlayBar;
+    std::array<CBitmap, 4> ButtonBitmaps;
+    CFrameWnd* OwnerMovieFrame = nullptr;
+    CFrameWnd* OwnerKolliFrame = nullptr;
+    int SourceMode = kSourceMovie;
+    CKesData* mData = nullptr;
+    UINT mPlayBarId = IDD_3D_PLAYBAR_MOVIE;
+};
