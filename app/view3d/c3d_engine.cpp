@@ -561,6 +561,7 @@ void C3D_Engine::InitDefaults()
         for (int w = 0; w < 10; ++w)
         {
             VehicleWheels[n * 10 + static_cast<size_t>(w)].Values = {};
+            VehicleWheels[n * 10 + static_cast<size_t>(w)].RollingAngle = 0;
         }
     }
     EngineIdle = 1;

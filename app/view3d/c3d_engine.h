@@ -107,6 +107,12 @@ public:
     std::array<WheelRecord, kWheelSlots> Trailer1Wheels;
     std::array<WheelRecord, kWheelSlots> Trailer2Wheels;
     std::array<WheelRecord, kWheelSlots> VehicleWheels;
+    // Steering angles of the current step (degrees, negated) and the movie view's reversed-wheels value.
+    std::array<double, kVehicles> SteerAngle1{};
+    std::array<double, kVehicles> SteerAngle2{};
+    std::array<double, kVehicles> SteerAngle3{};
+    std::array<double, kVehicles> SteerAngle4{};
+    std::array<double, kVehicles> WheelsReversed{};
     int SunFromDate = 0;
     int SunYear = 0;
     int SunMonth = 0;

@@ -16,6 +16,7 @@ struct VehicleRecord
     int VehicleKind = 0;
     std::array<double, 3> Pos{};
     std::array<double, 3> Angles{}; // degrees: roll, pitch, heading
+    double Speed = 0;               // m/s at the current step
     std::array<int, kObjectSlots> ObjectMember{};
     std::vector<ObjectLink> AttachedObjects;
     int LastMember = 0;
