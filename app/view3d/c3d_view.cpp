@@ -27,13 +27,13 @@ ON_WM_PAINT()
 ON_WM_SIZE()
 ON_COMMAND(ID_COPY_BITMAP, &C3D_View::OnCopyPicture)
 ON_COMMAND(ID_SAVE_3D_PICTURE, &C3D_View::OnSavePicture)
+ON_MESSAGE(UM_CAMERA_CHANGED, &C3D_View::OnCameraChanged)
 END_MESSAGE_MAP()
 
 namespace
 {
 // The view angle (degrees) every engine start begins with.
 constexpr double kStartViewAngle = 50.0;
-constexpr double kCentimetresPerMetre = 100.0;
 } // namespace
 
 C3D_View::C3D_View()
@@ -135,11 +135,6 @@ void C3D_View::GlobalWZDatChanged(int)
     }
 }
 
-bool C3D_View::OnWindowMessage(HWND, UINT, WPARAM, LPARAM)
-{
-    return false;
-}
-
 void C3D_View::StartEngine(int startArgument)
 {
     C3D_Engine* scene = Get3DScene();
@@ -208,16 +203,15 @@ void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
     mEngineStarted = 1;
 }
 
-// The camera position the document keeps (centimetres) replaces the scene's camera and its presets.
+// The camera position (centimetres) and heading the document keeps replace the scene's camera and its presets.
 void C3D_View::TakeStoredCamera(C3D_Engine& scene)
 {
-    if (mData == nullptr || (mData->mKameraOffsetX == 0.0 && mData->mKameraOffsetY == 0.0))
+    if (mData == nullptr ||
+        (mData->mKameraOffsetX == 0.0 && mData->mKameraOffsetY == 0.0 && mData->mKameraRichtung == 0.0))
     {
         return;
     }
-    scene.CameraX = mData->mKameraOffsetX / kCentimetresPerMetre;
-    scene.CameraY = mData->mKameraOffsetY / kCentimetresPerMetre;
-    scene.CameraPreset = {};
+    TakeCameraFromDocument(scene, *mData);
 }
 
 void C3D_View::BuildScene()
@@ -300,5 +294,6 @@ void Update3DView()
     {
         return;
     }
+    scene->View->UpdateVehiclePositions();
     scene->Host->Redraw();
 }

@@ -10,6 +10,7 @@
 // One 3D view exists at a time; the scene object's `View` points at it from construction to destruction.
 #pragma once
 
+#include "app/view3d/camera_navigation.h"
 #include "app/view3d/i_view.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
@@ -54,8 +55,40 @@ public:
     void OnInitialUpdate() override;
     // Path-time data changed: following the movie, the play bar's range becomes the movie's length.
     void GlobalWZDatChanged(int n) override;
-    // Mouse input of the host's child window; the view takes none of it yet.
+    // Mouse input of the host's child window: drags turn and move the camera, the right button goes to the view's
+    // own window.
     bool OnWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The camera operations of the tool bar, the keys and the mouse (camera_navigation.h): each changes the scene
+    // object's camera and refreshes. A move or a turn clears the preset views; a preset stays applied at every
+    // refresh until then. The int arguments are not used.
+    virtual void RotateCameraBy(double heading, double tilt);
+    virtual void MoveCameraBy(double right, double forward, double up);
+    virtual void DoZoomPlus(int unused);
+    virtual void DoZoomMinus(int unused);
+    virtual void DoPanS(int unused);
+    virtual void DoPanN(int unused);
+    virtual void DoPanW(int unused);
+    virtual void DoPanE(int unused);
+    void TurnCameraLeft();
+    void TurnCameraRight();
+    void TurnCameraUp();
+    void TurnCameraDown();
+    // The field of view in steps of a degree, between 1 and 88.
+    void WidenFieldOfView();
+    void NarrowFieldOfView();
+    void SelectPresetLookAlongY();
+    void SelectPresetLookAlongX();
+    void SelectPresetTop();
+    void SelectPreset3D();
+    void ApplyCameraPreset();
+    // ApplyCameraPreset, then Update3DView.
+    void RefreshCamera();
+    // UM_CAMERA_CHANGED: the camera from the document; 0.
+    LRESULT OnCameraChanged(WPARAM wParam, LPARAM lParam);
+    // The camera, the field of view and the display options to the host logic, then one frame; 0. Nothing goes to
+    // a logic while no host runs.
+    int UpdateVehiclePositions();
 
     // The scene object's sun values to the host logic (when a host runs), then the window is redrawn.
     void UpdateSunLight(CWnd* window);
@@ -96,6 +129,7 @@ private:
     HWND mWindow = nullptr;
     int mWidth = 0;
     int mHeight = 0;
+    CameraDrag mCameraDrag;
 };
 
 // Positions the scene at the current time and runs one engine frame; nothing while no 3D view or host exists.

@@ -31,6 +31,7 @@ inline constexpr UINT UM_SL_STROBOS_CHANGED = 0x57B; // wParam: vehicle (else al
 inline constexpr UINT UM_SIMUBAS_SHOW_FZG = 0x57A;   // the simulation basics dialog shows vehicle wParam
 inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
+inline constexpr UINT UM_CAMERA_CHANGED = 0x589; // the document's 3D camera changed
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;
 
 // Messages to the main frame.

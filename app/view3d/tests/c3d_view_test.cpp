@@ -66,7 +66,13 @@ TEST_F(C3dViewTest, FramesRunOnTheVirtualClockAndShowSkyAndGround)
 {
     Open();
     ASSERT_NE(Logic(), nullptr);
-    Logic()->SetCameraTransform(0, -20, 2, 0, 0, 90);
+    mScene.CameraPreset = {};
+    mScene.CameraX = 0;
+    mScene.CameraY = -20;
+    mScene.CameraZ = 2;
+    mScene.CameraRotX = 0;
+    mScene.CameraRotY = 0;
+    mScene.CameraRotZ = 90;
     Frames(5);
     ASSERT_TRUE(Capture());
     HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_start.png");
