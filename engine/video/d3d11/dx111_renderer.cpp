@@ -413,62 +413,9 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     mState->mLightScissorActive = false;
 }
 
-void Renderer::ApplyTextures(const Frame::TextureSet* set)
-{
-    const UInt32 count = set != nullptr ? set->mCount : 0;
-    for (UInt32 unit = 0; unit < count; ++unit)
-    {
-        if (set->mEntries[unit] != nullptr)
-        {
-            set->mEntries[unit]->Enable(unit);
-        }
-        else if (ITexture* bound = mState->mCurrentTextures[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    for (UInt32 unit = count; unit < mState->mNumberOfEnabledTextureUnits && unit < State::MaxTextureUnits; ++unit)
-    {
-        if (ITexture* bound = mState->mCurrentTextures[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    mState->mNumberOfEnabledTextureUnits = count;
-}
-
-void Renderer::ApplyLights(const Frame::LightSet* set)
-{
-    const UInt32 count = set != nullptr ? set->mCount : 0;
-    for (UInt32 unit = 0; unit < count; ++unit)
-    {
-        if (set->mEntries[unit] != nullptr)
-        {
-            set->mEntries[unit]->Enable(unit);
-        }
-        else if (ILight* bound = mState->mCurrentLights[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    for (UInt32 unit = count; unit < mState->mNumberOfEnabledLights && unit < State::MaxLights; ++unit)
-    {
-        if (ILight* bound = mState->mCurrentLights[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    mState->mNumberOfEnabledLights = count;
-}
-
 void Renderer::DrawItems(ItemState* const* items, UInt32 count)
 {
-    mAppliedVertices = nullptr;
-    mAppliedConstants = nullptr;
-    mAppliedMaterial = nullptr;
-    mAppliedTextures = nullptr;
-    mAppliedLights = nullptr;
-    mAppliedBones = nullptr;
+    mApplier.Reset();
     UInt32 drawn = 0;
     for (UInt32 i = 0; i < count; ++i)
     {
@@ -477,76 +424,10 @@ void Renderer::DrawItems(ItemState* const* items, UInt32 count)
             continue;
         }
         ++drawn;
-        const ItemState& item = *items[i];
-        mState->mCurrentModelTransform = item.mTransform != nullptr ? &item.mTransform->mMatrix : nullptr;
-        if (item.mVertices != mAppliedVertices)
+        mApplier.ApplyObjects(*mState, *items[i]);
+        if (!mState->mEmptyCamera)
         {
-            if (item.mVertices != nullptr)
-            {
-                item.mVertices->Enable();
-            }
-            else
-            {
-                mAppliedVertices->Disable();
-            }
-            mAppliedVertices = item.mVertices;
-        }
-        if (item.mConstants != mAppliedConstants)
-        {
-            if (item.mConstants != nullptr)
-            {
-                item.mConstants->Enable();
-            }
-            else
-            {
-                mAppliedConstants->Disable();
-            }
-            mAppliedConstants = item.mConstants;
-        }
-        if (item.mMaterial != mAppliedMaterial)
-        {
-            if (item.mMaterial != nullptr)
-            {
-                item.mMaterial->Enable();
-            }
-            else
-            {
-                mAppliedMaterial->Disable();
-            }
-            mAppliedMaterial = item.mMaterial;
-        }
-        if (mState->mEmptyCamera)
-        {
-            continue;
-        }
-        if (item.mTextureSet != mAppliedTextures)
-        {
-            mAppliedTextures = item.mTextureSet;
-            ApplyTextures(item.mTextureSet);
-        }
-        if (item.mLightSet != mAppliedLights)
-        {
-            mAppliedLights = item.mLightSet;
-            ApplyLights(item.mLightSet);
-        }
-        if (item.mBoneSet != mAppliedBones)
-        {
-            mAppliedBones = item.mBoneSet;
-            for (UInt32 bone = 0; item.mBoneSet != nullptr && bone < item.mBoneSet->mCount; ++bone)
-            {
-                if (item.mBoneSet->mEntries[bone] != nullptr)
-                {
-                    item.mBoneSet->mEntries[bone]->Enable(bone);
-                }
-            }
-        }
-        if (item.mProgram != nullptr)
-        {
-            item.mProgram->Enable();
-        }
-        if (item.mDrawable != nullptr)
-        {
-            item.mDrawable->Draw();
+            mApplier.ApplyUnitsAndDraw(*mState, *items[i]);
         }
     }
     GetRenderContext().mDrawnItems += drawn;

@@ -15,6 +15,7 @@
 #include "engine/base/map.h"
 #include "engine/base/matrix.h"
 #include "engine/core/video_factory.h"
+#include "engine/video/core/item_applier.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/d3d11/dx111_state.h"
 #include "platform/d3d/d3d11_types.h"
@@ -163,8 +164,6 @@ private:
     Bool CreateRasterizerStates();
     void ApplyRasterizerState();
     void DrawViewItems(FrameBufferItem* item, const Math::Matrix<Float>* passTransform);
-    void ApplyTextures(const Frame::TextureSet* set);
-    void ApplyLights(const Frame::LightSet* set);
     ID3D11InputLayout* CreateInputLayout(const InputSignature& signature, IProgram* program, IVertices* vertices);
     IConstantBuffer* AcquirePooled(ConstantBufferPool& pool, const IEnums::UniformItem* items, UInt32 itemCount,
                                    IEnums::UniformType type, const void* values, PoolFiller fill);
@@ -173,12 +172,7 @@ private:
     void ReleaseInputLayouts();
     void ReleaseBranches();
 
-    IVertices* mAppliedVertices = nullptr;
-    IConstants* mAppliedConstants = nullptr;
-    IMaterial* mAppliedMaterial = nullptr;
-    const Frame::TextureSet* mAppliedTextures = nullptr;
-    const Frame::LightSet* mAppliedLights = nullptr;
-    const Frame::BoneSet* mAppliedBones = nullptr;
+    ItemApplier mApplier;
     State* mState = nullptr;
     ID3D11Device* mDevice = nullptr;
     ID3D11DeviceContext* mDeviceContext = nullptr;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/core/video_factory.h"
+#include "engine/video/core/item_applier.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/d3d9/dx90_state.h"
 
@@ -70,15 +71,8 @@ protected:
 private:
     void DeclareFeatures(const D3DCAPS9& caps);
     void DrawViewItems(FrameBufferItem* item, const Math::Matrix<Float>* passTransform);
-    void ApplyTextures(const Frame::TextureSet* set);
-    void ApplyLights(const Frame::LightSet* set);
 
-    IVertices* mAppliedVertices = nullptr;
-    IConstants* mAppliedConstants = nullptr;
-    IMaterial* mAppliedMaterial = nullptr;
-    const Frame::TextureSet* mAppliedTextures = nullptr;
-    const Frame::LightSet* mAppliedLights = nullptr;
-    const Frame::BoneSet* mAppliedBones = nullptr;
+    ItemApplier mApplier;
     State* mState = nullptr;
     IDirect3DDevice9* mDevice = nullptr;
     Float mMaxAnisotropy = 1.0f;

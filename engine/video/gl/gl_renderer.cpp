@@ -435,63 +435,9 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     state.mLightScissorActive = false;
 }
 
-void Renderer::ApplyTextures(const Frame::TextureSet* set)
-{
-    const UInt32 count = set != nullptr ? std::min(set->mCount, Video::State::MaxTextureUnits) : 0;
-    for (UInt32 unit = 0; unit < count; ++unit)
-    {
-        if (set->mEntries[unit] != nullptr)
-        {
-            set->mEntries[unit]->Enable(unit);
-        }
-        else if (ITexture* bound = mState->mCurrentTextures[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    for (UInt32 unit = count; unit < mState->mNumberOfEnabledTextureUnits && unit < Video::State::MaxTextureUnits;
-         ++unit)
-    {
-        if (ITexture* bound = mState->mCurrentTextures[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    mState->mNumberOfEnabledTextureUnits = count;
-}
-
-void Renderer::ApplyLights(const Frame::LightSet* set)
-{
-    const UInt32 count = set != nullptr ? std::min(set->mCount, Video::State::MaxLights) : 0;
-    for (UInt32 unit = 0; unit < count; ++unit)
-    {
-        if (set->mEntries[unit] != nullptr)
-        {
-            set->mEntries[unit]->Enable(unit);
-        }
-        else if (ILight* bound = mState->mCurrentLights[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    for (UInt32 unit = count; unit < mState->mNumberOfEnabledLights && unit < Video::State::MaxLights; ++unit)
-    {
-        if (ILight* bound = mState->mCurrentLights[unit])
-        {
-            bound->Disable(unit);
-        }
-    }
-    mState->mNumberOfEnabledLights = count;
-}
-
 void Renderer::DrawItems(ItemState* const* items, UInt32 count)
 {
-    mAppliedVertices = nullptr;
-    mAppliedConstants = nullptr;
-    mAppliedMaterial = nullptr;
-    mAppliedTextures = nullptr;
-    mAppliedLights = nullptr;
-    mAppliedBones = nullptr;
+    mApplier.Reset();
     UInt32 drawn = 0;
     UInt32 index = 0;
     while (index < count)
@@ -502,47 +448,11 @@ void Renderer::DrawItems(ItemState* const* items, UInt32 count)
             continue;
         }
         const ItemState& item = *next;
-        mState->mCurrentModelTransform = item.mTransform != nullptr ? &item.mTransform->mMatrix : nullptr;
-        if (item.mVertices != mAppliedVertices)
-        {
-            if (item.mVertices != nullptr)
-            {
-                item.mVertices->Enable();
-            }
-            else
-            {
-                mAppliedVertices->Disable();
-            }
-            mAppliedVertices = item.mVertices;
-        }
-        if (item.mConstants != mAppliedConstants)
-        {
-            if (item.mConstants != nullptr)
-            {
-                item.mConstants->Enable();
-            }
-            else
-            {
-                mAppliedConstants->Disable();
-            }
-            mAppliedConstants = item.mConstants;
-        }
-        if (item.mMaterial != mAppliedMaterial)
-        {
-            if (item.mMaterial != nullptr)
-            {
-                item.mMaterial->Enable();
-            }
-            else
-            {
-                mAppliedMaterial->Disable();
-            }
-            mAppliedMaterial = item.mMaterial;
-        }
+        mApplier.ApplyObjects(*mState, item);
         ++drawn;
         if (!mState->mScissorEmpty)
         {
-            DrawItem(item);
+            mApplier.ApplyUnitsAndDraw(*mState, item);
         }
         if (item.mBackEndFlag)
         {
@@ -556,39 +466,6 @@ void Renderer::DrawItems(ItemState* const* items, UInt32 count)
         }
     }
     GetRenderContext().mDrawnItems += drawn;
-}
-
-void Renderer::DrawItem(const ItemState& item)
-{
-    if (item.mTextureSet != mAppliedTextures)
-    {
-        mAppliedTextures = item.mTextureSet;
-        ApplyTextures(item.mTextureSet);
-    }
-    if (item.mLightSet != mAppliedLights)
-    {
-        mAppliedLights = item.mLightSet;
-        ApplyLights(item.mLightSet);
-    }
-    if (item.mBoneSet != mAppliedBones)
-    {
-        mAppliedBones = item.mBoneSet;
-        for (UInt32 bone = 0; item.mBoneSet != nullptr && bone < item.mBoneSet->mCount; ++bone)
-        {
-            if (item.mBoneSet->mEntries[bone] != nullptr)
-            {
-                item.mBoneSet->mEntries[bone]->Enable(bone);
-            }
-        }
-    }
-    if (item.mProgram != nullptr)
-    {
-        item.mProgram->Enable();
-    }
-    if (item.mDrawable != nullptr)
-    {
-        item.mDrawable->Draw();
-    }
 }
 
 Bool Renderer::GetScreenshot(IVideoStream* stream, IEnums::Orientation orientation)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/core/video_factory.h"
+#include "engine/video/core/item_applier.h"
 #include "engine/video/core/renderer.h"
 #include "engine/video/gl/gl_api.h"
 #include "engine/video/gl/gl_renderbuffer_pool.h"
@@ -132,18 +133,8 @@ protected:
     std::unique_ptr<State> mState;
 
 private:
-    // The textures, lights, bones and program of an item, then its draw.
-    void DrawItem(const ItemState& item);
-    void ApplyTextures(const Frame::TextureSet* set);
-    void ApplyLights(const Frame::LightSet* set);
-
     IEngine* mEngine = nullptr;
-    IVertices* mAppliedVertices = nullptr;
-    IConstants* mAppliedConstants = nullptr;
-    IMaterial* mAppliedMaterial = nullptr;
-    const Frame::TextureSet* mAppliedTextures = nullptr;
-    const Frame::LightSet* mAppliedLights = nullptr;
-    const Frame::BoneSet* mAppliedBones = nullptr;
+    ItemApplier mApplier;
     // The number of vertices an item's first vertex buffer draws.
     static UInt32 GetItemVertexCount(const ItemState& item);
     Bool CanJoinRun(const ItemState& first, const ItemState& candidate, UInt32& total) const;
