@@ -201,7 +201,7 @@ void CFDynDatDlg::Pairs(int changed)
     }
     if (mGleichTragfaehigkeit && id == IDC_FDYN_LOADINDEX)
         std::fill(k.mTragfaehigkeit, k.mTragfaehigkeit + 4,
-                  static_cast<double>(RoundTyreValue(std::pow(10.0, k.mLoadIndex / 80.0) * 45.0 * 9.81)));
+                  static_cast<double>(RoundToInt(std::pow(10.0, k.mLoadIndex / 80.0) * 45.0 * 9.81)));
     const int slip = changed - static_cast<int>(IDC_FDYN_SCHRAEG_HL);
     if (mGleichSchraeglauf && slip >= 0 && slip < 4)
         std::fill(k.mSchraeglaufMax, k.mSchraeglaufMax + 4, k.mSchraeglaufMax[kReihe[slip]]);

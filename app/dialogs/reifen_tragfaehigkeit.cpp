@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-int RoundTyreValue(double value)
-{
-    return static_cast<int>(value >= 0.0 ? value + 0.500000001 : value - 0.500000001);
-}
-
 int LoadIndexFromCapacity(double newtons)
 {
     if (!(newtons > 0.0))
         return 0;
-    return std::max(0, RoundTyreValue(std::log10(newtons / 9.81 / 45.0) * 80.0));
+    return std::max(0, RoundToInt(std::log10(newtons / 9.81 / 45.0) * 80.0));
 }
 
 double CapacityFromLoadIndex(double index)
 {
-    return RoundTyreValue(std::pow(10.0, index / 80.0) * 45.0 * 9.81);
+    return RoundToInt(std::pow(10.0, index / 80.0) * 45.0 * 9.81);
 }

@@ -2,9 +2,8 @@
 // a capacity is its inverse rounded to a whole number.
 #pragma once
 
-// Rounds a tyre value half away from zero (with a bias of 0.500000001, so that values a rounding error below .5 still
-// round up).
-int RoundTyreValue(double value);
+#include "app/dialogs/round_to_int.h"
+
 // The load index of a capacity in newtons, at least 0.
 int LoadIndexFromCapacity(double newtons);
 // The capacity in newtons of a load index, rounded to a whole newton.

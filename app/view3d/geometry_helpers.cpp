@@ -1,6 +1,5 @@
 #include "app/view3d/geometry_helpers.h"
 
-#include <climits>
 #include <cmath>
 
 bool IsNearlyZero(double& x)
@@ -16,24 +15,6 @@ bool IsNearlyZero(double& x)
 bool IsNearlyZero(double* x)
 {
     return x != nullptr && IsNearlyZero(*x);
-}
-
-int RoundToInt(double x)
-{
-    const double rounded = x < 0.0 ? -std::floor(0.500000001 - x) : std::floor(x + 0.500000001);
-    if (std::isnan(rounded))
-    {
-        return 0;
-    }
-    if (rounded >= static_cast<double>(INT_MAX))
-    {
-        return INT_MAX;
-    }
-    if (rounded <= static_cast<double>(INT_MIN))
-    {
-        return INT_MIN;
-    }
-    return static_cast<int>(rounded);
 }
 
 void RotateVector(std::array<double, 3>& out, const std::array<double, 3>& v, double a, double b, double c)

@@ -3,6 +3,7 @@
 // vertices of one wall segment. Free functions without state.
 #pragma once
 
+#include "app/dialogs/round_to_int.h"
 #include "engine/base/array.h"
 #include "engine/base/types.h"
 #include "engine/base/vector.h"
@@ -16,10 +17,6 @@ using IndexList = Vesk::Array<Vesk::UInt16>;
 bool IsNearlyZero(double& x);
 // The same through a pointer; false for null.
 bool IsNearlyZero(double* x);
-
-// Rounds halves (and values up to 1e-9 below a half) away from zero. Results beyond the int range saturate; NaN
-// gives 0.
-int RoundToInt(double x);
 
 // out = Rz(c) * Ry(b) * Rx(a) * v: first about x by a, then about y by b, then about z by c (radians).
 void RotateVector(std::array<double, 3>& out, const std::array<double, 3>& v, double a, double b, double c);

@@ -1,6 +1,7 @@
 // The movie view as the source of every vehicle's pose in the 3D scene: position with terrain height, roll, pitch,
 // heading, wheel positions on the terrain, wheel rolling angles and the poses of the trailer units; and the
 // creation, rebuilding and deletion of a vehicle's 3D items when its visibility or vehicle data change.
+#include "app/dialogs/round_to_int.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -19,12 +20,6 @@ namespace
 constexpr double kPi = std::numbers::pi;
 // The terrain fit quantises its angles to 0.001 rad and gives up after this many passes.
 constexpr int kFitPasses = 15;
-
-// Rounds half away from zero with the bias the data's conversions use.
-long long RoundToInt(double x)
-{
-    return x >= 0.0 ? static_cast<long long>(x + 0.500000001) : -static_cast<long long>(-x + 0.500000001);
-}
 
 // Rotates v about x by a1, then about y by a2, then about z by a3.
 MovieVec3 RotateVector(const MovieVec3& v, double a1, double a2, double a3)

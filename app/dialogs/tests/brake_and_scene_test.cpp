@@ -43,9 +43,6 @@ TEST(LoadIndex, AgreesWithThePublishedTable)
     EXPECT_EQ(CapacityFromLoadIndex(100), 7850.0);
     EXPECT_EQ(LoadIndexFromCapacity(0.0), 0);
     EXPECT_EQ(LoadIndexFromCapacity(100.0), 0) << "never below 0";
-    EXPECT_EQ(RoundTyreValue(2.5), 3);
-    EXPECT_EQ(RoundTyreValue(-2.5), -3);
-    EXPECT_EQ(RoundTyreValue(2.4999999999), 3) << "the bias rounds a rounding error below .5 up";
 }
 
 // The ideal distribution against its definition: at deceleration z both axles use the same friction, so the front
