@@ -302,8 +302,14 @@ Math::Matrix<Float> Camera::ComputeProjection(SInt32 sizeX, SInt32 sizeY) const
     Math::Matrix<Float> projection(Math::Matrix<Float>::Zero);
     if (mProjectionType == IEnums::ProjectionType::ORTHOGRAPHIC)
     {
-        const Float halfX = sized ? sizeX / (2.0f * (mUnitSizeX > 0.0f ? mUnitSizeX : 1.0f)) : aspect;
-        const Float halfY = sized ? sizeY / (2.0f * (mUnitSizeY > 0.0f ? mUnitSizeY : 1.0f)) : 1.0f;
+        Float halfX = sized ? sizeX / (2.0f * (mUnitSizeX > 0.0f ? mUnitSizeX : 1.0f)) : aspect;
+        Float halfY = sized ? sizeY / (2.0f * (mUnitSizeY > 0.0f ? mUnitSizeY : 1.0f)) : 1.0f;
+        if (mFieldOfViewX > 0.0f || mFieldOfViewY > 0.0f)
+        {
+            // A field of view gives the extent seen in scene units; the other side follows from the aspect.
+            halfX = mFieldOfViewX > 0.0f ? mFieldOfViewX / 2.0f : mFieldOfViewY / 2.0f * aspect;
+            halfY = mFieldOfViewY > 0.0f ? mFieldOfViewY / 2.0f : halfX / aspect;
+        }
         projection.Set(0, 0, 1.0f / halfX);
         projection.Set(1, 1, 1.0f / halfY);
         projection.Set(2, 2, -2.0f / depth);

@@ -9,9 +9,10 @@
 // at nearPlane, in scene units (not angles), so the tangent of half its opening is the extent / (2 x nearPlane): 60
 // degrees upward with nearPlane 0.1 is fieldOfViewY = 2 x 0.1 x tan(30 degrees) = 0.11547. Where one is 0 it follows
 // from the other and the width-to-height ratio of its rectangle (or aspectRatio while the rectangle is empty), where
-// both are 0 (or nearPlane is not above 0) it sees a quarter turn vertically. An orthographic camera sees its rectangle
-// with unitSizeX and unitSizeY pixels to the unit (1 where they are 0), or the square -1 to 1 stretched by aspectRatio
-// while the rectangle is empty. centerX and centerY move the picture's centre on the screen, in the -1 to 1 units of
+// both are 0 (or nearPlane is not above 0) it sees a quarter turn vertically. An orthographic camera with a field of
+// view sees that width or height in scene units (the other side again from the ratio); without one it sees its
+// rectangle with unitSizeX and unitSizeY pixels to the unit (1 where they are 0), or the square -1 to 1 stretched by
+// aspectRatio while the rectangle is empty. centerX and centerY move the picture's centre on the screen, in the -1 to 1 units of
 // the rectangle. Both map nearPlane to farPlane onto the depth range -1 to 1.
 //
 // For picking, the camera keeps a projection of the touchable handler (made at Init when the engine has a handler):

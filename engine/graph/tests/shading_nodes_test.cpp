@@ -283,7 +283,7 @@ TEST_F(ShadingNodesTest, PerspectiveFieldsOfViewAreExtentsAtTheNearPlane)
 }
 
 // The node's projection and the video camera's matrices against GLM's: a perspective with the vertical field of view
-// and the view's aspect, and an orthographic one over the view's pixels.
+// and the view's aspect, and orthographic ones over the view's pixels and over a field of view in scene units.
 TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
 {
     // 0.8 radians upward seen at a near plane of 0.5: 2 x 0.5 x tan(0.4).
@@ -294,7 +294,11 @@ TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
                  Describe("Camera", {"id", "perspective", "viewId", "view", "projectionType", "PERSPECTIVE",
                                      "fieldOfViewY", kExtentOf08At05, "nearPlane", "0.5", "farPlane", "250"}),
                  Describe("Camera", {"id", "orthographic", "viewId", "view", "projectionType", "ORTHOGRAPHIC",
-                                     "nearPlane", "-2", "farPlane", "30"}))));
+                                     "nearPlane", "-2", "farPlane", "30"}),
+                 Describe("Camera", {"id", "orthographicWide", "viewId", "view", "projectionType", "ORTHOGRAPHIC",
+                                     "fieldOfViewX", "40", "nearPlane", "-2", "farPlane", "30"}),
+                 Describe("Camera", {"id", "orthographicHigh", "viewId", "view", "projectionType", "ORTHOGRAPHIC",
+                                     "fieldOfViewY", "6", "nearPlane", "-2", "farPlane", "30"}))));
     scene.Get<View>("view")->SetTargetSize(800, 600);
     ASSERT_TRUE(scene.Attach());
     ASSERT_TRUE(mEnvironment.RunFrame());
@@ -307,6 +311,8 @@ TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
     } cases[] = {
         {"perspective", "perspective", glm::perspective(0.8f, 800.0f / 600.0f, 0.5f, 250.0f)},
         {"orthographic", "orthographic", glm::ortho(-400.0f, 400.0f, -300.0f, 300.0f, -2.0f, 30.0f)},
+        {"orthographic 40 units wide", "orthographicWide", glm::ortho(-20.0f, 20.0f, -15.0f, 15.0f, -2.0f, 30.0f)},
+        {"orthographic 6 units high", "orthographicHigh", glm::ortho(-4.0f, 4.0f, -3.0f, 3.0f, -2.0f, 30.0f)},
     };
     for (const auto& row : cases)
     {
