@@ -39,6 +39,12 @@ set(KES_PCH_HEADERS <array> <atomic> <cstddef> <cstdint> <cstring> <functional> 
 set(KES_PCH_TEST_HEADERS <gmock/gmock.h> <gtest/gtest.h>)
 set(KES_UNITY_BATCH 8 CACHE STRING "Test files per translation unit when KES_UNITY_TESTS is on")
 
+# The environment of every test. The sanitizer runtime of this toolchain can misread a dynamic TLS block of glibc 2.36
+# (Mesa's drivers have them) and crash its leak check at exit ("Tracer caught signal 11" in ScanRangeForPointers), so
+# the tests do not let it track __tls_get_addr: the leak check then treats dynamic TLS like other unscanned memory,
+# which can only add reports, never hide one.
+set(KES_TEST_SANITIZER_OPTIONS "ASAN_OPTIONS=intercept_tls_get_addr=0")
+
 # Precompiles KES_PCH_HEADERS and the given extra headers for a target of several sources (for one or two the
 # precompiling costs more than it saves).
 function(kes_precompile target)
@@ -101,7 +107,7 @@ function(kes_module_tests target)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "${KES_TEST_SANITIZER_OPTIONS}")
 endfunction()
 
 function(kes_benchmark name)
