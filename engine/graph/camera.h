@@ -12,8 +12,8 @@
 // both are 0 (or nearPlane is not above 0) it sees a quarter turn vertically. An orthographic camera with a field of
 // view sees that width or height in scene units (the other side again from the ratio); without one it sees its
 // rectangle with unitSizeX and unitSizeY pixels to the unit (1 where they are 0), or the square -1 to 1 stretched by
-// aspectRatio while the rectangle is empty. centerX and centerY move the picture's centre on the screen, in the -1 to 1 units of
-// the rectangle. Both map nearPlane to farPlane onto the depth range -1 to 1.
+// aspectRatio while the rectangle is empty. centerX and centerY move the picture's centre on the screen, in the -1
+// to 1 units of the rectangle. Both map nearPlane to farPlane onto the depth range -1 to 1.
 //
 // For picking, the camera keeps a projection of the touchable handler (made at Init when the engine has a handler):
 // in every input pass it hands over its world transform and, when its projection or rectangle changed, the projection
