@@ -142,7 +142,7 @@ TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
 TEST(Dx111Renderer, AFailedRasterizerStateFailsStart)
 {
     D3dLayer::RecordingDevice11* device = new D3dLayer::RecordingDevice11(64, 64);
-    Testing::RecordingVideoInterface video(device);
+    Testing::RecordingVideoInterface video(device->Context());
     Util::FeatureSet features;
     IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
     {

@@ -2,18 +2,11 @@
 // out the immediate context, the test thread is the render thread, and the renderer is initialised and started.
 #pragma once
 
-#include "engine/base/feature_set.h"
-#include "engine/base/thread.h"
-#include "engine/core/i_app_configuration.h"
-#include "engine/core/i_platform_configuration.h"
-#include "engine/core/i_video_interface.h"
-#include "engine/core/linked_configurations.h"
 #include "engine/video/d3d11/dx111_renderer.h"
 #include "engine/video/i_shader.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/recording_device11.h"
-
-#include <gtest/gtest.h>
+#include "testing/vesk/direct3d_test_context.h"
 
 #include <cstring>
 #include <string>
@@ -21,103 +14,26 @@
 
 namespace Vesk::Video::Dx111::Testing
 {
-class RecordingVideoInterface final : public IVideoInterface
-{
-public:
-    explicit RecordingVideoInterface(D3dLayer::RecordingDevice11* device) : mDevice(device) {}
-    Bool IsAnyThreadAllowed() const override { return false; }
-    void* GetNativeDevice() const override { return mDevice->Context(); }
-    Bool ActivateRenderContext() override { return true; }
-    Bool DeactivateRenderContext() override { return true; }
-    Bool ActivateLoaderContext() override { return true; }
-    Bool DeactivateLoaderContext() override { return true; }
-    Bool BeginWindowTarget() override { return true; }
-    Bool EndWindowTarget() override { return true; }
+using Vesk::Testing::RecordingVideoInterface;
 
-    D3dLayer::RecordingDevice11* mDevice;
-};
-
-class Dx111Context
+class Dx111Context : public Vesk::Testing::Direct3DTestContext<Renderer, D3dLayer::RecordingDevice11>
 {
 public:
     static constexpr UInt32 kWidth = 640;
     static constexpr UInt32 kHeight = 480;
 
     explicit Dx111Context(D3D_FEATURE_LEVEL level = D3D_FEATURE_LEVEL_11_0)
-        : mDevice(new D3dLayer::RecordingDevice11(kWidth, kHeight, level)), mVideo(mDevice)
+        : Dx111Context(new D3dLayer::RecordingDevice11(kWidth, kHeight, level))
     {
-        mPlatform = Util::LinkedConfigurations::Create();
-        mInitialised = mRenderer.Init(nullptr, mPlatform->GetAppConfiguration(), &mFeatures, &mVideo, kWidth, kHeight);
-        mRenderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
-        mStarted = mRenderer.Start();
-    }
-    ~Dx111Context()
-    {
-        for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
-        {
-            (*it)->DeInit();
-            mRenderer.DestroyObject(*it);
-        }
-        mRenderer.Stop();
-        mRenderer.DeInit();
-        Util::LinkedConfigurations::Destroy(mPlatform);
-        mDevice->Release();
-    }
-    Dx111Context(const Dx111Context&) = delete;
-    Dx111Context& operator=(const Dx111Context&) = delete;
-
-    // An object of the registered class, destroyed with the context; null for an unknown class.
-    template <class T> T* Create(const char* className)
-    {
-        IObject* object = mRenderer.CreateObject(String(className));
-        if (object == nullptr)
-        {
-            ADD_FAILURE() << "no class " << className;
-            return nullptr;
-        }
-        mObjects.push_back(object);
-        return dynamic_cast<T*>(object);
     }
 
-    std::vector<std::string> Calls() const { return mDevice->CallTexts(); }
-    // The texts of the recorded calls whose name is in the list, in order.
-    std::vector<std::string> CallsNamed(const std::vector<std::string>& wanted) const
-    {
-        std::vector<std::string> texts;
-        for (const D3dLayer::Call& call : mDevice->Calls())
-        {
-            for (const std::string& name : wanted)
-            {
-                if (call.name == name)
-                {
-                    texts.push_back(call.Text());
-                }
-            }
-        }
-        return texts;
-    }
-    testing::AssertionResult AllCallsSucceeded() const
-    {
-        for (const D3dLayer::Call& call : mDevice->Calls())
-        {
-            if (call.result != S_OK)
-            {
-                return testing::AssertionFailure() << "refused: " << call.Text();
-            }
-        }
-        return testing::AssertionSuccess();
-    }
-    State& GetState() { return *mRenderer.GetState(); }
     ID3D11DeviceContext* DeviceContext() const { return mDevice->Context(); }
 
-    D3dLayer::RecordingDevice11* mDevice;
-    RecordingVideoInterface mVideo;
-    Util::FeatureSet mFeatures;
-    IPlatformConfiguration* mPlatform = nullptr;
-    Renderer mRenderer;
-    Bool mInitialised = false;
-    Bool mStarted = false;
-    std::vector<IObject*> mObjects;
+private:
+    explicit Dx111Context(D3dLayer::RecordingDevice11* device)
+        : Direct3DTestContext(device, device->Context(), kWidth, kHeight, true)
+    {
+    }
 };
 
 // The code of an HLSL source compiled with the layer's compiler for the entry "main"; empty on failure.

@@ -1,0 +1,145 @@
+// A Direct3D renderer on a recording device of platform/d3d, as the Direct3D back ends' tests use it: the host's
+// video interface hands out the native device pointer, the test thread is the render thread, and the renderer is
+// initialised and (unless the test asks otherwise) started. Objects made through Create are de-initialised and
+// destroyed with the context, in the reverse order of their making; the context owns the device. Tests that
+// include it link the back end and platform/d3d.
+#pragma once
+
+#include "engine/base/feature_set.h"
+#include "engine/base/thread.h"
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/i_video_interface.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/video/i_object.h"
+#include "platform/d3d/call_log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vesk::Testing
+{
+// The host's video interface of a test: the native device pointer it was given, render thread only.
+class RecordingVideoInterface final : public IVideoInterface
+{
+public:
+    explicit RecordingVideoInterface(void* nativeDevice) : mNativeDevice(nativeDevice) {}
+    Bool IsAnyThreadAllowed() const override { return false; }
+    void* GetNativeDevice() const override { return mNativeDevice; }
+    Bool ActivateRenderContext() override { return true; }
+    Bool DeactivateRenderContext() override { return true; }
+    Bool ActivateLoaderContext() override { return true; }
+    Bool DeactivateLoaderContext() override { return true; }
+    Bool BeginWindowTarget() override { return true; }
+    Bool EndWindowTarget() override { return true; }
+
+private:
+    void* mNativeDevice;
+};
+
+template <class RendererType, class DeviceType> class Direct3DTestContext
+{
+public:
+    Direct3DTestContext(DeviceType* device, void* nativeDevice, UInt32 width, UInt32 height, Bool start)
+        : mDevice(device), mVideo(nativeDevice)
+    {
+        mPlatform = Util::LinkedConfigurations::Create();
+        mInitialised = mRenderer.Init(nullptr, mPlatform->GetAppConfiguration(), &mFeatures, &mVideo, width, height);
+        mRenderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
+        mStarted = start && mRenderer.Start();
+    }
+    ~Direct3DTestContext()
+    {
+        for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
+        {
+            (*it)->DeInit();
+            mRenderer.DestroyObject(*it);
+        }
+        mRenderer.Stop();
+        mRenderer.DeInit();
+        Util::LinkedConfigurations::Destroy(mPlatform);
+        mDevice->Release();
+    }
+    Direct3DTestContext(const Direct3DTestContext&) = delete;
+    Direct3DTestContext& operator=(const Direct3DTestContext&) = delete;
+
+    // An object of the registered class, destroyed with the context; null for an unknown class.
+    template <class T> T* Create(const char* className)
+    {
+        Video::IObject* object = mRenderer.CreateObject(String(className));
+        if (object == nullptr)
+        {
+            ADD_FAILURE() << "no class " << className;
+            return nullptr;
+        }
+        mObjects.push_back(object);
+        return dynamic_cast<T*>(object);
+    }
+
+    // The texts of the calls recorded since the last ClearCalls.
+    std::vector<std::string> Calls() const { return mDevice->CallTexts(); }
+    // The names of the recorded calls that are in the list, in order.
+    std::vector<std::string> CallNames(const std::vector<std::string>& wanted) const
+    {
+        std::vector<std::string> names;
+        for (const D3dLayer::Call& call : mDevice->Calls())
+        {
+            if (IsWanted(call, wanted))
+            {
+                names.push_back(call.name);
+            }
+        }
+        return names;
+    }
+    // The texts of the recorded calls whose name is in the list, in order.
+    std::vector<std::string> CallsNamed(const std::vector<std::string>& wanted) const
+    {
+        std::vector<std::string> texts;
+        for (const D3dLayer::Call& call : mDevice->Calls())
+        {
+            if (IsWanted(call, wanted))
+            {
+                texts.push_back(call.Text());
+            }
+        }
+        return texts;
+    }
+    // Every recorded call succeeded.
+    testing::AssertionResult AllCallsSucceeded() const
+    {
+        for (const D3dLayer::Call& call : mDevice->Calls())
+        {
+            if (call.result != S_OK)
+            {
+                return testing::AssertionFailure() << "refused: " << call.Text();
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+    auto& GetState() { return *mRenderer.GetState(); }
+
+    DeviceType* mDevice;
+    RecordingVideoInterface mVideo;
+    Util::FeatureSet mFeatures;
+    IPlatformConfiguration* mPlatform = nullptr;
+    RendererType mRenderer;
+    Bool mInitialised = false;
+    Bool mStarted = false;
+    std::vector<Video::IObject*> mObjects;
+
+private:
+    static Bool IsWanted(const D3dLayer::Call& call, const std::vector<std::string>& wanted)
+    {
+        for (const std::string& name : wanted)
+        {
+            if (call.name == name)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+} // namespace Vesk::Testing
