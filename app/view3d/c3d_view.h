@@ -84,6 +84,13 @@ public:
     void ApplyCameraPreset();
     // ApplyCameraPreset, then Update3DView.
     void RefreshCamera();
+    // The camera tool bar's commands (the frame's tool bar and keys reach the active view first).
+    void OnPanUp() { DoPanN(0); }
+    void OnPanDown() { DoPanS(0); }
+    void OnPanLeft() { DoPanW(0); }
+    void OnPanRight() { DoPanE(0); }
+    void OnMoveForward() { DoZoomMinus(0); }
+    void OnMoveBack() { DoZoomPlus(0); }
     // UM_CAMERA_CHANGED: the camera from the document; 0.
     LRESULT OnCameraChanged(WPARAM wParam, LPARAM lParam);
     // The camera, the field of view and the display options to the host logic, then one frame; 0. Nothing goes to

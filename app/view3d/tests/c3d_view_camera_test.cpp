@@ -1,5 +1,6 @@
 // The 3D view's camera in the running view: mouse input of the engine's child window and the tool-bar operations
 // move the scene object's camera, and every redraw hands it to the host logic.
+#include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/tests/host_fixture.h"
 #include "app/view3d/tests/view_program.h"
@@ -176,6 +177,60 @@ TEST_F(ViewCamera, DraggingDownTiltsThePictureTowardTheGround)
     const int tilted = HorizonRow(*mScene.Host);
     EXPECT_GE(tilted, 0);
     EXPECT_LT(tilted, level - height / 10) << "looking down lifts the horizon";
+}
+
+// The frame's tool bar and keys send commands; the view takes them as the frame's active view.
+TEST_F(ViewCamera, TheFramesCameraCommandsReachTheView)
+{
+    Open();
+    struct Case
+    {
+        const char* what;
+        UINT command;
+        CameraState camera;
+        bool orbits; // a turn moves the camera about its pivot: only the angles are checked
+        double viewAngle;
+    };
+    const double back = std::hypot(50.0, 2.0) / 18 + 2;
+    const Case cases[] = {
+        {"look along y", ID_3D_VIEW_ZX, {0, -50, 2, 90, 0}, false, 50},
+        {"pan left moves right", ID_3D_PAN_LEFT, {1, -50, 2, 90, 0}, false, 50},
+        {"pan right moves back", ID_3D_PAN_RIGHT, {0, -50, 2, 90, 0}, false, 50},
+        {"pan up moves down", ID_3D_PAN_UP, {0, -50, 1, 90, 0}, false, 50},
+        {"pan down moves up", ID_3D_PAN_DOWN, {0, -50, 2, 90, 0}, false, 50},
+        {"forward is a zoom out", ID_3D_MOVE_FORWARD, {0, -50 - back, 2, 90, 0}, false, 50},
+        {"back is a zoom in",
+         ID_3D_MOVE_BACK,
+         {0, -50 - back + (std::hypot(50 + back, 2.0) / 18 + 2), 2, 90, 0},
+         false,
+         50},
+        {"top view", ID_3D_VIEW_TOP, {0, 0, 50, 90, -90}, false, 50},
+        {"look along x", ID_3D_VIEW_ZY, {-50, 0, 2, 0, 0}, false, 50},
+        {"three-dimensional view", ID_3D_VIEW_3D, {15, -50, 20, 105, -20}, false, 50},
+        {"turn left", ID_3D_TURN_LEFT, {0, 0, 0, 106, -20}, true, 50},
+        {"turn right", ID_3D_TURN_RIGHT, {0, 0, 0, 105, -20}, true, 50},
+        {"turn up", ID_3D_TURN_UP, {0, 0, 0, 105, -19}, true, 50},
+        {"turn down", ID_3D_TURN_DOWN, {0, 0, 0, 105, -20}, true, 50},
+        {"the magnifier narrows the view", ID_3D_NARROW_VIEW, {0, 0, 0, 105, -20}, true, 49},
+        {"and the other widens it", ID_3D_WIDEN_VIEW, {0, 0, 0, 105, -20}, true, 50},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 mFrame->SendMessage(WM_COMMAND, c.command, 0);
+                                 if (c.orbits)
+                                 {
+                                     EXPECT_NEAR(mScene.CameraRotZ, c.camera.heading, 1e-9);
+                                     EXPECT_NEAR(mScene.CameraRotY, c.camera.tilt, 1e-9);
+                                 }
+                                 else
+                                 {
+                                     ExpectCamera(c.camera);
+                                 }
+                                 EXPECT_EQ(mScene.ViewAngle, c.viewAngle);
+                                 EXPECT_EQ(Logic()->fieldOfView, static_cast<float>(c.viewAngle));
+                                 ExpectLogicCameraAtScene();
+                             });
 }
 
 TEST_F(ViewCamera, ToolBarStepsZoomPanTurnAndWiden)
