@@ -21,6 +21,7 @@
 #include "engine/base/vector.h"
 #include "engine/graph/i_camera.h"
 #include "engine/graph/i_cube_geometry.h"
+#include "engine/graph/i_instance.h"
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_material.h"
 #include "engine/graph/i_node.h"
@@ -30,6 +31,8 @@
 #include "engine/graph/i_transform.h"
 #include "engine/logic/base_processor.h"
 #include "engine/logic/graph_node.h"
+
+#include <array>
 
 class CKesData;
 class CMvObject;
@@ -61,6 +64,32 @@ public:
 
     // Items whose geometry is a VeskMesh.
     static constexpr Vesk::SInt32 kMeshItemKind = 2;
+    // Vehicle models whose variant the update reads from their package.
+    static constexpr Vesk::SInt32 kVehiclePackageKind = 1;
+
+    // One entry of the vehicle material table: the parameter set that vehicle items put at slot `index`, which the
+    // segments of a vehicle model's meshes refer to.
+    struct VehicleMaterial
+    {
+        Vesk::SInt32 index;
+        Vesk::String name;
+        Vesk::Color ambient;
+        Vesk::Color diffuse;
+        Vesk::Color specular;
+        Vesk::Color emissive;
+        float shininess;
+        bool castsShadow;
+    };
+    static constexpr int kVehicleMaterials = 26;
+    using VehicleMaterialTable = std::array<VehicleMaterial, kVehicleMaterials>;
+    static const VehicleMaterialTable& GetVehicleMaterials();
+
+    // An axis-aligned box of lamp geometry in the lamp node's coordinates.
+    struct LampBox
+    {
+        Vesk::Math::Vector<float> min;
+        Vesk::Math::Vector<float> max;
+    };
 
     using MaterialMap = Vesk::Map<Vesk::String, Vesk::Graph::IMaterial*>;
     using TransformMap = Vesk::Map<Vesk::String, Vesk::Graph::ITransform*>;
@@ -110,6 +139,50 @@ public:
     virtual bool AccumulateNodeBounds(Vesk::Graph::INode* node, const Vesk::Math::Matrix<float>& above,
                                       Vesk::Resource::IPackage* package, Vesk::Math::Vector<float>& min,
                                       Vesk::Math::Vector<float>& max);
+
+    // The per-tick update of the items: builds the nodes of new items (the builder of the item's kind), then copies
+    // every item's data record into its nodes (placement, colours, texture, mirroring, wheels, lamps, walking).
+    virtual void UpdateItems();
+    // Tints the light grey texels of the model's image "Image0" with the data's tint colour, into the item's own
+    // texture stream; nothing when the tint is the one last applied.
+    virtual void UpdateItemTextureColor(EntityItem* item);
+    // The item's own texture stream (a power-of-two mip-map chain) from its image file; none when it cannot be read.
+    virtual void CreateItemTexture(EntityItem* item);
+    virtual void UpdateItemColors(EntityItem* item);
+    // Appends to boxes the point box of every cluster of vertices of the first mesh geometry met below node (each
+    // vertex a cover box of half-size 15; touching covers join). Always true.
+    virtual bool CollectLampClusters(Vesk::Graph::INode* node, Vesk::Math::Matrix<float> above,
+                                     Vesk::Resource::IPackage* package, Vesk::Array<LampBox>& boxes);
+    // The placement of an item's data record: translation, yaw, then pitch and roll in the kind's order, then the
+    // half turn of a turned model. out is also returned.
+    virtual Vesk::Math::Matrix<float>& GetItemTransform(Vesk::Math::Matrix<float>& out, const ItemData& data,
+                                                        Vesk::SInt32 kind);
+    // The builders that hang an item's content below its Scale node on its first update.
+    virtual void BuildVehicle2019Item(EntityItem* item);
+    virtual void BuildVehicleItem(EntityItem* item);
+    virtual void BuildDefaultVehicleItem(EntityItem* item);
+    virtual bool CreateItemInstance(EntityItem* item);
+    virtual bool BuildModelItem(EntityItem* item);
+    virtual bool BuildMeshItem(EntityItem* item);
+    // A turn-signal light object in place of the lamp node's geometry, at `position` of the item's six.
+    virtual Vesk::Graph::INode* CreateLampObject(EntityItem* item, Vesk::SInt32 position, Vesk::Graph::INode* lampNode,
+                                                 const Vesk::Color& colour, float size);
+    // One brake-light object per cluster of the lamp node's geometry, in place of that geometry.
+    virtual void CreateLampObjects(EntityItem* item, Vesk::Graph::INode* lampNode, const Vesk::Color& colour);
+    // The driver (wheel) nodes at or below node; a found node's own subtree is not searched further.
+    virtual void CollectDriverNodes(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::INode*>& nodes);
+    virtual void CollectWheelNodes(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::INode*>& nodes);
+    // A coloured glow over the box (min, max) in parent's coordinates, in the layer; size above 0 scales the body
+    // uniformly, else per axis by the box (at least 25). Attached last under parent; its SubState is returned.
+    virtual Vesk::Graph::INode* CreateLightObject(Vesk::Graph::INode* parent, Vesk::SInt32 layer,
+                                                  const Vesk::Color& colour, float size,
+                                                  const Vesk::Math::Vector<float>& min,
+                                                  const Vesk::Math::Vector<float>& max);
+    // Attaches the item's namespace under "/entity_instance_container" and collects the node lists of its model
+    // instance; false when the sub-graph cannot be initialised.
+    virtual bool AddItemInstance(EntityItem* item);
+    // The lamp step of the vehicle builders: turn signals and brake lights get light objects, other lamps are hidden.
+    void ClassifyModelLamps(EntityItem* item);
 
     // The 3D item interface's operations. Each returns the address of the new record's public part, which is the
     // key of the record from then on; records are only registered here, their nodes are built by the tick.
@@ -174,6 +247,8 @@ public:
     static void CollectTimelines(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITimeline*>& timelines);
     // The first transform in the collectors' order whose id is id; null when there is none.
     static Vesk::Graph::ITransform* FindTransform(Vesk::Graph::INode* node, const Vesk::String& id);
+    // Every transform at or below node in the collectors' order.
+    static void CollectTransformList(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITransform*>& transforms);
 
     // Members in the order of the data model; the values are those after construction.
     Vesk::Color ambientColor{1, 1, 1, 1};
@@ -239,6 +314,20 @@ private:
     Vesk::Graph::IMaterial* CreateMirroredMaterial(Vesk::Graph::IMaterial* source);
     // Attaches and initialises node as the next child after sibling in sibling's first parent.
     bool InsertAfter(Vesk::Graph::INode* node, Vesk::Graph::INode* sibling);
+    // Creates a node by class name and appends it as the last child of parent (when given); null when the class
+    // is not registered.
+    Vesk::Graph::INode* CreateChild(const char* className, Vesk::Graph::INode* parent);
+    // The item's steps of UpdateItems.
+    void BuildItemNodes(EntityItem* item);
+    void ApplyItemTextures(EntityItem* item);
+    void PlaceModelWheels(EntityItem* item);
+    void SwitchItemLamps(EntityItem* item);
+    void UpdateWalking(EntityItem* item);
+    // The builders' shared steps.
+    Vesk::Graph::IInstance* CreateInstanceNode(EntityItem* item, const char* graphName, Vesk::Graph::INode* parent);
+    void BuildVehicleContent(EntityItem* item, bool splitFrontAndBack);
+    void FindModelWheels(EntityItem* item, bool splitFrontAndBack);
+    Vesk::Graph::ITransform* WrapSpinningPart(Vesk::Graph::INode* wheel);
 
     // The program folder, whose "Standard3D" folder holds the model packages.
     Vesk::String mProgramFolder;

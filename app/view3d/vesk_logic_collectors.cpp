@@ -80,3 +80,8 @@ Vesk::Graph::ITransform* VeskLogic::FindTransform(Vesk::Graph::INode* node, cons
     }
     return nullptr;
 }
+
+void VeskLogic::CollectTransformList(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITransform*>& transforms)
+{
+    CollectInto(node, transforms);
+}

@@ -5,6 +5,7 @@
 #include "engine/base/paths.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/i_cube_geometry.h"
+#include "engine/graph/i_resource_mesh_geometry.h"
 #include "engine/resource/i_package.h"
 
 #include <algorithm>
@@ -211,8 +212,8 @@ bool VeskLogic::GetModelBounds(Vesk::Resource::IPackage* package, Vector& min, V
     return result;
 }
 
-// The engine has no resource-mesh geometry node yet, so only cube geometries are measured; a package's meshes are
-// measured when it has no model graph (LoadModelPackage).
+// Mesh geometries are measured by their mesh's box (the mesh the node holds, else the package's mesh of the node's
+// mesh identifier), cube geometries by their size.
 bool VeskLogic::AccumulateNodeBounds(Vesk::Graph::INode* node, const Matrix& above, Vesk::Resource::IPackage* package,
                                      Vector& min, Vector& max)
 {
@@ -230,6 +231,19 @@ bool VeskLogic::AccumulateNodeBounds(Vesk::Graph::INode* node, const Matrix& abo
         Matrix scaling;
         scaling.SetScaleComponent(scale->GetScaleFactor());
         m = m * scaling;
+    }
+    if (auto* geometry = dynamic_cast<Vesk::Graph::IResourceMeshGeometry*>(node))
+    {
+        const Vesk::Graph::IGenericResourceTarget<Vesk::Resource::IMesh>* target = geometry->GetMeshResourceTarget();
+        const Vesk::Resource::IMesh* mesh = target->GetNumberOfResources() > 0 ? target->GetResource(0) : nullptr;
+        if (mesh == nullptr && package != nullptr && target->GetNumberOfResources() > 0)
+        {
+            mesh = package->GetMesh(target->GetResourceId(0));
+        }
+        if (mesh != nullptr)
+        {
+            ExtendByBox(min, max, m, mesh->GetBoundingBoxMin(), mesh->GetBoundingBoxMax());
+        }
     }
     if (const auto* cube = dynamic_cast<const Vesk::Graph::ICubeGeometry*>(node))
     {
@@ -268,9 +282,11 @@ void VeskLogic::ReleaseModel(ModelRecord* model)
             break;
         }
     }
+    // A model loaded again and released within one tick is a record and a package of its own: both are queued,
+    // or the second would never be unloaded.
     for (ModelRecord* queued : modelsToUnload)
     {
-        if (queued->package->GetId() == model->package->GetId())
+        if (queued == model)
         {
             return;
         }

@@ -180,6 +180,7 @@ void VeskLogic::OnProcessTick(const Vesk::Logic::IState*)
     DestroyQueuedTerrainInstances();
     DestroyQueuedLights();
     UnloadQueuedModels();
+    UpdateItems();
     cameraMutex.Unlock();
 }
 

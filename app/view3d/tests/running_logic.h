@@ -53,6 +53,16 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
+    // The standard scene as the build writes it (containers, textures, materials, lamp bodies) in place of the
+    // test's small one.
+    void CopyStandardScene()
+    {
+        for (const char* name : {"materials", "sky", "sky_night", "sphere", "main"})
+        {
+            CopyStandardModel(name);
+        }
+    }
+
     // Starts the engine as the 3D view does and hands the scene object over; false when the host failed.
     bool Open(Vesk::UInt32 width = 64, Vesk::UInt32 height = 48)
     {

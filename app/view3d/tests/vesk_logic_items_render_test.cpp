@@ -1,0 +1,100 @@
+// Items drawn by the host logic into the standard scene on the OpenGL back end: a car of a vehicle variant package
+// in its body colour with its brake lights on, beside the standard car shown as a static model. The picture is kept
+// as items_scene.png in the test's temporary folder.
+#include "app/view3d/item_interface.h"
+#include "app/view3d/tests/running_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+using RunningLogicTest::RunningLogic;
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The standard car's graphs under a package identifier of the 2020 vehicle variant.
+const char* const kVariantCarPackage = R"(<Package id="_Vehicle2020_PKW">
+  <Resource id="GraphInstance" fileName="graph_instance.xml" type="GRAPH"/>
+  <Resource id="GraphInstanceModel" fileName="graph_instance_model.xml" type="GRAPH"/>
+  <Resource id="GraphInstanceMaterials" fileName="graph_instance_materials.xml" type="GRAPH"/>
+</Package>)";
+
+class ItemRenderTest : public RunningLogic
+{
+};
+
+TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
+{
+    CopyStandardScene();
+    CopyStandardModel("PKW");
+    const std::string sources = std::string(KES_BINARY_DIR) + "/standard3d/models/PKW/";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* file : {"graph_instance.xml", "graph_instance_model.xml", "graph_instance_materials.xml"})
+    {
+        files.emplace_back(file, ReadText(sources + file));
+        ASSERT_FALSE(files.back().second.empty()) << file;
+    }
+    mScene.WritePackageFiles("variant_pkw", kVariantCarPackage, files);
+    ASSERT_TRUE(Open(320, 200));
+
+    // The cameras 1.7 m above the ground looking slightly down along the document's y axis.
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.13962634f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 170.0f, 0.0f);
+    Logic()->cameraMatrix = eye;
+    // The sun high in the south-west, as the standard scene has it before the logic moves it.
+    Vesk::Math::Matrix<float> sun;
+    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
+    Logic()->sunMatrix = sun;
+    ItemData* variant = Create3DItem(mScene.Path("Standard3D/variant_pkw.veskpkg").c_str(), 1, nullptr);
+    ItemData* plain = Create3DItem("PKW.mdl", 3, nullptr);
+    ASSERT_NE(variant, nullptr);
+    ASSERT_NE(plain, nullptr);
+    variant->x = -250;
+    variant->y = 900;
+    variant->colour = {220, 30, 30};
+    variant->brakeLightsOn = true;
+    variant->driverVisible = true;
+    plain->x = 250;
+    plain->y = 900;
+    plain->turned = 1;
+    Frames(3);
+    EXPECT_EQ(ItemOf(variant)->kind, 9);
+    EXPECT_EQ(ItemOf(variant)->brakeLightObjects.GetCount(), 2);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "items_scene.png");
+    // The variant car in its body colour with black glass and the glow of its brake lights at the rear (left);
+    // the standard car as a static model in the item's white; the ground and the sky around them.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"brake light glow", 3, 97, 255, 26, 26},
+                                              {"body of the variant car", 60, 95, 162, 46, 39},
+                                              {"its cabin glass", 100, 80, 1, 1, 0},
+                                              {"side of the static car", 250, 100, 133, 130, 128},
+                                              {"roof of the static car", 240, 80, 255, 255, 232},
+                                              {"ground", 160, 150, 92, 103, 79},
+                                              {"sky", 160, 5, 142, 178, 223},
+                                          });
+
+    variant->brakeLightsOn = false;
+    Frames(1);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    const std::array<Vesk::UInt8, 4> rear = HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), 3, 97);
+    EXPECT_LT(rear[2], 200) << "no glow with the brake lights off";
+
+    Delete3DItem(variant);
+    Delete3DItem(plain);
+    Frames(1);
+    EXPECT_EQ(Find("/entity_instance_container")->GetNumberOfChildren(), 0u);
+    EXPECT_EQ(Logic()->loadedModels.GetCount(), 0);
+}
+} // namespace
