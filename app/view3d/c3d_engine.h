@@ -59,6 +59,12 @@ public:
     // configurations.
     int QueryAdapter(unsigned adapter, std::uint64_t& highest);
 
+    // The next free live object ID: IDs start at 1 and are not reused within a document. An ID that a listed object
+    // already carries is reported to the user and skipped.
+    int NewObjectID();
+    // The live object of that ID, with its list index; null when none carries it.
+    C3D_Object* FindObject(int id, std::int64_t* index = nullptr) const;
+
     // Destroys every live object (clearing its 2D object link first) and empties the list. Returns 1.
     int DeleteAllObjects();
 

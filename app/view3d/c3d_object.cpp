@@ -1,6 +1,17 @@
 #include "app/view3d/c3d_object.h"
 
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_licht.h"
+#include "app/view3d/geometry_helpers.h"
+#include "app/view3d/item_interface.h"
+#include "app/view3d/vesk_logic.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_object.h"
+#include "platform/mfc/questions.h"
+#include "platform/win32/win_system.h"
+
+#include <algorithm>
+#include <string>
 
 C3D_Object::C3D_Object(int id, C3D_Engine* engine, int kind) : Kind(kind), ID(id), Engine(engine)
 {
@@ -32,4 +43,379 @@ C3D_Object::C3D_Object(CMvObject* object2D, int id, C3D_Engine* engine) : C3D_Ob
     Doc = object2D->GetKesData();
     Obj2D = object2D;
     object2D->Set3DObjID(id);
+}
+
+namespace
+{
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int kHidden = ItemData::kHidden;
+constexpr int kShadowFlags = 0x840000;
+// Kind hints of the item interface: a vehicle model (read from its package) and a static model.
+constexpr int kVehicleHint = 1;
+constexpr int kStaticHint = 3;
+// The folder of the models that come with their own wheels, in UTF-8.
+const char* const kWheeledFolder = "MIT R\xC3\x84"
+                                   "DER";
+// Vehicle models of a length outside this range (metres) are taken as drawn in another unit.
+constexpr double kShortestVehicle = 0.05;
+constexpr double kLongestVehicle = 80.0;
+constexpr double kDefaultVehicleLength = 4.5;
+// Children and parents refer to each other by ID; a list read from a damaged document may loop.
+constexpr int kMaxChildDepth = 64;
+
+bool IsTrailerKind(int kind)
+{
+    return kind >= 46 && kind <= 49;
+}
+
+// The kind hint of a model path: models inside a folder "MIT RÄDER" bring their wheels.
+int KindHintOfPath(const CString& path)
+{
+    const std::string text(path.GetString());
+    const std::size_t last = text.find_last_of("\\/");
+    if (last == std::string::npos)
+    {
+        return kStaticHint;
+    }
+    const std::string folder = text.substr(0, last);
+    const std::size_t before = folder.find_last_of("\\/");
+    const std::string name = before == std::string::npos ? folder : folder.substr(before + 1);
+    return name == kWheeledFolder ? kVehicleHint : kStaticHint;
+}
+
+double TerrainHeight(const CKesData* data, double x, double y)
+{
+    return data != nullptr ? data->mGesMesh.Calc_z(x, y, -1, 0) : 0.0;
+}
+
+// p = the offset turned by the angles (degrees: roll about x, pitch, yaw about z) plus the origin.
+std::array<double, 3> Turned(const std::array<double, 3>& offset, double roll, double pitch, double yaw,
+                             const std::array<double, 3>& origin)
+{
+    std::array<double, 3> p{};
+    RotateVector(p, offset, roll * kRadiansPerDegree, -pitch * kRadiansPerDegree, yaw * kRadiansPerDegree);
+    return {p[0] + origin[0], p[1] + origin[1], p[2] + origin[2]};
+}
+
+double SizeRatio(double size, double native)
+{
+    return native != 0.0 ? size / native : 1.0;
+}
+} // namespace
+
+C3D_Object* C3D_Object::ChildAt(const ObjectLink& link) const
+{
+    if (Engine == nullptr || link.ListIndex < 0 || link.ListIndex >= static_cast<std::int64_t>(Engine->Objects.size()))
+    {
+        return nullptr;
+    }
+    C3D_Object* child = Engine->Objects[static_cast<std::size_t>(link.ListIndex)].get();
+    return child != nullptr && child->ID == link.ID ? child : nullptr;
+}
+
+int C3D_Object::LoadModel(const CString& modelPath, const CString& texturePath, int applyDefaults)
+{
+    if (Item != nullptr)
+    {
+        Delete3DItem(Item);
+        Item = nullptr;
+    }
+    int hint = KindHintOfPath(ModelPath);
+    if (Kind == kVehicleBodyKind || IsTrailerKind(Kind))
+    {
+        hint = kVehicleHint;
+    }
+    Item = Create3DItem(modelPath.GetString(), hint, texturePath.GetString());
+    if (Item == nullptr)
+    {
+        return 0;
+    }
+    const std::array<double, 3> native = {(Item->boundsMax[0] - Item->boundsMin[0]) / 100.0,
+                                          (Item->boundsMax[1] - Item->boundsMin[1]) / 100.0,
+                                          (Item->boundsMax[2] - Item->boundsMin[2]) / 100.0};
+    const double lowest = Item->boundsMin[2];
+    if (applyDefaults != 0)
+    {
+        SizeX = native[0];
+        SizeY = native[1];
+        SizeZ = native[2];
+        if (hint == kVehicleHint && (native[0] < kShortestVehicle || native[0] > kLongestVehicle))
+        {
+            const double factor = native[0] != 0.0 ? kDefaultVehicleLength / native[0] : 1.0;
+            SizeX *= factor;
+            SizeY *= factor;
+            SizeZ *= factor;
+            Pos[2] = -lowest * factor;
+        }
+        Colour = static_cast<int>(GetSysColor(COLOR_3DFACE));
+    }
+    NativeSizeX = native[0];
+    NativeSizeY = native[1];
+    NativeSizeZ = native[2];
+    Scale = {SizeRatio(SizeX, native[0]), SizeRatio(SizeY, native[1]), SizeRatio(SizeZ, native[2])};
+    if (applyDefaults != 0 && Kind != 11 && Kind != 12)
+    {
+        Pos[2] = -lowest * Scale[2];
+    }
+    SavedFlags = 0;
+    return 1;
+}
+
+void C3D_Object::ApplyToItem()
+{
+    if (Item == nullptr)
+    {
+        return;
+    }
+    std::array<double, 3> p = Pos;
+    std::array<double, 3> offsets{}; // roll, pitch, yaw
+    if (Parent != nullptr)
+    {
+        p = Turned(Pos, Parent->Roll, Parent->Pitch, Parent->Yaw, Parent->Pos);
+        offsets = {Parent->Roll, Parent->Pitch, Parent->Yaw};
+    }
+    Item->x = p[0];
+    Item->y = p[1];
+    if (Parent == nullptr && Doc != nullptr && Kind != 19 && Kind != kVehicleBodyKind && Kind != 51)
+    {
+        TerrainZ = TerrainHeight(Doc, p[0], p[1]);
+    }
+    Item->z = p[2] + TerrainZ;
+    Item->yaw = offsets[2] + Yaw;
+    Item->pitch = offsets[1] + Pitch;
+    Item->roll = offsets[0] + Roll;
+    Item->scaleX = Scale[0];
+    Item->scaleY = Scale[1];
+    Item->scaleZ = Scale[2];
+    Item->brightness = 2.0 * Brightness - 100.0;
+    Item->flags = 0;
+    SavedFlags = 0;
+    if (Visible == 0)
+    {
+        Item->flags = SavedFlags = kHidden;
+    }
+    const bool hiddenBy2D = Obj2D != nullptr && !Obj2D->IsVisible();
+    if (hiddenBy2D)
+    {
+        Item->flags = kHidden;
+    }
+    if (Engine != nullptr && Engine->DrawShadows == 1)
+    {
+        Item->flags |= kShadowFlags;
+    }
+    else
+    {
+        Item->flags = SavedFlags | (hiddenBy2D ? kHidden : 0);
+    }
+    const std::array<int, 3> rgb = {Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF};
+    for (int i = 0; i < 3; ++i)
+    {
+        Item->tintColour[i] = rgb[i];
+        Item->colour[i] = rgb[i];
+        Item->secondaryColour[i] = rgb[i];
+        Item->emissive[i] = 0.0;
+    }
+    Item->ambient = Ambient;
+    static thread_local int depth = 0;
+    if (depth >= kMaxChildDepth)
+    {
+        return;
+    }
+    ++depth;
+    for (const ObjectLink& link : Children)
+    {
+        // Wheels are placed by their vehicle body.
+        C3D_Object* child = ChildAt(link);
+        if (child != nullptr && child->Kind != kWheelKind)
+        {
+            child->ApplyToItem();
+        }
+    }
+    --depth;
+}
+
+int C3D_Object::RemoveItem()
+{
+    if (Item == nullptr)
+    {
+        return 1;
+    }
+    Delete3DItem(Item);
+    Item = nullptr;
+    Visible = 0;
+    for (const ObjectLink& link : Children)
+    {
+        if (C3D_Object* child = ChildAt(link))
+        {
+            child->RemoveItem();
+        }
+    }
+    return 1;
+}
+
+int C3D_Object::SetParent(C3D_Object* other)
+{
+    if (Engine == nullptr || other == nullptr)
+    {
+        return 0;
+    }
+    C3D_Object* parent = Engine->FindObject(other->ID);
+    if (parent == nullptr || parent == Parent)
+    {
+        return 0;
+    }
+    Parent = parent;
+    return 1;
+}
+
+int C3D_Object::RemoveChildID(int id)
+{
+    const auto found =
+        std::find_if(Children.begin(), Children.end(), [id](const ObjectLink& link) { return link.ID == id; });
+    if (found == Children.end())
+    {
+        return 0;
+    }
+    Children.erase(found);
+    return 1;
+}
+
+void C3D_Object::ResolveChildren()
+{
+    static thread_local int depth = 0;
+    if (Engine == nullptr || depth >= kMaxChildDepth)
+    {
+        return;
+    }
+    ++depth;
+    for (ObjectLink& link : Children)
+    {
+        std::int64_t index = -1;
+        C3D_Object* child = Engine->FindObject(link.ID, &index);
+        if (child == nullptr)
+        {
+            link.ID = -1;
+            continue;
+        }
+        link.ListIndex = index;
+        child->ResolveChildren();
+    }
+    std::erase_if(Children, [](const ObjectLink& link) { return link.ID == -1; });
+    --depth;
+}
+
+int C3D_Object::DeleteChildren()
+{
+    static thread_local int depth = 0;
+    if (Engine == nullptr)
+    {
+        return 0;
+    }
+    if (depth >= kMaxChildDepth)
+    {
+        return 1;
+    }
+    ++depth;
+    for (const ObjectLink& link : Children)
+    {
+        std::int64_t index = -1;
+        C3D_Object* child = Engine->FindObject(link.ID, &index);
+        if (child == nullptr || child == this)
+        {
+            continue;
+        }
+        child->DeleteChildren();
+        Engine->Objects[static_cast<std::size_t>(index)].reset();
+    }
+    --depth;
+    return 1;
+}
+
+int C3D_Licht::RemoveItem()
+{
+    if (LightHandle != nullptr)
+    {
+        Delete3DLight(LightHandle);
+        LightHandle = nullptr;
+    }
+    return C3D_Object::RemoveItem();
+}
+
+void C3D_Licht::ApplyToItem()
+{
+    if (LightHandle == nullptr)
+    {
+        return;
+    }
+    std::array<double, 3> p = Pos;
+    if (VehicleIndex >= 0 && VehicleIndex < C3D_Engine::kVehicles && Engine != nullptr)
+    {
+        const VehicleRecord& vehicle = Engine->VehicleRecords[static_cast<std::size_t>(VehicleIndex)];
+        p = Turned(Pos, vehicle.Angles[0], vehicle.Angles[1], vehicle.Angles[2], vehicle.Pos);
+    }
+    else if (Parent != nullptr)
+    {
+        p = Turned(Pos, Parent->Roll, Parent->Pitch, Parent->Yaw, Parent->Pos);
+    }
+    LightData& light = *LightHandle;
+    light.x = p[0];
+    light.y = p[1];
+    light.z = p[2] + TerrainHeight(Doc, p[0], p[1]);
+    light.range = LightRange * 100.0;
+    light.spot = LightType;
+    const bool spot = LightType == 1;
+    light.yaw = spot ? LightDirection[0] : 0.0;
+    light.pitch = spot ? LightDirection[1] : 0.0;
+    light.spotCutoff = spot ? LightDirection[2] : 180.0;
+    light.spotExponent = spot ? LightSpread : 0.0;
+}
+
+LightData* C3D_Licht::SetLightValue(double v)
+{
+    if (LightHandle != nullptr)
+    {
+        LightHandle->bulbScale = v;
+    }
+    return LightHandle;
+}
+
+int C3D_Licht::CreateLight(const CString& lightPath, int type)
+{
+    auto* logic = Engine != nullptr ? static_cast<VeskLogic*>(Engine->Main.GetLogic()) : nullptr;
+    if (logic == nullptr)
+    {
+        return 0;
+    }
+    if (LightHandle != nullptr)
+    {
+        Delete3DLight(LightHandle);
+    }
+    LightHandle = logic->CreateLight(lightPath.GetString(), type);
+    return 1;
+}
+
+int C3D_Engine::NewObjectID()
+{
+    while (FindObject(NextObjectID + 1) != nullptr)
+    {
+        AfxMessageBox("3D Object ID Problem: ID doppelt vergeben", MB_OK);
+        ++NextObjectID;
+    }
+    return ++NextObjectID;
+}
+
+C3D_Object* C3D_Engine::FindObject(int id, std::int64_t* index) const
+{
+    for (std::size_t i = 0; i < Objects.size(); ++i)
+    {
+        if (Objects[i] != nullptr && Objects[i]->ID == id)
+        {
+            if (index != nullptr)
+            {
+                *index = static_cast<std::int64_t>(i);
+            }
+            return Objects[i].get();
+        }
+    }
+    return nullptr;
 }

@@ -28,8 +28,38 @@ public:
     C3D_Object(CMvObject* object2D, int id, C3D_Engine* engine);
     virtual ~C3D_Object() = default;
 
+    // Kinds that the live objects use in their own operations.
+    static constexpr int kVehicleBodyKind = 43;
+    static constexpr int kWheelKind = 24;
+
     C3D_Object(const C3D_Object&) = delete;
     C3D_Object& operator=(const C3D_Object&) = delete;
+
+    // Deletes the item and the children's items (found by their resolved list indices); the object is then not
+    // visible. Returns 1.
+    virtual int RemoveItem();
+    // Copies placement (relative to the parent, on the terrain), size, brightness, visibility and colour into the
+    // item, then applies the children. Nothing without an item.
+    virtual void ApplyToItem();
+
+    // Replaces the item by one of the model file (texturePath may be empty) through the 3D item interface and takes
+    // the model's native size; with applyDefaults the object also takes that size (a vehicle model of an
+    // implausible length is brought to 4.5 m), a base on the ground and the default colour. 1 when an item was
+    // created, else 0 (the object then has none).
+    int LoadModel(const CString& modelPath, const CString& texturePath, int applyDefaults);
+    // Makes the list object that carries other's ID the parent: 1 when the parent changed; 0 without scene object,
+    // for null, an ID that no object carries, or the parent it already has.
+    int SetParent(C3D_Object* other);
+    // Removes the first child entry of that ID; 1 when there was one.
+    int RemoveChildID(int id);
+    // Looks every child ID up in the scene object's list and keeps its index; entries whose object is gone are
+    // dropped. The children's own children are resolved too.
+    void ResolveChildren();
+    // Destroys every descendant in the scene object's list (their slots become empty; the entries stay until the
+    // next ResolveChildren). 0 without scene object, else 1.
+    int DeleteChildren();
+    // The child of an entry by its resolved list index; null for an empty slot or an index out of the list.
+    C3D_Object* ChildAt(const ObjectLink& link) const;
 
     int Kind = 1;
     CKesData* Doc = nullptr;
