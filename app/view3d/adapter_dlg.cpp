@@ -9,7 +9,7 @@
 #include <string>
 
 CAdapterDlg::CAdapterDlg(CWnd* parent)
-    : CMDIDialog(kIDD, parent), mScene(Get3DScene()),
+    : C3DSceneDialog(kIDD, parent), mScene(Get3DScene()),
       mHighest(mScene != nullptr ? static_cast<std::uint64_t>(std::max(0, mScene->AdapterIndex)) : 0)
 {
 }
@@ -34,19 +34,6 @@ void CAdapterDlg::SetupWindow()
     OnUpdateDialog();
 }
 
-BOOL CAdapterDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    if (message == UM_UPDATE_DIALOG)
-        OnUpdateDialog();
-    else if (message == UM_VALUE_CHANGED)
-        OnValueChanged(static_cast<UINT>(wParam));
-    else
-        return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
-    if (pResult != nullptr)
-        *pResult = 0;
-    return TRUE;
-}
-
 BOOL CAdapterDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     // The list reports a chosen number like a bound edit reports a typed value.
@@ -61,7 +48,7 @@ BOOL CAdapterDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
-    return CMDIDialog::OnCommand(wParam, lParam);
+    return C3DSceneDialog::OnCommand(wParam, lParam);
 }
 
 void CAdapterDlg::OnValueChanged(UINT id)

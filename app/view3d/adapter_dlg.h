@@ -2,13 +2,13 @@
 // mode, device limits) for an adapter number chosen in a list. Choosing a number runs the query again.
 #pragma once
 
-#include "platform/basilo/mdi_dialog.h"
+#include "app/view3d/scene_dialog.h"
 
 #include <cstdint>
 
 class C3D_Engine;
 
-class CAdapterDlg : public CMDIDialog
+class CAdapterDlg : public C3DSceneDialog
 {
 public:
     static constexpr UINT kIDD = 482;
@@ -28,10 +28,9 @@ public:
 
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    void OnUpdateDialog();
-    void OnValueChanged(UINT id);
+    void OnUpdateDialog() override;
+    void OnValueChanged(UINT id) override;
     std::uint64_t GetChosen() const { return mChosen; }
     std::uint64_t GetHighest() const { return mHighest; }
 

@@ -39,7 +39,7 @@ double NormalisedRotation(double degrees)
 }
 } // namespace
 
-CCameraDlg::CCameraDlg(CWnd* view) : CMDIDialog(kIDD, view), mScene(Get3DScene())
+CCameraDlg::CCameraDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mScene(Get3DScene())
 {
     if (auto* mvView = dynamic_cast<CMvView*>(view))
         mData = mvView->GetKesData();
@@ -85,19 +85,6 @@ void CCameraDlg::SetupWindow()
     if (CWnd* x = GetDlgItem(static_cast<int>(kX)))
         x->SetFocus();
     OnUpdateDialog();
-}
-
-BOOL CCameraDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    if (message == UM_UPDATE_DIALOG)
-        OnUpdateDialog();
-    else if (message == UM_VALUE_CHANGED)
-        OnValueChanged(static_cast<UINT>(wParam));
-    else
-        return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
-    if (pResult != nullptr)
-        *pResult = 0;
-    return TRUE;
 }
 
 void CCameraDlg::OnUpdateDialog()
@@ -212,7 +199,7 @@ BOOL CCameraDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kOk:
         // What was applied stays.
-        CMDIDialog::OnOK();
+        C3DSceneDialog::OnOK();
         return TRUE;
     case IDCANCEL:
         OnCancelButton();
@@ -220,7 +207,7 @@ BOOL CCameraDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CMDIDialog::OnCommand(wParam, lParam);
+    return C3DSceneDialog::OnCommand(wParam, lParam);
 }
 
 void CCameraDlg::OnCancelButton()
@@ -236,7 +223,7 @@ void CCameraDlg::OnCancelButton()
     e.CameraOnVehicle = mCancelCopy.onVehicle;
     e.CameraLookAtVehicle = mCancelCopy.lookAtVehicle;
     Update3DView();
-    CMDIDialog::OnCancel();
+    C3DSceneDialog::OnCancel();
 }
 
 void RegisterCameraDialogTemplate()

@@ -4,12 +4,12 @@
 // dialog borrows its parent (the 3D view), the scene object (the scene anchor's) and the view's document data.
 #pragma once
 
-#include "platform/basilo/mdi_dialog.h"
+#include "app/view3d/scene_dialog.h"
 
 class C3D_Engine;
 class CKesData;
 
-class CCameraDlg : public CMDIDialog
+class CCameraDlg : public C3DSceneDialog
 {
 public:
     static constexpr UINT kIDD = 481;
@@ -35,10 +35,9 @@ public:
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void IncValue(int id) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    void OnUpdateDialog();
-    void OnValueChanged(UINT id);
+    void OnUpdateDialog() override;
+    void OnValueChanged(UINT id) override;
     void OnCancelButton();
 
 private:

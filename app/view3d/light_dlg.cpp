@@ -47,7 +47,7 @@ int DaysAllowed(LONGLONG month, LONGLONG year)
 }
 } // namespace
 
-CLightDlg::CLightDlg(CWnd* view) : CMDIDialog(kIDD, view), mView(view), mScene(Get3DScene())
+CLightDlg::CLightDlg(CWnd* view) : C3DSceneDialog(kIDD, view), mView(view), mScene(Get3DScene())
 {
     if (auto* mvView = dynamic_cast<CMvView*>(view))
         mData = mvView->GetKesData();
@@ -144,19 +144,6 @@ void CLightDlg::SetupWindow()
     if (CWnd* intensity = GetDlgItem(static_cast<int>(kIntensity)))
         intensity->SetFocus();
     OnUpdateDialog();
-}
-
-BOOL CLightDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    if (message == UM_UPDATE_DIALOG)
-        OnUpdateDialog();
-    else if (message == UM_VALUE_CHANGED)
-        OnValueChanged(static_cast<UINT>(wParam));
-    else
-        return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
-    if (pResult != nullptr)
-        *pResult = 0;
-    return TRUE;
 }
 
 void CLightDlg::ApplyLight()
@@ -286,7 +273,7 @@ BOOL CLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (mSettings.Compute == 1 && IsOneOf(id, {kCompute, kMonth, kDay, kSummerTime, kLongitude, kLatitude, kTimeZone}))
         ComputeRiseSetTimes();
-    return CMDIDialog::OnCommand(wParam, lParam);
+    return C3DSceneDialog::OnCommand(wParam, lParam);
 }
 
 void CLightDlg::RefreshScene()
@@ -337,7 +324,7 @@ void CLightDlg::OnOkButton()
     if (mData != nullptr)
         mData->mSonnenRotation = (e.SunAzimuth + 90) * (std::numbers::pi / 180.0);
     RefreshScene();
-    CMDIDialog::OnOK();
+    C3DSceneDialog::OnOK();
 }
 
 void CLightDlg::OnCancelButton()
@@ -347,5 +334,5 @@ void CLightDlg::OnCancelButton()
     mScene->SunElevation = static_cast<int>(mCancelCopy.VerticalAngle);
     mSettings = mCancelCopy;
     RefreshScene();
-    CMDIDialog::OnCancel();
+    C3DSceneDialog::OnCancel();
 }

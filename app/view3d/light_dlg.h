@@ -5,7 +5,7 @@
 // document data; without a scene object it closes at once.
 #pragma once
 
-#include "platform/basilo/mdi_dialog.h"
+#include "app/view3d/scene_dialog.h"
 #include "platform/mfc/cstring.h"
 
 #include <array>
@@ -42,7 +42,7 @@ struct LightSettings
     std::array<CString, 8> RiseSetTimes;
 };
 
-class CLightDlg : public CMDIDialog
+class CLightDlg : public C3DSceneDialog
 {
 public:
     static constexpr UINT kIDD = 483;
@@ -99,10 +99,9 @@ public:
     void SetupWindow() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void IncValue(int id) override;
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    void OnValueChanged(UINT id);
-    void OnUpdateDialog();
+    void OnValueChanged(UINT id) override;
+    void OnUpdateDialog() override;
     void OnOkButton();
     void OnCancelButton();
     void ComputeRiseSetTimes();

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-COptionsDlg::COptionsDlg(CWnd* parent) : CMDIDialog(kIDD, parent), mScene(Get3DScene()) {}
+COptionsDlg::COptionsDlg(CWnd* parent) : C3DSceneDialog(kIDD, parent), mScene(Get3DScene()) {}
 
 void COptionsDlg::BuildObjects()
 {
@@ -55,23 +55,9 @@ void COptionsDlg::SetScrollRange()
 
 BOOL COptionsDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    switch (message)
-    {
-    case UM_UPDATE_DIALOG:
-        OnUpdateDialog();
-        break;
-    case UM_VALUE_CHANGED:
-        OnValueChanged(static_cast<UINT>(wParam));
-        break;
-    case WM_VSCROLL:
+    if (message == WM_VSCROLL)
         OnVScroll(LOWORD(wParam), HIWORD(wParam));
-        return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
-    default:
-        return CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
-    }
-    if (pResult != nullptr)
-        *pResult = 0;
-    return TRUE;
+    return C3DSceneDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 void COptionsDlg::OnUpdateDialog()
@@ -152,7 +138,7 @@ BOOL COptionsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kOk:
         // What was applied stays: OK only ends the run.
-        CMDIDialog::OnCancel();
+        C3DSceneDialog::OnCancel();
         return TRUE;
     case IDCANCEL:
         OnCancelButton();
@@ -160,7 +146,7 @@ BOOL COptionsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CMDIDialog::OnCommand(wParam, lParam);
+    return C3DSceneDialog::OnCommand(wParam, lParam);
 }
 
 void COptionsDlg::OnCancelButton()
@@ -169,7 +155,7 @@ void COptionsDlg::OnCancelButton()
     mScene->DrawSky = mCancelCopy.DaySky;
     mScene->DrawNightSky = mCancelCopy.NightSky;
     mScene->DrawShadows = mCancelCopy.Shadows;
-    CMDIDialog::OnCancel();
+    C3DSceneDialog::OnCancel();
 }
 
 void COptionsDlg::OnVScroll(UINT code, UINT position)

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/dialogs/mask_scroller.h"
-#include "platform/basilo/mdi_dialog.h"
+#include "app/view3d/scene_dialog.h"
 
 class C3D_Engine;
 
-class COptionsDlg : public CMDIDialog
+class COptionsDlg : public C3DSceneDialog
 {
 public:
     static constexpr UINT kIDD = 485;
@@ -33,8 +33,8 @@ public:
     void IncValue(int id) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    void OnUpdateDialog();
-    void OnValueChanged(UINT id);
+    void OnUpdateDialog() override;
+    void OnValueChanged(UINT id) override;
     void OnCancelButton();
     void OnVScroll(UINT code, UINT position);
     int GetScrollPosition() const { return mScroller.GetPos().y; }
