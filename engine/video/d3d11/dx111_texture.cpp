@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 namespace Vesk::Video::Dx111
@@ -155,7 +154,7 @@ D3D11_SAMPLER_DESC MakeSamplerDesc(Filter minFilter, Filter magFilter, Filter mi
     return desc;
 }
 
-Texture::Texture(IRenderer* renderer) : Video::Texture(renderer), mContext(renderer) {}
+Texture::Texture(IRenderer* renderer) : LayeredTexture(renderer), mContext(renderer) {}
 
 Texture::~Texture()
 {
@@ -169,21 +168,13 @@ const Texture::ClassInfo& Texture::GetStaticClassInfo()
     return record;
 }
 
-UInt32 Texture::GetNumberOfLayers() const
-{
-    return GetType() == IEnums::TextureType::FLAT ? 1 : MaxLayers;
-}
-
 Bool Texture::InitDxTexture()
 {
-    const UInt32 count = GetNumberOfLayers();
-    for (UInt32 i = 0; i < count; ++i)
+    if (!AreLayersDefined())
     {
-        if (!mLayers[i].mValid)
-        {
-            return true;
-        }
+        return true;
     }
+    const UInt32 count = GetNumberOfLayers();
     const Layer& first = mLayers[0];
     const Bool withStreams = first.mStream != nullptr;
     UInt32 levels = 1;
@@ -285,7 +276,7 @@ Bool Texture::InitDxTexture()
     }
     for (UInt32 i = 0; withStreams && i < count; ++i)
     {
-        mLayers[i].mDirty = false;
+        mLayers[i].mUploadPending = false;
     }
     mCreated = true;
     return true;
@@ -476,7 +467,7 @@ Bool Texture::Update(Float)
     for (UInt32 i = 0; i < count; ++i)
     {
         Layer& layer = mLayers[i];
-        if (!layer.mDirty)
+        if (!layer.mUploadPending)
         {
             continue;
         }
@@ -488,7 +479,7 @@ Bool Texture::Update(Float)
         {
             return false;
         }
-        layer.mDirty = false;
+        layer.mUploadPending = false;
     }
     return true;
 }
@@ -579,103 +570,6 @@ Bool Texture::SetMaxAnisotropy(Float anisotropy)
     mSamplerDirty = mSamplerDirty || value != mMaxAnisotropy;
     mMaxAnisotropy = value;
     return true;
-}
-
-Bool Texture::SetVideoStream(UInt32 index, IVideoStream* stream)
-{
-    if (index >= MaxLayers)
-    {
-        return false;
-    }
-    Layer& layer = mLayers[index];
-    layer = Layer();
-    if (stream != nullptr)
-    {
-        layer.mStream = stream;
-        layer.mWidth = stream->GetMipSizeX(0);
-        layer.mHeight = stream->GetMipSizeY(0);
-        layer.mFormat = stream->GetPixelFormat();
-        layer.mValid = true;
-    }
-    return true;
-}
-
-Bool Texture::SetTargetFormat(UInt32 index, UInt32 width, UInt32 height, PF format, Bool withStaging)
-{
-    if (index >= MaxLayers)
-    {
-        return false;
-    }
-    Layer& layer = mLayers[index];
-    layer = Layer();
-    if (format == PF::UNDEFINED)
-    {
-        return true;
-    }
-    layer.mWidth = width;
-    layer.mHeight = height;
-    layer.mFormat = format;
-    if (withStaging)
-    {
-        const UInt64 bytes = static_cast<UInt64>(width) * IEnums::GetPixelFormatByteSize(format) * height;
-        layer.mStaging.reset(new (std::nothrow) UInt8[bytes]());
-        if (layer.mStaging == nullptr)
-        {
-            return false;
-        }
-        layer.mDirty = true;
-    }
-    layer.mValid = true;
-    return true;
-}
-
-Bool Texture::InvalidateTarget(UInt32 index)
-{
-    if (index >= MaxLayers)
-    {
-        return false;
-    }
-    mLayers[index].mDirty = true;
-    return true;
-}
-
-Bool Texture::IsUploadPending() const
-{
-    if (GetType() == IEnums::TextureType::FLAT)
-    {
-        return mLayers[0].mDirty;
-    }
-    return std::any_of(std::begin(mLayers), std::end(mLayers), [](const Layer& layer) { return layer.mDirty; });
-}
-
-IVideoStream* Texture::GetVideoStream(UInt32 layer) const
-{
-    return layer < MaxLayers ? mLayers[layer].mStream : nullptr;
-}
-
-void* Texture::GetStagingPixels(UInt32 layer) const
-{
-    return layer < MaxLayers ? mLayers[layer].mStaging.get() : nullptr;
-}
-
-UInt32 Texture::GetSizeX(UInt32 layer) const
-{
-    return layer < MaxLayers ? mLayers[layer].mWidth : 0;
-}
-
-UInt32 Texture::GetSizeY(UInt32 layer) const
-{
-    return layer < MaxLayers ? mLayers[layer].mHeight : 0;
-}
-
-UInt32 Texture::GetBytesPerRow(UInt32 layer) const
-{
-    return layer < MaxLayers ? mLayers[layer].mWidth * IEnums::GetPixelFormatByteSize(mLayers[layer].mFormat) : 0;
-}
-
-PF Texture::GetPixelFormat(UInt32 layer) const
-{
-    return layer < MaxLayers ? mLayers[layer].mFormat : PF::UNDEFINED;
 }
 
 Bool Texture::AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 layer,

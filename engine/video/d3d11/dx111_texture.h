@@ -8,11 +8,9 @@
 // the render thread. No depth-stencil view is ever made: depth and stencil textures cannot be attached.
 #pragma once
 
-#include "engine/video/core/texture.h"
+#include "engine/video/core/layered_texture.h"
 #include "engine/video/d3d11/dx111_renderer_context.h"
 #include "platform/d3d/d3d11_types.h"
-
-#include <memory>
 
 class ID3D11Texture2D;
 class ID3D11ShaderResourceView;
@@ -36,11 +34,9 @@ D3D11_SAMPLER_DESC MakeSamplerDesc(IEnums::TextureFilter minFilter, IEnums::Text
                                    IEnums::TextureFilter mipFilter, const IEnums::TextureWrapMode wrap[3],
                                    Float maxAnisotropy);
 
-class Texture final : public Video::Texture
+class Texture final : public LayeredTexture
 {
 public:
-    static constexpr UInt32 MaxLayers = 6;
-
     explicit Texture(IRenderer* renderer);
     ~Texture() override;
 
@@ -66,18 +62,6 @@ public:
     Bool SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilter mipFilter) override;
     // Clamped to 1 .. the renderer's maximum.
     Bool SetMaxAnisotropy(Float anisotropy) override;
-    Bool SetVideoStream(UInt32 layer, IVideoStream* stream) override;
-    // Format UNDEFINED clears the layer; with staging, zeroed pixels are allocated and the layer is marked dirty.
-    Bool SetTargetFormat(UInt32 layer, UInt32 width, UInt32 height, IEnums::PixelFormat format,
-                         Bool withStaging) override;
-    Bool InvalidateTarget(UInt32 layer) override;
-    Bool IsUploadPending() const override;
-    IVideoStream* GetVideoStream(UInt32 layer) const override;
-    void* GetStagingPixels(UInt32 layer) const override;
-    UInt32 GetSizeX(UInt32 layer) const override;
-    UInt32 GetSizeY(UInt32 layer) const override;
-    UInt32 GetBytesPerRow(UInt32 layer) const override;
-    IEnums::PixelFormat GetPixelFormat(UInt32 layer) const override;
     // Render targets only: COLOR_BUFFER_0 puts the render-target view into the State as the current one.
     Bool AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 layer, UInt32 face,
                              UInt32 level) override;
@@ -97,17 +81,6 @@ protected:
     Bool SuspendSelf() override { return DeInitDxTexture(); }
 
 private:
-    struct Layer
-    {
-        IVideoStream* mStream = nullptr;
-        std::unique_ptr<UInt8[]> mStaging;
-        UInt32 mWidth = 0;
-        UInt32 mHeight = 0;
-        IEnums::PixelFormat mFormat = IEnums::PixelFormat::UNDEFINED;
-        Bool mDirty = false;
-        Bool mValid = false;
-    };
-
     Bool InitDxTexture();
     Bool DeInitDxTexture();
     // Render thread.
@@ -116,13 +89,11 @@ private:
     Bool CreateSamplerState();
     Bool DestroyDxTexture();
 
-    UInt32 GetNumberOfLayers() const;
     Bool UploadStream(UInt32 layer);
     Bool UploadStaging(UInt32 layer);
     Bool SetWrapMode(UInt32 axis, IEnums::TextureWrapMode mode);
 
     RendererContext mContext;
-    Layer mLayers[MaxLayers];
     ID3D11Texture2D* mTexture = nullptr;
     ID3D11ShaderResourceView* mResourceView = nullptr;
     ID3D11SamplerState* mSamplerState = nullptr;

@@ -111,7 +111,7 @@ D3DFORMAT ToDxFormat(IEnums::PixelFormat format)
     }
 }
 
-Texture::Texture(IRenderer* renderer) : Video::Texture(renderer), mContext(renderer) {}
+Texture::Texture(IRenderer* renderer) : LayeredTexture(renderer), mContext(renderer) {}
 
 Texture::~Texture()
 {
@@ -123,11 +123,6 @@ const Texture::ClassInfo& Texture::GetStaticClassInfo()
     static const ClassInfo record("Vesk::Video::Dx90::Texture", &NewObject<Texture>,
                                   &Video::Texture::GetStaticClassInfo(), nullptr, nullptr);
     return record;
-}
-
-UInt32 Texture::GetNumberOfCountedTargets() const
-{
-    return GetType() == IEnums::TextureType::FLAT ? 1 : MaxTargets;
 }
 
 Bool Texture::CreateSelf()
@@ -180,20 +175,17 @@ Bool Texture::CreateDxTexture(UInt32 width, UInt32 height, D3DFORMAT format, UIn
 Bool Texture::InitDxTexture()
 {
     mSrgb = false;
-    const UInt32 count = GetNumberOfCountedTargets();
-    for (UInt32 i = 0; i < count; ++i)
+    if (!AreLayersDefined())
     {
-        if (!mTargets[i].mDefined)
-        {
-            return true;
-        }
+        return true;
     }
-    const Target& first = mTargets[0];
+    const UInt32 count = GetNumberOfLayers();
+    const Layer& first = mLayers[0];
     mSrgb = first.mFormat == PF::SR8_SG8_SB8 || first.mFormat == PF::SR8_SG8_SB8_A8;
     UInt32 width = first.mWidth;
     UInt32 height = first.mHeight;
     UInt32 levels = 1;
-    D3DFORMAT format = first.mDxFormat;
+    D3DFORMAT format = ToDxFormat(first.mFormat);
     if (first.mStream != nullptr)
     {
         format = ToDxFormat(first.mStream->GetPixelFormat());
@@ -213,7 +205,7 @@ Bool Texture::InitDxTexture()
     }
     for (UInt32 i = 1; i < count; ++i)
     {
-        const Target& target = mTargets[i];
+        const Layer& target = mLayers[i];
         const UInt32 targetLevels =
             target.mStream != nullptr && AreMipMapsEnabled() ? target.mStream->GetNumberOfMipLevels() : levels;
         const UInt32 targetWidth = target.mStream != nullptr ? target.mStream->GetMipSizeX(0) : target.mWidth;
@@ -238,11 +230,11 @@ Bool Texture::InitDxTexture()
     // do not allow.
     for (UInt32 i = 0; i < count; ++i)
     {
-        const IVideoStream* stream = mTargets[i].mStream;
+        const IVideoStream* stream = mLayers[i].mStream;
         for (UInt32 level = 0; level < levels; ++level)
         {
-            const UInt32 levelWidth = stream != nullptr ? stream->GetMipSizeX(level) : mTargets[i].mWidth;
-            const UInt32 levelHeight = stream != nullptr ? stream->GetMipSizeY(level) : mTargets[i].mHeight;
+            const UInt32 levelWidth = stream != nullptr ? stream->GetMipSizeX(level) : mLayers[i].mWidth;
+            const UInt32 levelHeight = stream != nullptr ? stream->GetMipSizeY(level) : mLayers[i].mHeight;
             if (!CheckLevelSize(level, levelWidth, levelHeight))
             {
                 return false;
@@ -256,7 +248,7 @@ Bool Texture::InitDxTexture()
     }
     for (UInt32 i = 0; i < count; ++i)
     {
-        if (mTargets[i].mStream == nullptr)
+        if (mLayers[i].mStream == nullptr)
         {
             continue;
         }
@@ -269,7 +261,7 @@ Bool Texture::InitDxTexture()
         {
             return false;
         }
-        mTargets[i].mUploadPending = false;
+        mLayers[i].mUploadPending = false;
     }
     mCreated = true;
     return true;
@@ -294,7 +286,7 @@ Bool Texture::CheckLevelSize(UInt32 level, UInt32 width, UInt32 height) const
 
 Bool Texture::UploadStream(UInt32 target)
 {
-    IVideoStream* stream = mTargets[target].mStream;
+    IVideoStream* stream = mLayers[target].mStream;
     const PF format = stream->GetPixelFormat();
     if (IEnums::IsPixelFormatCompressed(format))
     {
@@ -402,7 +394,7 @@ Bool Texture::UploadLevel(UInt32 target, UInt32 level, const UInt8* source, UInt
 
 Bool Texture::UploadStaging(UInt32 target)
 {
-    const Target& record = mTargets[target];
+    const Layer& record = mLayers[target];
     const UInt32 bytesPerPixel = IEnums::GetPixelFormatByteSize(record.mFormat);
     const UInt32 sourcePitch = record.mWidth * bytesPerPixel;
     std::vector<UInt8> converted;
@@ -447,10 +439,10 @@ Bool Texture::Update(Float)
             return true;
         }
     }
-    const UInt32 count = GetNumberOfCountedTargets();
+    const UInt32 count = GetNumberOfLayers();
     for (UInt32 i = 0; i < count; ++i)
     {
-        Target& target = mTargets[i];
+        Layer& target = mLayers[i];
         if (!target.mUploadPending)
         {
             continue;
@@ -621,114 +613,6 @@ Bool Texture::SetMaxAnisotropy(Float anisotropy)
     mSamplerDirty = mSamplerDirty || value != mMaxAnisotropy;
     mMaxAnisotropy = value;
     return true;
-}
-
-void Texture::ClearTarget(Target& target)
-{
-    target = Target();
-}
-
-Bool Texture::SetVideoStream(UInt32 index, IVideoStream* stream)
-{
-    if (index >= MaxTargets)
-    {
-        return false;
-    }
-    Target& target = mTargets[index];
-    ClearTarget(target);
-    if (stream != nullptr)
-    {
-        target.mStream = stream;
-        target.mWidth = stream->GetMipSizeX(0);
-        target.mHeight = stream->GetMipSizeY(0);
-        target.mFormat = stream->GetPixelFormat();
-        target.mDxFormat = ToDxFormat(target.mFormat);
-        target.mDefined = true;
-    }
-    return true;
-}
-
-Bool Texture::SetTargetFormat(UInt32 index, UInt32 width, UInt32 height, IEnums::PixelFormat format, Bool withStaging)
-{
-    if (index >= MaxTargets)
-    {
-        return false;
-    }
-    Target& target = mTargets[index];
-    ClearTarget(target);
-    if (format == PF::UNDEFINED)
-    {
-        return true;
-    }
-    target.mWidth = width;
-    target.mHeight = height;
-    target.mFormat = format;
-    target.mDxFormat = ToDxFormat(format);
-    if (withStaging)
-    {
-        const UInt64 bytes = static_cast<UInt64>(width) * IEnums::GetPixelFormatByteSize(format) * height;
-        target.mStaging.reset(new (std::nothrow) UInt8[bytes]());
-        if (target.mStaging == nullptr)
-        {
-            return false;
-        }
-        target.mUploadPending = true;
-    }
-    target.mDefined = true;
-    return true;
-}
-
-Bool Texture::InvalidateTarget(UInt32 index)
-{
-    if (index >= MaxTargets)
-    {
-        return false;
-    }
-    mTargets[index].mUploadPending = true;
-    return true;
-}
-
-Bool Texture::IsUploadPending() const
-{
-    const UInt32 count = GetNumberOfCountedTargets();
-    for (UInt32 i = 0; i < count; ++i)
-    {
-        if (mTargets[i].mUploadPending)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-IVideoStream* Texture::GetVideoStream(UInt32 target) const
-{
-    return target < MaxTargets ? mTargets[target].mStream : nullptr;
-}
-
-void* Texture::GetStagingPixels(UInt32 target) const
-{
-    return target < MaxTargets ? mTargets[target].mStaging.get() : nullptr;
-}
-
-UInt32 Texture::GetSizeX(UInt32 target) const
-{
-    return target < MaxTargets ? mTargets[target].mWidth : 0;
-}
-
-UInt32 Texture::GetSizeY(UInt32 target) const
-{
-    return target < MaxTargets ? mTargets[target].mHeight : 0;
-}
-
-UInt32 Texture::GetBytesPerRow(UInt32 target) const
-{
-    return target < MaxTargets ? mTargets[target].mWidth * IEnums::GetPixelFormatByteSize(mTargets[target].mFormat) : 0;
-}
-
-IEnums::PixelFormat Texture::GetPixelFormat(UInt32 target) const
-{
-    return target < MaxTargets ? mTargets[target].mFormat : PF::UNDEFINED;
 }
 
 Bool Texture::AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 layer,

@@ -7,11 +7,9 @@
 // the managed pool, render targets in the default pool. Native work runs on the render thread.
 #pragma once
 
-#include "engine/video/core/texture.h"
+#include "engine/video/core/layered_texture.h"
 #include "engine/video/d3d9/renderer_context.h"
 #include "platform/d3d/dx9_types.h"
-
-#include <memory>
 
 class IDirect3DBaseTexture9;
 class IDirect3DSurface9;
@@ -26,11 +24,9 @@ namespace Vesk::Video::Dx90
 // The Direct3D 9 format of an engine pixel format; D3DFMT_UNKNOWN for one without.
 D3DFORMAT ToDxFormat(IEnums::PixelFormat format);
 
-class Texture final : public Video::Texture
+class Texture final : public LayeredTexture
 {
 public:
-    static constexpr UInt32 MaxTargets = 6;
-
     explicit Texture(IRenderer* renderer);
     ~Texture() override;
 
@@ -56,17 +52,6 @@ public:
     Bool SetMinFilter(IEnums::TextureFilter minFilter, IEnums::TextureFilter mipFilter) override;
     // Clamped to 1 .. the renderer's maximum.
     Bool SetMaxAnisotropy(Float anisotropy) override;
-    Bool SetVideoStream(UInt32 target, IVideoStream* stream) override;
-    Bool SetTargetFormat(UInt32 target, UInt32 width, UInt32 height, IEnums::PixelFormat format,
-                         Bool withStaging) override;
-    Bool InvalidateTarget(UInt32 target) override;
-    Bool IsUploadPending() const override;
-    IVideoStream* GetVideoStream(UInt32 target) const override;
-    void* GetStagingPixels(UInt32 target) const override;
-    UInt32 GetSizeX(UInt32 target) const override;
-    UInt32 GetSizeY(UInt32 target) const override;
-    UInt32 GetBytesPerRow(UInt32 target) const override;
-    IEnums::PixelFormat GetPixelFormat(UInt32 target) const override;
     // Render targets only: the level-0 surface (of the face) becomes the device's render target or depth surface.
     Bool AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 layer, UInt32 face,
                              UInt32 level) override;
@@ -83,21 +68,8 @@ protected:
     Bool ResumeSelf() override;
 
 private:
-    struct Target
-    {
-        IVideoStream* mStream = nullptr;
-        std::unique_ptr<UInt8[]> mStaging;
-        UInt32 mWidth = 0;
-        UInt32 mHeight = 0;
-        D3DFORMAT mDxFormat = D3DFMT_UNKNOWN;
-        IEnums::PixelFormat mFormat = IEnums::PixelFormat::UNDEFINED;
-        Bool mUploadPending = false;
-        Bool mDefined = false;
-    };
-
     Bool InitDxTexture();
     Bool ReleaseDxTexture();
-    UInt32 GetNumberOfCountedTargets() const;
     Bool CreateDxTexture(UInt32 width, UInt32 height, D3DFORMAT format, UInt32 levels);
     Bool UploadStream(UInt32 target);
     Bool UploadStaging(UInt32 target);
@@ -107,10 +79,8 @@ private:
     Bool CheckLevelSize(UInt32 level, UInt32 width, UInt32 height) const;
     Bool SetAddress(DWORD& address, IEnums::TextureWrapMode mode);
     void ApplySamplerState(UInt32 unit);
-    void ClearTarget(Target& target);
 
     RendererContext mContext;
-    Target mTargets[MaxTargets];
     IDirect3DBaseTexture9* mTexture = nullptr;
     IDirect3DSurface9* mAttachmentSurface = nullptr;
     DWORD mAddress[3] = {D3DTADDRESS_WRAP, D3DTADDRESS_WRAP, D3DTADDRESS_WRAP};
