@@ -9,7 +9,7 @@ namespace Vesk::Video
 {
 UInt32 LayeredTexture::GetNumberOfLayers() const
 {
-    return GetType() == IEnums::TextureType::FLAT ? 1 : MaxLayers;
+    return GetType() == IEnums::TextureType::FLAT ? 1 : kMaxLayers;
 }
 
 Bool LayeredTexture::AreLayersDefined() const
@@ -27,7 +27,7 @@ Bool LayeredTexture::AreLayersDefined() const
 
 Bool LayeredTexture::SetVideoStream(UInt32 index, IVideoStream* stream)
 {
-    if (index >= MaxLayers)
+    if (index >= kMaxLayers)
     {
         return false;
     }
@@ -47,7 +47,7 @@ Bool LayeredTexture::SetVideoStream(UInt32 index, IVideoStream* stream)
 Bool LayeredTexture::SetTargetFormat(UInt32 index, UInt32 width, UInt32 height, IEnums::PixelFormat format,
                                      Bool withStaging)
 {
-    if (index >= MaxLayers)
+    if (index >= kMaxLayers)
     {
         return false;
     }
@@ -76,7 +76,7 @@ Bool LayeredTexture::SetTargetFormat(UInt32 index, UInt32 width, UInt32 height, 
 
 Bool LayeredTexture::InvalidateTarget(UInt32 index)
 {
-    if (index >= MaxLayers)
+    if (index >= kMaxLayers)
     {
         return false;
     }
@@ -99,31 +99,31 @@ Bool LayeredTexture::IsUploadPending() const
 
 IVideoStream* LayeredTexture::GetVideoStream(UInt32 layer) const
 {
-    return layer < MaxLayers ? mLayers[layer].mStream : nullptr;
+    return layer < kMaxLayers ? mLayers[layer].mStream : nullptr;
 }
 
 void* LayeredTexture::GetStagingPixels(UInt32 layer) const
 {
-    return layer < MaxLayers ? mLayers[layer].mStaging.get() : nullptr;
+    return layer < kMaxLayers ? mLayers[layer].mStaging.get() : nullptr;
 }
 
 UInt32 LayeredTexture::GetSizeX(UInt32 layer) const
 {
-    return layer < MaxLayers ? mLayers[layer].mWidth : 0;
+    return layer < kMaxLayers ? mLayers[layer].mWidth : 0;
 }
 
 UInt32 LayeredTexture::GetSizeY(UInt32 layer) const
 {
-    return layer < MaxLayers ? mLayers[layer].mHeight : 0;
+    return layer < kMaxLayers ? mLayers[layer].mHeight : 0;
 }
 
 UInt32 LayeredTexture::GetBytesPerRow(UInt32 layer) const
 {
-    return layer < MaxLayers ? mLayers[layer].mWidth * IEnums::GetPixelFormatByteSize(mLayers[layer].mFormat) : 0;
+    return layer < kMaxLayers ? mLayers[layer].mWidth * IEnums::GetPixelFormatByteSize(mLayers[layer].mFormat) : 0;
 }
 
 IEnums::PixelFormat LayeredTexture::GetPixelFormat(UInt32 layer) const
 {
-    return layer < MaxLayers ? mLayers[layer].mFormat : IEnums::PixelFormat::UNDEFINED;
+    return layer < kMaxLayers ? mLayers[layer].mFormat : IEnums::PixelFormat::UNDEFINED;
 }
 } // namespace Vesk::Video

@@ -19,7 +19,7 @@ namespace Vesk::Video
 class LayeredTexture : public Texture
 {
 public:
-    static constexpr UInt32 MaxLayers = 6;
+    static constexpr UInt32 kMaxLayers = 6;
 
     explicit LayeredTexture(IRenderer* renderer) : Texture(renderer) {}
 
@@ -59,6 +59,6 @@ protected:
     // Whether every counted layer is defined.
     Bool AreLayersDefined() const;
 
-    Layer mLayers[MaxLayers];
+    Layer mLayers[kMaxLayers];
 };
 } // namespace Vesk::Video
