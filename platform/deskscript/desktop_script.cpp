@@ -322,7 +322,8 @@ void CDesktopScript::Perform(CWinApp& app, const Step& step)
 
 namespace
 {
-// Where the person points: the view of the active document window, else the main window.
+// Where the person points: the view of the active document window, else the main window; a child window of it
+// under the point takes the pointer's messages (Point).
 CWnd* PointerTarget(CWinApp& app)
 {
     auto* main = DYNAMIC_DOWNCAST(CMDIFrameWnd, app.m_pMainWnd);
@@ -360,6 +361,25 @@ void CDesktopScript::Point(CWinApp& app, const Step& step)
         message = kUp[button];
     }
     const unsigned flags = mHeldButtons | (mControlDown ? MK_CONTROL : 0u);
+    if (step.op != Op::Wheel)
+    {
+        // The pointer's messages go to the window under it: a child window covering the view takes them itself,
+        // with the point in its own client coordinates.
+        POINT point{step.x, step.y};
+        HWND under = target->GetSafeHwnd();
+        for (HWND child = ::ChildWindowFromPoint(under, point);
+             child != nullptr && child != under && (::GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0;
+             child = ::ChildWindowFromPoint(under, point))
+        {
+            ::MapWindowPoints(under, child, &point, 1);
+            under = child;
+        }
+        if (under != target->GetSafeHwnd())
+        {
+            ::SendMessageA(under, message, flags, MAKELPARAM(point.x, point.y));
+            return;
+        }
+    }
     if (step.op == Op::Wheel)
     {
         // The wheel message carries its point in screen coordinates.

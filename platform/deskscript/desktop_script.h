@@ -19,7 +19,8 @@
 // While the program runs a long operation inside a command (a loop that pumps its messages and reads the clock),
 // the person goes on with the next steps at every turn of that loop, and a `busy` step (or the end of the script)
 // lets kBusyTurnMs pass per turn until the operation ends; the step after `busy` follows it.
-// Pointer steps go to the view of the active document window, or to the main window when there is none; key steps
+// Pointer steps go to the view of the active document window, or to the main window when there is none, and there to
+// the window under the point (a child window covering the view takes them, in its own client coordinates); key steps
 // go to the window with the keyboard focus, or where pointer steps go. Answers are queued when their line is reached,
 // so answers to questions asked while the program starts stand before the first other step. When the steps run out the
 // main window is closed as by "quit".

@@ -7,10 +7,12 @@
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/deskscript/desktop_script.h"
 #include "testing/case_table.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace ViewCameraTest
 {
@@ -137,6 +139,74 @@ TEST_F(ViewCamera, AScriptedMouseSequenceTurnsAndMovesTheCamera)
 
     ASSERT_TRUE(Capture());
     HostTest::WriteCaptureToPng(*mScene.Host, "view_camera_turned.png");
+}
+
+// The program opens a 3D view of a new document at its start, as the person would, and the person's script does the
+// rest through the desktop: pointer steps land in the engine's child window that covers the view.
+class CScriptedViewApp : public ViewTest::CViewApp
+{
+public:
+    BOOL InitInstance() override
+    {
+        if (!CViewApp::InitInstance())
+        {
+            return FALSE;
+        }
+        OnFileNew();
+        PumpMessages();
+        auto* frame = static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive();
+        if (frame == nullptr)
+        {
+            return FALSE;
+        }
+        frame->MoveWindow(0, 0, 800, 600);
+        PumpMessages();
+        return TRUE;
+    }
+};
+
+TEST_F(ViewCamera, APersonsScriptTurnsAndMovesTheCameraWithTheMouse)
+{
+    // The fixture's own program steps aside for the scripted one.
+    mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    mApp.reset();
+
+    KesDesktop::CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("# top view, then turn by dragging with the left button\n"
+                             "command 2368\n"
+                             "press left 400 300\n"
+                             "move 360 300\n"
+                             "move 360 220\n"
+                             "release left 360 220\n"
+                             "# with Ctrl held the left button moves up\n"
+                             "keydown ctrl\n"
+                             "press left 100 100\n"
+                             "move 100 132\n"
+                             "release left 100 132\n"
+                             "keyup ctrl\n"
+                             "# the middle button moves sideways\n"
+                             "press middle 100 100\n"
+                             "move 84 100\n"
+                             "release middle 84 100\n",
+                             &error))
+        << error;
+    CScriptedViewApp app;
+    EXPECT_EQ(script.Run(app), 0);
+
+    // Top view (50 m up, heading 90, looking down); the turn by 10 degrees about the origin below it leaves it in
+    // place, the tilt up by 20 degrees swings it back about the origin; then 2 m along its up axis and 1 m along its
+    // right axis.
+    const double d = M_PI / 180;
+    const double x =
+        50 * std::sin(10 * d) * std::cos(70 * d) - 2 * std::sin(10 * d) * std::sin(70 * d) + std::cos(10 * d);
+    const double y =
+        -50 * std::cos(10 * d) * std::cos(70 * d) + 2 * std::cos(10 * d) * std::sin(70 * d) + std::sin(10 * d);
+    const double z = 50 * std::sin(70 * d) + 2 * std::cos(70 * d);
+    ExpectCamera({x, y, z, 100, -70});
+    EXPECT_EQ(mScene.CameraPreset, (std::array<int, 4>{}));
+    EXPECT_EQ(mScene.View, nullptr) << "the script's end closed the program";
 }
 
 // The first row from the top, down the middle column, that shows the ground's colour (that of the bottom row).

@@ -22,6 +22,27 @@ std::vector<std::string>& Events()
     return events;
 }
 
+// A child window over part of the main window, as a view's child covers the view.
+class CScriptedPad : public CWnd
+{
+public:
+    void OnLButtonDown(UINT flags, CPoint point) { Pointer("pad left down", flags, point); }
+    void OnMouseMove(UINT flags, CPoint point) { Pointer("pad move", flags, point); }
+    static void Pointer(const char* what, UINT flags, CPoint point)
+    {
+        Events().push_back(std::string(what) + " " + std::to_string(flags) + " at " + std::to_string(point.x) + "," +
+                           std::to_string(point.y));
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CScriptedPad, CWnd)
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
+
 class CScriptedMain : public CFrameWnd
 {
 public:
@@ -32,8 +53,10 @@ public:
             return -1;
         }
         SetTimer(22, 60000, nullptr);
+        mPad.Create(nullptr, "pad", WS_CHILD | WS_VISIBLE, CRect(100, 100, 200, 150), this, 1);
         return 0;
     }
+    CScriptedPad mPad;
     void OnTimer(UINT_PTR id) { Events().push_back("tick " + std::to_string(id)); }
     void OnAsk() { Events().push_back("asked " + std::to_string(AfxMessageBox("Weiter?", MB_YESNO))); }
     void OnOpen()
@@ -237,6 +260,32 @@ TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
         "right down 2 at 1,2",
         "key down 32 x1 0039",
         "key up 65 x1 C000",
+        "close",
+        "exit",
+    };
+    EXPECT_EQ(Events(), expected);
+}
+
+TEST(DesktopScript, PointerStepsGoToTheChildWindowUnderThePoint)
+{
+    const std::string config = testing::TempDir() + "deskscript_child_" + std::to_string(::getpid());
+    ::mkdir(config.c_str(), 0700);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    Events().clear();
+    CDesktopScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("answer yes\npress left 110 120\nmove 150 140\nmove 250 140\nrelease left 250 140\n", &error))
+        << error;
+    CScriptedApp app;
+    EXPECT_EQ(script.Run(app), 0);
+    // Inside the child its own client coordinates; outside it the main window's.
+    const std::vector<std::string> expected = {
+        "start 6",
+        "pad left down 1 at 10,20",
+        "pad move 1 at 50,40",
+        "move 1 at 250,140",
+        "left up 0 at 250,140",
         "close",
         "exit",
     };
