@@ -35,42 +35,7 @@ const Indices::ClassInfo& Indices::GetStaticClassInfo()
     return record;
 }
 
-Bool IndexBuffer::Init()
-{
-    if (!GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    GetChanges().Set(BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
-                     BufferChanges::DrawRangeSelectionChanged);
-    if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::CreateNativeObject), false))
-    {
-        return false;
-    }
-    GetChanges().Clear(BufferChanges::NotCreated);
-    return Video::IndexBuffer::Init();
-}
-
-Bool IndexBuffer::DeInit()
-{
-    if (GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::DestroyNativeObject), false))
-    {
-        return false;
-    }
-    GetChanges().Set(BufferChanges::NotCreated);
-    return Video::IndexBuffer::DeInit();
-}
-
-Bool IndexBuffer::CreateNativeObject()
-{
-    return Update(0.0f);
-}
-
-Bool IndexBuffer::DestroyNativeObject()
+Bool IndexBuffer::ReleaseNativeBuffer()
 {
     DestroyIndexBuffer();
     return true;

@@ -6,24 +6,25 @@
 
 #include "engine/video/core/index_buffer.h"
 #include "engine/video/core/indices.h"
+#include "engine/video/core/render_thread_buffer.h"
 #include "engine/video/d3d11/dx111_renderer_context.h"
 
 class ID3D11Buffer;
 
 namespace Vesk::Video::Dx111
 {
-class IndexBuffer final : public Video::IndexBuffer
+class IndexBuffer final
+    : public RenderThreadBuffer<Video::IndexBuffer, BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
+                                                        BufferChanges::DrawRangeSelectionChanged>
 {
 public:
-    explicit IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer), mContext(renderer) {}
+    explicit IndexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}
     ~IndexBuffer() override;
 
     // Record "Vesk::Video::Dx111::IndexBuffer", base "Vesk::Video::IndexBuffer".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Init() override;
-    Bool DeInit() override;
     // Render thread: makes or rewrites the Direct3D buffer from the data or the chosen draw ranges.
     Bool Update(Float time) override;
     // DrawIndexed of the indices the last Update made available; true when there is nothing to draw; false for an
@@ -34,8 +35,7 @@ public:
     UInt32 GetDrawCount() const { return mDrawCount; }
 
 private:
-    Bool CreateNativeObject();
-    Bool DestroyNativeObject();
+    Bool ReleaseNativeBuffer() override;
     Bool CreateIndexBuffer(UInt32 byteSize, const void* initialData);
     void DestroyIndexBuffer();
     Bool UpdateWhole();

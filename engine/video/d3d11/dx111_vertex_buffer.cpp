@@ -27,41 +27,7 @@ const VertexBuffer::ClassInfo& VertexBuffer::GetStaticClassInfo()
     return record;
 }
 
-Bool VertexBuffer::Init()
-{
-    if (!GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    GetChanges().Set(BufferChanges::DataChanged);
-    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::CreateNativeObject), false))
-    {
-        return false;
-    }
-    GetChanges().Clear(BufferChanges::NotCreated);
-    return Video::VertexBuffer::Init();
-}
-
-Bool VertexBuffer::DeInit()
-{
-    if (GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::DestroyNativeObject), false))
-    {
-        return false;
-    }
-    GetChanges().Set(BufferChanges::NotCreated);
-    return Video::VertexBuffer::DeInit();
-}
-
-Bool VertexBuffer::CreateNativeObject()
-{
-    return Update(0.0f);
-}
-
-Bool VertexBuffer::DestroyNativeObject()
+Bool VertexBuffer::ReleaseNativeBuffer()
 {
     ReleaseBuffer();
     return true;

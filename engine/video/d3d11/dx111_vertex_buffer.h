@@ -11,6 +11,7 @@
 #include "engine/base/array.h"
 #include "engine/base/map.h"
 #include "engine/video/core/attribute.h"
+#include "engine/video/core/render_thread_buffer.h"
 #include "engine/video/core/vertex_buffer.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/d3d11/dx111_renderer_context.h"
@@ -19,18 +20,16 @@ class ID3D11Buffer;
 
 namespace Vesk::Video::Dx111
 {
-class VertexBuffer final : public Video::VertexBuffer
+class VertexBuffer final : public RenderThreadBuffer<Video::VertexBuffer, BufferChanges::DataChanged>
 {
 public:
-    explicit VertexBuffer(IRenderer* renderer) : Video::VertexBuffer(renderer), mContext(renderer) {}
+    explicit VertexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}
     ~VertexBuffer() override;
 
     // Record "Vesk::Video::Dx111::VertexBuffer", base "Vesk::Video::VertexBuffer".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Init() override;
-    Bool DeInit() override;
     // Render thread: makes or rewrites the Direct3D buffer when the data or layout changed.
     Bool Update(Float time) override;
     // Binds the buffer to the input slot with the vertex stride; true.
@@ -65,8 +64,7 @@ public:
 private:
     SInt32 AddAttribute(SInt32 nameId, SInt32 arrayNameId, IEnums::AttributeItem item, IEnums::AttributeType type,
                         UInt32& byteOffset);
-    Bool CreateNativeObject();
-    Bool DestroyNativeObject();
+    Bool ReleaseNativeBuffer() override;
     void ReleaseBuffer();
     Bool Write(UInt32 bytes);
 

@@ -18,7 +18,7 @@ constexpr UInt32 AllChanges = BufferChanges::NotCreated | BufferChanges::Recreat
                               BufferChanges::DrawRangesChanged | BufferChanges::DrawRangeSelectionChanged;
 } // namespace
 
-IndexBuffer::IndexBuffer(IRenderer* renderer) : Video::IndexBuffer(renderer), mContext(renderer) {}
+IndexBuffer::IndexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}
 
 const IndexBuffer::ClassInfo& IndexBuffer::GetStaticClassInfo()
 {
@@ -34,42 +34,7 @@ const Indices::ClassInfo& Indices::GetStaticClassInfo()
     return record;
 }
 
-Bool IndexBuffer::Init()
-{
-    if (!GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    GetChanges().Set(BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
-                     BufferChanges::DrawRangeSelectionChanged);
-    if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::CreateDxIndexBuffer), false))
-    {
-        return false;
-    }
-    GetChanges().Clear(BufferChanges::NotCreated);
-    return Video::IndexBuffer::Init();
-}
-
-Bool IndexBuffer::DeInit()
-{
-    if (GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    if (!InvokeOnRenderThread(new Util::MethodCall0<IndexBuffer>(this, &IndexBuffer::ReleaseDxIndexBuffer), false))
-    {
-        return false;
-    }
-    GetChanges().Set(BufferChanges::NotCreated);
-    return Video::IndexBuffer::DeInit();
-}
-
-Bool IndexBuffer::CreateDxIndexBuffer()
-{
-    return Update(0.0f);
-}
-
-Bool IndexBuffer::ReleaseDxIndexBuffer()
+Bool IndexBuffer::ReleaseNativeBuffer()
 {
     if (mBuffer != nullptr)
     {
@@ -122,7 +87,7 @@ Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
     D3DINDEXBUFFER_DESC desc{};
     if (mBuffer != nullptr && (FAILED(mBuffer->GetDesc(&desc)) || desc.Size != capacityBytes))
     {
-        ReleaseDxIndexBuffer();
+        ReleaseNativeBuffer();
     }
     void* target = nullptr;
     if (mBuffer == nullptr)
@@ -164,7 +129,7 @@ Bool IndexBuffer::UploadRanges(IDirect3DDevice9* device, UInt32 format)
     D3DINDEXBUFFER_DESC desc{};
     if (mBuffer != nullptr && (FAILED(mBuffer->GetDesc(&desc)) || desc.Size < bytes))
     {
-        ReleaseDxIndexBuffer();
+        ReleaseNativeBuffer();
     }
     if (mBuffer == nullptr &&
         FAILED(device->CreateIndexBuffer(static_cast<UINT>(bytes), D3DUSAGE_WRITEONLY, static_cast<D3DFORMAT>(format),

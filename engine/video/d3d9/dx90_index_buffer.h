@@ -6,13 +6,16 @@
 
 #include "engine/video/core/index_buffer.h"
 #include "engine/video/core/indices.h"
+#include "engine/video/core/render_thread_buffer.h"
 #include "engine/video/d3d9/renderer_context.h"
 
 class IDirect3DIndexBuffer9;
 
 namespace Vesk::Video::Dx90
 {
-class IndexBuffer final : public Video::IndexBuffer
+class IndexBuffer final
+    : public RenderThreadBuffer<Video::IndexBuffer, BufferChanges::DataChanged | BufferChanges::DrawRangesChanged |
+                                                        BufferChanges::DrawRangeSelectionChanged>
 {
 public:
     explicit IndexBuffer(IRenderer* renderer);
@@ -21,8 +24,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Init() override;
-    Bool DeInit() override;
     // Render thread: uploads the whole data, or the packed draw ranges when they changed. "Unsupported index buffer
     // format" for 8-bit indices; the change marks then stay for the next try.
     Bool Update(Float time) override;
@@ -34,8 +35,7 @@ public:
     UInt32 GetUploadedCount() const { return mUploadedCount; }
 
 private:
-    Bool CreateDxIndexBuffer();
-    Bool ReleaseDxIndexBuffer();
+    Bool ReleaseNativeBuffer() override;
     Bool UploadAll(IDirect3DDevice9* device, UInt32 format);
     Bool UploadRanges(IDirect3DDevice9* device, UInt32 format);
 

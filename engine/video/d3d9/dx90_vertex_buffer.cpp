@@ -106,7 +106,7 @@ Bool GetDeclarationUsage(IEnums::AttributeItem item, BYTE& usage, BYTE& usageInd
 
 // ---- VertexBuffer
 
-VertexBuffer::VertexBuffer(IRenderer* renderer) : Video::VertexBuffer(renderer), mContext(renderer) {}
+VertexBuffer::VertexBuffer(IRenderer* renderer) : RenderThreadBuffer(renderer), mContext(renderer) {}
 
 VertexBuffer::~VertexBuffer()
 {
@@ -123,41 +123,7 @@ const VertexBuffer::ClassInfo& VertexBuffer::GetStaticClassInfo()
     return record;
 }
 
-Bool VertexBuffer::Init()
-{
-    if (!GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    GetChanges().Set(BufferChanges::DataChanged);
-    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::CreateDxVertexBuffer), false))
-    {
-        return false;
-    }
-    GetChanges().Clear(BufferChanges::NotCreated);
-    return Video::VertexBuffer::Init();
-}
-
-Bool VertexBuffer::DeInit()
-{
-    if (GetChanges().Has(BufferChanges::NotCreated))
-    {
-        return true;
-    }
-    if (!InvokeOnRenderThread(new Util::MethodCall0<VertexBuffer>(this, &VertexBuffer::ReleaseDxVertexBuffer), false))
-    {
-        return false;
-    }
-    GetChanges().Set(BufferChanges::NotCreated);
-    return Video::VertexBuffer::DeInit();
-}
-
-Bool VertexBuffer::CreateDxVertexBuffer()
-{
-    return Update(0.0f);
-}
-
-Bool VertexBuffer::ReleaseDxVertexBuffer()
+Bool VertexBuffer::ReleaseNativeBuffer()
 {
     if (mBuffer != nullptr)
     {
@@ -181,7 +147,7 @@ Bool VertexBuffer::Update(Float)
     }
     if (GetChanges().Has(BufferChanges::Recreate) && mBuffer != nullptr)
     {
-        ReleaseDxVertexBuffer();
+        ReleaseNativeBuffer();
     }
     const void* data = GetData();
     UInt32 size = 0;

@@ -11,6 +11,7 @@
 #include "engine/base/array.h"
 #include "engine/base/map.h"
 #include "engine/video/core/attribute.h"
+#include "engine/video/core/render_thread_buffer.h"
 #include "engine/video/core/vertex_buffer.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/d3d9/renderer_context.h"
@@ -20,7 +21,7 @@ class IDirect3DVertexDeclaration9;
 
 namespace Vesk::Video::Dx90
 {
-class VertexBuffer final : public Video::VertexBuffer
+class VertexBuffer final : public RenderThreadBuffer<Video::VertexBuffer, BufferChanges::DataChanged>
 {
 public:
     explicit VertexBuffer(IRenderer* renderer);
@@ -31,8 +32,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Init() override;
-    Bool DeInit() override;
     // Render thread: creates the native buffer when missing (capacity x stride bytes) and copies the data in use.
     Bool Update(Float time) override;
     // The buffer as the stream's source, with this buffer's stride; true also without a native buffer.
@@ -70,8 +69,7 @@ public:
     }
 
 private:
-    Bool CreateDxVertexBuffer();
-    Bool ReleaseDxVertexBuffer();
+    Bool ReleaseNativeBuffer() override;
 
     RendererContext mContext;
     Array<Attribute*> mAttributes;
