@@ -571,20 +571,6 @@ void C3D_Engine::InitDefaults()
     RetryPlacement = 0;
 }
 
-int C3D_Engine::DeleteAllObjects()
-{
-    for (std::unique_ptr<C3D_Object>& object : Objects)
-    {
-        if (object)
-        {
-            object->Obj2D = nullptr;
-            object.reset();
-        }
-    }
-    Objects.clear();
-    return 1;
-}
-
 void C3D_Engine::Read(CArchive& ar)
 {
     const int version = CheckVersion(ar, kStoredVersion);

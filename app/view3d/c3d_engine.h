@@ -62,11 +62,23 @@ public:
     // The next free live object ID: IDs start at 1 and are not reused within a document. An ID that a listed object
     // already carries is reported to the user and skipped.
     int NewObjectID();
-    // The live object of that ID, with its list index; null when none carries it.
-    C3D_Object* FindObject(int id, std::int64_t* index = nullptr) const;
-
-    // Destroys every live object (clearing its 2D object link first) and empties the list. Returns 1.
+    // The first listed object of that ID; null for a negative ID or when none carries it.
+    C3D_Object* FindObjectByID(int id) const;
+    // Its list index, -1 for none.
+    std::int64_t FindObjectIndex(int id) const;
+    // The listed object made for that 2D object; null for null or none.
+    C3D_Object* FindObjectFor2D(const CObject* object2D) const;
+    // Deletes the object of that ID with its item and its descendants; its list entry stays empty until the list is
+    // compacted. 0 when no object has the ID.
+    int DeleteObject(int id);
+    // Destroys every live object (clearing its 2D object link first and deleting its item) and empties the list.
+    // Returns 1.
     int DeleteAllObjects();
+    // Removes the empty entries, keeping the order, and resolves every object's children anew. Returns 1.
+    int CompactObjects();
+    // Shows the lamps of every traffic light whose 2D light shows that colour, while the light is visible; returns the
+    // number of listed objects.
+    int UpdateTrafficLightLamps();
 
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;

@@ -4,9 +4,12 @@
 #include "app/view3d/c3d_licht.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/source_views.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_system.h"
 
@@ -62,6 +65,8 @@ constexpr double kLongestVehicle = 80.0;
 constexpr double kDefaultVehicleLength = 4.5;
 // Children and parents refer to each other by ID; a list read from a damaged document may loop.
 constexpr int kMaxChildDepth = 64;
+// How far up the 2D parents a driving line is looked for.
+constexpr int kMaxLineSearch = 30;
 
 bool IsTrailerKind(int kind)
 {
@@ -240,6 +245,7 @@ int C3D_Object::RemoveItem()
     {
         return 1;
     }
+    AttachToVehicleLine(1);
     Delete3DItem(Item);
     Item = nullptr;
     Visible = 0;
@@ -259,7 +265,7 @@ int C3D_Object::SetParent(C3D_Object* other)
     {
         return 0;
     }
-    C3D_Object* parent = Engine->FindObject(other->ID);
+    C3D_Object* parent = Engine->FindObjectByID(other->ID);
     if (parent == nullptr || parent == Parent)
     {
         return 0;
@@ -290,14 +296,14 @@ void C3D_Object::ResolveChildren()
     ++depth;
     for (ObjectLink& link : Children)
     {
-        std::int64_t index = -1;
-        C3D_Object* child = Engine->FindObject(link.ID, &index);
-        if (child == nullptr)
+        const std::int64_t index = Engine->FindObjectIndex(link.ID);
+        if (index < 0)
         {
             link.ID = -1;
             continue;
         }
         link.ListIndex = index;
+        C3D_Object* child = Engine->Objects[static_cast<std::size_t>(index)].get();
         child->ResolveChildren();
     }
     std::erase_if(Children, [](const ObjectLink& link) { return link.ID == -1; });
@@ -318,8 +324,8 @@ int C3D_Object::DeleteChildren()
     ++depth;
     for (const ObjectLink& link : Children)
     {
-        std::int64_t index = -1;
-        C3D_Object* child = Engine->FindObject(link.ID, &index);
+        const std::int64_t index = Engine->FindObjectIndex(link.ID);
+        C3D_Object* child = index >= 0 ? Engine->Objects[static_cast<std::size_t>(index)].get() : nullptr;
         if (child == nullptr || child == this)
         {
             continue;
@@ -394,28 +400,101 @@ int C3D_Licht::CreateLight(const CString& lightPath, int type)
     return 1;
 }
 
-int C3D_Engine::NewObjectID()
+int C3D_Object::AddChildID(int id)
 {
-    while (FindObject(NextObjectID + 1) != nullptr)
+    if (id == -1 ||
+        std::any_of(Children.begin(), Children.end(), [id](const ObjectLink& link) { return link.ID == id; }))
     {
-        AfxMessageBox("3D Object ID Problem: ID doppelt vergeben", MB_OK);
-        ++NextObjectID;
+        return 0;
     }
-    return ++NextObjectID;
+    Children.push_back({id, 0});
+    return 1;
 }
 
-C3D_Object* C3D_Engine::FindObject(int id, std::int64_t* index) const
+void C3D_Object::AttachToVehicleLine(int detach)
 {
-    for (std::size_t i = 0; i < Objects.size(); ++i)
+    if (Engine == nullptr || Obj2D == nullptr)
     {
-        if (Objects[i] != nullptr && Objects[i]->ID == id)
+        return;
+    }
+    const auto leave = [this]()
+    {
+        if (VehicleIndex >= 0 && VehicleIndex < C3D_Engine::kVehicles)
         {
-            if (index != nullptr)
+            std::erase_if(Engine->VehicleRecords[static_cast<std::size_t>(VehicleIndex)].AttachedObjects,
+                          [this](const ObjectLink& link) { return link.ID == ID; });
+        }
+        VehicleIndex = -1;
+    };
+    if (detach == 1)
+    {
+        leave();
+        return;
+    }
+    const CMvView* view = Get2DView();
+    const CMvObject* background = view != nullptr ? view->GetBackgroundObj() : nullptr;
+    if (background == nullptr)
+    {
+        return;
+    }
+    int vehicle = -1;
+    const CMvObject* parent = Obj2D->GetParent();
+    for (int step = 0; parent != nullptr && parent != background && step < kMaxLineSearch; ++step)
+    {
+        if (const auto* line = dynamic_cast<const CFahrlinie*>(parent))
+        {
+            vehicle = line->GetFzg();
+            break;
+        }
+        parent = parent->GetParent();
+    }
+    if (vehicle != VehicleIndex)
+    {
+        leave();
+        VehicleIndex = vehicle;
+        if (vehicle >= 0 && vehicle < C3D_Engine::kVehicles)
+        {
+            std::vector<ObjectLink>& attached =
+                Engine->VehicleRecords[static_cast<std::size_t>(vehicle)].AttachedObjects;
+            if (std::none_of(attached.begin(), attached.end(),
+                             [this](const ObjectLink& link) { return link.ID == ID; }))
             {
-                *index = static_cast<std::int64_t>(i);
+                attached.push_back({ID, -1});
             }
-            return Objects[i].get();
         }
     }
-    return nullptr;
+    for (int i = 0; i < Obj2D->GetChildCount(); ++i)
+    {
+        const CMvObject* child = Obj2D->GetChild(i);
+        const int childID = child != nullptr ? child->GetID_3D() : -1;
+        if (childID == -1 || childID == Obj2D->GetID_3D())
+        {
+            continue;
+        }
+        if (C3D_Object* follower = Engine->FindObjectByID(childID); follower != nullptr && follower != this)
+        {
+            follower->AttachToVehicleLine(0);
+        }
+    }
+}
+
+CMvView* C3D_Object::Get2DView() const
+{
+    if (Doc == nullptr)
+    {
+        return nullptr;
+    }
+    switch (Doc->m3DQuelle)
+    {
+    case 0:
+        return SourceViews().GetActiveMovieView();
+    case 1:
+        if (CMvView* kolli = SourceViews().GetActiveKolliView())
+        {
+            return kolli;
+        }
+        return SourceViews().GetActiveMovieView();
+    default:
+        return nullptr;
+    }
 }

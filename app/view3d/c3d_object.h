@@ -12,6 +12,7 @@
 class C3D_Engine;
 class CKesData;
 class CMvObject;
+class CMvView;
 struct ItemData;
 
 class C3D_Object
@@ -60,6 +61,15 @@ public:
     int DeleteChildren();
     // The child of an entry by its resolved list index; null for an empty slot or an index out of the list.
     C3D_Object* ChildAt(const ObjectLink& link) const;
+    // Appends {id, 0} to the children; 0 for -1 or an ID already there.
+    int AddChildID(int id);
+    // Follows the driving line that the 2D object hangs below (within 30 parents up to the view's background
+    // object): the object enters that vehicle's attached objects and leaves the one it followed before; the 2D
+    // children's objects follow along. detach = 1 only leaves the vehicle. Nothing without scene or 2D object.
+    void AttachToVehicleLine(int detach);
+    // The 2D view that drives the 3D view for the object's document: the movie view, or the collision view while
+    // the document follows it and it exists; null without document data.
+    CMvView* Get2DView() const;
 
     int Kind = 1;
     CKesData* Doc = nullptr;

@@ -3,8 +3,13 @@
 // children, the light objects' light records, object IDs and the parent and child links.
 #include "app/view3d/c3d_licht.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/source_views.h"
 #include "app/view3d/tests/running_logic.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_ampel.h"
 #include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_system.h"
 
@@ -372,5 +377,167 @@ TEST_F(ObjectItemTest, ALightObjectWritesItsLightRecord)
     EXPECT_EQ(light.RemoveItem(), 1);
     EXPECT_EQ(light.LightHandle, nullptr);
     EXPECT_EQ(Logic()->lights.GetCount(), 0);
+}
+TEST(C3D_ObjectList, ObjectsAreFoundDeletedAndCompactedByID)
+{
+    C3D_Engine scene;
+    CMvObject wall(nullptr, "Mauer");
+    C3D_Object* a = AddObject(scene, 1, 3);
+    C3D_Object* b = AddObject(scene, 2, 3);
+    C3D_Object* c = AddObject(scene, 3, 3);
+    AddObject(scene, 4, 3);
+    c->Obj2D = &wall;
+    EXPECT_EQ(scene.FindObjectByID(3), c);
+    EXPECT_EQ(scene.FindObjectByID(-1), nullptr);
+    EXPECT_EQ(scene.FindObjectByID(9), nullptr);
+    EXPECT_EQ(scene.FindObjectFor2D(&wall), c);
+    EXPECT_EQ(scene.FindObjectFor2D(nullptr), nullptr);
+
+    EXPECT_EQ(b->AddChildID(4), 1);
+    EXPECT_EQ(b->AddChildID(4), 0) << "already a child";
+    EXPECT_EQ(b->AddChildID(-1), 0);
+    EXPECT_EQ(b->Children, (std::vector<ObjectLink>{{4, 0}}));
+    EXPECT_EQ(scene.DeleteObject(2), 1);
+    EXPECT_EQ(scene.Objects[1], nullptr) << "the entry stays empty";
+    EXPECT_EQ(scene.Objects[3], nullptr) << "its child went with it";
+    EXPECT_EQ(scene.FindObjectByID(2), nullptr);
+    EXPECT_EQ(scene.DeleteObject(2), 0);
+    EXPECT_EQ(scene.Objects.size(), 4u);
+
+    a->Children = {{3, 0}};
+    EXPECT_EQ(scene.CompactObjects(), 1);
+    ASSERT_EQ(scene.Objects.size(), 2u);
+    EXPECT_EQ(scene.Objects[0]->ID, 1);
+    EXPECT_EQ(scene.Objects[1]->ID, 3) << "in their order";
+    EXPECT_EQ(a->Children[0].ListIndex, 1) << "children resolved anew";
+    EXPECT_EQ(scene.DeleteAllObjects(), 1);
+    EXPECT_TRUE(scene.Objects.empty());
+}
+
+TEST_F(ObjectItemTest, DeletingAllObjectsDeletesTheirItemsAndLights)
+{
+    const std::string box = WriteBox("box", 100, 100, 100, 0);
+    ASSERT_TRUE(Open());
+    C3D_Object* object = AddObject(mEngine3D, 1, 3);
+    ASSERT_EQ(object->LoadModel(CString(box.c_str()), CString(), 1), 1);
+    mEngine3D.Objects.push_back(std::make_unique<C3D_Licht>(2, &mEngine3D, 42));
+    auto* light = static_cast<C3D_Licht*>(mEngine3D.Objects.back().get());
+    ASSERT_EQ(light->CreateLight(CString("/lamps/1"), 0), 1);
+    EXPECT_EQ(Logic()->items.GetCount(), 1);
+    EXPECT_EQ(Logic()->lights.GetCount(), 1);
+    mEngine3D.DeleteAllObjects();
+    EXPECT_EQ(Logic()->items.GetCount(), 0);
+    EXPECT_EQ(Logic()->lights.GetCount(), 0);
+}
+
+// The movie view of the scene, with the background object under which the driving lines hang.
+class MovieOnlyViews : public ISourceViews
+{
+public:
+    CMvView* GetActiveMovieView() override { return view; }
+    CMvView* GetActiveKolliView() override { return nullptr; }
+    void SetMovieTime(CMvView*, double, int) override {}
+    void ResetSimulation(CMvView*) override {}
+    CMvView* view = nullptr;
+};
+
+TEST(C3D_ObjectList, AnObjectFollowsTheDrivingLineItHangsBelow)
+{
+    CKesData data;
+    CMvView view;
+    CMvObject background(&data, "Hintergrund");
+    view.SetBackgroundObj(&background);
+    MovieOnlyViews views;
+    views.view = &view;
+    SetSourceViews(&views);
+    CFahrlinie line3(&data, 3, "Fahrlinie 3");
+    CFahrlinie line5(&data, 5, "Fahrlinie 5");
+    ASSERT_TRUE(line3.SetParent(&background));
+    ASSERT_TRUE(line5.SetParent(&background));
+    CMvObject group(&data, "Gruppe");
+    CMvObject sign(&data, "Schild");
+    CMvObject pole(&data, "Mast");
+    ASSERT_TRUE(group.SetParent(&line3));
+    ASSERT_TRUE(sign.SetParent(&group));
+    ASSERT_TRUE(pole.SetParent(&sign));
+
+    C3D_Engine scene;
+    scene.Objects.push_back(std::make_unique<C3D_Object>(&sign, 1, &scene));
+    scene.Objects.push_back(std::make_unique<C3D_Object>(&pole, 2, &scene));
+    C3D_Object* signObject = scene.Objects[0].get();
+    C3D_Object* poleObject = scene.Objects[1].get();
+    signObject->AttachToVehicleLine(0);
+    EXPECT_EQ(signObject->VehicleIndex, 3);
+    EXPECT_EQ(poleObject->VehicleIndex, 3) << "the 2D child's object follows";
+    EXPECT_EQ(scene.VehicleRecords[3].AttachedObjects, (std::vector<ObjectLink>{{1, -1}, {2, -1}}));
+    signObject->AttachToVehicleLine(0);
+    EXPECT_EQ(scene.VehicleRecords[3].AttachedObjects.size(), 2u) << "entered once";
+
+    ASSERT_TRUE(group.SetParent(&line5));
+    signObject->AttachToVehicleLine(0);
+    EXPECT_EQ(scene.VehicleRecords[3].AttachedObjects.empty(), true);
+    EXPECT_EQ(scene.VehicleRecords[5].AttachedObjects, (std::vector<ObjectLink>{{1, -1}, {2, -1}}));
+
+    ASSERT_TRUE(group.SetParent(&background));
+    signObject->AttachToVehicleLine(0);
+    EXPECT_EQ(signObject->VehicleIndex, -1);
+    EXPECT_EQ(poleObject->VehicleIndex, -1);
+    for (const VehicleRecord& vehicle : scene.VehicleRecords)
+    {
+        EXPECT_TRUE(vehicle.AttachedObjects.empty()) << "no list receives them";
+    }
+
+    ASSERT_TRUE(group.SetParent(&line5));
+    signObject->AttachToVehicleLine(0);
+    ItemData item;
+    poleObject->Item = &item;
+    poleObject->RemoveItem();
+    EXPECT_EQ(scene.VehicleRecords[5].AttachedObjects, (std::vector<ObjectLink>{{1, -1}}));
+    EXPECT_EQ(poleObject->VehicleIndex, -1) << "removing the item leaves the vehicle";
+    scene.DeleteAllObjects();
+    SetSourceViews(nullptr);
+    group.SetParent(nullptr);
+    sign.SetParent(nullptr);
+    pole.SetParent(nullptr);
+    line3.SetParent(nullptr);
+    line5.SetParent(nullptr);
+}
+
+TEST(C3D_ObjectList, TrafficLightLampsShowTheirLightsColourWhileTheLightIsVisible)
+{
+    CKesData data;
+    // Light 0 is red all the time.
+    for (int& duration : data.mAmpelDauer[0])
+    {
+        duration = 0;
+    }
+    data.mAmpelDauer[0][CMvAmpel::Rot] = 30;
+    CMvAmpel light2D(&data, 0);
+    light2D.UpdateAmpel(0);
+    ASSERT_EQ(light2D.GetLamps(), CMvAmpel::LampRot);
+
+    C3D_Engine scene;
+    C3D_Object* light = AddObject(scene, 1, 32);
+    light->Obj2D = &light2D;
+    ItemData red;
+    ItemData green;
+    AddObject(scene, 2, 35)->Item = &red;
+    AddObject(scene, 3, 33)->Item = &green;
+    light->Children = {{2, 1}, {3, 2}};
+    for (int visible : {1, 0})
+    {
+        SCOPED_TRACE(visible == 1 ? "a visible light" : "a hidden light");
+        light->Visible = visible;
+        red.flags = green.flags = 12345;
+        EXPECT_EQ(scene.UpdateTrafficLightLamps(), 3);
+        EXPECT_EQ(red.flags, visible == 1 ? 0 : 0x100);
+        EXPECT_EQ(scene.FindObjectByID(2)->SavedFlags, red.flags);
+        EXPECT_EQ(green.flags, 0x100);
+    }
+    light->Obj2D = nullptr;
+    for (const std::unique_ptr<C3D_Object>& object : scene.Objects)
+    {
+        object->Item = nullptr;
+    }
 }
 } // namespace
