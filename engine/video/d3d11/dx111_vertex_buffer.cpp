@@ -16,7 +16,6 @@ namespace Vesk::Video::Dx111
 
 VertexBuffer::~VertexBuffer()
 {
-    RemoveAllAttributes();
     ReleaseBuffer();
 }
 
@@ -61,7 +60,7 @@ Bool VertexBuffer::Write(UInt32 bytes)
 Bool VertexBuffer::Update(Float)
 {
     const UInt32 pending = BufferChanges::Recreate | BufferChanges::DataChanged;
-    if (!GetChanges().Has(pending) || mComponentCount == 0)
+    if (!GetChanges().Has(pending) || GetNumberOfComponents() == 0)
     {
         return true;
     }
@@ -111,135 +110,6 @@ Bool VertexBuffer::Enable(UInt32 slot)
     mContext.mDeviceContext->IASetVertexBuffers(slot, 1, &mBuffer, &stride, &offset);
     return true;
 }
-
-SInt32 VertexBuffer::AddAttribute(SInt32 nameId, SInt32 arrayNameId, IEnums::AttributeItem item,
-                                  IEnums::AttributeType type, UInt32& byteOffset)
-{
-    if (!GetChanges().Has(BufferChanges::NotCreated) || nameId < 0 || mByNameId.Find(nameId) >= 0 ||
-        (arrayNameId >= 0 && mByNameId.Find(arrayNameId) >= 0))
-    {
-        return -1;
-    }
-    Attribute* attribute = CreateAttribute(this, nameId, IEnums::AttributeItem::CUSTOM, type, byteOffset);
-    if (attribute == nullptr)
-    {
-        return -1;
-    }
-    const SInt32 index = mAttributes.GetCount();
-    mAttributes.Add(attribute);
-    mItems.Add(item);
-    const UInt32 components = IEnums::GetAttributeTypeComponentCount(type);
-    const UInt32 size = components * IEnums::GetAttributeTypeComponentByteSize(type);
-    mComponentCount += components;
-    mByteSize += size;
-    mByNameId.Add(nameId, index);
-    if (arrayNameId >= 0)
-    {
-        mByNameId.Add(arrayNameId, index);
-    }
-    if (item != IEnums::AttributeItem::CUSTOM)
-    {
-        mPredefined.Add(static_cast<UInt32>(item), index);
-    }
-    byteOffset += size;
-    return index;
-}
-
-SInt32 VertexBuffer::AddCustomAttribute(const String& name, IEnums::AttributeType type, UInt32& byteOffset)
-{
-    return AddCustomAttribute(GetRenderer()->GetAttributeNameId(name), type, byteOffset);
-}
-
-SInt32 VertexBuffer::AddCustomAttribute(UInt32 nameId, IEnums::AttributeType type, UInt32& byteOffset)
-{
-    return AddAttribute(static_cast<SInt32>(nameId), -1, IEnums::AttributeItem::CUSTOM, type, byteOffset);
-}
-
-SInt32 VertexBuffer::AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset)
-{
-    const Char* name = IEnums::GetAttributeItemName(item);
-    if (name == nullptr || item == IEnums::AttributeItem::CUSTOM)
-    {
-        return -1;
-    }
-    const SInt32 nameId = static_cast<SInt32>(GetRenderer()->GetAttributeNameId(String(name)));
-    const Char* arrayName = IEnums::GetAttributeItemArrayName(item);
-    const SInt32 arrayId =
-        arrayName != nullptr ? static_cast<SInt32>(GetRenderer()->GetAttributeNameId(String(arrayName))) : -1;
-    return AddAttribute(nameId, arrayId, item, type, byteOffset);
-}
-
-Bool VertexBuffer::RemoveAllAttributes()
-{
-    for (Attribute* attribute : mAttributes)
-    {
-        delete attribute;
-    }
-    mAttributes.Empty();
-    mItems.Empty();
-    mPredefined.Clear();
-    mByNameId.Clear();
-    mComponentCount = 0;
-    mByteSize = 0;
-    return true;
-}
-
-SInt32 VertexBuffer::GetCustomAttributeIndex(const String& name)
-{
-    return GetCustomAttributeIndex(GetRenderer()->GetAttributeNameId(name));
-}
-
-SInt32 VertexBuffer::GetCustomAttributeIndex(UInt32 nameId) const
-{
-    const SInt32* index = mByNameId.FindValue(static_cast<SInt32>(nameId));
-    return index != nullptr ? *index : -1;
-}
-
-SInt32 VertexBuffer::GetPredefinedAttributeIndex(IEnums::AttributeItem item) const
-{
-    const SInt32* index = mPredefined.FindValue(static_cast<UInt32>(item));
-    return index != nullptr ? *index : -1;
-}
-
-IEnums::AttributeType VertexBuffer::GetAttributeType(UInt32 index) const
-{
-    const Attribute* attribute = static_cast<Attribute*>(GetAttribute(index));
-    return attribute != nullptr ? attribute->GetType() : IEnums::AttributeType::UNDEFINED;
-}
-
-IEnums::AttributeItem VertexBuffer::GetAttributeItem(UInt32 index) const
-{
-    return index < static_cast<UInt32>(mItems.GetCount()) ? mItems[static_cast<SInt32>(index)]
-                                                          : IEnums::AttributeItem::CUSTOM;
-}
-
-SInt32 VertexBuffer::GetAttributeCustomIndex(UInt32 index) const
-{
-    const Attribute* attribute = static_cast<Attribute*>(GetAttribute(index));
-    return attribute != nullptr ? attribute->GetCustomIndex() : -1;
-}
-
-UInt32 VertexBuffer::GetAttributeByteOffset(UInt32 index) const
-{
-    const Attribute* attribute = static_cast<Attribute*>(GetAttribute(index));
-    return attribute != nullptr ? attribute->GetByteOffset() : 0;
-}
-
-IAttribute* VertexBuffer::GetAttribute(UInt32 index) const
-{
-    return index < static_cast<UInt32>(mAttributes.GetCount()) ? mAttributes[static_cast<SInt32>(index)] : nullptr;
-}
-
-#define VESK_DX111_DEFINE_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                     \
-    I##Interface##Attribute* VertexBuffer::Get##Name##Attribute(UInt32 index) const                                    \
-    {                                                                                                                  \
-        Attribute* attribute = static_cast<Attribute*>(GetAttribute(index));                                           \
-        return attribute != nullptr && attribute->GetType() == IEnums::AttributeType::Type                             \
-                   ? dynamic_cast<I##Interface##Attribute*>(attribute)                                                 \
-                   : nullptr;                                                                                          \
-    }
-VESK_VIDEO_ATTRIBUTE_TYPES(VESK_DX111_DEFINE_TYPED_ATTRIBUTE_GETTER)
-#undef VESK_DX111_DEFINE_TYPED_ATTRIBUTE_GETTER
 
 // ---- Vertices
 

@@ -45,12 +45,9 @@ Bool GetGlPrimitiveMode(IEnums::PrimitiveType type, GLenum& mode)
     }
 }
 
-VertexBuffer::VertexBuffer(IRenderer* renderer) : Video::VertexBuffer(renderer) {}
+VertexBuffer::VertexBuffer(IRenderer* renderer) : NamedVertexBuffer(renderer) {}
 
-VertexBuffer::~VertexBuffer()
-{
-    RemoveAllAttributes();
-}
+VertexBuffer::~VertexBuffer() = default;
 
 const IObject::ClassInfo& VertexBuffer::GetStaticClassInfo()
 {
@@ -69,158 +66,6 @@ State* VertexBuffer::GetGlState() const
     return static_cast<State*>(GetState());
 }
 
-Bool VertexBuffer::IsNameTaken(UInt32 nameId) const
-{
-    for (SInt32 i = 0; i < mNames.GetCount(); ++i)
-    {
-        if (mNames[i].mNameId == nameId)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
-SInt32 VertexBuffer::AddAttribute(SInt32 nameId, SInt32 secondNameId, IEnums::AttributeItem item,
-                                  IEnums::AttributeType type, UInt32& byteOffset)
-{
-    const UInt32 value = static_cast<UInt32>(type);
-    if (!GetChanges().Has(BufferChanges::NotCreated) || nameId < 0 || value < 1 ||
-        value > static_cast<UInt32>(IEnums::AttributeType::NORMALIZED_SINT16_VECTOR_4) ||
-        IsNameTaken(static_cast<UInt32>(nameId)) ||
-        (secondNameId >= 0 && IsNameTaken(static_cast<UInt32>(secondNameId))))
-    {
-        return -1;
-    }
-    Attribute* attribute = CreateAttribute(this, nameId, IEnums::AttributeItem::CUSTOM, type, byteOffset);
-    if (attribute == nullptr)
-    {
-        return -1;
-    }
-    const SInt32 index = mAttributes.GetCount();
-    mAttributes.Add(attribute);
-    mItems.Add(item);
-    const UInt32 components = IEnums::GetAttributeTypeComponentCount(type);
-    mComponentCount += components;
-    mNames.Add(NameEntry{static_cast<UInt32>(nameId), index});
-    if (secondNameId >= 0)
-    {
-        mNames.Add(NameEntry{static_cast<UInt32>(secondNameId), index});
-    }
-    byteOffset += components * IEnums::GetAttributeTypeComponentByteSize(type);
-    return index;
-}
-
-SInt32 VertexBuffer::AddCustomAttribute(const String& name, IEnums::AttributeType type, UInt32& byteOffset)
-{
-    return AddCustomAttribute(GetRenderer()->GetAttributeNameId(name), type, byteOffset);
-}
-
-SInt32 VertexBuffer::AddCustomAttribute(UInt32 nameId, IEnums::AttributeType type, UInt32& byteOffset)
-{
-    return AddAttribute(static_cast<SInt32>(nameId), -1, IEnums::AttributeItem::CUSTOM, type, byteOffset);
-}
-
-SInt32 VertexBuffer::AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset)
-{
-    const Char* name = IEnums::GetAttributeItemName(item);
-    if (name == nullptr || item == IEnums::AttributeItem::CUSTOM)
-    {
-        return -1;
-    }
-    const SInt32 nameId = static_cast<SInt32>(GetRenderer()->GetAttributeNameId(String(name)));
-    const Char* arrayName = IEnums::GetAttributeItemArrayName(item);
-    const SInt32 secondId =
-        arrayName != nullptr ? static_cast<SInt32>(GetRenderer()->GetAttributeNameId(String(arrayName))) : -1;
-    return AddAttribute(nameId, secondId, item, type, byteOffset);
-}
-
-Bool VertexBuffer::RemoveAllAttributes()
-{
-    for (SInt32 i = 0; i < mAttributes.GetCount(); ++i)
-    {
-        delete mAttributes[i];
-    }
-    mAttributes.Empty();
-    mItems.Empty();
-    mNames.Empty();
-    mComponentCount = 0;
-    return true;
-}
-
-SInt32 VertexBuffer::GetCustomAttributeIndex(const String& name)
-{
-    return GetCustomAttributeIndex(GetRenderer()->GetAttributeNameId(name));
-}
-
-SInt32 VertexBuffer::GetCustomAttributeIndex(UInt32 nameId) const
-{
-    for (SInt32 i = 0; i < mNames.GetCount(); ++i)
-    {
-        if (mNames[i].mNameId == nameId)
-        {
-            return mNames[i].mIndex;
-        }
-    }
-    return -1;
-}
-
-SInt32 VertexBuffer::GetPredefinedAttributeIndex(IEnums::AttributeItem item) const
-{
-    if (item == IEnums::AttributeItem::CUSTOM)
-    {
-        return -1;
-    }
-    for (SInt32 i = 0; i < mItems.GetCount(); ++i)
-    {
-        if (mItems[i] == item)
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
-IEnums::AttributeType VertexBuffer::GetAttributeType(UInt32 index) const
-{
-    const Attribute* attribute = static_cast<const Attribute*>(GetAttribute(index));
-    return attribute != nullptr ? attribute->GetType() : IEnums::AttributeType::UNDEFINED;
-}
-
-IEnums::AttributeItem VertexBuffer::GetAttributeItem(UInt32 index) const
-{
-    return index < static_cast<UInt32>(mItems.GetCount()) ? mItems[static_cast<SInt32>(index)]
-                                                          : IEnums::AttributeItem::CUSTOM;
-}
-
-SInt32 VertexBuffer::GetAttributeCustomIndex(UInt32 index) const
-{
-    const Attribute* attribute = static_cast<const Attribute*>(GetAttribute(index));
-    return attribute != nullptr ? attribute->GetCustomIndex() : -1;
-}
-
-UInt32 VertexBuffer::GetAttributeByteOffset(UInt32 index) const
-{
-    const Attribute* attribute = static_cast<const Attribute*>(GetAttribute(index));
-    return attribute != nullptr ? attribute->GetByteOffset() : 0;
-}
-
-IAttribute* VertexBuffer::GetAttribute(UInt32 index) const
-{
-    return index < static_cast<UInt32>(mAttributes.GetCount()) ? mAttributes[static_cast<SInt32>(index)] : nullptr;
-}
-
-#define VESK_GL_DEFINE_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                        \
-    I##Interface##Attribute* VertexBuffer::Get##Name##Attribute(UInt32 index) const                                    \
-    {                                                                                                                  \
-        Attribute* attribute = static_cast<Attribute*>(GetAttribute(index));                                           \
-        return attribute != nullptr && attribute->GetType() == IEnums::AttributeType::Type                             \
-                   ? dynamic_cast<I##Interface##Attribute*>(attribute)                                                 \
-                   : nullptr;                                                                                          \
-    }
-VESK_VIDEO_ATTRIBUTE_TYPES(VESK_GL_DEFINE_TYPED_ATTRIBUTE_GETTER)
-#undef VESK_GL_DEFINE_TYPED_ATTRIBUTE_GETTER
-
 void VertexBuffer::FreeStoredCopy()
 {
     mStoredCopy.reset();
@@ -230,7 +75,7 @@ void VertexBuffer::FreeStoredCopy()
 Bool VertexBuffer::Update(Float)
 {
     BufferChanges& changes = GetChanges();
-    if (changes.GetFlags() == 0 || mComponentCount == 0)
+    if (changes.GetFlags() == 0 || GetNumberOfComponents() == 0)
     {
         return true;
     }

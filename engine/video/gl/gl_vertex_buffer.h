@@ -10,8 +10,7 @@
 #pragma once
 
 #include "engine/base/array.h"
-#include "engine/video/core/attribute.h"
-#include "engine/video/core/vertex_buffer.h"
+#include "engine/video/core/named_vertex_buffer.h"
 #include "engine/video/core/vertices.h"
 #include "engine/video/gl/gl_api.h"
 
@@ -24,7 +23,7 @@ class State;
 // The GL mode of a primitive type; false for UNDEFINED and unknown values.
 Bool GetGlPrimitiveMode(IEnums::PrimitiveType type, GLenum& mode);
 
-class VertexBuffer : public Video::VertexBuffer
+class VertexBuffer : public NamedVertexBuffer
 {
 public:
     explicit VertexBuffer(IRenderer* renderer);
@@ -40,36 +39,9 @@ public:
     // cache's current program; the stream number is not used.
     Bool Enable(UInt32 stream) override;
 
-    // -1 once the buffer is created, for a name (or id) already taken, or a type outside FLOAT ..
-    // NORMALIZED_SINT16_VECTOR_4.
-    SInt32 AddCustomAttribute(const String& name, IEnums::AttributeType type, UInt32& byteOffset) override;
-    SInt32 AddCustomAttribute(UInt32 nameId, IEnums::AttributeType type, UInt32& byteOffset) override;
-    SInt32 AddPredefinedAttribute(IEnums::AttributeItem item, IEnums::AttributeType type, UInt32& byteOffset) override;
-    Bool RemoveAllAttributes() override;
-    SInt32 GetCustomAttributeIndex(const String& name) override;
-    SInt32 GetCustomAttributeIndex(UInt32 nameId) const override;
-    SInt32 GetPredefinedAttributeIndex(IEnums::AttributeItem item) const override;
-    UInt32 GetNumberOfAttributes() const override { return static_cast<UInt32>(mAttributes.GetCount()); }
-    // Out of range: UNDEFINED, CUSTOM, -1, 0 and null.
-    IEnums::AttributeType GetAttributeType(UInt32 index) const override;
-    IEnums::AttributeItem GetAttributeItem(UInt32 index) const override;
-    SInt32 GetAttributeCustomIndex(UInt32 index) const override;
-    UInt32 GetAttributeByteOffset(UInt32 index) const override;
-    IAttribute* GetAttribute(UInt32 index) const override;
-#define VESK_GL_DECLARE_TYPED_ATTRIBUTE_GETTER(Name, Component, Type, Interface)                                       \
-    I##Interface##Attribute* Get##Name##Attribute(UInt32 index) const override;
-    VESK_VIDEO_ATTRIBUTE_TYPES(VESK_GL_DECLARE_TYPED_ATTRIBUTE_GETTER)
-#undef VESK_GL_DECLARE_TYPED_ATTRIBUTE_GETTER
-
-    GLuint GetGlBuffer() const
-    {
-        return mGlBuffer;
-    }
+    GLuint GetGlBuffer() const { return mGlBuffer; }
     // The copy in memory that client-side arrays and batching read; null without one.
-    const UInt8* GetStoredCopy() const
-    {
-        return mStoredCopy.get();
-    }
+    const UInt8* GetStoredCopy() const { return mStoredCopy.get(); }
 
 protected:
     Bool CreateSelf() override;
@@ -80,28 +52,12 @@ protected:
     Bool CreateBufferNow();
     Bool DestroyBufferNow();
     // True where GL must read the vertices from a buffer object.
-    virtual Bool NeedsBufferObject() const
-    {
-        return UsesBufferObject();
-    }
+    virtual Bool NeedsBufferObject() const { return UsesBufferObject(); }
 
 private:
-    struct NameEntry
-    {
-        UInt32 mNameId;
-        SInt32 mIndex;
-    };
-
-    SInt32 AddAttribute(SInt32 nameId, SInt32 secondNameId, IEnums::AttributeItem item, IEnums::AttributeType type,
-                        UInt32& byteOffset);
-    Bool IsNameTaken(UInt32 nameId) const;
     void FreeStoredCopy();
     State* GetGlState() const;
 
-    Array<Attribute*> mAttributes;
-    Array<IEnums::AttributeItem> mItems;
-    Array<NameEntry> mNames;
-    UInt32 mComponentCount = 0;
     GLuint mGlBuffer = 0;
     std::unique_ptr<UInt8[]> mStoredCopy;
 };
