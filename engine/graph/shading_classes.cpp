@@ -5,6 +5,7 @@
 #include "engine/graph/fixed_program.h"
 #include "engine/graph/flat_text_texture.h"
 #include "engine/graph/flat_texture.h"
+#include "engine/graph/flat_video_sequence_texture.h"
 #include "engine/graph/frame_buffer.h"
 #include "engine/graph/frame_buffer_texture.h"
 #include "engine/graph/generic_parameters.h"
@@ -50,6 +51,8 @@ Bool BindShadingClasses()
     bound = ClassTree::BindCreateFunction(ClassId::NormalizationCubemapTexture, &NormalizationCubemapTexture::Create) &&
             bound;
     bound = ClassTree::BindCreateFunction(ClassId::VideoSource, &VideoSource::Create) && bound;
+    bound =
+        ClassTree::BindCreateFunction(ClassId::FlatVideoSequenceTexture, &FlatVideoSequenceTexture::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::Light, &Light::Create) && bound;
     return bound;
 }

@@ -4,6 +4,12 @@
 // and an index out of range yields 0, null or a shared empty view. The aux operations carry values that only some
 // implementations give a meaning; the others answer them with fixed values.
 //
+// A stream that plays over time (a decoded video) gives four of them the meaning of playback, which the video
+// textures use by the names below: IsAuxValid whether the current frame is ready, SetAuxValue the move to a time in
+// seconds, SetAuxCount the playback state of the driving timeline (2 when it starts, 1 when it stops), Evict the
+// close before the stream is handed back. Both setters answer whether the picture changed. A still image answers
+// them as its fixed values say: always ready, and every move or state counts as a change.
+//
 // Ownership: Clone returns a new stream owned by the caller; views and surfaces returned stay the stream's.
 #pragma once
 
@@ -71,5 +77,11 @@ public:
     virtual IVideoSurface* GetMutableSurface(UInt32 level, UInt32 plane) = 0;
     virtual Bool IsValidMipLevel(UInt32 level, UInt32 plane) const = 0;
     virtual Bool IsValidMipLevelData(UInt32 level, UInt32 plane) const = 0;
+
+    // The playback operations of streams that play over time (above).
+    Bool IsFrameReady() const { return IsAuxValid(); }
+    Bool SetTime(Double seconds) { return SetAuxValue(seconds); }
+    Bool SetPlaybackState(UInt32 state) { return SetAuxCount(state); }
+    Bool Close() { return Evict(); }
 };
 } // namespace Vesk

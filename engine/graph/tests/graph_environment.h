@@ -19,6 +19,7 @@
 #include "engine/reflection/graph_class_tree.h"
 #include "engine/resource/i_graph_node.h"
 #include "engine/resource/i_kinds.h"
+#include "engine/video/i_renderer.h"
 #include "testing/vesk/graph_description.h"
 
 #include <memory>
@@ -114,8 +115,13 @@ public:
     GraphEnvironment(const GraphEnvironment&) = delete;
     GraphEnvironment& operator=(const GraphEnvironment&) = delete;
 
-    // One logic tick (input, logic and their finish steps) and one output pass with its finish step.
-    Bool RunFrame();
+    // One logic tick (input, logic and their finish steps) and one output pass with its finish step, which runs in
+    // the renderer's submission as the engine runs it. In two halves for tests that look at the frame the output
+    // pass built before it is submitted: the tick and the output pass, then the finish step. A timeline, when given,
+    // stands at timeline unit 0 of the logic pass.
+    Bool RunFrame(INode* timeline = nullptr) { return BuildFrame(timeline) && FinishFrame(); }
+    Bool BuildFrame(INode* timeline = nullptr);
+    Bool FinishFrame();
     void SetAction(IEnums::ResultCode code, IEnums::ResultAction action)
     {
         mPlatform->GetEngineConfiguration()->SetResultAction(code, action);
@@ -133,11 +139,13 @@ public:
     std::unique_ptr<Core::GraphFinishInputTracker> mFinishInput;
     std::unique_ptr<Core::GraphFinishOutputTracker> mFinishOutput;
     std::unique_ptr<Core::GraphRoot> mRoot;
+    Video::IRenderer* mVideoRenderer;
 };
 
 inline GraphEnvironment::GraphEnvironment(Video::IRenderer* renderer, Physics::ISimulator* simulator,
                                           const Core::IClock* clock, Resource::ICollection* collection,
                                           Audio::IRenderer* audioRenderer, Input::ITouchableHandler* touchableHandler)
+    : mVideoRenderer(renderer)
 {
     BindBaseClasses();
     // Where the animation layer has bound its own default controller (its tests), that one stays.
@@ -194,7 +202,7 @@ inline GraphEnvironment::~GraphEnvironment()
     Util::LinkedConfigurations::Destroy(mPlatform);
 }
 
-inline Bool GraphEnvironment::RunFrame()
+inline Bool GraphEnvironment::BuildFrame(INode* timeline)
 {
     mLogic->Begin();
     mInput->Begin();
@@ -202,15 +210,29 @@ inline Bool GraphEnvironment::RunFrame()
     mFinishLogic->BeginTick();
     mInput->BeginTick();
     mFinishInput->BeginTick();
+    if (timeline != nullptr)
+    {
+        mLogic->SetTimeline(timeline, 0);
+    }
     Bool succeeded = mRoot->ProcessInput(mInput.get()) && mRoot->FinishInput(mFinishInput.get());
     succeeded = succeeded && mRoot->ProcessLogic(mLogic.get()) && mRoot->FinishLogic(mFinishLogic.get());
     mFinishInput->End();
     mInput->EndTick();
     mLogic->EndTick();
     mOutput->Begin();
-    succeeded = succeeded && mRoot->ProcessOutput(mOutput.get());
+    return succeeded && mRoot->ProcessOutput(mOutput.get());
+}
+
+inline Bool GraphEnvironment::FinishFrame()
+{
     mFinishOutput->Begin();
-    return succeeded && mRoot->FinishOutput(mFinishOutput.get());
+    Bool succeeded = mVideoRenderer == nullptr || mVideoRenderer->BeginSubmission();
+    succeeded = succeeded && mRoot->FinishOutput(mFinishOutput.get());
+    if (mVideoRenderer != nullptr)
+    {
+        succeeded = mVideoRenderer->EndSubmission() && succeeded;
+    }
+    return succeeded;
 }
 
 inline Bool RecordingController::DeserializeAttribute(IDeserializeAttributeTracker* tracker)

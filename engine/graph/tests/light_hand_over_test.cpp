@@ -5,6 +5,7 @@
 #include "engine/graph/bounding_volume.h"
 #include "engine/graph/i_handle.h"
 #include "engine/graph/i_light.h"
+#include "engine/graph/i_texture.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"

@@ -1,0 +1,22 @@
+// Vesk::Graph::IVideoSequence: a node that shows the frames of video sources in step with the timeline of timeline
+// unit 0.
+#pragma once
+
+#include "engine/graph/i_playable.h"
+#include "engine/graph/i_visible.h"
+
+namespace Vesk::Graph
+{
+class INode;
+class IVideoSource;
+template <class I> class IGenericNodeTarget;
+
+class IVideoSequence : public IPlayable, public IVisible
+{
+public:
+    virtual INode* GetNodeInterface() = 0;
+    virtual const INode* GetNodeInterface() const = 0;
+    virtual IGenericNodeTarget<IVideoSource>* GetVideoSourceTarget() = 0;
+    virtual const IGenericNodeTarget<IVideoSource>* GetVideoSourceTarget() const = 0;
+};
+} // namespace Vesk::Graph
