@@ -3,10 +3,10 @@
 // before they add their touch areas.
 #include "engine/graph/camera.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
 #include "engine/input/i_touchable_handler.h"
 #include "engine/input/projection.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <vector>
 
@@ -102,9 +102,9 @@ protected:
         };
     }
 
-    RecordingRenderer mRenderer;
+    Video::Testing::NullVideo mVideo;
     RecordingTouchableHandler mHandler;
-    GraphEnvironment mEnvironment{&mRenderer, nullptr, nullptr, nullptr, nullptr, &mHandler};
+    GraphEnvironment mEnvironment{&mVideo.renderer, nullptr, nullptr, nullptr, nullptr, &mHandler};
 };
 
 TEST_F(CameraPickingTest, TouchablesUnderACameraHandItOncePerTickWithTheirTransformAndLayer)

@@ -7,8 +7,8 @@
 #include "engine/graph/multi_texture.h"
 #include "engine/graph/multi_timeline.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/recording_renderer.h"
 #include "engine/video/i_light.h"
+#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -53,8 +53,8 @@ protected:
     }
     template <class I> I* Member(const char* id) { return mMembers.Get<I>(id); }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
     DescribedScene mMembers{mEnvironment};
 };
 

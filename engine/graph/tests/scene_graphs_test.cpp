@@ -1,6 +1,9 @@
 // Whole scenes written in XML, loaded from packages and built by the graph factory from the engine's node classes:
 // the debug overlay of the built-in packages and a small scene with a camera, a light, a material, a cube, a plane
-// and a text. Every node is made by its own class, initialises, and the geometry draws.
+// and a text. Every node is made by its own class, initialises, and the geometry draws: the frames are built by the
+// renderer core of the null back end, and the tests read the draw items out of the frame it built. The debug
+// overlay's camera has no view, for which the renderer core makes no draw items: its draws are watched as they are
+// pushed, through the recording renderer.
 #include "engine/base/built_in_packages.h"
 #include "engine/base/i_feature_set.h"
 #include "engine/core/i_engine_configuration.h"
@@ -16,6 +19,11 @@
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/text_geometry.h"
 #include "engine/importers/tests/importer_engine.h"
+#include "engine/video/core/frame_context.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_light.h"
+#include "engine/video/i_material.h"
+#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -33,14 +41,59 @@ void Collect(const INode* node, std::vector<std::string>& classes)
     }
 }
 
+// A draw item of the frame the renderer core built, with the camera of the camera item that holds it.
+struct BuiltDraw
+{
+    const Video::ICamera* mCamera;
+    const Video::IMaterial* mMaterial;
+    std::vector<Video::ILight*> mLights;
+    Math::Matrix<Float> mWorld;
+};
+
+// The draw items of the frame being built, solid before transparent in each light stage, walking the frame's tree
+// in its order.
+std::vector<BuiltDraw> BuiltDraws(Video::Renderer& renderer)
+{
+    std::vector<BuiltDraw> draws;
+    const Video::Frame::Context& context = renderer.GetLogicContext();
+    for (const Video::Frame::FrameBufferItem* frameBuffer : context.mFrameBufferItems)
+    {
+        for (const Video::Frame::ViewItem* view : frameBuffer->mViewItems)
+        {
+            for (const Video::Frame::CameraItem* camera : view->mCameraItems)
+            {
+                for (const Video::Frame::LayerItem* layer : camera->mLayerItems)
+                {
+                    for (SInt32 i = 0; i < layer->mLightStages.GetCount(); ++i)
+                    {
+                        const Video::Frame::LightStageItem* stage = layer->mLightStages.GetValue(i);
+                        for (const auto* list : {&stage->mSolidItems, &stage->mTransparentItems})
+                        {
+                            for (const Video::Frame::ItemState* item : *list)
+                            {
+                                BuiltDraw draw{camera->mCamera, item->mMaterial, {}, item->mTransform->mMatrix};
+                                if (item->mLightSet != nullptr)
+                                {
+                                    draw.mLights.assign(item->mLightSet->mEntries,
+                                                        item->mLightSet->mEntries + item->mLightSet->mCount);
+                                }
+                                draws.push_back(draw);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return draws;
+}
+
 class SceneGraphsTest : public testing::Test
 {
 protected:
     SceneGraphsTest()
     {
-        // The pictures of the packages (the pointer, the font map) have sizes of any kind, as the renderers allow.
-        mEnvironment.mPlatform->GetEngineConfiguration()->GetFeatureSet()->SetFeatureSupported(
-            IEnums::Feature::FULL_NON_POWER_OF_TWO_TEXTURES, true);
+        AllowAnyTextureSize(mEnvironment);
         for (SInt32 i = 0; i < Core::BuiltInPackages::GetCount(); ++i)
         {
             const String& name = Core::BuiltInPackages::GetName(i);
@@ -59,6 +112,13 @@ protected:
         }
     }
 
+    // The pictures of the packages (the pointer, the font map) have sizes of any kind, as the renderers allow.
+    static void AllowAnyTextureSize(GraphEnvironment& environment)
+    {
+        environment.mPlatform->GetEngineConfiguration()->GetFeatureSet()->SetFeatureSupported(
+            IEnums::Feature::FULL_NON_POWER_OF_TWO_TEXTURES, true);
+    }
+
     // The graph resource made live by an instance; what was printed while it was built and initialised, which is
     // shown when either fails.
     std::string Load(DescribedScene& scene, const Char* resourceId)
@@ -73,14 +133,26 @@ protected:
         return printed;
     }
 
+    // One frame; the draw items of the frame the output pass built.
+    std::vector<BuiltDraw> RunFrame()
+    {
+        EXPECT_TRUE(mEnvironment.BuildFrame());
+        std::vector<BuiltDraw> draws = BuiltDraws(mVideo.renderer);
+        EXPECT_TRUE(mEnvironment.FinishFrame());
+        return draws;
+    }
+
     Resource::Testing::ImporterEngine mResources;
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer, nullptr, nullptr, mResources.collection};
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer, nullptr, nullptr, mResources.collection};
 };
 
 TEST_F(SceneGraphsTest, TheDebugOverlayIsBuiltFromRealNodesAndDrawsItsText)
 {
-    DescribedScene scene(mEnvironment);
+    RecordingRenderer recorder;
+    GraphEnvironment environment(&recorder, nullptr, nullptr, mResources.collection);
+    AllowAnyTextureSize(environment);
+    DescribedScene scene(environment);
     const std::string printed = Load(scene, "vesk_debug:debug_graph");
     EXPECT_EQ(printed.find("Failed to deserialize node"), std::string::npos) << printed;
     std::vector<std::string> classes;
@@ -95,7 +167,7 @@ TEST_F(SceneGraphsTest, TheDebugOverlayIsBuiltFromRealNodesAndDrawsItsText)
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->GetFontType(), IEnums::FontType::BITMAP);
     EXPECT_TRUE(message->SetText(String("FPS 60\nok")));
-    ASSERT_TRUE(mEnvironment.RunFrame());
+    ASSERT_TRUE(environment.RunFrame());
     EXPECT_EQ(message->GetNumberOfCharacters(), 7u) << "the space and the line end draw nothing";
     // Left and top aligned: the text hangs below and to the right of its origin.
     const Math::Box<Float>& box = message->GetBoundingVolume()->GetLocalBox();
@@ -103,7 +175,7 @@ TEST_F(SceneGraphsTest, TheDebugOverlayIsBuiltFromRealNodesAndDrawsItsText)
     EXPECT_EQ(box.GetMaximum().y, 0.0f);
     EXPECT_GT(box.GetMaximum().x, 0.0f);
     EXPECT_LT(box.GetMinimum().y, 0.0f);
-    EXPECT_FALSE(mRenderer.mDraws.empty());
+    EXPECT_FALSE(recorder.mDraws.empty());
 }
 
 TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
@@ -113,7 +185,8 @@ TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
 </Package>)");
     mResources.Add("scene.veskres/graph.xml", R"(<Graph>
   <Namespace id="scene">
-    <Camera id="camera" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
+    <View id="view"/>
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
     <Light id="sun"/>
     <FixedProgram id="program" lightingEnabled="true"/>
     <Material id="material" programId="program" lightStageUnit="0"/>
@@ -145,11 +218,11 @@ TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
     ASSERT_NE(scene.Get<TextGeometry>("text"), nullptr);
     EXPECT_EQ(scene.Get<TextGeometry>("text")->GetNumberOfCharacters(), 2u);
 
-    ASSERT_TRUE(mEnvironment.RunFrame());
-    ASSERT_EQ(mRenderer.mDraws.size(), 3u) << "the cube, the plane and the text";
+    const std::vector<BuiltDraw> draws = RunFrame();
+    ASSERT_EQ(draws.size(), 3u) << "the cube, the plane and the text";
     const Video::ICamera* camera = scene.Get<ICamera>("camera")->GetCameraObject(0);
     const Video::ILight* sun = scene.Get<ILight>("sun")->GetLightObject(0);
-    for (const RecordingRenderer::DrawState& draw : mRenderer.mDraws)
+    for (const BuiltDraw& draw : draws)
     {
         EXPECT_EQ(draw.mCamera, camera);
         EXPECT_EQ(draw.mMaterial, scene.Get<IMaterial>("material")->GetMaterialObject(0));

@@ -2,7 +2,7 @@
 #include "engine/graph/shadow_camera.h"
 #include "engine/graph/subject_transforms.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/recording_renderer.h"
+#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -17,8 +17,8 @@ std::vector<Float> Components(const Math::Vector<Float>& v)
 
 TEST(SubjectNodesTest, TheNodesReadTheirSettingsAndResolveTheirTargets)
 {
-    RecordingRenderer renderer;
-    GraphEnvironment environment(&renderer);
+    Video::Testing::NullVideo video;
+    GraphEnvironment environment(&video.renderer);
     DescribedScene scene(environment);
     ASSERT_TRUE(scene.Build(
         Describe("Container", {"id", "scene"}, Describe("Camera", {"id", "cam"}), Describe("Light", {"id", "sun"}),

@@ -3,7 +3,9 @@
 #include "engine/graph/camera.h"
 #include "engine/graph/light.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/recording_renderer.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_light.h"
+#include "engine/video/null/tests/null_video.h"
 #include "testing/case_table.h"
 
 namespace Vesk::Graph
@@ -22,24 +24,25 @@ Math::Matrix<Float> Translation(Float x)
 class SubjectTransformTest : public testing::Test
 {
 protected:
-    // The transform the subject's video camera or light holds; null for a subject without one.
+    // The world matrix of the subject's video camera or light (the transform it was handed: the subjects have no
+    // target transform); null for a subject without one.
     const Math::Matrix<Float>* HandedOver(INode* node)
     {
         if (auto* camera = dynamic_cast<ICamera*>(node); camera != nullptr)
         {
-            auto* video = dynamic_cast<RecordedCamera*>(camera->GetCameraObject(0));
-            return video == nullptr ? nullptr : &video->mTransform;
+            const Video::ICamera* video = camera->GetCameraObject(0);
+            return video == nullptr ? nullptr : &video->GetWorldMatrix();
         }
         if (auto* light = dynamic_cast<ILight*>(node); light != nullptr)
         {
-            auto* video = dynamic_cast<RecordedLight*>(light->GetLightObject(0));
-            return video == nullptr ? nullptr : &video->mTransform;
+            const Video::ILight* video = light->GetLightObject(0);
+            return video == nullptr ? nullptr : &video->GetWorldMatrix();
         }
         return nullptr;
     }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
 };
 
 TEST_F(SubjectTransformTest, ASetRecordWinsOverThePassForOneOutputStep)

@@ -11,7 +11,7 @@
 #include "engine/graph/tests/test_timeline.h"
 #include "engine/graph/tests/tick_clock.h"
 #include "engine/importers/tests/importer_engine.h"
-#include "engine/video/null/renderer.h"
+#include "engine/video/null/tests/null_video.h"
 #include "testing/vesk/wave_file.h"
 
 #include <cstring>
@@ -24,33 +24,13 @@ using Audio::Testing::ChannelEnergy;
 using Audio::Testing::LoopbackDevice;
 using Audio::Testing::PcmStream;
 using Audio::Testing::ToneAmplitude;
+using Video::Testing::NullVideo;
 
 // A mono 16-bit sine of the given length, frequency and amplitude (of full scale) as a WAVE file at the device rate.
 inline std::string ToneWave(double seconds, double frequency, double amplitude)
 {
     return Vesk::Testing::ToneWave(seconds, frequency, amplitude, LoopbackDevice::kRate);
 }
-
-// The video renderer the view nodes make their video objects with.
-struct NullVideo
-{
-    NullVideo()
-    {
-        platform = Util::LinkedConfigurations::Create();
-        IAppConfiguration* app = platform->GetAppConfiguration();
-        EXPECT_TRUE(renderer.Init(nullptr, app, app->GetEngineConfiguration()->GetFeatureSet(), nullptr, 640, 480));
-    }
-    ~NullVideo()
-    {
-        renderer.DeInit();
-        Util::LinkedConfigurations::Destroy(platform);
-    }
-    NullVideo(const NullVideo&) = delete;
-    NullVideo& operator=(const NullVideo&) = delete;
-
-    IPlatformConfiguration* platform;
-    Video::Dummy::Renderer renderer;
-};
 
 // Declared in this order: the renderers and resources outlive the graph environment, which outlives the scenes.
 class AudioGraphWorld

@@ -1,0 +1,109 @@
+// Null back-end memory goal for a whole scene graph: 1,000 frames of a graph of 10,000 nodes (a view, a camera, a
+// program and a material over 1,000 transforms with nine cubes each, which all draw) on the null video back end leave
+// the heap as the first frames left it. Run it from the dev build (build/dev/bench/graph_null_frames), whose address
+// sanitizer counts the heap bytes: the counter heap_growth_bytes is the growth over the 1,000 frames after three
+// warm-up frames and must be 0; record_growth is the same for the frame records of the renderer's pools. The time
+// per frame is that of the graph's passes and the null back end's frame building together.
+#include "engine/graph/tests/graph_environment.h"
+#include "engine/video/null/tests/null_scene.h"
+#include "engine/video/null/tests/null_video.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace Vesk;
+using Graph::Testing::Describe;
+using Graph::Testing::DescribedElement;
+using Graph::Testing::DescribedGraph;
+
+constexpr int kTransforms = 1000;
+constexpr int kCubesPerTransform = 9;
+
+// The camera, program and material, and 1,000 transforms of nine cubes below the camera and material states: with
+// the namespace, the two states and the four nodes they use, 10,007 nodes.
+std::unique_ptr<DescribedElement> DescribeScene()
+{
+    auto material = Describe("MaterialState", {"materialId", "material"});
+    for (int t = 0; t < kTransforms; ++t)
+    {
+        const std::string x = std::to_string(t % 40);
+        const std::string z = std::to_string(-5 - t / 40);
+        auto transform = Describe("Transform", {"posX", x.c_str(), "posZ", z.c_str()});
+        for (int c = 0; c < kCubesPerTransform; ++c)
+        {
+            transform->Add(Describe("CubeGeometry", {"scaleFactor", "0.5"}));
+        }
+        material->Add(std::move(transform));
+    }
+    return Describe(
+        "Namespace", {"id", "scene"}, Describe("View", {"id", "view"}),
+        Describe("Camera", {"id", "camera", "viewId", "view", "projectionType", "PERSPECTIVE", "farPlane", "100"}),
+        Describe("FixedProgram", {"id", "program"}), Describe("Material", {"id", "material", "programId", "program"}),
+        Describe("CameraState", {"cameraId", "camera"}, std::move(material)));
+}
+
+void GraphOnNullBackEndFrames(benchmark::State& state)
+{
+    Video::Testing::NullVideo video;
+    Graph::Testing::GraphEnvironment environment(&video.renderer);
+    DescribedGraph description(DescribeScene());
+    Graph::INode* graph = environment.mFactory->CreateGraph(&description, nullptr);
+    if (graph == nullptr || !environment.mRoot->InitGraph(graph, environment.mRoot->GetRootNode(), -1, false))
+    {
+        state.SkipWithError("the scene did not build");
+        return;
+    }
+    const auto frame = [&]
+    { return environment.RunFrame() && video.renderer.BeginRendering(false) && video.renderer.EndRendering(); };
+    for (int i = 0; i < 2; ++i)
+    {
+        frame();
+    }
+    // The third warm-up frame in its two halves, to count the draw items its output pass built.
+    environment.BuildFrame();
+    const SInt32 items = video.renderer.GetLogicContext().mItemSequence;
+    environment.FinishFrame();
+    if (items != kTransforms * kCubesPerTransform)
+    {
+        state.SkipWithError("the cubes do not all draw");
+        return;
+    }
+    const auto records = [&]
+    {
+        return video.renderer.GetLogicContext().GetNumberOfAllocatedRecords() +
+               video.renderer.GetRenderContext().GetNumberOfAllocatedRecords();
+    };
+    const UInt32 recordsBefore = records();
+    const UInt64 heapBefore = Video::Testing::NullScene::GetHeapBytes();
+    Bool succeeded = true;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            succeeded = frame() && succeeded;
+        }
+    }
+    const double heapGrowth =
+        static_cast<double>(Video::Testing::NullScene::GetHeapBytes()) - static_cast<double>(heapBefore);
+    state.counters["heap_growth_bytes"] = heapGrowth;
+    state.counters["record_growth"] = static_cast<double>(records()) - recordsBefore;
+    state.counters["draw_items"] = items;
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (!succeeded)
+    {
+        state.SkipWithError("a frame failed");
+    }
+    else if (heapGrowth != 0.0 || records() != recordsBefore)
+    {
+        state.SkipWithError("memory grew over the frames");
+    }
+    environment.mRoot->DeInitGraph(graph, false);
+    environment.mRoot->DestroyGraph(graph);
+}
+BENCHMARK(GraphOnNullBackEndFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace
