@@ -2,6 +2,7 @@
 
 #include "app/views2d/movie_root_pg.h"
 
+#include "app/view3d/vehicle_item_fit.h"
 #include "app/views2d/document_data.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_strings.h"
@@ -111,11 +112,7 @@ CMvFlashLights* CMovieView::GetBlinker(int n, int side) const
 
 int CMovieView::GetVehiclePartItemId(int n, int w)
 {
-    if (w < 4)
-    {
-        return n <= 7 ? 1060 + 4 * n + w : 3988 + 4 * n + w;
-    }
-    return 4297 + 6 * n + w;
+    return static_cast<int>(::GetVehiclePartItemId(n, w));
 }
 
 bool CMovieView::IsRasterVisible() const

@@ -1,0 +1,318 @@
+// The vehicles' item IDs, wheel and trailer models, imported-model packages and the fit of body and wheel models to
+// the vehicle's dimensions, each against values worked out by hand from the rules.
+#include "app/view3d/vehicle_item_fit.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(VehicleItemFit, ItemIdsOfVehiclesAndTheirWheels)
+{
+    EXPECT_EQ(GetVehicleItemId(0), 1000u);
+    EXPECT_EQ(GetVehicleItemId(15), 1015u);
+    struct Row
+    {
+        const char* what;
+        std::int64_t n, k, id;
+    };
+    const Row rows[] = {
+        {"first wheel of vehicle 0", 0, 0, 1060},        {"wheel 3 of vehicle 7", 7, 3, 1091},
+        {"vehicle 8 starts a second block", 8, 0, 4020}, {"wheel 3 of vehicle 15", 15, 3, 4051},
+        {"wheel 4: the axle block", 0, 4, 4301},         {"wheel 9 of vehicle 15", 15, 9, 4396},
+        {"wheel 10: the third block", 0, 10, 3800},      {"wheel 11 of vehicle 15", 15, 11, 3981},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(GetVehiclePartItemId(row.n, row.k), row.id) << row.what;
+    }
+}
+
+TEST(VehicleItemFit, WheelAndTrailerModelsByVehicleKind)
+{
+    struct Row
+    {
+        int kind;
+        const char* vehicleWheel;
+        const char* trailerWheel;
+    };
+    const Row rows[] = {
+        {0, "\\RadPKW.mdl", "Rad.mdl"},
+        {3, "\\RadLkw.mdl", "RadLkw.mdl"},
+        {4, "\\Rad.mdl", "Rad.mdl"},
+        {5, "\\RadFahrrad.mdl", "RadFahrrad.mdl"},
+        {24, "\\Vespa_Reifen.mdl", "Vespa_Reifen.mdl"},
+        {7, "\\RadMotorrad.mdl", "RadMotorrad.mdl"},
+        {20, "\\RadBus.mdl", "RadBus.mdl"},
+        {9, "\\RadTraktor.mdl", "RadTraktor.mdl"},
+        {15, "\\RadPKW.mdl", "Rad.mdl"},
+        {21, "\\RadStrassenbahn.mdl", "RadStrassenbahn.mdl"},
+        {22, "\\Rad.mdl", "Rad.mdl"},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_STREQ(VehicleWheelModel(row.kind), row.vehicleWheel) << "kind " << row.kind;
+        EXPECT_STREQ(TrailerWheelModel(row.kind), row.trailerWheel) << "kind " << row.kind;
+    }
+
+    struct TrailerRow
+    {
+        const char* what;
+        int kind, which;
+        bool tandem, semi;
+        const char* model;
+    };
+    const TrailerRow trailers[] = {
+        {"double-articulated bus", 20, 1, false, false, "\\Standard3D/Gelenkbus_Mitte.veskpkg"},
+        {"its rear section", 20, 2, false, false, "\\Standard3D/Gelenkbus_Hinten.veskpkg"},
+        {"articulated bus", 16, 1, false, false, "\\Standard3D/Gelenkbus_Hinten.veskpkg"},
+        {"behind it by the flags", 16, 2, false, true, "\\Standard3D/Sattelauflieger.veskpkg"},
+        {"double-articulated tram", 21, 2, true, true, "\\Standard3D/Strassenbahn_Hinten.veskpkg"},
+        {"lorry", 1, 2, true, false, "\\Standard3D/Zughaenger.veskpkg"},
+        {"tandem before semi-trailer", 0, 1, true, true, "\\Standard3D/Tandemanhaenger.veskpkg"},
+        {"semi-trailer", 3, 1, false, true, "\\Standard3D/Sattelauflieger.veskpkg"},
+        {"car trailer", 0, 1, false, false, "\\Standard3D/pkw_anhaenger.veskpkg"},
+    };
+    for (const TrailerRow& row : trailers)
+    {
+        EXPECT_EQ(DefaultTrailerModel(row.kind, row.which, row.tandem, row.semi), row.model) << row.what;
+    }
+}
+
+TEST(VehicleItemFit, AnImportedModelIsShownFromItsPackage)
+{
+    struct Row
+    {
+        const char* name;
+        bool converted;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"C:\\Modelle\\x.obj", true, "C:\\Modelle\\x.veskpkg"},
+        {"x.a3d", true, "x.veskpkg"},
+        {"x.OBJ", false, "x.OBJ"},
+        {"x.veskpkg", false, "x.veskpkg"},
+        {"obj", false, "obj"},
+        {"", false, ""},
+    };
+    for (const Row& row : rows)
+    {
+        std::string name = row.name;
+        EXPECT_EQ(ToConvertedModelPackage(name), row.converted) << row.name;
+        EXPECT_EQ(name, row.shown);
+    }
+}
+
+// A car 4.4 m long, 1.8 m wide and 1.45 m high, its model a box of 400 x 180 x 140 units standing on -10.
+BodyFitInput Car()
+{
+    BodyFitInput car;
+    car.length = 4.4;
+    car.width = 1.8;
+    car.height = 1.45;
+    car.refHeight = 0.3;
+    car.overhang = 0.9;
+    car.turnPoint = 1.2;
+    car.wheelbase = 2.65;
+    car.frontRadius = 0.3;
+    car.rearRadius = 0.3;
+    car.headingOffset = 12;
+    car.boundsMin = {-200, -90, -10};
+    car.boundsMax = {200, 90, 130};
+    return car;
+}
+
+TEST(VehicleItemFit, ABodyModelIsFittedToTheVehicle)
+{
+    struct Row
+    {
+        const char* what;
+        BodyFitInput input;
+        std::array<double, 3> scale, offset;
+    };
+    BodyFitInput variant = Car();
+    variant.plainModel = false;
+    variant.modelVariant = 9;
+    BodyFitInput collision = Car();
+    collision.source = 1;
+    BodyFitInput measuredWidth = variant;
+    measuredWidth.widthCorrection = -0.1;
+    measuredWidth.dataLength = 4.4;
+    measuredWidth.dataWidth = 1.8;
+    BodyFitInput defaultWidth = Car();
+    defaultWidth.widthCorrection = -0.1;
+    const Row rows[] = {
+        // x: 4.4e4 / 400; (0.6 + 0.9 - 2.2) x 100. z: (1.45 - 0.15) x 1e4 / 140; 115 + (-60 - 70) x scale / 100.
+        {"a plain model sits on its wheels", Car(), {110, 100, 92.857142857}, {-70, 0, -5.714285714}},
+        {"a variant model keeps its height", variant, {110, 100, 103.571428571}, {-70, 0, -30}},
+        {"the collision view turns about the wheelbase", collision, {110, 100, 92.857142857}, {2.5, 0, -5.714285714}},
+        // e = 400 / 4.4; w = (180 - 1.8 e) / e = 0.18.
+        {"a variant model's own width", measuredWidth, {110, 110, 103.571428571}, {-70, 0, -30}},
+        {"the default width addition", defaultWidth, {110, 105.555555556, 92.857142857}, {-70, 0, -5.714285714}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        BodyFitInput input = row.input;
+        VehicleBodyFit fit;
+        const BodyFitResult result = FitVehicleBody(input, fit);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(fit.scale[axis], row.scale[axis], 1e-6) << "scale " << axis;
+            EXPECT_NEAR(fit.offset[axis], row.offset[axis], 1e-6) << "offset " << axis;
+        }
+        EXPECT_EQ(fit.headingOffset, 12);
+        EXPECT_EQ(result.driverVisible, 1);
+        EXPECT_FALSE(result.twoWheelerLamps);
+    }
+
+    BodyFitInput flat = Car();
+    flat.boundsMax[2] = flat.boundsMin[2];
+    VehicleBodyFit kept;
+    kept.offset = {1, 2, 3};
+    FitVehicleBody(flat, kept);
+    EXPECT_EQ(kept.scale, (std::array<double, 3>{100, 100, 100})) << "a flat box leaves the fit";
+    EXPECT_EQ(kept.offset, (std::array<double, 3>{1, 2, 3}));
+    EXPECT_EQ(kept.headingOffset, 0);
+}
+
+TEST(VehicleItemFit, KindsAdjustTheirBodyFit)
+{
+    VehicleBodyFit plainCar;
+    BodyFitInput car = Car();
+    FitVehicleBody(car, plainCar);
+
+    BodyFitInput motorcycle = Car();
+    motorcycle.kind = 7;
+    VehicleBodyFit fit;
+    BodyFitResult result = FitVehicleBody(motorcycle, fit);
+    EXPECT_NEAR(motorcycle.length, 4.35, 1e-12) << "the cache is lowered";
+    EXPECT_NEAR(motorcycle.overhang, 0.85, 1e-12);
+    EXPECT_NEAR(fit.scale[0], 4.35e4 / 400 * 1.06, 1e-9);
+    // (0.6 + 0.85 - 2.175) x 100 - 5; z lowered by 0.6 x 15 - (30 - 30) - (165 - 145) x 0.2 = 5.
+    EXPECT_NEAR(fit.offset[0], -77.5, 1e-9);
+    EXPECT_NEAR(fit.offset[2], plainCar.offset[2] - 5, 1e-9);
+    EXPECT_EQ(result.driverVisible, 0);
+    EXPECT_TRUE(result.twoWheelerLamps);
+    EXPECT_FALSE(result.fitByWheelNodes);
+
+    struct Row
+    {
+        const char* what;
+        int kind;
+        bool variant;
+        bool scalesReset;
+        bool byWheelNodes;
+        int driverVisible;
+    };
+    const Row rows[] = {
+        {"a scooter of a variant model", 6, true, true, true, 1},
+        {"a scooter model of the 23rd kind", 23, true, false, false, 1},
+        {"a motorcycle of a variant model", 7, true, true, true, 1},
+        {"a bicycle of a variant model", 5, true, false, false, 1},
+        {"a plain bicycle", 5, false, false, false, 0},
+        {"a plain senior scooter", 24, false, false, false, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        BodyFitInput input = Car();
+        input.kind = row.kind;
+        input.modelVariant = row.variant ? 9 : 0;
+        VehicleBodyFit kindFit;
+        const BodyFitResult kindResult = FitVehicleBody(input, kindFit);
+        EXPECT_EQ(kindFit.scale == (std::array<double, 3>{100, 100, 100}), row.scalesReset);
+        EXPECT_EQ(kindResult.fitByWheelNodes, row.byWheelNodes);
+        EXPECT_EQ(kindResult.driverVisible, row.driverVisible);
+    }
+
+    BodyFitInput obstacle = Car();
+    obstacle.kind = 14;
+    VehicleBodyFit obstacleFit;
+    FitVehicleBody(obstacle, obstacleFit);
+    EXPECT_NEAR(obstacleFit.offset[2], 72.5 - 60 * obstacleFit.scale[2] / 100, 1e-9) << "half its height up";
+    BodyFitInput guardRail = Car();
+    guardRail.kind = 19;
+    VehicleBodyFit railFit;
+    FitVehicleBody(guardRail, railFit);
+    EXPECT_EQ(railFit.headingOffset, 0);
+    BodyFitInput bus = Car();
+    bus.kind = 8;
+    VehicleBodyFit busFit;
+    FitVehicleBody(bus, busFit);
+    EXPECT_NEAR(busFit.offset[0], plainCar.offset[0] + 20, 1e-9);
+    EXPECT_NEAR(busFit.offset[2], plainCar.offset[2] - 10, 1e-9);
+}
+
+TEST(VehicleItemFit, WheelsAreMadeForTheAxlesThatExist)
+{
+    struct Row
+    {
+        const char* what;
+        int k;
+        double axle3, axle4, front2;
+        bool twoWheeler;
+        double rearTrack;
+        bool made;
+    };
+    const Row rows[] = {
+        {"a car's front wheel", 0, 0, 0, 0, false, 1.5, true},
+        {"no third axle", 4, 0, 0, 0, false, 1.5, false},
+        {"a third axle", 5, 1.3, 0, 0, false, 1.5, true},
+        {"no fourth axle", 7, 1.3, 0, 0, false, 1.5, false},
+        {"no second front axle", 8, 1.3, 1.3, 0, false, 1.5, false},
+        {"a two-wheeler has no wheel 1", 1, 0, 0, 0, true, 1.5, false},
+        {"nor wheel 3 without rear track", 3, 0, 0, 0, true, 0.05, false},
+        {"but with one", 3, 0, 0, 0, true, 0.1, true},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(HasVehicleWheel(row.k, row.axle3, row.axle4, row.front2, row.twoWheeler, row.rearTrack), row.made)
+            << row.what;
+    }
+}
+
+TEST(VehicleItemFit, AWheelModelIsFittedToTheTyre)
+{
+    WheelFitInput input;
+    input.frontRadius = 0.4;
+    input.frontWidth = 0.25;
+    input.rearRadius = 0.5;
+    input.rearWidth = 0.3;
+    input.axle3Width = 0.35;
+    input.twins = {true, false, true};
+    input.boundsMin = {-30, -10, -30};
+    input.boundsMax = {30, 10, 30};
+    struct Row
+    {
+        const char* what;
+        int k;
+        std::array<double, 3> scale, offset;
+    };
+    const Row rows[] = {
+        {"a front wheel", 0, {80.0 / 60, 25.0 / 20, 80.0 / 60}, {0, 0, 40}},
+        {"a twin rear wheel, outer side", 2, {100.0 / 60, 60.0 / 20, 100.0 / 60}, {0, 15, 50}},
+        {"its partner", 3, {100.0 / 60, 60.0 / 20, 100.0 / 60}, {0, -15, 50}},
+        {"a single third axle", 4, {100.0 / 60, 30.0 / 20, 100.0 / 60}, {0, 0, 50}},
+        {"a twin fourth axle", 7, {100.0 / 60, 70.0 / 20, 100.0 / 60}, {0, -17.5, 50}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const WheelFit fit = FitVehicleWheel(row.k, input);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(fit.scale[axis], row.scale[axis], 1e-12) << "scale " << axis;
+            EXPECT_NEAR(fit.offset[axis], row.offset[axis], 1e-12) << "offset " << axis;
+        }
+    }
+    WheelFitInput shifted = input;
+    shifted.boundsMin = {-20, -10, 0};
+    shifted.boundsMax = {40, 10, 60};
+    const WheelFit off = FitVehicleWheel(0, shifted);
+    EXPECT_NEAR(off.offset[0], -1000, 1e-12) << "the model's centre moved onto the axle";
+    EXPECT_NEAR(off.offset[1], -3000, 1e-12);
+    WheelFitInput flat = input;
+    flat.boundsMax[1] = flat.boundsMin[1];
+    EXPECT_EQ(FitVehicleWheel(0, flat).scale[1], 1.0) << "no extent, no scale";
+}
+} // namespace

@@ -1,0 +1,298 @@
+#include "app/view3d/vehicle_item_fit.h"
+
+#include <cstring>
+
+namespace
+{
+// The width that a model of a vehicle variant adds to the vehicle's width, unless the data corrects it.
+constexpr double kDefaultWidthAddition = 0.1;
+
+struct KindModels
+{
+    int kinds[5];
+    const char* vehicleWheel;
+    const char* trailerWheel;
+};
+
+// Kinds not listed show the plain wheel.
+constexpr KindModels kWheelModels[] = {
+    {{0, -1, -1, -1, -1}, "\\RadPKW.mdl", "Rad.mdl"},
+    {{1, 2, 3, -1, -1}, "\\RadLkw.mdl", "RadLkw.mdl"},
+    {{5, -1, -1, -1, -1}, "\\RadFahrrad.mdl", "RadFahrrad.mdl"},
+    {{6, 23, 24, -1, -1}, "\\Vespa_Reifen.mdl", "Vespa_Reifen.mdl"},
+    {{7, -1, -1, -1, -1}, "\\RadMotorrad.mdl", "RadMotorrad.mdl"},
+    {{8, 13, 16, 20, -1}, "\\RadBus.mdl", "RadBus.mdl"},
+    {{9, -1, -1, -1, -1}, "\\RadTraktor.mdl", "RadTraktor.mdl"},
+    {{10, 11, 15, -1, -1}, "\\RadPKW.mdl", "Rad.mdl"},
+    {{12, 21, -1, -1, -1}, "\\RadStrassenbahn.mdl", "RadStrassenbahn.mdl"},
+};
+constexpr KindModels kPlainWheel = {{-1, -1, -1, -1, -1}, "\\Rad.mdl", "Rad.mdl"};
+
+const KindModels& WheelModelsOf(int kind)
+{
+    for (const KindModels& row : kWheelModels)
+    {
+        for (int listed : row.kinds)
+        {
+            if (listed == kind)
+            {
+                return row;
+            }
+        }
+    }
+    return kPlainWheel;
+}
+
+std::string Standard3D(const char* name)
+{
+    return std::string("\\Standard3D/") + name + ".veskpkg";
+}
+
+bool IsTwoWheelerWithModelWheels(int kind)
+{
+    return kind == 6 || kind == 7 || kind == 23;
+}
+
+// The width the model adds beside the vehicle's own width (metres).
+double WidthAddition(const BodyFitInput& in, double extentX, double extentY)
+{
+    const double v = in.widthCorrection;
+    if (v > -0.09999 || v < -0.10001)
+    {
+        return -v;
+    }
+    if (v == -0.1 && in.designationEmpty && in.modelVariant != 0 && in.dataLength != 0.0 && in.dataWidth != 0.0)
+    {
+        const double e = extentX / in.dataLength;
+        return (extentY - in.dataWidth * e) / e;
+    }
+    return kDefaultWidthAddition;
+}
+
+// The lowering of a plain two-wheeler model by its wheels: (R1 + R2) x 15 - (R1 x 100 - lift) - (base - H x 100) x
+// 0.2 centimetres.
+double TwoWheelerDrop(const BodyFitInput& in, double lift, double base)
+{
+    return (in.frontRadius + in.rearRadius) * 15.0 - (in.frontRadius * 100.0 - lift) - (base - in.height * 100.0) * 0.2;
+}
+
+void AdjustForKind(const BodyFitInput& in, VehicleBodyFit& fit, BodyFitResult& result)
+{
+    const bool variant = in.modelVariant > 0;
+    const double lowZ = in.boundsMin[2];
+    const double highZ = in.boundsMax[2];
+    switch (in.kind)
+    {
+    case 8:
+        if (!variant)
+        {
+            fit.offset[0] += 20;
+            fit.offset[2] -= 10;
+        }
+        break;
+    case 5:
+        result.driverVisible = variant ? 1 : 0;
+        if (!variant)
+        {
+            fit.scale[0] *= 1.06;
+            fit.offset[0] -= 3;
+            fit.offset[2] -= TwoWheelerDrop(in, 23, 175);
+        }
+        break;
+    case 23:
+        if (variant)
+        {
+            result.driverVisible = 1;
+            break;
+        }
+        [[fallthrough]];
+    case 6:
+    case 7:
+        result.driverVisible = variant ? 1 : 0;
+        if (variant)
+        {
+            fit.scale = {100, 100, 100};
+            result.fitByWheelNodes = true;
+        }
+        else
+        {
+            const bool motorcycle = in.kind == 7;
+            fit.scale[0] *= 1.06;
+            fit.offset[0] -= motorcycle ? 5 : 3;
+            fit.offset[2] -= TwoWheelerDrop(in, motorcycle ? 30 : 20, 165);
+        }
+        break;
+    case 24:
+        result.driverVisible = variant ? 1 : 0;
+        break;
+    case 14:
+        fit.offset[2] = in.height * 50.0 - (lowZ + highZ) / 2.0 * fit.scale[2] / 100.0;
+        break;
+    case 19:
+        fit.headingOffset = 0;
+        break;
+    default:
+        break;
+    }
+    result.twoWheelerLamps = IsTwoWheelerWithModelWheels(in.kind);
+}
+} // namespace
+
+unsigned GetVehicleItemId(unsigned n)
+{
+    return n + 1000;
+}
+
+std::int64_t GetVehiclePartItemId(std::int64_t n, std::int64_t k)
+{
+    if (k <= 3)
+    {
+        return n < 8 ? 4 * n + k + 1060 : 4 * n + k + 3988;
+    }
+    if (k <= 9)
+    {
+        return 6 * n + k + 4297;
+    }
+    return 12 * n + k + 3790;
+}
+
+const char* VehicleWheelModel(int vehicleKind)
+{
+    return WheelModelsOf(vehicleKind).vehicleWheel;
+}
+
+const char* TrailerWheelModel(int vehicleKind)
+{
+    return WheelModelsOf(vehicleKind).trailerWheel;
+}
+
+std::string DefaultTrailerModel(int vehicleKind, int which, bool tandemTrailer, bool semiTrailer)
+{
+    const bool first = which == 1;
+    switch (vehicleKind)
+    {
+    case 21:
+        return Standard3D(first ? "Strassenbahn_Mitte" : "Strassenbahn_Hinten");
+    case 20:
+        return Standard3D(first ? "Gelenkbus_Mitte" : "Gelenkbus_Hinten");
+    case 16:
+        if (first)
+        {
+            return Standard3D("Gelenkbus_Hinten");
+        }
+        break;
+    case 1:
+    case 2:
+        return Standard3D("Zughaenger");
+    default:
+        break;
+    }
+    if (tandemTrailer)
+    {
+        return Standard3D("Tandemanhaenger");
+    }
+    return Standard3D(semiTrailer ? "Sattelauflieger" : "pkw_anhaenger");
+}
+
+bool ToConvertedModelPackage(std::string& modelFile)
+{
+    const std::size_t dot = modelFile.rfind('.');
+    if (modelFile.empty() || dot == std::string::npos || modelFile.size() < 4)
+    {
+        return false;
+    }
+    const char* extension = modelFile.c_str() + dot + 1;
+    if (std::strncmp(extension, "a3d", 3) != 0 && std::strncmp(extension, "obj", 3) != 0)
+    {
+        return false;
+    }
+    modelFile = modelFile.substr(0, modelFile.size() - 4) + ".veskpkg";
+    return true;
+}
+
+BodyFitResult FitVehicleBody(BodyFitInput& in, VehicleBodyFit& fit)
+{
+    if (in.kind == 5 && in.modelVariant == 0)
+    {
+        in.length = in.wheelbase;
+        in.overhang = 0;
+    }
+    else if (in.kind == 7 && in.modelVariant == 0)
+    {
+        in.length -= 0.05;
+        in.overhang -= 0.05;
+    }
+    const std::array<double, 3>& min = in.boundsMin;
+    const std::array<double, 3>& max = in.boundsMax;
+    const std::array<double, 3> ext = {max[0] - min[0], max[1] - min[1], max[2] - min[2]};
+    if (ext[0] != 0.0 && ext[1] != 0.0 && ext[2] != 0.0)
+    {
+        fit.scale[0] = in.length * 10000.0 / ext[0];
+        const double reach = in.source == 0 ? in.turnPoint : in.wheelbase;
+        fit.offset[0] =
+            (reach * 0.5 + in.overhang - in.length * 0.5) * 100.0 - (min[0] + max[0]) / 2.0 * fit.scale[0] / 100.0;
+        fit.scale[1] = (WidthAddition(in, ext[0], ext[1]) + in.width) * 10000.0 / ext[1];
+        fit.offset[1] = fit.scale[1] * (min[1] + max[1]) / 2.0 / 100.0;
+        if (!in.plainModel)
+        {
+            fit.scale[2] = in.height * 10000.0 / ext[2];
+            fit.offset[2] = -in.refHeight * 100.0;
+        }
+        else
+        {
+            fit.scale[2] = (in.height - (in.frontRadius + in.rearRadius) * 0.25) * 10000.0 / ext[2];
+            fit.offset[2] =
+                (in.height - in.refHeight) * 100.0 + (-(min[2] + max[2]) / 2.0 - ext[2] / 2.0) * fit.scale[2] / 100.0;
+        }
+        fit.headingOffset = in.headingOffset;
+    }
+    BodyFitResult result;
+    AdjustForKind(in, fit, result);
+    return result;
+}
+
+bool HasVehicleWheel(int k, double axle3Distance, double axle4Distance, double frontAxle2Distance, bool twoWheeler,
+                     double rearTrack)
+{
+    if (((k == 4 || k == 5) && axle3Distance == 0.0) || ((k == 6 || k == 7) && axle4Distance == 0.0) ||
+        ((k == 8 || k == 9) && frontAxle2Distance == 0.0))
+    {
+        return false;
+    }
+    return !(twoWheeler && (k == 1 || (k == 3 && rearTrack < 0.1)));
+}
+
+WheelFit FitVehicleWheel(int k, const WheelFitInput& in)
+{
+    const bool rear = k >= 2 && k <= 7;
+    const double radius = rear ? in.rearRadius : in.frontRadius;
+    double width = rear ? in.rearWidth : in.frontWidth;
+    // The twin spacing of the wheel's axle, 0 for single tyres.
+    double spacing = 0;
+    if ((k == 2 || k == 3) && in.twins[0])
+    {
+        width *= 2;
+        spacing = in.rearWidth;
+    }
+    else if (((k == 4 || k == 5) && in.twins[1]) || ((k == 6 || k == 7) && in.twins[2]))
+    {
+        width = 2 * in.axle3Width;
+        spacing = in.axle3Width;
+    }
+    const std::array<double, 3>& min = in.boundsMin;
+    const std::array<double, 3>& max = in.boundsMax;
+    WheelFit fit;
+    const double sizes[3] = {radius * 200.0, width * 100.0, radius * 200.0};
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const double extent = max[axis] - min[axis];
+        if (extent != 0.0)
+        {
+            fit.scale[axis] = sizes[axis] / extent;
+        }
+    }
+    fit.offset[0] = -(min[0] + max[0]) * 50.0;
+    fit.offset[1] = -(min[2] + max[2]) * 50.0 + (k % 2 == 0 ? 1.0 : -1.0) * spacing * 50.0;
+    fit.offset[2] = radius * 100.0 - (min[1] + max[1]) * 50.0;
+    return fit;
+}

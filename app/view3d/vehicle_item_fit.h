@@ -1,0 +1,101 @@
+// The vehicles' 3D items as the 3D view makes them from the vehicle data: the object IDs of a vehicle's 2D object
+// and its wheel objects, the models that a vehicle kind's wheels and trailers use, the package that stands in for
+// an imported model, and how a body model and a wheel model are fitted to the vehicle's dimensions.
+//
+// Units: vehicle dimensions in metres, model bounds in model units (centimetres), fit offsets in centimetres, body
+// scales in percent, wheel scales as factors. Free functions without state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The object ID of vehicle n's 2D vehicle object.
+unsigned GetVehicleItemId(unsigned n);
+// The object ID of wheel k in vehicle n's list of wheel objects.
+std::int64_t GetVehiclePartItemId(std::int64_t n, std::int64_t k);
+
+// The wheel models of a vehicle kind: the vehicle's own wheels (below the model root folder, with a leading
+// backslash) and a trailer's wheels (a registered model name).
+const char* VehicleWheelModel(int vehicleKind);
+const char* TrailerWheelModel(int vehicleKind);
+// The model of the first (which 1) or second (which 2) trailer when the vehicle data names none, below the model
+// root folder.
+std::string DefaultTrailerModel(int vehicleKind, int which, bool tandemTrailer, bool semiTrailer);
+// An imported model (extension "obj" or "a3d", three characters compared) is shown from the package of the same
+// name: the name with its last four characters replaced by ".veskpkg". False, name unchanged, for other names.
+bool ToConvertedModelPackage(std::string& modelFile);
+
+// What the body fit reads of the vehicle (the view's caches and the vehicle data). The fit lowers `length` and
+// `overhang` of plain two-wheeler models, as the caches are.
+struct BodyFitInput
+{
+    int kind = 0;
+    int modelVariant = 0; // above 0: a vehicle-variant package
+    bool plainModel = true;
+    int source = 0; // the 2D view that drives the 3D view: 0 the movie view
+    double length = 0;
+    double width = 0;
+    double height = 0;
+    double refHeight = 0;
+    double overhang = 0;
+    double turnPoint = 0;
+    double wheelbase = 0;
+    double frontRadius = 0;
+    double rearRadius = 0;
+    double widthCorrection = 0; // the vehicle data's width-correction value
+    bool designationEmpty = true;
+    double dataLength = 0; // the vehicle data's length and width
+    double dataWidth = 0;
+    double headingOffset = 0; // degrees
+    std::array<double, 3> boundsMin{};
+    std::array<double, 3> boundsMax{};
+};
+
+// The fit of a body model: scales in percent, offsets in centimetres, heading offset in degrees.
+struct VehicleBodyFit
+{
+    std::array<double, 3> scale{100, 100, 100};
+    std::array<double, 3> offset{};
+    double headingOffset = 0;
+};
+
+struct BodyFitResult
+{
+    int driverVisible = 1;
+    // A vehicle-variant two-wheeler is fitted again by its model's wheel nodes.
+    bool fitByWheelNodes = false;
+    // Kinds 6, 23 and 7 bring the positions of their lamp groups.
+    bool twoWheelerLamps = false;
+};
+
+// Fits the body model's box to the vehicle. A box with an extent of 0 leaves scales and offsets as they were; the
+// kind's adjustments follow either way.
+BodyFitResult FitVehicleBody(BodyFitInput& input, VehicleBodyFit& fit);
+
+// Whether vehicle wheel k (0 to 9) gets an item: axles 3 and 4 and the second front axle only when present, a
+// two-wheeler has no wheel 1 and wheel 3 only with a rear track of 0.1 m or more.
+bool HasVehicleWheel(int k, double axle3Distance, double axle4Distance, double frontAxle2Distance, bool twoWheeler,
+                     double rearTrack);
+
+// What the wheel fit reads: radii and widths (metres) and the twin-tyre flags of axles 2 to 4.
+struct WheelFitInput
+{
+    double frontRadius = 0;
+    double frontWidth = 0;
+    double rearRadius = 0;
+    double rearWidth = 0;
+    double axle3Width = 0;
+    std::array<bool, 3> twins{}; // axles 2, 3, 4
+    std::array<double, 3> boundsMin{};
+    std::array<double, 3> boundsMax{};
+};
+
+// The wheel item's scales (factors; 1 where the model has no extent) and the wheel record's model offset
+// (centimetres).
+struct WheelFit
+{
+    std::array<double, 3> scale{1, 1, 1};
+    std::array<double, 3> offset{};
+};
+WheelFit FitVehicleWheel(int k, const WheelFitInput& input);
