@@ -48,13 +48,13 @@ const FixedProgram::ClassInfo& FixedProgram::GetStaticClassInfo()
 
 UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
 {
-    UInt32 key = (mTextureUnitEnabled[0] ? kTexture0Bit : 0) + (mTextureUnitEnabled[1] ? kTexture1Bit : 0) +
-                 (mVertexColoring ? kVertexColorBit : 0);
+    UInt32 key = (mTextureEnabled[0] ? kTexture0Bit : 0) + (mTextureEnabled[1] ? kTexture1Bit : 0) +
+                 (mVertexColor ? kVertexColorBit : 0);
     if (mLighting)
     {
         key += kLightingBit;
     }
-    if (!mColoring || constants == nullptr)
+    if (!mMaterialColor || constants == nullptr)
     {
         return key;
     }
@@ -80,56 +80,13 @@ IProgram* FixedProgram::GetProgramInterface(IConstants* constants)
     return mContext.mRenderer != nullptr ? mContext.mRenderer->GetFixedProgramBranch(GetBranchKey(constants)) : nullptr;
 }
 
-Bool FixedProgram::HasTextureSlot(UInt32 unit) const
-{
-    return unit < 2 && mTextureUnitEnabled[unit];
-}
-
-SInt32 FixedProgram::GetTextureIndex(UInt32 unit) const
-{
-    if (unit == 0)
-    {
-        return mTextureUnitEnabled[0] ? 0 : -1;
-    }
-    if (unit == 1)
-    {
-        return !mTextureUnitEnabled[1] ? -1 : (mTextureUnitEnabled[0] ? 1 : 0);
-    }
-    return -1;
-}
-
-UInt32 FixedProgram::GetNumberOfTextures() const
-{
-    return (mTextureUnitEnabled[0] ? 1u : 0u) + (mTextureUnitEnabled[1] ? 1u : 0u);
-}
-
-SInt32 FixedProgram::GetTextureSlot(UInt32 index) const
-{
-    if (index == 0)
-    {
-        return mTextureUnitEnabled[0] ? 0 : (mTextureUnitEnabled[1] ? 1 : -1);
-    }
-    if (index == 1)
-    {
-        return mTextureUnitEnabled[0] && mTextureUnitEnabled[1] ? 1 : -1;
-    }
-    return -1;
-}
-
-IEnums::TextureSemantic FixedProgram::GetTextureSemantic(UInt32 index, UInt32 channel) const
-{
-    using TS = IEnums::TextureSemantic;
-    static constexpr TS channels[4] = {TS::DIFFUSE_RED, TS::DIFFUSE_GREEN, TS::DIFFUSE_BLUE, TS::OPACITY_VALUE};
-    return GetTextureSlot(index) < 0 || channel >= 4 ? TS::UNKNOWN : channels[channel];
-}
-
 UInt32 FixedProgram::GetNumberOfTextureUnits() const
 {
     if (mTextureUnits != 0)
     {
         return mTextureUnits;
     }
-    return mTextureUnitEnabled[1] ? 2u : (mTextureUnitEnabled[0] ? 1u : 0u);
+    return mTextureEnabled[1] ? 2u : (mTextureEnabled[0] ? 1u : 0u);
 }
 
 UInt32 FixedProgram::GetNumberOfLights() const
@@ -141,41 +98,4 @@ UInt32 FixedProgram::GetNumberOfLights() const
     return mLighting ? 1u : 0u;
 }
 
-Bool FixedProgram::SetTextureEnabled(UInt32 unit, Bool enabled)
-{
-    if (unit < 2)
-    {
-        mTextureUnitEnabled[unit] = enabled;
-    }
-    return true;
-}
-
-Bool FixedProgram::IsTextureEnabled(UInt32 unit) const
-{
-    return unit < 2 && mTextureUnitEnabled[unit];
-}
-
-Bool FixedProgram::SetMaterialColorEnabled(Bool enabled)
-{
-    mColoring = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetVertexColorEnabled(Bool enabled)
-{
-    mVertexColoring = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetLightingEnabled(Bool enabled)
-{
-    mLighting = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetLightModel(IEnums::LightModel model)
-{
-    mLightModel = model;
-    return true;
-}
 } // namespace Vesk::Video::Dx111

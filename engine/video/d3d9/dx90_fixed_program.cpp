@@ -241,63 +241,6 @@ Bool FixedProgram::UsesAttributeItem(IEnums::AttributeItem item) const
     }
 }
 
-Bool FixedProgram::HasTextureSlot(UInt32 unit) const
-{
-    return unit < 2 && mTextureEnabled[unit];
-}
-
-SInt32 FixedProgram::GetTextureIndex(UInt32 unit) const
-{
-    if (unit == 0)
-    {
-        return mTextureEnabled[0] ? 0 : -1;
-    }
-    if (unit == 1 && mTextureEnabled[1])
-    {
-        return mTextureEnabled[0] ? 1 : 0;
-    }
-    return -1;
-}
-
-UInt32 FixedProgram::GetNumberOfTextures() const
-{
-    return (mTextureEnabled[0] ? 1u : 0u) + (mTextureEnabled[1] ? 1u : 0u);
-}
-
-SInt32 FixedProgram::GetTextureSlot(UInt32 index) const
-{
-    if (index == 0)
-    {
-        return mTextureEnabled[0] ? 0 : (mTextureEnabled[1] ? 1 : -1);
-    }
-    if (index == 1)
-    {
-        return mTextureEnabled[0] && mTextureEnabled[1] ? 1 : -1;
-    }
-    return -1;
-}
-
-IEnums::TextureSemantic FixedProgram::GetTextureSemantic(UInt32 index, UInt32 channel) const
-{
-    if (GetTextureSlot(index) < 0)
-    {
-        return IEnums::TextureSemantic::UNKNOWN;
-    }
-    switch (channel)
-    {
-    case 0:
-        return IEnums::TextureSemantic::DIFFUSE_RED;
-    case 1:
-        return IEnums::TextureSemantic::DIFFUSE_GREEN;
-    case 2:
-        return IEnums::TextureSemantic::DIFFUSE_BLUE;
-    case 3:
-        return IEnums::TextureSemantic::OPACITY_VALUE;
-    default:
-        return IEnums::TextureSemantic::UNKNOWN;
-    }
-}
-
 Bool FixedProgram::SetTextureEnabled(UInt32 unit, Bool enabled)
 {
     if (unit >= 2)
@@ -305,35 +248,6 @@ Bool FixedProgram::SetTextureEnabled(UInt32 unit, Bool enabled)
         return false;
     }
     mTextureEnabled[unit] = enabled;
-    return true;
-}
-
-Bool FixedProgram::IsTextureEnabled(UInt32 unit) const
-{
-    return unit < 2 && mTextureEnabled[unit];
-}
-
-Bool FixedProgram::SetMaterialColorEnabled(Bool enabled)
-{
-    mMaterialColor = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetVertexColorEnabled(Bool enabled)
-{
-    mVertexColor = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetLightingEnabled(Bool enabled)
-{
-    mLighting = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetLightModel(IEnums::LightModel model)
-{
-    mLightModel = model;
     return true;
 }
 } // namespace Vesk::Video::Dx90

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/matrix.h"
+#include "engine/video/core/fixed_technique_program.h"
 #include "engine/video/d3d9/dx90_program.h"
 
 namespace Vesk::Video
@@ -17,46 +18,29 @@ class IVertices;
 
 namespace Vesk::Video::Dx90
 {
-class FixedProgram final : public Program, public IFixedTechnique
+class FixedProgram final : public FixedTechniqueProgram<Program>
 {
 public:
-    explicit FixedProgram(IRenderer* renderer) : Program(renderer) {}
+    explicit FixedProgram(IRenderer* renderer) : FixedTechniqueProgram(renderer) {}
 
     // Record "Vesk::Video::Dx90::FixedProgram", base "Vesk::Video::Dx90::Program".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
 
     Bool Enable() override;
     // Leaves the State's current program when it is this one; false otherwise.
     Bool Disable() override;
     Bool Deactivate() override { return true; }
-    Bool IsFixed() const override { return true; }
     Bool UsesAttributeItem(IEnums::AttributeItem item) const override;
-    Bool HasTextureSlot(UInt32 unit) const override;
-    SInt32 GetTextureIndex(UInt32 unit) const override;
-    UInt32 GetNumberOfTextures() const override;
-    IEnums::TextureSemantic GetTextureSemantic(UInt32 index, UInt32 channel) const override;
-    SInt32 GetTextureSlot(UInt32 index) const override;
     Bool SetNumberOfTextureUnits(UInt32) override { return true; }
     UInt32 GetNumberOfTextureUnits() const override { return 2; }
     Bool SetNumberOfLights(UInt32) override { return true; }
     UInt32 GetNumberOfLights() const override { return 2; }
     Bool SetNumberOfBones(UInt32) override { return true; }
     UInt32 GetNumberOfBones() const override { return 0; }
-    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
 
+    // False for a unit other than 0 and 1.
     Bool SetTextureEnabled(UInt32 unit, Bool enabled) override;
-    Bool IsTextureEnabled(UInt32 unit) const override;
-    Bool SetMaterialColorEnabled(Bool enabled) override;
-    Bool IsMaterialColorEnabled() const override { return mMaterialColor; }
-    Bool SetVertexColorEnabled(Bool enabled) override;
-    Bool IsVertexColorEnabled() const override { return mVertexColor; }
-    Bool SetLightingEnabled(Bool enabled) override;
-    Bool IsLightingEnabled() const override { return mLighting; }
-    Bool SetLightModel(IEnums::LightModel model) override;
-    IEnums::LightModel GetLightModel() const override { return mLightModel; }
 
     // MODEL_MATRIX becomes the device's world transform; any other item answers false.
     Bool SetTransformMatrix(IEnums::UniformItem item, const Math::Matrix<Float>& matrix);
@@ -65,11 +49,6 @@ private:
     void ApplyPipelineStates();
     void ApplyTextureStages();
 
-    Bool mMaterialColor = false;
-    Bool mVertexColor = false;
-    Bool mLighting = false;
-    IEnums::LightModel mLightModel = IEnums::LightModel::ONE_SIDED;
-    Bool mTextureEnabled[2] = {false, false};
     const Math::Matrix<Float>* mCachedTransform = nullptr;
     const Math::Matrix<Float>* mCachedTargetTransform = nullptr;
     IVertices* mCachedVertices = nullptr;

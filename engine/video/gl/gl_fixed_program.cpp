@@ -222,92 +222,7 @@ const FixedProgram::ClassInfo& FixedProgram::GetClassInfo() const
 
 // ---- settings
 
-Bool FixedProgram::SetTextureEnabled(UInt32 unit, Bool enabled)
-{
-    if (unit < 2)
-    {
-        mTextureUnits[unit] = enabled;
-    }
-    return true;
-}
-
-Bool FixedProgram::IsTextureEnabled(UInt32 unit) const
-{
-    return unit < 2 && mTextureUnits[unit];
-}
-
-Bool FixedProgram::SetMaterialColorEnabled(Bool enabled)
-{
-    mColoring = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetVertexColorEnabled(Bool enabled)
-{
-    mVertexColoring = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetLightingEnabled(Bool enabled)
-{
-    mLighting = enabled;
-    return true;
-}
-
-Bool FixedProgram::SetLightModel(IEnums::LightModel model)
-{
-    mLightModel = model;
-    return true;
-}
-
 // ---- textures and units
-
-Bool FixedProgram::HasTextureSlot(UInt32 unit) const
-{
-    return IsTextureEnabled(unit);
-}
-
-SInt32 FixedProgram::GetTextureIndex(UInt32 unit) const
-{
-    if (unit == 0)
-    {
-        return mTextureUnits[0] ? 0 : -1;
-    }
-    if (unit == 1)
-    {
-        return !mTextureUnits[1] ? -1 : (mTextureUnits[0] ? 1 : 0);
-    }
-    return -1;
-}
-
-UInt32 FixedProgram::GetNumberOfTextures() const
-{
-    return (mTextureUnits[0] ? 1u : 0u) + (mTextureUnits[1] ? 1u : 0u);
-}
-
-SInt32 FixedProgram::GetTextureSlot(UInt32 index) const
-{
-    if (index == 0)
-    {
-        return mTextureUnits[0] ? 0 : (mTextureUnits[1] ? 1 : -1);
-    }
-    if (index == 1)
-    {
-        return mTextureUnits[0] && mTextureUnits[1] ? 1 : -1;
-    }
-    return -1;
-}
-
-IEnums::TextureSemantic FixedProgram::GetTextureSemantic(UInt32 index, UInt32 channel) const
-{
-    using TS = IEnums::TextureSemantic;
-    if (GetTextureSlot(index) < 0)
-    {
-        return TS::UNKNOWN;
-    }
-    static constexpr TS channels[4] = {TS::DIFFUSE_RED, TS::DIFFUSE_GREEN, TS::DIFFUSE_BLUE, TS::OPACITY_VALUE};
-    return channel < 4 ? channels[channel] : TS::UNKNOWN;
-}
 
 UInt32 FixedProgram::GetNumberOfTextureUnits() const
 {
@@ -315,7 +230,7 @@ UInt32 FixedProgram::GetNumberOfTextureUnits() const
     {
         return mTextureUnitCount;
     }
-    return mTextureUnits[1] ? 2 : (mTextureUnits[0] ? 1 : 0);
+    return mTextureEnabled[1] ? 2 : (mTextureEnabled[0] ? 1 : 0);
 }
 
 UInt32 FixedProgram::GetNumberOfLights() const
@@ -331,13 +246,13 @@ UInt32 FixedProgram::GetNumberOfLights() const
 
 UInt32 FixedProgram::GetBranchKey(IConstants* constants) const
 {
-    UInt32 key = (mTextureUnits[0] ? kKeyTextureUnit0 : 0) | (mTextureUnits[1] ? kKeyTextureUnit1 : 0) |
-                 (mVertexColoring ? kKeyVertexColor : 0);
+    UInt32 key = (mTextureEnabled[0] ? kKeyTextureUnit0 : 0) | (mTextureEnabled[1] ? kKeyTextureUnit1 : 0) |
+                 (mVertexColor ? kKeyVertexColor : 0);
     if (mLighting)
     {
         key |= kKeyLight;
     }
-    if (!mColoring || constants == nullptr)
+    if (!mMaterialColor || constants == nullptr)
     {
         return key;
     }

@@ -8,13 +8,14 @@
 // are shared by every fixed program of that renderer.
 #pragma once
 
+#include "engine/video/core/fixed_technique_program.h"
 #include "engine/video/gl/gl_shader_program.h"
 
 namespace Vesk::Video::GlEs20
 {
 class FixedProgramBranch;
 
-class FixedProgram : public Program, public IFixedTechnique
+class FixedProgram : public FixedTechniqueProgram<Program>
 {
 public:
     // The bits of a branch key.
@@ -24,44 +25,23 @@ public:
     static constexpr UInt32 kKeyTextureUnit0 = 8;
     static constexpr UInt32 kKeyTextureUnit1 = 16;
 
-    explicit FixedProgram(IRenderer* renderer) : Program(renderer) {}
+    explicit FixedProgram(IRenderer* renderer) : FixedTechniqueProgram(renderer) {}
 
     // Record "Vesk::Video::GlEs20::FixedProgram", base "Vesk::Video::GlEs20::Program".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override;
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
 
     // A fixed program is never bound: these answer false.
     Bool Enable() override { return false; }
     Bool Disable() override { return false; }
-    Bool IsFixed() const override { return true; }
     // The branch of the key that the settings and the constants give, built and stored on first use; null when it
     // cannot be built.
     IProgram* GetProgramInterface(IConstants* constants) override;
     // The key of the settings and the constants.
     UInt32 GetBranchKey(IConstants* constants) const;
 
-    Bool HasTextureSlot(UInt32 unit) const override;
-    SInt32 GetTextureIndex(UInt32 unit) const override;
-    UInt32 GetNumberOfTextures() const override;
-    IEnums::TextureSemantic GetTextureSemantic(UInt32 index, UInt32 channel) const override;
-    SInt32 GetTextureSlot(UInt32 index) const override;
     UInt32 GetNumberOfTextureUnits() const override;
     UInt32 GetNumberOfLights() const override;
-    SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
-
-    // ---- IFixedTechnique: units 0 and 1; the settings take effect at the next branch choice
-    Bool SetTextureEnabled(UInt32 unit, Bool enabled) override;
-    Bool IsTextureEnabled(UInt32 unit) const override;
-    Bool SetMaterialColorEnabled(Bool enabled) override;
-    Bool IsMaterialColorEnabled() const override { return mColoring; }
-    Bool SetVertexColorEnabled(Bool enabled) override;
-    Bool IsVertexColorEnabled() const override { return mVertexColoring; }
-    Bool SetLightingEnabled(Bool enabled) override;
-    Bool IsLightingEnabled() const override { return mLighting; }
-    Bool SetLightModel(IEnums::LightModel model) override;
-    IEnums::LightModel GetLightModel() const override { return mLightModel; }
 
     // The built-in sources, without version line.
     virtual const Char* GetVertexSource() const;
@@ -73,13 +53,6 @@ public:
 protected:
     Bool CreateSelf() override { return true; }
     Bool DestroySelf() override { return true; }
-
-private:
-    Bool mColoring = false;
-    Bool mVertexColoring = false;
-    Bool mLighting = false;
-    IEnums::LightModel mLightModel = IEnums::LightModel::ONE_SIDED;
-    Bool mTextureUnits[2] = {false, false};
 };
 
 class FixedProgramBranch : public ShaderProgram
