@@ -26,6 +26,8 @@ const std::map<std::string, unsigned>& KesCommandNames()
         KES_NAMED(ID_3D_TURN_LEFT),
         KES_NAMED(ID_3D_TURN_UP),
         KES_NAMED(ID_3D_TURN_DOWN),
+        KES_NAMED(ID_3D_CAMERA_DIALOG),
+        KES_NAMED(ID_3D_LIGHT_DIALOG),
         KES_NAMED(ID_3D_VIEW_ZX),
         KES_NAMED(ID_3D_VIEW_ZY),
         KES_NAMED(ID_3D_VIEW_TOP),

@@ -44,6 +44,8 @@ ON_COMMAND(ID_3D_VIEW_ZX, &C3D_View::SelectPresetLookAlongY)
 ON_COMMAND(ID_3D_VIEW_ZY, &C3D_View::SelectPresetLookAlongX)
 ON_COMMAND(ID_3D_VIEW_TOP, &C3D_View::SelectPresetTop)
 ON_COMMAND(ID_3D_VIEW_3D, &C3D_View::SelectPreset3D)
+ON_COMMAND(ID_3D_CAMERA_DIALOG, &C3D_View::OnCameraDialog)
+ON_COMMAND(ID_3D_LIGHT_DIALOG, &C3D_View::OnLightDialog)
 END_MESSAGE_MAP()
 
 namespace

@@ -91,6 +91,10 @@ public:
     void OnPanRight() { DoPanE(0); }
     void OnMoveForward() { DoZoomMinus(0); }
     void OnMoveBack() { DoZoomPlus(0); }
+    // The camera dialog and the light dialog, modal over the view: confirmed, the camera is refreshed (the camera
+    // dialog's confirmation also ends the preset views); the scene is redrawn in any case.
+    void OnCameraDialog();
+    void OnLightDialog();
     // UM_CAMERA_CHANGED: the camera from the document; 0.
     LRESULT OnCameraChanged(WPARAM wParam, LPARAM lParam);
     // The camera, the field of view and the display options to the host logic, then one frame; 0. Nothing goes to

@@ -3,6 +3,8 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
+#include "app/view3d/camera_dlg.h"
+#include "app/view3d/light_dlg.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_placement.h"
 #include "app/view3d/vesk_logic.h"
@@ -165,6 +167,33 @@ void C3D_View::ApplyCameraPreset()
 void C3D_View::RefreshCamera()
 {
     ApplyCameraPreset();
+    Update3DView();
+}
+
+void C3D_View::OnCameraDialog()
+{
+    RegisterCameraDialogTemplate();
+    CCameraDlg dialog(this);
+    if (dialog.DoModal() == IDOK)
+    {
+        if (C3D_Engine* scene = Get3DScene())
+        {
+            scene->CameraPreset = {};
+        }
+        RefreshCamera();
+    }
+    Update3DView();
+}
+
+void C3D_View::OnLightDialog()
+{
+    RegisterLightDialogTemplate();
+    CLightDlg dialog(this);
+    if (dialog.DoModal() == IDOK)
+    {
+        UpdateSunLight(this);
+        RefreshCamera();
+    }
     Update3DView();
 }
 

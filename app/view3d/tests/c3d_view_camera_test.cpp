@@ -2,6 +2,8 @@
 // move the scene object's camera, and every redraw hands it to the host logic.
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_vesk.h"
+#include "app/view3d/camera_dlg.h"
+#include "app/view3d/light_dlg.h"
 #include "app/view3d/tests/host_fixture.h"
 #include "app/view3d/tests/view_program.h"
 #include "app/view3d/vesk_logic.h"
@@ -9,6 +11,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/deskscript/desktop_script.h"
 #include "testing/case_table.h"
+#include "testing/desktop/questions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -301,6 +304,32 @@ TEST_F(ViewCamera, TheFramesCameraCommandsReachTheView)
                                  EXPECT_EQ(Logic()->fieldOfView, static_cast<float>(c.viewAngle));
                                  ExpectLogicCameraAtScene();
                              });
+}
+
+// The camera dialog confirmed ends the preset view: the camera stays where the dialog left it from then on.
+TEST_F(ViewCamera, TheCameraDialogConfirmedEndsThePresetView)
+{
+    Open();
+    mView->SelectPresetTop();
+    CAfxQuestions::Get().PushDialogScript(CCameraDlg::kIDD, [](CDialog& d) { d.EndDialog(IDCANCEL); });
+    mFrame->SendMessage(WM_COMMAND, ID_3D_CAMERA_DIALOG, 0);
+    EXPECT_EQ(mScene.CameraPreset, (std::array<int, 4>{0, 0, 1, 0})) << "cancelled: the preset stays";
+    CAfxQuestions::Get().PushDialogScript(CCameraDlg::kIDD, [](CDialog& d)
+                                          { AfxUserClick(d.GetDlgItem(static_cast<int>(CCameraDlg::kOk))); });
+    mFrame->SendMessage(WM_COMMAND, ID_3D_CAMERA_DIALOG, 0);
+    EXPECT_EQ(mScene.CameraPreset, (std::array<int, 4>{}));
+    mScene.CameraZ = 30;
+    mView->RefreshCamera();
+    EXPECT_EQ(mScene.CameraZ, 30);
+    ExpectLogicCameraAtScene();
+
+    // The light dialog confirmed hands the sun to the logic and refreshes the camera.
+    CAfxQuestions::Get().PushDialogScript(CLightDlg::kIDD, [](CDialog& d)
+                                          { AfxUserClick(d.GetDlgItem(static_cast<int>(CLightDlg::kOk))); });
+    mScene.CameraZ = 31;
+    mFrame->SendMessage(WM_COMMAND, ID_3D_LIGHT_DIALOG, 0);
+    ExpectLogicCameraAtScene();
+    TestSupport::ResetQuestions();
 }
 
 TEST_F(ViewCamera, ToolBarStepsZoomPanTurnAndWiden)
