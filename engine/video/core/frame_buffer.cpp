@@ -1,6 +1,7 @@
 #include "engine/video/core/frame_buffer.h"
 
 #include "engine/base/error_output.h"
+#include "engine/video/i_texture.h"
 
 namespace Vesk::Video
 {
@@ -176,6 +177,43 @@ void FrameBuffer::SetPasses(UInt32 count, IEnums::TextureTarget firstTarget)
 {
     mNumberOfPasses = count < MaxPasses ? count : MaxPasses;
     mFirstPassTarget = firstTarget;
+}
+
+const Char* FrameBuffer::GetAttachmentMismatch() const
+{
+    const auto sameSize = [](const ITexture* a, const ITexture* b)
+    { return a->GetSizeX(0) == b->GetSizeX(0) && a->GetSizeY(0) == b->GetSizeY(0); };
+    if (mColorTexture != nullptr)
+    {
+        if (mDepthTexture != nullptr && mDepthTexture->GetType() != mColorTexture->GetType())
+        {
+            return "Depth texture must have same type as color texture";
+        }
+        if (mDepthTexture != nullptr && !sameSize(mDepthTexture, mColorTexture))
+        {
+            return "Depth texture must have same dimensions as color texture";
+        }
+        if (mStencilTexture != nullptr && mStencilTexture->GetType() != mColorTexture->GetType())
+        {
+            return "Stencil texture must have same type as color texture";
+        }
+        if (mStencilTexture != nullptr && !sameSize(mStencilTexture, mColorTexture))
+        {
+            return "Stencil texture must have same dimensions as color texture";
+        }
+    }
+    else if (mDepthTexture != nullptr && mStencilTexture != nullptr)
+    {
+        if (mStencilTexture->GetType() != mDepthTexture->GetType())
+        {
+            return "Stencil texture must have same type as depth texture";
+        }
+        if (!sameSize(mStencilTexture, mDepthTexture))
+        {
+            return "Stencil texture must have same dimensions as depth texture";
+        }
+    }
+    return nullptr;
 }
 
 void FrameBuffer::SetTargetSize(UInt32 sizeX, UInt32 sizeY)

@@ -61,6 +61,10 @@ public:
     IEnums::TextureType GetTextureType() const { return mTextureType; }
 
 protected:
+    // The text of the first texture that does not fit the first attached one (the colour texture, or else the depth
+    // texture) in type or in size, the depth texture before the stencil texture and the type before the size; null
+    // when they all fit.
+    const Char* GetAttachmentMismatch() const;
     // The passes of a flat (1, from FLAT) or cube (6, from CUBE_POS_X) target, as the back end builds them.
     void SetPasses(UInt32 count, IEnums::TextureTarget firstTarget);
     void SetTargetSize(UInt32 sizeX, UInt32 sizeY);

@@ -6,6 +6,8 @@
 #include "engine/video/i_texture.h"
 #include "platform/d3d/d3d11_device.h"
 
+#include <string>
+
 namespace Vesk::Video::Dx111
 {
 namespace
@@ -49,26 +51,6 @@ const FrameBuffer::ClassInfo& FrameBuffer::GetStaticClassInfo()
     return record;
 }
 
-Bool FrameBuffer::CheckMatch(const ITexture* first, const ITexture* second, const Char* typeMessage,
-                             const Char* sizeMessage) const
-{
-    if (first == nullptr || second == nullptr)
-    {
-        return true;
-    }
-    if (second->GetType() != first->GetType())
-    {
-        System::PrintErrorMessage(typeMessage);
-        return false;
-    }
-    if (second->GetSizeX(0) != first->GetSizeX(0) || second->GetSizeY(0) != first->GetSizeY(0))
-    {
-        System::PrintErrorMessage(sizeMessage);
-        return false;
-    }
-    return true;
-}
-
 Bool FrameBuffer::Init()
 {
     if (IsInitialized())
@@ -86,23 +68,12 @@ Bool FrameBuffer::Init()
     const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
     SetTargetSize(first->GetSizeX(0), first->GetSizeY(0));
     SetTextureType(first->GetType());
-    const Bool matching =
-        color != nullptr
-            ? CheckMatch(
-                  color, depth,
-                  "Video::Dx111::FrameBuffer::Init(): Depth texture must have same type as color "
-                  "texture",
-                  "Video::Dx111::FrameBuffer::Init(): Depth texture must have same dimensions as color texture") &&
-                  CheckMatch(color, stencil,
-                             "Video::Dx111::FrameBuffer::Init(): Stencil texture must have same type as color texture",
-                             "Video::Dx111::FrameBuffer::Init(): Stencil texture must have same dimensions as color "
-                             "texture")
-            : CheckMatch(depth, stencil,
-                         "Video::Dx111::FrameBuffer::Init(): Stencil texture must have same type as depth texture",
-                         "Video::Dx111::FrameBuffer::Init(): Stencil texture must have same dimensions as depth "
-                         "texture");
-    if (!matching ||
-        !InvokeOnRenderThread(new Util::MethodCall0<FrameBuffer>(this, &FrameBuffer::CreateGlFrameBuffer), false))
+    if (const Char* mismatch = GetAttachmentMismatch())
+    {
+        System::PrintErrorMessage((std::string("Video::Dx111::FrameBuffer::Init(): ") + mismatch).c_str());
+        return false;
+    }
+    if (!InvokeOnRenderThread(new Util::MethodCall0<FrameBuffer>(this, &FrameBuffer::CreateGlFrameBuffer), false))
     {
         return false;
     }

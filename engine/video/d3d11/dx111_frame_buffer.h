@@ -44,8 +44,6 @@ private:
     Bool CreateGlFrameBuffer();
     Bool CreateWithDepthAndStencilRenderbuffers();
     Bool DestroyNativeObject();
-    Bool CheckMatch(const ITexture* first, const ITexture* second, const Char* typeMessage,
-                    const Char* sizeMessage) const;
     void ReleaseSavedViews();
 
     RendererContext mContext;

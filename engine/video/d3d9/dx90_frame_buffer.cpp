@@ -17,11 +17,6 @@ void Release(IDirect3DSurface9*& surface)
         surface = nullptr;
     }
 }
-
-Bool SameSize(const ITexture* a, const ITexture* b)
-{
-    return a->GetSizeX(0) == b->GetSizeX(0) && a->GetSizeY(0) == b->GetSizeY(0);
-}
 } // namespace
 
 FrameBuffer::FrameBuffer(IRenderer* renderer) : Video::FrameBuffer(renderer), mContext(renderer) {}
@@ -57,47 +52,10 @@ Bool FrameBuffer::Init()
     const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
     SetTargetSize(first->GetSizeX(0), first->GetSizeY(0));
     SetTextureType(first->GetType());
-    if (color != nullptr && depth != nullptr)
+    if (const Char* mismatch = GetAttachmentMismatch())
     {
-        if (depth->GetType() != color->GetType())
-        {
-            VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): Depth texture must have same type as color texture");
-            return false;
-        }
-        if (!SameSize(color, depth))
-        {
-            VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): Depth texture must have same dimensions as color "
-                             "texture");
-            return false;
-        }
-    }
-    if (color != nullptr && stencil != nullptr)
-    {
-        if (stencil->GetType() != color->GetType())
-        {
-            VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): Stencil texture must have same type as color texture");
-            return false;
-        }
-        if (!SameSize(color, stencil))
-        {
-            VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): Stencil texture must have same dimensions as color "
-                             "texture");
-            return false;
-        }
-    }
-    if (color == nullptr && depth != nullptr && stencil != nullptr)
-    {
-        if (stencil->GetType() != depth->GetType())
-        {
-            VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): Stencil texture must have same type as depth texture");
-            return false;
-        }
-        if (!SameSize(depth, stencil))
-        {
-            VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): Stencil texture must have same dimensions as depth "
-                             "texture");
-            return false;
-        }
+        VESK_PRINT_ERROR("Video::Dx90::FrameBuffer::Init(): %s", mismatch);
+        return false;
     }
     if (!InvokeOnRenderThread(new Util::MethodCall0<FrameBuffer>(this, &FrameBuffer::CreateGlFrameBuffer), false))
     {

@@ -26,11 +26,6 @@ namespace
 constexpr Float kHalfTurn = 3.14159265358979f;
 constexpr Float kQuarterTurn = kHalfTurn / 2.0f;
 
-Bool SameSize(const ITexture* a, const ITexture* b)
-{
-    return a->GetSizeX(0) == b->GetSizeX(0) && a->GetSizeY(0) == b->GetSizeY(0);
-}
-
 // The view rotation of each cube face in GL face order.
 Math::Matrix<Float> GetFaceMatrix(UInt32 face)
 {
@@ -205,49 +200,12 @@ Bool FrameBuffer::InitFrameBuffer()
     const ITexture* color = GetColorTexture();
     const ITexture* depth = GetDepthTexture();
     const ITexture* stencil = GetStencilTexture();
-    const ITexture* first = nullptr;
-    if (color != nullptr)
+    if (const Char* mismatch = GetAttachmentMismatch())
     {
-        first = color;
-        if (depth != nullptr && depth->GetType() != color->GetType())
-        {
-            VESK_PRINT_ERROR("Depth texture must have same type as color texture");
-            return false;
-        }
-        if (depth != nullptr && !SameSize(depth, color))
-        {
-            VESK_PRINT_ERROR("Depth texture must have same dimensions as color texture");
-            return false;
-        }
-        if (stencil != nullptr && stencil->GetType() != color->GetType())
-        {
-            VESK_PRINT_ERROR("Stencil texture must have same type as color texture");
-            return false;
-        }
-        if (stencil != nullptr && !SameSize(stencil, color))
-        {
-            VESK_PRINT_ERROR("Stencil texture must have same dimensions as color texture");
-            return false;
-        }
+        VESK_PRINT_ERROR("%s", mismatch);
+        return false;
     }
-    else if (depth != nullptr)
-    {
-        first = depth;
-        if (stencil != nullptr && stencil->GetType() != depth->GetType())
-        {
-            VESK_PRINT_ERROR("Stencil texture must have same type as depth texture");
-            return false;
-        }
-        if (stencil != nullptr && !SameSize(stencil, depth))
-        {
-            VESK_PRINT_ERROR("Stencil texture must have same dimensions as depth texture");
-            return false;
-        }
-    }
-    else
-    {
-        first = stencil;
-    }
+    const ITexture* first = color != nullptr ? color : (depth != nullptr ? depth : stencil);
     if (first == nullptr)
     {
         SetTargetSize(0, 0);
