@@ -122,7 +122,7 @@ PlacementVector PlaceOnBody(const PlacementVector& origin, const PlacementVector
     return {origin[0] + turned[0], origin[1] + turned[1], origin[2] + turned[2]};
 }
 
-void PlaceBody(ItemData& body, const VehicleRecord& record, double speed, BodyFit& fit)
+void PlaceBody(ItemData& body, const VehicleRecord& record, double speed, VehicleBodyFit& fit)
 {
     SetPosition(body, PlaceOnBody(record.Pos, fit.offset, BodyAnglesOf(record)));
     body.speed = speed;
@@ -193,7 +193,7 @@ void PlaceDrawbar(ItemData& drawbar, const VehicleRecord& pose, const PlacementV
     SetAngles(drawbar, pose.Angles[2], pose.Angles[1], pose.Angles[0]);
 }
 
-void PlaceTrailerBody(ItemData& body, const VehicleRecord& pose, BodyFit& fit)
+void PlaceTrailerBody(ItemData& body, const VehicleRecord& pose, VehicleBodyFit& fit)
 {
     SetPosition(body, PlaceOnPose(pose, fit.offset));
     body.yaw = pose.Angles[2] + fit.headingOffset;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/view3d/item_data.h"
+#include "app/view3d/vehicle_item_fit.h"
 #include "app/view3d/vehicle_record.h"
 #include "app/view3d/wheel_record.h"
 
@@ -55,16 +56,10 @@ BodyAngles BodyAnglesOf(const VehicleRecord& record);
 // `local` turned by the body's angles (roll, -pitch, heading) and moved to `origin`.
 PlacementVector PlaceOnBody(const PlacementVector& origin, const PlacementVector& local, const BodyAngles& angles);
 
-// How the body model sits on the vehicle: offset (centimetres) and heading offset (degrees) of the model fit.
-struct BodyFit
-{
-    PlacementVector offset{};
-    double headingOffset = 0;
-};
-
-// Position, speed and angles of the body item. A heading offset below 1e-9 counts as none (and is set to 0);
+// Position, speed and angles of the body item on the model's fit (its offset, centimetres, and heading offset,
+// degrees). A heading offset below 1e-9 counts as none (and is set to 0);
 // any other heading offset exchanges pitch and roll, and one of 90 degrees negates the roll as well.
-void PlaceBody(ItemData& body, const VehicleRecord& record, double speed, BodyFit& fit);
+void PlaceBody(ItemData& body, const VehicleRecord& record, double speed, VehicleBodyFit& fit);
 
 // Steering angle of wheel k from the stored steering angles (degrees): wheels 1 and 9 the first, 0 and 8 the
 // second, 3 the third, 2 the fourth, every other wheel none.
@@ -82,7 +77,7 @@ PlacementVector PlaceOnPose(const VehicleRecord& pose, const PlacementVector& of
 void PlaceDrawbar(ItemData& drawbar, const VehicleRecord& pose, const PlacementVector& fitOffset);
 // A trailer body on its pose; the heading offset of its fit is added to the yaw, and a non-zero one exchanges pitch
 // and roll.
-void PlaceTrailerBody(ItemData& body, const VehicleRecord& pose, BodyFit& fit);
+void PlaceTrailerBody(ItemData& body, const VehicleRecord& pose, VehicleBodyFit& fit);
 
 // What a trailer wheel placement reads of the trailer (metres, flags as ints).
 struct TrailerAxles

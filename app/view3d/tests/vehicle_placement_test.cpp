@@ -141,7 +141,8 @@ TEST(VehiclePlacement, BodyFitHeadingOffsetDecidesPitchAndRoll)
                              [](const Case& c)
                              {
                                  ItemData body;
-                                 BodyFit fit{{0, 0, 0}, c.headingOffset};
+                                 VehicleBodyFit fit;
+                                 fit.headingOffset = c.headingOffset;
                                  PlaceBody(body, Pose({0, 0, 0}, {3, 7, 30}), 4.0, fit);
                                  EXPECT_NEAR(body.yaw, c.yaw, 1e-9);
                                  EXPECT_NEAR(body.pitch, c.pitch, 1e-9);
@@ -170,7 +171,8 @@ TEST(VehiclePlacement, BodyOffsetTurnsWithTheVehicle)
                              [](const Case& c)
                              {
                                  ItemData body;
-                                 BodyFit fit{{100, 0, 20}, 0};
+                                 VehicleBodyFit fit;
+                                 fit.offset = {100, 0, 20};
                                  PlaceBody(body, Pose({1000, 2000, 50}, c.angles), 0, fit);
                                  ExpectNear(PositionOf(body), c.position, 1e-9);
                              });
@@ -250,12 +252,13 @@ TEST(VehiclePlacement, TrailerOffsetsFollowTheirPose)
     EXPECT_EQ(drawbar.pitch, 2);
     EXPECT_EQ(drawbar.roll, 1);
     ItemData body;
-    BodyFit straight{{0, 0, 0}, 0};
+    VehicleBodyFit straight;
     PlaceTrailerBody(body, Pose({0, 0, 0}, {1, 2, 3}), straight);
     EXPECT_EQ(body.yaw, 3);
     EXPECT_EQ(body.pitch, 2);
     EXPECT_EQ(body.roll, 1);
-    BodyFit crosswise{{0, 0, 0}, 90};
+    VehicleBodyFit crosswise;
+    crosswise.headingOffset = 90;
     PlaceTrailerBody(body, Pose({0, 0, 0}, {1, 2, 3}), crosswise);
     EXPECT_EQ(body.yaw, 93);
     EXPECT_EQ(body.pitch, 1);
