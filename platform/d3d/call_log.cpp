@@ -38,6 +38,10 @@ HRESULT CallLog::TakeFailure(const char* name)
 Call& CallLog::Record(const char* name, HRESULT result, std::vector<std::int64_t> args, std::vector<float> floats)
 {
     calls.push_back(Call{name, std::move(args), std::move(floats), result});
+    if (observer)
+    {
+        observer(calls.back());
+    }
     return calls.back();
 }
 

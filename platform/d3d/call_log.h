@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ struct CallLog
     std::deque<std::pair<std::string, HRESULT>> failures;
     std::uint32_t nextId = 1;
     long liveObjects = 0;
+    // Called with each call just after it is recorded, while the device's state is the one the call left: a test
+    // reads there what a draw finds bound and in its buffers, which later calls overwrite. Null calls nothing.
+    std::function<void(const Call&)> observer;
 
     // The result asked for the call of that name, taken from the queue; S_OK when none is queued.
     HRESULT TakeFailure(const char* name);

@@ -32,6 +32,7 @@
 #include "platform/d3d/d3d11_device.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,8 @@ public:
     const std::vector<Call>& Calls() const { return mLog->calls; }
     void ClearCalls() { mLog->calls.clear(); }
     std::vector<std::string> CallTexts() const { return mLog->Texts(); }
+    // Calls the function with each call of the device, its context and its objects as it is recorded (null: none).
+    void SetCallObserver(std::function<void(const Call&)> observer) { mLog->observer = std::move(observer); }
     // The next call of that name answers result (a failure) and does nothing else.
     void FailNext(const std::string& callName, HRESULT result = E_FAIL);
     // Objects made by this device and not yet released, the back buffer, depth buffer and their views included.

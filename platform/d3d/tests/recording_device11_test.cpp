@@ -373,6 +373,33 @@ TEST_F(RecordingDevice11Test, DynamicBuffersAreWrittenByMappingAndDefaultOnesByU
                                               "UpdateSubresource(" + fixedId + ", 0, 0, 0)"}));
 }
 
+// The observer sees each call as it lands, with the buffer contents of that moment, which later writes replace.
+TEST_F(RecordingDevice11Test, TheObserverSeesEachCallWithTheStateItLeft)
+{
+    Owned<ID3D11Buffer> constants;
+    constants.p = MakeBuffer(16, D3D11_USAGE_DYNAMIC, D3D11_BIND_CONSTANT_BUFFER, D3D11_CPU_ACCESS_WRITE);
+    std::vector<std::string> seen;
+    device->SetCallObserver(
+        [&](const D3dLayer::Call& call)
+        {
+            const std::uint8_t first = RecordOf11(constants.p)->subresources[0][0];
+            seen.push_back(call.Text() + " sees " + std::to_string(first));
+        });
+    D3D11_MAPPED_SUBRESOURCE mapped{};
+    for (std::uint8_t value : {7, 9})
+    {
+        ASSERT_EQ(context->Map(constants.p, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped), S_OK);
+        std::memset(mapped.pData, value, 16);
+        context->Unmap(constants.p, 0);
+    }
+    device->SetCallObserver(nullptr);
+    context->Unmap(constants.p, 0);
+    const std::string id = std::to_string(RecordOf11(constants.p)->id);
+    // A discarding map leaves the layer's pattern 0xCD (205) until the caller writes.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Map(" + id + ", 0, 4, 0) sees 205", "Unmap(" + id + ", 0) sees 7",
+                                              "Map(" + id + ", 0, 4, 0) sees 205", "Unmap(" + id + ", 0) sees 9"}));
+}
+
 TEST_F(RecordingDevice11Test, DrawsNeedAPipelineAndBuffersThatHoldWhatTheyRead)
 {
     // Three vertices of 20 bytes.
