@@ -59,6 +59,10 @@ public:
     // configurations.
     int QueryAdapter(unsigned adapter, std::uint64_t& highest);
 
+    // The default model package of a vehicle kind in the installation root folder (persons and animals by their
+    // kind); empty for kinds without one.
+    static CString DefaultModelPath(int vehicleKind, int personKind, int animalKind);
+
     // The next free live object ID: IDs start at 1 and are not reused within a document. An ID that a listed object
     // already carries is reported to the user and skipped.
     int NewObjectID();

@@ -1,7 +1,10 @@
-// The scene object's list of live 3D objects: new IDs, look-ups by ID and by 2D object, deletion of one object or
-// all of them with their items, compaction, and the lamps of the traffic lights following their 2D lights.
+// The scene object's list of live 3D objects: the default models of vehicle objects, new IDs, look-ups by ID and by 2D
+// object, deletion of one object or all of them with their items, compaction, and the lamps of the traffic lights
+// following their 2D lights.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/vehicle_item_fit.h"
+#include "platform/basilo/directories.h"
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/mfc/questions.h"
 
@@ -26,6 +29,12 @@ int LampBitOfKind(int kind)
     }
 }
 } // namespace
+
+CString C3D_Engine::DefaultModelPath(int vehicleKind, int personKind, int animalKind)
+{
+    const std::string file = DefaultModelFile(vehicleKind, personKind, animalKind);
+    return file.empty() ? CString() : GetRootDirectory() + CString(file.c_str());
+}
 
 int C3D_Engine::NewObjectID()
 {

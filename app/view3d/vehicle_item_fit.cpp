@@ -156,6 +156,77 @@ std::int64_t GetVehiclePartItemId(std::int64_t n, std::int64_t k)
     return 12 * n + k + 3790;
 }
 
+std::string DefaultModelFile(int vehicleKind, int personKind, int animalKind)
+{
+    static const char* const kPersons[] = {"male", "female", "boy"};
+    static const char* const kAnimals[] = {"dog", "cat", "horse", "deer"};
+    switch (vehicleKind)
+    {
+    case 0:
+    case 15:
+        return Standard3D("PKW");
+    case 1:
+    case 2:
+        return Standard3D("LKW");
+    case 3:
+        return Standard3D("ZUGM");
+    case 4:
+        return personKind >= 0 && personKind < 3 ? Standard3D(kPersons[personKind]) : std::string();
+    case 5:
+        return Standard3D("Fahrrad_Male");
+    case 6:
+        return Standard3D("MOFA");
+    case 7:
+        return Standard3D("MOTORRAD");
+    case 8:
+        return Standard3D("BUS");
+    case 9:
+        return Standard3D("TRAKTOR");
+    case 12:
+        return Standard3D("Strassenbahn");
+    case 13:
+        return Standard3D("KLEINBUS");
+    case 14:
+        return "\\Standard3D/Cube.mdl";
+    case 16:
+    case 20:
+        return Standard3D("Gelenkbus_Vorne");
+    case 17:
+        return "\\Standard3D/Zylinder.mdl";
+    case 18:
+        return Standard3D("Gabelstapler");
+    case 19:
+        return Standard3D("Leitplanke");
+    case 21:
+        return Standard3D("Strassenbahn_Vorne");
+    case 22:
+        return animalKind >= 0 && animalKind < 4 ? Standard3D(kAnimals[animalKind]) : std::string();
+    case 23:
+        return Standard3D("SCOOTER");
+    case 24:
+        return Standard3D("SENIOR");
+    default:
+        return std::string();
+    }
+}
+
+int DefaultBodyItemKind(int vehicleKind, int personKind, int animalKind)
+{
+    switch (vehicleKind)
+    {
+    case 4:
+        return personKind >= 0 && personKind < 3 ? 4 + personKind : 4;
+    case 14:
+    case 17:
+    case 19:
+        return 3;
+    case 22:
+        return animalKind >= 0 && animalKind < 4 ? 17 + animalKind : 17;
+    default:
+        return 1;
+    }
+}
+
 const char* VehicleWheelModel(int vehicleKind)
 {
     return WheelModelsOf(vehicleKind).vehicleWheel;

@@ -15,6 +15,13 @@ unsigned GetVehicleItemId(unsigned n);
 // The object ID of wheel k in vehicle n's list of wheel objects.
 std::int64_t GetVehiclePartItemId(std::int64_t n, std::int64_t k);
 
+// The default model package of a vehicle kind below the installation root folder (with a leading backslash):
+// persons (kind 4) by person kind 0 to 2, animals (kind 22) by animal kind 0 to 3; empty for kinds without one.
+std::string DefaultModelFile(int vehicleKind, int personKind, int animalKind);
+// The item kind with which a vehicle's body shows its default model: figures 4 to 6 by person kind, animals 17 to
+// 20 by animal kind, static models 3 for obstacles, trees and guard rails, else 1 (a vehicle model).
+int DefaultBodyItemKind(int vehicleKind, int personKind, int animalKind);
+
 // The wheel models of a vehicle kind: the vehicle's own wheels (below the model root folder, with a leading
 // backslash) and a trailer's wheels (a registered model name).
 const char* VehicleWheelModel(int vehicleKind);

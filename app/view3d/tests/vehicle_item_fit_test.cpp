@@ -2,6 +2,9 @@
 // the vehicle's dimensions, each against values worked out by hand from the rules.
 #include "app/view3d/vehicle_item_fit.h"
 
+#include "app/view3d/c3d_engine.h"
+#include "platform/basilo/directories.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -75,6 +78,47 @@ TEST(VehicleItemFit, WheelAndTrailerModelsByVehicleKind)
     for (const TrailerRow& row : trailers)
     {
         EXPECT_EQ(DefaultTrailerModel(row.kind, row.which, row.tandem, row.semi), row.model) << row.what;
+    }
+}
+
+TEST(VehicleItemFit, EveryVehicleKindHasItsDefaultModel)
+{
+    struct Row
+    {
+        int kind, person, animal;
+        const char* model;
+        int itemKind;
+    };
+    const Row rows[] = {
+        {0, 0, 0, "\\Standard3D/PKW.veskpkg", 1},
+        {15, 0, 0, "\\Standard3D/PKW.veskpkg", 1},
+        {2, 0, 0, "\\Standard3D/LKW.veskpkg", 1},
+        {3, 0, 0, "\\Standard3D/ZUGM.veskpkg", 1},
+        {4, 0, 0, "\\Standard3D/male.veskpkg", 4},
+        {4, 1, 0, "\\Standard3D/female.veskpkg", 5},
+        {4, 2, 0, "\\Standard3D/boy.veskpkg", 6},
+        {4, 3, 0, "", 4},
+        {5, 0, 0, "\\Standard3D/Fahrrad_Male.veskpkg", 1},
+        {7, 0, 0, "\\Standard3D/MOTORRAD.veskpkg", 1},
+        {14, 0, 0, "\\Standard3D/Cube.mdl", 3},
+        {17, 0, 0, "\\Standard3D/Zylinder.mdl", 3},
+        {19, 0, 0, "\\Standard3D/Leitplanke.veskpkg", 3},
+        {20, 0, 0, "\\Standard3D/Gelenkbus_Vorne.veskpkg", 1},
+        {22, 0, 3, "\\Standard3D/deer.veskpkg", 20},
+        {22, 0, 4, "", 17},
+        {24, 0, 0, "\\Standard3D/SENIOR.veskpkg", 1},
+        {10, 0, 0, "", 1},
+        {25, 0, 0, "", 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << row.kind << ", person " << row.person << ", animal " << row.animal);
+        EXPECT_EQ(DefaultModelFile(row.kind, row.person, row.animal), row.model);
+        EXPECT_EQ(DefaultBodyItemKind(row.kind, row.person, row.animal), row.itemKind);
+        const CString path = C3D_Engine::DefaultModelPath(row.kind, row.person, row.animal);
+        EXPECT_EQ(std::string(path.GetString()),
+                  row.model[0] == 0 ? std::string() : std::string(GetRootDirectory().GetString()) + row.model);
     }
 }
 
