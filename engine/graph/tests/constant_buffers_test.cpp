@@ -6,6 +6,7 @@
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/uniform.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <cstring>
 
@@ -113,7 +114,16 @@ TEST(VertexAttributeTest, AttributesAddressTheirComponentsInTheInterleavedData)
     EXPECT_EQ(position->GetItem(), static_cast<SInt32>(IEnums::AttributeItem::CUSTOM));
 }
 
+// The parameter nodes run on the null back end's renderer core; the tests that check what reaches the video
+// constant buffer item by item and upload by upload watch a recording renderer.
 class ConstantBuffersTest : public testing::Test
+{
+protected:
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+class RecordedConstantBuffersTest : public testing::Test
 {
 protected:
     RecordingRenderer mRenderer;
@@ -149,7 +159,7 @@ TEST_F(ConstantBuffersTest, UniformDeclarationsAreParsedPieceByPiece)
     }
 }
 
-TEST_F(ConstantBuffersTest, DeclaredUniformsReachTheVideoConstantBuffer)
+TEST_F(RecordedConstantBuffersTest, DeclaredUniformsReachTheVideoConstantBuffer)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(
@@ -235,7 +245,7 @@ TEST_F(ConstantBuffersTest, AParameterNeedsAType)
     EXPECT_EQ(scene.mInitResults.front(), "No type specified for parameter 'speed'.");
 }
 
-TEST_F(ConstantBuffersTest, AChangedParameterReachesTheVideoBufferInTheSameFrame)
+TEST_F(RecordedConstantBuffersTest, AChangedParameterReachesTheVideoBufferInTheSameFrame)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe(

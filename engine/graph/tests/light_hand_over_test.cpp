@@ -9,6 +9,7 @@
 #include "engine/graph/i_transform.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace
 {
 using namespace Testing;
 
-class LightHandOverTest : public testing::Test
+// The scenes of the tests. Those that check the lights and shadow textures handed to the renderer for each draw
+// watch a recording renderer; the others run on the null back end's renderer core.
+class LightHandOverScenes : public testing::Test
 {
 protected:
     // Two point lights ten units either side of the origin on x, whose attenuation grows with the distance so that
@@ -37,16 +40,27 @@ protected:
         tracker->UpdateBoundingVolume(&volume);
         return volume;
     }
-    Video::ILight* VideoLight(DescribedScene& scene, const char* id)
+    static Video::ILight* VideoLight(DescribedScene& scene, const char* id)
     {
         return scene.Get<ILight>(id)->GetLightObject(0);
     }
+};
 
+class LightHandOverTest : public LightHandOverScenes
+{
+protected:
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+class RecordedLightHandOverTest : public LightHandOverScenes
+{
+protected:
     RecordingRenderer mRenderer;
     GraphEnvironment mEnvironment{&mRenderer};
 };
 
-TEST_F(LightHandOverTest, EachLightPassHandsTheEntriesOfThatPassAndTheirShadowTextures)
+TEST_F(RecordedLightHandOverTest, EachLightPassHandsTheEntriesOfThatPassAndTheirShadowTextures)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe(
@@ -199,7 +213,7 @@ TEST_F(LightHandOverTest, AGroupChoosesAgainOnlyForAMovedInstanceOrAChangedLight
     }
 }
 
-TEST_F(LightHandOverTest, SingleLightsAreSharedByEveryNodeAndAPopRestoresTheLightsNotes)
+TEST_F(RecordedLightHandOverTest, SingleLightsAreSharedByEveryNodeAndAPopRestoresTheLightsNotes)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, TwoLights(),

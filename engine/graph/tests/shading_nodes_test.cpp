@@ -1,6 +1,7 @@
 // Material, camera, view, light and fixed-parameters nodes: what their attributes hand to their video objects, the
 // material's write masks by name or number, the camera's rectangle, projection and frustum planes, and values that
-// reach the renderer after Init.
+// reach the renderer after Init. The tests run on the null back end's renderer core; those that check what a node
+// hands its video objects call by call, or make the renderer refuse an object, watch a recording renderer.
 #include "engine/graph/camera.h"
 #include "engine/graph/fixed_parameters.h"
 #include "engine/graph/fixed_program.h"
@@ -10,6 +11,8 @@
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
 #include "engine/video/core/tests/glm_convert.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,11 +29,18 @@ using Video::Testing::ToGlm;
 class ShadingNodesTest : public testing::Test
 {
 protected:
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+class RecordedShadingNodesTest : public testing::Test
+{
+protected:
     RecordingRenderer mRenderer;
     GraphEnvironment mEnvironment{&mRenderer};
 };
 
-TEST_F(ShadingNodesTest, AMaterialHandsEverySettingAndItsProgramToItsVideoMaterial)
+TEST_F(RecordedShadingNodesTest, AMaterialHandsEverySettingAndItsProgramToItsVideoMaterial)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe(
@@ -118,7 +128,7 @@ TEST_F(ShadingNodesTest, WriteMasksAreReadByNameOrNumber)
     }
 }
 
-TEST_F(ShadingNodesTest, MaterialInitFailuresAreReported)
+TEST_F(RecordedShadingNodesTest, MaterialInitFailuresAreReported)
 {
     const struct
     {
@@ -199,7 +209,7 @@ TEST_F(ShadingNodesTest, ClipPlanePartsMakeAPoint)
     EXPECT_EQ(position->GetClipPlanePos().w, 1.0f);
 }
 
-TEST_F(ShadingNodesTest, ACameraDrawsIntoItsViewsRectangleWithItsProjection)
+TEST_F(RecordedShadingNodesTest, ACameraDrawsIntoItsViewsRectangleWithItsProjection)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe(
@@ -317,7 +327,7 @@ TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
     for (const auto& row : cases)
     {
         SCOPED_TRACE(row.what);
-        auto* video = dynamic_cast<RecordedCamera*>(scene.Get<Camera>(row.id)->GetCameraObject(0));
+        const Video::ICamera* video = scene.Get<Camera>(row.id)->GetCameraObject(0);
         ASSERT_NE(video, nullptr);
         const glm::mat4 view = glm::inverse(ToGlm(video->GetWorldMatrix()));
         for (int column = 0; column < 4; ++column)
@@ -333,7 +343,7 @@ TEST_F(ShadingNodesTest, TheVideoCameraProjectsAsGlm)
     }
 }
 
-TEST_F(ShadingNodesTest, ALightHandsItsSettingsToItsVideoLight)
+TEST_F(RecordedShadingNodesTest, ALightHandsItsSettingsToItsVideoLight)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe(
@@ -369,7 +379,7 @@ TEST_F(ShadingNodesTest, ALightHandsItsSettingsToItsVideoLight)
     EXPECT_GE(point->mTransforms, 1);
 }
 
-TEST_F(ShadingNodesTest, ARunningLightTakesNewColoursAtOnce)
+TEST_F(RecordedShadingNodesTest, ARunningLightTakesNewColoursAtOnce)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe("Light", {"id", "sun"})));
@@ -398,7 +408,7 @@ TEST_F(ShadingNodesTest, ALightUnitBeyondThreeFailsInit)
     EXPECT_EQ(scene.mInitResults.front(), "Unit index 4 out of range (max. 3)");
 }
 
-TEST_F(ShadingNodesTest, FixedParametersFillTheMaterialItemsAndUploadChanges)
+TEST_F(RecordedShadingNodesTest, FixedParametersFillTheMaterialItemsAndUploadChanges)
 {
     DescribedScene scene(mEnvironment);
     ASSERT_TRUE(scene.Build(Describe(
