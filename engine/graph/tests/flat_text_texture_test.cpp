@@ -8,6 +8,7 @@
 #include "engine/imaging/i_video_stream.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/tests/freetype_font.h"
+#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -18,7 +19,9 @@ using IEnums::PixelFormat;
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class FlatTextTextureTest : public testing::Test
+// The text textures of the tests, with the font. The tests run on the null back end's renderer core; those that
+// check the stream, the uploads and the re-creations of the video texture watch a recording renderer.
+class FlatTextTextures : public testing::Test
 {
 protected:
     // Builds one text texture from the attributes with the DejaVu font as its font resource.
@@ -37,12 +40,24 @@ protected:
         }
         return texture;
     }
-    RecordedTexture* VideoTexture(FlatTextTexture* texture)
+    Vesk::Testing::FreeTypeFont mFont{kFontPath, "HWabcdefghijklmnopqrstuvwxyz "};
+};
+
+class FlatTextTextureTest : public FlatTextTextures
+{
+protected:
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+class RecordedFlatTextTextureTest : public FlatTextTextures
+{
+protected:
+    static RecordedTexture* VideoTexture(FlatTextTexture* texture)
     {
         return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
     }
 
-    Vesk::Testing::FreeTypeFont mFont{kFontPath, "HWabcdefghijklmnopqrstuvwxyz "};
     RecordingRenderer mRenderer;
     GraphEnvironment mEnvironment{&mRenderer};
 };
@@ -86,7 +101,7 @@ TEST_F(FlatTextTextureTest, InitRefusesWhatItCannotRender)
     }
 }
 
-TEST_F(FlatTextTextureTest, StreamSizeAndFormatFollowPrescaleAndAlpha)
+TEST_F(RecordedFlatTextTextureTest, StreamSizeAndFormatFollowPrescaleAndAlpha)
 {
     mEnvironment.mPlatform->GetEngineConfiguration()->SetPrescaleFactor(2);
     const struct
@@ -162,7 +177,7 @@ TEST_F(FlatTextTextureTest, TheTextBoxShrinksWithThePrescaleFactor)
     EXPECT_EQ(surface->GetPixel(10, 32).alpha, 0.0f) << "the background is clear";
 }
 
-TEST_F(FlatTextTextureTest, ChangesRenderAgainOrRecreateTheFont)
+TEST_F(RecordedFlatTextTextureTest, ChangesRenderAgainOrRecreateTheFont)
 {
     DescribedScene scene(mEnvironment);
     FlatTextTexture* texture = Build(scene, {"sizeX", "64", "sizeY", "32", "text", "ab"});

@@ -8,6 +8,7 @@
 #include "engine/graph/frame_buffer_texture.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
+#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -16,7 +17,14 @@ namespace
 using namespace Testing;
 using IEnums::Feature;
 
-class TextureBaseTest : public testing::Test
+// The texture nodes run on the null back end's renderer core; the tests that check the sizes, settings and
+// re-creations that reach the video texture watch a recording renderer (RecordingVideo).
+struct RecordingVideo
+{
+    RecordingRenderer renderer;
+};
+
+template <class VideoBackEnd> class TextureBaseFixture : public testing::Test
 {
 protected:
     // A scene of one frame-buffer texture "texture" with the attributes.
@@ -32,16 +40,25 @@ protected:
         Features()->SetFeatureSupported(Feature::LIMITED_NON_POWER_OF_TWO_TEXTURES, limited);
         Features()->SetFeatureSupported(Feature::FULL_NON_POWER_OF_TWO_TEXTURES, full);
     }
+
+    VideoBackEnd mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+using TextureBaseTest = TextureBaseFixture<Video::Testing::NullVideo>;
+
+class RecordedTextureBaseTest : public TextureBaseFixture<RecordingVideo>
+{
+protected:
     static RecordedTexture* VideoTexture(const ITexture* texture)
     {
         return dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
     }
 
-    RecordingRenderer mRenderer;
-    GraphEnvironment mEnvironment{&mRenderer};
+    RecordingRenderer& mRenderer = mVideo.renderer;
 };
 
-TEST_F(TextureBaseTest, SlotUnitTypeAndLayersAreCheckedAtInit)
+TEST_F(RecordedTextureBaseTest, SlotUnitTypeAndLayersAreCheckedAtInit)
 {
     struct Case
     {
@@ -121,7 +138,7 @@ TEST_F(TextureBaseTest, PowerOfTwoRulesFollowTheFeatureSet)
     }
 }
 
-TEST_F(TextureBaseTest, AutoScaledSizeRoundsHalfAwayFromZero)
+TEST_F(RecordedTextureBaseTest, AutoScaledSizeRoundsHalfAwayFromZero)
 {
     mEnvironment.mPlatform->GetAppConfiguration()->SetDisplaySize(1023, 768);
     DescribedScene scene(mEnvironment);
@@ -132,7 +149,7 @@ TEST_F(TextureBaseTest, AutoScaledSizeRoundsHalfAwayFromZero)
     EXPECT_EQ(VideoTexture(texture)->mTargets[0].mSizeX, 512u);
 }
 
-TEST_F(TextureBaseTest, ChangesAreAppliedInTheFinishOutputStepOfTheSameFrame)
+TEST_F(RecordedTextureBaseTest, ChangesAreAppliedInTheFinishOutputStepOfTheSameFrame)
 {
     DescribedScene scene(mEnvironment);
     FrameBufferTexture* texture = Build(scene, {"sizeX", "64", "sizeY", "32"});
@@ -163,7 +180,7 @@ TEST_F(TextureBaseTest, ChangesAreAppliedInTheFinishOutputStepOfTheSameFrame)
     EXPECT_EQ(video->mInits, 2) << "nothing changed";
 }
 
-TEST_F(TextureBaseTest, AnAnisotropyOfZeroTakesTheConfiguredDefault)
+TEST_F(RecordedTextureBaseTest, AnAnisotropyOfZeroTakesTheConfiguredDefault)
 {
     mEnvironment.mPlatform->GetEngineConfiguration()->SetMaxAnisotropy(8.0f);
     DescribedScene scene(mEnvironment);
@@ -175,7 +192,7 @@ TEST_F(TextureBaseTest, AnAnisotropyOfZeroTakesTheConfiguredDefault)
     EXPECT_EQ(VideoTexture(texture)->mAnisotropy, 4.0f);
 }
 
-TEST_F(TextureBaseTest, TextureObjectsAndDefaults)
+TEST_F(RecordedTextureBaseTest, TextureObjectsAndDefaults)
 {
     DescribedScene scene(mEnvironment);
     FrameBufferTexture* texture = Build(scene, {});
@@ -195,7 +212,7 @@ TEST_F(TextureBaseTest, TextureObjectsAndDefaults)
     EXPECT_EQ(fresh.GetFlags(), 0x1Au);
 }
 
-TEST_F(TextureBaseTest, FrameBufferTextureLayersAndPrescaledSize)
+TEST_F(RecordedTextureBaseTest, FrameBufferTextureLayersAndPrescaledSize)
 {
     mEnvironment.mPlatform->GetEngineConfiguration()->SetPrescaleFactor(2);
     struct Case
