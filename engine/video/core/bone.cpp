@@ -1,5 +1,7 @@
 #include "engine/video/core/bone.h"
 
+#include "engine/video/core/state.h"
+
 namespace Vesk::Video
 {
 Bone::Bone(IRenderer* renderer) : Object(renderer) {}
@@ -28,6 +30,17 @@ Bool Bone::SetOffsetMatrix(const Math::Matrix<Float>& offset)
 {
     mOffsetMatrix = offset;
     mBoneMatrix = mTransform * mOffsetMatrix;
+    return true;
+}
+
+Bool Bone::Enable(UInt32 slot)
+{
+    State& state = *GetState();
+    if (slot < State::MaxBones)
+    {
+        state.mPreviousBones[slot] = state.mCurrentBones[slot];
+        state.mCurrentBones[slot] = this;
+    }
     return true;
 }
 } // namespace Vesk::Video

@@ -18,6 +18,10 @@ public:
 
     IObject* GetObjectInterface() override { return this; }
     const IObject* GetObjectInterface() const override { return this; }
+    // The bone becomes the State's current bone of the slot (0 .. 63), and the slot's bone before it the previous
+    // one; true, also for a slot out of range, which changes nothing. Disable leaves the State alone.
+    Bool Enable(UInt32 slot) override;
+    Bool Disable(UInt32) override { return true; }
     const Math::Matrix<Float>& GetBoneMatrix() const override { return mBoneMatrix; }
     Bool SetTransform(const Math::Matrix<Float>& transform) override;
     const Math::Matrix<Float>& GetTransform() const override { return mTransform; }

@@ -2,6 +2,7 @@
 
 #include "engine/base/float_limits.h"
 #include "engine/base/math_functions.h"
+#include "engine/video/core/state.h"
 #include "engine/video/i_camera.h"
 
 namespace Vesk::Video
@@ -301,5 +302,16 @@ Math::Vector<Float> Light::GetScreenBounds(ICamera* camera) const
         }
     }
     return bounds.Get();
+}
+
+Bool Light::Enable(UInt32 lightUnit)
+{
+    State& state = *GetState();
+    if (lightUnit < State::MaxLights)
+    {
+        state.mPreviousLights[lightUnit] = state.mCurrentLights[lightUnit];
+        state.mCurrentLights[lightUnit] = this;
+    }
+    return true;
 }
 } // namespace Vesk::Video

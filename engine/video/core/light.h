@@ -25,6 +25,10 @@ public:
 
     IObject* GetObjectInterface() override { return this; }
     const IObject* GetObjectInterface() const override { return this; }
+    // The light becomes the State's current light of the unit (0 .. 3), and the unit's light before it the previous
+    // one; true, also for a unit out of range, which changes nothing. Disable leaves the State alone.
+    Bool Enable(UInt32 lightUnit) override;
+    Bool Disable(UInt32) override { return true; }
     Bool SetColor(IEnums::LightingComponent component, const Color& color) override;
     const Color& GetColor(IEnums::LightingComponent component) const override;
     Bool SetIntensity(Float intensity) override;

@@ -282,17 +282,6 @@ Bool Light::DeInit()
     return mBuffer.Destroy(GetRenderer());
 }
 
-Bool Light::Enable(UInt32 lightUnit)
-{
-    State& state = *mContext.mState;
-    if (lightUnit < State::MaxLights)
-    {
-        state.mPreviousLights[lightUnit] = state.mCurrentLights[lightUnit];
-        state.mCurrentLights[lightUnit] = this;
-    }
-    return true;
-}
-
 Bool Light::ApplyToProgram(IProgram* program, UInt32 lightUnit)
 {
     if (mBuffer.Get() == nullptr || lightUnit >= 4)
@@ -344,17 +333,6 @@ const Bone::ClassInfo& Bone::GetStaticClassInfo()
     static const ClassInfo record("Vesk::Video::Dx111::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
-}
-
-Bool Bone::Enable(UInt32 slot)
-{
-    Video::State& state = *GetState();
-    if (slot < Video::State::MaxBones)
-    {
-        state.mPreviousBones[slot] = state.mCurrentBones[slot];
-        state.mCurrentBones[slot] = this;
-    }
-    return true;
 }
 
 // ---- View

@@ -83,8 +83,6 @@ public:
     // Makes the light buffer (matrices, position, direction, attenuation, spot, three colours).
     Bool Init() override;
     Bool DeInit() override;
-    Bool Enable(UInt32 lightUnit) override;
-    Bool Disable(UInt32) override { return true; }
     // Refills the buffer when the light changed, then binds it as "cbLight<unit>" (units 0 to 3).
     Bool ApplyToProgram(IProgram* program, UInt32 lightUnit) override;
 
@@ -105,8 +103,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Enable(UInt32 slot) override;
-    Bool Disable(UInt32) override { return true; }
     // The program uploads the bones of the State through the renderer's bone buffer.
     Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
 };

@@ -219,17 +219,6 @@ void Light::UpdateMatrices()
     mSpotValues = Math::Vector<Float>(GetSpotExponent(), Math::Cos(GetSpotCutoffAngle()), GetIntensity(), 0.0f);
 }
 
-Bool Light::Enable(UInt32 lightUnit)
-{
-    State& state = *mContext.mState;
-    if (lightUnit < State::MaxLights)
-    {
-        state.mPreviousLights[lightUnit] = state.mCurrentLights[lightUnit];
-        state.mCurrentLights[lightUnit] = this;
-    }
-    return true;
-}
-
 Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
 {
     if (program->IsFixed())
@@ -298,17 +287,6 @@ const Bone::ClassInfo& Bone::GetStaticClassInfo()
     static const ClassInfo record("Vesk::Video::Dx90::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
-}
-
-Bool Bone::Enable(UInt32 slot)
-{
-    State& state = *mContext.mState;
-    if (slot < State::MaxBones)
-    {
-        state.mPreviousBones[slot] = state.mCurrentBones[slot];
-        state.mCurrentBones[slot] = this;
-    }
-    return true;
 }
 
 Bool Bone::ApplyToProgram(IProgram* program, UInt32 slot)

@@ -50,8 +50,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Enable(UInt32 lightUnit) override;
-    Bool Disable(UInt32) override { return true; }
     // Device light n (fixed-function program) or the uniforms of light n; clears the changed mark.
     Bool ApplyToProgram(IProgram* program, UInt32 lightUnit) override;
 
@@ -79,8 +77,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    Bool Enable(UInt32 slot) override;
-    Bool Disable(UInt32) override { return true; }
     // The bone matrix as uniform uBoneMatrix[slot].
     Bool ApplyToProgram(IProgram* program, UInt32 slot) override;
 

@@ -171,17 +171,6 @@ void Light::RefreshSpotVector()
     mSpotVector.z = GetIntensity();
 }
 
-Bool Light::Enable(UInt32 lightUnit)
-{
-    Video::State& state = *GetState();
-    if (lightUnit < Video::State::MaxLights)
-    {
-        state.mPreviousLights[lightUnit] = state.mCurrentLights[lightUnit];
-        state.mCurrentLights[lightUnit] = this;
-    }
-    return true;
-}
-
 Bool Light::ApplyToProgram(IProgram* program, UInt32 n)
 {
     SetMatrix(program, Item(9, n), GetWorldMatrix());
@@ -227,17 +216,6 @@ const IObject::ClassInfo& Bone::GetStaticClassInfo()
     static const ClassInfo record("Vesk::Video::GlEs20::Bone", &NewObject<Bone>, &Video::Bone::GetStaticClassInfo(),
                                   nullptr, nullptr);
     return record;
-}
-
-Bool Bone::Enable(UInt32 unit)
-{
-    Video::State& state = *GetState();
-    if (unit < Video::State::MaxBones)
-    {
-        state.mPreviousBones[unit] = state.mCurrentBones[unit];
-        state.mCurrentBones[unit] = this;
-    }
-    return true;
 }
 
 Bool Bone::ApplyToProgram(IProgram* program, UInt32 unit)

@@ -54,9 +54,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    // A unit outside the state's light table is ignored.
-    Bool Enable(UInt32 lightUnit) override;
-    Bool Disable(UInt32) override { return true; }
     // The light's uniforms of the unit; clears the changed mark.
     Bool ApplyToProgram(IProgram* program, UInt32 lightUnit) override;
 
@@ -81,9 +78,6 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    // A unit outside the state's bone table is ignored.
-    Bool Enable(UInt32 unit) override;
-    Bool Disable(UInt32) override { return true; }
     // The bone matrix as BONE_MATRIX_0 + unit.
     Bool ApplyToProgram(IProgram* program, UInt32 unit) override;
 };
