@@ -367,3 +367,117 @@ WheelFit FitVehicleWheel(int k, const WheelFitInput& in)
     fit.offset[2] = radius * 100.0 - (min[1] + max[1]) * 50.0;
     return fit;
 }
+
+void FitTrailerBody(const TrailerFitInput& in, VehicleBodyFit& trailer, VehicleBodyFit& drawbar)
+{
+    const std::array<double, 3>& min = in.boundsMin;
+    const std::array<double, 3>& max = in.boundsMax;
+    const std::array<double, 3> ext = {max[0] - min[0], max[1] - min[1], max[2] - min[2]};
+    const double cx = -(min[0] + max[0]) / 2.0;
+    const double radius = in.rearRadius == 0.0 ? in.frontRadius : (in.frontRadius + in.rearRadius) / 2.0;
+    if (in.vehicleKind == 16 || in.vehicleKind == 20)
+    {
+        trailer.scale[2] = in.vehicleFit.scale[2] / 100.0;
+        trailer.offset[2] = in.vehicleFit.offset[2];
+    }
+    else if (ext[2] != 0.0)
+    {
+        if (in.modelVariant == 0)
+        {
+            trailer.scale[2] = (in.height - radius) * 100.0 / ext[2];
+            trailer.offset[2] = (radius - in.refHeight) * 100.0 - min[2] * trailer.scale[2];
+        }
+        else
+        {
+            trailer.scale[2] = in.height * 100.0 / ext[2];
+            trailer.offset[2] = -min[2] * trailer.scale[2] - in.refHeight * 100.0;
+        }
+    }
+    trailer.headingOffset = 0;
+    if (ext[0] == 0.0 || ext[1] == 0.0 || ext[2] == 0.0)
+    {
+        return;
+    }
+    switch (in.trailerKind)
+    {
+    case 1:
+        if (!in.hasDrawbarItem)
+        {
+            trailer.scale[0] = (in.drawbar + in.length - in.overhang) * 100.0 / ext[0];
+            trailer.scale[1] = in.width * 100.0 / ext[1];
+            trailer.offset[0] = cx - (in.coupling + in.overhang) * 100.0;
+            break;
+        }
+        {
+            const std::array<double, 3>& dMin = in.drawbarMin;
+            const std::array<double, 3>& dMax = in.drawbarMax;
+            const std::array<double, 3> dExt = {dMax[0] - dMin[0], dMax[1] - dMin[1], dMax[2] - dMin[2]};
+            // The drawbar model's coupling eye and hinge take 96 units of its length and lift it by 17.
+            if (dExt[0] != 96.0 && dExt[1] != 0.0 && dExt[2] != 0.0)
+            {
+                drawbar.scale[0] = in.drawbar * 100.0 / (dExt[0] - 96.0);
+                drawbar.scale[1] = in.frontTrack * 100.0 / dExt[1];
+                drawbar.scale[2] = (trailer.offset[2] - in.frontRadius * 100.0 - 17.0) / dExt[2];
+                drawbar.offset[0] = (-(dMin[0] + dMax[0]) / 2.0 - 48.0) * drawbar.scale[0] - in.drawbar * 50.0;
+                drawbar.offset[1] = -(dMin[1] + dMax[1]) / 2.0 * drawbar.scale[1];
+                drawbar.offset[2] = (-dMin[2] - 8.5) * drawbar.scale[2] + in.frontRadius * 100.0 - in.refHeight * 100.0;
+            }
+            trailer.offset[0] = (in.overhang - in.length * 0.5 + in.coupling) * 100.0 + cx;
+            trailer.scale[0] = in.length * 100.0 / ext[0];
+            trailer.scale[1] = in.width * 100.0 / ext[1];
+        }
+        break;
+    case 2:
+        trailer.scale[0] = in.length * 100.0 / ext[0];
+        trailer.scale[1] = in.width * 100.0 / ext[1];
+        trailer.offset[0] = trailer.scale[0] * cx - in.length * 50.0 + in.drawbar * 100.0;
+        break;
+    case 3:
+    {
+        double reach = in.length;
+        if (in.wheelbase == 0.0)
+        {
+            trailer.scale[0] = (in.length - in.overhang + in.drawbar) * 100.0 / ext[0];
+            trailer.scale[1] = (in.frontWidth + in.frontTrack) * 100.0 / ext[1];
+            reach = in.length - in.overhang;
+        }
+        else
+        {
+            trailer.scale[0] = (in.length + in.drawbar) * 100.0 / ext[0];
+            trailer.scale[1] = in.width * 100.0 / ext[1];
+        }
+        trailer.offset[0] = trailer.scale[0] * cx - (reach + in.drawbar) * 50.0;
+        break;
+    }
+    default:
+        break;
+    }
+    trailer.offset[1] = -(min[1] + max[1]) / 2.0;
+}
+
+void FitTwoWheelerByWheelNodes(const TwoWheelerFitInput& in, VehicleBodyFit& fit)
+{
+    const std::array<double, 3>& min = in.boundsMin;
+    const std::array<double, 3>& max = in.boundsMax;
+    const std::array<double, 3> ext = {max[0] - min[0], max[1] - min[1], max[2] - min[2]};
+    if (!in.hasWheelNodes)
+    {
+        return;
+    }
+    const double spacing = in.frontWheelX - in.rearWheelX;
+    if (spacing != 0.0)
+    {
+        fit.scale[0] = in.wheelbase * 10000.0 / spacing;
+        fit.offset[0] = -fit.scale[0] / 200.0 * (in.rearWheelX + in.frontWheelX);
+    }
+    if (ext[1] != 0.0)
+    {
+        fit.scale[1] = in.width * 10000.0 / ext[1];
+    }
+    if (ext[2] != 0.0)
+    {
+        fit.scale[2] = in.height * 10000.0 / ext[2];
+        fit.offset[2] =
+            (in.height - in.refHeight) * 100.0 + (-(min[2] + max[2]) / 2.0 - ext[2] / 2.0) * fit.scale[2] / 100.0;
+    }
+}

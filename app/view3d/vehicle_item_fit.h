@@ -106,3 +106,51 @@ struct WheelFit
     std::array<double, 3> offset{};
 };
 WheelFit FitVehicleWheel(int k, const WheelFitInput& input);
+
+// What the fit of a trailer body (and of a drawbar trailer's separate drawbar) reads: the trailer's dimensions
+// (metres), the towing vehicle's reference height and body fit, and the model boxes.
+struct TrailerFitInput
+{
+    int vehicleKind = 0;
+    int trailerKind = 0; // 1 drawbar trailer with wheelbase, 2 semi-trailer or section, 3 other trailer
+    int modelVariant = 0;
+    double length = 0;
+    double width = 0;
+    double height = 0;
+    double frontTrack = 0;
+    double overhang = 0;
+    double drawbar = 0;
+    double coupling = 0;
+    double wheelbase = 0;
+    double frontRadius = 0;
+    double rearRadius = 0;
+    double frontWidth = 0;
+    double refHeight = 0;      // of the towing vehicle
+    VehicleBodyFit vehicleFit; // the towing vehicle's body fit (percent)
+    std::array<double, 3> boundsMin{};
+    std::array<double, 3> boundsMax{};
+    bool hasDrawbarItem = false;
+    std::array<double, 3> drawbarMin{};
+    std::array<double, 3> drawbarMax{};
+};
+
+// Fits a trailer body model (scales as factors) and, for a drawbar trailer with a drawbar item, the drawbar model.
+// Extents of 0 leave the values that depend on them as they were.
+void FitTrailerBody(const TrailerFitInput& input, VehicleBodyFit& trailer, VehicleBodyFit& drawbar);
+
+// A vehicle-variant two-wheeler fitted by its model's wheel nodes: front and rear wheel x (model units), the vehicle
+// data's wheelbase, width, height and reference height (metres). Scales in percent; a model without both wheel
+// nodes keeps its fit.
+struct TwoWheelerFitInput
+{
+    bool hasWheelNodes = false;
+    double frontWheelX = 0;
+    double rearWheelX = 0;
+    double wheelbase = 0;
+    double width = 0;
+    double height = 0;
+    double refHeight = 0;
+    std::array<double, 3> boundsMin{};
+    std::array<double, 3> boundsMax{};
+};
+void FitTwoWheelerByWheelNodes(const TwoWheelerFitInput& input, VehicleBodyFit& fit);

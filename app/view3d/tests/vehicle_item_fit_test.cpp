@@ -359,4 +359,123 @@ TEST(VehicleItemFit, AWheelModelIsFittedToTheTyre)
     flat.boundsMax[1] = flat.boundsMin[1];
     EXPECT_EQ(FitVehicleWheel(0, flat).scale[1], 1.0) << "no extent, no scale";
 }
+// A trailer 3 m long, 1.6 m wide, 1 m high on wheels of 0.35 m, behind a vehicle whose reference point is 0.5 m up;
+// its model a box of 300 x 160 x 100 units on the ground.
+TrailerFitInput Trailer(int kind)
+{
+    TrailerFitInput trailer;
+    trailer.trailerKind = kind;
+    trailer.length = 3;
+    trailer.width = 1.6;
+    trailer.height = 1;
+    trailer.frontTrack = 1.4;
+    trailer.overhang = 0.5;
+    trailer.drawbar = 1.2;
+    trailer.coupling = 0.3;
+    trailer.frontRadius = 0.35;
+    trailer.rearRadius = 0.35;
+    trailer.frontWidth = 0.2;
+    trailer.refHeight = 0.5;
+    trailer.boundsMin = {-150, -80, 0};
+    trailer.boundsMax = {150, 80, 100};
+    return trailer;
+}
+
+TEST(VehicleItemFit, ATrailerModelIsFittedByItsKind)
+{
+    struct Row
+    {
+        const char* what;
+        TrailerFitInput input;
+        std::array<double, 3> scale, offset;
+    };
+    TrailerFitInput withWheelbase = Trailer(3);
+    withWheelbase.wheelbase = 2;
+    TrailerFitInput variant = Trailer(2);
+    variant.modelVariant = 9;
+    TrailerFitInput section = Trailer(2);
+    section.vehicleKind = 20;
+    section.vehicleFit.scale[2] = 80;
+    section.vehicleFit.offset[2] = -12;
+    // z of a plain model: (1 - 0.35) x 100 / 100 and (0.35 - 0.5) x 100.
+    const Row rows[] = {
+        {"a drawbar trailer drawn with its drawbar", Trailer(1), {370.0 / 300, 1, 0.65}, {-80, 0, -15}},
+        {"a semi-trailer", Trailer(2), {1, 1, 0.65}, {-30, 0, -15}},
+        {"a variant model keeps its height", variant, {1, 1, 1}, {-30, 0, -50}},
+        {"a section takes the vehicle's height", section, {1, 1, 0.8}, {-30, 0, -12}},
+        {"another trailer without wheelbase", Trailer(3), {370.0 / 300, 1, 0.65}, {-185, 0, -15}},
+        {"with a wheelbase", withWheelbase, {1.4, 1, 0.65}, {-210, 0, -15}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        VehicleBodyFit trailer;
+        trailer.headingOffset = 7;
+        VehicleBodyFit drawbar;
+        FitTrailerBody(row.input, trailer, drawbar);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(trailer.scale[axis], row.scale[axis], 1e-9) << "scale " << axis;
+            EXPECT_NEAR(trailer.offset[axis], row.offset[axis], 1e-9) << "offset " << axis;
+        }
+        EXPECT_EQ(trailer.headingOffset, 0);
+        EXPECT_EQ(drawbar.scale, (std::array<double, 3>{100, 100, 100})) << "no drawbar item";
+    }
+
+    // A drawbar item 216 x 8 x 8 units: 120 of them stretch over the 1.2 m drawbar.
+    TrailerFitInput separate = Trailer(1);
+    separate.hasDrawbarItem = true;
+    separate.drawbarMin = {-60, -4, -4};
+    separate.drawbarMax = {156, 4, 4};
+    VehicleBodyFit trailer;
+    VehicleBodyFit drawbar;
+    FitTrailerBody(separate, trailer, drawbar);
+    EXPECT_NEAR(trailer.scale[0], 1, 1e-12);
+    EXPECT_NEAR(trailer.offset[0], (0.5 - 1.5 + 0.3) * 100, 1e-12);
+    EXPECT_NEAR(drawbar.scale[0], 1, 1e-12);
+    EXPECT_NEAR(drawbar.scale[1], 140.0 / 8, 1e-12);
+    EXPECT_NEAR(drawbar.scale[2], (-15 - 35 - 17) / 8.0, 1e-12);
+    EXPECT_NEAR(drawbar.offset[0], (-48 - 48) * 1.0 - 60, 1e-12);
+    EXPECT_NEAR(drawbar.offset[1], 0, 1e-12);
+    EXPECT_NEAR(drawbar.offset[2], (4 - 8.5) * (-67 / 8.0) + 35 - 50, 1e-12);
+
+    TrailerFitInput flat = Trailer(2);
+    flat.boundsMax[0] = flat.boundsMin[0];
+    VehicleBodyFit kept;
+    FitTrailerBody(flat, kept, drawbar);
+    EXPECT_EQ(kept.scale[0], 100) << "no length to fit";
+    EXPECT_NEAR(kept.scale[2], 0.65, 1e-12) << "the height still fits";
+}
+
+TEST(VehicleItemFit, AVariantTwoWheelerIsFittedByItsWheelNodes)
+{
+    TwoWheelerFitInput bike;
+    bike.hasWheelNodes = true;
+    bike.frontWheelX = 70;
+    bike.rearWheelX = -50;
+    bike.wheelbase = 1.3;
+    bike.width = 0.8;
+    bike.height = 1.1;
+    bike.refHeight = 0.4;
+    bike.boundsMin = {-100, -30, 0};
+    bike.boundsMax = {100, 30, 110};
+    VehicleBodyFit fit;
+    FitTwoWheelerByWheelNodes(bike, fit);
+    EXPECT_NEAR(fit.scale[0], 13000.0 / 120, 1e-9) << "the wheels' spacing stretched to the wheelbase";
+    EXPECT_NEAR(fit.offset[0], -13000.0 / 120 / 200 * 20, 1e-9);
+    EXPECT_NEAR(fit.scale[1], 8000.0 / 60, 1e-9);
+    EXPECT_NEAR(fit.scale[2], 100, 1e-9);
+    EXPECT_NEAR(fit.offset[2], 70 - 110, 1e-9);
+
+    bike.frontWheelX = bike.rearWheelX;
+    VehicleBodyFit sameX;
+    FitTwoWheelerByWheelNodes(bike, sameX);
+    EXPECT_EQ(sameX.scale[0], 100) << "wheels at one place give no length";
+    EXPECT_NEAR(sameX.scale[2], 100, 1e-9);
+
+    bike.hasWheelNodes = false;
+    VehicleBodyFit without;
+    FitTwoWheelerByWheelNodes(bike, without);
+    EXPECT_EQ(without.scale, (std::array<double, 3>{100, 100, 100}));
+}
 } // namespace
