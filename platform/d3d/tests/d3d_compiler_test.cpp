@@ -2,6 +2,7 @@
 // source declares, laid out by the HLSL packing and register rules.
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/hlsl_blob_layout.h"
+#include "platform/d3d/tests/d3d_test_objects.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,7 @@
 namespace
 {
 namespace Layout = D3dLayer::BlobLayout;
-
-// Releases an interface at the end of a scope.
-template <typename T> struct Owned
-{
-    T* p = nullptr;
-    ~Owned()
-    {
-        if (p != nullptr)
-        {
-            p->Release();
-        }
-    }
-    T* operator->() const { return p; }
-};
+using D3dLayer::Testing::Owned;
 
 struct Compiled
 {

@@ -2,6 +2,7 @@
 // input layouts must cover the vertex shader's signature, and every call lands in the log with its result.
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/recording_device11.h"
+#include "platform/d3d/tests/d3d_test_objects.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -16,52 +17,22 @@ namespace
 using D3dLayer::InputElement11;
 using D3dLayer::RecordingDevice11;
 using D3dLayer::RecordOf11;
-
-template <typename T> struct Owned
-{
-    T* p = nullptr;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        if (p != nullptr)
-        {
-            p->Release();
-        }
-    }
-    T* operator->() const { return p; }
-    T** operator&() { return &p; }
-};
-
-std::vector<unsigned char> Compile(const char* source, const char* target)
-{
-    ID3DBlob* code = nullptr;
-    const HRESULT result =
-        D3DCompile(source, std::strlen(source), nullptr, nullptr, nullptr, "main", target, 0, 0, &code, nullptr);
-    std::vector<unsigned char> bytes;
-    if (result == S_OK)
-    {
-        const auto* data = static_cast<const unsigned char*>(code->GetBufferPointer());
-        bytes.assign(data, data + code->GetBufferSize());
-        code->Release();
-    }
-    return bytes;
-}
+using D3dLayer::Testing::CompileMain;
+using D3dLayer::Testing::Owned;
 
 // A vertex shader reading a position and the second texture coordinate, and a pixel shader; compiled once.
 const std::vector<unsigned char>& VertexCode()
 {
-    static const std::vector<unsigned char> code =
-        Compile("float4 main(float3 p : aPosition, float2 t : aTexCoord1) : SV_POSITION { return float4(p + t.x, 1); }",
-                "vs_4_0");
+    static const std::vector<unsigned char> code = CompileMain(
+        "float4 main(float3 p : aPosition, float2 t : aTexCoord1) : SV_POSITION { return float4(p + t.x, 1); }",
+        "vs_4_0");
     return code;
 }
 
 const std::vector<unsigned char>& PixelCode()
 {
     static const std::vector<unsigned char> code =
-        Compile("float4 main() : SV_TARGET { return float4(1, 0, 0, 1); }", "ps_4_0");
+        CompileMain("float4 main() : SV_TARGET { return float4(1, 0, 0, 1); }", "ps_4_0");
     return code;
 }
 
@@ -122,7 +93,7 @@ TEST_F(RecordingDevice11Test, CompiledShadersBecomeDeviceShadersOfTheirKindOnly)
     EXPECT_EQ(device->CreatePixelShader(VertexCode().data(), VertexCode().size(), nullptr, &wrongKind), E_INVALIDARG);
     EXPECT_EQ(wrongKind.p, nullptr);
     const std::vector<unsigned char> model3 =
-        Compile("float4 main(float4 p : POSITION) : POSITION { return p; }", "vs_3_0");
+        CompileMain("float4 main(float4 p : POSITION) : POSITION { return p; }", "vs_3_0");
     Owned<ID3D11VertexShader> old;
     EXPECT_EQ(device->CreateVertexShader(model3.data(), model3.size(), nullptr, &old), E_INVALIDARG)
         << "shader model 3 code";

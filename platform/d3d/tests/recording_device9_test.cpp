@@ -2,6 +2,7 @@
 // every call lands in the log with its result.
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/recording_device9.h"
+#include "platform/d3d/tests/d3d_test_objects.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -16,22 +17,7 @@
 namespace
 {
 using D3dLayer::RecordingDevice9;
-
-template <typename T> struct Owned
-{
-    T* p = nullptr;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        if (p != nullptr)
-        {
-            p->Release();
-        }
-    }
-    T* operator->() const { return p; }
-};
+using D3dLayer::Testing::Owned;
 
 class RecordingDevice9Test : public testing::Test
 {

@@ -6,6 +6,7 @@
 #include "engine/video/i_shader.h"
 #include "platform/d3d/d3d_compiler.h"
 #include "platform/d3d/recording_device11.h"
+#include "platform/d3d/tests/d3d_test_objects.h"
 #include "testing/vesk/direct3d_test_context.h"
 
 #include <cstring>
@@ -39,17 +40,7 @@ private:
 // The code of an HLSL source compiled with the layer's compiler for the entry "main"; empty on failure.
 inline std::vector<UInt8> Compile(const char* source, const char* target)
 {
-    ID3DBlob* code = nullptr;
-    const HRESULT result =
-        D3DCompile(source, std::strlen(source), nullptr, nullptr, nullptr, "main", target, 0, 0, &code, nullptr);
-    std::vector<UInt8> bytes;
-    if (SUCCEEDED(result))
-    {
-        const auto* data = static_cast<const UInt8*>(code->GetBufferPointer());
-        bytes.assign(data, data + code->GetBufferSize());
-        code->Release();
-    }
-    return bytes;
+    return D3dLayer::Testing::CompileMain(source, target);
 }
 
 // The id text that the device records for an object.

@@ -7,7 +7,7 @@
 #include "engine/video/i_bone.h"
 #include "engine/video/i_camera.h"
 #include "engine/video/i_light.h"
-#include "platform/d3d/d3d_compiler.h"
+#include "platform/d3d/tests/d3d_test_objects.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -25,22 +25,7 @@ using TS = IEnums::TextureSemantic;
 
 std::vector<UInt8> CompileStage(const char* source, const char* target)
 {
-    ID3DBlob* code = nullptr;
-    ID3DBlob* errors = nullptr;
-    const HRESULT result =
-        D3DCompile(source, std::strlen(source), nullptr, nullptr, nullptr, "main", target, 0, 0, &code, &errors);
-    std::vector<UInt8> bytes;
-    if (SUCCEEDED(result))
-    {
-        const auto* data = static_cast<const UInt8*>(code->GetBufferPointer());
-        bytes.assign(data, data + code->GetBufferSize());
-        code->Release();
-    }
-    if (errors != nullptr)
-    {
-        errors->Release();
-    }
-    return bytes;
+    return D3dLayer::Testing::CompileMain(source, target);
 }
 
 class Dx90ShaderProgramTest : public testing::Test
