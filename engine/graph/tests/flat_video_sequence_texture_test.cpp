@@ -37,15 +37,16 @@ struct StreamLog
     int mMade = 0;
 };
 
-// A stream of our own: 4 x 2 frames at 10 per second, frame n filled with red 16 n. Moving to a time shows the
-// frame of that time (the last one beyond the end) and answers whether it changed; playback states change nothing.
+// A stream of our own: frames of 4 x 2 (or another size) at 10 per second, frame n filled with red 16 n. Moving to a
+// time shows the frame of that time (the last one beyond the end) and answers whether it changed; playback states
+// change nothing.
 class PlayedStream final : public Util::VideoStream
 {
 public:
     static constexpr Double kRate = 10.0;
 
-    PlayedStream(StreamLog& log, UInt32 frames, Bool ready)
-        : VideoStream(IEnums::PixelFormat::R8_G8_B8_A8, 4, 2, IEnums::MipMapGenerationMode::NONE), mLog(log),
+    PlayedStream(StreamLog& log, UInt32 frames, Bool ready, UInt32 sizeX = 4, UInt32 sizeY = 2)
+        : VideoStream(IEnums::PixelFormat::R8_G8_B8_A8, sizeX, sizeY, IEnums::MipMapGenerationMode::NONE), mLog(log),
           mFrames(frames), mReady(ready)
     {
         Show(0);
@@ -106,11 +107,13 @@ public:
     IVideoStream* CreateVideoStream(UInt32, IEnums::MipMapGenerationMode) override
     {
         ++mLog.mMade;
-        return mMake ? mMake() : new PlayedStream(mLog, mFrames, mReady);
+        return mMake ? mMake() : new PlayedStream(mLog, mFrames, mReady, mSizeX, mSizeY);
     }
 
     StreamLog mLog;
     UInt32 mFrames = 8;
+    UInt32 mSizeX = 4;
+    UInt32 mSizeY = 2;
     Bool mReady = true;
     std::function<IVideoStream*()> mMake;
 };
@@ -362,8 +365,9 @@ TEST_F(FlatVideoSequenceTextureTest, AStreamWithoutAReadyFrameStallsTheTimelineF
     EXPECT_EQ(mTimeline.mStalls, 4);
 }
 
-// A replaced source gives a new stream in the next logic step; the old one is closed and handed back. DeInit closes
-// and hands back the stream, and destroys the video texture.
+// A replaced source gives a new stream in the next logic step; the old one is closed and handed back, and a new frame
+// size re-creates the texture object in the same frame. DeInit closes and hands back the stream, and destroys the
+// video texture.
 TEST_F(FlatVideoSequenceTextureTest, StreamsAreClosedAndHandedBackToTheirSource)
 {
     // The sources are given as instances: the target counts no references on those, so replacing one leaves none.
@@ -375,10 +379,14 @@ TEST_F(FlatVideoSequenceTextureTest, StreamsAreClosedAndHandedBackToTheirSource)
     ASSERT_TRUE(scene->Attach());
     ASSERT_TRUE(Frame(&mTimeline));
     EXPECT_EQ(mVideo.mLog.mMade, 1);
+    const int inits = VideoTexture(texture)->mInits;
 
+    mOtherVideo.mSizeX = 8;
+    mOtherVideo.mSizeY = 6;
     ASSERT_TRUE(texture->GetVideoSourceTarget()->SetNode(scene->Get<VideoSource>("other"), 0));
     mTimeline.mTime = 0.25;
     ASSERT_TRUE(Frame(&mTimeline));
+    EXPECT_EQ(VideoTexture(texture)->mInits, inits + 1) << "re-created for 8 x 6 frames";
     EXPECT_EQ(mVideo.mLog.mCloses, 1);
     EXPECT_EQ(mVideo.mLog.mDeletes, 1);
     EXPECT_EQ(mOtherVideo.mLog.mMade, 1);
@@ -395,6 +403,25 @@ TEST_F(FlatVideoSequenceTextureTest, StreamsAreClosedAndHandedBackToTheirSource)
     EXPECT_EQ(mRenderer.mLive.size(), live - 1) << "the video texture is destroyed";
     scene.reset();
     EXPECT_EQ(mVideo.mLog.mDeletes + mOtherVideo.mLog.mDeletes, 2) << "no stream is left behind";
+}
+
+// Suspending de-initialises the video texture and resuming initialises it again; the stream stays.
+TEST_F(FlatVideoSequenceTextureTest, SuspendAndResumeKeepTheStream)
+{
+    DescribedScene scene(mEnvironment);
+    FlatVideoSequenceTexture* texture = Build(scene, {"videoSourceId", "source"});
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(Frame(&mTimeline));
+    RecordedTexture* video = VideoTexture(texture);
+    IVideoStream* stream = texture->GetStream();
+    ASSERT_TRUE(mEnvironment.mRoot->Suspend(mEnvironment.mDeInit.get()));
+    EXPECT_FALSE(video->mInitialized);
+    ASSERT_TRUE(mEnvironment.mRoot->Resume(mEnvironment.mInit.get()));
+    EXPECT_TRUE(video->mInitialized);
+    EXPECT_EQ(texture->GetTextureObject(0, 0), video);
+    EXPECT_EQ(texture->GetStream(), stream);
+    EXPECT_EQ(mVideo.mLog.mCloses, 0);
 }
 
 // A clip made with the ffmpeg program and decoded by the platform's decoder: the texture shows the frame of the
