@@ -3,6 +3,7 @@
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/imaging/i_video_stream.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <cmath>
 
@@ -54,8 +55,8 @@ TEST(NormalizationCubemapTextureTest, FacesHoldTheEncodedDirectionsThroughTheirT
 
 TEST(NormalizationCubemapTextureTest, AFaceNeedsASize)
 {
-    RecordingRenderer renderer;
-    GraphEnvironment environment(&renderer);
+    Video::Testing::NullVideo video;
+    GraphEnvironment environment(&video.renderer);
     DescribedScene scene(environment);
     ASSERT_TRUE(scene.Build(Describe("NormalizationCubemapTexture", {"id", "normals"})));
     PrintedToStderr([&] { EXPECT_FALSE(scene.Attach()); });

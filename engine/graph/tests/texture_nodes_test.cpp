@@ -13,6 +13,7 @@
 #include "engine/input/i_device_objects.h"
 #include "engine/input/i_screen_area.h"
 #include "engine/resource/i_image.h"
+#include "engine/video/null/tests/null_video.h"
 
 namespace Vesk::Graph
 {
@@ -301,18 +302,39 @@ public:
     int mLive = 0;
 };
 
-class FrameBufferTest : public TextureNodesTest
+// A frame buffer "target" over a colour texture "color" of the size and mip setting, at the mip level.
+FrameBuffer* BuildFrameBufferScene(DescribedScene& scene, const char* sizeX, const char* sizeY, const char* level,
+                                   const char* mipMaps)
+{
+    EXPECT_TRUE(scene.Build(
+        Describe("Namespace", {"id", "scene"},
+                 Describe("FrameBufferTexture", {"id", "color", "sizeX", sizeX, "sizeY", sizeY, "useMipMaps", mipMaps}),
+                 Describe("FrameBuffer", {"id", "target", "colorTextureId", "color", "targetMipLevel", level}))));
+    return scene.Get<FrameBuffer>("target");
+}
+
+// Frame buffers on the null back end's renderer core; the tests that check what reaches the video frame buffer and
+// texture, or the renderer's format check, watch a recording renderer.
+class FrameBufferTest : public testing::Test
 {
 protected:
-    // A frame buffer "target" over a colour texture "color" of the size and mip setting, at the mip level.
-    FrameBuffer* Build(DescribedScene& scene, const char* sizeX, const char* sizeY, const char* level,
-                       const char* mipMaps = "true")
+    static FrameBuffer* Build(DescribedScene& scene, const char* sizeX, const char* sizeY, const char* level,
+                              const char* mipMaps = "true")
     {
-        EXPECT_TRUE(scene.Build(Describe(
-            "Namespace", {"id", "scene"},
-            Describe("FrameBufferTexture", {"id", "color", "sizeX", sizeX, "sizeY", sizeY, "useMipMaps", mipMaps}),
-            Describe("FrameBuffer", {"id", "target", "colorTextureId", "color", "targetMipLevel", level}))));
-        return scene.Get<FrameBuffer>("target");
+        return BuildFrameBufferScene(scene, sizeX, sizeY, level, mipMaps);
+    }
+
+    Video::Testing::NullVideo mVideo;
+    GraphEnvironment mEnvironment{&mVideo.renderer};
+};
+
+class RecordedFrameBufferTest : public TextureNodesTest
+{
+protected:
+    static FrameBuffer* Build(DescribedScene& scene, const char* sizeX, const char* sizeY, const char* level,
+                              const char* mipMaps = "true")
+    {
+        return BuildFrameBufferScene(scene, sizeX, sizeY, level, mipMaps);
     }
 };
 
@@ -350,7 +372,7 @@ TEST_F(FrameBufferTest, SizePerMipLevel)
     }
 }
 
-TEST_F(FrameBufferTest, WithoutTexturesAndWithoutMipMaps)
+TEST_F(RecordedFrameBufferTest, WithoutTexturesAndWithoutMipMaps)
 {
     {
         DescribedScene scene(mEnvironment);
@@ -376,7 +398,7 @@ TEST_F(FrameBufferTest, WithoutTexturesAndWithoutMipMaps)
     }
 }
 
-TEST_F(FrameBufferTest, AColourTextureAloneAsksTheRendererForBufferFormats)
+TEST_F(RecordedFrameBufferTest, AColourTextureAloneAsksTheRendererForBufferFormats)
 {
     DescribedScene scene(mEnvironment);
     FrameBuffer* frameBuffer = Build(scene, "64", "64", "0");
@@ -390,7 +412,7 @@ TEST_F(FrameBufferTest, AColourTextureAloneAsksTheRendererForBufferFormats)
     EXPECT_EQ(video->mStencilFormat, IEnums::StencilBufferFormat::NONE);
 }
 
-TEST_F(FrameBufferTest, AResizedTextureRebuildsTheFrameBufferInTheSameFrame)
+TEST_F(RecordedFrameBufferTest, AResizedTextureRebuildsTheFrameBufferInTheSameFrame)
 {
     DescribedScene scene(mEnvironment);
     FrameBuffer* frameBuffer = Build(scene, "64", "32", "0");
@@ -406,7 +428,7 @@ TEST_F(FrameBufferTest, AResizedTextureRebuildsTheFrameBufferInTheSameFrame)
     EXPECT_EQ(video->mInits, 2);
 }
 
-TEST_F(FrameBufferTest, TheScreenAreaFollowsTheInputCoordinates)
+TEST_F(RecordedFrameBufferTest, TheScreenAreaFollowsTheInputCoordinates)
 {
     RecordingTouchableHandler handler;
     Core::GraphTrackerServices services;
