@@ -21,6 +21,7 @@
 #include "platform/d3d/dx9_device.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,6 +110,8 @@ public:
     void ClearCalls() { mLog->calls.clear(); }
     // The text of every recorded call, in order.
     std::vector<std::string> CallTexts() const;
+    // Calls the function with each call of the device and its objects as it is recorded (null: none).
+    void SetCallObserver(std::function<void(const Call9&)> observer) { mLog->observer = std::move(observer); }
     // The next call of that name answers result (a failure) and does nothing else.
     void FailNext(const std::string& callName, HRESULT result = E_FAIL);
     // Objects made by this device and not yet released, the device's own surfaces included.

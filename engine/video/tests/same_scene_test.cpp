@@ -20,6 +20,7 @@
 #include "engine/video/tests/gl_call_recorder.h"
 #include "engine/video/tests/gl_scene_context.h"
 #include "platform/d3d/d3d_compiler.h"
+#include "platform/d3d/tests/d3d_test_objects.h"
 #include "platform/egl/egl_context.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,13 @@ const std::vector<Float> kWhite = {1, 1, 1, 1};
 // One draw as any back end issues it: the primitive, whether indexed, how many vertices or indices it reads from
 // which first one, and the constants its program reads: the model matrix and the diffuse material colour.
 //
-// How the back ends carry those constants differs, and is read each in its own form: GL from the uniforms
-// "uModelMatrix" and "uMaterialColorDiffuse" of the program bound at the draw; Direct3D 11 from the bytes of the
-// constant buffers bound at the draw, at the offsets that the bound shaders' reflection gives for the same names;
-// Direct3D 9 draws without shaders and has no constant registers for it, so the world transform and the material's
-// diffuse colour set on the device stand for them. A GL or Direct3D 11 program that reads no colour draws as if
-// with white, and Direct3D 9 sets a white material then: that case is recorded as white.
+// How the back ends carry those constants differs, and each is read in its own form at the draw: GL from the
+// uniforms "uModelMatrix" and "uMaterialColorDiffuse" of the bound program; Direct3D 11 from the bytes of the bound
+// constant buffers, at the offsets that the bound shaders' reflection gives for the same names; Direct3D 9 from the
+// float registers the shader item's program declares them in. Direct3D 9 draws the fixed-function items without
+// shaders, with no registers for them: there the world transform and the material's diffuse colour set on the
+// device stand for them. A GL or Direct3D 11 program that reads no colour draws as if with white, and Direct3D 9
+// sets a white material then: that case is recorded as white.
 struct DrawRecord
 {
     std::string primitive;
@@ -114,7 +116,16 @@ template <class Context> IConstants* MakeMaterialConstants(Context& context, Flo
     return constants;
 }
 
-template <class Context> IMaterial* MakeFixedMaterial(Context& context, Bool color, Bool texture)
+template <class Context> IMaterial* MakeMaterial(Context& context, IProgram* program, SInt32 sortOrder)
+{
+    auto* material = context.template Create<IMaterial>("Material");
+    material->SetProgram(program);
+    material->SetSortOrder(sortOrder);
+    EXPECT_TRUE(material->GetObjectInterface()->Init());
+    return material;
+}
+
+template <class Context> IProgram* MakeFixedProgram(Context& context, Bool color, Bool texture)
 {
     auto* program = context.template Create<IProgram>("FixedProgram");
     auto* technique = dynamic_cast<IFixedTechnique*>(program);
@@ -122,10 +133,89 @@ template <class Context> IMaterial* MakeFixedMaterial(Context& context, Bool col
     technique->SetMaterialColorEnabled(color);
     technique->SetTextureEnabled(0, texture);
     EXPECT_TRUE(program->GetObjectInterface()->Init());
-    auto* material = context.template Create<IMaterial>("Material");
-    material->SetProgram(program);
-    EXPECT_TRUE(material->GetObjectInterface()->Init());
-    return material;
+    return program;
+}
+
+// ---- the shader item's program, in each back end's own language: it reads the model matrix and the diffuse
+// material colour under the names the fixed programs give them: GLSL uniforms; for Direct3D 11 the constant buffers
+// cbModel and cbMaterial; for Direct3D 9 the float registers c0 of the vertex and of the pixel shader.
+
+IProgram* LinkShaders(IProgram* program, IShader* vertex, IShader* fragment)
+{
+    auto* technique = dynamic_cast<IShaderTechnique*>(program);
+    EXPECT_NE(technique, nullptr);
+    technique->AddShader(vertex);
+    technique->AddShader(fragment);
+    EXPECT_TRUE(program->GetObjectInterface()->Init());
+    return program;
+}
+
+template <class Context> IShader* MakeShader(Context& context, IEnums::ShaderType type)
+{
+    auto* shader = context.template Create<IShader>("Shader");
+    shader->SetShaderType(type);
+    return shader;
+}
+
+template <class RendererClass> IProgram* MakeShaderProgram(Testing::GlSceneContext<RendererClass>& context)
+{
+    IShader* vertex = MakeShader(context, IEnums::ShaderType::VERTEX);
+    vertex->SetSource(String("#version 100\n"
+                             "attribute vec4 aPosition;\n"
+                             "uniform mat4 uModelMatrix;\n"
+                             "void main() { gl_Position = uModelMatrix * aPosition; }\n"));
+    IShader* fragment = MakeShader(context, IEnums::ShaderType::FRAGMENT);
+    fragment->SetSource(String("#version 100\n"
+                               "precision mediump float;\n"
+                               "uniform vec4 uMaterialColorDiffuse;\n"
+                               "void main() { gl_FragColor = uMaterialColorDiffuse; }\n"));
+    EXPECT_TRUE(vertex->GetObjectInterface()->Init() && fragment->GetObjectInterface()->Init());
+    return LinkShaders(context.template Create<IProgram>("ShaderProgram"), vertex, fragment);
+}
+
+IProgram* MakeShaderProgram(Dx111Context& context)
+{
+    static const std::vector<UInt8> vertexCode =
+        D3dLayer::Testing::CompileMain("cbuffer cbModel : register(b0) { float4x4 uModelMatrix; };\n"
+                                       "float4 main(float3 p : aPosition) : SV_POSITION { return mul(float4(p, 1), "
+                                       "uModelMatrix); }",
+                                       "vs_4_0");
+    static const std::vector<UInt8> pixelCode =
+        D3dLayer::Testing::CompileMain("cbuffer cbMaterial : register(b0) { float4 uMaterialColorAmbient; float4 "
+                                       "uMaterialColorDiffuse; };\n"
+                                       "float4 main() : SV_TARGET { return uMaterialColorDiffuse; }",
+                                       "ps_4_0");
+    EXPECT_FALSE(vertexCode.empty() || pixelCode.empty());
+    IShader* vertex = MakeShader(context, IEnums::ShaderType::VERTEX);
+    vertex->SetBinary(ConstData(vertexCode.data(), vertexCode.size()));
+    vertex->AddConstantBuffer(String("cbModel"), 0, IEnums::ConstantBufferItem::CUSTOM);
+    vertex->AddAttribute(String("aPosition"), 0, IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3);
+    IShader* fragment = MakeShader(context, IEnums::ShaderType::FRAGMENT);
+    fragment->SetBinary(ConstData(pixelCode.data(), pixelCode.size()));
+    fragment->AddConstantBuffer(String("cbMaterial"), 0, IEnums::ConstantBufferItem::CUSTOM);
+    return LinkShaders(context.Create<IProgram>("ShaderProgram"), vertex, fragment);
+}
+
+IProgram* MakeShaderProgram(Dx90Context& context)
+{
+    static const std::vector<UInt8> vertexCode =
+        D3dLayer::Testing::CompileMain("float4x4 uModelMatrix : register(c0);\n"
+                                       "float4 main(float4 p : POSITION) : POSITION { return mul(p, uModelMatrix); }",
+                                       "vs_3_0");
+    static const std::vector<UInt8> pixelCode =
+        D3dLayer::Testing::CompileMain("float4 uMaterialColorDiffuse : register(c0);\n"
+                                       "float4 main() : COLOR { return uMaterialColorDiffuse; }",
+                                       "ps_3_0");
+    EXPECT_FALSE(vertexCode.empty() || pixelCode.empty());
+    IShader* vertex = MakeShader(context, IEnums::ShaderType::VERTEX);
+    vertex->SetBinary(ConstData(vertexCode.data(), vertexCode.size()));
+    vertex->AddUniform(String("uModelMatrix"), 0, IEnums::UniformItem::MODEL_MATRIX,
+                       IEnums::UniformType::FLOAT_MATRIX_4);
+    IShader* fragment = MakeShader(context, IEnums::ShaderType::FRAGMENT);
+    fragment->SetBinary(ConstData(pixelCode.data(), pixelCode.size()));
+    fragment->AddUniform(String("uMaterialColorDiffuse"), 0, IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE,
+                         IEnums::UniformType::FLOAT_VECTOR_4);
+    return LinkShaders(context.Create<IProgram>("ShaderProgram"), vertex, fragment);
 }
 
 // Vertices of positions, and texture coordinates when asked, over the first count of the quad's four corners.
@@ -152,10 +242,12 @@ IVertices* MakeVertices(Context& context, UInt32 count, Bool textured, IEnums::P
     return vertices;
 }
 
-// The scene: a view and a camera over the whole target, then three items, each with its own model transform:
+// The scene: a view and a camera over the whole target, then four items, each with its own model transform and
+// material, submitted in this order (the materials' sort orders have them drawn in the order 2, 1, 4, 3):
 //   - a triangle list of three vertices with a colouring program and an orange material colour,
 //   - the four corners as two indexed triangles with a texturing program and a mip-mapped RGB texture,
-//   - a strip of the four corners with the colouring program again and a half-transparent blue.
+//   - a strip of the four corners with the colouring program again and a half-transparent blue,
+//   - a triangle list of three vertices with a shader program of the back end's language and a green.
 // clearCalls runs after the objects are made, so that what is recorded after it is the frame only.
 template <class Context, class ClearCalls>
 void RenderScene(Context& context, IRenderer& renderer, ClearCalls clearCalls)
@@ -168,12 +260,19 @@ void RenderScene(Context& context, IRenderer& renderer, ClearCalls clearCalls)
     camera->SetScreenRect(0, 640, 0, 480);
     camera->SetClearStencilBuffer(false);
 
-    IMaterial* colored = MakeFixedMaterial(context, true, false);
-    IMaterial* textured = MakeFixedMaterial(context, false, true);
+    // The core orders items of different programs, materials or constants by their addresses, which differ
+    // between back ends and runs; each item's material has a sort order of its own, which comes first.
+    IProgram* coloring = MakeFixedProgram(context, true, false);
+    IMaterial* orangeMaterial = MakeMaterial(context, coloring, 2);
+    IMaterial* textured = MakeMaterial(context, MakeFixedProgram(context, false, true), 1);
+    IMaterial* blueMaterial = MakeMaterial(context, coloring, 4);
+    IMaterial* shaded = MakeMaterial(context, MakeShaderProgram(context), 3);
     Float orange[8] = {0, 0, 0, 1, 1.0f, 0.5f, 0.25f, 1.0f};
     Float blue[8] = {0, 0, 0, 1, 0.25f, 0.5f, 1.0f, 0.5f};
+    Float green[8] = {0, 0, 0, 1, 0.125f, 0.75f, 0.375f, 1.0f};
     IConstants* orangeConstants = MakeMaterialConstants(context, orange);
     IConstants* blueConstants = MakeMaterialConstants(context, blue);
+    IConstants* greenConstants = MakeMaterialConstants(context, green);
 
     Util::VideoStream rgb(IEnums::PixelFormat::R8_G8_B8, 4, 4, IEnums::MipMapGenerationMode::FAST);
     ASSERT_TRUE(rgb.CreateDecodedData());
@@ -184,6 +283,7 @@ void RenderScene(Context& context, IRenderer& renderer, ClearCalls clearCalls)
     IVertices* triangle = MakeVertices(context, 3, false, IEnums::PrimitiveType::TRIANGLES);
     IVertices* quad = MakeVertices(context, 4, true, IEnums::PrimitiveType::TRIANGLES);
     IVertices* strip = MakeVertices(context, 4, false, IEnums::PrimitiveType::TRIANGLE_STRIP);
+    IVertices* shadedTriangle = MakeVertices(context, 3, false, IEnums::PrimitiveType::TRIANGLES);
     auto* indexBuffer = context.template Create<IIndexBuffer>("IndexBuffer");
     indexBuffer->SetData(indexValues, 6);
     indexBuffer->SetNumberOfIndices(6);
@@ -192,14 +292,15 @@ void RenderScene(Context& context, IRenderer& renderer, ClearCalls clearCalls)
     indices->AddIndexBuffer(indexBuffer);
     ASSERT_TRUE(indices->GetObjectInterface()->Init());
 
-    Math::Matrix<Float> transforms[3];
+    Math::Matrix<Float> transforms[4];
     transforms[0].SetTranslationComponent(1, 2, 3);
     transforms[1].SetTranslationComponent(4, 5, 6);
     transforms[2].SetTranslationComponent(7, 8, 9);
+    transforms[3].SetTranslationComponent(10, 11, 12);
 
     renderer.BeginSubmission();
     renderer.SetCamera(camera);
-    renderer.SetMaterial(colored);
+    renderer.SetMaterial(orangeMaterial);
     renderer.SetConstants(orangeConstants);
     renderer.SetTransform(&transforms[0], 0);
     renderer.PushVertices(triangle, nullptr);
@@ -209,11 +310,15 @@ void RenderScene(Context& context, IRenderer& renderer, ClearCalls clearCalls)
     renderer.SetNumberOfTextures(1);
     renderer.SetTransform(&transforms[1], 0);
     renderer.PushVertices(quad, indices);
-    renderer.SetMaterial(colored);
+    renderer.SetMaterial(blueMaterial);
     renderer.SetConstants(blueConstants);
     renderer.SetNumberOfTextures(0);
     renderer.SetTransform(&transforms[2], 0);
     renderer.PushVertices(strip, nullptr);
+    renderer.SetMaterial(shaded);
+    renderer.SetConstants(greenConstants);
+    renderer.SetTransform(&transforms[3], 0);
+    renderer.PushVertices(shadedTriangle, nullptr);
     renderer.EndSubmission();
     clearCalls();
     ASSERT_TRUE(renderer.BeginRendering(false));
@@ -263,9 +368,9 @@ std::vector<Float> ReadShaderVariable(IUnknown* shader, ID3D11Buffer* const* slo
     {
         return {};
     }
-    ID3D11ShaderReflection* reflection = nullptr;
+    D3dLayer::Testing::Owned<ID3D11ShaderReflection> reflection;
     if (FAILED(D3DReflect(record->code.data(), record->code.size(), IID_ID3D11ShaderReflection,
-                          reinterpret_cast<void**>(&reflection))))
+                          reinterpret_cast<void**>(&reflection.p))))
     {
         ADD_FAILURE() << "a bound shader without reflection records";
         return {};
@@ -294,7 +399,6 @@ std::vector<Float> ReadShaderVariable(IUnknown* shader, ID3D11Buffer* const* slo
         values.resize(floats);
         std::memcpy(values.data(), bound->subresources[0].data() + variable.StartOffset, floats * sizeof(Float));
     }
-    reflection->Release();
     return values;
 }
 
@@ -342,45 +446,56 @@ std::vector<DrawRecord> RenderDirect3D9Scene()
 {
     Dx90Context direct3D9;
     EXPECT_TRUE(direct3D9.mStarted);
-    RenderScene(direct3D9, direct3D9.mRenderer, [&] { direct3D9.mDevice->ClearCalls(); });
-    EXPECT_TRUE(direct3D9.AllCallsSucceeded());
     std::vector<DrawRecord> draws;
-    std::vector<Float> world;
-    std::vector<Float> diffuse = kWhite;
-    for (const D3dLayer::Call9& call : direct3D9.mDevice->Calls())
-    {
-        if (call.name == "SetTransform" && call.args[0] == D3DTS_WORLD)
+    direct3D9.mDevice->SetCallObserver(
+        [&](const D3dLayer::Call9& call)
         {
-            world = call.floats;
-        }
-        else if (call.name == "SetMaterial")
-        {
-            // D3DMATERIAL9 begins with the diffuse colour.
-            diffuse.assign(call.floats.begin(), call.floats.begin() + 4);
-        }
-        const Bool indexed = call.name == "DrawIndexedPrimitive";
-        if (call.name != "DrawPrimitive" && !indexed)
-        {
-            continue;
-        }
-        const std::int64_t primitives = indexed ? call.args[5] : call.args[2];
-        const UInt32 first = static_cast<UInt32>(indexed ? call.args[4] : call.args[1]);
-        if (indexed)
-        {
-            EXPECT_EQ(call.args[1], 0) << "base vertex";
-        }
-        switch (call.args[0])
-        {
-        case D3DPT_TRIANGLELIST:
-            draws.push_back({"triangles", indexed, static_cast<UInt32>(primitives * 3), first, world, diffuse});
-            break;
-        case D3DPT_TRIANGLESTRIP:
-            draws.push_back({"triangle strip", indexed, static_cast<UInt32>(primitives + 2), first, world, diffuse});
-            break;
-        default:
-            ADD_FAILURE() << "a primitive the scene does not draw: " << call.Text();
-        }
-    }
+            const Bool indexed = call.name == "DrawIndexedPrimitive";
+            if (call.name != "DrawPrimitive" && !indexed)
+            {
+                return;
+            }
+            EXPECT_EQ(call.result, S_OK) << call.Text();
+            const D3dLayer::DeviceState9& state = direct3D9.mDevice->GetState();
+            std::vector<Float> model;
+            std::vector<Float> color;
+            if (state.vertexShader != nullptr)
+            {
+                // The shader item's registers: the model matrix from vertex c0, the colour in pixel c0.
+                model.assign(state.vertexFloats.begin(), state.vertexFloats.begin() + 16);
+                color.assign(state.pixelFloats.begin(), state.pixelFloats.begin() + 4);
+            }
+            else
+            {
+                const auto world = state.transforms.find(D3DTS_WORLD);
+                if (world != state.transforms.end())
+                {
+                    model.assign(&world->second.m[0][0], &world->second.m[0][0] + 16);
+                }
+                const D3DCOLORVALUE& diffuse = state.material.Diffuse;
+                color = {diffuse.r, diffuse.g, diffuse.b, diffuse.a};
+            }
+            const std::int64_t primitives = indexed ? call.args[5] : call.args[2];
+            const UInt32 first = static_cast<UInt32>(indexed ? call.args[4] : call.args[1]);
+            if (indexed)
+            {
+                EXPECT_EQ(call.args[1], 0) << "base vertex";
+            }
+            switch (call.args[0])
+            {
+            case D3DPT_TRIANGLELIST:
+                draws.push_back({"triangles", indexed, static_cast<UInt32>(primitives * 3), first, model, color});
+                break;
+            case D3DPT_TRIANGLESTRIP:
+                draws.push_back({"triangle strip", indexed, static_cast<UInt32>(primitives + 2), first, model, color});
+                break;
+            default:
+                ADD_FAILURE() << "a primitive the scene does not draw: " << call.Text();
+            }
+        });
+    RenderScene(direct3D9, direct3D9.mRenderer, [&] { direct3D9.mDevice->ClearCalls(); });
+    direct3D9.mDevice->SetCallObserver(nullptr);
+    EXPECT_TRUE(direct3D9.AllCallsSucceeded());
     return draws;
 }
 
@@ -390,11 +505,13 @@ TEST(SameScene, EveryBackEndDrawsTheSameItemsWithTheSameConstants)
     {
         GTEST_SKIP() << missing;
     }
-    // The renderer core sorts the items before the back end draws them: every back end follows that order.
+    // The renderer core sorts the items by their materials' sort orders before the back end draws them: every back
+    // end follows that order.
     const std::vector<DrawRecord> expected = {
-        {"triangles", false, 3, 0, Translation(1, 2, 3), {1.0f, 0.5f, 0.25f, 1.0f}},
-        {"triangle strip", false, 4, 0, Translation(7, 8, 9), {0.25f, 0.5f, 1.0f, 0.5f}},
         {"triangles", true, 6, 0, Translation(4, 5, 6), kWhite},
+        {"triangles", false, 3, 0, Translation(1, 2, 3), {1.0f, 0.5f, 0.25f, 1.0f}},
+        {"triangles", false, 3, 0, Translation(10, 11, 12), {0.125f, 0.75f, 0.375f, 1.0f}},
+        {"triangle strip", false, 4, 0, Translation(7, 8, 9), {0.25f, 0.5f, 1.0f, 0.5f}},
     };
     EXPECT_EQ(RenderGlScene<GlEs20Context>(), expected) << "GL ES 2.0";
     EXPECT_EQ(RenderGlScene<GlEs30Context>(), expected) << "GL ES 3.0";
