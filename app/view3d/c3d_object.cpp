@@ -7,7 +7,9 @@
 #include "app/view3d/source_views.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kfz_daten.h"
 #include "platform/kesmv/fahrlinie.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
@@ -56,6 +58,11 @@ constexpr int kShadowFlags = 0x840000;
 // Kind hints of the item interface: a vehicle model (read from its package) and a static model.
 constexpr int kVehicleHint = 1;
 constexpr int kStaticHint = 3;
+// Walking figures: man, woman, boy; dog, cat, horse, deer.
+constexpr int kFirstPersonHint = 4;
+constexpr int kFirstAnimalHint = 17;
+constexpr int kPedestrianKind = 4;
+constexpr int kAnimalKind = 22;
 // The folder of the models that come with their own wheels, in UTF-8.
 const char* const kWheeledFolder = "MIT R\xC3\x84"
                                    "DER";
@@ -86,6 +93,28 @@ int KindHintOfPath(const CString& path)
     const std::size_t before = folder.find_last_of("\\/");
     const std::string name = before == std::string::npos ? folder : folder.substr(before + 1);
     return name == kWheeledFolder ? kVehicleHint : kStaticHint;
+}
+
+// A vehicle body shows a vehicle model, a pedestrian or an animal its walking figure. The road user's kind comes
+// from the vehicle data of the 2D vehicle.
+int RoadUserHint(const CMvObject* object2D)
+{
+    const auto* vehicle = dynamic_cast<const CMvFzg*>(object2D);
+    const CKesData* data = vehicle != nullptr ? vehicle->GetKesData() : nullptr;
+    if (data == nullptr)
+    {
+        return kVehicleHint;
+    }
+    const CKfzDaten& kfz = data->KfzDat(vehicle->GetFzgNr());
+    if (kfz.mFzgArt == kPedestrianKind && kfz.mFussgaengerOption >= 0 && kfz.mFussgaengerOption <= 2)
+    {
+        return kFirstPersonHint + kfz.mFussgaengerOption;
+    }
+    if (kfz.mFzgArt == kAnimalKind && kfz.mTierOption >= 0 && kfz.mTierOption <= 3)
+    {
+        return kFirstAnimalHint + kfz.mTierOption;
+    }
+    return kVehicleHint;
 }
 
 double TerrainHeight(const CKesData* data, double x, double y)
@@ -126,7 +155,11 @@ int C3D_Object::LoadModel(const CString& modelPath, const CString& texturePath, 
         Item = nullptr;
     }
     int hint = KindHintOfPath(ModelPath);
-    if (Kind == kVehicleBodyKind || IsTrailerKind(Kind))
+    if (Kind == kVehicleBodyKind)
+    {
+        hint = RoadUserHint(Obj2D);
+    }
+    else if (IsTrailerKind(Kind))
     {
         hint = kVehicleHint;
     }

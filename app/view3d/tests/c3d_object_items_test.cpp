@@ -6,8 +6,10 @@
 #include "app/view3d/source_views.h"
 #include "app/view3d/tests/running_logic.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kfz_daten.h"
 #include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_ampel.h"
+#include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/questions.h"
@@ -144,6 +146,37 @@ TEST_F(ObjectItemTest, AModelInAFolderOfWheeledModelsIsAVehicleModel)
         ASSERT_EQ(object.LoadModel(CString(car.c_str()), CString(), 0), 1);
         EXPECT_EQ(ItemOf(object.Item)->kind, row.hint);
         object.RemoveItem();
+    }
+}
+
+TEST_F(ObjectItemTest, ARoadUsersBodyShowsItsWalkingFigure)
+{
+    const std::string box = WriteBox("box", 100, 60, 180, 0);
+    ASSERT_TRUE(Open());
+    struct Row
+    {
+        const char* what;
+        int kind, person, animal;
+        int hint;
+    };
+    const Row rows[] = {
+        {"a car", 0, 0, 0, 1},          {"a woman", 4, 1, 0, 5},  {"a boy", 4, 2, 0, 6},
+        {"another person", 4, 3, 0, 1}, {"a deer", 22, 0, 3, 20}, {"another animal", 22, 0, 4, 1},
+    };
+    CKesData data;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CKfzDaten& kfz = data.KfzDat(2);
+        kfz.mFzgArt = row.kind;
+        kfz.mFussgaengerOption = row.person;
+        kfz.mTierOption = row.animal;
+        CMvFzg vehicle(&data, 2, "Fzg 3");
+        C3D_Object body(&vehicle, 1, &mEngine3D);
+        body.Kind = C3D_Object::kVehicleBodyKind;
+        ASSERT_EQ(body.LoadModel(CString(box.c_str()), CString(), 0), 1);
+        EXPECT_EQ(ItemOf(body.Item)->kind, row.hint);
+        body.RemoveItem();
     }
 }
 
