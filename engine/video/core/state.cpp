@@ -1,5 +1,9 @@
 #include "engine/video/core/state.h"
 
+#include "engine/base/vector.h"
+
+#include <algorithm>
+
 namespace Vesk::Video
 {
 void State::RenderStateCache::Reset()
@@ -118,5 +122,17 @@ void State::SetViewportSize(UInt32 width, UInt32 height)
     mViewportHeight = static_cast<Float>(height);
     mViewportInverseWidth = width == 0 ? 0.0f : 1.0f / mViewportWidth;
     mViewportInverseHeight = height == 0 ? 0.0f : 1.0f / mViewportHeight;
+}
+
+void State::SetLightRect(const Math::Vector<Float>& bounds, UInt32 width, UInt32 height)
+{
+    const auto toPixel = [](Float ndc, UInt32 size)
+    { return static_cast<SInt32>((static_cast<double>(ndc) + 1.0) * static_cast<double>(size) * 0.5); };
+    const Rect& camera = mCameraRect;
+    mLightRect.mLeft = std::min(camera.mRight, std::max(camera.mLeft, toPixel(bounds.x, width)));
+    mLightRect.mBottom = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.y, height)));
+    mLightRect.mRight = std::min(camera.mRight, std::max(camera.mLeft, toPixel(bounds.z, width)));
+    mLightRect.mTop = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.w, height)));
+    mLightRectValid = true;
 }
 } // namespace Vesk::Video

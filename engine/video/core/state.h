@@ -17,7 +17,8 @@ class IVideoInterface;
 namespace Vesk::Math
 {
 template <typename T> class Matrix;
-}
+template <typename T> class Vector;
+} // namespace Vesk::Math
 
 namespace Vesk::Video
 {
@@ -105,6 +106,9 @@ public:
     UInt32 GetFrameCounter() const { return mFrameCounter; }
     // The viewport size and its reciprocals (0 for a size of 0), which programs read.
     void SetViewportSize(UInt32 width, UInt32 height);
+    // The light rectangle from a light's screen bounds (left, bottom, right, top from -1 to 1) on a display of the
+    // size, each edge truncated to whole pixels and clamped into the camera rectangle; the rectangle becomes valid.
+    void SetLightRect(const Math::Vector<Float>& bounds, UInt32 width, UInt32 height);
 
     // Viewport: position and size as written by the back end, and the size as Floats with reciprocals.
     UInt32 mViewportWords[4] = {0, 0, 0, 0};

@@ -71,11 +71,6 @@ IRenderer* CreateRenderer()
 {
     return new Renderer();
 }
-
-SInt32 NdcToPixel(Float ndc, UInt32 size)
-{
-    return static_cast<SInt32>((static_cast<double>(ndc) + 1.0) * static_cast<double>(size) * 0.5);
-}
 } // namespace
 
 Renderer::Renderer() : mDescriptors(kFixedProgramShaders) {}
@@ -389,15 +384,8 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     const State::Rect& camera = mState->mCameraRect;
     if (item != nullptr && item->mKeyLight != nullptr)
     {
-        const Math::Vector<Float> bounds = item->mKeyLight->GetScreenBounds(mState->mCurrentCamera);
-        const UInt32 width = GetDisplayWidth();
-        const UInt32 height = GetDisplayHeight();
-        State::Rect& light = mState->mLightRect;
-        light.mLeft = std::min(camera.mRight, std::max(camera.mLeft, NdcToPixel(bounds.x, width)));
-        light.mBottom = std::min(camera.mTop, std::max(camera.mBottom, NdcToPixel(bounds.y, height)));
-        light.mRight = std::min(camera.mRight, std::max(camera.mLeft, NdcToPixel(bounds.z, width)));
-        light.mTop = std::min(camera.mTop, std::max(camera.mBottom, NdcToPixel(bounds.w, height)));
-        mState->mLightRectValid = true;
+        mState->SetLightRect(item->mKeyLight->GetScreenBounds(mState->mCurrentCamera), GetDisplayWidth(),
+                             GetDisplayHeight());
     }
     else
     {
