@@ -3,13 +3,13 @@
 // pointer is on the button.
 #include "engine/graph/camera.h"
 #include "engine/graph/tests/graph_test_support.h"
-#include "engine/graph/tests/recording_renderer.h"
 #include "engine/graph/view.h"
 #include "engine/input/device_handler.h"
 #include "engine/input/i_pointer_devices.h"
 #include "engine/input/touchable_handler.h"
 #include "engine/logic/animation_classes.h"
 #include "engine/logic/button.h"
+#include "engine/video/null/tests/null_video.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,11 @@ protected:
         mDevices.ResetTouchables(&mHandler);
     }
 
-    RecordingRenderer mRenderer;
+    Video::Testing::NullVideo mVideo;
     Input::TouchableHandler mHandler;
     Input::DeviceHandler mDevices;
     IMouse* mMouse = nullptr;
-    GraphEnvironment mEnvironment{&mRenderer, nullptr, nullptr, nullptr, nullptr, &mHandler};
+    GraphEnvironment mEnvironment{&mVideo.renderer, nullptr, nullptr, nullptr, nullptr, &mHandler};
 };
 
 TEST_F(ButtonPickingTest, APressLandsOnTheButtonOnlyWhereTheCameraSeesIt)
