@@ -29,6 +29,8 @@ constexpr Meldung kMeldungen[] = {
     {1048, kFehler, "Für dieses Fahrzeug sind keine Weg-Zeit-Daten vorhanden."},
     {1053, kFehler, "Das Programm konnte nicht gestartet werden:\n%s"},
     {1059, kFehler, "Die Datei\n%s\nist kein Gutachten dieses Programms."},
+    {1092, kFehler,
+     "Eine Datei des Exports wird gerade von einem anderen Programm verwendet.\nSie kann nicht überschrieben werden."},
     {1105, kFrage, "Geometrie oder Massen wurden geändert.\nSollen die Reifen- und Federraten neu bestimmt werden?"},
     {1107, kFehler, "Der Radstand muss größer als 0 sein."},
     {1108, kFehler, "Der Schwerpunktabstand muss größer als 0 sein."},
@@ -43,6 +45,9 @@ constexpr Meldung kMeldungen[] = {
      "Soll die Phasendauer angepasst werden?"},
     {1949, kHinweis, "Die Sprache kann nur geändert werden, wenn kein Gutachten geöffnet ist."},
     {1965, kFehler, "Die Datei %s konnte nicht geschrieben werden."},
+    {1978, kFehler,
+     "Aus der gewählten Datei konnte kein 3D-Netz gelesen werden.\nEs werden .obj-Dateien sowie Punktwolken (.e57, "
+     ".xyz) gelesen."},
 };
 
 const Meldung* Find(int number)

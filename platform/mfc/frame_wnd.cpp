@@ -37,6 +37,12 @@ void AfxSetAcceleratorResource(UINT nIDResource, std::vector<AfxAccel> table)
     Accelerators()[nIDResource] = std::move(table);
 }
 
+HACCEL AfxFindAcceleratorResource(UINT nIDResource)
+{
+    auto accel = Accelerators().find(nIDResource);
+    return accel != Accelerators().end() ? reinterpret_cast<HACCEL>(&accel->second) : nullptr;
+}
+
 const std::vector<AfxAccel>* AfxFindAccelerators(HACCEL hAccel)
 {
     for (auto& [id, table] : Accelerators())
@@ -112,10 +118,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         m_pMenu = menu.get();
         FrameMenus()[this] = std::move(menu);
     }
-    auto accel = Accelerators().find(nIDResource);
-    if (accel != Accelerators().end())
+    if (HACCEL accel = AfxFindAcceleratorResource(nIDResource))
     {
-        m_hAccelTable = reinterpret_cast<HACCEL>(&accel->second);
+        m_hAccelTable = accel;
     }
     return Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext);
 }

@@ -150,3 +150,5 @@ struct AfxAccel
 #define FALT 0x10
 void AfxSetAcceleratorResource(UINT nIDResource, std::vector<AfxAccel> table);
 const std::vector<AfxAccel>* AfxFindAccelerators(HACCEL hAccel);
+// The accelerator table registered under the resource id; null when there is none.
+HACCEL AfxFindAcceleratorResource(UINT nIDResource);

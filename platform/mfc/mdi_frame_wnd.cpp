@@ -269,6 +269,8 @@ CMDIChildWnd::~CMDIChildWnd()
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     LoadResourceTitle(nIDResource);
+    // A child frame's keys come from its own table, tried before the main frame's.
+    m_hAccelTable = AfxFindAcceleratorResource(nIDResource);
     auto* main = dynamic_cast<CMDIFrameWnd*>(pParentWnd ? pParentWnd : AfxGetMainWnd());
     return Create(nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, rectDefault, main, pContext);
 }

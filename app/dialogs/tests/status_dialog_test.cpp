@@ -1,4 +1,4 @@
-#include "app/shell/status_dialog.h"
+#include "app/dialogs/status_dialog.h"
 #include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"

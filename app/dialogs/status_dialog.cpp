@@ -1,4 +1,4 @@
-#include "app/shell/status_dialog.h"
+#include "app/dialogs/status_dialog.h"
 
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_messages.h"
