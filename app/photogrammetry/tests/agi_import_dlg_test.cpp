@@ -1,0 +1,390 @@
+// The import dialog: its values in the edits and sliders and what reaches the viewer logic, the values that outlive
+// a dialog of the same mode, loading files, the sketch's alignment controls, and an import end to end: a mesh in, the
+// package exported, reloaded with the same mesh, and the sketch's top view pictures and information file beside it.
+#include "app/photogrammetry/agi_ids.h"
+#include "app/photogrammetry/obj_resource.h"
+#include "app/photogrammetry/tests/agi_program.h"
+#include "app/photogrammetry/vesk_logic.h"
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/tests/host_fixture.h"
+#include "engine/base/tools_file_interface.h"
+#include "engine/core/i_platform_configuration.h"
+#include "engine/core/linked_configurations.h"
+#include "engine/resource/factory.h"
+#include "engine/resource/i_mesh.h"
+#include "engine/resource/i_package.h"
+#include "platform/basilo/fehler_meldung.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/mfc/questions.h"
+#include "platform/mfc/window_render.h"
+#include "testing/captured_output.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+
+namespace AgiImportDlgTests
+{
+using AgiTest::AgiProgram;
+using AgiTest::WriteBoxObj;
+
+bool Exists(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return stat(path.c_str(), &info) == 0;
+}
+
+class AgiImportDlgTest : public AgiProgram
+{
+protected:
+    void Load(const std::string& path)
+    {
+        CAfxQuestions::Get().PushFileAnswer(path.c_str());
+        TestSupport::PrintedToStderr([&] { mDialog->SendMessage(WM_COMMAND, IDC_AGI_LOAD); });
+    }
+    void CloseByCancel()
+    {
+        mDialog->SendMessage(WM_COMMAND, IDCANCEL);
+        Pump();
+        mFrame = nullptr;
+    }
+    AgiImportValues& Values() { return CAgiImportDlg::Values(); }
+};
+
+TEST_F(AgiImportDlgTest, UniformScalingCouplesTheScalesAndStepsStopAt200)
+{
+    Open(1);
+    Values().scale[1] = 150;
+    mDialog->SendMessage(UM_VALUE_CHANGED, IDC_AGI_SCALE_Y);
+    EXPECT_DOUBLE_EQ(Values().scale[0], 150);
+    EXPECT_DOUBLE_EQ(Values().scale[2], 150);
+    EXPECT_FLOAT_EQ(Logic()->modelScaleX, 1.5f * Logic()->normalizingScale) << "pushed as percent";
+    EXPECT_EQ(mDialog->GetSlider(3).GetPos(), 150);
+
+    Values().scale[0] = 260;
+    mDialog->IncValue(IDC_AGI_SCALE_X);
+    for (double scale : Values().scale)
+    {
+        EXPECT_DOUBLE_EQ(scale, 200) << "a step goes no further than the slider";
+    }
+
+    mDialog->CheckDlgButton(IDC_AGI_UNIFORM, 0);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_UNIFORM);
+    Values().scale[1] = 80;
+    mDialog->SendMessage(UM_VALUE_CHANGED, IDC_AGI_SCALE_Y);
+    EXPECT_DOUBLE_EQ(Values().scale[0], 200) << "uncoupled";
+
+    // The vehicle's millimetres reach the logic in centimetres, the wheels measured from the front.
+    Values().overhang = 700;
+    Values().wheelbase = 2600;
+    Values().wheelRadius = 300;
+    mDialog->SendMessage(UM_VALUE_CHANGED, IDC_AGI_OVERHANG);
+    EXPECT_FLOAT_EQ(Logic()->wheelPosition[0], 70);
+    EXPECT_FLOAT_EQ(Logic()->wheelPosition[1], 330);
+    EXPECT_FLOAT_EQ(Logic()->wheelRadius[1], 30);
+}
+
+TEST_F(AgiImportDlgTest, SliderStepsLandOnMultiplesOfFive)
+{
+    Open(1);
+    const int rotateX = 6;
+    const struct
+    {
+        const char* what;
+        double start;
+        UINT code;
+        int track;
+        double expected;
+    } rows[] = {
+        {"page right from 7: 12 cut to 10", 7, SB_PAGERIGHT, 0, 10},
+        {"page left from -7: -12 cut to -10", -7, SB_PAGELEFT, 0, -10},
+        {"line right", 7, SB_LINERIGHT, 0, 8},
+        {"line left at the end stays", -180, SB_LINELEFT, 0, -180},
+        {"right end", 0, SB_RIGHT, 0, 180},
+        {"thumb track takes the message's position", 0, SB_THUMBTRACK, -42, -42},
+        {"end of scrolling keeps the position", 33, SB_ENDSCROLL, 99, 33},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Values().alignment.mRotate[0] = row.start;
+        mDialog->UpdateControls();
+        CSliderCtrl& slider = mDialog->GetSlider(rotateX);
+        mDialog->SendMessage(WM_HSCROLL, MAKEWPARAM(row.code, static_cast<WORD>(row.track)),
+                             reinterpret_cast<LPARAM>(slider.GetSafeHwnd()));
+        EXPECT_DOUBLE_EQ(Values().alignment.mRotate[0], row.expected);
+        EXPECT_EQ(slider.GetPos(), static_cast<int>(row.expected));
+    }
+    EXPECT_EQ(::GetFocus(), mDialog->GetDlgItem(IDC_AGI_ROTATE_X)->GetSafeHwnd()) << "the focus goes to its edit";
+}
+
+TEST_F(AgiImportDlgTest, ValuesOutliveADialogOfTheSameModeOnly)
+{
+    Open(1);
+    Values().move[0] = 55;
+    Values().length = 4500;
+    Values().alignment.mRotate[2] = 12;
+    CloseByCancel();
+    Open(1);
+    EXPECT_DOUBLE_EQ(Values().move[0], 55) << "the same mode keeps them";
+    EXPECT_DOUBLE_EQ(Values().length, 4500);
+    CloseByCancel();
+    Open(0);
+    EXPECT_DOUBLE_EQ(Values().move[0], 0) << "another mode resets them";
+    EXPECT_DOUBLE_EQ(Values().alignment.mRotate[2], 0);
+    EXPECT_DOUBLE_EQ(Values().rulerLength, 10.0);
+    EXPECT_TRUE(Values().importFilePath.IsEmpty());
+}
+
+TEST_F(AgiImportDlgTest, LoadingAMeshHandsItWithItsTextureToTheLogic)
+{
+    TestSupport::TemporaryFolder folder("agi-load");
+    Open(1);
+    Load(WriteBoxObj(folder.Path(), "box"));
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 1);
+    ASSERT_NE(Logic()->mesh, nullptr);
+    EXPECT_EQ(std::string(Logic()->imageFile.Begin()), folder.Path("box.png")) << "no JPEG beside it";
+    EXPECT_EQ(std::string(Logic()->modelName.Begin()), "_Dimensions_box");
+    CString shown;
+    mDialog->GetDlgItemText(IDC_AGI_FILE, shown);
+    EXPECT_EQ(std::string(shown.GetString()), folder.Path("box.obj"));
+
+    // A decimated mesh shows the texture of the mesh it came from.
+    WriteBoxObj(folder.Path(), "car_decimated");
+    WriteBoxObj(folder.Path(), "car");
+    Load(folder.Path("car_decimated.obj"));
+    EXPECT_EQ(std::string(Logic()->imageFile.Begin()), folder.Path("car.png"));
+
+    // Capitals are no ".obj": the library's message, and the mesh shown before stays.
+    TestSupport::TakeMessageBoxTexts();
+    WriteBoxObj(folder.Path(), "BIG");
+    ::rename(folder.Path("BIG.obj").c_str(), folder.Path("BIG.OBJ").c_str());
+    Load(folder.Path("BIG.OBJ"));
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 0);
+    const std::vector<std::string> shownTexts = TestSupport::TakeMessageBoxTexts();
+    ASSERT_EQ(shownTexts.size(), 1u);
+    EXPECT_EQ(shownTexts[0], std::string(FehlerMeldungText(kAgiMeldungNoMesh).GetString()));
+    EXPECT_NE(Logic()->mesh, nullptr);
+
+    // A point file in capitals is still a point file: an empty one cannot be reconstructed, which only beeps.
+    folder.WriteFile("scan.XYZ", "");
+    Load(folder.Path("scan.XYZ"));
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 0);
+    EXPECT_TRUE(TestSupport::TakeMessageBoxTexts().empty());
+
+    // Cancelled file dialog: nothing changes.
+    Load("");
+    EXPECT_EQ(std::string(CAgiImportDlg::Values().importFilePath.GetString()), folder.Path("scan.XYZ"));
+}
+
+TEST_F(AgiImportDlgTest, AnOlderLaserImportIsLoadedAgainButNotForTheOtherMode)
+{
+    TestSupport::TemporaryFolder folder("agi-reload");
+    Open(1);
+    Load(WriteBoxObj(folder.Path(), "hall_laser"));
+    ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+    CloseByCancel();
+    TestSupport::PrintedToStderr([&] { Open(1); });
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 1);
+    EXPECT_NE(Logic()->mesh, nullptr);
+    CString shown;
+    mDialog->GetDlgItemText(IDC_AGI_FILE, shown);
+    EXPECT_EQ(std::string(shown.GetString()), folder.Path("hall_laser.obj"));
+    CloseByCancel();
+    Open(0);
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 0);
+    EXPECT_EQ(Logic()->mesh, nullptr);
+}
+
+TEST_F(AgiImportDlgTest, SketchAlignmentControlsFollowReferenceAndPicks)
+{
+    Open(0);
+    EXPECT_TRUE(mDialog->IsDlgButtonChecked(IDC_AGI_KOORDINATEN));
+    EXPECT_TRUE(mDialog->GetDlgItem(IDC_AGI_ALIGN)->IsWindowVisible());
+    EXPECT_FALSE(mDialog->GetDlgItem(IDC_AGI_RULER_ROTATE_X)->IsWindowVisible());
+    EXPECT_FALSE(mDialog->GetDlgItem(IDC_AGI_ALIGN)->IsWindowEnabled()) << "nothing solved";
+
+    mDialog->CheckRadioButton(IDC_AGI_REFERENCE_A, IDC_AGI_REFERENCE_C, IDC_AGI_REFERENCE_B);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_REFERENCE_B);
+    EXPECT_EQ(Logic()->referencePoint, 1);
+    EXPECT_FALSE(mDialog->GetDlgItem(IDC_AGI_DISTANCE_B)->IsWindowEnabled());
+    EXPECT_FALSE(mDialog->GetDlgItem(IDC_AGI_ANGLE_B)->IsWindowEnabled());
+    EXPECT_TRUE(mDialog->GetDlgItem(IDC_AGI_DISTANCE_A)->IsWindowEnabled());
+
+    mDialog->CheckDlgButton(IDC_AGI_PICK_C, 1);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_PICK_C);
+    EXPECT_EQ(Logic()->GetPickIndex(), 2);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_PICK_C);
+    EXPECT_EQ(Logic()->GetPickIndex(), -1) << "a second click releases it";
+
+    // A point picked in the view reaches the dialog in document axes.
+    mDialog->CheckDlgButton(IDC_AGI_PICK_A, 1);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_PICK_A);
+    Logic()->pointPicked = true;
+    mView->Refresh();
+    EXPECT_EQ(Values().alignment.mPointSet[0], 1);
+    EXPECT_EQ(Values().alignment.mPointSet[1], 0);
+
+    mDialog->CheckRadioButton(IDC_AGI_ZOLLSTAB, IDC_AGI_KOORDINATEN, IDC_AGI_ZOLLSTAB);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_ZOLLSTAB);
+    EXPECT_TRUE(mDialog->GetDlgItem(IDC_AGI_RULER_ROTATE_X)->IsWindowVisible());
+    EXPECT_FALSE(mDialog->GetDlgItem(IDC_AGI_ALIGN)->IsWindowVisible());
+    EXPECT_EQ(Logic()->GetPickIndex(), -1) << "the ruler releases the pick";
+    EXPECT_FALSE(Logic()->axisMode);
+
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_RESET);
+    EXPECT_EQ(Logic()->referencePoint, -1);
+    EXPECT_EQ(Values().alignment.mPointSet[0], 0);
+    EXPECT_DOUBLE_EQ(Values().alignment.mLandscapeScale, 100);
+}
+
+TEST(AgiCrop, TheFineRenderKeepsTheCropsAspectWithinTheLargestSide)
+{
+    const struct
+    {
+        const char* what;
+        AgiCrop crop;
+        unsigned int size;
+    } rows[] = {
+        {"an all-white render keeps the whole frame", {0, 0, 2048, 2048}, 8191},
+        {"four times as wide as high: 16383 x 4095", {0, 768, 2048, 1280}, 16383},
+        {"a quarter of the frame, square", {512, 512, 1536, 1536}, 8191},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(CAgiImportDlg::CropRenderSize(row.crop), row.size);
+    }
+    // A 5 x 4 RGB picture, white but for two pixels.
+    unsigned char pixels[4][5][3];
+    std::memset(pixels, 255, sizeof pixels);
+    pixels[1][1][0] = 0;
+    pixels[2][3][2] = 254;
+    const AgiCrop bounds = CAgiImportDlg::ContentBounds(&pixels[0][0][0], 5, 4, 15, 3);
+    EXPECT_EQ(bounds.left, 1);
+    EXPECT_EQ(bounds.top, 1);
+    EXPECT_EQ(bounds.right, 4) << "one past the last column";
+    EXPECT_EQ(bounds.bottom, 3);
+    std::memset(pixels, 255, sizeof pixels);
+    const AgiCrop white = CAgiImportDlg::ContentBounds(&pixels[0][0][0], 5, 4, 15, 3);
+    EXPECT_EQ(white.right, 5);
+    EXPECT_EQ(white.bottom, 4);
+}
+
+// The mesh of a package file, reloaded through a collection of its own; null when the package or "Mesh0" is missing.
+struct ReloadedMesh
+{
+    Vesk::UInt32 vertices = 0;
+    Vesk::UInt32 indices = 0;
+    bool found = false;
+};
+
+ReloadedMesh ReloadPackageMesh(const std::string& file)
+{
+    ReloadedMesh result;
+    Vesk::Util::ToolsFileInterface files;
+    Vesk::IPlatformConfiguration* platform = Vesk::Util::LinkedConfigurations::Create();
+    Vesk::Resource::IFactory* factory = Vesk::Resource::Factory::Create(platform->GetAppConfiguration(), &files);
+    EXPECT_TRUE(factory->Init());
+    Vesk::Resource::ICollection* collection = factory->CreateCollection();
+    EXPECT_TRUE(collection->Init());
+    Vesk::Result status;
+    Vesk::Resource::IPackage* package = collection->CreatePackage(Vesk::String(), nullptr, Vesk::String(file.c_str()),
+                                                                  Vesk::IEnums::FileCategory::CURRENT, status);
+    if (package != nullptr)
+    {
+        if (const auto* mesh = dynamic_cast<const Vesk::Resource::IMesh*>(package->GetObject(Vesk::String("Mesh0"))))
+        {
+            result = {mesh->GetNumberOfVertices(0), mesh->GetNumberOfIndices(0), true};
+        }
+        collection->DestroyPackage(package);
+    }
+    collection->DeInit();
+    factory->DestroyCollection(collection);
+    factory->DeInit();
+    Vesk::Resource::Factory::Destroy(factory);
+    Vesk::Util::LinkedConfigurations::Destroy(platform);
+    return result;
+}
+
+TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMesh)
+{
+    const struct
+    {
+        const char* what;
+        int importMode;
+        bool topView;
+    } rows[] = {
+        {"an accident sketch, with its top view", 0, true},
+        {"a vehicle, without", 1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TestSupport::TemporaryFolder folder("agi-export");
+        const std::string obj = WriteBoxObj(folder.Path(), "scene");
+        std::unique_ptr<Vesk::Resource::ObjResource> source;
+        TestSupport::PrintedToStderr(
+            [&] { source.reset(Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(obj.c_str()))); });
+        ASSERT_NE(source, nullptr);
+
+        Open(row.importMode);
+        Load(obj);
+        ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+        Frames(2);
+        C3D_Vesk* host = mView->GetHost();
+        ASSERT_TRUE(host->CaptureFrame());
+        HostTest::WriteCaptureToPng(*host, row.importMode == 0 ? "agi_import_sketch.png" : "agi_import_vehicle.png");
+        if (row.importMode == 1)
+        {
+            // The box's face shows its texture of red and blue checks, mixed to purple at this distance.
+            const std::array<Vesk::UInt8, 4> face =
+                HostTest::PixelAt(host->GetCaptureData(), host->GetCapturePitch(), host->GetCaptureWidth() / 2, 300);
+            EXPECT_GT(face[2], face[1] + 20) << "red above green";
+            EXPECT_GT(face[0], face[1] + 20) << "blue above green";
+        }
+
+        const std::string package = folder.Path("out/scene.veskpkg");
+        ASSERT_EQ(::mkdir(folder.Path("out").c_str(), 0755), 0);
+        CAfxQuestions::Get().PushFileAnswer(package.c_str());
+        const HWND frame = mFrame->GetSafeHwnd();
+        std::string printed = TestSupport::PrintedToStderr([&] { mDialog->SendMessage(WM_COMMAND, IDOK); });
+        Pump();
+        EXPECT_FALSE(::IsWindow(frame)) << "a successful export closes the import";
+        mFrame = nullptr;
+
+        const ReloadedMesh reloaded = ReloadPackageMesh(package);
+        ASSERT_TRUE(reloaded.found) << printed;
+        EXPECT_EQ(reloaded.vertices, source->GetNumberOfVertices(0));
+        EXPECT_EQ(reloaded.indices, source->GetNumberOfIndices(0));
+        EXPECT_FALSE(Exists(folder.Path("out/scene.veskres"))) << "the package folder is removed";
+        for (const char* sibling : {"out/scene.color.jpg", "out/scene.depth.png", "out/scene.info.txt"})
+        {
+            EXPECT_EQ(Exists(folder.Path(sibling)), row.topView) << sibling;
+        }
+        if (row.topView)
+        {
+            EXPECT_FALSE(TestSupport::ReadWholeFile(folder.Path("out/scene.info.txt")).empty());
+        }
+    }
+}
+
+TEST_F(AgiImportDlgTest, NoExportWithoutAMeshAndCancelClosesTheImport)
+{
+    Open(0);
+    CAfxQuestions::Get().PushFileAnswer((testing::TempDir() + "never.veskpkg").c_str());
+    mDialog->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(mDialog->IsWindowVisible()) << "nothing happens without a mesh";
+    CString unused;
+    EXPECT_TRUE(CAfxQuestions::Get().TakeFileAnswer(unused)) << "the file dialog was not asked";
+    const HWND frame = mFrame->GetSafeHwnd();
+    CloseByCancel();
+    EXPECT_FALSE(::IsWindow(frame));
+}
+} // namespace AgiImportDlgTests
