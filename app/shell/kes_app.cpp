@@ -7,6 +7,8 @@
 #include "app/dialogs/info_dlg.h"
 #include "app/dialogs/initial_dlg.h"
 #include "app/dialogs/update_check.h"
+#include "app/photogrammetry/agi_frame.h"
+#include "app/photogrammetry/agi_view.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_doc_manager.h"
 #include "app/shell/kes_file_commands.h"
@@ -436,6 +438,10 @@ void CKesApp::CreateDocTemplates()
         else if (i == Template3D)
         {
             frame = C3D_Frame::GetThisClass(), view = C3D_View::GetThisClass();
+        }
+        else if (i == TemplateAgi)
+        {
+            frame = CAgiFrame::GetThisClass(), view = CAgiView::GetThisClass();
         }
         auto* t = new CMultiDocTemplate(kTemplateIds[i], RUNTIME_CLASS(CKesDoc), frame, view);
         if (i == TemplateMovie)

@@ -4,6 +4,7 @@
 // around closing. It is also an OLE container: embedded items are kept with the document and stored in its file.
 #pragma once
 
+#include "app/photogrammetry/agi_import_document.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/mfc/ole_document.h"
@@ -14,7 +15,7 @@ class CLogicDlg;
 class CFrameWnd;
 class CCmdUI;
 
-class CKesDoc : public COleServerDoc
+class CKesDoc : public COleServerDoc, public IAgiImportDocument
 {
     DECLARE_DYNCREATE(CKesDoc)
 public:
@@ -66,6 +67,7 @@ public:
     CMvList m_Lists[kLists];
     // Photogrammetry import: 1 vehicle or movable object, 0 landscape or fixed object.
     int m_nAgiImportMode = 0;
+    int GetAgiImportMode() const override { return m_nAgiImportMode; }
     CLogicDlg* m_pLogicDlg = nullptr;
 
 protected:

@@ -7,6 +7,8 @@
 #include "app/dialogs/simu_bas_dlg.h"
 #include "app/dialogs/simu_dat_dlg.h"
 #include "app/dialogs/umg_neig_dlg.h"
+#include "app/photogrammetry/agi_import_dlg.h"
+#include "app/photogrammetry/agi_view.h"
 #include "app/report/daten_block_dlg.h"
 #include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_app.h"
@@ -616,6 +618,22 @@ void CKesDoc::OnAgiLandschaft()
 {
     m_nAgiImportMode = 0;
     OpenView(CKesApp::TemplateAgi);
+    // The sketch's import works on the document data: its view and dialog are wired to it.
+    POSITION pos = GetFirstViewPosition();
+    while (pos != nullptr)
+    {
+        auto* view = dynamic_cast<CAgiView*>(GetNextView(pos));
+        if (view == nullptr)
+        {
+            continue;
+        }
+        view->SetDocumentData(m_pKesData);
+        if (CAgiImportDlg* dialog = view->GetImportDialog())
+        {
+            dialog->SetDocumentData(m_pKesData);
+        }
+        break;
+    }
     // A tutorial page that waits for the landscape import moves on.
     const SAssistantStep* step = m_pKesData->mAssistent.GetCurrentStep();
     if (m_pKesData->mAssistentDlgOffen && step && step->mHighlightCommand == kAgiImportCommand && step->mKind == 1)
