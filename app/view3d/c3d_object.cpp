@@ -70,8 +70,6 @@ const char* const kWheeledFolder = "MIT R\xC3\x84"
 constexpr double kShortestVehicle = 0.05;
 constexpr double kLongestVehicle = 80.0;
 constexpr double kDefaultVehicleLength = 4.5;
-// Children and parents refer to each other by ID; a list read from a damaged document may loop.
-constexpr int kMaxChildDepth = 64;
 // How far up the 2D parents a driving line is looked for.
 constexpr int kMaxLineSearch = 30;
 
@@ -97,6 +95,17 @@ int KindHintOfPath(const CString& path)
 
 // A vehicle body shows a vehicle model, a pedestrian or an animal its walking figure. The road user's kind comes
 // from the vehicle data of the 2D vehicle.
+// Marks an object's walk over its children while it runs: children and parents refer to each other by ID, and a
+// list read from a damaged document may name an object as its own descendant.
+struct WalkGuard
+{
+    explicit WalkGuard(bool& walking) : flag(walking) { flag = true; }
+    ~WalkGuard() { flag = false; }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+    bool& flag;
+};
+
 int RoadUserHint(const CMvObject* object2D)
 {
     const auto* vehicle = dynamic_cast<const CMvFzg*>(object2D);
@@ -254,12 +263,11 @@ void C3D_Object::ApplyToItem()
         Item->emissive[i] = 0.0;
     }
     Item->ambient = Ambient;
-    static thread_local int depth = 0;
-    if (depth >= kMaxChildDepth)
+    if (mWalking)
     {
         return;
     }
-    ++depth;
+    const WalkGuard walk(mWalking);
     for (const ObjectLink& link : Children)
     {
         // Wheels are placed by their vehicle body.
@@ -269,7 +277,6 @@ void C3D_Object::ApplyToItem()
             child->ApplyToItem();
         }
     }
-    --depth;
 }
 
 int C3D_Object::RemoveItem()
@@ -321,12 +328,11 @@ int C3D_Object::RemoveChildID(int id)
 
 void C3D_Object::ResolveChildren()
 {
-    static thread_local int depth = 0;
-    if (Engine == nullptr || depth >= kMaxChildDepth)
+    if (Engine == nullptr || mWalking)
     {
         return;
     }
-    ++depth;
+    const WalkGuard walk(mWalking);
     for (ObjectLink& link : Children)
     {
         const std::int64_t index = Engine->FindObjectIndex(link.ID);
@@ -340,33 +346,31 @@ void C3D_Object::ResolveChildren()
         child->ResolveChildren();
     }
     std::erase_if(Children, [](const ObjectLink& link) { return link.ID == -1; });
-    --depth;
 }
 
+// An object whose walk is under way (this one, or an ancestor named again as a descendant) is not destroyed.
 int C3D_Object::DeleteChildren()
 {
-    static thread_local int depth = 0;
     if (Engine == nullptr)
     {
         return 0;
     }
-    if (depth >= kMaxChildDepth)
+    if (mWalking)
     {
         return 1;
     }
-    ++depth;
+    const WalkGuard walk(mWalking);
     for (const ObjectLink& link : Children)
     {
         const std::int64_t index = Engine->FindObjectIndex(link.ID);
         C3D_Object* child = index >= 0 ? Engine->Objects[static_cast<std::size_t>(index)].get() : nullptr;
-        if (child == nullptr || child == this)
+        if (child == nullptr || child->mWalking)
         {
             continue;
         }
         child->DeleteChildren();
         Engine->Objects[static_cast<std::size_t>(index)].reset();
     }
-    --depth;
     return 1;
 }
 

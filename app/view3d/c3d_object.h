@@ -101,4 +101,8 @@ public:
     ItemData* Item = nullptr;
     CMvObject* Obj2D = nullptr;
     double TerrainZ = 0;
+
+private:
+    // Set while the object walks its children, so that a loop in the links ends there.
+    bool mWalking = false;
 };

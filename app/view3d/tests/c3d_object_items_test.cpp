@@ -358,6 +358,13 @@ TEST(C3D_ObjectItems, ParentsAndChildrenAreLinkedByID)
     e->Item = &item;
     e->ApplyToItem();
     e->Item = nullptr;
+    C3D_Object* f = AddObject(scene, 6, 3);
+    e->Children = {{6, 0}};
+    f->Children = {{5, 0}};
+    e->ResolveChildren();
+    EXPECT_EQ(e->DeleteChildren(), 1);
+    EXPECT_EQ(scene.FindObjectByID(6), nullptr);
+    EXPECT_EQ(scene.FindObjectByID(5), e) << "named as its own grandchild, it is not destroyed during its own walk";
 }
 
 TEST_F(ObjectItemTest, ALightObjectWritesItsLightRecord)
