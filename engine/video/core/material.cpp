@@ -1,5 +1,7 @@
 #include "engine/video/core/material.h"
 
+#include "engine/video/core/state.h"
+
 namespace Vesk::Video
 {
 Material::Material(IRenderer* renderer) : Object(renderer) {}
@@ -196,6 +198,14 @@ Bool Material::SetLightMaskEnabled(Bool enabled)
 Bool Material::SetProgram(IProgram* program)
 {
     mProgram = program;
+    return true;
+}
+
+Bool Material::Disable()
+{
+    State& state = *GetState();
+    state.mPreviousMaterial = state.mCurrentMaterial;
+    state.mCurrentMaterial = nullptr;
     return true;
 }
 } // namespace Vesk::Video

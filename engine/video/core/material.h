@@ -22,6 +22,8 @@ public:
 
     IObject* GetObjectInterface() override { return this; }
     const IObject* GetObjectInterface() const override { return this; }
+    // The State has no current material, and the one before becomes the previous.
+    Bool Disable() override;
     Bool SetVisibleFaces(IEnums::PolygonFaces faces) override;
     IEnums::PolygonFaces GetVisibleFaces() const override { return mVisibleFaces; }
     Bool SetColorBufferMode(IEnums::ColorBufferMode mode) override;

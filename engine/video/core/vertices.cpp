@@ -1,5 +1,6 @@
 #include "engine/video/core/vertices.h"
 
+#include "engine/video/core/state.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_vertex_buffer.h"
 
@@ -117,5 +118,21 @@ void Vertices::ClearVertexBuffers()
 {
     mVertexBuffers.Empty();
     mNumberOfBones = 0;
+}
+
+Bool Vertices::Enable()
+{
+    State& state = *GetState();
+    state.mPreviousVertices = state.mCurrentVertices;
+    state.mCurrentVertices = this;
+    return true;
+}
+
+Bool Vertices::Disable()
+{
+    State& state = *GetState();
+    state.mPreviousVertices = state.mCurrentVertices;
+    state.mCurrentVertices = nullptr;
+    return true;
 }
 } // namespace Vesk::Video

@@ -23,6 +23,9 @@ public:
     const IObject* GetObjectInterface() const override { return this; }
     Bool Init() override;
     Bool DeInit() override;
+    // The vertices become the State's current ones (Disable: none), and the current ones before them the previous.
+    Bool Enable() override;
+    Bool Disable() override;
 
     Bool IsBatchable() const override { return mBatchable; }
     Bool HasItems() const override;

@@ -263,14 +263,6 @@ Bool Material::Enable()
     return true;
 }
 
-Bool Material::Disable()
-{
-    State& state = *mContext.mState;
-    state.mPreviousMaterial = state.mCurrentMaterial;
-    state.mCurrentMaterial = nullptr;
-    return true;
-}
-
 void Material::ApplyLightMask()
 {
     State& state = *mContext.mState;

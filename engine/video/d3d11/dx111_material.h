@@ -32,7 +32,6 @@ public:
     Bool Update(Float time) override;
     // Binds both states, applies the light mask's scissor rectangle and the clears; nothing when already current.
     Bool Enable() override;
-    Bool Disable() override;
     Bool ApplyToProgram(IProgram*) override { return true; }
 
     // The descriptions that Update hands to the device.

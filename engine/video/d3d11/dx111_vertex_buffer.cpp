@@ -141,22 +141,6 @@ Bool Vertices::Draw()
     return true;
 }
 
-Bool Vertices::Enable()
-{
-    State& state = *mContext.mState;
-    state.mPreviousVertices = state.mCurrentVertices;
-    state.mCurrentVertices = this;
-    return true;
-}
-
-Bool Vertices::Disable()
-{
-    State& state = *mContext.mState;
-    state.mPreviousVertices = state.mCurrentVertices;
-    state.mCurrentVertices = nullptr;
-    return true;
-}
-
 Bool Vertices::Apply()
 {
     mContext.mRenderer->SetInputLayout(mContext.mState->mCurrentProgram, this);

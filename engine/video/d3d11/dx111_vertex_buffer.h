@@ -55,8 +55,6 @@ public:
     // Draw of the first buffer's vertices; true without buffers or vertices; false for a primitive type that
     // Direct3D 11 cannot draw.
     Bool Draw() override;
-    Bool Enable() override;
-    Bool Disable() override;
     // The input layout for the State's current program and these vertices, then every buffer on its slot.
     Bool Apply() override;
     SInt32 AddVertexBuffer(IVertexBuffer* buffer) override;

@@ -95,14 +95,6 @@ const Material::ClassInfo& Material::GetStaticClassInfo()
     return record;
 }
 
-Bool Material::Disable()
-{
-    State& state = *mContext.mState;
-    state.mPreviousMaterial = state.mCurrentMaterial;
-    state.mCurrentMaterial = nullptr;
-    return true;
-}
-
 Bool Material::Enable()
 {
     State& state = *mContext.mState;

@@ -28,7 +28,6 @@ public:
     // Sends what differs from the State's cache, switches the scissor rectangle for the light mask, clears what the
     // material clears and becomes the State's current material; nothing when it is current already.
     Bool Enable() override;
-    Bool Disable() override;
     Bool ApplyToProgram(IProgram*) override { return true; }
 
 private:

@@ -366,22 +366,6 @@ Bool Vertices::Draw()
     return true;
 }
 
-Bool Vertices::Enable()
-{
-    State& state = *mContext.mState;
-    state.mPreviousVertices = state.mCurrentVertices;
-    state.mCurrentVertices = this;
-    return true;
-}
-
-Bool Vertices::Disable()
-{
-    State& state = *mContext.mState;
-    state.mPreviousVertices = state.mCurrentVertices;
-    state.mCurrentVertices = nullptr;
-    return true;
-}
-
 Bool Vertices::Apply()
 {
     IDirect3DDevice9* device = mContext.GetDevice();

@@ -97,8 +97,6 @@ public:
     // DrawPrimitive of the first buffer's vertices; nothing for no buffer, no vertices or no whole primitive;
     // false for LINE_LOOP and unknown types.
     Bool Draw() override;
-    Bool Enable() override;
-    Bool Disable() override;
     // The declaration and every buffer's stream; the program's Enable calls it.
     Bool Apply() override;
     SInt32 AddVertexBuffer(IVertexBuffer* buffer) override;

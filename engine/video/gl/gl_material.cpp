@@ -269,14 +269,6 @@ Bool Material::Enable()
     return true;
 }
 
-Bool Material::Disable()
-{
-    State& state = GetGlState();
-    state.mPreviousMaterial = state.mCurrentMaterial;
-    state.mCurrentMaterial = nullptr;
-    return true;
-}
-
 void Material::ApplyCulling(State& state)
 {
     const UInt32 faces = Word(GetVisibleFaces());

@@ -30,7 +30,6 @@ public:
     const ClassInfo& GetClassInfo() const override;
 
     Bool Enable() override;
-    Bool Disable() override;
     // The material colours reach programs through the renderer's material constant buffer.
     Bool ApplyToProgram(IProgram*) override { return true; }
 

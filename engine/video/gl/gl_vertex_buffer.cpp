@@ -317,22 +317,6 @@ Bool Vertices::RemoveAllVertexBuffers()
     return true;
 }
 
-Bool Vertices::Enable()
-{
-    State* state = GetGlState();
-    state->mPreviousVertices = state->mCurrentVertices;
-    state->mCurrentVertices = this;
-    return true;
-}
-
-Bool Vertices::Disable()
-{
-    State* state = GetGlState();
-    state->mPreviousVertices = state->mCurrentVertices;
-    state->mCurrentVertices = nullptr;
-    return true;
-}
-
 Bool Vertices::Apply()
 {
     State* state = GetGlState();

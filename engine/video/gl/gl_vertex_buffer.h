@@ -73,9 +73,6 @@ public:
 
     // glDrawArrays of the first buffer's vertices with the primitive type; false for an unknown type.
     Bool Draw() override;
-    // Make these vertices the state cache's current ones, or leave them.
-    Bool Enable() override;
-    Bool Disable() override;
     // Sets the attributes of every buffer up for the state cache's current program: disables the arrays that the
     // previous vertices used and these do not, and does nothing when the same vertices are applied again with the
     // same program.
