@@ -1,8 +1,8 @@
 // A Direct3D renderer on a recording device of platform/d3d, as the Direct3D back ends' tests use it: the host's
 // video interface hands out the native device pointer, the test thread is the render thread, and the renderer is
 // initialised and (unless the test asks otherwise) started. Objects made through Create are de-initialised and
-// destroyed with the context, in the reverse order of their making; the context owns the device. Tests that
-// include it link the back end and platform/d3d.
+// destroyed with the context, in the reverse order of their making; the context owns the device. Textures' tests
+// take their pixels from MakeVideoStream. Tests that include it link direct3d_test_support and the back end.
 #pragma once
 
 #include "engine/base/feature_set.h"
@@ -11,11 +11,15 @@
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/i_video_interface.h"
 #include "engine/core/linked_configurations.h"
+#include "engine/imaging/video_stream.h"
 #include "engine/video/i_object.h"
 #include "platform/d3d/call_log.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,23 @@ public:
 private:
     void* mNativeDevice;
 };
+
+// A decoded stream of the format and size, with the whole mip chain when asked; its first level starts with the
+// given bytes.
+inline std::unique_ptr<Util::VideoStream> MakeVideoStream(IEnums::PixelFormat format, UInt32 width, UInt32 height,
+                                                          Bool mips, const std::vector<UInt8>& level0 = {})
+{
+    auto stream = std::make_unique<Util::VideoStream>(
+        format, width, height, mips ? IEnums::MipMapGenerationMode::FAST : IEnums::MipMapGenerationMode::NONE);
+    stream->CreateDecodedData();
+    if (!level0.empty())
+    {
+        const MutableData& pixels = stream->GetMutablePixels(0, 0);
+        std::memcpy(const_cast<UInt8*>(pixels.GetData()), level0.data(),
+                    std::min<size_t>(level0.size(), pixels.GetByteSize()));
+    }
+    return stream;
+}
 
 template <class RendererType, class DeviceType> class Direct3DTestContext
 {

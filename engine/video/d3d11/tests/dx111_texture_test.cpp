@@ -1,6 +1,5 @@
 // Direct3D 11 textures on a recording device: formats and converted pixels, what stops a creation, sampler states,
 // binding to units, uploads of changed layers and attachment to a frame buffer.
-#include "engine/imaging/video_stream.h"
 #include "engine/video/d3d11/dx111_texture.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "testing/captured_output.h"
@@ -17,23 +16,9 @@ namespace
 {
 using Testing::Dx111Context;
 using PF = IEnums::PixelFormat;
+using Vesk::Testing::MakeVideoStream;
 using Filter = IEnums::TextureFilter;
 using Wrap = IEnums::TextureWrapMode;
-
-std::unique_ptr<Util::VideoStream> MakeStream(PF format, UInt32 width, UInt32 height, Bool mips,
-                                              const std::vector<UInt8>& level0 = {})
-{
-    auto stream = std::make_unique<Util::VideoStream>(
-        format, width, height, mips ? IEnums::MipMapGenerationMode::FAST : IEnums::MipMapGenerationMode::NONE);
-    stream->CreateDecodedData();
-    if (!level0.empty())
-    {
-        const MutableData& pixels = stream->GetMutablePixels(0, 0);
-        std::memcpy(const_cast<UInt8*>(pixels.GetData()), level0.data(),
-                    std::min<size_t>(level0.size(), pixels.GetByteSize()));
-    }
-    return stream;
-}
 
 const D3dLayer::ObjectRecord11& RecordOf(IUnknown* object)
 {
@@ -104,7 +89,7 @@ TEST_F(Dx111TextureTest, PixelFormatsMapToTheConvertedFormatAndItsDxgiValue)
 TEST_F(Dx111TextureTest, AFiveSixFiveStreamIsCreatedAsEightBitRgbaWithConvertedPixels)
 {
     // Pure red, pure green, pure blue and white in R5_G6_B5.
-    auto stream = MakeStream(PF::R5_G6_B5, 2, 2, false, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF});
+    auto stream = MakeVideoStream(PF::R5_G6_B5, 2, 2, false, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF});
     Texture* texture = MakeTexture();
     texture->SetVideoStream(0, stream.get());
     ASSERT_TRUE(texture->Init());
@@ -123,7 +108,7 @@ TEST_F(Dx111TextureTest, AFiveSixFiveStreamIsCreatedAsEightBitRgbaWithConvertedP
 
 TEST_F(Dx111TextureTest, MipMappedStreamsGiveEveryLevelAsInitialData)
 {
-    auto face = MakeStream(PF::L8, 4, 4, true);
+    auto face = MakeVideoStream(PF::L8, 4, 4, true);
     Texture* cube = MakeTexture(true);
     cube->SetType(IEnums::TextureType::CUBE);
     for (UInt32 i = 0; i < 6; ++i)
@@ -145,8 +130,8 @@ TEST_F(Dx111TextureTest, MipMappedStreamsGiveEveryLevelAsInitialData)
 TEST_F(Dx111TextureTest, AFaceOfAnotherSizeIsScaledToTheTexturesSize)
 {
     // The initial data of every face must hold the texture's rows; a smaller face would be read past its end.
-    auto face = MakeStream(PF::L8, 4, 4, false);
-    auto small = MakeStream(PF::L8, 2, 2, false, {9, 9, 9, 9});
+    auto face = MakeVideoStream(PF::L8, 4, 4, false);
+    auto small = MakeVideoStream(PF::L8, 2, 2, false, {9, 9, 9, 9});
     Texture* cube = MakeTexture();
     cube->SetType(IEnums::TextureType::CUBE);
     for (UInt32 i = 0; i < 6; ++i)
@@ -208,7 +193,7 @@ TEST_F(Dx111TextureTest, LayersThatDoNotFitStopTheCreationWithTheirMessage)
     TestSupport::ForEachCase(cases,
                              [&](const Case& c)
                              {
-                                 auto stream = MakeStream(c.format, 4, 4, false);
+                                 auto stream = MakeVideoStream(c.format, 4, 4, false);
                                  Texture* texture = MakeTexture(c.mips);
                                  texture->SetType(c.type);
                                  texture->SetRenderTarget(c.renderTarget);
@@ -303,7 +288,7 @@ TEST_F(Dx111TextureTest, SamplerStatesFollowFilterWrapAndAnisotropy)
     TestSupport::ForEachCase(cases,
                              [&](const Case& c)
                              {
-                                 auto stream = MakeStream(PF::L8, 4, 4, false);
+                                 auto stream = MakeVideoStream(PF::L8, 4, 4, false);
                                  Texture* texture = MakeTexture();
                                  texture->SetVideoStream(0, stream.get());
                                  texture->SetMinFilter(c.minFilter, c.mipFilter);
@@ -328,7 +313,7 @@ TEST_F(Dx111TextureTest, SamplerStatesFollowFilterWrapAndAnisotropy)
 
 TEST_F(Dx111TextureTest, EnablingBindsOncePerUnitAndRebindsAChangedSampler)
 {
-    auto stream = MakeStream(PF::L8, 4, 4, false);
+    auto stream = MakeVideoStream(PF::L8, 4, 4, false);
     Texture* texture = MakeTexture();
     texture->SetVideoStream(0, stream.get());
     ASSERT_TRUE(texture->Init());
@@ -379,8 +364,8 @@ TEST_F(Dx111TextureTest, DirtyLayersAreUploadedIntoTheirSubresource)
     EXPECT_EQ(RecordOf(flat->GetDxTexture()).subresources[0], (std::vector<UInt8>{10, 20, 30, 255, 40, 50, 60, 255}));
 
     // A cube without mip-mapping from streams that have a chain: face 2 is subresource 2.
-    auto face = MakeStream(PF::L8, 4, 4, true);
-    auto changed = MakeStream(PF::L8, 4, 4, true, std::vector<UInt8>(16, 7));
+    auto face = MakeVideoStream(PF::L8, 4, 4, true);
+    auto changed = MakeVideoStream(PF::L8, 4, 4, true, std::vector<UInt8>(16, 7));
     Texture* cube = MakeTexture();
     cube->SetType(IEnums::TextureType::CUBE);
     for (UInt32 i = 0; i < 6; ++i)

@@ -1,6 +1,5 @@
 // Direct3D 9 textures and frame buffers on a recording device: pixels as the device receives them, size rules,
 // sampler state, attachments, and a frame drawn into a frame buffer and then into the back buffer.
-#include "engine/imaging/video_stream.h"
 #include "engine/video/d3d9/dx90_fixed_program.h"
 #include "engine/video/d3d9/dx90_frame_buffer.h"
 #include "engine/video/d3d9/dx90_texture.h"
@@ -20,21 +19,7 @@ namespace
 {
 using Testing::Dx90Context;
 using PF = IEnums::PixelFormat;
-
-std::unique_ptr<Util::VideoStream> MakeStream(PF format, UInt32 width, UInt32 height, Bool mips,
-                                              const std::vector<UInt8>& level0 = {})
-{
-    auto stream = std::make_unique<Util::VideoStream>(
-        format, width, height, mips ? IEnums::MipMapGenerationMode::FAST : IEnums::MipMapGenerationMode::NONE);
-    stream->CreateDecodedData();
-    if (!level0.empty())
-    {
-        const MutableData& pixels = stream->GetMutablePixels(0, 0);
-        std::memcpy(const_cast<UInt8*>(pixels.GetData()), level0.data(),
-                    std::min<size_t>(level0.size(), pixels.GetByteSize()));
-    }
-    return stream;
-}
+using Vesk::Testing::MakeVideoStream;
 
 std::vector<UInt8> LevelBytes(Texture* texture, UInt32 level)
 {
@@ -62,7 +47,7 @@ protected:
 TEST_F(Dx90TextureTest, StreamsReachTheDeviceInItsByteOrder)
 {
     // Two RGB pixels per row, two rows: Direct3D's X8R8G8B8 holds them as B, G, R, X.
-    auto rgb = MakeStream(PF::R8_G8_B8, 2, 2, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    auto rgb = MakeVideoStream(PF::R8_G8_B8, 2, 2, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     Texture* texture = MakeTexture();
     texture->SetVideoStream(0, rgb.get());
     ASSERT_TRUE(texture->Init());
@@ -78,7 +63,7 @@ TEST_F(Dx90TextureTest, StreamsReachTheDeviceInItsByteOrder)
     }
     EXPECT_EQ(D3dLayer::RecordOf(texture->GetDxTexture())->format, D3DFMT_X8R8G8B8);
 
-    auto luminance = MakeStream(PF::L8, 4, 1, false, {10, 20, 30, 40});
+    auto luminance = MakeVideoStream(PF::L8, 4, 1, false, {10, 20, 30, 40});
     Texture* unconverted = MakeTexture();
     unconverted->SetVideoStream(0, luminance.get());
     ASSERT_TRUE(unconverted->Init());
@@ -107,7 +92,7 @@ TEST_F(Dx90TextureTest, NonPowerOfTwoLevelsFollowTheDeviceCapabilities)
                                  D3DCAPS9 caps = D3dLayer::RecordingDevice9::DefaultCaps();
                                  caps.TextureCaps = c.textureCaps;
                                  Dx90Context local(caps);
-                                 auto stream = MakeStream(PF::L8, 100, 64, c.mips);
+                                 auto stream = MakeVideoStream(PF::L8, 100, 64, c.mips);
                                  auto* texture = local.Create<Texture>("Texture");
                                  texture->SetMipMapsEnabled(c.mips);
                                  texture->SetVideoStream(0, stream.get());
@@ -119,7 +104,7 @@ TEST_F(Dx90TextureTest, NonPowerOfTwoLevelsFollowTheDeviceCapabilities)
 
 TEST_F(Dx90TextureTest, CubeWaitsForItsSixthFace)
 {
-    auto face = MakeStream(PF::L8, 4, 4, false);
+    auto face = MakeVideoStream(PF::L8, 4, 4, false);
     auto* cube = context.Create<Texture>("Texture");
     cube->SetType(IEnums::TextureType::CUBE);
     cube->SetMipMapsEnabled(false);
@@ -137,7 +122,7 @@ TEST_F(Dx90TextureTest, CubeWaitsForItsSixthFace)
 
 TEST_F(Dx90TextureTest, CompressedStreamsAreRefused)
 {
-    auto stream = MakeStream(PF::ETC1_RGB_4BPP, 4, 4, false);
+    auto stream = MakeVideoStream(PF::ETC1_RGB_4BPP, 4, 4, false);
     Texture* texture = MakeTexture();
     texture->SetVideoStream(0, stream.get());
     EXPECT_FALSE(texture->Init());
@@ -153,7 +138,7 @@ TEST_F(Dx90TextureTest, SamplerSettingsAreClampedAndSentOnlyWhenNeeded)
     EXPECT_TRUE(texture->SetMaxAnisotropy(64.0f));
     EXPECT_FLOAT_EQ(texture->GetMaxAnisotropy(), 16.0f) << "the device's maximum";
 
-    auto stream = MakeStream(PF::L8, 4, 4, false);
+    auto stream = MakeVideoStream(PF::L8, 4, 4, false);
     texture->SetVideoStream(0, stream.get());
     ASSERT_TRUE(texture->Init());
     context.mDevice->ClearCalls();
