@@ -434,4 +434,35 @@ TEST_F(ViewCamera, ARiddenVehicleCarriesTheCameraUntilAPresetIsChosen)
     ExpectLogicCameraAtScene();
     WorkCameraX = WorkCameraZ = 0;
 }
+
+// Riding with one vehicle and looking at another, the camera turns toward it and tilts down to it from the eye's
+// height; looking at its own vehicle it keeps the heading it had.
+TEST_F(ViewCamera, ARidingCameraTurnsTowardTheVehicleItLooksAt)
+{
+    Open();
+    WorkCameraX = WorkCameraY = 0;
+    WorkCameraZ = 1.5;
+    WorkCameraRotX = WorkCameraRotY = WorkCameraRotZ = 0;
+    mScene.CameraOnVehicle = 1;
+    mScene.CameraLookAtVehicle = 1;
+    mScene.CameraVehicle = 0;
+    mScene.LookAtVehicle = 1;
+    mScene.VehicleRecords[0].Pos = {0, 0, 0};
+    mScene.VehicleRecords[0].Angles = {0, 0, 0};
+    mScene.VehicleRecords[1].Pos = {0, 1000, 0};
+    mScene.VehicleRecords[1].Angles = {0, 0, 30};
+    mView->RefreshCamera();
+    // The pose's memory order: x, z, y, heading, roll, pitch.
+    EXPECT_NEAR(mScene.CameraVehiclePose[3], 90, 1e-9);
+    EXPECT_NEAR(mScene.CameraVehiclePose[5], std::atan2(-150.0, 1000.0) * 180 / M_PI, 1e-9);
+    const Vesk::Math::Vector<float> eye = Logic()->cameraMatrix * Vesk::Math::Vector<float>(0, 0, 0, 1);
+    // The eye 1.5 m above the vehicle, the whole camera tilted toward the target.
+    EXPECT_NEAR(eye.y, 150 * std::cos(std::atan2(150.0, 1000.0)), 0.1);
+
+    mScene.LookAtVehicle = 0;
+    mScene.VehicleRecords[0].Angles = {0, 0, 45};
+    mView->RefreshCamera();
+    EXPECT_NEAR(mScene.CameraVehiclePose[3], 45, 1e-9) << "the preset step takes the vehicle's heading";
+    WorkCameraZ = 0;
+}
 } // namespace ViewCameraTest
