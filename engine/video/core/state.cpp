@@ -135,4 +135,14 @@ void State::SetLightRect(const Math::Vector<Float>& bounds, UInt32 width, UInt32
     mLightRect.mTop = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.w, height)));
     mLightRectValid = true;
 }
+
+Bool State::ClampCameraRect(const Rect& screen)
+{
+    Rect& rect = mCameraRect;
+    rect.mLeft = std::max(screen.mLeft, mViewRect.mLeft);
+    rect.mBottom = std::max(screen.mBottom, mViewRect.mBottom);
+    rect.mRight = std::max(rect.mLeft, std::min(screen.mRight, mViewRect.mRight));
+    rect.mTop = std::max(rect.mBottom, std::min(screen.mTop, mViewRect.mTop));
+    return rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
+}
 } // namespace Vesk::Video

@@ -109,6 +109,9 @@ public:
     // The light rectangle from a light's screen bounds (left, bottom, right, top from -1 to 1) on a display of the
     // size, each edge truncated to whole pixels and clamped into the camera rectangle; the rectangle becomes valid.
     void SetLightRect(const Math::Vector<Float>& bounds, UInt32 width, UInt32 height);
+    // The camera's screen rectangle clamped into the view rectangle as the camera rectangle; a camera outside the
+    // view gets an empty rectangle rather than an inverted one. True when the camera rectangle is empty.
+    Bool ClampCameraRect(const Rect& screen);
 
     // Viewport: position and size as written by the back end, and the size as Floats with reciprocals.
     UInt32 mViewportWords[4] = {0, 0, 0, 0};

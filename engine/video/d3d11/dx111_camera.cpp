@@ -38,14 +38,6 @@ void Bind(IConstantBuffer* buffer, IProgram* program, SInt32 nameId)
         buffer->ApplyToProgram(program, static_cast<UInt32>(nameId), nullptr);
     }
 }
-
-// Empty (zero width or height) also when the camera lies outside the view; the rectangle is then cut to zero area.
-Bool ClampEmpty(SInt32 x0, SInt32& x1, SInt32 y0, SInt32& y1)
-{
-    x1 = std::max(x0, x1);
-    y1 = std::max(y0, y1);
-    return x1 == x0 || y1 == y0;
-}
 } // namespace
 
 // ---- OwnedConstantBuffer
@@ -158,13 +150,8 @@ Bool Camera::Enable()
     state.mCurrentTargetTransform = GetTargetTransform();
     mContext.mRenderer->SetFrontFaceCounterClockwise(GetFrontFacingVertexOrder() == IEnums::VertexOrder::CLOCKWISE);
 
-    const State::Rect& view = state.mViewRect;
-    const SInt32 x0 = std::max(GetScreenRectLeft(), view.mLeft);
-    const SInt32 y0 = std::max(GetScreenRectBottom(), view.mBottom);
-    SInt32 x1 = std::min(view.mRight, GetScreenRectRight());
-    SInt32 y1 = std::min(view.mTop, GetScreenRectTop());
-    const Bool empty = ClampEmpty(x0, x1, y0, y1);
-    state.mCameraRect = State::Rect{x0, y0, x1, y1};
+    const Bool empty = state.ClampCameraRect(
+        State::Rect{GetScreenRectLeft(), GetScreenRectBottom(), GetScreenRectRight(), GetScreenRectTop()});
     mScissor = state.ToDeviceRect(state.mCameraRect);
     ID3D11DeviceContext* context = mContext.mDeviceContext;
     context->RSSetScissorRects(1, &mScissor);

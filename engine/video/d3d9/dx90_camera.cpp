@@ -112,20 +112,12 @@ Bool Camera::Enable()
     state.mClockwiseFrontFaces = GetFrontFacingVertexOrder() == IEnums::VertexOrder::CLOCKWISE;
     state.mRenderStates.mVisibleFaces = 0;
 
-    const State::Rect& view = state.mViewRect;
-    State::Rect& rect = state.mCameraRect;
-    rect.mLeft = std::max(GetScreenRectLeft(), view.mLeft);
-    rect.mBottom = std::max(GetScreenRectBottom(), view.mBottom);
-    rect.mRight = std::min(GetScreenRectRight(), view.mRight);
-    rect.mTop = std::min(GetScreenRectTop(), view.mTop);
-    // A camera outside the view collapses to an empty rectangle rather than an inverted one.
-    rect.mRight = std::max(rect.mRight, rect.mLeft);
-    rect.mTop = std::max(rect.mTop, rect.mBottom);
-    const RECT scissor = state.ToDeviceRect(rect);
+    state.mEmptyCamera = state.ClampCameraRect(
+        State::Rect{GetScreenRectLeft(), GetScreenRectBottom(), GetScreenRectRight(), GetScreenRectTop()});
+    const RECT scissor = state.ToDeviceRect(state.mCameraRect);
     device->SetScissorRect(&scissor);
     device->SetRenderState(D3DRS_SCISSORTESTENABLE, FALSE);
     state.mLightScissorActive = false;
-    state.mEmptyCamera = rect.mRight == rect.mLeft || rect.mTop == rect.mBottom;
 
     if (clearFlags != 0)
     {
