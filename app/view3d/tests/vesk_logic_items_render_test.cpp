@@ -1,11 +1,13 @@
 // Items drawn by the host logic into the standard scene on the OpenGL back end: a car of a vehicle variant package
-// in its body colour with its brake lights on, beside the standard car shown as a static model. The picture is kept
+// in its body colour with its brake lights on, beside the standard car shown as a static model, before a wall that
+// the application computes as a mesh. The picture is kept
 // as items_scene.png in the test's temporary folder.
 #include "app/view3d/item_interface.h"
 #include "app/view3d/tests/running_logic.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,6 +70,27 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
     plain->x = 250;
     plain->y = 900;
     plain->turned = 1;
+    // A wall behind the cars, 4 m wide and 2 m high, as the application computes such meshes: a quad with the house
+    // texture whose normals face the cameras. Items of unmirrored scale draw the faces that the document's mirrored
+    // axes turn towards the viewer.
+    ItemData* wall = Create3DMeshItem(2, 4, 6, false, true, nullptr);
+    ASSERT_NE(wall, nullptr);
+    const float corners[4][2] = {{-200, 0}, {200, 0}, {-200, 200}, {200, 200}};
+    for (int v = 0; v < 4; ++v)
+    {
+        float* vertex = wall->vertices + v * wall->vertexStride;
+        vertex[wall->positionOffset] = corners[v][0];
+        vertex[wall->positionOffset + 1] = corners[v][1];
+        vertex[wall->normalOffset + 2] = 1.0f;
+        vertex[wall->texCoordOffset] = corners[v][0] > 0 ? 1.0f : 0.0f;
+        vertex[wall->texCoordOffset + 1] = corners[v][1] > 0 ? 0.0f : 1.0f;
+    }
+    const Vesk::UInt16 quad[6] = {0, 2, 1, 2, 3, 1};
+    std::copy(quad, quad + 6, wall->indices);
+    wall->boundsMin = {-200, 0, 0};
+    wall->boundsMax = {200, 200, 0};
+    Update3DItemMesh(wall, false, true);
+    wall->y = 1600;
     Frames(3);
     EXPECT_EQ(ItemOf(variant)->kind, 9);
     EXPECT_EQ(ItemOf(variant)->brakeLightObjects.GetCount(), 2);
@@ -81,6 +104,8 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
                                               {"its cabin glass", 100, 80, 1, 1, 0},
                                               {"side of the static car", 250, 100, 133, 130, 128},
                                               {"roof of the static car", 240, 80, 255, 255, 232},
+                                              {"house facade of the wall", 150, 70, 115, 105, 88},
+                                              {"roof edge of the facade", 160, 64, 62, 26, 20},
                                               {"ground", 160, 150, 92, 103, 79},
                                               {"sky", 160, 5, 142, 178, 223},
                                           });
@@ -93,6 +118,7 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
 
     Delete3DItem(variant);
     Delete3DItem(plain);
+    Delete3DItem(wall);
     Frames(1);
     EXPECT_EQ(Find("/entity_instance_container")->GetNumberOfChildren(), 0u);
     EXPECT_EQ(Logic()->loadedModels.GetCount(), 0);
