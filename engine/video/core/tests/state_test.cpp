@@ -1,6 +1,11 @@
 #include "engine/video/core/state.h"
 
+#include "engine/base/vector.h"
+#include "testing/case_table.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace Vesk::Video
 {
@@ -112,6 +117,47 @@ TEST(StateTest, KeepsVideoInterface)
     IVideoInterface* const host = reinterpret_cast<IVideoInterface*>(0x40);
     State state(host);
     EXPECT_EQ(state.GetVideoInterface(), host);
+}
+std::tuple<SInt32, SInt32, SInt32, SInt32> Edges(const State::Rect& rect)
+{
+    return {rect.mLeft, rect.mBottom, rect.mRight, rect.mTop};
+}
+
+TEST(StateTest, CameraRectIsTheCameraInsideTheViewAndEmptyOutsideIt)
+{
+    struct Case
+    {
+        const char* what;
+        State::Rect screen;
+        std::tuple<SInt32, SInt32, SInt32, SInt32> expected;
+        Bool empty;
+    };
+    const Case cases[] = {
+        {"inside the view", {20, 10, 200, 100}, {20, 10, 200, 100}, false},
+        {"over every edge", {-50, -40, 900, 700}, {0, 0, 640, 480}, false},
+        {"right of the view: empty at the view's edge, not inverted", {700, 10, 800, 100}, {700, 10, 700, 100}, true},
+        {"below the view", {20, -90, 200, -10}, {20, 0, 200, 0}, true},
+        {"of no width", {30, 10, 30, 100}, {30, 10, 30, 100}, true},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 State state(nullptr);
+                                 state.mViewRect = State::Rect{0, 0, 640, 480};
+                                 EXPECT_EQ(state.ClampCameraRect(c.screen), c.empty);
+                                 EXPECT_EQ(Edges(state.mCameraRect), c.expected);
+                             });
+}
+
+TEST(StateTest, LightRectIsTheLightsBoundsInPixelsInsideTheCamera)
+{
+    State state(nullptr);
+    state.mCameraRect = State::Rect{100, 50, 500, 400};
+    // Bounds -1..1 span the display: -0.5 is a quarter of the way, 0.75 seven eighths.
+    state.SetLightRect(Math::Vector<Float>(-0.5f, -1.0f, 0.75f, 2.0f), 640, 480);
+    EXPECT_TRUE(state.mLightRectValid);
+    EXPECT_EQ(Edges(state.mLightRect), std::make_tuple(160, 50, 500, 400))
+        << "left at 160 pixels, bottom and top and right clamped to the camera";
 }
 } // namespace
 } // namespace Vesk::Video
