@@ -138,9 +138,10 @@ public:
 
     // The bounds of the pixels whose first three channels are not all 255; the whole picture when all are.
     static AgiCrop ContentBounds(const unsigned char* pixels, int width, int height, int pitch, int bytesPerPixel);
-    // The side of the fine render of a crop of the 2048-pixel top view: about 8192 x 8192 pixels in the crop's
-    // aspect, the longer side at most 16384.
-    static unsigned int CropRenderSize(const AgiCrop& crop);
+    // The side of the fine render of a crop of the coarse top view: about as many pixels as the fine render has, in
+    // the crop's aspect, the longer side at most twice the fine render's (2048 and 8192: about 8192 x 8192, at most
+    // 16384).
+    static unsigned int CropRenderSize(const AgiCrop& crop, const RenderSizes& sizes);
 
     // The scroll state of a dialog taller than the screen's work area.
     int GetScrollPosition() const { return mScrollPos; }

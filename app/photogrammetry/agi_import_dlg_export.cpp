@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr double kMaxRenderSide = 16384;
 // The renders a wait may take before the export gives up on a logic that never reports its render done.
 constexpr int kMaxRenderWaits = 240;
 
@@ -61,25 +60,30 @@ AgiCrop CAgiImportDlg::ContentBounds(const unsigned char* pixels, int width, int
     return crop;
 }
 
-unsigned int CAgiImportDlg::CropRenderSize(const AgiCrop& crop)
+unsigned int CAgiImportDlg::CropRenderSize(const AgiCrop& crop, const RenderSizes& sizes)
 {
-    const double w0 = 4.0 * (crop.right - crop.left);
-    const double h0 = 4.0 * (crop.bottom - crop.top);
-    const double f = std::sqrt(w0 * h0 * std::ldexp(1.0, -26));
+    // The crop in pixels of the fine render, brought to the fine render's area; the longer side at most twice its
+    // side. With the sizes 2048 and 8192: W = 4 (right - left), f = sqrt(W H 2^-26), at most 16384.
+    const double scale = static_cast<double>(sizes.fine) / sizes.topView;
+    const double w0 = scale * (crop.right - crop.left);
+    const double h0 = scale * (crop.bottom - crop.top);
+    const double fine = sizes.fine;
+    const double f = std::sqrt(w0 * h0 / (fine * fine));
     if (f <= 0)
     {
         return 0;
     }
     const double w = std::trunc(w0 / f - 0.5);
     const double h = std::trunc(h0 / f - 0.5);
+    const double maxSide = 2 * fine;
     double factor = 1;
-    if (h < w && w > kMaxRenderSide)
+    if (h < w && w > maxSide)
     {
-        factor = kMaxRenderSide / w;
+        factor = maxSide / w;
     }
-    else if (w < h && h > kMaxRenderSide)
+    else if (w < h && h > maxSide)
     {
-        factor = kMaxRenderSide / h;
+        factor = maxSide / h;
     }
     return static_cast<unsigned int>(std::max(std::trunc(w * factor), std::trunc(h * factor)));
 }
@@ -133,7 +137,7 @@ void CAgiImportDlg::CropColorImage(const std::string& folder)
     const float side = static_cast<float>(Sizes().topView);
     logic->SetCrop(static_cast<float>(crop.left) / side, static_cast<float>(crop.top) / side,
                    (side - static_cast<float>(crop.right)) / side, (side - static_cast<float>(crop.bottom)) / side);
-    logic->SetRenderSize(CropRenderSize(crop));
+    logic->SetRenderSize(CropRenderSize(crop, Sizes()));
     logic->StartRender();
     WaitForRender();
 }

@@ -53,7 +53,7 @@ void RegisterVehicleDialog()
     SliderRows(d, 60, moveEdits, moveSliders, "cm");
     d.Group(8, 146, 374, 102, " Skalieren");
     SliderRows(d, 166, scaleEdits, scaleSliders, "%");
-    d.Check(IDC_AGI_UNIFORM, 350, 166, 30, "=");
+    d.Check(IDC_AGI_UNIFORM, 100, 144, 40, "=");
     d.Group(8, 252, 374, 102, " Drehen");
     SliderRows(d, 272, rotateEdits, rotateSliders, "Grad");
     d.Group(8, 358, 374, 250, " Fahrzeugmaße");
@@ -74,9 +74,9 @@ void RegisterVehicleDialog()
         d.Row(18, y, row.label, row.id, "mm", kLabelWidth + 20, kEditWidth);
         y += 26;
     }
-    d.Check(IDC_AGI_SHOW_DIMENSIONS, 230, 378, 150, "Maße grafisch anzeigen");
-    d.Check(IDC_AGI_SHOW_CYLINDERS, 230, 404, 150, "Zylinder darstellen");
-    d.Button(IDC_AGI_CUT_WHEELS, 230, 432, 120, "Schneiden");
+    d.Check(IDC_AGI_SHOW_DIMENSIONS, 218, 378, 166, "Maße grafisch anzeigen");
+    d.Check(IDC_AGI_SHOW_CYLINDERS, 218, 404, 166, "Zylinder darstellen");
+    d.Button(IDC_AGI_CUT_WHEELS, 218, 432, 120, "Schneiden");
     d.Button(IDC_AGI_RESET, 10, 620, 120, "Zurücksetzen");
     d.Button(9, 260, 620, 120, "&Hilfe");
     d.Button(IDOK, 10, 660, 180, "EXPORTIEREN", 30);
@@ -86,7 +86,7 @@ void RegisterVehicleDialog()
 
 void RegisterSketchDialog()
 {
-    CDlgLayout d("Unfallskizze importieren", 390, 800);
+    CDlgLayout d("Unfallskizze importieren", 390, 820);
     FileLine(d);
     const UINT moveEdits[3] = {IDC_AGI_MOVE_X, IDC_AGI_MOVE_Y, IDC_AGI_MOVE_Z};
     const UINT moveSliders[3] = {IDC_AGI_MOVE_X_SLIDER, IDC_AGI_MOVE_Y_SLIDER, IDC_AGI_MOVE_Z_SLIDER};
@@ -104,24 +104,24 @@ void RegisterSketchDialog()
     d.Control(IDC_AGI_LANDSCAPE_SLIDER, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_TABSTOP, "", 240, 270, 140,
               24);
 
-    d.Group(8, 306, 374, 134, " Zollstab / Koordinatensystem");
+    d.Group(8, 306, 374, 152, " Zollstab / Koordinatensystem");
     d.Radio(IDC_AGI_ZOLLSTAB, 18, 324, 120, "Zollstab", true);
     d.Radio(IDC_AGI_KOORDINATEN, 150, 324, 180, "Koordinatensystem");
-    d.Static(IDC_AGI_ZOLLSTAB_LABEL, 18, 350, 200, 20, "Reale Länge des Zollstabs:");
-    d.Static(IDC_AGI_AXIS_LABEL, 18, 350, 200, 20, "Reale Länge der Koordinatenachse:");
-    d.Control(IDC_AGI_RULER_LENGTH, "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", 230, 350, 70, 20);
-    d.Static(IDC_AGI_METRE_LABEL, 304, 350, 30, 20, "m");
+    d.Static(IDC_AGI_ZOLLSTAB_LABEL, 18, 350, 232, 20, "Reale Länge des Zollstabs:");
+    d.Static(IDC_AGI_AXIS_LABEL, 18, 350, 232, 20, "Reale Länge der Koordinatenachse:");
+    d.Control(IDC_AGI_RULER_LENGTH, "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", 252, 350, 56, 20);
+    d.Static(IDC_AGI_METRE_LABEL, 312, 350, 30, 20, "m");
     SliderRows(d, 376, rulerMoveEdits, rulerMoveSliders, "cm");
 
     // The ruler's own rotation: shown only with "Zollstab".
-    d.Static(IDC_AGI_RULER_LABEL_FIRST, 18, 450, 200, 20, "Zollstab drehen:");
+    d.Static(IDC_AGI_RULER_LABEL_FIRST, 18, 470, 200, 20, "Zollstab drehen:");
     const UINT rulerRotateEdits[3] = {IDC_AGI_RULER_ROTATE_X, IDC_AGI_RULER_ROTATE_Y, IDC_AGI_RULER_ROTATE_Z};
     const UINT rulerRotateSliders[3] = {IDC_AGI_RULER_ROTATE_X_SLIDER, IDC_AGI_RULER_ROTATE_Y_SLIDER,
                                         IDC_AGI_RULER_ROTATE_Z_SLIDER};
     const char* axes[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i)
     {
-        const int row = 474 + i * 26;
+        const int row = 494 + i * 26;
         d.Row(18, row, axes[i], rulerRotateEdits[i], "Grad", 30, kEditWidth, IDC_AGI_RULER_LABEL_FIRST + 1 + i,
               IDC_AGI_RULER_LABEL_FIRST + 4 + i);
         d.Control(rulerRotateSliders[i], "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_TABSTOP, "", 170, row - 2,
@@ -129,10 +129,10 @@ void RegisterSketchDialog()
     }
 
     // The three-point alignment: shown only with "Koordinatensystem", where the ruler's rotation was.
-    d.Static(IDC_AGI_MESSPUNKT_LABEL, 18, 450, 80, 20, "Messpunkt:");
-    d.Static(IDC_AGI_AXIS_LABEL_FIRST, 18, 476, 80, 20, "Abstand:");
-    d.Static(IDC_AGI_AXIS_LABEL_FIRST + 2, 18, 502, 80, 20, "Winkel:");
-    d.Static(IDC_AGI_ERROR_LABEL, 18, 528, 80, 20, "Fehler");
+    d.Static(IDC_AGI_MESSPUNKT_LABEL, 18, 470, 80, 20, "Messpunkt:");
+    d.Static(IDC_AGI_AXIS_LABEL_FIRST, 18, 496, 80, 20, "Abstand:");
+    d.Static(IDC_AGI_AXIS_LABEL_FIRST + 2, 18, 522, 80, 20, "Winkel:");
+    d.Static(IDC_AGI_ERROR_LABEL, 18, 548, 80, 20, "Fehler");
     const UINT references[3] = {IDC_AGI_REFERENCE_A, IDC_AGI_REFERENCE_B, IDC_AGI_REFERENCE_C};
     const UINT picks[3] = {IDC_AGI_PICK_A, IDC_AGI_PICK_B, IDC_AGI_PICK_C};
     const UINT distances[3] = {IDC_AGI_DISTANCE_A, IDC_AGI_DISTANCE_B, IDC_AGI_DISTANCE_C};
@@ -142,10 +142,10 @@ void RegisterSketchDialog()
     for (int i = 0; i < 3; ++i)
     {
         const int x = 100 + i * 80;
-        d.Radio(references[i], x, 450, 50, names[i], i == 0);
-        d.Control(distances[i], "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", x, 476, 60, 20);
-        d.Control(angles[i], "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", x, 502, 60, 20);
-        d.Static(errors[i], x, 528, 60, 20, "-");
+        d.Radio(references[i], x, 470, 50, names[i], i == 0);
+        d.Control(distances[i], "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", x, 496, 60, 20);
+        d.Control(angles[i], "Edit", WS_TABSTOP | ES_AUTOHSCROLL, "", x, 522, 60, 20);
+        d.Static(errors[i], x, 548, 60, 20, "-");
         d.Control(picks[i], "Button", WS_TABSTOP | BS_AUTORADIOBUTTON | BS_PUSHLIKE | (i == 0 ? WS_GROUP : 0), names[i],
                   x, 598, 40, 40);
     }

@@ -7,13 +7,16 @@
 #include "app/photogrammetry/vesk_logic.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/tests/host_fixture.h"
+#include "engine/base/paths.h"
 #include "engine/base/tools_file_interface.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
+#include "engine/imaging/image_file_functions.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/i_mesh.h"
 #include "engine/resource/i_package.h"
 #include "platform/basilo/fehler_meldung.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
@@ -259,7 +262,7 @@ TEST(AgiCrop, TheFineRenderKeepsTheCropsAspectWithinTheLargestSide)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(CAgiImportDlg::CropRenderSize(row.crop), row.size);
+        EXPECT_EQ(CAgiImportDlg::CropRenderSize(row.crop, CAgiImportDlg::RenderSizes{}), row.size);
     }
     // A 5 x 4 RGB picture, white but for two pixels.
     unsigned char pixels[4][5][3];
@@ -337,11 +340,24 @@ TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMe
         Open(row.importMode);
         Load(obj);
         ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+        if (row.importMode == 0)
+        {
+            // From above and far enough back to see all of a sketch, which the dialog shows three times its size.
+            Logic()->SetCameraElevation(-50);
+            Logic()->SetCameraDistance(50000);
+        }
         Frames(2);
         C3D_Vesk* host = mView->GetHost();
         ASSERT_TRUE(host->CaptureFrame());
         HostTest::WriteCaptureToPng(*host, row.importMode == 0 ? "agi_import_sketch.png" : "agi_import_vehicle.png");
-        if (row.importMode == 1)
+        if (row.importMode == 0)
+        {
+            // The box's top face shows the red and blue checks of its texture: a red one in the third row and column.
+            const std::array<Vesk::UInt8, 4> top =
+                HostTest::PixelAt(host->GetCaptureData(), host->GetCapturePitch(), 655, 417);
+            EXPECT_GT(std::max(top[0], top[2]), top[1] + 40) << "red or blue over green";
+        }
+        else
         {
             // The box's face shows its texture of red and blue checks, mixed to purple at this distance.
             const std::array<Vesk::UInt8, 4> face =
@@ -372,6 +388,78 @@ TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMe
         {
             EXPECT_FALSE(TestSupport::ReadWholeFile(folder.Path("out/scene.info.txt")).empty());
         }
+    }
+}
+
+TEST_F(AgiImportDlgTest, TheHighQualityExportRendersTheCropOfTheCoarseTopViewFinely)
+{
+    TestSupport::TemporaryFolder folder("agi-fine");
+    const bool highQuality = KesCfg.mAgiScaling;
+    KesCfg.mAgiScaling = true;
+    CAgiImportDlg::Sizes() = CAgiImportDlg::RenderSizes{64, 64, 128};
+    Open(0);
+    Load(WriteBoxObj(folder.Path(), "scene"));
+    ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+    CAfxQuestions::Get().PushFileAnswer(folder.Path("scene.veskpkg").c_str());
+    const std::string printed = TestSupport::PrintedToStderr([&] { mDialog->SendMessage(WM_COMMAND, IDOK); });
+    Pump();
+    mFrame = nullptr;
+    KesCfg.mAgiScaling = highQuality;
+    EXPECT_TRUE(ReloadPackageMesh(folder.Path("scene.veskpkg")).found) << printed;
+    // The colour picture is the crop of a render of about 128 x 128 pixels: no side beyond 256, none empty.
+    Vesk::Data bytes;
+    ASSERT_TRUE(Vesk::Util::ReadFileToData(Vesk::String(folder.Path("scene.color.jpg").c_str()), bytes, 0));
+    Vesk::Util::ImageInfo info;
+    ASSERT_TRUE(Vesk::Util::GetJpgFileInfo(Vesk::ConstData(bytes.GetData(), bytes.GetByteSize()), info));
+    EXPECT_GT(info.sizeX, 0u);
+    EXPECT_LE(info.sizeX, 256u);
+    EXPECT_LE(info.sizeY, 256u);
+}
+
+TEST_F(AgiImportDlgTest, AFailedConversionKeepsTheDialogOpen)
+{
+    TestSupport::TemporaryFolder folder("agi-fail");
+    Open(1);
+    Load(WriteBoxObj(folder.Path(), "car"));
+    // A folder where the package file goes: the conversion cannot write it.
+    ASSERT_EQ(::mkdir(folder.Path("car.veskpkg").c_str(), 0755), 0);
+    TestSupport::TakeMessageBoxTexts();
+    CAfxQuestions::Get().PushFileAnswer(folder.Path("car.veskpkg").c_str());
+    TestSupport::PrintedToStderr([&] { mDialog->SendMessage(WM_COMMAND, IDOK); });
+    EXPECT_TRUE(mDialog->IsWindowVisible());
+    EXPECT_EQ(mDialog->IsMeshLoaded(), 1) << "the export may be asked again";
+    EXPECT_EQ(TestSupport::TakeMessageBoxTexts(), std::vector<std::string>{"Error"});
+    EXPECT_TRUE(Exists(folder.Path("car.veskres/package.xml"))) << "what was built stays";
+}
+
+TEST_F(AgiImportDlgTest, TabAndEnterMoveThroughTheEditsOfTheMode)
+{
+    Open(1);
+    const struct
+    {
+        const char* what;
+        int uniform;
+        UINT from, key, to;
+    } rows[] = {
+        {"move X to move Y", 1, IDC_AGI_MOVE_X, VK_TAB, IDC_AGI_MOVE_Y},
+        {"scale X skips the coupled scales", 1, IDC_AGI_SCALE_X, VK_RETURN, IDC_AGI_ROTATE_X},
+        {"scale X to scale Y when uncoupled", 0, IDC_AGI_SCALE_X, VK_TAB, IDC_AGI_SCALE_Y},
+        {"the wheel radius back to move X", 1, IDC_AGI_WHEEL_RADIUS, VK_TAB, IDC_AGI_MOVE_X},
+        {"a button outside the cycle keeps the focus", 1, IDC_AGI_LOAD, VK_TAB, IDC_AGI_LOAD},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mDialog->CheckDlgButton(IDC_AGI_UNIFORM, row.uniform);
+        mDialog->SendMessage(WM_COMMAND, IDC_AGI_UNIFORM);
+        CWnd* from = mDialog->GetDlgItem(row.from);
+        from->SetFocus();
+        MSG msg{};
+        msg.hwnd = from->GetSafeHwnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = row.key;
+        EXPECT_TRUE(mDialog->PreTranslateMessage(&msg)) << "consumed";
+        EXPECT_EQ(::GetFocus(), mDialog->GetDlgItem(row.to)->GetSafeHwnd());
     }
 }
 
