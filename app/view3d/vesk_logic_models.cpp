@@ -135,6 +135,16 @@ VeskLogic::ModelFile* VeskLogic::FindOrAddModelFile(const Vesk::String& key, con
         modelsByPackage.Add(key, file);
         return file;
     }
+    // The scene's objects name the registered models with the program folder in front ("<root>\House.mdl"): a
+    // registered file name at the end of a path that is no file is that model, not the car.
+    const Vesk::SInt32 slash = key.ReverseFindChar('/', key.GetLength() - 1);
+    if (slash >= 0)
+    {
+        if (ModelFile** registered = modelsByName.FindValue(key.Mid(slash + 1)))
+        {
+            return *registered;
+        }
+    }
     ModelFile** fallback = modelsByName.FindValue(Vesk::String(kFallbackModel));
     return fallback != nullptr ? *fallback : nullptr;
 }

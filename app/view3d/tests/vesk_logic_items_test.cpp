@@ -147,6 +147,19 @@ TEST_F(ItemInterfaceTest, NamesThatFindNoModelShowTheCarAndAMissingCarShowsNothi
     EXPECT_EQ(std::string(unknown->modelPath.GetString()), "Unknown.mdl");
 }
 
+TEST_F(ItemInterfaceTest, ARegisteredModelNamedWithTheProgramFolderInFrontIsThatModel)
+{
+    CopyStandardModel("PKW");
+    CopyStandardModel("house");
+    ASSERT_TRUE(Open());
+    ItemData* house = Create3DItem((mScene.Path() + "\\House.mdl").c_str(), 3, nullptr);
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(std::string(ItemOf(house)->model->name.Begin()), "house.mdl") << "not the car";
+    ItemData* unknown = Create3DItem((mScene.Path() + "\\Unknown.mdl").c_str(), 3, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(std::string(ItemOf(unknown)->model->name.Begin()), "pkw.mdl") << "an unknown name still shows the car";
+}
+
 TEST_F(ItemInterfaceTest, APackageFileNamedByItsPathIsAModelOfItsOwn)
 {
     WriteModel("Box_Model", "box_model");
