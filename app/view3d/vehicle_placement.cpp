@@ -468,7 +468,8 @@ RiderPose RiderCameraPose(const VehicleRecord& rider, const VehicleRecord& targe
     double height = input.cameraZ * kCentimetresPerMetre;
     if (TerrainHasPoints(terrain))
     {
-        height += terrain->Calc_z(offset[0], offset[1], -1, 0);
+        // The ground under the camera: the rider's position plus the camera's offset.
+        height += terrain->Calc_z(rider.Pos[0] + offset[0], rider.Pos[1] + offset[1], -1, 0);
     }
     pose.pitch = std::atan2(target.Pos[2] - height, std::hypot(dx, dy)) * kDegreesPerRadian;
     return pose;

@@ -191,7 +191,7 @@ struct RiderPose
 
 // The rider's pose, turned toward the target's look-at point (local, centimetres) when `lookAt` is set; the
 // camera's vehicle-relative offset (metres, `cameraX`, `cameraY`, `cameraZ`) keeps its place while it turns.
-// `sameVehicle` keeps `previousHeading`. The terrain (may be null) lifts the camera height.
+// `sameVehicle` keeps `previousHeading`. The terrain (may be null) under the camera lifts the camera height.
 struct LookAtInput
 {
     bool lookAt = false;

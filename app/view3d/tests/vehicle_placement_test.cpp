@@ -524,12 +524,17 @@ TEST(VehiclePlacement, RiderCameraTurnsTowardTheTargetAndKeepsItsOffset)
     EXPECT_NEAR(eyeY, 0, 1e-9);
     EXPECT_NEAR(pose.pitch, std::atan2(-150.0, 1000.0) / kDegree, 1e-9);
 
-    // The look-at point turns with the target, and the terrain under the offset lifts the camera.
+    // The look-at point turns with the target, and the terrain under the camera lifts it: a ground that rises
+    // 0.1 per unit toward +x is 50 high under the camera of a rider at x = 300 (offset 200).
     look.lookAtPoint = {100, 0, 0};
     look.targetAngles = {0, 0, 90 * kDegree};
-    const CGesMesh terrain = FlatTerrain(50);
-    pose = RiderCameraPose(rider, target, look, &terrain);
+    CGesMesh slope;
+    slope.AddTriangle({-10000, -10000, -1000}, {10000, -10000, 1000}, {10000, 10000, 1000});
+    slope.AddTriangle({-10000, -10000, -1000}, {10000, 10000, 1000}, {-10000, 10000, -1000});
+    const VehicleRecord movedRider = Pose({300, 0, 0}, {1, 2, 0});
+    const VehicleRecord movedTarget = Pose({300, 1000, 0}, {0, 0, 0});
+    pose = RiderCameraPose(movedRider, movedTarget, look, &slope);
     EXPECT_NEAR(pose.heading, 90, 1e-9);
-    EXPECT_NEAR(pose.pitch, std::atan2(-200.0, 1100.0) / kDegree, 1e-9);
+    EXPECT_NEAR(pose.pitch, std::atan2(-(150.0 + 50.0), 1100.0) / kDegree, 1e-9);
 }
 } // namespace PlacementTest
