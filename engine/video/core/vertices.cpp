@@ -135,4 +135,9 @@ Bool Vertices::Disable()
     state.mCurrentVertices = nullptr;
     return true;
 }
+
+UInt32 Vertices::GetNumberOfDrawnVertices() const
+{
+    return GetNumberOfVertexBuffers() != 0 ? GetVertexBuffer(0)->GetNumberOfVertices() : 0;
+}
 } // namespace Vesk::Video

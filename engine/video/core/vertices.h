@@ -39,6 +39,8 @@ public:
     SInt32 GetVertexBufferSlot(UInt32 index) const override;
     UInt32 GetNumberOfVertexBuffers() const override { return static_cast<UInt32>(mVertexBuffers.GetCount()); }
     IVertexBuffer* GetVertexBuffer(UInt32 index) const override;
+    // The number of vertices a draw takes: the first buffer's, 0 without buffers.
+    UInt32 GetNumberOfDrawnVertices() const;
 
 protected:
     // The back end's AddVertexBuffer and RemoveAllVertexBuffers keep the list with these: the new buffer's index

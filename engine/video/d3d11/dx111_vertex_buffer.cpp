@@ -122,11 +122,7 @@ const Vertices::ClassInfo& Vertices::GetStaticClassInfo()
 
 Bool Vertices::Draw()
 {
-    if (GetNumberOfVertexBuffers() == 0)
-    {
-        return true;
-    }
-    const UInt32 count = GetVertexBuffer(0)->GetNumberOfVertices();
+    const UInt32 count = GetNumberOfDrawnVertices();
     if (count == 0)
     {
         return true;

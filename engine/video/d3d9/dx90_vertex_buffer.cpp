@@ -343,11 +343,7 @@ Bool Vertices::ReleaseDxVertexDeclaration()
 
 Bool Vertices::Draw()
 {
-    if (GetNumberOfVertexBuffers() == 0)
-    {
-        return true;
-    }
-    const UInt32 vertices = GetVertexBuffer(0)->GetNumberOfVertices();
+    const UInt32 vertices = GetNumberOfDrawnVertices();
     if (vertices == 0)
     {
         return true;
