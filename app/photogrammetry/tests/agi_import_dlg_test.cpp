@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
@@ -245,6 +246,42 @@ TEST_F(AgiImportDlgTest, SketchAlignmentControlsFollowReferenceAndPicks)
     EXPECT_EQ(Logic()->referencePoint, -1);
     EXPECT_EQ(Values().alignment.mPointSet[0], 0);
     EXPECT_DOUBLE_EQ(Values().alignment.mLandscapeScale, 100);
+}
+
+TEST_F(AgiImportDlgTest, AligningOnThreeSolvedPointsLevelsTheSketch)
+{
+    Open(0);
+    ObjViewer::VeskLogic* logic = Logic();
+    // Three points on a plane that rises along x, picked in the viewer; the dialog knows them as set.
+    const ObjViewer::VeskLogic::Vector picked[3] = {{0, 0, 0, 0}, {1000, 200, 0, 0}, {0, 0, 800, 0}};
+    for (int i = 0; i < 3; ++i)
+    {
+        logic->solver.SetPickedPoint(i, picked[i]);
+        logic->pointSet[i] = true;
+        Values().alignment.mPointSet[i] = 1;
+    }
+    Values().alignment.mPoints[1] = AgiPoint{1000, 0, 200};
+    Values().alignment.mPoints[2] = AgiPoint{0, -800, 0};
+    mDialog->CheckRadioButton(IDC_AGI_REFERENCE_A, IDC_AGI_REFERENCE_C, IDC_AGI_REFERENCE_A);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_REFERENCE_A);
+    Frames(1);
+    ASSERT_TRUE(logic->ArePointsSolved());
+    mDialog->UpdateControls();
+    EXPECT_TRUE(mDialog->GetDlgItem(IDC_AGI_ALIGN)->IsWindowEnabled());
+    EXPECT_TRUE(mDialog->IsDlgButtonChecked(IDC_AGI_SELECTION_VALID));
+
+    mDialog->CheckDlgButton(IDC_AGI_PICK_B, 1);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_PICK_B);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_ALIGN);
+    const double expected = std::atan2(200.0, 1000.0) * 180 / 3.141592653589793;
+    double turned = 0;
+    for (double angle : Values().alignment.mRotate)
+    {
+        turned = std::max(turned, std::fabs(angle));
+    }
+    EXPECT_NEAR(turned, expected, 0.1) << "the rise along x is turned away";
+    EXPECT_EQ(mDialog->GetPick(1), 0) << "aligning releases the pick";
+    EXPECT_EQ(logic->GetPickIndex(), -1);
 }
 
 TEST(AgiCrop, TheFineRenderKeepsTheCropsAspectWithinTheLargestSide)
