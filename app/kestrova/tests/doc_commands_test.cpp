@@ -8,6 +8,9 @@
 #include "app/dialogs/umg_neig_dlg.h"
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/photogrammetry/agi_frame.h"
+#include "app/photogrammetry/agi_import_dlg.h"
+#include "app/photogrammetry/agi_view.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
@@ -223,6 +226,31 @@ TEST_F(DocCommandsTest, CollisionViewOpensInItsOwnFrameAndOnlyOnce)
     EXPECT_NE(dynamic_cast<CKolliFrame*>(view->GetParentFrame()), nullptr);
     Command(ID_KOLLI_DIA);
     EXPECT_EQ(CMainFrame::GetActiveKolliView(mFrame), view) << "the open collision view is brought forward";
+}
+
+TEST_F(DocCommandsTest, ThePhotogrammetryImportOpensInTheModeOfItsCommand)
+{
+    const struct
+    {
+        const char* what;
+        UINT command;
+        int mode;
+    } rows[] = {{"a vehicle", ID_AGI_FAHRZEUG, 1}, {"a sketch, wired to the document data", ID_AGI_LANDSCHAFT, 0}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Command(row.command);
+        auto* frame = dynamic_cast<CAgiFrame*>(mFrame->MDIGetActive());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetImportMode(), row.mode);
+        CAgiImportDlg* dialog = frame->GetImportDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetImportMode(), row.mode);
+        const bool wired = row.mode == 0;
+        EXPECT_EQ(frame->GetAgiView()->GetKesData() == mDoc->m_pKesData, wired);
+        EXPECT_EQ(dialog->GetDocumentData() == mDoc->m_pKesData, wired);
+        frame->DestroyWindow();
+    }
 }
 
 TEST_F(DocCommandsTest, ForwardAnalysisSwitchesTheCollisionViewByItsMode)
