@@ -405,6 +405,12 @@ TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMe
 
         const std::string package = folder.Path("out/scene.veskpkg");
         ASSERT_EQ(::mkdir(folder.Path("out").c_str(), 0755), 0);
+        // What an earlier export left: checked for a lock, then replaced.
+        folder.WriteFile("out/scene.veskpkg", "earlier");
+        if (row.topView)
+        {
+            folder.WriteFile("out/scene.info.txt", "earlier");
+        }
         CAfxQuestions::Get().PushFileAnswer(package.c_str());
         const HWND frame = mFrame->GetSafeHwnd();
         std::string printed = TestSupport::PrintedToStderr([&] { mDialog->SendMessage(WM_COMMAND, IDOK); });
@@ -417,13 +423,17 @@ TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMe
         EXPECT_EQ(reloaded.vertices, source->GetNumberOfVertices(0));
         EXPECT_EQ(reloaded.indices, source->GetNumberOfIndices(0));
         EXPECT_FALSE(Exists(folder.Path("out/scene.veskres"))) << "the package folder is removed";
+        EXPECT_FALSE(Exists(folder.Path("out/scene_c.veskpkg"))) << "the lock check's copy went back";
+        EXPECT_FALSE(Exists(folder.Path("out/scene_c.info.txt")));
         for (const char* sibling : {"out/scene.color.jpg", "out/scene.depth.png", "out/scene.info.txt"})
         {
             EXPECT_EQ(Exists(folder.Path(sibling)), row.topView) << sibling;
         }
         if (row.topView)
         {
-            EXPECT_FALSE(TestSupport::ReadWholeFile(folder.Path("out/scene.info.txt")).empty());
+            const std::string info = TestSupport::ReadWholeFile(folder.Path("out/scene.info.txt"));
+            EXPECT_FALSE(info.empty());
+            EXPECT_NE(info, "earlier") << "written anew";
         }
     }
 }
