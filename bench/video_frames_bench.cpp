@@ -38,7 +38,7 @@ public:
     UInt32 GetNumberOfShaderLanguages() const override { return 0; }
     IEnums::ShaderLanguage GetShaderLanguage(UInt32) const override { return IEnums::ShaderLanguage::UNDEFINED; }
     Bool Validate() override { return true; }
-    Bool CaptureScreenshot() override { return true; }
+    Bool CaptureScreenshot(IVideoStream*, IEnums::ScreenOrientation) override { return true; }
     State* GetState() override { return &mState; }
 
     UInt32 mDrawn = 0;

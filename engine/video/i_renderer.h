@@ -22,6 +22,7 @@ class IEngine;
 class IFeatureSet;
 class IMethodCall;
 class IVideoInterface;
+class IVideoStream;
 } // namespace Vesk
 
 namespace Vesk::Video
@@ -193,7 +194,9 @@ public:
     virtual void SubtractMemoryUsage(SInt32 bytes) = 0;
 
     virtual Bool Validate() = 0;
-    virtual Bool CaptureScreenshot() = 0;
+    // Copies the frame rendered last into level 0 of the target (an R8_G8_B8_A8 stream of the display's size, turned
+    // for the screen orientation); false when the back end cannot. Render thread.
+    virtual Bool CaptureScreenshot(IVideoStream* target, IEnums::ScreenOrientation orientation) = 0;
     // The back end's cache of bound device state with its frame counter; null under a back end without one.
     virtual State* GetState() = 0;
 };

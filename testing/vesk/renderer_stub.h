@@ -124,7 +124,7 @@ public:
     void SubtractMemoryUsage(SInt32) override {}
 
     Bool Validate() override { return true; }
-    Bool CaptureScreenshot() override { return true; }
+    Bool CaptureScreenshot(IVideoStream*, IEnums::ScreenOrientation) override { return true; }
     Video::State* GetState() override { return nullptr; }
 };
 } // namespace Vesk::Testing

@@ -108,7 +108,8 @@ Bool ScreenshotControl::CreateScreenshot()
     }
     // The renderer fills the frame it finished last; the image's one stream shares the image's pixels.
     IVideoStream* surface = mImage->CreateVideoStream(0, IEnums::MipMapGenerationMode::NONE);
-    const Bool captured = surface != nullptr && mVideoRenderer != nullptr && mVideoRenderer->CaptureScreenshot();
+    const Bool captured =
+        surface != nullptr && mVideoRenderer != nullptr && mVideoRenderer->CaptureScreenshot(surface, orientation);
     if (!captured)
     {
         System::PrintErrorMessage("Core::Engine::CreateScreenshot(): Failed to take screenshot");

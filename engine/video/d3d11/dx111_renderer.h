@@ -92,7 +92,7 @@ public:
     Bool BeginRendering(Bool manualSuspension) override;
     Bool Validate() override { return true; }
     // No read-back on this back end: false, nothing written.
-    Bool CaptureScreenshot() override { return false; }
+    Bool CaptureScreenshot(IVideoStream*, IEnums::ScreenOrientation) override { return false; }
     State* GetState() override { return mState; }
 
     // Borrowed: no reference is added.

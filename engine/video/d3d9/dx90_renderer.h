@@ -53,7 +53,7 @@ public:
     // The logic-side frame is prepared (and objects updated) inside a scene of its own.
     Bool EndSubmission() override;
     Bool Validate() override { return true; }
-    Bool CaptureScreenshot() override { return true; }
+    Bool CaptureScreenshot(IVideoStream*, IEnums::ScreenOrientation) override { return true; }
     State* GetState() override;
 
     // The platform video interface's current device, stored; null without one.

@@ -76,7 +76,11 @@ public:
     Bool ValidateFrameBufferFormat(IEnums::PixelFormat& colorFormat, IEnums::DepthBufferFormat& depthFormat,
                                    IEnums::StencilBufferFormat& stencilFormat) override;
     Bool Validate() override { return true; }
-    Bool CaptureScreenshot() override { return true; }
+    // GetScreenshot: the screen orientations share their values with the window orientations.
+    Bool CaptureScreenshot(IVideoStream* target, IEnums::ScreenOrientation orientation) override
+    {
+        return GetScreenshot(target, static_cast<IEnums::Orientation>(orientation));
+    }
     Video::State* GetState() override;
 
     // Reads the window into level 0 of an R8_G8_B8_A8 stream: PORTRAIT_1 (ROTATE_0) top row first, PORTRAIT_2

@@ -48,7 +48,7 @@ public:
     Bool EndRendering() override { return true; }
 
     Bool Validate() override { return true; }
-    Bool CaptureScreenshot() override { return true; }
+    Bool CaptureScreenshot(IVideoStream*, IEnums::ScreenOrientation) override { return true; }
     State* GetState() override { return nullptr; }
 
 protected:

@@ -9,12 +9,17 @@
 #include "engine/graph/i_scale.h"
 #include "engine/graph/i_text_geometry.h"
 #include "engine/graph/i_transform.h"
+#include "engine/imaging/i_video_stream.h"
 #include "engine/logic/i_device_handler.h"
 #include "engine/logic/i_state.h"
 #include "engine/resource/i_image.h"
 #include "testing/captured_output.h"
+#include "testing/vesk/renderer_stub.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Vesk;
 using namespace Vesk::Core;
@@ -174,6 +179,62 @@ TEST_F(ScreenshotTest, ARequestIsTakenAtTheEndOfTheNextFrameInTheOrientedDisplay
     ASSERT_TRUE(RunFrame());
     EXPECT_EQ(control->GetScreenshot(), nullptr);
     EXPECT_FALSE(control->IsScreenshotAvailable());
+}
+
+// A renderer that paints the first pixel of the surface it is given and remembers what it was asked for.
+class PaintingRenderer final : public Vesk::Testing::RendererStub
+{
+public:
+    Bool CaptureScreenshot(IVideoStream* target, IEnums::ScreenOrientation orientation) override
+    {
+        mOrientation = orientation;
+        mWidth = target->GetMipSizeX(0);
+        mHeight = target->GetMipSizeY(0);
+        if (!mAnswer)
+        {
+            return false;
+        }
+        const MutableData& pixels = target->GetMutablePixels(0, 0);
+        const UInt8 painted[4] = {10, 20, 30, 255};
+        std::copy(painted, painted + 4, pixels.GetData());
+        return true;
+    }
+    IEnums::ScreenOrientation mOrientation = IEnums::ScreenOrientation::DEFAULT;
+    UInt32 mWidth = 0;
+    UInt32 mHeight = 0;
+    Bool mAnswer = true;
+};
+
+TEST_F(ScreenshotTest, TheRendererFillsTheImagesSurfaceForTheScreenOrientation)
+{
+    ASSERT_TRUE(InitEngine());
+    mAppConfiguration->SetDisplaySize(960, 600);
+    mAppConfiguration->SetScreenOrientation(IEnums::ScreenOrientation::LANDSCAPE_1);
+    PaintingRenderer renderer;
+    ScreenshotControl control(mAppConfiguration, mEngine->GetResourceFactory(), &renderer);
+    ASSERT_TRUE(control.RequestScreenshot());
+    ASSERT_TRUE(control.ProcessFrame());
+    EXPECT_EQ(renderer.mOrientation, IEnums::ScreenOrientation::LANDSCAPE_1);
+    EXPECT_EQ(renderer.mWidth, 600u);
+    EXPECT_EQ(renderer.mHeight, 960u);
+    const auto firstPixel = [&]
+    {
+        IVideoStream* stream = control.GetScreenshot()->CreateVideoStream(0, IEnums::MipMapGenerationMode::NONE);
+        const UInt8* bytes = stream->GetPixels(0, 0).GetData();
+        const std::vector<UInt8> pixel(bytes, bytes + 4);
+        delete stream;
+        return pixel;
+    };
+    ASSERT_NE(control.GetScreenshot(), nullptr);
+    EXPECT_EQ(firstPixel(), (std::vector<UInt8>{10, 20, 30, 255})) << "the renderer wrote into the image itself";
+
+    // A renderer that cannot copy only reports it: the picture taken before stays.
+    renderer.mAnswer = false;
+    ASSERT_TRUE(control.RequestScreenshot());
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_TRUE(control.ProcessFrame()); });
+    EXPECT_NE(printed.find("Core::Engine::CreateScreenshot(): Failed to take screenshot"), std::string::npos);
+    ASSERT_NE(control.GetScreenshot(), nullptr);
+    EXPECT_EQ(firstPixel(), (std::vector<UInt8>{10, 20, 30, 255}));
 }
 
 TEST_F(ScreenshotTest, LogicTakesScreenshotsThroughTheEnginesControl)

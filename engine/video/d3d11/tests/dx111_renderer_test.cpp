@@ -52,7 +52,7 @@ TEST(Dx111Renderer, ShaderLanguagesFromLevelNinePointThreeDown)
     EXPECT_EQ(context.mRenderer.GetShaderLanguage(0), L::HLSL_40_93);
     EXPECT_EQ(context.mRenderer.GetShaderLanguage(3), L::HLSL_40);
     EXPECT_EQ(context.mRenderer.GetShaderLanguage(4), L::UNDEFINED);
-    EXPECT_FALSE(context.mRenderer.CaptureScreenshot());
+    EXPECT_FALSE(context.mRenderer.CaptureScreenshot(nullptr, IEnums::ScreenOrientation::PORTRAIT_1));
 }
 
 TEST(Dx111Renderer, StartMakesTheSixteenRasterizerStatesOfTheTable)

@@ -219,7 +219,7 @@ TEST_F(NullRendererTest, FrameOperationsSucceedWithoutAState)
     EXPECT_TRUE(mRenderer.BeginRendering(true));
     EXPECT_TRUE(mRenderer.EndRendering());
     EXPECT_TRUE(mRenderer.Validate());
-    EXPECT_TRUE(mRenderer.CaptureScreenshot());
+    EXPECT_TRUE(mRenderer.CaptureScreenshot(nullptr, IEnums::ScreenOrientation::PORTRAIT_1));
 }
 
 TEST(NullRendererFactory, TheVideoFactoryMakesItForTheDummyApi)
