@@ -35,6 +35,9 @@ public:
     virtual Bool RemovePackage(const String& id) = 0;
     virtual IPackage* FindPackage(const ProcessorPointer& processor) const = 0;
     virtual IPackage* FindPackage(const String& id) const = 0;
+    // The package's QueryPackageFile (i_package.h); false for an unregistered ID.
+    virtual Bool QueryPackageFile(const String& id, String* resourceId, UInt32* revision, Bool* headerFound,
+                                  Bool* versionSupported, Bool* checksumValid) = 0;
     // True when the package is loaded already; false for an unregistered ID or once the load is queued.
     virtual Bool LoadPackage(const String& id) = 0;
     virtual Bool UnloadPackage(const String& id) = 0;

@@ -49,6 +49,11 @@ public:
     virtual Bool RemoveScriptInstance(const String& scriptId) = 0;
     virtual Bool ExcludeStaticScriptInstance(const String& scriptId) = 0;
     virtual Bool IncludeStaticScriptInstance(const String& scriptId) = 0;
+    // What the resource collection's package factories read from the head of this package's file (its package
+    // ID and file category): the resource package's ID, revision, whether a header was found, its version is
+    // supported and its checksum holds; each output may be null. False when no package factory knows the file.
+    virtual Bool QueryPackageFile(String* resourceId, UInt32* revision, Bool* headerFound, Bool* versionSupported,
+                                  Bool* checksumValid) = 0;
     // True when the package is loaded already; otherwise the load is queued (or already pending) and false.
     virtual Bool Load() = 0;
     // True when the package is unloaded already; otherwise the unload is queued (or already pending) and false.

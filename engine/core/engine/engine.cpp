@@ -32,6 +32,8 @@
 #include "engine/physics/i_simulator_registry.h"
 #include "engine/resource/i_factories.h"
 #include "engine/resource/i_package.h"
+#include "engine/video/gl/gl_capabilities.h"
+#include "engine/video/gl/gl_platform.h"
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_renderer_registry.h"
 
@@ -102,12 +104,43 @@ Bool Engine::DeactivateRenderContexts()
     return true;
 }
 
+void Engine::StartGraphicsPlatform()
+{
+    // The GL platform record probes the driver of the render context that is current now; without a GL context
+    // (another back end, or none) the probe fails, nothing is kept and the engine runs on without it.
+    Video::GlPlatform::SetGraphicsGlobalFlag(mEngineConfiguration->GetGraphicsGlobalFlag());
+    const Bool option = mEngineConfiguration->GetGlPlatformFlag();
+    mGraphicsPlatformStarted = Video::GlPlatform::Init(option);
+    if (mGraphicsPlatformStarted)
+    {
+        Video::GlPlatform::InitLimits(option);
+    }
+}
+
+void Engine::StopGraphicsPlatform()
+{
+    // Only the reference Start took is dropped: the host may hold one of its own.
+    if (mGraphicsPlatformStarted)
+    {
+        Video::GlPlatform::DeInit();
+        mGraphicsPlatformStarted = false;
+    }
+}
+
 void Engine::GiveRootToTrackers(GraphRoot* root)
 {
-    GraphTracker* const trackers[] = {mAsyncInit.get(),    mSyncInit.get(),           mAsyncDeInit.get(),
-                                      mSyncDeInit.get(),   mConfigChangedLogic.get(), mConfigChangedOutput.get(),
-                                      mProcessLogic.get(), mFinishLogic.get(),        mProcessInput.get(),
-                                      mFinishInput.get(),  mProcessOutput.get(),      mFinishOutput.get()};
+    GraphTracker* const trackers[] = {mAsyncInit.get(),
+                                      mSyncInit.get(),
+                                      mAsyncDeInit.get(),
+                                      mSyncDeInit.get(),
+                                      mConfigChangedLogic.get(),
+                                      mConfigChangedOutput.get(),
+                                      mProcessLogic,
+                                      mFinishLogic,
+                                      mProcessInput,
+                                      mFinishInput,
+                                      mProcessOutput,
+                                      mFinishOutput};
     for (GraphTracker* tracker : trackers)
     {
         tracker->SetGraphRoot(root);
@@ -177,6 +210,7 @@ Bool Engine::Start()
     {
         return false;
     }
+    StartGraphicsPlatform();
     VESK_PRINT_DEBUG(2, "Start: renderers");
     mAudioRenderer->RegisterRenderThread(mRenderThreadId.load());
     mVideoRenderer->RegisterRenderThread(mRenderThreadId.load());
@@ -279,9 +313,9 @@ void Engine::ReleaseStartLeftovers()
     {
         mVideoRenderer->Stop();
         mAudioRenderer->Stop();
-        mVideoRenderer->UnregisterRenderThread(mRenderThreadId.load());
         mRenderThreadId.store(0);
     }
+    StopGraphicsPlatform();
 }
 
 Bool Engine::Stop()
@@ -381,9 +415,11 @@ Bool Engine::Stop()
     mLogicThread->DeInit();
     mLogicThread.reset();
     mLoaderThread.reset();
+    // The render thread stays registered: the renderer core forgets its threads at Stop, and registering the same
+    // thread again at the next Start changes nothing.
     mVideoRenderer->Stop();
     mAudioRenderer->Stop();
-    mVideoRenderer->UnregisterRenderThread(mRenderThreadId.load());
+    StopGraphicsPlatform();
     mRenderThreadId.store(0);
     return true;
 }

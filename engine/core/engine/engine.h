@@ -140,12 +140,40 @@ public:
     Loader* GetLoader() const { return mLoader.get(); }
     ScreenshotControl* GetScreenshotControl() const { return mScreenshotControl.get(); }
     LogicThread* GetLogicThread() const { return mLogicThread.get(); }
-    GraphProcessLogicTracker* GetProcessLogicTracker() const { return mProcessLogic.get(); }
-    GraphFinishLogicTracker* GetFinishLogicTracker() const { return mFinishLogic.get(); }
-    GraphProcessInputTracker* GetProcessInputTracker() const { return mProcessInput.get(); }
-    GraphFinishInputTracker* GetFinishInputTracker() const { return mFinishInput.get(); }
-    GraphProcessOutputTracker* GetProcessOutputTracker() const { return mProcessOutput.get(); }
-    GraphFinishOutputTracker* GetFinishOutputTracker() const { return mFinishOutput.get(); }
+    GraphProcessLogicTracker* GetProcessLogicTracker() const { return mProcessLogic; }
+    GraphFinishLogicTracker* GetFinishLogicTracker() const { return mFinishLogic; }
+    GraphProcessInputTracker* GetProcessInputTracker() const { return mProcessInput; }
+    GraphFinishInputTracker* GetFinishInputTracker() const { return mFinishInput; }
+    GraphProcessOutputTracker* GetProcessOutputTracker() const { return mProcessOutput; }
+    GraphFinishOutputTracker* GetFinishOutputTracker() const { return mFinishOutput; }
+    // Put a tracker of the host's (not owned; it must outlive the engine's use of it) in place of the engine's own
+    // pass tracker, between Init and Start; null puts the engine's own back. False, changing nothing, before Init
+    // and once the engine is started. The replacement is used as it is: the host initialises it and hands it what
+    // the engine's own was given (the other trackers keep referring to the engine's own).
+    Bool SetProcessLogicTracker(GraphProcessLogicTracker* tracker)
+    {
+        return ReplaceTracker(mProcessLogic, mOwnProcessLogic, tracker);
+    }
+    Bool SetFinishLogicTracker(GraphFinishLogicTracker* tracker)
+    {
+        return ReplaceTracker(mFinishLogic, mOwnFinishLogic, tracker);
+    }
+    Bool SetProcessInputTracker(GraphProcessInputTracker* tracker)
+    {
+        return ReplaceTracker(mProcessInput, mOwnProcessInput, tracker);
+    }
+    Bool SetFinishInputTracker(GraphFinishInputTracker* tracker)
+    {
+        return ReplaceTracker(mFinishInput, mOwnFinishInput, tracker);
+    }
+    Bool SetProcessOutputTracker(GraphProcessOutputTracker* tracker)
+    {
+        return ReplaceTracker(mProcessOutput, mOwnProcessOutput, tracker);
+    }
+    Bool SetFinishOutputTracker(GraphFinishOutputTracker* tracker)
+    {
+        return ReplaceTracker(mFinishOutput, mOwnFinishOutput, tracker);
+    }
     GraphInitTracker* GetAsyncInitTracker() const { return mAsyncInit.get(); }
     GraphDeInitTracker* GetAsyncDeInitTracker() const { return mAsyncDeInit.get(); }
     IAppConfiguration* GetAppConfiguration() const { return mAppConfiguration; }
@@ -195,7 +223,19 @@ private:
     // Start's and Stop's parts (engine.cpp).
     Bool ActivateRenderContexts();
     Bool DeactivateRenderContexts();
+    template <class Tracker> Bool ReplaceTracker(Tracker*& inUse, const std::unique_ptr<Tracker>& own, Tracker* tracker)
+    {
+        if (!mInitialized || mStarted)
+        {
+            return false;
+        }
+        inUse = tracker != nullptr ? tracker : own.get();
+        return true;
+    }
     Bool RegisterModules();
+    // The graphics back end's process-wide setting and platform record, from the engine configuration.
+    void StartGraphicsPlatform();
+    void StopGraphicsPlatform();
     void ReleaseStartLeftovers();
     void GiveRootToTrackers(GraphRoot* root);
     Bool WaitForThreads(Bool waitLogic, Bool waitLoader);
@@ -240,12 +280,19 @@ private:
     Logic::IDeviceHandler* mLogicDeviceHandler = nullptr;
     AppAddonRegistry mAddonRegistry;
     std::unique_ptr<GraphRoot> mRoot;
-    std::unique_ptr<GraphProcessLogicTracker> mProcessLogic;
-    std::unique_ptr<GraphFinishLogicTracker> mFinishLogic;
-    std::unique_ptr<GraphProcessInputTracker> mProcessInput;
-    std::unique_ptr<GraphFinishInputTracker> mFinishInput;
-    std::unique_ptr<GraphProcessOutputTracker> mProcessOutput;
-    std::unique_ptr<GraphFinishOutputTracker> mFinishOutput;
+    std::unique_ptr<GraphProcessLogicTracker> mOwnProcessLogic;
+    std::unique_ptr<GraphFinishLogicTracker> mOwnFinishLogic;
+    std::unique_ptr<GraphProcessInputTracker> mOwnProcessInput;
+    std::unique_ptr<GraphFinishInputTracker> mOwnFinishInput;
+    std::unique_ptr<GraphProcessOutputTracker> mOwnProcessOutput;
+    std::unique_ptr<GraphFinishOutputTracker> mOwnFinishOutput;
+    // The pass trackers in use: the engine's own, or those a host put in their place.
+    GraphProcessLogicTracker* mProcessLogic = nullptr;
+    GraphFinishLogicTracker* mFinishLogic = nullptr;
+    GraphProcessInputTracker* mProcessInput = nullptr;
+    GraphFinishInputTracker* mFinishInput = nullptr;
+    GraphProcessOutputTracker* mProcessOutput = nullptr;
+    GraphFinishOutputTracker* mFinishOutput = nullptr;
     std::unique_ptr<GraphInitTracker> mAsyncInit;
     std::unique_ptr<GraphInitTracker> mSyncInit;
     std::unique_ptr<GraphDeInitTracker> mAsyncDeInit;
@@ -286,6 +333,8 @@ private:
     std::atomic<Bool> mConfigurationChanged{false};
     Bool mDrainAfterMethodCall = false;
     Bool mMultiThreading = true;
+    // Whether Start took a reference on the GL platform record.
+    Bool mGraphicsPlatformStarted = false;
     IEnums::RunLoopMode mLogicMode = IEnums::RunLoopMode::DEFAULT;
     IEnums::RunLoopMode mLoaderMode = IEnums::RunLoopMode::INTERLEAVED;
     std::atomic<UInt64> mRenderThreadId{0};

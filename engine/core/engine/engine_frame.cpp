@@ -125,7 +125,7 @@ Bool Engine::RenderOutput(Bool lockLogicState)
         return false;
     }
     mStatistics->BeginFinishOutput();
-    const Bool finished = mRoot->FinishOutput(mFinishOutput.get());
+    const Bool finished = mRoot->FinishOutput(mFinishOutput);
     mStatistics->EndFinishOutput();
     if (!mRoot->Unlock())
     {

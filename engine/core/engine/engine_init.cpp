@@ -216,18 +216,24 @@ Bool Engine::InitTrackers()
     mSyncDeInit = std::make_unique<GraphDeInitTracker>(clock, mAppConfiguration, services);
     mConfigChangedLogic = std::make_unique<GraphConfigChangedTracker>(clock, mAppConfiguration, services);
     mConfigChangedOutput = std::make_unique<GraphConfigChangedTracker>(clock, mAppConfiguration, services);
-    mProcessLogic =
+    mOwnProcessLogic =
         std::make_unique<GraphProcessLogicTracker>(clock, mAppConfiguration, mPhysicsSimulator, mCollection);
-    mFinishLogic =
-        std::make_unique<GraphFinishLogicTracker>(clock, mAppConfiguration, mProcessLogic.get(), mPhysicsSimulator);
-    mProcessInput = std::make_unique<GraphProcessInputTracker>(clock, mAppConfiguration,
-                                                               mDeviceHandler->GetTouchableHandler(), mCollection);
-    mFinishInput = std::make_unique<GraphFinishInputTracker>(clock, mAppConfiguration, mProcessInput.get(),
-                                                             mDeviceHandler->GetTouchableHandler());
-    mProcessOutput = std::make_unique<GraphProcessOutputTracker>(clock, mAppConfiguration, mVideoRenderer,
-                                                                 mAudioRenderer, mCollection);
-    mFinishOutput = std::make_unique<GraphFinishOutputTracker>(clock, mAppConfiguration, mProcessOutput.get(),
-                                                               mVideoRenderer, mAudioRenderer);
+    mOwnFinishLogic =
+        std::make_unique<GraphFinishLogicTracker>(clock, mAppConfiguration, mOwnProcessLogic.get(), mPhysicsSimulator);
+    mOwnProcessInput = std::make_unique<GraphProcessInputTracker>(clock, mAppConfiguration,
+                                                                  mDeviceHandler->GetTouchableHandler(), mCollection);
+    mOwnFinishInput = std::make_unique<GraphFinishInputTracker>(clock, mAppConfiguration, mOwnProcessInput.get(),
+                                                                mDeviceHandler->GetTouchableHandler());
+    mOwnProcessOutput = std::make_unique<GraphProcessOutputTracker>(clock, mAppConfiguration, mVideoRenderer,
+                                                                    mAudioRenderer, mCollection);
+    mOwnFinishOutput = std::make_unique<GraphFinishOutputTracker>(clock, mAppConfiguration, mOwnProcessOutput.get(),
+                                                                  mVideoRenderer, mAudioRenderer);
+    mProcessLogic = mOwnProcessLogic.get();
+    mFinishLogic = mOwnFinishLogic.get();
+    mProcessInput = mOwnProcessInput.get();
+    mFinishInput = mOwnFinishInput.get();
+    mProcessOutput = mOwnProcessOutput.get();
+    mFinishOutput = mOwnFinishOutput.get();
     const Step steps[] = {
         {mAsyncInit.get(), "Failed to initialize async graph init tracker"},
         {mSyncInit.get(), "Failed to initialize sync graph init tracker"},
@@ -235,12 +241,12 @@ Bool Engine::InitTrackers()
         {mSyncDeInit.get(), "Failed to initialize graph deinit tracker"},
         {mConfigChangedLogic.get(), "Failed to initialize graph config changed logic tracker"},
         {mConfigChangedOutput.get(), "Failed to initialize graph config changed output tracker"},
-        {mProcessLogic.get(), "Failed to initialize graph prepare logic tracker"},
-        {mFinishLogic.get(), "Failed to initialize graph finish logic tracker"},
-        {mProcessInput.get(), "Failed to initialize graph process input tracker"},
-        {mFinishInput.get(), "Failed to initialize graph finish input tracker"},
-        {mProcessOutput.get(), "Failed to initialize graph process output tracker"},
-        {mFinishOutput.get(), "Failed to initialize graph update output tracker"},
+        {mOwnProcessLogic.get(), "Failed to initialize graph prepare logic tracker"},
+        {mOwnFinishLogic.get(), "Failed to initialize graph finish logic tracker"},
+        {mOwnProcessInput.get(), "Failed to initialize graph process input tracker"},
+        {mOwnFinishInput.get(), "Failed to initialize graph finish input tracker"},
+        {mOwnProcessOutput.get(), "Failed to initialize graph process output tracker"},
+        {mOwnFinishOutput.get(), "Failed to initialize graph update output tracker"},
     };
     for (const Step& step : steps)
     {
@@ -315,7 +321,7 @@ Bool Engine::InitLogic()
         VESK_PRINT_DEBUG(1, "No logic layer built in: running without logic processors");
     }
     for (GraphTracker* tracker :
-         std::initializer_list<GraphTracker*>{mProcessLogic.get(), mAsyncInit.get(), mAsyncDeInit.get(),
+         std::initializer_list<GraphTracker*>{mOwnProcessLogic.get(), mAsyncInit.get(), mAsyncDeInit.get(),
                                               mSyncInit.get(), mSyncDeInit.get(), mConfigChangedLogic.get()})
     {
         tracker->SetLogicState(mLogicState);
@@ -332,10 +338,10 @@ Bool Engine::InitLogic()
 
 Bool Engine::DeInitTrackers()
 {
-    GraphTracker* const trackers[] = {mFinishOutput.get(), mProcessOutput.get(),      mFinishInput.get(),
-                                      mProcessInput.get(), mFinishLogic.get(),        mProcessLogic.get(),
-                                      mAsyncInit.get(),    mAsyncDeInit.get(),        mSyncInit.get(),
-                                      mSyncDeInit.get(),   mConfigChangedLogic.get(), mConfigChangedOutput.get()};
+    GraphTracker* const trackers[] = {mOwnFinishOutput.get(), mOwnProcessOutput.get(),   mOwnFinishInput.get(),
+                                      mOwnProcessInput.get(), mOwnFinishLogic.get(),     mOwnProcessLogic.get(),
+                                      mAsyncInit.get(),       mAsyncDeInit.get(),        mSyncInit.get(),
+                                      mSyncDeInit.get(),      mConfigChangedLogic.get(), mConfigChangedOutput.get()};
     for (GraphTracker* tracker : trackers)
     {
         if (tracker != nullptr)
@@ -343,12 +349,18 @@ Bool Engine::DeInitTrackers()
             tracker->DeInit();
         }
     }
-    mFinishOutput.reset();
-    mProcessOutput.reset();
-    mFinishInput.reset();
-    mProcessInput.reset();
-    mFinishLogic.reset();
-    mProcessLogic.reset();
+    mOwnFinishOutput.reset();
+    mFinishOutput = nullptr;
+    mOwnProcessOutput.reset();
+    mProcessOutput = nullptr;
+    mOwnFinishInput.reset();
+    mFinishInput = nullptr;
+    mOwnProcessInput.reset();
+    mProcessInput = nullptr;
+    mOwnFinishLogic.reset();
+    mFinishLogic = nullptr;
+    mOwnProcessLogic.reset();
+    mProcessLogic = nullptr;
     mAsyncInit.reset();
     mAsyncDeInit.reset();
     mSyncInit.reset();

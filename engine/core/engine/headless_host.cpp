@@ -1,12 +1,24 @@
 #include "engine/core/engine/headless_host.h"
 
+#include "engine/base/error_output.h"
 #include "engine/core/engine/device_handler.h"
 #include "engine/core/engine/engine.h"
+#include "engine/core/engine/headless_gl_video_interface.h"
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_engine_configuration.h"
 #include "engine/core/i_platform_configuration.h"
 
 namespace Vesk::Core
 {
-HeadlessHost::HeadlessHost()
+namespace
+{
+Bool IsGlVideoApi(IEnums::VideoApi videoApi)
+{
+    return videoApi == IEnums::VideoApi::GLES20 || videoApi == IEnums::VideoApi::GLES30;
+}
+} // namespace
+
+HeadlessHost::HeadlessHost(IEnums::VideoApi videoApi)
 {
     mFactory.Init(nullptr);
     mPlatform = mFactory.CreatePlatformConfiguration();
@@ -16,6 +28,12 @@ HeadlessHost::HeadlessHost()
     mDeviceHandler->SetAudioInterface(&mAudio);
     mDeviceHandler->SetFileInterface(&mFiles);
     mEngine = static_cast<Engine*>(mFactory.CreateEngine());
+    mPlatform->GetEngineConfiguration()->SetVideoApi(videoApi);
+    if (IsGlVideoApi(videoApi))
+    {
+        mGlVideo = std::make_unique<HeadlessGlVideoInterface>();
+        mDeviceHandler->SetVideoInterface(mGlVideo.get());
+    }
 }
 
 HeadlessHost::~HeadlessHost()
@@ -31,11 +49,21 @@ HeadlessHost::~HeadlessHost()
     IDeviceHandler* deviceHandler = mDeviceHandler;
     mFactory.DestroyDeviceHandler(deviceHandler);
     mFactory.DestroyPlatformConfiguration(mPlatform);
+    mGlVideo.reset();
     mFactory.DeInit();
 }
 
 Bool HeadlessHost::Init(IApp* app)
 {
+    if (mGlVideo != nullptr && !mGlVideo->IsCreated())
+    {
+        const IAppConfiguration* appConfiguration = mPlatform->GetAppConfiguration();
+        if (!mGlVideo->Create(appConfiguration->GetOrientedDisplaySizeX(), appConfiguration->GetOrientedDisplaySizeY()))
+        {
+            VESK_PRINT_ERROR("No OpenGL window: %s", mGlVideo->GetError().Begin());
+            return false;
+        }
+    }
     return mEngine->Init(app, mPlatform->GetEngineConfiguration(), mDeviceHandler);
 }
 

@@ -240,6 +240,14 @@ IPackage* Loader::FindPackage(const String& id) const
     return Find(id);
 }
 
+Bool Loader::QueryPackageFile(const String& id, String* resourceId, UInt32* revision, Bool* headerFound,
+                              Bool* versionSupported, Bool* checksumValid)
+{
+    Package* package = static_cast<Package*>(FindPackage(id));
+    return package != nullptr &&
+           package->QueryPackageFile(mCollection, resourceId, revision, headerFound, versionSupported, checksumValid);
+}
+
 Bool Loader::LoadPackage(const String& id)
 {
     Package* package = static_cast<Package*>(FindPackage(id));
@@ -795,6 +803,8 @@ Bool Loader::WaitForRequests()
 Bool Loader::LoadStartupPackages()
 {
     System::ScopedLock lock(mLock);
+    // A new start: the shutdown of an earlier Stop is over, or the loader thread would end at once.
+    mShuttingDown = false;
     // Processors join a logic state only; until the logic layer is built in there is none.
     if (!mProcessors.empty() && mEngine->GetLogicState() == nullptr)
     {

@@ -67,6 +67,8 @@ public:
     Bool RemovePackage(const String& id) override;
     IPackage* FindPackage(const ProcessorPointer& processor) const override;
     IPackage* FindPackage(const String& id) const override;
+    Bool QueryPackageFile(const String& id, String* resourceId, UInt32* revision, Bool* headerFound,
+                          Bool* versionSupported, Bool* checksumValid) override;
     Bool LoadPackage(const String& id) override;
     Bool UnloadPackage(const String& id) override;
 
@@ -81,6 +83,8 @@ public:
     Bool RequestLoad(Package* package);
     Bool RequestUnload(Package* package);
 
+    // Loads the queued start-up packages on the calling thread (engine Start), which also ends the shutdown of an
+    // earlier Stop.
     Bool LoadStartupPackages();
     Bool Suspend();
     Bool Resume();

@@ -137,6 +137,20 @@ Bool Package::IncludeStaticScriptInstance(const String& scriptId)
     return RemoveInstance(mExcludedScriptInstances, scriptId, String());
 }
 
+Bool Package::QueryPackageFile(String* resourceId, UInt32* revision, Bool* headerFound, Bool* versionSupported,
+                               Bool* checksumValid)
+{
+    return mLoader->QueryPackageFile(mId, resourceId, revision, headerFound, versionSupported, checksumValid);
+}
+
+Bool Package::QueryPackageFile(Resource::ICollection* collection, String* resourceId, UInt32* revision,
+                               Bool* headerFound, Bool* versionSupported, Bool* checksumValid) const
+{
+    return collection != nullptr &&
+           collection->GetPackageInfo(mId, static_cast<IEnums::FileCategory>(mFileCategory), resourceId, revision,
+                                      headerFound, versionSupported, checksumValid);
+}
+
 Bool Package::Load()
 {
     return mLoader->LoadPackage(this);

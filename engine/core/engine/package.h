@@ -86,6 +86,8 @@ public:
     Bool RemoveScriptInstance(const String& scriptId) override;
     Bool ExcludeStaticScriptInstance(const String& scriptId) override;
     Bool IncludeStaticScriptInstance(const String& scriptId) override;
+    Bool QueryPackageFile(String* resourceId, UInt32* revision, Bool* headerFound, Bool* versionSupported,
+                          Bool* checksumValid) override;
     Bool Load() override;
     Bool Unload() override;
     Bool QueueLoad() override;
@@ -101,6 +103,9 @@ public:
     Bool HasUnloadingFailed() const override;
 
     Bool IsSystem() const { return mSystem; }
+    // The collection's package-file query with this package's ID and file category before the outputs.
+    Bool QueryPackageFile(Resource::ICollection* collection, String* resourceId, UInt32* revision, Bool* headerFound,
+                          Bool* versionSupported, Bool* checksumValid) const;
     Bool AreResourcesLoaded() const;
     Bool AreGraphsInitialized() const { return mGraphsInitialized; }
     Bool IsLogicInitialized() const { return mLogicInitialized; }

@@ -6,6 +6,8 @@
 
 #include <EGL/egl.h>
 
+#include <atomic>
+
 namespace Vesk::Video::GlPlatform
 {
 ProcAddress FindSystemFunction(const Char* name);
@@ -18,6 +20,7 @@ UInt64 gCallCounts[static_cast<UInt32>(EntryPoint::NumberOfEntryPoints)] = {};
 System::Mutex gLock;
 Info* gInfo = nullptr;
 SInt32 gReferenceCount = 0;
+std::atomic<Bool> gGraphicsGlobalFlag{false};
 
 ProcAddress LoadThroughEgl(const Char* name)
 {
@@ -256,5 +259,15 @@ Bool DeInit()
 Info* GetInfo()
 {
     return gInfo;
+}
+
+void SetGraphicsGlobalFlag(Bool flag)
+{
+    gGraphicsGlobalFlag.store(flag);
+}
+
+Bool GetGraphicsGlobalFlag()
+{
+    return gGraphicsGlobalFlag.load();
 }
 } // namespace Vesk::Video::GlPlatform

@@ -104,4 +104,8 @@ void ResetCallCounts();
 Bool Init(Bool option);
 Bool DeInit();
 Info* GetInfo();
+
+// A process-wide graphics setting that engine Start hands over from its configuration; nothing reads it yet.
+void SetGraphicsGlobalFlag(Bool flag);
+Bool GetGraphicsGlobalFlag();
 } // namespace Vesk::Video::GlPlatform

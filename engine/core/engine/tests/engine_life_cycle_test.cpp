@@ -1,7 +1,11 @@
+#include "engine/core/engine/headless_host.h"
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/graph/i_node.h"
+#include "engine/video/gl/gl_platform.h"
+#include "platform/egl/egl_context.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +103,17 @@ TEST_F(LifeCycleTest, InitAndDeInitBuildAndTakeDownTheSubsystemsInOrder)
     EXPECT_FALSE(mEngine->IsInitialized());
 }
 
+// A stopped engine is started again and runs frames with both threads: the loader's shutdown at Stop ended.
+TEST_F(LifeCycleTest, AStoppedEngineStartsAgain)
+{
+    ASSERT_TRUE(StartEngine());
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(mEngine->Stop());
+    ASSERT_TRUE(mEngine->Start());
+    EXPECT_TRUE(RunFrame());
+    EXPECT_TRUE(RunFrame());
+}
+
 TEST_F(LifeCycleTest, MethodCallDrainTimeIsTruncatedToWholeMicroseconds)
 {
     struct Case
@@ -151,6 +166,101 @@ TEST_F(LifeCycleTest, WithoutMultiThreadingBothLoopsRunOnTheRenderThread)
     EXPECT_FALSE(mEngine->GetLogicThread()->IsRunning());
     EXPECT_TRUE(RunFrame());
     EXPECT_TRUE(mEngine->Stop());
+}
+
+// A process-logic tracker of the host's that counts the ticks it prepares.
+class CountingProcessLogicTracker final : public GraphProcessLogicTracker
+{
+public:
+    using GraphProcessLogicTracker::GraphProcessLogicTracker;
+    Bool BeginTick() override
+    {
+        ++mTicks;
+        return GraphProcessLogicTracker::BeginTick();
+    }
+    UInt32 mTicks = 0;
+};
+
+TEST_F(LifeCycleTest, PassTrackersAreReplacedOnlyBetweenInitAndStart)
+{
+    // Each setter with null: the engine's own tracker (again).
+    Bool (*const setters[])(Engine&) = {
+        [](Engine& e) { return e.SetProcessLogicTracker(nullptr); },
+        [](Engine& e) { return e.SetFinishLogicTracker(nullptr); },
+        [](Engine& e) { return e.SetProcessInputTracker(nullptr); },
+        [](Engine& e) { return e.SetFinishInputTracker(nullptr); },
+        [](Engine& e) { return e.SetProcessOutputTracker(nullptr); },
+        [](Engine& e) { return e.SetFinishOutputTracker(nullptr); },
+    };
+    for (auto set : setters)
+    {
+        EXPECT_FALSE(set(*mEngine)) << "before Init there is nothing to replace";
+    }
+    ASSERT_TRUE(InitEngine());
+    GraphProcessLogicTracker* own = mEngine->GetProcessLogicTracker();
+    CountingProcessLogicTracker replacement(mEngine->GetClock(), mAppConfiguration, mEngine->GetPhysicsSimulator(),
+                                            mEngine->GetResourceCollection());
+    ASSERT_TRUE(replacement.Init());
+    replacement.mTicks = 0;
+    ASSERT_TRUE(mEngine->SetProcessLogicTracker(&replacement));
+    EXPECT_EQ(mEngine->GetProcessLogicTracker(), &replacement);
+
+    UseSequentialLogic();
+    ASSERT_TRUE(mEngine->Start());
+    for (auto set : setters)
+    {
+        EXPECT_FALSE(set(*mEngine)) << "a started engine keeps its trackers";
+    }
+    EXPECT_EQ(mEngine->GetProcessLogicTracker(), &replacement);
+    const UInt32 before = replacement.mTicks;
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(RunFrame());
+    EXPECT_EQ(replacement.mTicks, before + 2) << "one tick a frame, prepared by the host's tracker";
+    ASSERT_TRUE(mEngine->Stop());
+    EXPECT_EQ(replacement.GetGraphRoot(), nullptr) << "Stop takes the root away from the tracker in use";
+
+    EXPECT_TRUE(mEngine->SetProcessLogicTracker(nullptr)) << "stopped: null puts the engine's own back";
+    EXPECT_EQ(mEngine->GetProcessLogicTracker(), own);
+    for (auto set : setters)
+    {
+        EXPECT_TRUE(set(*mEngine));
+    }
+    replacement.DeInit();
+}
+
+// Start hands the graphics flags to the GL back end and takes a reference on its platform record, which probes the
+// render context's driver; Stop drops that reference only, so a host's own stays. Without a GL context (the null
+// renderer) the probe finds no driver and the engine runs on without a record.
+TEST(GraphicsPlatformTest, StartTakesAndStopDropsOneReferenceOnTheGlPlatformRecord)
+{
+    namespace GL = Video::GlPlatform;
+    {
+        HeadlessHost host;
+        host.GetEngineConfiguration()->SetGraphicsGlobalFlag(true);
+        ASSERT_TRUE(host.Init(nullptr));
+        ASSERT_TRUE(host.GetEngine()->Start());
+        EXPECT_TRUE(GL::GetGraphicsGlobalFlag());
+        EXPECT_EQ(GL::GetInfo(), nullptr) << "no GL context, no record";
+        EXPECT_TRUE(host.GetEngine()->Stop());
+        host.GetEngineConfiguration()->SetGraphicsGlobalFlag(false);
+        ASSERT_TRUE(host.GetEngine()->Start());
+        EXPECT_FALSE(GL::GetGraphicsGlobalFlag());
+    }
+    if (!Platform::EglContext::HasFormat(Platform::EglFrameBufferFormat()))
+    {
+        GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+    }
+    {
+        HeadlessHost host(IEnums::VideoApi::GLES20);
+        host.GetAppConfiguration()->SetDisplaySize(64, 32);
+        ASSERT_TRUE(host.Init(nullptr)) << "the host's window holds a reference of its own";
+        ASSERT_NE(GL::GetInfo(), nullptr);
+        ASSERT_TRUE(host.GetEngine()->Start());
+        ASSERT_TRUE(host.GetEngine()->Stop());
+        EXPECT_NE(GL::GetInfo(), nullptr) << "Stop left the host's reference";
+        ASSERT_TRUE(host.GetEngine()->DeInit());
+    }
+    EXPECT_EQ(GL::GetInfo(), nullptr) << "the last reference went with the host";
 }
 
 TEST_F(LifeCycleTest, TheDefaultLogicModeRunsTheLogicOnItsOwnThread)

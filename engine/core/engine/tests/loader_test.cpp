@@ -72,6 +72,55 @@ TEST_F(LoaderTest, AFailingPackageLeavesTheEngineRunningAndTheCollectionUnchange
     EXPECT_TRUE(RunFrame()) << "the engine keeps running";
 }
 
+// What the package factories read from the head of a package's file, asked through the loader and the package,
+// without loading it; a missing file and an unregistered ID answer false.
+TEST_F(LoaderTest, ThePackageFileQueryReadsTheHeadOfTheFileWithoutLoadingIt)
+{
+    ASSERT_TRUE(StartEngine());
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    ASSERT_NE(package, nullptr);
+    String id;
+    UInt32 revision = 0;
+    Bool headerFound = false;
+    Bool versionSupported = false;
+    Bool checksumValid = false;
+    ASSERT_TRUE(GetLoader()->QueryPackageFile(TestPackage("scene"), &id, &revision, &headerFound, &versionSupported,
+                                              &checksumValid));
+    EXPECT_EQ(std::string(id.Begin()), "test_scene");
+    EXPECT_EQ(revision, 1u);
+    EXPECT_TRUE(headerFound && versionSupported && checksumValid);
+    EXPECT_TRUE(package->IsUnloaded()) << "a query loads nothing";
+
+    String again;
+    EXPECT_TRUE(package->QueryPackageFile(&again, nullptr, nullptr, nullptr, nullptr)) << "outputs may be null";
+    EXPECT_EQ(again, id);
+    EXPECT_FALSE(GetLoader()->QueryPackageFile("not_registered", &id, nullptr, nullptr, nullptr, nullptr));
+    Package* missing = Add("/nowhere/missing.veskpkg", IPackage::MANUAL);
+    EXPECT_FALSE(missing->QueryPackageFile(&id, nullptr, nullptr, nullptr, nullptr));
+}
+
+// A suspension that releases resources stops the loader thread and pauses the loader; Resume starts both again,
+// and a package asked for while the engine was suspended loads then. The loaded scene stays loaded throughout.
+TEST_F(LoaderTest, ASuspensionThatReleasesResourcesHoldsLoadsUntilResume)
+{
+    mEngineConfiguration->SetReleaseResourcesOnSuspend(true);
+    ASSERT_TRUE(InitEngine());
+    Package* scene = Add(TestPackage("scene"), IPackage::STARTUP);
+    ASSERT_TRUE(mEngine->Start());
+    ASSERT_TRUE(scene->IsLoaded());
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(mEngine->Suspend());
+    EXPECT_TRUE(mEngine->IsSuspended());
+    Package* overlay = Add(TestPackage("overlay"), IPackage::MANUAL);
+    EXPECT_FALSE(overlay->Load());
+    EXPECT_TRUE(overlay->IsLoadPending());
+    ASSERT_TRUE(mEngine->Resume());
+    EXPECT_FALSE(mEngine->IsSuspended());
+    EXPECT_TRUE(RunFramesUntil([&] { return overlay->IsLoaded(); }));
+    EXPECT_TRUE(scene->IsLoaded());
+    EXPECT_TRUE(RunFrame()) << "both threads run again";
+}
+
 TEST_F(LoaderTest, BackgroundPackagesJoinAndLeaveTheSceneInBothLoaderModes)
 {
     for (Bool multiThreading : {true, false})
