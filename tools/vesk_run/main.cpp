@@ -1,8 +1,10 @@
-// vesk_run [--frames N] [--output FOLDER] [PACKAGE...]
+// vesk_run [--renderer null|gles2|gles3] [--frames N] [--output FOLDER] [PACKAGE...]
 //
-// Starts the engine headless on the null renderer, loads the built-in packages and the packages given, runs N
-// frames (default 120) at a fixed 60 frames a second, first with the logic on its own thread and then on the main
-// thread, and writes for each run a screenshot ("screenshot_<mode>.png") and the statistics text
+// Starts the engine headless on the chosen renderer (default: the null renderer; gles2 and gles3 draw with the
+// OpenGL back end into an off-screen window on Mesa through EGL, and the screenshot is read back from GL), loads the
+// built-in packages and the packages given, runs N frames (default 120) at a fixed 60 frames a second, first with the
+// logic on its own thread and then on the main thread, and writes for each run a screenshot ("screenshot_<mode>.png")
+// and the statistics text
 // ("statistics_<mode>.txt") into the output folder (default: the current folder). Prints what it loaded and how
 // long the frames took. Returns 1 when the engine could not start or a run failed.
 #include "engine/base/built_in_packages.h"
@@ -20,6 +22,7 @@
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_surface.h"
 #include "engine/resource/i_image.h"
+#include "engine/video/i_renderer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +38,8 @@ namespace
 {
 struct Options
 {
+    IEnums::VideoApi videoApi = IEnums::VideoApi::DUMMY;
+    std::string renderer = "null";
     unsigned long frames = 120;
     std::string output = ".";
     std::vector<std::string> packages;
@@ -57,6 +62,27 @@ Bool ParseOptions(int argc, char** argv, Options& options)
             char* end = nullptr;
             options.frames = std::strtoul(argv[++i], &end, 10);
             if (end == argv[i] || *end != '\0' || options.frames == 0)
+            {
+                return false;
+            }
+        }
+        else if (argument == "--renderer" && i + 1 < argc)
+        {
+            const std::string renderer = argv[++i];
+            options.renderer = renderer;
+            if (renderer == "null")
+            {
+                options.videoApi = IEnums::VideoApi::DUMMY;
+            }
+            else if (renderer == "gles2")
+            {
+                options.videoApi = IEnums::VideoApi::GLES20;
+            }
+            else if (renderer == "gles3")
+            {
+                options.videoApi = IEnums::VideoApi::GLES30;
+            }
+            else
             {
                 return false;
             }
@@ -106,7 +132,7 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
 {
     // The application outlives the host, whose destructor stops the engine.
     RunApp app;
-    Core::HeadlessHost host;
+    Core::HeadlessHost host(options.videoApi);
     IEngineConfiguration* engineConfiguration = host.GetEngineConfiguration();
     IAppConfiguration* appConfiguration = host.GetAppConfiguration();
     engineConfiguration->SetLogicThreadMode(mode);
@@ -130,7 +156,9 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
     const auto started = std::chrono::steady_clock::now();
     good = good && engine->Start();
     const auto firstFrame = std::chrono::steady_clock::now();
-    std::printf("%s: engine %s\n", name, good ? "started" : "did not start");
+    const Video::IRenderer* renderer = engine->GetVideoRenderer();
+    std::printf("%s: engine %s on %s\n", name, good ? "started" : "did not start",
+                renderer != nullptr ? renderer->GetClassInfo().GetClassName().Begin() : options.renderer.c_str());
     for (const IPackage* package : packages)
     {
         if (package != nullptr)
@@ -176,7 +204,8 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: vesk_run [--frames N] [--output FOLDER] [PACKAGE...]\n");
+        std::fprintf(stderr,
+                     "usage: vesk_run [--renderer null|gles2|gles3] [--frames N] [--output FOLDER] [PACKAGE...]\n");
         return 2;
     }
     const Bool threaded = Run(options, IEnums::RunLoopMode::INTERLEAVED, "logic_thread");

@@ -1,0 +1,83 @@
+// vesk_run as a user starts it: the built program, on the GL renderers, writes for each logic mode a screenshot that
+// GL drew and read back (the start-up picture fading in) and the statistics text.
+#include "platform/egl/egl_context.h"
+#include "testing/case_table.h"
+#include "testing/run_program.h"
+#include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Picture
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    std::vector<std::array<unsigned char, 4>> pixels;
+};
+
+bool ReadPng(const std::string& path, Picture& picture)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+    {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    return png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) != 0;
+}
+
+struct RendererCase
+{
+    const char* what;
+    const char* renderer;
+};
+
+TEST(VeskRunTest, TheGlRenderersWriteAScreenshotThatGlDrew)
+{
+    if (!Vesk::Platform::EglContext::HasFormat(Vesk::Platform::EglFrameBufferFormat()))
+    {
+        GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+    }
+    const RendererCase cases[] = {{"OpenGL ES 2.0", "gles2"}, {"OpenGL ES 3.0", "gles3"}};
+    TestSupport::ForEachCase(
+        cases,
+        [](const RendererCase& c)
+        {
+            TestSupport::TemporaryFolder folder("vesk-run");
+            ASSERT_EQ(TestSupport::RunProgram(
+                          {KES_VESK_RUN, "--renderer", c.renderer, "--frames", "30", "--output", folder.Path()}),
+                      0);
+            for (const char* mode : {"logic_thread", "main_thread"})
+            {
+                SCOPED_TRACE(mode);
+                Picture picture;
+                ASSERT_TRUE(ReadPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
+                ASSERT_EQ(picture.width, 800u);
+                ASSERT_EQ(picture.height, 600u);
+                std::set<std::array<unsigned char, 4>> colours(picture.pixels.begin(), picture.pixels.end());
+                EXPECT_GT(colours.size(), 16u) << "a picture, not one cleared colour";
+                size_t lit = 0;
+                for (const auto& pixel : picture.pixels)
+                {
+                    lit += pixel[0] + pixel[1] + pixel[2] > 96 ? 1 : 0;
+                }
+                EXPECT_GT(lit, picture.pixels.size() / 50) << "the start-up picture covers part of the window";
+                const std::string statistics =
+                    TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
+                EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;
+            }
+        });
+}
+} // namespace
