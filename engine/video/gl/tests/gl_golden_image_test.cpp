@@ -2,7 +2,19 @@
 // small per-pixel tolerance. Each test writes what it drew into the test's temporary folder, and on a mismatch a
 // picture of the differing pixels beside it. A missing reference is written by the test itself when the
 // environment variable KES_WRITE_GOLDEN is set; it is then checked by eye before it is committed.
+#include "engine/base/built_in_packages.h"
+#include "engine/core/app_base.h"
+#include "engine/core/engine/engine.h"
+#include "engine/core/engine/headless_host.h"
+#include "engine/core/engine/loader.h"
+#include "engine/core/engine/screenshot_control.h"
+#include "engine/core/i_app_configuration.h"
+#include "engine/core/i_clock.h"
+#include "engine/core/i_engine_configuration.h"
+#include "engine/core/i_package.h"
+#include "engine/imaging/i_video_stream.h"
 #include "engine/imaging/video_stream.h"
+#include "engine/resource/i_image.h"
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
 #include "engine/video/gl/gl_frame_buffer.h"
@@ -12,7 +24,9 @@
 #include "engine/video/gl/gl_texture.h"
 #include "engine/video/gl/gl_vertex_buffer.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
+#include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
+#include "testing/vesk/virtual_clock.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -823,5 +837,90 @@ TEST_F(GlGoldenImageTest, CubeMapFacesSurroundTheViewer)
     frameBuffer.DeInit();
     target.DeInit();
     cube.DeInit();
+}
+
+// A whole engine on the ES 2.0 renderer, as a host runs it: the built-in start-up package, its graph drawn by the
+// engine's frame loop into the off-screen window, 1.5 s into its three-second timeline (the picture fully faded
+// in, grown half way from 90 % to its full size), read back through the engine's screenshot control. The logic
+// runs on the render thread and the clock is virtual, so every run draws the same frame.
+class StartupApp final : public App::AppBase
+{
+public:
+    Bool Init(const IAppState*) override { return true; }
+    Bool DeInit(const IAppState*) override { return true; }
+};
+
+TEST(GlEngineGoldenImageTest, TheBuiltInStartUpGraphAtOneAndAHalfSeconds)
+{
+    if (!Platform::EglContext::HasFormat(Platform::EglFrameBufferFormat()))
+    {
+        GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
+    }
+    constexpr UInt32 kWidth = 320;
+    constexpr UInt32 kHeight = 200;
+    constexpr UInt32 kFramesPerSecond = 60;
+    Vesk::Testing::VirtualClock clock;
+    StartupApp app;
+    Core::HeadlessHost host(IEnums::VideoApi::GLES20);
+    host.GetEngineConfiguration()->SetLogicThreadMode(IEnums::RunLoopMode::SEQUENTIAL);
+    host.GetAppConfiguration()->SetDisplaySize(kWidth, kHeight);
+    // Every frame moves the logic on by exactly its measured time.
+    host.GetAppConfiguration()->SetSmoothingFactor(1.0);
+    ASSERT_TRUE(host.Init(&app));
+    Core::Engine* engine = host.GetEngine();
+    // The start-up package only: the debug overlay would show the frame rate, which differs from run to run.
+    const IPackage* package = engine->GetLoader()->AddPackage(Core::BuiltInPackages::GetName(0), IPackage::STARTUP);
+    ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(engine->Start());
+    ASSERT_TRUE(package->IsLoaded());
+
+    // Frames of 1/60 s until the logic time is 1.5 s; the screenshot is taken of the frame that reaches it.
+    const Double step = 1.0 / kFramesPerSecond;
+    const Core::IClock* engineClock = engine->GetClock();
+    for (UInt32 frame = 0; frame < 4 * kFramesPerSecond && engineClock->GetLogicTotalSeconds() < 1.5 - step / 2;
+         ++frame)
+    {
+        clock.AdvanceSeconds(step);
+        if (engineClock->GetLogicTotalSeconds() + step > 1.5 - step / 2)
+        {
+            ASSERT_TRUE(engine->GetScreenshotControl()->RequestScreenshot());
+        }
+        ASSERT_TRUE(engine->BeginFrame());
+        ASSERT_TRUE(engine->EndFrame());
+    }
+    EXPECT_NEAR(engine->GetClock()->GetLogicTotalSeconds(), 1.5, 1e-6);
+    const Resource::IImage* image = engine->GetScreenshotControl()->GetScreenshot();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->GetPixelSizeX(0), kWidth);
+    ASSERT_EQ(image->GetPixelSizeY(0), kHeight);
+    IVideoStream* stream = image->CreateVideoStream(0, IEnums::MipMapGenerationMode::NONE);
+    ASSERT_NE(stream, nullptr);
+    const ConstData& pixels = stream->GetPixels(0, 0);
+    ASSERT_EQ(pixels.GetByteSize(), size_t(kWidth) * kHeight * 4);
+    Picture picture;
+    picture.width = kWidth;
+    picture.height = kHeight;
+    picture.pixels.resize(size_t(kWidth) * kHeight);
+    std::memcpy(picture.pixels.data(), pixels.GetData(), pixels.GetByteSize());
+    delete stream;
+    // The window's alpha is whatever blending left there; a screen shows none.
+    for (Rgba& pixel : picture.pixels)
+    {
+        pixel[3] = 255;
+    }
+    EXPECT_EQ(picture.At(0, 0), (Rgba{0, 0, 0, 255})) << "the camera clears to black around the picture";
+    EXPECT_EQ(picture.At(kWidth - 1, kHeight - 1), (Rgba{0, 0, 0, 255}));
+    const Rgba& middle = picture.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(middle[0] + middle[1] + middle[2], 0) << "the picture in the middle of the view";
+    // The 256 x 128 picture has grown from 90 % on its way to its full size: its width lies between the two.
+    UInt32 pictureWidth = 0;
+    for (UInt32 x = 0; x < kWidth; ++x)
+    {
+        const Rgba& pixel = picture.At(x, kHeight / 2);
+        pictureWidth += pixel[0] + pixel[1] + pixel[2] > 0 ? 1 : 0;
+    }
+    EXPECT_GT(pictureWidth, 231u);
+    EXPECT_LT(pictureWidth, 256u);
+    ExpectMatchesReference("startup_graph_1500ms.png", picture, 2);
 }
 } // namespace
