@@ -8,7 +8,6 @@
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
-#include "app/view3d/vesk_logic.h"
 #include "app/views2d/export_views.h"
 #include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
@@ -80,19 +79,9 @@ protected:
     // serial-picture export writes it (PNG): `name`0.jpg and `name`.png in the test's folder.
     void ExportPictures(const std::string& name)
     {
-        PlaceCamera();
         CAfxQuestions::Get().PushFileAnswer((mRoot + "/" + name + ".jpg").c_str());
         Command(ID_SAVE_3D_PICTURE);
         ASSERT_TRUE(View3DPictureExport().SavePicture(View(), (mRoot + "/" + name + ".png").c_str()));
-    }
-    // The scene object's camera (document metres and degrees) handed to the host logic, as the view hands it over
-    // at each time step once the vehicles are placed there.
-    static void PlaceCamera()
-    {
-        const C3D_Engine& scene = *Get3DScene();
-        static_cast<VeskLogic*>(Get3DScene()->Main.GetLogic())
-            ->SetCameraTransform(scene.CameraX, scene.CameraY, scene.CameraZ, scene.CameraRotX, scene.CameraRotY,
-                                 scene.CameraRotZ);
     }
     // The exported pictures of `name`: sky at the top, ground at the bottom, the JPEG of the same size and colours.
     void ExpectSkyAndGround(const std::string& name)
