@@ -18,6 +18,7 @@
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/mfc/dialog_template.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/captured_output.h"
@@ -282,6 +283,42 @@ TEST_F(AgiImportDlgTest, AligningOnThreeSolvedPointsLevelsTheSketch)
     EXPECT_NEAR(turned, expected, 0.1) << "the rise along x is turned away";
     EXPECT_EQ(mDialog->GetPick(1), 0) << "aligning releases the pick";
     EXPECT_EQ(logic->GetPickIndex(), -1);
+}
+
+TEST_F(AgiImportDlgTest, ADialogTallerThanTheWorkAreaScrollsInStepsOfFourPixels)
+{
+    // The desktop's work area is 1040 pixels high: the vehicle dialog made 1300 high does not fit.
+    RegisterAgiImportResources();
+    const AfxDlgTemplate original = *AfxFindDialogTemplate(IDD_AGI_FAHRZEUG);
+    AfxDlgTemplate tall = original;
+    tall.rect.bottom = tall.rect.top + 1300;
+    AfxSetDialogTemplate(IDD_AGI_FAHRZEUG, tall);
+    Open(1);
+    AfxSetDialogTemplate(IDD_AGI_FAHRZEUG, original);
+    CRect window, client;
+    mDialog->GetWindowRect(&window);
+    mDialog->GetClientRect(&client);
+    EXPECT_EQ(window.Height(), 832) << "80 % of the work area";
+    EXPECT_EQ(mDialog->GetScrollPage(), (1300 - client.Height()) / 4);
+    EXPECT_EQ(mDialog->GetScrollMaximum(), mDialog->GetScrollPage());
+    EXPECT_EQ(mDialog->GetScrollPosition(), 0);
+
+    CWnd* reset = mDialog->GetDlgItem(IDC_AGI_RESET);
+    CRect before, after;
+    reset->GetWindowRect(&before);
+    mDialog->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    mDialog->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    reset->GetWindowRect(&after);
+    EXPECT_EQ(mDialog->GetScrollPosition(), 2);
+    EXPECT_EQ(after.top, before.top - 8) << "two steps of four pixels";
+    mDialog->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(mDialog->GetScrollPosition(), mDialog->GetScrollMaximum());
+    mDialog->SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(mDialog->GetScrollPosition(), mDialog->GetScrollMaximum()) << "no further than the end";
+    mDialog->SendMessage(WM_VSCROLL, SB_TOP);
+    reset->GetWindowRect(&after);
+    EXPECT_EQ(mDialog->GetScrollPosition(), 0);
+    EXPECT_EQ(after.top, before.top) << "back where it started";
 }
 
 TEST(AgiCrop, TheFineRenderKeepsTheCropsAspectWithinTheLargestSide)
