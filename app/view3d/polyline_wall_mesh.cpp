@@ -52,11 +52,13 @@ PolylineWallMesh BuildPolylineWallMesh(const std::vector<WallPoint>& points, dou
         PutVertex(mesh.vertices, p.x - nx * t, z + p.height, p.y - ny * t);
         PutVertex(mesh.vertices, p.x + nx * t, z + p.height, p.y + ny * t);
     }
-    // Vertex numbers from 1 as the faces are listed; stored minus 1.
+    // Vertex numbers from 1 as the faces are listed; stored minus 1. The scene draws the side from which a face's
+    // corners run clockwise: each face is stored the other way round from its listing (a, c, b), which turns the
+    // listed faces, open toward the inside of the wall, outward.
     auto add = [&mesh](size_t a, size_t b, size_t c)
     {
-        mesh.indices.insert(mesh.indices.end(), {static_cast<Vesk::UInt16>(a - 1), static_cast<Vesk::UInt16>(b - 1),
-                                                 static_cast<Vesk::UInt16>(c - 1)});
+        mesh.indices.insert(mesh.indices.end(), {static_cast<Vesk::UInt16>(a - 1), static_cast<Vesk::UInt16>(c - 1),
+                                                 static_cast<Vesk::UInt16>(b - 1)});
     };
     for (size_t segment = 0; segment + 1 < n; ++segment)
     {

@@ -1,5 +1,6 @@
 // The wall mesh that a 3D object builds along its 2D polyline: a box of the pen's width around every segment, each
-// point at its own height on the terrain under it, closed by a cap at both ends, every face turned outward.
+// point at its own height on the terrain under it, closed by a cap at both ends, every face turned outward (the
+// scene draws the side from which a face's corners run clockwise).
 //
 // Vertices are eight floats: the position in engine axes (2D x, height, minus 2D y), then 1 and four zeros; four
 // vertices per point (outer and inner foot, inner and outer top). Indices are 16-bit.

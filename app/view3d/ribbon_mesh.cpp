@@ -47,7 +47,9 @@ RibbonMesh BuildRibbonMesh(const std::vector<OutlineCorner>& outline, double hei
     {
         return mesh;
     }
-    mesh.clockwise = OutlineTurning(outline) < 0;
+    // The engine's ground plane turns the 2D view's y axis round: what runs clockwise there runs counter-clockwise
+    // in the 2D view.
+    mesh.clockwise = OutlineTurning(outline) > 0;
     mesh.vertices.resize(n * kVerticesPerCorner * kWallVertexFloats);
     float* position = mesh.vertices.data();
     std::vector<PointF> ground;
@@ -57,9 +59,9 @@ RibbonMesh BuildRibbonMesh(const std::vector<OutlineCorner>& outline, double hei
     {
         const OutlineCorner& a = outline[i];
         const OutlineCorner& b = outline[(i + 1) % n];
-        // The wall's normal turns round for a clockwise outline, so that it points out of the block as its face does.
+        // The wall's normal turns round for a counter-clockwise outline, so that it points out of the block.
         AppendWallVertices(position, static_cast<float>(a.x), static_cast<float>(-a.y), h, static_cast<float>(b.x),
-                           static_cast<float>(-b.y), h, mesh.clockwise);
+                           static_cast<float>(-b.y), h, !mesh.clockwise);
         ground.emplace_back(static_cast<float>(a.x), 0.0f, static_cast<float>(-a.y), 1.0f);
     }
     for (size_t i = 0; i < n; ++i)
@@ -78,9 +80,8 @@ RibbonMesh BuildRibbonMesh(const std::vector<OutlineCorner>& outline, double hei
     }
     IndexList triangles;
     TriangulatePolygon(ground.data(), static_cast<int>(n), triangles);
-    // The triangles run the outline's way round; those of a counter-clockwise outline face up in the engine's axes.
-    // So they are the top face of a counter-clockwise outline and the bottom face of a clockwise one as they stand,
-    // and the other face reversed.
+    // The triangles run the outline's way round. As they stand they face down for an outline that runs clockwise in
+    // the ground plane, so they make its bottom and, reversed, its top; for the other winding the other way round.
     const size_t forward = mesh.clockwise ? kBottomVertex : kTopVertex;
     const size_t backward = mesh.clockwise ? kTopVertex : kBottomVertex;
     for (const Vesk::UInt16 k : triangles)

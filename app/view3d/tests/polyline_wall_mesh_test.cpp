@@ -47,7 +47,8 @@ TEST(PolylineWallMesh, AStraightWallIsABoxWithItsFacesOutward)
         const Vec c = Vertex(mesh, mesh.indices[t + 2]);
         const Vec u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
         const Vec v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        const Vec normal{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        // The side from which the corners run clockwise: against the right-hand normal.
+        const Vec normal{u[2] * v[1] - u[1] * v[2], u[0] * v[2] - u[2] * v[0], u[1] * v[0] - u[0] * v[1]};
         const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
         ASSERT_GT(length, 0);
         area += length / 2;

@@ -70,7 +70,7 @@ std::vector<OutlineCorner> Reversed(std::vector<OutlineCorner> outline)
 
 TEST(RibbonMesh, BlocksFaceOutwardWhicheverWayTheOutlineRuns)
 {
-    // A square and an L (a concave outline), each in both directions; the outline is in the 2D view's axes.
+    // A square and an L (a concave outline), each running both ways in the 2D view's axes.
     const std::vector<OutlineCorner> square = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
     const std::vector<OutlineCorner> ell = {{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 500}, {0, 500}};
     struct Case
@@ -92,7 +92,8 @@ TEST(RibbonMesh, BlocksFaceOutwardWhicheverWayTheOutlineRuns)
         {
             const RibbonMesh mesh = BuildRibbonMesh(c.outline, height);
             const size_t n = c.outline.size();
-            EXPECT_EQ(mesh.clockwise, c.clockwise);
+            // The engine's ground plane turns the 2D view's y axis round.
+            EXPECT_EQ(mesh.clockwise, !c.clockwise);
             EXPECT_NEAR(OutlineTurning(c.outline), c.clockwise ? -2 * std::numbers::pi : 2 * std::numbers::pi, 1e-9);
             ASSERT_EQ(mesh.vertices.size(), 6 * n * kWallVertexFloats);
             ASSERT_EQ(mesh.indices.size(), 12 * n - 12);
@@ -103,8 +104,9 @@ TEST(RibbonMesh, BlocksFaceOutwardWhicheverWayTheOutlineRuns)
                 const Vec a = VertexPosition(mesh, mesh.indices[t]);
                 const Vec b = VertexPosition(mesh, mesh.indices[t + 1]);
                 const Vec d = VertexPosition(mesh, mesh.indices[t + 2]);
-                // Counter-clockwise seen from outside: the right-hand normal points out of the block.
-                const Vec normal = Cross(Minus(b, a), Minus(d, a));
+                // The scene draws the side from which a face's corners run clockwise: the right-hand normal
+                // points into the block, away from a viewer outside.
+                const Vec normal = Cross(Minus(d, a), Minus(b, a));
                 const double length = std::sqrt(Dot(normal, normal));
                 ASSERT_GT(length, 0);
                 area += length / 2;
