@@ -445,7 +445,9 @@ Bool Engine::WaitForLogic()
 {
     mDrainAfterMethodCall = false;
     Bool waiting = true;
-    while (waiting && (mLogicThreadRunning.load() || mLoaderThreadRunning.load()))
+    // Only a running logic thread answers: once it has ended, a wait for its step would never end while the
+    // loader thread still runs.
+    while (waiting && mLogicThreadRunning.load())
     {
         AutoPointer<Util::Message> message;
         const SInt32 status = mQueue.WaitForMessage(message, Util::MessageQueue::kAnyId, Util::MessageQueue::kAnyId);

@@ -1,7 +1,9 @@
 #include "engine/base/i_method_call.h"
 #include "engine/base/thread.h"
+#include "engine/core/engine/loader.h"
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/i_package.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,43 @@ TEST_P(FrameTest, AMethodCallFromAnotherThreadRunsOnTheRenderThreadDuringAFrame)
     caller.join();
     EXPECT_TRUE(accepted.load());
     EXPECT_EQ(ranOn.load(), System::Thread::GetCurrentThreadId());
+}
+
+// A logic step that fails (a scene whose logic pass fails joins the running engine) ends the logic: that frame and
+// every later one answers false, without a line of its own and without waiting for a step that never comes.
+TEST_P(FrameTest, AFailedLogicStepEndsTheLogicAndEveryLaterFrameAnswersFalse)
+{
+    ASSERT_TRUE(StartEngine());
+    const IPackage* failing = mEngine->GetLoader()->AddPackage(
+        TestPackage("failing_logic"), static_cast<SInt32>(IEnums::FileCategory::ROOT), IPackage::BACKGROUND);
+    ASSERT_NE(failing, nullptr);
+    Bool ended = false;
+    std::string printed;
+    for (UInt32 frame = 0; frame < 2000 && !ended; ++frame)
+    {
+        mClock.AdvanceSeconds(1.0 / 60.0);
+        printed = TestSupport::PrintedToStderr(
+            [&]
+            {
+                ASSERT_TRUE(mEngine->BeginFrame());
+                ended = !mEngine->EndFrame();
+            });
+    }
+    ASSERT_TRUE(ended) << "the package's logic pass failed";
+    EXPECT_TRUE(failing->IsLoaded());
+    EXPECT_NE(printed.find("ProcessLogic() failed"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("EndFrame"), std::string::npos) << printed;
+    for (int i = 0; i < 3; ++i)
+    {
+        mClock.AdvanceSeconds(1.0 / 60.0);
+        TestSupport::PrintedToStderr(
+            [&]
+            {
+                mEngine->BeginFrame();
+                EXPECT_FALSE(mEngine->EndFrame());
+            });
+    }
+    EXPECT_TRUE(mEngine->Stop());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLogicModes, FrameTest,
