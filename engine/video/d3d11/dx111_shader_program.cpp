@@ -24,7 +24,7 @@ const Shader::ClassInfo& Shader::GetStaticClassInfo()
 
 ShaderProgram::~ShaderProgram()
 {
-    DestroyNativeObject();
+    DestroyNativeProgram();
 }
 
 const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
@@ -32,32 +32,6 @@ const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
     static const ClassInfo record("Vesk::Video::Dx111::ShaderProgram", &NewObject<ShaderProgram>,
                                   &Program::GetStaticClassInfo(), nullptr, nullptr);
     return record;
-}
-
-Bool ShaderProgram::Init()
-{
-    if (IsInitialized())
-    {
-        return true;
-    }
-    if (!InvokeOnRenderThread(new Util::MethodCall0<ShaderProgram>(this, &ShaderProgram::CreateNativeObject), false))
-    {
-        return false;
-    }
-    return Program::Init();
-}
-
-Bool ShaderProgram::DeInit()
-{
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    if (!Program::DeInit())
-    {
-        return false;
-    }
-    return InvokeOnRenderThread(new Util::MethodCall0<ShaderProgram>(this, &ShaderProgram::DestroyNativeObject), false);
 }
 
 Bool ShaderProgram::AddShader(IShader* shader)
@@ -68,11 +42,6 @@ Bool ShaderProgram::AddShader(IShader* shader)
     }
     mShaders.Add(shader);
     return true;
-}
-
-IShader* ShaderProgram::GetShader(UInt32 index) const
-{
-    return index < static_cast<UInt32>(mShaders.GetCount()) ? mShaders[static_cast<SInt32>(index)] : nullptr;
 }
 
 SInt32 ShaderProgram::GetTextureIndex(UInt32 unit) const
@@ -88,7 +57,7 @@ SInt32 ShaderProgram::GetTextureSlot(UInt32 index) const
                : -1;
 }
 
-Bool ShaderProgram::CreateNativeObject()
+Bool ShaderProgram::CreateNativeProgram()
 {
     if (!CreateProgramObject())
     {
@@ -98,7 +67,7 @@ Bool ShaderProgram::CreateNativeObject()
     return true;
 }
 
-// A failure stops at once; what was made so far stays until DestroyNativeObject.
+// A failure stops at once; what was made so far stays until DestroyNativeProgram.
 Bool ShaderProgram::CreateProgramObject()
 {
     ID3D11Device* device = mContext.mDevice;
@@ -270,7 +239,7 @@ void ShaderProgram::UpdateUnitCounts()
     }
 }
 
-Bool ShaderProgram::DestroyNativeObject()
+Bool ShaderProgram::DestroyNativeProgram()
 {
     if (mContext.mRenderer != nullptr)
     {

@@ -10,6 +10,7 @@
 #include "engine/base/array.h"
 #include "engine/base/map.h"
 #include "engine/video/core/binary_shader.h"
+#include "engine/video/core/shader_list_program.h"
 #include "engine/video/d3d11/dx111_program.h"
 
 namespace Vesk::Video::Dx111
@@ -24,28 +25,19 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 };
 
-class ShaderProgram final : public Program, public IShaderTechnique
+class ShaderProgram final : public ShaderListProgram<Program>
 {
 public:
-    explicit ShaderProgram(IRenderer* renderer) : Program(renderer) {}
+    explicit ShaderProgram(IRenderer* renderer) : ShaderListProgram(renderer) {}
     ~ShaderProgram() override;
 
     // Record "Vesk::Video::Dx111::ShaderProgram", base "Vesk::Video::Dx111::Program".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
-
-    // Builds the Direct3D shaders and the tables on the render thread; false with a message when a stage is
-    // missing, has no code or the device refuses it.
-    Bool Init() override;
-    Bool DeInit() override;
 
     // ---- IShaderTechnique (before Init)
+    // False once initialised.
     Bool AddShader(IShader* shader) override;
-    UInt32 GetNumberOfShaders() const override { return static_cast<UInt32>(mShaders.GetCount()); }
-    // Null at or beyond the count.
-    IShader* GetShader(UInt32 index) const override;
     // Uniforms and attributes come from the shaders' descriptions only: the tables are not used.
     Bool AddUniformNameTable(const Char* const*, UInt32) override { return true; }
     Bool AddAttributeNameTable(const Char* const*, UInt32) override { return true; }
@@ -70,15 +62,16 @@ public:
     SInt32 GetLightUnitIndex(UInt32) const override { return -1; }
 
 private:
-    Bool CreateNativeObject();
-    Bool DestroyNativeObject();
+    // Builds the Direct3D shaders and the tables; false with a message when a stage is missing, has no code or the
+    // device refuses it.
+    Bool CreateNativeProgram() override;
+    Bool DestroyNativeProgram() override;
     Bool CreateProgramObject();
     void ParseConstantBuffers(const IShader& shader, UInt32 stage);
     void ParseAttributes(const IShader& shader);
     void ParseTextures(const IShader& shader, UInt32 stage);
     void UpdateUnitCounts();
 
-    Array<IShader*> mShaders;
     // Per stage (0 vertex, 1 fragment): the texture units in the order declared, and unit -> index.
     Array<SInt32> mTextureUnitsOfStage[2];
     Map<SInt32, SInt32> mTextureIndices[2];

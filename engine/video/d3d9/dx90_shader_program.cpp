@@ -87,11 +87,11 @@ const Shader::ClassInfo& Shader::GetStaticClassInfo()
 
 // ---- ShaderProgram
 
-ShaderProgram::ShaderProgram(IRenderer* renderer) : Program(renderer) {}
+ShaderProgram::ShaderProgram(IRenderer* renderer) : ShaderListProgram(renderer) {}
 
 ShaderProgram::~ShaderProgram()
 {
-    DestroyDxProgram();
+    DestroyNativeProgram();
 }
 
 const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
@@ -109,11 +109,6 @@ Bool ShaderProgram::AddShader(IShader* shader)
     }
     mShaders.Add(shader);
     return true;
-}
-
-IShader* ShaderProgram::GetShader(UInt32 index) const
-{
-    return index < GetNumberOfShaders() ? mShaders[static_cast<SInt32>(index)] : nullptr;
 }
 
 Bool ShaderProgram::AddUniformNameTable(const Char* const* names, UInt32 count)
@@ -138,36 +133,10 @@ Bool ShaderProgram::RemoveUniformNameTable()
     return true;
 }
 
-Bool ShaderProgram::Init()
-{
-    if (IsInitialized())
-    {
-        return true;
-    }
-    if (!InvokeOnRenderThread(new Util::MethodCall0<ShaderProgram>(this, &ShaderProgram::CreateDxProgram), false))
-    {
-        return false;
-    }
-    return Program::Init();
-}
-
-Bool ShaderProgram::DeInit()
-{
-    if (!IsInitialized())
-    {
-        return true;
-    }
-    if (!Program::DeInit())
-    {
-        return false;
-    }
-    return InvokeOnRenderThread(new Util::MethodCall0<ShaderProgram>(this, &ShaderProgram::DestroyDxProgram), false);
-}
-
-Bool ShaderProgram::CreateDxProgram()
+Bool ShaderProgram::CreateNativeProgram()
 {
     // A program built before (a failed Init) starts again from nothing.
-    DestroyDxProgram();
+    DestroyNativeProgram();
     IDirect3DDevice9* device = mContext.GetDevice();
     if (device == nullptr)
     {
@@ -245,7 +214,7 @@ Bool ShaderProgram::CreateDxProgram()
     return true;
 }
 
-Bool ShaderProgram::DestroyDxProgram()
+Bool ShaderProgram::DestroyNativeProgram()
 {
     for (Stage& stage : mStages)
     {

@@ -13,6 +13,7 @@
 #include "engine/base/map.h"
 #include "engine/base/matrix.h"
 #include "engine/video/core/binary_shader.h"
+#include "engine/video/core/shader_list_program.h"
 #include "engine/video/d3d9/dx90_program.h"
 
 #include <vector>
@@ -40,7 +41,7 @@ public:
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 };
 
-class ShaderProgram final : public Program, public IShaderTechnique
+class ShaderProgram final : public ShaderListProgram<Program>
 {
 public:
     static constexpr UInt32 NumberOfUniformItems = 217;
@@ -51,18 +52,10 @@ public:
     // Record "Vesk::Video::Dx90::ShaderProgram", base "Vesk::Video::Dx90::Program".
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
-    IObject* GetObjectInterface() override { return this; }
-    const IObject* GetObjectInterface() const override { return this; }
-
-    // Builds the Direct3D shaders and the register tables on the render thread; false with a message when a stage
-    // is missing, has no code or the device refuses it.
-    Bool Init() override;
-    Bool DeInit() override;
 
     // ---- IShaderTechnique (before Init)
+    // False for a null shader and once initialised.
     Bool AddShader(IShader* shader) override;
-    UInt32 GetNumberOfShaders() const override { return static_cast<UInt32>(mShaders.GetCount()); }
-    IShader* GetShader(UInt32 index) const override;
     // A table of further uniform names: entry n is another name of uniform item n, or null.
     Bool AddUniformNameTable(const Char* const* names, UInt32 count) override;
     // Attribute names are not used on Direct3D 9.
@@ -152,8 +145,10 @@ private:
         UniformRecord* mByItem[NumberOfUniformItems] = {};
     };
 
-    Bool CreateDxProgram();
-    Bool DestroyDxProgram();
+    // Builds the Direct3D shaders and the register tables; false with a message when a stage is missing, has no
+    // code or the device refuses it.
+    Bool CreateNativeProgram() override;
+    Bool DestroyNativeProgram() override;
     Bool RetrieveUniforms(const IShader& shader, UInt32 stage);
     void RetrieveSamplers(const IShader& shader);
     void ComputeProgramLimits();
@@ -167,7 +162,6 @@ private:
     void Upload(UniformRecord& record, IEnums::UniformType type, const void* values);
     void ApplyViewport();
 
-    Array<IShader*> mShaders;
     Stage mStages[2];
     std::vector<std::pair<SInt32, SInt32>> mSamplers;
     Map<SInt32, SInt32> mSamplerIndices;
