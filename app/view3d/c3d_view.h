@@ -143,5 +143,6 @@ private:
     CameraDrag mCameraDrag;
 };
 
-// Positions the scene at the current time and runs one engine frame; nothing while no 3D view or host exists.
+// Positions the scene at the current time, hands the camera to the host logic (UpdateVehiclePositions, which runs a
+// frame) and runs one more engine frame; nothing while no 3D view or host exists.
 void Update3DView();
