@@ -3,6 +3,7 @@
 #include "engine/base/enum_sizes.h"
 #include "engine/imaging/i_video_stream.h"
 
+#include <algorithm>
 #include <new>
 
 namespace Vesk::Video
@@ -22,6 +23,14 @@ Bool LayeredTexture::AreLayersDefined() const
             return false;
         }
     }
+    return true;
+}
+
+Bool LayeredTexture::StoreMaxAnisotropy(Float anisotropy, Float limit)
+{
+    const Float value = std::min(limit, std::max(1.0f, anisotropy));
+    mSamplerDirty = mSamplerDirty || value != mMaxAnisotropy;
+    mMaxAnisotropy = value;
     return true;
 }
 

@@ -58,7 +58,11 @@ protected:
     UInt32 GetNumberOfLayers() const;
     // Whether every counted layer is defined.
     Bool AreLayersDefined() const;
+    // The anisotropy clamped to 1 .. limit becomes the texture's; a changed value marks the sampler changed. True.
+    Bool StoreMaxAnisotropy(Float anisotropy, Float limit);
 
     Layer mLayers[kMaxLayers];
+    // Set while a sampler setting changed since the back end last applied the sampler.
+    Bool mSamplerDirty = true;
 };
 } // namespace Vesk::Video

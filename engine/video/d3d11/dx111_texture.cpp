@@ -565,11 +565,8 @@ Bool Texture::SetMinFilter(Filter minFilter, Filter mipFilter)
 
 Bool Texture::SetMaxAnisotropy(Float anisotropy)
 {
-    const Float limit = mContext.mRenderer != nullptr ? mContext.mRenderer->GetMaxAnisotropy() : 1.0f;
-    const Float value = std::min(limit, std::max(1.0f, anisotropy));
-    mSamplerDirty = mSamplerDirty || value != mMaxAnisotropy;
-    mMaxAnisotropy = value;
-    return true;
+    return StoreMaxAnisotropy(anisotropy,
+                              mContext.mRenderer != nullptr ? mContext.mRenderer->GetMaxAnisotropy() : 1.0f);
 }
 
 Bool Texture::AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAttachment attachment, UInt32 layer,

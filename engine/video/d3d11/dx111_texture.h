@@ -103,6 +103,5 @@ private:
     IEnums::PixelFormat mConvertedFormat = IEnums::PixelFormat::UNDEFINED;
     UInt32 mLevels = 1;
     Bool mCreated = false;
-    Bool mSamplerDirty = true;
 };
 } // namespace Vesk::Video::Dx111

@@ -89,6 +89,5 @@ private:
     DWORD mDxMipFilter = D3DTEXF_LINEAR;
     Bool mCreated = false;
     Bool mSrgb = false;
-    Bool mSamplerDirty = true;
 };
 } // namespace Vesk::Video::Dx90
