@@ -176,6 +176,8 @@ public:
     }
     GraphInitTracker* GetAsyncInitTracker() const { return mAsyncInit.get(); }
     GraphDeInitTracker* GetAsyncDeInitTracker() const { return mAsyncDeInit.get(); }
+    GraphConfigChangedTracker* GetConfigChangedLogicTracker() const { return mConfigChangedLogic.get(); }
+    GraphConfigChangedTracker* GetConfigChangedOutputTracker() const { return mConfigChangedOutput.get(); }
     IAppConfiguration* GetAppConfiguration() const { return mAppConfiguration; }
     IEngineConfiguration* GetEngineConfiguration() const { return mEngineConfiguration; }
     Video::IRenderer* GetVideoRenderer() const { return mVideoRenderer; }

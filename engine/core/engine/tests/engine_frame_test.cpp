@@ -3,6 +3,8 @@
 #include "engine/core/engine/loader.h"
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
+#include "engine/core/graph_root.h"
+#include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_package.h"
 #include "testing/captured_output.h"
 
@@ -140,6 +142,41 @@ TEST_P(FrameTest, AMethodCallFromAnotherThreadRunsOnTheRenderThreadDuringAFrame)
     caller.join();
     EXPECT_TRUE(accepted.load());
     EXPECT_EQ(ranOn.load(), System::Thread::GetCurrentThreadId());
+}
+
+// A changed application configuration, or a configuration change that the graph root was asked for, runs both
+// configuration passes over the graph in the next frame: the logic side before the logic step, the output side
+// after it; a frame without either runs neither.
+TEST_P(FrameTest, AConfigurationChangeRunsBothConfigurationPassesInTheNextFrame)
+{
+    ASSERT_TRUE(InitEngine());
+    mEngine->GetLoader()->AddPackage(TestPackage("scene"), static_cast<SInt32>(IEnums::FileCategory::ROOT),
+                                     IPackage::STARTUP);
+    ASSERT_TRUE(mEngine->Start());
+    GraphConfigChangedTracker* logic = mEngine->GetConfigChangedLogicTracker();
+    GraphConfigChangedTracker* output = mEngine->GetConfigChangedOutputTracker();
+    ASSERT_TRUE(RunFrame());
+    const auto passes = [&](const char* what, auto change, Bool expected)
+    {
+        SCOPED_TRACE(what);
+        // A pass begins with the full mask: an emptied one shows whether a pass ran.
+        logic->SetMask(0);
+        output->SetMask(0);
+        change();
+        ASSERT_TRUE(RunFrame());
+        EXPECT_EQ(logic->TestMask(7) == 7, expected);
+        EXPECT_EQ(output->TestMask(7) == 7, expected);
+    };
+    passes(
+        "nothing changed", [] {}, false);
+    passes(
+        "a new display size", [&] { mAppConfiguration->SetDisplaySize(640, 480); }, true);
+    passes(
+        "the frame after it", [] {}, false);
+    passes(
+        "a request of the graph root", [&] { mEngine->GetGraphRoot()->RequestConfigChanged(); }, true);
+    passes(
+        "and again nothing", [] {}, false);
 }
 
 // A logic step that fails (a scene whose logic pass fails joins the running engine) ends the logic: that frame and
