@@ -27,26 +27,6 @@ constexpr float kSketchSize = 5000.0f;
 constexpr Vesk::UInt16 kConnectorIndices[6] = {0, 1, 0, 2, 1, 2};
 // As the exported package's geometry has it.
 constexpr Vesk::UInt32 kLightStages = 10;
-
-// The image in its own pixel format; null when the file cannot be read or is no PNG or JPEG.
-Vesk::IVideoSurface* ReadImage(const Vesk::String& name)
-{
-    Vesk::Data bytes;
-    if (!Vesk::Util::ReadFileToData(name, bytes, 0))
-    {
-        return nullptr;
-    }
-    const Vesk::ConstData view(bytes.GetData(), bytes.GetByteSize());
-    if (Vesk::Util::IsPngFile(view))
-    {
-        return Vesk::Util::DecodePngFile(view, 0, Vesk::IEnums::PixelFormat::UNDEFINED);
-    }
-    if (Vesk::Util::IsJpgFile(view))
-    {
-        return Vesk::Util::DecodeJpgFile(view, 0, Vesk::IEnums::PixelFormat::UNDEFINED);
-    }
-    return nullptr;
-}
 } // namespace
 
 bool VeskLogic::SetImageFile(const Vesk::String& name)
@@ -61,7 +41,7 @@ bool VeskLogic::SetImageFile(const Vesk::String& name)
         return true;
     }
     imageFile = name;
-    imageSurface = ReadImage(name);
+    imageSurface = Vesk::Util::ReadPngOrJpgFile(name, Vesk::IEnums::PixelFormat::UNDEFINED);
     if (imageSurface == nullptr)
     {
         VESK_PRINT_ERROR("Cannot read the texture image '%s'", name.Begin());

@@ -123,26 +123,6 @@ Vesk::UInt32 FloorPowerOfTwo(Vesk::UInt32 value)
     return power;
 }
 
-// The picture of an item's image file (PNG or JPEG) as R8_G8_B8_A8; null when it cannot be read.
-Vesk::IVideoSurface* ReadRgbaImage(const Vesk::String& fileName)
-{
-    Vesk::Data bytes;
-    if (!Vesk::Util::ReadFileToData(fileName, bytes, 0))
-    {
-        return nullptr;
-    }
-    const Vesk::ConstData view(bytes.GetData(), bytes.GetByteSize());
-    constexpr auto kFormat = Vesk::IEnums::PixelFormat::R8_G8_B8_A8;
-    if (Vesk::Util::IsPngFile(view))
-    {
-        return Vesk::Util::DecodePngFile(view, 0, kFormat);
-    }
-    if (Vesk::Util::IsJpgFile(view))
-    {
-        return Vesk::Util::DecodeJpgFile(view, 0, kFormat);
-    }
-    return nullptr;
-}
 } // namespace
 
 void VeskLogic::UpdateItems()
@@ -327,7 +307,8 @@ void VeskLogic::UpdateItemColors(EntityItem* item)
 
 void VeskLogic::CreateItemTexture(EntityItem* item)
 {
-    std::unique_ptr<Vesk::IVideoSurface> image(ReadRgbaImage(Vesk::Util::NormalizePath(item->imageFile)));
+    std::unique_ptr<Vesk::IVideoSurface> image(Vesk::Util::ReadPngOrJpgFile(Vesk::Util::NormalizePath(item->imageFile),
+                                                                            Vesk::IEnums::PixelFormat::R8_G8_B8_A8));
     if (image == nullptr || image->GetSizeX() == 0 || image->GetSizeY() == 0)
     {
         return;

@@ -171,4 +171,23 @@ Bool WriteDdsImageToFile(const String& fileName, const IVideoSurface* surface)
     Data encoded;
     return WriteEncoded(fileName, EncodeDdsFile(encoded, surface), encoded);
 }
+
+IVideoSurface* ReadPngOrJpgFile(const String& fileName, IEnums::PixelFormat format)
+{
+    Data bytes;
+    if (!ReadFileToData(fileName, bytes, 0))
+    {
+        return nullptr;
+    }
+    const ConstData view(bytes.GetData(), bytes.GetByteSize());
+    if (IsPngFile(view))
+    {
+        return DecodePngFile(view, 0, format);
+    }
+    if (IsJpgFile(view))
+    {
+        return DecodeJpgFile(view, 0, format);
+    }
+    return nullptr;
+}
 } // namespace Vesk::Util

@@ -102,4 +102,8 @@ Bool WritePngImageToFile(const String& fileName, const IVideoSurface* surface, I
 Bool WriteWebpImageToFile(const String& fileName, const IVideoSurface* surface, IEnums::CompressionType mode,
                           Float quality);
 Bool WriteDdsImageToFile(const String& fileName, const IVideoSurface* surface);
+
+// Reads a PNG or JPEG picture file into a surface of the pixel format (UNDEFINED: the file's own); null when the file
+// cannot be read or holds neither.
+IVideoSurface* ReadPngOrJpgFile(const String& fileName, IEnums::PixelFormat format);
 } // namespace Vesk::Util

@@ -1,3 +1,4 @@
+#include "engine/base/paths.h"
 #include "engine/imaging/buffered_data.h"
 #include "engine/imaging/compatible_pixel_formats.h"
 #include "engine/imaging/image_encoder_dds.h"
@@ -307,6 +308,29 @@ TEST(ImageFileFunctions, WritingEncodesFirstAndWritesOnlyOnSuccess)
     EXPECT_FALSE(std::filesystem::exists(folder.Path("b.webp")));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("b.dds")));
     EXPECT_FALSE(IsPngFile(ConstData()));
+}
+
+TEST(ImageFileFunctions, PngAndJpegFilesReadBackAndOtherFilesGiveNothing)
+{
+    Testing::TemporaryFolder folder;
+    const auto surface = MakeSurface(PF::R8_G8_B8_A8, 2, 2, Bytes(16, 90));
+    ASSERT_TRUE(WritePngImageToFile(folder.Get("a.png"), surface.get(), IEnums::CompressionType::DEFAULT));
+    Data jpeg;
+    const auto rgb = MakeSurface(PF::R8_G8_B8, 2, 2, Bytes(12, 90));
+    ASSERT_TRUE(EncodeJpgFile(jpeg, rgb.get(), 90.0f));
+    ASSERT_TRUE(WriteDataToFile(folder.Get("a.jpg"), ConstData(jpeg.GetData(), jpeg.GetByteSize())));
+    ASSERT_TRUE(WriteWebpImageToFile(folder.Get("a.webp"), surface.get(), IEnums::CompressionType::LOSSY, 80.0f));
+
+    for (const char* name : {"a.png", "a.jpg"})
+    {
+        SCOPED_TRACE(name);
+        std::unique_ptr<IVideoSurface> read(ReadPngOrJpgFile(folder.Get(name), PF::R8_G8_B8_A8));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetSizeX(), 2u);
+        EXPECT_EQ(read->GetSizeY(), 2u);
+    }
+    EXPECT_EQ(ReadPngOrJpgFile(folder.Get("a.webp"), PF::UNDEFINED), nullptr);
+    EXPECT_EQ(ReadPngOrJpgFile(folder.Get("missing.png"), PF::UNDEFINED), nullptr);
 }
 } // namespace
 } // namespace Vesk::Util
