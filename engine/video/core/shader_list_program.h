@@ -1,7 +1,7 @@
 // Vesk::Video::ShaderListProgram: the shared part of the shader programs that build their native program from a
 // list of compiled shaders (Direct3D 9, Direct3D 11), over the back end's program base: the shader list, and Init
-// and DeInit, which run the back end's native steps on the render thread. The back end adds the shaders (before
-// Init) and builds and releases the native program.
+// and DeInit, which run the back end's native steps on the render thread. The back end builds and releases the
+// native program from the shaders added before Init.
 #pragma once
 
 #include "engine/base/array.h"
@@ -51,6 +51,16 @@ public:
             new Util::MethodCall0<ShaderListProgram>(this, &ShaderListProgram::DestroyNativeProgram), false);
     }
 
+    // Before Init only; a null shader is refused (Init would read its code).
+    Bool AddShader(IShader* shader) override
+    {
+        if (this->IsInitialized() || shader == nullptr)
+        {
+            return false;
+        }
+        mShaders.Add(shader);
+        return true;
+    }
     UInt32 GetNumberOfShaders() const override { return static_cast<UInt32>(mShaders.GetCount()); }
     // Null at or beyond the count.
     IShader* GetShader(UInt32 index) const override

@@ -34,16 +34,6 @@ const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
     return record;
 }
 
-Bool ShaderProgram::AddShader(IShader* shader)
-{
-    if (IsInitialized())
-    {
-        return false;
-    }
-    mShaders.Add(shader);
-    return true;
-}
-
 SInt32 ShaderProgram::GetTextureIndex(UInt32 unit) const
 {
     const SInt32* index = mTextureIndices[1].FindValue(static_cast<SInt32>(unit));

@@ -37,7 +37,6 @@ public:
 
     // ---- IShaderTechnique (before Init)
     // False once initialised.
-    Bool AddShader(IShader* shader) override;
     // Uniforms and attributes come from the shaders' descriptions only: the tables are not used.
     Bool AddUniformNameTable(const Char* const*, UInt32) override { return true; }
     Bool AddAttributeNameTable(const Char* const*, UInt32) override { return true; }

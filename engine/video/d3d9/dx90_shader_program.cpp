@@ -101,16 +101,6 @@ const ShaderProgram::ClassInfo& ShaderProgram::GetStaticClassInfo()
     return record;
 }
 
-Bool ShaderProgram::AddShader(IShader* shader)
-{
-    if (IsInitialized() || shader == nullptr)
-    {
-        return false;
-    }
-    mShaders.Add(shader);
-    return true;
-}
-
 Bool ShaderProgram::AddUniformNameTable(const Char* const* names, UInt32 count)
 {
     if (IsInitialized() || names == nullptr)

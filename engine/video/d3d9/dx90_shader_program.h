@@ -55,7 +55,6 @@ public:
 
     // ---- IShaderTechnique (before Init)
     // False for a null shader and once initialised.
-    Bool AddShader(IShader* shader) override;
     // A table of further uniform names: entry n is another name of uniform item n, or null.
     Bool AddUniformNameTable(const Char* const* names, UInt32 count) override;
     // Attribute names are not used on Direct3D 9.

@@ -124,6 +124,7 @@ TEST_F(Dx111ShaderProgramTest, ProgramsNeedOneShaderOfEachStageWithCode)
     EXPECT_NE(good->GetDxVertexShader(), nullptr);
     EXPECT_NE(good->GetDxPixelShader(), nullptr);
     EXPECT_FALSE(good->AddShader(MakePixelShader())) << "after Init";
+    EXPECT_FALSE(MakeProgram(nullptr, nullptr)->AddShader(nullptr)) << "Init would read a null shader's code";
     EXPECT_EQ(good->GetNumberOfShaders(), 2u);
     ASSERT_TRUE(good->DeInit());
     EXPECT_EQ(good->GetDxVertexShader(), nullptr);
