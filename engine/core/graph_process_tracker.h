@@ -16,18 +16,13 @@ namespace Vesk::Core
 template <class Interface> class GraphProcessTracker : public GraphTracker, public Interface
 {
 public:
-    using GraphTracker::GraphTracker;
+    GraphProcessTracker(const IClock* clock, const IAppConfiguration* appConfiguration)
+        : GraphTracker(clock, appConfiguration)
+    {
+        Interface::SetTracker(this);
+    }
 
     Graph::ITracker* GetTracker() override { return this; }
-    UInt32 SetMask(UInt32 mask) override
-    {
-        const UInt32 previous = mPassMask;
-        mPassMask = mask;
-        return previous;
-    }
-    UInt32 AddMask(UInt32 bits) override { return SetMask(mPassMask | bits); }
-    UInt32 RemoveMask(UInt32 bits) override { return SetMask(mPassMask & ~bits); }
-    UInt32 TestMask(UInt32 bits) const override { return bits & mPassMask; }
 
     void PushWorldTransform(const Math::Matrix<Float>& world) override { mTransforms.PushWorld(world); }
     void PushLocalTransform(const Math::Matrix<Float>& local) override { mTransforms.PushLocal(local); }
@@ -84,7 +79,7 @@ protected:
         mDepthOrders.Reset();
         mVolumes.Reset();
         mAnchors.Reset();
-        mPassMask = 1;
+        this->SetMask(1);
     }
     // Flags the node as waiting for the finish step (through the setter) and queues it.
     template <class SetPending> void QueueForFinish(Graph::INode* node, SetPending setPending)
@@ -97,7 +92,6 @@ protected:
     }
 
 private:
-    UInt32 mPassMask = 1;
     GraphReferenceStack mReferences;
     GraphTransformStack mTransforms;
     GraphScaleFactorStack mScaleFactors;

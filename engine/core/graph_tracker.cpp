@@ -53,7 +53,7 @@ Bool GraphTracker::SetRecursive(Bool recursive)
 
 Bool GraphTracker::Begin()
 {
-    mCurrentNode = nullptr;
+    ClearCurrentNode();
     if (mClock != nullptr)
     {
         mFrameCount = mClock->GetFrameCount();

@@ -38,23 +38,11 @@ public:
     Double GetTime() const override { return mTime; }
     Double GetFrameDuration() const override { return mFrameDuration; }
     UInt32 GetNumberOfTicks() const override { return mNumberOfTicks; }
-    Graph::INode* SetCurrentNode(Graph::INode* node) override
-    {
-        Graph::INode* previous = mCurrentNode;
-        mCurrentNode = node;
-        ++mNodeChanges;
-        return previous;
-    }
-    Graph::INode* RestoreCurrentNode(Graph::INode* node) override { return GraphTracker::SetCurrentNode(node); }
-    Graph::INode* GetCurrentNode() const override { return mCurrentNode; }
     Bool MarkStage(UInt32 stage) override { return true; }
     const IAppConfiguration* GetAppConfiguration() const override { return mAppConfiguration; }
     const IEngineConfiguration* GetEngineConfiguration() const override { return mEngineConfiguration; }
     const IPlatformConfiguration* GetPlatformConfiguration() const override { return mPlatformConfiguration; }
     Bool MatchesEngineMask(UInt32 bits) const override;
-    void ResetNodeCount() override { mNodeCount = 0; }
-    void CountNode() override { ++mNodeCount; }
-    UInt32 GetNodeCount() const override { return mNodeCount; }
     void PushUserData(SInt32 id, void* value) override;
     void PopUserData(SInt32 id) override;
     void* GetUserData(SInt32 id) const override;
@@ -68,9 +56,6 @@ public:
     // The root the pass interfaces hand out.
     Graph::IRoot* GetGraphRoot() const { return mRoot; }
     const IClock* GetClock() const { return mClock; }
-    // Grows with every change of the current node, so that what a tracker keeps for one node's visit can be told
-    // from what the next visit finds.
-    UInt32 GetNodeChangeCount() const { return mNodeChanges; }
 
 private:
     const IClock* mClock;
@@ -79,14 +64,11 @@ private:
     const IPlatformConfiguration* mPlatformConfiguration = nullptr;
     Logic::IEngineState* mLogicState = nullptr;
     Graph::IRoot* mRoot = nullptr;
-    Graph::INode* mCurrentNode = nullptr;
-    UInt32 mNodeChanges = 0;
     Bool mRecursive = true;
     UInt32 mFrameCount = 0;
     UInt32 mNumberOfTicks = 0;
     Double mTime = 0.0;
     Double mFrameDuration = 0.0;
-    UInt32 mNodeCount = 0;
     Array<Array<void*>> mUserData;
     Array<Graph::ITrackerResult*> mResults;
 };

@@ -110,12 +110,19 @@ public:
 class IProcessTracker
 {
 public:
-    virtual ITracker* GetTracker() = 0;
+    // The common tracker and the pass mask are asked for by every node of a traversal, so they are plain members
+    // here rather than virtual calls; the implementation names its common tracker once, when it is built.
+    ITracker* GetTracker() { return mTracker; }
     // The pass mask: 1 at the start of each traversal. The setters return the previous mask.
-    virtual UInt32 SetMask(UInt32 mask) = 0;
-    virtual UInt32 AddMask(UInt32 bits) = 0;
-    virtual UInt32 RemoveMask(UInt32 bits) = 0;
-    virtual UInt32 TestMask(UInt32 bits) const = 0;
+    UInt32 SetMask(UInt32 mask)
+    {
+        const UInt32 previous = mPassMask;
+        mPassMask = mask;
+        return previous;
+    }
+    UInt32 AddMask(UInt32 bits) { return SetMask(mPassMask | bits); }
+    UInt32 RemoveMask(UInt32 bits) { return SetMask(mPassMask & ~bits); }
+    UInt32 TestMask(UInt32 bits) const { return bits & mPassMask; }
 
     // The world transform: local matrices are kept by reference and multiplied on demand, so they must stay
     // valid until they are popped; world matrices are copied.
@@ -155,6 +162,13 @@ public:
     // The nodes that asked for the finish step of this pass, in the order they asked.
     virtual Array<INode*>& GetFinishList() = 0;
     virtual ~IProcessTracker() = default;
+
+protected:
+    void SetTracker(ITracker* tracker) { mTracker = tracker; }
+
+private:
+    ITracker* mTracker = nullptr;
+    UInt32 mPassMask = 1;
 };
 
 class IProcessLogicTracker : public IProcessTracker

@@ -52,10 +52,20 @@ public:
     virtual Double GetFrameDuration() const = 0;
     virtual UInt32 GetNumberOfTicks() const = 0;
     // The node being processed; returns the previous one. Nodes call SetCurrentNode on entry and
-    // RestoreCurrentNode with the returned value on leaving.
-    virtual INode* SetCurrentNode(INode* node) = 0;
-    virtual INode* RestoreCurrentNode(INode* node) = 0;
-    virtual INode* GetCurrentNode() const = 0;
+    // RestoreCurrentNode with the returned value on leaving. Kept here rather than behind virtual calls: every node
+    // of every pass enters and leaves, so this bookkeeping is part of the per-node cost of a traversal.
+    INode* SetCurrentNode(INode* node)
+    {
+        INode* previous = mCurrentNode;
+        mCurrentNode = node;
+        ++mNodeChanges;
+        return previous;
+    }
+    INode* RestoreCurrentNode(INode* node) { return SetCurrentNode(node); }
+    INode* GetCurrentNode() const { return mCurrentNode; }
+    // Grows with every change of the current node, so that what a tracker keeps for one node's visit can be told
+    // from what the next visit finds.
+    UInt32 GetNodeChangeCount() const { return mNodeChanges; }
     // Receives the stage numbers 0 to 7 of a node that traces its process passes; the node relies on nothing.
     virtual Bool MarkStage(UInt32 stage) = 0;
     virtual const IAppConfiguration* GetAppConfiguration() const = 0;
@@ -63,9 +73,10 @@ public:
     virtual const IPlatformConfiguration* GetPlatformConfiguration() const = 0;
     // True when the bits meet the engine configuration's suspendable resources.
     virtual Bool MatchesEngineMask(UInt32 bits) const = 0;
-    virtual void ResetNodeCount() = 0;
-    virtual void CountNode() = 0;
-    virtual UInt32 GetNodeCount() const = 0;
+    // The nodes processed since the count was reset.
+    void ResetNodeCount() { mNodeCount = 0; }
+    void CountNode() { ++mNodeCount; }
+    UInt32 GetNodeCount() const { return mNodeCount; }
     // One stack of values per user data id; negative ids are ignored and read as null.
     virtual void PushUserData(SInt32 id, void* value) = 0;
     virtual void PopUserData(SInt32 id) = 0;
@@ -75,5 +86,14 @@ public:
     virtual void AddResult(const ITrackerResult& result) = 0;
     virtual const Array<ITrackerResult*>& GetResults() const = 0;
     virtual ~ITracker() = default;
+
+protected:
+    // No current node, as at the start of a pass.
+    void ClearCurrentNode() { mCurrentNode = nullptr; }
+
+private:
+    INode* mCurrentNode = nullptr;
+    UInt32 mNodeChanges = 0;
+    UInt32 mNodeCount = 0;
 };
 } // namespace Vesk::Graph

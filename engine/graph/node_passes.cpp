@@ -541,9 +541,13 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     // Tested after the controllers' pre-steps, which may switch the node.
     if (!P::kSelfOnlyWhenActive || HasFlag(NodeFlag::kActive))
     {
+        // Written only when set: a pass that finds no events leaves the node's memory clean.
         UInt32& pending = P::Events(this);
         const UInt32 events = pending;
-        pending = 0;
+        if (events != 0)
+        {
+            pending = 0;
+        }
         const UInt32 previousMask = events != 0 ? tracker->AddMask(events) : 0;
         if (tracing)
         {
