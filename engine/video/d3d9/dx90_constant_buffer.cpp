@@ -5,7 +5,6 @@
 #include "engine/video/i_renderer.h"
 #include "platform/d3d/dx9_device.h"
 
-#include <cstring>
 
 namespace Vesk::Video::Dx90
 {
@@ -99,25 +98,6 @@ SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
 {
     const SInt32* index = mPredefined.FindValue(static_cast<UInt32>(item));
     return index != nullptr ? *index : -1;
-}
-
-Bool ConstantBuffer::IsCompatible(IConstantBuffer* other)
-{
-    if (other == this)
-    {
-        return true;
-    }
-    if (other == nullptr || other->GetSize() != GetSize())
-    {
-        return false;
-    }
-    const UInt8* mine = GetStore();
-    const UInt8* theirs = other->GetStore();
-    if (mine == nullptr || theirs == nullptr)
-    {
-        return mine == theirs;
-    }
-    return std::memcmp(mine, theirs, GetSize()) == 0;
 }
 
 const Float* ConstantBuffer::GetItemFloats(const Uniform* uniform, UInt32 count) const

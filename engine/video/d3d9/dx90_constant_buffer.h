@@ -35,8 +35,6 @@ public:
     Bool RemoveAllItems() override;
     SInt32 GetCustomItemIndex(UInt32 nameId) const override;
     SInt32 GetPredefinedItemIndex(IEnums::UniformItem item) const override;
-    // The same buffer, or equal sizes and equal stored bytes.
-    Bool IsCompatible(IConstantBuffer* other) override;
 
     // The device material of the five material items.
     D3DMATERIAL9 GetDxMaterial() const;

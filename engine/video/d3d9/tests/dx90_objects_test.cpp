@@ -215,6 +215,13 @@ TEST_F(Dx90ObjectsTest, CompatibleBuffersHoldTheSameBytes)
     }
     EXPECT_TRUE(a->IsCompatible(b)) << "whatever their items";
     EXPECT_TRUE(a->IsCompatible(a));
+
+    // A size beyond the data: only the stored bytes are compared, never read past the store.
+    for (ConstantBuffer* buffer : {a, b})
+    {
+        buffer->SetSize(64);
+    }
+    EXPECT_TRUE(a->IsCompatible(b));
 }
 
 class Dx90MaterialTest : public Dx90ObjectsTest
