@@ -5,7 +5,6 @@
 #include "engine/video/i_renderer.h"
 #include "platform/d3d/dx9_device.h"
 
-
 namespace Vesk::Video::Dx90
 {
 namespace
