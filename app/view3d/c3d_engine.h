@@ -21,6 +21,9 @@
 #include <vector>
 
 class C2D_Kompass;
+class CKesData;
+class CMvList;
+class CMvObject;
 class C3D_View;
 class C3D_Vesk;
 struct IDirect3D9;
@@ -83,6 +86,35 @@ public:
     // Shows the lamps of every traffic light whose 2D light shows that colour, while the light is visible; returns the
     // number of listed objects.
     int UpdateTrafficLightLamps();
+
+    // Builds the live objects anew from a 2D scene list: when objects were made before, all go and IDs start at 1
+    // again; then every 2D object in list order gets its object. 0 for no list, else 1.
+    int BuildObjects(const CMvList* list2D);
+    // Makes the object of a 2D object by its class and 3D type and lets it follow the driving line it hangs below.
+    // 1 when an object was made or none is to be made, 0 when the 2D object is not shown in 3D, already has one, or
+    // building failed.
+    int Create3DObject(CMvObject* obj);
+    // The members of Create3DObject's family: each makes the object of one class of 2D objects and lists it; 0 when
+    // an object for it exists already, a view it needs is not open, or building failed.
+    int CreateTerrainObject(CMvObject* obj);
+    int CreateTrafficLightObject(CMvObject* obj);
+    int CreateRectangleObject(CMvObject* obj);
+    int CreateBoxObject(CMvObject* obj);
+    int CreateJunctionObject(CMvObject* obj);
+    int CreateLineObject(CMvObject* obj);
+    int CreatePolygonObject(CMvObject* obj);
+    int CreateStreetObject(CMvObject* obj);
+    int CreateTreeObject(CMvObject* obj);
+    int CreateSignObject(CMvObject* obj);
+    // Builds the object of that ID again from its 2D object, after its item and child objects are gone. 0 for -1
+    // or no such object.
+    int RebuildObject(int id);
+    // An existing user model file for a path that a document names: inside the active document's folder, else
+    // through the document data's search in the program folder, else the file name alone in the document's
+    // folder. Names from documents resolve only inside those folders. "" when none exists.
+    static CString LocateModelFile(const CString& path, CKesData* doc);
+    // The same for the document file at documentPath.
+    static CString LocateModelFileFor(const CString& documentPath, const CString& path, CKesData* doc);
 
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;

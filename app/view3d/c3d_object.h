@@ -70,6 +70,23 @@ public:
     // The 2D view that drives the 3D view for the object's document: the movie view, or the collision view while
     // the document follows it and it exists; null without document data.
     CMvView* Get2DView() const;
+    C3D_Object* GetParent() const { return Parent; }
+    // A local point of the 2D object in scene centimetres relative to the 2D view's background object: the point
+    // itself without a 2D object, (0, 0, 0) without a 2D view; z passes through.
+    std::array<double, 3> ToWorld(const std::array<double, 3>& local) const;
+    // The 2D object's rotation relative to the background (radians; its own rotation when the view has no
+    // background object, 0 without a 2D object) and its scale ((1, 1, 1) without a 2D object).
+    double GetWorldRotation() const;
+    std::array<double, 3> GetWorldScale() const;
+
+    // Builds the object for its 2D object (obj, or Obj2D when null): chooses kind and model by the 2D class and its
+    // 3D type, loads the model and places it. 1 when built; 0 when the 2D object gives no 3D object or building
+    // failed, and the caller then discards the object.
+    int CreateFrom2DObject(CMvObject* obj = nullptr);
+    // Placement from the 2D object: a rectangle by its size mark and a tree or piece of street furniture by its
+    // symbol. 1, or 0 without 2D object or scene object (PlaceSmallObject also without a 2D view).
+    int PlaceRectangleObject();
+    int PlaceSmallObject();
 
     int Kind = 1;
     CKesData* Doc = nullptr;

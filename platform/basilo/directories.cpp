@@ -1,5 +1,6 @@
 #include "platform/basilo/directories.h"
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +86,32 @@ CString GetFileDirectory(const CString& path)
     const std::string p = Slashes(path.GetString());
     const size_t slash = p.find_last_of('/');
     return slash == std::string::npos ? CString() : CString(p.substr(0, slash + 1).c_str());
+}
+
+CString MakeFilePathAbsolute(const CString& path, const CString& folder)
+{
+    const std::string p = Slashes(path.GetString());
+    const bool drive = p.size() >= 2 && p[1] == ':';
+    if (p.empty() || p.front() == '/' || drive)
+    {
+        return CString();
+    }
+    std::size_t start = 0;
+    while (start <= p.size())
+    {
+        const std::size_t end = std::min(p.find('/', start), p.size());
+        if (p.compare(start, end - start, "..") == 0 && end - start == 2)
+        {
+            return CString();
+        }
+        start = end + 1;
+    }
+    std::string target = Slashes(folder.GetString());
+    if (!target.empty() && target.back() != '/')
+    {
+        target += '/';
+    }
+    return CString((target + p).c_str());
 }
 
 CString ChangeFileDirectoryPath(const CString& path, const CString& folder)

@@ -19,5 +19,9 @@ CString GetWindrosePath();
 BOOL FileExists(const CString& path);
 // The folder part of a path, with a trailing separator ("" when the path has no folder).
 CString GetFileDirectory(const CString& path);
+// A relative path from outside data (a model file named in a document) placed into `folder`. Such names resolve
+// only inside their folder: an empty path, an absolute one (a leading separator or a drive) or one with a ".." part
+// gives "".
+CString MakeFilePathAbsolute(const CString& path, const CString& folder);
 // The file name of `path` placed into `folder`.
 CString ChangeFileDirectoryPath(const CString& path, const CString& folder);

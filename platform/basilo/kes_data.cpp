@@ -1,6 +1,7 @@
 #include "platform/basilo/kes_data.h"
 
 #include "platform/basilo/archive_fields.h"
+#include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/koord_dlg.h"
@@ -200,4 +201,9 @@ void CKesData::CopyStoredFrom(CKesData& other)
     file.SeekToBegin();
     CArchive in(&file, CArchive::load);
     VisitMembers(Basilo::ArchiveVisitor(in, kVersion));
+}
+
+CString CKesData::SeekFile(const CString& path, int mode) const
+{
+    return mode == kSeekInProgramFolder ? MakeFilePathAbsolute(path, GetRootDirectory()) : CString();
 }

@@ -46,6 +46,12 @@ public:
 
     CDocument* GetDocument() const { return mDokument; }
 
+    // Searches a file that the document names. Mode 3 looks in the program folder: the relative name placed there
+    // (names resolve only inside the folder, see MakeFilePathAbsolute). Other modes find nothing. "" when nothing
+    // was found; the caller checks that the file exists.
+    static constexpr int kSeekInProgramFolder = 3;
+    CString SeekFile(const CString& path, int mode) const;
+
     // Vehicle n (0 to 15); an index outside that range is clamped, so that a bad index never reaches past the
     // arrays.
     CKfzDaten& KfzDat(int n) { return mKfz[Index(n)]; }

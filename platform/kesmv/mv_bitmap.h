@@ -26,6 +26,10 @@ public:
     const MvRect& GetRect() const { return mRect; }
 
     MvRect GetMaxRect() const override { return mRect; }
+    // A picture that carries a terrain (a height model with the picture on it) rather than a flat picture; the
+    // view is not needed to tell. Kept while the program runs, not stored.
+    void SetTerrain(bool terrain) { mTerrain = terrain; }
+    bool CheckTerrain(const CMvView* pView) const { return mTerrain; }
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
@@ -35,4 +39,5 @@ private:
     CString mFileName;
     MvRect mRect;
     cairo_surface_t* mImage = nullptr;
+    bool mTerrain = false;
 };

@@ -22,6 +22,9 @@ public:
     ~CMvFzg() override;
 
     int GetFzgNr() const { return mFzg; }
+    // 1 while the vehicle is to have a body in the 3D scene (kept while the program runs, not stored).
+    void Set3DFlag(int flag) { m3DFlag = flag; }
+    int Get3DFlag() const { return m3DFlag; }
     // Body size in centimetres for a vehicle without document data; a rebuild follows.
     void SetDimensions(double lengthCm, double widthCm);
     double GetLength() const { return mLength; }
@@ -57,6 +60,7 @@ public:
 
 private:
     int mFzg = 0;
+    int m3DFlag = 1;
     double mLength = 450.0;
     double mWidth = 180.0;
     bool mExtern = false;

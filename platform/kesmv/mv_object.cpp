@@ -96,6 +96,16 @@ CMvTransf CMvObject::GetWorldTransf() const
     return t;
 }
 
+CMvTransf CMvObject::GetWorldTransfUntilReference(const CMvObject* reference) const
+{
+    CMvTransf t = mTransf;
+    for (const CMvObject* p = mParent; p != nullptr && p != reference; p = p->mParent)
+    {
+        t = t.Combined(p->mTransf);
+    }
+    return t;
+}
+
 MvPoint CMvObject::DirectWorldTransf(MvPoint local) const
 {
     MvPoint p = local;

@@ -88,6 +88,8 @@ public:
     MvPoint GetScale() const { return mTransf.GetScale(); }
     // Placement in world (scene) coordinates through all parents.
     CMvTransf GetWorldTransf() const;
+    // Placement through the parents up to, not including, `reference` (all of them when it is no ancestor).
+    CMvTransf GetWorldTransfUntilReference(const CMvObject* reference) const;
     MvPoint DirectWorldTransf(MvPoint local) const;
     MvPoint InverseWorldTransf(MvPoint world) const;
     double GetWorldRotation() const { return GetWorldTransf().GetRotation(); }
@@ -130,6 +132,22 @@ public:
     bool GetShowIn3D() const { return mShowIn3D; }
     void Set3DObjID(int id) { mId3D = id; }
     int GetID_3D() const { return mId3D; }
+    // The values the object's 3D counterpart is made from. They live with the object while the program runs and are
+    // not part of the stored scene: the 3D type code (which 3D object a kind of 2D object becomes), the base height
+    // above the ground (metres), the lighting values and the model file of objects that show a model of the user.
+    void Set3DType(int type) { m3DType = type; }
+    int Get3DType() const { return m3DType; }
+    void SetElevation(double metres) { mElevation = metres; }
+    double GetElevation() const { return mElevation; }
+    void SetAmbient(double value) { mAmbient = value; }
+    double GetAmbient() const { return mAmbient; }
+    void SetBrightness(double value) { mBrightness = value; }
+    double GetBrightness() const { return mBrightness; }
+    void SetModelFile(const CString& path) { mModelFile = path; }
+    const CString& GetModelFile() const { return mModelFile; }
+    // Whether the object can have a 3D counterpart at all; helper objects of the views (marks, handles, overlays)
+    // answer false.
+    virtual bool ShouldRenderAs3DObject() const { return true; }
 
     // Moves the object by a scene distance (a drag in the view); the base shifts its origin. Objects that move in
     // their own way (along one direction only, or by changing their data) override it.
@@ -194,5 +212,10 @@ private:
     int mLayer = -1;
     bool mShowIn3D = false;
     int mId3D = 0;
+    int m3DType = 0;
+    double mElevation = 0.0;
+    double mAmbient = 40.0;
+    double mBrightness = 50.0;
+    CString mModelFile;
     bool mInvalid = true;
 };

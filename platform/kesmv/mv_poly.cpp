@@ -121,12 +121,16 @@ void CMvPoly::ClosePoly(CMvView*, int)
     Invalidate();
 }
 
+bool CMvPoly::IsClosed() const
+{
+    const std::vector<CPath::Node>& nodes = mPath.GetNodes();
+    return !nodes.empty() && (nodes.back().kind & CPath::CLOSEFIGURE) != 0;
+}
+
 void CMvPoly::Paint(CMvDC& dc) const
 {
     CMvPaintAttr attr = GetPaintAttr();
-    const std::vector<CPath::Node>& nodes = mPath.GetNodes();
-    const bool closed = !nodes.empty() && (nodes.back().kind & CPath::CLOSEFIGURE) != 0;
-    if (!closed)
+    if (!IsClosed())
     {
         attr.SetBrushStyle(CMvPaintAttr::BrushNull);
     }

@@ -30,6 +30,12 @@ public:
     // Closes the last segment into a polygon (an area such as an overlap), which is filled with the brush; the view
     // and the flag are the calling code's.
     void ClosePoly(CMvView* pView, int flag);
+    // True when the last segment was closed into a polygon.
+    bool IsClosed() const;
+    // How the polygon shows in 3D: 0, 1 and 2 are areas of three looks, other values a row of models along the
+    // outline; -1 until it is chosen. Kept while the program runs, not stored with the scene.
+    void SetAreaStyle(int style) { mAreaStyle = style; }
+    int GetAreaStyle() const { return mAreaStyle; }
     int GetPointCount() const { return mPath.GetNodeCount(); }
     MvPoint GetPoint(int index) const;
     // The point of the line at parameter p (see the header comment), clamped to the line's ends; the origin for a
@@ -52,4 +58,5 @@ public:
 
 private:
     CPath mPath;
+    int mAreaStyle = -1;
 };

@@ -1,0 +1,269 @@
+// Choosing what a live object becomes for its 2D object: the kind and model by the 2D class and its 3D type, and
+// the placement of rectangles (houses, boxes, cylinders, user models) and of trees and street furniture relative to
+// the background of the driving 2D view.
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_object.h"
+#include "app/view3d/geometry_helpers.h"
+#include "app/view3d/item_interface.h"
+#include "app/view3d/object_models.h"
+#include "platform/basilo/directories.h"
+#include "platform/kesmv/baum.h"
+#include "platform/kesmv/mv_ampel.h"
+#include "platform/kesmv/mv_bitmap.h"
+#include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_kreisverkehr.h"
+#include "platform/kesmv/mv_kreuzung.h"
+#include "platform/kesmv/mv_line.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_rectangle.h"
+#include "platform/kesmv/mv_strasse.h"
+#include "platform/kesmv/mv_trailer.h"
+#include "platform/kesmv/mv_view.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int kTrafficLightKind = 32;
+
+double SizeRatio(double size, double native)
+{
+    return native != 0.0 ? size / native : 1.0;
+}
+
+bool HasSizeMark(const CPath& path)
+{
+    for (const CPath::Node& node : path.GetNodes())
+    {
+        if (node.kind == CPath::MARK)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+std::array<double, 3> C3D_Object::ToWorld(const std::array<double, 3>& local) const
+{
+    if (Obj2D == nullptr)
+    {
+        return local;
+    }
+    const CMvView* view = Get2DView();
+    if (view == nullptr)
+    {
+        return {0.0, 0.0, 0.0};
+    }
+    const CMvTransf placement = Obj2D->GetWorldTransfUntilReference(view->GetBackgroundObj());
+    const MvPoint p = placement.DirectTransf(MvPoint{local[0], local[1]});
+    return {p.x, p.y, local[2]};
+}
+
+double C3D_Object::GetWorldRotation() const
+{
+    if (Obj2D == nullptr)
+    {
+        return 0.0;
+    }
+    const CMvView* view = Get2DView();
+    const CMvObject* background = view != nullptr ? view->GetBackgroundObj() : nullptr;
+    return background != nullptr ? Obj2D->GetWorldTransfUntilReference(background).GetRotation() : Obj2D->GetRotation();
+}
+
+std::array<double, 3> C3D_Object::GetWorldScale() const
+{
+    if (Obj2D == nullptr)
+    {
+        return {1.0, 1.0, 1.0};
+    }
+    const CMvView* view = Get2DView();
+    const CMvObject* background = view != nullptr ? view->GetBackgroundObj() : nullptr;
+    const MvPoint scale = Obj2D->GetWorldTransfUntilReference(background).GetScale();
+    return {scale.x, scale.y, 1.0};
+}
+
+int C3D_Object::CreateFrom2DObject(CMvObject* obj)
+{
+    CMvObject* source = obj != nullptr ? obj : Obj2D;
+    if (source == nullptr)
+    {
+        return 0;
+    }
+    Ambient = static_cast<int>(source->GetAmbient());
+    Brightness = static_cast<int>(source->GetBrightness());
+    if (Kind != kTrafficLightKind)
+    {
+        ModelPath = source->GetModelFile();
+    }
+    // Vehicle bodies and trailers are built with the vehicle items of the 3D view.
+    if (dynamic_cast<CMvFzg*>(source) != nullptr || dynamic_cast<CMvTrailer*>(source) != nullptr)
+    {
+        return 0;
+    }
+    if (auto* poly = dynamic_cast<CMvPoly*>(source))
+    {
+        if (dynamic_cast<CMvStrasse*>(source) != nullptr)
+        {
+            return 0;
+        }
+        Visible = source->GetShowIn3D() ? 1 : 0;
+        if (const int areaKind = PolygonAreaKind(poly->GetAreaStyle()); areaKind != 0)
+        {
+            Kind = areaKind;
+        }
+        // The area meshes and the rows of models along an outline are not made by this scene yet.
+        return 0;
+    }
+    // Rows along lines and measuring rods, roundabouts and junctions, traffic lights, signs and terrain pictures
+    // have no builder here yet: no object.
+    if (dynamic_cast<CMvLine*>(source) != nullptr || dynamic_cast<CMvKreisverkehr*>(source) != nullptr ||
+        dynamic_cast<CMvKreuzung*>(source) != nullptr)
+    {
+        return 0;
+    }
+    if (auto* rectangle = dynamic_cast<CMvRectangle*>(source))
+    {
+        Obj2D = rectangle;
+        Visible = 1;
+        CString model;
+        const int type = rectangle->Get3DType();
+        if (type == kUserModelType)
+        {
+            Kind = kUserModelKind;
+            model = C3D_Engine::LocateModelFile(rectangle->GetModelFile(), Doc);
+            rectangle->SetModelFile(model);
+            if (model.IsEmpty())
+            {
+                return 0;
+            }
+            ModelPath = model;
+        }
+        else if (const char* name = RectangleModel(type, Kind))
+        {
+            model = GetRootDirectory() + CString(name);
+            if (type == 2)
+            {
+                ModelPath = model;
+            }
+        }
+        else
+        {
+            if (Item != nullptr)
+            {
+                Delete3DItem(Item);
+                Item = nullptr;
+            }
+            return 1;
+        }
+        PlaceRectangleObject();
+        LoadModel(model, CString(), 0);
+        Scale = {SizeRatio(SizeX, NativeSizeX), SizeRatio(SizeY, NativeSizeY), SizeRatio(SizeZ, NativeSizeZ)};
+        ApplyToItem();
+        return 1;
+    }
+    if (dynamic_cast<CMvAmpel*>(source) != nullptr || dynamic_cast<CMvBitmap*>(source) != nullptr)
+    {
+        return 0;
+    }
+    if (auto* tree = dynamic_cast<CBaum*>(source))
+    {
+        Obj2D = tree;
+        int kind = Kind;
+        const char* name = SmallObjectModel(tree->GetKind(), kind);
+        if (name == nullptr)
+        {
+            return 0;
+        }
+        Kind = kind;
+        LoadModel(GetRootDirectory() + "\\" + name, CString(), 1);
+        PlaceSmallObject();
+        return 1;
+    }
+    return 0;
+}
+
+// The size comes from the rectangle's size mark as the 2D scene draws the shape (a box of the mark's size, an
+// ellipse of the mark's half axes), and the object stands at the middle of that drawing.
+int C3D_Object::PlaceRectangleObject()
+{
+    if (Obj2D == nullptr || Engine == nullptr)
+    {
+        return 0;
+    }
+    const auto* rectangle = dynamic_cast<const CMvRectangle*>(Obj2D);
+    const std::array<double, 3> scale = GetWorldScale();
+    double w = 0.0;
+    double h = 0.0;
+    double height = 0.0;
+    MvPoint middle;
+    if (rectangle != nullptr && HasSizeMark(rectangle->GetPath()))
+    {
+        const MvRect drawn = rectangle->GetMaxRect();
+        w = std::fabs(scale[0] * drawn.Width());
+        h = std::fabs(scale[1] * drawn.Height());
+        height = Obj2D->GetHeightValue();
+        middle = MvPoint{(drawn.left + drawn.right) / 2.0, (drawn.top + drawn.bottom) / 2.0};
+    }
+    std::array<double, 3> centre{};
+    double sx = scale[0];
+    double sy = scale[1];
+    if (!IsNearlyZero(sx) && !IsNearlyZero(sy))
+    {
+        centre = ToWorld({middle.x, middle.y, 0.0});
+    }
+    Yaw = GetWorldRotation() / kRadiansPerDegree;
+    Pos[0] = centre[0];
+    Pos[1] = centre[1];
+    SizeX = w * 0.01;
+    SizeY = h * 0.01;
+    SizeZ = height;
+    Scale = {SizeRatio(SizeX, NativeSizeX), SizeRatio(SizeY, NativeSizeY), SizeRatio(SizeZ, NativeSizeZ)};
+    Pos[2] = Obj2D->GetElevation() * 100.0 + height * 50.0;
+    Colour = static_cast<int>(Obj2D->GetPaintAttr().GetBgRGBColor());
+    return 1;
+}
+
+// The symbol's anchor offset is kept by the 2D scene in scene centimetres, already scaled with the drawing; the
+// symbol's extent is in its own centimetres, so sizes are that extent times the world scale over 100.
+int C3D_Object::PlaceSmallObject()
+{
+    if (Obj2D == nullptr || Engine == nullptr)
+    {
+        return 0;
+    }
+    if (const auto* tree = dynamic_cast<const CBaum*>(Obj2D))
+    {
+        if (Get2DView() == nullptr)
+        {
+            return 0;
+        }
+        const std::array<double, 3> p = ToWorld({0.0, 0.0, 0.0});
+        const std::array<double, 3> worldScale = GetWorldScale();
+        const std::array<double, 3> s = {worldScale[0] / 100.0, worldScale[1] / 100.0, 1.0};
+        const double rotation = GetWorldRotation();
+        Yaw = rotation / kRadiansPerDegree;
+        const MvPoint anchor = tree->GetCenterPt();
+        const double ox = anchor.x * std::cos(rotation) - anchor.y * std::sin(rotation);
+        const double oy = anchor.x * std::sin(rotation) + anchor.y * std::cos(rotation);
+        Pos[0] = p[0] - ox;
+        Pos[1] = p[1] - oy;
+        Pos[2] = Obj2D->GetElevation() * 100.0;
+        const MvRect symbol = tree->GetMaxRect();
+        const double width = symbol.IsEmpty() ? 0.0 : symbol.Width();
+        const double depth = symbol.IsEmpty() ? 0.0 : symbol.Height();
+        const double height = Obj2D->GetHeightValue();
+        Scale = {SizeRatio(width * s[0], NativeSizeX), SizeRatio(depth * s[1], NativeSizeY),
+                 SizeRatio(height, NativeSizeZ)};
+        SizeX = std::fabs(width * s[0]);
+        SizeY = std::fabs(depth * s[1]);
+        SizeZ = std::fabs(height);
+        if (Scale[0] < 0.0)
+        {
+            Yaw += 180.0;
+        }
+    }
+    ApplyToItem();
+    return 1;
+}
