@@ -35,6 +35,7 @@
 #include <array>
 
 class CKesData;
+class CMvBitmap;
 class CMvObject;
 class VeskMain;
 struct ItemData;
@@ -195,6 +196,27 @@ public:
     // the public record stays readable until then. Unknown keys do nothing.
     void DeleteItem(const ItemData* key);
     void DeleteLight(const LightData* key);
+    // A terrain grid of columns x rows cells, width x height around (x, y, z), with the picture file key (a 24-bit
+    // BMP) laid over it; its nodes are attached at the next tick.
+    TerrainData* CreateTerrainInstance(const char* key, double x, double y, double z, Vesk::UInt32 columns,
+                                       Vesk::UInt32 rows, double width, double height);
+    void DeleteTerrain(const TerrainData* key);
+    // The per-tick updates of the static model instances, the lamp lights with the multi-light of sun and lamps,
+    // and the terrain grids.
+    virtual void UpdateStaticEntities();
+    virtual void UpdateLights();
+    virtual void UpdateTerrainInstances();
+    // The 3D records of the 2D scene objects that the document data announces as deleted, new and changed.
+    void DeleteMvObjectItems();
+    void CreateMvObjectItems();
+    void UpdateMvObjectItems();
+    void UpdateMvObjectColors(MvObjectItem* record);
+    void BuildMvObjectGeometry(MvObjectItem* record);
+    void BuildRoadSurfaceMesh(MvObjectItem* record);
+    void UpdateMvObjectOrder();
+    // Ear clipping of one contour (indices into points, in the x-z plane) into triangles appended to triangles.
+    static void TriangulatePolygon(const Vesk::Array<Vesk::Math::Vector<float>>& points,
+                                   const Vesk::Array<Vesk::UInt32>& contour, Vesk::Array<Vesk::UInt32>& triangles);
     // For a mesh item (kind 2): recomputes the mesh's normals and/or its edge adjacency.
     void UpdateItemMesh(const ItemData* key, bool recomputeNormals, bool rebuildAdjacency);
     // Whether the node's identifier, in lower case, ends with "driver" (a driver figure) or "_wheel" (a wheel of
@@ -306,6 +328,11 @@ private:
     // Every record still held, with its nodes: OnDeInit's release and the destructor's.
     void ReleaseAllRecords();
     void DeleteMvObjectItemRecords();
+    // Releases a 2D-object record's nodes and texture stream and deletes it.
+    void DestroyMvObjectRecord(MvObjectItem* record);
+    // The picture's quad of a bitmap record (its texture read anew when the file changed); false without picture.
+    bool BuildBitmapQuad(MvObjectItem* record, CMvBitmap& bitmap);
+    void LoadBitmapTexture(MvObjectItem* record, const Vesk::String& name);
     ModelFile* FindOrAddModelFile(const Vesk::String& key, const Vesk::String& fileName);
     bool LoadModelPackage(ModelRecord* model);
     void DestroyNodeGraph(Vesk::Graph::INode* node);

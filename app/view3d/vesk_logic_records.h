@@ -95,6 +95,15 @@ struct VeskLogic::EntityItem
 // One lamp light; its nodes (the transform first) exist once the light is built.
 struct VeskLogic::LightRecord
 {
+    // Positions in `nodes`: the Transform, the Light, the LightTransform that turns it, the bulb's Reference.
+    enum Node
+    {
+        kTransformNode = 0,
+        kLightNode = 1,
+        kDirectionNode = 2,
+        kBulbNode = 3,
+    };
+
     Vesk::String key; // the light's path
     Vesk::SInt32 type = 0;
     LightData data;

@@ -164,8 +164,7 @@ void VeskLogic::DeleteMvObjectItemRecords()
 {
     for (MvObjectItem* record : mvObjectItems.GetValues())
     {
-        DestroyNodeGraph(record->rootNode);
-        delete record;
+        DestroyMvObjectRecord(record);
     }
     mvObjectItems.Clear();
 }
@@ -180,7 +179,13 @@ void VeskLogic::OnProcessTick(const Vesk::Logic::IState*)
     DestroyQueuedTerrainInstances();
     DestroyQueuedLights();
     UnloadQueuedModels();
+    UpdateStaticEntities();
+    UpdateLights();
+    UpdateTerrainInstances();
     UpdateItems();
+    DeleteMvObjectItems();
+    CreateMvObjectItems();
+    UpdateMvObjectItems();
     cameraMutex.Unlock();
 }
 

@@ -528,4 +528,13 @@ Bool Camera::ProcessOutputChildren(IProcessOutputTracker* tracker)
     }
     return true;
 }
+Bool Camera::SetColorClearValue(const Color& color)
+{
+    mColorClearValue = color;
+    if (mVideoCamera != nullptr)
+    {
+        mVideoCamera->SetColorClearValue(color);
+    }
+    return true;
+}
 } // namespace Vesk::Graph

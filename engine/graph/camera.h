@@ -92,6 +92,9 @@ public:
     Float GetFarPlane() const override { return mFarPlane; }
 
     Bool IsProjectionChanged() const { return mProjectionChanged; }
+    // The colour the camera clears its picture with; the video camera takes it at once.
+    Bool SetColorClearValue(const Color& color);
+    const Color& GetColorClearValue() const { return mColorClearValue; }
     SInt32 GetSlot() const { return mSlot; }
     // The clip plane (a, b, c, d); the normal and a point of it, each with w = 1 once one of its components was read.
     const Math::Vector<Float>& GetClipPlane() const { return mClipPlane; }

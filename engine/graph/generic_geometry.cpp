@@ -11,6 +11,7 @@
 #include "engine/video/i_index_buffer.h"
 #include "engine/video/i_vertex_buffer.h"
 
+#include <algorithm>
 #include <new>
 
 namespace Vesk::Graph
@@ -255,6 +256,41 @@ Bool GenericGeometry::SetNumberOfIndices(UInt32 count)
     }
     mNumberOfIndices = count;
     return MarkVerticesChanged();
+}
+
+Bool GenericGeometry::SetMaxNumberOfVertices(UInt32 count)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mMaxVertices = count;
+    mNumberOfVertices = std::min(mNumberOfVertices, count);
+    Allocate();
+    return true;
+}
+
+Bool GenericGeometry::SetMaxNumberOfIndices(UInt32 count)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mMaxIndices = count;
+    mNumberOfIndices = std::min(mNumberOfIndices, count);
+    Allocate();
+    return true;
+}
+
+Bool GenericGeometry::SetIndexType(IEnums::IndexType type)
+{
+    if (IsInitialized())
+    {
+        return false;
+    }
+    mIndexType = type;
+    Allocate();
+    return true;
 }
 
 void GenericGeometry::Allocate()

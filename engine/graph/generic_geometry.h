@@ -64,6 +64,12 @@ public:
     UInt32 GetNumberOfIndices() const { return mNumberOfIndices; }
     UInt32 GetMaxNumberOfVertices() const { return mMaxVertices; }
     UInt32 GetMaxNumberOfIndices() const { return mMaxIndices; }
+    // The room for vertices and indices, made at once for the attributes added so far (keeping what fits), so that
+    // the owner may write the data before Init. Refused while initialised.
+    Bool SetMaxNumberOfVertices(UInt32 count);
+    Bool SetMaxNumberOfIndices(UInt32 count);
+    // Refused while initialised.
+    Bool SetIndexType(IEnums::IndexType type);
 
 protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;

@@ -226,23 +226,67 @@ Bool Light::InitSelf(IInitTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to create light object");
         return false;
     }
-    mVideoLight->SetType(mType);
     mVideoLight->SetShape(mShape);
     mVideoLight->SetIntensity(mIntensity);
     for (UInt32 component = 0; component < 4; ++component)
     {
         mVideoLight->SetColor(static_cast<IEnums::LightingComponent>(component), mColors[component]);
     }
-    mVideoLight->SetAttenuation(mAttenuation);
-    mVideoLight->SetSpot(mType == IEnums::LightType::SPOT
-                             ? Math::Vector<Float>(mSpotExponent, mSpotCutoffAngle, 0.0f, 0.0f)
-                             : Math::Vector<Float>(0.0f, kHalfTurn, 0.0f, 0.0f));
-    mVideoLight->SetProjection(ComputeProjection());
+    ApplyShape();
     if (!mVideoObject->Init())
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize light object");
         return false;
     }
+    return true;
+}
+
+void Light::ApplyShape()
+{
+    if (mVideoLight == nullptr)
+    {
+        return;
+    }
+    mVideoLight->SetType(mType);
+    mVideoLight->SetAttenuation(mAttenuation);
+    mVideoLight->SetSpot(mType == IEnums::LightType::SPOT
+                             ? Math::Vector<Float>(mSpotExponent, mSpotCutoffAngle, 0.0f, 0.0f)
+                             : Math::Vector<Float>(0.0f, kHalfTurn, 0.0f, 0.0f));
+    mVideoLight->SetProjection(ComputeProjection());
+}
+
+Bool Light::SetType(IEnums::LightType type)
+{
+    mType = type;
+    ApplyShape();
+    return true;
+}
+
+Bool Light::SetSpotCutoffAngle(Float radians)
+{
+    mSpotCutoffAngle = radians;
+    ApplyShape();
+    return true;
+}
+
+Bool Light::SetSpotExponent(Float exponent)
+{
+    mSpotExponent = exponent;
+    ApplyShape();
+    return true;
+}
+
+Bool Light::SetConstantAttenuation(Float attenuation)
+{
+    mAttenuation.x = attenuation;
+    ApplyShape();
+    return true;
+}
+
+Bool Light::SetMaxDistance(Float distance)
+{
+    mAttenuation.w = distance;
+    ApplyShape();
     return true;
 }
 

@@ -62,7 +62,14 @@ public:
     // Constant, linear and quadratic attenuation and the reach.
     const Math::Vector<Float>& GetAttenuation() const { return mAttenuation; }
     Float GetSpotCutoffAngle() const { return mSpotCutoffAngle; }
+    Float GetSpotExponent() const { return mSpotExponent; }
     UInt32 GetUnit() const { return mUnit; }
+    // Settings the host logic changes while the light runs; the video light takes them at once.
+    Bool SetType(IEnums::LightType type);
+    Bool SetSpotCutoffAngle(Float radians);
+    Bool SetSpotExponent(Float exponent);
+    Bool SetConstantAttenuation(Float attenuation);
+    Bool SetMaxDistance(Float distance);
     Math::Matrix<Float> ComputeProjection() const;
 
 protected:
@@ -75,6 +82,8 @@ protected:
 
 private:
     void SetDefaults();
+    // Hands type, attenuation, spot and projection to the video light when there is one.
+    void ApplyShape();
 
     NodeTarget<ITexture, 0> mTexture;
     WorldTransformRecord mWorld;

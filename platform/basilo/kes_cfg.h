@@ -83,6 +83,7 @@ public:
     CEditColors mEditFarben3{0x00000000, 0x00F0FFFF, 0x00E0E0E0}; // third set: the start times of phases
     COLORREF mGitterFarbe = 0x00C0C0C0;                           // grid of the views (kept in the registry)
     COLORREF mEllipsenFarbe = 0x000000FF;                         // centre-of-gravity ellipse (kept in the registry)
+    double mStrassenRaster = 0.0; // cm, grid spacing of road surfaces on the terrain in 3D (0: the default)
     // Barrier method: the collision position and the total and main splinter fields.
     COLORREF mSchrkMarkerFarbe = 0x000000C0;
     COLORREF mGesSplitterFarbe = 0x00C08000;

@@ -20,6 +20,7 @@
 #include "platform/mfc/cstring.h"
 #include "platform/win32/windows.h"
 
+#include <set>
 #include <vector>
 
 class CAuslaufDlg;
@@ -29,6 +30,7 @@ class CKoordDlg;
 class CSensKoordDlg;
 class CSimuKoordDlg;
 class CMvList;
+class CMvObject;
 
 class CKesData
 {
@@ -316,9 +318,14 @@ public:
     // (CKolliDat::GlobalUebertrag) are the first; nothing in this build transfers into the second, which stays empty.
     // They are not stored with the document: the next transfer brings them again.
     CKolliZustand mKolliZustand[2];
-    int m3DSchalter = 0;              // the scene has 3D content
-    int mKein3D = 0;                  // non-zero: no 3D work at all
-    CGesMesh mGesMesh;                // terrain of the scene (empty: flat ground at height 0)
+    int m3DSchalter = 0; // the scene has 3D content
+    int mKein3D = 0;     // non-zero: no 3D work at all
+    CGesMesh mGesMesh;   // terrain of the scene (empty: flat ground at height 0)
+    // 2D scene objects that the 3D view has still to take in: new ones, deleted ones and changed ones, by address.
+    // The 3D view's logic empties them at its next step.
+    std::set<CMvObject*> mMvObjekteNeu;
+    std::set<CMvObject*> mMvObjekteGeloescht;
+    std::set<CMvObject*> mMvObjekteGeaendert;
     CFrameWnd* mMovieFrame = nullptr; // the movie frame that drives the current time, or null
     CKoordDlg* m_pKoordDlg = nullptr; // the coordinates readout while its window lives (koord_dlg.h)
     // The collision run's simulation and sensor values and their readouts while their windows live

@@ -3,6 +3,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_archive.h"
+#include "platform/kesmv/path.h"
 
 #include <algorithm>
 
@@ -221,4 +222,31 @@ MvPoint CMvObject::SceneDeltaToParent(MvPoint sceneDelta) const
     const MvPoint a = world.InverseTransf(MvPoint{0.0, 0.0});
     const MvPoint b = world.InverseTransf(sceneDelta);
     return MvPoint{b.x - a.x, b.y - a.y};
+}
+
+void CMvObject::AppendPathContours(const CPath& path, std::vector<MvPoint>& points,
+                                   std::vector<MvContour>& contours) const
+{
+    const CMvTransf world = GetWorldTransf();
+    bool open = false;
+    for (const CPath::Node& node : path.GetNodes())
+    {
+        if (!CPath::IsDrawn(node.kind))
+        {
+            continue;
+        }
+        const int kind = node.kind & ~CPath::CLOSEFIGURE;
+        if (kind == CPath::MOVETO || !open)
+        {
+            contours.push_back(MvContour{0, static_cast<int>(points.size())});
+            open = true;
+        }
+        points.push_back(world.DirectTransf(MvPoint{node.x, node.y}));
+        ++contours.back().count;
+        if ((node.kind & CPath::CLOSEFIGURE) != 0)
+        {
+            contours.back().count = -contours.back().count;
+            open = false;
+        }
+    }
 }

@@ -13,12 +13,20 @@
 
 class CKesData;
 class CMvDC;
+class CPath;
 class CMvList;
 class CMvView;
 class CMvObject;
 
 // Called with the view in which the event happened (may be null) and the object.
 using MvEventCallback = std::function<void(CMvView*, CMvObject*)>;
+
+// One contour of an object's outline: `count` points from `first` on; a negative count marks a closed contour.
+struct MvContour
+{
+    int count = 0;
+    int first = 0;
+};
 
 class CMvObject : public CObject
 {
@@ -185,6 +193,12 @@ public:
     // others drop such pointers here.
     virtual void OnObjectRemoved(const CMvObject* pObj) {}
 
+    // The object's outline for the 3D view: its contours as points in scene coordinates (through the world
+    // placement), appended to points and contours. Objects without an outline give none.
+    virtual void GetContours(std::vector<MvPoint>& points, std::vector<MvContour>& contours) const {}
+    // Objects that lie on the terrain in the 3D view (roads and their junctions) answer true.
+    virtual bool ShouldRenderAs3DTerrain() const { return false; }
+
     // Extent of the object's own drawing in its own coordinates; empty for objects that draw nothing.
     virtual MvRect GetMaxRect() const { return MvRect{}; }
     // Extent in world coordinates of the object and its visible children.
@@ -193,6 +207,11 @@ public:
     virtual void Paint(CMvDC& dc) const {}
 
     void Serialize(CArchive& ar) override;
+
+protected:
+    // Appends the figures of a path of the object's own coordinates as contours (control points of curves count
+    // as points; marks are left out).
+    void AppendPathContours(const CPath& path, std::vector<MvPoint>& points, std::vector<MvContour>& contours) const;
 
 private:
     void AddChild(CMvObject* pChild) { mChildren.push_back(pChild); }

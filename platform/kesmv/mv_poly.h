@@ -50,6 +50,10 @@ public:
     void UpdateBezierSpline(CMvView* pView) { Invalidate(); }
     const CPath& GetPath() const { return mPath; }
 
+    void GetContours(std::vector<MvPoint>& points, std::vector<MvContour>& contours) const override
+    {
+        AppendPathContours(mPath, points, contours);
+    }
     MvRect GetMaxRect() const override { return mPath.GetMaxRect(); }
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;

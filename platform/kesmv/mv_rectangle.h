@@ -41,6 +41,10 @@ public:
     // The size of a sized shape (zero when its path holds no size mark).
     MvPoint GetShapeSize() const;
 
+    void GetContours(std::vector<MvPoint>& points, std::vector<MvContour>& contours) const override
+    {
+        AppendPathContours(mPath, points, contours);
+    }
     MvRect GetMaxRect() const override;
     // Dragged in the view: the scene distance is taken into the parent's units (the diagrams' pages and axes
     // scale x and y apart).

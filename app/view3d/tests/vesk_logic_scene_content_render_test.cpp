@@ -1,0 +1,164 @@
+// The host logic's scene content drawn on the OpenGL back end into the standard scene: the flat geometry of the 2D
+// scene objects seen from above (a picture on the ground, a filled area, an outline and a road surface on a slope),
+// kept as scene_objects.png, and a night street with lamps over a car and a terrain grid, kept as night_lamps.png,
+// in the test's temporary folder.
+#include "app/view3d/item_interface.h"
+#include "app/view3d/tests/running_logic.h"
+#include "engine/imaging/image_file_functions.h"
+#include "engine/imaging/video_surface.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_bitmap.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_rectangle.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using RunningLogicTest::RunningLogic;
+
+class RoadRectangle : public CMvRectangle
+{
+public:
+    using CMvRectangle::CMvRectangle;
+    bool ShouldRenderAs3DTerrain() const override { return true; }
+};
+
+// A picture of two halves: red on the left, blue on the right.
+void WriteHalvesPng(const std::string& path)
+{
+    Vesk::Util::VideoSurface picture(Vesk::IEnums::PixelFormat::R8_G8_B8, 64, 32);
+    Vesk::UInt8* rows = picture.GetMutablePixels().GetData();
+    for (Vesk::UInt32 y = 0; y < 32; ++y)
+    {
+        for (Vesk::UInt32 x = 0; x < 64; ++x)
+        {
+            Vesk::UInt8* p = rows + static_cast<size_t>(y) * picture.GetBytesPerRow() + x * 3;
+            p[0] = x < 32 ? 230 : 20;
+            p[1] = 20;
+            p[2] = x < 32 ? 20 : 230;
+        }
+    }
+    ASSERT_TRUE(
+        Vesk::Util::WritePngImageToFile(Vesk::String(path.c_str()), &picture, Vesk::IEnums::CompressionType::DEFAULT));
+}
+
+class SceneContentRenderTest : public RunningLogic
+{
+protected:
+    void SetUp() override
+    {
+        RunningLogic::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        mData.mListen[0] = &mList;
+        CopyStandardScene();
+    }
+
+    void TearDown() override
+    {
+        RunningLogic::TearDown();
+        mData.mListen[0] = nullptr;
+    }
+
+    template <class T> T* AddObject(T* object)
+    {
+        mList.Add(object);
+        mData.mMvObjekteNeu.insert(object);
+        return object;
+    }
+
+    CKesData mData;
+    CMvList mList{1};
+};
+
+TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
+{
+    ASSERT_TRUE(Open(320, 240));
+    Logic()->SetDocumentData(nullptr, &mData);
+    // From 25 m south of the document origin and 25 m up, looking north and down at 45 degrees.
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.7853982f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 2500.0f, 2500.0f);
+    Logic()->cameraMatrix = eye;
+    Vesk::Math::Matrix<float> sun;
+    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
+    Logic()->sunMatrix = sun;
+
+    WriteHalvesPng(mScene.Path("halves.png"));
+    auto* picture = AddObject(new CMvBitmap(&mData, "picture"));
+    ASSERT_TRUE(picture->Open(mScene.Path("halves.png").c_str()));
+    picture->SetRect(MvRect::Make(-1200, 1000, -400, 600));
+    auto* area = AddObject(new CMvRectangle(&mData, "area"));
+    area->SetRect(200, 1000, 1200, 400);
+    area->GetPaintAttr().SetBrushStyle(CMvPaintAttr::BrushSolid);
+    area->GetPaintAttr().SetBgRGBColor(0x00FFFF); // yellow
+    area->GetPaintAttr().SetFgRGBColor(0x000000);
+    area->GetPaintAttr().SetPenWidth(20);
+    auto* line = AddObject(new CMvPoly(&mData, "line"));
+    line->StartSegment({-1200, -200});
+    line->AppendPoint({-400, -200});
+    line->AppendPoint({-400, -1000});
+    line->GetPaintAttr().SetFgRGBColor(0xFF0000); // blue
+    line->GetPaintAttr().SetPenWidth(40);
+    auto* road = AddObject(new RoadRectangle(&mData, "road"));
+    road->SetRect(200, -300, 1200, -1000);
+    road->GetPaintAttr().SetPenStyle(CMvPaintAttr::PenNull);
+    mData.mGesMesh.AddTriangle({-5000, -5000, 100}, {5000, -5000, 100}, {5000, 5000, 100});
+    mData.mGesMesh.AddTriangle({-5000, -5000, 100}, {5000, 5000, 100}, {-5000, 5000, 100});
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "scene_objects.png");
+    // The picture's two halves in the north-west, the yellow area in the north-east, the blue line in the
+    // south-west, the road surface (white, a metre up on the terrain) in the south-east, and the ground.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"red half of the picture", 95, 80, 222, 45, 37},
+                                              {"blue half of the picture", 120, 80, 44, 45, 220},
+                                              {"area", 205, 85, 222, 225, 111},
+                                              {"line", 125, 160, 177, 148, 220},
+                                              {"road surface", 225, 160, 255, 255, 255},
+                                              {"ground", 30, 200, 92, 103, 79},
+                                          });
+}
+
+TEST_F(SceneContentRenderTest, LampsLightANightStreet)
+{
+    CopyStandardModel("PKW");
+    ASSERT_TRUE(Open(320, 200));
+    Logic()->SetDocumentData(nullptr, &mData);
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.25f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 300.0f, 400.0f);
+    Logic()->cameraMatrix = eye;
+    Logic()->SetSkyVisible(false);
+    Logic()->SetNightSkyVisible(true);
+    Logic()->sunIntensity = 0.1f;
+    Vesk::Math::Matrix<float> sun;
+    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
+    Logic()->sunMatrix = sun;
+
+    ItemData* car = Create3DItem("PKW.mdl", 3, nullptr);
+    ASSERT_NE(car, nullptr);
+    car->y = 1000;
+    WriteHalvesPng(mScene.Path("unused.png"));
+    for (int k = 0; k < 2; ++k)
+    {
+        LightData* lamp = Create3DLight(k == 0 ? "left" : "right", 0);
+        lamp->x = k == 0 ? -400 : 400;
+        lamp->y = 1000;
+        lamp->z = 400;
+        lamp->range = 1;
+        lamp->bulbScale = 30;
+    }
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "night_lamps.png");
+}
+} // namespace

@@ -1,0 +1,423 @@
+// The host logic's scene content besides the items, on the standard scene as the build writes it: the records of
+// the 2D scene objects with their flat geometry, the lamp lights with the multi-light, the static model instances
+// and the terrain grids.
+#include "app/view3d/item_interface.h"
+#include "app/view3d/tests/running_logic.h"
+#include "engine/graph/generic_geometry.h"
+#include "engine/graph/i_reference.h"
+#include "engine/graph/light.h"
+#include "engine/graph/multi_light.h"
+#include "engine/imaging/i_video_stream.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_bitmap.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_poly.h"
+#include "platform/kesmv/mv_rectangle.h"
+#include "testing/captured_output.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using RunningLogicTest::RunningLogic;
+using Vector = Vesk::Math::Vector<float>;
+
+// A rectangle that lies on the terrain as a road surface does.
+class TerrainRectangle : public CMvRectangle
+{
+public:
+    using CMvRectangle::CMvRectangle;
+    bool ShouldRenderAs3DTerrain() const override { return true; }
+};
+
+// A 24-bit (or 32-bit) BMP of the size, all pixels of one colour (blue, green, red in the file).
+void WriteBmp(const std::string& path, Vesk::UInt32 width, Vesk::UInt32 height, int bits, Vesk::UInt8 blue,
+              Vesk::UInt8 green, Vesk::UInt8 red)
+{
+    const Vesk::UInt32 bytesPerPixel = static_cast<Vesk::UInt32>(bits) / 8;
+    const Vesk::UInt32 row = (width * bytesPerPixel + 3) / 4 * 4;
+    const Vesk::UInt32 size = 54 + row * height;
+    std::vector<Vesk::UInt8> file(size, 0);
+    auto put32 = [&file](size_t at, Vesk::UInt32 value)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            file[at + i] = static_cast<Vesk::UInt8>(value >> (8 * i));
+        }
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    file[26] = 1;
+    file[28] = static_cast<Vesk::UInt8>(bits);
+    for (Vesk::UInt32 y = 0; y < height; ++y)
+    {
+        for (Vesk::UInt32 x = 0; x < width; ++x)
+        {
+            Vesk::UInt8* p = &file[54 + y * row + x * bytesPerPixel];
+            p[0] = blue;
+            p[1] = green;
+            p[2] = red;
+        }
+    }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), size);
+}
+
+class SceneContentTest : public RunningLogic
+{
+protected:
+    void SetUp() override
+    {
+        RunningLogic::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        mData.mListen[0] = &mList;
+        CopyStandardScene();
+    }
+
+    void TearDown() override
+    {
+        RunningLogic::TearDown();
+        mData.mListen[0] = nullptr;
+    }
+
+    bool OpenWithDocument(Vesk::UInt32 width = 64, Vesk::UInt32 height = 48)
+    {
+        if (!Open(width, height))
+        {
+            return false;
+        }
+        Logic()->SetDocumentData(nullptr, &mData);
+        return true;
+    }
+
+    // A new object of the list, announced to the 3D view.
+    template <class T> T* AddObject(T* object)
+    {
+        mList.Add(object);
+        mData.mMvObjekteNeu.insert(object);
+        return object;
+    }
+
+    VeskLogic::MvObjectItem* RecordOf(CMvObject* object)
+    {
+        VeskLogic::MvObjectItem** record = Logic()->mvObjectItems.FindValue(object);
+        return record != nullptr ? *record : nullptr;
+    }
+
+    static Vesk::Graph::GenericGeometry* Geometry(Vesk::Graph::INode* node)
+    {
+        return dynamic_cast<Vesk::Graph::GenericGeometry*>(node);
+    }
+
+    static bool IsShown(Vesk::Graph::IFixedParameters* parameters)
+    {
+        auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(parameters->GetNodeInterface());
+        return traversable->IsActive() && traversable->IsVisible();
+    }
+
+    // The camera above the document's origin, looking straight down, north (document y) up in the picture.
+    void LookDownFrom(float height)
+    {
+        Vesk::Math::Matrix<float> eye;
+        eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+        eye.SetTranslationComponent(0.0f, height, 0.0f);
+        Logic()->cameraMatrix = eye;
+    }
+
+    CKesData mData;
+    CMvList mList{1};
+};
+
+TEST_F(SceneContentTest, ANewObjectGetsItsSkeletonAndIsBuiltInTheSameTick)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    auto* picture = AddObject(new CMvBitmap(&mData, "picture"));
+    auto* line = AddObject(new CMvPoly(&mData, "line"));
+    Frames(1);
+    EXPECT_TRUE(mData.mMvObjekteNeu.empty());
+    EXPECT_TRUE(mData.mMvObjekteGeaendert.empty()) << "the update took the new objects in";
+    EXPECT_FALSE(Logic()->mvObjectsChanged);
+
+    VeskLogic::MvObjectItem* pictureRecord = RecordOf(picture);
+    ASSERT_NE(pictureRecord, nullptr);
+    EXPECT_NE(pictureRecord->texture, nullptr);
+    EXPECT_NE(pictureRecord->textureState, nullptr);
+    EXPECT_EQ(pictureRecord->rootNode->GetNumberOfChildren(), 4u) << "texture, its state, the two parameters";
+    EXPECT_EQ(pictureRecord->roadTransform, nullptr);
+    EXPECT_EQ(pictureRecord->textureState->GetSlot(), 32);
+    EXPECT_EQ(Geometry(pictureRecord->outlineGeometry)->GetPrimitiveType(),
+              Vesk::IEnums::PrimitiveType::TRIANGLE_STRIP);
+    VeskLogic::MvObjectItem* lineRecord = RecordOf(line);
+    ASSERT_NE(lineRecord, nullptr);
+    EXPECT_EQ(lineRecord->texture, nullptr);
+    EXPECT_EQ(lineRecord->rootNode->GetNumberOfChildren(), 2u);
+    EXPECT_EQ(Find("/mvobject_instance_container")->GetNumberOfChildren(), 2u);
+    // The draw order follows the document list.
+    EXPECT_EQ(pictureRecord->drawOrder, 0);
+    EXPECT_EQ(lineRecord->drawOrder, 1);
+    EXPECT_EQ(dynamic_cast<Vesk::Graph::ITransform*>(lineRecord->outlineGeometry)->GetDepthOrder(), 3);
+
+    mData.mMvObjekteGeloescht.insert(picture);
+    Frames(1);
+    EXPECT_EQ(RecordOf(picture), nullptr);
+    EXPECT_EQ(Find("/mvobject_instance_container")->GetNumberOfChildren(), 1u);
+    EXPECT_TRUE(mData.mMvObjekteGeloescht.empty());
+}
+
+TEST_F(SceneContentTest, AnnouncementsOutOfTurnAreReportedAndTheSetsEmptied)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    auto* area = AddObject(new CMvRectangle(&mData, "area"));
+    Frames(1);
+    // Announced again as new, and another one both new and deleted in the same tick.
+    auto* late = AddObject(new CMvRectangle(&mData, "late"));
+    mData.mMvObjekteNeu.insert(area);
+    mData.mMvObjekteGeloescht.insert(late);
+    const std::string printed = TestSupport::PrintedToStderr([this] { Frames(1); });
+    EXPECT_NE(printed.find("not created"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("already created"), std::string::npos) << printed;
+    EXPECT_NE(RecordOf(late), nullptr) << "the delete step runs first, then the record is made";
+    EXPECT_TRUE(mData.mMvObjekteNeu.empty());
+    EXPECT_TRUE(mData.mMvObjekteGeloescht.empty());
+
+    // Without document data nothing is touched.
+    Logic()->SetDocumentData(nullptr, nullptr);
+    auto* unseen = AddObject(new CMvRectangle(&mData, "unseen"));
+    Frames(1);
+    EXPECT_EQ(RecordOf(unseen), nullptr);
+    EXPECT_EQ(mData.mMvObjekteNeu.size(), 1u);
+    EXPECT_FALSE(Logic()->mvObjectsChanged);
+}
+
+TEST_F(SceneContentTest, AreasAreFilledAndOutlinedByTheirPaintAttributes)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    // A closed triangle with a hatch of style 3, and an open line of three points.
+    auto* triangle = AddObject(new CMvPoly(&mData, "triangle"));
+    triangle->StartSegment({0, 0});
+    triangle->AppendPoint({400, 0});
+    triangle->AppendPoint({0, 300});
+    triangle->ClosePoly(nullptr, 0);
+    triangle->GetPaintAttr().SetBrushStyle(CMvPaintAttr::BrushHatched, 3);
+    triangle->GetPaintAttr().SetBgRGBColor(0x0000FF);
+    triangle->GetPaintAttr().SetAlpha(true, 40);
+    auto* line = AddObject(new CMvPoly(&mData, "line"));
+    line->StartSegment({0, 0});
+    line->AppendPoint({100, 0});
+    line->AppendPoint({100, 100});
+    line->GetPaintAttr().SetPenStyle(CMvPaintAttr::PenDash);
+    auto* hollow = AddObject(new CMvRectangle(&mData, "hollow"));
+    hollow->GetPaintAttr().SetPenStyle(CMvPaintAttr::PenNull);
+    Frames(1);
+
+    VeskLogic::MvObjectItem* record = RecordOf(triangle);
+    Vesk::Graph::GenericGeometry* fill = Geometry(record->fillGeometry);
+    EXPECT_EQ(fill->GetTextureSlot(0), 18);
+    EXPECT_EQ(fill->GetNumberOfVertices(), 3u);
+    EXPECT_EQ(fill->GetNumberOfIndices(), 3u);
+    // Diagonal texture coordinates of the point (400, 0), the engine point (400, 0, 0).
+    const auto* v = static_cast<const float*>(fill->GetVertexData());
+    EXPECT_NEAR(v[8 + 6], 400 * 0.05f / std::sqrt(2.0f), 1e-4);
+    EXPECT_NEAR(v[8 + 7], -400 * 0.05f / std::sqrt(2.0f), 1e-4);
+    EXPECT_EQ(Geometry(record->outlineGeometry)->GetNumberOfVertices(), 16u) << "4 x 3 + 4 for a closed contour";
+    EXPECT_NEAR(record->fillParameters->GetColor(Vesk::IEnums::LightingComponent::DIFFUSE).alpha, 0.6f, 1e-6);
+    EXPECT_EQ(record->fillParameters->GetColor(Vesk::IEnums::LightingComponent::DIFFUSE).red, 1.0f);
+    EXPECT_TRUE(IsShown(record->fillParameters));
+
+    VeskLogic::MvObjectItem* lineRecord = RecordOf(line);
+    EXPECT_EQ(Geometry(lineRecord->outlineGeometry)->GetNumberOfVertices(), 10u) << "4 x 2 + 2 for an open line";
+    EXPECT_EQ(Geometry(lineRecord->outlineGeometry)->GetTextureSlot(0), 1);
+    EXPECT_FALSE(IsShown(lineRecord->fillParameters)) << "an open line has no area";
+    EXPECT_TRUE(IsShown(lineRecord->outlineParameters));
+
+    VeskLogic::MvObjectItem* hollowRecord = RecordOf(hollow);
+    EXPECT_FALSE(IsShown(hollowRecord->fillParameters));
+    EXPECT_FALSE(IsShown(hollowRecord->outlineParameters));
+}
+
+TEST(SceneContentTriangulation, EarsAreClippedFromConvexAndConcaveContours)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<float, float>> contour; // x and z
+        double area;
+    };
+    const Case cases[] = {
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 100},
+        {"the same square the other way round", {{0, 10}, {10, 10}, {10, 0}, {0, 0}}, 100},
+        {"L shape", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}, 300},
+        {"triangle", {{0, 0}, {5, 0}, {0, 5}}, 12.5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Vesk::Array<Vector> points;
+        Vesk::Array<Vesk::UInt32> contour;
+        for (const auto& [x, z] : c.contour)
+        {
+            contour.Add(static_cast<Vesk::UInt32>(points.GetCount()));
+            points.Add(Vector(x, 0.0f, z, 1.0f));
+        }
+        Vesk::Array<Vesk::UInt32> triangles;
+        VeskLogic::TriangulatePolygon(points, contour, triangles);
+        ASSERT_EQ(triangles.GetCount(), 3 * (contour.GetCount() - 2));
+        double area = 0;
+        for (Vesk::SInt32 t = 0; t < triangles.GetCount(); t += 3)
+        {
+            const Vector& a = points[triangles[t]];
+            const Vector& b = points[triangles[t + 1]];
+            const Vector& d = points[triangles[t + 2]];
+            area += std::fabs((b.x - a.x) * (d.z - a.z) - (d.x - a.x) * (b.z - a.z)) / 2.0;
+        }
+        EXPECT_NEAR(area, c.area, 1e-6) << "the triangles cover the contour once";
+    }
+}
+
+TEST_F(SceneContentTest, ARoadSurfaceFollowsTheTerrainOnAGridOfItsOwn)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    auto* road = AddObject(new TerrainRectangle(&mData, "road"));
+    road->SetRect(0, 1000, 1000, 0);
+    Frames(1);
+    VeskLogic::MvObjectItem* record = RecordOf(road);
+    ASSERT_NE(record->roadGeometry, nullptr);
+    EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 1u);
+    EXPECT_FALSE(dynamic_cast<Vesk::Graph::ITraversable*>(record->roadGeometry)->IsVisible()) << "no terrain";
+
+    // A slope falling 1 m over 10 m along x.
+    mData.mGesMesh.AddTriangle({-10000, -10000, 1000}, {10000, -10000, -1000}, {10000, 10000, -1000});
+    mData.mGesMesh.AddTriangle({-10000, -10000, 1000}, {10000, 10000, -1000}, {-10000, 10000, 1000});
+    mData.mMvObjekteGeaendert.insert(road);
+    Frames(1);
+    Vesk::Graph::GenericGeometry* mesh = Geometry(record->roadGeometry);
+    EXPECT_TRUE(dynamic_cast<Vesk::Graph::ITraversable*>(record->roadGeometry)->IsVisible());
+    EXPECT_EQ(mesh->GetNumberOfVertices(), 40401u) << "spacing 5: 200 x 200 cells";
+    EXPECT_EQ(mesh->GetNumberOfIndices(), 240000u);
+    EXPECT_NEAR(record->lowestRoadPoint, -100.0f, 1e-3) << "the lowest corner at x = 1000";
+    EXPECT_NEAR(
+        Find("/plane_ground")->GetBoundingVolume() != nullptr
+            ? dynamic_cast<Vesk::Graph::ITransform*>(Logic()->groundPlane.GetNode()->GetNodeInterface())->GetPositionY()
+            : 0.0f,
+        -100.0f, 1e-3)
+        << "the ground plane sinks below the road";
+    // The normal leans towards the fall (+x): normalize(0.1, 0, 1) inside; at the border the point stands in for
+    // its missing neighbour, which halves the slope.
+    const auto* v = static_cast<const float*>(mesh->GetVertexData());
+    EXPECT_NEAR(v[6 + 3], 0.1f / std::sqrt(1.01f), 1e-4);
+    EXPECT_NEAR(v[6 + 5], 1.0f / std::sqrt(1.01f), 1e-4);
+    EXPECT_NEAR(v[3], 0.05f / std::sqrt(1.0025f), 1e-4);
+}
+
+TEST_F(SceneContentTest, LampsJoinTheSunInOneMultiLight)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    auto multi = [this] { return dynamic_cast<Vesk::Graph::MultiLight*>(Logic()->multiLight); };
+    ASSERT_NE(multi(), nullptr);
+    EXPECT_EQ(multi()->GetLightNodeTarget()->GetNumberOfNodes(), 1u) << "no lamps: the sun alone";
+    EXPECT_EQ(Find("/multilight_container")->GetNumberOfChildren(), 2u) << "the multi-light and its state";
+
+    LightData* lamp = Create3DLight("lamp", 0);
+    LightData* turned = Create3DLight("turned", 0);
+    lamp->range = 5;
+    lamp->yaw = 270;
+    turned->yaw = -90;
+    turned->spot = 1;
+    turned->spotCutoff = 30;
+    Frames(1);
+    ASSERT_EQ(multi()->GetLightNodeTarget()->GetNumberOfNodes(), 3u);
+    EXPECT_EQ(multi()->GetLightNodeTarget()->GetNode(0), Logic()->sunLight.GetNode());
+    EXPECT_EQ(Find("/light_container")->GetNumberOfChildren(), 2u);
+    VeskLogic::LightRecord* record = *Logic()->lights.FindValue(lamp);
+    auto* light = dynamic_cast<Vesk::Graph::Light*>(record->nodes[VeskLogic::LightRecord::kLightNode]);
+    EXPECT_EQ(light->GetAttenuation().x, 5.0f);
+    EXPECT_EQ(light->GetAttenuation().w, 50.0f);
+    EXPECT_EQ(light->GetType(), Vesk::IEnums::LightType::POINT);
+    VeskLogic::LightRecord* turnedRecord = *Logic()->lights.FindValue(turned);
+    auto* spot = dynamic_cast<Vesk::Graph::Light*>(turnedRecord->nodes[VeskLogic::LightRecord::kLightNode]);
+    EXPECT_EQ(spot->GetType(), Vesk::IEnums::LightType::SPOT);
+    EXPECT_NEAR(spot->GetSpotCutoffAngle(), 0.5235988f, 1e-6);
+    // Yaw 270 and -90 both come to Ry(0).
+    for (VeskLogic::LightRecord* r : {record, turnedRecord})
+    {
+        auto* direction = dynamic_cast<Vesk::Graph::ITransform*>(r->nodes[VeskLogic::LightRecord::kDirectionNode]);
+        for (int i = 0; i < 4; ++i)
+        {
+            for (int k = 0; k < 4; ++k)
+            {
+                EXPECT_NEAR(direction->GetTransform().Get(i, k), i == k ? 1.0f : 0.0f, 1e-6);
+            }
+        }
+    }
+    EXPECT_EQ(dynamic_cast<Vesk::Graph::IReference*>(record->nodes[VeskLogic::LightRecord::kBulbNode])
+                  ->GetNodeTarget()
+                  ->GetNode(0),
+              Find("/sphere"));
+
+    // Deleting a key that is no light still rebuilds the multi-light; deleting a lamp drops it from the list.
+    Logic()->DeleteLight(reinterpret_cast<const LightData*>(this));
+    EXPECT_TRUE(Logic()->lightsChanged);
+    Delete3DLight(turned);
+    Frames(1);
+    EXPECT_NE(multi(), nullptr);
+    EXPECT_EQ(multi()->GetLightNodeTarget()->GetNumberOfNodes(), 2u);
+    EXPECT_EQ(Find("/light_container")->GetNumberOfChildren(), 1u);
+}
+
+TEST_F(SceneContentTest, EveryLoadedModelGetsOneStaticInstance)
+{
+    CopyStandardModel("PKW");
+    ASSERT_TRUE(OpenWithDocument());
+    ItemData* first = Create3DItem("PKW.mdl", 3, nullptr);
+    ItemData* second = Create3DItem("PKW.mdl", 3, nullptr);
+    ASSERT_NE(first, nullptr);
+    Frames(1);
+    EXPECT_EQ(Find("/entity_static_container")->GetNumberOfChildren(), 1u);
+    Delete3DItem(first);
+    Delete3DItem(second);
+    Frames(1);
+    EXPECT_EQ(Find("/entity_static_container")->GetNumberOfChildren(), 0u) << "it goes with its model";
+}
+
+TEST_F(SceneContentTest, ATerrainGridTakesA24BitBmpAsItsPicture)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    WriteBmp(mScene.Path("terrain.bmp"), 100, 60, 24, 10, 20, 200);
+    WriteBmp(mScene.Path("deep.bmp"), 100, 60, 32, 10, 20, 200);
+    TerrainData* grid = Logic()->CreateTerrainInstance(mScene.Path("terrain.bmp").c_str(), 0, 0, 0, 1, 1, 400, 200);
+    TerrainData* deep = Logic()->CreateTerrainInstance(mScene.Path("deep.bmp").c_str(), 0, 0, 0, 2, 3, 400, 200);
+    EXPECT_EQ(grid->vertexCount, 4u);
+    EXPECT_EQ(deep->vertexCount, 12u);
+    EXPECT_EQ(grid->vertexStride, 32u);
+    auto* geometry = Geometry((*Logic()->terrainInstances.FindValue(grid))->geometry);
+    const auto* indices = static_cast<const Vesk::UInt32*>(geometry->GetIndexData());
+    EXPECT_EQ(std::vector<Vesk::UInt32>(indices, indices + 6), (std::vector<Vesk::UInt32>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(grid->vertices[8], 200.0f) << "vertex 1 at x + width / 2";
+    Frames(1);
+    VeskLogic::TerrainInstance* record = *Logic()->terrainInstances.FindValue(grid);
+    ASSERT_NE(record->textureStream, nullptr);
+    EXPECT_EQ(record->textureStream->GetMipSizeX(0), 64u);
+    EXPECT_EQ(record->textureStream->GetMipSizeY(0), 32u);
+    EXPECT_EQ(record->textureStream->GetNumberOfMipLevels(), 7u) << "down to 1 x 1";
+    EXPECT_EQ((*Logic()->terrainInstances.FindValue(deep))->textureStream, nullptr) << "32-bit pictures are not used";
+    EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 2u);
+
+    Logic()->DeleteTerrain(grid);
+    Logic()->DeleteTerrain(deep);
+    Frames(1);
+    EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 0u);
+}
+} // namespace
