@@ -226,7 +226,8 @@ void VeskLogic::DestroyQueuedTerrainInstances()
             }
             delete terrain->textureStream;
         }
-        DestroyNodeGraph(terrain->transform != nullptr ? terrain->transform->GetNodeInterface() : nullptr);
+        // Before its first update the grid's geometry hangs below no transform yet.
+        DestroyNodeGraph(terrain->transform != nullptr ? terrain->transform->GetNodeInterface() : terrain->geometry);
         delete terrain;
     }
     terrainInstancesToDestroy.Empty();

@@ -158,6 +158,12 @@ void VeskLogic::ReleaseAllRecords()
     DestroyQueuedLights();
     UnloadQueuedModels();
     DeleteModelFiles();
+    // The multi-light and its state, also when no container took them.
+    DestroyNodeGraph(lightState != nullptr ? lightState->GetNodeInterface() : nullptr);
+    DestroyNodeGraph(multiLight != nullptr ? multiLight->GetNodeInterface() : nullptr);
+    lightState = nullptr;
+    multiLight = nullptr;
+    lightsChanged = true;
 }
 
 void VeskLogic::DeleteMvObjectItemRecords()
