@@ -1,6 +1,6 @@
 // The host logic's scene content drawn on the OpenGL back end into the standard scene: the flat geometry of the 2D
 // scene objects seen from above (a picture on the ground, a filled area, an outline and a road surface on a slope),
-// kept as scene_objects.png, and a night street with lamps over a car and a terrain grid, kept as night_lamps.png,
+// kept as scene_objects.png, and a car at night beside a street lamp, kept as night_lamps.png,
 // in the test's temporary folder.
 #include "app/view3d/item_interface.h"
 #include "app/view3d/tests/running_logic.h"
@@ -128,14 +128,14 @@ TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
                                           });
 }
 
-TEST_F(SceneContentRenderTest, LampsLightANightStreet)
+TEST_F(SceneContentRenderTest, ALampsBulbShinesInANightScene)
 {
     CopyStandardModel("PKW");
     ASSERT_TRUE(Open(320, 200));
     Logic()->SetDocumentData(nullptr, &mData);
     Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.25f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
-    eye.SetTranslationComponent(0.0f, 300.0f, 400.0f);
+    eye.SetRotation(-0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 250.0f, 400.0f);
     Logic()->cameraMatrix = eye;
     Logic()->SetSkyVisible(false);
     Logic()->SetNightSkyVisible(true);
@@ -147,18 +147,20 @@ TEST_F(SceneContentRenderTest, LampsLightANightStreet)
     ItemData* car = Create3DItem("PKW.mdl", 3, nullptr);
     ASSERT_NE(car, nullptr);
     car->y = 1000;
-    WriteHalvesPng(mScene.Path("unused.png"));
-    for (int k = 0; k < 2; ++k)
-    {
-        LightData* lamp = Create3DLight(k == 0 ? "left" : "right", 0);
-        lamp->x = k == 0 ? -400 : 400;
-        lamp->y = 1000;
-        lamp->z = 400;
-        lamp->range = 1;
-        lamp->bulbScale = 30;
-    }
+    // A street lamp 3.5 m up, to the right of the car; its bulb shines unlit in the dark.
+    LightData* lamp = Create3DLight("lamp", 0);
+    lamp->x = 400;
+    lamp->y = 1000;
+    lamp->z = 350;
+    lamp->range = 1;
+    lamp->bulbScale = 30;
     Frames(3);
     ASSERT_TRUE(mHost->CaptureFrame());
     HostTest::WriteCaptureToPng(*mHost, "night_lamps.png");
+    EXPECT_EQ(Logic()->multiLight->GetLightNodeTarget()->GetNumberOfNodes(), 2u) << "the sun and the lamp";
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"lamp bulb", 238, 58, 255, 255, 255},
+                                              {"ground at night", 160, 180, 10, 10, 10},
+                                          });
 }
 } // namespace
