@@ -1,13 +1,15 @@
 // package_writer: makes engine package files and embeds them into the program.
 //   package_writer pack <manifest> <output.veskpkg>
 //       writes the package that the manifest describes (entries with identical bytes are stored once); a GRAPH
-//       entry whose file ends in ".xml" is converted into a native graph file first (see GraphSource)
+//       entry whose file ends in ".xml" is converted into a native graph file first (see GraphSource), a SHADER
+//       entry whose file ends in ".glsl" into a native shader file (the GLSL shader resource's binary form)
 //   package_writer embed <output.cpp> <row name> <package file> [<row name> <package file>...]
 //       writes a C++ source that registers each package's bytes as the built-in package row of that name
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/native_package.h"
+#include "engine/shader/glsl_shader.h"
 #include "tools/package_writer/animation_source.h"
 #include "tools/package_writer/graph_source.h"
 #include "tools/package_writer/package_manifest.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -44,6 +47,24 @@ Bool ConvertSource(const ManifestResource& entry, Data& bytes, std::string& erro
         Data native;
         if (!GraphSource::Convert(bytes, entry.path, native, error))
         {
+            return false;
+        }
+        bytes = std::move(native);
+    }
+    const Bool glsl = path.size() > 5 && path.compare(path.size() - 5, 5, ".glsl") == 0;
+    if (entry.type == IEnums::ResourceType::SHADER && glsl)
+    {
+        // The running engine reads shaders in their native form only.
+        Bool releasable = true;
+        Result result;
+        std::unique_ptr<IObject> shader(GlslShader::Create(nullptr, nullptr, entry.type, nullptr, entry.id, entry.path,
+                                                           IEnums::FileCategory::ROOT, bytes, releasable, result));
+        Data native;
+        const Bool converted = shader != nullptr && shader->CreateBinary(native);
+        shader.reset();
+        if (!converted)
+        {
+            error = "shader " + path + ": " + result.GetString().Begin();
             return false;
         }
         bytes = std::move(native);
