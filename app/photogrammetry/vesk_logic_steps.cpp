@@ -327,11 +327,13 @@ void VeskLogic::PlaceTopView()
     GetModelBounds(minimum, maximum);
     const Vector extent = maximum - minimum;
     const float largest = std::fmax(extent.x, std::fmax(extent.y, extent.z));
-    const float unit = 1.0f / largest;
+    // A model without extent (none, or a perfectly flat sketch) keeps finite scales: its heights are all 0.
+    const float unit = largest > 0.0f ? 1.0f / largest : 1.0f;
+    const float height = std::fabs(extent.y) * 100.0f;
     const float lift = GetModelLift();
     colorFramebufferScale.GetNode()->SetScaleFactor(unit, unit, unit);
     colorFramebufferPosition.GetNode()->SetPosition(-modelOffsetX, -lift, -modelOffsetZ);
-    depthFramebufferScale.GetNode()->SetScaleFactor(unit, 255.0f / (std::fabs(extent.y) * 100.0f), unit);
+    depthFramebufferScale.GetNode()->SetScaleFactor(unit, height > 0.0f ? 255.0f / height : 1.0f, unit);
     depthFramebufferPosition.GetNode()->SetPosition(-modelOffsetX, -modelOffsetY, -modelOffsetZ);
     infoOffsetX = modelOffsetX;
     infoOffsetY = modelOffsetZ;

@@ -21,10 +21,13 @@
 #include "platform/basilo/directories.h"
 #include "testing/captured_output.h"
 #include "testing/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -281,6 +284,19 @@ Vesk::Resource::ObjResource* BoxMesh(const TestSupport::TemporaryFolder& folder,
     obj += "f 1 2 4\nf 1 4 3\nf 5 6 8\nf 5 8 7\n";
     folder.WriteFile("box.obj", obj);
     return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(folder.Path("box.obj").c_str()));
+}
+
+// A ramp as one quad: 400 long (x), 200 wide (y), rising from height 0 at x = 0 to 100 at x = 400 (file axes).
+Vesk::Resource::ObjResource* RampMesh(const TestSupport::TemporaryFolder& folder)
+{
+    folder.WriteFile("ramp.obj", "v 0 0 0\nv 400 0 100\nv 400 200 100\nv 0 200 0\nf 1 2 3\nf 1 3 4\n");
+    return Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(folder.Path("ramp.obj").c_str()));
+}
+
+// The depth packed into a picture's red, green, blue and alpha bytes, red the most significant digit.
+double PackedDepth(Vesk::UInt8 red, Vesk::UInt8 green, Vesk::UInt8 blue, Vesk::UInt8 alpha)
+{
+    return (red + green / 255.0 + blue / (255.0 * 255.0) + alpha / (255.0 * 255.0 * 255.0)) / 255.0;
 }
 
 // A vehicle's side as a panel: x from -210 to 210 along the length, z from 0 to 150 up (file axes), in squares of
@@ -764,5 +780,152 @@ TEST_F(ObjViewerHostTest, ShowsTheMeshAndCutsTheWheelArchesOutOfIt)
     EXPECT_EQ(logic->meshGeometry, nullptr);
     EXPECT_EQ(Find("/object_container")->GetNumberOfChildren(), 0u);
     EXPECT_FALSE(logic->CutWheelCylinders()) << "no mesh";
+}
+// The depth render holds the real surface: a right click finds the point of the mesh under the mouse, in the
+// perspective and in the orthographic projection.
+TEST_F(ObjViewerHostTest, APickFindsTheSurfacePointUnderTheMouseInBothProjections)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-pick");
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetDimensionsVisible(false);
+    ASSERT_TRUE(logic->SetMesh(BoxMesh(folder, 200, 50, 100)));
+    logic->SetCameraElevation(-90);
+    logic->SetCameraDistance(1000);
+    // The box's top face is model y 50 over x -100..100, z -25..25. Brought to 500 cm (scale 2.5) and lifted by half
+    // its 250 cm height, it lies at world y 250, 750 cm below the camera, which looks straight down: screen right is
+    // world +x, screen up world -z. The perspective view is 0.8 rad high; the orthographic one is the camera
+    // distance wide. The view is 320 x 200 pixels.
+    const float perspectiveHalfY = 750.0f * std::tan(0.4f);
+    struct Row
+    {
+        const char* what;
+        bool orthographic;
+        int column, row;
+        float halfX, halfY;
+    };
+    const Row rows[] = {
+        {"perspective, the centre", false, 160, 100, perspectiveHalfY * 1.6f, perspectiveHalfY},
+        {"perspective, right and up", false, 200, 90, perspectiveHalfY * 1.6f, perspectiveHalfY},
+        {"perspective, left and down", false, 100, 115, perspectiveHalfY * 1.6f, perspectiveHalfY},
+        {"orthographic, the centre", true, 160, 100, 500, 312.5f},
+        {"orthographic, right and up", true, 200, 90, 500, 312.5f},
+        {"orthographic, left and down", true, 100, 115, 500, 312.5f},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        logic->SetOrthographic(row.orthographic);
+        logic->SetPickIndex(0);
+        Frames(2);
+        SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(row.column, row.row));
+        Frames(1);
+        SendMessageA(mHost->GetWindowHandle(), WM_RBUTTONUP, 0, MAKELPARAM(row.column, row.row));
+        Frames(1);
+        ASSERT_TRUE(logic->TakePointPicked());
+        // The mouse position as the host scales it to -1..1.
+        const float x = 2.0f * static_cast<float>(row.column) / 319.0f - 1.0f;
+        const float y = 1.0f - 2.0f * static_cast<float>(row.row) / 199.0f;
+        const VeskLogic::Vector picked = logic->GetPickedPoint(0);
+        EXPECT_NEAR(picked.x, x * row.halfX / 2.5f, 0.5f);
+        EXPECT_NEAR(picked.y, 50.0f, 0.5f) << "on the top face";
+        EXPECT_NEAR(picked.z, -y * row.halfY / 2.5f, 0.5f);
+    }
+}
+
+// The sketch's depth picture holds the depths of the top view: a ramp rising from west to east reads from
+// 255 / 256 (its low end, on the ground) down to 0 (its top), and 1 beside it.
+TEST_F(ObjViewerHostTest, TheSketchDepthPictureHoldsTheDepthsOfTheModel)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-depth");
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(false);
+    ASSERT_TRUE(logic->SetMesh(RampMesh(folder)));
+    logic->StartRender();
+    Frames(2);
+    ASSERT_TRUE(logic->IsRenderDone());
+    ASSERT_TRUE(mHost->GetVideoInterface()->ActivateRenderContext());
+    ASSERT_TRUE(
+        logic->WriteImage(folder.Path("ramp.veskres"), "depth", logic->depthFramebufferTexture.GetNode(), true, false));
+    ASSERT_TRUE(logic->WriteImage(folder.Path("ramp.veskres"), "color", logic->colorFramebufferTexture.GetNode(), false,
+                                  false));
+    const std::string bytes = folder.ReadFile("ramp.depth.png");
+    ASSERT_FALSE(bytes.empty());
+    const std::unique_ptr<Vesk::IVideoSurface> picture(Vesk::Util::DecodePngFile(
+        Vesk::ConstData(bytes.data(), bytes.size()), 0, Vesk::IEnums::PixelFormat::R8_G8_B8_A8));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->GetSizeX(), 64u);
+    ASSERT_EQ(picture->GetSizeY(), 64u);
+    TestSupport::WriteWholeFile(testing::TempDir() + "obj_viewer_sketch_depth.png", bytes);
+    const std::string colorBytes = folder.ReadFile("ramp.color.jpg");
+    const std::unique_ptr<Vesk::IVideoSurface> color(Vesk::Util::DecodeJpgFile(
+        Vesk::ConstData(colorBytes.data(), colorBytes.size()), 0, Vesk::IEnums::PixelFormat::R8_G8_B8));
+    ASSERT_NE(color, nullptr);
+    Vesk::Util::WritePngImageToFile(Vesk::String((testing::TempDir() + "obj_viewer_sketch_color.png").c_str()),
+                                    color.get(), Vesk::IEnums::CompressionType::LOSSLESS);
+    // The colour picture shows the same square: the lit ramp across the whole width, black beside it.
+    for (const Vesk::UInt32 column : {2u, 32u, 61u})
+    {
+        EXPECT_GT(color->GetPixels().GetData()[32 * color->GetBytesPerRow() + column * 3 + 1], 60)
+            << "the ramp at column " << column;
+    }
+    EXPECT_LT(color->GetPixels().GetData()[4 * color->GetBytesPerRow() + 32 * 3 + 1], 10) << "beside the ramp";
+    // The ramp's 400 units of length fill the 64 columns; its 200 units of width the rows 16 to 47, north up. The
+    // height rises with the column: at column c the ramp is (c + 0.5) / 64 of its height high.
+    auto rampDepth = [](int column) { return (255.0 - 255.0 * (column + 0.5) / 64.0) / 256.0; };
+    struct Row
+    {
+        const char* what;
+        Vesk::UInt32 column, row;
+        double depth;
+    };
+    const Row rows[] = {
+        {"the low end", 2, 32, rampDepth(2)},    {"a quarter up", 16, 20, rampDepth(16)},
+        {"the middle", 32, 32, rampDepth(32)},   {"three quarters up", 48, 44, rampDepth(48)},
+        {"the high end", 61, 32, rampDepth(61)},
+    };
+    const Vesk::UInt8* pixels = picture->GetPixels().GetData();
+    const Vesk::UInt32 pitch = picture->GetBytesPerRow();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const Vesk::UInt8* pixel = pixels + row.row * pitch + row.column * 4;
+        EXPECT_NEAR(PackedDepth(pixel[0], pixel[1], pixel[2], pixel[3]), row.depth, 0.001);
+    }
+    for (const Vesk::UInt32 row : {4u, 60u})
+    {
+        const Vesk::UInt8* pixel = pixels + row * pitch + 32 * 4;
+        EXPECT_GE(PackedDepth(pixel[0], pixel[1], pixel[2], pixel[3]), 1.0) << "beside the ramp, row " << row;
+    }
+}
+
+// The orthographic view shows the camera distance across the view's width whatever the depth: the side panel, 500 cm
+// long at 1000 cm, is half the view wide, and the floor line stays at the view's middle.
+TEST_F(ObjViewerHostTest, TheOrthographicViewIsTheCameraDistanceWide)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-orthographic");
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(true);
+    logic->SetDimensionsVisible(false);
+    logic->SetCameraElevation(0);
+    logic->SetCameraDistance(1000);
+    logic->SetOrthographic(true);
+    ASSERT_TRUE(logic->SetMesh(SidePanelMesh(folder)));
+    Frames(2);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "obj_viewer_orthographic.png");
+    // 0.32 pixels a centimetre: the panel spans x 80 .. 240 and y 43 .. 100 on screen (the perspective view of the
+    // same placement shows it from x 101 to 219).
+    for (const Vesk::UInt32 x : {85u, 160u, 235u})
+    {
+        const std::array<Vesk::UInt8, 4> onThePanel =
+            HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), x, 70);
+        EXPECT_GT(onThePanel[2], 150) << "lit panel at x " << x;
+        EXPECT_NE(onThePanel[2], 237) << "not the background at x " << x;
+    }
+    HostTest::ExpectCapturePixels(*mHost, {{"left of the panel", 75, 70, 237, 237, 237},
+                                           {"right of the panel", 245, 70, 237, 237, 237},
+                                           {"above the panel", 160, 38, 237, 237, 237},
+                                           {"below the floor", 160, 105, 237, 237, 237}});
 }
 } // namespace
