@@ -103,6 +103,8 @@ TEST_F(Standard3dPackagesTest, EveryNodeTheLogicLooksUpIsThereWithItsInterface)
         {"/textures/tex_house", "texture", Is<ITexture>},
         {"/MaterialGround", "material", Is<IMaterial>},
         {"/MaterialLightObject", "material", Is<IMaterial>},
+        {"/MaterialMainDouble", "material of imported meshes", Is<IMaterial>},
+        {"/MaterialMainNotexDouble", "material of imported meshes", Is<IMaterial>},
         {"/sphere_mesh", "node", Is<INode>},
     };
     for (const auto& row : cases)
