@@ -87,6 +87,14 @@ public:
     // symbol. 1, or 0 without 2D object or scene object (PlaceSmallObject also without a 2D view).
     int PlaceRectangleObject();
     int PlaceSmallObject();
+    // Placement of an area whose mesh already carries the polygon's scene coordinates: only height, turn,
+    // visibility and colour go to the item. PlacePolygonArea(1) takes the fill colour, (0) a light grey;
+    // PlacePolygonArea2 (walls) the outline colour and shows only walls of 3D type 34. 0 without 2D object, scene
+    // object or item, or when the 2D object is no polygon.
+    int PlacePolygonArea(int style);
+    int PlacePolygonArea2();
+    // Placement of the wind rose by its 2D symbol's extent, scale and turn. 0 without 2D object or scene object.
+    int PlaceCompass();
 
     int Kind = 1;
     CKesData* Doc = nullptr;
@@ -120,6 +128,7 @@ public:
     double TerrainZ = 0;
 
 private:
+    int PlaceArea(int visible, int colour);
     // Set while the object walks its children, so that a loop in the links ends there.
     bool mWalking = false;
 };

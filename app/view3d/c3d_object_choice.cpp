@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/object_models.h"
 #include "platform/basilo/directories.h"
@@ -26,6 +27,10 @@ namespace
 {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kTrafficLightKind = 32;
+constexpr int kShadowFlags = 0x840000;
+// Flat areas of the second look are grey; walls show only for this 3D type.
+constexpr int kAreaGrey = 0xC8C8C8;
+constexpr int kWallType = 34;
 
 double SizeRatio(double size, double native)
 {
@@ -264,6 +269,92 @@ int C3D_Object::PlaceSmallObject()
             Yaw += 180.0;
         }
     }
+    ApplyToItem();
+    return 1;
+}
+
+int C3D_Object::PlaceArea(int visible, int colour)
+{
+    Yaw = GetWorldRotation() / kRadiansPerDegree;
+    Brightness = static_cast<int>(Obj2D->GetBrightness());
+    Ambient = static_cast<int>(Obj2D->GetAmbient());
+    Pos = {0.0, 0.0, Obj2D->GetElevation() * 100.0};
+    Item->x = 0.0;
+    Item->y = 0.0;
+    Item->z = Pos[2];
+    Item->yaw = Yaw;
+    Item->pitch = Pitch;
+    Item->roll = Roll;
+    Item->scaleX = Scale[0];
+    Item->scaleY = Scale[1];
+    Item->scaleZ = Scale[2];
+    Item->brightness = 2.0 * Brightness - 100.0;
+    Item->flags = 0;
+    SavedFlags = 0;
+    Visible = visible;
+    if (Visible == 0 || !Obj2D->IsVisible())
+    {
+        Item->flags = ItemData::kHidden;
+    }
+    Item->flags |= Engine->DrawShadows == 1 ? kShadowFlags : SavedFlags;
+    Colour = colour;
+    const std::array<int, 3> rgb = {Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        Item->tintColour[i] = rgb[i];
+        Item->colour[i] = rgb[i];
+        Item->secondaryColour[i] = rgb[i];
+        Item->emissive[i] = 0.0;
+    }
+    Item->ambient = Ambient;
+    return 1;
+}
+
+int C3D_Object::PlacePolygonArea(int style)
+{
+    if (Obj2D == nullptr || Engine == nullptr || Item == nullptr || dynamic_cast<const CMvPoly*>(Obj2D) == nullptr)
+    {
+        return 0;
+    }
+    const int colour = style == 1 ? static_cast<int>(Obj2D->GetPaintAttr().GetBgRGBColor()) : kAreaGrey;
+    return PlaceArea(Obj2D->GetShowIn3D() ? 1 : 0, colour);
+}
+
+int C3D_Object::PlacePolygonArea2()
+{
+    if (Obj2D == nullptr || Engine == nullptr || Item == nullptr || dynamic_cast<const CMvPoly*>(Obj2D) == nullptr)
+    {
+        return 0;
+    }
+    const int visible = Obj2D->GetShowIn3D() && Obj2D->Get3DType() == kWallType ? 1 : 0;
+    return PlaceArea(visible, static_cast<int>(Obj2D->GetPaintAttr().GetFgRGBColor()));
+}
+
+// The wind rose's size is its symbol's extent times its scale, in units of 100 scene centimetres per half extent;
+// a symbol without extent gets no size in that direction.
+int C3D_Object::PlaceCompass()
+{
+    if (Obj2D == nullptr || Engine == nullptr)
+    {
+        return 0;
+    }
+    const MvPoint origin = Obj2D->GetOrigin();
+    const MvRect symbol = Obj2D->GetMaxRect();
+    const double halfW = symbol.IsEmpty() ? 0.0 : symbol.Width() / 2.0;
+    const double halfH = symbol.IsEmpty() ? 0.0 : symbol.Height() / 2.0;
+    const MvPoint scale = Obj2D->GetScale();
+    const double a = halfW != 0.0 ? std::fabs(100.0 / halfW) : 0.0;
+    const double b = halfH != 0.0 ? std::fabs(100.0 / halfH) : 0.0;
+    SizeX = a != 0.0 ? std::fabs(2.0 * scale.x / a) : 0.0;
+    SizeY = b != 0.0 ? std::fabs(2.0 * scale.y / b) : 0.0;
+    const double hx = halfW * SizeX * 0.5 * a;
+    const double hy = halfH * SizeY * 0.5 * b;
+    const double rotation = Obj2D->GetRotation();
+    Pos[0] = origin.x + hx * std::cos(rotation) - hy * std::sin(rotation);
+    Pos[1] = origin.y + hx * std::sin(rotation) + hy * std::cos(rotation);
+    Pos[2] = Obj2D->GetElevation();
+    Scale[0] = SizeRatio(SizeX, NativeSizeX);
+    Scale[1] = SizeRatio(SizeY, NativeSizeY);
     ApplyToItem();
     return 1;
 }

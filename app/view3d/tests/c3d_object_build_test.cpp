@@ -2,6 +2,7 @@
 // the placement of rectangles and street furniture, rebuilding, and finding user model files inside their folders
 // only.
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/item_data.h"
 #include "app/view3d/object_models.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/tests/running_logic.h"
@@ -334,6 +335,97 @@ TEST(ObjectChoice, ModelFilesOfDocumentsAreFoundOnlyInsideTheirFolders)
     EXPECT_EQ(C3D_Engine::LocateModelFileFor(document, "bus.veskpkg", nullptr), "")
         << "without document data the program folder is not searched";
     SetProgramFolder(CString());
+}
+
+TEST(ObjectChoice, AreasWriteHeightTurnVisibilityAndColourIntoTheirItem)
+{
+    CKesData data;
+    SceneViews views;
+    struct Row
+    {
+        const char* what;
+        int style; // 0 and 1: PlacePolygonArea(style); 2: PlacePolygonArea2
+        bool shown;
+        int threeDType;
+        bool visible2D;
+        int shadows;
+        int visible;
+        int flags;
+        int colour;
+    };
+    const Row rows[] = {
+        {"a flat area in its fill colour", 1, true, 32, true, 0, 1, 0, 0x0000FF},
+        {"the grey area", 0, true, 33, true, 1, 1, 0x840000, 0xC8C8C8},
+        {"an area not shown in 3D", 1, false, 32, true, 0, 0, 0x100, 0x0000FF},
+        {"an area hidden in 2D", 0, true, 33, false, 0, 1, 0x100, 0xC8C8C8},
+        {"a wall of 3D type 34 in its outline colour", 2, true, 34, true, 0, 1, 0, 0x00FF00},
+        {"a wall of another 3D type is hidden", 2, true, 35, true, 1, 0, 0x840100, 0x00FF00},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        C3D_Engine scene;
+        scene.DrawShadows = row.shadows;
+        std::unique_ptr<CMvObject> poly = Polygon(&data, row.threeDType, true);
+        ASSERT_TRUE(poly->SetParent(&views.Background()));
+        poly->SetShowIn3D(row.shown);
+        poly->SetVisible(row.visible2D);
+        poly->SetElevation(1.5);
+        poly->SetRotation(0.25);
+        CMvPaintAttr paint;
+        paint.SetBgRGBColor(0x0000FF);
+        paint.SetFgRGBColor(0x00FF00);
+        poly->SetPaintAttr(paint);
+        C3D_Object area(poly.get(), 1, &scene);
+        EXPECT_EQ(area.PlacePolygonArea(row.style), 0) << "no item yet";
+        ItemData item;
+        area.Item = &item;
+        EXPECT_EQ(row.style == 2 ? area.PlacePolygonArea2() : area.PlacePolygonArea(row.style), 1);
+        EXPECT_EQ(area.Visible, row.visible);
+        EXPECT_EQ(item.flags, row.flags);
+        EXPECT_EQ(area.Colour, row.colour);
+        EXPECT_EQ(item.colour[0], row.colour & 0xFF);
+        EXPECT_EQ(item.x, 0.0);
+        EXPECT_EQ(item.z, 150.0) << "no terrain height is added";
+        EXPECT_NEAR(item.yaw, 0.25 / 0.017453292519943295, 1e-9);
+        area.Item = nullptr;
+        poly->SetParent(nullptr);
+    }
+    CMvObject plain(&data, "O");
+    C3D_Engine scene;
+    C3D_Object notAnArea(&plain, 1, &scene);
+    ItemData item;
+    notAnArea.Item = &item;
+    EXPECT_EQ(notAnArea.PlacePolygonArea(1), 0);
+    EXPECT_EQ(notAnArea.PlacePolygonArea2(), 0);
+    notAnArea.Item = nullptr;
+}
+
+TEST(ObjectChoice, TheWindRoseStandsOverItsSymbol)
+{
+    CKesData data;
+    CMvRectangle rose(&data, "Kompass");
+    rose.SetRect(0, 400, 200, 0);
+    rose.SetOrigin(MvPoint{1000, 2000});
+    rose.SetScale(2.0, 3.0);
+    rose.SetRotation(0.0);
+    rose.SetElevation(0.5);
+    C3D_Engine scene;
+    C3D_Object compass(&rose, 1, &scene);
+    ASSERT_EQ(compass.PlaceCompass(), 1);
+    EXPECT_NEAR(compass.SizeX, 4.0, 1e-9) << "200 cm at scale 2";
+    EXPECT_NEAR(compass.SizeY, 12.0, 1e-9);
+    EXPECT_NEAR(compass.Pos[0], 1200.0, 1e-9);
+    EXPECT_NEAR(compass.Pos[1], 2600.0, 1e-9);
+    EXPECT_NEAR(compass.Pos[2], 0.5, 1e-9) << "the elevation as it is";
+    EXPECT_NEAR(compass.Scale[0], 4.0 / compass.NativeSizeX, 1e-9);
+
+    CMvObject empty(&data, "Leer");
+    C3D_Object nothing(&empty, 2, &scene);
+    ASSERT_EQ(nothing.PlaceCompass(), 1);
+    EXPECT_EQ(nothing.SizeX, 0.0) << "a symbol without extent gets no size";
+    C3D_Object without(3, &scene, 20);
+    EXPECT_EQ(without.PlaceCompass(), 0);
 }
 
 class ObjectBuildTest : public RunningLogicTest::RunningLogic
