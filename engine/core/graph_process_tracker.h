@@ -1,8 +1,8 @@
 // Vesk::Core::GraphProcessTracker<I>: the traversal state that the process-logic, process-input and
-// process-output trackers share: the pass mask (1 at the start of each traversal), the transform, scale-factor,
-// reference, depth-order, bit-mask and bounding-volume stacks, the anchor slots and the finish list. Local
-// matrices and relative scale factors are kept by reference: a node pushes its own members and pops them in its
-// Children step.
+// process-output trackers share: the scale-factor, reference, depth-order, bit-mask and bounding-volume stacks,
+// the anchor slots and the finish list, beside the pass mask and the transform stack that the pass interface
+// itself keeps (1 and the world identity at the start of each traversal). Local matrices and relative scale
+// factors are kept by reference: a node pushes its own members and pops them in its Children step.
 #pragma once
 
 #include "engine/core/graph_tracker.h"
@@ -24,10 +24,6 @@ public:
 
     Graph::ITracker* GetTracker() override { return this; }
 
-    void PushWorldTransform(const Math::Matrix<Float>& world) override { mTransforms.PushWorld(world); }
-    void PushLocalTransform(const Math::Matrix<Float>& local) override { mTransforms.PushLocal(local); }
-    void PopTransform() override { mTransforms.Pop(); }
-    const Math::Matrix<Float>& GetWorldTransform() override { return mTransforms.GetWorldTransform(); }
     void PushAbsoluteScaleFactor(const Math::Vector<Float>& factor) override { mScaleFactors.PushAbsolute(factor); }
     void PushRelativeScaleFactor(const Math::Vector<Float>& factor) override { mScaleFactors.PushRelative(factor); }
     void PopScaleFactor() override { mScaleFactors.Pop(); }
@@ -51,7 +47,7 @@ public:
         {
             return false;
         }
-        volume->SetWorldTransform(&GetWorldTransform());
+        volume->SetWorldTransform(&this->GetWorldTransform());
         volume->SetWorldScale(&GetScaleFactor());
         if (Graph::IBoundingVolume* collector = mVolumes.Get(); collector != nullptr)
         {
@@ -73,7 +69,7 @@ protected:
     void ResetTraversalState()
     {
         mReferences.Reset();
-        mTransforms.Reset();
+        this->ResetTransforms();
         mScaleFactors.Reset();
         mMasks.Reset();
         mDepthOrders.Reset();
@@ -93,7 +89,6 @@ protected:
 
 private:
     GraphReferenceStack mReferences;
-    GraphTransformStack mTransforms;
     GraphScaleFactorStack mScaleFactors;
     GraphValueStack<UInt32> mMasks;
     GraphValueStack<SInt32> mDepthOrders;

@@ -77,7 +77,7 @@ void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
     *copy = world;
     if (mUsedEntries == mEntries.size())
     {
-        mEntries.push_back({});
+        GrowEntries();
     }
     mEntries[mUsedEntries++] = {&world, copy};
 }
@@ -91,9 +91,19 @@ void GraphTransformStack::PushIdentity()
     *copy = identity;
     if (mUsedEntries == mEntries.size())
     {
-        mEntries.push_back({});
+        GrowEntries();
     }
     mEntries[mUsedEntries++] = {copy, copy};
+}
+
+void GraphTransformStack::GrowEntries()
+{
+    mEntries.push_back({});
+}
+
+void GraphTransformStack::AddBlock()
+{
+    mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
 }
 
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
@@ -109,9 +119,7 @@ const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
     }
     for (size_t j = computed + 1; j < mUsedEntries; ++j)
     {
-        Math::Matrix<Float>* world = TakeMatrix();
-        *world = *mEntries[j - 1].mWorld * *mEntries[j].mLocal;
-        mEntries[j].mWorld = world;
+        mEntries[j].mWorld = ::new (TakeMatrix()) Math::Matrix<Float>(*mEntries[j - 1].mWorld * *mEntries[j].mLocal);
     }
     return *mEntries[mUsedEntries - 1].mWorld;
 }

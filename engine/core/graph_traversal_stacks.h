@@ -9,6 +9,7 @@
 #include "engine/base/vector.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Vesk::Core
@@ -39,11 +40,12 @@ public:
     virtual ~GraphTransformStack() = default;
     // The bottom entry is a computed world identity (content flags 0).
     void Reset();
+    // Pushed by every transform a traversal reaches: the growth of the entries is kept out of line.
     void PushLocal(const Math::Matrix<Float>& local)
     {
         if (mUsedEntries == mEntries.size())
         {
-            mEntries.push_back({});
+            GrowEntries();
         }
         mEntries[mUsedEntries++] = {&local, nullptr};
     }
@@ -68,8 +70,8 @@ public:
             }
             if (const Math::Matrix<Float>* parent = mEntries[mUsedEntries - 2].mWorld; parent != nullptr)
             {
-                Math::Matrix<Float>* world = TakeMatrix();
-                *world = *parent * *top.mLocal;
+                // The product is built in its slot (matrices need no destruction): no temporary to copy.
+                Math::Matrix<Float>* world = ::new (TakeMatrix()) Math::Matrix<Float>(*parent * *top.mLocal);
                 top.mWorld = world;
                 return *world;
             }
@@ -87,15 +89,18 @@ private:
         const Math::Matrix<Float>* mLocal;
         Math::Matrix<Float>* mWorld;
     };
+    // Small enough to be inlined where a world matrix is computed; a new block is the rare case.
     Math::Matrix<Float>* TakeMatrix()
     {
-        const size_t block = mUsedMatrices / kBlockSize;
-        if (block == mBlocks.size())
+        if (mUsedMatrices == mBlocks.size() * kBlockSize)
         {
-            mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
+            AddBlock();
         }
-        return &mBlocks[block][mUsedMatrices++ % kBlockSize];
+        const size_t used = mUsedMatrices++;
+        return &mBlocks[used / kBlockSize][used % kBlockSize];
     }
+    void AddBlock();
+    void GrowEntries();
     const Math::Matrix<Float>& ComputeWorldTransform();
 
     std::vector<Entry> mEntries;

@@ -11,6 +11,7 @@
 #include "engine/base/array.h"
 #include "engine/base/matrix.h"
 #include "engine/base/vector.h"
+#include "engine/core/graph_traversal_stacks.h"
 #include "engine/graph/i_tracker.h"
 
 namespace Vesk::Resource
@@ -125,11 +126,12 @@ public:
     UInt32 TestMask(UInt32 bits) const { return bits & mPassMask; }
 
     // The world transform: local matrices are kept by reference and multiplied on demand, so they must stay
-    // valid until they are popped; world matrices are copied.
-    virtual void PushWorldTransform(const Math::Matrix<Float>& world) = 0;
-    virtual void PushLocalTransform(const Math::Matrix<Float>& local) = 0;
-    virtual void PopTransform() = 0;
-    virtual const Math::Matrix<Float>& GetWorldTransform() = 0;
+    // valid until they are popped; world matrices are copied. Plain members too: every transform a traversal
+    // reaches pushes, asks and pops.
+    void PushWorldTransform(const Math::Matrix<Float>& world) { mTransforms.PushWorld(world); }
+    void PushLocalTransform(const Math::Matrix<Float>& local) { mTransforms.PushLocal(local); }
+    void PopTransform() { mTransforms.Pop(); }
+    const Math::Matrix<Float>& GetWorldTransform() { return mTransforms.GetWorldTransform(); }
     // The scale factor, with the same lifetime rule for relative factors.
     virtual void PushAbsoluteScaleFactor(const Math::Vector<Float>& factor) = 0;
     virtual void PushRelativeScaleFactor(const Math::Vector<Float>& factor) = 0;
@@ -165,10 +167,13 @@ public:
 
 protected:
     void SetTracker(ITracker* tracker) { mTracker = tracker; }
+    // Back to the world identity alone, for the next traversal.
+    void ResetTransforms() { mTransforms.Reset(); }
 
 private:
     ITracker* mTracker = nullptr;
     UInt32 mPassMask = 1;
+    Core::GraphTransformStack mTransforms;
 };
 
 class IProcessLogicTracker : public IProcessTracker
