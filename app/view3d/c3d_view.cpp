@@ -208,6 +208,8 @@ void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
 
     if (mData != nullptr)
     {
+        // From now on the scene has 3D content: the driving 2D views hand their poses to the view.
+        mData->m3DSchalter = 1;
         for (int& changed : mData->m3DNeuAufbau)
         {
             changed = 0;
@@ -236,6 +238,7 @@ void C3D_View::BuildScene()
 {
     CWaitCursor wait;
     mRootDirectory = GetRootDirectory();
+    BuildVehicles();
     UpdateSunLight(this);
 }
 

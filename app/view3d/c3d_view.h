@@ -12,13 +12,16 @@
 
 #include "app/view3d/camera_navigation.h"
 #include "app/view3d/i_view.h"
+#include "app/view3d/vehicle_cache.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/cstring.h"
 
+#include <array>
 #include <cstdint>
 
 class C3D_Engine;
+struct ItemData;
 class CKesData;
 class VeskLogic;
 
@@ -101,6 +104,46 @@ public:
     // a logic while no host runs.
     int UpdateVehiclePositions();
 
+    // The vehicles' items (vehicle n from 0 to 15, wheel k). Each writes only the items' data records; the picture
+    // changes at the next Update3DView. Vehicle numbers outside 0 to 15 do nothing.
+    // The vehicle's dimensions, trailers and model paths from its vehicle data.
+    void LoadVehiclePackage(int n);
+    // Creates the body item, or restores the flag word of the one that exists.
+    void CreateVehicleItem(int n);
+    void CreateWheelItem(int n, int k);
+    void CreateFirstTrailerItems(int n);
+    void CreateSecondTrailerItems(int n);
+    void CreateFirstTrailerWheelItem(int n, int k);
+    void CreateSecondTrailerWheelItem(int n, int k);
+    // A vehicle-variant two-wheeler fitted again by its model's wheel nodes.
+    void UpdateTwoWheelerGeometry(int n);
+    // Hides the body, the wheels and the trailers; the vehicle counts as not built.
+    void DeleteVehicleItems(int n);
+    void HideVehicleWheelItems(int n);
+    void HideFirstTrailerItems(int n);
+    void HideSecondTrailerItems(int n);
+    void HideFirstTrailerWheelItems(int n);
+    void HideSecondTrailerWheelItems(int n);
+    // Deletes the ten wheel items of trailer 1 or 2 (any other number: nothing).
+    void DeleteTrailerWheels(int n, int trailer);
+    // Body, wheels and trailers made again (after a colour change).
+    void RecreateVehicleItems(int n);
+    // The 2D vehicle object of vehicle n in the driving 2D view's stored list, or null.
+    CMvObject* GetFzgObject(int n) const;
+    const VehicleCache& GetVehicleCache(int n) const;
+    // The highest vehicle index whose items were made.
+    int GetHighestVehicle() const { return mHighestVehicle; }
+
+    // The per-item placement of the stored poses (vehicle_placement.h).
+    void UpdateVehicleTransform(int n);
+    void UpdateWheelTransform(int n, int k);
+    void UpdateFirstTrailerTransform(int n);
+    void UpdateSecondTrailerTransform(int n);
+    void UpdateFirstTrailerWheelTransforms(int n, int k);
+    void UpdateSecondTrailerWheelTransforms(int n, int k);
+    // The play bar's time (milliseconds of play time) and the lamp states of the vehicles and traffic lights.
+    void UpdateTimeAndLamps(int position);
+
     // The scene object's sun values to the host logic (when a host runs), then the window is redrawn.
     void UpdateSunLight(CWnd* window);
 
@@ -123,6 +166,17 @@ private:
     void StartHost(C3D_Engine& scene, int startArgument);
     void TakeStoredCamera(C3D_Engine& scene);
     void BuildScene();
+    // Which vehicles the scene shows when it is built, and their items.
+    void BuildVehicles();
+    void PlaceVehicles();
+    void CreateTrailerItems(int n, int which);
+    void CreateTrailerWheelItem(int n, int which, int k);
+    void HideTrailerItems(int n, int which);
+    void HideTrailerWheelItems(int n, int which);
+    void UpdateTrailerTransform(int n, int which);
+    void UpdateTrailerWheelTransform(int n, int which, int k);
+    // A model path that opens, or the fallback; `reported` keeps the message from showing twice.
+    CString LocateVehicleModel(const CString& path, CString& reported, bool report);
     void ShutDownEngine();
     // The view's end: the engine down, the scene's and the document data's marks of an open 3D view cleared.
     void TakeDown();
@@ -141,7 +195,13 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     CameraDrag mCameraDrag;
+    std::array<VehicleCache, 16> mVehicles{};
+    int mHighestVehicle = 0;
 };
+
+// The pose of vehicle n at time t (seconds) from the driving 2D view: the vehicle's items are made at the first
+// call, the pose is stored for the next UpdateVehiclePositions. Nothing while no 3D view exists.
+void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose& pose);
 
 // Positions the scene at the current time, hands the camera to the host logic (UpdateVehiclePositions, which runs a
 // frame) and runs one more engine frame; nothing while no 3D view or host exists.

@@ -243,6 +243,7 @@ int C3D_View::UpdateVehiclePositions()
     {
         return 0;
     }
+    PlaceVehicles();
     if (scene->CameraOnVehicle == 0 || !IsVehicleIndex(scene->CameraVehicle))
     {
         logic->SetDriverViewVehicle(nullptr);

@@ -362,9 +362,11 @@ WheelFit FitVehicleWheel(int k, const WheelFitInput& in)
             fit.scale[axis] = sizes[axis] / extent;
         }
     }
-    fit.offset[0] = -(min[0] + max[0]) * 50.0;
-    fit.offset[1] = -(min[2] + max[2]) * 50.0 + (k % 2 == 0 ? 1.0 : -1.0) * spacing * 50.0;
-    fit.offset[2] = radius * 100.0 - (min[1] + max[1]) * 50.0;
+    // The model's centre (model units, scaled to centimetres) moves onto the wheel's place; a twin sits half its
+    // spacing (metres) outwards or inwards.
+    fit.offset[0] = -(min[0] + max[0]) / 2.0 * fit.scale[0];
+    fit.offset[1] = -(min[2] + max[2]) / 2.0 * fit.scale[2] + (k % 2 == 0 ? 1.0 : -1.0) * spacing * 50.0;
+    fit.offset[2] = radius * 100.0 - (min[1] + max[1]) / 2.0 * fit.scale[1];
     return fit;
 }
 

@@ -1,7 +1,10 @@
 #include "app/views2d/view3d_services.h"
 
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_frame.h"
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 
@@ -14,9 +17,16 @@ namespace
 IObserver* gObserver = nullptr;
 bool gActive = false;
 
+// The open 3D view of the scene, or null.
+C3D_View* OpenView()
+{
+    C3D_Engine* scene = Get3DScene();
+    return scene != nullptr ? scene->View : nullptr;
+}
+
 void Record(const char* what, int n = -1, int number = -1)
 {
-    PLOG_VERBOSE_("View3D") << what << " (vehicle " << n << ", " << number << "): no 3D view yet.";
+    PLOG_VERBOSE_("View3D") << what << " (vehicle " << n << ", " << number << ")";
     if (gObserver)
     {
         gObserver->Called(Call{what, n, number});
@@ -100,90 +110,174 @@ CView* GetActive3DView()
 void UpdateTimeAndLamps(C3D_Engine*, int msSinceStart)
 {
     Record("C3D_View::UpdateTimeAndLamps", -1, msSinceStart);
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateTimeAndLamps(msSinceStart);
+    }
 }
 
-void UpdateVehicleAtTime(CKesData*, int n, double timeSinceStart, const MovieFzg3D& pose)
+void UpdateVehicleAtTime(CKesData* data, int n, double timeSinceStart, const MovieFzg3D& pose)
 {
     Record("C3D_View::UpdateVehicleAtTime", n);
     if (gObserver)
     {
         gObserver->VehiclePose(n, timeSinceStart, pose);
     }
+    if (OpenView() == nullptr)
+    {
+        return;
+    }
+    VehicleTimePose p;
+    p.position = {pose.X, pose.Y, pose.Z};
+    p.angles = {pose.roll, pose.pitch, pose.heading};
+    p.speed = pose.v;
+    for (size_t w = 0; w < p.wheels.size(); ++w)
+    {
+        p.wheels[w] = {pose.wheels[w].x, pose.wheels[w].y, pose.wheels[w].z};
+        p.rolling[w] = pose.wheelAngles[w];
+    }
+    p.steer = {pose.steer1, pose.steer2, 0.0, 0.0};
+    // The movie lists the trailer units one after the other: a drawbar trailer brings its drawbar and its body.
+    const bool drawbarTrailer = data != nullptr && data->KfzDat(n).mAnhaengerFlag != 0;
+    const size_t second = drawbarTrailer ? 2 : 1;
+    p.trailer1 = {pose.units[0], pose.units[1]};
+    p.trailer2 = {pose.units[second], pose.units[second + 1]};
+    ::UpdateVehicleAtTime(data, n, timeSinceStart, p);
 }
 
 void UpdateVehiclePositions(C3D_Engine*)
 {
     Record("C3D_View::UpdateVehiclePositions");
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateVehiclePositions();
+    }
 }
 
 void DeleteVehicleItems(C3D_Engine*, int n)
 {
     Record("C3D_View::DeleteVehicleItems", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->DeleteVehicleItems(n);
+    }
 }
 
 void HideFirstTrailerItems(C3D_Engine*, int n)
 {
     Record("C3D_View::HideFirstTrailerItems", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->HideFirstTrailerItems(n);
+    }
 }
 
 void HideSecondTrailerItems(C3D_Engine*, int n)
 {
     Record("C3D_View::HideSecondTrailerItems", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->HideSecondTrailerItems(n);
+    }
 }
 
 void LoadVehiclePackage(C3D_Engine*, int n)
 {
     Record("C3D_View::LoadVehiclePackage", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->LoadVehiclePackage(n);
+    }
 }
 
 void CreateVehicleItem(C3D_Engine*, int n)
 {
     Record("C3D_View::CreateVehicleItem", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->CreateVehicleItem(n);
+    }
 }
 
 void CreateFirstTrailerItems(C3D_Engine*, int n)
 {
     Record("C3D_View::CreateFirstTrailerItems", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->CreateFirstTrailerItems(n);
+    }
 }
 
 void CreateSecondTrailerItems(C3D_Engine*, int n)
 {
     Record("C3D_View::CreateSecondTrailerItems", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->CreateSecondTrailerItems(n);
+    }
 }
 
 void CreateWheelItem(C3D_Engine*, int n, int w)
 {
     Record("C3D_View::CreateWheelItem", n, w);
+    if (C3D_View* view = OpenView())
+    {
+        view->CreateWheelItem(n, w);
+    }
 }
 
 void CreateFirstTrailerWheelItem(C3D_Engine*, int n, int w)
 {
     Record("C3D_View::CreateFirstTrailerWheelItem", n, w);
+    if (C3D_View* view = OpenView())
+    {
+        view->CreateFirstTrailerWheelItem(n, w);
+    }
 }
 
 void CreateSecondTrailerWheelItem(C3D_Engine*, int n, int w)
 {
     Record("C3D_View::CreateSecondTrailerWheelItem", n, w);
+    if (C3D_View* view = OpenView())
+    {
+        view->CreateSecondTrailerWheelItem(n, w);
+    }
 }
 
 void UpdateVehicleTransform(CView*, int n)
 {
     Record("C3D_View::UpdateVehicleTransform", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateVehicleTransform(n);
+    }
 }
 
 void UpdateWheelTransform(CView*, int n, int w)
 {
     Record("C3D_View::UpdateWheelTransform", n, w);
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateWheelTransform(n, w);
+    }
 }
 
 void UpdateFirstTrailerTransform(CView*, int n)
 {
     Record("C3D_View::UpdateFirstTrailerTransform", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateFirstTrailerTransform(n);
+    }
 }
 
 void UpdateSecondTrailerTransform(CView*, int n)
 {
     Record("C3D_View::UpdateSecondTrailerTransform", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateSecondTrailerTransform(n);
+    }
 }
 
 void ResetVehicleItemSlots(CView*, int n)
@@ -194,11 +288,19 @@ void ResetVehicleItemSlots(CView*, int n)
 void UpdateTwoWheelerGeometry(C3D_Engine*, int n)
 {
     Record("C3D_View::UpdateTwoWheelerGeometry", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->UpdateTwoWheelerGeometry(n);
+    }
 }
 
 void RecreateVehicleItems(C3D_Engine*, int n)
 {
     Record("C3D_View::RecreateVehicleItems", n);
+    if (C3D_View* view = OpenView())
+    {
+        view->RecreateVehicleItems(n);
+    }
 }
 
 int OpenLampDialog(const char* dialog, int n)
@@ -210,6 +312,7 @@ int OpenLampDialog(const char* dialog, int n)
 void Update3DView()
 {
     Record("Update3DView");
+    ::Update3DView();
 }
 
 int Delete3DItem(CView*, int id)
@@ -230,13 +333,28 @@ void Update3DItem(CView*, int id)
     }
 }
 
+// The play bar of the open 3D view's frame, or null.
+C3D_Frame* OpenFrame()
+{
+    C3D_View* view = OpenView();
+    return view != nullptr ? DYNAMIC_DOWNCAST(C3D_Frame, view->GetParentFrame()) : nullptr;
+}
+
 void SetTimeRange(double from, double to)
 {
     Record("C3D_Frame::SetTimeRange", -1, static_cast<int>(to - from));
+    if (C3D_Frame* frame = OpenFrame())
+    {
+        frame->SetTimeRange(from, to);
+    }
 }
 
 void ShowTime(double pos)
 {
     Record("C3D_Frame::ShowTime", -1, static_cast<int>(pos));
+    if (C3D_Frame* frame = OpenFrame())
+    {
+        frame->ShowTime(pos);
+    }
 }
 } // namespace View3D

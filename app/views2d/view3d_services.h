@@ -1,7 +1,7 @@
 // The 3D view's operations that the 2D views call: the poses, items and play bar of the document's 3D scene.
-// The 3D view itself is built later; until it is, every operation logs what was asked (verbose) and does nothing
-// else, and a test may install an observer that records the calls. The global 3D scene object belongs to the
-// program, which hands it over at start-up (SetScene).
+// Each operation logs what was asked (verbose), tells the observer that a test may install, and goes to the open 3D
+// view (its frame for the play bar) when there is one; without one it does nothing else. The global 3D scene object
+// belongs to the program, which hands it over at start-up (SetScene).
 #pragma once
 
 #include "app/views2d/movie_view.h"

@@ -1,12 +1,14 @@
 // The 3D view of the sample case in the program: opened from the movie view, it follows the movie's time through its
 // play bar and exports its picture as the user and the serial-picture export do it, as JPEG and as PNG, at the start
-// of the movie and at its end (t = 0). The pictures are left in the test's folder to be looked at.
+// of the movie and at its end (t = 0), with both cars where the movie puts them. The pictures are left in the test's
+// folder to be looked at.
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
+#include "app/view3d/item_data.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/views2d/export_views.h"
 #include "app/views2d/movie_frame.h"
@@ -19,9 +21,14 @@
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -103,6 +110,65 @@ protected:
             EXPECT_TRUE(Near(JpegAt(*jpeg, x, y), png.At(x, y), 12)) << name << " at " << x << ", " << y;
         }
     }
+    // Where vehicle n shows in the picture `name`: the box of the pixels that change when its body and wheels are
+    // hidden (the picture then taken again as `name`_without`n`.png).
+    struct Region
+    {
+        int count = 0;
+        int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+        int CentreX() const { return (left + right) / 2; }
+        int CentreY() const { return (top + bottom) / 2; }
+    };
+    Region VehicleRegion(const std::string& name, int n)
+    {
+        C3D_Engine* scene = Get3DScene();
+        std::vector<std::pair<ItemData*, Vesk::SInt32>> kept;
+        for (ItemData* item : {scene->BodyItems[static_cast<size_t>(n)]})
+        {
+            kept.emplace_back(item, item != nullptr ? item->flags : 0);
+        }
+        for (int k = 0; k < 10; ++k)
+        {
+            ItemData* wheel = scene->WheelItems[static_cast<size_t>(n * 10 + k)];
+            kept.emplace_back(wheel, wheel != nullptr ? wheel->flags : 0);
+        }
+        for (auto& [item, flags] : kept)
+        {
+            if (item != nullptr)
+            {
+                item->flags = flags | ItemData::kHidden;
+            }
+        }
+        Update3DView();
+        const std::string without = name + "_without" + std::to_string(n);
+        EXPECT_TRUE(View3DPictureExport().SavePicture(View(), (mRoot + "/" + without + ".png").c_str()));
+        for (auto& [item, flags] : kept)
+        {
+            if (item != nullptr)
+            {
+                item->flags = flags;
+            }
+        }
+        Update3DView();
+        const TestSupport::PngPixels shown(mRoot + "/" + name + ".png");
+        const TestSupport::PngPixels hidden(mRoot + "/" + without + ".png");
+        Region region;
+        for (int y = 0; y < shown.Height(); ++y)
+        {
+            for (int x = 0; x < shown.Width(); ++x)
+            {
+                if (!Near(shown.At(x, y), hidden.At(x, y), 8))
+                {
+                    ++region.count;
+                    region.left = std::min(region.left, x);
+                    region.right = std::max(region.right, x);
+                    region.top = std::min(region.top, y);
+                    region.bottom = std::max(region.bottom, y);
+                }
+            }
+        }
+        return region;
+    }
     CMovieView* mMovie = nullptr;
 };
 
@@ -119,13 +185,45 @@ TEST_F(View3DProgramTest, TheSampleCasesThreeDViewFollowsTheMovieAndExportsItsPi
     ASSERT_NE(Get3DScene(), nullptr);
     ASSERT_NE(Get3DScene()->Host, nullptr);
     EXPECT_EQ(view->GetSourceView(), mMovie) << "opened beside the movie, the 3D view follows it";
+    C3D_Engine* scene = Get3DScene();
+    for (size_t n = 0; n < 2; ++n)
+    {
+        ASSERT_NE(scene->BodyItems[n], nullptr) << "car " << n;
+        EXPECT_EQ(scene->BodyItems[n]->flags & ItemData::kHidden, 0) << "car " << n << " is shown";
+        EXPECT_NE(scene->WheelItems[n * 10], nullptr) << "car " << n << " has its wheels";
+    }
+    // The body stands on the pose that the movie handed over for the time: the last vehicle's is still in the movie.
+    const MovieFzg3D& pose = mMovie->GetFzg3D();
+    EXPECT_DOUBLE_EQ(scene->VehicleRecords[1].Pos[0], pose.X);
+    EXPECT_DOUBLE_EQ(scene->VehicleRecords[1].Pos[1], pose.Y);
+    EXPECT_NEAR(scene->VehicleRecords[1].Angles[2], pose.heading * 57.29577951308232, 1e-9);
+    EXPECT_NEAR(std::hypot(scene->BodyItems[1]->x - pose.X, scene->BodyItems[1]->y - pose.Y), 0, 50)
+        << "the body's middle lies on the car's reference point, give or take the model's fit";
     ExportPictures("view3d_start");
+    // At the start the cars are apart, each in its own street: the first farther away on the left, the second nearer.
+    const Region first = VehicleRegion("view3d_start", 0);
+    const Region second = VehicleRegion("view3d_start", 1);
+    EXPECT_GT(first.count, 100) << "the first car shows";
+    EXPECT_GT(second.count, 100) << "the second car shows";
+    EXPECT_LT(first.right, second.left) << "the first car is left of the second";
+    EXPECT_LT(first.CentreY(), second.CentreY()) << "the first car is farther away";
+    const TestSupport::PngPixels picture(mRoot + "/view3d_start.png");
+    const COLORREF ground = picture.At(picture.Width() / 2, picture.Height() - 3);
+    EXPECT_FALSE(Near(picture.At(first.CentreX(), first.CentreY()), ground, 20)) << "a car, not the ground";
+    EXPECT_FALSE(Near(picture.At(second.CentreX(), second.CentreY()), ground, 20)) << "a car, not the ground";
 
     // The 3D frame's play bar moves the movie it follows to its end, the moment of the collision.
     Command(IDC_PLAY_ENDE);
     mApp->PumpMessages();
     EXPECT_EQ(mMovie->GetTime(), 0.0);
     ExportPictures("view3d_end");
+    // At the moment of the collision the two cars meet.
+    const Region firstAtEnd = VehicleRegion("view3d_end", 0);
+    const Region secondAtEnd = VehicleRegion("view3d_end", 1);
+    EXPECT_GT(firstAtEnd.count, 100);
+    EXPECT_GT(secondAtEnd.count, 100);
+    EXPECT_LT(std::abs(firstAtEnd.CentreX() - secondAtEnd.CentreX()), 60) << "the cars meet";
+    EXPECT_LT(std::abs(firstAtEnd.CentreY() - secondAtEnd.CentreY()), 60) << "the cars meet";
 
     ExpectSkyAndGround("view3d_start");
     ExpectSkyAndGround("view3d_end");

@@ -353,8 +353,9 @@ TEST(VehicleItemFit, AWheelModelIsFittedToTheTyre)
     shifted.boundsMin = {-20, -10, 0};
     shifted.boundsMax = {40, 10, 60};
     const WheelFit off = FitVehicleWheel(0, shifted);
-    EXPECT_NEAR(off.offset[0], -1000, 1e-12) << "the model's centre moved onto the axle";
-    EXPECT_NEAR(off.offset[1], -3000, 1e-12);
+    // The centre (10, 0, 30 model units) scaled by 80 / 60 to centimetres.
+    EXPECT_NEAR(off.offset[0], -40.0 / 3, 1e-12) << "the model's centre moved onto the axle";
+    EXPECT_NEAR(off.offset[1], -40, 1e-12);
     WheelFitInput flat = input;
     flat.boundsMax[1] = flat.boundsMin[1];
     EXPECT_EQ(FitVehicleWheel(0, flat).scale[1], 1.0) << "no extent, no scale";
