@@ -266,6 +266,7 @@ void C3D_View::ShutDownEngine()
         return;
     }
     scene->DeleteAllObjects();
+    ForgetVehicleItems(*scene);
     if (scene->Host != nullptr)
     {
         scene->Host->DeInit();

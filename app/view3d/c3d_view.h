@@ -178,6 +178,8 @@ private:
     // A model path that opens, or the fallback; `reported` keeps the message from showing twice.
     CString LocateVehicleModel(const CString& path, CString& reported, bool report);
     void ShutDownEngine();
+    // The vehicles' item records go with the engine: their slots are emptied and every vehicle counts as not built.
+    void ForgetVehicleItems(C3D_Engine& scene);
     // The view's end: the engine down, the scene's and the document data's marks of an open 3D view cleared.
     void TakeDown();
     void ShowParentFrame(int showCommand);

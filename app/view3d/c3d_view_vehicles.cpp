@@ -866,6 +866,22 @@ void C3D_View::RecreateVehicleItems(int n)
     Update3DView();
 }
 
+void C3D_View::ForgetVehicleItems(C3D_Engine& scene)
+{
+    for (auto* table : {&scene.BodyItems, &scene.Trailer1Items, &scene.Trailer2Items, &scene.Drawbar1Items,
+                        &scene.Drawbar2Items, &scene.BrakeLampItems1, &scene.BrakeLampItems2, &scene.SignalItemsB1,
+                        &scene.SignalItemsB2, &scene.SignalItemsA1, &scene.SignalItemsA2})
+    {
+        table->fill(nullptr);
+    }
+    for (auto* table : {&scene.WheelItems, &scene.Trailer1WheelItems, &scene.Trailer2WheelItems})
+    {
+        table->fill(nullptr);
+    }
+    scene.VehicleItemsBuilt.fill(0);
+    mHighestVehicle = 0;
+}
+
 void C3D_View::BuildVehicles()
 {
     C3D_Engine* scene = Get3DScene();
