@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/ids/kes_ids.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_transf.h"
 #include "platform/kesmv/mv_view.h"
@@ -117,7 +118,7 @@ public:
     static constexpr int kSensorBaseId = 4540;
     static constexpr int kKursBaseId = 6000;
     // Colour index of vehicle 0 in the document's colour table; its wheels use the next block.
-    static constexpr int kFzgColorIdx = 17270;
+    static constexpr int kFzgColorIdx = static_cast<int>(KES_COLOR_FZG_FIRST);
     static constexpr int kRadColorIdx = 17290;
     // A vehicle of at least this mass is a fixed obstacle.
     static constexpr double kFestHindernisMasse = 99999.0;

@@ -2,6 +2,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/mfc/gdi_object.h"
 
 #include <cairo.h>
@@ -87,7 +88,7 @@ Glyph Fahrzeug(int n)
     return [n](cairo_t* cr, double s)
     {
         static const CKesData defaults;
-        const COLORREF colour = defaults.GetColor(17270 + static_cast<UINT>(n));
+        const COLORREF colour = defaults.GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n));
         Circle(cr, s / 2.0, s / 2.0, s * 0.46);
         Rgb(cr, colour);
         cairo_fill_preserve(cr);
@@ -868,7 +869,7 @@ namespace
 void RegisterMainFrameStrips()
 {
     static const CKesData defaults;
-    const COLORREF first = defaults.GetColor(17270);
+    const COLORREF first = defaults.GetColor(KES_COLOR_FZG_FIRST);
     const struct
     {
         UINT gross, mittel, klein;

@@ -8,6 +8,7 @@
 #include "app/view3d/vehicle_item_fit.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_rech_dat.h"
@@ -24,9 +25,6 @@ namespace
 constexpr int kHidden = ItemData::kHidden;
 constexpr int kShadowFlags = 0x840000;
 constexpr int kCollisionList = 4;
-// The document's colour of vehicle n is the colour of ID 17270 + n.
-constexpr UINT kVehicleColourBase = 17270;
-
 bool IsVehicle(int n)
 {
     return n >= 0 && n < C3D_Engine::kVehicles;
@@ -39,7 +37,7 @@ size_t Slot(int n, int k)
 
 std::array<int, 3> ColourOf(const CKesData& data, int n)
 {
-    const COLORREF colour = data.GetColor(kVehicleColourBase + static_cast<UINT>(n));
+    const COLORREF colour = data.GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n));
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 

@@ -26,7 +26,7 @@ constexpr DWORD kObjektClear = 0x100C0;
 constexpr DWORD kObjektSet = 0x80000;
 constexpr DWORD kGoing = 0x40;
 constexpr COLORREF kTangentGreen = RGB(0, 128, 0);
-constexpr int kFzgFarbe = 17270;
+constexpr int kFzgFarbe = static_cast<int>(KES_COLOR_FZG_FIRST);
 constexpr double kImpulsMassstab = 0.02;
 constexpr double kGeschwMassstab = 60.0;
 

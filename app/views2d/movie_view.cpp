@@ -626,7 +626,7 @@ void CMovieView::OnFzgAttrChanged(CMvView* pView, CMvObject* pObj)
     const COLORREF colour = fzg->GetDrawFgColor();
     if (n >= 0 && n < kFzg)
     {
-        SetGlobalColor(17270 + n, colour);
+        SetGlobalColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(n), colour);
         auto* view = DYNAMIC_DOWNCAST(CMovieView, pView);
         CKesData* data = view ? view->GetKesData() : nullptr;
         if (View3D::Scene() && data && data->mKein3D == 0)

@@ -2,6 +2,7 @@
 // boundaries. The curve's placement shifts and mirrors it; the points stay as sampled.
 #pragma once
 
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/path.h"
 
@@ -38,7 +39,7 @@ class CMvCurve : public CMvObject
     DECLARE_SERIAL(CMvCurve)
 public:
     // Colour index of vehicle 0 in the document's colour table; vehicle n draws with index + n.
-    static constexpr int kFzgColorIdx = 17270;
+    static constexpr int kFzgColorIdx = static_cast<int>(KES_COLOR_FZG_FIRST);
 
     CMvCurve() = default;
     CMvCurve(CKesData* pData, const char* name) : CMvObject(pData, name) {}

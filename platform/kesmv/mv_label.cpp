@@ -1,4 +1,5 @@
 #include "platform/kesmv/mv_label.h"
+#include "platform/basilo/kes_messages.h"
 
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_archive.h"
@@ -13,7 +14,7 @@ IMPLEMENT_SERIAL(CMvFzgLabel, CMvLabel, VERSIONABLE_SCHEMA | 1)
 namespace
 {
 // Colour index of vehicle 0 in the document's colour table.
-constexpr UINT kFzgColorIdx = 17270;
+constexpr UINT kFzgColorIdx = KES_COLOR_FZG_FIRST;
 } // namespace
 
 CMvLabel::CMvLabel()
