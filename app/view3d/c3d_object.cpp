@@ -254,14 +254,7 @@ void C3D_Object::ApplyToItem()
     {
         Item->flags = SavedFlags | (hiddenBy2D ? kHidden : 0);
     }
-    const std::array<int, 3> rgb = {Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF};
-    for (int i = 0; i < 3; ++i)
-    {
-        Item->tintColour[i] = rgb[i];
-        Item->colour[i] = rgb[i];
-        Item->secondaryColour[i] = rgb[i];
-        Item->emissive[i] = 0.0;
-    }
+    ApplyColourToItem();
     Item->ambient = Ambient;
     if (mWalking)
     {
@@ -533,5 +526,17 @@ CMvView* C3D_Object::Get2DView() const
         return SourceViews().GetActiveMovieView();
     default:
         return nullptr;
+    }
+}
+
+void C3D_Object::ApplyColourToItem()
+{
+    const std::array<int, 3> rgb = {Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        Item->tintColour[i] = rgb[i];
+        Item->colour[i] = rgb[i];
+        Item->secondaryColour[i] = rgb[i];
+        Item->emissive[i] = 0.0;
     }
 }

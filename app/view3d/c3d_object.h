@@ -129,6 +129,8 @@ public:
 
 private:
     int PlaceArea(int visible, int colour);
+    // Colour (0x00BBGGRR) into the item's tint, colour and second colour; no emission.
+    void ApplyColourToItem();
     // Set while the object walks its children, so that a loop in the links ends there.
     bool mWalking = false;
 };

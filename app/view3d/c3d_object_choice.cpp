@@ -298,14 +298,7 @@ int C3D_Object::PlaceArea(int visible, int colour)
     }
     Item->flags |= Engine->DrawShadows == 1 ? kShadowFlags : SavedFlags;
     Colour = colour;
-    const std::array<int, 3> rgb = {Colour & 0xFF, (Colour >> 8) & 0xFF, (Colour >> 16) & 0xFF};
-    for (std::size_t i = 0; i < 3; ++i)
-    {
-        Item->tintColour[i] = rgb[i];
-        Item->colour[i] = rgb[i];
-        Item->secondaryColour[i] = rgb[i];
-        Item->emissive[i] = 0.0;
-    }
+    ApplyColourToItem();
     Item->ambient = Ambient;
     return 1;
 }
