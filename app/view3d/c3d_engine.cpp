@@ -1,10 +1,14 @@
 #include "app/view3d/c3d_engine.h"
 
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/work_camera.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/archive.h"
 #include "platform/plog/log.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -566,6 +570,15 @@ void C3D_Engine::InitDefaults()
     }
     EngineIdle = 1;
 
+    // A view that goes with the reset takes its document's pending 3D rebuilds with it: a later view builds every
+    // vehicle afresh anyway.
+    if (View != nullptr)
+    {
+        if (CKesData* data = View->GetKesData())
+        {
+            std::fill(std::begin(data->m3DNeuAufbau), std::end(data->m3DNeuAufbau), 0);
+        }
+    }
     View = nullptr;
     Host = nullptr;
     RetryPlacement = 0;

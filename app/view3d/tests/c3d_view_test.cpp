@@ -45,6 +45,26 @@ TEST_F(C3dViewTest, TheFirstInitialUpdateStartsTheEngineInsideTheView)
     EXPECT_EQ(mView->GetMvList()->GetCount(), 0);
 }
 
+TEST_F(C3dViewTest, ResettingTheSceneWhileAViewShowsItDropsTheDocumentsPendingVehicleRebuilds)
+{
+    Open();
+    Data().m3DNeuAufbau[5] = 1;
+    auto* const host = mScene.Host;
+
+    mScene.InitDefaults();
+    EXPECT_EQ(Data().m3DNeuAufbau[5], 0);
+    EXPECT_EQ(mScene.View, nullptr);
+
+    // Without a view there is no document to reach: its requests stay.
+    Data().m3DNeuAufbau[5] = 1;
+    mScene.InitDefaults();
+    EXPECT_EQ(Data().m3DNeuAufbau[5], 1);
+
+    // Give the scene its links back so the view closes as usual.
+    mScene.View = mView;
+    mScene.Host = host;
+}
+
 TEST_F(C3dViewTest, TheHostDrawsAtTheViewsSizeAndFollowsIt)
 {
     Open();
