@@ -4,6 +4,27 @@
 
 // clang-format off
 #define KES_BLOCK_STRINGS(X)                                                                                           \
+    X(IDS_BLK_SK_TITEL, 7950, "Serienkollision Fahrzeug %i - Fahrzeug %i\r\n")                                         \
+    X(IDS_BLK_SK_FZG, 7951, "Fahrzeug %i: %s, Kennzeichen %s, %s %s%s\r\n")                                            \
+    X(IDS_BLK_SK_DATEN, 7952,                                                                                          \
+      "L\xC3\xA4nge %.2f m / Leermasse %.0f kg / Breite %.2f m / Gesamtmasse %.0f kg / Radstand %.2f m / "                 \
+      "EES-Masse %.0f kg / \xC3\x9C" "berhang vorn %.2f m\r\n")                                                           \
+    X(IDS_BLK_SK_ERGEBNIS_A, 7953,                                                                                     \
+      "Deformation %.1f cm, Steifigkeit %.1f kN/m, Kollisionsgeschwindigkeit %.1f km/h, Verz\xC3\xB6gerung %.2f "        \
+      "m/s\xC2\xB2\r\n")                                                                                                  \
+    X(IDS_BLK_SK_ERGEBNIS_B, 7954,                                                                                     \
+      "Deformation %.1f cm, Steifigkeit %.1f kN/m, Kollisionsgeschwindigkeit %.1f km/h, Verz\xC3\xB6gerung %.2f "        \
+      "m/s\xC2\xB2\r\n")                                                                                                  \
+    X(IDS_BLK_SK_RICHTUNG, 7955, "Geschwindigkeit l\xC3\xA4ngs %.1f km/h, quer %.1f km/h\r\n")                           \
+    X(IDS_BLK_SK_STOSS, 7956,                                                                                          \
+      "Sto\xC3\x9Fzahl %.2f; Fahrzeug %i / Fahrzeug %i: Verz\xC3\xB6gerung %.2f m/s\xC2\xB2 / %.2f m/s\xC2\xB2, "          \
+      "Geschwindigkeits\xC3\xA4nderung %.1f km/h / %.1f km/h\r\n")                                                      \
+    X(IDS_BLK_SK_GESCHW, 7957,                                                                                         \
+      "Geschwindigkeit nachher %.1f km/h / %.1f km/h, vorher %.1f km/h / %.1f km/h\r\n")                                \
+    X(IDS_BLK_SK_INSASSE, 7958, "Insasse Fahrzeug %i:\r\n")                                                             \
+    X(IDS_BLK_SK_INSASSE_WEG, 7959, "Vorverlagerung %.1f cm, Freiraum %.1f cm, Masse %.0f kg\r\n")                      \
+    X(IDS_BLK_SK_INSASSE_BESCHL, 7960,                                                                                 \
+      "Beschleunigung Kopf %.1f m/s\xC2\xB2 (%.1f g), Brust %.1f m/s\xC2\xB2 (%.1f g)\r\n")                                \
     X(IDS_BLK_KO_VARIANTE_0, 8401, "Vorw\xC3\xA4rtsrechnung\r\n")                                                       \
     X(IDS_BLK_KO_VARIANTE_1, 8402, "Kollision in der Ausgangsstellung\r\n")                                           \
     X(IDS_BLK_KO_TITEL, 8485, "Kollision Fahrzeug %i - Fahrzeug %i\r\n")                                               \

@@ -1,6 +1,7 @@
 // The collision block: one collision of the document's collision states as lines of formats from the language
 // library, the record's first vehicle (A) and second vehicle (B) side by side. Clipboard and text file get the same
 // text.
+#include "app/dialogs/round_to_int.h"
 #include "app/report/block_strings.h"
 #include "app/report/block_text.h"
 #include "app/report/checked_format.h"
@@ -27,10 +28,9 @@ double Factor(UnitType unit)
     return Units().ConvertMetricToUnit(unit, 1.0);
 }
 
-// The format of `id` with its first `times` words of `unit` in the configured system's words.
-CString WithUnits(unsigned id, UnitType unit, int times)
+// Puts the configured system's words in place of the first `times` words of `unit` in `format`.
+void ReplaceUnits(CString& format, UnitType unit, int times)
 {
-    CString format = ReportString(id);
     for (int k = 0; k < times; ++k)
     {
         if (!Units().ConvertStringWithUnitSubstring(unit, format))
@@ -38,13 +38,11 @@ CString WithUnits(unsigned id, UnitType unit, int times)
             break;
         }
     }
-    return format;
 }
 
 // Stiffness in thousands of its unit: "kN/m" becomes "k" and the configured word ("klbf/ft" in system 2).
-CString WithLargeStiffness(unsigned id, int times)
+void ReplaceLargeStiffness(CString& format, int times)
 {
-    CString format = ReportString(id);
     const CString metric = " k" + UnitsSystemConfiguration::GetMetricUnit(UnitStiffness);
     const CString shown = " k" + Units().GetUnit(UnitStiffness);
     for (int k = 0; k < times && metric != shown; ++k)
@@ -56,7 +54,36 @@ CString WithLargeStiffness(unsigned id, int times)
         }
         format = format.Left(at) + shown + format.Mid(at + metric.GetLength());
     }
+}
+
+// The format of `id` with its first `times` words of `unit` in the configured system's words.
+CString WithUnits(unsigned id, UnitType unit, int times)
+{
+    CString format = ReportString(id);
+    ReplaceUnits(format, unit, times);
     return format;
+}
+
+CString WithLargeStiffness(unsigned id, int times)
+{
+    CString format = ReportString(id);
+    ReplaceLargeStiffness(format, times);
+    return format;
+}
+
+// Replaces the first `from` of `format` by `to` while one is found, at most `times` times.
+void ReplaceWord(CString& format, const char* from, const char* to, int times)
+{
+    const CString metric(from);
+    for (int k = 0; k < times; ++k)
+    {
+        const int at = format.Find(metric);
+        if (at < 0)
+        {
+            break;
+        }
+        format = format.Left(at) + to + format.Mid(at + metric.GetLength());
+    }
 }
 
 // Collision number n of the menu (0-based) is the collision event numbered n + 1.
@@ -128,6 +155,53 @@ void VehicleLine(CString& out, const CKesData& data, int v)
     const CKfzDaten& kfz = data.KfzDat(v);
     out += FormatChecked(ReportString(IDS_BLK_KO_FZG), {v + 1, kfz.mName, kfz.mKennzeichen, kfz.mHersteller, kfz.mTyp});
 }
+
+// The vehicle's size and masses for the serial collision; with feet the length words read " ft " and the mass words
+// the configured ones.
+void SerialVehicleLines(CString& out, const CKesData& data, int v)
+{
+    const CKfzDaten& kfz = data.KfzDat(v);
+    out += FormatChecked(ReportString(IDS_BLK_SK_FZG),
+                         {v + 1, kfz.mName, kfz.mKennzeichen, kfz.mHersteller, kfz.mTyp, CString()});
+    CString format = ReportString(IDS_BLK_SK_DATEN);
+    if (Units().GetUnitsSystem() == 2)
+    {
+        ReplaceWord(format, " m ", " ft ", 4);
+        ReplaceWord(format, " m\r\n", " ft\r\n", 1);
+        for (int k = 0; k < 4 && Units().ConvertStringWithUnitSubstring_Mass(format); ++k)
+        {
+        }
+    }
+    const double dist = DistanceFactor();
+    const double mass = MassFactor();
+    out += FormatChecked(format, {kfz.mLaenge * dist, kfz.mLeerMasse * mass, kfz.mBreite * dist,
+                                  kfz.mGesamtMasse * mass, kfz.mRadstand * dist, kfz.mEesMasse * mass,
+                                  kfz.mUeberhangVorn * dist});
+}
+
+// A vehicle's collision results: deformation, stiffness, speed and deceleration.
+void SerialResultLine(CString& out, unsigned id, const CKesData::SerienErgebnis& r)
+{
+    CString format = ReportString(id);
+    ReplaceUnits(format, UnitLengthCM, 1);
+    ReplaceUnits(format, UnitSpeed, 1);
+    ReplaceLargeStiffness(format, 1);
+    ReplaceUnits(format, UnitAcceleration, 1);
+    out += FormatChecked(format, {r.mLaenge * Factor(UnitLengthCM), r.mSteifigkeit * Factor(UnitStiffness),
+                                  r.mGeschw * SpeedFactor(), r.mVerzoegerung * AccelerationFactor()});
+}
+
+// The mass sitting where the occupant sits: the driver, the front passenger, the three rear seats or the load.
+double SeatMass(const CKfzDaten& kfz, int seat)
+{
+    return seat >= 0 && seat < 6 ? kfz.mZuladung[seat] : 0.0;
+}
+
+// An acceleration in g to a tenth.
+double TenthsOfG(double acceleration)
+{
+    return RoundToInt(acceleration / 0.981) * 0.1;
+}
 } // namespace
 
 void WriteCollisionBlock(const CKesData& data, CString& text, int n, int)
@@ -176,6 +250,50 @@ void WriteCollisionBlock(const CKesData& data, CString& text, int n, int)
     out += pair(IDS_BLK_KO_BESCHL, UnitAcceleration, 2, AccelerationAtCollision(k, a) * AccelerationFactor(),
                 AccelerationAtCollision(k, b) * AccelerationFactor());
     out += pair(IDS_BLK_KO_DELTA_V, UnitSpeed, 2, ta.mDeltaV * speed, tb.mDeltaV * speed);
+    out += "\r\n";
+    text = out;
+}
+
+void WriteSerialCollisionBlock(const CKesData& data, CString& text, int a, int b, int)
+{
+    const int s = data.mSerienSchritt;
+    const auto valid = [](int v) { return v >= 0 && v < CKesData::kFahrzeuge; };
+    if (!valid(a) || !valid(b) || s < 0 || s >= CKesData::kSerienSchritte)
+    {
+        return;
+    }
+    const CKesData::SerienErgebnis& ra = data.mSerienErgebnis[a][s];
+    const CKesData::SerienErgebnis& rb = data.mSerienErgebnis[b][s];
+    const double speed = SpeedFactor();
+    const double accel = AccelerationFactor();
+
+    CString out;
+    out += FormatChecked(ReportString(IDS_BLK_SK_TITEL), {a + 1, b + 1});
+    SerialVehicleLines(out, data, a);
+    SerialResultLine(out, IDS_BLK_SK_ERGEBNIS_A, ra);
+    SerialVehicleLines(out, data, b);
+    SerialResultLine(out, IDS_BLK_SK_ERGEBNIS_B, rb);
+    out += FormatChecked(WithUnits(IDS_BLK_SK_RICHTUNG, UnitSpeed, 2), {ra.mGeschwLaengs * speed, ra.mGeschwQuer * speed});
+    CString format = ReportString(IDS_BLK_SK_STOSS);
+    ReplaceUnits(format, UnitSpeed, 2);
+    ReplaceUnits(format, UnitAcceleration, 2);
+    out += FormatChecked(format, {ra.mStosszahl, a + 1, b + 1, ra.mVerzoegerung * accel, rb.mVerzoegerung * accel,
+                                  (ra.mGeschwNachher - ra.mGeschwVorher) * speed,
+                                  (rb.mGeschwNachher - rb.mGeschwVorher) * speed});
+    out += FormatChecked(WithUnits(IDS_BLK_SK_GESCHW, UnitSpeed, 4),
+                         {ra.mGeschwNachher * speed, rb.mGeschwNachher * speed, ra.mGeschwVorher * speed,
+                          rb.mGeschwVorher * speed});
+    const CKesData::SerienInsasse& occupant = data.mSerienInsasse[a];
+    out += FormatChecked(ReportString(IDS_BLK_SK_INSASSE), {a + 1});
+    format = ReportString(IDS_BLK_SK_INSASSE_WEG);
+    ReplaceUnits(format, UnitMass, 1);
+    ReplaceUnits(format, UnitLengthCM, 2);
+    const double cm = Factor(UnitLengthCM);
+    out += FormatChecked(format, {occupant.mVorverlagerung * cm, occupant.mFreiraum * cm,
+                                  SeatMass(data.KfzDat(a), occupant.mSitz) * MassFactor()});
+    out += FormatChecked(WithUnits(IDS_BLK_SK_INSASSE_BESCHL, UnitAcceleration, 2),
+                         {occupant.mBeschlKopf * accel, TenthsOfG(occupant.mBeschlKopf),
+                          occupant.mBeschlBrust * accel, TenthsOfG(occupant.mBeschlBrust)});
     out += "\r\n";
     text = out;
 }

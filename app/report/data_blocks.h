@@ -37,6 +37,9 @@ void WritePathTimeBlock(const CKesData& data, CString& text, int vehicle, int ta
 // Collision n (0-based: the collision event numbered n + 1) of the document's collision states; `text` stays as it
 // is when neither state has that collision.
 void WriteCollisionBlock(const CKesData& data, CString& text, int n, int tabs);
+// The pair a, b of the serial collision at the document's current serial-collision step; `text` stays as it is for a
+// vehicle or step out of range.
+void WriteSerialCollisionBlock(const CKesData& data, CString& text, int a, int b, int tabs);
 // The tracking records the collision export left in the document for `vehicle`.
 void WriteTrackingBlock(const CKesData& data, CString& text, int vehicle, int tabs);
 void WriteDrivingDynamicsBlock(const CKesData& data, CString& text, int vehicle, int tabs);

@@ -116,8 +116,6 @@ void CDatenBlockDlg::SetupWindow()
         Enable(static_cast<int>(IDC_DB_FAHRZEUG_1) + n, mData != nullptr && mData->UPa(n).mEin != 0);
     }
     Enable(IDC_DB_DATENLISTE, anyPathTime);
-    // Nothing in this build calculates serial collisions.
-    Enable(IDC_DB_SERIE, FALSE);
     UpdateDialog();
 }
 
@@ -158,6 +156,10 @@ BOOL CDatenBlockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         ReadData();
         ExportBlock(id, mZiel);
+    }
+    else if (code == 0 && id >= kSerialPairFirst && id < kSerialPairFirst + kSerialPairsWritten)
+    {
+        OnSerialPair(static_cast<int>(id - kSerialPairFirst));
     }
     else if (code == 0 && id >= kCollisionFirst && id < kCollisionFirst + 16)
     {
@@ -241,6 +243,17 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
     else if (id >= IDC_DB_WEG_ZEIT_1 && id <= IDC_DB_WEG_ZEIT_1 + 15)
     {
         WritePathTimeBlock(*mData, text, static_cast<int>(id - IDC_DB_WEG_ZEIT_1), tabs);
+    }
+    else if (id == IDC_DB_SERIE)
+    {
+        mSerienPaar = {-1, -1};
+        ChooseSerialPair();
+        if (mSerienPaar[0] < 0 || mSerienPaar[1] < 0)
+        {
+            return;
+        }
+        WriteSerialCollisionBlock(*mData, text, static_cast<int>(mSerienPaar[0]), static_cast<int>(mSerienPaar[1]),
+                                  tabs);
     }
     else if (id == IDC_DB_KOLLISION)
     {
@@ -331,6 +344,30 @@ void CDatenBlockDlg::ChooseVehicle(UINT firstCommand)
         menu.AppendMenu(MF_STRING, firstCommand + static_cast<UINT>(k), item);
     }
     Track(menu);
+}
+
+void CDatenBlockDlg::ChooseSerialPair()
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const CString vehicle = ReportString(IDS_BLK_FZG);
+    for (int k = 0; k < kSerialPairItems; ++k)
+    {
+        CString item;
+        item.Format("%i. %s -> %i. %s", k + 1, vehicle.GetString(), k + 2, vehicle.GetString());
+        menu.AppendMenu(MF_STRING, kSerialPairFirst + static_cast<UINT>(k), item);
+    }
+    Track(menu);
+}
+
+void CDatenBlockDlg::OnSerialPair(int k)
+{
+    // The menu lists every neighbouring pair of the order; the block covers the first seven.
+    if (mData == nullptr || k < 0 || k >= kSerialPairsWritten)
+    {
+        return;
+    }
+    mSerienPaar = {mData->mSerienFolge[k], mData->mSerienFolge[k + 1]};
 }
 
 void CDatenBlockDlg::ChooseCollision()

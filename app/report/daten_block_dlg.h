@@ -1,8 +1,7 @@
 // The data-block export: one button per block and vehicle; a click builds the block at once and sends it to the
 // clipboard or to a text file, appending or overwriting. After the first block every further one is appended.
 //
-// The serial-collision block is not offered: nothing in this build calculates serial collisions. The text file is
-// written by its name; a relative name counts from the program folder (the current folder is not changed for it). The
+// The text file is written by its name; a relative name counts from the program folder (the current folder is not changed for it). The
 // editor opens the file from an argument vector (no command line, no shell), and the shell's "open" stands in only for
 // a text file.
 #pragma once
@@ -10,6 +9,7 @@
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/mfc/cstring.h"
 
+#include <array>
 #include <cstdint>
 
 class CMenu;
@@ -56,6 +56,14 @@ public:
     // The vehicle menu of a block ("Fzg 1" ... "Fzg 16", commands `firstCommand` + k); the choice arrives as a
     // command while the menu's message is dispatched.
     void ChooseVehicle(UINT firstCommand);
+    // The serial-pair menu ("1. Fzg -> 2. Fzg" ... "15. Fzg -> 16. Fzg", commands kSerialPairFirst + k); item k
+    // chooses the vehicles at places k and k + 1 of the document's serial-collision order, for k up to 6.
+    void ChooseSerialPair();
+    void OnSerialPair(int k);
+    static constexpr UINT kSerialPairFirst = 2032;
+    static constexpr int kSerialPairItems = 15;
+    // Only the first seven items choose a pair: the later ones share their commands with the collision menu's.
+    static constexpr int kSerialPairsWritten = 7;
     // The collision menu ("Kollisionsnr. 1" ... "Kollisionsnr. 16", commands kCollisionFirst + k).
     void ChooseCollision();
     static constexpr UINT kCollisionFirst = 2042;
@@ -72,6 +80,7 @@ private:
     int mZiel;
     CString mDateiName;
     int mAnhaengen = 0;
+    std::array<int64_t, 2> mSerienPaar{-1, -1};
     int mGewaehltesFzg = -1;
     int mKolliNr = -1;
 

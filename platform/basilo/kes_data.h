@@ -318,6 +318,34 @@ public:
     // (CKolliDat::GlobalUebertrag) are the first; nothing in this build transfers into the second, which stays empty.
     // They are not stored with the document: the next transfer brings them again.
     CKolliZustand mKolliZustand[2];
+    // Serial collisions (a chain of vehicles hitting one another in turn): the vehicles in the order they collide,
+    // the calculation step shown, each vehicle's results per step and its occupant. The serial-collision module
+    // fills them; like the collision states they are not stored with the document.
+    static constexpr int kSerienSchritte = 16;
+    struct SerienErgebnis
+    {
+        double mGeschw = 0.0;          // km/h, collision speed
+        double mSteifigkeit = 0.0;     // kN/m, structural stiffness
+        double mLaenge = 0.0;          // cm, deformation depth
+        double mVerzoegerung = 0.0;    // m/s^2, mean deceleration in the collision
+        double mGeschwLaengs = 0.0;    // km/h, the two direction speeds: along the vehicle
+        double mGeschwQuer = 0.0;      // km/h, and across it
+        double mStosszahl = 0.0;       // coefficient of restitution of the collision with the next vehicle
+        double mGeschwVorher = 0.0;    // km/h, before the collision
+        double mGeschwNachher = 0.0;   // km/h, after it
+    };
+    struct SerienInsasse
+    {
+        double mVorverlagerung = 0.0; // cm, forward displacement of the occupant
+        double mFreiraum = 0.0;       // cm, free space in front of the occupant
+        int mSitz = 0;                // 0 driver, 1 front passenger, 2 rear left, 3 rear middle, 4 rear right, 5 load
+        double mBeschlKopf = 0.0;     // m/s^2
+        double mBeschlBrust = 0.0;    // m/s^2
+    };
+    int mSerienFolge[kFahrzeuge] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    int mSerienSchritt = 0;
+    SerienErgebnis mSerienErgebnis[kFahrzeuge][kSerienSchritte];
+    SerienInsasse mSerienInsasse[kFahrzeuge];
     int m3DSchalter = 0; // the scene has 3D content
     int mKein3D = 0;     // non-zero: no 3D work at all
     CGesMesh mGesMesh;   // terrain of the scene (empty: flat ground at height 0)

@@ -149,3 +149,101 @@ TEST_F(CollisionBlockTest, TheSecondStatesRecordIsWrittenWhenItFitsThePathTimeDa
     EXPECT_EQ(Block(1), "old text") << "there is no collision number 2";
 }
 } // namespace
+
+namespace
+{
+class SerialCollisionBlockTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0);
+        CKfzDaten& a = mData->KfzDat(2);
+        a.mName = "Meier";
+        a.mKennzeichen = "M-AB 123";
+        a.mHersteller = "Opel";
+        a.mTyp = "Astra";
+        a.mLaenge = 4.25;
+        a.mLeerMasse = 1300.0;
+        a.mBreite = 1.8;
+        a.mGesamtMasse = 1800.0;
+        a.mRadstand = 2.6;
+        a.mEesMasse = 1350.0;
+        a.mUeberhangVorn = 0.85;
+        a.mZuladung[1] = 68.0;
+        mData->mSerienSchritt = 1;
+        CKesData::SerienErgebnis& ra = mData->mSerienErgebnis[2][1];
+        ra = {36.0, 1200.0, 25.0, 80.0, 30.0, 5.0, 0.15, 36.0, 12.0};
+        CKesData::SerienErgebnis& rb = mData->mSerienErgebnis[5][1];
+        rb = {0.0, 900.0, 15.0, 60.0, 0.0, 0.0, 0.0, 0.0, 20.0};
+        mData->mSerienErgebnis[2][0].mGeschw = 99.0; // another step
+        mData->mSerienInsasse[2] = {12.5, 30.0, 1, 196.2, 98.1};
+    }
+    void TearDown() override { UnitsSystemConfiguration::GetInstance().SetUnitsSystem(0); }
+
+    std::string Block(int a, int b)
+    {
+        CString text = "old text";
+        WriteSerialCollisionBlock(*mData, text, a, b, 0);
+        return text.GetString();
+    }
+
+    std::unique_ptr<CKesData> mData = std::make_unique<CKesData>();
+};
+
+TEST_F(SerialCollisionBlockTest, ThePairIsWrittenAtTheCurrentStepWithTheFrontOccupant)
+{
+    const std::string block = Block(2, 5);
+    struct Case
+    {
+        const char* what;
+        const char* line;
+    };
+    // Each line follows the one before it.
+    const Case lines[] = {
+        {"title", "Serienkollision Fahrzeug 3 - Fahrzeug 6\r\n"},
+        {"a's texts and the empty text", "Fahrzeug 3: Meier, Kennzeichen M-AB 123, Opel Astra\r\n"},
+        {"a's size and masses",
+         "L\xC3\xA4nge 4.25 m / Leermasse 1300 kg / Breite 1.80 m / Gesamtmasse 1800 kg / Radstand 2.60 m / EES-Masse "
+         "1350 kg / \xC3\x9C" "berhang vorn 0.85 m\r\n"},
+        {"a's results at step 1",
+         "Deformation 25.0 cm, Steifigkeit 1200.0 kN/m, Kollisionsgeschwindigkeit 36.0 km/h, Verz\xC3\xB6gerung 80.00 "
+         "m/s\xC2\xB2\r\n"},
+        {"b's line", "Fahrzeug 6: , Kennzeichen ,  \r\n"},
+        {"b's own results",
+         "Deformation 15.0 cm, Steifigkeit 900.0 kN/m, Kollisionsgeschwindigkeit 0.0 km/h, Verz\xC3\xB6gerung 60.00"},
+        {"a's direction speeds", "Geschwindigkeit l\xC3\xA4ngs 30.0 km/h, quer 5.0 km/h\r\n"},
+        {"restitution, decelerations and speed changes",
+         "Sto\xC3\x9Fzahl 0.15; Fahrzeug 3 / Fahrzeug 6: Verz\xC3\xB6gerung 80.00 m/s\xC2\xB2 / 60.00 m/s\xC2\xB2, "
+         "Geschwindigkeits\xC3\xA4nderung -24.0 km/h / 20.0 km/h\r\n"},
+        {"after, then before", "Geschwindigkeit nachher 12.0 km/h / 20.0 km/h, vorher 36.0 km/h / 0.0 km/h\r\n"},
+        {"the occupant of a", "Insasse Fahrzeug 3:\r\n"},
+        {"the front passenger's mass", "Vorverlagerung 12.5 cm, Freiraum 30.0 cm, Masse 68 kg\r\n"},
+        {"accelerations in g to a tenth",
+         "Beschleunigung Kopf 196.2 m/s\xC2\xB2 (20.0 g), Brust 98.1 m/s\xC2\xB2 (10.0 g)\r\n"},
+    };
+    size_t from = 0;
+    TestSupport::ForEachCase(lines,
+                             [&](const Case& c)
+                             {
+                                 const size_t at = block.find(c.line, from);
+                                 ASSERT_NE(at, std::string::npos) << block;
+                                 from = at;
+                             });
+    EXPECT_EQ(block.substr(block.size() - 4), "\r\n\r\n") << "the block ends with an empty line";
+    EXPECT_EQ(Block(2, 16), "old text") << "a vehicle out of range writes nothing";
+}
+
+TEST_F(SerialCollisionBlockTest, WithFeetEveryLengthWordReadsFeet)
+{
+    UnitsSystemConfiguration::GetInstance().SetUnitsSystem(2);
+    const std::string block = Block(2, 5);
+    EXPECT_NE(block.find("L\xC3\xA4nge 13.94 ft / Leermasse 2866 lb / Breite 5.91 ft / Gesamtmasse 3968 lb / "
+                         "Radstand 8.53 ft / EES-Masse 2976 lb / \xC3\x9C" "berhang vorn 2.79 ft\r\n"),
+              std::string::npos)
+        << block;
+    EXPECT_EQ(block.find(" m "), std::string::npos) << block;
+    EXPECT_EQ(block.find("km/h"), std::string::npos) << block;
+    EXPECT_EQ(block.find(" kg"), std::string::npos) << block;
+}
+} // namespace

@@ -233,7 +233,6 @@ TEST_F(DataBlockDialogsTest, TheTrackingMenuWritesTheChosenVehiclesRecords)
               [&](CDialog& d)
               {
                   EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DB_SPURVERFOLGUNG))->IsWindowEnabled());
-                  EXPECT_FALSE(d.GetDlgItem(static_cast<int>(IDC_DB_SERIE))->IsWindowEnabled());
                   d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("spur.txt");
                   ClickItem(d, IDC_DB_UEBERSCHREIBEN);
                   CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kTrackingVehicleFirst + 2); // "Fzg 3"
@@ -243,5 +242,36 @@ TEST_F(DataBlockDialogsTest, TheTrackingMenuWritesTheChosenVehiclesRecords)
     const std::string text = mFolder.ReadFile("spur.txt");
     EXPECT_EQ(text.rfind("Spurverfolgung Fahrzeug 3\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("\r\n  0     9.0     4.00 "), std::string::npos) << text;
+}
+} // namespace
+
+namespace
+{
+TEST_F(DataBlockDialogsTest, TheSerialMenuWritesThePairAtThatPlaceOfTheOrder)
+{
+    mData->mSerienFolge[0] = 4;
+    mData->mSerienFolge[1] = 2;
+    mData->mSerienFolge[7] = 9;
+    mData->mSerienFolge[8] = 11;
+    mData->mSerienErgebnis[4][0].mGeschw = 50.0;
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DB_SERIE))->IsWindowEnabled());
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("serie.txt");
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  // Item 8 ("8. Fzg -> 9. Fzg") is shown but writes nothing and keeps "overwrite".
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kSerialPairFirst + 7);
+                  ClickItem(d, IDC_DB_SERIE);
+                  EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)),
+                            static_cast<UINT>(BST_CHECKED));
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kSerialPairFirst); // "1. Fzg -> 2. Fzg"
+                  ClickItem(d, IDC_DB_SERIE);
+                  ClickItem(d, IDOK);
+              });
+    const std::string text = mFolder.ReadFile("serie.txt");
+    EXPECT_EQ(text.rfind("Serienkollision Fahrzeug 5 - Fahrzeug 3\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Kollisionsgeschwindigkeit 50.0 km/h"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fahrzeug 10"), std::string::npos) << text;
 }
 } // namespace
