@@ -1,9 +1,9 @@
 // The data-block export: one button per block and vehicle; a click builds the block at once and sends it to the
 // clipboard or to a text file, appending or overwriting. After the first block every further one is appended.
 //
-// The text file is written by its name; a relative name counts from the program folder (the current folder is not changed for it). The
-// editor opens the file from an argument vector (no command line, no shell), and the shell's "open" stands in only for
-// a text file.
+// The text file is written by its name; a relative name counts from the program folder (the current folder is not
+// changed for it). The editor opens the file from an argument vector (no command line, no shell), and the shell's
+// "open" stands in only for a text file.
 #pragma once
 
 #include "platform/basilo/mdi_dialog.h"
