@@ -174,9 +174,9 @@ void SerialVehicleLines(CString& out, const CKesData& data, int v)
     }
     const double dist = DistanceFactor();
     const double mass = MassFactor();
-    out += FormatChecked(format, {kfz.mLaenge * dist, kfz.mLeerMasse * mass, kfz.mBreite * dist,
-                                  kfz.mGesamtMasse * mass, kfz.mRadstand * dist, kfz.mEesMasse * mass,
-                                  kfz.mUeberhangVorn * dist});
+    out +=
+        FormatChecked(format, {kfz.mLaenge * dist, kfz.mLeerMasse * mass, kfz.mBreite * dist, kfz.mGesamtMasse * mass,
+                               kfz.mRadstand * dist, kfz.mEesMasse * mass, kfz.mUeberhangVorn * dist});
 }
 
 // A vehicle's collision results: deformation, stiffness, speed and deceleration.
@@ -273,16 +273,17 @@ void WriteSerialCollisionBlock(const CKesData& data, CString& text, int a, int b
     SerialResultLine(out, IDS_BLK_SK_ERGEBNIS_A, ra);
     SerialVehicleLines(out, data, b);
     SerialResultLine(out, IDS_BLK_SK_ERGEBNIS_B, rb);
-    out += FormatChecked(WithUnits(IDS_BLK_SK_RICHTUNG, UnitSpeed, 2), {ra.mGeschwLaengs * speed, ra.mGeschwQuer * speed});
+    out +=
+        FormatChecked(WithUnits(IDS_BLK_SK_RICHTUNG, UnitSpeed, 2), {ra.mGeschwLaengs * speed, ra.mGeschwQuer * speed});
     CString format = ReportString(IDS_BLK_SK_STOSS);
     ReplaceUnits(format, UnitSpeed, 2);
     ReplaceUnits(format, UnitAcceleration, 2);
     out += FormatChecked(format, {ra.mStosszahl, a + 1, b + 1, ra.mVerzoegerung * accel, rb.mVerzoegerung * accel,
                                   (ra.mGeschwNachher - ra.mGeschwVorher) * speed,
                                   (rb.mGeschwNachher - rb.mGeschwVorher) * speed});
-    out += FormatChecked(WithUnits(IDS_BLK_SK_GESCHW, UnitSpeed, 4),
-                         {ra.mGeschwNachher * speed, rb.mGeschwNachher * speed, ra.mGeschwVorher * speed,
-                          rb.mGeschwVorher * speed});
+    out +=
+        FormatChecked(WithUnits(IDS_BLK_SK_GESCHW, UnitSpeed, 4), {ra.mGeschwNachher * speed, rb.mGeschwNachher * speed,
+                                                                   ra.mGeschwVorher * speed, rb.mGeschwVorher * speed});
     const CKesData::SerienInsasse& occupant = data.mSerienInsasse[a];
     out += FormatChecked(ReportString(IDS_BLK_SK_INSASSE), {a + 1});
     format = ReportString(IDS_BLK_SK_INSASSE_WEG);
@@ -292,8 +293,8 @@ void WriteSerialCollisionBlock(const CKesData& data, CString& text, int a, int b
     out += FormatChecked(format, {occupant.mVorverlagerung * cm, occupant.mFreiraum * cm,
                                   SeatMass(data.KfzDat(a), occupant.mSitz) * MassFactor()});
     out += FormatChecked(WithUnits(IDS_BLK_SK_INSASSE_BESCHL, UnitAcceleration, 2),
-                         {occupant.mBeschlKopf * accel, TenthsOfG(occupant.mBeschlKopf),
-                          occupant.mBeschlBrust * accel, TenthsOfG(occupant.mBeschlBrust)});
+                         {occupant.mBeschlKopf * accel, TenthsOfG(occupant.mBeschlKopf), occupant.mBeschlBrust * accel,
+                          TenthsOfG(occupant.mBeschlBrust)});
     out += "\r\n";
     text = out;
 }

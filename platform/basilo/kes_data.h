@@ -324,15 +324,15 @@ public:
     static constexpr int kSerienSchritte = 16;
     struct SerienErgebnis
     {
-        double mGeschw = 0.0;          // km/h, collision speed
-        double mSteifigkeit = 0.0;     // kN/m, structural stiffness
-        double mLaenge = 0.0;          // cm, deformation depth
-        double mVerzoegerung = 0.0;    // m/s^2, mean deceleration in the collision
-        double mGeschwLaengs = 0.0;    // km/h, the two direction speeds: along the vehicle
-        double mGeschwQuer = 0.0;      // km/h, and across it
-        double mStosszahl = 0.0;       // coefficient of restitution of the collision with the next vehicle
-        double mGeschwVorher = 0.0;    // km/h, before the collision
-        double mGeschwNachher = 0.0;   // km/h, after it
+        double mGeschw = 0.0;        // km/h, collision speed
+        double mSteifigkeit = 0.0;   // kN/m, structural stiffness
+        double mLaenge = 0.0;        // cm, deformation depth
+        double mVerzoegerung = 0.0;  // m/s^2, mean deceleration in the collision
+        double mGeschwLaengs = 0.0;  // km/h, the two direction speeds: along the vehicle
+        double mGeschwQuer = 0.0;    // km/h, and across it
+        double mStosszahl = 0.0;     // coefficient of restitution of the collision with the next vehicle
+        double mGeschwVorher = 0.0;  // km/h, before the collision
+        double mGeschwNachher = 0.0; // km/h, after it
     };
     struct SerienInsasse
     {

@@ -205,7 +205,8 @@ TEST_F(SerialCollisionBlockTest, ThePairIsWrittenAtTheCurrentStepWithTheFrontOcc
         {"a's texts and the empty text", "Fahrzeug 3: Meier, Kennzeichen M-AB 123, Opel Astra\r\n"},
         {"a's size and masses",
          "L\xC3\xA4nge 4.25 m / Leermasse 1300 kg / Breite 1.80 m / Gesamtmasse 1800 kg / Radstand 2.60 m / EES-Masse "
-         "1350 kg / \xC3\x9C" "berhang vorn 0.85 m\r\n"},
+         "1350 kg / \xC3\x9C"
+         "berhang vorn 0.85 m\r\n"},
         {"a's results at step 1",
          "Deformation 25.0 cm, Steifigkeit 1200.0 kN/m, Kollisionsgeschwindigkeit 36.0 km/h, Verz\xC3\xB6gerung 80.00 "
          "m/s\xC2\xB2\r\n"},
@@ -239,7 +240,8 @@ TEST_F(SerialCollisionBlockTest, WithFeetEveryLengthWordReadsFeet)
     UnitsSystemConfiguration::GetInstance().SetUnitsSystem(2);
     const std::string block = Block(2, 5);
     EXPECT_NE(block.find("L\xC3\xA4nge 13.94 ft / Leermasse 2866 lb / Breite 5.91 ft / Gesamtmasse 3968 lb / "
-                         "Radstand 8.53 ft / EES-Masse 2976 lb / \xC3\x9C" "berhang vorn 2.79 ft\r\n"),
+                         "Radstand 8.53 ft / EES-Masse 2976 lb / \xC3\x9C"
+                         "berhang vorn 2.79 ft\r\n"),
               std::string::npos)
         << block;
     EXPECT_EQ(block.find(" m "), std::string::npos) << block;
