@@ -146,6 +146,7 @@ void CKolliView::FillExportLists(int v)
     const Kollisionsdaten& primaer = kd.m_Kollisionen.front();
     kd.m_bExportiert[v] = true;
     m_pDaten->ResetSpurSaetze(v);
+    m_pDaten->SpV(v).ResetData();
     const SimFzgDaten& start = kd.m_SimFzgStart[v];
     const bool vorherBewegt = m_bRechenweise23 ? (start.mV != 0.0 || kd.mSim.Wird_Beschleunigen(v, 0.0))
                                                : (start.mV != 0.0 && primaer.mBerechnet && primaer.GetFzg_i(v) < 0);

@@ -226,6 +226,32 @@ void CReportCreatorDlg::WriteRunOutAnalysis(const std::shared_ptr<CPDFGenerator>
         }
     }
     w.EndTyreTable();
+    // One table per run-out chain, up to the first chain without its rest position and its first position.
+    const CSpV& spv = mData->SpV(static_cast<int>(mFahrzeug));
+    for (int chain = 0; chain < CSpV::kKetten; ++chain)
+    {
+        if (spv.DatenVorhanden(0, chain) == 0 && spv.DatenVorhanden(1, chain) == 0)
+        {
+            break;
+        }
+        w.BeginRunOutPositionTable();
+        for (int k = 0; k < CSpV::kPositionen; ++k)
+        {
+            if (spv.DatenVorhanden(k, chain) == 0)
+            {
+                continue;
+            }
+            const CSpV::Position& p = spv.At(k, chain);
+            w.WriteRunOutPositionRow(
+                {k,
+                 {p.mGeschwStufe * mSpeedFactor, p.mX * mDistanceFactor, p.mY * mDistanceFactor, p.mGierWinkel,
+                  p.mVerzoegerung / 9.81, p.mTeilbremsFaktor, p.mAbstand * mDistanceFactor, p.mZeit, p.mKurs,
+                  p.mGeschw * mSpeedFactor, p.mWinkelGeschw, p.mSchwimmWinkel,
+                  p.mMittlereVerzoegerung * mAccelerationFactor}});
+        }
+        w.EndRunOutPositionTable();
+        w.WriteParagraph("<br>", true);
+    }
     w.WriteRunOutLegend();
     w.WriteApproximation();
 }

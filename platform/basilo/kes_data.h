@@ -13,6 +13,7 @@
 #include "platform/basilo/koord.h"
 #include "platform/basilo/sicht_wi_dat.h"
 #include "platform/basilo/simu_koord.h"
+#include "platform/basilo/spv.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/basilo/weg_zeit_dat.h"
 #include "platform/basilo/weg_zeit_rech_dat.h"
@@ -296,6 +297,10 @@ public:
     };
     // Empties vehicle n's tracking records.
     void ResetSpurSaetze(int n);
+    // Vehicle n's run-out chains (run-time only, like the collision states: the run-out dialog writes them anew).
+    CSpV& SpV(int n) { return mSpurVerfolgung[n]; }
+    const CSpV& SpV(int n) const { return mSpurVerfolgung[n]; }
+    CSpV mSpurVerfolgung[kFahrzeuge];
 
     // Run-time state (not stored).
     CSichtWiArbeit mSichtWiArbeit;     // the working record of the view-angle evaluation

@@ -197,11 +197,18 @@ bool CAuslaufDlg::__Rechnen()
     const double ende = wz.DatenVorhanden(-1) ? std::min(wz.ZeitMinPos() + data->UPa(n).mZeitOffset, 0.0) : 0.0;
     const double schritt = data->mStroboIntervall > 0.0 ? data->mStroboIntervall : 0.5;
     mSpV.mPositionen.clear();
+    mSpV.mZeiten.clear();
     const int anzahl = std::min(static_cast<int>(std::floor(-ende / schritt + 1e-9)), 1000);
     for (int i = 0; i <= anzahl; ++i)
+    {
         mSpV.mPositionen.push_back(PositionAuf(*line, line->WegAtTime(-i * schritt), bezug));
+        mSpV.mZeiten.push_back(-i * schritt);
+    }
     if (-anzahl * schritt > ende + 1e-9)
+    {
         mSpV.mPositionen.push_back(PositionAuf(*line, line->WegAtTime(ende), bezug));
+        mSpV.mZeiten.push_back(ende);
+    }
     ChainAktualisieren();
     return true;
 }
@@ -213,6 +220,8 @@ bool CAuslaufDlg::ReadPosFromMovie(int v, bool redraw)
         return false;
     mSpV.mPositionen[static_cast<size_t>(v)] =
         PositionAuf(*line, line->GetWegRelative(), mMovieView->GetBackgroundObj());
+    mSpV.mZeiten.resize(mSpV.mPositionen.size());
+    mSpV.mZeiten[static_cast<size_t>(v)] = GetKesData() != nullptr ? GetKesData()->m_dAktZeit : 0.0;
     ChainAktualisieren();
     if (redraw && mMovieView->GetSafeHwnd() != nullptr)
         mMovieView->Invalidate();
@@ -235,6 +244,7 @@ bool CAuslaufDlg::__KollianalyseRW()
 
 void CAuslaufDlg::ChainAktualisieren()
 {
+    SpurdatenSchreiben();
     if (mSpV.mSchalter == 0 || mMovieView == nullptr)
         return;
     CMvChain* chain = GetChain();
@@ -252,6 +262,73 @@ void CAuslaufDlg::ChainAktualisieren()
     mMovieView->InvalObj(chain);
     if (GetSafeHwnd() != nullptr)
         UpdateDialog();
+}
+
+void CAuslaufDlg::SpurdatenSchreiben()
+{
+    CKesData* data = GetKesData();
+    if (data == nullptr || !GueltigesFzg(mSpV.mFzg))
+        return;
+    const int n = static_cast<int>(mSpV.mFzg);
+    CSpV& spv = data->SpV(n);
+    for (int k = 0; k < CSpV::kPositionen; ++k)
+        spv.At(k, 0) = CSpV::Position{};
+    const auto& p = mSpV.mPositionen;
+    if (p.empty())
+        return;
+    std::vector<double> zeiten = mSpV.mZeiten;
+    zeiten.resize(p.size(), zeiten.empty() ? 0.0 : zeiten.back());
+    CFahrlinie* line = mMovieView != nullptr ? FahrlinieVon(mMovieView, n) : nullptr;
+    // Paths in metres along the movie's line; speeds from the path covered in the following moment (time runs
+    // toward the past, so later moments have smaller times).
+    const auto weg = [line](double t) { return line != nullptr ? line->WegAtTime(t) / 100.0 : 0.0; };
+    constexpr double h = 0.01;
+    const auto speed = [&weg](double t) { return std::fabs(weg(t - h) - weg(t)) / h; };
+    const CKfzDaten& kfz = data->KfzDat(n);
+    const auto teilbremsung = [&kfz](double seitKollision)
+    {
+        int k = 0;
+        for (int i = 1; i < CKfzDaten::kRadPhasen && kfz.mTeilbremsBeginn[i] > kfz.mTeilbremsBeginn[i - 1] &&
+                        kfz.mTeilbremsBeginn[i] <= seitKollision;
+             ++i)
+            k = i;
+        return (kfz.mTeilbremsfaktor[0][k] + kfz.mTeilbremsfaktor[1][k] + kfz.mTeilbremsfaktor[2][k] +
+                kfz.mTeilbremsfaktor[3][k]) /
+               4.0;
+    };
+    constexpr double kGrad = 180.0 / 3.14159265358979323846;
+    // Chain order: the rest position, then the positions from the collision on.
+    std::vector<size_t> order{p.size() - 1};
+    for (size_t i = 0; i + 1 < p.size() && order.size() < static_cast<size_t>(CSpV::kPositionen); ++i)
+        order.push_back(i);
+    for (size_t k = 0; k < order.size(); ++k)
+    {
+        const size_t i = order[k];
+        // The next place toward rest: the following position, the rest position itself for the last.
+        const size_t j = std::min(i + 1, p.size() - 1);
+        const double t = zeiten[i];
+        const double dt = std::fabs(zeiten[i] - zeiten[j]);
+        const double v = speed(t); // m/s
+        const double vNext = i == j ? 0.0 : speed(zeiten[j]);
+        const double dx = (p[j].pos.x - p[i].pos.x) / 100.0;
+        const double dy = (p[j].pos.y - p[i].pos.y) / 100.0;
+        CSpV::Position& out = spv.At(static_cast<int>(k), 0);
+        out.mDaten = 1;
+        out.mX = p[i].pos.x / 100.0;
+        out.mY = p[i].pos.y / 100.0;
+        out.mGierWinkel = p[i].rot * kGrad;
+        out.mGeschw = v * 3.6;
+        out.mGeschwStufe = (v - vNext) * 3.6;
+        out.mVerzoegerung = std::max((v - speed(t - 0.05)) / 0.05, 0.0);
+        out.mTeilbremsFaktor = teilbremsung(-t);
+        out.mAbstand = std::fabs(weg(zeiten[j]) - weg(t));
+        out.mZeit = -t;
+        out.mKurs = dx != 0.0 || dy != 0.0 ? std::atan2(dy, dx) * kGrad : out.mGierWinkel;
+        out.mWinkelGeschw =
+            dt > 0.0 ? std::remainder(p[j].rot - p[i].rot, 2.0 * 3.14159265358979323846) * kGrad / dt : 0.0;
+        out.mSchwimmWinkel = std::remainder(out.mKurs - out.mGierWinkel, 360.0);
+        out.mMittlereVerzoegerung = dt > 0.0 ? (v - vNext) / dt : 0.0;
+    }
 }
 
 bool CAuslaufDlg::InsertPosition(int a, int b, CKesData* pData)
@@ -272,6 +349,12 @@ bool CAuslaufDlg::InsertPosition(int a, int b, CKesData* pData)
         neu.rot += d / 2.0;
     }
     p.insert(p.begin() + b + 1, neu);
+    auto& zeiten = dlg->mSpV.mZeiten;
+    zeiten.resize(p.size() - 1);
+    const double zeit = b + 1 < static_cast<int>(zeiten.size())
+                            ? (zeiten[static_cast<size_t>(b)] + zeiten[static_cast<size_t>(b) + 1]) / 2.0
+                            : zeiten[static_cast<size_t>(b)];
+    zeiten.insert(zeiten.begin() + b + 1, zeit);
     dlg->ChainAktualisieren();
     return true;
 }
@@ -285,6 +368,9 @@ bool CAuslaufDlg::DeletePosition(int a, int b, CKesData* pData)
     if (b < 0 || b >= static_cast<int>(p.size()))
         return false;
     p.erase(p.begin() + b);
+    auto& zeiten = dlg->mSpV.mZeiten;
+    zeiten.resize(p.size() + 1);
+    zeiten.erase(zeiten.begin() + b);
     dlg->ChainAktualisieren();
     return true;
 }

@@ -31,12 +31,13 @@ class CMvView;
 
 // The data of a run-out dialog: its vehicle, the switch that ties the positions to the movie (1: they are taken
 // from the movie and shown in it as a chain) and the positions (scene centimetres and radians, in the coordinates of
-// the movie view's background object).
+// the movie view's background object) with the moments the vehicle passes them.
 struct CSpVDat
 {
     long long mFzg = -1;
     long long mSchalter = 0;
     std::vector<CMvChain::Position> mPositionen;
+    std::vector<double> mZeiten; // s on the document's time axis, one per position
 };
 
 class CAuslaufDlg : public CMDIRechDialog
@@ -84,8 +85,12 @@ public:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
-    // The chain follows the positions (made in the movie view when it is missing).
+    // The chain follows the positions (made in the movie view when it is missing); so does chain 0 of the vehicle's
+    // run-out chains in the document.
     void ChainAktualisieren();
+    // Chain 0 of the vehicle's run-out chains from the positions: position 0 the last (where the vehicle rests), then
+    // the others from the collision on, as many as the chain holds.
+    void SpurdatenSchreiben();
 
     CSpVDat mSpV;
     CMvView* mMovieView;

@@ -393,9 +393,11 @@ TEST_F(KolliSecondaryTest, TheExportPutsEveryCollisionOnTheDocumentsAxes)
 TEST_F(KolliSecondaryTest, TheExportRecordsWhereEachVehicleCameToRest)
 {
     Data().m_bKolliAutoSK = 1;
+    Data().SpV(1).At(3, 2).mDaten = 1; // a run-out chain of an earlier analysis
     mView->ResetSimulation();
     mView->StartPlay();
     ASSERT_TRUE(mView->ExportToWegZeit());
+    EXPECT_FALSE(Data().SpV(1).KetteVorhanden(2)) << "the export empties the exported vehicles' run-out chains";
     // The same run played to its end leaves the bodies where the export's records put them.
     mView->ResetSimulation();
     mView->StartPlay();

@@ -361,6 +361,48 @@ TEST_F(ReportCreatorTest, SchedulesEndWhereTheirTimesGoBackOrReturnToZero)
 
 namespace
 {
+// Writes the run-out position rows the report asks for, chain by chain.
+class RowRecorder : public KeepingWriter
+{
+public:
+    using KeepingWriter::KeepingWriter;
+    void BeginRunOutPositionTable() override { mTables.emplace_back(); }
+    void WriteRunOutPositionRow(const RunOutPositionRow& row) override { mTables.back().push_back(row); }
+    std::vector<std::vector<RunOutPositionRow>> mTables;
+};
+
+TEST_F(ReportCreatorTest, RunOutChainsGiveOneTableEachUpToTheFirstChainWithoutItsFirstPositions)
+{
+    CSpV& spv = mData->SpV(0);
+    spv.At(0, 0) = {1, 10.0, 2.0, 3.0, 90.0, 4.905, 0.5, 7.5, 1.25, 45.0, 54.0, 6.0, -45.0, 8.0};
+    spv.At(4, 0).mDaten = 1;
+    spv.At(5, 1).mDaten = 1; // chain 1 has neither its rest position nor its first: the tables end there
+    spv.At(0, 2).mDaten = 1;
+    std::fill(std::begin(mDialog.mSchalter), std::end(mDialog.mSchalter), 0);
+    mDialog.mSchalter[CReportCreatorDlg::Auslauf] = 1;
+    std::shared_ptr<RowRecorder> recorder;
+    mDialog.mMakeWriter = [&](const std::string& pdf, const std::string& html)
+    {
+        recorder = std::make_shared<RowRecorder>(pdf, html, &mHtml);
+        return recorder;
+    };
+    Report();
+    ASSERT_NE(recorder, nullptr);
+    ASSERT_EQ(recorder->mTables.size(), 1u);
+    const auto& rows = recorder->mTables[0];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].position, 0);
+    EXPECT_EQ(rows[1].position, 4);
+    const double expected[13] = {10.0, 2.0, 3.0, 90.0, 0.5, 0.5, 7.5, 1.25, 45.0, 54.0, 6.0, -45.0, 8.0};
+    for (int k = 0; k < 13; ++k)
+    {
+        EXPECT_NEAR(rows[0].values[k], expected[k], 1e-12) << k;
+    }
+}
+} // namespace
+
+namespace
+{
 // The formula pair of each rule, by the given values that the phase's case word leaves (a braking phase).
 TEST_F(ReportCreatorTest, EachRuleOfGivenValuesChoosesItsFormulaPair)
 {

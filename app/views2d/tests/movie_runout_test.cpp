@@ -576,6 +576,51 @@ TEST_F(MovieAuslauf, OpeningTheRunOutShowsItsPositionsAndItsCollision)
     EXPECT_EQ(ChainsInList(), 1);
 }
 
+TEST_F(MovieAuslauf, TheRunOutPositionsBecomeTheVehiclesFirstRunOutChain)
+{
+    Data().SpV(0).At(5, 0).mDaten = 1; // left from an earlier run-out
+    mView->Open_Auslaufkolli(0, 0);
+    CAuslaufDlg* dlg = Dialog(0);
+    ASSERT_NE(dlg, nullptr);
+    const auto& p = dlg->GetSpvDat().mPositionen;
+    ASSERT_EQ(p.size(), 3u);
+    const CSpV& spv = Data().SpV(0);
+    struct Case
+    {
+        const char* what;
+        int position;
+        size_t from;   // the dialog's position it shows
+        double zeit;   // s after the collision
+        double geschw; // km/h
+        double abstand;
+    };
+    // 15 m/s for a second after the collision; the data end there, and so does the movie's motion.
+    const Case cases[] = {
+        {"the rest position first", 0, 2, 1.0, 0.0, 0.0},
+        {"then the collision", 1, 0, 0.0, 54.0, 7.5},
+        {"then the place half a second on", 2, 1, 0.5, 54.0, 7.5},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 ASSERT_EQ(spv.DatenVorhanden(c.position, 0), 1);
+                                 const CSpV::Position& at = spv.At(c.position, 0);
+                                 EXPECT_NEAR(at.mX, p[c.from].pos.x / 100.0, 1e-9);
+                                 EXPECT_NEAR(at.mY, p[c.from].pos.y / 100.0, 1e-9);
+                                 EXPECT_NEAR(at.mZeit, c.zeit, 1e-9);
+                                 EXPECT_NEAR(at.mGeschw, c.geschw, 0.5);
+                                 EXPECT_NEAR(at.mAbstand, c.abstand, 1e-6);
+                             });
+    EXPECT_NEAR(spv.At(1, 0).mKurs, 0.0, 1e-9) << "it drives along x";
+    EXPECT_NEAR(spv.At(1, 0).mSchwimmWinkel, 0.0, 1e-9) << "heading the way it drives";
+    EXPECT_EQ(spv.DatenVorhanden(3, 0), 0);
+    EXPECT_EQ(spv.DatenVorhanden(5, 0), 0) << "the earlier chain is gone";
+
+    mView->DeleteAuslaufPosition(0, 1);
+    EXPECT_EQ(spv.DatenVorhanden(2, 0), 0) << "the chain follows the dialog's positions";
+    EXPECT_NEAR(spv.At(0, 0).mZeit, 1.0, 1e-9);
+}
+
 TEST_F(MovieAuslauf, ChainsOfClosedDialogsGoAndThoseOfOpenOnesStay)
 {
     mView->Open_Auslaufkolli(0, 0);
