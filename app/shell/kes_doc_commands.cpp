@@ -391,8 +391,63 @@ void CKesDoc::OnKolli()
 
 BOOL CKesDoc::OpenRunoutCollision()
 {
-    // The run-out collision lives in the collision view's data, which a later part of the program builds.
-    return FALSE;
+    if (m_pKesData == nullptr)
+    {
+        return FALSE;
+    }
+    const CKesData& data = *m_pKesData;
+    constexpr int kVehicles = CKesData::kFahrzeuge;
+    // A vehicle's tracking data mark another vehicle when its run-out chain of that vehicle holds data.
+    const auto tracked = [&data](int n)
+    {
+        for (int chain = 0; chain < CSpV::kKetten; ++chain)
+        {
+            if (data.SpV(n).KetteVorhanden(chain))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    int first = 0;
+    while (first < kVehicles && !tracked(first))
+    {
+        ++first;
+    }
+    if (first == kVehicles || data.mAuslaufKolliSchalter[1] != 0)
+    {
+        return FALSE;
+    }
+    const auto markedPartner = [&data](int k)
+    {
+        const int partner = data.mKolliPartner[k];
+        return partner >= 0 && partner < kVehicles && data.mKolliPartnerMarke[partner] != 0;
+    };
+    if (data.mAuslaufKolliSchalter[0] != 0 && !markedPartner(0) && !markedPartner(1))
+    {
+        return FALSE;
+    }
+    int partner = -1;
+    for (int j = first + 1; j < kVehicles; ++j)
+    {
+        if (tracked(j))
+        {
+            partner = j;
+        }
+    }
+    if (partner < 0)
+    {
+        partner = first + 1 < kVehicles ? first + 1 : 0;
+    }
+    for (POSITION pos = GetFirstViewPosition(); pos != nullptr;)
+    {
+        if (auto* view = dynamic_cast<CMvView*>(GetNextView(pos)))
+        {
+            view->Open_Auslaufkolli(first, partner);
+            break;
+        }
+    }
+    return TRUE;
 }
 
 void CKesDoc::OnSchrankenverfahren()

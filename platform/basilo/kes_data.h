@@ -301,6 +301,12 @@ public:
     CSpV& SpV(int n) { return mSpurVerfolgung[n]; }
     const CSpV& SpV(int n) const { return mSpurVerfolgung[n]; }
     CSpV mSpurVerfolgung[kFahrzeuge];
+    // What the collision command weighs before it offers the run-out collision instead of the forward analysis
+    // (CKesDoc::OpenRunoutCollision): the first switch allows it only for the two collision partners named when
+    // one of them is marked, the second rules it out. Run-time only; all off by default.
+    int mAuslaufKolliSchalter[2] = {0, 0};
+    int mKolliPartner[2] = {-1, -1};
+    int mKolliPartnerMarke[kFahrzeuge] = {};
 
     // Run-time state (not stored).
     CSichtWiArbeit mSichtWiArbeit;     // the working record of the view-angle evaluation

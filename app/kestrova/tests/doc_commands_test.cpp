@@ -21,6 +21,7 @@
 #include "platform/kesmv/mv_preview_view.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
 #include "platform/mfc/questions.h"
@@ -165,6 +166,43 @@ TEST_F(DocCommandsTest, CollisionMaskFollowsTheDefaultMaskSize)
         EXPECT_EQ(mServices.Take(), (std::vector<PendingServiceCall>{{"KesXtra", mask, -1}}));
     }
     KesCfg.mStandardMaskengroesse = 0;
+}
+
+TEST_F(DocCommandsTest, ACollisionCommandOpensTheRunOutCollisionOfATrackedVehicle)
+{
+    KesCfg.mStandardMaskengroesse = 0;
+    CKesData& data = *mDoc->GetKesData();
+    data.SpV(2).At(0, 0).mDaten = 1;
+    struct Case
+    {
+        const char* what;
+        int firstSwitch, secondSwitch, partnerMark;
+        bool runOut;
+    };
+    const Case cases[] = {
+        {"switches off: the run-out collision", 0, 0, 0, true},
+        {"the second switch rules it out", 0, 1, 1, false},
+        {"the first switch without a marked partner", 1, 0, 0, false},
+        {"the first switch with a marked partner", 1, 0, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        data.mAuslaufKolliSchalter[0] = c.firstSwitch;
+        data.mAuslaufKolliSchalter[1] = c.secondSwitch;
+        data.mKolliPartner[1] = 4;
+        data.mKolliPartnerMarke[4] = c.partnerMark;
+        Command(2156);
+        const std::vector<PendingServiceCall> forward{{"KesXtra", 516, -1}};
+        EXPECT_EQ(mServices.Take(), c.runOut ? std::vector<PendingServiceCall>{} : forward);
+        EXPECT_EQ(data.m_pAuslaufDlg[2] != nullptr, c.runOut) << "the movie view opens vehicle 3's run-out";
+        if (CAuslaufDlg* dialog = data.m_pAuslaufDlg[2])
+        {
+            dialog->DestroyWindow();
+        }
+    }
+    data.mAuslaufKolliSchalter[0] = 0;
+    data.SpV(2).ResetData();
 }
 
 TEST_F(DocCommandsTest, ModulesThatNeedTheMovieViewOpenFromIt)
