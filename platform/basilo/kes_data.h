@@ -326,8 +326,9 @@ public:
     double m_dAktWeg[kFahrzeuge];      // m, each vehicle's path at the current time (CWegZeitDat::CalcWZPos)
     CMvList* mListen[kObjektListen];   // the document's object lists (list 0: the 2D scene), owned by the document
     // The two collision states: the calculated collision list and run-outs that the collision view transferred last
-    // (CKolliDat::GlobalUebertrag) are the first; nothing in this build transfers into the second, which stays empty.
-    // They are not stored with the document: the next transfer brings them again.
+    // (CKolliDat::GlobalUebertrag) are the first; the collisions the run-out collision analysis worked back from the
+    // run-outs (CAuslaufKolliDlg) are the second. They are not stored with the document: the next transfer or
+    // analysis brings them again.
     CKolliZustand mKolliZustand[2];
     // Serial collisions (a chain of vehicles hitting one another in turn): the vehicles in the order they collide,
     // the calculation step shown, each vehicle's results per step and its occupant. The serial-collision module

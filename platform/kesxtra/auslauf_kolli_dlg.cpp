@@ -7,6 +7,7 @@
 #include "platform/mfc/dialog_template.h"
 #include "platform/mfc/win_app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -135,12 +136,38 @@ bool CAuslaufKolliDlg::_Rechnen(int nMovie, int nDialog)
     {
         // The impact point found or kept is where the tangent stands from now on.
         mKolli->m_TangentePos = CDPoint(mKolli->pAkt->mStossX * 100.0, mKolli->pAkt->mStossY * 100.0);
+        UebertrageInZustand();
     }
     if (nMovie > 0)
         TangenteInsMovie(true);
     if (nDialog > 0 && GetSafeHwnd() != nullptr)
         UpdateDialog();
     return ok;
+}
+
+void CAuslaufKolliDlg::UebertrageInZustand()
+{
+    CKesData* data = GetKesData();
+    const Kollisionsdaten* berechnet = mKolli->pAkt;
+    if (data == nullptr || berechnet == nullptr || !berechnet->mBerechnet)
+        return;
+    const auto samePair = [berechnet](const Kollisionsdaten& k)
+    {
+        return (k.mFzg1 == berechnet->mFzg1 && k.mFzg2 == berechnet->mFzg2) ||
+               (k.mFzg1 == berechnet->mFzg2 && k.mFzg2 == berechnet->mFzg1);
+    };
+    Kollisionsdaten record = *berechnet;
+    // The collision keeps the number the forward run gave the same pair, so the two states' records of one collision
+    // can be compared.
+    const std::vector<Kollisionsdaten>& vorwaerts = data->mKolliZustand[0].mKollisionen;
+    const auto forward = std::find_if(vorwaerts.begin(), vorwaerts.end(), samePair);
+    record.mNummer = forward != vorwaerts.end() ? forward->mNummer : 1;
+    std::vector<Kollisionsdaten>& rueckwaerts = data->mKolliZustand[1].mKollisionen;
+    const auto known = std::find_if(rueckwaerts.begin(), rueckwaerts.end(), samePair);
+    if (known != rueckwaerts.end())
+        *known = record;
+    else
+        rueckwaerts.push_back(record);
 }
 
 void CAuslaufKolliDlg::TangenteInsMovie(bool zeigen)

@@ -7,7 +7,9 @@
 // calculates again.
 //
 // The places of the two vehicles at the collision are their simulation start values (CKesData::mSimuBasis), as in
-// the collision view's calculation.
+// the collision view's calculation. Each calculated collision goes into the document's second collision state (the
+// collision worked back from the run-outs), in place of the same pair's earlier one, numbered as the forward run
+// numbers that pair (1 when it has none); the report and the data blocks choose between the two states.
 //
 // At most one dialog is open: SpurKolliDlg points to it while its window lives. Closing it takes the tangent out of
 // the movie view; a movie view that goes first calls ForgetMovieView.
@@ -75,6 +77,10 @@ public:
 
 protected:
     void PostNcDestroy() override;
+
+private:
+    // The calculated current collision into the document's second collision state.
+    void UebertrageInZustand();
 
 private:
     CString ErgebnisText() const;

@@ -197,6 +197,15 @@ TEST_F(MovieRunout, TheAnalysisShowsItsCollisionAndItsVectors)
     EXPECT_TRUE(MovieViewPeer::GeschwAnker(*mView, 0)->IsVisible());
     EXPECT_EQ(MovieViewPeer::LetzterKolliSatz(*mView), k.mNummer);
     ExpectPoint(MovieViewPeer::ImpulsAnker(*mView)->GetOrigin(), Tangente()->GetOrigin());
+    // The calculated collision is the document's second collision state, once for the pair however often it is
+    // calculated.
+    dlg->_Rechnen(0, 0);
+    const std::vector<Kollisionsdaten>& second = Data().mKolliZustand[1].mKollisionen;
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(second[0].mBerechnet);
+    EXPECT_EQ(second[0].mNummer, 1) << "no forward run numbered the pair";
+    EXPECT_DOUBLE_EQ(second[0].mTeil[0].mVNach, k.mTeil[0].mVNach);
+    EXPECT_EQ(Data().mKolliZustand[1].GetKolisionsDat_Via_HauptKolli(1), &second[0]);
     // Momentum is kept: both incoming vectors add up to both outgoing ones.
     const MvPoint in0 = Impuls(0, 0)->GetVector(), in1 = Impuls(1, 0)->GetVector();
     const MvPoint out0 = Impuls(0, 1)->GetVector(), out1 = Impuls(1, 1)->GetVector();
