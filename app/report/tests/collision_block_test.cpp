@@ -13,6 +13,27 @@
 
 namespace
 {
+// One expected line of a block and what it shows.
+struct BlockLine
+{
+    const char* what;
+    const char* line;
+};
+
+// Each line stands in the block after the one before it, and the block ends with an empty line.
+template <size_t N> void ExpectLinesInOrder(const std::string& block, const BlockLine (&lines)[N])
+{
+    size_t from = 0;
+    TestSupport::ForEachCase(lines,
+                             [&](const BlockLine& c)
+                             {
+                                 const size_t at = block.find(c.line, from);
+                                 ASSERT_NE(at, std::string::npos) << block;
+                                 from = at;
+                             });
+    EXPECT_EQ(block.substr(block.size() - 4), "\r\n\r\n") << "the block ends with an empty line";
+}
+
 class CollisionBlockTest : public testing::Test
 {
 protected:
@@ -45,13 +66,8 @@ protected:
 TEST_F(CollisionBlockTest, AHeadOnCollisionIsWrittenWithBothVehiclesSideBySide)
 {
     const std::string block = Block(0);
-    struct Case
-    {
-        const char* what;
-        const char* line;
-    };
     // Each line follows the one before it.
-    const Case lines[] = {
+    const BlockLine lines[] = {
         {"title: A and B", "Kollision Fahrzeug 1 - Fahrzeug 2\r\n"},
         {"A's texts", "Fahrzeug 1: Meier, Kennzeichen M-AB 123, Volkswagen Golf\r\n"},
         {"B's texts", "Fahrzeug 2: Schulz, Kennzeichen S-XY 9, Volkswagen Golf\r\n"},
@@ -67,15 +83,7 @@ TEST_F(CollisionBlockTest, AHeadOnCollisionIsWrittenWithBothVehiclesSideBySide)
         {"no rotation", "Giergeschwindigkeit: 0.0 Grad/s / 0.0 Grad/s\r\n"},
         {"change of speed of 13.75 m/s each", "Delta-V: 49.5 km/h / 49.5 km/h\r\n"},
     };
-    size_t from = 0;
-    TestSupport::ForEachCase(lines,
-                             [&](const Case& c)
-                             {
-                                 const size_t at = block.find(c.line, from);
-                                 ASSERT_NE(at, std::string::npos) << block;
-                                 from = at;
-                             });
-    EXPECT_EQ(block.substr(block.size() - 4), "\r\n\r\n") << "the block ends with an empty line";
+    ExpectLinesInOrder(block, lines);
 }
 
 TEST_F(CollisionBlockTest, UnitWordsAndValuesFollowTheUnitSystem)
@@ -194,13 +202,8 @@ protected:
 TEST_F(SerialCollisionBlockTest, ThePairIsWrittenAtTheCurrentStepWithTheFrontOccupant)
 {
     const std::string block = Block(2, 5);
-    struct Case
-    {
-        const char* what;
-        const char* line;
-    };
     // Each line follows the one before it.
-    const Case lines[] = {
+    const BlockLine lines[] = {
         {"title", "Serienkollision Fahrzeug 3 - Fahrzeug 6\r\n"},
         {"a's texts and the empty text", "Fahrzeug 3: Meier, Kennzeichen M-AB 123, Opel Astra\r\n"},
         {"a's size and masses",
@@ -223,15 +226,7 @@ TEST_F(SerialCollisionBlockTest, ThePairIsWrittenAtTheCurrentStepWithTheFrontOcc
         {"accelerations in g to a tenth",
          "Beschleunigung Kopf 196.2 m/s\xC2\xB2 (20.0 g), Brust 98.1 m/s\xC2\xB2 (10.0 g)\r\n"},
     };
-    size_t from = 0;
-    TestSupport::ForEachCase(lines,
-                             [&](const Case& c)
-                             {
-                                 const size_t at = block.find(c.line, from);
-                                 ASSERT_NE(at, std::string::npos) << block;
-                                 from = at;
-                             });
-    EXPECT_EQ(block.substr(block.size() - 4), "\r\n\r\n") << "the block ends with an empty line";
+    ExpectLinesInOrder(block, lines);
     EXPECT_EQ(Block(2, 16), "old text") << "a vehicle out of range writes nothing";
 }
 
