@@ -11,7 +11,9 @@
 
 class C3D_Engine;
 class CKesData;
+class CMvAmpel;
 class CMvObject;
+class CMvVerkzeichen;
 class CMvView;
 struct ItemData;
 
@@ -32,6 +34,11 @@ public:
     // Kinds that the live objects use in their own operations.
     static constexpr int kVehicleBodyKind = 43;
     static constexpr int kWheelKind = 24;
+    static constexpr int kTrafficLightKind = 32;
+    static constexpr int kGreenLampKind = 33;
+    static constexpr int kYellowLampKind = 34;
+    static constexpr int kRedLampKind = 35;
+    static constexpr int kPoleKind = 37;
 
     C3D_Object(const C3D_Object&) = delete;
     C3D_Object& operator=(const C3D_Object&) = delete;
@@ -96,6 +103,23 @@ public:
     // Placement of the wind rose by its 2D symbol's extent, scale and turn. 0 without 2D object or scene object.
     int PlaceCompass();
 
+    // Traffic lights: the housing's item and the lamps' items at creation, for that lamp set (0 red, yellow and
+    // green; 1 or 2 green; 3 yellow; 4 red and green); nothing while no 3D view is open.
+    void ApplyTrafficLight(int lampSet);
+    // The housing from the 2D light, then its lamps, their on and off state and the pole. 0 without 2D object or
+    // scene object.
+    int PlaceTrafficLight();
+    // The lamps on the housing's side, glowing in their colours. Returns 1.
+    int PlaceLamps();
+    // A traffic sign from its 2D sign: place, turn, size and pole. 0 without 2D object or scene object, or when the
+    // 2D object is no sign.
+    int PlaceSign();
+    // Makes or updates the pole below a sign or traffic light, hidden unless show is set and the object is
+    // visible. 0 for other objects, or without scene object or 2D object.
+    int UpdatePole(int show);
+    // The first child of the pole's kind; null for none.
+    C3D_Object* FindPole() const;
+
     int Kind = 1;
     CKesData* Doc = nullptr;
     int ID = 0;
@@ -128,6 +152,15 @@ public:
     double TerrainZ = 0;
 
 private:
+    int CreateTrafficLight(CMvAmpel* light);
+    int CreateSign(CMvVerkzeichen* sign);
+    // A lamp or pole of this object, listed with a new ID and loaded from the model.
+    C3D_Object* AddPart(const CString& model, const CString& texture);
+    // Where a sign stands (its links learn the object's ID); the sign's size by its picture or its fixed size; the
+    // sign placed there with its size and pole.
+    std::array<double, 2> SignReference(CMvVerkzeichen& sign);
+    void SetSignSizes(const CMvVerkzeichen& sign);
+    void ApplySign(const CMvVerkzeichen& sign, const std::array<double, 2>& reference);
     int PlaceArea(int visible, int colour);
     // Colour (0x00BBGGRR) into the item's tint, colour and second colour; no emission.
     void ApplyColourToItem();

@@ -19,6 +19,7 @@
 #include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_strasse.h"
 #include "platform/kesmv/mv_trailer.h"
+#include "platform/kesmv/mv_verkzeichen.h"
 #include "platform/kesmv/mv_view.h"
 
 #include <cmath>
@@ -26,7 +27,6 @@
 namespace
 {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr int kTrafficLightKind = 32;
 constexpr int kShadowFlags = 0x840000;
 // Flat areas of the second look are grey; walls show only for this 3D type.
 constexpr int kAreaGrey = 0xC8C8C8;
@@ -121,8 +121,8 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
         // The area meshes and the rows of models along an outline are not made by this scene yet.
         return 0;
     }
-    // Rows along lines and measuring rods, roundabouts and junctions, traffic lights, signs and terrain pictures
-    // have no builder here yet: no object.
+    // Rows along lines and measuring rods, roundabouts, junctions and terrain pictures have no builder here yet: no
+    // object.
     if (dynamic_cast<CMvLine*>(source) != nullptr || dynamic_cast<CMvKreisverkehr*>(source) != nullptr ||
         dynamic_cast<CMvKreuzung*>(source) != nullptr)
     {
@@ -168,7 +168,15 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
         ApplyToItem();
         return 1;
     }
-    if (dynamic_cast<CMvAmpel*>(source) != nullptr || dynamic_cast<CMvBitmap*>(source) != nullptr)
+    if (auto* light = dynamic_cast<CMvAmpel*>(source))
+    {
+        return CreateTrafficLight(light);
+    }
+    if (auto* sign = dynamic_cast<CMvVerkzeichen*>(source))
+    {
+        return CreateSign(sign);
+    }
+    if (dynamic_cast<CMvBitmap*>(source) != nullptr)
     {
         return 0;
     }

@@ -5,7 +5,8 @@ bodies, each built from boxes. The package writer then packs each folder into "<
     make_models.py <output folder> <name>
 
 Model axes, in engine units (centimetres): x forward, y up, z to the right; the model stands on y = 0 with its
-middle at x = 0, z = 0. Every package holds the graphs that the 3D view instantiates:
+middle at x = 0, z = 0. The simple bodies that the scene places by their middle and colours itself (cube, cylinder)
+have their middle at the origin and no colour of their own; so have the sign plates their middle. Every package holds the graphs that the 3D view instantiates:
   GraphInstanceModel      namespace "Model" with the model's nodes
   GraphInstance           the model for items that show it as it is
   GraphInstanceMaterials  nothing of its own: vehicle items bring their parameter sets
@@ -112,6 +113,86 @@ def tyre(radius, width):
     return [wheel("tyre_wheel", 0, radius, width, 0)]
 
 
+RED, WHITE, BLUE, YELLOW, BLACK_PAINT = (0.8, 0.05, 0.05), (0.95, 0.95, 0.95), (0.1, 0.25, 0.7), (0.95, 0.75, 0.1), \
+    (0.1, 0.1, 0.1)
+
+
+def plate(name, colour, rows, depth):
+    """A flat sign face along the model's x axis, facing along z, in the middle of the model: rows of (y, height,
+    width)."""
+    return [colour_box("%s_%d" % (name, i), colour, 0, y, 0, w, h, depth) for i, (y, h, w) in enumerate(rows)]
+
+
+def stepped(size, steps, widest_at_bottom):
+    """Rows of a triangle (or a diamond's half) of the given size, from the bottom up."""
+    h = size / steps
+    rows = []
+    for i in range(steps):
+        w = size * (steps - i) / steps if widest_at_bottom else size * (i + 1) / steps
+        rows.append((-size / 2 + h * (i + 0.5), h, w))
+    return rows
+
+
+def round_rows(size):
+    return [(0, size, size * 0.42), (0, size * 0.42, size), (0, size * 0.86, size * 0.86)]
+
+
+def diamond_rows(size, steps):
+    h = size / (2 * steps)
+    rows = []
+    for i in range(steps):
+        w = size * (i + 1) / steps
+        rows.append((-size / 2 + h * (i + 0.5), h, w))
+        rows.append((size / 2 - h * (i + 0.5), h, w))
+    return rows
+
+
+def cross(name, y, x, size, lying):
+    """A cross of two diagonal bars made of small squares, red and white by turns."""
+    parts = []
+    n = 9
+    for i in range(n):
+        t = (i - (n - 1) / 2) * size / n
+        colour = RED if i % 2 == 0 else WHITE
+        sy, sz = (size / n * 1.4, size / n * 1.4)
+        scale = (0.5, 1.0) if lying else (1.0, 1.0)
+        parts.append(colour_box("%s_%d" % (name, i), colour, x + t * scale[1], y + t * scale[0], 0, sz, sy, 2))
+        parts.append(colour_box("%s_%d_b" % (name, i), colour, x + t * scale[1], y - t * scale[0], 0, sz, sy, 2))
+    return parts
+
+
+def sign(kind):
+    """The sign plates: 100 units across (x) and high (y), 2 deep (z), the face's middle at the model's origin."""
+    if kind == "Dreieck":
+        return plate("border", RED, stepped(100, 10, True), 2) + \
+            [dict(p, pos=(0, p["pos"][1] - 6, 0)) for p in plate("face", WHITE, stepped(60, 6, True), 3)]
+    if kind == "Vorrang":
+        return plate("border", RED, stepped(100, 10, False), 2) + \
+            [dict(p, pos=(0, p["pos"][1] + 6, 0)) for p in plate("face", WHITE, stepped(60, 6, False), 3)]
+    if kind == "Kreis":
+        return plate("border", RED, round_rows(100), 2) + plate("face", WHITE, round_rows(72), 3)
+    if kind == "Stop":
+        return plate("face", RED, round_rows(100), 2) + plate("band", WHITE, [(0, 18, 70)], 3)
+    if kind == "Rechteck":
+        return plate("border", WHITE, [(0, 100, 100)], 2) + plate("face", BLUE, [(0, 88, 88)], 3)
+    if kind in ("RauteAnfang", "RauteEnde"):
+        parts = plate("border", WHITE, diamond_rows(100, 8), 2) + plate("face", YELLOW, diamond_rows(64, 6), 3)
+        if kind == "RauteEnde":
+            parts += [colour_box("stripe_%d" % i, BLACK_PAINT, -30 + 10 * i, -30 + 10 * i, 0, 10, 10, 4)
+                      for i in range(7)]
+        return parts
+    lying = kind.endswith("quer")
+    if kind.startswith("Andreas1"):
+        return cross("cross", 0, 0, 100, lying)
+    if lying:
+        return cross("upper", 0, -26, 50, False) + cross("lower", 0, 26, 50, False)
+    return cross("upper", 26, 0, 50, False) + cross("lower", -26, 0, 50, False)
+
+
+SIGNS = ("Dreieck", "Kreis", "Rechteck", "Vorrang", "Andreas1hoch", "Andreas2hoch", "Andreas2quer", "Andreas1quer",
+         "RauteEnde", "RauteAnfang", "Stop")
+
+
 GREY = (0.6, 0.6, 0.6)
 MODELS = {
     "rad_pkw": lambda: tyre(32, 22), "rad_pkw_detail": lambda: tyre(32, 22), "tyre": lambda: tyre(32, 22),
@@ -135,16 +216,17 @@ MODELS = {
     "horse": lambda: animal(240, 165, (0.4, 0.25, 0.12)), "deer": lambda: animal(150, 110, (0.6, 0.42, 0.25)),
     "boeschung": lambda: [colour_box("step_%d" % i, (0.45, 0.5, 0.3), 0, 10 + 20 * i, 0, 100, 20, 100 - 25 * i)
                           for i in range(4)],
-    "cube": lambda: [colour_box("cube", GREY, 0, 50, 0, 100, 100, 100)],
+    "cube": lambda: [box("cube", VARNISH, 0, 0, 0, 100, 100, 100)],
     "kugel": lambda: [colour_box("core_%d" % i, GREY, 0, 50, 0, *size) for i, size in
                       enumerate(((100, 60, 60), (60, 100, 60), (60, 60, 100), (86, 86, 86)))],
-    "zylinder": lambda: [colour_box("core_%d" % i, GREY, 0, 50, 0, *size) for i, size in
+    "zylinder": lambda: [box("core_%d" % i, VARNISH, 0, 0, 0, *size) for i, size in
                          enumerate(((100, 100, 42), (42, 100, 100), (86, 100, 86)))],
     "pyramide": lambda: [colour_box("step_%d" % i, GREY, 0, 12.5 + 25 * i, 0, 100 - 25 * i, 25, 100 - 25 * i)
                          for i in range(4)],
     "house": lambda: [colour_box("walls", (0.87, 0.8, 0.68), 0, 300, 0, 1000, 600, 800),
                       colour_box("roof", (0.47, 0.2, 0.16), 0, 700, 0, 1040, 200, 840)],
 }
+MODELS.update({"Verkehrszeichen_" + kind: (lambda k: lambda: sign(k))(kind) for kind in SIGNS})
 
 
 def trailer(length, width, height, radius):

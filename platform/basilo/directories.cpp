@@ -126,3 +126,12 @@ CString ChangeFileDirectoryPath(const CString& path, const CString& folder)
     }
     return CString((target + name).c_str());
 }
+
+CString StripExtension(const CString& path)
+{
+    const std::string p = path.GetString();
+    const size_t slash = p.find_last_of("\\/");
+    const size_t dot = p.find_last_of('.');
+    const bool inName = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return inName ? CString(p.substr(0, dot).c_str()) : path;
+}

@@ -25,3 +25,5 @@ CString GetFileDirectory(const CString& path);
 CString MakeFilePathAbsolute(const CString& path, const CString& folder);
 // The file name of `path` placed into `folder`.
 CString ChangeFileDirectoryPath(const CString& path, const CString& folder);
+// The path without the extension of its file name (from the file name's last '.').
+CString StripExtension(const CString& path);

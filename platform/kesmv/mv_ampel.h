@@ -56,12 +56,33 @@ public:
     // free in the view's list; null when all ten are placed or the view has no list.
     static CMvAmpel* Place(CMvView* pView, MvPoint scenePoint);
 
+    // The housing of the light's 3D counterpart (metres): length along the light's x, width along its y, height;
+    // the diameter of its lamps and whether it stands on a pole. Kept while the program runs, not stored.
+    void SetHousingSize(double length, double width)
+    {
+        mHousingLength = length;
+        mHousingWidth = width;
+    }
+    double GetHousingLength() const { return mHousingLength; }
+    double GetHousingWidth() const { return mHousingWidth; }
+    void SetHeightValue(double metres) { mHousingHeight = metres; }
+    double GetHeightValue() const override { return mHousingHeight; }
+    void SetLampDiameter(double metres) { mLampDiameter = metres; }
+    double GetLampDiameter() const { return mLampDiameter; }
+    void SetShowPole(int show) { mShowPole = show; }
+    int GetShowPole() const { return mShowPole; }
+
     MvRect GetMaxRect() const override;
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
 private:
     int m_nAmpel = 0;
+    double mHousingLength = 0.3;
+    double mHousingWidth = 0.3;
+    double mHousingHeight = 0.9;
+    double mLampDiameter = 0.2;
+    int mShowPole = 1;
     double mTime = 0.0;
     int mLamps = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/view3d/object_models.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/tests/running_logic.h"
+#include "app/view3d/tests/scene_views.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/baum.h"
@@ -29,29 +30,7 @@
 
 namespace
 {
-// The movie view of the scene with its background object, installed as the view that drives the 3D view.
-class SceneViews : public ISourceViews
-{
-public:
-    SceneViews()
-    {
-        mView.SetBackgroundObj(&mBackground);
-        SetSourceViews(this);
-    }
-    ~SceneViews() override { SetSourceViews(nullptr); }
-    SceneViews(const SceneViews&) = delete;
-    SceneViews& operator=(const SceneViews&) = delete;
-
-    CMvView* GetActiveMovieView() override { return &mView; }
-    CMvView* GetActiveKolliView() override { return nullptr; }
-    void SetMovieTime(CMvView*, double, int) override {}
-    void ResetSimulation(CMvView*) override {}
-    CMvObject& Background() { return mBackground; }
-
-private:
-    CMvView mView;
-    CMvObject mBackground{nullptr, "Hintergrund"};
-};
+using SceneViewsTest::SceneViews;
 
 template <class T> std::unique_ptr<CMvObject> Shown(std::unique_ptr<T> object, int threeDType)
 {

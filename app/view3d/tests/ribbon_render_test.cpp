@@ -1,6 +1,7 @@
 // Blocks over 2D outlines and walls along polylines drawn by the host logic: the faces they turn outward are the
 // ones the scene draws, whichever way an outline runs. The picture is kept as ribbon_blocks.png in the test's
 // temporary folder.
+#include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_interface.h"
 #include "app/view3d/polyline_wall_mesh.h"
 #include "app/view3d/ribbon_mesh.h"

@@ -214,6 +214,9 @@ TEST(Directories, PathHelpersAcceptBothSeparators)
     EXPECT_EQ(GetFileDirectory("Fall.kes"), "");
     EXPECT_EQ(ChangeFileDirectoryPath("C:\\dxf\\golf.dxf", "/akten/DXF"), "/akten/DXF/golf.dxf");
     EXPECT_EQ(ChangeFileDirectoryPath("golf.dxf", "/akten/DXF/"), "/akten/DXF/golf.dxf");
+    EXPECT_EQ(StripExtension("C:\\Zeichen\\stop.png"), "C:\\Zeichen\\stop");
+    EXPECT_EQ(StripExtension("zeichen.v2/stop"), "zeichen.v2/stop") << "a dot in a folder is no extension";
+    EXPECT_EQ(StripExtension("a.b.png"), "a.b");
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists(GetTempDirectory())) << "a folder is not a file";
     SetProgramFolder("/opt/kes/");

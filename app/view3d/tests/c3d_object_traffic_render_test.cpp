@@ -1,0 +1,146 @@
+// A street corner with a traffic light showing red and two signs on their poles, built by the scene object from the
+// 2D objects and drawn on the OpenGL back end, kept as traffic_signs.png in the test's temporary folder.
+#include "app/view3d/c3d_view.h"
+#include "app/view3d/sign_models.h"
+#include "app/view3d/tests/running_logic.h"
+#include "app/view3d/tests/scene_views.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_ampel.h"
+#include "platform/kesmv/mv_verkzeichen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace
+{
+using RunningLogicTest::RunningLogic;
+using SceneViewsTest::SceneViews;
+
+class TrafficRenderTest : public RunningLogic
+{
+protected:
+    void SetUp() override
+    {
+        RunningLogic::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        CopyStandardScene();
+        for (const char* model : {"cube", "zylinder", "Verkehrszeichen_Kreis", "Verkehrszeichen_Stop"})
+        {
+            CopyStandardModel(model);
+        }
+    }
+
+    void TearDown() override
+    {
+        mEngine3D.DeleteAllObjects();
+        mEngine3D.View = nullptr;
+        RunningLogic::TearDown();
+    }
+
+    template <class T> T* Place(std::unique_ptr<T> object, double x, double y)
+    {
+        object->SetShowIn3D(true);
+        object->SetOrigin(MvPoint{x, y});
+        EXPECT_TRUE(object->SetParent(&mViews.Background()));
+        T* placed = object.get();
+        mObjects.push_back(std::move(object));
+        return placed;
+    }
+
+    CMvVerkzeichen* Sign(int number, const char* picture, double x)
+    {
+        auto* sign = Place(std::make_unique<CMvVerkzeichen>(&mData, picture), x, 800);
+        sign->Set3DType(24);
+        sign->SetSignNumber(number);
+        sign->SetRect(MvRect::Make(-40, 40, 40, -40));
+        sign->SetFixedSquare(1, 70);
+        sign->SetElevation(2.0);
+        return sign;
+    }
+
+    CKesData mData;
+    SceneViews mViews;
+    C3D_View mView3D;
+    std::vector<std::unique_ptr<CMvObject>> mObjects;
+};
+
+TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
+{
+    ASSERT_TRUE(Open(320, 200));
+    Logic()->SetDocumentData(nullptr, &mData);
+    mEngine3D.View = &mView3D;
+    // 2 m south of the origin, 2 m up, looking north and a little up.
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
+    Logic()->cameraMatrix = eye;
+    Vesk::Math::Matrix<float> sun;
+    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
+    Logic()->sunMatrix = sun;
+
+    // Light A has three lamps and shows red all the time.
+    mData.mAmpelModus[0] = 0;
+    for (int phase = 0; phase < CKesData::kAmpelPhasen; ++phase)
+    {
+        mData.mAmpelDauer[0][phase] = phase == CMvAmpel::Rot ? 10 : 0;
+    }
+    auto* light = Place(std::make_unique<CMvAmpel>(&mData, 0), 0, 800);
+    light->SetHousingSize(0.4, 0.4);
+    light->SetHeightValue(1.8);
+    light->SetLampDiameter(0.25);
+    light->SetElevation(2.5);
+    light->GetPaintAttr().SetBgRGBColor(0x202020);
+    ASSERT_EQ(light->GetLamps(), CMvAmpel::LampRot);
+    Sign(50, "vz_205.png", -200);
+    Sign(200, "stop.png", 200);
+    for (const std::unique_ptr<CMvObject>& object : mObjects)
+    {
+        EXPECT_EQ(mEngine3D.Create3DObject(object.get()), 1);
+    }
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "traffic_signs.png");
+
+    const C3D_Object* housing = mEngine3D.FindObjectFor2D(light);
+    ASSERT_NE(housing, nullptr);
+    int lamps = 0;
+    for (const ObjectLink& link : housing->Children)
+    {
+        const C3D_Object* lamp = mEngine3D.FindObjectByID(link.ID);
+        if (lamp == nullptr || lamp->Kind == C3D_Object::kPoleKind)
+        {
+            continue;
+        }
+        ++lamps;
+        ASSERT_NE(lamp->Item, nullptr);
+        const bool red = lamp->Kind == C3D_Object::kRedLampKind;
+        EXPECT_EQ(lamp->Item->flags, red ? 0 : ItemData::kHidden)
+            << "only the lamp the light shows; kind " << lamp->Kind;
+        if (red)
+        {
+            EXPECT_EQ(lamp->Item->emissive, (std::array<double, 3>{0, 0, 255})) << "glows red (blue value first)";
+        }
+    }
+    EXPECT_EQ(lamps, 3);
+    // The lit red lamp at the top of the dark housing, the yellow and green ones dark, the pole below; the round
+    // sign's red ring and white face to the left, the stop sign's red face and white band to the right.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"red lamp, lit", 160, 75, 255, 21, 16},
+                                              {"yellow lamp, dark", 160, 89, 39, 34, 29},
+                                              {"green lamp, dark", 160, 103, 39, 34, 29},
+                                              {"pole of the light", 160, 140, 122, 117, 112},
+                                              {"ring of the round sign", 98, 124, 117, 7, 7},
+                                              {"face of the round sign", 103, 124, 140, 140, 140},
+                                              {"stop sign", 205, 124, 117, 7, 7},
+                                              {"band of the stop sign", 220, 124, 140, 140, 140},
+                                              {"ground", 40, 180, 92, 103, 79},
+                                              {"sky", 40, 20, 114, 158, 215},
+                                          });
+}
+} // namespace
