@@ -2,11 +2,10 @@
 // vehicles' base outlines that the export replaced.
 #include "app/collision/kolli_view.h"
 
-#include "app/dialogs/pending_services.h"
-
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmod/ab_vor_dlg.h"
 #include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/kolli_dat.h"
 
@@ -19,7 +18,6 @@ namespace
 constexpr int kKolliPhase = CAuslaufDlg::kKolliPhase;
 constexpr int kNachKolliPhase = CAuslaufDlg::kNachKolliPhase;
 constexpr int kEndePhase = 9;
-constexpr int kBremsAusweichPhase = 13; // owned by the braking/evasion module
 constexpr int kMeldungNichtBerechnet = 1872;
 
 // The order in which the export writes the vehicles' path-time data. A vehicle's first collision is placed on the
@@ -229,8 +227,8 @@ void CKolliView::ExportVehicle(int v)
     // module of the calculation-module library, which adapts it to the collision. The imported data hold the
     // run-out and collision phases first; the phase after them ends at the vehicle's first collision.
     if (kd.m_Kollisionen.front().GetFzg_i(v) >= 0 && stoss >= 0 && stoss + 1 < CWegZeitDat::kPhasen &&
-        wz.m_nArt[stoss + 1] == kBremsAusweichPhase)
-        OpenPendingService("CAbVorDlg::ChangeAbs", stoss + 1, v);
+        wz.m_nArt[stoss + 1] == CAbVorDlg::kBremsAusweichPhase)
+        CAbVorDlg::ChangeAbs(m_pDaten, v, stoss + 1);
     wz.CalcWZPos(*m_pDaten, v);
     m_pDaten->BroadcastMessage(UM_WZDAT_CHANGED, static_cast<WPARAM>(v), 0, this);
     m_pDaten->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(v), 0, this);

@@ -2,8 +2,6 @@
 // the message pump, secondary collisions found during the run, and the export into the path-time data.
 #include "kolli_fixture.h"
 
-#include "app/dialogs/pending_services.h"
-
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesxtra/auslauf_dlg.h"
@@ -424,16 +422,6 @@ TEST_F(KolliSecondaryTest, TheExportRecordsWhereEachVehicleCameToRest)
     }
 }
 
-// Records the calls into libraries that the program does not build.
-class Aufrufe : public IPendingServiceObserver
-{
-public:
-    Aufrufe() { SetPendingServiceObserver(this); }
-    ~Aufrufe() override { SetPendingServiceObserver(nullptr); }
-    void Called(const PendingServiceCall& call) override { mAufrufe.push_back(call); }
-    std::vector<PendingServiceCall> mAufrufe;
-};
-
 TEST_F(KolliSecondaryTest, ABrakingPhaseIntoThePrimaryCollisionGoesToTheBrakingModule)
 {
     Data().m_bKolliAutoSK = 1;
@@ -444,10 +432,25 @@ TEST_F(KolliSecondaryTest, ABrakingPhaseIntoThePrimaryCollisionGoesToTheBrakingM
     Data().WZDat(2).SetPhase(0, 13, 20.0, -7.0, 0.5);
     mView->ResetSimulation();
     mView->StartPlay();
-    Aufrufe aufrufe;
+    const CWegZeitDat geparkt = Data().WZDat(2);
     ASSERT_TRUE(mView->ExportToWegZeit());
-    // Vehicle 1's data: the run-out (0) and the collision (1), then its braking phase (2).
-    EXPECT_EQ(aufrufe.mAufrufe, (std::vector<PendingServiceCall>{{"CAbVorDlg::ChangeAbs", 2, 0}}));
-    EXPECT_EQ(Data().WZDat(0).m_nArt[2], 13);
+    // Vehicle 1's data: the run-out (0) and the collision (1), then its braking phase (2), which the braking module
+    // made to end at the speed the vehicle entered the collision with, over the distance it had (16.67 m/s for
+    // 0.5 s at -7 m/s^2 toward the past).
+    const CWegZeitDat& wz = Data().WZDat(0);
+    ASSERT_EQ(wz.m_nArt[2], 13);
+    const Kollisionsdaten& primaer = Kolli().m_Kollisionen.front();
+    EXPECT_NEAR(wz.mV0[2], primaer.mTeil[primaer.GetFzg_i(0)].mV * 3.6, 1e-9);
+    const double v = 60.0 / 3.6;
+    EXPECT_NEAR(wz.mWeg[2], v * 0.5 - 7.0 * 0.25 / 2.0, 1e-9);
+    EXPECT_EQ(wz.mA[2], -7.0);
+    // The parked car was not in the primary collision: its braking phase is not the module's.
+    bool unveraendert = false;
+    for (int k = 0; k < CWegZeitDat::kPhasen; ++k)
+    {
+        unveraendert = unveraendert || (Data().WZDat(2).m_nArt[k] == 13 && Data().WZDat(2).mV0[k] == geparkt.mV0[0] &&
+                                        Data().WZDat(2).mDauer[k] == geparkt.mDauer[0]);
+    }
+    EXPECT_TRUE(unveraendert);
 }
 } // namespace
