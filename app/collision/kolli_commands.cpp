@@ -17,6 +17,7 @@
 #include "platform/kesxtra/kes_xtra_masks.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
+#include "platform/kesxtra/simul_kurven.h"
 #include "platform/mfc/afx.h"
 
 #include <algorithm>
@@ -462,6 +463,15 @@ void CKolliView::OnSimulDia()
             return;
         }
     }
+    SimulKurven.SetDatenQuelle(&kd.mSim);
+    const double grenzen[CSimulKurven::kDiagramme][2] = {{100.0, -100.0}, {180.0, -180.0}, {180.0, -180.0},
+                                                         {10000.0, 0.0},  {10000.0, 0.0},  {10000.0, 0.0}};
+    for (int k = 0; k < CSimulKurven::kDiagramme; ++k)
+    {
+        SimulKurven.SetAchse(k, grenzen[k][0], grenzen[k][1]);
+    }
+    SimulKurven.RepaintSimulDia();
+    SimulKurven.OpenSimulDia();
     m_tAkt = 0.0;
     m_nAktSK = 0;
     kd.Set_pAkt(0);
@@ -562,6 +572,7 @@ void CKolliView::OnGlobalGeoDatChanged(int n)
     {
         UpdateVehicle(k);
     }
+    SimulKurven.RepaintSimulDia();
     if (m_bShowStrobes)
     {
         BuildStrobes();

@@ -14,6 +14,7 @@
 #include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/mv_tangente.h"
 #include "platform/kesxtra/kolli_dat.h"
+#include "platform/kesxtra/simul_kurven.h"
 
 #include <cairo.h>
 
@@ -188,6 +189,10 @@ void CKolliView::UpdateVehicleAtTime(double t, int i)
     }
     m_tSensor = t;
     const auto ms = static_cast<long long>(t * 1000.0);
+    if (SimulKurven.IsOpen())
+    {
+        m_pDaten->BroadcastMessage(UM_KOLLI_TIME_CHANGED, static_cast<WPARAM>(i), static_cast<LPARAM>(ms), this);
+    }
     if (t > m_pDaten->m_dKolliLaufEnde)
     {
         m_pDaten->m_dKolliLaufEnde = t;

@@ -34,6 +34,8 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_frame.h"
+#include "platform/kesxtra/simu_dia_frame.h"
+#include "platform/kesxtra/simul_view.h"
 #include "platform/plog/log.h"
 
 #include <clocale>
@@ -438,6 +440,10 @@ void CKesApp::CreateDocTemplates()
         else if (i == Template3D)
         {
             frame = C3D_Frame::GetThisClass(), view = C3D_View::GetThisClass();
+        }
+        else if (i == TemplateSimuDia)
+        {
+            frame = RUNTIME_CLASS(CSimuDiaFrame), view = RUNTIME_CLASS(CSimulView);
         }
         else if (i == TemplateAgi)
         {

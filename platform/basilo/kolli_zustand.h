@@ -24,6 +24,7 @@ struct SimFzgDaten
     double mWeg = 0.0;                            // m, path of the centre of gravity since the start of the run
     double mLenkWinkel[4] = {0.0, 0.0, 0.0, 0.0}; // rad, wheel angles to the vehicle axis (VL, VR, HL, HR)
     int mRadZustand[4] = {0, 0, 0, 0};            // 0 rolling, 1 braked, 2 locked
+    double mRadKraft[4] = {0.0, 0.0, 0.0, 0.0};   // N, magnitude of each wheel's tyre force (VL, VR, HL, HR)
 };
 
 // One participant of a collision.

@@ -4,19 +4,23 @@
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/afx.h"
 
+CKesData* DocumentDataOf(CDocument* doc)
+{
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->GetSafeHwnd() || !doc)
+    {
+        return nullptr;
+    }
+    return reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(doc)));
+}
+
 CKesData* DocumentDataOf(CMvView& view)
 {
     if (CKesData* data = view.CMvView::GetKesData())
     {
         return data;
     }
-    CWnd* main = AfxGetMainWnd();
-    CDocument* doc = view.GetDocument();
-    if (!main || !main->GetSafeHwnd() || !doc)
-    {
-        return nullptr;
-    }
-    auto* data = reinterpret_cast<CKesData*>(main->SendMessage(UM_GET_KESDATA, 0, reinterpret_cast<LPARAM>(doc)));
+    CKesData* data = DocumentDataOf(view.GetDocument());
     if (data)
     {
         view.SetKesData(data);

@@ -411,8 +411,16 @@ void CKolliDat::AuslaufPosition(int i, double t, double dt, bool record)
         s.mGierBeschl = z.mGierBeschl;
         s.mSchwimm = s.mGierWinkel - s.mKurs;
         s.mWeg += weg;
+        // The tyre forces of the state reached (what the simulation curves show; a vehicle at rest has none).
+        CDPoint kraft;
+        double moment = 0.0;
+        CDPoint radKraefte[4];
+        KesXtra::AuslaufKraefte(fzg, gelaende, z, kraft, moment, radKraefte);
         for (int w = 0; w < 4; ++w)
+        {
             s.mRadZustand[w] = static_cast<int>(fzg.mRad[w].mZustand);
+            s.mRadKraft[w] = z.mInRuhe ? 0.0 : radKraefte[w].Length();
+        }
         m_dAuslaufWeg[i] += weg;
         if (z.mInRuhe && !m_bInRuhe[i])
             m_tAuslaufEnde[i] = t;

@@ -40,7 +40,7 @@ double Vorzeichen(double v, double eps)
 } // namespace
 
 void AuslaufKraefte(const AuslaufFahrzeug& fzg, const Gelaende& g, const AuslaufZustand& z, CDPoint& kraft,
-                    double& moment)
+                    double& moment, CDPoint* radKraefte)
 {
     const Hang h = HangVon(g);
     const double normal = fzg.mMasse * kG * h.cosA;
@@ -48,8 +48,9 @@ void AuslaufKraefte(const AuslaufFahrzeug& fzg, const Gelaende& g, const Auslauf
     moment = 0.0;
     const CDPoint ex(std::cos(z.mGierWinkel), std::sin(z.mGierWinkel));
     const CDPoint ey(-ex.y, ex.x);
-    for (const RadParameter& rad : fzg.mRad)
+    for (int w = 0; w < 4; ++w)
     {
+        const RadParameter& rad = fzg.mRad[w];
         const CDPoint hebel = rad.mHebel.Rotated(z.mGierWinkel);
         const CDPoint vRad = z.mV + CDPoint(-hebel.y, hebel.x) * z.mGier;
         const double fz = normal * rad.mLastAnteil;
@@ -81,6 +82,8 @@ void AuslaufKraefte(const AuslaufFahrzeug& fzg, const Gelaende& g, const Auslauf
         }
         kraft += f;
         moment += Cross(hebel, f);
+        if (radKraefte != nullptr)
+            radKraefte[w] = f;
     }
 }
 

@@ -76,9 +76,10 @@ struct Gelaende
     double mGradientY = 0.0;
 };
 
-// The forces of the ground on the vehicle in its state: the sum (N, plan coordinates) and the yaw moment (N m).
+// The forces of the ground on the vehicle in its state: the sum (N, plan coordinates) and the yaw moment (N m);
+// with `radKraefte` also each wheel's tyre force (N, plan coordinates, in the order of fzg.mRad).
 void AuslaufKraefte(const AuslaufFahrzeug& fzg, const Gelaende& g, const AuslaufZustand& z, CDPoint& kraft,
-                    double& moment);
+                    double& moment, CDPoint* radKraefte = nullptr);
 // Whether the wheels' static friction holds the standing vehicle against the slope.
 bool HaeltAmHang(const AuslaufFahrzeug& fzg, const Gelaende& g, double gierWinkel);
 // Advances the state by one step of d seconds; a vehicle at rest stays as it is.

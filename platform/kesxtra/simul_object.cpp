@@ -3,6 +3,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/outline.h"
+#include "platform/kesxtra/simul_kurven.h"
 
 #include <algorithm>
 
@@ -17,6 +18,15 @@ KesXtra::Umriss UmrissVon(const CKolliDat& k, int i)
 } // namespace
 
 SimulObject::SimulObject(CKolliDat& kolli) : mKolli(kolli) {}
+
+SimulObject::~SimulObject()
+{
+    if (SimulKurven.GetDatenQuelle() == this)
+    {
+        SimulKurven.SetDatenQuelle(nullptr);
+        SimulKurven.RepaintSimulDia();
+    }
+}
 
 void SimulObject::ResetKontakte()
 {

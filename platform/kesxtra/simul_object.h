@@ -19,6 +19,12 @@ public:
     static constexpr int kFzg = 16;
 
     explicit SimulObject(CKolliDat& kolli);
+    // A simulation object that is the simulation curves' data source takes itself out of them.
+    ~SimulObject();
+    SimulObject(const SimulObject&) = delete;
+    SimulObject& operator=(const SimulObject&) = delete;
+
+    const CKolliDat& GetKolliDat() const { return mKolli; }
 
     // Checks every pair of taking-part vehicles at their simulated places at time t. Sets the collision data's
     // new-collision flag and vehicle numbers and appends the record when a new collision is found; returns

@@ -7,6 +7,8 @@
 #include "platform/kesxtra/kes_xtra_masks.h"
 #include "platform/kesxtra/kolli_dlg.h"
 #include "platform/kesxtra/kolli_simul_tool_dlg.h"
+#include "platform/kesxtra/runout.h"
+#include "platform/kesxtra/simul_kurven.h"
 
 #include <gtest/gtest.h>
 
@@ -386,5 +388,43 @@ TEST_F(KolliDatTest, SimulationToolShowsTheState)
               std::string::npos);
     dlg->DestroyWindow();
     EXPECT_EQ(CKolliSimulToolDlg::KolliSimulToolDlg, nullptr);
+}
+TEST_F(KolliDatTest, TheRecordedCurvesCarryTheTyreForcesWhileTheVehicleSlides)
+{
+    auto kolli = Frontal(0.1);
+    ASSERT_TRUE(kolli->DatBerechnung());
+    kolli->pAktSED_to_Sim();
+    const double d = 0.001;
+    for (int n = 0; n < 3000 && !kolli->m_bInRuhe[0]; ++n)
+        kolli->AuslaufPosition(0, n * d, d, true);
+    const std::vector<SimFzgDaten>& kurve = kolli->mSim.GetAufzeichnung(0);
+    ASSERT_GT(kurve.size(), 10u);
+    // Four locked wheels: together they carry mu m g, shared by the axles as the wheel loads are.
+    const SimFzgDaten& mitte = kurve[kurve.size() / 2];
+    ASSERT_GT(mitte.mV, 0.1);
+    const double mu = 0.8;
+    const double vorn = CSimulKurven::Wert(3, mitte);
+    const double hinten = CSimulKurven::Wert(4, mitte);
+    EXPECT_NEAR(vorn + hinten, mu * kolli->m_dMasse[0] * KesXtra::kG, 1e-6);
+    const KesXtra::AuslaufFahrzeug modell = kolli->AuslaufModell(0, mitte.mZeit);
+    EXPECT_NEAR(vorn, mu * kolli->m_dMasse[0] * KesXtra::kG * 2.0 * modell.mRad[0].mLastAnteil, 1e-6);
+    EXPECT_NEAR(CSimulKurven::Wert(5, mitte), mitte.mWeg * 100.0, 1e-9);
+    EXPECT_EQ(CSimulKurven::Wert(3, kurve.back()), 0.0) << "at rest";
+}
+
+TEST_F(KolliDatTest, ASimulationObjectThatGoesAwayLeavesTheCurvesWithoutSource)
+{
+    auto kolli = Frontal(0.1);
+    SimulKurven.SetDatenQuelle(&kolli->mSim);
+    kolli.reset();
+    EXPECT_EQ(SimulKurven.GetDatenQuelle(), nullptr);
+    // An object that is not the source leaves the source as it is.
+    auto erste = Frontal(0.1);
+    auto zweite = Frontal(0.1);
+    SimulKurven.SetDatenQuelle(&erste->mSim);
+    zweite.reset();
+    EXPECT_EQ(SimulKurven.GetDatenQuelle(), &erste->mSim);
+    erste.reset();
+    EXPECT_EQ(SimulKurven.GetDatenQuelle(), nullptr);
 }
 } // namespace
