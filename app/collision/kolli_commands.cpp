@@ -480,6 +480,8 @@ void CKolliView::OnSimulDia()
         kd.m_bAufzeichnung = true;
         RunSilent(m_pDaten->m_dKolliEndZeit, false, &m_StroboListen, false);
         kd.m_bAufzeichnung = false;
+        // A diagram painted while the run recorded would keep showing the curves as they were then.
+        SimulKurven.RepaintSimulDia();
     }
 }
 
