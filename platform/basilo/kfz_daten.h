@@ -7,6 +7,7 @@
 #include "platform/win32/windows.h"
 
 #include <array>
+#include <initializer_list>
 
 class CKesData;
 
@@ -128,6 +129,53 @@ struct CSattelDaten
                 &mTraegheitsmoment, &mLaenge,           &mBreite,   &mHoehe,       &mFrontAbstand,
                 &mZugAbstand,       &mFrontMittelachse, &mAchse12,  &mAchse23,     &mSpur,
                 &mRadRadius,        &mRadBreite,        &mWinkel,   &mSchwerpunkt, &mDrehpunkt};
+    }
+};
+
+// Where one group of lamps sits on the vehicle's 3D model and how large its markers are: shifts along the
+// vehicle's axes and sizes in centimetres, the orientation in degrees. A width of 0 (brake lights) or a depth of 0
+// (turn signals) lets the 3D view put in its own sizes the first time it shows the vehicle.
+struct LampGeometry
+{
+    double ShiftX = 0.0;
+    double ShiftY = 0.0;
+    double ShiftZ = 0.0;
+    double Orientation = 0.0;
+    double Depth = 0.0;
+    double Width = 0.0;
+    double Height = 0.0;
+    int On = 1; // the lamps of this group are shown
+
+    bool operator==(const LampGeometry&) const = default;
+    template <class Visitor> void VisitMembers(Visitor&& visit, int since)
+    {
+        visit(ShiftX, since);
+        visit(ShiftY, since);
+        visit(ShiftZ, since);
+        visit(Orientation, since);
+        visit(Depth, since);
+        visit(Width, since);
+        visit(Height, since);
+        visit(On, since);
+    }
+};
+
+// The material a 3D model of the vehicle is drawn with (body or trailer): the diffuse share (50 = full), the
+// shininess, the grey level of the highlights (0 to 100) and the brightness (50 = neutral, 0 dark, 100 bright).
+struct CModellMaterial
+{
+    double mDiffus = 50.0;
+    double mGlanz = 50.0;
+    double mGlanzGrau = 51.0;
+    double mHelligkeit = 50.0;
+
+    bool operator==(const CModellMaterial&) const = default;
+    template <class Visitor> void VisitMembers(Visitor&& visit, int since)
+    {
+        visit(mDiffus, since);
+        visit(mGlanz, since);
+        visit(mGlanzGrau, since);
+        visit(mHelligkeit, since);
     }
 };
 
@@ -379,6 +427,11 @@ public:
         visit(mSimuZahl, 4);
         visit(mKursverfolgung, 4);
         visit(mSimuOption, 4);
+        for (LampGeometry* lamp : {&BrakeLightGeometry, &FrontSignalGeometryA, &RearSignalGeometryA,
+                                   &FrontSignalGeometryB, &RearSignalGeometryB})
+            lamp->VisitMembers(visit, 5);
+        for (CModellMaterial& material : m3DMaterial)
+            material.VisitMembers(visit, 5);
     }
 
     CString mName;                     // name of the party ("Name des Unfallbeteiligten")
@@ -537,5 +590,14 @@ public:
     int mOptionen[4] = {0, 0, 0, 0};
     BYTE mRadFlags[kRadRecords] = {}; // first byte of each wheel record: placed by hand
 
-    static constexpr int kVersion = 4;
+    // The lamp groups on the 3D model (set in the lamp dialogs of the movie view; the 3D view fills in sizes).
+    LampGeometry BrakeLightGeometry;
+    LampGeometry FrontSignalGeometryA;
+    LampGeometry RearSignalGeometryA;
+    LampGeometry FrontSignalGeometryB;
+    LampGeometry RearSignalGeometryB;
+    // The materials of the 3D models: body, first trailer, second trailer.
+    CModellMaterial m3DMaterial[3];
+
+    static constexpr int kVersion = 5;
 };

@@ -100,6 +100,11 @@ void FillEverything(CKesData& d)
         k.mRadLenkWinkel[CKfzDaten::HR][3] = x;
         k.mSimuZahl[1] = n + 7;
         k.mKursverfolgung = 1;
+        k.BrakeLightGeometry = {x, -x, 2 * x, 20.0, 10.0, 30.0 + x, 20.0, 0};
+        k.RearSignalGeometryA.ShiftZ = -x;
+        k.FrontSignalGeometryB.Depth = x;
+        k.RearSignalGeometryB.On = 0;
+        k.m3DMaterial[2].mHelligkeit = x;
 
         CWegZeitDat& w = d.WZDat(n);
         for (int p = 0; p < CWegZeitDat::kPhasen; ++p)
@@ -319,6 +324,32 @@ TEST(KesData, AVehicleOfTheDataVersionBeforeTheSimulationInputsStillReads)
     EXPECT_EQ(read, old);
     EXPECT_EQ(read.mReibwert[CKfzDaten::VL][0], 0.8);
     EXPECT_EQ(read.mReifenzustand[CKfzDaten::HR][4], 1.0);
+}
+
+// A vehicle written before the lamp groups and model materials were kept (data version 4) reads with its own
+// members, lamp groups that are shown and sized by the 3D view, and neutral materials.
+TEST(KesData, AVehicleOfTheDataVersionBeforeTheLampGroupsStillReads)
+{
+    CKfzDaten old;
+    old.mName = "vorher";
+    old.mBremspedal[2] = 40.0;
+    const auto bytes = Store(
+        [&](CArchive& ar)
+        {
+            PutVersion(ar, 4);
+            old.VisitMembers(
+                [&](auto& member, int since)
+                {
+                    if (since <= 4)
+                        Basilo::ArchiveField(ar, member);
+                });
+        });
+    CKfzDaten read;
+    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read, old);
+    EXPECT_EQ(read.BrakeLightGeometry.On, 1);
+    EXPECT_EQ(read.BrakeLightGeometry.Width, 0.0);
+    EXPECT_EQ(read.m3DMaterial[0], CModellMaterial{});
 }
 
 TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
