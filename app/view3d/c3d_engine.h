@@ -109,6 +109,13 @@ public:
     // Builds the object of that ID again from its 2D object, after its item and child objects are gone. 0 for -1
     // or no such object.
     int RebuildObject(int id);
+    // What a change of the 2D object of that ID does to its live object: action 0 (moved) places it again, 1
+    // (changed) refreshes a shown object that has its item and rebuilds any other, 2 (deleted) deletes it and
+    // compacts the list, 3 nothing, 4 rebuilds it. 1 for an ID without object (actions 0 to 3); 0 for other
+    // actions; else the result of what was done.
+    int UpdateObject(int id, int action);
+    // Every listed object placed again from its 2D object; 1.
+    int UpdateAllObjects();
     // An existing user model file for a path that a document names: inside the active document's folder, else
     // through the document data's search in the program folder, else the file name alone in the document's
     // folder. Names from documents resolve only inside those folders. "" when none exists.

@@ -102,6 +102,13 @@ public:
     int PlacePolygonArea2();
     // Placement of the wind rose by its 2D symbol's extent, scale and turn. 0 without 2D object or scene object.
     int PlaceCompass();
+    // Places the object again from its 2D object by its kind's placement, then (vehicle bodies, trailers and
+    // groups) its children other than wheels, poles and lights. The result of the kind's placement, or 0 (also
+    // without 2D object or scene object, and for kinds whose placement this build does not have).
+    int UpdatePosVia2DObj();
+    // Reads ambient and brightness from the 2D object again and re-places the object without its children; kind 1
+    // loses its item (result 1). The placement's result, or 0.
+    int Refresh();
 
     // Traffic lights: the housing's item and the lamps' items at creation, for that lamp set (0 red, yellow and
     // green; 1 or 2 green; 3 yellow; 4 red and green); nothing while no 3D view is open.

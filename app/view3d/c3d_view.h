@@ -128,6 +128,8 @@ public:
     void DeleteTrailerWheels(int n, int trailer);
     // Body, wheels and trailers made again (after a colour change).
     void RecreateVehicleItems(int n);
+    // UM_FZG_GEOMETRY_CHANGED (wParam the vehicle): the vehicle's items made and fitted again from its data; 0.
+    LRESULT OnFzgGeometryChanged(WPARAM wParam, LPARAM lParam);
     // The 2D vehicle object of vehicle n in the driving 2D view's stored list, or null.
     CMvObject* GetFzgObject(int n) const;
     const VehicleCache& GetVehicleCache(int n) const;
@@ -169,6 +171,8 @@ private:
     // Which vehicles the scene shows when it is built, and their items.
     void BuildVehicles();
     void PlaceVehicles();
+    // The brake-light and turn-signal markers of the body, made again from the vehicle data's lamp groups.
+    void CreateLampMarkers(int n);
     void CreateTrailerItems(int n, int which);
     void CreateTrailerWheelItem(int n, int which, int k);
     void HideTrailerItems(int n, int which);

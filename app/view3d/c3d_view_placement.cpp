@@ -11,6 +11,9 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/ube_parameter.h"
+#include "platform/kesmv/mv_brake_lights.h"
+#include "platform/kesmv/mv_flash_lights.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
 
 namespace
@@ -23,6 +26,42 @@ bool IsVehicle(int n)
 size_t Slot(int n, int k)
 {
     return static_cast<size_t>(n) * 10 + static_cast<size_t>(k);
+}
+
+// The lamp states of vehicle n as its 2D vehicle object shows them: its brake lights and its left (side B) and right
+// (side A) turn signals, the lamp objects of the vehicle in the movie's list. All off without a 2D vehicle object.
+struct LampStates
+{
+    int brake = 0;
+    int sideB = 0;
+    int sideA = 0;
+};
+LampStates LampStatesOf(const CMvObject* fzg, const CMvList* list, int n)
+{
+    LampStates states;
+    if (fzg == nullptr)
+    {
+        return states;
+    }
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+    {
+        const CMvObject* object = list->GetAt(i);
+        if (const auto* brake = dynamic_cast<const CMvBrakeLights*>(object); brake != nullptr && brake->GetFzgNr() == n)
+        {
+            states.brake = brake->IsOn() ? 1 : 0;
+        }
+        else if (const auto* flash = dynamic_cast<const CMvFlashLights*>(object);
+                 flash != nullptr && flash->GetFzgNr() == n)
+        {
+            (flash->GetSide() == 0 ? states.sideB : states.sideA) = flash->IsOn() ? 1 : 0;
+        }
+    }
+    return states;
+}
+
+LampShift ShiftOf(const LampGeometry& group)
+{
+    return {group.ShiftX, group.ShiftY, group.ShiftZ, group.Orientation, group.On};
 }
 
 const CGesMesh* TerrainOf(const CKesData* data)
@@ -186,6 +225,15 @@ void C3D_View::UpdateVehicleTransform(int n)
     PlaceBody(body, record, record.Speed, c.BodyFit);
     if (c.Lamps.BrakePresent != 0 || c.Lamps.SignalBPresent != 0 || c.Lamps.SignalAPresent != 0)
     {
+        if (mData != nullptr)
+        {
+            const CKfzDaten& kfz = mData->KfzDat(n);
+            c.Lamps.BrakeLight = ShiftOf(kfz.BrakeLightGeometry);
+            c.Lamps.FrontSignalA = ShiftOf(kfz.FrontSignalGeometryA);
+            c.Lamps.RearSignalA = ShiftOf(kfz.RearSignalGeometryA);
+            c.Lamps.FrontSignalB = ShiftOf(kfz.FrontSignalGeometryB);
+            c.Lamps.RearSignalB = ShiftOf(kfz.RearSignalGeometryB);
+        }
         LampItems items;
         items.trailer1 = scene->Trailer1Items[v];
         items.trailer2 = scene->Trailer2Items[v];
@@ -318,10 +366,26 @@ void C3D_View::UpdateTimeAndLamps(int position)
         for (int n = 0; n <= mHighestVehicle && n < C3D_Engine::kVehicles; ++n)
         {
             VehicleCache& c = mVehicles[static_cast<size_t>(n)];
-            // The 2D vehicle objects keep no lamp states of their own: no lamp is lit.
-            c.Lamps.BrakeOn = 0;
-            c.Lamps.SignalBOn = 0;
-            c.Lamps.SignalAOn = 0;
+            const LampStates states = scene->VehicleItemsBuilt[static_cast<size_t>(n)] != 0
+                                          ? LampStatesOf(GetFzgObject(n), mData->mListen[0], n)
+                                          : LampStates{};
+            const CUBEParameter& upa = mData->UPa(n);
+            if (scene->VehicleItemsBuilt[static_cast<size_t>(n)] == 0)
+            {
+                c.Lamps.BrakeOn = c.Lamps.SignalBOn = c.Lamps.SignalAOn = 0;
+            }
+            if (c.Lamps.BrakePresent != 0)
+            {
+                c.Lamps.BrakeOn = LampState(states.brake, upa.mBremslicht);
+            }
+            if (c.Lamps.SignalBPresent != 0)
+            {
+                c.Lamps.SignalBOn = LampState(states.sideB, upa.mBlinkerLinks);
+            }
+            if (c.Lamps.SignalAPresent != 0)
+            {
+                c.Lamps.SignalAOn = LampState(states.sideA, upa.mBlinkerRechts);
+            }
             MirrorSignals(c.Lamps, c.MirrorX, c.MirrorY);
         }
     }

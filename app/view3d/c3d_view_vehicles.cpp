@@ -74,6 +74,72 @@ void DeleteItem(ItemData*& item)
         item = nullptr;
     }
 }
+
+// The vehicle data's material of a body or trailer model into its item.
+void ApplyMaterial(ItemData& item, const CModellMaterial& material)
+{
+    item.ambient = material.mDiffus;
+    item.shininess = material.mGlanz;
+    item.specular = {material.mGlanzGrau, material.mGlanzGrau, material.mGlanzGrau};
+    item.brightness = 2.0 * material.mHelligkeit - 100.0;
+}
+
+void SetShift(LampGeometry& group, double x, double y, double z)
+{
+    group.ShiftX = x;
+    group.ShiftY = y;
+    group.ShiftZ = z;
+}
+
+// Scooters and motorcycles bring the places of their lamps on the standard models.
+void SetTwoWheelerLamps(CKfzDaten& kfz)
+{
+    if (kfz.mFzgArt == CKfzDaten::Motorroller || kfz.mFzgArt == CKfzDaten::RollerScooter)
+    {
+        SetShift(kfz.BrakeLightGeometry, -9, 30, 50);
+        kfz.BrakeLightGeometry.Width = 8;
+        kfz.BrakeLightGeometry.Height = 5;
+        SetShift(kfz.FrontSignalGeometryB, 44, 5, -62);
+        kfz.FrontSignalGeometryB.Orientation = 30;
+        SetShift(kfz.RearSignalGeometryB, 3, 20, 50);
+        kfz.RearSignalGeometryB.Orientation = 30;
+    }
+    else if (kfz.mFzgArt == CKfzDaten::Motorrad)
+    {
+        SetShift(kfz.BrakeLightGeometry, 3, 35, -11);
+        kfz.BrakeLightGeometry.Width = 10;
+        kfz.BrakeLightGeometry.Height = 5;
+        SetShift(kfz.FrontSignalGeometryB, 30, 5, -4);
+        kfz.FrontSignalGeometryB.Orientation = 30;
+        SetShift(kfz.RearSignalGeometryB, 3, 20, -11);
+        kfz.RearSignalGeometryB.Orientation = 30;
+    }
+}
+
+void SetMarkerColours(ItemData& marker, const std::array<double, 3>& colour, const std::array<double, 3>& emissive)
+{
+    marker.flags = 0;
+    marker.colour = colour;
+    marker.specular = colour;
+    marker.emissive = emissive;
+}
+
+// A marker's size: the group's depth, width and height (centimetres) over the x extent of the marker model.
+void ScaleMarker(ItemData& marker, const LampGeometry& group, double extent)
+{
+    if (extent == 0.0)
+    {
+        return;
+    }
+    marker.scaleX = group.Depth / extent;
+    marker.scaleY = group.Width / extent;
+    marker.scaleZ = group.Height / extent;
+}
+
+double ExtentX(const ItemData& item)
+{
+    return item.boundsMax[0] - item.boundsMin[0];
+}
 } // namespace
 
 const VehicleCache& C3D_View::GetVehicleCache(int n) const
@@ -318,6 +384,10 @@ void C3D_View::CreateVehicleItem(int n)
             {
                 UpdateTwoWheelerGeometry(n);
             }
+            if (result.twoWheelerLamps)
+            {
+                SetTwoWheelerLamps(mData->KfzDat(n));
+            }
             c.BodyFitDone = 1;
             scene->VehicleRecords[v].Active = 0;
             if (c.MirrorX)
@@ -337,10 +407,117 @@ void C3D_View::CreateVehicleItem(int n)
         body->flags |= kHidden;
     }
     c.BodyItemFlags = body->flags;
+    ApplyMaterial(*body, kfz.m3DMaterial[0]);
     if (c.OwnMaterial == 0)
     {
         const std::array<int, 3>& colour = scene->VehicleRecords[v].Colour;
         body->colour = {static_cast<double>(colour[0]), static_cast<double>(colour[1]), static_cast<double>(colour[2])};
+    }
+    CreateLampMarkers(n);
+    for (const ObjectLink& attached : scene->VehicleRecords[v].AttachedObjects)
+    {
+        scene->UpdateObject(attached.ID, 0);
+    }
+}
+
+void C3D_View::CreateLampMarkers(int n)
+{
+    C3D_Engine* scene = Get3DScene();
+    const auto v = static_cast<size_t>(n);
+    VehicleCache& c = mVehicles[v];
+    CKfzDaten& kfz = mData->KfzDat(n);
+    const CUBEParameter& upa = mData->UPa(n);
+    const CString marker = mRootDirectory + "\\Kugel.mdl";
+    const CString red = mRootDirectory + "\\Red.jpg";
+    const CString yellow = mRootDirectory + "\\Yellow.jpg";
+    const auto makePair = [&](ItemData*& first, ItemData*& second, const CString& image)
+    {
+        DeleteItem(first);
+        DeleteItem(second);
+        first = Create3DItem(marker.GetString(), 3, image.GetString());
+        second = Create3DItem(marker.GetString(), 3, image.GetString());
+    };
+    constexpr std::array<double, 3> kRed{255, 0, 0};
+    constexpr std::array<double, 3> kYellow{255, 255, 0};
+
+    LampGeometry& brake = kfz.BrakeLightGeometry;
+    c.Lamps.BrakePresent = upa.mBremslicht != 0 && brake.On != 0 ? 1 : 0;
+    if (c.Lamps.BrakePresent == 0)
+    {
+        DeleteItem(scene->BrakeLampItems1[v]);
+        DeleteItem(scene->BrakeLampItems2[v]);
+    }
+    else
+    {
+        if (brake.Width == 0.0)
+        {
+            brake.Width = 30;
+            brake.Depth = 10;
+            brake.Height = 20;
+            brake.Orientation = 20;
+        }
+        makePair(scene->BrakeLampItems1[v], scene->BrakeLampItems2[v], red);
+        if (ItemData* first = scene->BrakeLampItems1[v])
+        {
+            for (ItemData* item : {first, scene->BrakeLampItems2[v]})
+            {
+                if (item != nullptr)
+                {
+                    // The emissive colour is applied third value first: a red glow.
+                    SetMarkerColours(*item, kRed, {0, 0, 255});
+                    ScaleMarker(*item, brake, ExtentX(*first));
+                }
+            }
+        }
+    }
+
+    // The two turn-signal sides: B by the display parameters' first turn-signal flag (left), A by the second.
+    struct Side
+    {
+        int& present;
+        int flag;
+        LampGeometry& front;
+        LampGeometry& rear;
+        ItemData*& frontItem;
+        ItemData*& rearItem;
+    };
+    Side sides[] = {
+        {c.Lamps.SignalBPresent, upa.mBlinkerLinks, kfz.FrontSignalGeometryB, kfz.RearSignalGeometryB,
+         scene->SignalItemsB1[v], scene->SignalItemsB2[v]},
+        {c.Lamps.SignalAPresent, upa.mBlinkerRechts, kfz.FrontSignalGeometryA, kfz.RearSignalGeometryA,
+         scene->SignalItemsA1[v], scene->SignalItemsA2[v]},
+    };
+    for (Side& side : sides)
+    {
+        side.present = side.flag;
+        if (side.present == 0)
+        {
+            DeleteItem(side.frontItem);
+            DeleteItem(side.rearItem);
+            continue;
+        }
+        if (side.front.Depth == 0.0)
+        {
+            for (LampGeometry* group : {&side.front, &side.rear})
+            {
+                group->Width = 30;
+                group->Depth = 10;
+                group->Height = 20;
+                group->Orientation = 30;
+            }
+        }
+        makePair(side.frontItem, side.rearItem, yellow);
+        if (ItemData* second = side.rearItem)
+        {
+            const double extent = ExtentX(*second);
+            if (side.frontItem != nullptr)
+            {
+                SetMarkerColours(*side.frontItem, kYellow, {0, 255, 255});
+                ScaleMarker(*side.frontItem, side.front, extent);
+            }
+            SetMarkerColours(*second, kYellow, {0, 255, 255});
+            ScaleMarker(*second, side.rear, extent);
+        }
     }
 }
 
@@ -559,6 +736,7 @@ void C3D_View::CreateTrailerItems(int n, int which)
     }
     t.ItemFlags = body->flags;
     t.DrawbarItemFlags = drawbar != nullptr ? drawbar->flags : 0;
+    ApplyMaterial(*body, kfz.m3DMaterial[which]);
     if (c.OwnMaterial == 0)
     {
         const std::array<int, 3>& colour = scene->VehicleRecords[v].Colour;
@@ -862,6 +1040,58 @@ void C3D_View::RecreateVehicleItems(int n)
         }
     }
     Update3DView();
+}
+
+LRESULT C3D_View::OnFzgGeometryChanged(WPARAM wParam, LPARAM)
+{
+    C3D_Engine* scene = Get3DScene();
+    const auto n = static_cast<int>(wParam);
+    if (wParam >= static_cast<WPARAM>(C3D_Engine::kVehicles) || scene == nullptr || mData == nullptr)
+    {
+        return 0;
+    }
+    const auto v = static_cast<size_t>(n);
+    DeleteItem(scene->BodyItems[v]);
+    DeleteItem(scene->Trailer1Items[v]);
+    DeleteItem(scene->Trailer2Items[v]);
+    // The drawbars are made again with their trailers; their old items go now rather than stay behind unseen.
+    DeleteItem(scene->Drawbar1Items[v]);
+    DeleteItem(scene->Drawbar2Items[v]);
+    Update3DView();
+    // The outline or the trailers changed: the models are fitted anew.
+    VehicleCache& c = mVehicles[v];
+    c.BodyFitDone = 0;
+    LoadVehiclePackage(n);
+    CreateVehicleItem(n);
+    if (c.Trailers[0].Kind > 0)
+    {
+        CreateFirstTrailerItems(n);
+        if (c.Trailers[1].Kind > 0)
+        {
+            CreateSecondTrailerItems(n);
+        }
+    }
+    if (c.WheelsShown == 1)
+    {
+        for (int k = 0; k < 10; ++k)
+        {
+            DeleteItem(scene->WheelItems[Slot(n, k)]);
+            CreateWheelItem(n, k);
+            DeleteItem(scene->Trailer1WheelItems[Slot(n, k)]);
+            DeleteItem(scene->Trailer2WheelItems[Slot(n, k)]);
+            if (c.Trailers[0].Kind > 0)
+            {
+                CreateFirstTrailerWheelItem(n, k);
+            }
+            if (c.Trailers[1].Kind > 0)
+            {
+                CreateSecondTrailerWheelItem(n, k);
+            }
+        }
+        UpdateTwoWheelerGeometry(n);
+    }
+    Update3DView();
+    return 0;
 }
 
 void C3D_View::ForgetVehicleItems(C3D_Engine& scene)

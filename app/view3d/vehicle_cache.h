@@ -2,8 +2,8 @@
 // vehicle's model is loaded, the model fits of the body, the trailers and the drawbars, the flag words that the items
 // had when they were made, the lamp states and lamp groups, and the body's angles of the last placement.
 //
-// The vehicle data stores none of the fits of the body and the lamp groups: they live here, for as long as the view
-// lives, and are computed again by the next view. Dimensions in metres unless stated.
+// The vehicle data stores no fit of the body: it lives here, for as long as the view lives, and is computed again by
+// the next view. The lamp groups live in the vehicle data. Dimensions in metres unless stated.
 #pragma once
 
 #include "app/view3d/vehicle_item_fit.h"
@@ -11,14 +11,6 @@
 #include "platform/mfc/cstring.h"
 
 #include <array>
-
-// The size of a lamp group's marker (centimetres), beside its place (LampShift).
-struct LampSize
-{
-    double Depth = 0;
-    double Width = 0;
-    double Height = 0;
-};
 
 struct TrailerCache
 {
@@ -82,12 +74,8 @@ struct VehicleCache
     int WheelItemFlags = 0;
     int WheelsShown = 1;
     int OwnMaterial = 0;
+    // The lamp states; the places of the lamp groups are copied from the vehicle data at each placement.
     VehicleLamps Lamps;
-    LampSize BrakeSize;
-    LampSize FrontSignalASize;
-    LampSize RearSignalASize;
-    LampSize FrontSignalBSize;
-    LampSize RearSignalBSize;
     std::array<TrailerCache, 2> Trailers;
     // The body's angles of the last placement (radians).
     BodyAngles Body;

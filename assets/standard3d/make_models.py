@@ -12,7 +12,8 @@ have their middle at the origin and no colour of their own; so have the sign pla
   GraphInstanceMaterials  nothing of its own: vehicle items bring their parameter sets
   GraphStatic             an empty namespace named after the package (shared content of the model's instances)
 Node names follow what the 3D view looks for: wheels end in "_wheel" (a transform around the wheel's box, at the
-wheel's centre), the driver's figure ends in "driver", turn signals hold "blinker" with "_front_", "_side_" or
+wheel's centre; a vehicle's in "_FL_wheel", "_FR_wheel", "_BL_wheel", "_BR_wheel", a two-wheeler's in "_front_wheel"
+and "_back_wheel"), the driver's figure ends in "driver", turn signals hold "blinker" with "_front_", "_side_" or
 "_back_" and "_left" or "_right", brake lights end in "brakelights"; a lamp's cover is the transform of the lamp's
 name followed by "_glass". Vehicle boxes name the parameter set of the vehicle material table they are drawn with
 (parametersSlot); the other models bring their own colours.
@@ -56,9 +57,9 @@ def vehicle(length, width, height, wheelbase, radius, cabin, lights=True, extra=
                               8, 5, 2))
             parts.append(lamp("car_back_%s_brakelights" % side, BRAKE, back, lamp_y, z, 4, 12, 24))
     parts.append(driver(cx, top - 30, -half_w / 2.5))
-    for x, tag in ((wheelbase / 2, "front"), (-wheelbase / 2, "rear")):
-        for side, z in (("left", -half_w + 14), ("right", half_w - 14)):
-            parts.append(wheel("%s_%s_wheel" % (tag, side), x, radius, 22, z))
+    for x, axle in ((wheelbase / 2, "F"), (-wheelbase / 2, "B")):
+        for side, z in (("L", -half_w + 14), ("R", half_w - 14)):
+            parts.append(wheel("car_%s%s_wheel" % (axle, side), x, radius, 22, z))
     parts.extend(extra)
     return parts
 
@@ -78,8 +79,8 @@ def two_wheeler(length, radius, rider_colour, scooter):
     parts = [box("frame", VARNISH, 0, radius + 20, 0, length - 2 * radius, 30 if scooter else 8, 20 if scooter else 6),
              box("handlebar", BLACK, length / 2 - radius, radius + 70, 0, 6, 6, 60),
              box("seat", BLACK, -length / 8, radius + 45, 0, 50, 8, 22)]
-    for x, tag in ((length / 2 - radius, "front"), (-length / 2 + radius, "rear")):
-        parts.append(wheel("%s_wheel" % tag, x, radius, 10 if not scooter else 12, 0))
+    for x, tag in ((length / 2 - radius, "front"), (-length / 2 + radius, "back")):
+        parts.append(wheel("bike_%s_wheel" % tag, x, radius, 10 if not scooter else 12, 0))
     parts.append(lamp("bike_back_left_brakelights", BRAKE, -length / 2, radius + 40, 0, 4, 8, 10))
     parts.append(driver(-length / 10, radius + 45, 0))
     return parts
@@ -283,6 +284,17 @@ def write_part(part, indent):
 HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n<!-- Written by assets/standard3d/make_models.py. -->\n'
 
 
+# The vehicles, two-wheelers, trailers and the drawbar are packages of the default vehicle variant: their items get
+# the parameter sets of the vehicle material table, the body varnish (slot 0) taking the vehicle's colour, and their
+# wheels ("_FL_wheel" to "_BR_wheel", "_front_wheel", "_back_wheel") follow the vehicle's wheel items.
+VEHICLES = {"PKW", "LKW", "TRAKTOR", "ZUGM", "BUS", "MOTORRAD", "Vespa_Female", "Fahrrad_Male", "deichsel",
+            "pkw_anhaenger", "trailer"}
+
+
+def package_id(name):
+    return "_Default_" + name if name in VEHICLES else name
+
+
 def write_package(folder, name):
     parts = MODELS[name]()
     os.makedirs(folder, exist_ok=True)
@@ -299,7 +311,8 @@ def write_package(folder, name):
                         "resource GRAPH GraphStatic graph_static.xml\n"
                         "resource GRAPH GraphInstanceModel graph_instance_model.xml\n"
                         "resource GRAPH GraphInstance graph_instance.xml\n"
-                        "resource GRAPH GraphInstanceMaterials graph_instance_materials.xml\n" % (name, name),
+                        "resource GRAPH GraphInstanceMaterials graph_instance_materials.xml\n"
+                        % (name, package_id(name)),
     }
     for file_name, text in files.items():
         with open(os.path.join(folder, file_name), "w", encoding="utf-8") as out:

@@ -16,6 +16,8 @@
 #include "engine/base/data.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
+#include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
@@ -119,6 +121,34 @@ protected:
         int CentreX() const { return (left + right) / 2; }
         int CentreY() const { return (top + bottom) / 2; }
     };
+    // Whether some pixel of the region shows the colour, lit or shaded: the same shares of red, green and blue
+    // (within 0.05), in a pixel that is not dark.
+    static bool ShowsColour(const TestSupport::PngPixels& picture, const Region& region, COLORREF colour)
+    {
+        const auto shares = [](COLORREF c, double& r, double& g)
+        {
+            const double sum = GetRValue(c) + GetGValue(c) + GetBValue(c);
+            r = sum > 0 ? GetRValue(c) / sum : 0;
+            g = sum > 0 ? GetGValue(c) / sum : 0;
+            return sum;
+        };
+        double wantR = 0;
+        double wantG = 0;
+        shares(colour, wantR, wantG);
+        for (int y = region.top; y <= region.bottom; ++y)
+        {
+            for (int x = region.left; x <= region.right; ++x)
+            {
+                double r = 0;
+                double g = 0;
+                if (shares(picture.At(x, y), r, g) > 60 && std::abs(r - wantR) < 0.05 && std::abs(g - wantG) < 0.05)
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     Region VehicleRegion(const std::string& name, int n)
     {
         C3D_Engine* scene = Get3DScene();
@@ -208,9 +238,10 @@ TEST_F(View3DProgramTest, TheSampleCasesThreeDViewFollowsTheMovieAndExportsItsPi
     EXPECT_LT(first.right, second.left) << "the first car is left of the second";
     EXPECT_LT(first.CentreY(), second.CentreY()) << "the first car is farther away";
     const TestSupport::PngPixels picture(mRoot + "/view3d_start.png");
-    const COLORREF ground = picture.At(picture.Width() / 2, picture.Height() - 3);
-    EXPECT_FALSE(Near(picture.At(first.CentreX(), first.CentreY()), ground, 20)) << "a car, not the ground";
-    EXPECT_FALSE(Near(picture.At(second.CentreX(), second.CentreY()), ground, 20)) << "a car, not the ground";
+    const CKesData& data = *mMovie->GetKesData();
+    EXPECT_TRUE(ShowsColour(picture, first, data.GetColor(KES_COLOR_FZG_FIRST))) << "the first car in its 2D colour";
+    EXPECT_TRUE(ShowsColour(picture, second, data.GetColor(KES_COLOR_FZG_FIRST + 1)))
+        << "the second car in its 2D colour";
 
     // The 3D frame's play bar moves the movie it follows to its end, the moment of the collision.
     Command(IDC_PLAY_ENDE);

@@ -1,8 +1,16 @@
 // The vehicles in the 3D view: the scene's build makes the items of the movie's shown vehicles from their data, a
 // pose handed over places them, hiding and deleting keep the slots for the next creation, and the slots go with
 // the engine when the view closes.
+#include "app/view3d/c3d_vesk.h"
+#include "app/view3d/tests/host_fixture.h"
 #include "app/view3d/tests/view_program.h"
+#include "platform/basilo/kes_messages.h"
+#include "platform/basilo/ube_parameter.h"
+#include "platform/kesmv/mv_brake_lights.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_wheel.h"
+
+#include "testing/case_table.h"
 
 #include <cmath>
 #include <numbers>
@@ -42,9 +50,9 @@ TEST_F(C3dViewVehiclesTest, TheSceneShowsTheMoviesVehicleWithItsBodyAndWheelsFit
     const CKfzDaten& kfz = Data().KfzDat(0);
     EXPECT_NEAR(body->scaleX * (body->boundsMax[0] - body->boundsMin[0]), kfz.mLaenge * 100.0, 1e-6)
         << "the model is as long as the car";
-    EXPECT_NEAR(body->scaleZ * (body->boundsMax[2] - body->boundsMin[2]),
-                (kfz.mHoehe - (kfz.mRadRadiusVorn + kfz.mRadRadiusHinten) * 0.25) * 100.0, 1e-6)
-        << "a plain model stands above its wheels";
+    EXPECT_NE(body->modelVariant, 0) << "the standard car is a vehicle variant model";
+    EXPECT_NEAR(body->scaleZ * (body->boundsMax[2] - body->boundsMin[2]), kfz.mHoehe * 100.0, 1e-6)
+        << "a variant model is as high as the car, its own wheels included";
     for (size_t k = 0; k < 10; ++k)
     {
         EXPECT_EQ(mScene.WheelItems[k] != nullptr, k < 4) << "a car has four wheels; wheel " << k;
@@ -54,6 +62,101 @@ TEST_F(C3dViewVehiclesTest, TheSceneShowsTheMoviesVehicleWithItsBodyAndWheelsFit
     EXPECT_NEAR(wheel->scaleX * (wheel->boundsMax[0] - wheel->boundsMin[0]), kfz.mRadRadiusVorn * 200.0, 1e-6);
     EXPECT_EQ(mScene.BodyItems[1], nullptr) << "no object of vehicle 1 in the movie: not shown";
     EXPECT_EQ(mScene.VehicleItemsBuilt[1], 0);
+}
+
+// The car of vehicle 0, braking, 8 m in front of the camera at eye height: seen from the side in its 2D colour and
+// from behind with its brake lights glowing. The pictures are kept as c3d_view_car_side.png and
+// c3d_view_car_rear.png in the test's temporary folder.
+TEST_F(C3dViewVehiclesTest, TheCarShowsItsColourAndItsBrakeLights)
+{
+    // The sun, light and sky of a new document.
+    mScene.InitDefaults();
+    CMvBrakeLights* brakeLights = nullptr;
+    Open(
+        [&brakeLights](CKesData& data)
+        {
+            auto* car = new CMvFzg();
+            car->SetObjId(1000);
+            data.mListen[0]->Add(car);
+            // Its four wheels, which the model's own wheels follow.
+            for (int k = 0; k < 4; ++k)
+            {
+                auto* wheel = new CMvWheel(&data, 0, k, "Rad");
+                wheel->SetObjId(static_cast<int>(GetVehiclePartItemId(0, k)));
+                wheel->SetParent(car);
+                data.mListen[0]->Add(wheel);
+            }
+            brakeLights = new CMvBrakeLights(&data, 0, "Bremslichter Fzg 1");
+            data.mListen[0]->Add(brakeLights);
+            data.UPa(0).mMovie = 1;
+            data.UPa(0).mBremslicht = 1;
+            data.SetColor(KES_COLOR_FZG_FIRST, RGB(40, 90, 210));
+        });
+    ItemData* body = mScene.BodyItems[0];
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->colour, (std::array<double, 3>{40, 90, 210}));
+    ASSERT_NE(brakeLights, nullptr);
+    brakeLights->SetOn(true);
+
+    VehicleTimePose pose;
+    pose.position = {0, -1200, 55};
+    for (size_t k = 0; k < 4; ++k)
+    {
+        pose.wheels[k] = {k < 2 ? 135.0 : -135.0, -1200.0 + (k % 2 == 0 ? 75.0 : -75.0), 0};
+    }
+    UpdateVehicleAtTime(&Data(), 0, 0.0, pose);
+    mView->UpdateTimeAndLamps(0);
+    mScene.CameraPreset = {};
+    mScene.CameraZ = 1.5;
+    mScene.CameraRotX = 0;
+    mScene.CameraRotY = 0;
+    // From the north, the side away from the sun.
+    mScene.CameraX = 0;
+    mScene.CameraY = -4;
+    mScene.CameraRotZ = 270;
+    Frames(3);
+    EXPECT_TRUE(body->brakeLightsOn) << "the 2D brake lights are on";
+    ASSERT_TRUE(Capture());
+    HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_car_side.png");
+    // The side away from the sun in the car's colour under the ambient light; the model's own tyres where the wheel
+    // items are; the glow of the brake light at the rear (right).
+    HostTest::ExpectCapturePixels(*mScene.Host, {
+                                                    {"body behind the front wheel", 240, 371, 19, 43, 101},
+                                                    {"body in the middle", 450, 370, 19, 43, 101},
+                                                    {"front tyre", 300, 418, 14, 12, 12},
+                                                    {"rear tyre", 555, 418, 14, 12, 12},
+                                                    {"brake light glow", 614, 368, 255, 26, 26},
+                                                    {"cabin glass", 400, 315, 0, 0, 0},
+                                                    {"ground", 100, 500, 51, 58, 44},
+                                                    {"sky", 400, 10, 120, 162, 217},
+                                                });
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_NE(mScene.WheelItems[static_cast<size_t>(k)]->flags & ItemData::kHidden, 0)
+            << "the model's wheel takes the place of wheel item " << k;
+    }
+
+    // From the west, behind the car.
+    mScene.CameraX = -8;
+    mScene.CameraY = -12;
+    mScene.CameraRotZ = 0;
+    Frames(3);
+    ASSERT_TRUE(Capture());
+    HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_car_rear.png");
+    HostTest::ExpectCapturePixels(*mScene.Host, {
+                                                    {"left brake light glow", 310, 404, 255, 26, 26},
+                                                    {"right brake light glow", 498, 395, 255, 26, 26},
+                                                    {"left brake light cover", 320, 385, 38, 30, 23},
+                                                });
+
+    brakeLights->SetOn(false);
+    mView->UpdateTimeAndLamps(0);
+    Frames(2);
+    EXPECT_FALSE(body->brakeLightsOn);
+    ASSERT_TRUE(Capture());
+    HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_car_rear_off.png");
+    const auto rear = HostTest::PixelAt(mScene.Host->GetCaptureData(), mScene.Host->GetCapturePitch(), 310, 404);
+    EXPECT_GT(rear[0], 200) << "no red glow with the brake lights off, the rear face shows";
 }
 
 TEST_F(C3dViewVehiclesTest, APoseHandedOverPlacesTheBodyAndTheWheels)
@@ -129,5 +232,132 @@ TEST_F(C3dViewVehiclesTest, TheVehiclesSlotsGoWithTheEngineWhenTheViewCloses)
     OpenWithCar();
     ASSERT_NE(mScene.BodyItems[0], nullptr) << "the next view makes the vehicle anew";
     EXPECT_EQ(mScene.BodyItems[0]->flags & ItemData::kHidden, 0);
+}
+// The lamp markers of the body follow the display parameters' lamp flags and the vehicle data's lamp groups, which
+// get the view's sizes the first time; switched off, a group's markers go.
+TEST_F(C3dViewVehiclesTest, LampMarkersAreMadeFromTheLampGroupsOfTheVehicleData)
+{
+    Open(
+        [](CKesData& data)
+        {
+            auto* car = new CMvFzg();
+            car->SetObjId(1000);
+            data.mListen[0]->Add(car);
+            data.UPa(0).mMovie = 1;
+            data.UPa(0).mBremslicht = 1;
+            data.UPa(0).mBlinkerLinks = 1;
+            data.KfzDat(0).RearSignalGeometryB.Depth = 4;
+        });
+    const CKfzDaten& kfz = Data().KfzDat(0);
+    EXPECT_EQ(kfz.BrakeLightGeometry, (LampGeometry{0, 0, 0, 20, 10, 30, 20, 1})) << "the view's brake-light sizes";
+    EXPECT_EQ(kfz.FrontSignalGeometryB, (LampGeometry{0, 0, 0, 30, 10, 30, 20, 1}));
+    EXPECT_EQ(kfz.RearSignalGeometryB, (LampGeometry{0, 0, 0, 30, 10, 30, 20, 1})) << "both groups of side B";
+    EXPECT_EQ(kfz.FrontSignalGeometryA, LampGeometry{}) << "side A is not shown";
+    ASSERT_NE(mScene.BrakeLampItems1[0], nullptr);
+    ASSERT_NE(mScene.BrakeLampItems2[0], nullptr);
+    ASSERT_NE(mScene.SignalItemsB1[0], nullptr);
+    ASSERT_NE(mScene.SignalItemsB2[0], nullptr);
+    EXPECT_EQ(mScene.SignalItemsA1[0], nullptr);
+    EXPECT_EQ(mScene.SignalItemsA2[0], nullptr);
+
+    const ItemData& brake = *mScene.BrakeLampItems1[0];
+    const double extent = brake.boundsMax[0] - brake.boundsMin[0];
+    ASSERT_GT(extent, 0.0);
+    EXPECT_NEAR(brake.scaleX, 10 / extent, 1e-12) << "depth";
+    EXPECT_NEAR(brake.scaleY, 30 / extent, 1e-12) << "width";
+    EXPECT_NEAR(brake.scaleZ, 20 / extent, 1e-12) << "height";
+    EXPECT_EQ(brake.colour, (std::array<double, 3>{255, 0, 0}));
+    EXPECT_EQ(brake.emissive, (std::array<double, 3>{0, 0, 255})) << "applied third value first: red";
+    const ItemData& signal = *mScene.SignalItemsB2[0];
+    EXPECT_EQ(signal.colour, (std::array<double, 3>{255, 255, 0}));
+    EXPECT_EQ(signal.emissive, (std::array<double, 3>{0, 255, 255}));
+
+    // The lamp dialog moves the brake lights and switches them off.
+    Data().KfzDat(0).BrakeLightGeometry.Depth = 5;
+    mView->CreateVehicleItem(0);
+    EXPECT_NEAR(mScene.BrakeLampItems1[0]->scaleX, 5 / extent, 1e-12);
+    Data().KfzDat(0).BrakeLightGeometry.On = 0;
+    mView->CreateVehicleItem(0);
+    EXPECT_EQ(mScene.BrakeLampItems1[0], nullptr);
+    EXPECT_EQ(mScene.BrakeLampItems2[0], nullptr);
+    EXPECT_EQ(mView->GetVehicleCache(0).Lamps.BrakePresent, 0);
+    EXPECT_NE(mScene.SignalItemsB1[0], nullptr);
+
+    mView->DeleteVehicleItems(0);
+    EXPECT_EQ(mScene.SignalItemsB1[0], nullptr);
+    EXPECT_EQ(mScene.SignalItemsB2[0], nullptr);
+}
+
+// A motorcycle brings the places of its lamps on the model; a car keeps those of its vehicle data. The body takes the
+// vehicle data's material.
+TEST_F(C3dViewVehiclesTest, AMotorcycleBringsItsLampPlacesAndEveryBodyItsMaterial)
+{
+    Open(
+        [](CKesData& data)
+        {
+            for (int n = 0; n < 2; ++n)
+            {
+                auto* vehicle = new CMvFzg();
+                vehicle->SetObjId(1000 + n);
+                data.mListen[0]->Add(vehicle);
+                data.UPa(n).mMovie = 1;
+                data.KfzDat(n).BrakeLightGeometry.ShiftX = 7;
+            }
+            data.KfzDat(1).mFzgArt = CKfzDaten::Motorrad;
+            data.KfzDat(0).m3DMaterial[0] = {60, 30, 80, 75};
+        });
+    EXPECT_EQ(Data().KfzDat(0).BrakeLightGeometry.ShiftX, 7.0) << "the car";
+    const CKfzDaten& bike = Data().KfzDat(1);
+    ASSERT_NE(mScene.BodyItems[1], nullptr);
+    EXPECT_EQ(bike.BrakeLightGeometry.ShiftX, 3.0);
+    EXPECT_EQ(bike.BrakeLightGeometry.ShiftY, 35.0);
+    EXPECT_EQ(bike.BrakeLightGeometry.ShiftZ, -11.0);
+    EXPECT_EQ(bike.BrakeLightGeometry.Width, 10.0);
+    EXPECT_EQ(bike.BrakeLightGeometry.Height, 5.0);
+    EXPECT_EQ(bike.FrontSignalGeometryB, (LampGeometry{30, 5, -4, 30, 0, 0, 0, 1}));
+    EXPECT_EQ(bike.RearSignalGeometryB, (LampGeometry{3, 20, -11, 30, 0, 0, 0, 1}));
+
+    const ItemData& car = *mScene.BodyItems[0];
+    EXPECT_EQ(car.ambient, 60.0);
+    EXPECT_EQ(car.shininess, 30.0);
+    EXPECT_EQ(car.specular, (std::array<double, 3>{80, 80, 80}));
+    EXPECT_EQ(car.brightness, 50.0) << "2 x 75 - 100";
+    EXPECT_EQ(mScene.BodyItems[1]->brightness, 0.0) << "a neutral brightness of 50";
+}
+
+// The vehicle's outline or trailers changed: its items are made and fitted again from the changed data.
+TEST_F(C3dViewVehiclesTest, AChangedGeometryMakesTheVehiclesItemsAgain)
+{
+    OpenWithCar();
+    ItemData* body = mScene.BodyItems[0];
+    ASSERT_NE(body, nullptr);
+    mView->SendMessage(UM_FZG_GEOMETRY_CHANGED, 16, 0);
+    EXPECT_EQ(mScene.BodyItems[0], body) << "vehicle 16 does not exist";
+
+    Data().KfzDat(0).mLaenge = 5.2;
+    mView->SendMessage(UM_FZG_GEOMETRY_CHANGED, 0, 0);
+    body = mScene.BodyItems[0];
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(body->scaleX * (body->boundsMax[0] - body->boundsMin[0]), 520.0, 1e-6) << "fitted to the new length";
+    EXPECT_EQ(body->flags & ItemData::kHidden, 0);
+    for (size_t k = 0; k < 4; ++k)
+    {
+        EXPECT_NE(mScene.WheelItems[k], nullptr) << k;
+    }
+}
+
+TEST(C3dEngineUpdateObject, IdsWithoutObjectAndUnknownActions)
+{
+    C3D_Engine scene;
+    struct Case
+    {
+        const char* what;
+        int action;
+        int want;
+    };
+    const Case cases[] = {
+        {"moved", 0, 1}, {"changed", 1, 1}, {"deleted", 2, 1}, {"nothing to do", 3, 1}, {"an unknown action", 5, 0},
+    };
+    TestSupport::ForEachCase(cases, [&](const Case& c) { EXPECT_EQ(scene.UpdateObject(77, c.action), c.want); });
 }
 } // namespace

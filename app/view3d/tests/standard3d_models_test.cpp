@@ -63,7 +63,7 @@ const char* const kCarGraph = R"(<Graph>
     <ParametersState parametersId="chrome" slot="14"/>
     <ParametersState parametersId="chrome" slot="25"/>
     <Transform posZ="-900">
-      <Instance graphResourceId="PKW:GraphInstance"/>
+      <Instance graphResourceId="_Default_PKW:GraphInstance"/>
     </Transform>
   </SubState>
 </Graph>)";

@@ -86,13 +86,13 @@ TEST_F(ItemInterfaceTest, ModelItemsShareTheirModelUntilTheLastIsDeleted)
     EXPECT_EQ(ItemOf(second)->model, model) << "one record for both";
     EXPECT_EQ(model->useCount, 2);
     EXPECT_EQ(model->file->model, model);
-    EXPECT_EQ(std::string(model->package->GetId().Begin()), "PKW");
+    EXPECT_EQ(std::string(model->package->GetId().Begin()), "_Default_PKW");
     EXPECT_EQ(PackageCount(), packagesBefore + 1) << "loaded once";
     EXPECT_EQ(std::string(first->modelPath.GetString()), "PKW.mdl");
     EXPECT_EQ(std::string(item->id.Begin()), "PKW.mdl");
     EXPECT_EQ(item->kind, 3);
-    EXPECT_TRUE(first->plainModel);
-    EXPECT_EQ(first->modelVariant, 0);
+    EXPECT_FALSE(first->plainModel) << "the standard car is a package of the default vehicle variant";
+    EXPECT_NE(first->modelVariant, 0);
     // The car along the document axes: 455 long from the front lamps' glass to the rear lamps' glass, 187 wide
     // across the side blinkers' glass, from the wheels on the ground to the cabin's roof at 145.
     EXPECT_NEAR(first->boundsMin[0], -227.5, 1e-3);

@@ -1,0 +1,126 @@
+// A live object placed again from its 2D object after the 2D object moved or changed.
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_object.h"
+#include "platform/kesmv/mv_object.h"
+
+namespace
+{
+bool InRange(int kind, int first, int last)
+{
+    return kind >= first && kind <= last;
+}
+
+bool IsSmallObjectKind(int kind)
+{
+    switch (kind)
+    {
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 38:
+    case 39:
+    case 40:
+    case 53:
+    case 56:
+    case 57:
+    case 59:
+    case 60:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The kinds whose placement goes on to their children: vehicle bodies and trailers, wheels and the groups.
+bool VisitsChildren(int kind)
+{
+    return kind == 24 || kind == 26 || InRange(kind, 33, 35) || kind == 37 || kind == C3D_Object::kVehicleBodyKind ||
+           InRange(kind, 46, 49);
+}
+} // namespace
+
+int C3D_Object::UpdatePosVia2DObj()
+{
+    if (Obj2D == nullptr || Engine == nullptr)
+    {
+        return 0;
+    }
+    int result = 0;
+    switch (Kind)
+    {
+    case 2:
+    case 3:
+    case 17:
+    case 41:
+        result = PlaceRectangleObject();
+        ApplyToItem();
+        break;
+    case 20:
+        result = PlaceCompass();
+        break;
+    case 31:
+        result = PlacePolygonArea(0);
+        break;
+    case 51:
+        result = PlacePolygonArea(1);
+        break;
+    case 36:
+        result = PlacePolygonArea2();
+        break;
+    default:
+        if (IsSmallObjectKind(Kind))
+        {
+            result = PlaceSmallObject();
+            ApplyToItem();
+        }
+        break;
+    }
+    if (!VisitsChildren(Kind) || mWalking)
+    {
+        return result;
+    }
+    // Wheels, poles and lights are placed by their parents' own routines.
+    mWalking = true;
+    for (const ObjectLink& link : Children)
+    {
+        C3D_Object* child = Engine->FindObjectByID(link.ID);
+        if (child != nullptr && child->Kind != 1 && child->Kind != kWheelKind && child->Kind != 37 && child->Kind != 42)
+        {
+            child->UpdatePosVia2DObj();
+        }
+    }
+    mWalking = false;
+    return result;
+}
+
+int C3D_Object::Refresh()
+{
+    if (Obj2D == nullptr || Engine == nullptr)
+    {
+        return 0;
+    }
+    Ambient = static_cast<int>(Obj2D->GetAmbient());
+    Brightness = static_cast<int>(Obj2D->GetBrightness());
+    switch (Kind)
+    {
+    case 1:
+        RemoveItem();
+        return 1;
+    case 20:
+        return PlaceCompass();
+    case 31:
+        return PlacePolygonArea(0);
+    case 51:
+        return PlacePolygonArea(1);
+    case 36:
+        return PlacePolygonArea2();
+    default:
+        if (IsSmallObjectKind(Kind) || Kind == 13)
+        {
+            return PlaceSmallObject();
+        }
+        return 0;
+    }
+}
