@@ -202,10 +202,11 @@ void CMovieView::CalcWheelPosition3D(long long fzg)
 
 namespace
 {
-// Runs a lamp dialog of the 3D view for vehicle n; on OK the vehicle's 3D item follows the new lamps.
-void RunLampDialog(const char* dialog, int n)
+// Runs a lamp dialog of the 3D view for vehicle n over the movie view; on OK the vehicle's 3D item follows the new
+// lamps.
+void RunLampDialog(const char* dialog, CWnd* movieView, int n)
 {
-    if (View3D::OpenLampDialog(dialog, n) != IDOK)
+    if (View3D::OpenLampDialog(dialog, movieView, n) != IDOK)
     {
         return;
     }
@@ -219,12 +220,12 @@ void RunLampDialog(const char* dialog, int n)
 
 void CMovieView::Open_Blinker_Dlg(int fzg)
 {
-    RunLampDialog("CFlashLightDlg", fzg);
+    RunLampDialog("CFlashLightDlg", this, fzg);
 }
 
 void CMovieView::Open_Bremslichter_Dlg(int fzg)
 {
-    RunLampDialog("CBrakeLightDlg", fzg);
+    RunLampDialog("CBrakeLightDlg", this, fzg);
 }
 
 void CMovieView::Update3DChildren(CMvObject* pObj, CView* pView3D)

@@ -1,8 +1,10 @@
 #include "app/views2d/view3d_services.h"
 
+#include "app/view3d/brake_light_dlg.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_view.h"
+#include "app/view3d/flash_light_dlg.h"
 #include "app/view3d/scene_anchor.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/mfc/afx.h"
@@ -303,10 +305,16 @@ void RecreateVehicleItems(C3D_Engine*, int n)
     }
 }
 
-int OpenLampDialog(const char* dialog, int n)
+int OpenLampDialog(const char* dialog, CWnd* parent, int n)
 {
     Record(dialog, n);
-    return IDCANCEL;
+    if (std::string(dialog) == "CBrakeLightDlg")
+    {
+        CBrakeLightDlg brakeLights(parent, n);
+        return static_cast<int>(brakeLights.DoModal());
+    }
+    CFlashLightDlg turnSignals(parent, n);
+    return static_cast<int>(turnSignals.DoModal());
 }
 
 void Update3DView()

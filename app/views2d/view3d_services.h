@@ -68,8 +68,9 @@ void UpdateSecondTrailerTransform(CView* view, int n);
 void ResetVehicleItemSlots(CView* view, int n);
 void UpdateTwoWheelerGeometry(C3D_Engine* scene, int n);
 void RecreateVehicleItems(C3D_Engine* scene, int n);
-// Runs the 3D view's lamp dialog ("CFlashLightDlg" or "CBrakeLightDlg") of vehicle n; IDOK when confirmed.
-int OpenLampDialog(const char* dialog, int n);
+// Runs the 3D view's lamp dialog ("CFlashLightDlg" or "CBrakeLightDlg") of vehicle n modally over `parent` (the
+// movie view); IDOK when confirmed.
+int OpenLampDialog(const char* dialog, CWnd* parent, int n);
 // Positions every vehicle at the current time and redraws the 3D view, when one exists.
 void Update3DView();
 // The 2D object with this id was deleted or changed (ids above 99999 are ignored).

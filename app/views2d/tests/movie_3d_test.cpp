@@ -2,8 +2,13 @@
 // of trailer units from the terrain, and the 3D items of a vehicle that is switched off.
 #include "movie_fixture.h"
 
+#include "app/view3d/brake_light_dlg.h"
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/flash_light_dlg.h"
 #include "app/views2d/view3d_services.h"
+
+#include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
 
 #include <cmath>
 #include <numbers>
@@ -176,5 +181,30 @@ TEST_F(Movie3D, ASwitchedOffVehicleLosesItsItems)
     Data().UPa(0).mEin = 0;
     mView->SetMovieTime(0.5, 0);
     EXPECT_EQ(mRecorder.Count("C3D_View::DeleteVehicleItems", 0), 1);
+}
+// The movie view's lamp dialogs of a vehicle edit the lamp groups of its document's vehicle data.
+TEST_F(Movie3D, TheLampDialogsEditTheVehicleDataOfTheMoviesDocument)
+{
+    Open([](CKesData&) {});
+    CAfxQuestions::Get().PushDialogScript(CBrakeLightDlg::kIDD,
+                                          [](CDialog& d)
+                                          {
+                                              AfxUserClick(d.GetDlgItem(static_cast<int>(CBrakeLightDlg::kOn)));
+                                              AfxUserClick(d.GetDlgItem(static_cast<int>(CBrakeLightDlg::kOk)));
+                                          });
+    mView->Open_Bremslichter_Dlg(1);
+    EXPECT_EQ(Data().KfzDat(1).BrakeLightGeometry.On, 0);
+    EXPECT_EQ(Data().KfzDat(0).BrakeLightGeometry.On, 1) << "only vehicle 2";
+    EXPECT_EQ(mRecorder.Count("CBrakeLightDlg", 1), 1);
+
+    CAfxQuestions::Get().PushDialogScript(CFlashLightDlg::kIDD,
+                                          [](CDialog& d)
+                                          {
+                                              AfxUserClick(d.GetDlgItem(static_cast<int>(CFlashLightDlg::kOn)));
+                                              AfxUserClick(d.GetDlgItem(IDCANCEL));
+                                          });
+    mView->Open_Blinker_Dlg(0);
+    EXPECT_EQ(Data().KfzDat(0).FrontSignalGeometryA.On, 1) << "cancelled";
+    EXPECT_EQ(mRecorder.Count("CFlashLightDlg", 0), 1);
 }
 } // namespace

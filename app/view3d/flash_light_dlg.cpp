@@ -1,0 +1,113 @@
+#include "app/view3d/flash_light_dlg.h"
+
+#include "app/view3d/brake_light_dlg.h"
+#include "app/view3d/lamp_dialog_support.h"
+#include "platform/basilo/edit_double.h"
+#include "platform/mfc/cmd_target.h"
+#include "platform/mfc/controls.h"
+
+namespace
+{
+void SwitchAll(CKfzDaten& kfz, int on)
+{
+    for (LampGeometry* group :
+         {&kfz.FrontSignalGeometryA, &kfz.RearSignalGeometryA, &kfz.FrontSignalGeometryB, &kfz.RearSignalGeometryB})
+    {
+        group->On = on;
+    }
+}
+} // namespace
+
+CFlashLightDlg::CFlashLightDlg(CWnd* parent, int vehicle)
+    : C3DSceneDialog(kIDD, parent), mParent(parent), mVehicle(vehicle)
+{
+    RegisterLampDialogTemplates();
+}
+
+void CFlashLightDlg::BuildObjects()
+{
+    new CEditDouble(this, kWidth, &mFront.Width, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kHeight, &mFront.Height, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kShiftX, &mFront.ShiftX, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kShiftY, &mFront.ShiftY, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kShiftZ, &mFront.ShiftZ, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kOrientation, &mFront.Orientation, -360, 360, 0, 0.0, nullptr, nullptr);
+    new CEditDouble(this, kRearWidth, &mRear.Width, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kRearHeight, &mRear.Height, 0, 100, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kRearShiftX, &mRear.ShiftX, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kRearShiftY, &mRear.ShiftY, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kRearShiftZ, &mRear.ShiftZ, -1000, 1000, 1, 0.0, nullptr, nullptr, UnitLengthCM);
+    new CEditDouble(this, kRearOrientation, &mRear.Orientation, -360, 360, 0, 0.0, nullptr, nullptr);
+}
+
+void CFlashLightDlg::SetupWindow()
+{
+    if (const CKfzDaten* kfz = LampDialogs::VehicleData(mParent, mVehicle))
+    {
+        mFront = kfz->FrontSignalGeometryB;
+        mRear = kfz->RearSignalGeometryB;
+    }
+    mFrontCancelCopy = mFront;
+    mRearCancelCopy = mRear;
+    CheckDlgButton(static_cast<int>(kOn), mFront.On != 0);
+    C3DSceneDialog::SetupWindow();
+}
+
+void CFlashLightDlg::OnUpdateDialog()
+{
+    CheckDlgButton(static_cast<int>(kOn), mFront.On != 0);
+    if (CKfzDaten* kfz = LampDialogs::VehicleData(mParent, mVehicle))
+    {
+        // Both sides take the same places; the front group's switch holds for all four groups.
+        LampDialogs::WriteGroup(kfz->FrontSignalGeometryB, mFront);
+        LampDialogs::WriteGroup(kfz->FrontSignalGeometryA, mFront);
+        LampDialogs::WriteGroup(kfz->RearSignalGeometryB, mRear);
+        LampDialogs::WriteGroup(kfz->RearSignalGeometryA, mRear);
+        SwitchAll(*kfz, mFront.On);
+        LampDialogs::RebuildVehicle(mVehicle);
+    }
+    UpdateDialog();
+}
+
+void CFlashLightDlg::OnValueChanged(UINT)
+{
+    OnUpdateDialog();
+}
+
+void CFlashLightDlg::IncValue(int)
+{
+    CWaitCursor wait;
+    OnUpdateDialog();
+}
+
+BOOL CFlashLightDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam))
+    {
+    case kOn:
+        mFront.On = IsDlgButtonChecked(static_cast<int>(kOn)) != 0 ? 1 : 0;
+        if (CKfzDaten* kfz = LampDialogs::VehicleData(mParent, mVehicle))
+        {
+            SwitchAll(*kfz, mFront.On);
+        }
+        OnUpdateDialog();
+        break;
+    case kOk:
+        C3DSceneDialog::OnOK();
+        return TRUE;
+    case IDCANCEL:
+        OnCancelButton();
+        return TRUE;
+    default:
+        break;
+    }
+    return C3DSceneDialog::OnCommand(wParam, lParam);
+}
+
+void CFlashLightDlg::OnCancelButton()
+{
+    mFront = mFrontCancelCopy;
+    mRear = mRearCancelCopy;
+    OnUpdateDialog();
+    C3DSceneDialog::OnCancel();
+}
