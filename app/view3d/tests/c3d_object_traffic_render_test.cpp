@@ -143,4 +143,56 @@ TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
                                               {"sky", 40, 20, 114, 158, 215},
                                           });
 }
+
+TEST_F(TrafficRenderTest, OnTerrainTheLampsAndThePoleRiseWithTheHousingAndHideWithIt)
+{
+    ASSERT_TRUE(Open());
+    Logic()->SetDocumentData(nullptr, &mData);
+    mEngine3D.View = &mView3D;
+    // The ground 1 m up.
+    mData.mGesMesh.AddTriangle({-5000, -5000, 100}, {5000, -5000, 100}, {5000, 5000, 100});
+    mData.mGesMesh.AddTriangle({-5000, -5000, 100}, {5000, 5000, 100}, {-5000, 5000, 100});
+    mData.mAmpelModus[1] = 4;
+    auto* light = Place(std::make_unique<CMvAmpel>(&mData, 1), 100, 200);
+    light->SetHousingSize(0.5, 0.4);
+    light->SetHeightValue(1.2);
+    light->SetElevation(2.0);
+    ASSERT_EQ(mEngine3D.Create3DObject(light), 1);
+    C3D_Object* housing = mEngine3D.FindObjectFor2D(light);
+    ASSERT_NE(housing, nullptr);
+    ASSERT_NE(housing->Item, nullptr);
+    EXPECT_DOUBLE_EQ(housing->Item->z, 100.0 + 260.0) << "the housing's middle 2.6 m above the ground";
+    std::vector<C3D_Object*> lamps;
+    for (const ObjectLink& link : housing->Children)
+    {
+        C3D_Object* child = mEngine3D.FindObjectByID(link.ID);
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->Item, nullptr);
+        if (child->Kind != C3D_Object::kPoleKind)
+        {
+            lamps.push_back(child);
+        }
+    }
+    ASSERT_EQ(lamps.size(), 2u) << "lamp set 4: red and green";
+    EXPECT_EQ(lamps[0]->Kind, C3D_Object::kRedLampKind);
+    EXPECT_DOUBLE_EQ(lamps[0]->Item->z, 100.0 + 260.0 + 30.0);
+    EXPECT_DOUBLE_EQ(lamps[1]->Item->z, 100.0 + 260.0 - 30.0);
+    EXPECT_DOUBLE_EQ(lamps[1]->Item->y, 200.0 - 25.0) << "on the middle of the housing's side";
+    EXPECT_NEAR(lamps[0]->Item->scaleX, lamps[0]->Scale[0] * housing->Scale[0], 1e-12)
+        << "a lamp's item takes the housing's scale on its own";
+    EXPECT_DOUBLE_EQ(lamps[0]->Item->roll, 90.0);
+    const C3D_Object* pole = housing->FindPole();
+    ASSERT_NE(pole, nullptr);
+    EXPECT_DOUBLE_EQ(pole->Item->z, 100.0 + 260.0 - 100.0 - 90.0)
+        << "the pole's middle half the elevation and 90 cm below the housing's, on the ground";
+
+    light->SetVisible(FALSE);
+    EXPECT_EQ(housing->PlaceTrafficLight(), 1);
+    EXPECT_EQ(housing->Item->flags & ItemData::kHidden, ItemData::kHidden);
+    for (const C3D_Object* lamp : lamps)
+    {
+        EXPECT_EQ(lamp->Item->flags & ItemData::kHidden, ItemData::kHidden) << "kind " << lamp->Kind;
+    }
+    EXPECT_EQ(pole->Item->flags & ItemData::kHidden, ItemData::kHidden);
+}
 } // namespace
