@@ -18,13 +18,15 @@ using namespace Vesk::Graph;
 constexpr int kNodes = 100000;
 constexpr int kFanOut = 10;
 
-// A container that asks for every logic and output traversal, so that every node is visited.
+// A container that asks for every logic and output traversal, so that every node is visited. Like Container it
+// states that it leaves the pass steps as the Node's.
 class EveryStepContainer : public Container
 {
 public:
     using Container::Container;
 
 protected:
+    VESK_GRAPH_PLAIN_STEPS(EveryStepContainer)
     UInt32 GetLogicControllerMask() const override { return TraversalMask::kEveryStep; }
     UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep; }
 };

@@ -20,6 +20,7 @@ public:
     Bool IsContainer() const override { return mIsContainer; }
 
 protected:
+    VESK_GRAPH_PLAIN_STEPS(Container)
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitChildren(IInitTracker* tracker) override;
 

@@ -42,6 +42,7 @@ public:
     const INamespace* FindSubNamespace(const String& id) const;
 
 protected:
+    VESK_GRAPH_PLAIN_STEPS(Namespace)
     Bool InitSelf(IInitTracker* tracker) override;
     Bool DeInitSelf(IDeInitTracker* tracker) override;
 

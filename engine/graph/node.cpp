@@ -283,6 +283,7 @@ Bool Node::AddController(IController* controller)
         return false;
     }
     mControllers.Add(controller);
+    mPassShortcuts &= ~NO_CONTROLLERS;
     MarkChanged(true);
     return true;
 }
@@ -294,6 +295,7 @@ Bool Node::InsertController(IController* controller, UInt32 index)
         return false;
     }
     InsertAt(mControllers, controller, index);
+    mPassShortcuts &= ~NO_CONTROLLERS;
     MarkChanged(true);
     return true;
 }

@@ -15,14 +15,18 @@
 // controllers (destroyed through the factory) and its user object (deleted at DeInit).
 #pragma once
 
+#include "engine/base/error_output.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_traversable.h"
+
+#include <type_traits>
+#include <typeinfo>
 
 namespace Vesk::Graph
 {
 class ITracker;
 
-class Node : public INode, public ITraversable
+class alignas(64) Node : public INode, public ITraversable
 {
 public:
     explicit Node(const IFactory* factory);
@@ -164,13 +168,47 @@ public:
     Bool IsActiveAndVisible() const override { return HasFlag(NodeFlag::kActive) && HasFlag(NodeFlag::kVisible); }
 
     // The masks themselves (bit 31: recompute pending) and the children's parts, for diagnostics and tests.
-    UInt32 GetOwnConfigChangedMask() const { return mMasks[CONFIG_CHANGED]; }
-    UInt32 GetOwnLogicMask() const { return mMasks[LOGIC]; }
-    UInt32 GetOwnInputMask() const { return mMasks[INPUT]; }
-    UInt32 GetOwnOutputMask() const { return mMasks[OUTPUT]; }
+    UInt32 GetOwnConfigChangedMask() const { return OwnMask(CONFIG_CHANGED); }
+    UInt32 GetOwnLogicMask() const { return OwnMask(LOGIC); }
+    UInt32 GetOwnInputMask() const { return OwnMask(INPUT); }
+    UInt32 GetOwnOutputMask() const { return OwnMask(OUTPUT); }
     UInt32 GetChildrenLogicMask() const { return mChildrenMasks[LOGIC]; }
 
 protected:
+    // The Self and Children steps of the process passes that a class leaves as the Node's own: a pass skips such a
+    // Self step (it does nothing) and walks the children of such a Children step without a virtual call. A class
+    // states its own with VESK_GRAPH_PLAIN_STEPS(Class) in its body; the answer is worked out from the class's
+    // member types when it compiles, and it counts only for nodes of exactly that class (Init checks the node's
+    // dynamic type), so a subclass that does not state its own runs every step through its virtual call.
+    enum PlainStep : UInt32
+    {
+        PLAIN_LOGIC_SELF = 0x01,
+        PLAIN_LOGIC_CHILDREN = 0x02,
+        PLAIN_INPUT_SELF = 0x04,
+        PLAIN_INPUT_CHILDREN = 0x08,
+        PLAIN_OUTPUT_SELF = 0x10,
+        PLAIN_OUTPUT_CHILDREN = 0x20
+    };
+    struct PlainSteps
+    {
+        const std::type_info* mClass;
+        UInt32 mSteps;
+    };
+    virtual PlainSteps GetPlainSteps() const;
+    // The PlainStep bits of a class, from the types of its six step members (a member the class and its bases
+    // leave alone has the type of the Node's).
+    template <class LogicSelf, class LogicChildren, class InputSelf, class InputChildren, class OutputSelf,
+              class OutputChildren>
+    static constexpr UInt32 FindPlainSteps()
+    {
+        return (std::is_same_v<LogicSelf, Bool (Node::*)(IProcessLogicTracker*)> ? PLAIN_LOGIC_SELF : 0) |
+               (std::is_same_v<LogicChildren, Bool (Node::*)(IProcessLogicTracker*)> ? PLAIN_LOGIC_CHILDREN : 0) |
+               (std::is_same_v<InputSelf, Bool (Node::*)(IProcessInputTracker*)> ? PLAIN_INPUT_SELF : 0) |
+               (std::is_same_v<InputChildren, Bool (Node::*)(IProcessInputTracker*)> ? PLAIN_INPUT_CHILDREN : 0) |
+               (std::is_same_v<OutputSelf, Bool (Node::*)(IProcessOutputTracker*)> ? PLAIN_OUTPUT_SELF : 0) |
+               (std::is_same_v<OutputChildren, Bool (Node::*)(IProcessOutputTracker*)> ? PLAIN_OUTPUT_CHILDREN : 0);
+    }
+
     // The node's own need per pass: the OR of its controllers' masks.
     virtual UInt32 GetConfigChangedControllerMask() const;
     virtual UInt32 GetLogicControllerMask() const;
@@ -201,15 +239,15 @@ protected:
     virtual Bool EvaluateIncludeCondition(IDeserializeAttributeTracker* tracker, Bool matched);
     virtual Bool EvaluateExcludeCondition(IDeserializeAttributeTracker* tracker, Bool matched);
 
-    void MarkConfigChangedMaskDirty() { mMasks[CONFIG_CHANGED] |= TraversalMask::kRecompute; }
-    void MarkLogicMaskDirty() { mMasks[LOGIC] |= TraversalMask::kRecompute; }
-    void MarkInputMaskDirty() { mMasks[INPUT] |= TraversalMask::kRecompute; }
-    void MarkOutputMaskDirty() { mMasks[OUTPUT] |= TraversalMask::kRecompute; }
+    void MarkConfigChangedMaskDirty() { OwnMask(CONFIG_CHANGED) |= TraversalMask::kRecompute; }
+    void MarkLogicMaskDirty() { OwnMask(LOGIC) |= TraversalMask::kRecompute; }
+    void MarkInputMaskDirty() { OwnMask(INPUT) |= TraversalMask::kRecompute; }
+    void MarkOutputMaskDirty() { OwnMask(OUTPUT) |= TraversalMask::kRecompute; }
     void PropagateConfigChangedMask() { PropagateMask(CONFIG_CHANGED); }
     void PropagateLogicMask() { PropagateMask(LOGIC); }
     // Adds need bits to the node's own logic mask at once, for a node that asks for logic passes between
     // recomputations (a timeline that was started); PropagateLogicMask hands them to the parents.
-    void AddLogicMaskBits(UInt32 bits) { mMasks[LOGIC] |= bits; }
+    void AddLogicMaskBits(UInt32 bits) { OwnMask(LOGIC) |= bits; }
     void PropagateInputMask() { PropagateMask(INPUT); }
     void PropagateOutputMask() { PropagateMask(OUTPUT); }
     void PropagatePendingFlags(UInt32 flags);
@@ -245,6 +283,18 @@ private:
         PASS_COUNT
     };
 
+    // The own traversal mask of a pass (bit 31: recompute pending).
+    UInt32& OwnMask(Pass pass) { return pass == CONFIG_CHANGED ? mConfigChangedMask : mProcessMasks[pass - LOGIC]; }
+    UInt32 OwnMask(Pass pass) const
+    {
+        return pass == CONFIG_CHANGED ? mConfigChangedMask : mProcessMasks[pass - LOGIC];
+    }
+    // A bit of mPassShortcuts beside the PlainStep bits: the node had no controllers when it was initialised and
+    // none were added since, so the passes need not look at its controller list.
+    enum PassShortcut : UInt32
+    {
+        NO_CONTROLLERS = 0x100
+    };
     Bool HasFlag(UInt32 flag) const { return (mFlags & flag) != 0; }
     Bool ChangeFlag(UInt32 flag, Bool set)
     {
@@ -266,21 +316,28 @@ private:
     Bool DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id);
     // The common shape of the three process passes and of the two config-changed passes (node_passes.cpp).
     template <class Tracker, class Steps> Bool RunProcessPass(Tracker* tracker, const Char* signature);
+    template <class Tracker, class Steps, Bool kTracing> Bool RunProcessSteps(Tracker* tracker, const Char* signature);
     template <class Steps> Bool RunConfigChangedPass(IConfigChangedTracker* tracker, const Char* signature);
     template <class Steps> friend struct PassSteps;
 
-    String mId;
+    // What every process pass reads of every node it reaches lies in the node's first cache line, beside the
+    // virtual table pointers (the class is aligned to cache lines): a visit of a node without controllers touches
+    // that one line of the node.
     UInt32 mFlags = NodeFlag::kDefault;
-    UInt32 mSubStateFlags = 0;
-    SInt32 mReferenceCount = 0;
-    UInt32 mMasks[PASS_COUNT] = {};
-    UInt32 mChildrenMasks[PASS_COUNT] = {};
+    // The PlainStep bits that hold for the node's own class and NO_CONTROLLERS, set by Init.
+    UInt32 mPassShortcuts = 0;
+    UInt32 mProcessMasks[PASS_COUNT - LOGIC] = {};
     UInt32 mPendingLogicEvents = 0;
     UInt32 mPendingInputEvents = 0;
     UInt32 mPendingOutputEvents = 0;
     Array<INode*> mChildren;
-    Array<INode*> mParents;
     Array<IController*> mControllers;
+    UInt32 mConfigChangedMask = 0;
+    UInt32 mSubStateFlags = 0;
+    SInt32 mReferenceCount = 0;
+    UInt32 mChildrenMasks[PASS_COUNT] = {};
+    String mId;
+    Array<INode*> mParents;
     INamespace* mNamespace = nullptr;
     INamespace* mRootNamespace = nullptr;
     IUserObject* mUserObject = nullptr;
@@ -291,4 +348,56 @@ private:
     Bool mInitRun = false;
     Bool mRegistered = false;
 };
+
+// The Children steps of the process passes are written here so that the passes and the subclasses that wrap them
+// walk the children without a further call.
+inline Bool Node::ProcessLogicChildren(IProcessLogicTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ProcessLogic(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+inline Bool Node::ProcessInputChildren(IProcessInputTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ProcessInput(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+inline Bool Node::ProcessOutputChildren(IProcessOutputTracker* tracker)
+{
+    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
+    {
+        if (!mChildren[i]->ProcessOutput(tracker))
+        {
+            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace Vesk::Graph
+
+// States, in the body of a node class, which process-pass steps the class leaves as the Node's (see
+// Node::GetPlainSteps).
+#define VESK_GRAPH_PLAIN_STEPS(Class)                                                                                  \
+    ::Vesk::Graph::Node::PlainSteps GetPlainSteps() const override                                                     \
+    {                                                                                                                  \
+        return {&typeid(Class),                                                                                        \
+                FindPlainSteps<decltype(&Class::ProcessLogicSelf), decltype(&Class::ProcessLogicChildren),             \
+                               decltype(&Class::ProcessInputSelf), decltype(&Class::ProcessInputChildren),             \
+                               decltype(&Class::ProcessOutputSelf), decltype(&Class::ProcessOutputChildren)>()};       \
+    }

@@ -221,6 +221,7 @@ void Node::StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, 
     }
     GrowTo(mControllers, index);
     mControllers[static_cast<SInt32>(index)] = controller;
+    mPassShortcuts &= ~NO_CONTROLLERS;
 }
 
 Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker, UInt32 index, Bool pushLevel)
@@ -236,6 +237,7 @@ Bool Node::DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker,
         }
         GrowTo(mControllers, index);
         mControllers[static_cast<SInt32>(index)] = controller;
+        mPassShortcuts &= ~NO_CONTROLLERS;
     }
     IController* controller = mControllers[static_cast<SInt32>(index)];
     if (controller == nullptr)

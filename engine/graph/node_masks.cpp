@@ -77,31 +77,31 @@ UInt32 Node::GetSeenMask(const INode* node, Pass pass) const
 
 UInt32 Node::GetConfigChangedMask() const
 {
-    return (mFlags & (NodeFlag::kActive | NodeFlag::kVisible)) != 0 ? mMasks[CONFIG_CHANGED] : 0;
+    return (mFlags & (NodeFlag::kActive | NodeFlag::kVisible)) != 0 ? OwnMask(CONFIG_CHANGED) : 0;
 }
 
 UInt32 Node::GetLogicMask() const
 {
     // An inactive node still runs its controllers, which the timelines above it drive.
-    return IsActive() ? mMasks[LOGIC] : (mMasks[LOGIC] & TraversalMask::kTimelines);
+    return IsActive() ? OwnMask(LOGIC) : (OwnMask(LOGIC) & TraversalMask::kTimelines);
 }
 
 UInt32 Node::GetInputMask() const
 {
-    return IsActive() ? mMasks[INPUT] : 0;
+    return IsActive() ? OwnMask(INPUT) : 0;
 }
 
 UInt32 Node::GetOutputMask() const
 {
-    return IsVisible() ? mMasks[OUTPUT] : 0;
+    return IsVisible() ? OwnMask(OUTPUT) : 0;
 }
 
 Bool Node::MergeChildMask(Pass pass, UInt32 mask)
 {
     mChildrenMasks[pass] |= mask;
-    if (mask != mMasks[pass])
+    if (mask != OwnMask(pass))
     {
-        mMasks[pass] |= mask | TraversalMask::kRecompute;
+        OwnMask(pass) |= mask | TraversalMask::kRecompute;
         PropagateMask(pass);
     }
     return true;
@@ -142,8 +142,8 @@ void Node::RecomputeMask(Pass pass)
         children |= GetSeenMask(child, pass);
     }
     mChildrenMasks[pass] = children;
-    mMasks[pass] = (GetOwnNeed(pass) | children) & ~TraversalMask::kRecompute;
-    const UInt32 mask = mMasks[pass];
+    OwnMask(pass) = (GetOwnNeed(pass) | children) & ~TraversalMask::kRecompute;
+    const UInt32 mask = OwnMask(pass);
     for (INode* parent : mParents)
     {
         switch (pass)
@@ -251,17 +251,17 @@ void Node::ClearChildrenPendingFlags(UInt32 flags)
 Bool Node::MarkChanged(Bool changed)
 {
     UInt32 flags = NodeFlag::kChanged;
-    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::kChangeEvent) != 0)
+    if (((OwnMask(LOGIC) | mChildrenMasks[LOGIC]) & TraversalMask::kChangeEvent) != 0)
     {
         mPendingLogicEvents |= TraversalMask::kChangeEvent;
         flags |= NodeFlag::kForceLogic;
     }
-    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::kChangeEvent) != 0)
+    if (((OwnMask(INPUT) | mChildrenMasks[INPUT]) & TraversalMask::kChangeEvent) != 0)
     {
         mPendingInputEvents |= TraversalMask::kChangeEvent;
         flags |= NodeFlag::kForceInput;
     }
-    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::kChangeEvent) != 0)
+    if (((OwnMask(OUTPUT) | mChildrenMasks[OUTPUT]) & TraversalMask::kChangeEvent) != 0)
     {
         mPendingOutputEvents |= TraversalMask::kChangeEvent;
         flags |= NodeFlag::kForceOutput;
@@ -272,12 +272,12 @@ Bool Node::MarkChanged(Bool changed)
 Bool Node::MarkLogicInputChanged()
 {
     UInt32 flags = 0;
-    if (((mMasks[LOGIC] | mChildrenMasks[LOGIC]) & TraversalMask::kActivationEvent) != 0)
+    if (((OwnMask(LOGIC) | mChildrenMasks[LOGIC]) & TraversalMask::kActivationEvent) != 0)
     {
         mPendingLogicEvents |= TraversalMask::kActivationEvent;
         flags |= NodeFlag::kForceLogic;
     }
-    if (((mMasks[INPUT] | mChildrenMasks[INPUT]) & TraversalMask::kActivationEvent) != 0)
+    if (((OwnMask(INPUT) | mChildrenMasks[INPUT]) & TraversalMask::kActivationEvent) != 0)
     {
         mPendingInputEvents |= TraversalMask::kActivationEvent;
         flags |= NodeFlag::kForceInput;
@@ -287,7 +287,7 @@ Bool Node::MarkLogicInputChanged()
 
 Bool Node::MarkOutputChanged()
 {
-    if (((mMasks[OUTPUT] | mChildrenMasks[OUTPUT]) & TraversalMask::kActivationEvent) != 0)
+    if (((OwnMask(OUTPUT) | mChildrenMasks[OUTPUT]) & TraversalMask::kActivationEvent) != 0)
     {
         mPendingOutputEvents |= TraversalMask::kActivationEvent;
         return SetPendingFlags(NodeFlag::kForceOutput);

@@ -123,6 +123,9 @@ template <> struct PassSteps<LogicSteps> : LogicSteps
     static constexpr UInt32 kPass = 1;
     static Bool Self(Node* n, Tracker* t) { return n->ProcessLogicSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessLogicChildren(t); }
+    static Bool NodeChildren(Node* n, Tracker* t) { return n->Node::ProcessLogicChildren(t); }
+    static constexpr UInt32 kPlainSelf = Node::PLAIN_LOGIC_SELF;
+    static constexpr UInt32 kPlainChildren = Node::PLAIN_LOGIC_CHILDREN;
     static UInt32& Events(Node* n) { return n->mPendingLogicEvents; }
 };
 template <> struct PassSteps<InputSteps> : InputSteps
@@ -130,6 +133,9 @@ template <> struct PassSteps<InputSteps> : InputSteps
     static constexpr UInt32 kPass = 2;
     static Bool Self(Node* n, Tracker* t) { return n->ProcessInputSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessInputChildren(t); }
+    static Bool NodeChildren(Node* n, Tracker* t) { return n->Node::ProcessInputChildren(t); }
+    static constexpr UInt32 kPlainSelf = Node::PLAIN_INPUT_SELF;
+    static constexpr UInt32 kPlainChildren = Node::PLAIN_INPUT_CHILDREN;
     static UInt32& Events(Node* n) { return n->mPendingInputEvents; }
 };
 template <> struct PassSteps<OutputSteps> : OutputSteps
@@ -137,6 +143,9 @@ template <> struct PassSteps<OutputSteps> : OutputSteps
     static constexpr UInt32 kPass = 3;
     static Bool Self(Node* n, Tracker* t) { return n->ProcessOutputSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessOutputChildren(t); }
+    static Bool NodeChildren(Node* n, Tracker* t) { return n->Node::ProcessOutputChildren(t); }
+    static constexpr UInt32 kPlainSelf = Node::PLAIN_OUTPUT_SELF;
+    static constexpr UInt32 kPlainChildren = Node::PLAIN_OUTPUT_CHILDREN;
     static UInt32& Events(Node* n) { return n->mPendingOutputEvents; }
 };
 template <> struct PassSteps<ConfigChangedLogicSteps> : ConfigChangedLogicSteps
@@ -149,6 +158,12 @@ template <> struct PassSteps<ConfigChangedOutputSteps> : ConfigChangedOutputStep
     static Bool Self(Node* n, IConfigChangedTracker* t) { return n->ConfigChangedOutputSelf(t); }
     static Bool Children(Node* n, IConfigChangedTracker* t) { return n->ConfigChangedOutputChildren(t); }
 };
+
+Node::PlainSteps Node::GetPlainSteps() const
+{
+    return {&typeid(Node), PLAIN_LOGIC_SELF | PLAIN_LOGIC_CHILDREN | PLAIN_INPUT_SELF | PLAIN_INPUT_CHILDREN |
+                               PLAIN_OUTPUT_SELF | PLAIN_OUTPUT_CHILDREN};
+}
 
 Bool Node::Init(IInitTracker* tracker)
 {
@@ -173,11 +188,14 @@ Bool Node::Init(IInitTracker* tracker)
             succeeded = false;
         }
     }
-    for (UInt32& mask : mMasks)
+    for (UInt32 pass = 0; pass < PASS_COUNT; ++pass)
     {
-        mask = 0;
+        OwnMask(static_cast<Pass>(pass)) = 0;
     }
     mInitRun = true;
+    const PlainSteps plain = GetPlainSteps();
+    mPassShortcuts =
+        (*plain.mClass == typeid(*this) ? plain.mSteps : 0) | (mControllers.GetCount() == 0 ? NO_CONTROLLERS : 0);
     const Bool selfInitialized = InitSelf(tracker);
     if (!selfInitialized)
     {
@@ -187,7 +205,7 @@ Bool Node::Init(IInitTracker* tracker)
     common->CountNode();
     for (UInt32 pass = 0; pass < PASS_COUNT; ++pass)
     {
-        mMasks[pass] |= GetOwnNeed(static_cast<Pass>(pass));
+        OwnMask(static_cast<Pass>(pass)) |= GetOwnNeed(static_cast<Pass>(pass));
     }
     if (!InitChildren(tracker))
     {
@@ -223,7 +241,7 @@ Bool Node::Init(IInitTracker* tracker)
         {
             mChildrenMasks[pass] |= GetSeenMask(child, static_cast<Pass>(pass));
         }
-        mMasks[pass] = GetOwnNeed(static_cast<Pass>(pass)) | mChildrenMasks[pass];
+        OwnMask(static_cast<Pass>(pass)) = GetOwnNeed(static_cast<Pass>(pass)) | mChildrenMasks[pass];
     }
     MarkChanged(true);
     if (!IsExcluded())
@@ -424,7 +442,7 @@ Bool Node::ResumeChildren(IInitTracker* tracker)
 template <class Steps> Bool Node::RunConfigChangedPass(IConfigChangedTracker* tracker, const Char* signature)
 {
     using P = PassSteps<Steps>;
-    if (IsExcluded() || tracker->TestMask(mMasks[CONFIG_CHANGED]) == 0)
+    if (IsExcluded() || tracker->TestMask(OwnMask(CONFIG_CHANGED)) == 0)
     {
         return true;
     }
@@ -463,7 +481,7 @@ template <class Steps> Bool Node::RunConfigChangedPass(IConfigChangedTracker* tr
             }
         }
     }
-    if ((mMasks[CONFIG_CHANGED] & TraversalMask::kRecompute) != 0)
+    if ((OwnMask(CONFIG_CHANGED) & TraversalMask::kRecompute) != 0)
     {
         RecomputeMask(CONFIG_CHANGED);
     }
@@ -514,19 +532,30 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     {
         return true;
     }
-    if ((mFlags & P::kForce) == 0 && tracker->TestMask(mMasks[P::kPass]) == 0)
+    if ((mFlags & P::kForce) == 0 && tracker->TestMask(OwnMask(static_cast<Pass>(P::kPass))) == 0)
     {
         return true;
     }
+    // The stage trace is a debugging aid: the steps of a tracing node run apart, so that the others carry none of
+    // its tests.
+    if (HasFlag(NodeFlag::kStageTracing)) [[unlikely]]
+    {
+        return RunProcessSteps<Tracker, Steps, true>(tracker, signature);
+    }
+    return RunProcessSteps<Tracker, Steps, false>(tracker, signature);
+}
+
+template <class Tracker, class Steps, Bool kTracing> Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
+{
+    using P = PassSteps<Steps>;
     ITracker* common = tracker->GetTracker();
     INode* previousNode = common->SetCurrentNode(this);
     common->CountNode();
-    const Bool tracing = HasFlag(NodeFlag::kStageTracing);
-    if (tracing)
+    if constexpr (kTracing)
     {
         common->MarkStage(BEFORE_PRE_STEPS);
     }
-    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
     {
         if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
         {
@@ -534,7 +563,7 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
             return false;
         }
     }
-    if (tracing)
+    if constexpr (kTracing)
     {
         common->MarkStage(AFTER_PRE_STEPS);
     }
@@ -549,26 +578,28 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
             pending = 0;
         }
         const UInt32 previousMask = events != 0 ? tracker->AddMask(events) : 0;
-        if (tracing)
+        if constexpr (kTracing)
         {
             common->MarkStage(BEFORE_SELF);
         }
-        if (!P::Self(this, tracker))
+        if ((mPassShortcuts & P::kPlainSelf) == 0 && !P::Self(this, tracker))
         {
             System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
             return false;
         }
-        if (tracing)
+        if constexpr (kTracing)
         {
             common->MarkStage(AFTER_SELF);
             common->MarkStage(BEFORE_CHILDREN);
         }
-        if (!P::Children(this, tracker))
+        const Bool children =
+            (mPassShortcuts & P::kPlainChildren) != 0 ? P::NodeChildren(this, tracker) : P::Children(this, tracker);
+        if (!children)
         {
             System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());
             return false;
         }
-        if (tracing)
+        if constexpr (kTracing)
         {
             common->MarkStage(AFTER_CHILDREN);
         }
@@ -577,11 +608,11 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
             tracker->SetMask(previousMask);
         }
     }
-    if (tracing)
+    if constexpr (kTracing)
     {
         common->MarkStage(BEFORE_POST_STEPS);
     }
-    for (SInt32 i = 0; i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
     {
         if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
         {
@@ -589,11 +620,11 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
             return false;
         }
     }
-    if (tracing)
+    if constexpr (kTracing)
     {
         common->MarkStage(AFTER_POST_STEPS);
     }
-    if ((mMasks[P::kPass] & TraversalMask::kRecompute) != 0)
+    if ((OwnMask(static_cast<Pass>(P::kPass)) & TraversalMask::kRecompute) != 0)
     {
         RecomputeMask(static_cast<Pass>(P::kPass));
     }
@@ -614,45 +645,6 @@ Bool Node::ProcessInput(IProcessInputTracker* tracker)
 Bool Node::ProcessOutput(IProcessOutputTracker* tracker)
 {
     return RunProcessPass<IProcessOutputTracker, OutputSteps>(tracker, __PRETTY_FUNCTION__);
-}
-
-Bool Node::ProcessLogicChildren(IProcessLogicTracker* tracker)
-{
-    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
-    {
-        if (!mChildren[i]->ProcessLogic(tracker))
-        {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
-            return false;
-        }
-    }
-    return true;
-}
-
-Bool Node::ProcessInputChildren(IProcessInputTracker* tracker)
-{
-    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
-    {
-        if (!mChildren[i]->ProcessInput(tracker))
-        {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
-            return false;
-        }
-    }
-    return true;
-}
-
-Bool Node::ProcessOutputChildren(IProcessOutputTracker* tracker)
-{
-    for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
-    {
-        if (!mChildren[i]->ProcessOutput(tracker))
-        {
-            VESK_PRINT_ERROR("ID=%s, Failed for child %d", mId.Begin(), static_cast<int>(i));
-            return false;
-        }
-    }
-    return true;
 }
 
 Bool Node::FinishLogic(IFinishLogicTracker* tracker)

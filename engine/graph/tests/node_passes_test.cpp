@@ -1,6 +1,10 @@
 // The passes of a node: the order of controller, Self and Children steps, who takes part, the traversal masks,
 // pending events and flags, and what survives a failing step.
+#include "engine/graph/container.h"
 #include "engine/graph/tests/graph_test_support.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Vesk::Graph
 {
@@ -39,6 +43,38 @@ private:
     }
 };
 
+// A class that states its plain steps while its base overrides the Self steps: those still run, and the Children
+// steps go without a virtual call.
+class StatedStepNode : public StepNode
+{
+public:
+    using StepNode::StepNode;
+    UInt32 GetStatedSteps() const { return GetPlainSteps().mSteps; }
+
+protected:
+    VESK_GRAPH_PLAIN_STEPS(StatedStepNode)
+};
+
+// A container (whose class states its plain steps) that records its logic steps without stating its own.
+class TracingContainer : public Container
+{
+public:
+    using Container::Container;
+
+protected:
+    UInt32 GetLogicControllerMask() const override { return TraversalMask::kEveryStep; }
+    Bool ProcessLogicSelf(IProcessLogicTracker* t) override
+    {
+        gSteps.push_back(ToStd(GetId()) + ".ProcessLogicSelf");
+        return Container::ProcessLogicSelf(t);
+    }
+    Bool ProcessLogicChildren(IProcessLogicTracker* t) override
+    {
+        gSteps.push_back(ToStd(GetId()) + ".ProcessLogicChildren");
+        return Container::ProcessLogicChildren(t);
+    }
+};
+
 // A logic tracker that keeps the stage numbers a tracing node reports.
 class StageTracker : public Core::GraphProcessLogicTracker
 {
@@ -67,9 +103,9 @@ protected:
             mEnvironment.mRoot->DestroyGraph(graph);
         }
     }
-    StepNode* Make(const char* id, INode* parent = nullptr)
+    template <class T = StepNode> T* Make(const char* id, INode* parent = nullptr)
     {
-        auto* node = new StepNode(mEnvironment.mFactory);
+        auto* node = new T(mEnvironment.mFactory);
         node->SetId(String(id));
         if (parent != nullptr)
         {
@@ -351,6 +387,33 @@ TEST_F(NodePassesTest, ConfigChangedPassesReachNodesWhoseMaskMeetsTheChanges)
     EXPECT_TRUE(mEnvironment.mRoot->ConfigChangedOutput(mEnvironment.mConfigChanged.get()));
     EXPECT_EQ(gSteps, (std::vector<std::string>{"n.PreConfigChangedLogic", "n.PostConfigChangedLogic",
                                                 "n.PreConfigChangedOutput", "n.PostConfigChangedOutput"}));
+}
+TEST_F(NodePassesTest, OverriddenStepsRunWhetherOrNotTheClassStatesItsPlainSteps)
+{
+    auto* container = Make<TracingContainer>("container");
+    auto* stated = Make<StatedStepNode>("stated", container);
+    StepNode* leaf = Make("leaf", stated);
+    stated->mOwnLogicNeed = leaf->mOwnLogicNeed = TraversalMask::kEveryStep;
+    EXPECT_EQ(stated->GetStatedSteps(), 0x02u | 0x08u | 0x20u) << "the Children steps only";
+    ASSERT_TRUE(Attach(container));
+    gSteps.clear();
+    EXPECT_TRUE(mEnvironment.RunFrame());
+    std::vector<std::string> logic;
+    std::copy_if(gSteps.begin(), gSteps.end(), std::back_inserter(logic),
+                 [](const std::string& step) { return step.find("Logic") != std::string::npos; });
+    EXPECT_EQ(logic, (std::vector<std::string>{"container.ProcessLogicSelf", "container.ProcessLogicChildren",
+                                               "stated.ProcessLogicSelf", "leaf.ProcessLogicSelf"}));
+}
+
+TEST_F(NodePassesTest, AControllerAddedAfterInitRunsInTheNextPass)
+{
+    StepNode* node = Make("n");
+    node->mOwnLogicNeed = TraversalMask::kEveryStep;
+    ASSERT_TRUE(Attach(node));
+    Control(node);
+    gSteps.clear();
+    EXPECT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"n.PreProcessLogic", "n.ProcessLogicSelf", "n.PostProcessLogic"}));
 }
 } // namespace
 } // namespace Vesk::Graph
