@@ -411,24 +411,40 @@ void CKolliDat::AuslaufPosition(int i, double t, double dt, bool record)
         s.mGierBeschl = z.mGierBeschl;
         s.mSchwimm = s.mGierWinkel - s.mKurs;
         s.mWeg += weg;
-        // The tyre forces of the state reached (what the simulation curves show; a vehicle at rest has none).
-        CDPoint kraft;
-        double moment = 0.0;
-        CDPoint radKraefte[4];
-        KesXtra::AuslaufKraefte(fzg, gelaende, z, kraft, moment, radKraefte);
-        for (int w = 0; w < 4; ++w)
-        {
-            s.mRadZustand[w] = static_cast<int>(fzg.mRad[w].mZustand);
-            s.mRadKraft[w] = z.mInRuhe ? 0.0 : radKraefte[w].Length();
-        }
         m_dAuslaufWeg[i] += weg;
         if (z.mInRuhe && !m_bInRuhe[i])
             m_tAuslaufEnde[i] = t;
         m_bInRuhe[i] = z.mInRuhe;
+        SetzeRadKraefte(s, fzg, gelaende, z.mInRuhe);
+    }
+    else if (record)
+    {
+        // A record without a step (the moment of a collision) shows the forces of the state it starts from.
+        SetzeRadKraefte(s, AuslaufModell(i, t), GetGelaende(), m_bInRuhe[i]);
     }
     s.mZeit = t;
     if (record)
         mSim.Aufzeichnen(i, s);
+}
+
+void CKolliDat::SetzeRadKraefte(SimFzgDaten& s, const KesXtra::AuslaufFahrzeug& fzg, const KesXtra::Gelaende& gelaende,
+                                bool ruht)
+{
+    // What the simulation curves show of each wheel; a vehicle at rest has no tyre force.
+    KesXtra::AuslaufZustand z;
+    z.mPos = CDPoint(s.mX, s.mY);
+    z.mGierWinkel = s.mGierWinkel;
+    z.mV = Richtung(s.mKurs) * s.mV;
+    z.mGier = s.mGier;
+    CDPoint kraft;
+    double moment = 0.0;
+    CDPoint radKraefte[4];
+    KesXtra::AuslaufKraefte(fzg, gelaende, z, kraft, moment, radKraefte);
+    for (int w = 0; w < 4; ++w)
+    {
+        s.mRadZustand[w] = static_cast<int>(fzg.mRad[w].mZustand);
+        s.mRadKraft[w] = ruht ? 0.0 : radKraefte[w].Length();
+    }
 }
 
 void CKolliDat::ZustandVor(int i, double t)

@@ -264,6 +264,9 @@ private:
     void ZustandVor(int i, double t);
     void NachStossInSim(const Kollisionsdaten& k);
     KesXtra::Gelaende GetGelaende() const;
+    // The wheel states and tyre force magnitudes of the record's state.
+    static void SetzeRadKraefte(SimFzgDaten& s, const KesXtra::AuslaufFahrzeug& fzg, const KesXtra::Gelaende& gelaende,
+                                bool ruht);
 
     CKesData* m_pDaten;
     CMvView* m_pView;

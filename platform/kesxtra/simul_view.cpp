@@ -28,7 +28,8 @@ namespace
 constexpr int kRandLinks = 64;
 constexpr int kRandRechts = 12;
 constexpr int kRandOben = 6;
-constexpr int kRandUnten = 22;
+constexpr int kRandUnten = 40;
+constexpr int kLegendeBreite = 70; // one legend entry: a 20-pixel line of the colour and the vehicle's name
 constexpr int kAbstand = 6;
 constexpr COLORREF kRasterFarbe = RGB(210, 210, 210);
 
@@ -109,6 +110,12 @@ CRect CSimulView::DiagrammRect(int k, const CRect& client)
     const int top = oben + k * (hoehe / n + kAbstand);
     return CRect(client.left + kRandLinks, top, std::max(client.right - kRandRechts, client.left + kRandLinks + 1),
                  top + hoehe / n);
+}
+
+CPoint CSimulView::LegendePunkt(int eintrag, const CRect& client)
+{
+    const CRect unten = DiagrammRect(CSimulKurven::kDiagramme - 1, client);
+    return CPoint(unten.left + 10 + eintrag * kLegendeBreite, unten.bottom + 29);
 }
 
 double CSimulView::GetZeitEnde()
@@ -200,6 +207,23 @@ void CSimulView::OnDraw(CDC* pDC)
         pDC->TextOut(x - pDC->GetTextExtent(text).cx / 2, unten.bottom + 3, text);
     }
     pDC->TextOut(client.left + 4, unten.bottom + 3, CString("t [s]"));
+    // The legend: the vehicles with a curve, in their colours.
+    int eintrag = 0;
+    for (int i = 0; ZeigtKurven() && i < SimulObject::kFzg; ++i)
+    {
+        if (SimulKurven.GetDatenQuelle()->GetAufzeichnung(i).empty())
+            continue;
+        const CPoint p = LegendePunkt(eintrag++, client);
+        CPen stift(PS_SOLID, 2, mData->GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(i)));
+        pDC->SelectObject(&stift);
+        pDC->MoveTo(p.x - 10, p.y);
+        pDC->LineTo(p.x + 10, p.y);
+        pDC->SelectObject(&rahmen);
+        char name[16];
+        std::snprintf(name, sizeof name, "Fzg %d", i + 1);
+        const CString text(name);
+        pDC->TextOut(p.x + 16, p.y - pDC->GetTextExtent(text).cy / 2, text);
+    }
     // The curves at their exact places (antialiased), not rounded to whole pixels.
     cairo_t* cr = pDC->GetCairoContext();
     if (ZeigtKurven() && cr != nullptr)

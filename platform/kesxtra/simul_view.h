@@ -2,7 +2,8 @@
 // the other over a shared time axis, each with its frame, its title, its limits and, where the range holds it, its
 // zero line; below the lowest one the time labels. Each recorded vehicle's curve is drawn in the vehicle's colour
 // when the curves' data source belongs to the view's document. The run's time, broadcast as UM_KOLLI_TIME_CHANGED
-// while the view is open, is marked by a vertical line through all diagrams.
+// while the view is open, is marked by a vertical line through all diagrams. A legend below names the vehicles with a
+// curve in their colours.
 //
 // The time axis runs from 0 to the latest recorded time (1 s without a recording), ending on a whole label step.
 #pragma once
@@ -29,6 +30,8 @@ public:
 
     // Layout in a client rectangle: diagram k's frame, the end of the time axis, and the pixel of a value at time t.
     static CRect DiagrammRect(int k, const CRect& client);
+    // The middle of the colour line of legend entry n (the n-th vehicle with a curve, below the time labels).
+    static CPoint LegendePunkt(int n, const CRect& client);
     double GetZeitEnde();
     CPoint Punkt(int k, double t, double wert, const CRect& client);
     // The marked time in seconds; negative while none was broadcast.

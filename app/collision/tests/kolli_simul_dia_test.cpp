@@ -151,6 +151,14 @@ TEST_F(KolliSimulDia, PictureShowsEachVehiclesCurvesInItsColour)
         grey += png.At(x, zero) == RGB(210, 210, 210) ? 1 : 0;
     }
     EXPECT_GT(grey, third.Width() / 2);
+    // The legend names both vehicles in their colours, in vehicle order.
+    for (int i = 0; i < 2; ++i)
+    {
+        const CPoint p = CSimulView::LegendePunkt(i, client);
+        EXPECT_TRUE(png.ShowsNear(p.x, p.y, Data().GetColor(KES_COLOR_FZG_FIRST + static_cast<UINT>(i)), 0)) << i;
+    }
+    EXPECT_EQ(png.At(CSimulView::LegendePunkt(2, client).x, CSimulView::LegendePunkt(2, client).y), RGB(255, 255, 255))
+        << "no third entry";
     // Every 25th recorded sample of both vehicles lies on its curve in every diagram (vehicle 2 is drawn over
     // vehicle 1: where their curves meet, vehicle 1's is not checked).
     std::vector<CPoint> drawnOver;

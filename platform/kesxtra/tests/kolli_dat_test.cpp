@@ -410,6 +410,10 @@ TEST_F(KolliDatTest, TheRecordedCurvesCarryTheTyreForcesWhileTheVehicleSlides)
     EXPECT_NEAR(vorn, mu * kolli->m_dMasse[0] * KesXtra::kG * 2.0 * modell.mRad[0].mLastAnteil, 1e-6);
     EXPECT_NEAR(CSimulKurven::Wert(5, mitte), mitte.mWeg * 100.0, 1e-9);
     EXPECT_EQ(CSimulKurven::Wert(3, kurve.back()), 0.0) << "at rest";
+    EXPECT_EQ(kurve.front().mZeit, 0.0);
+    EXPECT_NEAR(CSimulKurven::Wert(3, kurve.front()) + CSimulKurven::Wert(4, kurve.front()),
+                mu * kolli->m_dMasse[0] * KesXtra::kG, 1e-6)
+        << "the record at the collision, before any step, shows the forces of the sliding start";
 }
 
 TEST_F(KolliDatTest, ASimulationObjectThatGoesAwayLeavesTheCurvesWithoutSource)
