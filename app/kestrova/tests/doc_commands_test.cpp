@@ -11,6 +11,7 @@
 #include "app/photogrammetry/agi_frame.h"
 #include "app/photogrammetry/agi_import_dlg.h"
 #include "app/photogrammetry/agi_view.h"
+#include "app/shell/shell_helpers.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/kurven_darst_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
@@ -24,6 +25,8 @@
 #include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
+#include "platform/kesxtra/simu_dia_frame.h"
+#include "platform/kesxtra/simul_view.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_process.h"
 #include "testing/temporary_folder.h"
@@ -264,6 +267,26 @@ TEST_F(DocCommandsTest, CollisionViewOpensInItsOwnFrameAndOnlyOnce)
     EXPECT_NE(dynamic_cast<CKolliFrame*>(view->GetParentFrame()), nullptr);
     Command(ID_KOLLI_DIA);
     EXPECT_EQ(CMainFrame::GetActiveKolliView(mFrame), view) << "the open collision view is brought forward";
+}
+
+TEST_F(DocCommandsTest, TheCollisionViewsSimulationDiagramsOpenBesideIt)
+{
+    Command(ID_KOLLI_DIA);
+    auto* kolli = dynamic_cast<CKolliView*>(CMainFrame::GetActiveKolliView(mFrame));
+    ASSERT_NE(kolli, nullptr);
+    kolli->SendMessage(WM_COMMAND, ID_KOLLI_SIMULDIA, 0);
+    std::vector<CSimulView*> diagrams;
+    for (CView* view : ViewsOf(mDoc))
+    {
+        if (auto* diagram = dynamic_cast<CSimulView*>(view))
+            diagrams.push_back(diagram);
+    }
+    ASSERT_EQ(diagrams.size(), 1u);
+    EXPECT_NE(dynamic_cast<CSimuDiaFrame*>(diagrams[0]->GetParentFrame()), nullptr);
+    EXPECT_TRUE(diagrams[0]->ZeigtKurven()) << "the sample case's collision, recorded for the diagrams";
+    EXPECT_EQ(mFrame->MDIGetActive(), diagrams[0]->GetParentFrame());
+    // Closing the case at the end saves nothing and takes its windows along.
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
 }
 
 TEST_F(DocCommandsTest, ThePhotogrammetryImportOpensInTheModeOfItsCommand)
