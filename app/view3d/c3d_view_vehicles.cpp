@@ -997,6 +997,10 @@ void C3D_View::DeleteVehicleItems(int n)
             break;
         }
     }
+    for (const ObjectLink& attached : scene->VehicleRecords[v].AttachedObjects)
+    {
+        scene->UpdateObject(attached.ID, 0);
+    }
 }
 
 void C3D_View::RecreateVehicleItems(int n)

@@ -67,6 +67,35 @@ std::unique_ptr<CMvObject> Polygon(CKesData* data, int threeDType, bool closed)
     return Shown(std::move(poly), threeDType);
 }
 
+// A 2D object moved, changed or deleted: its live object is placed again, refreshed or deleted by its ID.
+TEST(ObjectChoice, AMovedTwoDObjectPlacesItsObjectAgainAndADeletedOneLosesIt)
+{
+    CKesData data;
+    SceneViews views;
+    C3D_Engine scene;
+    std::unique_ptr<CMvObject> box = Box(&data, 3);
+    box->SetParent(&views.Background());
+    ASSERT_EQ(scene.Create3DObject(box.get()), 1);
+    C3D_Object* object = scene.FindObjectFor2D(box.get());
+    ASSERT_NE(object, nullptr);
+    const int id = object->ID;
+    box->SetOrigin(MvPoint{300, -200});
+    box->SetElevation(1.0);
+    EXPECT_EQ(scene.UpdateObject(id, 0), 1);
+    EXPECT_NEAR(object->Pos[0], 300.0, 1e-9);
+    EXPECT_NEAR(object->Pos[1], -200.0, 1e-9);
+    EXPECT_NEAR(object->Pos[2], 100.0, 1e-9);
+
+    box->SetOrigin(MvPoint{0, 0});
+    scene.UpdateAllObjects();
+    EXPECT_NEAR(object->Pos[0], 0.0, 1e-9) << "every object placed again";
+
+    EXPECT_EQ(scene.UpdateObject(id, 2), 1);
+    EXPECT_EQ(scene.FindObjectByID(id), nullptr);
+    EXPECT_TRUE(scene.Objects.empty()) << "the list compacted";
+    box->SetParent(nullptr);
+}
+
 TEST(ObjectChoice, TreesAndStreetFurnitureShowTheirModels)
 {
     struct Row
