@@ -69,11 +69,18 @@ int C3D_Object::UpdatePosVia2DObj()
     case 36:
         result = PlacePolygonArea2();
         break;
+    case 32:
+        result = PlaceTrafficLight();
+        break;
     default:
         if (IsSmallObjectKind(Kind))
         {
             result = PlaceSmallObject();
             ApplyToItem();
+        }
+        else if (InRange(Kind, 27, 30))
+        {
+            result = PlaceSign();
         }
         break;
     }
@@ -116,11 +123,13 @@ int C3D_Object::Refresh()
         return PlacePolygonArea(1);
     case 36:
         return PlacePolygonArea2();
+    case 32:
+        return PlaceTrafficLight();
     default:
         if (IsSmallObjectKind(Kind) || Kind == 13)
         {
             return PlaceSmallObject();
         }
-        return 0;
+        return InRange(Kind, 27, 30) ? PlaceSign() : 0;
     }
 }
