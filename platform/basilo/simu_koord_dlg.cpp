@@ -21,8 +21,10 @@ CSimuKoordDlg::CSimuKoordDlg(CKesData& data)
                       {"s [m]", 70},
                       {"v Koll. [km/h]", 100},
                       {"v [km/h]", 80},
-                      {"x", 70},
-                      {"y", 70},
+                      // The collision view's vector (c, d): along and across the vehicle (its acceleration, or at
+                      // the moment of a collision its impulse), not a place in the scene.
+                      {"l\xC3\xA4ngs", 70},
+                      {"quer", 70},
                       {"Kurs Koll. [\xC2\xB0]", 100},
                       {"Kurs [\xC2\xB0]", 80},
                       {"Gier [\xC2\xB0]", 80},
