@@ -546,6 +546,7 @@ void C3D_Engine::InitDefaults()
     ShowSunIn2D = 0;
 
     DeleteAllObjects();
+    VehicleObjects = {};
 
     for (int j = 0; j < kVehicles; ++j)
     {

@@ -9,6 +9,7 @@
 
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/object_record.h"
+#include "app/view3d/vehicle_object_state.h"
 #include "app/view3d/vehicle_record.h"
 #include "app/view3d/vesk_main.h"
 #include "app/view3d/wheel_record.h"
@@ -106,6 +107,14 @@ public:
     int CreateStreetObject(CMvObject* obj);
     int CreateTreeObject(CMvObject* obj);
     int CreateSignObject(CMvObject* obj);
+    // The objects of a 2D vehicle whose body the scene shows as an object of its own (its 3D flag is 1): the body
+    // with its wheels, then its trailers (a drawbar element and the trailer body on it, up to two trailers), each
+    // listed once built. 0 when the vehicle has an object already, is no vehicle, its flag is not 1 or its body
+    // could not be built; else 1.
+    int CreateVehicleObjects(CMvObject* vehicle);
+    // Lets the 2D views draw the object again after its 3D counterpart was made (CMvObject::Attach) when it is one
+    // that they draw. Returns 1.
+    int AttachIf2D(CMvObject* obj);
     // Builds the object of that ID again from its 2D object, after its item and child objects are gone. 0 for -1
     // or no such object.
     int RebuildObject(int id);
@@ -231,4 +240,6 @@ public:
     IDirect3D9* Direct3D = nullptr;
     int NextObjectID = 0;
     BYTE RetryPlacement = 0;
+    // Per vehicle: what its body and trailer objects computed (angles on the terrain, a two-wheeler's contour fit).
+    std::array<VehicleObjectState, kVehicles> VehicleObjects;
 };

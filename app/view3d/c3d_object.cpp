@@ -263,11 +263,17 @@ void C3D_Object::ApplyToItem()
     const WalkGuard walk(mWalking);
     for (const ObjectLink& link : Children)
     {
-        // Wheels are placed by their vehicle body.
-        C3D_Object* child = ChildAt(link);
-        if (child != nullptr && child->Kind != kWheelKind)
+        // Wheels stand on their vehicle body's item.
+        if (C3D_Object* child = ChildAt(link); child != nullptr)
         {
-            child->ApplyToItem();
+            if (child->Kind == kWheelKind)
+            {
+                child->PlaceWheelOnVehicle();
+            }
+            else
+            {
+                child->ApplyToItem();
+            }
         }
     }
 }

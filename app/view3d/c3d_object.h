@@ -11,8 +11,11 @@
 
 class C3D_Engine;
 class CKesData;
+class CKfzDaten;
 class CMvAmpel;
+class CMvFzg;
 class CMvObject;
+class CMvTrailer;
 class CMvVerkzeichen;
 class CMvView;
 struct ItemData;
@@ -39,6 +42,10 @@ public:
     static constexpr int kYellowLampKind = 34;
     static constexpr int kRedLampKind = 35;
     static constexpr int kPoleKind = 37;
+    static constexpr int kCarTrailerKind = 46;
+    static constexpr int kSemiTrailerKind = 47;
+    static constexpr int kTandemTrailerKind = 48;
+    static constexpr int kDrawbarKind = 49;
 
     C3D_Object(const C3D_Object&) = delete;
     C3D_Object& operator=(const C3D_Object&) = delete;
@@ -127,6 +134,45 @@ public:
     // The first child of the pole's kind; null for none.
     C3D_Object* FindPole() const;
 
+    // Vehicles and trailers. The values come from the vehicle data of the 2D vehicle (a trailer reads those of the
+    // vehicle that tows it); the body's and the trailers' angles on the terrain and a two-wheeler's contour fit are
+    // kept per vehicle in the scene object (VehicleObjects).
+    //
+    // The wheel objects (kind 24) of a vehicle body (kind 43): one per used wheel slot, sized by the tyres and
+    // entered as children; their number, 0 without 2D vehicle, scene object or vehicle data.
+    int BuildVehicleWheels();
+    // The body size and the wheels of a trailer body (kinds 46 to 49) of trailer 1 or 2; with keep the trailer item
+    // shows the wheel objects in place of its model's own wheels. The number of wheels made.
+    int BuildTrailerWheels(int trailer, int keep);
+    // The mean tyre value of the body's axles (a trailer body: of that trailer's axles), halved; 0 without any.
+    double MeanWheelRadius(const CKfzDaten* extra) const;
+    // The body's pitch and roll and its height on the terrain from the terrain heights under its four wheels (up to
+    // 15 passes); both angles 0 without terrain.
+    void FitVehicleToTerrain();
+    // The same for trailer 1 or 2 from its reference point and its first axle (four passes).
+    void FitTrailerToTerrain(int trailer);
+    // The fit of a two-wheeler's model to the vehicle by the model's front and rear wheel nodes: scales and offsets
+    // into the five results (start values stay where a node is missing). False unless the object has document
+    // data, the vehicle is a two-wheeler and the item knows both wheel nodes.
+    bool FitRider(const CMvFzg* vehicle, double& lengthScale, double& lengthShift, double& widthScale,
+                  double& heightScale, double& heightOffset) const;
+    // Size, scale and placement of a vehicle body from its vehicle data and its 2D vehicle; with fitToTerrain the
+    // terrain fit runs first. 0 without 2D object, scene object, document data, item or vehicle data.
+    int PlaceVehicleBody(int fitToTerrain);
+    // The same for a trailer body of trailer 1 or 2 (-1: found from the 2D trailer's place in the train). 0 when the
+    // index is not 1 or 2, or without vehicle data or item.
+    int PlaceTrailer(int trailerIndex, int fitToTerrain);
+    // Places a wheel child's item on its parent body's item; nothing for other kinds or a parent without item or
+    // 2D object.
+    void PlaceWheelOnVehicle();
+    // A 2D trailer unit's trailer in the train: 1 when only drawbar elements lie between it and its vehicle, 2 after
+    // one trailer body, 0 after more or when its parents end without a vehicle.
+    static int TrailerIndex(const CMvObject* unit);
+    // For a trailer object, the first 2D vehicle up its 2D parents; else null.
+    CMvFzg* FindVehicle() const;
+    // The first child of kind 42, or null.
+    C3D_Object* FindChild42() const;
+
     int Kind = 1;
     CKesData* Doc = nullptr;
     int ID = 0;
@@ -169,6 +215,13 @@ private:
     void SetSignSizes(const CMvVerkzeichen& sign);
     void ApplySign(const CMvVerkzeichen& sign, const std::array<double, 2>& reference);
     int PlaceArea(int visible, int colour);
+    // The vehicle and trailer branches of CreateFrom2DObject.
+    int CreateVehicleBody(CMvFzg* vehicle);
+    int CreateTrailerBody(CMvTrailer* trailer);
+    // The vehicle data of the object's 2D vehicle, or of the vehicle that tows its 2D trailer; null without.
+    CKfzDaten* VehicleData() const;
+    // Makes one wheel child (kind 24) of the given model, named by the running number; null when none was made.
+    C3D_Object* AddWheelObject(const CString& model, int number);
     // Colour (0x00BBGGRR) into the item's tint, colour and second colour; no emission.
     void ApplyColourToItem();
     // Set while the object walks its children, so that a loop in the links ends there.

@@ -28,6 +28,8 @@ namespace
 // Polygon kinds that choose an unset area style: 32 a flat area, 33 a second look, 34 a wall.
 constexpr int kFirstAreaKind = 32;
 constexpr int kLastAreaKind = 34;
+// The 3D type of a 2D vehicle or trailer unit that the scene shows as objects of its own.
+constexpr int kOwnVehicleType = 19;
 
 // Makes the object of a 2D object and lists it when it was built; an object that failed is discarded.
 int MakeListedObject(C3D_Engine& scene, CMvObject* obj)
@@ -96,6 +98,7 @@ int C3D_Engine::BuildObjects(const CMvList* list2D)
     for (int i = 0; i < list2D->GetCount(); ++i)
     {
         Create3DObject(list2D->GetAt(i));
+        AttachIf2D(list2D->GetAt(i));
     }
     return 1;
 }
@@ -117,10 +120,11 @@ int C3D_Engine::Create3DObject(CMvObject* obj)
     const int kind = obj->Get3DType();
     int result = 0;
     auto* street = dynamic_cast<CMvStrasse*>(obj);
-    if (dynamic_cast<CMvFzg*>(obj) != nullptr)
+    if (auto* vehicle = dynamic_cast<CMvFzg*>(obj))
     {
-        // A vehicle's body, wheels and trailers are made with the vehicle items of the 3D view, not here.
-        result = 0;
+        // The vehicles that the driving 2D view moves are shown by the 3D view's vehicle items; only a vehicle
+        // that the scene shows as an object of its own (3D type 19) is made here.
+        result = vehicle->Get3DFlag() == 1 && kind == kOwnVehicleType ? CreateVehicleObjects(obj) : 0;
     }
     else if (street != nullptr && street->GetStreetDataIndex() >= 0 && kind > 1)
     {

@@ -102,10 +102,13 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
     {
         ModelPath = source->GetModelFile();
     }
-    // Vehicle bodies and trailers are built with the vehicle items of the 3D view.
-    if (dynamic_cast<CMvFzg*>(source) != nullptr || dynamic_cast<CMvTrailer*>(source) != nullptr)
+    if (auto* vehicle = dynamic_cast<CMvFzg*>(source))
     {
-        return 0;
+        return CreateVehicleBody(vehicle);
+    }
+    if (auto* trailer = dynamic_cast<CMvTrailer*>(source))
+    {
+        return CreateTrailerBody(trailer);
     }
     if (auto* poly = dynamic_cast<CMvPoly*>(source))
     {

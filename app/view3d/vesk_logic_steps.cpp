@@ -46,7 +46,7 @@ const ModelFileRow kModelFiles[] = {
     {"ZUGM.mdl", "\\Standard3D/ZUGM.veskpkg", 0},
     {"BUS.mdl", "\\Standard3D/BUS.veskpkg", 0},
     {"Vespa_Reifen.mdl", "\\Standard3D/vespa_reifen.veskpkg", 0},
-    {"DEICHSEL.mdl", "\\Standard3D/deichsel.veskpkg", 0},
+    {"DEICHSEL.mdl", "\\Standard3D/DEICHSEL.veskpkg", 0},
     {"PKW_Anh\xC3\x83\xC2\xA4nger.mdl", "\\Standard3D/pkw_anhaenger.veskpkg", 0},
     {"TRAILER.mdl", "\\Standard3D/trailer.veskpkg", 0},
     {"Male_Walk.mdl", "\\Standard3D/male.veskpkg", 0},

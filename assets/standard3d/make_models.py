@@ -208,9 +208,12 @@ MODELS = {
     "MOTORRAD": lambda: two_wheeler(215, 32, (0.2, 0.2, 0.2), False),
     "Vespa_Female": lambda: two_wheeler(180, 22, (0.7, 0.2, 0.3), True),
     "Fahrrad_Male": lambda: two_wheeler(180, 35, (0.2, 0.3, 0.7), False),
-    "deichsel": lambda: [box("drawbar", METAL, 60, 45, 0, 120, 8, 8)],
+    "DEICHSEL": lambda: [box("drawbar", METAL, 60, 45, 0, 120, 8, 8)],
     "pkw_anhaenger": lambda: trailer(300, 170, 60, 32),
     "trailer": lambda: trailer(1350, 255, 280, 52),
+    "Zughaenger": lambda: trailer(720, 250, 260, 52),
+    "Tandemanhaenger": lambda: trailer(420, 200, 140, 32),
+    "Sattelauflieger": lambda: semi_trailer(1360, 255, 280, 52),
     "male": lambda: figure(180, (0.25, 0.4, 0.7)), "female": lambda: figure(168, (0.75, 0.3, 0.35)),
     "boy": lambda: figure(130, (0.3, 0.65, 0.3)),
     "dog": lambda: animal(80, 55, (0.45, 0.3, 0.15)), "cat": lambda: animal(45, 28, (0.5, 0.5, 0.5)),
@@ -237,6 +240,19 @@ def trailer(length, width, height, radius):
         parts.append(wheel("axle_%s_wheel" % side, 0, radius, 22, z))
         parts.append(lamp("trailer_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, radius + 30, z, 4, 12, 20))
         parts.append(lamp("trailer_back_%s_blinker" % side, BLINKER, -length / 2 - 3, radius + 45, z, 4, 8, 10))
+    return parts
+
+
+def semi_trailer(length, width, height, radius):
+    """A box on a rear tandem axle; its front rests on the towing vehicle's fifth wheel."""
+    bottom = 2 * radius + 30
+    parts = [box("box", VARNISH, 0, bottom + height / 2, 0, length, height, width)]
+    for x, tag in ((-length / 2 + 330, "first"), (-length / 2 + 200, "second")):
+        for side, z in (("left", -width / 2 + 20), ("right", width / 2 - 20)):
+            parts.append(wheel("%s_%s_wheel" % (tag, side), x, radius, 30, z))
+    for side, z in (("left", -width / 2 + 14), ("right", width / 2 - 14)):
+        parts.append(lamp("trailer_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, bottom + 10, z, 4, 12, 20))
+        parts.append(lamp("trailer_back_%s_blinker" % side, BLINKER, -length / 2 - 3, bottom + 25, z, 4, 8, 10))
     return parts
 
 

@@ -156,6 +156,11 @@ public:
     // Whether the object can have a 3D counterpart at all; helper objects of the views (marks, handles, overlays)
     // answer false.
     virtual bool ShouldRenderAs3DObject() const { return true; }
+    // Whether the 2D views draw the object; helper objects that only the 3D view shows answer false.
+    virtual bool ShouldRenderAs2DObject() const { return true; }
+    // Takes the object into the 2D drawing again after its 3D counterpart was made. The views of this library draw
+    // every listed object at each paint, so attaching only marks the object's drawing outdated for the next paint.
+    void Attach() { Invalidate(); }
 
     // Moves the object by a scene distance (a drag in the view); the base shifts its origin. Objects that move in
     // their own way (along one direction only, or by changing their data) override it.

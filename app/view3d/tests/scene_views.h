@@ -1,8 +1,9 @@
-// The movie view of a 2D scene with its background object, installed as the view that drives the 3D view while the
-// fixture lives.
+// The movie view of a test's 2D scene with its background object and its object list, installed as the view that
+// drives the 3D view while the object lives.
 #pragma once
 
 #include "app/view3d/source_views.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_object.h"
 #include "platform/kesmv/mv_view.h"
 
@@ -14,6 +15,7 @@ public:
     SceneViews()
     {
         mView.SetBackgroundObj(&mBackground);
+        mView.SetMvList(&mList);
         SetSourceViews(this);
     }
     ~SceneViews() override { SetSourceViews(nullptr); }
@@ -25,9 +27,13 @@ public:
     void SetMovieTime(CMvView*, double, int) override {}
     void ResetSimulation(CMvView*) override {}
     CMvObject& Background() { return mBackground; }
+    CMvView& View() { return mView; }
+    // The view's list, which owns what is added to it.
+    CMvList& List() { return mList; }
 
 private:
     CMvView mView;
     CMvObject mBackground{nullptr, "Hintergrund"};
+    CMvList mList{1};
 };
 } // namespace SceneViewsTest

@@ -32,7 +32,7 @@ using Vesk::UInt8;
 const char* const kModels[] = {
     "rad_pkw",          "rad_pkw_detail", "tyre",          "rad_bus",   "rad_fahrrad", "rad_lkw", "rad_motorrad",
     "rad_strassenbahn", "rad_traktor",    "LKW",           "TRAKTOR",   "PKW",         "ZUGM",    "BUS",
-    "vespa_reifen",     "deichsel",       "pkw_anhaenger", "trailer",   "male",        "female",  "boy",
+    "vespa_reifen",     "DEICHSEL",       "pkw_anhaenger", "trailer",   "male",        "female",  "boy",
     "Fahrrad_Male",     "Vespa_Female",   "MOTORRAD",      "boeschung", "cube",        "kugel",   "zylinder",
     "pyramide",         "house",          "dog",           "cat",       "horse",       "deer"};
 
