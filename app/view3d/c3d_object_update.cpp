@@ -72,6 +72,15 @@ int C3D_Object::UpdatePosVia2DObj()
     case 32:
         result = PlaceTrafficLight();
         break;
+    case kVehicleBodyKind:
+        result = PlaceVehicleBody(1);
+        break;
+    case kCarTrailerKind:
+    case kSemiTrailerKind:
+    case kTandemTrailerKind:
+    case kDrawbarKind:
+        result = PlaceTrailer(-1, 1);
+        break;
     default:
         if (IsSmallObjectKind(Kind))
         {
@@ -125,6 +134,13 @@ int C3D_Object::Refresh()
         return PlacePolygonArea2();
     case 32:
         return PlaceTrafficLight();
+    case kVehicleBodyKind:
+        return PlaceVehicleBody(0);
+    case kCarTrailerKind:
+    case kSemiTrailerKind:
+    case kTandemTrailerKind:
+    case kDrawbarKind:
+        return PlaceTrailer(-1, 1);
     default:
         if (IsSmallObjectKind(Kind) || Kind == 13)
         {

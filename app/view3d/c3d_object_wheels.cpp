@@ -16,6 +16,7 @@
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -500,22 +501,31 @@ void C3D_Object::PlaceWheelOnVehicle()
             break;
         }
     }
-    // The wheel models' boxes list their extents as height, width and length (the models stand on their tyre).
-    const std::array<double, 3> middle = {(Item->boundsMax[2] + Item->boundsMin[2]) / 2.0,
-                                          (Item->boundsMax[1] + Item->boundsMin[1]) / 2.0,
-                                          (Item->boundsMax[0] + Item->boundsMin[0]) / 2.0};
-    double zc = -middle[2] * Scale[2] + tyre * 100.0;
+    double zc = tyre * 100.0;
     if (Doc != nullptr && body.plainModel)
     {
         zc -= Parent->Pos[2] - Parent->Obj2D->GetElevation() * 100.0;
     }
-    const std::array<double, 3> centre = turned({-middle[0] * Scale[0], -middle[1] * Scale[1], zc});
-    Item->x = body.x + r[0] + centre[0];
-    Item->y = body.y + r[1] + centre[1];
-    Item->z = body.z + r[2] + centre[2];
+    // The wheel's middle goes onto its place. A wheel whose place the body model's own wheel takes (the model's
+    // wheel nodes sit at the wheels' middles) stands there with its origin; a wheel shown itself stands there with
+    // its model's box middle, turned with the item (the wheel models' boxes list height, width and length, and the
+    // models stand on their tyre).
     Item->yaw = body.yaw;
     Item->pitch = body.pitch;
     Item->roll = body.roll + (body.modelVariant != 0 ? 180.0 : 0.0);
+    const bool modelWheel =
+        body.modelVariant != 0 && std::find(body.wheels.begin(), body.wheels.end(), Item) != body.wheels.end();
+    const std::array<double, 3> middle =
+        modelWheel ? std::array<double, 3>{}
+                   : std::array<double, 3>{(Item->boundsMax[2] + Item->boundsMin[2]) / 2.0 * Scale[0],
+                                           (Item->boundsMax[1] + Item->boundsMin[1]) / 2.0 * Scale[1],
+                                           (Item->boundsMax[0] + Item->boundsMin[0]) / 2.0 * Scale[2]};
+    std::array<double, 3> turnedMiddle{};
+    RotateVector(turnedMiddle, middle, Item->roll * kRadiansPerDegree, -pitch, yaw);
+    const std::array<double, 3> lift = turned({0.0, 0.0, zc});
+    Item->x = body.x + r[0] + lift[0] - turnedMiddle[0];
+    Item->y = body.y + r[1] + lift[1] - turnedMiddle[1];
+    Item->z = body.z + r[2] + lift[2] - turnedMiddle[2];
     Item->scaleX = Scale[0];
     Item->scaleY = Scale[1];
     Item->scaleZ = Scale[2];

@@ -244,12 +244,14 @@ def trailer(length, width, height, radius):
 
 
 def semi_trailer(length, width, height, radius):
-    """A box on a rear tandem axle; its front rests on the towing vehicle's fifth wheel."""
+    """A box on three rear axles; its front rests on the towing vehicle's fifth wheel."""
     bottom = 2 * radius + 30
     parts = [box("box", VARNISH, 0, bottom + height / 2, 0, length, height, width)]
-    for x, tag in ((-length / 2 + 330, "first"), (-length / 2 + 200, "second")):
-        for side, z in (("left", -width / 2 + 20), ("right", width / 2 - 20)):
-            parts.append(wheel("%s_%s_wheel" % (tag, side), x, radius, 30, z))
+    # Three axles 1.3 m apart, named by the trailer's wheel slots so that they follow its wheel items.
+    for x, (left, right) in ((-length / 2 + 390, ("FL", "FR")), (-length / 2 + 260, ("BL", "BR")),
+                             (-length / 2 + 130, ("BL2", "BR2"))):
+        for name, z in ((left, -width / 2 + 20), (right, width / 2 - 20)):
+            parts.append(wheel("semi_%s_wheel" % name, x, radius, 30, z))
     for side, z in (("left", -width / 2 + 14), ("right", width / 2 - 14)):
         parts.append(lamp("trailer_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, bottom + 10, z, 4, 12, 20))
         parts.append(lamp("trailer_back_%s_blinker" % side, BLINKER, -length / 2 - 3, bottom + 25, z, 4, 8, 10))
@@ -303,8 +305,8 @@ HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n<!-- Written by assets/standar
 # The vehicles, two-wheelers, trailers and the drawbar are packages of the default vehicle variant: their items get
 # the parameter sets of the vehicle material table, the body varnish (slot 0) taking the vehicle's colour, and their
 # wheels ("_FL_wheel" to "_BR_wheel", "_front_wheel", "_back_wheel") follow the vehicle's wheel items.
-VEHICLES = {"PKW", "LKW", "TRAKTOR", "ZUGM", "BUS", "MOTORRAD", "Vespa_Female", "Fahrrad_Male", "deichsel",
-            "pkw_anhaenger", "trailer"}
+VEHICLES = {"PKW", "LKW", "TRAKTOR", "ZUGM", "BUS", "MOTORRAD", "Vespa_Female", "Fahrrad_Male", "DEICHSEL",
+            "pkw_anhaenger", "trailer", "Zughaenger", "Tandemanhaenger", "Sattelauflieger"}
 
 
 def package_id(name):

@@ -78,14 +78,21 @@ std::array<double, 2> ItemMiddle(const ItemData& item)
     return {item.x + mx * std::cos(yaw) + my * std::sin(yaw), item.y + mx * std::sin(yaw) - my * std::cos(yaw)};
 }
 
-// A wheel item's middle in scene centimetres: the wheel models' boxes list height, width and length.
-std::array<double, 3> WheelMiddle(const ItemData& item)
+// A wheel item's middle in scene centimetres, for an item without pitch (rolled by 0 or 180 degrees): the wheel of a
+// vehicle-variant body model takes the item's place with its middle; a wheel shown itself stands there with its
+// box middle (the wheel models' boxes list height, width and length and the models stand on their tyre).
+std::array<double, 3> WheelMiddle(const ItemData& item, const ItemData& body)
 {
+    if (body.modelVariant != 0)
+    {
+        return {item.x, item.y, item.z};
+    }
+    const double upright = std::cos(item.roll * std::numbers::pi / 180.0);
     const double mx = (item.boundsMin[2] + item.boundsMax[2]) / 2.0 * item.scaleX;
-    const double my = (item.boundsMin[1] + item.boundsMax[1]) / 2.0 * item.scaleY;
+    const double my = (item.boundsMin[1] + item.boundsMax[1]) / 2.0 * item.scaleY * upright;
     const double yaw = item.yaw * std::numbers::pi / 180.0;
     return {item.x + mx * std::cos(yaw) + my * std::sin(yaw), item.y + mx * std::sin(yaw) - my * std::cos(yaw),
-            item.z + (item.boundsMin[0] + item.boundsMax[0]) / 2.0 * item.scaleZ};
+            item.z + (item.boundsMin[0] + item.boundsMax[0]) / 2.0 * item.scaleZ * upright};
 }
 
 TEST(VehicleObjects, ATrailerUnitKnowsItsPlaceInTheTrain)
@@ -197,12 +204,12 @@ TEST_F(VehicleObjectTest, ACarBecomesABodyOnFourWheelsWhereTheTwoDSceneHasIt)
         ASSERT_NE(wheel.Item, nullptr);
         const auto* wheel2D = dynamic_cast<const CMvWheel*>(wheel.Obj2D);
         ASSERT_NE(wheel2D, nullptr) << "each wheel has its 2D wheel";
-        // The 2D wheel's centre in the scene (the car is turned by 90 degrees), a car's wheel a little inside its
-        // 2D place: a quarter of its width (less 5 %) is the model's margin.
+        // The 2D wheel's centre in the scene (the car is turned by 90 degrees); a plain car model's wheel a little
+        // inside its 2D place: a quarter of its width (less 5 %) is the model's margin.
         const MvPoint o = wheel2D->GetOrigin();
-        const double inside = 100.0 * 0.25 * 0.5 * kfz.mRadBreiteVorn * 0.95;
+        const double inside = item.modelVariant == 0 ? 100.0 * 0.25 * 0.5 * kfz.mRadBreiteVorn * 0.95 : 0.0;
         const double lateral = o.y > 0 ? o.y - inside : o.y + inside;
-        const std::array<double, 3> place = WheelMiddle(*wheel.Item);
+        const std::array<double, 3> place = WheelMiddle(*wheel.Item, item);
         EXPECT_NEAR(place[0], 300.0 - lateral, 1e-6);
         EXPECT_NEAR(place[1], 700.0 + o.x, 1e-6);
         EXPECT_NEAR(place[2], kfz.mRadRadiusVorn * 100.0, 1e-6) << "the wheel stands on the ground";
@@ -226,13 +233,27 @@ TEST_F(VehicleObjectTest, ACarBecomesABodyOnFourWheelsWhereTheTwoDSceneHasIt)
 TEST_F(VehicleObjectTest, TrailersHangBehindTheirVehicleOnTheirOwnWheels)
 {
     CopyVehicleModels();
+    // A trailer model of the user's that is a plain model: it needs the drawbar model.
+    mScene.WritePackageFiles(
+        "box_trailer",
+        "<Package id=\"box_trailer\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" type=\"GRAPH\"/>\n"
+        "  <Resource id=\"GraphInstanceModel\" fileName=\"model.xml\" type=\"GRAPH\"/>\n</Package>",
+        {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"50\"><CubeGeometry "
+                       "scaleFactorX=\"200\" scaleFactorY=\"100\" scaleFactorZ=\"100\"/></Transform></Namespace>"
+                       "</Graph>"}});
     ASSERT_TRUE(Open());
     CKesData data;
     SceneViews views;
-    CMvFzg* car =
-        AddVehicle(views, data, 0, CKfzDaten::Pkw, MvPoint{0, 0}, 0.0, [](CKfzDaten& kfz) { kfz.mAnhaengerFlag = 1; });
+    CMvFzg* car = AddVehicle(views, data, 0, CKfzDaten::Pkw, MvPoint{0, 0}, 0.0,
+                             [](CKfzDaten& kfz)
+                             {
+                                 kfz.mAnhaengerFlag = 1;
+                                 kfz.mAnhaenger[0].mModellDatei = "Standard3D/box_trailer.veskpkg";
+                             });
     CMvFzg* truck = AddVehicle(views, data, 1, CKfzDaten::Sattelschlepper, MvPoint{0, 1000}, 0.0,
                                [](CKfzDaten& kfz) { kfz.mSattelFlag = 1; });
+    CMvFzg* van = AddVehicle(views, data, 2, CKfzDaten::Pkw, MvPoint{0, -1000}, 0.0,
+                             [](CKfzDaten& kfz) { kfz.mAnhaengerFlag = 1; });
     ASSERT_EQ(mEngine3D.BuildObjects(&views.List()), 1);
 
     const std::vector<CMvTrailer*> carUnits = car->GetTrailers();
@@ -245,8 +266,7 @@ TEST_F(VehicleObjectTest, TrailersHangBehindTheirVehicleOnTheirOwnWheels)
     EXPECT_EQ(std::string(drawbar->ModelPath.GetString()),
               std::string((GetRootDirectory() + "\\Standard3D/DEICHSEL.veskpkg").GetString()));
     EXPECT_EQ(trailer->Kind, C3D_Object::kCarTrailerKind);
-    EXPECT_EQ(std::string(trailer->ModelPath.GetString()),
-              std::string((GetRootDirectory() + "\\Standard3D/pkw_anhaenger.veskpkg").GetString()));
+    EXPECT_EQ(std::string(trailer->ModelPath.GetString()), mScene.Path("Standard3D/box_trailer.veskpkg"));
     EXPECT_EQ(carUnits[1]->Get3DType(), kOwnVehicleType);
     const CAnhaengerDaten& a = data.KfzDat(0).mAnhaenger[0];
     ASSERT_NE(trailer->Item, nullptr);
@@ -268,10 +288,25 @@ TEST_F(VehicleObjectTest, TrailersHangBehindTheirVehicleOnTheirOwnWheels)
         EXPECT_NEAR(wheel->Item->scaleZ * (wheel->Item->boundsMax[2] - wheel->Item->boundsMin[2]),
                     a.mRadRadiusHinten * 200.0, 1e-6)
             << "trailer wheels sized by the trailer's tyres";
-        EXPECT_LT(WheelMiddle(*wheel->Item)[0], box.right) << "under the trailer";
-        EXPECT_GT(WheelMiddle(*wheel->Item)[0], box.left);
-        EXPECT_NEAR(WheelMiddle(*wheel->Item)[2], a.mRadRadiusHinten * 100.0, 1e-6);
+        EXPECT_LT(WheelMiddle(*wheel->Item, *trailer->Item)[0], box.right) << "under the trailer";
+        EXPECT_GT(WheelMiddle(*wheel->Item, *trailer->Item)[0], box.left);
+        EXPECT_NEAR(WheelMiddle(*wheel->Item, *trailer->Item)[2], a.mRadRadiusHinten * 100.0, 1e-6);
     }
+
+    // The standard car trailer is a complete model with its own drawbar: the drawbar element shows nothing.
+    const std::vector<CMvTrailer*> vanUnits = van->GetTrailers();
+    ASSERT_EQ(vanUnits.size(), 2u);
+    C3D_Object* vanDrawbar = mEngine3D.FindObjectFor2D(vanUnits[0]);
+    C3D_Object* vanTrailer = mEngine3D.FindObjectFor2D(vanUnits[1]);
+    ASSERT_NE(vanDrawbar, nullptr);
+    ASSERT_NE(vanTrailer, nullptr);
+    EXPECT_EQ(vanDrawbar->Item, nullptr);
+    EXPECT_TRUE(vanDrawbar->Children.empty());
+    EXPECT_EQ(std::string(vanTrailer->ModelPath.GetString()),
+              std::string((GetRootDirectory() + "\\Standard3D/pkw_anhaenger.veskpkg").GetString()));
+    ASSERT_NE(vanTrailer->Item, nullptr);
+    EXPECT_NE(vanTrailer->Item->modelVariant, 0);
+    EXPECT_TRUE(vanTrailer->Item->modelWheelsVisible) << "its model's wheels follow the wheel items";
 
     const std::vector<CMvTrailer*> truckUnits = truck->GetTrailers();
     ASSERT_EQ(truckUnits.size(), 1u);
@@ -372,20 +407,40 @@ TEST_F(VehicleObjectTest, ABodyOnASlopeLeansWithTheTerrain)
     mEngine3D.DeleteAllObjects();
 }
 
-TEST_F(VehicleObjectTest, ATwoWheelerWhoseModelCannotBeFittedAsksForAnotherPlacement)
+TEST_F(VehicleObjectTest, ATwoWheelersRiderIsFittedOnceTheModelsWheelsAreKnown)
 {
     CopyVehicleModels();
     ASSERT_TRUE(Open());
     CKesData data;
     SceneViews views;
-    // The kind's own model, named in the vehicle data: fitted by its name, but the plain package tells the item no
-    // wheel nodes, so the contour fit cannot be done yet.
+    // The standard motorcycle is a vehicle-variant model, whose wheel nodes the host logic finds when it builds the
+    // item at its next step: until then the contour fit cannot be done, and the body asks to be placed again.
     CMvFzg* motorcycle = AddVehicle(views, data, 0, CKfzDaten::Motorrad, MvPoint{0, 0}, 0.0);
-    data.KfzDat(0).mModellDatei = C3D_Engine::DefaultModelPath(CKfzDaten::Motorrad, 0, 0);
     mEngine3D.RetryPlacement = 0;
     ASSERT_EQ(mEngine3D.CreateVehicleObjects(motorcycle), 1);
     EXPECT_EQ(mEngine3D.RetryPlacement, 1);
     EXPECT_EQ(mEngine3D.VehicleObjects[0].Body.Done, 0);
+    C3D_Object* body = mEngine3D.FindObjectFor2D(motorcycle);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->Item, nullptr);
+    ASSERT_NE(body->Item->modelVariant, 0);
+    EXPECT_EQ(ChildrenOf(mEngine3D, *body).size(), 2u) << "the front and the back wheel";
+    EXPECT_NE(body->Item->wheels[10], nullptr);
+    EXPECT_NE(body->Item->wheels[11], nullptr);
+
+    Frames(2);
+    ASSERT_NE(body->Item->frontWheelTransform, nullptr);
+    ASSERT_EQ(body->PlaceVehicleBody(1), 1);
+    const ContourFit& fit = mEngine3D.VehicleObjects[0].Body;
+    ASSERT_EQ(fit.Done, 1);
+    // The model's wheel nodes lie the model's wheelbase apart: the length scale brings them to the vehicle's.
+    const double a = body->Item->frontWheelTransform->Get(0, 3);
+    const double b = body->Item->rearWheelTransform->Get(0, 3);
+    const CKfzDaten& kfz = data.KfzDat(0);
+    EXPECT_NEAR(fit.Scale[0] / 100.0 * (a - b), kfz.mRadstand * 100.0, 1e-6);
+    EXPECT_NEAR(body->Item->scaleX, fit.Scale[0] / 100.0, 1e-9);
+    EXPECT_NEAR(fit.Scale[2] / 100.0 * (body->Item->boundsMax[2] - body->Item->boundsMin[2]), kfz.mHoehe * 100.0, 1e-6);
+    EXPECT_NEAR(body->Item->z, fit.Offset[2], 1e-9) << "it stands at its fitted height";
     mEngine3D.DeleteAllObjects();
 }
 
@@ -416,21 +471,23 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
     Frames(3);
     ASSERT_TRUE(mHost->CaptureFrame());
     HostTest::WriteCaptureToPng(*mHost, "vehicle_objects.png");
-    // Behind, the semi-trailer truck: the long trailer box on its rear axles and the cab in front of it; before it
-    // the car with its trailer on the drawbar's wheels behind it; the motorcycle at the front left. Plain vehicle
-    // packages show the shades of the vehicle material table, wheels the item's white.
+    // Behind, the semi-trailer truck in its blue: the long trailer box on its three axles and the cab in front of it;
+    // before it the red car with its red trailer behind it, whose model's own drawbar reaches the car and whose
+    // wheel item stands under it; the motorcycle at the front left. The vehicle models' wheels follow the wheel
+    // items.
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"side of the semi-trailer's box", 200, 60, 103, 103, 103},
-                                              {"the truck's cab", 395, 60, 255, 243, 208},
-                                              {"a wheel of the semi-trailer's first axle", 175, 100, 255, 243, 208},
-                                              {"a wheel of its last axle", 228, 100, 255, 243, 208},
+                                              {"side of the semi-trailer's box", 200, 60, 22, 38, 118},
+                                              {"the cab's windscreen", 395, 60, 0, 0, 0},
+                                              {"the cab's side", 390, 100, 22, 38, 118},
+                                              {"a wheel of the semi-trailer's first axle", 185, 103, 15, 14, 14},
+                                              {"a wheel of its last axle", 228, 103, 15, 14, 14},
+                                              {"a rear wheel of the truck", 318, 110, 15, 14, 14},
                                               {"ground between truck and car", 240, 140, 92, 103, 79},
-                                              {"the car's roof", 260, 178, 255, 255, 255},
-                                              {"the car's side", 300, 185, 161, 161, 161},
-                                              {"the car trailer's box", 125, 170, 161, 161, 161},
-                                              {"a wheel under the car trailer", 135, 204, 255, 243, 208},
-                                              {"the drawbar's axle", 185, 190, 255, 255, 255},
-                                              {"the motorcycle", 90, 245, 255, 255, 229},
+                                              {"the car's glass", 260, 178, 0, 0, 0},
+                                              {"the car's side", 300, 190, 181, 34, 32},
+                                              {"the car trailer's box", 125, 175, 181, 34, 32},
+                                              {"the wheel under the car trailer", 130, 205, 151, 151, 150},
+                                              {"a wheel of the motorcycle", 90, 245, 15, 15, 15},
                                               {"ground in front", 40, 280, 92, 103, 79},
                                           });
     mEngine3D.DeleteAllObjects();
