@@ -7,6 +7,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/kesmv/mv_brake_lights.h"
+#include "platform/kesmv/mv_flash_lights.h"
 #include "platform/kesmv/mv_fzg.h"
 #include "platform/kesmv/mv_wheel.h"
 
@@ -359,5 +360,61 @@ TEST(C3dEngineUpdateObject, IdsWithoutObjectAndUnknownActions)
         {"moved", 0, 1}, {"changed", 1, 1}, {"deleted", 2, 1}, {"nothing to do", 3, 1}, {"an unknown action", 5, 0},
     };
     TestSupport::ForEachCase(cases, [&](const Case& c) { EXPECT_EQ(scene.UpdateObject(77, c.action), c.want); });
+}
+// A motorcycle, whose model has no turn signals of its own, shows its lit left turn signals as markers. The picture
+// is kept as c3d_view_bike_signals.png in the test's temporary folder.
+TEST_F(C3dViewVehiclesTest, AMotorcycleShowsItsLitTurnSignalsAsMarkers)
+{
+    mScene.InitDefaults();
+    CMvFlashLights* left = nullptr;
+    Open(
+        [&left](CKesData& data)
+        {
+            auto* bike = new CMvFzg();
+            bike->SetObjId(1000);
+            data.mListen[0]->Add(bike);
+            for (int k : {0, 2})
+            {
+                auto* wheel = new CMvWheel(&data, 0, k, "Rad");
+                wheel->SetObjId(static_cast<int>(GetVehiclePartItemId(0, k)));
+                wheel->SetParent(bike);
+                data.mListen[0]->Add(wheel);
+            }
+            left = new CMvFlashLights(&data, 0, 0, "Blinker Fzg 1 (links)");
+            data.mListen[0]->Add(left);
+            data.UPa(0).mMovie = 1;
+            data.UPa(0).mBlinkerLinks = 1;
+            data.KfzDat(0).SwitchKfzArt(CKfzDaten::Motorrad, data, 0, true);
+            data.SetColor(KES_COLOR_FZG_FIRST, RGB(200, 40, 40));
+        });
+    ASSERT_NE(left, nullptr);
+    left->SetOn(true);
+    ASSERT_NE(mScene.SignalItemsB1[0], nullptr);
+    ASSERT_NE(mScene.SignalItemsB2[0], nullptr);
+    VehicleTimePose pose;
+    pose.position = {0, -1200, 60};
+    const CKfzDaten& kfz = Data().KfzDat(0);
+    pose.wheels[0] = {kfz.mRadstand * 50.0, -1200, 0};
+    pose.wheels[2] = {-kfz.mRadstand * 50.0, -1200, 0};
+    UpdateVehicleAtTime(&Data(), 0, 0.0, pose);
+    mView->UpdateTimeAndLamps(0);
+    mScene.CameraPreset = {};
+    mScene.CameraZ = 1.2;
+    mScene.CameraRotX = 0;
+    mScene.CameraRotY = 0;
+    mScene.CameraX = 0;
+    mScene.CameraY = -5;
+    mScene.CameraRotZ = 270;
+    Frames(3);
+    EXPECT_EQ(mScene.SignalItemsB1[0]->flags, 0) << "the front marker shows";
+    EXPECT_EQ(mScene.SignalItemsB2[0]->flags, 0) << "the rear marker shows";
+    ASSERT_TRUE(Capture());
+    HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_bike_signals.png");
+    const ItemData& front = *mScene.SignalItemsB1[0];
+    const ItemData& rear = *mScene.SignalItemsB2[0];
+    EXPECT_GT(front.x, 0.0) << "the front marker ahead of the middle";
+    EXPECT_LT(rear.x, 0.0) << "the rear marker behind it";
+    EXPECT_GT(front.y, -1200.0) << "both on the left, side B";
+    EXPECT_GT(rear.y, -1200.0);
 }
 } // namespace
