@@ -20,6 +20,7 @@
 #include "engine/graph/reference.h"
 #include "engine/graph/reset_transform.h"
 #include "engine/graph/resource_mesh_geometry.h"
+#include "engine/graph/resource_shadow_geometry.h"
 #include "engine/graph/shading_classes.h"
 #include "engine/graph/state_nodes.h"
 #include "engine/graph/sub_state.h"
@@ -53,6 +54,7 @@ Bool BindBaseClasses()
     bound = ClassTree::BindCreateFunction(ClassId::GenericGeometry, &GenericGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::PlaneGeometry, &PlaneGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::ResourceMeshGeometry, &ResourceMeshGeometry::Create) && bound;
+    bound = ClassTree::BindCreateFunction(ClassId::ResourceShadowGeometry, &ResourceShadowGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::PlaneSequenceGeometry, &PlaneSequenceGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::NinePatchPlaneGeometry, &NinePatchPlaneGeometry::Create) && bound;
     bound = ClassTree::BindCreateFunction(ClassId::NinePatchPlaneSequenceGeometry,

@@ -131,6 +131,10 @@ Bool GeometryNode::ProcessOutputSelf(IProcessOutputTracker* tracker)
         return false;
     }
     tracker->UpdateBoundingVolume(mVolume);
+    if (!PrepareOutput(tracker))
+    {
+        return true;
+    }
     if (tracker->EvaluateVideoCullers(mVolume, mDrawable.mViewCulling ? 1u : 0xFFFFFFFFu) == 0)
     {
         return true;

@@ -45,6 +45,9 @@ protected:
     // Called by InitGeometry after the transform's step and the slot checks, before the buffers are made: what the
     // node must have ready to fill them. False (with the failure reported) stops the Init.
     virtual Bool PrepareGeometry(IInitTracker* tracker) { return true; }
+    // Called in the output pass once the node's world transform is known, before culling: a node whose vertices
+    // follow the scene (the light, its own placement) brings them up to date here. False draws nothing this pass.
+    virtual Bool PrepareOutput(IProcessOutputTracker* tracker) { return true; }
     // Called in the output pass after MarkVerticesChanged: refill the vertex data and hand it to the vertex buffer.
     virtual void RefreshVertexData() = 0;
     // Refused (false) while initialised.

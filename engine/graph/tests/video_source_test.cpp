@@ -10,7 +10,7 @@ namespace
 using namespace Testing;
 
 // A video that records the stream requests it receives and makes no stream.
-class RecordingVideo : public Resource::IVideo
+class StreamRequestVideo : public Resource::IVideo
 {
 public:
     const Resource::IObject* GetObjectInterface() const override { return nullptr; }
@@ -38,7 +38,7 @@ TEST(VideoSourceTest, ASourceNeedsItsVideoAndAsksItForStreamZeroWithoutMipLevels
     EXPECT_EQ(missing.mInitResults, std::vector<std::string>{"Failed to init video resource target"});
     EXPECT_EQ(missing.Get<IVideoSource>("source")->CreateVideoStream(), nullptr) << "no video, no stream";
 
-    RecordingVideo video;
+    StreamRequestVideo video;
     DescribedScene scene(environment);
     ASSERT_TRUE(scene.Build(Describe("VideoSource", {"id", "played"})));
     auto* source = scene.Get<VideoSource>("played");
