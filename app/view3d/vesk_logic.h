@@ -26,6 +26,7 @@
 #include "engine/graph/i_material.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_plane_geometry.h"
+#include "engine/graph/i_resource_shadow_geometry.h"
 #include "engine/graph/i_state_nodes.h"
 #include "engine/graph/i_timeline.h"
 #include "engine/graph/i_transform.h"
@@ -84,6 +85,9 @@ public:
     static constexpr int kVehicleMaterials = 26;
     using VehicleMaterialTable = std::array<VehicleMaterial, kVehicleMaterials>;
     static const VehicleMaterialTable& GetVehicleMaterials();
+    // Switches off each shadow geometry whose mesh has a part drawn with a table entry that casts no shadow (glass,
+    // lamps): its shadow would darken the ground under a window.
+    static void DeactivateShadowsOfClearParts(const Vesk::Array<Vesk::Graph::IResourceShadowGeometry*>& shadows);
 
     // An axis-aligned box of lamp geometry in the lamp node's coordinates.
     struct LampBox
@@ -265,6 +269,8 @@ public:
     static void CollectTransforms(Vesk::Graph::INode* node, TransformMap& transforms);
     static void CollectMaterialStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::IMaterialState*>& states);
     static void CollectParametersStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::IParametersState*>& states);
+    static void CollectShadowGeometries(Vesk::Graph::INode* node,
+                                        Vesk::Array<Vesk::Graph::IResourceShadowGeometry*>& geometries);
     static void CollectTextureStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITextureState*>& states);
     static void CollectTimelines(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITimeline*>& timelines);
     // The first transform in the collectors' order whose id is id; null when there is none.

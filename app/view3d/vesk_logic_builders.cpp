@@ -7,6 +7,7 @@
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/i_reference.h"
 #include "engine/graph/i_resource_mesh_geometry.h"
+#include "engine/graph/i_traversable.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/resource/i_image.h"
@@ -28,6 +29,8 @@ constexpr Vesk::UInt32 kLightStages = 10;
 constexpr float kModelShininess = 50.0f;
 // The table entry whose parameters the brake discs of a wheel are drawn with: that part spins with the wheel.
 constexpr Vesk::UInt32 kBrakesSlot = 6;
+// The material slot of shadow volumes; the scene binds the stencil material of the shadow pass there.
+constexpr Vesk::SInt32 kShadowMaterialSlot = 1;
 constexpr int kFrontWheels = 10;
 constexpr int kBackWheels = 11;
 // The wheel names of the twelve wheel slots, as the model's wheel nodes end: "_" + name + "_wheel".
@@ -256,13 +259,18 @@ bool VeskLogic::BuildMeshItem(EntityItem* item)
         geometry->GetMeshResourceTarget()->SetResource(item->mesh, 0);
         geometry->SetMaxNumberOfLightStages(kLightStages);
     }
-    // The engine registers no shadow-volume geometry class: a mesh item that casts shadows gets none until it does.
-    if (data.castsShadow)
+    if (data.castsShadow && item->mesh != nullptr)
     {
-        if (Vesk::Graph::INode* shadow = CreateChild("ResourceShadowGeometry", scale))
-        {
-            item->shadowGeometries.Add(shadow);
-        }
+        auto* shadow =
+            dynamic_cast<Vesk::Graph::IResourceShadowGeometry*>(CreateChild("ResourceShadowGeometry", scale));
+        shadow->GetMeshResourceTarget()->SetNumberOfResources(1);
+        shadow->GetMeshResourceTarget()->SetResource(item->mesh, 0);
+        shadow->SetMaxNumberOfLightStages(kLightStages);
+        shadow->SetMaterialSlot(kShadowMaterialSlot);
+        shadow->SetLightUnit(0);
+        shadow->SetFacesToExtrude(Vesk::IEnums::PolygonFaces::FRONT_ONLY);
+        shadow->SetGenerationMode(Vesk::IEnums::ShadowVolumeGenerationMode::FROM_GEOMETRY);
+        item->shadowGeometries.Add(shadow);
     }
     return AddItemInstance(item);
 }
@@ -306,6 +314,7 @@ void VeskLogic::BuildVehicleContent(EntityItem* item, bool splitFrontAndBack)
     {
         return;
     }
+    DeactivateShadowsOfClearParts(item->shadowGeometries);
     FindModelWheels(item, splitFrontAndBack);
     ClassifyModelLamps(item);
     if (splitFrontAndBack)
@@ -315,6 +324,31 @@ void VeskLogic::BuildVehicleContent(EntityItem* item, bool splitFrontAndBack)
         CollectDriverNodes(instance, item->driverNodes);
         item->modelWheelNodes.Empty();
         CollectWheelNodes(instance, item->modelWheelNodes);
+    }
+}
+
+void VeskLogic::DeactivateShadowsOfClearParts(const Vesk::Array<Vesk::Graph::IResourceShadowGeometry*>& shadows)
+{
+    const VehicleMaterialTable& table = GetVehicleMaterials();
+    for (Vesk::Graph::IResourceShadowGeometry* shadow : shadows)
+    {
+        const Vesk::Resource::IMesh* mesh = shadow->GetMeshResourceTarget()->GetResource(0);
+        if (mesh == nullptr)
+        {
+            continue;
+        }
+        for (Vesk::UInt32 ib = 0; ib < mesh->GetNumberOfIndexBuffers(); ++ib)
+        {
+            const Vesk::UInt32 slot = mesh->GetParametersSlot(ib);
+            if (slot < table.size() && !table[slot].castsShadow)
+            {
+                if (auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(shadow))
+                {
+                    traversable->SetActive(false);
+                }
+                break;
+            }
+        }
     }
 }
 

@@ -49,6 +49,12 @@ void VeskLogic::CollectParametersStates(Vesk::Graph::INode* node, Vesk::Array<Ve
     CollectInto(node, states);
 }
 
+void VeskLogic::CollectShadowGeometries(Vesk::Graph::INode* node,
+                                        Vesk::Array<Vesk::Graph::IResourceShadowGeometry*>& geometries)
+{
+    CollectInto(node, geometries);
+}
+
 void VeskLogic::CollectTextureStates(Vesk::Graph::INode* node, Vesk::Array<Vesk::Graph::ITextureState*>& states)
 {
     CollectInto(node, states);

@@ -80,7 +80,7 @@ struct VeskLogic::EntityItem
     Vesk::Color appliedTintColour{0, 0, 0, 0};
     Vesk::Array<Vesk::Graph::IParametersState*> parametersStates;
     Vesk::Array<Vesk::Graph::ITextureState*> textureStates;
-    Vesk::Array<Vesk::Graph::INode*> shadowGeometries;
+    Vesk::Array<Vesk::Graph::IResourceShadowGeometry*> shadowGeometries;
     Vesk::Array<Vesk::Graph::ITimeline*> timelines;
     // Each material-state node of the item to the node of its mirrored copy, in creation order.
     Vesk::Map<Vesk::Graph::IMaterialState*, Vesk::Graph::IMaterialState*> mirroredStates;

@@ -151,7 +151,7 @@ void VeskLogic::UpdateItems()
         }
         ItemData& data = item->data;
         const bool shadowsShown = shadowsVisible && &data != driverViewVehicle;
-        for (Vesk::Graph::INode* shadow : item->shadowGeometries)
+        for (Vesk::Graph::IResourceShadowGeometry* shadow : item->shadowGeometries)
         {
             auto* traversable = dynamic_cast<Vesk::Graph::ITraversable*>(shadow);
             if (traversable != nullptr)
@@ -344,8 +344,7 @@ bool VeskLogic::AddItemInstance(EntityItem* item)
     Vesk::Graph::INode* instance = item->instance->GetNodeInterface();
     CollectParametersStates(instance, item->parametersStates);
     CollectTextureStates(instance, item->textureStates);
-    // The engine registers no shadow-volume geometry class, so a model's graph holds none to collect: the item's
-    // shadow list keeps what its builder made.
+    CollectShadowGeometries(instance, item->shadowGeometries);
     CollectTimelines(instance, item->timelines);
     if (item->timelines.GetCount() > 0)
     {

@@ -620,9 +620,70 @@ TEST_F(ItemUpdateTest, AMeshItemShowsItsMeshWithTheTextureItAskedFor)
         ASSERT_NE(geometry, nullptr);
         EXPECT_EQ(geometry->GetMeshResourceTarget()->GetResource(0), item->mesh);
         EXPECT_EQ(geometry->GetMaxNumberOfLightStages(), 10u);
-        EXPECT_EQ(item->shadowGeometries.GetCount(), 0);
+        if (data == white)
+        {
+            EXPECT_EQ(item->shadowGeometries.GetCount(), 0) << "made without shadow";
+            continue;
+        }
+        ASSERT_EQ(item->shadowGeometries.GetCount(), 1);
+        Vesk::Graph::IResourceShadowGeometry* shadow = item->shadowGeometries[0];
+        EXPECT_EQ(shadow->GetNodeInterface()->GetParent(0), scale);
+        EXPECT_EQ(shadow->GetMeshResourceTarget()->GetResource(0), item->mesh) << "the item's mesh casts the shadow";
+        EXPECT_EQ(shadow->GetMaxNumberOfLightStages(), 10u);
+        EXPECT_EQ(shadow->GetMaterialSlot(), 1);
+        EXPECT_EQ(shadow->GetLightUnit(), 0u);
+        EXPECT_EQ(shadow->GetFacesToExtrude(), Vesk::IEnums::PolygonFaces::FRONT_ONLY);
+        EXPECT_EQ(shadow->GetGenerationMode(), Vesk::IEnums::ShadowVolumeGenerationMode::FROM_GEOMETRY);
     }
     EXPECT_EQ(ItemOf(white)->mesh->GetBoundingBoxMax().z, 30.0f);
+}
+
+// A mesh whose one part is drawn with the vehicle table's entry of the given slot.
+class SlotMesh : public VeskMesh
+{
+public:
+    explicit SlotMesh(Vesk::UInt32 slot) : VeskMesh(3, 3), mSlot(slot) {}
+    Vesk::UInt32 GetParametersSlot(Vesk::UInt32) const override { return mSlot; }
+
+private:
+    Vesk::UInt32 mSlot;
+};
+
+TEST_F(ItemUpdateTest, AVehiclesShadowOfAPartDrawnAsGlassIsSwitchedOff)
+{
+    ASSERT_TRUE(Open());
+    struct Row
+    {
+        const char* what;
+        Vesk::UInt32 slot;
+        bool active;
+    };
+    const Row rows[] = {
+        {"the glass (entry 10) casts no shadow", 10, false},
+        {"nor do the lamps (entry 12)", 12, false},
+        {"the varnish (entry 0) does", 0, true},
+        {"a slot beyond the table is not looked at", 26, true},
+    };
+    std::vector<std::unique_ptr<SlotMesh>> meshes;
+    Vesk::Array<Vesk::Graph::IResourceShadowGeometry*> shadows;
+    for (const Row& row : rows)
+    {
+        meshes.push_back(std::make_unique<SlotMesh>(row.slot));
+        auto* shadow = dynamic_cast<Vesk::Graph::IResourceShadowGeometry*>(
+            Engine()->GetGraphRoot()->CreateNode(Vesk::String("ResourceShadowGeometry")));
+        ASSERT_NE(shadow, nullptr);
+        shadow->GetMeshResourceTarget()->SetNumberOfResources(1);
+        shadow->GetMeshResourceTarget()->SetResource(meshes.back().get(), 0);
+        shadows.Add(shadow);
+    }
+    VeskLogic::DeactivateShadowsOfClearParts(shadows);
+    for (size_t i = 0; i < std::size(rows); ++i)
+    {
+        EXPECT_EQ(dynamic_cast<Vesk::Graph::ITraversable*>(shadows[static_cast<Vesk::SInt32>(i)])->IsActive(),
+                  rows[i].active)
+            << rows[i].what;
+        Engine()->GetGraphRoot()->DestroyGraph(shadows[static_cast<Vesk::SInt32>(i)]->GetNodeInterface());
+    }
 }
 
 TEST_F(ItemUpdateTest, AFigureWalksItsClipByTheDistanceItCovered)
