@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -61,6 +62,24 @@ void CPath::RemoveAt(int index)
     {
         mNodes.erase(mNodes.begin() + index);
     }
+}
+
+void CPath::DeleteLeadingLines()
+{
+    const auto closing = std::find_if(mNodes.begin(), mNodes.end(),
+                                      [](const Node& n) { return IsDrawn(n.kind) && (n.kind & CLOSEFIGURE) != 0; });
+    if (closing == mNodes.end())
+    {
+        return;
+    }
+    const auto start = std::find_if(std::make_reverse_iterator(closing), mNodes.rend(),
+                                    [](const Node& n) { return n.kind == MOVETO; });
+    if (start == mNodes.rend())
+    {
+        return;
+    }
+    const auto figure = std::prev(start.base());
+    mNodes.erase(std::remove_if(mNodes.begin(), figure, [](const Node& n) { return IsDrawn(n.kind); }), figure);
 }
 
 MvRect CPath::GetMaxRect() const

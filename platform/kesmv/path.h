@@ -39,6 +39,9 @@ public:
     void CloseFigure();
     void Clear() { mNodes.clear(); }
     void RemoveAt(int index);
+    // Removes the stray segments a drawing has before its first closed figure, so that the outline measured from it
+    // starts with that figure. Marks stay; a path without a closed figure is left as it is.
+    void DeleteLeadingLines();
 
     int GetNodeCount() const { return static_cast<int>(mNodes.size()); }
     const Node& GetNode(int index) const { return mNodes.at(static_cast<size_t>(index)); }

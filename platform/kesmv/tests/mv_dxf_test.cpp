@@ -87,4 +87,42 @@ TEST(MvDxf, BadInputGivesAnEmptyInvalidDrawing)
     ASSERT_TRUE(fromMemory.ReadFromMemory(bytes.data(), bytes.size()));
     EXPECT_TRUE(fromMemory.GetPath() == CMvDxf(nullptr, "", SceneFixture::DrawingFile()).GetPath());
 }
+// Stray segments ahead of the first closed figure go; the figure, everything after it and marks stay.
+TEST(MvDxf, DeleteLeadingLinesStartsAtTheFirstClosedFigure)
+{
+    auto square = [](CPath& p, double x0)
+    {
+        p.MoveTo(x0, 0), p.LineTo(x0 + 1, 0), p.LineTo(x0 + 1, 1), p.LineTo(x0, 1);
+        p.CloseFigure();
+    };
+    CPath stray;
+    stray.MoveTo(-5, 0), stray.LineTo(-4, 0);
+    stray.AddNode(CPath::Node{0, 0, CPath::PHASE_MARK}); // a mark's kind has the closing bit: not a figure
+    stray.MoveTo(-3, 0), stray.LineTo(-3, 2);
+    square(stray, 0.0);
+    stray.MoveTo(9, 9), stray.LineTo(10, 9);
+    CPath expected;
+    expected.AddNode(CPath::Node{0, 0, CPath::PHASE_MARK});
+    square(expected, 0.0);
+    expected.MoveTo(9, 9), expected.LineTo(10, 9);
+    stray.DeleteLeadingLines();
+    EXPECT_TRUE(stray == expected);
+
+    CPath open;
+    open.MoveTo(0, 0), open.LineTo(1, 0), open.LineTo(1, 1);
+    const CPath before = open;
+    open.DeleteLeadingLines();
+    EXPECT_TRUE(open == before) << "without a closed figure every segment stays";
+
+    // A closed polyline read from a file after a lone line.
+    const std::string bytes = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-9\n20\n0\n11\n-8\n21\n0\n"
+                              "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n2\n20\n0\n10\n2\n20\n1\n"
+                              "0\nENDSEC\n0\nEOF\n";
+    CMvDxf dxf;
+    ASSERT_TRUE(dxf.ReadFromMemory(bytes.data(), bytes.size()));
+    EXPECT_NEAR(dxf.GetMaxRect().left, -9.0, 1e-12);
+    dxf.GetPath().DeleteLeadingLines();
+    EXPECT_NEAR(dxf.GetMaxRect().left, 0.0, 1e-12);
+    EXPECT_NEAR(dxf.GetMaxRect().Width(), 2.0, 1e-12);
+}
 } // namespace
