@@ -248,8 +248,8 @@ double CWZDiaView::GetFrontLength(int n) const
     {
         return 0.0;
     }
-    // The curve follows the vehicle's reference point, the middle of its body.
-    return data->KfzDat(n).mLaenge / 2.0;
+    // The curve follows the vehicle's reference point, the middle of its wheelbase.
+    return data->KfzDat(n).Calc_Lv_Lh_HB(false, false).Front;
 }
 
 double CWZDiaView::GetRearLength(int n) const
@@ -260,7 +260,7 @@ double CWZDiaView::GetRearLength(int n) const
         return 0.0;
     }
     const CKfzDaten& kfz = data->KfzDat(n);
-    double length = kfz.mLaenge / 2.0;
+    double length = kfz.Calc_Lv_Lh_HB(false, false).Rear;
     if (kfz.mAnhaengerFlag)
     {
         const int units = kfz.mZweiterAnhaenger ? 2 : 1;

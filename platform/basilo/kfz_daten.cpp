@@ -36,6 +36,21 @@ bool CKfzDaten::IsHindernis() const
     return mFzgArt == FestesHindernis || mFzgArt == Baum || mFzgArt == Leitplanke;
 }
 
+CKfzDaten::BodyReach CKfzDaten::Calc_Lv_Lh_HB(bool /*unused1*/, bool /*unused2*/) const
+{
+    BodyReach reach;
+    reach.Front = mRadstand / 2.0 + mUeberhangVorn;
+    reach.Rear = mLaenge - reach.Front;
+    reach.HalfWidth = mBreite / 2.0;
+    return reach;
+}
+
+void CKfzDaten::SetShapeRadii(const double x[kKonturPunkte], const double y[kKonturPunkte], bool /*unused*/)
+{
+    std::copy_n(x, kKonturPunkte, mShapeRadiiX);
+    std::copy_n(y, kKonturPunkte, mShapeRadiiY);
+}
+
 double CKfzDaten::GesMasse() const
 {
     double total = mLeerMasse + mDachlast;

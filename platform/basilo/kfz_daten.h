@@ -279,6 +279,21 @@ public:
     // back. Directions outside their order are taken as the corners of a square body. `unused` is kept for callers.
     static void CalcConturFitAngles(double angles[kKonturPunkte], double front, double rear, bool unused);
 
+    // How far the body reaches from the vehicle's reference point, the middle of the wheelbase (where the contour
+    // table has its origin): ahead to the front end, back to the rear end, and to either side.
+    struct BodyReach
+    {
+        double Front = 0.0;     // m, half the wheelbase plus the front overhang
+        double Rear = 0.0;      // m, the rest of the length
+        double HalfWidth = 0.0; // m
+    };
+    // The body's reach of this vehicle alone (towed units are not counted); the two flags are kept for callers.
+    BodyReach Calc_Lv_Lh_HB(bool unused1, bool unused2) const;
+    // The normalised outline of a two-wheeler in the 96 contour directions: x of the front directions in 0..1 and
+    // of the rear ones in -1..0, y of the left half in 0..1 and of the right half in -1..0. `unused` is kept for
+    // callers.
+    void SetShapeRadii(const double x[kKonturPunkte], const double y[kKonturPunkte], bool unused);
+
     // Bicycles, scooters and motorcycles.
     bool IsZweirad() const;
     // Fixed obstacles, trees and guard rails: no driving dynamics.
@@ -432,6 +447,8 @@ public:
             lamp->VisitMembers(visit, 5);
         for (CModellMaterial& material : m3DMaterial)
             material.VisitMembers(visit, 5);
+        visit(mShapeRadiiX, 6);
+        visit(mShapeRadiiY, 6);
     }
 
     CString mName;                     // name of the party ("Name des Unfallbeteiligten")
@@ -584,7 +601,9 @@ public:
     double mUmrissSkalaY = 1.0;
     double mUmrissUrsprungX = 0.0;
     double mUmrissUrsprungY = 0.0;
-    double mKontur[kKonturPunkte][3] = {}; // contour points: x, y in cm, a third value
+    double mKontur[kKonturPunkte][3] = {};   // contour points: x, y in cm, a third value
+    double mShapeRadiiX[kKonturPunkte] = {}; // two-wheelers: the normalised outline (SetShapeRadii)
+    double mShapeRadiiY[kKonturPunkte] = {};
     int mUmrissMarke = 0;
     int mModellNummer = 0; // number the 3D model dialog assigned
     int mOptionen[4] = {0, 0, 0, 0};
@@ -599,5 +618,5 @@ public:
     // The materials of the 3D models: body, first trailer, second trailer.
     CModellMaterial m3DMaterial[3];
 
-    static constexpr int kVersion = 5;
+    static constexpr int kVersion = 6;
 };

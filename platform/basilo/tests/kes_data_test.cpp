@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -105,6 +107,11 @@ void FillEverything(CKesData& d)
         k.FrontSignalGeometryB.Depth = x;
         k.RearSignalGeometryB.On = 0;
         k.m3DMaterial[2].mHelligkeit = x;
+        double shapeX[CKfzDaten::kKonturPunkte];
+        double shapeY[CKfzDaten::kKonturPunkte];
+        for (int p = 0; p < CKfzDaten::kKonturPunkte; ++p)
+            shapeX[p] = x / (p + 1), shapeY[p] = -x / (p + 2);
+        k.SetShapeRadii(shapeX, shapeY, false);
 
         CWegZeitDat& w = d.WZDat(n);
         for (int p = 0; p < CWegZeitDat::kPhasen; ++p)
@@ -301,6 +308,22 @@ TEST(KesData, ATruncatedOrNewerFileIsRefusedAndLeavesTheDataAlone)
     EXPECT_EQ(target.mDokName, "unchanged");
 }
 
+// A vehicle as a program of an older data version wrote it: the members that version had.
+std::vector<BYTE> StoreAtVersion(CKfzDaten& old, int version)
+{
+    return Store(
+        [&](CArchive& ar)
+        {
+            PutVersion(ar, version);
+            old.VisitMembers(
+                [&](auto& member, int since)
+                {
+                    if (since <= version)
+                        Basilo::ArchiveField(ar, member);
+                });
+        });
+}
+
 // A vehicle written before the simulation inputs were kept (data version 3) reads with its own members and the
 // simulation defaults.
 TEST(KesData, AVehicleOfTheDataVersionBeforeTheSimulationInputsStillReads)
@@ -308,17 +331,7 @@ TEST(KesData, AVehicleOfTheDataVersionBeforeTheSimulationInputsStillReads)
     CKfzDaten old;
     old.mName = "vorher";
     old.mLenkradMax = 480.0;
-    const auto bytes = Store(
-        [&](CArchive& ar)
-        {
-            PutVersion(ar, 3);
-            old.VisitMembers(
-                [&](auto& member, int since)
-                {
-                    if (since <= 3)
-                        Basilo::ArchiveField(ar, member);
-                });
-        });
+    const auto bytes = StoreAtVersion(old, 3);
     CKfzDaten read;
     Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read, old);
@@ -333,23 +346,38 @@ TEST(KesData, AVehicleOfTheDataVersionBeforeTheLampGroupsStillReads)
     CKfzDaten old;
     old.mName = "vorher";
     old.mBremspedal[2] = 40.0;
-    const auto bytes = Store(
-        [&](CArchive& ar)
-        {
-            PutVersion(ar, 4);
-            old.VisitMembers(
-                [&](auto& member, int since)
-                {
-                    if (since <= 4)
-                        Basilo::ArchiveField(ar, member);
-                });
-        });
+    const auto bytes = StoreAtVersion(old, 4);
     CKfzDaten read;
     Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read, old);
     EXPECT_EQ(read.BrakeLightGeometry.On, 1);
     EXPECT_EQ(read.BrakeLightGeometry.Width, 0.0);
     EXPECT_EQ(read.m3DMaterial[0], CModellMaterial{});
+}
+
+// A two-wheeler's shape radii are stored with the vehicle; one written before they were kept (data version 5)
+// reads with its own members and no shape radii.
+TEST(KesData, ShapeRadiiAreStoredAndAnOlderVehicleReadsWithoutThem)
+{
+    CKfzDaten written;
+    written.mFzgArt = CKfzDaten::Motorrad;
+    double x[CKfzDaten::kKonturPunkte];
+    double y[CKfzDaten::kKonturPunkte];
+    for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
+        x[i] = 1.0 / (i + 1), y[i] = -0.5 / (i + 1);
+    written.SetShapeRadii(x, y, false);
+    CKfzDaten read;
+    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.mShapeRadiiX[95], 1.0 / 96);
+    EXPECT_EQ(read.mShapeRadiiY[0], -0.5);
+    EXPECT_EQ(read, written);
+
+    CKfzDaten fromOld;
+    Load(StoreAtVersion(written, 5), [&](CArchive& ar) { fromOld.Serialize(ar); });
+    CKfzDaten expected = written;
+    std::fill(std::begin(expected.mShapeRadiiX), std::end(expected.mShapeRadiiX), 0.0);
+    std::fill(std::begin(expected.mShapeRadiiY), std::end(expected.mShapeRadiiY), 0.0);
+    EXPECT_EQ(fromOld, expected);
 }
 
 TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
