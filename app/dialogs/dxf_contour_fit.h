@@ -19,4 +19,11 @@ double MirrorCorrection(const CMvDxf& dxf, const CKfzDaten& kfz);
 // from the middle of the drawing's extent, so a drawing whose own origin lies at a corner fits as well as a centred
 // one. False, with `kfz` unchanged, when the drawing cannot be read or has no extent.
 bool FitVehicle(CKfzDaten& kfz, const char* path);
+
+// Fits the shape radii of the two-wheeler `kfz` to the drawing at `path`: the drawing is stretched to the vehicle's
+// length and width (scale and origin are stored), its outline is sampled in the 96 contour directions from the
+// middle of its extent, and the samples are normalised quarter by quarter (SetShapeRadii). A drawing already at
+// the vehicle's size (both scales 1 within 0.001) gives the vehicle its measured length and width. False, with
+// `kfz` unchanged, when the drawing cannot be read, has no extent or the vehicle has no length or width.
+bool FitTwoWheeler(CKfzDaten& kfz, const char* path);
 } // namespace DxfContourFit

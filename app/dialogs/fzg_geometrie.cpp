@@ -785,7 +785,9 @@ void CFzgGeometrie::ChooseOutline()
             mKfz.mUeberhangVorn = 0.0;
             mKfz.mSchwerpunktAbstand = mKfz.mLaenge / 2.0;
         }
-        if (!mKfz.IsZweirad())
+        if (mKfz.IsZweirad())
+            DxfContourFit::FitTwoWheeler(mKfz, mKfz.mDxfDatei);
+        else
             DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei);
         PlaceDrawingOnMovieFzg(std::move(dxf));
     }
@@ -936,11 +938,19 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
 
 void CFzgGeometrie::FitContourFromDxf()
 {
-    // Two-wheelers keep the default body: their fit works on shape radii that the vehicle data do not hold.
     CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg));
-    if (fzg == nullptr || mKfz.IsZweirad())
+    // A two-wheeler's shape radii come from the drawing alone; the contour of other vehicles is fitted to the
+    // movie view's vehicle.
+    if (mKfz.IsZweirad())
+    {
+        if (!DxfContourFit::FitTwoWheeler(mKfz, mKfz.mDxfDatei))
+            return;
+        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        if (fzg != nullptr)
+            fzg->Build(0, 1, 0, 0);
         return;
-    if (!DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei))
+    }
+    if (fzg == nullptr || !DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei))
         return;
     mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
     fzg->Build(0, 1, 1, 0);

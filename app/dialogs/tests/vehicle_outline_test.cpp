@@ -82,6 +82,34 @@ void WriteDxf(const std::string& path, const std::vector<MvPoint>& points)
     out << "0\nENDSEC\n0\nEOF\n";
 }
 
+// A closed polyline after a stray line far behind it, as drawings often start with a construction line.
+void WriteClosedDxf(const std::string& path, const std::vector<MvPoint>& points)
+{
+    std::ofstream out(path);
+    out << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-20\n20\n-5\n11\n-19\n21\n5\n";
+    out << "0\nLWPOLYLINE\n8\n0\n90\n" << points.size() << "\n70\n1\n";
+    for (const MvPoint& p : points)
+        out << "10\n" << p.x << "\n20\n" << p.y << "\n";
+    out << "0\nENDSEC\n0\nEOF\n";
+}
+
+// A motorcycle seen from above, `length` by `width`, from (x0, y0): flat rear, pointed front, straight sides.
+std::vector<MvPoint> TwoWheeler(double x0, double y0, double length, double width)
+{
+    const double l = length, w = width;
+    return {{x0, y0 + 0.125 * w},    {x0 + 0.15 * l, y0},     {x0 + 0.75 * l, y0}, {x0 + l, y0 + 0.5 * w},
+            {x0 + 0.75 * l, y0 + w}, {x0 + 0.15 * l, y0 + w}, {x0, y0 + 0.875 * w}};
+}
+
+CKfzDaten Motorcycle()
+{
+    CKfzDaten k;
+    k.mFzgArt = CKfzDaten::Motorrad;
+    k.mLaenge = 2.1, k.mBreite = 0.8, k.mRadstand = 1.45, k.mUeberhangVorn = 0.35;
+    k.mDrehpunktAbstand = 1.45, k.mRadRadiusVorn = 0.32;
+    return k;
+}
+
 std::vector<MvPoint> Rectangle(double x0, double y0, double length, double width)
 {
     return {{x0, y0}, {x0 + length, y0}, {x0 + length, y0 + width}, {x0, y0 + width}};
@@ -223,12 +251,136 @@ TEST_F(VehicleOutline, MirrorCorrectionNarrowsTheDrawingToTheBody)
 
 TEST_F(VehicleOutline, AnUnreadableDrawingLeavesTheVehicleAlone)
 {
-    CKfzDaten k;
-    const CKfzDaten before = k;
-    EXPECT_FALSE(DxfContourFit::FitVehicle(k, mRoot.Path("missing.dxf").c_str()));
     WriteDxf(mRoot.Path("line.dxf"), {{0, 0}, {4, 0}});
-    EXPECT_FALSE(DxfContourFit::FitVehicle(k, mRoot.Path("line.dxf").c_str())) << "a drawing without width";
-    EXPECT_EQ(k, before);
+    std::ofstream(mRoot.Path("garbage.dxf")) << "not a drawing";
+    for (const char* file : {"missing.dxf", "line.dxf", "garbage.dxf"})
+    {
+        SCOPED_TRACE(file);
+        CKfzDaten k;
+        const CKfzDaten before = k;
+        EXPECT_FALSE(DxfContourFit::FitVehicle(k, mRoot.Path(file).c_str()));
+        EXPECT_EQ(k, before);
+        CKfzDaten bike = Motorcycle();
+        const CKfzDaten bikeBefore = bike;
+        EXPECT_FALSE(DxfContourFit::FitTwoWheeler(bike, mRoot.Path(file).c_str()));
+        EXPECT_EQ(bike, bikeBefore);
+    }
+}
+
+// A two-wheeler's outline becomes its shape radii: x of the front quarters in 0..1 and of the rear ones in -1..0,
+// each quarter spanning its whole range; y of the left half in 0..1 and of the right half in -1..0. Where the
+// drawing has its origin does not matter, and a stray line ahead of the outline is not measured.
+TEST_F(VehicleOutline, TwoWheelerShapeRadiiAreNormalisedQuarterByQuarter)
+{
+    struct Case
+    {
+        const char* what;
+        double x0, y0;
+    } const cases[] = {
+        {"drawing from its rear right corner", 0.0, -0.4},
+        {"drawing centred on its origin", -1.05, -0.4},
+        {"drawing in the first quadrant", 3.0, 2.0},
+    };
+    CKfzDaten first;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = mRoot.Path("bike.dxf");
+        WriteClosedDxf(path, TwoWheeler(c.x0, c.y0, 2.1, 0.8));
+        CKfzDaten k = Motorcycle();
+        ASSERT_TRUE(DxfContourFit::FitTwoWheeler(k, path.c_str()));
+        const double* x = k.mShapeRadiiX;
+        const double* y = k.mShapeRadiiY;
+        // Each quarter spans its range; the last value of the fourth, which had its largest, repeats the second.
+        for (int g = 0; g < 4; ++g)
+        {
+            const double* begin = x + 24 * g;
+            const bool rear = g == 1 || g == 2;
+            EXPECT_EQ(*std::min_element(begin, begin + 24), rear ? -1.0 : 0.0) << "quarter " << g;
+            if (g == 3)
+                EXPECT_LE(*std::max_element(begin, begin + 24), 1.0);
+            else
+                EXPECT_EQ(*std::max_element(begin, begin + 24), rear ? 0.0 : 1.0) << "quarter " << g;
+        }
+        EXPECT_EQ(x[95], x[1]);
+        EXPECT_EQ(x[0], 1.0) << "straight ahead is the front";
+        EXPECT_NEAR(*std::min_element(y, y + 48), 0.0, 1e-12);
+        EXPECT_NEAR(*std::max_element(y, y + 48), 1.0, 1e-12);
+        EXPECT_NEAR(*std::min_element(y + 48, y + 96), -1.0, 1e-12);
+        EXPECT_NEAR(*std::max_element(y + 48, y + 96), 0.0, 1e-12);
+        for (int i = 1; i < 48; ++i)
+            EXPECT_NEAR(y[i], -y[96 - i], 1e-9) << "a symmetric drawing, direction " << i;
+        EXPECT_NEAR(k.mUmrissSkalaX, 1.0, 1e-9) << "the stray line is not part of the extent";
+        if (c.x0 == 0.0)
+            first = k;
+        for (int i = 0; i < CKfzDaten::kKonturPunkte; ++i)
+        {
+            EXPECT_NEAR(x[i], first.mShapeRadiiX[i], 1e-9) << i;
+            EXPECT_NEAR(y[i], first.mShapeRadiiY[i], 1e-9) << i;
+        }
+    }
+}
+
+// The drawing is stretched to the vehicle; only a drawing at the vehicle's own size (both scales 1 within 0.001)
+// gives the vehicle its measured length and width.
+TEST_F(VehicleOutline, TwoWheelerTakesTheMeasuredSizeOnlyFromADrawingAtItsSize)
+{
+    struct Case
+    {
+        const char* what;
+        double length, width, y0;
+        double scaleX, scaleY, originY;
+        double vehicleLength, vehicleWidth;
+    } const cases[] = {
+        {"0.05 % longer: measured", 2.101, 0.8, -0.4, 2.1 / 2.101, 1.0, 0.0, 2.101, 0.8},
+        {"twice the size: placed, the size stays", 4.2, 1.6, 0.0, 0.5, 0.5, -0.4, 2.1, 0.8},
+        {"1 % wider: the size stays", 2.1, 0.808, -0.404, 1.0, 0.8 / 0.808, 0.0, 2.1, 0.8},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = mRoot.Path("bike.dxf");
+        WriteClosedDxf(path, TwoWheeler(0.0, c.y0, c.length, c.width));
+        CKfzDaten k = Motorcycle();
+        ASSERT_TRUE(DxfContourFit::FitTwoWheeler(k, path.c_str()));
+        EXPECT_NEAR(k.mUmrissSkalaX, c.scaleX, 1e-9);
+        EXPECT_NEAR(k.mUmrissSkalaY, c.scaleY, 1e-9);
+        // Half the wheelbase plus the front wheel's radius, less half the stretched drawing.
+        EXPECT_NEAR(k.mUmrissUrsprungX, 1.45 / 2.0 + 0.32 - c.length * c.scaleX / 2.0, 1e-9);
+        EXPECT_NEAR(k.mUmrissUrsprungY, c.originY, 1e-9);
+        EXPECT_NEAR(k.mLaenge, c.vehicleLength, 2e-4) << "a flat end measured up to 0.9 degrees off the axis";
+        EXPECT_NEAR(k.mBreite, c.vehicleWidth, 1e-9);
+        EXPECT_EQ(k.mSpiegelKorrektur, 0.0);
+    }
+}
+
+// The front and rear lengths are measured from the middle of the wheelbase, where the contour has its origin.
+TEST_F(VehicleOutline, BodyReachIsMeasuredFromTheMiddleOfTheWheelbase)
+{
+    const CKfzDaten::BodyReach reach = Motorcycle().Calc_Lv_Lh_HB(false, false);
+    EXPECT_DOUBLE_EQ(reach.Front, 1.45 / 2.0 + 0.35);
+    EXPECT_DOUBLE_EQ(reach.Rear, 2.1 - reach.Front);
+    EXPECT_DOUBLE_EQ(reach.HalfWidth, 0.4);
+    CKfzDaten car;
+    car.FillDefaultKarosserie(car.mFzgArt, false);
+    const CKfzDaten::BodyReach carReach = car.Calc_Lv_Lh_HB(false, false);
+    EXPECT_NEAR(car.mKontur[0][0], carReach.Front * 100.0, 1e-6) << "the default body's front";
+    EXPECT_NEAR(car.mKontur[48][0], -carReach.Rear * 100.0, 1e-6) << "and its rear";
+}
+
+// A shipped motorcycle with its drawing: the import fits its shape radii.
+TEST_F(VehicleOutline, DatabaseImportFitsATwoWheelersShapeRadii)
+{
+    const int bike = ShippedModel("R 1250");
+    ASSERT_GE(bike, 0);
+    CFzgGeometrie* dialog = Open(1);
+    ASSERT_TRUE(dialog->ImportFromDatabase(bike));
+    const CKfzDaten& k = mData.KfzDat(1);
+    ASSERT_TRUE(k.IsZweirad());
+    EXPECT_EQ(k.mShapeRadiiX[0], 1.0);
+    EXPECT_EQ(*std::min_element(k.mShapeRadiiY + 48, k.mShapeRadiiY + 96), -1.0);
+    EXPECT_EQ(k.mShapeRadiiX[95], k.mShapeRadiiX[1]);
+    EXPECT_GT(k.mUmrissSkalaY, 0.0) << "two-wheelers are not mirrored";
 }
 
 // A database model with a drawing: its contour is fitted while a movie view shows the vehicle, and left-hand traffic
