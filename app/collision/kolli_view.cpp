@@ -21,6 +21,8 @@
 #include "platform/kesxtra/kolli_dlg.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CKolliView, CMvView)
 
@@ -528,6 +530,30 @@ void CKolliView::ReattachSceneObjects()
         obj->Detach();
         Remove(obj);
     }
+    // Surfaces of the drawing go into the document's global mesh: outline in scene coordinates and friction.
+    CKesData* data = GetKesData();
+    if (!data)
+    {
+        return;
+    }
+    CGesMesh& mesh = data->mGesMesh;
+    for (int k = 0; k < list->GetCount(); ++k)
+    {
+        const auto* poly = DYNAMIC_DOWNCAST(CMvPoly, list->GetAt(k));
+        if (!poly || !poly->IsSurface())
+        {
+            continue;
+        }
+        std::vector<CGesMesh::PlanPoint> outline;
+        outline.reserve(static_cast<size_t>(poly->GetPointCount()));
+        for (int i = 0; i < poly->GetPointCount(); ++i)
+        {
+            const MvPoint p = poly->DirectWorldTransf(poly->GetPoint(i));
+            outline.push_back({p.x, p.y});
+        }
+        mesh.SetSubMesh(poly->GetObjId(), std::move(outline), poly->GetFriction() >= 0.0 ? poly->GetFriction() : -1.0);
+    }
+    mesh.CalcBounds();
 }
 
 void CKolliView::InitObjects(int bNew)

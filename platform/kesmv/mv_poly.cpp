@@ -140,7 +140,29 @@ void CMvPoly::Paint(CMvDC& dc) const
 
 void CMvPoly::Serialize(CArchive& ar)
 {
-    MvArchive::Version(ar, 1);
+    const WORD version = MvArchive::Version(ar, 2);
     CMvObject::Serialize(ar);
     mPath.Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<LONG>(mSurface ? 1 : 0) << mFriction;
+    }
+    else if (version >= 2)
+    {
+        LONG surface = 0;
+        double friction = -1.0;
+        ar >> surface >> friction;
+        MvArchive::RequireFinite(ar, {friction});
+        if (surface != 0 && surface != 1)
+        {
+            MvArchive::Fail(ar);
+        }
+        mSurface = surface == 1;
+        mFriction = friction;
+    }
+    else
+    {
+        mSurface = false;
+        mFriction = -1.0;
+    }
 }

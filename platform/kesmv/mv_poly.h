@@ -36,6 +36,12 @@ public:
     // outline; -1 until it is chosen. Kept while the program runs, not stored with the scene.
     void SetAreaStyle(int style) { mAreaStyle = style; }
     int GetAreaStyle() const { return mAreaStyle; }
+    // A surface is a closed area of the ground with its own friction coefficient (-1: none given); the collision
+    // view hands surfaces to the document's global mesh. Stored with the scene.
+    void SetSurface(bool surface) { mSurface = surface; }
+    bool IsSurface() const { return mSurface; }
+    void SetFriction(double friction) { mFriction = friction; }
+    double GetFriction() const { return mFriction; }
     int GetPointCount() const { return mPath.GetNodeCount(); }
     MvPoint GetPoint(int index) const;
     // The point of the line at parameter p (see the header comment), clamped to the line's ends; the origin for a
@@ -63,4 +69,6 @@ public:
 private:
     CPath mPath;
     int mAreaStyle = -1;
+    bool mSurface = false;
+    double mFriction = -1.0;
 };

@@ -284,4 +284,74 @@ TEST_F(KolliProgram, MovieBackgroundObjectsAreTakenOverOnce)
     EXPECT_EQ(count("Kreuzung"), 1) << "building again replaces the copies";
     EXPECT_EQ(count("Baum"), 1);
 }
+
+TEST_F(KolliProgram, SurfacesOfTheSceneFillTheDocumentsGlobalMesh)
+{
+    // A surface drawn in the movie (taken over into the collision scene) with its friction, placed by its grid; one
+    // of the collision scene without friction; a plain line that is no surface.
+    constexpr DWORD kBackground = 0x100000;
+    auto square = [](CMvPoly& poly, double x0, double y0, double side)
+    {
+        poly.AppendPoints({{x0, y0}, {x0 + side, y0}, {x0 + side, y0 + side}, {x0, y0 + side}});
+        poly.ClosePoly(nullptr, 0);
+    };
+    Open(
+        [&](CKesData& data)
+        {
+            GiveSideImpact(data);
+            ASSERT_EQ(data.mGesMesh.GetSubMeshCount(), 0);
+            CMvList& movie = *data.mListen[0];
+            auto* grid = new CMvGrid(&data, "Hintergrund");
+            grid->SetObjId(110);
+            grid->SetWorkMode(kBackground);
+            grid->SetOrigin(MvPoint{1000, 0});
+            auto* ice = new CMvPoly(&data, "Glatteis");
+            ice->SetObjId(4711);
+            square(*ice, 0, 0, 500);
+            ice->SetSurface(true);
+            ice->SetFriction(0.15);
+            ice->SetParent(grid);
+            ice->SetWorkMode(kBackground);
+            movie.Add(grid);
+            movie.Add(ice);
+            CMvList& kolli = *data.mListen[CKolliView::kKolliListe];
+            auto* gravel = new CMvPoly(&data, "Schotter");
+            gravel->SetObjId(4712);
+            square(*gravel, -800, -300, 200);
+            gravel->SetSurface(true);
+            kolli.Add(gravel);
+            auto* line = new CMvPoly(&data, "Linie");
+            line->SetObjId(4713);
+            square(*line, -5000, -5000, 100);
+            kolli.Add(line);
+        });
+    const CGesMesh& mesh = Data().mGesMesh;
+    ASSERT_EQ(mesh.GetSubMeshCount(), 2) << "a document without surfaces gets one sub-mesh per surface";
+    ASSERT_NE(mesh.FindSubMesh(4711), nullptr);
+    EXPECT_DOUBLE_EQ(mesh.FindSubMesh(4711)->mFriction, 0.15);
+    ASSERT_NE(mesh.FindSubMesh(4712), nullptr);
+    EXPECT_DOUBLE_EQ(mesh.FindSubMesh(4712)->mFriction, -1.0) << "no friction given";
+    EXPECT_EQ(mesh.FindSubMesh(4713), nullptr) << "a line that is no surface";
+    EXPECT_DOUBLE_EQ(mesh.GetFriction(1250, 250), 0.15) << "the outline lies where the grid places it";
+    EXPECT_DOUBLE_EQ(mesh.GetFriction(250, 250), -1.0);
+    const CGesMesh::Bounds& b = mesh.GetBounds();
+    ASSERT_TRUE(b.mValid);
+    EXPECT_DOUBLE_EQ(b.mMinX, -800);
+    EXPECT_DOUBLE_EQ(b.mMinY, -300);
+    EXPECT_DOUBLE_EQ(b.mMaxX, 1500);
+    EXPECT_DOUBLE_EQ(b.mMaxY, 500);
+
+    // Building again with a friction now given replaces the sub-mesh.
+    for (int k = 0; k < mDoc->mKolli.GetCount(); ++k)
+    {
+        if (auto* poly = DYNAMIC_DOWNCAST(CMvPoly, mDoc->mKolli.GetAt(k)); poly && poly->GetObjId() == 4712)
+        {
+            poly->SetFriction(0.55);
+        }
+    }
+    mView->InitObjects(0);
+    EXPECT_EQ(mesh.GetSubMeshCount(), 2);
+    EXPECT_DOUBLE_EQ(mesh.FindSubMesh(4712)->mFriction, 0.55);
+    EXPECT_DOUBLE_EQ(mesh.FindSubMesh(4711)->mFriction, 0.15);
+}
 } // namespace

@@ -88,6 +88,34 @@ TEST(CollisionObjects, PolylineSegmentsStartWhereAsked)
     EXPECT_EQ(poly.GetPointCount(), 0);
 }
 
+TEST(CollisionObjects, SurfaceAndFrictionAreStoredAndOlderPolylinesReadAsNoSurface)
+{
+    CMvPoly poly;
+    EXPECT_FALSE(poly.IsSurface());
+    EXPECT_EQ(poly.GetFriction(), -1.0);
+    Ell(poly);
+    poly.SetSurface(true);
+    poly.SetFriction(0.45);
+    std::vector<BYTE> bytes = Store(poly);
+    CMvPoly loaded;
+    ASSERT_TRUE(Load(loaded, bytes));
+    EXPECT_TRUE(loaded.IsSurface());
+    EXPECT_EQ(loaded.GetFriction(), 0.45);
+    EXPECT_TRUE(loaded.GetPath() == poly.GetPath());
+
+    // A polyline of an older file: version 1 and nothing after the points.
+    bytes[0] = 1;
+    bytes[1] = 0;
+    bytes.resize(bytes.size() - sizeof(LONG) - sizeof(double));
+    CMvPoly older;
+    older.SetSurface(true);
+    older.SetFriction(0.2);
+    ASSERT_TRUE(Load(older, bytes));
+    EXPECT_FALSE(older.IsSurface());
+    EXPECT_EQ(older.GetFriction(), -1.0);
+    EXPECT_TRUE(older.GetPath() == poly.GetPath());
+}
+
 TEST(CollisionObjects, EveryObjectRoundTrips)
 {
     CMvList list(1);
