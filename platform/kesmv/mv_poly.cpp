@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-IMPLEMENT_SERIAL(CMvPoly, CMvObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CMvPoly, CMvObject, VERSIONABLE_SCHEMA | 2)
 
 CMvPoly::CMvPoly(CKesData* pData, const char* name) : CMvObject(pData, name)
 {
