@@ -55,7 +55,7 @@ TEST(GesMesh, FrictionAtAPointComesFromTheSurfaceHoldingIt)
     struct Case
     {
         double x, y, friction;
-    } cases[] = {{50, 50, 0.35}, {150, 50, 0.35}, {50, 150, 0.35}, {150, 150, -1.0},
+    } cases[] = {{50, 50, 0.35},   {150, 50, 0.35}, {50, 150, 0.35}, {150, 150, -1.0},
                  {1050, 50, -1.0}, {-10, 50, -1.0}, {25, 24, 0.35}};
     for (const Case& c : cases)
     {
