@@ -10,6 +10,7 @@
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/vehicle_item_fit.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
@@ -54,35 +55,6 @@ bool SameTail(const CString& a, const CString& b)
            x.compare(x.size() - kSameModelTail, kSameModelTail, y, y.size() - kSameModelTail, kSameModelTail) == 0;
 }
 
-// The trailer model when the vehicle data names none, by the trailer switch that is on and the towing vehicle.
-const char* DefaultTrailerBody(int vehicleKind, const CKfzDaten& kfz)
-{
-    if (kfz.mSattelFlag != 0)
-    {
-        switch (vehicleKind)
-        {
-        case 21:
-            return "\\Standard3D/Strassenbahn_Mitte.veskpkg";
-        case 2:
-            return "\\Standard3D/Zughaenger.veskpkg";
-        case 20:
-            return "\\Standard3D/Gelenkbus_Mitte.veskpkg";
-        case 16:
-            return "\\Standard3D/Gelenkbus_Hinten.veskpkg";
-        default:
-            return "\\Standard3D/Sattelauflieger.veskpkg";
-        }
-    }
-    if (kfz.mAnhaengerFlag != 0)
-    {
-        return vehicleKind == 2 ? "\\Standard3D/Zughaenger.veskpkg" : "\\Standard3D/pkw_anhaenger.veskpkg";
-    }
-    if (kfz.mTandemFlag != 0)
-    {
-        return "\\Standard3D/Tandemanhaenger.veskpkg";
-    }
-    return nullptr;
-}
 } // namespace
 
 int C3D_Object::TrailerIndex(const CMvObject* unit)
@@ -224,7 +196,8 @@ int C3D_Object::CreateTrailerBody(CMvTrailer* trailer)
     ModelPath = located;
     if (ModelPath.IsEmpty())
     {
-        ModelPath = GetRootDirectory() + CString(DefaultTrailerBody(kfz->mFzgArt, *kfz));
+        ModelPath = GetRootDirectory() + CString(ObjectTrailerModel(kfz->mFzgArt, kfz->mSattelFlag != 0,
+                                                                    kfz->mAnhaengerFlag != 0, kfz->mTandemFlag != 0));
     }
     if (LoadModel(ModelPath, CString(), 0) == 0)
     {

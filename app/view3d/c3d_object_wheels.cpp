@@ -9,6 +9,7 @@
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/vehicle_item_fit.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
@@ -48,36 +49,6 @@ bool IsTrailerKind(int kind)
 double SizeRatio(double size, double native)
 {
     return native != 0.0 ? size / native : 1.0;
-}
-
-// The wheel model of a vehicle kind's own wheels, below the installation root folder.
-const char* VehicleObjectWheelModel(int kind)
-{
-    switch (kind)
-    {
-    case 0:
-    case 10:
-    case 11:
-    case 15:
-        return "\\RadPKW.mdl";
-    case 1:
-    case 2:
-    case 3:
-        return "\\RadLkw.mdl";
-    case 5:
-        return "\\RadFahrrad.mdl";
-    case 6:
-    case 23:
-    case 24:
-        return "\\Vespa_Reifen.mdl";
-    case 7:
-        return "\\RadMotorrad.mdl";
-    case 12:
-    case 21:
-        return "\\RadStrassenbahn.mdl";
-    default:
-        return "\\Rad.mdl";
-    }
 }
 
 // The 2D wheel of a vehicle's wheel slot: the wheel of the slot's index, else the wheel whose running number among
@@ -268,7 +239,7 @@ int C3D_Object::BuildVehicleWheels()
             }
         }
     }
-    const CString model = GetRootDirectory() + CString(VehicleObjectWheelModel(kind));
+    const CString model = GetRootDirectory() + CString(ObjectWheelModel(kind));
     const double thirdRadius = kfz->mRadRadius3 > 0.0 ? kfz->mRadRadius3 : kfz->mRadRadiusHinten;
     const double thirdWidth = kfz->mRadBreite3 > 0.0 ? kfz->mRadBreite3 : kfz->mRadBreiteHinten;
     int made = 0;

@@ -265,6 +265,60 @@ std::string DefaultTrailerModel(int vehicleKind, int which, bool tandemTrailer, 
     return Standard3D(semiTrailer ? "Sattelauflieger" : "pkw_anhaenger");
 }
 
+const char* ObjectWheelModel(int vehicleKind)
+{
+    switch (vehicleKind)
+    {
+    case 0:
+    case 10:
+    case 11:
+    case 15:
+        return "\\RadPKW.mdl";
+    case 1:
+    case 2:
+    case 3:
+        return "\\RadLkw.mdl";
+    case 5:
+        return "\\RadFahrrad.mdl";
+    case 6:
+    case 23:
+    case 24:
+        return "\\Vespa_Reifen.mdl";
+    case 7:
+        return "\\RadMotorrad.mdl";
+    case 12:
+    case 21:
+        return "\\RadStrassenbahn.mdl";
+    default:
+        return "\\Rad.mdl";
+    }
+}
+
+const char* ObjectTrailerModel(int vehicleKind, bool semiTrailer, bool carTrailer, bool tandemTrailer)
+{
+    if (semiTrailer)
+    {
+        switch (vehicleKind)
+        {
+        case 21:
+            return "\\Standard3D/Strassenbahn_Mitte.veskpkg";
+        case 2:
+            return "\\Standard3D/Zughaenger.veskpkg";
+        case 20:
+            return "\\Standard3D/Gelenkbus_Mitte.veskpkg";
+        case 16:
+            return "\\Standard3D/Gelenkbus_Hinten.veskpkg";
+        default:
+            return "\\Standard3D/Sattelauflieger.veskpkg";
+        }
+    }
+    if (carTrailer)
+    {
+        return vehicleKind == 2 ? "\\Standard3D/Zughaenger.veskpkg" : "\\Standard3D/pkw_anhaenger.veskpkg";
+    }
+    return tandemTrailer ? "\\Standard3D/Tandemanhaenger.veskpkg" : "";
+}
+
 bool ToConvertedModelPackage(std::string& modelFile)
 {
     const std::size_t dot = modelFile.rfind('.');

@@ -29,6 +29,11 @@ const char* TrailerWheelModel(int vehicleKind);
 // The model of the first (which 1) or second (which 2) trailer when the vehicle data names none, below the model
 // root folder.
 std::string DefaultTrailerModel(int vehicleKind, int which, bool tandemTrailer, bool semiTrailer);
+// The same two choices for the scene's vehicle objects (a 2D vehicle shown as an object of its own), which have
+// tables of their own: the wheel model of the vehicle's wheels, and the trailer model by the trailer switch that is
+// on (semi-trailer first, then car trailer, then tandem trailer; "" with none), below the installation root folder.
+const char* ObjectWheelModel(int vehicleKind);
+const char* ObjectTrailerModel(int vehicleKind, bool semiTrailer, bool carTrailer, bool tandemTrailer);
 // An imported model (extension "obj" or "a3d", three characters compared) is shown from the package of the same
 // name: the name with its last four characters replaced by ".veskpkg". False, name unchanged, for other names.
 bool ToConvertedModelPackage(std::string& modelFile);

@@ -185,6 +185,9 @@ TEST_F(VehicleObjectTest, ACarBecomesABodyOnFourWheelsWhereTheTwoDSceneHasIt)
     const ItemData& item = *body->Item;
     EXPECT_NEAR(item.scaleX * (item.boundsMax[0] - item.boundsMin[0]), kfz.mLaenge * 100.0, 1e-6)
         << "the model is as long as the car";
+    ASSERT_NE(item.modelVariant, 0);
+    EXPECT_NEAR(item.scaleY, item.scaleX, 1e-9)
+        << "a vehicle-variant model's width follows its length: the width correction comes from the model's box";
     EXPECT_NEAR(item.yaw, 90.0, 1e-9);
     const std::array<double, 2> middle = ItemMiddle(item);
     EXPECT_NEAR(middle[0], 300.0, 1e-6) << "the body's middle on the 2D vehicle's origin";

@@ -81,6 +81,50 @@ TEST(VehicleItemFit, WheelAndTrailerModelsByVehicleKind)
     }
 }
 
+TEST(VehicleItemFit, TheSceneObjectsOfVehiclesChooseTheirWheelAndTrailerModels)
+{
+    struct WheelRow
+    {
+        int kind;
+        const char* model;
+    };
+    const WheelRow wheels[] = {{0, "\\RadPKW.mdl"},
+                               {11, "\\RadPKW.mdl"},
+                               {2, "\\RadLkw.mdl"},
+                               {5, "\\RadFahrrad.mdl"},
+                               {23, "\\Vespa_Reifen.mdl"},
+                               {7, "\\RadMotorrad.mdl"},
+                               {12, "\\RadStrassenbahn.mdl"},
+                               {21, "\\RadStrassenbahn.mdl"},
+                               {8, "\\Rad.mdl"},
+                               {9, "\\Rad.mdl"}};
+    for (const WheelRow& row : wheels)
+    {
+        EXPECT_STREQ(ObjectWheelModel(row.kind), row.model) << "kind " << row.kind;
+    }
+    struct TrailerRow
+    {
+        const char* what;
+        int kind;
+        bool semi, car, tandem;
+        const char* model;
+    };
+    const TrailerRow trailers[] = {
+        {"a truck's car trailer", 2, false, true, false, "\\Standard3D/Zughaenger.veskpkg"},
+        {"a car's car trailer", 0, false, true, false, "\\Standard3D/pkw_anhaenger.veskpkg"},
+        {"a tram's middle section", 21, true, false, false, "\\Standard3D/Strassenbahn_Mitte.veskpkg"},
+        {"an articulated bus's rear", 16, true, false, false, "\\Standard3D/Gelenkbus_Hinten.veskpkg"},
+        {"a tractor unit's semi-trailer", 3, true, false, false, "\\Standard3D/Sattelauflieger.veskpkg"},
+        {"the semi-trailer switch comes first", 0, true, true, true, "\\Standard3D/Sattelauflieger.veskpkg"},
+        {"a tandem trailer", 0, false, false, true, "\\Standard3D/Tandemanhaenger.veskpkg"},
+        {"no trailer", 0, false, false, false, ""},
+    };
+    for (const TrailerRow& row : trailers)
+    {
+        EXPECT_STREQ(ObjectTrailerModel(row.kind, row.semi, row.car, row.tandem), row.model) << row.what;
+    }
+}
+
 TEST(VehicleItemFit, EveryVehicleKindHasItsDefaultModel)
 {
     struct Row
