@@ -126,7 +126,8 @@ public:
     // ---- frame building (into the current context: the frame's, or a batch's between BeginBatch and EndBatch)
     virtual void SetCamera(ICamera* camera) = 0;
     virtual void SetLayer(UInt32 layer) = 0;
-    // The matrix is copied; a later call with the same pointer keeps the copy. Null: no transform.
+    // The matrix is copied; a following call with the same pointer and the same values keeps the copy, one whose
+    // values changed takes a new copy. Null: no transform.
     virtual void SetTransform(const Math::Matrix<Float>* transform, SInt32 order) = 0;
     virtual void SetMaterial(IMaterial* material) = 0;
     // Null: the renderer's default constants.

@@ -230,6 +230,49 @@ TEST_F(SceneGraphsTest, ASmallSceneWrittenInXml)
         EXPECT_EQ(draw.mWorld.Get(2, 3), -5.0f);
     }
 }
+TEST_F(SceneGraphsTest, AGeometryShownThroughReferencesIsDrawnAtEachPlacement)
+{
+    mResources.Add("refs.veskres/package.xml", R"(<Package id="refs">
+  <Resource id="graph" fileName="graph.xml" type="GRAPH"/>
+</Package>)");
+    mResources.Add("refs.veskres/graph.xml", R"(<Graph>
+  <Namespace id="scene">
+    <View id="view"/>
+    <Camera id="camera" viewId="view" projectionType="PERSPECTIVE" nearPlane="0.1" farPlane="100"/>
+    <FixedProgram id="program"/>
+    <Material id="material" programId="program"/>
+    <CameraState cameraId="camera">
+      <MaterialState materialId="material">
+        <Transform id="shown" posZ="-5">
+          <CubeGeometry id="cube"/>
+        </Transform>
+        <ReferenceTransform targetId="shown" posX="-3"/>
+        <ReferenceTransform targetId="shown" posX="3"/>
+      </MaterialState>
+    </CameraState>
+  </Namespace>
+</Graph>)");
+    Result result;
+    ASSERT_NE(mResources.collection->CreatePackage(String("refs"), nullptr, String("refs.veskres"),
+                                                   IEnums::FileCategory::DEFAULT, result),
+              nullptr)
+        << result.GetErrorsString().Begin();
+    DescribedScene scene(mEnvironment);
+    Load(scene, "refs:graph");
+
+    // The cube's node hands the renderer the same matrix member each time it is drawn; each draw keeps its own
+    // placement.
+    const std::vector<BuiltDraw> draws = RunFrame();
+    ASSERT_EQ(draws.size(), 3u);
+    std::vector<Float> xs;
+    for (const BuiltDraw& draw : draws)
+    {
+        xs.push_back(draw.mWorld.Get(0, 3));
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<Float>{-3.0f, 0.0f, 3.0f}));
+}
+
 TEST_F(SceneGraphsTest, PlaneSequencesShowTheAtlasCellTheirIndexChooses)
 {
     mResources.Add("frames.veskres/package.xml", R"(<Package id="frames">

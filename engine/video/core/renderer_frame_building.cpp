@@ -12,6 +12,8 @@
 #include "engine/video/i_program.h"
 #include "engine/video/i_vertices.h"
 
+#include <cstring>
+
 namespace Vesk::Video
 {
 namespace
@@ -99,7 +101,10 @@ void Renderer::SetTransform(const Math::Matrix<Float>* transform, SInt32 order)
         context.mCurrentTransform = nullptr;
         return;
     }
-    if (context.mCurrentTransform != nullptr && context.mCurrentTransform->mSource == transform)
+    // The same matrix again keeps its record. A matrix that changed since it was copied is a new placement (a node
+    // drawn through two references hands over the same member twice) and takes a record of its own.
+    if (context.mCurrentTransform != nullptr && context.mCurrentTransform->mSource == transform &&
+        std::memcmp(context.mCurrentTransform->mMatrix.GetValues(), transform->GetValues(), 16 * sizeof(Float)) == 0)
     {
         return;
     }

@@ -367,24 +367,30 @@ TEST_F(FrameRenderingTest, LightStageUnitSendsItemsToTheStageOfItsLight)
     EXPECT_EQ(mRenderer.mDrawLists[1][0].mLightSet->mEntries[1], light);
 }
 
-TEST_F(FrameRenderingTest, SameMatrixPointerKeepsItsFirstCopy)
+TEST_F(FrameRenderingTest, SameMatrixPointerKeepsItsCopyUntilItsValuesChange)
 {
     mCamera.SetDepthSortMode(IEnums::DepthSortMode::WORLD_Z);
     TestMaterial glass(IEnums::ObjectSortMode::BY_DEPTH);
-    TestVertices a, b;
+    TestVertices a, b, c;
     Math::Matrix<Float> moving = At(0.0f, 0.0f, 3.0f);
     RunFrame(
         [&]
         {
             mRenderer.SetCamera(&mCamera);
             Draw(&glass, &a, &moving);
-            moving = At(0.0f, 0.0f, 7.0f);
             Draw(&glass, &b, &moving);
+            // One node drawn again through a second reference: the same matrix member, another placement.
+            moving = At(0.0f, 0.0f, 7.0f);
+            Draw(&glass, &c, &moving);
         });
     const DrawList& list = mRenderer.mDrawLists.at(0);
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].mTransform, list[1].mTransform);
-    EXPECT_FLOAT_EQ(list[1].mDepth, 3.0f);
+    ASSERT_EQ(list.size(), 3u);
+    const auto item = [&list](const TestVertices& v)
+    { return *std::find_if(list.begin(), list.end(), [&v](const auto& i) { return i.mVertices == &v; }); };
+    EXPECT_EQ(item(a).mTransform, item(b).mTransform) << "unchanged values share one record";
+    EXPECT_NE(item(b).mTransform, item(c).mTransform);
+    EXPECT_FLOAT_EQ(item(a).mDepth, 3.0f);
+    EXPECT_FLOAT_EQ(item(c).mDepth, 7.0f);
 }
 
 TEST_F(FrameRenderingTest, OutOfRangeUnitsAreRefused)
