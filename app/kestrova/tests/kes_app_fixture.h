@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -114,6 +115,12 @@ protected:
         Log::ShutdownLogger();
         KesWin32::SetClock(nullptr);
         SetProgramFolder("");
+        // The test's folders go with it (KES_KEEP_PICTURES keeps them for a look at what it wrote).
+        if (!::getenv("KES_KEEP_PICTURES"))
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(mRoot, ignored);
+        }
     }
     // Closes the main window as the user does and runs the shutdown.
     int Shutdown()
