@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/ids/kes_ids.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_curve.h"
 #include "platform/kesmv/mv_transf.h"
@@ -127,7 +128,7 @@ public:
     // Paper length per scene length of a new view's printed page (1:200).
     static constexpr double kDruckMassstab = 0.005;
     // The document's object list of the collision view.
-    static constexpr int kKolliListe = 4;
+    static constexpr int kKolliListe = CKesData::kListeKolli;
 
     CKolliView();
     ~CKolliView() override;

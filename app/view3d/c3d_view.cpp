@@ -239,8 +239,24 @@ void C3D_View::BuildScene()
 {
     CWaitCursor wait;
     mRootDirectory = GetRootDirectory();
+    BuildSceneObjects();
     BuildVehicles();
     UpdateSunLight(this);
+}
+
+void C3D_View::BuildSceneObjects()
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene == nullptr || mData == nullptr)
+    {
+        return;
+    }
+    // The scene of the driving 2D view, or the one the document keeps for it while that view is closed.
+    const bool collision = mData->m3DQuelle == kSourceKolli;
+    const CMvView* view = collision ? SourceViews().GetActiveKolliView() : SourceViews().GetActiveMovieView();
+    const CMvList* list =
+        view != nullptr ? view->GetMvList() : mData->mListen[collision ? CKesData::kListeKolli : CKesData::kListeMovie];
+    scene->BuildObjects(list);
 }
 
 void C3D_View::UpdateSunLight(CWnd* window)

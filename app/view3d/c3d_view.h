@@ -188,6 +188,8 @@ private:
     void TakeDown();
     void ShowParentFrame(int showCommand);
     CMvView* FindSourceView() const;
+    // The live 3D objects of the driving 2D view's scene.
+    void BuildSceneObjects();
     VeskLogic* Logic() const;
 
     CString mRootDirectory;

@@ -38,6 +38,8 @@ class CKesData
 public:
     static constexpr int kFahrzeuge = 16;
     static constexpr int kObjektListen = 7;
+    static constexpr int kListeMovie = 0; // the movie's 2D scene
+    static constexpr int kListeKolli = 4; // the collision view's scene
     static constexpr int kLayer = 20;
     static constexpr int kAmpeln = 10;
 

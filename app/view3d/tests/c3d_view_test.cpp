@@ -7,6 +7,7 @@
 #include "app/view3d/tests/view_program.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/directories.h"
+#include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_view.h"
 #include "testing/captured_output.h"
 #include "testing/temporary_folder.h"
@@ -63,6 +64,23 @@ TEST_F(C3dViewTest, ResettingTheSceneWhileAViewShowsItDropsTheDocumentsPendingVe
     // Give the scene its links back so the view closes as usual.
     mScene.View = mView;
     mScene.Host = host;
+}
+
+TEST_F(C3dViewTest, TheSceneOfTheDrivingViewBecomesLiveObjectsWhenTheEngineStarts)
+{
+    CMvRectangle* box = nullptr;
+    Open(
+        [&box](CKesData& data)
+        {
+            // No movie view is open: the document's own movie scene stands in for it.
+            box = new CMvRectangle(&data, "Quader");
+            box->SetShape(CMvRectangle::ShapeBox, 400, 200);
+            box->SetShowIn3D(true);
+            box->Set3DType(3);
+            data.mListen[CKesData::kListeMovie]->Add(box);
+        });
+    ASSERT_EQ(mScene.Objects.size(), 1u);
+    EXPECT_EQ(mScene.FindObjectFor2D(box), mScene.Objects.front().get());
 }
 
 TEST_F(C3dViewTest, TheHostDrawsAtTheViewsSizeAndFollowsIt)
