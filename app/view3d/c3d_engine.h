@@ -238,6 +238,9 @@ public:
     char MaxTextureHeight[kAdapterTextSize] = {};
     char Anisotropic[kAdapterTextSize] = {};
     IDirect3D9* Direct3D = nullptr;
+    // The adapter texts above hold the report of the last scene build (the engine host stands for the Direct3D
+    // interface: the report comes from the OpenGL driver the host renders with).
+    int AdapterInfoValid = 0;
     int NextObjectID = 0;
     BYTE RetryPlacement = 0;
     // Per vehicle: what its body and trailer objects computed (angles on the terrain, a two-wheeler's contour fit).

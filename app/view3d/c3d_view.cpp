@@ -242,6 +242,15 @@ void C3D_View::BuildScene()
     BuildSceneObjects();
     BuildVehicles();
     UpdateSunLight(this);
+    if (C3D_Engine* scene = Get3DScene())
+    {
+        scene->AdapterInfoValid = scene->Host != nullptr ? 1 : 0;
+        if (scene->AdapterInfoValid != 0)
+        {
+            std::uint64_t highest = 0;
+            scene->QueryAdapter(static_cast<unsigned>(scene->AdapterIndex), highest);
+        }
+    }
 }
 
 void C3D_View::BuildSceneObjects()

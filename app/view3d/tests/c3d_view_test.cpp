@@ -44,6 +44,8 @@ TEST_F(C3dViewTest, TheFirstInitialUpdateStartsTheEngineInsideTheView)
     EXPECT_EQ(mView->GetViewKind(), 5);
     EXPECT_TRUE(mView->Is3DView());
     EXPECT_EQ(mView->GetMvList()->GetCount(), 0);
+    EXPECT_EQ(mScene.AdapterInfoValid, 1) << "the scene build reports the adapter it renders with";
+    EXPECT_NE(std::string(mScene.AdapterDriver), "");
 }
 
 TEST_F(C3dViewTest, ResettingTheSceneWhileAViewShowsItDropsTheDocumentsPendingVehicleRebuilds)
