@@ -30,6 +30,9 @@ public:
     // view is not needed to tell. Kept while the program runs, not stored.
     void SetTerrain(bool terrain) { mTerrain = terrain; }
     bool CheckTerrain(const CMvView* pView) const { return mTerrain; }
+    // The model package of the terrain the picture carries.
+    void SetTerrainFile(const CString& path) { mTerrainFile = path; }
+    const CString& GetTerrainFile() const { return mTerrainFile; }
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
@@ -40,4 +43,5 @@ private:
     MvRect mRect;
     cairo_surface_t* mImage = nullptr;
     bool mTerrain = false;
+    CString mTerrainFile;
 };
