@@ -132,6 +132,10 @@ public:
     // The same for the document file at documentPath.
     static CString LocateModelFileFor(const CString& documentPath, const CString& path, CKesData* doc);
 
+    // Hands the document data to the host logic of the open 3D view, which keeps it; the first value is not used.
+    // Nothing while no host logic runs.
+    void PassToLogic(std::uintptr_t unused, CKesData* data);
+
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;
     C3D_Object* FindCompass() const;
