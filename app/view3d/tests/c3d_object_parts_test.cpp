@@ -578,3 +578,57 @@ TEST_F(ObjectPartsTest, TheDocumentDataGoesToTheHostLogic)
     EXPECT_EQ(Logic()->documentData, nullptr);
 }
 } // namespace ObjectPartsTest
+
+namespace ObjectPartsTest
+{
+// A house with its roof behind a hedge of three pieces, seen from the south, kept as row_and_roof.png in the test's
+// temporary folder.
+TEST_F(ObjectPartsTest, AHedgeAndAHouseWithItsRoofAreDrawn)
+{
+    CopyStandardScene();
+    CopyStandardModel("house");
+    CopyStandardModel("Dach");
+    WriteBox("extra.veskres/Hecke.veskpkg", 100, 100, 100); // 1 m: pieces of 10 m
+    ASSERT_TRUE(Open(320, 240));
+    Logic()->SetDocumentData(nullptr, &mData);
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.12f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 600.0f, 2200.0f);
+    Logic()->cameraMatrix = eye;
+    Vesk::Math::Matrix<float> sun;
+    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
+    Logic()->sunMatrix = sun;
+
+    auto rectangle = std::make_unique<CMvRectangle>(&mData, "Haus");
+    rectangle->SetShape(CMvRectangle::ShapeBox, 800, 600);
+    rectangle->SetHeightValue(3);
+    rectangle->SetRoof(1, 9, 7, 2);
+    rectangle->GetPaintAttr().SetBgRGBColor(0xFFFFFF);
+    CMvRectangle* house2D = Add(std::move(rectangle), 2);
+    house2D->SetOrigin(MvPoint{0, 1500});
+    CMvLine* hedge2D = Line(7, -1500, 0, 1500, 0);
+    hedge2D->SetWidthValue(100);
+    C3D_Object* house = Make(house2D);
+    C3D_Object* hedge = Make(hedge2D);
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(hedge, nullptr);
+    ASSERT_NE(house->FindChild26(), nullptr);
+    ASSERT_EQ(PiecesOf(hedge).size(), 2u);
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "row_and_roof.png");
+    // The roof model (red-brown) stands on the house model's own top (darker) over the walls, a metre wider than
+    // the house; the hedge runs across the whole picture in front of it.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"roof", 160, 90, 81, 32, 23},
+                                              {"roof over the walls' left edge", 126, 92, 81, 32, 23},
+                                              {"the house model's own top", 160, 100, 69, 29, 23},
+                                              {"walls", 160, 110, 128, 117, 100},
+                                              {"ground left of the walls", 128, 110, 92, 103, 79},
+                                              {"ground between house and hedge", 160, 135, 92, 103, 79},
+                                              {"hedge in the middle", 160, 150, 108, 106, 103},
+                                              {"hedge at the left", 30, 150, 108, 106, 103},
+                                              {"ground before the hedge", 30, 200, 92, 103, 79},
+                                          });
+}
+} // namespace ObjectPartsTest
