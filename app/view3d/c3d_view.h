@@ -130,6 +130,17 @@ public:
     void RecreateVehicleItems(int n);
     // UM_FZG_GEOMETRY_CHANGED (wParam the vehicle): the vehicle's items made and fitted again from its data; 0.
     LRESULT OnFzgGeometryChanged(WPARAM wParam, LPARAM lParam);
+    // Messages about single 2D objects (lParam: the 3D object ID; IDs up to 99999 name one object).
+    LRESULT OnKolliFrameClosed(WPARAM wParam, LPARAM lParam);
+    // The compass follows the document's north cross and the sun its direction in the 2D scene.
+    LRESULT OnSunNorthChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT On3DObjectRefresh(WPARAM wParam, LPARAM lParam);
+    LRESULT On2DObjectChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT On2DObjectDeleted(WPARAM wParam, LPARAM lParam);
+    // 0 when the driving view's object with the ID was found (its 3D object is made), -1 otherwise.
+    LRESULT On3DObjectAdded(WPARAM wParam, LPARAM lParam);
+    LRESULT On3DObjectRebuild(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetLogicData(WPARAM wParam, LPARAM lParam);
     // The 2D vehicle object of vehicle n in the driving 2D view's stored list, or null.
     CMvObject* GetFzgObject(int n) const;
     const VehicleCache& GetVehicleCache(int n) const;
@@ -188,6 +199,7 @@ private:
     void TakeDown();
     void ShowParentFrame(int showCommand);
     CMvView* FindSourceView() const;
+    LRESULT AddObjectOf2D(int id);
     // The live 3D objects of the driving 2D view's scene.
     void BuildSceneObjects();
     VeskLogic* Logic() const;

@@ -322,6 +322,7 @@ public:
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;
     double mKameraRichtung = 0.0;      // rad, heading of the 3D camera as the 3D view last set it
+    double mNordKreuzRotation = 0.0;   // rad, the turn of the 2D scene's north cross that the 3D compass follows
     int mMovieZeit = 1;                // the movie frame drives the current time (0: the collision frame)
     CAssistantStatus mAssistent{this}; // the tutorial of the assistant, kept while its dialog is closed
     int mAssistentDlgOffen = 0;        // the assistant dialog is open

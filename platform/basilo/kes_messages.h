@@ -31,8 +31,19 @@ inline constexpr UINT UM_SL_STROBOS_CHANGED = 0x57B; // wParam: vehicle (else al
 inline constexpr UINT UM_SIMUBAS_SHOW_FZG = 0x57A;   // the simulation basics dialog shows vehicle wParam
 inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
-inline constexpr UINT UM_CAMERA_CHANGED = 0x589; // the document's 3D camera changed
+inline constexpr UINT UM_CAMERA_CHANGED = 0x589;    // the document's 3D camera changed
+inline constexpr UINT UM_SUN_NORTH_CHANGED = 0x58E; // the sun direction or the north cross of the 2D scene turned
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;
+// To the 3D view: a 2D object with 3D object ID lParam was deleted, is to be placed again (-1: all), changed, was
+// added; rebuilt (lParam ID, or -1 for the object whose ID is wParam); the host logic's document data (lParam).
+inline constexpr UINT UM_3D_OBJECT_DELETED = 0x594;
+inline constexpr UINT UM_3D_OBJECT_REFRESH = 0x595;
+inline constexpr UINT UM_3D_OBJECT_CHANGED = 0x596;
+inline constexpr UINT UM_3D_OBJECT_ADDED = 0x597;
+inline constexpr UINT UM_3D_OBJECT_REBUILD = 0x599;
+inline constexpr UINT UM_SET_LOGIC_DATA_1 = 0x59A;
+inline constexpr UINT UM_SET_LOGIC_DATA_2 = 0x59B;
+inline constexpr UINT UM_SET_LOGIC_DATA_3 = 0x59C;
 
 // Messages to the main frame.
 inline constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;    // answers the main accelerator table

@@ -7,6 +7,7 @@
 #include "app/view3d/tests/view_program.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/directories.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_view.h"
 #include "testing/captured_output.h"
@@ -83,6 +84,30 @@ TEST_F(C3dViewTest, TheSceneOfTheDrivingViewBecomesLiveObjectsWhenTheEngineStart
         });
     ASSERT_EQ(mScene.Objects.size(), 1u);
     EXPECT_EQ(mScene.FindObjectFor2D(box), mScene.Objects.front().get());
+
+    // The messages about single objects: without a driving 2D view nothing can be added; a deleted 2D object takes
+    // its live object with it; the host logic takes other document data.
+    const int id = mScene.Objects.front()->ID;
+    EXPECT_EQ(mView->SendMessage(UM_3D_OBJECT_ADDED, 0, id), -1);
+    EXPECT_EQ(mView->SendMessage(UM_3D_OBJECT_REFRESH, 0, -1), 0);
+    EXPECT_NE(mScene.FindObjectByID(id), nullptr);
+    mView->SendMessage(UM_3D_OBJECT_DELETED, 0, id);
+    EXPECT_EQ(mScene.FindObjectByID(id), nullptr);
+    CKesData other;
+    mView->SendMessage(UM_SET_LOGIC_DATA_2, 0, reinterpret_cast<LPARAM>(&other));
+    EXPECT_EQ(Logic()->documentData, &other);
+    mView->SendMessage(UM_SET_LOGIC_DATA_1, 0, reinterpret_cast<LPARAM>(&Data()));
+    EXPECT_EQ(Logic()->documentData, &Data());
+    // The sun turned in the 2D scene by 0.5 rad: the azimuth is -90 less the whole degrees of minus that turn.
+    Data().mSonnenRotation = 0.5;
+    Data().mNordKreuzRotation = 0.25;
+    mView->SendMessage(UM_SUN_NORTH_CHANGED, 0, 0);
+    EXPECT_EQ(mScene.SunAzimuth, -62);
+    EXPECT_DOUBLE_EQ(mScene.NorthRotation, 0.25 * 57.29577951308232);
+    // A collision frame closing is no reason for a 3D view that follows the movie to close.
+    mView->SendMessage(UM_KOLLI_FRAME_CLOSED, 0, 1);
+    mApp->PumpMessages();
+    EXPECT_NE(mView->GetSafeHwnd(), nullptr);
 }
 
 TEST_F(C3dViewTest, TheHostDrawsAtTheViewsSizeAndFollowsIt)
