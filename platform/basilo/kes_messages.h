@@ -33,6 +33,17 @@ inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
 inline constexpr UINT UM_CAMERA_CHANGED = 0x589; // the document's 3D camera changed
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;
+// To the 3D view about the 2D scene objects: lParam the object's 3D ID (-1: every object where stated); for
+// UM_3D_OBJECT_ADDED the 2D object's object id; UM_3D_OBJECT_REBUILD with lParam -1 adds the object whose id is wParam.
+inline constexpr UINT UM_3D_OBJECT_DELETED = 0x594;
+inline constexpr UINT UM_3D_OBJECT_REFRESH = 0x595; // moved: placed again from the 2D object
+inline constexpr UINT UM_3D_OBJECT_CHANGED = 0x596; // changed: refreshed or built again
+inline constexpr UINT UM_3D_OBJECT_ADDED = 0x597;
+inline constexpr UINT UM_3D_OBJECT_REBUILD = 0x599;
+// To the 3D view: lParam the document data (CKesData*) for the 3D view's logic.
+inline constexpr UINT UM_SET_LOGIC_DATA_1 = 0x59A;
+inline constexpr UINT UM_SET_LOGIC_DATA_2 = 0x59B;
+inline constexpr UINT UM_SET_LOGIC_DATA_3 = 0x59C;
 
 // Messages to the main frame.
 inline constexpr UINT UM_GET_ACCEL_TABLE = 0x56E;    // answers the main accelerator table

@@ -30,6 +30,12 @@ public:
     // view is not needed to tell. Kept while the program runs, not stored.
     void SetTerrain(bool terrain) { mTerrain = terrain; }
     bool CheckTerrain(const CMvView* pView) const { return mTerrain; }
+    // The terrain model file of a terrain picture (a package of the photogrammetry export); kept while the program
+    // runs, not stored.
+    void SetTerrainFile(const CString& path) { mTerrainFile = path; }
+    const CString& GetTerrainFile() const { return mTerrainFile; }
+    // A terrain picture is shown as its terrain model in 3D, not flat.
+    bool ShouldRenderAs2DObject() const override { return !mTerrain && IsFlatIn3D(); }
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
@@ -40,4 +46,5 @@ private:
     MvRect mRect;
     cairo_surface_t* mImage = nullptr;
     bool mTerrain = false;
+    CString mTerrainFile;
 };
