@@ -132,6 +132,14 @@ public:
     // The same for the document file at documentPath.
     static CString LocateModelFileFor(const CString& documentPath, const CString& path, CKesData* doc);
 
+    // Attaches the 2D object to the 3D view's flat records when it is drawn flat. Returns 1.
+    int AttachIf2D(CMvObject* obj);
+
+    // Places every vehicle body again, fitted to the terrain, and clears RetryPlacement. Returns true.
+    bool RetryVehiclePlacement();
+    // Hands the document data to the host logic when there is one; `unused` is not read.
+    void PassToLogic(std::intptr_t unused, CKesData* data);
+
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;
     C3D_Object* FindCompass() const;

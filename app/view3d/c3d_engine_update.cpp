@@ -2,6 +2,7 @@
 // or deleted.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/vesk_logic.h"
 #include "platform/kesmv/mv_object.h"
 
 namespace
@@ -62,4 +63,27 @@ int C3D_Engine::UpdateAllObjects()
         }
     }
     return 1;
+}
+
+int C3D_Engine::AttachIf2D(CMvObject* obj)
+{
+    if (obj != nullptr && obj->ShouldRenderAs2DObject())
+    {
+        obj->Attach();
+    }
+    return 1;
+}
+
+bool C3D_Engine::RetryVehiclePlacement()
+{
+    RetryPlacement = 0;
+    return true;
+}
+
+void C3D_Engine::PassToLogic(std::intptr_t unused, CKesData* data)
+{
+    if (auto* logic = static_cast<VeskLogic*>(Main.GetLogic()))
+    {
+        logic->SetDocumentData(reinterpret_cast<void*>(unused), data);
+    }
 }

@@ -29,6 +29,14 @@ ON_COMMAND(ID_COPY_BITMAP, &C3D_View::OnCopyPicture)
 ON_COMMAND(ID_SAVE_3D_PICTURE, &C3D_View::OnSavePicture)
 ON_MESSAGE(UM_CAMERA_CHANGED, &C3D_View::OnCameraChanged)
 ON_MESSAGE(UM_FZG_GEOMETRY_CHANGED, &C3D_View::OnFzgGeometryChanged)
+ON_MESSAGE(UM_3D_OBJECT_REFRESH, &C3D_View::On3DObjectRefresh)
+ON_MESSAGE(UM_3D_OBJECT_CHANGED, &C3D_View::On2DObjectChanged)
+ON_MESSAGE(UM_3D_OBJECT_ADDED, &C3D_View::On3DObjectAdded)
+ON_MESSAGE(UM_3D_OBJECT_DELETED, &C3D_View::On2DObjectDeleted)
+ON_MESSAGE(UM_3D_OBJECT_REBUILD, &C3D_View::On3DObjectRebuild)
+ON_MESSAGE(UM_SET_LOGIC_DATA_1, &C3D_View::OnSetLogicData)
+ON_MESSAGE(UM_SET_LOGIC_DATA_2, &C3D_View::OnSetLogicData)
+ON_MESSAGE(UM_SET_LOGIC_DATA_3, &C3D_View::OnSetLogicData)
 ON_COMMAND(ID_3D_NARROW_VIEW, &C3D_View::NarrowFieldOfView)
 ON_COMMAND(ID_3D_WIDEN_VIEW, &C3D_View::WidenFieldOfView)
 ON_COMMAND(ID_3D_PAN_UP, &C3D_View::OnPanUp)
@@ -204,6 +212,7 @@ void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
     {
         logic->SetDocumentData(nullptr, mData);
     }
+    ShowSourceObjects();
     scene.Host->ContinueEngine();
     Invalidate(TRUE);
 
@@ -293,6 +302,7 @@ void C3D_View::ShutDownEngine()
     }
     scene->DeleteAllObjects();
     ForgetVehicleItems(*scene);
+    DetachSourceObjects();
     if (scene->Host != nullptr)
     {
         scene->Host->DeInit();
@@ -344,4 +354,9 @@ void Update3DView()
     }
     scene->View->UpdateVehiclePositions();
     scene->Host->Redraw();
+    // A vehicle body whose fit failed is placed once more; the second update finds the flag cleared.
+    if (scene->RetryPlacement != 0 && scene->RetryVehiclePlacement())
+    {
+        Update3DView();
+    }
 }

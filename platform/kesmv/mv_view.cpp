@@ -71,11 +71,13 @@ int CMvView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMvView::OnDestroy()
 {
-    // The document's list outlives the view; it must not keep pointing at it.
+    // The document's list outlives the view; it must not keep pointing at it. The document may go with its last
+    // view before this view is deleted, so the destructor must not reach the list again.
     if (CMvList* list = GetMvList(); list && list->GetView() == this)
     {
         list->SetView(nullptr);
     }
+    mList = nullptr;
     if (CKesData* data = GetKesData(); data && mRegistered)
     {
         data->UnregisterBroadcastWnd(this);

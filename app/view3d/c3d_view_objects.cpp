@@ -1,0 +1,150 @@
+// The 3D view and the 2D scene objects of its driving view: the objects shown flat from the start to the shut-down
+// of the engine, and the messages by which the 2D views report objects that were moved, changed, added, deleted or
+// are to be built again.
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
+#include "app/view3d/scene_anchor.h"
+#include "app/view3d/vesk_logic.h"
+#include "platform/kesmv/mv_list.h"
+
+#include <cstdint>
+
+namespace
+{
+// 3D IDs above this one are not acted on; -1 does not pass the test either.
+constexpr std::uint32_t kHighestObjectID = 99999;
+
+bool IsObjectID(LPARAM id)
+{
+    return static_cast<std::uint32_t>(id) <= kHighestObjectID;
+}
+} // namespace
+
+void C3D_View::ShowSourceObjects()
+{
+    mShownList = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
+    if (mShownList != nullptr)
+    {
+        mShownList->SetShownIn3D(true);
+        for (int i = 0; i < mShownList->GetCount(); ++i)
+        {
+            mShownList->GetAt(i)->UpdateStatus3D(true);
+        }
+    }
+    if (VeskLogic* logic = Logic())
+    {
+        logic->CreateMvObjectItems();
+        logic->UpdateMvObjectItems();
+    }
+}
+
+void C3D_View::DetachSourceObjects()
+{
+    if (mShownList != nullptr)
+    {
+        mShownList->SetShownIn3D(false);
+        for (int i = 0; i < mShownList->GetCount(); ++i)
+        {
+            mShownList->GetAt(i)->Detach();
+        }
+        mShownList = nullptr;
+    }
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && scene->Host != nullptr)
+    {
+        if (VeskLogic* logic = Logic())
+        {
+            logic->DeleteMvObjectItems();
+        }
+    }
+}
+
+LRESULT C3D_View::On3DObjectRefresh(WPARAM, LPARAM lParam)
+{
+    if (C3D_Engine* scene = Get3DScene())
+    {
+        if (IsObjectID(lParam))
+        {
+            scene->UpdateObject(static_cast<int>(lParam), 0);
+        }
+        else if (lParam == -1)
+        {
+            scene->UpdateAllObjects();
+        }
+    }
+    return 0;
+}
+
+LRESULT C3D_View::On2DObjectChanged(WPARAM, LPARAM lParam)
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && IsObjectID(lParam))
+    {
+        scene->UpdateObject(static_cast<int>(lParam), 1);
+    }
+    return 0;
+}
+
+LRESULT C3D_View::On3DObjectAdded(WPARAM, LPARAM lParam)
+{
+    return AddObjectOf(lParam);
+}
+
+LRESULT C3D_View::On2DObjectDeleted(WPARAM, LPARAM lParam)
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && IsObjectID(lParam))
+    {
+        scene->UpdateObject(static_cast<int>(lParam), 2);
+        Update3DView();
+    }
+    return 0;
+}
+
+LRESULT C3D_View::On3DObjectRebuild(WPARAM wParam, LPARAM lParam)
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene == nullptr)
+    {
+        return 0;
+    }
+    if (IsObjectID(lParam))
+    {
+        scene->UpdateObject(static_cast<int>(lParam), 4);
+        Update3DView();
+    }
+    else if (lParam == -1)
+    {
+        return AddObjectOf(static_cast<LPARAM>(wParam));
+    }
+    return 0;
+}
+
+LRESULT C3D_View::OnSetLogicData(WPARAM wParam, LPARAM lParam)
+{
+    if (C3D_Engine* scene = Get3DScene())
+    {
+        scene->PassToLogic(static_cast<std::intptr_t>(wParam), reinterpret_cast<CKesData*>(lParam));
+    }
+    return 0;
+}
+
+LRESULT C3D_View::AddObjectOf(LPARAM objectId)
+{
+    if (mSourceView == nullptr)
+    {
+        mSourceView = FindSourceView();
+    }
+    CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
+    CMvObject* object = list != nullptr && list->GetCount() > 0 ? list->FindByObjId(static_cast<int>(objectId)) : nullptr;
+    C3D_Engine* scene = Get3DScene();
+    if (object == nullptr || scene == nullptr)
+    {
+        return -1;
+    }
+    if (scene->Create3DObject(object) == 1)
+    {
+        Update3DView();
+    }
+    return 0;
+}
