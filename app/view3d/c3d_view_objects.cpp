@@ -136,7 +136,8 @@ LRESULT C3D_View::AddObjectOf(LPARAM objectId)
         mSourceView = FindSourceView();
     }
     CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
-    CMvObject* object = list != nullptr && list->GetCount() > 0 ? list->FindByObjId(static_cast<int>(objectId)) : nullptr;
+    CMvObject* object =
+        list != nullptr && list->GetCount() > 0 ? list->FindByObjId(static_cast<int>(objectId)) : nullptr;
     C3D_Engine* scene = Get3DScene();
     if (object == nullptr || scene == nullptr)
     {

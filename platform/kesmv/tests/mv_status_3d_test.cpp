@@ -256,10 +256,10 @@ TEST_F(MvStatus3DViews, AddingMovingChangingAndDeletingReachThe3DView)
     mScene->ChangeAttributes(area, area->GetPaintAttr());
     using Call = std::pair<UINT, int>;
     EXPECT_EQ(m3D->calls, (std::vector<Call>{{UM_3D_OBJECT_REFRESH, 5},
-                                            {UM_3D_OBJECT_REFRESH, 6},
-                                            {UM_3D_OBJECT_REFRESH, 5},
-                                            {UM_3D_OBJECT_REFRESH, 6},
-                                            {UM_3D_OBJECT_CHANGED, 5}}))
+                                             {UM_3D_OBJECT_REFRESH, 6},
+                                             {UM_3D_OBJECT_REFRESH, 5},
+                                             {UM_3D_OBJECT_REFRESH, 6},
+                                             {UM_3D_OBJECT_CHANGED, 5}}))
         << "moved and turned with the children; changed alone";
 
     m3D->calls.clear();
