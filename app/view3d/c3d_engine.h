@@ -132,13 +132,15 @@ public:
     // The same for the document file at documentPath.
     static CString LocateModelFileFor(const CString& documentPath, const CString& path, CKesData* doc);
 
+    // Hands the document data to the host logic of the open 3D view, which keeps it; the first value is not used.
+    // Nothing while no host logic runs.
+    void PassToLogic(std::uintptr_t unused, CKesData* data);
+
     // Attaches the 2D object to the 3D view's flat records when it is drawn flat. Returns 1.
     int AttachIf2D(CMvObject* obj);
 
     // Places every vehicle body again, fitted to the terrain, and clears RetryPlacement. Returns true.
     bool RetryVehiclePlacement();
-    // Hands the document data to the host logic when there is one; `unused` is not read.
-    void PassToLogic(std::intptr_t unused, CKesData* data);
 
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;

@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/vehicle_item_fit.h"
+#include "app/view3d/vesk_logic.h"
 #include "platform/basilo/directories.h"
 #include "platform/kesmv/mv_ampel.h"
 #include "platform/mfc/questions.h"
@@ -152,4 +153,12 @@ int C3D_Engine::UpdateTrafficLightLamps()
         }
     }
     return static_cast<int>(Objects.size());
+}
+
+void C3D_Engine::PassToLogic(std::uintptr_t unused, CKesData* data)
+{
+    if (auto* logic = static_cast<VeskLogic*>(Main.GetLogic()))
+    {
+        logic->SetDocumentData(reinterpret_cast<void*>(unused), data);
+    }
 }

@@ -2,7 +2,6 @@
 // or deleted.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
-#include "app/view3d/vesk_logic.h"
 #include "platform/kesmv/mv_object.h"
 
 namespace
@@ -78,12 +77,4 @@ bool C3D_Engine::RetryVehiclePlacement()
 {
     RetryPlacement = 0;
     return true;
-}
-
-void C3D_Engine::PassToLogic(std::intptr_t unused, CKesData* data)
-{
-    if (auto* logic = static_cast<VeskLogic*>(Main.GetLogic()))
-    {
-        logic->SetDocumentData(reinterpret_cast<void*>(unused), data);
-    }
 }

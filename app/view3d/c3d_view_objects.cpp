@@ -124,7 +124,7 @@ LRESULT C3D_View::OnSetLogicData(WPARAM wParam, LPARAM lParam)
 {
     if (C3D_Engine* scene = Get3DScene())
     {
-        scene->PassToLogic(static_cast<std::intptr_t>(wParam), reinterpret_cast<CKesData*>(lParam));
+        scene->PassToLogic(static_cast<std::uintptr_t>(wParam), reinterpret_cast<CKesData*>(lParam));
     }
     return 0;
 }

@@ -26,16 +26,15 @@ public:
     const MvRect& GetRect() const { return mRect; }
 
     MvRect GetMaxRect() const override { return mRect; }
+    // A terrain picture is shown as its terrain model in 3D, not flat.
+    bool ShouldRenderAs2DObject() const override { return !mTerrain && IsFlatIn3D(); }
     // A picture that carries a terrain (a height model with the picture on it) rather than a flat picture; the
     // view is not needed to tell. Kept while the program runs, not stored.
     void SetTerrain(bool terrain) { mTerrain = terrain; }
     bool CheckTerrain(const CMvView* pView) const { return mTerrain; }
-    // The terrain model file of a terrain picture (a package of the photogrammetry export); kept while the program
-    // runs, not stored.
+    // The model package of the terrain the picture carries.
     void SetTerrainFile(const CString& path) { mTerrainFile = path; }
     const CString& GetTerrainFile() const { return mTerrainFile; }
-    // A terrain picture is shown as its terrain model in 3D, not flat.
-    bool ShouldRenderAs2DObject() const override { return !mTerrain && IsFlatIn3D(); }
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;
 
