@@ -197,7 +197,7 @@ TEST_F(UpdateObjectTest, PlacingEveryObjectAndRefreshingGoByKind)
     EXPECT_EQ(tree->Refresh(), 1) << "a tree is placed again";
     EXPECT_EQ(plain->Refresh(), 1) << "kind 1 loses its item";
     EXPECT_EQ(plain->Item, nullptr);
-    C3D_Object loose(nullptr, 0, &mEngine3D);
+    C3D_Object loose(static_cast<CMvObject*>(nullptr), 0, &mEngine3D);
     EXPECT_EQ(loose.Refresh(), 0) << "no 2D object";
     EXPECT_EQ(loose.UpdatePosVia2DObj(), 0);
 }
