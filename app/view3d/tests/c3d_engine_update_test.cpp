@@ -109,9 +109,12 @@ TEST_F(UpdateObjectTest, EachActionActsOnTheObjectOfItsIDAndUnknownIDsSucceed)
         int action;
         int result;
     } rows[] = {
-        {"moved, unknown ID", unknown, 0, 1}, {"changed, unknown ID", unknown, 1, 1},
-        {"deleted, unknown ID", unknown, 2, 1}, {"action 3 does nothing", id, 3, 1},
-        {"action 5 is no action", id, 5, 0},    {"nor is -1", id, -1, 0},
+        {"moved, unknown ID", unknown, 0, 1},
+        {"changed, unknown ID", unknown, 1, 1},
+        {"deleted, unknown ID", unknown, 2, 1},
+        {"action 3 does nothing", id, 3, 1},
+        {"action 5 is no action", id, 5, 0},
+        {"nor is -1", id, -1, 0},
         {"rebuilding -1", -1, 4, 0},
     };
     for (const auto& row : rows)

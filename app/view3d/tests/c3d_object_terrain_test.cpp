@@ -112,12 +112,20 @@ TEST_F(TerrainRenderTest, BoxesOnASlopeStandAtTheTerrainsHeight)
     eye.SetRotation(0.0f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 500.0f, 4000.0f);
     Logic()->cameraMatrix = eye;
-    C3D_Object* low = Box(-800, 0x0000FF);  // red, 1 m up the slope
+    C3D_Object* low = Box(-800, 0x0000FF); // red, 1 m up the slope
     C3D_Object* high = Box(800, 0xFF0000); // blue, 9 m up
     Frames(3);
     EXPECT_DOUBLE_EQ(low->Item->z, 150 + 100);
     EXPECT_DOUBLE_EQ(high->Item->z, 150 + 900);
     ASSERT_TRUE(mHost->CaptureFrame());
     HostTest::WriteCaptureToPng(*mHost, "terrain_heights.png");
+    // The red box just below the horizon, the blue one high above it; where each would stand at the other's
+    // height there is ground, respectively sky.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"red box, 1 m up", 104, 137, 255, 104, 78},
+                                              {"blue box, 9 m up", 215, 79, 130, 104, 255},
+                                              {"ground below the blue box", 215, 137, 21, 24, 18},
+                                              {"sky above the red box", 104, 79, 158, 189, 227},
+                                          });
 }
 } // namespace
