@@ -64,15 +64,6 @@ int C3D_Engine::UpdateAllObjects()
     return 1;
 }
 
-int C3D_Engine::AttachIf2D(CMvObject* obj)
-{
-    if (obj != nullptr && obj->ShouldRenderAs2DObject())
-    {
-        obj->Attach();
-    }
-    return 1;
-}
-
 bool C3D_Engine::RetryVehiclePlacement()
 {
     RetryPlacement = 0;

@@ -71,6 +71,7 @@ bool CMvObject::RaiseChild(CMvObject* pChild, bool toEnd)
 
 void CMvObject::Attach()
 {
+    Invalidate();
     if (mData == nullptr || m3DStatus == Status3D::Attached)
     {
         return;

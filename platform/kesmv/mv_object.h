@@ -156,11 +156,6 @@ public:
     // Whether the object can have a 3D counterpart at all; helper objects of the views (marks, handles, overlays)
     // answer false.
     virtual bool ShouldRenderAs3DObject() const { return true; }
-    // Whether the 2D views draw the object; helper objects that only the 3D view shows answer false.
-    virtual bool ShouldRenderAs2DObject() const { return true; }
-    // Takes the object into the 2D drawing again after its 3D counterpart was made. The views of this library draw
-    // every listed object at each paint, so attaching only marks the object's drawing outdated for the next paint.
-    void Attach() { Invalidate(); }
 
     // Moves the object by a scene distance (a drag in the view); the base shifts its origin. Objects that move in
     // their own way (along one direction only, or by changing their data) override it.
@@ -211,7 +206,8 @@ public:
     // Whether the object is drawn as flat geometry in 3D: visible, drawing something flat of its own and not made
     // into a 3D model. The base draws nothing flat.
     virtual bool ShouldRenderAs2DObject() const { return false; }
-    // Enters the object into the set of new objects, unless it is entered already (again after Detach).
+    // Enters the object into the set of new objects, unless it is entered already (again after Detach), and marks
+    // its 2D drawing outdated for the next paint.
     void Attach();
     // Takes the object out of the 3D view: a record made for it goes at the next step; one not yet made is not made.
     // Nothing when the object is not attached.
