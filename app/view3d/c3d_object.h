@@ -7,6 +7,7 @@
 #include "platform/mfc/cstring.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class C3D_Engine;
@@ -14,6 +15,7 @@ class CKesData;
 class CKfzDaten;
 class CMvAmpel;
 class CMvFzg;
+class CMvBitmap;
 class CMvObject;
 class CMvTrailer;
 class CMvVerkzeichen;
@@ -133,6 +135,32 @@ public:
     int UpdatePole(int show);
     // The first child of the pole's kind; null for none.
     C3D_Object* FindPole() const;
+    // Rows of copies of the object's model: the object heads the row and the other pieces are its children. Along
+    // a 2D line (pieces no longer needed are hidden and used again later), along the edges of a 2D outline (all
+    // pieces made anew), along a measuring rod (ten striped models in turn). BuildLineRow and BuildMeasuringRod
+    // give 0 without scene object, 2D object or item (BuildLineRow also without a 2D view); BuildOutlineRow 0
+    // without 2D view or 2D object, or when the outline has no figure.
+    int BuildLineRow();
+    int BuildOutlineRow();
+    int BuildMeasuringRod();
+    // The roof of a house (kind 2): a child object of kind 26 sized length x width x height metres (all 0: from the
+    // 2D rectangle's roof, else a metre over the house) that stands on the house. show 1 makes or updates it,
+    // other values hide it; -1 keeps a roof that exists while the house is drawn as a rectangle. 0 for other
+    // kinds or without scene object, else 1.
+    int BuildRoof(int show, double length, double width, double height);
+    // The light of a street lamp (kind 12 of a 2D lamp): a child light object of kind 42 above the lamp, shining
+    // while `on` is set and the lamp is visible. 0 for other objects, else 1.
+    int BuildLight(int on);
+    // Meshes over the 2D polygon, in its scene coordinates: a wall of the pen's width along the polyline on the
+    // terrain, and a solid block of the 2D height over the outline. 1 when the item was made, else 0.
+    int BuildPolylineWall();
+    int BuildPolylineRibbon(int curved);
+    // Terrain pictures: places and sizes the terrain model by its 2D picture and the picture's companion file.
+    // 0 without 2D object, scene object or 2D view, or when the 2D object is no picture.
+    int PlaceTerrainImage();
+    // The first child of kind 26 (a roof), respectively 42 (a lamp's light); null when there is none.
+    C3D_Object* FindChild26() const;
+    C3D_Object* FindChild42() const;
 
     // Vehicles and trailers. The values come from the vehicle data of the 2D vehicle (a trailer reads those of the
     // vehicle that tows it); the body's and the trailers' angles on the terrain and a two-wheeler's contour fit are
@@ -170,8 +198,6 @@ public:
     static int TrailerIndex(const CMvObject* unit);
     // For a trailer object, the first 2D vehicle up its 2D parents; else null.
     CMvFzg* FindVehicle() const;
-    // The first child of kind 42, or null.
-    C3D_Object* FindChild42() const;
 
     int Kind = 1;
     CKesData* Doc = nullptr;
@@ -222,6 +248,20 @@ private:
     CKfzDaten* VehicleData() const;
     // Makes one wheel child (kind 24) of the given model, named by the running number; null when none was made.
     C3D_Object* AddWheelObject(const CString& model, int number);
+    C3D_Object* FindChildOfKind(int kind) const;
+    // The terrain model of a 2D picture that carries one; 0 when it carries none or its companion file is missing.
+    int CreateTerrainImage(CMvBitmap& bitmap);
+    // A row of the 2D object's model along it: the model of its 3D type (0 for a type that makes no row), or the
+    // given model, loaded for the head, then the builder. 0 when the model does not load.
+    int BuildRow(int (C3D_Object::*builder)());
+    int BuildRowOf(const CString& model, int (C3D_Object::*builder)());
+    // The pieces of a row (list objects whose parent is this one, in list order), and a new piece appended to the
+    // list and to the children.
+    std::vector<C3D_Object*> RowPieces() const;
+    C3D_Object* AddRowPiece();
+    // The head's item and the items of the first `shown` pieces: placed on the terrain, with the head's brightness
+    // and flags.
+    void TransferRowToItems(const std::vector<C3D_Object*>& pieces, std::size_t shown);
     // Colour (0x00BBGGRR) into the item's tint, colour and second colour; no emission.
     void ApplyColourToItem();
     // Set while the object walks its children, so that a loop in the links ends there.

@@ -6,6 +6,7 @@
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/model_rows.h"
 #include "app/view3d/object_models.h"
 #include "platform/basilo/directories.h"
 #include "platform/kesmv/baum.h"
@@ -15,6 +16,7 @@
 #include "platform/kesmv/mv_kreisverkehr.h"
 #include "platform/kesmv/mv_kreuzung.h"
 #include "platform/kesmv/mv_line.h"
+#include "platform/kesmv/mv_messlatte.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_strasse.h"
@@ -27,6 +29,9 @@
 namespace
 {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int kLampKind = 12;
+constexpr int kMeasuringRodType = 39;
+constexpr int kMeasuringRodKind = 58;
 constexpr int kShadowFlags = 0x840000;
 // Flat areas of the second look are grey; walls show only for this 3D type.
 constexpr int kAreaGrey = 0xC8C8C8;
@@ -116,23 +121,61 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
         {
             return 0;
         }
+        Obj2D = poly;
         Visible = source->GetShowIn3D() ? 1 : 0;
-        if (const int areaKind = PolygonAreaKind(poly->GetAreaStyle()); areaKind != 0)
+        switch (poly->GetAreaStyle())
         {
-            Kind = areaKind;
+        case 0:
+            Kind = PolygonAreaKind(0);
+            if (BuildPolylineRibbon(1) != 1)
+            {
+                return 0;
+            }
+            PlacePolygonArea(1);
+            return 1;
+        case 1:
+            Kind = PolygonAreaKind(1);
+            if (BuildPolylineRibbon(0) != 1)
+            {
+                return 0;
+            }
+            PlacePolygonArea(0);
+            return 1;
+        case 2:
+            Kind = PolygonAreaKind(2);
+            if (BuildPolylineWall() != 1)
+            {
+                return 0;
+            }
+            PlacePolygonArea2();
+            return 1;
+        default:
+            return BuildRow(&C3D_Object::BuildOutlineRow);
         }
-        // The area meshes and the rows of models along an outline are not made by this scene yet.
-        return 0;
     }
-    // Rows along lines and measuring rods, roundabouts, junctions and terrain pictures have no builder here yet: no
-    // object.
-    if (dynamic_cast<CMvLine*>(source) != nullptr || dynamic_cast<CMvKreisverkehr*>(source) != nullptr ||
-        dynamic_cast<CMvKreuzung*>(source) != nullptr)
+    if (dynamic_cast<CMvMesslatte*>(source) != nullptr)
+    {
+        Obj2D = source;
+        if (source->Get3DType() != kMeasuringRodType)
+        {
+            return 0;
+        }
+        Kind = kMeasuringRodKind;
+        return BuildRowOf(GetRootDirectory() + "\\" + CString(MeasuringRodModelFile(1).c_str()),
+                          &C3D_Object::BuildMeasuringRod);
+    }
+    if (dynamic_cast<CMvLine*>(source) != nullptr)
+    {
+        Obj2D = source;
+        return BuildRow(&C3D_Object::BuildLineRow);
+    }
+    if (dynamic_cast<CMvKreisverkehr*>(source) != nullptr || dynamic_cast<CMvKreuzung*>(source) != nullptr)
     {
         return 0;
     }
     if (auto* rectangle = dynamic_cast<CMvRectangle*>(source))
     {
+        RectangleFlag = rectangle->GetRoofFlag();
         Obj2D = rectangle;
         Visible = 1;
         CString model;
@@ -169,6 +212,10 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
         LoadModel(model, CString(), 0);
         Scale = {SizeRatio(SizeX, NativeSizeX), SizeRatio(SizeY, NativeSizeY), SizeRatio(SizeZ, NativeSizeZ)};
         ApplyToItem();
+        if (type == 2 && RectangleFlag == 1)
+        {
+            BuildRoof(1, rectangle->GetRoofLength(), rectangle->GetRoofWidth(), rectangle->GetRoofHeight());
+        }
         return 1;
     }
     if (auto* light = dynamic_cast<CMvAmpel*>(source))
@@ -179,9 +226,9 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
     {
         return CreateSign(sign);
     }
-    if (dynamic_cast<CMvBitmap*>(source) != nullptr)
+    if (auto* bitmap = dynamic_cast<CMvBitmap*>(source))
     {
-        return 0;
+        return CreateTerrainImage(*bitmap);
     }
     if (auto* tree = dynamic_cast<CBaum*>(source))
     {
@@ -193,6 +240,10 @@ int C3D_Object::CreateFrom2DObject(CMvObject* obj)
             return 0;
         }
         Kind = kind;
+        if (Kind == kLampKind)
+        {
+            BuildLight(tree->IsLightOn() ? 1 : 0);
+        }
         LoadModel(GetRootDirectory() + "\\" + name, CString(), 1);
         PlaceSmallObject();
         return 1;
@@ -278,6 +329,10 @@ int C3D_Object::PlaceSmallObject()
         if (Scale[0] < 0.0)
         {
             Yaw += 180.0;
+        }
+        if (Kind == kLampKind)
+        {
+            BuildLight(tree->IsLightOn() ? 1 : 0);
         }
     }
     ApplyToItem();

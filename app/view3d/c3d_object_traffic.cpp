@@ -140,19 +140,7 @@ double TerrainAt(const CKesData* data, double x, double y)
 
 C3D_Object* C3D_Object::FindPole() const
 {
-    if (Engine == nullptr)
-    {
-        return nullptr;
-    }
-    for (const ObjectLink& link : Children)
-    {
-        C3D_Object* child = Engine->FindObjectByID(link.ID);
-        if (child != nullptr && child->Kind == kPoleKind)
-        {
-            return child;
-        }
-    }
-    return nullptr;
+    return FindChildOfKind(kPoleKind);
 }
 
 // The part takes this object as its parent at construction: this object may not be listed yet while it is built.

@@ -94,19 +94,6 @@ CMvFzg* C3D_Object::FindVehicle() const
     return nullptr;
 }
 
-C3D_Object* C3D_Object::FindChild42() const
-{
-    for (const ObjectLink& link : Children)
-    {
-        C3D_Object* child = Engine != nullptr ? Engine->FindObjectByID(link.ID) : nullptr;
-        if (child != nullptr && child->Kind == 42)
-        {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
 CKfzDaten* C3D_Object::VehicleData() const
 {
     const CMvFzg* vehicle = dynamic_cast<const CMvFzg*>(Obj2D);

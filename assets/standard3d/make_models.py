@@ -227,6 +227,8 @@ MODELS = {
                          enumerate(((100, 100, 42), (42, 100, 100), (86, 100, 86)))],
     "pyramide": lambda: [colour_box("step_%d" % i, GREY, 0, 12.5 + 25 * i, 0, 100 - 25 * i, 25, 100 - 25 * i)
                          for i in range(4)],
+    "Dach": lambda: [colour_box("ridge_%d" % i, (0.55, 0.22, 0.16), 0, 12.5 + 25 * i, 0, 100, 25, 100 - 25 * i)
+                     for i in range(4)],
     "house": lambda: [colour_box("walls", (0.87, 0.8, 0.68), 0, 300, 0, 1000, 600, 800),
                       colour_box("roof", (0.47, 0.2, 0.16), 0, 700, 0, 1040, 200, 840)],
 }

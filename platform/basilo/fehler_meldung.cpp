@@ -26,6 +26,7 @@ constexpr Meldung kMeldungen[] = {
     {1010, kFrage,
      "Es wurden Sicherungskopien einer nicht ordnungsgemäß beendeten Sitzung gefunden.\n"
      "Sollen sie geladen werden?"},
+    {1026, kFehler, "Die Begleitdatei des Geländes\n%s\nkann nicht gelesen werden."},
     {1048, kFehler, "Für dieses Fahrzeug sind keine Weg-Zeit-Daten vorhanden."},
     {1053, kFehler, "Das Programm konnte nicht gestartet werden:\n%s"},
     {1059, kFehler, "Die Datei\n%s\nist kein Gutachten dieses Programms."},

@@ -5,6 +5,8 @@
 
 #include "platform/kesmv/mv_dxf.h"
 
+#include <array>
+
 class CBaum : public CMvDxf
 {
     DECLARE_SERIAL(CBaum)
@@ -23,7 +25,22 @@ public:
     {
     }
 
+    // The light of a street lamp in 3D: its range (metres / 100), type (0 a point light, 1 a spot), direction
+    // (yaw, pitch and cut-off angle in degrees, for a spot) and spread.
+    struct LampLight
+    {
+        double range = 10.0;
+        int type = 0;
+        std::array<double, 3> direction{};
+        double spread = 1.0;
+    };
+
     int GetKind() const { return mKind; }
+    // Whether the lamp is switched on; kept while the program runs, as are its light values.
+    void SetLightOn(bool on) { mLightOn = on; }
+    bool IsLightOn() const { return mLightOn; }
+    void SetLampLight(const LampLight& light) { mLight = light; }
+    const LampLight& GetLampLight() const { return mLight; }
     void SetCenterPt(MvPoint centre) { mCentre = centre; }
     MvPoint GetCenterPt() const { return mCentre; }
 
@@ -32,4 +49,6 @@ public:
 private:
     int mKind = 0;
     MvPoint mCentre;
+    bool mLightOn = false;
+    LampLight mLight;
 };

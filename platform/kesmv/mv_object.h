@@ -133,8 +133,14 @@ public:
     // Centre of the object in scene coordinates (metres), where its 3D counterpart stands; the base takes its
     // origin. Objects with an extent of their own override it.
     virtual MvPoint GetCenterPoint() const { return DirectWorldTransf(MvPoint{}); }
-    // Height of the object in metres, for its 3D counterpart; the base has none.
-    virtual double GetHeightValue() const { return 0.0; }
+    // Height of the object in metres, for its 3D counterpart (0 until set). Kept while the program runs, not
+    // stored with the scene.
+    void SetHeightValue(double metres) { mHeight = metres; }
+    virtual double GetHeightValue() const { return mHeight; }
+    // Width (thickness) of the object's 3D counterpart in centimetres: the depth of a hedge or a wall along a line,
+    // of a measuring rod. Kept while the program runs, not stored.
+    void SetWidthValue(double centimetres) { mWidth = centimetres; }
+    double GetWidthValue() const { return mWidth; }
 
     void SetShowIn3D(bool show) { mShowIn3D = show; }
     bool GetShowIn3D() const { return mShowIn3D; }
@@ -256,6 +262,8 @@ private:
     int mId3D = 0;
     int m3DType = 0;
     double mElevation = 0.0;
+    double mHeight = 0.0;
+    double mWidth = 0.0;
     double mAmbient = 40.0;
     double mBrightness = 50.0;
     CString mModelFile;

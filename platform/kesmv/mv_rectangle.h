@@ -41,6 +41,17 @@ public:
     // The size of a sized shape (zero when its path holds no size mark).
     MvPoint GetShapeSize() const;
 
+    // The roof of a house in 3D: whether it has one (1) and its length, width and height in metres (all 0: sized
+    // from the house). Kept while the program runs, not stored.
+    void SetRoof(int flag, double length, double width, double height)
+    {
+        mRoofFlag = flag, mRoofLength = length, mRoofWidth = width, mRoofHeight = height;
+    }
+    int GetRoofFlag() const { return mRoofFlag; }
+    double GetRoofLength() const { return mRoofLength; }
+    double GetRoofWidth() const { return mRoofWidth; }
+    double GetRoofHeight() const { return mRoofHeight; }
+
     void GetContours(std::vector<MvPoint>& points, std::vector<MvContour>& contours) const override
     {
         AppendPathContours(mPath, points, contours);
@@ -60,4 +71,8 @@ private:
     double mBottom = 0.0;
     int mDrawShape = ShapeCorners;
     CPath mPath;
+    int mRoofFlag = 0;
+    double mRoofLength = 0.0;
+    double mRoofWidth = 0.0;
+    double mRoofHeight = 0.0;
 };
