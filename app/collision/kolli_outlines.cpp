@@ -718,7 +718,7 @@ void CKolliView::RemoveMovieObjects()
     }
     for (CMvObject* obj : own)
     {
-        obj->Detach();
+        obj->Unlink();
     }
     for (CMvObject* obj : own)
     {

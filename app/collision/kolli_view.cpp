@@ -527,7 +527,7 @@ void CKolliView::ReattachSceneObjects()
     }
     for (CMvObject* obj : drop)
     {
-        obj->Detach();
+        obj->Unlink();
         Remove(obj);
     }
     // Surfaces of the drawing go into the document's global mesh: outline in scene coordinates and friction.

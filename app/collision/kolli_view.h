@@ -317,7 +317,7 @@ public:
 
     // --- 3D synchronisation (kolli_3d.cpp)
     // -----------------------------------------------------------------------------------------
-    int Delete3DObject(int id);
+    int Delete3DObject(int id) override;
     void Update3DObjectVisibility(int layer);
     void Render3DView();
     void Update_3D_View();

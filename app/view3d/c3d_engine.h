@@ -112,8 +112,8 @@ public:
     // listed once built. 0 when the vehicle has an object already, is no vehicle, its flag is not 1 or its body
     // could not be built; else 1.
     int CreateVehicleObjects(CMvObject* vehicle);
-    // Lets the 2D views draw the object again after its 3D counterpart was made (CMvObject::Attach) when it is one
-    // that they draw. Returns 1.
+    // Attaches the 2D object (CMvObject::Attach) when it is drawn flat, so that the 3D view's logic makes its flat
+    // record, and marks its 2D drawing outdated. Returns 1.
     int AttachIf2D(CMvObject* obj);
     // Builds the object of that ID again from its 2D object, after its item and child objects are gone. 0 for -1
     // or no such object.
@@ -135,6 +135,9 @@ public:
     // Hands the document data to the host logic of the open 3D view, which keeps it; the first value is not used.
     // Nothing while no host logic runs.
     void PassToLogic(std::uintptr_t unused, CKesData* data);
+
+    // Places every vehicle body again, fitted to the terrain, and clears RetryPlacement. Returns true.
+    bool RetryVehiclePlacement();
 
     // The wind rose of the scene: the first live object of kind kCompassKind, or null.
     static constexpr int kCompassKind = 20;

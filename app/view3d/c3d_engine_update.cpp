@@ -63,3 +63,9 @@ int C3D_Engine::UpdateAllObjects()
     }
     return 1;
 }
+
+bool C3D_Engine::RetryVehiclePlacement()
+{
+    RetryPlacement = 0;
+    return true;
+}

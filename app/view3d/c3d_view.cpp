@@ -33,8 +33,8 @@ ON_MESSAGE(UM_KOLLI_FRAME_CLOSED, &C3D_View::OnKolliFrameClosed)
 ON_MESSAGE(UM_SUN_NORTH_CHANGED, &C3D_View::OnSunNorthChanged)
 ON_MESSAGE(UM_3D_OBJECT_REFRESH, &C3D_View::On3DObjectRefresh)
 ON_MESSAGE(UM_3D_OBJECT_CHANGED, &C3D_View::On2DObjectChanged)
-ON_MESSAGE(UM_3D_OBJECT_DELETED, &C3D_View::On2DObjectDeleted)
 ON_MESSAGE(UM_3D_OBJECT_ADDED, &C3D_View::On3DObjectAdded)
+ON_MESSAGE(UM_3D_OBJECT_DELETED, &C3D_View::On2DObjectDeleted)
 ON_MESSAGE(UM_3D_OBJECT_REBUILD, &C3D_View::On3DObjectRebuild)
 ON_MESSAGE(UM_SET_LOGIC_DATA_1, &C3D_View::OnSetLogicData)
 ON_MESSAGE(UM_SET_LOGIC_DATA_2, &C3D_View::OnSetLogicData)
@@ -214,6 +214,7 @@ void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
     {
         logic->SetDocumentData(nullptr, mData);
     }
+    ShowSourceObjects();
     scene.Host->ContinueEngine();
     Invalidate(TRUE);
 
@@ -303,6 +304,7 @@ void C3D_View::ShutDownEngine()
     }
     scene->DeleteAllObjects();
     ForgetVehicleItems(*scene);
+    DetachSourceObjects();
     if (scene->Host != nullptr)
     {
         scene->Host->DeInit();
@@ -354,4 +356,9 @@ void Update3DView()
     }
     scene->View->UpdateVehiclePositions();
     scene->Host->Redraw();
+    // A vehicle body whose fit failed is placed once more; the second update finds the flag cleared.
+    if (scene->RetryPlacement != 0 && scene->RetryVehiclePlacement())
+    {
+        Update3DView();
+    }
 }

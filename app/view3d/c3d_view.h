@@ -45,7 +45,7 @@ public:
     CKesData* GetKesData() const override;
     // The view's own object list, which stays empty: the scene's objects belong to the driving 2D view.
     CMvList* GetMvList() const override { return &mObjects; }
-    bool Is3DView() const { return true; }
+    bool Is3DView() const override { return true; }
     void InvalObj(CMvObject*) {}
     int GetViewKind() const { return kViewKind; }
     // The driving 2D view as the last engine start found it; null when there is none.
@@ -130,17 +130,10 @@ public:
     void RecreateVehicleItems(int n);
     // UM_FZG_GEOMETRY_CHANGED (wParam the vehicle): the vehicle's items made and fitted again from its data; 0.
     LRESULT OnFzgGeometryChanged(WPARAM wParam, LPARAM lParam);
-    // Messages about single 2D objects (lParam: the 3D object ID; IDs up to 99999 name one object).
+    // The 3D frame closes with the collision frame it follows (lParam: the closing view's kind).
     LRESULT OnKolliFrameClosed(WPARAM wParam, LPARAM lParam);
     // The compass follows the document's north cross and the sun its direction in the 2D scene.
     LRESULT OnSunNorthChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT On3DObjectRefresh(WPARAM wParam, LPARAM lParam);
-    LRESULT On2DObjectChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT On2DObjectDeleted(WPARAM wParam, LPARAM lParam);
-    // 0 when the driving view's object with the ID was found (its 3D object is made), -1 otherwise.
-    LRESULT On3DObjectAdded(WPARAM wParam, LPARAM lParam);
-    LRESULT On3DObjectRebuild(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetLogicData(WPARAM wParam, LPARAM lParam);
     // The 2D vehicle object of vehicle n in the driving 2D view's stored list, or null.
     CMvObject* GetFzgObject(int n) const;
     const VehicleCache& GetVehicleCache(int n) const;
@@ -167,6 +160,17 @@ public:
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
+    // The driving 2D view's objects (c3d_view_objects.cpp): lParam the 3D ID, acted on up to 99999 (compared
+    // unsigned). Moved (-1: every object) and changed objects are placed again without a redraw; deleted and rebuilt
+    // ones redraw. An added object is looked up by its object id in the driving view's list (-1 when there is no
+    // driving view, its list is empty or no object has the id); a rebuild with lParam -1 adds the object of id
+    // wParam. The set-logic-data messages hand lParam to the logic as its document data.
+    LRESULT On3DObjectRefresh(WPARAM wParam, LPARAM lParam);
+    LRESULT On2DObjectChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT On3DObjectAdded(WPARAM wParam, LPARAM lParam);
+    LRESULT On2DObjectDeleted(WPARAM wParam, LPARAM lParam);
+    LRESULT On3DObjectRebuild(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetLogicData(WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
 
@@ -199,15 +203,22 @@ private:
     void TakeDown();
     void ShowParentFrame(int showCommand);
     CMvView* FindSourceView() const;
-    LRESULT AddObjectOf2D(int id);
     // The live 3D objects of the driving 2D view's scene.
     void BuildSceneObjects();
     VeskLogic* Logic() const;
+    // The 2D scene objects at the start: the driving view's list is shown in 3D from now on and its objects' flat
+    // records are made; at shut-down they are detached and their records go.
+    void ShowSourceObjects();
+    void DetachSourceObjects();
+    // Adds the 3D object of the driving view's object of that object id; -1 when there is none.
+    LRESULT AddObjectOf(LPARAM objectId);
 
     CString mRootDirectory;
     mutable CMvList mObjects{1};
     CKesData* mData = nullptr;
     CMvView* mSourceView = nullptr;
+    // The list whose objects the 3D view shows flat; it belongs to the document and outlives the view.
+    CMvList* mShownList = nullptr;
     std::int64_t mFirstStart = 1;
     int mEngineStarted = 0;
     CWnd* mParentFrame = nullptr;

@@ -1,34 +1,66 @@
-// The 3D view's messages from the 2D side: live 3D objects of single 2D objects are placed again, changed, deleted,
-// added or rebuilt by their 3D object ID; the host logic takes new document data; the compass and the sun follow the
-// 2D scene's north cross and sun direction; the view closes with the collision frame it follows.
+// The 3D view and the 2D scene objects of its driving view: the objects shown flat from the start to the shut-down
+// of the engine, and the messages by which the 2D views report objects that were moved, changed, added, deleted or
+// are to be built again; the compass and the sun follow the 2D scene's north cross and sun direction, and the view
+// closes with the collision frame it follows.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/kes_data.h"
-#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_list.h"
-#include "platform/kesmv/mv_object.h"
 
 #include <cstdint>
 
 namespace
 {
-// IDs are read as unsigned 32-bit values: -1 is never a single object.
-bool IsSingleObject(LPARAM id)
+// 3D IDs above this one are not acted on; -1 does not pass the test either.
+constexpr std::uint32_t kHighestObjectID = 99999;
+
+bool IsObjectID(LPARAM id)
 {
-    return static_cast<std::uint32_t>(id) <= 99999U;
+    return static_cast<std::uint32_t>(id) <= kHighestObjectID;
+}
+} // namespace
+
+void C3D_View::ShowSourceObjects()
+{
+    mShownList = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
+    if (mShownList != nullptr)
+    {
+        mShownList->SetShownIn3D(true);
+        for (int i = 0; i < mShownList->GetCount(); ++i)
+        {
+            mShownList->GetAt(i)->UpdateStatus3D(true);
+        }
+    }
+    if (VeskLogic* logic = Logic())
+    {
+        logic->CreateMvObjectItems();
+        logic->UpdateMvObjectItems();
+    }
 }
 
-enum UpdateAction
+void C3D_View::DetachSourceObjects()
 {
-    Reposition = 0,
-    Change = 1,
-    Deletion = 2,
-    Rebuild = 4,
-};
-} // namespace
+    if (mShownList != nullptr)
+    {
+        mShownList->SetShownIn3D(false);
+        for (int i = 0; i < mShownList->GetCount(); ++i)
+        {
+            mShownList->GetAt(i)->Detach();
+        }
+        mShownList = nullptr;
+    }
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && scene->Host != nullptr)
+    {
+        if (VeskLogic* logic = Logic())
+        {
+            logic->DeleteMvObjectItems();
+        }
+    }
+}
 
 LRESULT C3D_View::OnKolliFrameClosed(WPARAM, LPARAM lParam)
 {
@@ -67,9 +99,9 @@ LRESULT C3D_View::On3DObjectRefresh(WPARAM, LPARAM lParam)
 {
     if (C3D_Engine* scene = Get3DScene())
     {
-        if (IsSingleObject(lParam))
+        if (IsObjectID(lParam))
         {
-            scene->UpdateObject(static_cast<int>(lParam), Reposition);
+            scene->UpdateObject(static_cast<int>(lParam), 0);
         }
         else if (lParam == -1)
         {
@@ -82,27 +114,27 @@ LRESULT C3D_View::On3DObjectRefresh(WPARAM, LPARAM lParam)
 LRESULT C3D_View::On2DObjectChanged(WPARAM, LPARAM lParam)
 {
     C3D_Engine* scene = Get3DScene();
-    if (scene != nullptr && IsSingleObject(lParam))
+    if (scene != nullptr && IsObjectID(lParam))
     {
-        scene->UpdateObject(static_cast<int>(lParam), Change);
-    }
-    return 0;
-}
-
-LRESULT C3D_View::On2DObjectDeleted(WPARAM, LPARAM lParam)
-{
-    C3D_Engine* scene = Get3DScene();
-    if (scene != nullptr && IsSingleObject(lParam))
-    {
-        scene->UpdateObject(static_cast<int>(lParam), Deletion);
-        Update3DView();
+        scene->UpdateObject(static_cast<int>(lParam), 1);
     }
     return 0;
 }
 
 LRESULT C3D_View::On3DObjectAdded(WPARAM, LPARAM lParam)
 {
-    return AddObjectOf2D(static_cast<int>(lParam));
+    return AddObjectOf(lParam);
+}
+
+LRESULT C3D_View::On2DObjectDeleted(WPARAM, LPARAM lParam)
+{
+    C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && IsObjectID(lParam))
+    {
+        scene->UpdateObject(static_cast<int>(lParam), 2);
+        Update3DView();
+    }
+    return 0;
 }
 
 LRESULT C3D_View::On3DObjectRebuild(WPARAM wParam, LPARAM lParam)
@@ -112,14 +144,14 @@ LRESULT C3D_View::On3DObjectRebuild(WPARAM wParam, LPARAM lParam)
     {
         return 0;
     }
-    if (IsSingleObject(lParam))
+    if (IsObjectID(lParam))
     {
-        scene->UpdateObject(static_cast<int>(lParam), Rebuild);
+        scene->UpdateObject(static_cast<int>(lParam), 4);
         Update3DView();
     }
     else if (lParam == -1)
     {
-        return AddObjectOf2D(static_cast<int>(wParam));
+        return AddObjectOf(static_cast<LPARAM>(wParam));
     }
     return 0;
 }
@@ -133,26 +165,23 @@ LRESULT C3D_View::OnSetLogicData(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT C3D_View::AddObjectOf2D(int id)
+LRESULT C3D_View::AddObjectOf(LPARAM objectId)
 {
+    if (mSourceView == nullptr)
+    {
+        mSourceView = FindSourceView();
+    }
+    CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
+    CMvObject* object =
+        list != nullptr && list->GetCount() > 0 ? list->FindByObjId(static_cast<int>(objectId)) : nullptr;
     C3D_Engine* scene = Get3DScene();
-    CMvView* driving = FindSourceView();
-    const CMvList* list = driving != nullptr ? driving->GetMvList() : nullptr;
-    if (scene == nullptr || list == nullptr || list->GetCount() == 0)
+    if (object == nullptr || scene == nullptr)
     {
         return -1;
     }
-    for (int i = 0; i < list->GetCount(); ++i)
+    if (scene->Create3DObject(object) == 1)
     {
-        CMvObject* object = list->GetAt(i);
-        if (object != nullptr && object->GetID_3D() == id)
-        {
-            if (scene->Create3DObject(object) != 0)
-            {
-                Update3DView();
-            }
-            return 0;
-        }
+        Update3DView();
     }
-    return -1;
+    return 0;
 }

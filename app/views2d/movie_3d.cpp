@@ -492,6 +492,7 @@ void CMovieView::Update3DLayer(CMvList* list, int layer)
         {
             View3D::Update3DItem(view3d, obj->GetID_3D());
         }
+        obj->UpdateStatus3D(false);
         Update3DChildren(obj, view3d);
     }
 }

@@ -160,6 +160,7 @@ void CMovieView::OnFzgEinAus(UINT nID)
         }
     }
     fzg->SetVisible(show);
+    fzg->UpdateStatus3D(false);
     data->SendBroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
     data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
     ComputeTimeRange();

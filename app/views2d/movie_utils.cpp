@@ -241,6 +241,7 @@ void CMovieView::Update3DChildren(CMvObject* pObj, CView* pView3D)
         {
             View3D::Update3DItem(pView3D, child->GetID_3D());
         }
+        child->UpdateStatus3D(false);
         Update3DChildren(child, pView3D);
     }
 }

@@ -158,7 +158,7 @@ public:
     void Update_3D_Fzg(int n, int kind);
     void Update_3D_View();
     void Render3DView();
-    int Delete3DObject(int id);
+    int Delete3DObject(int id) override;
     void Update3DObjectVisibility(int layer);
     // Hands the objects of a list on a line layer whose visibility changed to the active 3D view (the collision
     // view shares it).

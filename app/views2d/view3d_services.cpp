@@ -7,6 +7,7 @@
 #include "app/view3d/flash_light_dlg.h"
 #include "app/view3d/scene_anchor.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 
@@ -323,21 +324,27 @@ void Update3DView()
     ::Update3DView();
 }
 
-int Delete3DItem(CView*, int id)
+int Delete3DItem(CView* view, int id)
 {
     if (id > 99999)
     {
         return 0;
     }
     Record("CKolliView::Delete3DItem", -1, id);
-    return 0;
+    return view != nullptr && view->GetSafeHwnd() != nullptr
+               ? static_cast<int>(view->SendMessage(UM_3D_OBJECT_DELETED, 0, id))
+               : 0;
 }
 
-void Update3DItem(CView*, int id)
+void Update3DItem(CView* view, int id)
 {
     if (id <= 99999)
     {
         Record("CKolliView::Update3DItem", -1, id);
+        if (view != nullptr && view->GetSafeHwnd() != nullptr)
+        {
+            view->SendMessage(UM_3D_OBJECT_CHANGED, 0, id);
+        }
     }
 }
 

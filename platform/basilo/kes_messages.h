@@ -34,13 +34,14 @@ inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
 inline constexpr UINT UM_CAMERA_CHANGED = 0x589;    // the document's 3D camera changed
 inline constexpr UINT UM_SUN_NORTH_CHANGED = 0x58E; // the sun direction or the north cross of the 2D scene turned
 inline constexpr UINT UM_KOLLI_FRAME_CLOSED = 0x593;
-// To the 3D view: a 2D object with 3D object ID lParam was deleted, is to be placed again (-1: all), changed, was
-// added; rebuilt (lParam ID, or -1 for the object whose ID is wParam); the host logic's document data (lParam).
+// To the 3D view about the 2D scene objects: lParam the object's 3D ID (-1: every object where stated); for
+// UM_3D_OBJECT_ADDED the 2D object's object id; UM_3D_OBJECT_REBUILD with lParam -1 adds the object whose id is wParam.
 inline constexpr UINT UM_3D_OBJECT_DELETED = 0x594;
-inline constexpr UINT UM_3D_OBJECT_REFRESH = 0x595;
-inline constexpr UINT UM_3D_OBJECT_CHANGED = 0x596;
+inline constexpr UINT UM_3D_OBJECT_REFRESH = 0x595; // moved: placed again from the 2D object
+inline constexpr UINT UM_3D_OBJECT_CHANGED = 0x596; // changed: refreshed or built again
 inline constexpr UINT UM_3D_OBJECT_ADDED = 0x597;
 inline constexpr UINT UM_3D_OBJECT_REBUILD = 0x599;
+// To the 3D view: lParam the document data (CKesData*) for the 3D view's logic.
 inline constexpr UINT UM_SET_LOGIC_DATA_1 = 0x59A;
 inline constexpr UINT UM_SET_LOGIC_DATA_2 = 0x59B;
 inline constexpr UINT UM_SET_LOGIC_DATA_3 = 0x59C;

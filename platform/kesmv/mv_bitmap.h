@@ -26,6 +26,8 @@ public:
     const MvRect& GetRect() const { return mRect; }
 
     MvRect GetMaxRect() const override { return mRect; }
+    // A terrain picture is shown as its terrain model in 3D, not flat.
+    bool ShouldRenderAs2DObject() const override { return !mTerrain && IsFlatIn3D(); }
     // A picture that carries a terrain (a height model with the picture on it) rather than a flat picture; the
     // view is not needed to tell. Kept while the program runs, not stored.
     void SetTerrain(bool terrain) { mTerrain = terrain; }

@@ -16,6 +16,8 @@ public:
 
     CMvGrid() { RecalcUnitConversionFac(); }
     CMvGrid(CKesData* pData, const char* name) : CMvObject(pData, name) { RecalcUnitConversionFac(); }
+    // The grid's colour is the ground's in 3D.
+    bool ShouldRenderAs2DObject() const override { return IsVisible(); }
 
     void SetGridStyle(int style) { mStyle = style; }
     int GetGridStyle() const { return mStyle; }

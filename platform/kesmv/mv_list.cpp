@@ -31,6 +31,10 @@ bool CMvList::Add(CMvObject* pObj)
         return false;
     }
     mObjects.push_back(pObj);
+    if (mShownIn3D)
+    {
+        pObj->UpdateStatus3D(true);
+    }
     return true;
 }
 
@@ -43,6 +47,7 @@ bool CMvList::Remove(CMvObject* pObj, bool bDelete)
     }
     mObjects.erase(it);
     pObj->Detach();
+    pObj->Unlink();
     for (CMvObject* o : mObjects)
     {
         o->OnObjectRemoved(pObj);
@@ -70,7 +75,7 @@ void CMvList::RemoveAll()
     // Unlink everything first, so that no object is deleted while another still points at it.
     for (CMvObject* o : objects)
     {
-        o->Detach();
+        o->Unlink();
     }
     for (CMvObject* o : objects)
     {
@@ -150,7 +155,7 @@ void CMvList::SetRoot(CMvObject* pRoot)
     }
     if (mRoot)
     {
-        mRoot->Detach();
+        mRoot->Unlink();
         if (mOwns)
         {
             delete mRoot;

@@ -43,6 +43,11 @@ public:
     void SetView(CMvView* pView) { mView = pView; }
     CMvView* GetView() const { return mView; }
     bool OwnsObjects() const { return mOwns; }
+    // The 3D view shows the list's objects (it sets this when it starts following the list and clears it when it
+    // stops): an object added to such a list starts being shown in 3D (CMvObject::UpdateStatus3D), and every object
+    // that leaves a list is detached from the 3D view (CMvObject::Detach).
+    void SetShownIn3D(bool shown) { mShownIn3D = shown; }
+    bool IsShownIn3D() const { return mShownIn3D; }
 
     void Serialize(CArchive& ar) override;
 
@@ -53,4 +58,5 @@ private:
     CMvObject* mRoot = nullptr;
     std::vector<CMvObject*> mObjects;
     CMvView* mView = nullptr;
+    bool mShownIn3D = false;
 };

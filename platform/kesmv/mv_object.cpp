@@ -18,6 +18,7 @@ CMvObject::CMvObject(CKesData* pData, const char* name) : mData(pData), mName(na
 CMvObject::~CMvObject()
 {
     Detach();
+    Unlink();
 }
 
 bool CMvObject::SetParent(CMvObject* pParent)
@@ -68,7 +69,64 @@ bool CMvObject::RaiseChild(CMvObject* pChild, bool toEnd)
     return true;
 }
 
+void CMvObject::Attach()
+{
+    Invalidate();
+    if (mData == nullptr || m3DStatus == Status3D::Attached)
+    {
+        return;
+    }
+    m3DStatus = Status3D::Attached;
+    mData->mMvObjekteNeu.insert(this);
+}
+
 void CMvObject::Detach()
+{
+    if (m3DStatus == Status3D::Attached)
+    {
+        LeaveSets3D();
+    }
+    m3DStatus = Status3D::NotShown;
+}
+
+void CMvObject::LeaveSets3D()
+{
+    if (mData == nullptr)
+    {
+        return;
+    }
+    mData->mMvObjekteGeaendert.erase(this);
+    // An object announced but not taken in yet has no record to drop.
+    if (mData->mMvObjekteNeu.erase(this) == 0)
+    {
+        mData->mMvObjekteGeloescht.insert(this);
+    }
+}
+
+void CMvObject::UpdateStatus3D(bool bShow)
+{
+    if (mData == nullptr || (!bShow && m3DStatus == Status3D::NotShown))
+    {
+        return;
+    }
+    if (!ShouldRenderAs2DObject())
+    {
+        if (m3DStatus == Status3D::Attached)
+        {
+            LeaveSets3D();
+        }
+        m3DStatus = Status3D::Hidden;
+        return;
+    }
+    if (m3DStatus == Status3D::Attached)
+    {
+        mData->mMvObjekteGeaendert.insert(this);
+        return;
+    }
+    Attach();
+}
+
+void CMvObject::Unlink()
 {
     if (mParent)
     {

@@ -1,6 +1,6 @@
 // Base of every 2D scene object: identity, place in the object tree, placement, visibility,
 // work-mode bits, event callbacks and paint attributes. Objects are owned by a CMvList; the parent
-// and child links are borrowed pointers that Detach (and the destructor) unlink on both sides.
+// and child links are borrowed pointers that Unlink (and the destructor) unlink on both sides.
 #pragma once
 
 #include "platform/kesmv/mv_paint_attr.h"
@@ -84,7 +84,7 @@ public:
     // is no child or already last.
     bool RaiseChild(CMvObject* pChild, bool toEnd);
     // Unlinks the object from its parent and its children from it.
-    void Detach();
+    void Unlink();
 
     void SetTransf(const CMvTransf& t) { mTransf = t; }
     const CMvTransf& GetTransf() const { return mTransf; }
@@ -162,11 +162,6 @@ public:
     // Whether the object can have a 3D counterpart at all; helper objects of the views (marks, handles, overlays)
     // answer false.
     virtual bool ShouldRenderAs3DObject() const { return true; }
-    // Whether the 2D views draw the object; helper objects that only the 3D view shows answer false.
-    virtual bool ShouldRenderAs2DObject() const { return true; }
-    // Takes the object into the 2D drawing again after its 3D counterpart was made. The views of this library draw
-    // every listed object at each paint, so attaching only marks the object's drawing outdated for the next paint.
-    void Attach() { Invalidate(); }
 
     // Moves the object by a scene distance (a drag in the view); the base shifts its origin. Objects that move in
     // their own way (along one direction only, or by changing their data) override it.
@@ -210,6 +205,26 @@ public:
     // Objects that lie on the terrain in the 3D view (roads and their junctions) answer true.
     virtual bool ShouldRenderAs3DTerrain() const { return false; }
 
+    // The object's flat counterpart in the 3D view (areas, pictures, roads): while the 3D view shows the object, its
+    // document data's sets of new, deleted and changed objects tell the 3D view's logic what to build, drop or
+    // rebuild at its next step. The sets hold the object's address only; an object leaves them when it is deleted.
+    //
+    // Whether the object is drawn as flat geometry in 3D: visible, drawing something flat of its own and not made
+    // into a 3D model. The base draws nothing flat.
+    virtual bool ShouldRenderAs2DObject() const { return false; }
+    // Enters the object into the set of new objects, unless it is entered already (again after Detach), and marks
+    // its 2D drawing outdated for the next paint.
+    void Attach();
+    // Takes the object out of the 3D view: a record made for it goes at the next step; one not yet made is not made.
+    // Nothing when the object is not attached.
+    void Detach();
+    bool IsAttached() const { return m3DStatus == Status3D::Attached; }
+    // Brings the flat counterpart up to date after a change of the object. bShow: the 3D view starts showing the
+    // object (it follows the object's list from now on). An object the 3D view shows is attached when it is to be
+    // drawn flat (or marked as changed when it is attached already) and detached when it is not; an object the 3D
+    // view does not show is left alone.
+    void UpdateStatus3D(bool bShow);
+
     // Extent of the object's own drawing in its own coordinates; empty for objects that draw nothing.
     virtual MvRect GetMaxRect() const { return MvRect{}; }
     // Extent in world coordinates of the object and its visible children.
@@ -220,6 +235,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
+    // The common part of ShouldRenderAs2DObject: visible and not shown as a 3D model of its own (the show-in-3D flag
+    // with a 3D type above 1).
+    bool IsFlatIn3D() const { return IsVisible() && !(mShowIn3D && m3DType > 1); }
     // Appends the figures of a path of the object's own coordinates as contours (control points of curves count
     // as points; marks are left out).
     void AppendPathContours(const CPath& path, std::vector<MvPoint>& points, std::vector<MvContour>& contours) const;
@@ -250,4 +268,14 @@ private:
     double mBrightness = 50.0;
     CString mModelFile;
     bool mInvalid = true;
+    // Not shown by the 3D view; shown and attached; shown but not drawn flat (hidden, for example).
+    enum class Status3D
+    {
+        NotShown,
+        Attached,
+        Hidden,
+    };
+    Status3D m3DStatus = Status3D::NotShown;
+    // Takes the object out of the document data's sets as Detach does.
+    void LeaveSets3D();
 };

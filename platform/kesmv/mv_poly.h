@@ -60,6 +60,7 @@ public:
     {
         AppendPathContours(mPath, points, contours);
     }
+    bool ShouldRenderAs2DObject() const override { return IsFlatIn3D(); }
     MvRect GetMaxRect() const override { return mPath.GetMaxRect(); }
     void Paint(CMvDC& dc) const override;
     void Serialize(CArchive& ar) override;

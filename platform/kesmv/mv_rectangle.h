@@ -56,6 +56,7 @@ public:
     {
         AppendPathContours(mPath, points, contours);
     }
+    bool ShouldRenderAs2DObject() const override { return IsFlatIn3D(); }
     MvRect GetMaxRect() const override;
     // Dragged in the view: the scene distance is taken into the parent's units (the diagrams' pages and axes
     // scale x and y apart).

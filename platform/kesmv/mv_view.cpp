@@ -12,6 +12,7 @@
 #include "platform/kesmv/mv_preview_view.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/mfc/dc.h"
+#include "platform/mfc/document.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/mfc/mem_file.h"
 
@@ -70,11 +71,13 @@ int CMvView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMvView::OnDestroy()
 {
-    // The document's list outlives the view; it must not keep pointing at it.
+    // The document's list outlives the view; it must not keep pointing at it. The document may go with its last
+    // view before this view is deleted, so the destructor must not reach the list again.
     if (CMvList* list = GetMvList(); list && list->GetView() == this)
     {
         list->SetView(nullptr);
     }
+    mList = nullptr;
     if (CKesData* data = GetKesData(); data && mRegistered)
     {
         data->UnregisterBroadcastWnd(this);
@@ -235,6 +238,19 @@ bool CMvView::Add(CMvObject* pObj, CMvObject* pRef)
         return false;
     }
     InvalObj(pObj);
+    if (CMvView* view3d = Get3DView())
+    {
+        if (pObj->GetObjId() == 0)
+        {
+            int id = kFirstFreeObjId;
+            for (int i = 0; i < list->GetCount(); ++i)
+            {
+                id = std::max(id, list->GetAt(i)->GetObjId() + 1);
+            }
+            pObj->SetObjId(id);
+        }
+        view3d->SendMessage(UM_3D_OBJECT_ADDED, 0, pObj->GetObjId());
+    }
     return true;
 }
 
@@ -245,6 +261,11 @@ bool CMvView::Remove(CMvObject* pObj)
     {
         return false;
     }
+    // The 3D object still reads its 2D object while it goes.
+    if (pObj->GetID_3D() > 0)
+    {
+        Delete3DObject(pObj->GetID_3D());
+    }
     pObj->SetWorkMode(CMvObject::WorkModeHidden);
     Deselect(pObj);
     if (mBackground == pObj)
@@ -253,6 +274,50 @@ bool CMvView::Remove(CMvObject* pObj)
     }
     mNeedsRepaint = true;
     return list->Remove(pObj, true);
+}
+
+CMvView* CMvView::Get3DView() const
+{
+    CDocument* document = GetDocument();
+    if (document == nullptr)
+    {
+        return nullptr;
+    }
+    POSITION pos = document->GetFirstViewPosition();
+    while (pos)
+    {
+        auto* view = dynamic_cast<CMvView*>(document->GetNextView(pos));
+        if (view != nullptr && view != this && view->Is3DView() && view->GetSafeHwnd() != nullptr)
+        {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+int CMvView::Delete3DObject(int id)
+{
+    CMvView* view3d = Get3DView();
+    return view3d != nullptr ? static_cast<int>(view3d->SendMessage(UM_3D_OBJECT_DELETED, 0, id)) : 0;
+}
+
+void CMvView::Tell3DView(CMvObject* pObj, UINT message, bool withChildren)
+{
+    pObj->UpdateStatus3D(false);
+    if (pObj->GetID_3D() > 0)
+    {
+        if (CMvView* view3d = Get3DView())
+        {
+            view3d->SendMessage(message, 0, pObj->GetID_3D());
+        }
+    }
+    if (withChildren)
+    {
+        for (int i = 0; i < pObj->GetChildCount(); ++i)
+        {
+            Tell3DView(pObj->GetChild(i), message, true);
+        }
+    }
 }
 
 void CMvView::InvalObj(CMvObject* pObj)
@@ -326,6 +391,7 @@ bool CMvView::MoveObject(CMvObject* pObj, MvPoint delta)
     pObj->MoveBy(delta, this);
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventMoved, this);
+    Tell3DView(pObj, UM_3D_OBJECT_REFRESH, true);
     return true;
 }
 
@@ -338,6 +404,7 @@ bool CMvView::RotateObject(CMvObject* pObj, double angle)
     pObj->SetRotation(pObj->GetRotation() + angle);
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventTurned, this);
+    Tell3DView(pObj, UM_3D_OBJECT_REFRESH, true);
     return true;
 }
 
@@ -361,6 +428,7 @@ bool CMvView::ChangeAttributes(CMvObject* pObj, const CMvPaintAttr& attr)
     pObj->SetPaintAttr(attr);
     InvalObj(pObj);
     pObj->FireEvent(CMvObject::EventAttrChanged, this);
+    Tell3DView(pObj, UM_3D_OBJECT_CHANGED, false);
     return true;
 }
 

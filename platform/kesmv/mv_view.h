@@ -80,10 +80,21 @@ public:
     virtual void GlobalWZDatChanged(int n) {}
     virtual void GlobalUPaChanged(int n) {}
 
-    // Adds an object to the list (its reference object is where the caller placed it in the tree).
+    // Adds an object to the list (its reference object is where the caller placed it in the tree). While the
+    // document has a 3D view, an object without object id gets one of its own (kFirstFreeObjId on) and the 3D view
+    // is told (UM_3D_OBJECT_ADDED with the object id).
     bool Add(CMvObject* pObj, CMvObject* pRef = nullptr);
-    // Marks the object as going (work mode 0x40), drops it from the selection and deletes it from the list.
+    // Marks the object as going (work mode 0x40), drops it from the selection and deletes it from the list; the 3D
+    // view learns it first (Delete3DObject with the object's 3D ID, when it has one).
     virtual bool Remove(CMvObject* pObj);
+    // Object ids that Add hands out start here; the program's own fixed ids lie below.
+    static constexpr int kFirstFreeObjId = 1000000;
+
+    // The 3D view of the document (answers Is3DView), or null.
+    virtual bool Is3DView() const { return false; }
+    CMvView* Get3DView() const;
+    // Tells the 3D view that the 2D object of that 3D ID is gone; its answer, 0 without a 3D view.
+    virtual int Delete3DObject(int id);
     void InvalObj(CMvObject* pObj);
     bool NeedsRepaint() const { return mNeedsRepaint; }
 
@@ -99,7 +110,9 @@ public:
     // The selected object when exactly one is selected, else null.
     CMvObject* GetSingleSelection() const;
 
-    // User actions on objects: they respect the work-mode locks and fire the object's events.
+    // User actions on objects: they respect the work-mode locks and fire the object's events. Moved and turned
+    // objects and their children are placed again in the 3D view (UM_3D_OBJECT_REFRESH), changed ones refreshed
+    // (UM_3D_OBJECT_CHANGED); their flat 3D counterparts follow (CMvObject::UpdateStatus3D).
     bool MoveObject(CMvObject* pObj, MvPoint delta);
     bool RotateObject(CMvObject* pObj, double angle);
     bool DeleteRequest(CMvObject* pObj);
@@ -290,6 +303,9 @@ protected:
     std::vector<CMvObject*> PaintOrder() const;
 
 private:
+    // The object and its children after a user action: their flat 3D counterparts follow, and the 3D view gets the
+    // message with each 3D ID.
+    void Tell3DView(CMvObject* pObj, UINT message, bool withChildren);
     MvPoint RotationPivot() const;
     // The handle goes when its object is no longer the single selection.
     void DropStaleRotationHandle();

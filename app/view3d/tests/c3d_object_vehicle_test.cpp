@@ -11,6 +11,7 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
 
@@ -140,14 +141,20 @@ TEST(VehicleObjects, ATrailerUnitKnowsItsPlaceInTheTrain)
     onLoose.SetParent(nullptr);
 }
 
-TEST(VehicleObjects, AnObjectThatTheTwoDViewsDrawIsAttachedForTheirNextPaint)
+TEST(VehicleObjects, AnObjectDrawnFlatIsAttachedForItsFlatRecordAndItsNextPaint)
 {
     C3D_Engine scene;
-    CMvObject object(nullptr, "O");
-    object.Validate();
-    EXPECT_EQ(scene.AttachIf2D(&object), 1);
-    EXPECT_TRUE(object.IsInvalid()) << "drawn again at the next paint";
+    CKesData data;
+    CMvPoly area(&data, "A");
+    area.Validate();
+    EXPECT_EQ(scene.AttachIf2D(&area), 1);
+    EXPECT_TRUE(area.IsInvalid()) << "drawn again at the next paint";
+    EXPECT_TRUE(data.mMvObjekteNeu.contains(&area)) << "its flat record is made at the logic's next step";
+    CMvObject plain(&data, "O");
+    EXPECT_EQ(scene.AttachIf2D(&plain), 1);
+    EXPECT_FALSE(plain.IsAttached()) << "it draws nothing flat";
     EXPECT_EQ(scene.AttachIf2D(nullptr), 1);
+    area.Detach();
 }
 
 class VehicleObjectTest : public RunningLogicTest::RunningLogic

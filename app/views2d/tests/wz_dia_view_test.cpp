@@ -362,7 +362,7 @@ TEST(WZAxis, LabelsDistancesWithoutSignAndCouplesTheRaster)
     EXPECT_EQ(grid.GetRasterDx(), 2.5);
     grid.SetRaster(4.0, 0.5);
     EXPECT_EQ(axes.GetStep(), (MvPoint{4.0, 0.5}));
-    axes.Detach();
+    axes.Unlink();
     EXPECT_EQ(grid.GetRasterDy(), 0.0) << "without its axes the grid has no raster";
 }
 } // namespace

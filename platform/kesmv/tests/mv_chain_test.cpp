@@ -91,7 +91,7 @@ TEST(DrawingOrder, RaisedChildrenPassTheirNextSiblingOrGoToTheEnd)
                                  EXPECT_EQ(order, c.order);
                                  for (auto& child : children)
                                  {
-                                     child->Detach();
+                                     child->Unlink();
                                  }
                              });
 }

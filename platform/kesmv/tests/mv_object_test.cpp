@@ -30,8 +30,8 @@ TEST(MvObject, TreeLinksAndRefusedCycles)
     ASSERT_TRUE(c.SetParent(&a));
     EXPECT_EQ(b.GetChildCount(), 0);
     EXPECT_EQ(a.GetChildCount(), 2);
-    // Detach unlinks both ways.
-    a.Detach();
+    // Unlink unlinks both ways.
+    a.Unlink();
     EXPECT_EQ(b.GetParent(), nullptr);
     EXPECT_EQ(c.GetParent(), nullptr);
     EXPECT_EQ(a.GetChildCount(), 0);
