@@ -201,12 +201,15 @@ protected:
               class OutputChildren>
     static constexpr UInt32 FindPlainSteps()
     {
-        return (std::is_same_v<LogicSelf, Bool (Node::*)(IProcessLogicTracker*)> ? PLAIN_LOGIC_SELF : 0) |
-               (std::is_same_v<LogicChildren, Bool (Node::*)(IProcessLogicTracker*)> ? PLAIN_LOGIC_CHILDREN : 0) |
-               (std::is_same_v<InputSelf, Bool (Node::*)(IProcessInputTracker*)> ? PLAIN_INPUT_SELF : 0) |
-               (std::is_same_v<InputChildren, Bool (Node::*)(IProcessInputTracker*)> ? PLAIN_INPUT_CHILDREN : 0) |
-               (std::is_same_v<OutputSelf, Bool (Node::*)(IProcessOutputTracker*)> ? PLAIN_OUTPUT_SELF : 0) |
-               (std::is_same_v<OutputChildren, Bool (Node::*)(IProcessOutputTracker*)> ? PLAIN_OUTPUT_CHILDREN : 0);
+        return (std::is_same_v<LogicSelf, Bool (Node::*)(IProcessLogicTracker*)> ? UInt32(PLAIN_LOGIC_SELF) : 0u) |
+               (std::is_same_v<LogicChildren, Bool (Node::*)(IProcessLogicTracker*)> ? UInt32(PLAIN_LOGIC_CHILDREN)
+                                                                                     : 0u) |
+               (std::is_same_v<InputSelf, Bool (Node::*)(IProcessInputTracker*)> ? UInt32(PLAIN_INPUT_SELF) : 0u) |
+               (std::is_same_v<InputChildren, Bool (Node::*)(IProcessInputTracker*)> ? UInt32(PLAIN_INPUT_CHILDREN)
+                                                                                     : 0u) |
+               (std::is_same_v<OutputSelf, Bool (Node::*)(IProcessOutputTracker*)> ? UInt32(PLAIN_OUTPUT_SELF) : 0u) |
+               (std::is_same_v<OutputChildren, Bool (Node::*)(IProcessOutputTracker*)> ? UInt32(PLAIN_OUTPUT_CHILDREN)
+                                                                                       : 0u);
     }
 
     // The node's own need per pass: the OR of its controllers' masks.

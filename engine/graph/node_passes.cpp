@@ -194,8 +194,8 @@ Bool Node::Init(IInitTracker* tracker)
     }
     mInitRun = true;
     const PlainSteps plain = GetPlainSteps();
-    mPassShortcuts =
-        (*plain.mClass == typeid(*this) ? plain.mSteps : 0) | (mControllers.GetCount() == 0 ? NO_CONTROLLERS : 0);
+    mPassShortcuts = (*plain.mClass == typeid(*this) ? plain.mSteps : 0) |
+                     (mControllers.GetCount() == 0 ? UInt32(NO_CONTROLLERS) : 0u);
     const Bool selfInitialized = InitSelf(tracker);
     if (!selfInitialized)
     {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 class CGesMesh
@@ -43,7 +44,7 @@ public:
     void SetSubMesh(int objId, std::vector<PlanPoint> outline, double friction);
     const SubMesh* FindSubMesh(int objId) const;
     int GetSubMeshCount() const { return static_cast<int>(mSubMeshes.size()); }
-    const SubMesh& GetSubMesh(int index) const { return mSubMeshes.at(static_cast<size_t>(index)); }
+    const SubMesh& GetSubMesh(int index) const { return mSubMeshes.at(static_cast<std::size_t>(index)); }
 
     // Recomputes the global bounding rectangle from the triangles and sub-meshes; GetBounds answers the last result.
     void CalcBounds();
