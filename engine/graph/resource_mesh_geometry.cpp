@@ -60,19 +60,7 @@ Bool ResourceMeshGeometry::DeserializeBaseAttribute(IDeserializeAttributeTracker
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceMeshGeometry>::GetAttributeInfoTable()))
     {
     case MESH_RESOURCE_ID:
-    {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
-        {
-            return false;
-        }
-        mMesh.SetResourceIdField(id);
-        return true;
-    }
+        return mMesh.DeserializeResourceId(tracker);
     case MAX_NUMBER_OF_LIGHT_STAGES:
         return DeserializeValue(mDrawable.mMaxLightStages, tracker);
     case ALLOW_DYNAMIC_BATCHING:

@@ -132,19 +132,7 @@ Bool ResourceShadowGeometry::DeserializeBaseAttribute(IDeserializeAttributeTrack
     switch (tracker->GetAttributeId(ClassRecord<ClassId::ResourceShadowGeometry>::GetAttributeInfoTable()))
     {
     case MESH_RESOURCE_ID:
-    {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
-        {
-            return false;
-        }
-        mMesh.SetResourceIdField(id);
-        return true;
-    }
+        return mMesh.DeserializeResourceId(tracker);
     case MATERIAL_SLOT:
         return DeserializeValue(mDrawable.mMaterialSlot, tracker);
     case PARAMETERS_SLOT:

@@ -14,6 +14,7 @@
 #include "engine/base/error_output.h"
 #include "engine/base/string.h"
 #include "engine/core/i_engine_configuration.h"
+#include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/resource/i_package.h"
 
@@ -339,6 +340,22 @@ public:
     {
         Base::SetCount(id.GetLength() == 0 ? 0 : 1);
         return id.GetLength() == 0 || Base::SetResourceId(id, 0);
+    }
+    // The id of the attribute the tracker stands on, made absolute: an attribute without a value leaves the target as
+    // it is; false when the value cannot be read or resolved.
+    Bool DeserializeResourceId(IDeserializeAttributeTracker* tracker)
+    {
+        String id;
+        if (!tracker->HasValue())
+        {
+            return true;
+        }
+        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
+        {
+            return false;
+        }
+        SetResourceIdField(id);
+        return true;
     }
 };
 

@@ -179,19 +179,7 @@ Bool Shader::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
     switch (tracker->GetAttributeId(ClassRecord<ClassId::Shader>::GetAttributeInfoTable()))
     {
     case SHADER_RESOURCE_ID:
-    {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
-        {
-            return false;
-        }
-        mResource.SetResourceIdField(id);
-        return true;
-    }
+        return mResource.DeserializeResourceId(tracker);
     case FALLBACK_SHADER_ID:
         return DeserializeNodeTargetId(mFallback, tracker);
     case SOURCE:

@@ -52,17 +52,7 @@ Bool VideoSource::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker
     // The table's only attribute is the video resource.
     if (tracker->GetAttributeId(ClassRecord<ClassId::VideoSource>::GetAttributeInfoTable()) == 0)
     {
-        String id;
-        if (!tracker->HasValue())
-        {
-            return true;
-        }
-        if (!tracker->GetValue(id, true) || !tracker->ResolveNodeId(id))
-        {
-            return false;
-        }
-        mVideo.SetResourceIdField(id);
-        return true;
+        return mVideo.DeserializeResourceId(tracker);
     }
     return Node::DeserializeBaseAttribute(tracker);
 }
