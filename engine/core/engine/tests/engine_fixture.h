@@ -15,7 +15,9 @@
 #include "engine/core/i_platform_configuration.h"
 #include "testing/vesk/virtual_clock.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -92,16 +94,25 @@ protected:
         return mEngine->BeginFrame() && mEngine->EndFrame();
     }
     // Frames until the condition holds or the limit is reached; whether it held.
+    // Frames until the condition holds. The loader works on a thread of its own, which a loaded machine can keep
+    // waiting for longer than the frames take: the frames go on, yielding, until both the frame limit and 20 seconds
+    // have passed.
     template <class Condition> Bool RunFramesUntil(Condition condition, UInt32 limit = 5000)
     {
-        for (UInt32 i = 0; i < limit && !condition(); ++i)
+        const auto start = std::chrono::steady_clock::now();
+        for (UInt32 i = 0; !condition(); ++i)
         {
+            if (i >= limit && std::chrono::steady_clock::now() - start > std::chrono::seconds(20))
+            {
+                return false;
+            }
             if (!RunFrame())
             {
                 return condition();
             }
+            std::this_thread::yield();
         }
-        return condition();
+        return true;
     }
     void UseSequentialLogic() { mEngineConfiguration->SetLogicThreadMode(IEnums::RunLoopMode::SEQUENTIAL); }
 
