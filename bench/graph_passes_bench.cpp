@@ -1,7 +1,9 @@
 // Scene-graph pass speed goal: one logic pass and one output pass over a graph of 100,000 transform-free
 // containers cost at most three times a plain recursive walk over the same tree of std::vector children (the
 // floor). Both trees have the same shape: node i hangs below node (i - 1) / 10. The counter per_node gives the
-// time per node of one logic plus one output traversal.
+// time per node of one logic plus one output traversal; the goal is GraphPasses' per_node over PlainWalk's. The
+// measured work of each is one function of its own (RunPasses, WalkTwice), so that an instruction count can take
+// exactly it (see README.md).
 #include "engine/graph/container.h"
 #include "engine/graph/tests/graph_environment.h"
 
@@ -31,6 +33,23 @@ protected:
     UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep; }
 };
 
+// One logic and one output traversal; the visited nodes.
+UInt32 Traverse(Graph::Testing::GraphEnvironment& environment)
+{
+    Core::GraphRoot& root = *environment.mRoot;
+    environment.mLogic->BeginTick();
+    root.ProcessLogic(environment.mLogic.get());
+    environment.mOutput->Begin();
+    root.ProcessOutput(environment.mOutput.get());
+    return environment.mLogic->GetNodeCount() + environment.mOutput->GetNodeCount();
+}
+
+// The measured traversals.
+[[gnu::noinline]] UInt32 RunPasses(Graph::Testing::GraphEnvironment& environment)
+{
+    return Traverse(environment);
+}
+
 void GraphPasses(benchmark::State& state)
 {
     Graph::Testing::GraphEnvironment environment;
@@ -50,14 +69,12 @@ void GraphPasses(benchmark::State& state)
         state.SkipWithError("the graph did not initialise");
         return;
     }
-    UInt32 visited = 0;
+    // The first traversal after Init also clears the flags that Init left pending; the goal is about the
+    // traversals that follow.
+    UInt32 visited = Traverse(environment);
     for (auto _ : state)
     {
-        environment.mLogic->BeginTick();
-        root.ProcessLogic(environment.mLogic.get());
-        environment.mOutput->Begin();
-        root.ProcessOutput(environment.mOutput.get());
-        visited = environment.mLogic->GetNodeCount() + environment.mOutput->GetNodeCount();
+        visited = RunPasses(environment);
     }
     benchmark::DoNotOptimize(visited);
     state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
@@ -89,6 +106,12 @@ unsigned Walk(const PlainNode* node, unsigned passMask, unsigned entry)
     return count;
 }
 
+// The walks of a logic and an output traversal.
+[[gnu::noinline]] unsigned WalkTwice(const PlainNode* root)
+{
+    return Walk(root, 1, 0x6) + Walk(root, 1, 0x16);
+}
+
 void PlainWalk(benchmark::State& state)
 {
     std::vector<std::unique_ptr<PlainNode>> nodes;
@@ -103,8 +126,7 @@ void PlainWalk(benchmark::State& state)
     }
     for (auto _ : state)
     {
-        unsigned visited = Walk(nodes[0].get(), 1, 0x6) + Walk(nodes[0].get(), 1, 0x16);
-        benchmark::DoNotOptimize(visited);
+        benchmark::DoNotOptimize(WalkTwice(nodes[0].get()));
     }
     state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -2,7 +2,9 @@
 // world transform as a drawing node does, costs at most twice the same matrix products written as a plain loop
 // over parent indices (the floor). Both hierarchies have the same shape (node i hangs below node (i - 1) / 4) and
 // the same local matrices (a rotation about z and a translation per node). The counter per_node gives the time
-// per transform.
+// per transform; the goal is GraphTransforms' per_node over PlainTransforms'. The measured work of each is one
+// function of its own (RunOutputPass, UpdateWorlds), so that an instruction count can take exactly it (see
+// README.md).
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tests/graph_environment.h"
 #include "engine/graph/transform.h"
@@ -45,6 +47,19 @@ protected:
     }
 };
 
+// One output traversal.
+void Traverse(Graph::Testing::GraphEnvironment& environment)
+{
+    environment.mOutput->Begin();
+    environment.mRoot->ProcessOutput(environment.mOutput.get());
+}
+
+// The measured traversal.
+[[gnu::noinline]] void RunOutputPass(Graph::Testing::GraphEnvironment& environment)
+{
+    Traverse(environment);
+}
+
 void GraphTransforms(benchmark::State& state)
 {
     Graph::Testing::GraphEnvironment environment;
@@ -65,10 +80,11 @@ void GraphTransforms(benchmark::State& state)
         state.SkipWithError("the graph did not initialise");
         return;
     }
+    // The first traversal after Init also clears the flags that Init left pending.
+    Traverse(environment);
     for (auto _ : state)
     {
-        environment.mOutput->Begin();
-        root.ProcessOutput(environment.mOutput.get());
+        RunOutputPass(environment);
     }
     benchmark::DoNotOptimize(nodes.back()->mSeen);
     state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
@@ -79,6 +95,21 @@ void GraphTransforms(benchmark::State& state)
 BENCHMARK(GraphTransforms)->Unit(benchmark::kMicrosecond);
 
 // The floor: the world matrices of the same hierarchy computed in index order, each from its parent's.
+[[gnu::noinline]] Float UpdateWorlds(const std::vector<Matrix>& locals, const std::vector<int>& parents,
+                                     std::vector<Matrix>& worlds)
+{
+    Float seen = 0.0f;
+    for (int i = 0; i < kNodes; ++i)
+    {
+        worlds[static_cast<size_t>(i)] =
+            parents[static_cast<size_t>(i)] < 0
+                ? locals[static_cast<size_t>(i)]
+                : worlds[static_cast<size_t>(parents[static_cast<size_t>(i)])] * locals[static_cast<size_t>(i)];
+        seen += worlds[static_cast<size_t>(i)].Get(0, 3);
+    }
+    return seen;
+}
+
 void PlainTransforms(benchmark::State& state)
 {
     std::vector<Matrix> locals;
@@ -92,14 +123,7 @@ void PlainTransforms(benchmark::State& state)
     Float seen = 0.0f;
     for (auto _ : state)
     {
-        for (int i = 0; i < kNodes; ++i)
-        {
-            worlds[static_cast<size_t>(i)] =
-                parents[static_cast<size_t>(i)] < 0
-                    ? locals[static_cast<size_t>(i)]
-                    : worlds[static_cast<size_t>(parents[static_cast<size_t>(i)])] * locals[static_cast<size_t>(i)];
-            seen += worlds[static_cast<size_t>(i)].Get(0, 3);
-        }
+        seen += UpdateWorlds(locals, parents, worlds);
         benchmark::DoNotOptimize(seen);
     }
     state.counters["per_node"] = benchmark::Counter(static_cast<double>(state.iterations()) * kNodes,
