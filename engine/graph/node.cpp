@@ -7,6 +7,7 @@
 #include "engine/graph/debug_text.h"
 #include "engine/graph/i_controller.h"
 #include "engine/graph/i_namespace.h"
+#include "engine/graph/node_pool.h"
 #include "engine/reflection/graph_class_tree.h"
 
 #include <new>
@@ -68,6 +69,27 @@ template <class T> Bool InsertAt(Array<T>& items, T item, UInt32 index)
 } // namespace
 
 Node::Node(const IFactory* factory) : mFactory(factory) {}
+
+void* Node::operator new(size_t size, std::align_val_t alignment)
+{
+    static_assert(alignof(Node) <= NodePool::kBlockAlignment);
+    void* node = NodePool::GetNodePool().Allocate(size);
+    if (node == nullptr)
+    {
+        throw std::bad_alloc();
+    }
+    return node;
+}
+
+void* Node::operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return NodePool::GetNodePool().Allocate(size);
+}
+
+void Node::operator delete(void* node, size_t size, std::align_val_t alignment) noexcept
+{
+    NodePool::GetNodePool().Release(node, size);
+}
 
 Node::~Node()
 {

@@ -12,13 +12,16 @@
 // while the root runs a pass, and namespace registration happens under the root's lock.
 //
 // Ownership: the graph factory creates and destroys nodes; parents do not own their children; a node owns its
-// controllers (destroyed through the factory) and its user object (deleted at DeInit).
+// controllers (destroyed through the factory) and its user object (deleted at DeInit). Nodes of every class are
+// allocated from the NodePool, so that the nodes of a graph lie close together in creation order.
 #pragma once
 
 #include "engine/base/error_output.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_traversable.h"
 
+#include <cstddef>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 
@@ -34,6 +37,11 @@ public:
     ~Node() override;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+
+    // The allocation of every node class (nodes are aligned to cache lines, so only the aligned forms are used).
+    static void* operator new(size_t size, std::align_val_t alignment);
+    static void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept;
+    static void operator delete(void* node, size_t size, std::align_val_t alignment) noexcept;
 
     static const ClassInfo& GetStaticClassInfo();
     static INode* Create(const IFactory* factory);
