@@ -88,14 +88,16 @@ protected:
 private:
     Bool ChangePositionComponent(UInt32 row, Float value);
 
-    Math::Matrix<Float> mMatrix;
+    // The fields a pass leaves alone come first, so that what it reads (state, depth order, matrix) ends the
+    // object: the three share two cache lines with the first fields of a subclass.
     Math::Vector<Float> mAngles{0.0f, 0.0f, 0.0f, 0.0f};
     SInt32 mRotationOrder = 0;
     Math::Vector<Float> mAxis{0.0f, 0.0f, 1.0f, 0.0f};
     Float mAngle;
-    SInt32 mDepthOrder = 0;
-    UInt32 mTransformState = kStateUntouched;
     // The translation column as GetPosition hands it out.
     mutable Math::Vector<Float> mPosition{0.0f, 0.0f, 0.0f, 1.0f};
+    UInt32 mTransformState = kStateUntouched;
+    SInt32 mDepthOrder = 0;
+    Math::Matrix<Float> mMatrix;
 };
 } // namespace Vesk::Graph
