@@ -540,14 +540,24 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     // its tests.
     if (HasFlag(NodeFlag::kStageTracing)) [[unlikely]]
     {
-        return RunProcessSteps<Tracker, Steps, true>(tracker, signature);
+        return RunProcessSteps<Tracker, Steps, TRACED>(tracker, signature);
     }
-    return RunProcessSteps<Tracker, Steps, false>(tracker, signature);
+    // Most nodes of a large graph are plain containers: their visit is the children loop alone, compiled apart
+    // so that it carries none of the tests of the other steps.
+    constexpr UInt32 kPlainVisit = NO_CONTROLLERS | P::kPlainSelf | P::kPlainChildren;
+    if ((mPassShortcuts & kPlainVisit) == kPlainVisit)
+    {
+        return RunProcessSteps<Tracker, Steps, PLAIN>(tracker, signature);
+    }
+    return RunProcessSteps<Tracker, Steps, EVERY_STEP>(tracker, signature);
 }
 
-template <class Tracker, class Steps, Bool kTracing> Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
+template <class Tracker, class Steps, Node::StepKind kKind>
+Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
 {
     using P = PassSteps<Steps>;
+    constexpr Bool kTracing = kKind == TRACED;
+    constexpr Bool kPlain = kKind == PLAIN;
     ITracker* common = tracker->GetTracker();
     INode* previousNode = common->SetCurrentNode(this);
     common->CountNode();
@@ -555,7 +565,7 @@ template <class Tracker, class Steps, Bool kTracing> Bool Node::RunProcessSteps(
     {
         common->MarkStage(BEFORE_PRE_STEPS);
     }
-    for (SInt32 i = 0; (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; !kPlain && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
     {
         if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
         {
@@ -582,7 +592,7 @@ template <class Tracker, class Steps, Bool kTracing> Bool Node::RunProcessSteps(
         {
             common->MarkStage(BEFORE_SELF);
         }
-        if ((mPassShortcuts & P::kPlainSelf) == 0 && !P::Self(this, tracker))
+        if (!kPlain && (mPassShortcuts & P::kPlainSelf) == 0 && !P::Self(this, tracker))
         {
             System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
             return false;
@@ -592,8 +602,8 @@ template <class Tracker, class Steps, Bool kTracing> Bool Node::RunProcessSteps(
             common->MarkStage(AFTER_SELF);
             common->MarkStage(BEFORE_CHILDREN);
         }
-        const Bool children =
-            (mPassShortcuts & P::kPlainChildren) != 0 ? P::NodeChildren(this, tracker) : P::Children(this, tracker);
+        const Bool children = (kPlain || (mPassShortcuts & P::kPlainChildren) != 0) ? P::NodeChildren(this, tracker)
+                                                                                    : P::Children(this, tracker);
         if (!children)
         {
             System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());
@@ -612,7 +622,7 @@ template <class Tracker, class Steps, Bool kTracing> Bool Node::RunProcessSteps(
     {
         common->MarkStage(BEFORE_POST_STEPS);
     }
-    for (SInt32 i = 0; (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; !kPlain && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
     {
         if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
         {
