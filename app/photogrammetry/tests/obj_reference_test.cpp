@@ -1,6 +1,8 @@
-// The OBJ mesh against tinyobjloader's reading of the same files: where the mesh accepts a file, every triangle
-// corner has the position and texture coordinate that tinyobjloader reads, in engine axes; files with what the
-// mesh does not take (polygons, relative indices) are refused although tinyobjloader reads them.
+// The OBJ mesh against tinyobjloader's reading of the same files. Where the mesh accepts a file, every triangle
+// corner has the position and texture coordinate that tinyobjloader reads, in engine axes. The mesh takes
+// triangles with positive indices only: a file with a polygon of more than three corners or with relative
+// (negative) indices fails as a whole with "Failed to parse faces" while tinyobjloader reads it; those rows show
+// tinyobjloader's reading beside the refusal.
 #include "app/photogrammetry/obj_resource.h"
 
 #include "testing/captured_output.h"
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <tiny_obj_loader.h>
+#include <vector>
 
 namespace
 {
@@ -22,6 +25,9 @@ struct ReferenceFile
     std::string obj;
     bool accepted;
     std::size_t materials; // what tinyobjloader finds in the material file beside the OBJ
+    // tinyobjloader's reading of a file the mesh refuses: the corners of each face and their position indices
+    std::vector<unsigned> referenceFaces = {};
+    std::vector<int> referencePositions = {};
 };
 
 const char* const kMaterials = "newmtl road\nKd 0.5 0.5 0.5\nmap_Kd road.png\n\n"
@@ -38,8 +44,18 @@ std::vector<ReferenceFile> Files()
         {"normals without texture", square + "f 1//1 2//2 3//1\n", true, 0},
         {"several materials",
          "mtllib scene.mtl\n" + square + "usemtl road\nf 1/1 2/2 3/3\nusemtl grass\nf 1/1 3/3 4/4\n", true, 2},
-        {"quads", square + "f 1/1 2/2 3/3 4/4\n", false, 0},
-        {"negative indices", square + "f -4/-4 -3/-3 -2/-2\n", false, 0},
+        {"quads: tinyobjloader reads one face of four corners, the mesh refuses the file",
+         square + "f 1/1 2/2 3/3 4/4\n",
+         false,
+         0,
+         {4},
+         {0, 1, 2, 3}},
+        {"negative indices: tinyobjloader counts back from the last position, the mesh refuses the file",
+         square + "f -4/-4 -3/-3 -2/-2\nf -4/-4 -2/-2 -1/-1\n",
+         false,
+         0,
+         {3, 3},
+         {0, 1, 2, 0, 2, 3}},
     };
 }
 
@@ -60,15 +76,29 @@ TEST(ObjReferenceTest, ReadsLikeTinyObjLoaderWhereItAcceptsTheFile)
             EXPECT_EQ(reference.GetMaterials().size(), file.materials);
 
             std::unique_ptr<ObjResource> mesh;
-            TestSupport::PrintedToStderr(
+            const std::string printed = TestSupport::PrintedToStderr(
                 [&] { mesh.reset(ObjResource::CreateFromFile(Vesk::String(folder.Path("scene.obj").c_str()))); });
+            const tinyobj::attrib_t& attrib = reference.GetAttrib();
             if (!file.accepted)
             {
-                EXPECT_EQ(mesh, nullptr);
+                std::vector<unsigned> faces;
+                std::vector<int> positions;
+                for (const tinyobj::shape_t& shape : reference.GetShapes())
+                {
+                    faces.insert(faces.end(), shape.mesh.num_face_vertices.begin(), shape.mesh.num_face_vertices.end());
+                    for (const tinyobj::index_t& corner : shape.mesh.indices)
+                    {
+                        positions.push_back(corner.vertex_index);
+                    }
+                }
+                EXPECT_EQ(faces, file.referenceFaces) << "tinyobjloader reads the file";
+                EXPECT_EQ(positions, file.referencePositions);
+                EXPECT_EQ(mesh, nullptr) << "the mesh refuses the whole file";
+                EXPECT_NE(printed.find("Failed to parse faces"), std::string::npos) << printed;
+                EXPECT_EQ(printed.find("#vertices"), std::string::npos) << "no partial mesh";
                 return;
             }
-            ASSERT_NE(mesh, nullptr);
-            const tinyobj::attrib_t& attrib = reference.GetAttrib();
+            ASSERT_NE(mesh, nullptr) << printed;
             std::vector<tinyobj::index_t> corners;
             for (const tinyobj::shape_t& shape : reference.GetShapes())
             {
