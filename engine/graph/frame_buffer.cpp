@@ -674,6 +674,10 @@ Bool FrameBuffer::ProcessOutputSelf(IProcessOutputTracker* tracker)
             sizeY = sizeY == 0 ? 1 : sizeY;
             if (sizeX != mSizeX || sizeY != mSizeY)
             {
+                // The new size holds from this step on: views drawn into this frame buffer in the same output
+                // pass take their rectangle from it, and the rebuild behind the pass makes the object that size.
+                mSizeX = sizeX;
+                mSizeY = sizeY;
                 mRebuildPending = true;
                 break;
             }

@@ -11,6 +11,7 @@
 #include "engine/base/tools_file_interface.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
+#include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/i_mesh.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -390,6 +392,44 @@ ReloadedMesh ReloadPackageMesh(const std::string& file)
     return result;
 }
 
+// The mean of the larger of red and blue, and of green, over the middle rows of a top-view colour picture.
+struct TopViewColours
+{
+    double redOrBlue = 0, green = 0;
+};
+
+// A copy goes to the test's temporary folder as a PNG under the name given, to be looked at.
+TopViewColours MiddleOfTopView(const std::string& path, const std::string& pngName)
+{
+    Vesk::Data bytes;
+    TopViewColours colours;
+    EXPECT_TRUE(Vesk::Util::ReadFileToData(Vesk::String(path.c_str()), bytes, 0));
+    const std::unique_ptr<Vesk::IVideoSurface> picture(Vesk::Util::DecodeJpgFile(
+        Vesk::ConstData(bytes.GetData(), bytes.GetByteSize()), 0, Vesk::IEnums::PixelFormat::R8_G8_B8));
+    if (picture == nullptr)
+    {
+        ADD_FAILURE() << "no picture " << path;
+        return colours;
+    }
+    Vesk::Util::WritePngImageToFile(Vesk::String((testing::TempDir() + pngName).c_str()), picture.get(),
+                                    Vesk::IEnums::CompressionType::LOSSLESS);
+    const Vesk::UInt32 width = picture->GetSizeX(), height = picture->GetSizeY();
+    int count = 0;
+    for (Vesk::UInt32 y = height * 7 / 16; y < height * 9 / 16; ++y)
+    {
+        for (Vesk::UInt32 x = width / 8; x < width * 7 / 8; ++x)
+        {
+            const Vesk::UInt8* pixel = picture->GetPixels().GetData() + y * picture->GetBytesPerRow() + x * 3;
+            colours.redOrBlue += std::max(pixel[0], pixel[2]);
+            colours.green += pixel[1];
+            ++count;
+        }
+    }
+    colours.redOrBlue /= count;
+    colours.green /= count;
+    return colours;
+}
+
 TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMesh)
 {
     const struct
@@ -468,6 +508,13 @@ TEST_F(AgiImportDlgTest, AnImportEndToEndExportsAPackageThatReloadsWithTheSameMe
         }
         if (row.topView)
         {
+            // The top view shows the box's textured top, 200 x 100 across the middle rows: red and blue checks.
+            const TopViewColours colours =
+                MiddleOfTopView(folder.Path("out/scene.color.jpg"), "agi_import_sketch_top_view.png");
+            EXPECT_GT(colours.redOrBlue, colours.green + 40) << "the texture, not the plain mesh colour";
+        }
+        if (row.topView)
+        {
             const std::string info = TestSupport::ReadWholeFile(folder.Path("out/scene.info.txt"));
             EXPECT_FALSE(info.empty());
             EXPECT_NE(info, "earlier") << "written anew";
@@ -490,7 +537,9 @@ TEST_F(AgiImportDlgTest, TheHighQualityExportRendersTheCropOfTheCoarseTopViewFin
     mFrame = nullptr;
     KesCfg.mAgiScaling = highQuality;
     EXPECT_TRUE(ReloadPackageMesh(folder.Path("scene.veskpkg")).found) << printed;
-    // The colour picture is the crop of a render of about 128 x 128 pixels: no side beyond 256, none empty.
+    // The colour picture is the crop of a render of about 128 x 128 pixels: no side beyond 256, none empty. The
+    // coarse top view shows the 200 x 100 box on white across its whole width and half its height: the crop keeps
+    // the box, twice as wide as high, and the texture fills it.
     Vesk::Data bytes;
     ASSERT_TRUE(Vesk::Util::ReadFileToData(Vesk::String(folder.Path("scene.color.jpg").c_str()), bytes, 0));
     Vesk::Util::ImageInfo info;
@@ -498,6 +547,9 @@ TEST_F(AgiImportDlgTest, TheHighQualityExportRendersTheCropOfTheCoarseTopViewFin
     EXPECT_GT(info.sizeX, 0u);
     EXPECT_LE(info.sizeX, 256u);
     EXPECT_LE(info.sizeY, 256u);
+    EXPECT_NEAR(static_cast<double>(info.sizeX) / info.sizeY, 2.0, 0.2) << info.sizeX << " x " << info.sizeY;
+    const TopViewColours colours = MiddleOfTopView(folder.Path("scene.color.jpg"), "agi_import_sketch_fine.png");
+    EXPECT_GT(colours.redOrBlue, colours.green + 40);
 }
 
 TEST_F(AgiImportDlgTest, AFailedConversionKeepsTheDialogOpen)

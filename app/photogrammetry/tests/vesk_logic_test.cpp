@@ -727,6 +727,16 @@ TEST_F(ObjViewerHostTest, ASketchExportWritesTheTopViewBesideThePackage)
         EXPECT_EQ(info.sizeX, row.width);
         EXPECT_EQ(info.sizeY, row.height);
     }
+    // The untextured box shows the mesh colour, grey as in the interactive view: no texture of another view.
+    const std::string whole = folder.ReadFile("whole.color.jpg");
+    const std::unique_ptr<Vesk::IVideoSurface> color(
+        Vesk::Util::DecodeJpgFile(Vesk::ConstData(whole.data(), whole.size()), 0, Vesk::IEnums::PixelFormat::R8_G8_B8));
+    ASSERT_NE(color, nullptr);
+    const Vesk::UInt8* centre = color->GetPixels().GetData() + 32 * color->GetBytesPerRow() + 32 * 3;
+    EXPECT_GT(centre[1], 60) << "lit";
+    EXPECT_LT(centre[1], 240) << "not the background";
+    EXPECT_NEAR(centre[0], centre[1], 4) << "grey";
+    EXPECT_NEAR(centre[2], centre[1], 4) << "grey";
     const std::string infoText = folder.ReadFile("scene.info.txt");
     EXPECT_EQ(infoText.substr(0, 3), "OX:");
     EXPECT_NE(infoText.find("\nOS:50.000000\n"), std::string::npos)
@@ -863,13 +873,19 @@ TEST_F(ObjViewerHostTest, TheSketchDepthPictureHoldsTheDepthsOfTheModel)
     ASSERT_NE(color, nullptr);
     Vesk::Util::WritePngImageToFile(Vesk::String((testing::TempDir() + "obj_viewer_sketch_color.png").c_str()),
                                     color.get(), Vesk::IEnums::CompressionType::LOSSLESS);
-    // The colour picture shows the same square: the lit ramp across the whole width, black beside it.
+    // The colour picture shows the same square: the lit ramp across the whole width, white beside it (what the
+    // export's crop search takes as empty).
     for (const Vesk::UInt32 column : {2u, 32u, 61u})
     {
-        EXPECT_GT(color->GetPixels().GetData()[32 * color->GetBytesPerRow() + column * 3 + 1], 60)
-            << "the ramp at column " << column;
+        const Vesk::UInt8 green = color->GetPixels().GetData()[32 * color->GetBytesPerRow() + column * 3 + 1];
+        EXPECT_GT(green, 60) << "the ramp at column " << column;
+        EXPECT_LT(green, 240) << "the ramp at column " << column;
     }
-    EXPECT_LT(color->GetPixels().GetData()[4 * color->GetBytesPerRow() + 32 * 3 + 1], 10) << "beside the ramp";
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        EXPECT_GE(color->GetPixels().GetData()[4 * color->GetBytesPerRow() + 32 * 3 + channel], 250)
+            << "beside the ramp";
+    }
     // The ramp's 400 units of length fill the 64 columns; its 200 units of width the rows 16 to 47, north up. The
     // height rises with the column: at column c the ramp is (c + 0.5) / 64 of its height high.
     auto rampDepth = [](int column) { return (255.0 - 255.0 * (column + 0.5) / 64.0) / 256.0; };

@@ -9,6 +9,7 @@
 #include "engine/graph/frame_buffer_texture.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
+#include "engine/graph/view.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/input/i_device_objects.h"
 #include "engine/input/i_screen_area.h"
@@ -426,6 +427,27 @@ TEST_F(RecordedFrameBufferTest, AResizedTextureRebuildsTheFrameBufferInTheSameFr
     EXPECT_EQ(frameBuffer->GetSizeX(), 128u);
     ASSERT_TRUE(mEnvironment.RunFrame());
     EXPECT_EQ(video->mInits, 2);
+}
+
+// A view drawn into a frame buffer whose texture grew takes the new size in the same step: its items are drawn
+// after the rebuild, into the grown target, and would otherwise fill only the old size's corner of it.
+TEST_F(FrameBufferTest, AViewIntoAResizedFrameBufferTakesTheNewSizeInTheSameFrame)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"},
+                                     Describe("FrameBufferTexture", {"id", "color", "sizeX", "64", "sizeY", "32"}),
+                                     Describe("FrameBuffer", {"id", "target", "colorTextureId", "color"}),
+                                     Describe("View", {"id", "view", "frameBufferId", "target"}))));
+    ASSERT_TRUE(scene.Attach());
+    auto* view = scene.Get<View>("view");
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(view->GetScreenRectRight(), 64);
+    EXPECT_EQ(view->GetScreenRectTop(), 32);
+    scene.Get<ITexture>("color")->SetSize(256, 128);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(view->GetScreenRectRight(), 256);
+    EXPECT_EQ(view->GetScreenRectTop(), 128);
+    EXPECT_EQ(scene.Get<FrameBuffer>("target")->GetSizeX(), 256u);
 }
 
 TEST_F(RecordedFrameBufferTest, TheScreenAreaFollowsTheInputCoordinates)
