@@ -190,6 +190,25 @@ TEST_F(AgiImportDlgTest, LoadingAMeshHandsItWithItsTextureToTheLogic)
     EXPECT_EQ(std::string(CAgiImportDlg::Values().importFilePath.GetString()), folder.Path("scan.XYZ"));
 }
 
+// Names inside the file lead nowhere: the texture is the picture beside the OBJ, whatever material file and
+// picture the OBJ names, here outside its folder.
+TEST_F(AgiImportDlgTest, TheTextureIsBesideTheObjWhateverTheFileNames)
+{
+    TestSupport::TemporaryFolder folder("agi-names");
+    TestSupport::TemporaryFolder elsewhere("agi-elsewhere");
+    elsewhere.WriteFile("other.mtl", "newmtl paint\nKd 1 1 1\nmap_Kd " + elsewhere.Path("other.png") + "\n");
+    WriteBoxObj(elsewhere.Path(), "other");
+    const std::string obj = WriteBoxObj(folder.Path(), "scan");
+    const std::string faces = folder.ReadFile("scan.obj");
+    const std::string outside = elsewhere.Path("other.mtl");
+    const std::string relative = "../" + outside.substr(outside.rfind('/', outside.rfind('/') - 1) + 1);
+    folder.WriteFile("scan.obj", "mtllib " + relative + "\nmtllib " + outside + "\nusemtl paint\n" + faces);
+    Open(1);
+    Load(obj);
+    ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+    EXPECT_EQ(std::string(Logic()->imageFile.Begin()), folder.Path("scan.png"));
+}
+
 TEST_F(AgiImportDlgTest, AnOlderLaserImportIsLoadedAgainButNotForTheOtherMode)
 {
     TestSupport::TemporaryFolder folder("agi-reload");

@@ -944,4 +944,37 @@ TEST_F(ObjViewerHostTest, TheOrthographicViewIsTheCameraDistanceWide)
                                            {"above the panel", 160, 38, 237, 237, 237},
                                            {"below the floor", 160, 105, 237, 237, 237}});
 }
+
+// The ruler and the axes show their real length in the sketch's centimetres: the dialog hands over metres / 10,
+// so 0.3 is a 3 m ruler. Seen from straight above at the orthographic width 1200 cm (0.267 pixels a centimetre),
+// it reaches 80 pixels right of the centre; the y axis as far up (north, engine -z).
+TEST_F(ObjViewerHostTest, TheRulerAndTheAxesShowTheirRealLength)
+{
+    struct Row
+    {
+        const char* what;
+        bool axes;
+        HostTest::ExpectedPixel along, beyond;
+    };
+    const Row rows[] = {
+        {"the ruler", false, {"on the ruler", 200, 100, 255, 217, 0}, {"past its end", 250, 100, 237, 237, 237}},
+        {"the x axis", true, {"on the x axis", 200, 100, 255, 0, 0}, {"past its end", 250, 100, 237, 237, 237}},
+        {"the y axis", true, {"on the y axis", 160, 60, 0, 204, 0}, {"past its end", 160, 10, 237, 237, 237}},
+    };
+    VeskLogic* logic = Logic();
+    logic->SetVehicleMode(false);
+    logic->SetCameraElevation(-90);
+    logic->SetCameraDistance(1200);
+    logic->SetOrthographic(true);
+    logic->SetRulerLength(0.3f);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        logic->SetAxisMode(row.axes);
+        Frames(2);
+        ASSERT_TRUE(mHost->CaptureFrame());
+        HostTest::WriteCaptureToPng(*mHost, row.axes ? "obj_viewer_axes.png" : "obj_viewer_ruler.png");
+        HostTest::ExpectCapturePixels(*mHost, {row.along, row.beyond});
+    }
+}
 } // namespace
