@@ -526,6 +526,8 @@ void CFzgGeometrie::OnValueChanged(int changed, LPARAM flag)
     if (id == IDC_RADSTAND2)
         for (int i = 4; i <= 7; ++i)
             mKfz.mRadFlags[i] = 0;
+    // Wheels not placed by hand follow their axles.
+    mKfz.CalculateDefaultWheelPos(-1, false);
     Zurueckschreiben();
     if (mKfz.IsZweirad())
         Update3D();
@@ -586,6 +588,7 @@ void CFzgGeometrie::KindChanged()
     if (trailerKind(old))
         VehicleViews().RemoveMovieTrailers(static_cast<int>(mFzg));
     Zurueckschreiben();
+    mData->mSichtLin.Init3DKameraVars(mFzg);
     Update3D();
     mData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepVehicleKind, static_cast<int>(mFzg), -1);
 }
@@ -730,6 +733,7 @@ void CFzgGeometrie::TruckDialog()
     clear(mKfz.mAchsabstand2, result.mAchsabstand2, {4, 5});
     clear(mKfz.mAchsabstand3, result.mAchsabstand3, {6, 7});
     clear(mKfz.mAchsabstand4, result.mAchsabstand4, {8, 9});
+    result.CalculateDefaultWheelPos(-1, false);
     mKfz = result;
     mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
     AxleValuesFromData();
@@ -749,12 +753,15 @@ void CFzgGeometrie::Defaults()
     mKfz.Default_Trailer_Vars();
     mKfz.mUmrissMarke = 0;
     mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    mKfz.DefaultSekKolUmrisse();
+    mKfz.CalculateDefaultWheelPos(-1, false);
     mKfz.mModellNummer = 0;
     DeleteOutline();
     Delete3DModel();
     AxleValuesFromData();
     ShowKindControls();
     Zurueckschreiben();
+    mData->mSichtLin.Init3DKameraVars(n);
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
 }
 
@@ -920,6 +927,7 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
     mKfz.Uebertragen(*mData, n, nullptr, 0);
     ShowKindControls();
     mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    mKfz.DefaultSekKolUmrisse();
     EnableModelButtons();
     if (!mKfz.mDxfDatei.IsEmpty() && std::filesystem::is_regular_file(mKfz.mDxfDatei.GetString()))
         FitContourFromDxf();
@@ -932,6 +940,10 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
     mKfz.mUmrissMarke = 0;
     mData->KfzDat(n) = mKfz;
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
+    mData->mSichtLin.Init3DKameraVars(n);
+    // The wheels of the imported vehicle stand on its axles; the working copy and the document keep the same places.
+    mKfz.CalculateDefaultWheelPos(-1, false);
+    mData->KfzDat(n) = mKfz;
     Update3D();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
 }

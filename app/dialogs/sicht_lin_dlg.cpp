@@ -10,36 +10,6 @@
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/controls.h"
 
-void DefaultAugpunkt(int kind, double wheelbase, double width, double point[2])
-{
-    switch (kind)
-    {
-    case 1: // trucks and buses: the driver sits over the front axle
-    case 2:
-    case 3:
-    case 8:
-    case 16:
-    case 20:
-    case 21:
-        point[0] = 50.0 * wheelbase;
-        point[1] = 25.0 * width;
-        break;
-    case 4: // pedestrians, two-wheelers and animals look from their middle
-    case 5:
-    case 6:
-    case 7:
-    case 22:
-    case 23:
-        point[0] = 10.0;
-        point[1] = 0.0;
-        break;
-    default:
-        point[0] = -5.0 * wheelbase;
-        point[1] = 25.0 * width;
-        break;
-    }
-}
-
 CSichtLinDlg::CSichtLinDlg(CKesData* pData, CMvView* pView)
     : CMDIDialog(IDD_SICHTLINIEN, pView), mData(pData), mView(pView), mSehstrahl(pData->mSehstrahlFzg)
 {
@@ -73,7 +43,7 @@ void CSichtLinDlg::SetupWindow()
         if (eye[0] == 0.0 && eye[1] == 0.0)
         {
             const CKfzDaten& k = mData->KfzDat(i);
-            DefaultAugpunkt(k.mFzgArt, k.mRadstand, k.mBreite, eye);
+            CSichtLin::DefaultAugpunkt(k.mFzgArt, k.mRadstand, k.mBreite, eye);
         }
     }
     CheckDlgButton(static_cast<int>(IDC_SICHTLINIEN_ZEIGEN), mData->mSichtlinienAnzeigen ? BST_CHECKED : BST_UNCHECKED);

@@ -36,6 +36,3 @@ private:
     CMvView* mView;
     LONGLONG mSehstrahl = 0;
 };
-
-// The eye point a vehicle of `kind` gets from its wheelbase and width when it has none.
-void DefaultAugpunkt(int kind, double wheelbase, double width, double point[2]);

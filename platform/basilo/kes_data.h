@@ -11,6 +11,7 @@
 #include "platform/basilo/kfz_daten.h"
 #include "platform/basilo/kolli_zustand.h"
 #include "platform/basilo/koord.h"
+#include "platform/basilo/sicht_lin.h"
 #include "platform/basilo/sicht_wi_dat.h"
 #include "platform/basilo/simu_koord.h"
 #include "platform/basilo/spv.h"
@@ -168,6 +169,7 @@ public:
         visit(mSpurArt, 6);
         visit(mSpurWerte, 6);
         visit(mKolliVersatz, 6);
+        mSichtLin.VisitMembers(visit, 7);
     }
 
     // Stored members.
@@ -230,6 +232,7 @@ public:
     };
     int mSpiegel[3] = {0, 0, 0};
     double mAugpunkt[kFahrzeuge][2]; // eye point of each vehicle, where its sight lines start (0, 0: none yet)
+    CSichtLin mSichtLin{this};       // the drivers' views: each vehicle's 3D camera
     CSichtWiDat mSichtWinkel;
     // The field of view of each mirror (index as Spiegel), seen from the eye point of the sight-ray vehicle.
     enum SpiegelWert
@@ -392,7 +395,7 @@ public:
         double mZeit = 0.0;  // s, the fixed time
     } mSonderPunkt;
 
-    static constexpr int kVersion = 6;
+    static constexpr int kVersion = 7;
 
 private:
     static int Index(int n) { return n < 0 ? 0 : (n >= kFahrzeuge ? kFahrzeuge - 1 : n); }

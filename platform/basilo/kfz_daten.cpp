@@ -63,7 +63,16 @@ double CKfzDaten::GesMasse() const
 
 void CKfzDaten::Serialize(CArchive& ar)
 {
-    Basilo::SerializeVersioned(ar, kVersion, *this);
+    if (ar.IsStoring())
+    {
+        Basilo::SerializeVersioned(ar, kVersion, *this);
+        return;
+    }
+    const int version = CheckVersion(ar, kVersion);
+    VisitMembers(Basilo::ArchiveVisitor(ar, version));
+    // Files from before the wheel places were kept: the wheels stand where the vehicle's axles put them.
+    if (version < 7)
+        CalculateDefaultWheelPos(-1, false);
 }
 
 namespace
@@ -279,6 +288,45 @@ void CKfzDaten::FillDefaultKarosserie(int kind, bool keepDrawing)
         mKontur[i][1] = lo * dy * 100.0;
     }
     mUmrissMarke = 0;
+}
+
+void CKfzDaten::DefaultSekKolUmrisse()
+{
+    mDxfDatei2.Empty();
+}
+
+void CKfzDaten::CalculateDefaultWheelPos(int record, bool force)
+{
+    const double front = mRadstand / 2.0;
+    const double rear = -mRadstand / 2.0;
+    // Per record: the axle's distance from the middle of the wheelbase, its track and the side.
+    struct Platz
+    {
+        double x;
+        double spur;
+        double seite; // +1 left, -1 right
+    };
+    const double rear2 = rear - mAchsabstand2;
+    const Platz plaetze[kRadRecords] = {
+        {front, mSpurVorn, 1.0},
+        {rear, mSpurHinten, 1.0},
+        {rear, mSpurHinten, -1.0},
+        {front, mSpurVorn, -1.0},
+        {rear2, mSpurHinten, 1.0},
+        {rear2, mSpurHinten, -1.0},
+        {rear2 - mAchsabstand3, mSpurHinten, 1.0},
+        {rear2 - mAchsabstand3, mSpurHinten, -1.0},
+        {front - mAchsabstand4, mSpurVorn, 1.0},
+        {front - mAchsabstand4, mSpurVorn, -1.0},
+    };
+    for (int i = 0; i < kRadRecords; ++i)
+    {
+        if ((record >= 0 && i != record) || (mRadFlags[i] != 0 && !force))
+            continue;
+        mRadPos[i][0] = plaetze[i].x;
+        mRadPos[i][1] = plaetze[i].seite * plaetze[i].spur / 2.0;
+        mRadFlags[i] = 0;
+    }
 }
 
 void CKfzDaten::Init_KP_Umrisse(bool /*rebuild*/, bool keepDrawing)

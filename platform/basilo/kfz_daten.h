@@ -213,7 +213,11 @@ public:
         AnzahlArten = 25,
     };
 
-    CKfzDaten() { DefaultSimulationsDat(); }
+    CKfzDaten()
+    {
+        DefaultSimulationsDat();
+        CalculateDefaultWheelPos(-1, true);
+    }
 
     // Stores this copy as vehicle n's data. A window (the dialog that made the change) marks the document modified
     // and is left out of the broadcast of UM_GEODAT_CHANGED; without a window the broadcast goes out only when
@@ -272,6 +276,16 @@ public:
     // outline drawing placed them.
     void Init_KP_Umrisse(bool rebuild, bool keepDrawing);
     void FillDefaultKarosserie(int kind, bool keepDrawing);
+    // The outlines the vehicle shows in its later (secondary) collisions back to their defaults. The outline a
+    // vehicle takes into a collision is its contour table, and the collision library keeps every deformed outline in
+    // its own collision records; what the vehicle data add is the second drawing, shown in place of the deformed
+    // contour once the vehicle has collided. A reset or a newly imported vehicle drops it: the drawing belonged to
+    // the vehicle as it was, and without it the deformed body outline is shown.
+    void DefaultSekKolUmrisse();
+    // Places the wheel records (mRadPos) where the axles of this vehicle put them: record `record`, or all ten for
+    // -1. A record whose flag says it was placed by hand keeps its place unless `force`; with `force` the flag is
+    // cleared. Records of axles the vehicle does not have are placed on the axle they would double.
+    void CalculateDefaultWheelPos(int record, bool force);
     // The 96 directions (radians, counter-clockwise from the front) in which a contour is fitted to an outline
     // drawing: `front` is the direction of the front corner, `rear` that of the rear corner (between pi/2 and pi).
     // The front face (0 to front), the side (front to rear) and the rear face (rear to pi) get 16 equal steps each
@@ -449,6 +463,7 @@ public:
             material.VisitMembers(visit, 5);
         visit(mShapeRadiiX, 6);
         visit(mShapeRadiiY, 6);
+        visit(mRadPos, 7);
     }
 
     CString mName;                     // name of the party ("Name des Unfallbeteiligten")
@@ -608,6 +623,10 @@ public:
     int mModellNummer = 0; // number the 3D model dialog assigned
     int mOptionen[4] = {0, 0, 0, 0};
     BYTE mRadFlags[kRadRecords] = {}; // first byte of each wheel record: placed by hand
+    // Where each wheel record's wheel sits, m, from the middle of the wheelbase (the contour's origin): x forward,
+    // y to the left. Records 0 front left, 1 rear left, 2 rear right, 3 front right (the first axle and the first
+    // rear axle); 4 and 5 the second rear axle, 6 and 7 the third, 8 and 9 the second front axle, left before right.
+    double mRadPos[kRadRecords][2] = {};
 
     // The lamp groups on the 3D model (set in the lamp dialogs of the movie view; the 3D view fills in sizes).
     LampGeometry BrakeLightGeometry;
@@ -618,5 +637,5 @@ public:
     // The materials of the 3D models: body, first trailer, second trailer.
     CModellMaterial m3DMaterial[3];
 
-    static constexpr int kVersion = 6;
+    static constexpr int kVersion = 7;
 };

@@ -408,9 +408,14 @@ TEST_F(VehicleOutline, DatabaseImportFitsTheDrawingAndMirrorsForLeftHandTraffic)
         KesCfg.mLinksVerkehr = c.leftHand;
         mData.mAssistent.StartNewTutorial(KesAssist::StepVehicleData);
         ASSERT_EQ(mData.mAssistent.GetCurrentStep()->mPageId, KesAssist::StepVehicleData);
+        mData.KfzDat(3).mDxfDatei2 = "vorher-nachher.dxf";
+        mData.KfzDat(3).mRadstand = 9.0;
         CFzgGeometrie* dialog = Open(3);
         ASSERT_TRUE(dialog->ImportFromDatabase(golf));
         const CKfzDaten& k = mData.KfzDat(3);
+        EXPECT_TRUE(k.mDxfDatei2.IsEmpty()) << "the earlier vehicle's drawing after a collision";
+        EXPECT_EQ(k.mRadPos[1][0], -k.mRadstand / 2.0) << "the wheels stand on the imported axles";
+        EXPECT_EQ(mData.mSichtLin.VehicleCameraX[3], -5.0 * k.mRadstand);
         const double front = (k.mRadstand / 2.0 + k.mUeberhangVorn) * 100.0;
         if (c.fitted)
         {
@@ -441,6 +446,8 @@ TEST_F(VehicleOutline, DefaultsResetTheVehicleToItsKindAndDeleteItsDrawings)
     stored.mZuladung[5] = 5000.0;
     stored.mAnhaengerFlag = 1;
     stored.mDxfDatei = "lkw.dxf";
+    stored.mDxfDatei2 = "lkw-nachher.dxf";
+    stored.mRadPos[4][0] = 9.0;
     stored.mModellDatei = "lkw.obj";
     stored.mModellNummer = 7;
     stored.mBremspedal[2] = 80.0;
@@ -464,8 +471,13 @@ TEST_F(VehicleOutline, DefaultsResetTheVehicleToItsKindAndDeleteItsDrawings)
     EXPECT_EQ(k.mBremspedal[2], 0.0);
     EXPECT_EQ(k.mUmrissSkalaY, 1.0);
     EXPECT_TRUE(k.mDxfDatei.IsEmpty());
+    EXPECT_TRUE(k.mDxfDatei2.IsEmpty()) << "the drawing after a collision goes too";
     EXPECT_TRUE(k.mModellDatei.IsEmpty());
     EXPECT_EQ(k.mModellNummer, 0);
+    EXPECT_EQ(k.mRadPos[0][0], truck.mRadstand / 2.0) << "the wheels stand on the kind's axles";
+    EXPECT_EQ(k.mRadPos[4][0], -truck.mRadstand / 2.0 - truck.mAchsabstand2);
+    EXPECT_EQ(mData.mSichtLin.VehicleCameraX[2], 50.0 * truck.mRadstand) << "the driver sits over the front axle";
+    EXPECT_EQ(mData.mAugpunkt[2][0], 50.0 * truck.mRadstand);
     EXPECT_EQ(mViews.mFzg[2]->GetDxf(), nullptr) << "the movie view's vehicle drops its drawing";
     EXPECT_TRUE(mViews.Called("RefreshMovie"));
     EXPECT_FALSE(dialog->GetDlgItem(IDC_MODELL_2D_LOESCHEN)->IsWindowEnabled());
@@ -587,6 +599,9 @@ TEST_F(VehicleOutline, KindChangeUpdatesTheViews)
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GEO_ART, CBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_GEO_ART)->GetSafeHwnd()));
     EXPECT_EQ(mData.KfzDat(8).mFzgArt, CKfzDaten::Pkw);
+    const CKfzDaten& car = mData.KfzDat(8);
+    EXPECT_EQ(mData.mSichtLin.VehicleCameraX[8], -5.0 * car.mRadstand) << "the driver's view moves to a car's seat";
+    EXPECT_NEAR(mData.mSichtLin.VehicleCameraZ[8], 80.0 * car.mHoehe, 1e-9);
     EXPECT_TRUE(mViews.Called("RemoveMovieTrailers 8")) << "a truck-trailer left its trailer behind";
     EXPECT_TRUE(mViews.Called("Update3DTwoWheeler 8"));
 }

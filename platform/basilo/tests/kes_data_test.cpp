@@ -54,6 +54,12 @@ void FillEverything(CKesData& d)
     {
         const double x = n + 0.25;
         CKfzDaten& k = d.KfzDat(n);
+        d.mSichtLin.VehicleCameraX[n] = 10.0 * x;
+        d.mSichtLin.VehicleCameraY[n] = -x;
+        d.mSichtLin.VehicleCameraZ[n] = 120.0 + x;
+        d.mSichtLin.VehicleCameraRot[n][2] = 15.0 + x;
+        d.mSichtLin.VehicleCameraViewAngle[n] = 40.0 + x;
+        k.mRadPos[6][0] = -x;
         k.mName = "Partei";
         k.mHersteller = "Werk";
         k.mTyp = "Typ";
@@ -224,6 +230,11 @@ void ExpectStoredEqual(const CKesData& a, const CKesData& b)
                   b.mSpurWerte[n][n][CKesData::SpurGierWinkelVorher]);
         EXPECT_EQ(a.mKolliVersatz[n][CKesData::VersatzWeg], b.mKolliVersatz[n][CKesData::VersatzWeg]);
         EXPECT_EQ(a.mKolliVersatz[n][CKesData::VersatzZeit], b.mKolliVersatz[n][CKesData::VersatzZeit]);
+        EXPECT_EQ(a.mSichtLin.VehicleCameraX[n], b.mSichtLin.VehicleCameraX[n]);
+        EXPECT_EQ(a.mSichtLin.VehicleCameraY[n], b.mSichtLin.VehicleCameraY[n]);
+        EXPECT_EQ(a.mSichtLin.VehicleCameraZ[n], b.mSichtLin.VehicleCameraZ[n]);
+        EXPECT_EQ(a.mSichtLin.VehicleCameraRot[n][2], b.mSichtLin.VehicleCameraRot[n][2]);
+        EXPECT_EQ(a.mSichtLin.VehicleCameraViewAngle[n], b.mSichtLin.VehicleCameraViewAngle[n]);
         EXPECT_EQ(a.GetColor(KES_COLOR_FZG_FIRST + n), b.GetColor(KES_COLOR_FZG_FIRST + n));
         EXPECT_EQ(a.GetColor(KES_COLOR_RAD_FIRST + n), b.GetColor(KES_COLOR_RAD_FIRST + n));
         for (int j = 0; j < CKesData::kFahrzeuge; ++j)
@@ -378,6 +389,20 @@ TEST(KesData, ShapeRadiiAreStoredAndAnOlderVehicleReadsWithoutThem)
     std::fill(std::begin(expected.mShapeRadiiX), std::end(expected.mShapeRadiiX), 0.0);
     std::fill(std::begin(expected.mShapeRadiiY), std::end(expected.mShapeRadiiY), 0.0);
     EXPECT_EQ(fromOld, expected);
+}
+
+// A vehicle written before the wheel places were kept (data version 6) reads with its wheels on its own axles,
+// not where a new vehicle has them.
+TEST(KesData, AVehicleFromBeforeTheWheelPlacesGetsThemFromItsAxles)
+{
+    CKfzDaten old;
+    old.mRadstand = 5.0;
+    old.mSpurHinten = 2.0;
+    CKfzDaten read;
+    Load(StoreAtVersion(old, 6), [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.mRadPos[1][0], -2.5);
+    EXPECT_EQ(read.mRadPos[2][1], -1.0);
+    EXPECT_EQ(read.mRadPos[0][0], 2.5);
 }
 
 TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)

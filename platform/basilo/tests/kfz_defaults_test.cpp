@@ -1,3 +1,4 @@
+#include "platform/basilo/kes_data.h"
 #include "platform/basilo/kfz_daten.h"
 
 #include <gtest/gtest.h>
@@ -166,5 +167,134 @@ TEST(KfzDefaults, ContourFitDirectionsSpreadOverFrontSideAndRear)
             EXPECT_GT(a[i], a[i - 1]) << "direction " << i;
         for (int i = 1; i < 48; ++i)
             EXPECT_EQ(a[96 - i], -a[i]) << "the right half mirrors the left, direction " << i;
+    }
+}
+
+// Each wheel record stands on its axle: the first axle half the wheelbase ahead of the middle of the wheelbase, the
+// first rear axle half behind it, the further rear axles behind that by their distances, the second front axle
+// behind the first; left wheels at +track/2, right ones at -track/2.
+TEST(KfzDefaults, WheelRecordsStandOnTheirAxles)
+{
+    CKfzDaten k;
+    k.mRadstand = 4.0;
+    k.mSpurVorn = 2.0;
+    k.mSpurHinten = 1.8;
+    k.mAchsabstand2 = 1.3;
+    k.mAchsabstand3 = 1.2;
+    k.mAchsabstand4 = 1.5;
+    k.CalculateDefaultWheelPos(-1, false);
+    struct Row
+    {
+        const char* what;
+        int record;
+        double x, y;
+    } const rows[] = {
+        {"front left", 0, 2.0, 1.0},
+        {"rear left", 1, -2.0, 0.9},
+        {"rear right", 2, -2.0, -0.9},
+        {"front right", 3, 2.0, -1.0},
+        {"second rear axle, left", 4, -3.3, 0.9},
+        {"second rear axle, right", 5, -3.3, -0.9},
+        {"third rear axle, left", 6, -4.5, 0.9},
+        {"third rear axle, right", 7, -4.5, -0.9},
+        {"second front axle, left", 8, 0.5, 1.0},
+        {"second front axle, right", 9, 0.5, -1.0},
+    };
+    for (const Row& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        EXPECT_NEAR(k.mRadPos[r.record][0], r.x, 1e-12);
+        EXPECT_NEAR(k.mRadPos[r.record][1], r.y, 1e-12);
+    }
+}
+
+// A wheel placed by hand keeps its place unless the defaults are forced; one record can be placed alone.
+TEST(KfzDefaults, WheelsPlacedByHandKeepTheirPlaceUnlessForced)
+{
+    CKfzDaten k;
+    k.mRadPos[0][0] = 7.0;
+    k.mRadFlags[0] = 1;
+    k.mRadPos[3][0] = 7.0;
+    k.mRadstand = 3.0;
+    k.CalculateDefaultWheelPos(-1, false);
+    EXPECT_EQ(k.mRadPos[0][0], 7.0) << "placed by hand";
+    EXPECT_EQ(k.mRadPos[3][0], 1.5) << "follows the axle";
+    EXPECT_EQ(k.mRadPos[1][0], -1.5);
+
+    k.mRadstand = 2.0;
+    k.CalculateDefaultWheelPos(1, false);
+    EXPECT_EQ(k.mRadPos[1][0], -1.0) << "the record asked for";
+    EXPECT_EQ(k.mRadPos[2][0], -1.5) << "the others stay";
+
+    k.CalculateDefaultWheelPos(-1, true);
+    EXPECT_EQ(k.mRadPos[0][0], 1.0);
+    EXPECT_EQ(k.mRadFlags[0], 0) << "forcing ends the placement by hand";
+}
+
+// The drawing shown after a collision belonged to the vehicle as it was: the secondary-collision outlines return to
+// the deformed body outline, the first drawing and the contour stay.
+TEST(KfzDefaults, SecondaryCollisionOutlinesDropTheDrawingAfterACollision)
+{
+    CKfzDaten k;
+    k.mDxfDatei = "vorher.dxf";
+    k.mDxfDatei2 = "nachher.dxf";
+    k.FillDefaultKarosserie(k.mFzgArt, false);
+    const CKfzDaten before = k;
+    k.DefaultSekKolUmrisse();
+    EXPECT_TRUE(k.mDxfDatei2.IsEmpty());
+    EXPECT_EQ(k.mDxfDatei, "vorher.dxf");
+    EXPECT_EQ(k.mKontur[10][1], before.mKontur[10][1]);
+}
+
+// The driver's view sits at the vehicle's eye point, at eye height, looking straight ahead with the usual field of
+// view; the eye point is set anew from the vehicle's kind and size.
+TEST(SichtLin, TheDriversCameraSitsAtTheEyePointOfTheVehicle)
+{
+    struct Row
+    {
+        const char* what;
+        int kind;
+        double wheelbase, width, height;
+        double x, y, z; // cm
+    } const rows[] = {
+        {"truck: over the front axle, a quarter width left", CKfzDaten::Lkw, 5.0, 2.5, 3.5, 250.0, 62.5, 280.0},
+        {"car: just behind the middle", CKfzDaten::Pkw, 2.7, 1.8, 1.45, -13.5, 45.0, 116.0},
+        {"low vehicle: the eye at least 0.8 m up", CKfzDaten::Pkw, 2.0, 1.2, 0.6, -10.0, 30.0, 80.0},
+        {"bicycle: rider upright in the middle", CKfzDaten::Fahrrad, 1.1, 0.6, 1.1, 10.0, 0.0, 160.0},
+        {"pedestrian", CKfzDaten::Fussgaenger, 0.3, 0.5, 1.75, 10.0, 0.0, 160.0},
+    };
+    for (const Row& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        CKesData data;
+        CKfzDaten& k = data.KfzDat(5);
+        k.mFzgArt = r.kind;
+        k.mRadstand = r.wheelbase;
+        k.mBreite = r.width;
+        k.mHoehe = r.height;
+        data.mAugpunkt[5][0] = 33.0;
+        data.mSichtLin.VehicleCameraRot[5][2] = 90.0;
+        data.mSichtLin.VehicleCameraViewAngle[5] = 20.0;
+        data.mSichtLin.Init3DKameraVars(5);
+        EXPECT_NEAR(data.mAugpunkt[5][0], r.x, 1e-9);
+        EXPECT_NEAR(data.mAugpunkt[5][1], r.y, 1e-9);
+        EXPECT_NEAR(data.mSichtLin.VehicleCameraX[5], r.x, 1e-9);
+        EXPECT_NEAR(data.mSichtLin.VehicleCameraY[5], r.y, 1e-9);
+        EXPECT_NEAR(data.mSichtLin.VehicleCameraZ[5], r.z, 1e-9);
+        EXPECT_EQ(data.mSichtLin.VehicleCameraRot[5][2], 0.0);
+        EXPECT_EQ(data.mSichtLin.VehicleCameraViewAngle[5], 50.0);
+        EXPECT_EQ(data.mSichtLin.VehicleCameraX[4], 0.0) << "other vehicles are left alone";
+    }
+}
+
+TEST(SichtLin, AVehicleOutsideTheRangeChangesNothing)
+{
+    CKesData data;
+    for (INT_PTR n : {INT_PTR{-1}, INT_PTR{16}})
+        data.mSichtLin.Init3DKameraVars(n);
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        EXPECT_EQ(data.mSichtLin.VehicleCameraZ[n], 0.0);
+        EXPECT_EQ(data.mAugpunkt[n][0], 0.0);
     }
 }
