@@ -315,8 +315,16 @@ LRESULT CMovieView::OnSLStrobosChanged(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CMovieView::OnBremsspurenChanged(WPARAM, LPARAM)
+LRESULT CMovieView::OnBremsspurenChanged(WPARAM wParam, LPARAM)
 {
+    const int n = static_cast<int>(wParam);
+    for (int i = 0; i < kFzg; ++i)
+    {
+        if ((i == n || n < 0 || n >= kFzg) && m_pFahrlinie[i])
+        {
+            m_pFahrlinie[i]->BuildBremsSpuren();
+        }
+    }
     Redraw();
     return 0;
 }

@@ -281,11 +281,12 @@ void CMovieView::GlobalWZDatChanged(int n)
     {
         line->OnTimeChanged(this);
     }
-    // The strobe images stand where the path-time data put the vehicle at their moments.
+    // The strobe images and the brake marks stand where the path-time data put the vehicle.
     if (line->IsStrobosVisible())
     {
         line->BuildStrobos();
     }
+    line->BuildBremsSpuren();
     data->m_Koord.FillTimeBounds();
     if (CMovieFrame* frame = GetMovieFrame())
     {
@@ -309,9 +310,16 @@ void CMovieView::GlobalUPaChanged(int n)
         {
             GlobalWZDatChanged(n);
         }
-        else if (m_pFahrlinie[n] && m_pFahrlinie[n]->IsStrobosVisible())
+        else if (m_pFahrlinie[n])
         {
-            m_pFahrlinie[n]->BuildStrobos();
+            if (m_pFahrlinie[n]->IsStrobosVisible())
+            {
+                m_pFahrlinie[n]->BuildStrobos();
+            }
+            if (m_pFahrlinie[n]->IsBremsSpurenVisible())
+            {
+                m_pFahrlinie[n]->BuildBremsSpuren();
+            }
         }
         if (View3D::Scene() && data && data->mKein3D == 0)
         {
@@ -372,6 +380,8 @@ int CMovieView::OnGlobalGeoDatChanged(int n, bool bForce)
                 lamp->ReBuild();
             }
         }
+        // The data may have switched the marks off: a rebuild then drops them.
+        m_pFahrlinie[n]->BuildBremsSpuren();
         CalcWheelPosition3D(n);
         fzg->BuildTrailer(this);
         m_pFahrlinie[n]->UpdateFahrauftrag();

@@ -411,6 +411,10 @@ void CMovieView::InitObjects(int bNew)
                 }
             }
         }
+        if (line && line->IsBremsSpurenVisible())
+        {
+            line->BuildBremsSpuren();
+        }
         if (fzg && line && data && HasTrailer(data->KfzDat(n)))
         {
             fzg->BuildTrailer(this);
@@ -670,13 +674,15 @@ void CMovieView::OnRad0AttrChanged(CMvView* pView, CMvObject* pObj)
             wheel->SetWheelColorManuallyChanged(true);
         }
     }
+    fzg->SetBremsSpurenColor();
 }
 
 void CMovieView::OnRadAttrChanged(CMvView*, CMvObject* pObj)
 {
     auto* wheel = DYNAMIC_DOWNCAST(CMvWheel, pObj);
-    if (wheel && DYNAMIC_DOWNCAST(CMvFzg, wheel->GetParent()))
+    if (auto* fzg = wheel ? DYNAMIC_DOWNCAST(CMvFzg, wheel->GetParent()) : nullptr)
     {
         wheel->SetWheelColorManuallyChanged(true);
+        fzg->SetBremsSpurenColor();
     }
 }

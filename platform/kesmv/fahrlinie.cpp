@@ -120,6 +120,7 @@ void CFahrlinie::Paint(CMvDC& dc) const
     attr.SetBrushStyle(CMvPaintAttr::BrushNull);
     dc.SetPaint(attr, GetDrawFgColor());
     dc.DrawPath(mPath);
+    PaintBremsSpuren(dc);
     PaintStrobos(dc);
 }
 

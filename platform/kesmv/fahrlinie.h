@@ -86,6 +86,32 @@ public:
     void BuildSichtLinForStrobos();
     const std::vector<StroboLine>& GetSichtLinStrobos() const { return mSLStrobos; }
 
+    // Brake marks: where the vehicle brakes hard, each of its wheels leaves a mark along its track on the road.
+    // The marks are shown while the vehicle is, when its data ask for its wheel marks to be shown (the option
+    // "Darstellen der Radspuren" of its driving dynamics) and it has wheels (no pedestrians, animals or obstacles).
+    // A braking phase is a phase of the path-time data that slows the vehicle by at least kBremsVerzoegerung as
+    // the movie plays; lifting off or engine braking stays well below it and leaves no mark. Every wheel that the
+    // vehicle's axles give it (two in a line for a two-wheeler, further axles when their distances are set) draws
+    // its mark from its place in the wheel records, in its wheel's colour, one pixel wide or, with the
+    // configuration's "BreiteSpuren", as wide as its tyre. A mark grows as the movie plays: only the part the
+    // vehicle has passed at the view's time is drawn. The marks are worked out, not stored: BuildBremsSpuren lays
+    // them for the current data and SetBremsSpurenColor takes the wheels' colours again.
+    static constexpr double kBremsVerzoegerung = 3.0; // m/s^2
+    struct BremsSpur
+    {
+        int rad = 0;                 // wheel record
+        std::vector<MvPoint> punkte; // in the path line's coordinates, in playing order
+        std::vector<double> zeiten;  // document time of each point (falling)
+        COLORREF color = 0;
+        double breiteCm = 0.0; // 0: one pixel
+    };
+    bool IsBremsSpurenVisible() const;
+    void BuildBremsSpuren();
+    void SetBremsSpurenColor();
+    const std::vector<BremsSpur>& GetBremsSpuren() const { return mBremsSpuren; }
+    // At most this many points over all marks of the vehicle.
+    static constexpr size_t kMaxBremsSpurPunkte = 20000;
+
     void SetFixOrt(int fix) { mFixOrt = fix; }
     int GetFixOrt() const { return mFixOrt; }
 
@@ -108,4 +134,6 @@ private:
     CPath mStroboUmriss;
     std::vector<StroboLine> mSLStrobos;
     bool mSLStrobosModified = false;
+    void PaintBremsSpuren(CMvDC& dc) const;
+    std::vector<BremsSpur> mBremsSpuren;
 };

@@ -1,6 +1,7 @@
 #include "platform/kesmv/mv_fzg.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_trailer.h"
@@ -197,6 +198,14 @@ void CMvFzg::RemoveTrailers(CMvView* pView)
         {
             return;
         }
+    }
+}
+
+void CMvFzg::SetBremsSpurenColor()
+{
+    if (auto* line = DYNAMIC_DOWNCAST(CFahrlinie, GetParent()))
+    {
+        line->SetBremsSpurenColor();
     }
 }
 

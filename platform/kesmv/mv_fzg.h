@@ -44,6 +44,8 @@ public:
     void RemoveTrailers(CMvView* pView);
     // The trailer units, the first hitched to the vehicle, each next one to the one before.
     std::vector<CMvTrailer*> GetTrailers() const;
+    // The brake marks that the path line carrying the vehicle draws take the wheels' colours again.
+    void SetBremsSpurenColor();
     const CPath& GetUmriss() const { return mUmriss; }
     // An outline from outside (a fitted contour); an empty path returns to the built one.
     void SetUmrissExtern(const CPath& outline);

@@ -481,6 +481,58 @@ TEST_F(MovieCommands, PreviousZoomAndFilledVehiclesOfTheSceneBase)
     EXPECT_EQ(KesCfg.mFzgAusgefuellt, filled);
 }
 
+// Brake marks: vehicles 2 and 3 brake to rest in their last second; the marks follow the messages that announce
+// new marks, new vehicle data and new path-time data.
+TEST_F(MovieCommands, BrakeMarksFollowTheirMessagesAndTheVehicleData)
+{
+    const auto brake = [](CKesData& data, int n, double a)
+    {
+        CWegZeitDat& wz = data.WZDat(n);
+        wz.Loeschen();
+        wz.SetPhase(0, 2, 0.0, a, 1.0);
+        wz.SetPhase(1, 1, a * 3.6, 0.0, 2.0);
+        data.KfzDat(n).mSpurOptionen[0] = 1;
+    };
+    Open(
+        [&](CKesData& data)
+        {
+            brake(data, 1, 8.0);
+            brake(data, 2, 8.0);
+        });
+    StraightLine(1, 3000);
+    StraightLine(2, 3000, 500);
+    const auto marks = [this](int n) { return mView->GetFahrlinie(n)->GetBremsSpuren().size(); };
+    EXPECT_EQ(marks(1), 0U) << "the path lines were empty when the scene was built";
+    const struct
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        size_t marks1, marks2;
+    } cases[] = {
+        {"0x579 for vehicle 2 alone", UM_BREMSSPUREN_CHANGED, 1, 4, 0},
+        {"0x579 for all", UM_BREMSSPUREN_CHANGED, static_cast<WPARAM>(-1), 4, 4},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mView->SendMessage(c.message, c.wParam, 0), 0);
+        EXPECT_EQ(marks(1), c.marks1);
+        EXPECT_EQ(marks(2), c.marks2);
+    }
+    // Vehicle 3's data no longer ask for wheel marks: the marks go with the change of its data.
+    Data().KfzDat(2).mSpurOptionen[0] = 0;
+    EXPECT_EQ(mView->SendMessage(UM_GEODAT_CHANGED, 2, 0), 0);
+    EXPECT_EQ(marks(2), 0U);
+    // New path-time data move the marks at once: vehicle 2 now only rolls to rest.
+    brake(Data(), 1, 2.0);
+    EXPECT_EQ(mView->SendMessage(UM_WZDAT_CHANGED, 1, 0), 0);
+    EXPECT_EQ(marks(1), 0U);
+    brake(Data(), 1, 6.0);
+    EXPECT_EQ(mView->SendMessage(UM_WZDAT_CHANGED, 1, 0), 0);
+    EXPECT_EQ(marks(1), 4U);
+}
+
 TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
 {
     Open(
