@@ -126,11 +126,6 @@ int RoadUserHint(const CMvObject* object2D)
     return kVehicleHint;
 }
 
-double TerrainHeight(const CKesData* data, double x, double y)
-{
-    return data != nullptr ? data->mGesMesh.Calc_z(x, y, -1, 0) : 0.0;
-}
-
 // p = the offset turned by the angles (degrees: roll about x, pitch, yaw about z) plus the origin.
 std::array<double, 3> Turned(const std::array<double, 3>& offset, double roll, double pitch, double yaw,
                              const std::array<double, 3>& origin)
@@ -545,4 +540,9 @@ void C3D_Object::ApplyColourToItem()
         Item->secondaryColour[i] = rgb[i];
         Item->emissive[i] = 0.0;
     }
+}
+
+double C3D_Object::TerrainHeight(const CKesData* data, double x, double y)
+{
+    return data != nullptr ? data->mGesMesh.Calc_z(x, y, -1, 0) : 0.0;
 }

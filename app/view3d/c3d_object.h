@@ -94,6 +94,8 @@ public:
     // background object, 0 without a 2D object) and its scale ((1, 1, 1) without a 2D object).
     double GetWorldRotation() const;
     std::array<double, 3> GetWorldScale() const;
+    // The height of the document's terrain at a scene point (centimetres); 0 without document data.
+    static double TerrainHeight(const CKesData* data, double x, double y);
 
     // Builds the object for its 2D object (obj, or Obj2D when null): chooses kind and model by the 2D class and its
     // 3D type, loads the model and places it. 1 when built; 0 when the 2D object gives no 3D object or building

@@ -38,11 +38,6 @@ double SizeRatio(double size, double native)
     return native != 0.0 ? size / native : 1.0;
 }
 
-double TerrainHeight(const CKesData* data, double x, double y)
-{
-    return data != nullptr ? data->mGesMesh.Calc_z(x, y, -1, 0) : 0.0;
-}
-
 // Copies a mesh of eight floats per vertex (position, normal, texture coordinates) into a mesh item's arrays.
 void FillMeshItem(ItemData& item, const std::vector<float>& vertices, const std::vector<Vesk::UInt16>& indices)
 {

@@ -29,11 +29,6 @@ double SizeRatio(double size, double native)
     return native != 0.0 ? size / native : 1.0;
 }
 
-double TerrainHeight(const CKesData* data, double x, double y)
-{
-    return data != nullptr ? data->mGesMesh.Calc_z(x, y, -1, 0) : 0.0;
-}
-
 // The first two drawn points of a line's path in its own coordinates; missing ones are the origin.
 void FirstTwoPoints(const CPath& path, RowPoint& a, RowPoint& b)
 {

@@ -131,11 +131,6 @@ void PlaceLampItem(C3D_Object& lamp, const C3D_Object& housing, const std::array
     item.scaleY = lamp.Scale[1] * housing.Scale[1];
     item.scaleZ = lamp.Scale[2] * housing.Scale[2];
 }
-
-double TerrainAt(const CKesData* data, double x, double y)
-{
-    return data != nullptr ? data->mGesMesh.Calc_z(x, y, -1, 0) : 0.0;
-}
 } // namespace
 
 C3D_Object* C3D_Object::FindPole() const
@@ -282,7 +277,7 @@ int C3D_Object::PlaceLamps()
         return 1;
     }
     const bool onTerrain = Parent == nullptr && Kind != kTerrainImageKind && Kind != kFlatAreaKind;
-    const double z0 = onTerrain ? TerrainAt(Doc, Pos[0], Pos[1]) : 0.0;
+    const double z0 = onTerrain ? TerrainHeight(Doc, Pos[0], Pos[1]) : 0.0;
     const auto* light = dynamic_cast<const CMvAmpel*>(Obj2D);
     const int lampSet = LampSetOf(Obj2D);
     for (const ObjectLink& link : Children)
@@ -348,7 +343,7 @@ int C3D_Object::UpdatePole(int show)
     pole->SizeZ = c;
     pole->Ambient = static_cast<int>(Obj2D->GetAmbient());
     pole->Brightness = static_cast<int>(Obj2D->GetBrightness());
-    pole->Pos = {0.0, 0.0, c * -50.0 - drop + TerrainAt(Doc, Pos[0], Pos[1])};
+    pole->Pos = {0.0, 0.0, c * -50.0 - drop + TerrainHeight(Doc, Pos[0], Pos[1])};
     FitScale(*pole);
     pole->Visible = shown;
     if (pole->Parent != this)

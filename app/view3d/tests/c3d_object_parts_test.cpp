@@ -383,6 +383,20 @@ TEST_F(ObjectPartsTest, ARoofAppearsOnItsHouseAndHidesWithoutGoing)
     EXPECT_EQ(house->FindChild26(), roof) << "hidden, not deleted";
     EXPECT_EQ(roof->Item->flags, ItemData::kHidden);
 
+    // The 2D roof switch reaches the roof when the house is refreshed; a moved house takes its roof along.
+    EXPECT_EQ(house->Refresh(), 0);
+    EXPECT_EQ(roof->Item->flags, 0) << "the 2D rectangle still has its roof";
+    twoD->SetRoof(0, 9, 7, 2);
+    EXPECT_EQ(house->Refresh(), 0);
+    EXPECT_EQ(roof->Item->flags, ItemData::kHidden) << "roof switched off in 2D";
+    twoD->SetRoof(1, 9, 7, 2);
+    EXPECT_EQ(house->Refresh(), 0);
+    twoD->SetOrigin(MvPoint{700, 200});
+    EXPECT_EQ(house->UpdatePosVia2DObj(), 1);
+    EXPECT_EQ(roof->Item->flags, 0);
+    EXPECT_NEAR(house->Item->x, 700, 1e-9);
+    EXPECT_NEAR(roof->Item->x, house->Item->x, 1e-9) << "the roof follows its house";
+
     // Without a roof of its own the house's size gives one: a metre over it and an eighth of both high.
     CMvObject plain(&mData, "Gebaeude");
     C3D_Object other(&plain, mEngine3D.NewObjectID(), &mEngine3D);
