@@ -609,9 +609,7 @@ TEST_F(ObjectPartsTest, AHedgeAndAHouseWithItsRoofAreDrawn)
     eye.SetRotation(-0.12f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 600.0f, 2200.0f);
     Logic()->cameraMatrix = eye;
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    Logic()->SetSunPosition(-55, 55, 50);
 
     auto rectangle = std::make_unique<CMvRectangle>(&mData, "Haus");
     rectangle->SetShape(CMvRectangle::ShapeBox, 800, 600);

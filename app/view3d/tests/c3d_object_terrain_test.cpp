@@ -112,6 +112,8 @@ TEST_F(TerrainRenderTest, BoxesOnASlopeStandAtTheTerrainsHeight)
     eye.SetRotation(0.0f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 500.0f, 4000.0f);
     Logic()->cameraMatrix = eye;
+    // A sun low in the south, behind the cameras: it lights the boxes' fronts.
+    Logic()->SetSunPosition(-90, 0, 50);
     C3D_Object* low = Box(-800, 0x0000FF); // red, 1 m up the slope
     C3D_Object* high = Box(800, 0xFF0000); // blue, 9 m up
     Frames(3);

@@ -80,9 +80,7 @@ TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
     eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
     Logic()->cameraMatrix = eye;
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    Logic()->SetSunPosition(-55, 55, 50);
 
     // Light A has three lamps and shows red all the time.
     mData.mAmpelModus[0] = 0;

@@ -465,9 +465,7 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
     eye.SetRotation(-0.61086524f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 1200.0f, 1600.0f);
     Logic()->cameraMatrix = eye;
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    Logic()->SetSunPosition(-55, 55, 50);
 
     CMvFzg* car = AddVehicle(views, data, 0, CKfzDaten::Pkw, MvPoint{100, -300}, 0.0,
                              [](CKfzDaten& kfz) { kfz.mAnhaengerFlag = 1; });

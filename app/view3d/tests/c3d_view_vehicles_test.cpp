@@ -128,7 +128,7 @@ TEST_F(C3dViewVehiclesTest, TheCarShowsItsColourAndItsBrakeLights)
                                                     {"rear tyre", 555, 418, 14, 12, 12},
                                                     {"brake light glow", 614, 368, 255, 26, 26},
                                                     {"cabin glass", 400, 315, 0, 0, 0},
-                                                    {"ground", 100, 500, 51, 58, 44},
+                                                    {"ground", 100, 500, 129, 144, 110},
                                                     {"sky", 400, 10, 120, 162, 217},
                                                 });
     for (int k = 0; k < 4; ++k)
@@ -147,7 +147,7 @@ TEST_F(C3dViewVehiclesTest, TheCarShowsItsColourAndItsBrakeLights)
     HostTest::ExpectCapturePixels(*mScene.Host, {
                                                     {"left brake light glow", 310, 404, 255, 26, 26},
                                                     {"right brake light glow", 498, 395, 255, 26, 26},
-                                                    {"left brake light cover", 320, 385, 38, 30, 23},
+                                                    {"left brake light cover", 320, 385, 0, 0, 0},
                                                 });
 
     brakeLights->SetOn(false);
@@ -156,8 +156,9 @@ TEST_F(C3dViewVehiclesTest, TheCarShowsItsColourAndItsBrakeLights)
     EXPECT_FALSE(body->brakeLightsOn);
     ASSERT_TRUE(Capture());
     HostTest::WriteCaptureToPng(*mScene.Host, "c3d_view_car_rear_off.png");
-    const auto rear = HostTest::PixelAt(mScene.Host->GetCaptureData(), mScene.Host->GetCapturePitch(), 310, 404);
-    EXPECT_GT(rear[0], 200) << "no red glow with the brake lights off, the rear face shows";
+    // No red glow with the brake lights off: the rear face shows, in the car's colour in the shade (the sun stands in
+    // the south-east).
+    HostTest::ExpectCapturePixels(*mScene.Host, {{"rear face where the glow was", 310, 404, 19, 43, 101}});
 }
 
 TEST_F(C3dViewVehiclesTest, APoseHandedOverPlacesTheBodyAndTheWheels)

@@ -70,11 +70,11 @@ TEST_F(RibbonRender, BlocksShowTheirOutsideWhicheverWayTheOutlineRuns)
     HostTest::WriteCaptureToPng(*mScene.Host, "ribbon_blocks.png");
     // Both blocks alike: their fronts lit, their tops seen from above, the ground between them.
     HostTest::ExpectCapturePixels(*mScene.Host, {
-                                                    {"front of the counter-clockwise block", 300, 250, 255, 101, 91},
-                                                    {"front of the clockwise block", 550, 250, 255, 101, 91},
-                                                    {"top of the counter-clockwise block", 300, 155, 48, 14, 14},
-                                                    {"top of the clockwise block", 550, 155, 48, 14, 14},
-                                                    {"ground before them", 420, 400, 51, 58, 44},
+                                                    {"front of the counter-clockwise block", 300, 250, 177, 57, 56},
+                                                    {"front of the clockwise block", 550, 250, 177, 57, 56},
+                                                    {"top of the counter-clockwise block", 300, 155, 192, 58, 58},
+                                                    {"top of the clockwise block", 550, 155, 192, 58, 58},
+                                                    {"ground before them", 420, 400, 129, 144, 110},
                                                 });
     Delete3DItem(counter);
     Delete3DItem(clockwise);

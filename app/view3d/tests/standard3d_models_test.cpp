@@ -172,13 +172,13 @@ TEST_F(Standard3dModelsTest, ACarStandsOnTheGroundUnderTheSky)
     // The body in the varnish colour, lit by the sun from the side; the dark glass of the cabin above it; the two
     // black tyres below; the ground and the sky around the car.
     ExpectCapturePixels(*mHost, {
-                                    {"body behind the rear wheel", 150, 97, 15, 44, 117},
-                                    {"body near the front", 215, 98, 15, 44, 117},
+                                    {"body behind the rear wheel", 150, 97, 16, 48, 129},
+                                    {"body near the front", 215, 98, 16, 48, 129},
                                     {"cabin glass", 150, 80, 7, 7, 15},
                                     {"rear wheel", 122, 112, 13, 13, 13},
                                     {"front wheel", 195, 112, 13, 13, 13},
-                                    {"ground left of the car", 60, 100, 92, 103, 79},
-                                    {"ground in front of the cameras", 160, 150, 92, 103, 79},
+                                    {"ground left of the car", 60, 100, 76, 86, 66},
+                                    {"ground in front of the cameras", 160, 150, 76, 86, 66},
                                     {"sky", 160, 5, 142, 178, 223},
                                 });
 }

@@ -135,9 +135,9 @@ TEST_F(Standard3dPackagesTest, AFrameShowsTheSkyAboveTheGround)
                                     {"sky at the top", 160, 5, 142, 178, 223},
                                     {"sky at the top left", 10, 5, 142, 178, 223},
                                     {"pale sky just above the horizon", 160, 60, 188, 210, 235},
-                                    {"ground below the horizon", 160, 70, 92, 103, 79},
-                                    {"ground in the middle", 160, 150, 92, 103, 79},
-                                    {"ground at the bottom right", 310, 190, 92, 103, 79},
+                                    {"ground below the horizon", 160, 70, 76, 86, 66},
+                                    {"ground in the middle", 160, 150, 76, 86, 66},
+                                    {"ground at the bottom right", 310, 190, 76, 86, 66},
                                 });
 }
 } // namespace

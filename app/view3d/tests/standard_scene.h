@@ -34,7 +34,9 @@ inline const char* const kMainGraph = R"(<Graph>
     <Camera id="camera_2d" projectionType="PERSPECTIVE" nearPlane="0.5" farPlane="100000"/>
   </Transform>
   <Transform id="sun_transform">
-    <Light id="sun"/>
+    <Transform id="sun_aim" angleY="90d">
+      <Light id="sun"/>
+    </Transform>
   </Transform>
   <CubeGeometry id="sky" scaleFactor="1000"/>
   <CubeGeometry id="sky_night" scaleFactor="1000"/>

@@ -54,10 +54,8 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
     eye.SetRotation(-0.13962634f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 170.0f, 0.0f);
     Logic()->cameraMatrix = eye;
-    // The sun high in the south-west, as the standard scene has it before the logic moves it.
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    // The sun 55 degrees high, shining towards the north-west.
+    Logic()->SetSunPosition(-55, 55, 50);
     ItemData* variant = Create3DItem(mScene.Path("Standard3D/variant_pkw.veskpkg").c_str(), 1, nullptr);
     ItemData* plain = Create3DItem("PKW.mdl", 3, nullptr);
     ASSERT_NE(variant, nullptr);

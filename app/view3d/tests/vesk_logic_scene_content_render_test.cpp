@@ -88,9 +88,7 @@ TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
     eye.SetRotation(-0.7853982f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
     eye.SetTranslationComponent(0.0f, 2500.0f, 2500.0f);
     Logic()->cameraMatrix = eye;
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    Logic()->SetSunPosition(-55, 55, 50);
 
     WriteHalvesPng(mScene.Path("halves.png"));
     auto* picture = AddObject(new CMvBitmap(&mData, "picture"));
@@ -139,10 +137,7 @@ TEST_F(SceneContentRenderTest, ALampsBulbShinesInANightScene)
     Logic()->cameraMatrix = eye;
     Logic()->SetSkyVisible(false);
     Logic()->SetNightSkyVisible(true);
-    Logic()->sunIntensity = 0.1f;
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    Logic()->SetSunPosition(-55, 55, 5); // a tenth of the sun's colours
 
     ItemData* car = Create3DItem("PKW.mdl", 3, nullptr);
     ASSERT_NE(car, nullptr);

@@ -1,14 +1,20 @@
-// Shadows drawn by the host logic into the standard scene on the OpenGL back end: a box that the application computes
-// as a mesh stands on the ground in the sun and casts its shadow there while shadows are switched on, and none while
-// they are off. The pictures are kept as shadows_on.png and shadows_off.png in the test's temporary folder.
+// Sunlight and shadows drawn by the host logic into the standard scene on the OpenGL back end: a box that the
+// application computes as a mesh stands on the ground in the sun; the sun's elevation shares its light between the
+// ground and the box's sides, and the box casts its shadow on the ground while shadows are switched on, and none
+// while they are off. The pictures are kept as sun_<elevation>.png, shadows_on.png and shadows_off.png in the test's
+// temporary folder.
 #include "app/view3d/item_interface.h"
 #include "app/view3d/tests/running_logic.h"
+#include "engine/graph/i_light.h"
 #include "engine/graph/i_traversable.h"
+#include "engine/video/i_light.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 namespace
 {
@@ -44,6 +50,67 @@ protected:
     }
 };
 
+TEST_F(ShadowRenderTest, TheSunsElevationTipsItsLightFromTheWallFacingItToTheGround)
+{
+    CopyStandardScene();
+    // A white box model of 2 x 1.5 x 2 m standing on the ground (the engine's cube, with its faces' own normals).
+    mScene.WritePackageFiles("sunbox",
+                             "<Package id=\"sunbox\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" "
+                             "type=\"GRAPH\"/>\n</Package>",
+                             {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"box\" posY=\"75\">"
+                                            "<CubeGeometry scaleFactorX=\"200\" scaleFactorY=\"150\" "
+                                            "scaleFactorZ=\"200\"/></Transform></Namespace></Graph>"}});
+    ASSERT_TRUE(Open(320, 200));
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
+    Logic()->cameraMatrix = eye;
+    ItemData* box = Create3DItem(mScene.Path("Standard3D/sunbox.veskpkg").c_str(), 1, nullptr);
+    ASSERT_NE(box, nullptr);
+    box->y = 800;
+    // Azimuth -90: the sun stands in the south (the document's -y), behind the cameras, and lights the box's side
+    // that faces them.
+    struct Row
+    {
+        int elevation;
+        // The ground's red: its material red 0.42 x 255 under the sun's ambient 0.2 and diffuse 0.8 x sin(elevation).
+        double groundRed;
+        // The grey of the box's side facing the sun and of its top, as the pictures show them.
+        Vesk::UInt8 wall;
+        Vesk::UInt8 top;
+    };
+    const Row rows[] = {{0, 21.4, 255, 25}, {40, 76.5, 199, 157}, {80, 105.8, 61, 230}};
+    int wallBefore = 256;
+    int groundBefore = -1;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.elevation);
+        Logic()->SetSunPosition(-90, row.elevation, 50);
+        Frames(2);
+        // The light comes down at the elevation from the south and shines towards the north (engine -z).
+        const Vesk::Math::Vector<float>& direction = Logic()->sunLight.GetNode()->GetLightObject(0)->GetDirection();
+        const double e = row.elevation * 0.017453292519943295;
+        EXPECT_NEAR(direction.x, 0.0, 1e-4);
+        EXPECT_NEAR(direction.y, -std::sin(e), 1e-4);
+        EXPECT_NEAR(direction.z, -std::cos(e), 1e-4);
+        ASSERT_TRUE(mHost->CaptureFrame());
+        HostTest::WriteCaptureToPng(*mHost, "sun_" + std::to_string(row.elevation) + ".png");
+        const std::array<Vesk::UInt8, 4> wall =
+            HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), 160, 100);
+        const std::array<Vesk::UInt8, 4> ground =
+            HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), 100, 150);
+        EXPECT_NEAR(ground[2], row.groundRed, 2.0);
+        HostTest::ExpectCapturePixels(*mHost, {{"side facing the sun", 160, 100, row.wall, row.wall, row.wall},
+                                               {"top", 160, 62, row.top, row.top, row.top}});
+        EXPECT_LT(wall[2], wallBefore) << "a higher sun lights the wall facing it less";
+        EXPECT_GT(ground[2], groundBefore) << "and the ground more";
+        wallBefore = wall[2];
+        groundBefore = ground[2];
+    }
+    Delete3DItem(box);
+    Frames(1);
+}
+
 TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
 {
     CopyStandardScene();
@@ -54,9 +121,7 @@ TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
     eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
     Logic()->cameraMatrix = eye;
     // The sun 35 degrees high behind the box and to its left: the shadow falls towards the cameras, to the right.
-    Vesk::Math::Matrix<float> sun;
-    sun.SetRotation(-0.6108652f, 3.7524579f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
-    Logic()->sunMatrix = sun;
+    Logic()->SetSunPosition(125, 35, 50);
     ItemData* box = CreateBox(200, 150, 200);
     ASSERT_NE(box, nullptr);
     box->y = 800;
