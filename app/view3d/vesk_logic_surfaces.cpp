@@ -11,11 +11,13 @@
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_stream.h"
+#include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_bitmap.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/picture_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +29,7 @@ namespace
 using Vector = Vesk::Math::Vector<float>;
 using Vesk::IEnums::LightingComponent;
 
-constexpr Vesk::UInt32 kMaxTextureSize = 8192;
+constexpr auto kMaxTextureSize = static_cast<Vesk::UInt32>(kMvMaxTextureSide);
 constexpr int kFlatVertexFloats = 8; // position, normal, texture coordinate
 constexpr int kRoadVertexFloats = 6; // position, normal
 constexpr double kRoadCellLimit = 786432.0;
@@ -468,9 +470,106 @@ void BuildOutlineRibbon(float* v, const Vesk::Array<Vector>& points, const std::
 }
 } // namespace
 
+namespace
+{
+// The quarter-turn count by which a mirrored picture is judged to need processing.
+int TurnsJudgedForMirror(int q, bool mirrorX, bool mirrorY)
+{
+    static constexpr int kBoth[4] = {3, 2, 1, 0};
+    static constexpr int kOnlyX[4] = {1, 0, 3, 2};
+    static constexpr int kOnlyY[4] = {2, 3, 0, 1};
+    if (mirrorX && mirrorY)
+    {
+        return kBoth[q];
+    }
+    if (mirrorX)
+    {
+        return kOnlyX[q];
+    }
+    return mirrorY ? kOnlyY[q] : q;
+}
+
+bool Exceeds(const CSize& size)
+{
+    return size.cx > kMvMaxTextureSide || size.cy > kMvMaxTextureSide;
+}
+
+// A reduced copy of an over-large picture file in the picture folder, made once and then found again; the file
+// itself when no copy can be had.
+CString ReducedCopy(const CString& file, const CString& folder)
+{
+    const CString copy = MvDecimatedCopyName(folder, file);
+    if (!copy.IsEmpty() && FileExists(copy))
+    {
+        return copy;
+    }
+    const CString made = CreateDownSizedBitmap(file, kMvMaxTextureSide, folder);
+    return made.IsEmpty() ? file : made;
+}
+
+// The picture file a bitmap's texture is read from: the bitmap's own file, its reduced copy when it is too large for a
+// texture, its turned copy while it is turned (or mirrored), and for a BMP or GIF picture a JPEG copy, as the
+// engine reads only PNG and JPEG. All copies lie in the user's picture folder.
+CString ChooseBitmapFile(VeskLogic::MvObjectItem* record, CMvBitmap& bitmap, bool mirrorX, bool mirrorY)
+{
+    const CString folder = GetJpgTempDirectory();
+    CString name = bitmap.GetFileName();
+    const bool processed = TurnsJudgedForMirror(bitmap.GetQuarterTurns(), mirrorX, mirrorY) != 0 || bitmap.HasCrop();
+    const bool large = Exceeds(bitmap.GetOriginalPixelSize());
+    if (!processed && large)
+    {
+        name = ReducedCopy(name, folder);
+    }
+    if (bitmap.IsPictureChanged())
+    {
+        record->imageFile.Clear();
+        bitmap.ClearPictureChanged();
+    }
+    if (processed)
+    {
+        if (record->imageFile.GetLength() == 0)
+        {
+            const CString turned = bitmap.CreateFileFor3DBoden(folder);
+            if (!turned.IsEmpty())
+            {
+                name = large ? ReducedCopy(turned, folder) : turned;
+            }
+        }
+        else
+        {
+            name = CString(record->imageFile.Begin());
+        }
+    }
+    const CString extension = MvPictureExtension(name);
+    if (name == CString(record->imageFile.Begin()) || (extension != "bmp" && extension != "gif"))
+    {
+        return name;
+    }
+    const CString jpg = MvPictureCopyName(folder, bitmap.GetFileName(), "", "jpg");
+    if (jpg.IsEmpty())
+    {
+        return name;
+    }
+    if (FileExists(jpg))
+    {
+        return jpg;
+    }
+    if (!bitmap.HasPicture() && !bitmap.GetFileName().IsEmpty())
+    {
+        // Reading the pixels again changes nothing the 3D view shows.
+        bitmap.Open(bitmap.GetFileName());
+        bitmap.ClearPictureChanged();
+    }
+    return SaveBitmapToFile(bitmap, jpg) ? jpg : name;
+}
+} // namespace
+
 bool VeskLogic::BuildBitmapQuad(MvObjectItem* record, CMvBitmap& bitmap)
 {
-    const Vesk::String name(static_cast<const char*>(bitmap.GetFileName()));
+    const MvPoint scale = bitmap.GetWorldTransf().GetScale();
+    const bool mirrorX = scale.x < 0.0;
+    const bool mirrorY = scale.y < 0.0;
+    const Vesk::String name(static_cast<const char*>(ChooseBitmapFile(record, bitmap, mirrorX, mirrorY)));
     if (name != record->imageFile)
     {
         LoadBitmapTexture(record, name);
@@ -478,16 +577,27 @@ bool VeskLogic::BuildBitmapQuad(MvObjectItem* record, CMvBitmap& bitmap)
     auto* fill = dynamic_cast<Vesk::Graph::GenericGeometry*>(record->fillGeometry);
     const double w = record->imageWidth;
     const double h = record->imageHeight;
-    float* v = w > 0 && h > 0 ? PrepareGeometry(graphRoot, fill, 4, 6) : nullptr;
+    // The cuts in pixels at the sides of the picture's own rectangle (the texture is the picture as shown, turned).
+    double crop[4];
+    bitmap.GetOwnCrop(mirrorX, mirrorY, crop);
+    const double left = crop[CMvBitmap::CropLeft] * w / 100.0;
+    const double top = crop[CMvBitmap::CropTop] * h / 100.0;
+    const double right = crop[CMvBitmap::CropRight] * w / 100.0;
+    const double bottom = crop[CMvBitmap::CropBottom] * h / 100.0;
+    float* v =
+        w > 0 && h > 0 && w > left + right && h > bottom + top ? PrepareGeometry(graphRoot, fill, 4, 6) : nullptr;
     if (v == nullptr)
     {
         return false;
     }
     fill->SetTextureSlot(0, kBitmapTextureSlot);
-    // Pixel corners (y up from the picture's bottom row) spread over the picture's rectangle, then placed in the
-    // scene.
+    // Pixel corners (y up from the picture's bottom row) moved inwards by the cuts with their texture coordinates,
+    // spread over the picture's rectangle, then placed in the scene.
+    const double corners[4][4] = {{left, bottom, left / w, 1.0 - bottom / h},
+                                  {w - right, bottom, 1.0 - right / w, 1.0 - bottom / h},
+                                  {left, h - top, left / w, top / h},
+                                  {w - right, h - top, 1.0 - right / w, top / h}};
     const MvRect& rect = bitmap.GetRect();
-    const double corners[4][4] = {{0, 0, 0, 1}, {w, 0, 1, 1}, {0, h, 0, 0}, {w, h, 1, 0}};
     Bounds bounds;
     for (const auto& corner : corners)
     {

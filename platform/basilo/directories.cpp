@@ -1,6 +1,9 @@
 #include "platform/basilo/directories.h"
 
+#include "platform/win32/runtime_folder.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,9 +65,25 @@ CString GetTempDirectory()
     return CString(WithoutTrailingSeparator(Slashes(std::string(buffer, length))).c_str());
 }
 
+// Not a fixed name in the shared temporary folder: there another user could make the folder first and see or replace
+// the copies. The user's private folder holds it (made 0700 and checked like that folder); "" when there is none.
 CString GetJpgTempDirectory()
 {
-    return GetTempDirectory() + "/KesJpgTemp";
+    const std::string base = KesWin32::RuntimeFolder::Path();
+    if (base.empty())
+    {
+        return CString();
+    }
+    const std::string folder = base + "/KesJpgTemp";
+    struct stat info
+    {
+    };
+    if ((::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) || ::lstat(folder.c_str(), &info) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+    {
+        return CString();
+    }
+    return CString(folder.c_str());
 }
 
 CString GetWindrosePath()

@@ -11,7 +11,7 @@ CString GetRootDirectory();
 BOOL SetRootDirectory();
 // Points the program folder elsewhere (tests, portable installations); an empty text goes back to the program's own.
 void SetProgramFolder(const CString& folder);
-// The temporary folder, and the folder for temporary pictures inside it.
+// The temporary folder; the folder for temporary picture copies, private to the user ("" when none can be had).
 CString GetTempDirectory();
 CString GetJpgTempDirectory();
 // The graphic utility document that the library installs with the program.

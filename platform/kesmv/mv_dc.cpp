@@ -224,7 +224,7 @@ void CMvDC::DrawText(MvPoint at, const char* text, double pixelHeight)
     cairo_restore(mCr);
 }
 
-void CMvDC::DrawImage(cairo_surface_t* image, const MvRect& dst)
+void CMvDC::DrawImage(cairo_surface_t* image, const MvRect& dst, const double* crop)
 {
     if (!image || dst.IsEmpty() || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
     {
@@ -241,7 +241,22 @@ void CMvDC::DrawImage(cairo_surface_t* image, const MvRect& dst)
     cairo_translate(mCr, dst.left, dst.top);
     cairo_scale(mCr, dst.Width() / w, -dst.Height() / h);
     cairo_set_source_surface(mCr, image, 0, 0);
-    cairo_rectangle(mCr, 0, 0, w, h);
+    if (crop != nullptr)
+    {
+        // Percent of the picture cut away at its left, top, right and bottom; the rows' first is the top.
+        const double x0 = crop[0] / 100.0 * w;
+        const double y0 = crop[1] / 100.0 * h;
+        const double x1 = w - crop[2] / 100.0 * w;
+        const double y1 = h - crop[3] / 100.0 * h;
+        if (x1 > x0 && y1 > y0)
+        {
+            cairo_rectangle(mCr, x0, y0, x1 - x0, y1 - y0);
+        }
+    }
+    else
+    {
+        cairo_rectangle(mCr, 0, 0, w, h);
+    }
     cairo_fill(mCr);
     cairo_restore(mCr);
 }

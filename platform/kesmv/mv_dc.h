@@ -59,8 +59,9 @@ public:
     void DrawDeviceLine(MvPoint a, MvPoint b);
     // Device pixels of a point of the current coordinates.
     MvPoint UserToDevice(MvPoint p) const;
-    // Paints an image stretched over a rectangle of the current coordinates.
-    void DrawImage(cairo_surface_t* image, const MvRect& dst);
+    // Paints an image stretched over a rectangle of the current coordinates; crop (null for none) names the percent
+    // of the image left undrawn at its left, top, right and bottom.
+    void DrawImage(cairo_surface_t* image, const MvRect& dst, const double* crop = nullptr);
 
 private:
     void ApplyStroke();

@@ -7,10 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <vector>
 
 #include <jpeglib.h>
+#include <stb_image.h>
 
 namespace
 {
@@ -141,6 +143,59 @@ cairo_surface_t* ReadJpeg(const unsigned char* data, size_t size)
     cairo_surface_mark_dirty(image);
     return image;
 }
+
+// BMP and GIF (its first frame) through stb_image; the size is read from the header before any pixels are decoded.
+cairo_surface_t* ReadWithStb(const unsigned char* data, size_t size)
+{
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max()))
+    {
+        return nullptr;
+    }
+    const int length = static_cast<int>(size);
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(data, length, &w, &h, &channels) == 0 || !SizeAllowed(w, h))
+    {
+        return nullptr;
+    }
+    unsigned char* rgba = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    if (rgba == nullptr)
+    {
+        return nullptr;
+    }
+    cairo_surface_t* image = nullptr;
+    if (SizeAllowed(w, h))
+    {
+        image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    if (image == nullptr || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+    {
+        stbi_image_free(rgba);
+        if (image)
+        {
+            cairo_surface_destroy(image);
+        }
+        return nullptr;
+    }
+    unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < h; ++y)
+    {
+        auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
+        const unsigned char* in = rgba + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x, in += 4)
+        {
+            // Cairo keeps its colours premultiplied by alpha.
+            const uint32_t a = in[3];
+            auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a << 24 | mul(in[0]) << 16 | mul(in[1]) << 8 | mul(in[2]);
+        }
+    }
+    stbi_image_free(rgba);
+    cairo_surface_mark_dirty(image);
+    return image;
+}
 } // namespace
 
 cairo_surface_t* MvReadPictureMemory(const unsigned char* data, size_t size)
@@ -156,6 +211,11 @@ cairo_surface_t* MvReadPictureMemory(const unsigned char* data, size_t size)
     if (data[0] == 0xFF && data[1] == 0xD8)
     {
         return ReadJpeg(data, size);
+    }
+    if ((data[0] == 'B' && data[1] == 'M') || std::memcmp(data, "GIF87a", 6) == 0 ||
+        std::memcmp(data, "GIF89a", 6) == 0)
+    {
+        return ReadWithStb(data, size);
     }
     return nullptr;
 }

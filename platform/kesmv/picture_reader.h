@@ -1,4 +1,4 @@
-// Reads the pictures that scenes show (PNG and JPEG, told apart by their first bytes) into Cairo
+// Reads the pictures that scenes show (PNG, JPEG, BMP and GIF, told apart by their first bytes) into Cairo
 // images. Pictures come from users and other programs: sizes are checked before anything is
 // allocated, and a file that cannot be decoded gives null (a JPEG cut short is shown as far as it
 // goes, as the JPEG library pads it).

@@ -11,9 +11,11 @@
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_rectangle.h"
+#include "testing/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -29,8 +31,8 @@ public:
     bool ShouldRenderAs3DTerrain() const override { return true; }
 };
 
-// A picture of two halves: red on the left, blue on the right.
-void WriteHalvesPng(const std::string& path)
+// A picture of two halves: red on the left, blue on the right; with a green strip over the top quarter when asked.
+void WriteHalvesPng(const std::string& path, bool greenTop = false)
 {
     Vesk::Util::VideoSurface picture(Vesk::IEnums::PixelFormat::R8_G8_B8, 64, 32);
     Vesk::UInt8* rows = picture.GetMutablePixels().GetData();
@@ -39,9 +41,10 @@ void WriteHalvesPng(const std::string& path)
         for (Vesk::UInt32 x = 0; x < 64; ++x)
         {
             Vesk::UInt8* p = rows + static_cast<size_t>(y) * picture.GetBytesPerRow() + x * 3;
-            p[0] = x < 32 ? 230 : 20;
-            p[1] = 20;
-            p[2] = x < 32 ? 20 : 230;
+            const bool green = greenTop && y < 8;
+            p[0] = green ? 20 : x < 32 ? 230 : 20;
+            p[1] = green ? 230 : 20;
+            p[2] = green ? 20 : x < 32 ? 20 : 230;
         }
     }
     ASSERT_TRUE(
@@ -123,6 +126,42 @@ TEST_F(SceneContentRenderTest, PicturesAreasOutlinesAndRoadsLieOnTheGround)
                                               {"line", 125, 160, 177, 148, 220},
                                               {"road surface", 225, 160, 255, 255, 255},
                                               {"ground", 30, 200, 92, 103, 79},
+                                          });
+}
+
+// The picture as the 2D view shows it, seen from straight above with north up: two halves turned a quarter clockwise
+// (red in the north, blue in the south), the picture's green top strip turned to the east and mirrored to the west,
+// and the north quarter as seen cut away.
+TEST_F(SceneContentRenderTest, ATurnedCutAndMirroredPictureLiesOnTheGroundAsSeenIn2D)
+{
+    std::filesystem::create_directories(mScene.Path("run"));
+    TestSupport::ScopedEnvironment runtime("XDG_RUNTIME_DIR", mScene.Path("run"));
+    ASSERT_TRUE(Open(200, 200));
+    Logic()->SetDocumentData(nullptr, &mData);
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-1.5707964f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 1300.0f, 0.0f);
+    Logic()->cameraMatrix = eye;
+    Logic()->SetSunPosition(-90, 90, 50);
+
+    WriteHalvesPng(mScene.Path("halves.png"), true);
+    auto* picture = AddObject(new CMvBitmap(&mData, "picture"));
+    ASSERT_TRUE(picture->Open(mScene.Path("halves.png").c_str()));
+    picture->SetQuarterTurns(1);
+    picture->SetRect(MvRect::Make(-400, 400, 400, -400));
+    picture->SetScale(-1, 1);
+    picture->SetCrop(0, 25, 0, 0);
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "picture_turned.png");
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"the green strip, mirrored to the west", 60, 120, 53, 228, 44},
+                                              {"red in the north", 100, 80, 225, 53, 44},
+                                              {"red in the north-east", 140, 80, 225, 53, 44},
+                                              {"blue in the south", 100, 140, 53, 53, 222},
+                                              {"blue in the south-east: no strip", 140, 140, 53, 53, 222},
+                                              {"the north quarter is cut", 100, 50, 107, 120, 92},
+                                              {"ground beside the picture", 20, 100, 107, 120, 92},
                                           });
 }
 

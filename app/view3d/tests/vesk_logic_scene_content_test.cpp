@@ -8,17 +8,23 @@
 #include "engine/graph/light.h"
 #include "engine/graph/multi_light.h"
 #include "engine/imaging/i_video_stream.h"
+#include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_bitmap.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_rectangle.h"
+#include "platform/kesmv/picture_files.h"
 #include "testing/captured_output.h"
+#include "testing/scoped_environment.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -71,6 +77,21 @@ void WriteBmp(const std::string& path, Vesk::UInt32 width, Vesk::UInt32 height, 
         }
     }
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), size);
+}
+
+// A picture of the size, its left half red and its right half blue, as a PNG or JPEG file (by the name's extension).
+void WriteHalves(const std::string& path, int width, int height)
+{
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(picture);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, width / 2.0, 0, width / 2.0, height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    EXPECT_TRUE(MvWritePictureFile(picture, path.c_str()));
+    cairo_surface_destroy(picture);
 }
 
 class SceneContentTest : public RunningLogic
@@ -419,5 +440,165 @@ TEST_F(SceneContentTest, ATerrainGridTakesA24BitBmpAsItsPicture)
     Logic()->DeleteTerrain(deep);
     Frames(1);
     EXPECT_EQ(Find("/terrain_instance_container")->GetNumberOfChildren(), 0u);
+}
+
+// The copies of pictures go to a picture folder of the test's own.
+class PictureContentTest : public SceneContentTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneContentTest::SetUp();
+        if (IsSkipped())
+        {
+            return;
+        }
+        std::filesystem::create_directories(mScene.Path("run"));
+        mRuntime = std::make_unique<TestSupport::ScopedEnvironment>("XDG_RUNTIME_DIR", mScene.Path("run"));
+        mFolder = GetJpgTempDirectory();
+        ASSERT_FALSE(mFolder.IsEmpty());
+    }
+
+    // Announces the picture as changed and lets the logic rebuild it.
+    void Rebuild(CMvBitmap* picture)
+    {
+        mData.mMvObjekteGeaendert.insert(picture);
+        Frames(1);
+    }
+
+    std::unique_ptr<TestSupport::ScopedEnvironment> mRuntime;
+    CString mFolder;
+};
+
+TEST_F(PictureContentTest, TurnsCutsAndMirrorsShapeThePicturesQuad)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    WriteHalves(mScene.Path("halves.png"), 64, 32);
+    auto* picture = AddObject(new CMvBitmap(&mData, "picture"));
+    ASSERT_TRUE(picture->Open(mScene.Path("halves.png").c_str()));
+    picture->SetRect(MvRect::Make(-320, 160, 320, -160));
+    struct Corner
+    {
+        double x, y; // document
+        float u, v;
+    };
+    struct Row
+    {
+        const char* what;
+        std::array<double, 4> crop; // left, top, right, bottom
+        double scaleX, scaleY;
+        std::array<Corner, 4> corners; // left-bottom, right-bottom, left-top, right-top of the picture's own frame
+    };
+    const Row rows[] = {
+        {"whole", {0, 0, 0, 0}, 1, 1, {{{-320, -160, 0, 1}, {320, -160, 1, 1}, {-320, 160, 0, 0}, {320, 160, 1, 0}}}},
+        {"a quarter cut at the left, half at the bottom",
+         {25, 0, 0, 50},
+         1,
+         1,
+         {{{-160, 0, 0.25f, 0.5f}, {320, 0, 1, 0.5f}, {-160, 160, 0.25f, 0}, {320, 160, 1, 0}}}},
+        {"mirrored across x: the quarter seen at the left is the picture's right",
+         {25, 0, 0, 50},
+         -1,
+         1,
+         {{{320, 0, 0, 0.5f}, {-160, 0, 0.75f, 0.5f}, {320, 160, 0, 0}, {-160, 160, 0.75f, 0}}}},
+        {"mirrored across y: the half seen at the bottom is the picture's top",
+         {0, 0, 0, 50},
+         1,
+         -1,
+         {{{-320, 160, 0, 1}, {320, 160, 1, 1}, {-320, 0, 0, 0.5f}, {320, 0, 1, 0.5f}}}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        picture->SetCrop(row.crop[0], row.crop[1], row.crop[2], row.crop[3]);
+        picture->SetScale(row.scaleX, row.scaleY);
+        Rebuild(picture);
+        VeskLogic::MvObjectItem* record = RecordOf(picture);
+        EXPECT_TRUE(IsShown(record->fillParameters));
+        EXPECT_EQ(std::string(record->imageFile.Begin()), mScene.Path("halves.png"));
+        EXPECT_EQ(record->imageWidth, 64u);
+        Vesk::Graph::GenericGeometry* fill = Geometry(record->fillGeometry);
+        EXPECT_EQ(fill->GetTextureSlot(0), 32);
+        const auto* v = static_cast<const float*>(fill->GetVertexData());
+        for (size_t k = 0; k < 4; ++k)
+        {
+            SCOPED_TRACE(k);
+            const float* vertex = v + 8 * k;
+            EXPECT_NEAR(vertex[0], row.corners[k].x, 1e-3);
+            EXPECT_NEAR(vertex[2], -row.corners[k].y, 1e-3);
+            EXPECT_NEAR(vertex[6], row.corners[k].u, 1e-6);
+            EXPECT_NEAR(vertex[7], row.corners[k].v, 1e-6);
+        }
+    }
+    // Every texture so far is the file itself: cuts and mirrors are drawn by the quad.
+    picture->SetScale(1, 1);
+    picture->SetCrop(50, 0, 50, 0);
+    Rebuild(picture);
+    EXPECT_FALSE(IsShown(RecordOf(picture)->fillParameters)) << "cuts that meet leave no quad";
+
+    // A quarter turn: the texture is the picture turned, copied into the picture folder, on the turned rectangle.
+    picture->SetCrop(0, 0, 0, 0);
+    picture->SetQuarterTurns(1);
+    Rebuild(picture);
+    VeskLogic::MvObjectItem* record = RecordOf(picture);
+    const std::string file = record->imageFile.Begin();
+    EXPECT_EQ(file, std::string(MvPictureCopyName(mFolder, picture->GetFileName(), "_3D90", "png").GetString()));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(record->imageWidth, 32u);
+    EXPECT_EQ(record->imageHeight, 64u);
+    EXPECT_TRUE(IsShown(record->fillParameters));
+    const auto* v = static_cast<const float*>(Geometry(record->fillGeometry)->GetVertexData());
+    EXPECT_NEAR(v[0], -160, 1e-3) << "the rectangle turned about its middle";
+    EXPECT_NEAR(v[2], 320, 1e-3);
+    // Until the picture changes again its turned copy is kept and not written anew.
+    std::filesystem::remove(file);
+    Rebuild(picture);
+    EXPECT_EQ(std::string(RecordOf(picture)->imageFile.Begin()), file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PictureContentTest, ABmpPictureIsReadFromAJpegCopyMadeOnce)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    WriteBmp(mScene.Path("site.bmp"), 100, 60, 24, 10, 20, 200);
+    auto* picture = AddObject(new CMvBitmap(&mData, "site"));
+    ASSERT_TRUE(picture->Open(mScene.Path("site.bmp").c_str()));
+    Frames(1);
+    VeskLogic::MvObjectItem* record = RecordOf(picture);
+    const std::string jpg = MvPictureCopyName(mFolder, picture->GetFileName(), "", "jpg").GetString();
+    EXPECT_EQ(std::string(record->imageFile.Begin()), jpg);
+    EXPECT_EQ(std::filesystem::path(jpg).parent_path().string(), std::string(mFolder.GetString()));
+    EXPECT_EQ(record->imageWidth, 100u);
+    ASSERT_NE(record->textureStream, nullptr);
+    EXPECT_TRUE(IsShown(record->fillParameters));
+
+    // From then on the copy is read as it is: a copy of another size shows.
+    WriteHalves(jpg, 16, 8);
+    ASSERT_TRUE(picture->Open(picture->GetFileName()));
+    Rebuild(picture);
+    EXPECT_EQ(RecordOf(picture)->imageWidth, 16u);
+}
+
+TEST_F(PictureContentTest, AVeryWidePictureIsReadFromAReducedCopyMadeOnce)
+{
+    ASSERT_TRUE(OpenWithDocument());
+    WriteHalves(mScene.Path("panorama.png"), 8200, 100);
+    auto* picture = AddObject(new CMvBitmap(&mData, "panorama"));
+    ASSERT_TRUE(picture->Open(mScene.Path("panorama.png").c_str()));
+    Frames(1);
+    VeskLogic::MvObjectItem* record = RecordOf(picture);
+    const std::string reduced = MvDecimatedCopyName(mFolder, picture->GetFileName()).GetString();
+    EXPECT_NE(reduced.find("_Decimated.png"), std::string::npos);
+    EXPECT_EQ(std::string(record->imageFile.Begin()), reduced);
+    EXPECT_EQ(record->imageWidth, 8192u);
+    EXPECT_EQ(record->imageHeight, 100u);
+    ASSERT_NE(record->textureStream, nullptr);
+    EXPECT_EQ(record->textureStream->GetMipSizeX(0), 8192u);
+    EXPECT_EQ(record->textureStream->GetNumberOfMipLevels(), 14u);
+
+    WriteHalves(reduced, 64, 4);
+    ASSERT_TRUE(picture->Open(picture->GetFileName()));
+    Rebuild(picture);
+    EXPECT_EQ(RecordOf(picture)->imageWidth, 64u) << "the copy that exists is used";
 }
 } // namespace
