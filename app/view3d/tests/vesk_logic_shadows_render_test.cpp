@@ -107,6 +107,30 @@ TEST_F(ShadowRenderTest, TheSunsElevationTipsItsLightFromTheWallFacingItToTheGro
         wallBefore = wall[2];
         groundBefore = ground[2];
     }
+    // The horizontal angle is the light dialog's -(azimuth) - 90, the azimuth counted from the south towards the
+    // west: the light travels away from where the sun stands (document north is engine -z, east +x).
+    struct Turn
+    {
+        const char* what;
+        int horizontal;
+        float x, z; // the light's horizontal travel at 30 degrees elevation, engine axes
+    };
+    const Turn turns[] = {
+        {"sun in the west (azimuth 90): the light travels east", -180, 0.8660254f, 0.0f},
+        {"sun in the east (azimuth -90): the light travels west", 0, -0.8660254f, 0.0f},
+        {"sun in the north (azimuth 180): the light travels south", -270, 0.0f, 0.8660254f},
+        {"sun in the south-west (azimuth 45)", -135, 0.6123724f, -0.6123724f},
+    };
+    for (const Turn& turn : turns)
+    {
+        SCOPED_TRACE(turn.what);
+        Logic()->SetSunPosition(turn.horizontal, 30, 50);
+        Frames(1);
+        const Vesk::Math::Vector<float>& direction = Logic()->sunLight.GetNode()->GetLightObject(0)->GetDirection();
+        EXPECT_NEAR(direction.x, turn.x, 1e-4);
+        EXPECT_NEAR(direction.y, -0.5, 1e-4);
+        EXPECT_NEAR(direction.z, turn.z, 1e-4);
+    }
     Delete3DItem(box);
     Frames(1);
 }
