@@ -1,16 +1,22 @@
 // A street corner with a traffic light showing red and two signs on their poles, built by the scene object from the
-// 2D objects and drawn on the OpenGL back end, kept as traffic_signs.png in the test's temporary folder.
+// 2D objects and drawn on the OpenGL back end, kept as traffic_signs.png in the test's temporary folder; the same
+// street at night with two street lamps and the road, kept as night_street.png.
+#include "app/view3d/c3d_licht.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/sign_models.h"
 #include "app/view3d/tests/running_logic.h"
 #include "app/view3d/tests/scene_views.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/baum.h"
 #include "platform/kesmv/mv_ampel.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_verkzeichen.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -53,6 +59,26 @@ protected:
         return placed;
     }
 
+    // Light A with three lamps, showing red all the time, 8 m north of the origin, between a round sign on its left
+    // and a stop sign on its right.
+    CMvAmpel* Street()
+    {
+        mData.mAmpelModus[0] = 0;
+        for (int phase = 0; phase < CKesData::kAmpelPhasen; ++phase)
+        {
+            mData.mAmpelDauer[0][phase] = phase == CMvAmpel::Rot ? 10 : 0;
+        }
+        auto* light = Place(std::make_unique<CMvAmpel>(&mData, 0), 0, 800);
+        light->SetHousingSize(0.4, 0.4);
+        light->SetHeightValue(1.8);
+        light->SetLampDiameter(0.25);
+        light->SetElevation(2.5);
+        light->GetPaintAttr().SetBgRGBColor(0x202020);
+        Sign(50, "vz_205.png", -200);
+        Sign(200, "stop.png", 200);
+        return light;
+    }
+
     CMvVerkzeichen* Sign(int number, const char* picture, double x)
     {
         auto* sign = Place(std::make_unique<CMvVerkzeichen>(&mData, picture), x, 800);
@@ -82,21 +108,8 @@ TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
     Logic()->cameraMatrix = eye;
     Logic()->SetSunPosition(-55, 55, 50);
 
-    // Light A has three lamps and shows red all the time.
-    mData.mAmpelModus[0] = 0;
-    for (int phase = 0; phase < CKesData::kAmpelPhasen; ++phase)
-    {
-        mData.mAmpelDauer[0][phase] = phase == CMvAmpel::Rot ? 10 : 0;
-    }
-    auto* light = Place(std::make_unique<CMvAmpel>(&mData, 0), 0, 800);
-    light->SetHousingSize(0.4, 0.4);
-    light->SetHeightValue(1.8);
-    light->SetLampDiameter(0.25);
-    light->SetElevation(2.5);
-    light->GetPaintAttr().SetBgRGBColor(0x202020);
+    CMvAmpel* light = Street();
     ASSERT_EQ(light->GetLamps(), CMvAmpel::LampRot);
-    Sign(50, "vz_205.png", -200);
-    Sign(200, "stop.png", 200);
     for (const std::unique_ptr<CMvObject>& object : mObjects)
     {
         EXPECT_EQ(mEngine3D.Create3DObject(object.get()), 1);
@@ -140,6 +153,89 @@ TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
                                               {"ground", 40, 180, 92, 103, 79},
                                               {"sky", 40, 20, 114, 158, 215},
                                           });
+}
+
+// At night, under the stars and a sun at a twentieth of its colours: the road (a grey area on the ground), the red
+// lamp of the traffic light glowing, the signs barely seen, and two street lamps (5 m poles) whose bulbs shine. The
+// lamps' light reaches the logic's multi-light beside the sun.
+TEST_F(TrafficRenderTest, AtNightTheStreetLampsShineAndTheTrafficLightGlowsRed)
+{
+    std::filesystem::create_directories(mScene.Path("extra.veskres"));
+    mScene.WritePackageFiles("Laterne",
+                             "<Package id=\"Laterne\">\n  <Resource id=\"GraphInstance\" fileName=\"model.xml\" "
+                             "type=\"GRAPH\"/>\n</Package>",
+                             {{"model.xml", "<Graph><Namespace id=\"Model\"><Transform id=\"pole\" posY=\"250\">"
+                                            "<CubeGeometry scaleFactorX=\"12\" scaleFactorY=\"500\" "
+                                            "scaleFactorZ=\"12\"/></Transform></Namespace></Graph>"}});
+    std::filesystem::rename(mScene.Path("Standard3D/Laterne.veskpkg"), mScene.Path("extra.veskres/Laterne.veskpkg"));
+    ASSERT_TRUE(Open(320, 200));
+    CMvList roads(1);
+    mData.mListen[0] = &roads;
+    Logic()->SetDocumentData(nullptr, &mData);
+    mEngine3D.View = &mView3D;
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
+    Logic()->cameraMatrix = eye;
+    Logic()->SetSkyVisible(false);
+    Logic()->SetNightSkyVisible(true);
+    Logic()->SetSunPosition(-90, 30, 2.5);
+
+    auto* road = new CMvRectangle(&mData, "road");
+    road->SetRect(-300, 3000, 300, -200);
+    road->GetPaintAttr().SetBrushStyle(CMvPaintAttr::BrushSolid);
+    road->GetPaintAttr().SetBgRGBColor(0x808080);
+    road->GetPaintAttr().SetPenStyle(CMvPaintAttr::PenNull);
+    roads.Add(road);
+    mData.mMvObjekteNeu.insert(road);
+    Street();
+    std::vector<CBaum*> lamps;
+    for (double x : {-450.0, 450.0})
+    {
+        auto lamp = std::make_unique<CBaum>(2, &mData, "Laterne", "");
+        lamp->GetPath().MoveTo(-20, -20);
+        lamp->GetPath().LineTo(20, 20);
+        lamp->SetHeightValue(5);
+        lamp->Set3DType(12);
+        lamp->SetLightOn(true);
+        CBaum::LampLight values;
+        values.range = 12;
+        lamp->SetLampLight(values);
+        lamps.push_back(Place(std::move(lamp), x, 1200));
+    }
+    for (const std::unique_ptr<CMvObject>& object : mObjects)
+    {
+        EXPECT_EQ(mEngine3D.Create3DObject(object.get()), 1);
+    }
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "night_street.png");
+    EXPECT_EQ(Logic()->multiLight->GetLightNodeTarget()->GetNumberOfNodes(), 3u) << "the sun and both lamps";
+    // The bulbs at the tops of the poles and the red lamp shine; the housing, the signs, the road and the ground lie
+    // in the dark (the items draw with the one light the fixed programs take, which is the sun), under the stars.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"left lamp's bulb", 74, 83, 255, 255, 255},
+                                              {"right lamp's bulb", 245, 83, 255, 255, 255},
+                                              {"red lamp, lit", 160, 75, 255, 4, 3},
+                                              {"pole of the traffic light", 160, 140, 13, 12, 11},
+                                              {"round sign in the dark", 106, 124, 1, 1, 1},
+                                              {"road before the cameras", 160, 190, 3, 4, 3},
+                                              {"night sky", 40, 20, 14, 17, 36},
+                                          });
+    EXPECT_NE(Logic()->mvObjectItems.FindValue(road), nullptr) << "the road lies on the ground";
+    for (CBaum* lamp : lamps)
+    {
+        const C3D_Object* object = mEngine3D.FindObjectFor2D(lamp);
+        ASSERT_NE(object, nullptr);
+        const auto* light = dynamic_cast<const C3D_Licht*>(object->FindChild42());
+        ASSERT_NE(light, nullptr);
+        ASSERT_NE(light->LightHandle, nullptr);
+    }
+    mData.mListen[0] = nullptr;
+    roads.Remove(road);
+    mData.mMvObjekteGeloescht.insert(road);
+    Frames(1);
+    delete road;
 }
 
 TEST_F(TrafficRenderTest, OnTerrainTheLampsAndThePoleRiseWithTheHousingAndHideWithIt)

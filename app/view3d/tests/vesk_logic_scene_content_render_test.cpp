@@ -187,7 +187,7 @@ TEST_F(SceneContentRenderTest, ALampsBulbShinesInANightScene)
     lamp->y = 1000;
     lamp->z = 350;
     lamp->range = 1;
-    lamp->bulbScale = 30;
+    lamp->bulbScale = 0.5; // a street lamp's
     Frames(3);
     ASSERT_TRUE(mHost->CaptureFrame());
     HostTest::WriteCaptureToPng(*mHost, "night_lamps.png");
