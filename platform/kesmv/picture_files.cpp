@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,7 +180,7 @@ cairo_surface_t* MvTurnPicture(cairo_surface_t* picture, int quarterTurns)
     default:
         break;
     }
-    cairo_rotate(cr, q * M_PI / 2.0);
+    cairo_rotate(cr, q * std::numbers::pi / 2.0);
     cairo_set_source_surface(cr, picture, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
