@@ -100,6 +100,7 @@ ON_MESSAGE(UM_STROBOS_CHANGED, &CMovieView::OnStrobosChanged)
 ON_MESSAGE(UM_SICHTLINIEN_CHANGED, &CMovieView::OnSichtlinienChanged)
 ON_MESSAGE(UM_SPIEGEL_CHANGED, &CMovieView::OnSpiegelChanged)
 ON_MESSAGE(UM_BREMSSPUREN_CHANGED, &CMovieView::OnBremsspurenChanged)
+ON_MESSAGE(UM_STREETMAP_CLIPBOARD, &CMovieView::OnStreetMapClipboard)
 ON_MESSAGE(UM_SL_STROBOS_CHANGED, &CMovieView::OnSLStrobosChanged)
 ON_MESSAGE(UM_AMPEL_CHANGED, &CMovieView::OnAmpelChanged)
 ON_MESSAGE(UM_LIB_582, &CMovieView::OnAcceptedWithoutEffect)
@@ -326,6 +327,16 @@ LRESULT CMovieView::OnBremsspurenChanged(WPARAM wParam, LPARAM)
         }
     }
     Redraw();
+    return 0;
+}
+
+LRESULT CMovieView::OnStreetMapClipboard(WPARAM, LPARAM lParam)
+{
+    const auto* scale = reinterpret_cast<const POINT*>(lParam);
+    if (scale && scale->y > 0 && LoadStreetMapViaClipBoard(static_cast<double>(scale->x) / scale->y))
+    {
+        Redraw();
+    }
     return 0;
 }
 

@@ -367,6 +367,7 @@ public:
     // posted as the libraries expect); then they are rebuilt where marked, for vehicle wParam or all.
     LRESULT OnSLStrobosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStreetMapClipboard(WPARAM wParam, LPARAM lParam);
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
     LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);

@@ -85,3 +85,75 @@ BOOL CopyBmpInClipboard(HBITMAP hBitmap)
     }
     return taken ? TRUE : FALSE;
 }
+
+namespace
+{
+cairo_surface_t* ImageFromDib(const BYTE* bytes, SIZE_T size)
+{
+    BITMAPINFOHEADER header{};
+    if (size < sizeof(header))
+    {
+        return nullptr;
+    }
+    std::memcpy(&header, bytes, sizeof(header));
+    const bool topDown = header.biHeight < 0;
+    const long long width = header.biWidth;
+    const long long height = topDown ? -static_cast<long long>(header.biHeight) : header.biHeight;
+    if (header.biSize < sizeof(header) || header.biSize > size || header.biPlanes != 1 ||
+        header.biCompression != BI_RGB || (header.biBitCount != 24 && header.biBitCount != 32) || width <= 0 ||
+        height <= 0 || width > kMaxClipboardPixels || height > kMaxClipboardPixels)
+    {
+        return nullptr;
+    }
+    const std::size_t pixelBytes = header.biBitCount / 8U;
+    // Rows are padded to whole 32-bit words.
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * pixelBytes + 3U) & ~std::size_t{3};
+    const std::size_t first = header.biSize;
+    if ((size - first) / rowBytes < static_cast<std::size_t>(height))
+    {
+        return nullptr;
+    }
+    cairo_surface_t* image =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    cairo_surface_flush(image);
+    unsigned char* rows = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (long long y = 0; y < height; ++y)
+    {
+        const long long source = topDown ? y : height - 1 - y;
+        const BYTE* from = bytes + first + static_cast<std::size_t>(source) * rowBytes;
+        auto* to = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::size_t>(y) * stride);
+        for (long long x = 0; x < width; ++x, from += pixelBytes)
+        {
+            to[x] = static_cast<std::uint32_t>(from[0]) | (static_cast<std::uint32_t>(from[1]) << 8) |
+                    (static_cast<std::uint32_t>(from[2]) << 16);
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    return image;
+}
+} // namespace
+
+cairo_surface_t* ReadBmpFromClipboard()
+{
+    if (!OpenClipboard(nullptr))
+    {
+        return nullptr;
+    }
+    cairo_surface_t* image = nullptr;
+    if (HANDLE dib = GetClipboardData(CF_DIB))
+    {
+        if (const auto* bytes = static_cast<const BYTE*>(GlobalLock(dib)))
+        {
+            image = ImageFromDib(bytes, GlobalSize(dib));
+            GlobalUnlock(dib);
+        }
+    }
+    CloseClipboard();
+    return image;
+}

@@ -29,6 +29,8 @@ inline constexpr UINT UM_SPIEGEL_CHANGED = 0x575;
 inline constexpr UINT UM_BREMSSPUREN_CHANGED = 0x579;
 inline constexpr UINT UM_SL_STROBOS_CHANGED = 0x57B; // wParam: vehicle (else all); lParam: the sight lines changed
 inline constexpr UINT UM_SIMUBAS_SHOW_FZG = 0x57A;   // the simulation basics dialog shows vehicle wParam
+// lParam: a POINT whose x / y is the street map's scale in metres per pixel; the map is on the clipboard.
+inline constexpr UINT UM_STREETMAP_CLIPBOARD = 0x57D;
 inline constexpr UINT UM_OPEN_FILE_CHAR = 0x580;
 inline constexpr UINT UM_AMPEL_CHANGED = 0x587;
 inline constexpr UINT UM_CAMERA_CHANGED = 0x589;    // the document's 3D camera changed

@@ -31,6 +31,8 @@ struct MvBremsSpurPunkt
     double y = 0.0;
 };
 
+class CMvBitmap;
+
 class CMvView : public CScrollView
 {
     DECLARE_DYNAMIC(CMvView)
@@ -180,6 +182,13 @@ public:
     // Places a copy of the clipboard's objects under the background object (without their object ids, which
     // belong to the originals) and selects them; false when there is nothing to paste or no background object.
     bool OnEditPaste();
+    // Places the street map that a map program left on the clipboard as a picture in the background of the scene,
+    // in the middle of the view, each of its pixels `metresPerPixel` metres of the scene, and selects it alone. The
+    // document stores pictures by file, so the map is written as a PNG file of its own ("Strassenkarte1.png",
+    // "Strassenkarte2.png", ... the first free name) beside the document, or in the temporary folder while the
+    // document has no file yet. Null, and nothing placed, when the clipboard holds no picture, the scale is not a
+    // positive number or the file cannot be written.
+    CMvBitmap* LoadStreetMapViaClipBoard(double metresPerPixel);
 
     // What the scene is drawn for: the screen, a page of the printer (or its preview), or a picture of the
     // target rectangle (the exported pictures).

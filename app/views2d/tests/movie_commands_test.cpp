@@ -3,16 +3,21 @@
 #include "movie_peer.h"
 
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "platform/basilo/clipboard_bitmap.h"
 #include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_ampel.h"
+#include "platform/kesmv/mv_bitmap.h"
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/mfc/cmd_ui.h"
+#include "platform/mfc/gdi_object.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/status_bar.h"
 #include "platform/plog/appender.h"
 #include "platform/plog/logger.h"
+#include "testing/scoped_environment.h"
+#include "testing/temporary_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -531,6 +536,43 @@ TEST_F(MovieCommands, BrakeMarksFollowTheirMessagesAndTheVehicleData)
     brake(Data(), 1, 6.0);
     EXPECT_EQ(mView->SendMessage(UM_WZDAT_CHANGED, 1, 0), 0);
     EXPECT_EQ(marks(1), 4U);
+}
+
+// A map program puts a street map on the clipboard and tells the scale as x / y metres per pixel.
+TEST_F(MovieCommands, AStreetMapFromTheClipboardLiesInTheBackgroundAtItsScale)
+{
+    const TestSupport::TemporaryFolder temp{"kes-movie-map"};
+    const TestSupport::ScopedEnvironment tmpDir{"TMPDIR", temp.Path()};
+    Open([](CKesData&) {});
+    const auto maps = [this]
+    {
+        std::vector<CMvBitmap*> found;
+        CMvList* list = mView->GetMvList();
+        for (int i = 0; i < list->GetCount(); ++i)
+        {
+            if (auto* map = DYNAMIC_DOWNCAST(CMvBitmap, list->GetAt(i)))
+            {
+                found.push_back(map);
+            }
+        }
+        return found;
+    };
+    const auto putMap = []
+    {
+        CBitmap bitmap;
+        const std::vector<BYTE> bits(8 * 4 * 4, 128);
+        ASSERT_TRUE(bitmap.CreateBitmap(8, 4, 1, 32, bits.data()));
+        ASSERT_TRUE(CopyBmpInClipboard(static_cast<HBITMAP>(bitmap.Detach())));
+    };
+    putMap();
+    POINT scale{0, 0};
+    EXPECT_EQ(mView->SendMessage(UM_STREETMAP_CLIPBOARD, 0, reinterpret_cast<LPARAM>(&scale)), 0);
+    EXPECT_TRUE(maps().empty()) << "a y of 0 gives no scale";
+    scale = {5, 2};
+    EXPECT_EQ(mView->SendMessage(UM_STREETMAP_CLIPBOARD, 0, reinterpret_cast<LPARAM>(&scale)), 0);
+    ASSERT_EQ(maps().size(), 1U);
+    EXPECT_DOUBLE_EQ(maps()[0]->GetRect().Width(), 8 * 2.5 * 100.0) << "8 pixels of 2.5 m";
+    EXPECT_EQ(maps()[0]->GetParent(), mView->GetBackgroundObj());
 }
 
 TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
