@@ -1,12 +1,12 @@
 #include "app/views2d/kurven_darst_dlg.h"
 
 #include "app/dialogs/dialog_layout.h"
-#include "app/dialogs/pending_services.h"
 #include "app/views2d/active_views.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "app/views2d/movie_view.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/fahrlinie.h"
 #include "platform/mfc/controls.h"
 
 #include <string>
@@ -128,7 +128,6 @@ void CKurvenDarstDlg::ResetFahrlinie(int n)
     CMovieView* view = ActiveMovieView();
     if (view && view->GetFahrlinie(n))
     {
-        // The form-reset dialog of the path line belongs to the scene library and is not available here yet.
-        OpenPendingService("CFahrlinie::ExecuteFormResetDlg", 0, n);
+        view->GetFahrlinie(n)->ExecuteFormResetDlg();
     }
 }

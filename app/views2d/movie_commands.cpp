@@ -91,6 +91,8 @@ ON_COMMAND(ID_MV_MASSSTAB, &CMovieView::OnMassstab)
 ON_COMMAND(ID_MV_VIEWANGLE, &CMovieView::OnSichtWinkelAuswertung)
 ON_UPDATE_COMMAND_UI(ID_MV_VIEWANGLE, &CMovieView::OnUpdateSichtWinkelAuswertung)
 ON_UPDATE_COMMAND_UI(ID_FZG_VERSCHIEBEN, &CMovieView::OnUpdateFzgVerschieben)
+ON_COMMAND(ID_FAHRLINIE_FORM_RESET, &CMovieView::OnFahrlinieFormReset)
+ON_UPDATE_COMMAND_UI(ID_FAHRLINIE_FORM_RESET, &CMovieView::OnUpdateFzgVerschieben)
 ON_UPDATE_COMMAND_UI(ID_KOLLI_OPTIMIERER, &CMovieView::OnUpdateOptimierer)
 ON_UPDATE_COMMAND_UI(ID_FG_SCHRANKENVERFAHREN, &CMovieView::OnUpdateSchrankenverfahren)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_MASSSTAB, &CMovieView::OnUpdateMassstab)
@@ -597,6 +599,26 @@ void CMovieView::OnFzgVerschieben()
     {
         CFzgMoveDlg dialog(line, this);
         dialog.DoModal();
+    }
+}
+
+void CMovieView::OnFahrlinieFormReset()
+{
+    CMvObject* selected = GetSingleSelection();
+    int n = -1;
+    if (const auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, selected))
+    {
+        n = fzg->GetFzgNr();
+    }
+    else if (const auto* line = DYNAMIC_DOWNCAST(CFahrlinie, selected))
+    {
+        n = line->GetFzg();
+    }
+    if (n >= 0 && n < kFzg && m_pFahrlinie[n] && m_pFahrlinie[n]->ExecuteFormResetDlg())
+    {
+        // The vehicle, its strobe images and brake marks take their places on the new line.
+        GlobalWZDatChanged(n);
+        Redraw();
     }
 }
 

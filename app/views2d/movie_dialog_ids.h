@@ -58,6 +58,8 @@ inline constexpr UINT IDC_FM_SLIDER = 11040;
 inline constexpr UINT IDC_FM_LINKS = 16522;
 inline constexpr UINT IDC_FM_RECHTS = 16523;
 inline constexpr UINT ID_FZG_VERSCHIEBEN = 11039;
+// Resetting the form of a path line (object context command).
+inline constexpr UINT ID_FAHRLINIE_FORM_RESET = 40563;
 
 // The view-angle evaluation: title, settings button, the label column, the column heads and the values.
 inline constexpr UINT IDD_KOORD_SICHTWI = 595;

@@ -368,6 +368,7 @@ public:
     LRESULT OnSLStrobosChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnStreetMapClipboard(WPARAM wParam, LPARAM lParam);
+    void OnFahrlinieFormReset();
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
     LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);

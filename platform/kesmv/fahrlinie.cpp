@@ -7,6 +7,7 @@
 #include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/kesmv/trailer_units.h"
+#include "platform/mfc/questions.h"
 
 #include <cmath>
 
@@ -145,4 +146,38 @@ void CFahrlinie::Serialize(CArchive& ar)
         mFixOrt = static_cast<int>(fix);
     }
     mPath.Serialize(ar);
+}
+
+bool CFahrlinie::ExecuteFormResetDlg()
+{
+    const double length = GetMaxWeg();
+    MvPoint end;
+    double heading = 0.0;
+    if (!(length > 0.0) || !mPath.PointAt(length, end, heading))
+    {
+        return false;
+    }
+    if (AfxMessageBox("Form der Fahrlinie zur\xC3\xBC"
+                      "cksetzen?\nDie Fahrlinie wird zur Geraden, die im selben Punkt und in derselben Richtung endet.",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+    {
+        return false;
+    }
+    double needed = length;
+    if (const CKesData* data = GetKesData(); data && mFzg >= 0 && mFzg < CKesData::kFahrzeuge)
+    {
+        const CWegZeitDat& wz = data->WZDat(mFzg);
+        if (wz.DatenVorhanden(-1))
+        {
+            // The path from the data's start to their end, in centimetres.
+            needed = std::max(needed, (wz.mWegPunkt[CWegZeitDat::kPhasen] - wz.mWegPunkt[0]) * 100.0);
+        }
+    }
+    CPath straight;
+    straight.MoveTo(end.x - needed * std::cos(heading), end.y - needed * std::sin(heading));
+    straight.LineTo(end.x, end.y);
+    Invalidate();
+    SetPath(straight);
+    Invalidate();
+    return true;
 }

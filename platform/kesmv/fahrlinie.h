@@ -112,6 +112,12 @@ public:
     // At most this many points over all marks of the vehicle.
     static constexpr size_t kMaxBremsSpurPunkte = 20000;
 
+    // Resets the line's form after asking the user ("Form der Fahrlinie zurücksetzen"): the line becomes straight,
+    // ending where it ended and reaching its end in the direction it had there, as long as before or, when the
+    // vehicle's path-time data cover more, as long as they. The vehicle's end place and heading stay, so the
+    // collision or rest position does not move. True when the user agreed and the line had a form to reset.
+    bool ExecuteFormResetDlg();
+
     void SetFixOrt(int fix) { mFixOrt = fix; }
     int GetFixOrt() const { return mFixOrt; }
 

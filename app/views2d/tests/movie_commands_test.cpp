@@ -3,6 +3,7 @@
 #include "movie_peer.h"
 
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "app/views2d/movie_dialog_ids.h"
 #include "platform/basilo/clipboard_bitmap.h"
 #include "platform/basilo/koord_dlg.h"
 #include "platform/kesmv/mv_ampel.h"
@@ -573,6 +574,32 @@ TEST_F(MovieCommands, AStreetMapFromTheClipboardLiesInTheBackgroundAtItsScale)
     ASSERT_EQ(maps().size(), 1U);
     EXPECT_DOUBLE_EQ(maps()[0]->GetRect().Width(), 8 * 2.5 * 100.0) << "8 pixels of 2.5 m";
     EXPECT_EQ(maps()[0]->GetParent(), mView->GetBackgroundObj());
+}
+
+// The form reset of the selected vehicle's path line: a bent line becomes straight, the vehicle keeps its end place.
+TEST_F(MovieCommands, FormResetStraightensTheSelectedVehiclesPathLine)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 1, 36.0, 3.0); });
+    CPath bent;
+    bent.MoveTo(-2000, -1000);
+    bent.LineTo(-2000, 0);
+    bent.LineTo(0, 0);
+    CFahrlinie* line = mView->GetFahrlinie(1);
+    line->SetPath(bent);
+    mView->SetMovieTime(0.0, 0);
+    const MvPoint endBefore = mView->GetFzg(1)->GetWorldTransf().DirectTransf(MvPoint{0, 0});
+    mView->Select(nullptr, 0);
+    EXPECT_FALSE(State(ID_FAHRLINIE_FORM_RESET).m_bEnabled) << "nothing selected";
+    mView->Select(mView->GetFzg(1), 0);
+    EXPECT_TRUE(State(ID_FAHRLINIE_FORM_RESET).m_bEnabled);
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDYES);
+    Command(ID_FAHRLINIE_FORM_RESET);
+    ASSERT_EQ(line->GetPath().GetNodeCount(), 2);
+    EXPECT_NEAR(line->GetPath().GetNode(0).x, -3000.0, 1e-9) << "as long as before, in the end direction";
+    EXPECT_NEAR(line->GetPath().GetNode(0).y, 0.0, 1e-9);
+    const MvPoint endAfter = mView->GetFzg(1)->GetWorldTransf().DirectTransf(MvPoint{0, 0});
+    EXPECT_NEAR(endAfter.x, endBefore.x, 1e-6);
+    EXPECT_NEAR(endAfter.y, endBefore.y, 1e-6);
 }
 
 TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
