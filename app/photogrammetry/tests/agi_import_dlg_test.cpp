@@ -306,6 +306,44 @@ TEST_F(AgiImportDlgTest, AligningOnThreeSolvedPointsLevelsTheSketch)
     EXPECT_EQ(logic->GetPickIndex(), -1);
 }
 
+// The factor 100 x typed distance / measured distance takes the typed metres into the viewer's centimetres: after
+// "Ausrichten" the longer typed distance is the distance of the two points as the viewer shows them, and the other
+// one's error is its deviation in percent.
+TEST_F(AgiImportDlgTest, AligningMakesTheLongerTypedDistanceTheShownOneInCentimetres)
+{
+    TestSupport::TemporaryFolder folder("agi-align-scale");
+    Open(0);
+    Load(WriteBoxObj(folder.Path(), "scene"));
+    ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+    ObjViewer::VeskLogic* logic = Logic();
+    // Three points on the box's top in the mesh's own axes (engine y up), picked and handed to the dialog.
+    const ObjViewer::VeskLogic::Vector picked[3] = {{-100, 40, 50, 0}, {100, 40, 50, 0}, {-100, 40, -50, 0}};
+    for (int i = 0; i < 3; ++i)
+    {
+        logic->solver.SetPickedPoint(i, picked[i]);
+        logic->pointSet[i] = true;
+        Values().alignment.mPointSet[i] = 1;
+    }
+    mView->Refresh();
+    Values().alignment.mDistance[1] = 10; // A to B: 10 m
+    Values().alignment.mDistance[2] = 4;  // A to C: 4 m, where the points lie half as far apart as A and B
+    mDialog->CheckRadioButton(IDC_AGI_REFERENCE_A, IDC_AGI_REFERENCE_C, IDC_AGI_REFERENCE_A);
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_REFERENCE_A);
+    Frames(1);
+    ASSERT_TRUE(logic->ArePointsSolved());
+    mDialog->SendMessage(WM_COMMAND, IDC_AGI_ALIGN);
+    Frames(1);
+    auto shown = [&](int i, int j)
+    {
+        const ObjViewer::VeskLogic::Vector d = logic->GetDisplayPoint(i) - logic->GetDisplayPoint(j);
+        return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    };
+    EXPECT_NEAR(shown(1, 0), 1000.0, 0.5) << "10 m are 1000 cm in the viewer";
+    EXPECT_NEAR(shown(2, 0), 500.0, 0.5) << "half of A to B, as picked";
+    EXPECT_EQ(Values().alignment.mErrorText[1], "0.0");
+    EXPECT_EQ(Values().alignment.mErrorText[2], "25.0") << "5 m shown for 4 m typed";
+}
+
 TEST_F(AgiImportDlgTest, ADialogTallerThanTheWorkAreaScrollsInStepsOfFourPixels)
 {
     // The desktop's work area is 1040 pixels high: the vehicle dialog made 1300 high does not fit.

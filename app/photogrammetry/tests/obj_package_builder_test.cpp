@@ -4,6 +4,7 @@
 #include "engine/base/tools_file_interface.h"
 #include "engine/core/i_platform_configuration.h"
 #include "engine/core/linked_configurations.h"
+#include "engine/imaging/image_file_functions.h"
 #include "engine/imaging/video_surface.h"
 #include "engine/resource/factory.h"
 #include "engine/resource/i_mesh.h"
@@ -125,6 +126,48 @@ TEST(ObjPackageBuilderTest, AnEarlierPackageFolderIsReplacedButAForeignFolderIsK
     builder.mVehicleMode = false;
     printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path("sketch.veskres"))); });
     EXPECT_NE(printed.find("Failed to create bitmaps"), std::string::npos);
+}
+
+// The package's texture is a JPEG no side of which exceeds 4096 pixels, 8192 with the high-quality setting; the
+// other side keeps its size. Narrow pictures stand in for 5000 x 3000 ones.
+TEST(ObjPackageBuilderTest, TheTextureIsCappedPerSideByTheQualitySetting)
+{
+    struct Row
+    {
+        const char* what;
+        bool highQuality;
+        Vesk::IEnums::PixelFormat format;
+        Vesk::UInt32 sizeX, sizeY, writtenX, writtenY;
+    };
+    using Format = Vesk::IEnums::PixelFormat;
+    const Row rows[] = {
+        {"wider than 4096: capped", false, Format::R8_G8_B8_A8, 5000, 8, 4096, 8},
+        {"taller than 4096: capped", false, Format::R8_G8_B8_A8, 8, 4100, 8, 4096},
+        {"high quality keeps 5000", true, Format::R8_G8_B8_A8, 5000, 8, 5000, 8},
+        {"high quality caps at 8192", true, Format::R8_G8_B8_A8, 8200, 8, 8192, 8},
+        {"24-bit within the cap is written as it is", false, Format::R8_G8_B8, 2048, 8, 2048, 8},
+    };
+    TestSupport::TemporaryFolder folder("package-texture");
+    const auto mesh = SmallMesh(folder);
+    TestSupport::ForEachCase(rows,
+                             [&](const Row& row)
+                             {
+                                 std::unique_ptr<Vesk::Util::VideoSurface> texture(
+                                     Vesk::Util::VideoSurface::CreateUninitialized(row.format, row.sizeX, row.sizeY));
+                                 texture->Fill(Vesk::Color(0.8f, 0.2f, 0.1f, 1.0f));
+                                 PackageBuilder builder;
+                                 builder.mMesh = mesh.get();
+                                 builder.mTexture = texture.get();
+                                 builder.mHighQuality = row.highQuality;
+                                 builder.mPackageId = "_Dimensions_car";
+                                 ASSERT_TRUE(builder.BuildPackage(folder.Path("car.veskres")));
+                                 const std::string bytes = folder.ReadFile("car.veskres/image_0.jpg");
+                                 Vesk::Util::ImageInfo info;
+                                 ASSERT_TRUE(
+                                     Vesk::Util::GetJpgFileInfo(Vesk::ConstData(bytes.data(), bytes.size()), info));
+                                 EXPECT_EQ(info.sizeX, row.writtenX);
+                                 EXPECT_EQ(info.sizeY, row.writtenY);
+                             });
 }
 
 TEST(ObjPackageBuilderTest, DescriptionTexts)
