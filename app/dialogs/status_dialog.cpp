@@ -111,6 +111,25 @@ void StatusDialog::Stop()
     mReady = nullptr;
 }
 
+void StatusDialog::SetCancelAction(std::function<void()> action)
+{
+    std::lock_guard<std::mutex> guard(mLock);
+    mCancelAction = std::move(action);
+}
+
+void StatusDialog::Cancel()
+{
+    std::function<void()> action;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        action = mCancelAction;
+    }
+    if (action)
+    {
+        action();
+    }
+}
+
 std::string StatusDialog::GetHeadline() const
 {
     std::lock_guard<std::mutex> guard(mLock);
@@ -211,6 +230,16 @@ LRESULT CALLBACK StatusDialog::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
         }
         return 0;
     }
+    case WM_CLOSE:
+        self->Cancel();
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE)
+        {
+            self->Cancel();
+            return 0;
+        }
+        break;
     case WM_DESTROY:
         self->mWnd = nullptr;
         break;

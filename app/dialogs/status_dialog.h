@@ -9,6 +9,7 @@
 
 #include "platform/win32/windows.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     BOOL SetText(const char* text);
     // Ends the thread (asks it to quit; gives up on it after 9 s).
     void Stop();
+    // What closing the window or pressing Escape in it does while the operation runs (called on the status
+    // thread): nothing without an action; the window stays until Stop either way.
+    void SetCancelAction(std::function<void()> action);
 
     static std::string GetLogPath();
 
@@ -43,6 +47,7 @@ public:
 
 private:
     void Paint(HWND hwnd);
+    void Cancel();
 
     DWORD mThreadId = 0;
     HANDLE mThread = nullptr;
@@ -54,6 +59,7 @@ private:
     std::string mText;
     HANDLE mLogFile = INVALID_HANDLE_VALUE;
 
-    mutable std::mutex mLock; // guards the headline, the status text and the paint count
+    mutable std::mutex mLock; // guards the headline, the status text, the paint count and the cancel action
     int mPaints = 0;
+    std::function<void()> mCancelAction;
 };

@@ -107,6 +107,8 @@ void CAgiImportDlg::OnLoadFile()
     }
     StatusDialog status(kStatusWidth, kStatusHeight);
     status.SetHeadline("Preparing object - this might take a moment");
+    // Closing the status window (or Escape in it) ends a running decimation; the undecimated mesh is read then.
+    status.SetCancelAction([this] { mPreparation.CancelDecimation(); });
     status.Start();
     const CAgiMeshPreparation::StatusText statusText = [&status](const std::string& text)
     { status.SetText(text.c_str()); };

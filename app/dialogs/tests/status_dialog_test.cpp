@@ -67,4 +67,22 @@ TEST_F(StatusDialogTest, StartingTwiceKeepsOneThread)
     dialog.Start(); // a stopped dialog starts a new thread
     EXPECT_NE(dialog.GetWindow(), nullptr);
 }
+
+TEST_F(StatusDialogTest, ClosingOrEscapeRunsTheCancelActionAndTheWindowStays)
+{
+    StatusDialog dialog(200, 60);
+    dialog.Start();
+    ASSERT_NE(dialog.GetWindow(), nullptr);
+    ::SendMessageA(dialog.GetWindow(), WM_CLOSE, 0, 0);
+    EXPECT_NE(dialog.GetWindow(), nullptr) << "without an action a close does nothing";
+    int cancels = 0;
+    dialog.SetCancelAction([&cancels] { ++cancels; });
+    ::SendMessageA(dialog.GetWindow(), WM_CLOSE, 0, 0);
+    ::SendMessageA(dialog.GetWindow(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ::SendMessageA(dialog.GetWindow(), WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_NE(dialog.GetWindow(), nullptr) << "the window stays until the operation stops it";
+    dialog.Stop();
+    EXPECT_EQ(dialog.GetWindow(), nullptr);
+}
 } // namespace

@@ -1,6 +1,7 @@
 // The import dialog: its values in the edits and sliders and what reaches the viewer logic, the values that outlive
 // a dialog of the same mode, loading files, the sketch's alignment controls, and an import end to end: a mesh in, the
 // package exported, reloaded with the same mesh, and the sketch's top view pictures and information file beside it.
+#include "app/dialogs/status_dialog.h"
 #include "app/photogrammetry/agi_ids.h"
 #include "app/photogrammetry/obj_resource.h"
 #include "app/photogrammetry/tests/agi_program.h"
@@ -23,16 +24,19 @@
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/captured_output.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 
 namespace AgiImportDlgTests
 {
@@ -207,6 +211,52 @@ TEST_F(AgiImportDlgTest, TheTextureIsBesideTheObjWhateverTheFileNames)
     Load(obj);
     ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
     EXPECT_EQ(std::string(Logic()->imageFile.Begin()), folder.Path("scan.png"));
+}
+
+// A large mesh goes to the decimation program; the user closes the status window while it runs: the program is
+// stopped, the undecimated mesh is shown, and nothing decimated is left.
+TEST_F(AgiImportDlgTest, ClosingTheStatusWindowCancelsTheDecimation)
+{
+    TestSupport::TemporaryFolder folder("agi-cancel");
+    // The status window's log of its own (other programs' windows write theirs to the shared temporary folder).
+    const TestSupport::ScopedEnvironment temporary("TMPDIR", folder.Path());
+    // The vehicle target of faces, to be decimated: one small triangle many times, and a flat one far off that
+    // makes it small in the viewer (cheap to draw).
+    std::string faces = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 10000 0 0\nv 20000 0 0\nf 4 5 4\n";
+    for (int i = 1; i < 100000; ++i)
+    {
+        faces += "f 1 2 3\n";
+    }
+    folder.WriteFile("car.obj", faces);
+    const std::string started = folder.Path("started");
+    folder.WriteFile("decimator", "#!/bin/sh\necho 'Decimating'\ntouch '" + started +
+                                      "'\necho 'half' > car_decimated.obj\nexec sleep 60\n");
+    ::chmod(folder.Path("decimator").c_str(), 0755);
+    Open(1);
+    mDialog->GetMeshPreparation().SetDecimationProgram(folder.Path("decimator"));
+    mDialog->GetMeshPreparation().SetDecimationTimeLimit(std::chrono::seconds(30));
+    std::thread user(
+        [&]
+        {
+            while (!Exists(started))
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ::PostMessageA(::FindWindowA("StatusDialog", nullptr), WM_CLOSE, 0, 0);
+        });
+    TestSupport::TakeMessageBoxTexts();
+    const auto begin = std::chrono::steady_clock::now();
+    Load(folder.Path("car.obj"));
+    user.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(20)) << "not the time limit";
+    EXPECT_EQ(TestSupport::TakeMessageBoxTexts(),
+              std::vector<std::string>{"Unable to launch mesh decimation process!"});
+    ASSERT_EQ(mDialog->IsMeshLoaded(), 1);
+    ASSERT_NE(Logic()->mesh, nullptr);
+    EXPECT_EQ(Logic()->mesh->GetNumberOfIndices(0), 300000u) << "the undecimated mesh";
+    EXPECT_FALSE(Exists(folder.Path("car_decimated.obj"))) << "the half-written output is removed";
+    EXPECT_NE(TestSupport::ReadWholeFile(StatusDialog::GetLogPath()).find("Mesh decimation cancelled."),
+              std::string::npos);
 }
 
 TEST_F(AgiImportDlgTest, AnOlderLaserImportIsLoadedAgainButNotForTheOtherMode)
