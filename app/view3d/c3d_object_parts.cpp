@@ -32,6 +32,7 @@ constexpr int kLampLightKind = 42;
 constexpr int kStreetLampType = 12;
 constexpr int kArmLampType = 31;
 constexpr double kCentimetresPerMetre = 100.0;
+constexpr double kHalfCentimetresPerMetre = 50.0;
 
 double SizeRatio(double size, double native)
 {
@@ -83,8 +84,8 @@ C3D_Object* C3D_Object::FindChild42() const
 }
 
 // The roof's position is relative to the house (its item is placed through the house): it stands on the house's
-// top, the house's height above the house's own base, with the ground under the house that the house's item adds
-// to itself but a child's item does not.
+// top, half the house's height above the house's middle (where the house is placed), with the ground under the house
+// that the house's item adds to itself but a child's item does not.
 int C3D_Object::BuildRoof(int show, double length, double width, double height)
 {
     if (Kind != kHouseKind || Engine == nullptr)
@@ -137,7 +138,7 @@ int C3D_Object::BuildRoof(int show, double length, double width, double height)
         roof->SizeY = width;
         roof->SizeZ = height;
         const double ground = Parent == nullptr && Doc != nullptr ? TerrainHeight(Doc, Pos[0], Pos[1]) : 0.0;
-        roof->Pos = {0.0, 0.0, ground + kCentimetresPerMetre * SizeZ};
+        roof->Pos = {0.0, 0.0, ground + kHalfCentimetresPerMetre * SizeZ};
         roof->Scale = {SizeRatio(length, roof->NativeSizeX), SizeRatio(width, roof->NativeSizeY),
                        SizeRatio(height, roof->NativeSizeZ)};
         roof->Visible = Visible;

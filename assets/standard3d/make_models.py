@@ -1,16 +1,24 @@
 #!/usr/bin/env python3
 """Writes the package sources of the standard 3D models: vehicles, wheels, trailers, road users, animals and simple
-bodies, each built from boxes. The package writer then packs each folder into "<name>.veskpkg".
+bodies, and the models of the scene's furniture and rows (the "extra.veskres" set: trees, lamps, benches, hedges,
+walls, fences, rods ...), each built from boxes. The package writer then packs each folder into "<name>.veskpkg".
 
     make_models.py <output folder> <name>
 
 Model axes, in engine units (centimetres): x forward, y up, z to the right; the model stands on y = 0 with its
 middle at x = 0, z = 0. The simple bodies that the scene places by their middle and colours itself (cube, cylinder)
-have their middle at the origin and no colour of their own; so have the sign plates their middle. Every package holds the graphs that the 3D view instantiates:
+have their middle at the origin and no colour of their own; so have the sign plates and the house their middle.
+The models of rows (hedges, walls, fences, guard rails, blockades, barriers) are as many units long as one piece of
+the row is metres, since the scene takes a row's piece length from the model's native length; the scene stretches
+every piece to the row's width and height. Every package holds the graphs that the 3D view instantiates:
   GraphInstanceModel      namespace "Model" with the model's nodes
   GraphInstance           the model for items that show it as it is
   GraphInstanceMaterials  nothing of its own: vehicle items bring their parameter sets
   GraphStatic             an empty namespace named after the package (shared content of the model's instances)
+The figures (persons and animals) are shown by their GraphInstance; the 3D view measures their box on the figure
+as GraphInstanceModel holds it, in the frame of the figure's source model (lying, its height along x, for a man;
+scaled per axis for the others), and turns that box into the figure's size by factors of its own per figure kind.
+So GraphInstanceModel holds the same figure in that frame, and the measured size is the shown figure's.
 Node names follow what the 3D view looks for: wheels end in "_wheel" (a transform around the wheel's box, at the
 wheel's centre; a vehicle's in "_FL_wheel", "_FR_wheel", "_BL_wheel", "_BR_wheel", a two-wheeler's in "_front_wheel"
 and "_back_wheel"), the driver's figure ends in "driver", turn signals hold "blinker" with "_front_", "_side_" or
@@ -100,9 +108,9 @@ def animal(length, height, colour):
     leg = height * 0.5
     parts = [colour_box("body", colour, 0, leg + height * 0.2, 0, length * 0.7, height * 0.4, length * 0.25),
              colour_box("head", colour, length * 0.42, height * 0.9, 0, length * 0.2, height * 0.25, length * 0.15)]
-    for x in (length * 0.28, -length * 0.28):
-        for z in (-length * 0.08, length * 0.08):
-            parts.append(colour_box("leg", colour, x, leg / 2, z, length * 0.07, leg, length * 0.07))
+    for i, x in enumerate((length * 0.28, -length * 0.28)):
+        for j, z in enumerate((-length * 0.08, length * 0.08)):
+            parts.append(colour_box("leg_%d" % (2 * i + j), colour, x, leg / 2, z, length * 0.07, leg, length * 0.07))
     return parts
 
 
@@ -206,13 +214,28 @@ MODELS = {
     "ZUGM": lambda: vehicle(600, 250, 360, 380, 52, (200, 200)),
     "BUS": lambda: vehicle(1200, 255, 310, 600, 50, (0, 1150)),
     "MOTORRAD": lambda: two_wheeler(215, 32, (0.2, 0.2, 0.2), False),
+    "MOFA": lambda: two_wheeler(170, 24, (0.3, 0.3, 0.3), True),
+    "SCOOTER": lambda: two_wheeler(130, 12, (0.3, 0.3, 0.3), True),
+    "SENIOR": lambda: vehicle(140, 70, 130, 90, 14, (-30, 40)),
+    "KLEINBUS": lambda: vehicle(500, 200, 200, 325, 34, (10, 380)),
+    "Gabelstapler": lambda: forklift(),
+    "Strassenbahn": lambda: vehicle(1500, 240, 340, 1000, 40, (0, 1380)),
+    "Strassenbahn_Vorne": lambda: vehicle(1000, 240, 340, 650, 40, (0, 900)),
+    "Strassenbahn_Mitte": lambda: section(900, 240, 340, 40, 600, False),
+    "Strassenbahn_Hinten": lambda: section(1000, 240, 340, 40, 650, True),
+    "Gelenkbus_Vorne": lambda: vehicle(1100, 255, 310, 560, 50, (0, 1050)),
+    "Gelenkbus_Mitte": lambda: section(800, 255, 310, 50, 450, False),
+    "Gelenkbus_Hinten": lambda: section(800, 255, 310, 50, 450, True),
+    "Leitplanke": lambda: guard_rail(400),
     "Vespa_Female": lambda: two_wheeler(180, 22, (0.7, 0.2, 0.3), True),
     "Fahrrad_Male": lambda: two_wheeler(180, 35, (0.2, 0.3, 0.7), False),
     "DEICHSEL": lambda: [box("drawbar", METAL, 60, 45, 0, 120, 8, 8)],
     "pkw_anhaenger": lambda: trailer(300, 170, 60, 32),
     "trailer": lambda: trailer(1350, 255, 280, 52),
-    "Zughaenger": lambda: trailer(720, 250, 260, 52),
-    "Tandemanhaenger": lambda: trailer(420, 200, 140, 32),
+    # Two axles: the turning front axle (wheels 0, 1) and the rear axle (2, 3).
+    "Zughaenger": lambda: trailer(720, 250, 260, 52, ((230, ("FL", "FR")), (-230, ("BL", "BR")))),
+    # A tandem pair near the middle.
+    "Tandemanhaenger": lambda: trailer(420, 200, 140, 32, ((45, ("FL", "FR")), (-45, ("BL", "BR")))),
     "Sattelauflieger": lambda: semi_trailer(1360, 255, 280, 52),
     "male": lambda: figure(180, (0.25, 0.4, 0.7)), "female": lambda: figure(168, (0.75, 0.3, 0.35)),
     "boy": lambda: figure(130, (0.3, 0.65, 0.3)),
@@ -229,19 +252,241 @@ MODELS = {
                          for i in range(4)],
     "Dach": lambda: [colour_box("ridge_%d" % i, (0.55, 0.22, 0.16), 0, 12.5 + 25 * i, 0, 100, 25, 100 - 25 * i)
                      for i in range(4)],
-    "house": lambda: [colour_box("walls", (0.87, 0.8, 0.68), 0, 300, 0, 1000, 600, 800),
-                      colour_box("roof", (0.47, 0.2, 0.16), 0, 700, 0, 1040, 200, 840)],
+    # Placed by its middle; a roof of its own comes from the scene.
+    "house": lambda: [colour_box("walls", (0.87, 0.8, 0.68), 0, -20, 0, 1000, 560, 800),
+                      colour_box("eaves", (0.47, 0.2, 0.16), 0, 280, 0, 1040, 40, 840)] +
+                     [colour_box("window_%d_%d" % (i, side), (0.25, 0.3, 0.38), x, 40, side * 401, 150, 120, 4)
+                      for i, x in enumerate((-300, 0, 300)) for side in (-1, 1)] +
+                     [colour_box("door", (0.4, 0.25, 0.15), 501, -160, 0, 4, 220, 110)],
 }
 MODELS.update({"Verkehrszeichen_" + kind: (lambda k: lambda: sign(k))(kind) for kind in SIGNS})
 
 
-def trailer(length, width, height, radius):
+GREEN, DARK_GREEN, BARK = (0.25, 0.5, 0.2), (0.12, 0.35, 0.15), (0.4, 0.28, 0.16)
+STEEL, CONCRETE, ORANGE = (0.55, 0.57, 0.6), (0.68, 0.66, 0.62), (0.95, 0.45, 0.1)
+
+
+def tree(conifer):
+    parts = [colour_box("trunk", BARK, 0, 100 if conifer else 125, 0, 30, 200 if conifer else 250, 30)]
+    if conifer:
+        return parts + [colour_box("crown_%d" % i, DARK_GREEN, 0, 120 + 90 * i, 0, 280 - 60 * i, 100, 280 - 60 * i)
+                        for i in range(5)]
+    return parts + [colour_box("crown", GREEN, 0, 400, 0, 320, 260, 320),
+                    colour_box("crown_top", GREEN, 0, 570, 0, 220, 120, 220),
+                    colour_box("crown_wide", GREEN, 0, 360, 0, 380, 140, 220)]
+
+
+def lamp_post(height, arms):
+    parts = [colour_box("pole", STEEL, 0, height / 2, 0, 16, height, 16)]
+    for i, side in enumerate(arms):
+        parts += [colour_box("arm_%d" % i, STEEL, side * 60, height - 5, 0, 120, 8, 8),
+                  colour_box("head_%d" % i, (0.95, 0.92, 0.7), side * 110, height - 15, 0, 60, 14, 30)]
+    return parts
+
+
+def bench():
+    wood = (0.55, 0.36, 0.2)
+    parts = [colour_box("seat", wood, 0, 45, 0, 180, 6, 45), colour_box("back", wood, 0, 75, -20, 180, 35, 5)]
+    for i, x in enumerate((-75, 75)):
+        parts += [colour_box("leg_%d" % i, STEEL, x, 22, 0, 6, 44, 40),
+                  colour_box("back_post_%d" % i, STEEL, x, 70, -22, 6, 50, 5)]
+    return parts
+
+
+def cone():
+    return [colour_box("base", (0.1, 0.1, 0.1), 0, 2, 0, 40, 4, 40)] + \
+        [colour_box("ring_%d" % i, ORANGE if i % 2 == 0 else WHITE, 0, 4 + 9 * i + 4.5, 0, 28 - 5 * i, 9, 28 - 5 * i)
+         for i in range(5)]
+
+
+def bicycle_stand():
+    parts = [colour_box("rail", STEEL, 0, 3, 0, 240, 6, 8)]
+    for i in range(5):
+        x = -100 + 50 * i
+        parts += [colour_box("hoop_%d_front" % i, STEEL, x, 40, -25, 4, 80, 4),
+                  colour_box("hoop_%d_back" % i, STEEL, x, 40, 25, 4, 80, 4),
+                  colour_box("hoop_%d_top" % i, STEEL, x, 80, 0, 4, 4, 54)]
+    return parts
+
+
+def bollard():
+    return [colour_box("post", (0.3, 0.3, 0.32), 0, 45, 0, 20, 90, 20),
+            colour_box("band", WHITE, 0, 75, 0, 21, 8, 21)]
+
+
+def hydrant():
+    red = (0.8, 0.1, 0.08)
+    return [colour_box("body", red, 0, 35, 0, 26, 70, 26), colour_box("cap", red, 0, 75, 0, 18, 10, 18),
+            colour_box("nozzles", (0.7, 0.7, 0.7), 0, 50, 0, 44, 10, 10)]
+
+
+def pillar():
+    body = [colour_box("body_%d" % i, (0.85, 0.8, 0.6), 0, 140, 0, *size)
+            for i, size in enumerate(((120, 280, 50), (50, 280, 120), (104, 280, 104)))]
+    return body + [colour_box("cap_%d" % i, (0.15, 0.3, 0.2), 0, 295, 0, *size)
+                   for i, size in enumerate(((136, 30, 58), (58, 30, 136), (118, 30, 118)))]
+
+
+def guide_post():
+    return [colour_box("post", WHITE, 0, 50, 0, 12, 100, 10), colour_box("band", BLACK_PAINT, 0, 85, 0, 13, 20, 11),
+            colour_box("reflector", ORANGE, 0, 85, -6, 4, 12, 2)]
+
+
+def bicycle():
+    black = (0.08, 0.08, 0.08)
+    return [colour_box("front_wheel", black, 55, 35, 0, 70, 70, 4),
+            colour_box("back_wheel", black, -55, 35, 0, 70, 70, 4),
+            colour_box("frame", (0.2, 0.3, 0.7), 0, 55, 0, 110, 6, 4),
+            colour_box("saddle", black, -30, 95, 0, 24, 6, 10),
+            colour_box("seat_post", (0.2, 0.3, 0.7), -30, 75, 0, 4, 40, 4),
+            colour_box("handlebar", black, 50, 100, 0, 4, 4, 50)]
+
+
+def beacon():
+    parts = [colour_box("foot", (0.1, 0.1, 0.1), 0, 4, 0, 50, 8, 40)]
+    return parts + [colour_box("stripe_%d" % i, RED if i % 2 == 0 else WHITE, 0, 18 + 20 * i, 0, 6, 20, 25)
+                    for i in range(5)]
+
+
+def site_trailer():
+    yellow = (0.85, 0.65, 0.1)
+    parts = [colour_box("body", yellow, 0, 150, 0, 500, 220, 230),
+             colour_box("roof", (0.5, 0.5, 0.5), 0, 265, 0, 510, 10, 240),
+             colour_box("drawbar", (0.2, 0.2, 0.2), 290, 35, 0, 80, 8, 8)]
+    parts += [colour_box("window_%d" % i, (0.25, 0.3, 0.38), x, 170, -116, 90, 70, 4)
+              for i, x in enumerate((-150, 100))]
+    parts += [colour_box("wheel_%d" % i, (0.08, 0.08, 0.08), 0, 30, z, 60, 60, 20) for i, z in enumerate((-100, 100))]
+    return parts
+
+
+# Rows: models as many units long as a piece is metres (2 for 2 m), their height 1 unit, their width 1 unit.
+def hedge():
+    return [colour_box("leaves", GREEN, 0, 0.45, 0, 2, 0.9, 0.8),
+            colour_box("top", DARK_GREEN, 0, 0.95, 0, 1.9, 0.1, 0.7)]
+
+
+def stone_wall():
+    return [colour_box("wall", CONCRETE, 0, 0.45, 0, 2, 0.9, 0.8),
+            colour_box("cope", (0.5, 0.5, 0.5), 0, 0.95, 0, 2, 0.1, 1)]
+
+
+def wooden_fence():
+    wood = (0.55, 0.38, 0.22)
+    return [colour_box("post_a", wood, -0.95, 0.5, 0, 0.1, 1, 0.1),
+            colour_box("post_b", wood, 0.95, 0.5, 0, 0.1, 1, 0.1),
+            colour_box("rail_low", wood, 0, 0.3, 0, 2, 0.12, 0.05),
+            colour_box("rail_high", wood, 0, 0.8, 0, 2, 0.12, 0.05)]
+
+
+def row_guard_rail():
+    return [colour_box("rail", (0.72, 0.74, 0.76), 0, 0.8, -0.1, 4, 0.4, 0.1),
+            colour_box("post_a", (0.5, 0.5, 0.52), -1, 0.5, 0, 0.12, 1, 0.12),
+            colour_box("post_b", (0.5, 0.5, 0.52), 1, 0.5, 0, 0.12, 1, 0.12)]
+
+
+def blockade():
+    return [colour_box("foot", CONCRETE, 0, 0.2, 0, 2, 0.4, 1), colour_box("body", CONCRETE, 0, 0.6, 0, 2, 0.4, 0.6),
+            colour_box("top", CONCRETE, 0, 0.9, 0, 2, 0.2, 0.3),
+            colour_box("stripe", RED, 0, 0.7, -0.31, 0.6, 0.15, 0.02)]
+
+
+def barrier():
+    return [colour_box("board_%d" % i, RED if i % 2 == 0 else WHITE, -0.75 + 0.5 * i, 0.8, 0, 0.5, 0.25, 0.05)
+            for i in range(4)] + \
+        [colour_box("foot_a", (0.1, 0.1, 0.1), -0.9, 0.4, 0, 0.08, 0.8, 0.5),
+         colour_box("foot_b", (0.1, 0.1, 0.1), 0.9, 0.4, 0, 0.08, 0.8, 0.5)]
+
+
+def rod_piece(number):
+    """A tenth of a measuring rod, red and white by turns; the tenth has a black mark at its end."""
+    parts = [colour_box("piece", RED if number % 2 == 1 else WHITE, 0, 0.5, 0, 1, 1, 1)]
+    if number == 10:
+        parts.append(colour_box("mark", BLACK_PAINT, 0.45, 0.505, 0, 0.1, 1.01, 1.02))
+    return parts
+
+
+# The scene's furniture and rows, packed into the folder "extra.veskres" beside "Standard3D".
+EXTRA = {
+    "Laubbaum": lambda: tree(False), "Nadelbaum": lambda: tree(True),
+    "Laterne": lambda: lamp_post(600, (1,)), "Autobahnlampe": lambda: lamp_post(1200, (-1, 1)),
+    "Parkbank": bench, "Huetchen": cone, "Radstaender": bicycle_stand, "Poller": bollard, "Blockade": blockade,
+    "Hydrant": hydrant, "Litfass": pillar, "LeitPflock": guide_post,
+    "Person": lambda: figure(175, (0.5, 0.35, 0.25)), "Fahrrad": bicycle, "Bake": beacon, "Bauwagen": site_trailer,
+    "Hecke": hedge, "Steinmauer": stone_wall, "Holzzaun": wooden_fence, "Leitplanke": row_guard_rail,
+    "Absperrung": barrier,
+}
+EXTRA.update({"Messlatte_%02d" % n: (lambda k: lambda: rod_piece(k))(n) for n in range(1, 11)})
+
+
+# The figures and the item kind with which the 3D view shows each. The view measures a figure's box on
+# GraphInstanceModel and takes its size along the document's x, y, z axes from the engine's x, z, y extents times
+# these factors (kind 4 also turns it: the height from the engine's x, the length from its y, times 1.5, the width
+# from its z, times 0.5).
+FIGURES = {"male": 4, "female": 5, "boy": 6, "dog": 17, "cat": 18, "horse": 19, "deer": 20}
+FIGURE_FACTORS = {5: (150, 60, 100), 6: (0.5, 1.2, 9), 17: (8.5, 5, 2.7), 18: (115, 100, 50), 19: (1.2, 1.1, 1.15),
+                  20: (9, 2, 23)}
+
+
+def measured_frame(part, kind):
+    """The box of a shown figure part in the frame in which the view measures the figure."""
+    (x, y, z), (sx, sy, sz) = part["pos"], part["size"]
+    if kind == 4:
+        pos, size = (y, -x / 1.5, -2 * z), (sy, sx / 1.5, 2 * sz)
+    else:
+        fx, fy, fz = FIGURE_FACTORS[kind]
+        pos, size = (x / fx, y / fz, -z / fy), (sx / fx, sy / fz, sz / fy)
+    return dict(part, pos=pos, size=size)
+
+
+def trailer(length, width, height, radius, axles=((0, ("FL", "FR")),)):
+    """A box on its axles with a drawbar; each axle at x with the trailer's wheel slots of its left and right wheel."""
     parts = [box("box", VARNISH, 0, radius + 20 + height / 2, 0, length, height, width),
              box("drawbar", METAL, length / 2 + 60, radius + 20, 0, 120, 8, 8)]
+    for x, (left, right) in axles:
+        for name, z in ((left, -width / 2 + 14), (right, width / 2 - 14)):
+            parts.append(wheel("axle_%s_wheel" % name, x, radius, 22, z))
     for side, z in (("left", -width / 2 + 14), ("right", width / 2 - 14)):
-        parts.append(wheel("axle_%s_wheel" % side, 0, radius, 22, z))
         parts.append(lamp("trailer_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, radius + 30, z, 4, 12, 20))
         parts.append(lamp("trailer_back_%s_blinker" % side, BLINKER, -length / 2 - 3, radius + 45, z, 4, 8, 10))
+    return parts
+
+
+def section(length, width, height, radius, wheelbase, cabin):
+    """A middle or rear section of an articulated bus or tram: a glazed body on two axles, without a driver."""
+    bottom = radius * 0.6
+    parts = [box("body", VARNISH, 0, bottom + (height - bottom) * 0.35, 0, length, (height - bottom) * 0.7, width),
+             box("windows", GLASS, 0, bottom + (height - bottom) * 0.85, 0, length - 20, (height - bottom) * 0.3,
+                 width - 8),
+             box("bellows", BLACK, length / 2 + 15, bottom + (height - bottom) / 2, 0, 30, height - bottom - 20,
+                 width - 30)]
+    if cabin:
+        parts.append(box("cab_glass", GLASS, -length / 2 + 5, bottom + (height - bottom) * 0.7, 0, 12,
+                         (height - bottom) * 0.5, width - 20))
+    for x, (left, right) in ((wheelbase / 2, ("FL", "FR")), (-wheelbase / 2, ("BL", "BR"))):
+        for name, z in ((left, -width / 2 + 16), (right, width / 2 - 16)):
+            parts.append(wheel("section_%s_wheel" % name, x, radius, 24, z))
+    for side, z in (("left", -width / 2 + 18), ("right", width / 2 - 18)):
+        parts.append(lamp("section_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, bottom + 40, z, 4, 12, 20))
+        parts.append(lamp("section_back_%s_blinker" % side, BLINKER, -length / 2 - 3, bottom + 58, z, 4, 8, 10))
+    return parts
+
+
+def forklift():
+    parts = vehicle(260, 115, 215, 150, 28, (-40, 110), lights=False)
+    parts += [box("mast_left", METAL, 150, 120, -35, 10, 230, 8), box("mast_right", METAL, 150, 120, 35, 10, 230, 8),
+              box("carriage", BLACK, 162, 40, 0, 6, 50, 90),
+              box("fork_left", METAL, 215, 8, -25, 110, 5, 12), box("fork_right", METAL, 215, 8, 25, 110, 5, 12),
+              box("counterweight", PANEL, -125, 60, 0, 30, 70, 110)]
+    return parts
+
+
+def guard_rail(length):
+    """A guard rail: a steel rail on posts every 2 m, standing on y = 0."""
+    parts = [colour_box("rail", (0.72, 0.74, 0.76), 0, 60, -8, length, 32, 6)]
+    posts = max(1, int(round(length / 200.0)))
+    for i in range(posts):
+        x = -length / 2 + length * (i + 0.5) / posts
+        parts.append(colour_box("post_%d" % i, (0.5, 0.5, 0.52), x, 37.5, 0, 10, 75, 10))
     return parts
 
 
@@ -261,7 +506,7 @@ def semi_trailer(length, width, height, radius):
 
 
 def number(value):
-    return ("%.3f" % value).rstrip("0").rstrip(".")
+    return ("%.6f" % value).rstrip("0").rstrip(".")
 
 
 def cube(indent, part, slot_or_colour):
@@ -308,22 +553,33 @@ HEADER = '<?xml version="1.0" encoding="UTF-8"?>\n<!-- Written by assets/standar
 # the parameter sets of the vehicle material table, the body varnish (slot 0) taking the vehicle's colour, and their
 # wheels ("_FL_wheel" to "_BR_wheel", "_front_wheel", "_back_wheel") follow the vehicle's wheel items.
 VEHICLES = {"PKW", "LKW", "TRAKTOR", "ZUGM", "BUS", "MOTORRAD", "Vespa_Female", "Fahrrad_Male", "DEICHSEL",
-            "pkw_anhaenger", "trailer", "Zughaenger", "Tandemanhaenger", "Sattelauflieger"}
+            "pkw_anhaenger", "trailer", "Zughaenger", "Tandemanhaenger", "Sattelauflieger", "MOFA", "SCOOTER", "SENIOR",
+            "KLEINBUS", "Gabelstapler", "Strassenbahn", "Strassenbahn_Vorne", "Strassenbahn_Mitte",
+            "Strassenbahn_Hinten", "Gelenkbus_Vorne", "Gelenkbus_Mitte", "Gelenkbus_Hinten"}
 
 
 def package_id(name):
+    if name in EXTRA:
+        return "extra_" + name
     return "_Default_" + name if name in VEHICLES else name
 
 
+def namespace(parts):
+    return "".join(write_part(p, "    ") for p in parts)
+
+
 def write_package(folder, name):
-    parts = MODELS[name]()
+    parts = EXTRA[name]() if name in EXTRA else MODELS[name]()
     os.makedirs(folder, exist_ok=True)
-    model = "".join(write_part(p, "    ") for p in parts)
+    model = namespace(parts)
+    shown = '    <Instance graphResourceId="GraphInstanceModel"/>\n'
+    if name in FIGURES:
+        shown, model = model, namespace([measured_frame(p, FIGURES[name]) for p in parts])
     files = {
         "graph_instance_model.xml":
             HEADER + '<Graph>\n  <Namespace id="Model">\n' + model + '  </Namespace>\n</Graph>\n',
-        "graph_instance.xml": HEADER + '<Graph>\n  <Namespace id="GraphInstanceMain">\n'
-                              '    <Instance graphResourceId="GraphInstanceModel"/>\n  </Namespace>\n</Graph>\n',
+        "graph_instance.xml": HEADER + '<Graph>\n  <Namespace id="GraphInstanceMain">\n' + shown +
+                              '  </Namespace>\n</Graph>\n',
         "graph_instance_materials.xml": HEADER + '<Graph>\n  <Node/>\n</Graph>\n',
         "graph_static.xml": HEADER + '<Graph>\n  <Namespace id="%s"/>\n</Graph>\n' % name,
         "package.list": "# The standard 3D model \"%s\", written by assets/standard3d/make_models.py.\n"
@@ -340,8 +596,8 @@ def write_package(folder, name):
 
 
 def main(argv):
-    if len(argv) != 3 or argv[2] not in MODELS:
-        sys.stderr.write("usage: make_models.py <output folder> {%s}\n" % ",".join(sorted(MODELS)))
+    if len(argv) != 3 or (argv[2] not in MODELS and argv[2] not in EXTRA):
+        sys.stderr.write("usage: make_models.py <output folder> {%s}\n" % ",".join(sorted(set(MODELS) | set(EXTRA))))
         return 1
     write_package(argv[1], argv[2])
     return 0

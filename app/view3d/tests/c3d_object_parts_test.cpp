@@ -4,6 +4,8 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_licht.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/item_interface.h"
+#include "app/view3d/model_rows.h"
 #include "app/view3d/terrain_image_info.h"
 #include "app/view3d/tests/running_logic.h"
 #include "app/view3d/tests/scene_views.h"
@@ -108,6 +110,14 @@ protected:
         std::filesystem::rename(mScene.Path("Standard3D/" + name + ".veskpkg"), mScene.Path(path));
     }
 
+    // Copies a model of the scene's furniture and rows that the build wrote beside the program.
+    void CopyExtraModel(const std::string& name)
+    {
+        std::filesystem::copy_file(std::string(KES_EXTRA3D_DIR) + "/" + name + ".veskpkg",
+                                   mScene.Path("extra.veskres/" + name + ".veskpkg"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
     template <class T> T* Add(std::unique_ptr<T> object, int threeDType)
     {
         object->SetShowIn3D(true);
@@ -162,6 +172,43 @@ protected:
     std::vector<std::unique_ptr<CMvObject>> mObjects;
     int mBoxes = 0;
 };
+
+// The models of the scene's furniture and rows as the build writes them: each loads and stands on its base; a row's
+// model is as many units long as a piece of the row is metres.
+TEST_F(ObjectPartsTest, TheFurnitureAndRowModelsStandOnTheGroundAndSetTheirRowsPieces)
+{
+    struct Model
+    {
+        const char* name;
+        double pieceMetres; // 0: no row model
+    };
+    const Model models[] = {{"Laubbaum", 0},   {"Nadelbaum", 0},    {"Laterne", 0},     {"Autobahnlampe", 0},
+                            {"Parkbank", 0},   {"Huetchen", 0},     {"Radstaender", 0}, {"Poller", 0},
+                            {"Hydrant", 0},    {"Litfass", 0},      {"LeitPflock", 0},  {"Person", 0},
+                            {"Fahrrad", 0},    {"Bake", 0},         {"Bauwagen", 0},    {"Hecke", 2},
+                            {"Steinmauer", 2}, {"Holzzaun", 2},     {"Leitplanke", 4},  {"Blockade", 2},
+                            {"Absperrung", 2}, {"Messlatte_01", 0}, {"Messlatte_10", 0}};
+    for (const Model& model : models)
+    {
+        CopyExtraModel(model.name);
+    }
+    ASSERT_TRUE(Open());
+    for (const Model& model : models)
+    {
+        SCOPED_TRACE(model.name);
+        const std::string path = mScene.Path() + "\\extra.veskres/" + model.name + ".veskpkg";
+        ItemData* item = Create3DItem(path.c_str(), 3, nullptr);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->modelVariant, 0) << "its own model, not the car (a vehicle variant) that stands in for none";
+        EXPECT_NEAR(item->boundsMin[2], 0.0, 1e-4) << "standing on its base";
+        EXPECT_GT(item->boundsMax[2], 0.0);
+        if (model.pieceMetres > 0)
+        {
+            EXPECT_NEAR(RowModuleLength((item->boundsMax[0] - item->boundsMin[0]) / 100.0), model.pieceMetres, 1e-6);
+        }
+        Delete3DItem(item);
+    }
+}
 
 TEST_F(ObjectPartsTest, AHedgeAlongALineGivesItsPiecesPlacedAlongTheLine)
 {
@@ -373,7 +420,8 @@ TEST_F(ObjectPartsTest, ARoofAppearsOnItsHouseAndHidesWithoutGoing)
     EXPECT_NEAR(roof->Item->scaleZ * roof->NativeSizeZ, 2, 1e-9);
     EXPECT_NEAR(roof->Item->x, house->Item->x, 1e-9);
     EXPECT_NEAR(roof->Item->y, house->Item->y, 1e-9);
-    EXPECT_NEAR(roof->Item->z, house->Item->z + 300, 1e-9) << "on the house's top";
+    EXPECT_NEAR(house->Item->z, 150, 1e-9) << "the house is placed by its middle, 3 m high on the ground";
+    EXPECT_NEAR(roof->Item->z, house->Item->z + 150, 1e-9) << "on the house's top";
     EXPECT_EQ(roof->Item->flags, 0);
 
     EXPECT_EQ(house->BuildRoof(-1, 0, 0, 0), 1);
@@ -629,15 +677,18 @@ TEST_F(ObjectPartsTest, AHedgeAndAHouseWithItsRoofAreDrawn)
     Frames(3);
     ASSERT_TRUE(mHost->CaptureFrame());
     HostTest::WriteCaptureToPng(*mHost, "row_and_roof.png");
-    // The roof model (red-brown) stands on the house model's own top (darker) over the walls, a metre wider than
-    // the house; the hedge runs across the whole picture in front of it.
+    // The house stands on the ground (placed by its middle), its walls with their windows below the eaves (darker);
+    // the roof model (red-brown) stands on the house's top, a metre wider than the house; the hedge runs across the
+    // whole picture in front of it.
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"roof", 160, 90, 81, 32, 23},
-                                              {"roof over the walls' left edge", 126, 92, 81, 32, 23},
-                                              {"the house model's own top", 160, 100, 69, 29, 23},
-                                              {"walls", 160, 110, 128, 117, 100},
-                                              {"ground left of the walls", 128, 110, 92, 103, 79},
-                                              {"ground between house and hedge", 160, 135, 92, 103, 79},
+                                              {"roof", 160, 100, 81, 32, 23},
+                                              {"roof over the walls' left edge", 128, 100, 81, 32, 23},
+                                              {"the house model's eaves", 160, 112, 69, 29, 23},
+                                              {"walls", 160, 128, 128, 117, 100},
+                                              {"a window", 160, 121, 37, 44, 56},
+                                              {"sky above the roof", 160, 80, 189, 210, 235},
+                                              {"ground left of the walls", 124, 115, 92, 103, 79},
+                                              {"ground at the walls' foot", 160, 138, 92, 103, 79},
                                               {"hedge in the middle", 160, 150, 108, 106, 103},
                                               {"hedge at the left", 30, 150, 108, 106, 103},
                                               {"ground before the hedge", 30, 200, 92, 103, 79},

@@ -5,6 +5,7 @@
 // test's temporary folder).
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/item_interface.h"
 #include "app/view3d/tests/running_logic.h"
 #include "app/view3d/tests/scene_views.h"
 #include "platform/basilo/directories.h"
@@ -379,6 +380,76 @@ TEST_F(VehicleObjectTest, TwoWheelersTramsAndRoadUsersGetTheirWheelsAndModels)
     mEngine3D.DeleteAllObjects();
 }
 
+// The view takes a figure's size from its box as GraphInstanceModel holds it, by factors of its own per figure
+// kind; the figure shown (GraphInstance) must have that size, or a pedestrian fitted to 1.8 m stands 13 m tall.
+TEST_F(VehicleObjectTest, AFigureShowsTheSizeTheViewMeasuresOnIt)
+{
+    CopyVehicleModels();
+    for (const char* name : {"female", "boy", "dog", "cat", "horse", "deer"})
+    {
+        CopyStandardModel(name);
+    }
+    ASSERT_TRUE(Open());
+    struct Figure
+    {
+        const char* what;
+        const char* model;
+        int kind;
+    };
+    const Figure figures[] = {{"man", "male", 4}, {"woman", "female", 5}, {"boy", "boy", 6},   {"dog", "dog", 17},
+                              {"cat", "cat", 18}, {"horse", "horse", 19}, {"deer", "deer", 20}};
+    std::vector<ItemData*> items;
+    for (const Figure& figure : figures)
+    {
+        items.push_back(Create3DItem(mScene.Path("Standard3D/" + std::string(figure.model) + ".veskpkg").c_str(),
+                                     figure.kind, nullptr));
+    }
+    Frames(2);
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        SCOPED_TRACE(figures[i].what);
+        ASSERT_NE(items[i], nullptr);
+        const VeskLogic::EntityItem* item = ItemOf(items[i]);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->instance, nullptr);
+        Vesk::Math::Vector<float> min(3.4028235e38f, 3.4028235e38f, 3.4028235e38f, 1.0f);
+        Vesk::Math::Vector<float> max(-3.4028235e38f, -3.4028235e38f, -3.4028235e38f, 1.0f);
+        Logic()->AccumulateNodeBounds(item->instance->GetNodeInterface(), Vesk::Math::Matrix<float>(),
+                                      item->model->package, min, max);
+        // Document x is the engine's x, document y its -z, document z (up) its y.
+        const ItemData& data = *items[i];
+        EXPECT_NEAR(max.x - min.x, data.boundsMax[0] - data.boundsMin[0], 0.01) << "length";
+        EXPECT_NEAR(max.z - min.z, data.boundsMax[1] - data.boundsMin[1], 0.01) << "width";
+        EXPECT_NEAR(max.y - min.y, data.boundsMax[2] - data.boundsMin[2], 0.01) << "height";
+        EXPECT_NEAR(min.y, data.boundsMin[2], 0.01) << "standing on its feet where the box begins";
+        Delete3DItem(items[i]);
+    }
+
+    // A pedestrian of 1.8 m as a live object of the scene: shown 1.8 m tall (before: 13.5 m), standing on the ground.
+    CKesData data;
+    SceneViews views;
+    CMvFzg* walker = AddVehicle(views, data, 0, CKfzDaten::Fussgaenger, MvPoint{0, 0}, 0.0,
+                                [](CKfzDaten& kfz) { kfz.mHoehe = 1.8; });
+    ASSERT_EQ(mEngine3D.BuildObjects(&views.List()), 1);
+    C3D_Object* figure = mEngine3D.FindObjectFor2D(walker);
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->Item, nullptr);
+    Frames(2);
+    const VeskLogic::EntityItem* shown = ItemOf(figure->Item);
+    ASSERT_NE(shown, nullptr);
+    Vesk::Math::Vector<float> min(3.4028235e38f, 3.4028235e38f, 3.4028235e38f, 1.0f);
+    Vesk::Math::Vector<float> max(-3.4028235e38f, -3.4028235e38f, -3.4028235e38f, 1.0f);
+    Logic()->AccumulateNodeBounds(shown->instance->GetNodeInterface(), Vesk::Math::Matrix<float>(),
+                                  shown->model->package, min, max);
+    // Plain models of road users stand on the lift of the vehicle data's wheel radius, as plain vehicle models do.
+    const CKfzDaten& kfz = data.KfzDat(0);
+    const double lift = figure->MeanWheelRadius(&kfz) * 100.0;
+    EXPECT_LT(lift, 5.0);
+    EXPECT_NEAR((max.y - min.y) * figure->Item->scaleZ, 180.0 - lift, 0.5) << "1.8 m tall";
+    EXPECT_NEAR(figure->Item->z + min.y * figure->Item->scaleZ, lift, 0.5) << "its feet on the ground";
+    mEngine3D.DeleteAllObjects();
+}
+
 TEST_F(VehicleObjectTest, ABodyOnASlopeLeansWithTheTerrain)
 {
     CopyVehicleModels();
@@ -481,8 +552,8 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
     HostTest::WriteCaptureToPng(*mHost, "vehicle_objects.png");
     // Behind, the semi-trailer truck in its blue: the long trailer box on its three axles and the cab in front of it;
     // before it the red car with its red trailer behind it, whose model's own drawbar reaches the car and whose
-    // wheel item stands under it; the motorcycle at the front left. The vehicle models' wheels follow the wheel
-    // items.
+    // model's own wheel stands where its wheel item is; the motorcycle at the front left. The vehicle models' wheels
+    // follow the wheel items.
     HostTest::ExpectCapturePixels(*mHost, {
                                               {"side of the semi-trailer's box", 200, 60, 22, 38, 118},
                                               {"the cab's windscreen", 395, 60, 0, 0, 0},
@@ -494,7 +565,7 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
                                               {"the car's glass", 260, 178, 0, 0, 0},
                                               {"the car's side", 300, 190, 181, 34, 32},
                                               {"the car trailer's box", 125, 175, 181, 34, 32},
-                                              {"the wheel under the car trailer", 130, 205, 151, 151, 150},
+                                              {"the wheel under the car trailer", 130, 205, 15, 14, 14},
                                               {"a wheel of the motorcycle", 90, 245, 15, 15, 15},
                                               {"ground in front", 40, 280, 92, 103, 79},
                                           });

@@ -30,11 +30,14 @@ using Vesk::UInt8;
 
 // The package files of the 3D view's model table, in its order.
 const char* const kModels[] = {
-    "rad_pkw",          "rad_pkw_detail", "tyre",          "rad_bus",   "rad_fahrrad", "rad_lkw", "rad_motorrad",
-    "rad_strassenbahn", "rad_traktor",    "LKW",           "TRAKTOR",   "PKW",         "ZUGM",    "BUS",
-    "vespa_reifen",     "DEICHSEL",       "pkw_anhaenger", "trailer",   "male",        "female",  "boy",
-    "Fahrrad_Male",     "Vespa_Female",   "MOTORRAD",      "boeschung", "cube",        "kugel",   "zylinder",
-    "pyramide",         "house",          "dog",           "cat",       "horse",       "deer"};
+    "rad_pkw", "rad_pkw_detail", "tyre", "rad_bus", "rad_fahrrad", "rad_lkw", "rad_motorrad", "rad_strassenbahn",
+    "rad_traktor", "LKW", "TRAKTOR", "PKW", "ZUGM", "BUS", "vespa_reifen", "DEICHSEL", "pkw_anhaenger", "trailer",
+    "male", "female", "boy", "Fahrrad_Male", "Vespa_Female", "MOTORRAD", "boeschung", "cube", "kugel", "zylinder",
+    "pyramide", "house", "dog", "cat", "horse", "deer",
+    // The default models of the vehicle kinds and their trailers beyond the table.
+    "MOFA", "SCOOTER", "SENIOR", "KLEINBUS", "Gabelstapler", "Strassenbahn", "Strassenbahn_Vorne", "Strassenbahn_Mitte",
+    "Strassenbahn_Hinten", "Gelenkbus_Vorne", "Gelenkbus_Mitte", "Gelenkbus_Hinten", "Leitplanke", "ZUGM", "Zughaenger",
+    "Tandemanhaenger", "Sattelauflieger", "Dach"};
 
 // A car in front of the standard cameras, side on, with parameter sets at the slots of the vehicle material table
 // that its boxes name, as the 3D view's vehicle items bring them.
