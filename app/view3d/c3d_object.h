@@ -13,6 +13,7 @@
 class C3D_Engine;
 class CKesData;
 class CKfzDaten;
+struct VehicleBodyFit;
 class CMvAmpel;
 class CMvFzg;
 class CMvBitmap;
@@ -248,6 +249,9 @@ private:
     int CreateTrailerBody(CMvTrailer* trailer);
     // The vehicle data of the object's 2D vehicle, or of the vehicle that tows its 2D trailer; null without.
     CKfzDaten* VehicleData() const;
+    // The contour fit of trailer unit `index` (1 or 2) of vehicle n, or of its drawbar: the one the 3D view made for
+    // its trailer items once the vehicle data marks it done; null before, and without a view.
+    const VehicleBodyFit* TrailerContourFit(const CKfzDaten& kfz, int n, int index, bool drawbar) const;
     // Makes one wheel child (kind 24) of the given model, named by the running number; null when none was made.
     C3D_Object* AddWheelObject(const CString& model, int number);
     C3D_Object* FindChildOfKind(int kind) const;

@@ -8,8 +8,10 @@
 // roll, pitch or yaw offset and no ground clearance (all 0).
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/vehicle_cache.h"
 #include "app/view3d/vehicle_item_fit.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
@@ -461,22 +463,59 @@ int C3D_Object::PlaceTrailer(int trailerIndex, int fitToTerrain)
     default:
         return 0;
     }
-    Scale[0] = extentX != 0.0 ? SizeX * 100.0 / extentX : 1.0;
-    Scale[1] = SizeRatio(SizeY, NativeSizeY);
-    Scale[2] = SizeRatio(SizeZ, NativeSizeZ);
-    BodyOffset = {-tx * Scale[0], -(low[1] + high[1]) / 2.0 * Scale[1], base * Scale[2]};
-    const double zBase = plain ? BodyOffset[2] : -50.0 * SizeZ - elevation * 100.0;
     const std::array<double, 3> origin = ToWorld({0.0, 0.0, 0.0});
-    const std::array<double, 2> shift = Turned(middle + BodyOffset[0], -BodyOffset[1], rotation);
-    BodyOffset[0] += middle;
-    Pos[0] = origin[0] + shift[0];
-    Pos[1] = origin[1] + shift[1];
-    Pos[2] = SizeZ * 50.0 + zBase + elevation * 100.0 + lift * 100.0;
+    if (const VehicleBodyFit* fit = TrailerContourFit(*kfz, vehicle->GetFzgNr(), index, Kind == kDrawbarKind))
+    {
+        // The unit's contour fit is done: its scales, and its offsets from the unit's reference point, the 2D
+        // unit's origin at the vehicle's reference height, from which the movie places the unit.
+        Scale = fit->scale;
+        BodyOffset = fit->offset;
+        const std::array<double, 2> shift = Turned(BodyOffset[0], -BodyOffset[1], rotation);
+        Pos[0] = origin[0] + shift[0];
+        Pos[1] = origin[1] + shift[1];
+        Pos[2] = kfz->mSchwerpunktBeladen[2] * 100.0 + BodyOffset[2] + elevation * 100.0;
+    }
+    else
+    {
+        Scale[0] = extentX != 0.0 ? SizeX * 100.0 / extentX : 1.0;
+        Scale[1] = SizeRatio(SizeY, NativeSizeY);
+        Scale[2] = SizeRatio(SizeZ, NativeSizeZ);
+        BodyOffset = {-tx * Scale[0], -(low[1] + high[1]) / 2.0 * Scale[1], base * Scale[2]};
+        const double zBase = plain ? BodyOffset[2] : -50.0 * SizeZ - elevation * 100.0;
+        const std::array<double, 2> shift = Turned(middle + BodyOffset[0], -BodyOffset[1], rotation);
+        BodyOffset[0] += middle;
+        Pos[0] = origin[0] + shift[0];
+        Pos[1] = origin[1] + shift[1];
+        Pos[2] = SizeZ * 50.0 + zBase + elevation * 100.0 + lift * 100.0;
+    }
     Roll = state.TrailerRoll[t];
     Pitch = state.TrailerPitch[t];
     Yaw = rotation / kRadiansPerDegree;
     ApplyToItem();
     return 1;
+}
+
+const VehicleBodyFit* C3D_Object::TrailerContourFit(const CKfzDaten& kfz, int n, int index, bool drawbar) const
+{
+    if (Engine == nullptr || Engine->View == nullptr || (index != 1 && index != 2) || n < 0 ||
+        n >= C3D_Engine::kVehicles)
+    {
+        return nullptr;
+    }
+    const auto t = static_cast<std::size_t>(index - 1);
+    const TrailerCache& cache = Engine->View->GetVehicleCache(n).Trailers[t];
+    if (kfz.m3DFitDone[t] != 1 || cache.FitMade == 0)
+    {
+        return nullptr;
+    }
+    if (!drawbar)
+    {
+        return &cache.Fit;
+    }
+    // A drawbar has a fit of its own only where the view shows the drawbar as an item of its own.
+    const auto v = static_cast<std::size_t>(n);
+    const ItemData* item = index == 1 ? Engine->Drawbar1Items[v] : Engine->Drawbar2Items[v];
+    return item != nullptr ? &cache.DrawbarFit : nullptr;
 }
 
 int C3D_Engine::CreateVehicleObjects(CMvObject* obj)

@@ -302,6 +302,7 @@ void C3D_View::LoadVehiclePackage(int n)
             t = none;
             t.Fit = kept.Fit;
             t.DrawbarFit = kept.DrawbarFit;
+            t.FitMade = kept.FitMade;
             t.ReportedPath = kept.ReportedPath;
         }
     }
@@ -689,7 +690,7 @@ void C3D_View::CreateTrailerItems(int n, int which)
         }
     }
     int& fitDone = kfz.m3DFitDone[which - 1];
-    if (fitDone == 0)
+    if (fitDone == 0 || t.FitMade == 0)
     {
         TrailerFitInput in;
         in.vehicleKind = kfz.mFzgArt;
@@ -718,6 +719,7 @@ void C3D_View::CreateTrailerItems(int n, int which)
         }
         FitTrailerBody(in, t.Fit, t.DrawbarFit);
         fitDone = 1;
+        t.FitMade = 1;
     }
     SetScales(*body, t.Fit, 1.0);
     body->flags = scene->DrawShadows != 0 ? kShadowFlags : 0;

@@ -35,9 +35,11 @@ struct TrailerCache
     int TrTwin1 = 0;
     int TrTwin2 = 0;
     int TrTwin3 = 0;
-    // The fit of the trailer body (scales as factors) and of its drawbar.
+    // The fit of the trailer body (scales as factors) and of its drawbar. FitMade: this view made them; the vehicle
+    // data's done flag alone may come from a stored document or from an earlier view, which took its fit with it.
     VehicleBodyFit Fit{{1, 1, 1}, {}, 0};
     VehicleBodyFit DrawbarFit{{1, 1, 1}, {}, 0};
+    int FitMade = 0;
     int ItemFlags = 0;
     int DrawbarItemFlags = 0;
     int WheelItemFlags = 0;

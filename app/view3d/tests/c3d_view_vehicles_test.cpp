@@ -3,12 +3,14 @@
 // the engine when the view closes.
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/tests/host_fixture.h"
+#include "app/view3d/tests/scene_views.h"
 #include "app/view3d/tests/view_program.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/kesmv/mv_brake_lights.h"
 #include "platform/kesmv/mv_flash_lights.h"
 #include "platform/kesmv/mv_fzg.h"
+#include "platform/kesmv/mv_trailer.h"
 #include "platform/kesmv/mv_wheel.h"
 
 #include "testing/case_table.h"
@@ -182,6 +184,72 @@ TEST_F(C3dViewVehiclesTest, APoseHandedOverPlacesTheBodyAndTheWheels)
     EXPECT_NEAR(wheel.pitch, 330.0, 1e-9) << "a rolling angle of -30 degrees is shown as 330";
     EXPECT_LT(std::hypot(wheel.x - 575.0, wheel.y - 335.0), 50.0) << "the wheel on its place";
     EXPECT_GT(wheel.z, 0.0) << "the wheel stands on the ground";
+}
+
+// The vehicle data keeps only whether a trailer's model was fitted; a view that did not make the fit itself (the
+// flag comes from a stored document or from an earlier view) fits the model again. The scene's live object of a
+// 2D unit of that trailer then takes the view's fit and stands where the view puts the trailer for the unit's pose.
+TEST_F(C3dViewVehiclesTest, ATrailersFitIsMadeByEveryViewAndTheSceneObjectOfTheUnitTakesIt)
+{
+    SceneViewsTest::SceneViews views;
+    Open(
+        [](CKesData& data)
+        {
+            auto* truck = new CMvFzg();
+            truck->SetObjId(1000);
+            data.mListen[0]->Add(truck);
+            data.UPa(0).mMovie = 1;
+            CKfzDaten& kfz = data.KfzDat(0);
+            kfz.SwitchKfzArt(CKfzDaten::Sattelschlepper, data, 0, true);
+            kfz.mSattelFlag = 1;
+            kfz.m3DFitDone[0] = 1;
+        });
+    const CKfzDaten& kfz = Data().KfzDat(0);
+    ItemData* trailer = mScene.Trailer1Items[0];
+    ASSERT_NE(trailer, nullptr);
+    EXPECT_NEAR(trailer->scaleX * (trailer->boundsMax[0] - trailer->boundsMin[0]), kfz.mSattel[0].mLaenge * 100.0, 1e-6)
+        << "fitted to the semi-trailer's length, not shown at the model's own";
+    EXPECT_EQ(mView->GetVehicleCache(0).Trailers[0].FitMade, 1);
+
+    // The fit stays as made until the vehicle data marks it undone (as the trailer dialogs do): a length changed
+    // behind its back changes neither the view's trailer nor the scene object that takes the fit.
+    Data().KfzDat(0).mSattel[0].mLaenge += 2.0;
+    // A 2D truck of the same vehicle in the scene, shown as an object of its own.
+    auto* truck = new CMvFzg(&Data(), 0, "Fzg");
+    truck->SetShowIn3D(true);
+    truck->Set3DType(19);
+    truck->SetOrigin(MvPoint{300, 900});
+    truck->SetRotation(0.4);
+    ASSERT_TRUE(views.List().Add(truck));
+    ASSERT_TRUE(truck->SetParent(&views.Background()));
+    truck->Build();
+    truck->BuildTrailer(&views.View());
+    ASSERT_EQ(mScene.CreateVehicleObjects(truck), 1);
+    ASSERT_EQ(truck->GetTrailers().size(), 1u);
+    C3D_Object* semi = mScene.FindObjectFor2D(truck->GetTrailers()[0]);
+    ASSERT_NE(semi, nullptr);
+    ASSERT_NE(semi->Item, nullptr);
+    const std::array<double, 3> unit = semi->ToWorld({0.0, 0.0, 0.0});
+    VehicleTimePose pose;
+    pose.position = {300, 900, kfz.mSchwerpunktBeladen[2] * 100.0};
+    pose.angles = {0, 0, 0.4};
+    pose.trailer1[0] = {unit[0], unit[1], kfz.mSchwerpunktBeladen[2] * 100.0, 0, 0, semi->GetWorldRotation()};
+    UpdateVehicleAtTime(&Data(), 0, 0.0, pose);
+    mView->UpdateVehiclePositions();
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        SCOPED_TRACE(axis);
+        const double scales[] = {semi->Item->scaleX, semi->Item->scaleY, semi->Item->scaleZ};
+        const double fitted[] = {trailer->scaleX, trailer->scaleY, trailer->scaleZ};
+        EXPECT_NEAR(scales[axis], fitted[axis], 1e-9) << "the fit's scale";
+    }
+    EXPECT_NEAR(semi->Item->x, trailer->x, 1e-6) << "where the view puts the trailer for the unit's pose";
+    EXPECT_NEAR(semi->Item->y, trailer->y, 1e-6);
+    EXPECT_NEAR(semi->Item->z, trailer->z, 1e-6);
+    EXPECT_NEAR(semi->Item->yaw, trailer->yaw, 1e-9);
+    mScene.DeleteAllObjects();
+    // The view shows the scene's list: it goes before the list does.
+    CloseDocument();
 }
 
 TEST_F(C3dViewVehiclesTest, HiddenAndDeletedItemsKeepTheirSlotsForTheNextCreation)
