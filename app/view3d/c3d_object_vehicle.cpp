@@ -387,9 +387,10 @@ int C3D_Object::PlaceVehicleBody(int fitToTerrain)
     return 1;
 }
 
-// The body's middle goes where the 2D trailer unit's box has its middle: CMvTrailer keeps the box front relative to
-// the coupling (ahead of it for a semi-trailer, behind it for a tandem trailer's body on its drawbar and for a
-// drawbar element's axle), and a tandem trailer's model reaches from its drawbar's coupling to the body's rear.
+// Until the unit's model fit is done, the body's middle goes where the 2D trailer unit's box has its middle:
+// CMvTrailer keeps the box front relative to the coupling (ahead of it for a semi-trailer, behind it for a tandem
+// trailer's body on its drawbar and for a drawbar element's axle), and a tandem trailer's model reaches from its
+// drawbar's coupling to the body's rear. Once it is done the unit shows the fit, as the 3D view's trailer items do.
 int C3D_Object::PlaceTrailer(int trailerIndex, int fitToTerrain)
 {
     const auto* trailer = dynamic_cast<const CMvTrailer*>(Obj2D);
