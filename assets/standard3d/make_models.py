@@ -7,10 +7,11 @@ walls, fences, rods ...), each built from boxes. The package writer then packs e
 
 Model axes, in engine units (centimetres): x forward, y up, z to the right; the model stands on y = 0 with its
 middle at x = 0, z = 0. The simple bodies that the scene places by their middle and colours itself (cube, cylinder)
-have their middle at the origin and no colour of their own; so have the sign plates and the house their middle.
-The models of rows (hedges, walls, fences, guard rails, blockades, barriers) are as many units long as one piece of
-the row is metres, since the scene takes a row's piece length from the model's native length; the scene stretches
-every piece to the row's width and height. Every package holds the graphs that the 3D view instantiates:
+have their middle at the origin and no colour of their own (nor has the lamp markers' ball); the sign plates and the
+house have their middle at the origin too. The models of rows (hedges, walls, fences, guard rails, blockades,
+barriers) are as many units long as one piece of the row is metres, since the scene takes a row's piece length from
+the model's native length; the scene stretches every piece to the row's width and height. Every package holds the
+graphs that the 3D view instantiates:
   GraphInstanceModel      namespace "Model" with the model's nodes
   GraphInstance           the model for items that show it as it is
   GraphInstanceMaterials  nothing of its own: vehicle items bring their parameter sets
@@ -244,7 +245,8 @@ MODELS = {
     "boeschung": lambda: [colour_box("step_%d" % i, (0.45, 0.5, 0.3), 0, 10 + 20 * i, 0, 100, 20, 100 - 25 * i)
                           for i in range(4)],
     "cube": lambda: [box("cube", VARNISH, 0, 0, 0, 100, 100, 100)],
-    "kugel": lambda: [colour_box("core_%d" % i, GREY, 0, 50, 0, *size) for i, size in
+    # The lamp markers: a ball in the item's colour (red brake lights, yellow turn signals).
+    "kugel": lambda: [box("core_%d" % i, VARNISH, 0, 50, 0, *size) for i, size in
                       enumerate(((100, 60, 60), (60, 100, 60), (60, 60, 100), (86, 86, 86)))],
     "zylinder": lambda: [box("core_%d" % i, VARNISH, 0, 0, 0, *size) for i, size in
                          enumerate(((100, 100, 42), (42, 100, 100), (86, 100, 86)))],
