@@ -38,10 +38,19 @@ SAssistantStep CAssistantStatus::MakeStep(StepID id)
         step.mTextId = static_cast<int>(IDS_ASSIST_VEHICLE);
         step.mFzgChoiceVisible = true;
         break;
+    case StepVehicleKind:
+        step.mTextId = static_cast<int>(IDS_ASSIST_VEHICLE_KIND);
+        step.mKind = 1;
+        step.mHighlightCommand = kCmdVehicleData;
+        break;
     case StepVehicleData:
         step.mTextId = static_cast<int>(IDS_ASSIST_VEHICLE_DATA);
         step.mKind = 1;
         step.mHighlightCommand = kCmdVehicleData;
+        break;
+    case StepManufacturer:
+        step.mTextId = static_cast<int>(IDS_ASSIST_MANUFACTURER);
+        step.mKind = 1;
         break;
     case StepTimes:
         step.mTextId = static_cast<int>(IDS_ASSIST_TIMES);
@@ -79,8 +88,8 @@ SAssistantStep CAssistantStatus::MakeStep(StepID id)
 
 SAssistantStep* CAssistantStatus::StartNewTutorial(int first)
 {
-    static constexpr StepID kPages[] = {StepStart,     StepVehicle,  StepVehicleData, StepTimes,
-                                        StepCollision, StepPathTime, StepView3D,      StepChecklist};
+    static constexpr StepID kPages[] = {StepStart, StepVehicle,   StepVehicleKind, StepVehicleData, StepManufacturer,
+                                        StepTimes, StepCollision, StepPathTime,    StepView3D,      StepChecklist};
     StepID id = StepStart;
     for (StepID page : kPages)
     {
@@ -128,11 +137,17 @@ SAssistantStep* CAssistantStatus::CreateAndActivateNextStep(bool external)
     case StepStart:
         next = StepVehicle;
         break;
+    // A vehicle's way: its kind (the vehicle dialog tells when the kind was chosen), its data (told after a
+    // database import), then on to the next vehicle (told when the dialog leaves a vehicle whose maker is known).
     case StepVehicle:
+        next = StepVehicleKind;
+        break;
+    case StepVehicleKind:
         next = StepVehicleData;
         break;
     case StepVehicleData:
-    case StepVehicleKind:
+        next = StepManufacturer;
+        break;
     case StepManufacturer:
         next = StepTimes;
         break;

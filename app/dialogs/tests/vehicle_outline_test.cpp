@@ -437,6 +437,43 @@ TEST_F(VehicleOutline, DatabaseImportFitsTheDrawingAndMirrorsForLeftHandTraffic)
     }
 }
 
+// The tutorial's vehicle pages follow the vehicle dialog for the vehicle chosen in the tutorial: choosing the kind,
+// taking the data from the database and going on from it to another vehicle whose maker is known.
+TEST_F(VehicleOutline, TheTutorialsVehiclePagesFollowTheDialogForItsVehicle)
+{
+    const int golf = ShippedModel("Golf");
+    ASSERT_GE(golf, 0);
+    CAssistantStatus& tutorial = mData.mAssistent;
+    tutorial.StartNewTutorial(KesAssist::StepVehicle)->mAnswer = 3;
+    tutorial.CreateAndActivateNextStep(false);
+    const auto page = [&tutorial] { return tutorial.GetCurrentStep()->mPageId; };
+    ASSERT_EQ(page(), KesAssist::StepVehicleKind);
+    const auto chooseKind = [](CFzgGeometrie* dialog, int kind)
+    {
+        dialog->GetDlgItem(IDC_GEO_ART)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(kind));
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GEO_ART, CBN_SELCHANGE),
+                            reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_GEO_ART)->GetSafeHwnd()));
+    };
+    CFzgGeometrie* dialog = Open(2);
+    chooseKind(dialog, CKfzDaten::Kleinbus);
+    EXPECT_EQ(page(), KesAssist::StepVehicleKind) << "another vehicle's kind";
+    dialog->SendMessage(UM_SELECT_FZG, 3, 0);
+    ProcessEvents();
+    chooseKind(dialog, CKfzDaten::Kleinbus);
+    EXPECT_EQ(page(), KesAssist::StepVehicleData);
+    ASSERT_TRUE(dialog->ImportFromDatabase(golf));
+    EXPECT_EQ(page(), KesAssist::StepManufacturer);
+    dialog->SendMessage(UM_SELECT_FZG, 5, 0);
+    ProcessEvents();
+    EXPECT_EQ(page(), KesAssist::StepManufacturer) << "the next vehicle has no data yet";
+    dialog->SendMessage(UM_SELECT_FZG, 3, 0);
+    ProcessEvents();
+    mData.KfzDat(4).mHersteller = "Opel";
+    dialog->SendMessage(UM_SELECT_FZG, 4, 0);
+    ProcessEvents();
+    EXPECT_EQ(page(), KesAssist::StepTimes) << "on from the tutorial's vehicle to one whose maker is known";
+}
+
 TEST_F(VehicleOutline, DefaultsResetTheVehicleToItsKindAndDeleteItsDrawings)
 {
     CKfzDaten& stored = mData.KfzDat(2);

@@ -63,6 +63,13 @@ const KesResString kStrings[] = {
                                          "ffnen Sie die Fahrzeugdaten mit dem hervorgehobenen Knopf, geben Sie "
                                          "Hersteller, Typ und Ma\xC3\x9F"
                                          "e ein und best\xC3\xA4tigen Sie mit OK."},
+    {KesAssist::IDS_ASSIST_VEHICLE_KIND, "\xC3\x96"
+                                         "ffnen Sie die Fahrzeugdaten mit dem hervorgehobenen Knopf und w\xC3\xA4"
+                                         "hlen Sie die Fahrzeugart."},
+    {KesAssist::IDS_ASSIST_MANUFACTURER, "Geben Sie die Daten der anderen Fahrzeuge ebenso ein und schalten Sie mit "
+                                         "den Pfeilkn\xC3\xB6"
+                                         "pfen der Fahrzeugdaten zu ihnen, oder dr\xC3\xBC"
+                                         "cken Sie \"Weiter\"."},
     {KesAssist::IDS_ASSIST_TIMES, "Stimmen Sie die Zeiten aller Fahrzeuge mit der Zeitanpassung ab."},
     {KesAssist::IDS_ASSIST_COLLISION, "Starten Sie die Kollisionsanalyse vorw\xC3\xA4rts mit dem hervorgehobenen "
                                       "Knopf."},

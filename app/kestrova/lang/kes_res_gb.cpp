@@ -48,6 +48,10 @@ const KesResString kStrings[] = {
     {KesAssist::IDS_ASSIST_VEHICLE, "Which vehicle would you like to start with? Choose it and press \"Next\"."},
     {KesAssist::IDS_ASSIST_VEHICLE_DATA, "Open the vehicle data with the highlighted button, enter make, type and "
                                          "dimensions and confirm with OK."},
+    {KesAssist::IDS_ASSIST_VEHICLE_KIND, "Open the vehicle data with the highlighted button and choose the kind of "
+                                         "the vehicle."},
+    {KesAssist::IDS_ASSIST_MANUFACTURER, "Enter the data of the other vehicles in the same way and switch to them "
+                                         "with the arrow buttons of the vehicle data, or press \"Next\"."},
     {KesAssist::IDS_ASSIST_TIMES, "Match the times of all vehicles with the time adjustment."},
     {KesAssist::IDS_ASSIST_COLLISION, "Start the forward collision analysis with the highlighted button."},
     {KesAssist::IDS_ASSIST_PATH_TIME, "Calculate the distance-time course with the highlighted button."},

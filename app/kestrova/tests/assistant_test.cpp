@@ -55,15 +55,19 @@ TEST_F(AssistantTest, WalksThroughThePagesWithAnswersAndTheVehicleChoice)
     EXPECT_EQ(Page(dlg), StepVehicle) << "no vehicle chosen yet";
     AfxUserSelect(dlg->GetDlgItem(CLogicDlg::kIdVehicle), 2);
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
-    ASSERT_EQ(Page(dlg), StepVehicleData);
+    ASSERT_EQ(Page(dlg), StepVehicleKind);
     EXPECT_EQ(CXTrueColorToolBar::GlobalTBHighlightedID, ID_FZG_DATEN_1) << "the page points at its button";
 
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdBackward));
     ASSERT_EQ(Page(dlg), StepVehicle);
     EXPECT_EQ(dlg->mFzgChoice, 2) << "the choice made there comes back";
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
-    EXPECT_EQ(Page(dlg), StepVehicleData) << "forward again after going back";
+    EXPECT_EQ(Page(dlg), StepVehicleKind) << "forward again after going back";
 
+    AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
+    EXPECT_EQ(Page(dlg), StepVehicleData);
+    AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
+    EXPECT_EQ(Page(dlg), StepManufacturer);
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
     EXPECT_EQ(Page(dlg), StepCollision) << "the collision branch of the first answer";
@@ -84,11 +88,15 @@ TEST_F(AssistantTest, AnOutsideStepMovesTheOpenAssistantOnForTheChosenVehicleOnl
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdAnswers[1]));
     AfxUserSelect(dlg->GetDlgItem(CLogicDlg::kIdVehicle), 1);
     AfxUserClick(dlg->GetDlgItem(CLogicDlg::kIdForward));
-    ASSERT_EQ(Page(dlg), StepVehicleData);
+    ASSERT_EQ(Page(dlg), StepVehicleKind);
 
-    EXPECT_FALSE(mData->mAssistent.ContinueExternIfCurrPageIs(StepVehicleData, 5, -1)) << "another vehicle";
+    EXPECT_FALSE(mData->mAssistent.ContinueExternIfCurrPageIs(StepVehicleKind, 5, -1)) << "another vehicle";
     EXPECT_FALSE(mData->mAssistent.ContinueExternIfCurrPageIs(StepCollision, -1, -1)) << "another page";
-    EXPECT_TRUE(mData->mAssistent.ContinueExternIfCurrPageIs(StepVehicleData, 1, -1));
+    // The vehicle dialog tells the kind chosen, the data taken from the database, and leaving the vehicle.
+    for (const StepID page : {StepVehicleKind, StepVehicleData, StepManufacturer})
+    {
+        EXPECT_TRUE(mData->mAssistent.ContinueExternIfCurrPageIs(page, 1, -1)) << page;
+    }
     mApp->PumpMessages();
     EXPECT_EQ(Page(dlg), StepTimes);
     EXPECT_EQ(CXTrueColorToolBar::GlobalTBHighlightedID, ID_ZEITANPASSUNG);

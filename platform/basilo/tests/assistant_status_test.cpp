@@ -30,10 +30,10 @@ std::vector<int> WalkAll(int kind)
 
 TEST(AssistantStatus, TheFirstAnswerChoosesTheWayAndTheChecklistEndsIt)
 {
-    EXPECT_EQ(WalkAll(0), (std::vector<int>{StepStart, StepVehicle, StepVehicleData, StepTimes, StepCollision,
-                                            StepView3D, StepChecklist}));
-    EXPECT_EQ(WalkAll(1), (std::vector<int>{StepStart, StepVehicle, StepVehicleData, StepTimes, StepPathTime,
-                                            StepView3D, StepChecklist}));
+    EXPECT_EQ(WalkAll(0), (std::vector<int>{StepStart, StepVehicle, StepVehicleKind, StepVehicleData, StepManufacturer,
+                                            StepTimes, StepCollision, StepView3D, StepChecklist}));
+    EXPECT_EQ(WalkAll(1), (std::vector<int>{StepStart, StepVehicle, StepVehicleKind, StepVehicleData, StepManufacturer,
+                                            StepTimes, StepPathTime, StepView3D, StepChecklist}));
 }
 
 TEST(AssistantStatus, BackAndForwardKeepTheWayAndANewStepCutsWhatFollowed)
@@ -47,8 +47,8 @@ TEST(AssistantStatus, BackAndForwardKeepTheWayAndANewStepCutsWhatFollowed)
     EXPECT_TRUE(status.FinalStep());
     EXPECT_EQ(status.PrevStep()->mPageId, StepVehicle);
     EXPECT_FALSE(status.FinalStep());
-    EXPECT_EQ(status.NextStep()->mPageId, StepVehicleData);
-    EXPECT_EQ(status.NextStep()->mPageId, StepVehicleData) << "nothing beyond the last page reached";
+    EXPECT_EQ(status.NextStep()->mPageId, StepVehicleKind);
+    EXPECT_EQ(status.NextStep()->mPageId, StepVehicleKind) << "nothing beyond the last page reached";
     status.PrevStep();
     status.PrevStep();
     EXPECT_EQ(status.PrevStep()->mPageId, StepStart) << "stays on the first page";
