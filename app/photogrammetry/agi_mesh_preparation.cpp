@@ -302,6 +302,9 @@ bool CAgiMeshPreparation::MakeObjFromE57OrXYZFile(const StatusText& status)
         {
             status("Reconstruction failed! Returning to Viewer.");
         }
+        // The message stays readable for a moment before the status window closes.
+        const std::atomic<bool> never{false};
+        mPause(kFailureMessageTime, never);
         return false;
     }
     PLOG_VERBOSE_("CAgiImportDlg::MakeObjFromE57OrXYZFile")

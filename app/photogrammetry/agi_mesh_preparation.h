@@ -26,10 +26,13 @@ class CAgiMeshPreparation
 public:
     using StatusText = std::function<void(const std::string&)>;
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    // Waits up to the given time or until the stop flag is set; the feedback thread's pause between texts.
+    // Waits up to the given time or until the stop flag is set: the feedback thread's pause between texts, and the
+    // pause that leaves a failed reconstruction's message on the status window.
     using Pause = std::function<void(std::chrono::milliseconds, const std::atomic<bool>& stop)>;
 
     static constexpr std::chrono::seconds kDefaultDecimationTimeLimit{30 * 60};
+    // How long a failed reconstruction's message stays before the load ends.
+    static constexpr std::chrono::milliseconds kFailureMessageTime{2000};
 
     CAgiMeshPreparation();
 

@@ -183,7 +183,16 @@ TEST_F(AgiImportDlgTest, LoadingAMeshHandsItWithItsTextureToTheLogic)
     EXPECT_EQ(shownTexts[0], std::string(FehlerMeldungText(kAgiMeldungNoMesh).GetString()));
     EXPECT_NE(Logic()->mesh, nullptr);
 
-    // A point file in capitals is still a point file: an empty one cannot be reconstructed, which only beeps.
+    // A point file in capitals is still a point file: an empty one cannot be reconstructed, which only beeps (and
+    // here leaves its message without the two seconds' pause).
+    mDialog->GetMeshPreparation().SetPause(
+        [](std::chrono::milliseconds time, const std::atomic<bool>& stop)
+        {
+            while (time == std::chrono::seconds(1) && !stop)
+            {
+                std::this_thread::yield();
+            }
+        });
     folder.WriteFile("scan.XYZ", "");
     Load(folder.Path("scan.XYZ"));
     EXPECT_EQ(mDialog->IsMeshLoaded(), 0);

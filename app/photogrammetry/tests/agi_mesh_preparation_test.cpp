@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace
 {
@@ -267,6 +270,22 @@ TEST_F(MeshPreparationTest, PointFilesAreReconstructedIntoAnObjWithItsTextureBes
     EXPECT_EQ(preparation.mImportFilePath, folder.Path("site.obj"));
     EXPECT_FALSE(folder.ReadFile("site.png").empty());
 
+    // A failure leaves its message for two seconds. The pause here notes what it was asked for and only lets the
+    // feedback thread's one-second pauses last, until that thread is stopped.
+    std::mutex lock;
+    std::vector<std::chrono::milliseconds> pauses;
+    preparation.SetPause(
+        [&](std::chrono::milliseconds time, const std::atomic<bool>& stop)
+        {
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                pauses.push_back(time);
+            }
+            while (time == std::chrono::seconds(1) && !stop)
+            {
+                std::this_thread::yield();
+            }
+        });
     folder.WriteFile("broken.xyz", "1 2\n");
     preparation.mImportFilePath = folder.Path("broken.xyz");
     texts.clear();
@@ -274,5 +293,8 @@ TEST_F(MeshPreparationTest, PointFilesAreReconstructedIntoAnObjWithItsTextureBes
     EXPECT_EQ(preparation.mImportFilePath, folder.Path("broken.xyz"));
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "Reconstruction failed! Returning to Viewer.");
+    ASSERT_FALSE(pauses.empty());
+    EXPECT_EQ(pauses.back(), std::chrono::milliseconds(2000));
+    EXPECT_EQ(std::count(pauses.begin(), pauses.end(), std::chrono::milliseconds(2000)), 1);
 }
 } // namespace
