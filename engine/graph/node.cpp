@@ -66,14 +66,19 @@ template <class T> Bool InsertAt(Array<T>& items, T item, UInt32 index)
     items[static_cast<SInt32>(index)] = item;
     return true;
 }
+
+// A class aligned more strictly than the pool's blocks takes its memory from the system allocator.
+Bool IsPoolAligned(std::align_val_t alignment)
+{
+    return static_cast<size_t>(alignment) <= NodePool::kBlockAlignment;
+}
 } // namespace
 
 Node::Node(const IFactory* factory) : mFactory(factory) {}
 
 void* Node::operator new(size_t size, std::align_val_t alignment)
 {
-    static_assert(alignof(Node) <= NodePool::kBlockAlignment);
-    void* node = NodePool::GetNodePool().Allocate(size);
+    void* node = operator new(size, alignment, std::nothrow);
     if (node == nullptr)
     {
         throw std::bad_alloc();
@@ -83,12 +88,21 @@ void* Node::operator new(size_t size, std::align_val_t alignment)
 
 void* Node::operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
-    return NodePool::GetNodePool().Allocate(size);
+    static_assert(alignof(Node) <= NodePool::kBlockAlignment);
+    return IsPoolAligned(alignment) ? NodePool::GetNodePool().Allocate(size)
+                                    : ::operator new(size, alignment, std::nothrow);
 }
 
 void Node::operator delete(void* node, size_t size, std::align_val_t alignment) noexcept
 {
-    NodePool::GetNodePool().Release(node, size);
+    if (IsPoolAligned(alignment))
+    {
+        NodePool::GetNodePool().Release(node, size);
+    }
+    else
+    {
+        ::operator delete(node, alignment);
+    }
 }
 
 Node::~Node()

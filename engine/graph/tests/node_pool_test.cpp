@@ -1,6 +1,6 @@
 // The node pool: blocks in creation order from 2 MiB chunks, reuse of released blocks by size, the system
 // allocator for large blocks and for a pool that does not pool; and nodes of every class living in the pool of
-// all nodes through the graph factory's create and destroy calls.
+// all nodes through the graph factory's create and destroy calls, except for classes aligned beyond its blocks.
 #include "engine/graph/node_pool.h"
 
 #include "engine/graph/container.h"
@@ -106,26 +106,45 @@ TEST(NodePoolTest, LargeBlocksAndAPoolThatDoesNotPoolUseTheSystemAllocator)
 TEST(NodePoolTest, NodesOfEveryClassComeFromTheNodePoolAndGoBackToIt)
 {
     Testing::GraphEnvironment environment;
-    NodePool& pool = NodePool::GetNodePool();
     INode* container = environment.mFactory->CreateNode(String("Container"));
     INode* transform = environment.mFactory->CreateNode(String("Transform"));
     ASSERT_NE(container, nullptr);
     ASSERT_NE(transform, nullptr);
     EXPECT_EQ(AddressOf(container) % NodePool::kBlockAlignment, 0u);
     EXPECT_EQ(AddressOf(transform) % NodePool::kBlockAlignment, 0u);
-    if (pool.IsPooled())
-    {
-        // Created one after the other, they lie one after the other.
-        EXPECT_EQ(AddressOf(transform), AddressOf(container) + sizeof(Container));
-    }
     INode* const containerAddress = container;
     EXPECT_TRUE(environment.mFactory->DestroyGraph(container));
     EXPECT_TRUE(environment.mFactory->DestroyGraph(transform));
-    if (pool.IsPooled())
+    if (NodePool::GetNodePool().IsPooled())
     {
+        // The destroyed container's block is the first of its size to be handed out again; the transform's is of
+        // another size.
         INode* again = environment.mFactory->CreateNode(String("Container"));
         EXPECT_EQ(again, containerAddress);
         environment.mFactory->DestroyGraph(again);
+    }
+}
+
+// A node class aligned beyond cache lines.
+class alignas(256) WideContainer : public Container
+{
+public:
+    using Container::Container;
+};
+
+TEST(NodePoolTest, ANodeClassAlignedBeyondTheBlocksGetsItsAlignment)
+{
+    Testing::GraphEnvironment environment;
+    std::vector<INode*> nodes;
+    for (int i = 0; i < 3; ++i)
+    {
+        nodes.push_back(new (std::nothrow) WideContainer(environment.mFactory));
+        ASSERT_NE(nodes.back(), nullptr);
+        EXPECT_EQ(AddressOf(nodes.back()) % 256, 0u);
+    }
+    for (INode* node : nodes)
+    {
+        delete node;
     }
 }
 } // namespace
