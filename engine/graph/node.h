@@ -307,6 +307,15 @@ private:
         NO_CONTROLLERS = 0x100
     };
     Bool HasFlag(UInt32 flag) const { return (mFlags & flag) != 0; }
+    // Asks for the first cache line of every child before the children loop visits them, so that the lines of
+    // siblings without children of their own (most nodes of a large graph) arrive together rather than one by one.
+    void PrefetchChildren() const
+    {
+        for (const INode* child : mChildren)
+        {
+            __builtin_prefetch(child);
+        }
+    }
     Bool ChangeFlag(UInt32 flag, Bool set)
     {
         mFlags = set ? (mFlags | flag) : (mFlags & ~flag);
@@ -372,6 +381,7 @@ private:
 // walk the children without a further call.
 inline Bool Node::ProcessLogicChildren(IProcessLogicTracker* tracker)
 {
+    PrefetchChildren();
     for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
     {
         if (!mChildren[i]->ProcessLogic(tracker))
@@ -385,6 +395,7 @@ inline Bool Node::ProcessLogicChildren(IProcessLogicTracker* tracker)
 
 inline Bool Node::ProcessInputChildren(IProcessInputTracker* tracker)
 {
+    PrefetchChildren();
     for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
     {
         if (!mChildren[i]->ProcessInput(tracker))
@@ -398,6 +409,7 @@ inline Bool Node::ProcessInputChildren(IProcessInputTracker* tracker)
 
 inline Bool Node::ProcessOutputChildren(IProcessOutputTracker* tracker)
 {
+    PrefetchChildren();
     for (SInt32 i = 0; i < mChildren.GetCount(); ++i)
     {
         if (!mChildren[i]->ProcessOutput(tracker))
