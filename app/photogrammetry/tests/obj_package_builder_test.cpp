@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,6 +129,100 @@ TEST(ObjPackageBuilderTest, AnEarlierPackageFolderIsReplacedButAForeignFolderIsK
     builder.mVehicleMode = false;
     printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path("sketch.veskres"))); });
     EXPECT_NE(printed.find("Failed to create bitmaps"), std::string::npos);
+}
+
+// Makes a file undeletable for as long as it lives: immutable for root (who may delete anything else), otherwise
+// through a folder without write access. Answers false where the file system allows neither.
+class UndeletableFile
+{
+public:
+    explicit UndeletableFile(std::string path) : mPath(std::move(path)), mFolder(mPath.substr(0, mPath.rfind('/')))
+    {
+        if (geteuid() == 0)
+        {
+            mLocked = SetImmutable(true);
+        }
+        else
+        {
+            mLocked = chmod(mFolder.c_str(), 0500) == 0;
+        }
+    }
+    ~UndeletableFile()
+    {
+        if (geteuid() == 0)
+        {
+            SetImmutable(false);
+        }
+        else
+        {
+            chmod(mFolder.c_str(), 0700);
+        }
+    }
+    UndeletableFile(const UndeletableFile&) = delete;
+    UndeletableFile& operator=(const UndeletableFile&) = delete;
+    bool Locked() const { return mLocked; }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int file = open(mPath.c_str(), O_RDONLY);
+        if (file < 0)
+        {
+            return false;
+        }
+        int flags = 0;
+        bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        close(file);
+        return done;
+    }
+
+    std::string mPath;
+    std::string mFolder;
+    bool mLocked = false;
+};
+
+// A file the system refuses to delete stops the build, whether it stands where the package folder goes or inside an
+// earlier package folder, and nothing of the new package is written.
+TEST(ObjPackageBuilderTest, AFileTheSystemRefusesToDeleteFailsTheBuild)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lockedFile; // relative to the temporary folder
+        const char* package;
+        const char* expected; // relative path completing "Cannot delete file '"
+    };
+    const Case cases[] = {
+        {"a file where the package folder goes", "blocked/car.veskres", "blocked/car.veskres", "blocked/car.veskres"},
+        {"a built file in an earlier package folder", "old/car.veskres/mesh_0.vesk", "old/car.veskres",
+         "old/car.veskres/mesh_0.vesk"},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        TestSupport::TemporaryFolder folder("package-locked");
+        const auto mesh = SmallMesh(folder);
+        PackageBuilder builder;
+        builder.mMesh = mesh.get();
+        const std::string locked = row.lockedFile;
+        folder.MakeFolder(locked.substr(0, locked.rfind('/')));
+        folder.WriteFile(locked, "old");
+        std::string printed;
+        {
+            const UndeletableFile guard(folder.Path(locked));
+            if (!guard.Locked())
+            {
+                GTEST_SKIP() << "this file system cannot keep a file from being deleted";
+            }
+            printed =
+                TestSupport::PrintedToStderr([&] { EXPECT_FALSE(builder.BuildPackage(folder.Path(row.package))); });
+        }
+        EXPECT_NE(printed.find("Cannot delete file '" + folder.Path(row.expected) + "'"), std::string::npos) << printed;
+        EXPECT_EQ(folder.ReadFile(locked), "old");
+        EXPECT_EQ(access(folder.Path(std::string(row.package) + "/package.xml").c_str(), F_OK), -1);
+    }
 }
 
 // The package's texture is a JPEG no side of which exceeds 4096 pixels, 8192 with the high-quality setting; the
