@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the pictures of the standard 3D scene packages as PNG files: the day and night sky of the sky cubes and
-the white and house-front textures of the main package. Nothing is read from elsewhere: every picture is computed
-here, with the standard library only, so the same files come out on every machine.
+the white and house-front textures of the main package; and the lamp pictures that the 3D view gives its lamp
+markers and traffic-light lamps as JPEG files. Nothing is read from elsewhere: every picture is computed here, with
+the standard library only, so the same files come out on every machine.
 
     make_pictures.py <output folder> <picture name>...
 
-Names: sky, sky_night, tex_white, tex_house.
+Names: sky, sky_night, tex_white, tex_house (PNG); Red, Yellow, Green (JPEG).
 """
 import os
 import random
@@ -89,12 +90,85 @@ PICTURES = {
 }
 
 
+# The lamp pictures: one colour each.
+LAMPS = {"Red": (255, 0, 0), "Yellow": (255, 255, 0), "Green": (0, 255, 0)}
+
+# The DC table of luminance from the JPEG standard's examples (Annex K.3): code lengths 1 to 16, then the symbols.
+DC_BITS = (0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0)
+DC_VALUES = tuple(range(12))
+
+
+def huffman_codes(bits, values):
+    """The canonical codes of a table: symbol -> (code, length)."""
+    codes = {}
+    code = 0
+    k = 0
+    for length in range(1, 17):
+        for _ in range(bits[length - 1]):
+            codes[values[k]] = (code, length)
+            code += 1
+            k += 1
+        code <<= 1
+    return codes
+
+
+def write_jpeg_solid(path, width, height, rgb):
+    """A baseline JPEG of one colour: three components at full resolution; every 8 x 8 block holds only its mean
+    (the quantiser of that coefficient is 8, so the coefficient is the level-shifted sample), and no AC coefficient,
+    whose table holds just the end of block."""
+    r, g, b = rgb
+    levels = (0.299 * r + 0.587 * g + 0.114 * b,
+              -0.168736 * r - 0.331264 * g + 0.5 * b + 128,
+              0.5 * r - 0.418688 * g - 0.081312 * b + 128)
+    dc = [int(round(v)) - 128 for v in levels]
+    dc_codes = huffman_codes(DC_BITS, DC_VALUES)
+    bits = []
+
+    def put(value, length):
+        bits.extend((value >> (length - 1 - i)) & 1 for i in range(length))
+
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    previous = [0, 0, 0]
+    for _ in range(blocks):
+        for c in range(3):
+            diff = dc[c] - previous[c]
+            previous[c] = dc[c]
+            size = abs(diff).bit_length()
+            put(*dc_codes[size])
+            if size:
+                put(diff if diff > 0 else diff + (1 << size) - 1, size)
+            put(0, 1)  # end of block: the only AC symbol, code "0"
+    bits.extend([1] * (-len(bits) % 8))
+    data = bytearray()
+    for i in range(0, len(bits), 8):
+        byte = int("".join(map(str, bits[i:i + 8])), 2)
+        data.append(byte)
+        if byte == 0xFF:
+            data.append(0)
+
+    def segment(marker, body):
+        return struct.pack(">BBH", 0xFF, marker, len(body) + 2) + body
+
+    quantiser = bytes([8] + [1] * 63)
+    frame = struct.pack(">BHHB", 8, height, width, 3) + b"".join(struct.pack(">BBB", i, 0x11, 0) for i in (1, 2, 3))
+    tables = bytes([0x00]) + bytes(DC_BITS) + bytes(DC_VALUES) + bytes([0x10, 1] + [0] * 15 + [0x00])
+    scan = bytes([3]) + b"".join(struct.pack(">BB", i, 0x00) for i in (1, 2, 3)) + bytes([0, 63, 0])
+    with open(path, "wb") as out:
+        out.write(b"\xff\xd8" + segment(0xE0, b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00") +
+                  segment(0xDB, bytes([0]) + quantiser) + segment(0xC0, frame) + segment(0xC4, tables) +
+                  segment(0xDA, scan) + bytes(data) + b"\xff\xd9")
+
+
 def main(argv):
-    if len(argv) < 3 or any(name not in PICTURES for name in argv[2:]):
-        sys.stderr.write("usage: make_pictures.py <output folder> {%s}...\n" % ",".join(sorted(PICTURES)))
+    if len(argv) < 3 or any(name not in PICTURES and name not in LAMPS for name in argv[2:]):
+        sys.stderr.write("usage: make_pictures.py <output folder> {%s}...\n" %
+                         ",".join(sorted(set(PICTURES) | set(LAMPS))))
         return 1
     os.makedirs(argv[1], exist_ok=True)
     for name in argv[2:]:
+        if name in LAMPS:
+            write_jpeg_solid(os.path.join(argv[1], name + ".jpg"), 16, 16, LAMPS[name])
+            continue
         width, height, rows = PICTURES[name]()
         write_png(os.path.join(argv[1], name + ".png"), width, height, rows)
     return 0

@@ -5,6 +5,8 @@
 #include "app/view3d/tests/host_fixture.h"
 #include "app/view3d/tests/scene_views.h"
 #include "app/view3d/tests/view_program.h"
+#include "app/view3d/vesk_logic.h"
+#include "app/view3d/vesk_logic_records.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/basilo/ube_parameter.h"
 #include "platform/kesmv/mv_brake_lights.h"
@@ -341,6 +343,16 @@ TEST_F(C3dViewVehiclesTest, LampMarkersAreMadeFromTheLampGroupsOfTheVehicleData)
     const ItemData& signal = *mScene.SignalItemsB2[0];
     EXPECT_EQ(signal.colour, (std::array<double, 3>{255, 255, 0}));
     EXPECT_EQ(signal.emissive, (std::array<double, 3>{0, 255, 255}));
+    // The markers' pictures ("Red.jpg", "Yellow.jpg" beside the program) become their textures.
+    Frames(2);
+    auto* logic = static_cast<VeskLogic*>(mScene.Main.GetLogic());
+    ASSERT_NE(logic, nullptr);
+    for (const ItemData* marker : {mScene.BrakeLampItems1[0], mScene.SignalItemsB2[0]})
+    {
+        VeskLogic::EntityItem** item = logic->items.FindValue(marker);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE((*item)->textureStream, nullptr);
+    }
 
     // The lamp dialog moves the brake lights and switches them off.
     Data().KfzDat(0).BrakeLightGeometry.Depth = 5;

@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,6 +124,40 @@ TEST_F(Standard3dModelsTest, EveryModelOfTheTableLoadsWithItsGraphs)
         {
             EXPECT_NE(resources->GetGraph(Vesk::String(graph)), nullptr) << graph;
         }
+    }
+}
+
+// The lamp pictures beside the program (lamp markers) and in its "Res/2DResources" folder (traffic-light lamps):
+// JPEG files of one colour each, as the engine's picture reader decodes them.
+TEST(Standard3dPictures, TheLampPicturesAreJpegsOfTheirColour)
+{
+    const std::filesystem::path program = std::filesystem::path(KES_STANDARD3D_DIR).parent_path();
+    struct Picture
+    {
+        const char* file;
+        UInt8 red, green, blue;
+    };
+    const Picture pictures[] = {{"Red.jpg", 255, 0, 0},
+                                {"Yellow.jpg", 255, 255, 0},
+                                {"Res/2DResources/Red.jpg", 255, 0, 0},
+                                {"Res/2DResources/Yellow.jpg", 255, 255, 0},
+                                {"Res/2DResources/Green.jpg", 0, 255, 0}};
+    for (const Picture& picture : pictures)
+    {
+        SCOPED_TRACE(picture.file);
+        std::ifstream in(program / picture.file, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty());
+        const Vesk::ConstData data(bytes.data(), static_cast<UInt32>(bytes.size()));
+        ASSERT_TRUE(Vesk::Util::IsJpgFile(data));
+        std::unique_ptr<Vesk::IVideoSurface> surface(
+            Vesk::Util::DecodeJpgFile(data, 0, Vesk::IEnums::PixelFormat::R8_G8_B8));
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(surface->GetSizeX(), 16u);
+        const Vesk::Color pixel = surface->GetPixel(9, 9);
+        EXPECT_NEAR(pixel.red * 255.0f, picture.red, 3.0f);
+        EXPECT_NEAR(pixel.green * 255.0f, picture.green, 3.0f);
+        EXPECT_NEAR(pixel.blue * 255.0f, picture.blue, 3.0f);
     }
 }
 
