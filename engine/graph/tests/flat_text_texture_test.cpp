@@ -199,9 +199,10 @@ TEST_F(RecordedFlatTextTextureTest, ChangesRenderAgainOrRecreateTheFont)
     EXPECT_EQ(texture->GetStream(), stream) << "the same stream";
     EXPECT_EQ(texture->GetFont(), font) << "the same font";
 
+    // A new font may take the freed font's memory, so it is told apart by its spacing, not by its address.
+    ASSERT_NE(font->GetSpacing(), 2.0f);
     EXPECT_TRUE(texture->SetSpacing(2.0f));
     ASSERT_TRUE(mEnvironment.RunFrame());
-    EXPECT_NE(texture->GetFont(), font) << "a new font";
     ASSERT_NE(texture->GetFont(), nullptr);
     EXPECT_EQ(texture->GetFont()->GetSpacing(), 2.0f);
     EXPECT_NE(texture->GetStream(), nullptr);

@@ -195,9 +195,13 @@ TEST_F(LoaderTest, AParentThatNamesNoNodeRollsTheLoadBack)
     ASSERT_TRUE(StartEngine());
     Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
     EXPECT_TRUE(package->AddGraphInstance("fragment", "nowhere", 1));
-    package->Load();
+    // The background loader may fail the load as soon as it is asked: its error line is captured from the request on.
     std::string printed = TestSupport::PrintedToStderr(
-        [&] { EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); })); });
+        [&]
+        {
+            package->Load();
+            EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); }));
+        });
     EXPECT_NE(printed.find("Failed to get parent node 'nowhere' for graph #1"), std::string::npos) << printed;
     EXPECT_TRUE(package->HasLoadingFailed());
     EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr) << "the static instance was taken back too";
