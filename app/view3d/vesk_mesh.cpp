@@ -34,10 +34,13 @@ Vec3 PositionOf(const float* vertices, Vesk::UInt32 vertex)
     return {p[0], p[1], p[2]};
 }
 
+// The scene draws a mesh item's triangles from the side on which their corners run clockwise (the items' materials
+// show the faces that the camera's counter-clockwise rule calls back faces), so that is the side the normal points
+// to: (p2 - p0) x (p1 - p0) in the engine's right-handed axes.
 Vec3 FaceNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2)
 {
-    const Vec3 a{p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
-    const Vec3 b{p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
+    const Vec3 a{p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
+    const Vec3 b{p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 

@@ -43,7 +43,8 @@ public:
     virtual float* GetVertexData();
     virtual Vesk::UInt16* GetIndexData();
     virtual Vesk::UInt32* GetAdjacencyData();
-    // Each vertex normal becomes the normalised sum of the normalised face normals of the triangles that use it.
+    // Each vertex normal becomes the normalised sum of the normalised face normals of the triangles that use it;
+    // a face's normal points to the side from which its corners run clockwise, the side the scene draws.
     // Degenerate faces add nothing, so a vertex used only by them keeps a zero normal.
     virtual void ComputeNormals();
     // Triangles are neighbours across an edge when one uses it from a to b and the other from b to a; of several

@@ -309,14 +309,15 @@ TEST_F(ItemInterfaceTest, MeshItemsHandTheApplicationTheirMeshArrays)
     EXPECT_EQ(data->texCoordOffset, 6);
     EXPECT_EQ(data->vertexStride, 8);
 
-    // A quad in the x-y plane, written through the record, then normals and adjacency on request.
+    // A quad in the x-y plane, its corners clockwise seen from +z (the side the scene draws), written through the
+    // record, then normals and adjacency on request.
     const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (int v = 0; v < 4; ++v)
     {
         data->vertices[v * data->vertexStride + data->positionOffset] = corners[v][0];
         data->vertices[v * data->vertexStride + data->positionOffset + 1] = corners[v][1];
     }
-    const Vesk::UInt16 quad[6] = {0, 1, 2, 2, 1, 3};
+    const Vesk::UInt16 quad[6] = {0, 2, 1, 2, 3, 1};
     std::copy(quad, quad + 6, data->indices);
     Update3DItemMesh(data, true, false);
     EXPECT_EQ(data->vertices[3 * data->vertexStride + data->normalOffset + 2], 1.0f);

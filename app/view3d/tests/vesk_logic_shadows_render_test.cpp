@@ -1,8 +1,8 @@
 // Sunlight and shadows drawn by the host logic into the standard scene on the OpenGL back end: a box that the
 // application computes as a mesh stands on the ground in the sun; the sun's elevation shares its light between the
-// ground and the box's sides, and the box casts its shadow on the ground while shadows are switched on, and none
-// while they are off. The pictures are kept as sun_<elevation>.png, shadows_on.png and shadows_off.png in the test's
-// temporary folder.
+// ground and the box's sides, a mesh box is lit on the sides its normals turn to the sun, and the box casts its
+// shadow on the ground while shadows are switched on, and none while they are off. The pictures are kept as
+// sun_<elevation>.png, mesh_box_lit.png, shadows_on.png and shadows_off.png in the test's temporary folder.
 #include "app/view3d/item_interface.h"
 #include "app/view3d/tests/running_logic.h"
 #include "engine/graph/i_light.h"
@@ -135,6 +135,79 @@ TEST_F(ShadowRenderTest, TheSunsElevationTipsItsLightFromTheWallFacingItToTheGro
     Frames(1);
 }
 
+// The normals that the mesh computes point out of the box: the side turned to the sun is lit by it, the side
+// turned away shows only the sun's ambient share. Each face has corners of its own, so each is lit evenly, as the
+// closed form says: the box's ambient factor 0.5 under the sun's ambient 0.2, plus its diffuse factor 1 under the
+// sun's diffuse 0.8 times the cosine between the face's normal and the way to the sun. The picture is kept as
+// mesh_box_lit.png.
+TEST_F(ShadowRenderTest, AMeshBoxIsLitOnTheSideTurnedToTheSun)
+{
+    CopyStandardScene();
+    ASSERT_TRUE(Open(320, 200));
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
+    Logic()->cameraMatrix = eye;
+    // The sun 30 degrees high in the east.
+    Logic()->SetSunPosition(0, 30, 50);
+    ItemData* box = Create3DMeshItem(2, 24, 36, false, false, nullptr);
+    ASSERT_NE(box, nullptr);
+    // Corner c of a face is (x, y, z) with c = x + 2y + 4z (x, y, z each 0 or 1), scaled to 2 x 1.5 x 2 m around
+    // the item's origin on the ground; each face lists its corners clockwise seen from outside.
+    const std::array<std::array<int, 4>, 6> faces = {
+        {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}}};
+    for (int f = 0; f < 6; ++f)
+    {
+        for (int k = 0; k < 4; ++k)
+        {
+            const int c = faces[f][k];
+            float* vertex = box->vertices + (4 * f + k) * box->vertexStride + box->positionOffset;
+            vertex[0] = (c & 1) != 0 ? 100.0f : -100.0f;
+            vertex[1] = (c & 2) != 0 ? 150.0f : 0.0f;
+            vertex[2] = (c & 4) != 0 ? 100.0f : -100.0f;
+        }
+        const Vesk::UInt16 v = static_cast<Vesk::UInt16>(4 * f);
+        const std::array<Vesk::UInt16, 6> triangles = {
+            v, static_cast<Vesk::UInt16>(v + 1), static_cast<Vesk::UInt16>(v + 2),
+            v, static_cast<Vesk::UInt16>(v + 2), static_cast<Vesk::UInt16>(v + 3)};
+        std::copy(triangles.begin(), triangles.end(), box->indices + 6 * f);
+    }
+    box->boundsMin = {-100, 0, -100};
+    box->boundsMax = {100, 150, 100};
+    Update3DItemMesh(box, true, true);
+    // Turned by 45 degrees, the box shows the cameras its side facing south-east and its side facing south-west.
+    box->y = 800;
+    box->yaw = 45;
+    box->specular = {0, 0, 0};
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "mesh_box_lit.png");
+    const double cosElevation = std::cos(30 * 0.017453292519943295);
+    struct Row
+    {
+        const char* what;
+        Vesk::UInt32 x, y;
+        double cosine; // between the face's normal and the way to the sun
+    };
+    const Row rows[] = {
+        {"the side facing south-east, turned to the sun", 195, 100, cosElevation * std::sqrt(0.5)},
+        {"the side facing south-west, turned away from it", 130, 100, 0.0},
+        {"the top", 160, 62, 0.5},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const std::array<Vesk::UInt8, 4> pixel =
+            HostTest::PixelAt(mHost->GetCaptureData(), mHost->GetCapturePitch(), row.x, row.y);
+        for (int channel = 0; channel < 3; ++channel)
+        {
+            EXPECT_NEAR(pixel[channel], 255 * (0.5 * 0.2 + 0.8 * row.cosine), 2.0);
+        }
+    }
+    Delete3DItem(box);
+    Frames(1);
+}
+
 TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
 {
     CopyStandardScene();
@@ -158,7 +231,7 @@ TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
     // The box in front, its shadow on the ground to its right and in front of it, half as bright as the ground
     // around it; the ground elsewhere and the sky as without shadows.
     const std::initializer_list<HostTest::ExpectedPixel> unchanged = {
-        {"front of the box", 170, 100, 157, 157, 156},
+        {"front of the box, turned away from the sun", 170, 100, 26, 26, 26},
         {"ground left of the box", 100, 150, 71, 79, 60},
         {"ground in front of the shadow", 160, 180, 71, 79, 60},
         {"ground behind the box", 160, 40, 71, 79, 60},

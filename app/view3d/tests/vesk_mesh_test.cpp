@@ -104,10 +104,11 @@ TEST(VeskMesh, StartsZeroedWithoutNeighboursAndAnswersTheMeshInterface)
 TEST(VeskMesh, VertexNormalsAreTheNormalisedSumOfTheFaceNormals)
 {
     const float r = 1.0f / std::sqrt(2.0f);
-    // Vertices 0 and 1 lie on the fold between a floor facing +z and a wall facing +y; vertex 4 is used only by a
-    // degenerate triangle (three points on a line), vertex 6 by no triangle.
+    // Vertices 0 and 1 lie on the fold between a floor facing +z and a wall facing +y, each face's corners running
+    // clockwise seen from the side it faces; vertex 4 is used only by a degenerate triangle (three points on a
+    // line), vertex 6 by no triangle.
     auto mesh = MakeMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1}, {5, 5, 5}, {6, 6, 6}, {9, 9, 9}},
-                         {0, 1, 2, 0, 3, 1, 4, 5, 4});
+                         {0, 2, 1, 0, 1, 3, 4, 5, 4});
     for (UInt32 v = 0; v < 7; ++v)
     {
         float* n = mesh->GetVertexData() + v * VeskMesh::kFloatsPerVertex + 3;
@@ -173,8 +174,8 @@ TEST(VeskMesh, AdjacencyNamesTheTriangleAcrossEachEdge)
 
 TEST(VeskMesh, AClosedCubeHasANeighbourAcrossEveryEdge)
 {
-    // Corner x + 2y + 4z; each face's corners run counter-clockwise seen from outside.
-    const UInt16 faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}};
+    // Corner x + 2y + 4z; each face's corners run clockwise seen from outside, the side the scene draws.
+    const UInt16 faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}};
     std::vector<UInt16> indices;
     for (const auto& f : faces)
     {
