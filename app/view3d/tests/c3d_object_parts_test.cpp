@@ -694,4 +694,65 @@ TEST_F(ObjectPartsTest, AHedgeAndAHouseWithItsRoofAreDrawn)
                                               {"ground before the hedge", 30, 200, 92, 103, 79},
                                           });
 }
+// The street furniture of the standard set in a row, seen from the south, each drawn at its 2D symbol's size and
+// height: kept as furniture.png in the test's temporary folder.
+TEST_F(ObjectPartsTest, TheStreetFurnitureStandsInARow)
+{
+    CopyStandardScene();
+    struct Piece
+    {
+        int style;
+        double width, depth, height; // cm, cm, m
+    };
+    const Piece pieces[] = {{4, 180, 60, 0.9},  {5, 40, 40, 0.5},  {6, 240, 60, 0.8},  {7, 20, 20, 0.9},
+                            {9, 44, 26, 0.8},   {10, 130, 130, 3}, {11, 12, 10, 1},    {12, 50, 44, 1.75},
+                            {13, 180, 50, 1.1}, {14, 50, 40, 1.1}, {15, 500, 240, 2.7}};
+    for (const char* name : {"Parkbank", "Huetchen", "Radstaender", "Poller", "Hydrant", "Litfass", "LeitPflock",
+                             "Person", "Fahrrad", "Bake", "Bauwagen"})
+    {
+        CopyExtraModel(name);
+    }
+    ASSERT_TRUE(Open(800, 300));
+    Logic()->SetDocumentData(nullptr, &mData);
+    Vesk::Math::Matrix<float> eye;
+    eye.SetRotation(-0.2f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+    eye.SetTranslationComponent(0.0f, 450.0f, 1600.0f);
+    Logic()->cameraMatrix = eye;
+    Vesk::Math::Matrix<float> sun;
+    sun.SetRotation(-0.9599311f, 0.6108652f, 0.0f, Vesk::Math::Matrix<float>::OrderYXZ);
+    Logic()->sunMatrix = sun;
+    double x = -1200;
+    for (const Piece& piece : pieces)
+    {
+        auto symbol = std::make_unique<CBaum>(piece.style, &mData, "Moebel", "");
+        symbol->GetPath().MoveTo(-piece.width / 2, -piece.depth / 2);
+        symbol->GetPath().LineTo(piece.width / 2, piece.depth / 2);
+        symbol->SetHeightValue(piece.height);
+        x += piece.width / 2 + 40;
+        CBaum* twoD = Add(std::move(symbol), 2);
+        twoD->SetOrigin(MvPoint{x, 0});
+        x += piece.width / 2 + 40;
+        C3D_Object* made = Make(twoD);
+        ASSERT_NE(made, nullptr) << piece.style;
+        EXPECT_NEAR(made->Item->scaleZ * (made->Item->boundsMax[2] - made->Item->boundsMin[2]), piece.height * 100,
+                    1e-6);
+    }
+    Frames(3);
+    ASSERT_TRUE(mHost->CaptureFrame());
+    HostTest::WriteCaptureToPng(*mHost, "furniture.png");
+    // In the low light of this scene, from the left: bench, cone, bicycle stand, bollard, the red hydrant, the
+    // advertising pillar with its green cap, guide post, person, bicycle, the red and white beacon and the yellow
+    // construction trailer.
+    HostTest::ExpectCapturePixels(*mHost, {
+                                              {"the hydrant", 263, 168, 41, 5, 4},
+                                              {"the advertising pillar", 320, 150, 43, 41, 31},
+                                              {"the pillar's cap", 330, 114, 8, 15, 10},
+                                              {"a white stripe of the beacon", 597, 160, 48, 48, 48},
+                                              {"a red stripe of the beacon", 597, 165, 41, 3, 3},
+                                              {"the construction trailer", 700, 150, 43, 33, 5},
+                                              {"the cone's white ring", 42, 172, 48, 48, 48},
+                                              {"ground", 400, 250, 21, 24, 18},
+                                              {"sky", 400, 30, 162, 191, 228},
+                                          });
+}
 } // namespace ObjectPartsTest
