@@ -254,6 +254,64 @@ TEST_F(C3dViewVehiclesTest, ATrailersFitIsMadeByEveryViewAndTheSceneObjectOfTheU
     CloseDocument();
 }
 
+// A drawbar trailer with a plain model of its own shows its drawbar as an item of its own, and the trailer's fit
+// covers it: the scene's live drawbar object takes the scales of the view's drawbar item, as the trailer body's
+// object takes the body's.
+TEST_F(C3dViewVehiclesTest, AFittedDrawbarTrailersLiveDrawbarTakesTheViewsDrawbarFit)
+{
+    SceneViewsTest::SceneViews views;
+    Open(
+        [](CKesData& data)
+        {
+            auto* car = new CMvFzg();
+            car->SetObjId(1000);
+            data.mListen[0]->Add(car);
+            data.UPa(0).mMovie = 1;
+            CKfzDaten& kfz = data.KfzDat(0);
+            kfz.SwitchKfzArt(CKfzDaten::Pkw, data, 0, true);
+            kfz.mAnhaengerFlag = 1;
+            // Two axles: a drawbar trailer whose drawbar turns on its front axle.
+            kfz.mAnhaenger[0].mAchse2 = 1;
+            kfz.mAnhaenger[0].mRadstand12 = 3.0;
+            kfz.mAnhaenger[0].mModellDatei = (ViewTest::StandardProgramFolder() + "/Standard3D/cube.veskpkg").c_str();
+            kfz.m3DFitDone[0] = 1;
+        });
+    const ItemData* drawbarItem = mScene.Drawbar1Items[0];
+    EXPECT_NE(drawbarItem, nullptr) << "a plain trailer model needs the drawbar model";
+    EXPECT_EQ(mView->GetVehicleCache(0).Trailers[0].FitMade, 1);
+
+    auto* car = new CMvFzg(&Data(), 0, "Fzg");
+    car->SetShowIn3D(true);
+    car->Set3DType(19);
+    car->SetOrigin(MvPoint{300, 900});
+    EXPECT_TRUE(views.List().Add(car));
+    EXPECT_TRUE(car->SetParent(&views.Background()));
+    car->Build();
+    car->BuildTrailer(&views.View());
+    EXPECT_EQ(mScene.CreateVehicleObjects(car), 1);
+    const std::vector<CMvTrailer*> units = car->GetTrailers();
+    EXPECT_EQ(units.size(), 2u) << "a drawbar and the trailer body on it";
+    C3D_Object* drawbar = units.empty() ? nullptr : mScene.FindObjectFor2D(units[0]);
+    if (drawbarItem != nullptr && drawbar != nullptr && drawbar->Item != nullptr)
+    {
+        EXPECT_EQ(drawbar->Kind, C3D_Object::kDrawbarKind);
+        const double scales[] = {drawbar->Item->scaleX, drawbar->Item->scaleY, drawbar->Item->scaleZ};
+        const double fitted[] = {drawbarItem->scaleX, drawbarItem->scaleY, drawbarItem->scaleZ};
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            SCOPED_TRACE(axis);
+            EXPECT_NEAR(scales[axis], fitted[axis], 1e-9) << "the drawbar fit's scale";
+        }
+    }
+    else
+    {
+        ADD_FAILURE() << "no live drawbar object with an item";
+    }
+    mScene.DeleteAllObjects();
+    // The view shows the scene's list: it goes before the list does.
+    CloseDocument();
+}
+
 TEST_F(C3dViewVehiclesTest, HiddenAndDeletedItemsKeepTheirSlotsForTheNextCreation)
 {
     OpenWithCar();
