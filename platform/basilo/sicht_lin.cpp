@@ -4,8 +4,34 @@
 
 #include <algorithm>
 
+namespace
+{
+// Pedestrians, animals and the riders of two-wheelers see from their own eyes, not from a driver's seat.
+bool SeesFromOwnEyes(int kind)
+{
+    switch (kind)
+    {
+    case CKfzDaten::Fussgaenger:
+    case CKfzDaten::Fahrrad:
+    case CKfzDaten::Motorroller:
+    case CKfzDaten::Motorrad:
+    case CKfzDaten::Tier:
+    case CKfzDaten::RollerScooter:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void CSichtLin::DefaultAugpunkt(int kind, double wheelbase, double width, double point[2])
 {
+    if (SeesFromOwnEyes(kind))
+    {
+        point[0] = 10.0;
+        point[1] = 0.0;
+        return;
+    }
     switch (kind)
     {
     case CKfzDaten::Lkw:
@@ -18,15 +44,6 @@ void CSichtLin::DefaultAugpunkt(int kind, double wheelbase, double width, double
         point[0] = 50.0 * wheelbase;
         point[1] = 25.0 * width;
         break;
-    case CKfzDaten::Fussgaenger:
-    case CKfzDaten::Fahrrad:
-    case CKfzDaten::Motorroller:
-    case CKfzDaten::Motorrad:
-    case CKfzDaten::Tier:
-    case CKfzDaten::RollerScooter:
-        point[0] = 10.0;
-        point[1] = 0.0;
-        break;
     default:
         point[0] = -5.0 * wheelbase;
         point[1] = 25.0 * width;
@@ -36,18 +53,7 @@ void CSichtLin::DefaultAugpunkt(int kind, double wheelbase, double width, double
 
 double CSichtLin::AugHoehe(int kind, double height)
 {
-    switch (kind)
-    {
-    case CKfzDaten::Fussgaenger:
-    case CKfzDaten::Fahrrad:
-    case CKfzDaten::Motorroller:
-    case CKfzDaten::Motorrad:
-    case CKfzDaten::Tier:
-    case CKfzDaten::RollerScooter:
-        return 1.6;
-    default:
-        return std::max(0.8, 0.8 * height);
-    }
+    return SeesFromOwnEyes(kind) ? 1.6 : std::max(0.8, 0.8 * height);
 }
 
 void CSichtLin::Init3DKameraVars(INT_PTR n)
