@@ -18,6 +18,7 @@
 #include "testing/case_table.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -42,6 +43,39 @@ protected:
                 data.UPa(0).mMovie = 1;
                 data.UPa(1).mMovie = 1;
             });
+    }
+
+    // A document whose movie shows vehicle 0 of the given kind, its data completed by `setup`, with its trailer's
+    // model marked as fitted (as a stored document or an earlier view leaves it).
+    void OpenWithFittedTrailer(int kind, const std::function<void(CKfzDaten&)>& setup)
+    {
+        Open(
+            [&](CKesData& data)
+            {
+                auto* vehicle = new CMvFzg();
+                vehicle->SetObjId(1000);
+                data.mListen[0]->Add(vehicle);
+                data.UPa(0).mMovie = 1;
+                CKfzDaten& kfz = data.KfzDat(0);
+                kfz.SwitchKfzArt(kind, data, 0, true);
+                setup(kfz);
+                kfz.m3DFitDone[0] = 1;
+            });
+    }
+
+    // A 2D vehicle of document vehicle 0 in the scene views' list, shown as a 3D object of its own with its trailer
+    // units; answers the scene objects made for it.
+    int AddLiveVehicle(SceneViewsTest::SceneViews& views, CMvFzg* vehicle, MvPoint origin, double rotation)
+    {
+        vehicle->SetShowIn3D(true);
+        vehicle->Set3DType(19);
+        vehicle->SetOrigin(origin);
+        vehicle->SetRotation(rotation);
+        EXPECT_TRUE(views.List().Add(vehicle));
+        EXPECT_TRUE(vehicle->SetParent(&views.Background()));
+        vehicle->Build();
+        vehicle->BuildTrailer(&views.View());
+        return mScene.CreateVehicleObjects(vehicle);
     }
 };
 
@@ -194,18 +228,7 @@ TEST_F(C3dViewVehiclesTest, APoseHandedOverPlacesTheBodyAndTheWheels)
 TEST_F(C3dViewVehiclesTest, ATrailersFitIsMadeByEveryViewAndTheSceneObjectOfTheUnitTakesIt)
 {
     SceneViewsTest::SceneViews views;
-    Open(
-        [](CKesData& data)
-        {
-            auto* truck = new CMvFzg();
-            truck->SetObjId(1000);
-            data.mListen[0]->Add(truck);
-            data.UPa(0).mMovie = 1;
-            CKfzDaten& kfz = data.KfzDat(0);
-            kfz.SwitchKfzArt(CKfzDaten::Sattelschlepper, data, 0, true);
-            kfz.mSattelFlag = 1;
-            kfz.m3DFitDone[0] = 1;
-        });
+    OpenWithFittedTrailer(CKfzDaten::Sattelschlepper, [](CKfzDaten& kfz) { kfz.mSattelFlag = 1; });
     const CKfzDaten& kfz = Data().KfzDat(0);
     ItemData* trailer = mScene.Trailer1Items[0];
     ASSERT_NE(trailer, nullptr);
@@ -218,15 +241,7 @@ TEST_F(C3dViewVehiclesTest, ATrailersFitIsMadeByEveryViewAndTheSceneObjectOfTheU
     Data().KfzDat(0).mSattel[0].mLaenge += 2.0;
     // A 2D truck of the same vehicle in the scene, shown as an object of its own.
     auto* truck = new CMvFzg(&Data(), 0, "Fzg");
-    truck->SetShowIn3D(true);
-    truck->Set3DType(19);
-    truck->SetOrigin(MvPoint{300, 900});
-    truck->SetRotation(0.4);
-    ASSERT_TRUE(views.List().Add(truck));
-    ASSERT_TRUE(truck->SetParent(&views.Background()));
-    truck->Build();
-    truck->BuildTrailer(&views.View());
-    ASSERT_EQ(mScene.CreateVehicleObjects(truck), 1);
+    ASSERT_EQ(AddLiveVehicle(views, truck, MvPoint{300, 900}, 0.4), 1);
     ASSERT_EQ(truck->GetTrailers().size(), 1u);
     C3D_Object* semi = mScene.FindObjectFor2D(truck->GetTrailers()[0]);
     ASSERT_NE(semi, nullptr);
@@ -260,35 +275,22 @@ TEST_F(C3dViewVehiclesTest, ATrailersFitIsMadeByEveryViewAndTheSceneObjectOfTheU
 TEST_F(C3dViewVehiclesTest, AFittedDrawbarTrailersLiveDrawbarTakesTheViewsDrawbarFit)
 {
     SceneViewsTest::SceneViews views;
-    Open(
-        [](CKesData& data)
-        {
-            auto* car = new CMvFzg();
-            car->SetObjId(1000);
-            data.mListen[0]->Add(car);
-            data.UPa(0).mMovie = 1;
-            CKfzDaten& kfz = data.KfzDat(0);
-            kfz.SwitchKfzArt(CKfzDaten::Pkw, data, 0, true);
-            kfz.mAnhaengerFlag = 1;
-            // Two axles: a drawbar trailer whose drawbar turns on its front axle.
-            kfz.mAnhaenger[0].mAchse2 = 1;
-            kfz.mAnhaenger[0].mRadstand12 = 3.0;
-            kfz.mAnhaenger[0].mModellDatei = (ViewTest::StandardProgramFolder() + "/Standard3D/cube.veskpkg").c_str();
-            kfz.m3DFitDone[0] = 1;
-        });
+    OpenWithFittedTrailer(CKfzDaten::Pkw,
+                          [](CKfzDaten& kfz)
+                          {
+                              kfz.mAnhaengerFlag = 1;
+                              // Two axles: a drawbar trailer whose drawbar turns on its front axle.
+                              kfz.mAnhaenger[0].mAchse2 = 1;
+                              kfz.mAnhaenger[0].mRadstand12 = 3.0;
+                              kfz.mAnhaenger[0].mModellDatei =
+                                  (ViewTest::StandardProgramFolder() + "/Standard3D/cube.veskpkg").c_str();
+                          });
     const ItemData* drawbarItem = mScene.Drawbar1Items[0];
     EXPECT_NE(drawbarItem, nullptr) << "a plain trailer model needs the drawbar model";
     EXPECT_EQ(mView->GetVehicleCache(0).Trailers[0].FitMade, 1);
 
     auto* car = new CMvFzg(&Data(), 0, "Fzg");
-    car->SetShowIn3D(true);
-    car->Set3DType(19);
-    car->SetOrigin(MvPoint{300, 900});
-    EXPECT_TRUE(views.List().Add(car));
-    EXPECT_TRUE(car->SetParent(&views.Background()));
-    car->Build();
-    car->BuildTrailer(&views.View());
-    EXPECT_EQ(mScene.CreateVehicleObjects(car), 1);
+    EXPECT_EQ(AddLiveVehicle(views, car, MvPoint{300, 900}, 0.0), 1);
     const std::vector<CMvTrailer*> units = car->GetTrailers();
     EXPECT_EQ(units.size(), 2u) << "a drawbar and the trailer body on it";
     C3D_Object* drawbar = units.empty() ? nullptr : mScene.FindObjectFor2D(units[0]);
