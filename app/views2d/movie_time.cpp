@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -133,13 +134,43 @@ void CMovieView::SetMovieTime(double t, int bFillData)
                 fzg->SetVisible(1);
             }
         }
-        // Only the first drawing exists in this scene library: the vehicle lies on no side and shows its wheels.
-        m_dKippwinkel[n] = 0.0;
+        // The lie of the body. A vehicle drawn the usual way (drawing switch 0) with its first two wheels shown
+        // keeps its tilt and wheels; otherwise its tilt follows the drawing it shows: with the second drawing (the
+        // one after a collision) it lies on the side the vehicle data name, a two-wheeler leaning by 0.8 of a
+        // right angle; with the first it stands upright. The wheels go with the second drawing and come back with
+        // the first; a wheel hidden by its setting (0x40) stays hidden.
+        const CKfzDaten& kfz = data->KfzDat(n);
+        const auto shown = [&](int w) { return m_pReifen[n][w] && m_pReifen[n][w]->IsVisible(); };
+        if (kfz.mZeichnungsSchalter == 0 && shown(0) && shown(1))
+        {
+            continue;
+        }
+        const int art = fzg->GetUmrissArt();
+        const bool liegt = kfz.mLiegeSeite >= 0 && kfz.mLiegeSeite <= 2;
+        if (art == 2 && liegt)
+        {
+            const double factor = kfz.IsZweirad() ? 0.8 : 1.0;
+            const double sign[3] = {0.0, -1.0, 1.0};
+            m_dKippwinkel[n] = sign[kfz.mLiegeSeite] * factor * std::numbers::pi / 2.0;
+        }
+        else if (art == 1 && liegt)
+        {
+            m_dKippwinkel[n] = 0.0;
+        }
         for (int w = 0; w < kWheels; ++w)
         {
-            if (m_pReifen[n][w] && !m_pReifen[n][w]->IsVisible() && !m_pReifen[n][w]->HasWorkMode(0x40))
+            CMvWheel* wheel = m_pReifen[n][w];
+            if (!wheel)
             {
-                m_pReifen[n][w]->SetVisible(1);
+                continue;
+            }
+            if (art == 2 && wheel->IsVisible())
+            {
+                wheel->SetVisible(0);
+            }
+            else if (art != 2 && !wheel->IsVisible() && !wheel->HasWorkMode(0x40))
+            {
+                wheel->SetVisible(1);
             }
         }
     }

@@ -464,6 +464,8 @@ public:
         visit(mShapeRadiiX, 6);
         visit(mShapeRadiiY, 6);
         visit(mRadPos, 7);
+        visit(mZeichnungsSchalter, 8);
+        visit(mLiegeSeite, 8);
     }
 
     CString mName;                     // name of the party ("Name des Unfallbeteiligten")
@@ -622,6 +624,13 @@ public:
     int mUmrissMarke = 0;
     int mModellNummer = 0; // number the 3D model dialog assigned
     int mOptionen[4] = {0, 0, 0, 0};
+    // How the movie draws the vehicle. 0: upright with its wheels, as long as its first two wheels are shown; any
+    // other value (or a hidden first or second wheel) lets the movie take the lie of the body from the drawing the
+    // vehicle shows (mLiegeSeite). Files from before these two fields read 0 for both, which changes nothing.
+    int mZeichnungsSchalter = 0;
+    // The side the body lies on while the vehicle shows its second drawing: 0 upright, 1 tilted by -90 degrees about
+    // its length axis, 2 by +90 degrees (two-wheelers by 0.8 of that); other values leave the tilt as it is.
+    int mLiegeSeite = 0;
     BYTE mRadFlags[kRadRecords] = {}; // first byte of each wheel record: placed by hand
     // Where each wheel record's wheel sits, m, from the middle of the wheelbase (the contour's origin): x forward,
     // y to the left. Records 0 front left, 1 rear left, 2 rear right, 3 front right (the first axle and the first
@@ -637,5 +646,5 @@ public:
     // The materials of the 3D models: body, first trailer, second trailer.
     CModellMaterial m3DMaterial[3];
 
-    static constexpr int kVersion = 7;
+    static constexpr int kVersion = 8;
 };

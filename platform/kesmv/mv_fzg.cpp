@@ -78,6 +78,17 @@ void CMvFzg::InvalidateUmriss(bool bDropExtern)
     ReBuild();
 }
 
+int CMvFzg::GetUmrissArt() const
+{
+    const CKesData* data = GetKesData();
+    if (!mDxf || !data)
+    {
+        return 1;
+    }
+    const CString& second = data->KfzDat(mFzg).mDxfDatei2;
+    return !second.IsEmpty() && mDxf->GetFileName() == second ? 2 : 1;
+}
+
 void CMvFzg::SetDxf(CMvDxf* pDxf)
 {
     if (pDxf != mDxf.get())

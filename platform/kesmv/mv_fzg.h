@@ -47,6 +47,10 @@ public:
     // The brake marks that the path line carrying the vehicle draws take the wheels' colours again.
     void SetBremsSpurenColor();
     const CPath& GetUmriss() const { return mUmriss; }
+    // The kind of outline the vehicle shows: 2 while its drawing is the vehicle data's second drawing (the one a
+    // vehicle shows once it has collided, mDxfDatei2), 1 otherwise (its built outline, an outside outline or its
+    // first drawing).
+    int GetUmrissArt() const;
     // An outline from outside (a fitted contour); an empty path returns to the built one.
     void SetUmrissExtern(const CPath& outline);
     // Drops the outside outline when asked and builds again.

@@ -36,4 +36,5 @@ public:
     static const std::vector<CMvDummyFzg*>& Strobos(CMovieView& v, int i) { return v.m_Strobos[i]; }
     static const std::vector<CMvPoly*>& Bremsspuren(CMovieView& v) { return v.m_Bremsspuren; }
     static CMvRectangle* Ellipse(CMovieView& v) { return v.m_pSchwerpunktEllipse; }
+    static double& Kippwinkel(CMovieView& v, int n) { return v.m_dKippwinkel[n]; }
 };

@@ -1,9 +1,11 @@
 // The movie view in its frame on the headless desktop: the scene a new document gets, the time range, the time
 // span of a vehicle, the play clock, and the vehicles moving along their path lines.
 #include "movie_fixture.h"
+#include "movie_peer.h"
 
 #include "app/views2d/view3d_services.h"
 #include "platform/kesmv/mv_brake_lights.h"
+#include "platform/kesmv/mv_dxf.h"
 #include "platform/kesmv/mv_flash_lights.h"
 #include "platform/kesmv/mv_fzg_nr.h"
 #include "platform/kesmv/mv_grid.h"
@@ -12,6 +14,7 @@
 #include "platform/kesmv/mv_wheel.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace MovieTest
@@ -272,6 +275,69 @@ TEST_F(MovieProgram, TimeSpanShowsAVehicleOnlyWithinItsData)
         mFrame->SendMessage(WM_CLOSE);
         mApp->PumpMessages();
         mDoc = nullptr;
+    }
+}
+
+// The lie of a vehicle follows the drawing it shows once its drawing switch is set or its first two wheels are
+// hidden: lying on the named side with its second drawing (a two-wheeler by 0.8 of a right angle), upright with
+// its first; the wheels go with the second drawing.
+TEST_F(MovieProgram, TiltAndWheelsFollowTheDrawingTheVehicleShows)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
+    constexpr double kEarlier = 0.3; // the tilt before the time is set
+    constexpr double kRight = std::numbers::pi / 2.0;
+    enum Drawing
+    {
+        None,
+        First,
+        Second
+    };
+    const struct
+    {
+        const char* what;
+        int schalter;
+        int liegeSeite;
+        bool zweirad;
+        Drawing drawing;
+        bool wheel1Hidden;
+        double tilt;
+        bool wheelsShown;
+    } rows[] = {
+        {"switch 0 with both first wheels: untouched", 0, 1, false, Second, false, kEarlier, true},
+        {"second drawing on side 1", 1, 1, false, Second, false, -kRight, false},
+        {"second drawing, two-wheeler on side 2", 1, 2, true, Second, false, 0.8 * kRight, false},
+        {"second drawing, side 0", 1, 0, false, Second, false, 0.0, false},
+        {"second drawing, other side value keeps the tilt", 1, 3, false, Second, false, kEarlier, false},
+        {"switch 0 but wheel 1 hidden", 0, 2, false, Second, true, kRight, false},
+        {"first drawing stands upright", 1, 1, false, First, false, 0.0, true},
+        {"no drawing, other side value", 1, 7, false, None, false, kEarlier, true},
+    };
+    const CString first = "/nonexistent/erste.dxf";
+    const CString second = "/nonexistent/zweite.dxf";
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CKfzDaten& kfz = Data().KfzDat(0);
+        kfz.mZeichnungsSchalter = row.schalter;
+        kfz.mLiegeSeite = row.liegeSeite;
+        kfz.mFzgArt = row.zweirad ? CKfzDaten::Motorrad : CKfzDaten::Pkw;
+        kfz.mDxfDatei = first;
+        kfz.mDxfDatei2 = second;
+        CMvFzg* fzg = mView->GetFzg(0);
+        fzg->SetDxf(row.drawing == None ? nullptr
+                                        : new CMvDxf(&Data(), "Zeichnung", row.drawing == First ? first : second));
+        for (int w = 0; w < CMovieView::kWheels; ++w)
+        {
+            mView->GetReifen(0, w)->SetVisible(w == 1 && row.wheel1Hidden ? 0 : 1);
+        }
+        MovieViewPeer::Kippwinkel(*mView, 0) = kEarlier;
+        mView->SetMovieTime(1.0, 0);
+        EXPECT_DOUBLE_EQ(MovieViewPeer::Kippwinkel(*mView, 0), row.tilt);
+        EXPECT_EQ(fzg->GetUmrissArt(), row.drawing == Second ? 2 : 1);
+        for (int w : {0, 9})
+        {
+            EXPECT_EQ(mView->GetReifen(0, w)->IsVisible(), row.wheelsShown) << "wheel " << w;
+        }
     }
 }
 

@@ -405,6 +405,24 @@ TEST(KesData, AVehicleFromBeforeTheWheelPlacesGetsThemFromItsAxles)
     EXPECT_EQ(read.mRadPos[0][0], 2.5);
 }
 
+// The movie's drawing switch and lying side are stored with the vehicle; a vehicle written before them (data
+// version 7) reads 0 for both: upright, drawn as before.
+TEST(KesData, DrawingSwitchAndLyingSideAreStoredAndOlderVehiclesReadZero)
+{
+    CKfzDaten written;
+    written.mZeichnungsSchalter = 1;
+    written.mLiegeSeite = 2;
+    CKfzDaten read;
+    Load(Store([&](CArchive& ar) { written.Serialize(ar); }), [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.mZeichnungsSchalter, 1);
+    EXPECT_EQ(read.mLiegeSeite, 2);
+
+    CKfzDaten fromOld;
+    Load(StoreAtVersion(written, 7), [&](CArchive& ar) { fromOld.Serialize(ar); });
+    EXPECT_EQ(fromOld.mZeichnungsSchalter, 0);
+    EXPECT_EQ(fromOld.mLiegeSeite, 0);
+}
+
 TEST(KesData, VersionTagRoundTripsAndRejectsGarbage)
 {
     const auto tag = Store([](CArchive& ar) { PutVersion(ar, 3); });
