@@ -19,6 +19,7 @@
 #include "platform/kesmv/mv_poly.h"
 #include "platform/kesmv/mv_property_sheet.h"
 #include "platform/kesmv/mv_tangente.h"
+#include "platform/kesmv/mv_text.h"
 #include "platform/mfc/afx.h"
 #include "platform/plog/log.h"
 
@@ -168,6 +169,33 @@ void CMovieView::OnFzgEinAus(UINT nID)
     data->SendBroadcastMessage(UM_TIME_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
     ComputeTimeRange();
     Redraw();
+    // The vehicle's texts: shown again, each is marked to be restored; hidden, each keeps its ratio and the view's
+    // scale of this moment and leaves the selection.
+    bool touched = false;
+    for (int i = 0; i < fzg->GetChildCount(); ++i)
+    {
+        auto* text = dynamic_cast<CMvText*>(fzg->GetChild(i));
+        if (!text)
+        {
+            continue;
+        }
+        touched = true;
+        if (show)
+        {
+            text->m_bRestore = 1;
+            continue;
+        }
+        text->m_dRestoreRatio = text->GetRatio();
+        text->m_dRestoreScale = GetViewScale();
+        if (IsSelected(text))
+        {
+            Deselect(text);
+        }
+    }
+    if (touched)
+    {
+        Redraw();
+    }
 }
 
 int CMovieView::FindMarkedPoint(UINT nID, double& t) const

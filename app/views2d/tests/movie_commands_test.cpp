@@ -11,6 +11,7 @@
 #include "platform/kesmv/mv_draw_tool.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_sicht_lin.h"
+#include "platform/kesmv/mv_text.h"
 #include "platform/mfc/cmd_ui.h"
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/questions.h"
@@ -246,6 +247,48 @@ TEST_F(MovieCommands, SwitchingAVehicleOnAndOff)
         mFrame->SendMessage(WM_CLOSE);
         mApp->PumpMessages();
         mDoc = nullptr;
+    }
+}
+
+// The texts on a vehicle: switched off, each keeps its ratio and the view's scale and leaves the selection;
+// switched on again, each is marked to be restored and keeps what it stored.
+TEST_F(MovieCommands, SwitchingAVehicleKeepsWhatItsTextsNeedToBeRestored)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 2, 30.0, 3.0); });
+    CMvFzg* fzg = mView->GetFzg(2);
+    CMvText* texts[2] = {new CMvText(&Data(), "Text 1"), new CMvText(&Data(), "Text 2")};
+    for (CMvText* text : texts)
+    {
+        mView->GetMvList()->Add(text);
+        text->SetParent(fzg);
+    }
+    CMvTransf enlarged = texts[1]->GetTransf();
+    enlarged.SetScale(1.5, 1.5);
+    texts[1]->SetTransf(enlarged);
+    mView->SetViewScale(2.0);
+    const double scale = mView->GetViewScale();
+    mView->Select(texts[1], 0);
+    mView->Select(mView->GetFzg(0), 1);
+
+    Command(ID_FZG_EIN_AUS_FIRST + 2); // off
+    ASSERT_FALSE(fzg->IsVisible());
+    EXPECT_EQ(texts[0]->m_dRestoreRatio, 1.0);
+    EXPECT_EQ(texts[1]->m_dRestoreRatio, 1.5);
+    for (CMvText* text : texts)
+    {
+        EXPECT_EQ(text->m_dRestoreScale, scale);
+        EXPECT_EQ(text->m_bRestore, 0);
+        EXPECT_FALSE(mView->IsSelected(text));
+    }
+    EXPECT_TRUE(mView->IsSelected(mView->GetFzg(0))) << "only the texts leave the selection";
+
+    mView->SetViewScale(4.0);
+    Command(ID_FZG_EIN_AUS_FIRST + 2); // on
+    ASSERT_TRUE(fzg->IsVisible());
+    for (CMvText* text : texts)
+    {
+        EXPECT_EQ(text->m_bRestore, 1);
+        EXPECT_EQ(text->m_dRestoreScale, scale) << "showing keeps what hiding stored";
     }
 }
 
