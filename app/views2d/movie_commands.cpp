@@ -1,5 +1,6 @@
 // The commands and private messages of the movie view.
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/fzg_move_dlg.h"
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
@@ -94,6 +95,8 @@ ON_UPDATE_COMMAND_UI(ID_MV_VIEWANGLE, &CMovieView::OnUpdateSichtWinkelAuswertung
 ON_UPDATE_COMMAND_UI(ID_FZG_VERSCHIEBEN, &CMovieView::OnUpdateFzgVerschieben)
 ON_COMMAND(ID_FAHRLINIE_FORM_RESET, &CMovieView::OnFahrlinieFormReset)
 ON_UPDATE_COMMAND_UI(ID_FAHRLINIE_FORM_RESET, &CMovieView::OnUpdateFzgVerschieben)
+ON_COMMAND(ID_FAHRLINIE_FIX_PT_SELECT, &CMovieView::OnFahrlinieFixPtSelect)
+ON_UPDATE_COMMAND_UI(ID_FAHRLINIE_FIX_PT_SELECT, &CMovieView::OnUpdateFzgVerschieben)
 ON_UPDATE_COMMAND_UI(ID_KOLLI_OPTIMIERER, &CMovieView::OnUpdateOptimierer)
 ON_UPDATE_COMMAND_UI(ID_FG_SCHRANKENVERFAHREN, &CMovieView::OnUpdateSchrankenverfahren)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_MASSSTAB, &CMovieView::OnUpdateMassstab)
@@ -630,10 +633,10 @@ void CMovieView::OnFzgVerschieben()
     }
 }
 
-void CMovieView::OnFahrlinieFormReset()
+CFahrlinie* CMovieView::SelectedPathLine(int& n) const
 {
     CMvObject* selected = GetSingleSelection();
-    int n = -1;
+    n = -1;
     if (const auto* fzg = DYNAMIC_DOWNCAST(CMvFzg, selected))
     {
         n = fzg->GetFzgNr();
@@ -642,10 +645,26 @@ void CMovieView::OnFahrlinieFormReset()
     {
         n = line->GetFzg();
     }
-    if (n >= 0 && n < kFzg && m_pFahrlinie[n] && m_pFahrlinie[n]->ExecuteFormResetDlg())
+    return n >= 0 && n < kFzg ? m_pFahrlinie[n] : nullptr;
+}
+
+void CMovieView::OnFahrlinieFormReset()
+{
+    int n = -1;
+    CFahrlinie* line = SelectedPathLine(n);
+    if (line && line->ExecuteFormResetDlg())
     {
         // The vehicle, its strobe images and brake marks take their places on the new line.
         GlobalWZDatChanged(n);
+        Redraw();
+    }
+}
+
+void CMovieView::OnFahrlinieFixPtSelect()
+{
+    int n = -1;
+    if (CFahrlinie* line = SelectedPathLine(n); line && ExecuteFixPtSelectDlg(*line, this))
+    {
         Redraw();
     }
 }

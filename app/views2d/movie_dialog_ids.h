@@ -60,6 +60,8 @@ inline constexpr UINT IDC_FM_RECHTS = 16523;
 inline constexpr UINT ID_FZG_VERSCHIEBEN = 11039;
 // Resetting the form of a path line (object context command).
 inline constexpr UINT ID_FAHRLINIE_FORM_RESET = 40563;
+// Choosing the fix location of a path line (object context command).
+inline constexpr UINT ID_FAHRLINIE_FIX_PT_SELECT = 40564;
 
 // The view-angle evaluation: title, settings button, the label column, the column heads and the values.
 inline constexpr UINT IDD_KOORD_SICHTWI = 595;

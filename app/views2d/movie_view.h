@@ -369,6 +369,9 @@ public:
     LRESULT OnBremsspurenChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnStreetMapClipboard(WPARAM wParam, LPARAM lParam);
     void OnFahrlinieFormReset();
+    void OnFahrlinieFixPtSelect();
+    // The path line of the single selected vehicle or path line, and its vehicle number n (-1 without one).
+    CFahrlinie* SelectedPathLine(int& n) const;
     LRESULT OnAcceptedWithoutEffect(WPARAM wParam, LPARAM lParam);
     LRESULT OnAmpelChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnFahrlinieKopieren(WPARAM wParam, LPARAM lParam);

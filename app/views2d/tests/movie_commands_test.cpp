@@ -3,6 +3,7 @@
 #include "movie_peer.h"
 
 #include "app/dialogs/sicht_lin_dlg.h"
+#include "app/views2d/fix_pt_select_dlg.h"
 #include "app/views2d/movie_dialog_ids.h"
 #include "platform/basilo/clipboard_bitmap.h"
 #include "platform/basilo/koord_dlg.h"
@@ -16,10 +17,13 @@
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/status_bar.h"
+#include "platform/mfc/window_render.h"
 #include "platform/plog/appender.h"
 #include "platform/plog/logger.h"
 #include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -643,6 +647,77 @@ TEST_F(MovieCommands, FormResetStraightensTheSelectedVehiclesPathLine)
     const MvPoint endAfter = mView->GetFzg(1)->GetWorldTransf().DirectTransf(MvPoint{0, 0});
     EXPECT_NEAR(endAfter.x, endBefore.x, 1e-6);
     EXPECT_NEAR(endAfter.y, endBefore.y, 1e-6);
+}
+
+// The fix location of the selected vehicle's path line: OK gives the chosen one to the line and the display
+// parameters, Cancel keeps both.
+TEST_F(MovieCommands, FixLocationDialogSetsTheSelectedPathLineOnOKOnly)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 1, 36.0, 3.0); });
+    CFahrlinie* line = mView->GetFahrlinie(1);
+    line->SetFixOrt(1);
+    Data().UPa(1).mFixOrt = 1;
+    mView->Select(nullptr, 0);
+    EXPECT_FALSE(State(ID_FAHRLINIE_FIX_PT_SELECT).m_bEnabled) << "nothing selected";
+    mView->Select(line, 0);
+    EXPECT_TRUE(State(ID_FAHRLINIE_FIX_PT_SELECT).m_bEnabled);
+    const struct
+    {
+        const char* what;
+        UINT button; // the choice clicked
+        UINT close;  // IDOK or IDCANCEL
+        int fix;     // the location afterwards
+    } rows[] = {
+        {"cancel keeps the location", IDC_FPS_ORT2, IDCANCEL, 1},
+        {"OK takes the third choice", IDC_FPS_ORT2, IDOK, 2},
+        {"OK takes the first choice", IDC_FPS_ORT0, IDOK, 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const int before = line->GetFixOrt();
+        CAfxQuestions::Get().PushDialogScript(
+            IDD_FIX_PT_SELECT,
+            [&](CDialog& d)
+            {
+                EXPECT_TRUE(d.IsDlgButtonChecked(static_cast<int>(IDC_FPS_ORT0) + before))
+                    << "the line's location is chosen when it opens";
+                if (row.close == IDOK && row.fix == 2)
+                {
+                    const std::string picture = testing::TempDir() + "fixort.png";
+                    EXPECT_TRUE(AfxRenderWindowToPng(&d, picture.c_str()));
+                    // The picture with its caption: the dot of the chosen second button, none in the others.
+                    cairo_surface_t* image = AfxRenderWindow(&d, true);
+                    ASSERT_NE(image, nullptr);
+                    const auto dark = [&](int x, int y)
+                    {
+                        const unsigned char* px =
+                            cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image) + x * 4;
+                        return px[0] + px[1] + px[2] < 250;
+                    };
+                    EXPECT_FALSE(dark(22, 47));
+                    EXPECT_TRUE(dark(22, 71));
+                    EXPECT_FALSE(dark(22, 95));
+                    cairo_surface_destroy(image);
+                }
+                AfxUserClick(d.GetDlgItem(static_cast<int>(row.button)));
+                AfxUserClick(d.GetDlgItem(static_cast<int>(row.close)));
+            });
+        Command(ID_FAHRLINIE_FIX_PT_SELECT);
+        mApp->PumpMessages();
+        EXPECT_EQ(line->GetFixOrt(), row.fix);
+        EXPECT_EQ(Data().UPa(1).mFixOrt, row.fix);
+    }
+    mView->Select(mView->GetFzg(1), 0);
+    CAfxQuestions::Get().PushDialogScript(IDD_FIX_PT_SELECT,
+                                          [&](CDialog& d)
+                                          {
+                                              AfxUserClick(d.GetDlgItem(static_cast<int>(IDC_FPS_ORT1)));
+                                              AfxUserClick(d.GetDlgItem(IDOK));
+                                          });
+    Command(ID_FAHRLINIE_FIX_PT_SELECT);
+    mApp->PumpMessages();
+    EXPECT_EQ(line->GetFixOrt(), 1) << "the selected vehicle's path line";
 }
 
 TEST_F(MovieCommands, StrobeMessagesRebuildTheImagesOfTheirVehicles)
