@@ -23,6 +23,7 @@
 #include "platform/kesmv/trailer_units.h"
 #include "platform/mfc/afx.h"
 
+#include <cmath>
 #include <set>
 
 IMPLEMENT_DYNCREATE(CMovieView, CMvView)
@@ -481,9 +482,10 @@ bool CMovieView::ConvertLegacyPath(int n)
         line->SetWegRelative(this, oldLine->GetWegRelative());
     }
     line->SetTransf(old->GetTransf());
+    const long long k = MarkLegacyPhaseStart(old, line, n);
     old->SetWorkMode(CMvObject::WorkModeHidden);
     int fix = 0;
-    if (data)
+    if (data && k < 1)
     {
         const CWegZeitDat& wz = data->WZDat(n);
         fix = (wz.HasPhase(1) || wz.DatenVorhanden(-1) == 0) ? 1 : 0;
@@ -495,6 +497,88 @@ bool CMovieView::ConvertLegacyPath(int n)
     }
     line->ReBuild();
     return true;
+}
+
+long long CMovieView::MarkLegacyPhaseStart(CMvObject* old, CFahrlinie* line, int n)
+{
+    const auto* oldLine = DYNAMIC_DOWNCAST(CFahrlinie, old);
+    CKesData* data = GetKesData();
+    if (!oldLine || !data || oldLine->GetPath().GetNodeCount() < 1 || oldLine->GetPath().GetSegmentCount() < 1)
+    {
+        return 0;
+    }
+    // The node after the old phase-start node, counted from the first phase mark of the path. A path without a
+    // phase-start node (-1) has no phase marking to convert, like an index too large for the path's numbering.
+    if (oldLine->GetPhasenStartKnoten() < 0)
+    {
+        return 0;
+    }
+    const long long k = static_cast<long long>(oldLine->GetPhasenStartKnoten()) + 1;
+    if (k >= 2147483647LL)
+    {
+        return k;
+    }
+    CPath& path = line->GetPath();
+    int m = -1;
+    for (int i = 0; i < path.GetNodeCount() && m < 0; ++i)
+    {
+        if (path.GetNode(i).kind == CPath::PHASE_MARK)
+        {
+            m = i;
+        }
+    }
+    if (m < 0 || m + k + 3 >= path.GetNodeCount())
+    {
+        return k;
+    }
+    // The last phase before the vehicle first reverses: walking the phases with data, the first whose distance has
+    // the other sign than the first one's (or is exactly 0) ends the walk, and the phase walked before it is taken;
+    // -1 when the walk ends at the first phase or never ends.
+    const CWegZeitDat& wz = data->WZDat(n);
+    int first = -1;
+    int before = -1;
+    int phase = -1;
+    for (int p = 0; p < CWegZeitDat::kPhasen; ++p)
+    {
+        if (!wz.DatenVorhanden(p))
+        {
+            continue;
+        }
+        if (first < 0)
+        {
+            first = p;
+        }
+        const double w = wz.mWeg[p];
+        if (w == 0.0 || (w > 0.0) != (wz.mWeg[first] > 0.0))
+        {
+            phase = before;
+            break;
+        }
+        before = p;
+    }
+    const int marked = static_cast<int>(m + k + 1);
+    path.GetNode(marked).phase = phase;
+    line->Invalidate();
+    // A node within 5 of the marked one is dropped; each drop first counts the mark node's y down by one.
+    const auto near = [&](int i)
+    {
+        const CPath::Node& a = path.GetNode(i);
+        const CPath::Node& b = path.GetNode(marked);
+        return std::hypot(a.x - b.x, a.y - b.y) <= 5.0;
+    };
+    if (near(marked + 1))
+    {
+        path.GetNode(m).y -= 1.0;
+        path.RemoveAt(marked + 1);
+    }
+    if (near(marked - 1))
+    {
+        path.GetNode(m).y -= 1.0;
+        path.RemoveAt(marked - 1);
+    }
+    line->ReBuild();
+    Garantiere_Inversionen_Bei_PhasenGrenzen(*line, nullptr, -1);
+    return k;
 }
 
 CMvObject* CMovieView::FindDiagramObject(CMovieView* pView, int kind)

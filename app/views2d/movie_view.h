@@ -117,6 +117,10 @@ public:
     void OnInitialUpdate() override;
     // True when an old-style path object of vehicle n existed and was turned into the path line.
     bool ConvertLegacyPath(int n);
+    // The phase marking of a converted path: marks the node after the old object's phase-start node with the phase
+    // before the vehicle's first reversal and places it there. Returns k, the phase-start index + 1 (0 when the old
+    // object has no phase-start node or no drawn path).
+    long long MarkLegacyPhaseStart(CMvObject* old, CFahrlinie* line, int n);
     static CMvObject* FindDiagramObject(CMovieView* pView, int kind);
     static void InsertIntoBackground(CMvView* pView, CMvObject* pObj);
     virtual int GetViewKind() const { return 1; }

@@ -127,23 +127,29 @@ void CFahrlinie::Paint(CMvDC& dc) const
 
 void CFahrlinie::Serialize(CArchive& ar)
 {
-    MvArchive::Version(ar, 1);
+    // Version 2 keeps the index of the phase-start node; lines of version 1 have none.
+    const WORD version = MvArchive::Version(ar, 2);
     CMvObject::Serialize(ar);
     if (ar.IsStoring())
     {
-        ar << static_cast<LONG>(mFzg) << mWeg << static_cast<LONG>(mFixOrt);
+        ar << static_cast<LONG>(mFzg) << mWeg << static_cast<LONG>(mFixOrt) << static_cast<LONG>(mPhasenStartKnoten);
     }
     else
     {
-        LONG n = 0, fix = 0;
+        LONG n = 0, fix = 0, start = -1;
         ar >> n >> mWeg >> fix;
+        if (version >= 2)
+        {
+            ar >> start;
+        }
         MvArchive::RequireFinite(ar, {mWeg});
-        if (n < 0 || n > 15)
+        if (n < 0 || n > 15 || start < -1)
         {
             MvArchive::Fail(ar);
         }
         mFzg = static_cast<int>(n);
         mFixOrt = static_cast<int>(fix);
+        mPhasenStartKnoten = static_cast<int>(start);
     }
     mPath.Serialize(ar);
 }
@@ -180,4 +186,36 @@ bool CFahrlinie::ExecuteFormResetDlg()
     SetPath(straight);
     Invalidate();
     return true;
+}
+
+int Garantiere_Inversionen_Bei_PhasenGrenzen(CFahrlinie& line, const MvPoint* /*pRef*/, int phase)
+{
+    const CKesData* data = line.GetKesData();
+    const int n = line.GetFzg();
+    if (!data || n < 0 || n >= CKesData::kFahrzeuge || !data->WZDat(n).DatenVorhanden(-1))
+    {
+        return 0;
+    }
+    const CWegZeitDat& wz = data->WZDat(n);
+    const CUBEParameter& upa = data->UPa(n);
+    CPath& path = line.GetPath();
+    for (int i = 0; i < path.GetNodeCount(); ++i)
+    {
+        const int p = path.GetNode(i).phase;
+        if (p < 0 || p >= CWegZeitDat::kPhasen || (phase >= 0 && p != phase))
+        {
+            continue;
+        }
+        // The end of phase p on the data's path axis, as a distance along the line.
+        const double weg = line.GetMaxWeg() - (wz.mWegPunkt[p + 1] - wz.mStartWeg + upa.mWegOffset) * 100.0;
+        MvPoint at;
+        double heading = 0.0;
+        if (path.PointAt(weg, at, heading))
+        {
+            path.GetNode(i).x = at.x;
+            path.GetNode(i).y = at.y;
+        }
+    }
+    line.Invalidate();
+    return 1;
 }

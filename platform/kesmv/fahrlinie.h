@@ -120,6 +120,11 @@ public:
 
     void SetFixOrt(int fix) { mFixOrt = fix; }
     int GetFixOrt() const { return mFixOrt; }
+    // Older documents kept with a vehicle's path the index of the node where its phase marking starts, counted
+    // from the path's first phase mark (a node of kind CPath::PHASE_MARK); -1 when the path has none. Converting
+    // such a path marks that node with the phase before the vehicle's first reversal.
+    void SetPhasenStartKnoten(int index) { mPhasenStartKnoten = index; }
+    int GetPhasenStartKnoten() const { return mPhasenStartKnoten; }
 
     MvRect GetMaxRect() const override { return mPath.GetMaxRect(); }
     void Paint(CMvDC& dc) const override;
@@ -131,6 +136,7 @@ private:
     CPath mPath;
     double mWeg = 0.0;
     int mFixOrt = 0;
+    int mPhasenStartKnoten = -1;
     // The moments of the strobe images in document time, in playing order (largest first).
     std::vector<double> StroboTimes() const;
     // The vehicle's placement on the line at document time t (the vehicle's scale kept).
@@ -143,3 +149,11 @@ private:
     void PaintBremsSpuren(CMvDC& dc) const;
     std::vector<BremsSpur> mBremsSpuren;
 };
+
+// Makes sure that every node of the path line that carries a phase number (CPath::Node::phase) lies where that
+// phase's boundary lies on the line: the end of the phase, at the distance along the line at which the vehicle
+// stands there (as CFahrlinie::WegAtTime places it). With `phase` 0 to 47 only the nodes of that phase are placed,
+// with -1 all. The path line has no use for a reference point; `pRef` is accepted as callers pass it and is not
+// read. A node is moved onto the line as it stands, so a node already on the line keeps the line's form. Returns 1;
+// 0 when the line has no path-time data to place by (nothing is moved then).
+int Garantiere_Inversionen_Bei_PhasenGrenzen(CFahrlinie& line, const MvPoint* pRef, int phase);

@@ -127,6 +127,13 @@ double CPath::GetMaxDistance(double angle) const
     return best;
 }
 
+int CPath::GetSegmentCount() const
+{
+    int count = 0;
+    ForEachSegment(mNodes, [&](MvPoint, MvPoint) { ++count; });
+    return count;
+}
+
 double CPath::GetLength() const
 {
     double length = 0.0;
@@ -190,13 +197,14 @@ void CPath::Transform(const CMvTransf& transf)
 
 void CPath::Serialize(CArchive& ar)
 {
-    MvArchive::Version(ar, 1);
+    // Version 2 keeps each node's phase; nodes of version 1 carry none.
+    const WORD version = MvArchive::Version(ar, 2);
     if (ar.IsStoring())
     {
         ar << static_cast<DWORD>(mNodes.size());
         for (const Node& n : mNodes)
         {
-            ar << n.x << n.y << static_cast<LONG>(n.kind);
+            ar << n.x << n.y << static_cast<LONG>(n.kind) << static_cast<LONG>(n.phase);
         }
         return;
     }
@@ -205,13 +213,19 @@ void CPath::Serialize(CArchive& ar)
     for (Node& n : nodes)
     {
         LONG kind = 0;
+        LONG phase = -1;
         ar >> n.x >> n.y >> kind;
+        if (version >= 2)
+        {
+            ar >> phase;
+        }
         MvArchive::RequireFinite(ar, {n.x, n.y});
-        if (kind < CLOSEFIGURE || kind > STROBE_MARK)
+        if (kind < CLOSEFIGURE || kind > STROBE_MARK || phase < -1 || phase >= 48)
         {
             MvArchive::Fail(ar);
         }
         n.kind = static_cast<int>(kind);
+        n.phase = static_cast<int>(phase);
     }
     mNodes = std::move(nodes);
 }

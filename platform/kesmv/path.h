@@ -29,7 +29,9 @@ public:
         double x = 0.0;
         double y = 0.0;
         int kind = LINETO;
-        bool operator==(const Node& o) const { return x == o.x && y == o.y && kind == o.kind; }
+        // The phase of the path-time data whose boundary the node marks on a path line; -1 for none.
+        int phase = -1;
+        bool operator==(const Node& o) const { return x == o.x && y == o.y && kind == o.kind && phase == o.phase; }
     };
 
     void MoveTo(double x, double y) { mNodes.push_back(Node{x, y, MOVETO}); }
@@ -54,6 +56,9 @@ public:
     // Largest distance from the origin at which the drawn outline crosses the ray in the given
     // direction; 0 when it does not cross it.
     double GetMaxDistance(double angle) const;
+    // Number of straight segments a drawing of the path strokes (curves by their control polygon, closing ones
+    // included); 0 for a path without any.
+    int GetSegmentCount() const;
     // Length along the drawn segments (curves measured along their control polygon).
     double GetLength() const;
     // The point at distance s along the drawn segments and the heading of that segment, clamped to

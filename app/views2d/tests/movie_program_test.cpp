@@ -341,6 +341,117 @@ TEST_F(MovieProgram, TiltAndWheelsFollowTheDrawingTheVehicleShows)
     }
 }
 
+// An older document's path object (id 1100 + n) becomes the path line; its phase-start node marks the node after
+// it with the phase before the vehicle's first reversal, which then lies where that phase ends on the line. Nodes
+// within 5 of the marked one are dropped, each counting the phase mark's y down by one.
+TEST_F(MovieProgram, ConvertingAnOldPathMarksThePhaseBeforeTheFirstReversal)
+{
+    enum Run
+    {
+        Reverses,      // 10 m forward, then back
+        ReversesLater, // forward twice, then standing
+        NeverReverses, // forward only
+        StandsAtFirst, // no distance in the first phase
+        NoData,        // no path-time data
+    };
+    const struct
+    {
+        const char* what;
+        Run run;
+        int startNode; // the old object's phase-start node index
+        int phase;     // the phase marked
+        int fix;       // the fix location afterwards
+    } rows[] = {
+        {"reversal after phase 0", Reverses, 0, 0, 0},
+        {"reversal after phase 1", ReversesLater, 0, 1, 0},
+        {"no reversal", NeverReverses, 0, -1, 0},
+        {"standing first", StandsAtFirst, 0, -1, 0},
+        {"no data: fix location 0 with a phase-start node", NoData, 0, -1, 0},
+        {"no phase-start node: nothing marked", NoData, -1, -1, 1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Open(
+            [&](CKesData& data)
+            {
+                CWegZeitDat& wz = data.WZDat(1);
+                wz.Loeschen();
+                data.UPa(1).mEin = 1;
+                switch (row.run)
+                {
+                case Reverses:
+                    wz.SetPhase(0, 1, 36.0, 0.0, 1.0);
+                    wz.SetPhase(1, 1, -18.0, 0.0, 1.0);
+                    break;
+                case ReversesLater:
+                    wz.SetPhase(0, 1, 36.0, 0.0, 1.0);
+                    wz.SetPhase(1, 1, 18.0, 0.0, 1.0);
+                    wz.SetPhase(2, 1, 0.0, 0.0, 1.0);
+                    break;
+                case NeverReverses:
+                    wz.SetPhase(0, 1, 36.0, 0.0, 1.0);
+                    wz.SetPhase(1, 1, 18.0, 0.0, 1.0);
+                    break;
+                case StandsAtFirst:
+                    wz.SetPhase(0, 1, 0.0, 0.0, 1.0);
+                    wz.SetPhase(1, 1, 18.0, 0.0, 1.0);
+                    break;
+                case NoData:
+                    break;
+                }
+            });
+        // The path line the new scene made steps aside (another id), as in a document from before path lines.
+        mView->GetFahrlinie(1)->SetObjId(9901);
+
+        auto* old = new CFahrlinie(&Data(), 1, "Fahrweg 2");
+        old->SetObjId(CMovieView::kLegacyPathBaseId + 1);
+        CPath path;
+        path.MoveTo(-3000, 0);                               // 0
+        path.AddNode(CPath::Node{0, 10, CPath::PHASE_MARK}); // 1: m
+        path.LineTo(-2500, 0);                               // 2: m + k, 500 away: kept
+        path.LineTo(-2000, 0);                               // 3: m + k + 1, marked
+        path.LineTo(-1997, 4);                               // 4: m + k + 2, 5 away: dropped
+        path.LineTo(0, 0);                                   // 5
+        old->SetPath(path);
+        old->SetPhasenStartKnoten(row.startNode);
+        mView->GetMvList()->Add(old);
+
+        ASSERT_TRUE(mView->ConvertLegacyPath(1));
+        CFahrlinie* line = mView->GetFahrlinie(1);
+        ASSERT_NE(line, old);
+        EXPECT_EQ(line->GetFixOrt(), row.fix);
+        EXPECT_EQ(Data().UPa(1).mFixOrt, row.fix);
+        EXPECT_TRUE(old->HasWorkMode(CMvObject::WorkModeHidden));
+        const CPath& converted = line->GetPath();
+        if (row.startNode < 0)
+        {
+            EXPECT_TRUE(converted == path) << "an old path without phase marking is taken as it is";
+        }
+        else
+        {
+            ASSERT_EQ(converted.GetNodeCount(), 5);
+            EXPECT_EQ(converted.GetNode(1).y, 9.0) << "one drop";
+            EXPECT_EQ(converted.GetNode(2).x, -2500.0);
+            EXPECT_EQ(converted.GetNode(3).phase, row.phase);
+            EXPECT_EQ(converted.GetNode(4).x, 0.0);
+        }
+        if (row.phase >= 0)
+        {
+            // The marked node lies where the vehicle stands at the end of its phase.
+            const CWegZeitDat& wz = Data().WZDat(1);
+            const MvPoint at = line->GetTransfAtWeg(line->WegAtTime(wz.mZeitPunkt[row.phase + 1])).GetOrigin();
+            EXPECT_NEAR(converted.GetNode(3).x, at.x, 1e-9);
+            EXPECT_NEAR(converted.GetNode(3).y, at.y, 1e-9);
+            EXPECT_NE(converted.GetNode(3).x, -2000.0) << "moved";
+        }
+        mDoc->SetModifiedFlag(FALSE);
+        mFrame->SendMessage(WM_CLOSE);
+        mApp->PumpMessages();
+        mDoc = nullptr;
+    }
+}
+
 TEST_F(MovieProgram, SettingTheSameTimeAgainRefreshesNoObject)
 {
     Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });

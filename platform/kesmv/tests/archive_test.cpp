@@ -111,6 +111,48 @@ TEST(SceneArchive, VehicleKeepsItsDxfOutline)
     EXPECT_NEAR(loaded.GetUmriss().GetMaxRect().Width(), 450.0, 1e-9);
 }
 
+// A path line keeps the phase numbers of its nodes and the index of its phase-start node; a line stored before
+// they were kept (record version 1 of the line and its path) reads with none.
+TEST(SceneArchive, PathLineKeepsNodePhasesAndItsPhaseStartNode)
+{
+    CFahrlinie line(nullptr, 2, "Fahrlinie  3");
+    CPath path;
+    path.MoveTo(-100, 0);
+    path.AddNode(CPath::Node{0, 3, CPath::PHASE_MARK});
+    path.AddNode(CPath::Node{-50, 0, CPath::LINETO, 7});
+    path.LineTo(0, 0);
+    line.SetPath(path);
+    line.SetPhasenStartKnoten(0);
+    CFahrlinie loaded;
+    ASSERT_TRUE(Load(loaded, Store(line)));
+    EXPECT_TRUE(loaded.GetPath() == path);
+    EXPECT_EQ(loaded.GetPath().GetNode(2).phase, 7);
+    EXPECT_EQ(loaded.GetPhasenStartKnoten(), 0);
+
+    // The same line as version 1 wrote it: the line's fields without the index, the nodes without phases.
+    CFahrlinie plain(nullptr, 2, "Fahrlinie  3");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << static_cast<WORD>(1);
+        plain.CMvObject::Serialize(ar);
+        ar << static_cast<LONG>(2) << 0.0 << static_cast<LONG>(0);
+        ar << static_cast<WORD>(1) << static_cast<DWORD>(path.GetNodeCount());
+        for (const CPath::Node& n : path.GetNodes())
+        {
+            ar << n.x << n.y << static_cast<LONG>(n.kind);
+        }
+        ar.Close();
+    }
+    CFahrlinie old;
+    old.SetPhasenStartKnoten(5);
+    ASSERT_TRUE(Load(old, file.Detach()));
+    EXPECT_EQ(old.GetPhasenStartKnoten(), -1);
+    ASSERT_EQ(old.GetPath().GetNodeCount(), 4);
+    EXPECT_EQ(old.GetPath().GetNode(2).phase, -1);
+    EXPECT_EQ(old.GetPath().GetNode(1).kind, CPath::PHASE_MARK);
+}
+
 TEST(SceneArchive, EveryTruncationFailsCleanly)
 {
     CMvList original(1);
@@ -234,8 +276,8 @@ TEST(SceneArchive, NumbersFromTheFileAreChecked)
         ar.Close();
     }
     std::vector<BYTE> p = file.Detach();
-    ASSERT_EQ(p[p.size() - 4], CPath::MOVETO); // the node's kind is the last 32-bit value
-    p[p.size() - 4] = 11;
+    ASSERT_EQ(p[p.size() - 8], CPath::MOVETO); // the node's kind is the 32-bit value before its phase
+    p[p.size() - 8] = 11;
     CMemFile in(p.data(), static_cast<UINT>(p.size()));
     CArchive ar(&in, CArchive::load);
     CPath back;
