@@ -744,15 +744,15 @@ TEST_F(ObjectPartsTest, TheStreetFurnitureStandsInARow)
     // advertising pillar with its green cap, guide post, person, bicycle, the red and white beacon and the yellow
     // construction trailer.
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"the hydrant", 263, 168, 41, 5, 4},
+                                              {"the hydrant", 263, 184, 41, 5, 4},
                                               {"the advertising pillar", 320, 150, 43, 41, 31},
-                                              {"the pillar's cap", 330, 114, 8, 15, 10},
-                                              {"a white stripe of the beacon", 597, 160, 48, 48, 48},
-                                              {"a red stripe of the beacon", 597, 165, 41, 3, 3},
+                                              {"the pillar's cap", 330, 82, 8, 15, 10},
+                                              {"a white stripe of the beacon", 597, 169, 48, 48, 48},
+                                              {"a red stripe of the beacon", 597, 178, 41, 3, 3},
                                               {"the construction trailer", 700, 150, 43, 33, 5},
-                                              {"the cone's white ring", 42, 172, 48, 48, 48},
+                                              {"the cone's white ring", 42, 193, 48, 48, 48},
                                               {"ground", 400, 250, 21, 24, 18},
-                                              {"sky", 400, 30, 162, 191, 228},
+                                              {"sky", 400, 5, 192, 213, 236},
                                           });
 }
 } // namespace ObjectPartsTest

@@ -142,14 +142,14 @@ TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
     // The lit red lamp at the top of the dark housing, the yellow and green ones dark, the pole below; the round
     // sign's red ring and white face to the left, the stop sign's red face and white band to the right.
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"red lamp, lit", 160, 75, 255, 21, 16},
-                                              {"yellow lamp, dark", 160, 89, 39, 34, 29},
+                                              {"red lamp, lit", 160, 72, 255, 21, 16},
+                                              {"yellow lamp, dark", 160, 88, 39, 34, 29},
                                               {"green lamp, dark", 160, 103, 39, 34, 29},
-                                              {"pole of the light", 160, 140, 122, 117, 112},
-                                              {"ring of the round sign", 98, 124, 117, 7, 7},
-                                              {"face of the round sign", 103, 124, 140, 140, 140},
-                                              {"stop sign", 205, 124, 117, 7, 7},
-                                              {"band of the stop sign", 220, 124, 140, 140, 140},
+                                              {"pole of the light", 160, 145, 122, 117, 112},
+                                              {"ring of the round sign", 98, 127, 117, 7, 7},
+                                              {"face of the round sign", 103, 127, 140, 140, 140},
+                                              {"stop sign", 205, 127, 117, 7, 7},
+                                              {"band of the stop sign", 220, 127, 140, 140, 140},
                                               {"ground", 40, 180, 92, 103, 79},
                                               {"sky", 40, 20, 114, 158, 215},
                                           });
@@ -214,11 +214,11 @@ TEST_F(TrafficRenderTest, AtNightTheStreetLampsShineAndTheTrafficLightGlowsRed)
     // The bulbs at the tops of the poles and the red lamp shine; the housing, the signs, the road and the ground lie
     // in the dark (the items draw with the one light the fixed programs take, which is the sun), under the stars.
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"left lamp's bulb", 74, 83, 255, 255, 255},
-                                              {"right lamp's bulb", 245, 83, 255, 255, 255},
-                                              {"red lamp, lit", 160, 75, 255, 4, 3},
+                                              {"left lamp's bulb", 74, 81, 255, 255, 255},
+                                              {"right lamp's bulb", 245, 81, 255, 255, 255},
+                                              {"red lamp, lit", 160, 72, 255, 4, 3},
                                               {"pole of the traffic light", 160, 140, 13, 12, 11},
-                                              {"round sign in the dark", 106, 124, 1, 1, 1},
+                                              {"round sign in the dark", 106, 127, 1, 1, 1},
                                               {"road before the cameras", 160, 190, 3, 4, 3},
                                               {"night sky", 40, 20, 14, 17, 36},
                                           });

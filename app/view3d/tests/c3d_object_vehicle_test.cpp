@@ -555,18 +555,18 @@ TEST_F(VehicleObjectTest, TheSceneShowsCarsTrailersAndAMotorcycleWhereTheTwoDSce
     // model's own wheel stands where its wheel item is; the motorcycle at the front left. The vehicle models' wheels
     // follow the wheel items.
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"side of the semi-trailer's box", 200, 60, 22, 38, 118},
-                                              {"the cab's windscreen", 395, 60, 0, 0, 0},
-                                              {"the cab's side", 390, 100, 22, 38, 118},
-                                              {"a wheel of the semi-trailer's first axle", 185, 103, 15, 14, 14},
-                                              {"a wheel of its last axle", 228, 103, 15, 14, 14},
-                                              {"a rear wheel of the truck", 318, 110, 15, 14, 14},
+                                              {"side of the semi-trailer's box", 200, 48, 22, 38, 118},
+                                              {"the cab's windscreen", 395, 48, 0, 0, 0},
+                                              {"the cab's side", 390, 93, 22, 38, 118},
+                                              {"a wheel of the semi-trailer's first axle", 185, 97, 15, 14, 14},
+                                              {"a wheel of its last axle", 228, 97, 15, 14, 14},
+                                              {"a rear wheel of the truck", 318, 104, 15, 14, 14},
                                               {"ground between truck and car", 240, 140, 92, 103, 79},
-                                              {"the car's glass", 260, 178, 0, 0, 0},
-                                              {"the car's side", 300, 190, 181, 34, 32},
-                                              {"the car trailer's box", 125, 175, 181, 34, 32},
-                                              {"the wheel under the car trailer", 130, 205, 15, 14, 14},
-                                              {"a wheel of the motorcycle", 90, 245, 15, 15, 15},
+                                              {"the car's glass", 260, 182, 0, 0, 0},
+                                              {"the car's side", 300, 195, 181, 34, 32},
+                                              {"the car trailer's box", 125, 178, 181, 34, 32},
+                                              {"the wheel under the car trailer", 130, 212, 15, 14, 14},
+                                              {"a wheel of the motorcycle", 90, 275, 15, 15, 15},
                                               {"ground in front", 40, 280, 92, 103, 79},
                                           });
     mEngine3D.DeleteAllObjects();

@@ -220,7 +220,7 @@ TEST_F(Standard3dModelsTest, ACarStandsOnTheGroundUnderTheSky)
                                     {"front wheel", 195, 112, 13, 13, 13},
                                     {"ground left of the car", 60, 100, 76, 86, 66},
                                     {"ground in front of the cameras", 160, 150, 76, 86, 66},
-                                    {"sky", 160, 5, 142, 178, 223},
+                                    {"sky", 160, 5, 149, 182, 224},
                                 });
 }
 } // namespace

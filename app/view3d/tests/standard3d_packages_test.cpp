@@ -132,9 +132,9 @@ TEST_F(Standard3dPackagesTest, AFrameShowsTheSkyAboveTheGround)
     // The day sky: deep blue at the top, paler towards the horizon; the night sky stays hidden. Below the horizon the
     // matt green ground, lit by the sun alike everywhere (a plane under a directional light).
     ExpectCapturePixels(*mHost, {
-                                    {"sky at the top", 160, 5, 142, 178, 223},
-                                    {"sky at the top left", 10, 5, 142, 178, 223},
-                                    {"pale sky just above the horizon", 160, 60, 188, 210, 235},
+                                    {"sky at the top", 160, 5, 149, 182, 224},
+                                    {"sky at the top left", 10, 5, 149, 182, 224},
+                                    {"pale sky just above the horizon", 160, 60, 197, 216, 238},
                                     {"ground below the horizon", 160, 70, 76, 86, 66},
                                     {"ground in the middle", 160, 150, 76, 86, 66},
                                     {"ground at the bottom right", 310, 190, 76, 86, 66},

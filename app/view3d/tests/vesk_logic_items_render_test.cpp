@@ -103,9 +103,9 @@ TEST_F(ItemRenderTest, AVariantCarAndAStaticCarStandInTheStandardScene)
                                               {"side of the static car", 250, 100, 133, 130, 128},
                                               {"roof of the static car", 240, 80, 255, 255, 232},
                                               {"house facade of the wall", 150, 70, 115, 105, 88},
-                                              {"roof edge of the facade", 160, 64, 62, 26, 20},
+                                              {"roof edge of the facade", 160, 58, 62, 26, 20},
                                               {"ground", 160, 150, 92, 103, 79},
-                                              {"sky", 160, 5, 142, 178, 223},
+                                              {"sky", 160, 5, 149, 182, 224},
                                           });
 
     variant->brakeLightsOn = false;

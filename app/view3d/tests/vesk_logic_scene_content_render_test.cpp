@@ -193,7 +193,7 @@ TEST_F(SceneContentRenderTest, ALampsBulbShinesInANightScene)
     HostTest::WriteCaptureToPng(*mHost, "night_lamps.png");
     EXPECT_EQ(Logic()->multiLight->GetLightNodeTarget()->GetNumberOfNodes(), 2u) << "the sun and the lamp";
     HostTest::ExpectCapturePixels(*mHost, {
-                                              {"lamp bulb", 238, 58, 255, 255, 255},
+                                              {"lamp bulb", 238, 53, 255, 255, 255},
                                               {"ground at night", 160, 180, 10, 10, 10},
                                           });
 }

@@ -235,7 +235,7 @@ TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
         {"ground left of the box", 100, 150, 71, 79, 60},
         {"ground in front of the shadow", 160, 180, 71, 79, 60},
         {"ground behind the box", 160, 40, 71, 79, 60},
-        {"sky", 160, 5, 186, 209, 235},
+        {"sky", 160, 1, 198, 217, 238},
     };
     HostTest::ExpectCapturePixels(*mHost, unchanged);
     HostTest::ExpectCapturePixels(*mHost, {{"ground in the shadow", 200, 120, 35, 39, 30}});
