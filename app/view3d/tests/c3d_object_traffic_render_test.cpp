@@ -79,6 +79,15 @@ protected:
         return light;
     }
 
+    // The cameras 2 m south of the origin and 2 m up, looking north and a little up.
+    void LookNorthFromTheSouth()
+    {
+        Vesk::Math::Matrix<float> eye;
+        eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+        eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
+        Logic()->cameraMatrix = eye;
+    }
+
     CMvVerkzeichen* Sign(int number, const char* picture, double x)
     {
         auto* sign = Place(std::make_unique<CMvVerkzeichen>(&mData, picture), x, 800);
@@ -101,11 +110,7 @@ TEST_F(TrafficRenderTest, ATrafficLightAndSignsStandOnTheirPoles)
     ASSERT_TRUE(Open(320, 200));
     Logic()->SetDocumentData(nullptr, &mData);
     mEngine3D.View = &mView3D;
-    // 2 m south of the origin, 2 m up, looking north and a little up.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
-    eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
-    Logic()->cameraMatrix = eye;
+    LookNorthFromTheSouth();
     Logic()->SetSunPosition(-55, 55, 50);
 
     CMvAmpel* light = Street();
@@ -173,10 +178,7 @@ TEST_F(TrafficRenderTest, AtNightTheStreetLampsShineAndTheTrafficLightGlowsRed)
     mData.mListen[0] = &roads;
     Logic()->SetDocumentData(nullptr, &mData);
     mEngine3D.View = &mView3D;
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(0.1f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
-    eye.SetTranslationComponent(0.0f, 200.0f, 200.0f);
-    Logic()->cameraMatrix = eye;
+    LookNorthFromTheSouth();
     Logic()->SetSkyVisible(false);
     Logic()->SetNightSkyVisible(true);
     Logic()->SetSunPosition(-90, 30, 2.5);

@@ -23,6 +23,15 @@ using RunningLogicTest::RunningLogic;
 class ShadowRenderTest : public RunningLogic
 {
 protected:
+    // The cameras 3 m above the ground looking down at 20 degrees along the document's y axis.
+    void LookAlongTheGroundFromThreeMetres()
+    {
+        Vesk::Math::Matrix<float> eye;
+        eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
+        eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
+        Logic()->cameraMatrix = eye;
+    }
+
     // A box of the given size standing on the ground around the item's origin, as the application computes such
     // meshes: eight corners, twelve triangles, the faces' corners in the order the item materials show.
     static ItemData* CreateBox(float width, float height, float depth)
@@ -61,10 +70,7 @@ TEST_F(ShadowRenderTest, TheSunsElevationTipsItsLightFromTheWallFacingItToTheGro
                                             "<CubeGeometry scaleFactorX=\"200\" scaleFactorY=\"150\" "
                                             "scaleFactorZ=\"200\"/></Transform></Namespace></Graph>"}});
     ASSERT_TRUE(Open(320, 200));
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
-    eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
-    Logic()->cameraMatrix = eye;
+    LookAlongTheGroundFromThreeMetres();
     ItemData* box = Create3DItem(mScene.Path("Standard3D/sunbox.veskpkg").c_str(), 1, nullptr);
     ASSERT_NE(box, nullptr);
     box->y = 800;
@@ -144,10 +150,7 @@ TEST_F(ShadowRenderTest, AMeshBoxIsLitOnTheSideTurnedToTheSun)
 {
     CopyStandardScene();
     ASSERT_TRUE(Open(320, 200));
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
-    eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
-    Logic()->cameraMatrix = eye;
+    LookAlongTheGroundFromThreeMetres();
     // The sun 30 degrees high in the east.
     Logic()->SetSunPosition(0, 30, 50);
     ItemData* box = Create3DMeshItem(2, 24, 36, false, false, nullptr);
@@ -212,11 +215,7 @@ TEST_F(ShadowRenderTest, ABoxInTheSunCastsItsShadowOnTheGroundWhileShadowsAreOn)
 {
     CopyStandardScene();
     ASSERT_TRUE(Open(320, 200));
-    // The cameras 3 m above the ground looking down at 20 degrees along the document's y axis.
-    Vesk::Math::Matrix<float> eye;
-    eye.SetRotation(-0.34906585f, 0.0f, 0.0f, Vesk::Math::Matrix<float>::OrderZYX);
-    eye.SetTranslationComponent(0.0f, 300.0f, 0.0f);
-    Logic()->cameraMatrix = eye;
+    LookAlongTheGroundFromThreeMetres();
     // The sun 35 degrees high behind the box and to its left: the shadow falls towards the cameras, to the right.
     Logic()->SetSunPosition(125, 35, 50);
     ItemData* box = CreateBox(200, 150, 200);
