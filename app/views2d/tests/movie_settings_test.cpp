@@ -4,6 +4,7 @@
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/views2d/movie_root_pg.h"
 #include "app/views2d/print_scale_dlg.h"
+#include "platform/kesmv/mv_grid.h"
 #include "platform/kesmv/mv_movie_root.h"
 #include "platform/kesmv/mv_property_sheet.h"
 #include "platform/mfc/controls.h"
