@@ -38,6 +38,7 @@ public:
     Float mSeen = 0.0f;
 
 protected:
+    VESK_GRAPH_PLAIN_STEPS(DrawnTransform)
     UInt32 GetOutputControllerMask() const override { return TraversalMask::kEveryStep; }
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
     {

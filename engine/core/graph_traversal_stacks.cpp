@@ -59,7 +59,10 @@ UInt32 GraphReferenceStack::GetTopHash() const
 void GraphTransformStack::Reset()
 {
     mUsedEntries = 0;
-    mUsedMatrices = 0;
+    // Back to the first block: the next TakeMatrix steps into it.
+    mCurrentBlock = 0;
+    mNextMatrix = nullptr;
+    mBlockEnd = nullptr;
     Math::Matrix<Float>* identity = TakeMatrix();
     identity->SetIdentity();
     identity->SetFlags(0);
@@ -101,9 +104,19 @@ void GraphTransformStack::GrowEntries()
     mEntries.push_back({});
 }
 
-void GraphTransformStack::AddBlock()
+void GraphTransformStack::NextBlock()
 {
-    mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
+    // The first take after a reset (no position yet) starts at block 0; later ones step past a full block.
+    if (mNextMatrix != nullptr)
+    {
+        ++mCurrentBlock;
+    }
+    if (mCurrentBlock == mBlocks.size())
+    {
+        mBlocks.push_back(std::make_unique<Math::Matrix<Float>[]>(kBlockSize));
+    }
+    mNextMatrix = mBlocks[mCurrentBlock].get();
+    mBlockEnd = mNextMatrix + kBlockSize;
 }
 
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()

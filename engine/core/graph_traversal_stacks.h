@@ -89,24 +89,29 @@ private:
         const Math::Matrix<Float>* mLocal;
         Math::Matrix<Float>* mWorld;
     };
-    // Small enough to be inlined where a world matrix is computed; a new block is the rare case.
+    // Small enough to be inlined where a world matrix is computed: a bump of the free position in the current
+    // block; the step to the next block is the rare case.
     Math::Matrix<Float>* TakeMatrix()
     {
-        if (mUsedMatrices == mBlocks.size() * kBlockSize)
+        if (mNextMatrix == mBlockEnd)
         {
-            AddBlock();
+            NextBlock();
         }
-        const size_t used = mUsedMatrices++;
-        return &mBlocks[used / kBlockSize][used % kBlockSize];
+        return mNextMatrix++;
     }
-    void AddBlock();
+    // Moves the free position to the start of the next block, adding one when every block is in use.
+    void NextBlock();
     void GrowEntries();
     const Math::Matrix<Float>& ComputeWorldTransform();
 
     std::vector<Entry> mEntries;
     size_t mUsedEntries = 0;
     std::vector<std::unique_ptr<Math::Matrix<Float>[]>> mBlocks;
-    size_t mUsedMatrices = 0;
+    // The blocks before mCurrentBlock are full; matrices are taken from mNextMatrix up to mBlockEnd (both null
+    // before the first block).
+    size_t mCurrentBlock = 0;
+    Math::Matrix<Float>* mNextMatrix = nullptr;
+    Math::Matrix<Float>* mBlockEnd = nullptr;
 };
 
 // The scale factor, accumulated the same lazy way; factors multiply component-wise in x, y and z, w stays 0.

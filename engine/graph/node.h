@@ -28,6 +28,7 @@
 namespace Vesk::Graph
 {
 class ITracker;
+class Transform;
 
 class alignas(64) Node : public INode, public ITraversable
 {
@@ -187,7 +188,8 @@ protected:
     // Self step (it does nothing) and walks the children of such a Children step without a virtual call. A class
     // states its own with VESK_GRAPH_PLAIN_STEPS(Class) in its body; the answer is worked out from the class's
     // member types when it compiles, and it counts only for nodes of exactly that class (Init checks the node's
-    // dynamic type), so a subclass that does not state its own runs every step through its virtual call.
+    // dynamic type), so a subclass that does not state its own runs every step through its virtual call. The
+    // TRANSFORM_ bits mark the steps a class leaves as the Transform's: a pass calls those directly, inlined.
     enum PlainStep : UInt32
     {
         PLAIN_LOGIC_SELF = 0x01,
@@ -195,7 +197,13 @@ protected:
         PLAIN_INPUT_SELF = 0x04,
         PLAIN_INPUT_CHILDREN = 0x08,
         PLAIN_OUTPUT_SELF = 0x10,
-        PLAIN_OUTPUT_CHILDREN = 0x20
+        PLAIN_OUTPUT_CHILDREN = 0x20,
+        TRANSFORM_LOGIC_SELF = 0x40,
+        TRANSFORM_LOGIC_CHILDREN = 0x80,
+        TRANSFORM_INPUT_SELF = 0x100,
+        TRANSFORM_INPUT_CHILDREN = 0x200,
+        TRANSFORM_OUTPUT_SELF = 0x400,
+        TRANSFORM_OUTPUT_CHILDREN = 0x800
     };
     struct PlainSteps
     {
@@ -204,20 +212,23 @@ protected:
     };
     virtual PlainSteps GetPlainSteps() const;
     // The PlainStep bits of a class, from the types of its six step members (a member the class and its bases
-    // leave alone has the type of the Node's).
+    // leave alone has the type of the Node's, respectively of the Transform's).
+    template <class Member, class Tracker> static constexpr UInt32 FindStep(UInt32 plain, UInt32 transform)
+    {
+        return std::is_same_v<Member, Bool (Node::*)(Tracker*)>        ? plain
+               : std::is_same_v<Member, Bool (Transform::*)(Tracker*)> ? transform
+                                                                       : 0u;
+    }
     template <class LogicSelf, class LogicChildren, class InputSelf, class InputChildren, class OutputSelf,
               class OutputChildren>
     static constexpr UInt32 FindPlainSteps()
     {
-        return (std::is_same_v<LogicSelf, Bool (Node::*)(IProcessLogicTracker*)> ? UInt32(PLAIN_LOGIC_SELF) : 0u) |
-               (std::is_same_v<LogicChildren, Bool (Node::*)(IProcessLogicTracker*)> ? UInt32(PLAIN_LOGIC_CHILDREN)
-                                                                                     : 0u) |
-               (std::is_same_v<InputSelf, Bool (Node::*)(IProcessInputTracker*)> ? UInt32(PLAIN_INPUT_SELF) : 0u) |
-               (std::is_same_v<InputChildren, Bool (Node::*)(IProcessInputTracker*)> ? UInt32(PLAIN_INPUT_CHILDREN)
-                                                                                     : 0u) |
-               (std::is_same_v<OutputSelf, Bool (Node::*)(IProcessOutputTracker*)> ? UInt32(PLAIN_OUTPUT_SELF) : 0u) |
-               (std::is_same_v<OutputChildren, Bool (Node::*)(IProcessOutputTracker*)> ? UInt32(PLAIN_OUTPUT_CHILDREN)
-                                                                                       : 0u);
+        return FindStep<LogicSelf, IProcessLogicTracker>(PLAIN_LOGIC_SELF, TRANSFORM_LOGIC_SELF) |
+               FindStep<LogicChildren, IProcessLogicTracker>(PLAIN_LOGIC_CHILDREN, TRANSFORM_LOGIC_CHILDREN) |
+               FindStep<InputSelf, IProcessInputTracker>(PLAIN_INPUT_SELF, TRANSFORM_INPUT_SELF) |
+               FindStep<InputChildren, IProcessInputTracker>(PLAIN_INPUT_CHILDREN, TRANSFORM_INPUT_CHILDREN) |
+               FindStep<OutputSelf, IProcessOutputTracker>(PLAIN_OUTPUT_SELF, TRANSFORM_OUTPUT_SELF) |
+               FindStep<OutputChildren, IProcessOutputTracker>(PLAIN_OUTPUT_CHILDREN, TRANSFORM_OUTPUT_CHILDREN);
     }
 
     // The node's own need per pass: the OR of its controllers' masks.
@@ -304,7 +315,7 @@ private:
     // none were added since, so the passes need not look at its controller list.
     enum PassShortcut : UInt32
     {
-        NO_CONTROLLERS = 0x100
+        NO_CONTROLLERS = 0x10000
     };
     Bool HasFlag(UInt32 flag) const { return (mFlags & flag) != 0; }
     // Asks for the first cache line of every child before the children loop visits them, so that the lines of

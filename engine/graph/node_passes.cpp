@@ -6,6 +6,7 @@
 #include "engine/graph/i_namespace.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/node.h"
+#include "engine/graph/transform.h"
 
 namespace Vesk::Graph
 {
@@ -124,8 +125,18 @@ template <> struct PassSteps<LogicSteps> : LogicSteps
     static Bool Self(Node* n, Tracker* t) { return n->ProcessLogicSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessLogicChildren(t); }
     static Bool NodeChildren(Node* n, Tracker* t) { return n->Node::ProcessLogicChildren(t); }
+    static Bool TransformSelf(Node* n, Tracker* t)
+    {
+        return static_cast<Transform*>(n)->Transform::ProcessLogicSelf(t);
+    }
+    static Bool TransformChildren(Node* n, Tracker* t)
+    {
+        return static_cast<Transform*>(n)->Transform::ProcessLogicChildren(t);
+    }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_LOGIC_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_LOGIC_CHILDREN;
+    static constexpr UInt32 kTransformSelf = Node::TRANSFORM_LOGIC_SELF;
+    static constexpr UInt32 kTransformChildren = Node::TRANSFORM_LOGIC_CHILDREN;
     static UInt32& Events(Node* n) { return n->mPendingLogicEvents; }
 };
 template <> struct PassSteps<InputSteps> : InputSteps
@@ -134,8 +145,18 @@ template <> struct PassSteps<InputSteps> : InputSteps
     static Bool Self(Node* n, Tracker* t) { return n->ProcessInputSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessInputChildren(t); }
     static Bool NodeChildren(Node* n, Tracker* t) { return n->Node::ProcessInputChildren(t); }
+    static Bool TransformSelf(Node* n, Tracker* t)
+    {
+        return static_cast<Transform*>(n)->Transform::ProcessInputSelf(t);
+    }
+    static Bool TransformChildren(Node* n, Tracker* t)
+    {
+        return static_cast<Transform*>(n)->Transform::ProcessInputChildren(t);
+    }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_INPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_INPUT_CHILDREN;
+    static constexpr UInt32 kTransformSelf = Node::TRANSFORM_INPUT_SELF;
+    static constexpr UInt32 kTransformChildren = Node::TRANSFORM_INPUT_CHILDREN;
     static UInt32& Events(Node* n) { return n->mPendingInputEvents; }
 };
 template <> struct PassSteps<OutputSteps> : OutputSteps
@@ -144,8 +165,18 @@ template <> struct PassSteps<OutputSteps> : OutputSteps
     static Bool Self(Node* n, Tracker* t) { return n->ProcessOutputSelf(t); }
     static Bool Children(Node* n, Tracker* t) { return n->ProcessOutputChildren(t); }
     static Bool NodeChildren(Node* n, Tracker* t) { return n->Node::ProcessOutputChildren(t); }
+    static Bool TransformSelf(Node* n, Tracker* t)
+    {
+        return static_cast<Transform*>(n)->Transform::ProcessOutputSelf(t);
+    }
+    static Bool TransformChildren(Node* n, Tracker* t)
+    {
+        return static_cast<Transform*>(n)->Transform::ProcessOutputChildren(t);
+    }
     static constexpr UInt32 kPlainSelf = Node::PLAIN_OUTPUT_SELF;
     static constexpr UInt32 kPlainChildren = Node::PLAIN_OUTPUT_CHILDREN;
+    static constexpr UInt32 kTransformSelf = Node::TRANSFORM_OUTPUT_SELF;
+    static constexpr UInt32 kTransformChildren = Node::TRANSFORM_OUTPUT_CHILDREN;
     static UInt32& Events(Node* n) { return n->mPendingOutputEvents; }
 };
 template <> struct PassSteps<ConfigChangedLogicSteps> : ConfigChangedLogicSteps
@@ -592,7 +623,9 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
         {
             common->MarkStage(BEFORE_SELF);
         }
-        if (!kPlain && (mPassShortcuts & P::kPlainSelf) == 0 && !P::Self(this, tracker))
+        // A Self step left as the Node's does nothing; one left as the Transform's is called directly.
+        if (!kPlain && (mPassShortcuts & P::kPlainSelf) == 0 &&
+            !((mPassShortcuts & P::kTransformSelf) != 0 ? P::TransformSelf(this, tracker) : P::Self(this, tracker)))
         {
             System::PrintError(signature, __LINE__, P::kSelf, mId.Begin());
             return false;
@@ -603,7 +636,8 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
             common->MarkStage(BEFORE_CHILDREN);
         }
         const Bool children = (kPlain || (mPassShortcuts & P::kPlainChildren) != 0) ? P::NodeChildren(this, tracker)
-                                                                                    : P::Children(this, tracker);
+                              : (mPassShortcuts & P::kTransformChildren) != 0 ? P::TransformChildren(this, tracker)
+                                                                              : P::Children(this, tracker);
         if (!children)
         {
             System::PrintError(signature, __LINE__, P::kChildren, mId.Begin());

@@ -8,6 +8,7 @@
 // its steps first in theirs and use ResetTransformFields and MarkTransformChanged.
 #pragma once
 
+#include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/i_transform.h"
 #include "engine/graph/node.h"
 
@@ -71,21 +72,82 @@ protected:
     void MarkTransformChanged();
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
-    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override;
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override;
-    Bool ProcessInputSelf(IProcessInputTracker* tracker) override;
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override;
-    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override;
+    // The process steps are written here so that the passes (for a class that states them with
+    // VESK_GRAPH_PLAIN_STEPS) and the subclasses that wrap them inline them.
+    VESK_GRAPH_PLAIN_STEPS(Transform)
+    Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override
+    {
+        PushTransformState(tracker);
+        return true;
+    }
+    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override
+    {
+        if (!Node::ProcessLogicChildren(tracker))
+        {
+            return false;
+        }
+        PopTransformState(tracker);
+        return true;
+    }
+    Bool ProcessInputSelf(IProcessInputTracker* tracker) override
+    {
+        PushTransformState(tracker);
+        return true;
+    }
+    Bool ProcessInputChildren(IProcessInputTracker* tracker) override
+    {
+        if (!Node::ProcessInputChildren(tracker))
+        {
+            return false;
+        }
+        PopTransformState(tracker);
+        return true;
+    }
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
+    {
+        PushTransformState(tracker);
+        return true;
+    }
+    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override
+    {
+        if (!Node::ProcessOutputChildren(tracker))
+        {
+            return false;
+        }
+        PopTransformState(tracker);
+        return true;
+    }
 
     // The pushes of the Self steps and the pops of the Children steps, for subclasses that replace those steps.
-    void PushTransformState(IProcessTracker* tracker) const;
-    void PopTransformState(IProcessTracker* tracker) const;
+    void PushTransformState(IProcessTracker* tracker) const
+    {
+        if (!IsUntouched())
+        {
+            tracker->PushLocalTransform(mMatrix);
+        }
+        if (mDepthOrder != 0)
+        {
+            tracker->AddDepthOrder(mDepthOrder);
+        }
+    }
+    void PopTransformState(IProcessTracker* tracker) const
+    {
+        if (mDepthOrder != 0)
+        {
+            tracker->PopDepthOrder();
+        }
+        if (!IsUntouched())
+        {
+            tracker->PopTransform();
+        }
+    }
 
     // The 3x3 part of the matrix as a rotation about the axis, used as given (a unit vector).
     static void SetAxisRotation(Math::Matrix<Float>& matrix, const Math::Vector<Float>& axis, Float angle);
 
 private:
+    template <class Steps> friend struct PassSteps;
+
     Bool ChangePositionComponent(UInt32 row, Float value);
 
     // The fields a pass leaves alone come first, so that what it reads (state, depth order, matrix) ends the

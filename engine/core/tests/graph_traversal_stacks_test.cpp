@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace Vesk::Core
 {
 namespace
@@ -45,6 +48,31 @@ TEST(GraphTransformStackTest, WorldTransformsAreComputedOnDemand)
     const Math::Matrix<Float> world = Translation(5, 0, 0);
     stack.PushWorld(world);
     ExpectMatrix(stack.GetWorldTransform(), world);
+}
+
+TEST(GraphTransformStackTest, WorldMatricesStayInPlaceUntilTheNextReset)
+{
+    // Enough nested transforms to fill several blocks of world matrices, twice, so that the second traversal
+    // reuses the blocks of the first.
+    constexpr int kDepth = 700;
+    GraphTransformStack stack;
+    const Math::Matrix<Float> step = Translation(1, 0, 0);
+    for (int traversal = 0; traversal < 2; ++traversal)
+    {
+        stack.Reset();
+        std::vector<const Math::Matrix<Float>*> worlds;
+        for (int i = 0; i < kDepth; ++i)
+        {
+            stack.PushLocal(step);
+            worlds.push_back(&stack.GetWorldTransform());
+        }
+        for (int i = 0; i < kDepth; ++i)
+        {
+            ASSERT_FLOAT_EQ(worlds[static_cast<size_t>(i)]->Get(0, 3), static_cast<Float>(i + 1))
+                << "traversal " << traversal << ", depth " << i;
+        }
+        EXPECT_EQ(std::set<const Math::Matrix<Float>*>(worlds.begin(), worlds.end()).size(), size_t(kDepth));
+    }
 }
 
 TEST(GraphScaleFactorStackTest, FactorsMultiplyAndAbsoluteOnesReplace)

@@ -118,6 +118,24 @@ TEST(TransformTest, SettersMarkOnlyWhatChanges)
     EXPECT_EQ(transform.GetRotation().z, 0.0f);
 }
 
+// A subclass that states its plain steps and wraps the output Self step: the passes call its Transform steps
+// directly, the wrapped one through its virtual call.
+class StatedTransform : public Transform
+{
+public:
+    using Transform::Transform;
+    UInt32 GetStatedSteps() const { return GetPlainSteps().mSteps; }
+    UInt32 mOutputSelfRuns = 0;
+
+protected:
+    VESK_GRAPH_PLAIN_STEPS(StatedTransform)
+    Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override
+    {
+        ++mOutputSelfRuns;
+        return Transform::ProcessOutputSelf(tracker);
+    }
+};
+
 class TransformSceneTest : public testing::Test
 {
 protected:
@@ -216,6 +234,35 @@ TEST_F(TransformSceneTest, ChildrenSeeTheProductOfTheMatricesAndTheSumOfTheDepth
     EXPECT_EQ(plain->mOutput.front().mDepthOrder, 2) << "a Transform without attributes pushes nothing";
     ASSERT_EQ(after->mOutput.size(), 1u);
     EXPECT_EQ(after->mOutput.front().mDepthOrder, 2) << "the inner depth order is popped again";
+}
+
+TEST_F(TransformSceneTest, ASubclassThatStatesItsStepsPushesAndPopsInEveryPass)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Transform", {"id", "outer", "posX", "5"})));
+    auto* stated = scene.Add<StatedTransform>("outer", "stated");
+    stated->SetPosition(0.0f, 2.0f, 0.0f);
+    stated->SetDepthOrder(3);
+    Probe* inside = scene.AddProbe("stated", "a");
+    Probe* after = scene.AddProbe("outer", "b");
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+
+    EXPECT_EQ(stated->GetStatedSteps(), 0x40u | 0x80u | 0x100u | 0x200u | 0x800u)
+        << "the Transform's steps except the wrapped output Self step";
+    EXPECT_EQ(stated->mOutputSelfRuns, 1u);
+    for (const auto* seen : {&inside->mLogic, &inside->mInput, &inside->mOutput})
+    {
+        ASSERT_EQ(seen->size(), 1u);
+        ExpectNear(seen->front().mWorld, Translation(5, 2, 0), 0.0f);
+        EXPECT_EQ(seen->front().mDepthOrder, 3);
+    }
+    for (const auto* seen : {&after->mLogic, &after->mInput, &after->mOutput})
+    {
+        ASSERT_EQ(seen->size(), 1u);
+        ExpectNear(seen->front().mWorld, Translation(5, 0, 0), 0.0f);
+        EXPECT_EQ(seen->front().mDepthOrder, 0) << "the stated transform's depth order is popped again";
+    }
 }
 
 TEST_F(TransformSceneTest, AChangedPositionReachesTheNextPass)
