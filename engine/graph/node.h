@@ -347,12 +347,14 @@ private:
     Bool DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id);
     // The common shape of the three process passes and of the two config-changed passes (node_passes.cpp).
     template <class Tracker, class Steps> Bool RunProcessPass(Tracker* tracker, const Char* signature);
-    // The three compiled forms of a process visit: every step, a plain node's (no controllers, the Node's own Self
-    // and Children steps), and every step with the stage trace.
+    // The compiled forms of a process visit: every step, a plain node's (no controllers, the Node's own Self and
+    // Children steps), a transform's (no controllers, the Transform's Children step) and every step with the
+    // stage trace.
     enum StepKind
     {
         EVERY_STEP,
         PLAIN,
+        TRANSFORM,
         TRACED
     };
     template <class Tracker, class Steps, StepKind kKind> Bool RunProcessSteps(Tracker* tracker, const Char* signature);

@@ -129,7 +129,7 @@ template <> struct PassSteps<LogicSteps> : LogicSteps
     {
         return static_cast<Transform*>(n)->Transform::ProcessLogicSelf(t);
     }
-    static Bool TransformChildren(Node* n, Tracker* t)
+    [[gnu::always_inline]] static Bool TransformChildren(Node* n, Tracker* t)
     {
         return static_cast<Transform*>(n)->Transform::ProcessLogicChildren(t);
     }
@@ -149,7 +149,7 @@ template <> struct PassSteps<InputSteps> : InputSteps
     {
         return static_cast<Transform*>(n)->Transform::ProcessInputSelf(t);
     }
-    static Bool TransformChildren(Node* n, Tracker* t)
+    [[gnu::always_inline]] static Bool TransformChildren(Node* n, Tracker* t)
     {
         return static_cast<Transform*>(n)->Transform::ProcessInputChildren(t);
     }
@@ -169,7 +169,7 @@ template <> struct PassSteps<OutputSteps> : OutputSteps
     {
         return static_cast<Transform*>(n)->Transform::ProcessOutputSelf(t);
     }
-    static Bool TransformChildren(Node* n, Tracker* t)
+    [[gnu::always_inline]] static Bool TransformChildren(Node* n, Tracker* t)
     {
         return static_cast<Transform*>(n)->Transform::ProcessOutputChildren(t);
     }
@@ -580,6 +580,12 @@ template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker
     {
         return RunProcessSteps<Tracker, Steps, PLAIN>(tracker, signature);
     }
+    // Most of the others are transforms, or drawn nodes below them: their Children step is the Transform's.
+    constexpr UInt32 kTransformVisit = NO_CONTROLLERS | P::kTransformChildren;
+    if ((mPassShortcuts & kTransformVisit) == kTransformVisit)
+    {
+        return RunProcessSteps<Tracker, Steps, TRANSFORM>(tracker, signature);
+    }
     return RunProcessSteps<Tracker, Steps, EVERY_STEP>(tracker, signature);
 }
 
@@ -589,6 +595,8 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
     using P = PassSteps<Steps>;
     constexpr Bool kTracing = kKind == TRACED;
     constexpr Bool kPlain = kKind == PLAIN;
+    constexpr Bool kTransform = kKind == TRANSFORM;
+    constexpr Bool kNoControllers = kPlain || kTransform;
     ITracker* common = tracker->GetTracker();
     INode* previousNode = common->SetCurrentNode(this);
     common->CountNode();
@@ -596,7 +604,7 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
     {
         common->MarkStage(BEFORE_PRE_STEPS);
     }
-    for (SInt32 i = 0; !kPlain && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; !kNoControllers && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
     {
         if (mControllers[i] != nullptr && !P::Pre(mControllers[i], tracker))
         {
@@ -635,7 +643,8 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
             common->MarkStage(AFTER_SELF);
             common->MarkStage(BEFORE_CHILDREN);
         }
-        const Bool children = (kPlain || (mPassShortcuts & P::kPlainChildren) != 0) ? P::NodeChildren(this, tracker)
+        const Bool children = kTransform ? P::TransformChildren(this, tracker)
+                              : (kPlain || (mPassShortcuts & P::kPlainChildren) != 0) ? P::NodeChildren(this, tracker)
                               : (mPassShortcuts & P::kTransformChildren) != 0 ? P::TransformChildren(this, tracker)
                                                                               : P::Children(this, tracker);
         if (!children)
@@ -656,7 +665,7 @@ Bool Node::RunProcessSteps(Tracker* tracker, const Char* signature)
     {
         common->MarkStage(BEFORE_POST_STEPS);
     }
-    for (SInt32 i = 0; !kPlain && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
+    for (SInt32 i = 0; !kNoControllers && (mPassShortcuts & NO_CONTROLLERS) == 0 && i < mControllers.GetCount(); ++i)
     {
         if (mControllers[i] != nullptr && !P::Post(mControllers[i], tracker))
         {

@@ -73,14 +73,15 @@ protected:
     Bool DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker) override;
     Bool InitSelf(IInitTracker* tracker) override;
     // The process steps are written here so that the passes (for a class that states them with
-    // VESK_GRAPH_PLAIN_STEPS) and the subclasses that wrap them inline them.
+    // VESK_GRAPH_PLAIN_STEPS) and the subclasses that wrap them inline them. The compiler would leave the Children
+    // steps out of line, as one more call per node, since they lead back into the pass.
     VESK_GRAPH_PLAIN_STEPS(Transform)
     Bool ProcessLogicSelf(IProcessLogicTracker* tracker) override
     {
         PushTransformState(tracker);
         return true;
     }
-    Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override
+    [[gnu::always_inline]] Bool ProcessLogicChildren(IProcessLogicTracker* tracker) override
     {
         if (!Node::ProcessLogicChildren(tracker))
         {
@@ -94,7 +95,7 @@ protected:
         PushTransformState(tracker);
         return true;
     }
-    Bool ProcessInputChildren(IProcessInputTracker* tracker) override
+    [[gnu::always_inline]] Bool ProcessInputChildren(IProcessInputTracker* tracker) override
     {
         if (!Node::ProcessInputChildren(tracker))
         {
@@ -108,7 +109,7 @@ protected:
         PushTransformState(tracker);
         return true;
     }
-    Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override
+    [[gnu::always_inline]] Bool ProcessOutputChildren(IProcessOutputTracker* tracker) override
     {
         if (!Node::ProcessOutputChildren(tracker))
         {
