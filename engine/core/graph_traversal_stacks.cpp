@@ -56,52 +56,50 @@ UInt32 GraphReferenceStack::GetTopHash() const
     return mHashes.GetCount() == 0 ? 0 : mHashes[mHashes.GetCount() - 1];
 }
 
+GraphTransformStack::GraphTransformStack() : mEntries(64)
+{
+    mIdentity.SetIdentity();
+    mIdentity.SetFlags(0);
+    mEntriesEnd = mEntries.data() + mEntries.size();
+    Reset();
+}
+
 void GraphTransformStack::Reset()
 {
-    mUsedEntries = 0;
     // Back to the first block: the next TakeMatrix steps into it.
     mCurrentBlock = 0;
     mNextMatrix = nullptr;
     mBlockEnd = nullptr;
-    Math::Matrix<Float>* identity = TakeMatrix();
-    identity->SetIdentity();
-    identity->SetFlags(0);
-    if (mEntries.empty())
-    {
-        mEntries.push_back({});
-    }
-    mEntries[0] = {identity, identity};
-    mUsedEntries = 1;
+    mTop = mEntries.data();
+    *mTop = {&mIdentity, &mIdentity};
 }
 
 void GraphTransformStack::PushWorld(const Math::Matrix<Float>& world)
 {
     Math::Matrix<Float>* copy = TakeMatrix();
     *copy = world;
-    if (mUsedEntries == mEntries.size())
+    if (mTop + 1 == mEntriesEnd)
     {
         GrowEntries();
     }
-    mEntries[mUsedEntries++] = {&world, copy};
+    *++mTop = {&world, copy};
 }
 
 void GraphTransformStack::PushIdentity()
 {
-    Math::Matrix<Float> identity;
-    identity.SetIdentity();
-    identity.SetFlags(0);
-    Math::Matrix<Float>* copy = TakeMatrix();
-    *copy = identity;
-    if (mUsedEntries == mEntries.size())
+    if (mTop + 1 == mEntriesEnd)
     {
         GrowEntries();
     }
-    mEntries[mUsedEntries++] = {copy, copy};
+    *++mTop = {&mIdentity, &mIdentity};
 }
 
 void GraphTransformStack::GrowEntries()
 {
-    mEntries.push_back({});
+    const size_t top = static_cast<size_t>(mTop - mEntries.data());
+    mEntries.resize(mEntries.size() * 2);
+    mTop = mEntries.data() + top;
+    mEntriesEnd = mEntries.data() + mEntries.size();
 }
 
 void GraphTransformStack::NextBlock()
@@ -121,20 +119,19 @@ void GraphTransformStack::NextBlock()
 
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
 {
-    if (mUsedEntries == 0)
+    // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
+    // world matrix is known: one product.
+    Entry* known = mTop - 1;
+    while (known->mWorld == nullptr)
     {
-        Reset();
+        --known;
     }
-    size_t computed = mUsedEntries - 1;
-    while (computed > 0 && mEntries[computed].mWorld == nullptr)
+    for (Entry* entry = known + 1; entry <= mTop; ++entry)
     {
-        --computed;
+        // The product is built in its slot (matrices need no destruction): no temporary to copy.
+        entry->mWorld = ::new (TakeMatrix()) Math::Matrix<Float>(*entry[-1].mWorld * *entry->mLocal);
     }
-    for (size_t j = computed + 1; j < mUsedEntries; ++j)
-    {
-        mEntries[j].mWorld = ::new (TakeMatrix()) Math::Matrix<Float>(*mEntries[j - 1].mWorld * *mEntries[j].mLocal);
-    }
-    return *mEntries[mUsedEntries - 1].mWorld;
+    return *mTop->mWorld;
 }
 
 GraphScaleFactorStack::Item* GraphScaleFactorStack::TakeItem()

@@ -33,50 +33,43 @@ private:
 };
 
 // The world transform: local matrices are kept by reference and multiplied onto their parent's world matrix only
-// when someone asks, at most once per entry and traversal.
+// when someone asks, at most once per entry and traversal. The bottom entry is the world identity and stays: a pop
+// too many leaves it in place.
 class GraphTransformStack
 {
 public:
+    GraphTransformStack();
     virtual ~GraphTransformStack() = default;
-    // The bottom entry is a computed world identity (content flags 0).
+    // The entries point into the stack itself.
+    GraphTransformStack(const GraphTransformStack&) = delete;
+    GraphTransformStack& operator=(const GraphTransformStack&) = delete;
+
+    // Back to the bottom entry alone (content flags 0); world matrices handed out since the last Reset may be
+    // reused from here on.
     void Reset();
     // Pushed by every transform a traversal reaches: the growth of the entries is kept out of line.
     void PushLocal(const Math::Matrix<Float>& local)
     {
-        if (mUsedEntries == mEntries.size())
+        if (mTop + 1 == mEntriesEnd)
         {
             GrowEntries();
         }
-        mEntries[mUsedEntries++] = {&local, nullptr};
+        *++mTop = {&local, nullptr};
     }
     void PushWorld(const Math::Matrix<Float>& world);
     void PushIdentity();
     void Pop()
     {
-        if (mUsedEntries > 0)
+        if (mTop != mEntries.data())
         {
-            --mUsedEntries;
+            --mTop;
         }
     }
+    // Asked again for the same entry: no product. A new product is built out of line, so that the callers, most of
+    // them in every node a traversal reaches, keep only this test.
     const Math::Matrix<Float>& GetWorldTransform()
     {
-        // Asked again for the same entry, or for one whose parent was computed: no search down the stack.
-        if (mUsedEntries > 1)
-        {
-            Entry& top = mEntries[mUsedEntries - 1];
-            if (top.mWorld != nullptr)
-            {
-                return *top.mWorld;
-            }
-            if (const Math::Matrix<Float>* parent = mEntries[mUsedEntries - 2].mWorld; parent != nullptr)
-            {
-                // The product is built in its slot (matrices need no destruction): no temporary to copy.
-                Math::Matrix<Float>* world = ::new (TakeMatrix()) Math::Matrix<Float>(*parent * *top.mLocal);
-                top.mWorld = world;
-                return *world;
-            }
-        }
-        return ComputeWorldTransform();
+        return mTop->mWorld != nullptr ? *mTop->mWorld : ComputeWorldTransform();
     }
 
 private:
@@ -87,10 +80,10 @@ private:
     struct Entry
     {
         const Math::Matrix<Float>* mLocal;
+        // Null until asked for; the bottom entry's is always set.
         Math::Matrix<Float>* mWorld;
     };
-    // Small enough to be inlined where a world matrix is computed: a bump of the free position in the current
-    // block; the step to the next block is the rare case.
+    // A bump of the free position in the current block; the step to the next block is the rare case.
     Math::Matrix<Float>* TakeMatrix()
     {
         if (mNextMatrix == mBlockEnd)
@@ -102,10 +95,14 @@ private:
     // Moves the free position to the start of the next block, adding one when every block is in use.
     void NextBlock();
     void GrowEntries();
+    // Multiplies from the highest entry below the top whose world matrix is known up to the top.
     const Math::Matrix<Float>& ComputeWorldTransform();
 
+    Math::Matrix<Float> mIdentity;
     std::vector<Entry> mEntries;
-    size_t mUsedEntries = 0;
+    // The top entry and the end of the entries' storage.
+    Entry* mTop = nullptr;
+    Entry* mEntriesEnd = nullptr;
     std::vector<std::unique_ptr<Math::Matrix<Float>[]>> mBlocks;
     // The blocks before mCurrentBlock are full; matrices are taken from mNextMatrix up to mBlockEnd (both null
     // before the first block).

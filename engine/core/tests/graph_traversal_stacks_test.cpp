@@ -50,6 +50,27 @@ TEST(GraphTransformStackTest, WorldTransformsAreComputedOnDemand)
     ExpectMatrix(stack.GetWorldTransform(), world);
 }
 
+TEST(GraphTransformStackTest, APopTooManyKeepsTheWorldIdentityAtTheBottom)
+{
+    // Popping past the bottom leaves it, and what is pushed afterwards multiplies onto it; a new stack answers the
+    // identity before any Reset.
+    GraphTransformStack stack;
+    const Math::Matrix<Float> a = Translation(1, 2, 3);
+    stack.PushLocal(a);
+    stack.Pop();
+    stack.Pop();
+    stack.Pop();
+    stack.PushLocal(a);
+    stack.PushLocal(a);
+    ExpectMatrix(stack.GetWorldTransform(), Translation(2, 4, 6));
+    stack.Pop();
+    ExpectMatrix(stack.GetWorldTransform(), a);
+    stack.Pop();
+    stack.Pop();
+    EXPECT_EQ(stack.GetWorldTransform().GetFlags(), 0);
+    ExpectMatrix(stack.GetWorldTransform(), Math::Matrix<Float>());
+}
+
 TEST(GraphTransformStackTest, WorldMatricesStayInPlaceUntilTheNextReset)
 {
     // Enough nested transforms to fill several blocks of world matrices, twice, so that the second traversal
