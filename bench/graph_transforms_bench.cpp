@@ -64,17 +64,21 @@ void Traverse(Graph::Testing::GraphEnvironment& environment)
 void GraphTransforms(benchmark::State& state)
 {
     Graph::Testing::GraphEnvironment environment;
-    std::vector<DrawnTransform*> nodes;
-    nodes.reserve(kNodes);
-    for (int i = 0; i < kNodes; ++i)
+    // Built depth-first, as the factory builds a graph from its description: a node, then each child's subtree, which
+    // is added when it is complete. The node pool hands out memory in creation order, so a traversal walks forward.
+    std::vector<DrawnTransform*> nodes(kNodes, nullptr);
+    auto create = [&](auto& self, int i) -> DrawnTransform*
     {
-        nodes.push_back(new DrawnTransform(environment.mFactory));
-        nodes.back()->SetTransform(LocalMatrix(i));
-        if (i > 0)
+        DrawnTransform* node = new DrawnTransform(environment.mFactory);
+        node->SetTransform(LocalMatrix(i));
+        nodes[static_cast<size_t>(i)] = node;
+        for (int child = kFanOut * i + 1; child <= kFanOut * i + kFanOut && child < kNodes; ++child)
         {
-            nodes[static_cast<size_t>((i - 1) / kFanOut)]->AddChild(nodes.back());
+            node->AddChild(self(self, child));
         }
-    }
+        return node;
+    };
+    create(create, 0);
     Core::GraphRoot& root = *environment.mRoot;
     if (!root.InitGraph(nodes[0], root.GetRootNode(), -1, false))
     {
