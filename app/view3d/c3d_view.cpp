@@ -7,6 +7,7 @@
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/work_camera.h"
 #include "platform/basilo/assistant_status.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
@@ -162,6 +163,12 @@ void C3D_View::GlobalWZDatChanged(int)
     {
         frame->SetTimeRange(0.0, (mData->mStartZeit - mData->mEndZeit) * 1000.0);
     }
+    // A riding camera: the working camera takes the place the document keeps for that vehicle's camera.
+    const C3D_Engine* scene = Get3DScene();
+    if (scene != nullptr && scene->CameraOnVehicle != 0 && LoadVehicleCameraPlace(*mData, scene->CameraVehicle))
+    {
+        RefreshCamera();
+    }
 }
 
 void C3D_View::StartEngine(int startArgument)
@@ -231,8 +238,27 @@ void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
     scene.EngineIdle = 0;
     TakeStoredCamera(scene);
     scene.ViewAngle = kStartViewAngle;
+    TakeVehicleCamera(scene);
     BuildScene();
     mEngineStarted = 1;
+}
+
+// A camera riding a vehicle of the movie starts where the document keeps that vehicle's camera, through the
+// working camera.
+void C3D_View::TakeVehicleCamera(C3D_Engine& scene)
+{
+    if (mData == nullptr || mData->m3DQuelle != kSourceMovie || scene.CameraOnVehicle == 0 ||
+        !LoadVehicleCamera(*mData, scene.CameraVehicle))
+    {
+        return;
+    }
+    scene.CameraX = WorkCameraX;
+    scene.CameraY = WorkCameraY;
+    scene.CameraZ = WorkCameraZ;
+    scene.CameraRotZ = WorkCameraRotZ;
+    scene.CameraRotX = WorkCameraRotX;
+    scene.CameraRotY = WorkCameraRotY;
+    scene.ViewAngle = WorkViewAngle;
 }
 
 // The camera position (centimetres) and heading the document keeps replace the scene's camera and its presets.
@@ -325,19 +351,7 @@ void C3D_View::ShowParentFrame(int showCommand)
 
 CMvView* C3D_View::FindSourceView() const
 {
-    if (mData == nullptr)
-    {
-        return nullptr;
-    }
-    switch (mData->m3DQuelle)
-    {
-    case kSourceMovie:
-        return SourceViews().GetActiveMovieView();
-    case kSourceKolli:
-        return SourceViews().GetActiveKolliView();
-    default:
-        return nullptr;
-    }
+    return mData == nullptr ? nullptr : ::FindSourceView(mData->m3DQuelle);
 }
 
 VeskLogic* C3D_View::Logic() const

@@ -182,6 +182,7 @@ private:
     // The first start: the host, the document data for its logic and the scene.
     void StartHost(C3D_Engine& scene, int startArgument);
     void TakeStoredCamera(C3D_Engine& scene);
+    void TakeVehicleCamera(C3D_Engine& scene);
     void BuildScene();
     // Which vehicles the scene shows when it is built, and their items.
     void BuildVehicles();

@@ -4,11 +4,14 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/source_views.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/fzg_combo.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/cmd_target.h"
 #include "platform/mfc/controls.h"
@@ -78,6 +81,7 @@ void CCameraDlg::SetupWindow()
     WorkCameraLookAtVehicle = e.CameraLookAtVehicle;
     WorkCameraVehicle = e.CameraVehicle;
     WorkLookAtVehicle = e.LookAtVehicle;
+    mSourceView = mData != nullptr ? FindSourceView(mData->m3DQuelle) : nullptr;
     mCancelCopy = {WorkCameraX,    WorkCameraY,   WorkCameraZ,         WorkCameraRotX,         WorkCameraRotY,
                    WorkCameraRotZ, WorkViewAngle, WorkCameraOnVehicle, WorkCameraLookAtVehicle};
     if (CWnd* ok = GetDlgItem(static_cast<int>(kOk)))
@@ -94,6 +98,12 @@ void CCameraDlg::OnUpdateDialog()
     e.CameraOnVehicle = WorkCameraOnVehicle;
     CheckDlgButton(static_cast<int>(kLookAt), WorkCameraLookAtVehicle != 0);
     e.CameraLookAtVehicle = WorkCameraLookAtVehicle;
+    // A riding camera shows its vehicle's camera (without a vehicle the working values stay); the scene camera
+    // its stored place.
+    if (WorkCameraOnVehicle == 1 && mData != nullptr)
+    {
+        LoadVehicleCamera(*mData, WorkCameraVehicle);
+    }
     if (WorkCameraOnVehicle == 0 && mData != nullptr)
     {
         WorkCameraX = mData->mKameraOffsetX / kCentimetresPerMetre;
@@ -128,11 +138,33 @@ void CCameraDlg::StoreCamera(UINT id)
 {
     if (!IsCameraValue(id) || mData == nullptr)
         return;
-    const bool onVehicle = WorkCameraOnVehicle != 0 && WorkCameraVehicle >= 0 && WorkCameraVehicle < 16;
-    if (onVehicle)
-        return; // the document keeps no cameras of its vehicles yet
+    if (WorkCameraOnVehicle != 0 && StoreVehicleCamera(*mData, WorkCameraVehicle))
+    {
+        MoveSightLine();
+        return;
+    }
     mData->mKameraOffsetX = WorkCameraX * kCentimetresPerMetre;
     mData->mKameraOffsetY = WorkCameraY * kCentimetresPerMetre;
+}
+
+// The riding camera's vehicle shows its sight from the camera's place: the first sight line of that vehicle in the
+// driving 2D view starts there (its origin has no height), and the view is drawn again at once.
+void CCameraDlg::MoveSightLine()
+{
+    CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
+    if (WorkCameraOnVehicle == 0 || list == nullptr)
+        return;
+    int pos = 0;
+    while (CMvObject* object = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvSichtLin)))
+    {
+        auto* line = static_cast<CMvSichtLin*>(object);
+        if (line->GetFzg1() != WorkCameraVehicle)
+            continue;
+        line->SetOrigin(MvPoint{WorkCameraX * kCentimetresPerMetre, WorkCameraY * kCentimetresPerMetre});
+        mSourceView->Invalidate(TRUE);
+        mSourceView->UpdateWindow();
+        return;
+    }
 }
 
 void CCameraDlg::OnValueChanged(UINT id)

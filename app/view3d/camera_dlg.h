@@ -1,13 +1,15 @@
 // The camera dialog of the 3D view: position, the three rotations and the field of view of the scene camera, which
 // may ride with a vehicle and look at another. Every change goes into the working camera and the scene object's
-// camera at once and redraws the scene; Cancel puts back the scene object's camera as the dialog found it. The
-// dialog borrows its parent (the 3D view), the scene object (the scene anchor's) and the view's document data.
+// camera at once and redraws the scene; Cancel puts back the scene object's camera as the dialog found it. A camera
+// riding a vehicle shows and keeps that vehicle's camera in the document. The dialog borrows its parent (the 3D
+// view), the scene object (the scene anchor's), the view's document data and the driving 2D view.
 #pragma once
 
 #include "app/view3d/scene_dialog.h"
 
 class C3D_Engine;
 class CKesData;
+class CMvView;
 
 class CCameraDlg : public C3DSceneDialog
 {
@@ -41,8 +43,10 @@ public:
     void OnCancelButton();
 
 private:
-    // The working camera into the document: the scene camera's position (the vehicle cameras are not kept yet).
+    // The working camera into the document: the camera of the vehicle it rides with, whose sight line in the
+    // driving 2D view follows, or else the scene camera's position.
     void StoreCamera(UINT id);
+    void MoveSightLine();
     void ClearPresets();
 
     struct Copy
@@ -52,6 +56,8 @@ private:
     };
     C3D_Engine* mScene;
     CKesData* mData = nullptr;
+    // The 2D view that drives the 3D view, found at set-up; may be none.
+    CMvView* mSourceView = nullptr;
     Copy mCancelCopy{};
 };
 

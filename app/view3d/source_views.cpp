@@ -24,3 +24,16 @@ ISourceViews& SourceViews()
 {
     return gViews != nullptr ? *gViews : gNone;
 }
+
+CMvView* FindSourceView(int threeDSource)
+{
+    switch (threeDSource)
+    {
+    case 0:
+        return SourceViews().GetActiveMovieView();
+    case 1:
+        return SourceViews().GetActiveKolliView();
+    default:
+        return nullptr;
+    }
+}

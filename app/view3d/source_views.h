@@ -23,3 +23,6 @@ public:
 void SetSourceViews(ISourceViews* views);
 // The installed implementation, or one that finds no view.
 ISourceViews& SourceViews();
+// The view that drives the 3D view for the document's 3D source: 0 the movie view, 1 the collision view; null for
+// any other source or when that view is not open.
+CMvView* FindSourceView(int threeDSource);

@@ -1,5 +1,7 @@
 #include "app/view3d/work_camera.h"
 
+#include "platform/basilo/kes_data.h"
+
 double WorkCameraX = 0;
 double WorkCameraY = 0;
 double WorkCameraZ = 0;
@@ -11,3 +13,53 @@ std::int64_t WorkCameraVehicle = -1;
 std::int64_t WorkLookAtVehicle = -1;
 int WorkCameraOnVehicle = 0;
 int WorkCameraLookAtVehicle = 0;
+
+namespace
+{
+constexpr double kCentimetresPerMetre = 100.0;
+
+bool IsVehicle(std::int64_t n)
+{
+    return n >= 0 && n < CSichtLin::kFahrzeuge;
+}
+} // namespace
+
+bool LoadVehicleCameraPlace(const CKesData& data, std::int64_t n)
+{
+    if (!IsVehicle(n))
+        return false;
+    const auto v = static_cast<std::size_t>(n);
+    WorkCameraX = data.mSichtLin.VehicleCameraX[v] / kCentimetresPerMetre;
+    WorkCameraY = data.mSichtLin.VehicleCameraY[v] / kCentimetresPerMetre;
+    return true;
+}
+
+bool LoadVehicleCamera(const CKesData& data, std::int64_t n)
+{
+    if (!LoadVehicleCameraPlace(data, n))
+        return false;
+    const CSichtLin& cameras = data.mSichtLin;
+    const auto v = static_cast<std::size_t>(n);
+    WorkCameraZ = cameras.VehicleCameraZ[v] / kCentimetresPerMetre;
+    WorkCameraRotX = cameras.VehicleCameraRot[v][0];
+    WorkCameraRotY = cameras.VehicleCameraRot[v][1];
+    WorkCameraRotZ = cameras.VehicleCameraRot[v][2];
+    WorkViewAngle = cameras.VehicleCameraViewAngle[v];
+    return true;
+}
+
+bool StoreVehicleCamera(CKesData& data, std::int64_t n)
+{
+    if (!IsVehicle(n))
+        return false;
+    CSichtLin& cameras = data.mSichtLin;
+    const auto v = static_cast<std::size_t>(n);
+    cameras.VehicleCameraX[v] = WorkCameraX * kCentimetresPerMetre;
+    cameras.VehicleCameraY[v] = WorkCameraY * kCentimetresPerMetre;
+    cameras.VehicleCameraZ[v] = WorkCameraZ * kCentimetresPerMetre;
+    cameras.VehicleCameraRot[v][0] = WorkCameraRotX;
+    cameras.VehicleCameraRot[v][1] = WorkCameraRotY;
+    cameras.VehicleCameraRot[v][2] = WorkCameraRotZ;
+    cameras.VehicleCameraViewAngle[v] = WorkViewAngle;
+    return true;
+}

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CKesData;
+
 extern double WorkCameraX;
 extern double WorkCameraY;
 extern double WorkCameraZ;
@@ -15,3 +17,11 @@ extern std::int64_t WorkCameraVehicle; // vehicle the camera rides with, -1 none
 extern std::int64_t WorkLookAtVehicle; // vehicle the camera looks at, -1 none
 extern int WorkCameraOnVehicle;        // the camera rides with WorkCameraVehicle
 extern int WorkCameraLookAtVehicle;    // the camera looks at WorkLookAtVehicle
+
+// Vehicle n's camera as the document keeps it (centimetres, degrees) into the working camera (metres): position,
+// the three rotations and the field of view. False, changing nothing, for n outside 0 to 15.
+bool LoadVehicleCamera(const CKesData& data, std::int64_t n);
+// Only the place on the ground (x and y) of vehicle n's camera into the working camera; false as above.
+bool LoadVehicleCameraPlace(const CKesData& data, std::int64_t n);
+// The working camera into vehicle n's camera of the document; false, changing nothing, for n outside 0 to 15.
+bool StoreVehicleCamera(CKesData& data, std::int64_t n);

@@ -6,7 +6,9 @@
 #include "app/view3d/tests/host_fixture.h"
 #include "app/view3d/tests/view_program.h"
 #include "app/view3d/vesk_logic.h"
+#include "app/view3d/work_camera.h"
 #include "platform/basilo/directories.h"
+#include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_rectangle.h"
 #include "platform/kesmv/mv_view.h"
@@ -190,6 +192,64 @@ TEST_F(C3dViewTest, TheStoredCameraPositionReplacesTheScenesCamera)
         EXPECT_EQ(mScene.CameraX, row.cameraX);
         EXPECT_EQ(mScene.CameraY, row.cameraY);
         EXPECT_EQ(mScene.CameraPreset[2], row.preset);
+        CloseDocument();
+    }
+}
+
+TEST_F(C3dViewTest, ACameraRidingAVehicleOfTheMovieStartsAtThatVehiclesCamera)
+{
+    const struct
+    {
+        const char* what;
+        int source, onVehicle, vehicle;
+        bool fromVehicle;
+    } rows[] = {
+        {"riding vehicle 1 of the movie", 0, 1, 1, true},
+        {"riding a vehicle of the collision view", 1, 1, 1, false},
+        {"not riding", 0, 0, 1, false},
+        {"riding no vehicle", 0, 1, -1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mScene.InitDefaults();
+        mScene.CameraX = 4.0;
+        mScene.CameraOnVehicle = row.onVehicle;
+        mScene.CameraVehicle = row.vehicle;
+        Open(
+            [&row](CKesData& data)
+            {
+                data.m3DQuelle = row.source;
+                CSichtLin& cameras = data.mSichtLin;
+                cameras.VehicleCameraX[1] = 120.0;
+                cameras.VehicleCameraY[1] = -30.0;
+                cameras.VehicleCameraZ[1] = 140.0;
+                cameras.VehicleCameraRot[1][0] = 5.0;
+                cameras.VehicleCameraRot[1][1] = -2.0;
+                cameras.VehicleCameraRot[1][2] = 10.0;
+                cameras.VehicleCameraViewAngle[1] = 65.0;
+            });
+        if (row.fromVehicle)
+        {
+            EXPECT_EQ(mScene.CameraX, 1.2);
+            EXPECT_EQ(mScene.CameraY, -0.3);
+            EXPECT_EQ(mScene.CameraZ, 1.4);
+            EXPECT_EQ(mScene.CameraRotX, 5.0);
+            EXPECT_EQ(mScene.CameraRotY, -2.0);
+            EXPECT_EQ(mScene.CameraRotZ, 10.0);
+            EXPECT_EQ(mScene.ViewAngle, 65.0);
+            // Changed path-time data put the working camera at the vehicle camera's place again.
+            mView->GetKesData()->mSichtLin.VehicleCameraX[1] = 250.0;
+            WorkCameraX = 0.0;
+            mView->GlobalWZDatChanged(1);
+            EXPECT_EQ(WorkCameraX, 2.5);
+            EXPECT_EQ(WorkCameraY, -0.3);
+        }
+        else
+        {
+            EXPECT_EQ(mScene.CameraX, 4.0);
+            EXPECT_EQ(mScene.ViewAngle, 50.0);
+        }
         CloseDocument();
     }
 }

@@ -3,9 +3,11 @@
 #include "app/dialogs/tests/dialog_test_helpers.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/tests/scene_views.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/kesmv/mv_sicht_lin.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace DialogTesting;
 
@@ -112,4 +115,79 @@ TEST_F(CameraDialog, SceneCameraGoesToTheDocumentAndCancelPutsTheSceneCameraBack
     EXPECT_EQ(mScene.CameraX, 2.0);
     EXPECT_EQ(mScene.CameraZ, 1.5);
     EXPECT_EQ(mData.mKameraOffsetX, -750.0) << "the document keeps what was typed";
+}
+
+// The source 2D view holds sight lines of vehicles 2, 1 and 2 again; vehicle 2's camera is kept in the document.
+class RidingCameraDialog : public CameraDialog
+{
+protected:
+    void SetUp() override
+    {
+        CameraDialog::SetUp();
+        mData.m3DQuelle = 0;
+        for (int vehicle : {2, 1, 2})
+        {
+            mLines.push_back(new CMvSichtLin(&mData, "Sichtlinie", vehicle, -1));
+            mLines.back()->SetOrigin(MvPoint{10.0, 10.0});
+            mViews.List().Add(mLines.back());
+        }
+        CSichtLin& cameras = mData.mSichtLin;
+        cameras.VehicleCameraX[2] = 150.0;
+        cameras.VehicleCameraY[2] = -40.0;
+        cameras.VehicleCameraZ[2] = 120.0;
+        cameras.VehicleCameraRot[2][0] = 1.0;
+        cameras.VehicleCameraRot[2][1] = 2.0;
+        cameras.VehicleCameraRot[2][2] = 3.0;
+        cameras.VehicleCameraViewAngle[2] = 60.0;
+        mScene.CameraOnVehicle = 1;
+    }
+
+    SceneViewsTest::SceneViews mViews;
+    std::vector<CMvSichtLin*> mLines; // owned by the view's list
+};
+
+TEST_F(RidingCameraDialog, TheCameraOfTheVehicleIsShownKeptAndMovesItsSightLine)
+{
+    mScene.CameraVehicle = 2;
+    const INT_PTR result = Run(
+        [&](CCameraDlg& d)
+        {
+            EXPECT_EQ(Shown(&d, CCameraDlg::kX), "1.50") << "the vehicle's camera, in metres";
+            EXPECT_EQ(mScene.CameraY, -0.4);
+            EXPECT_EQ(mScene.CameraZ, 1.2);
+            EXPECT_EQ(mScene.CameraRotX, 1.0);
+            EXPECT_EQ(mScene.CameraRotY, 2.0);
+            EXPECT_EQ(mScene.CameraRotZ, 3.0);
+            EXPECT_EQ(mScene.ViewAngle, 60.0);
+            Type(&d, CCameraDlg::kX, "3");
+            Type(&d, CCameraDlg::kRotZ, "45");
+            EXPECT_EQ(mScene.CameraX, 3.0);
+            EXPECT_EQ(mData.mSichtLin.VehicleCameraX[2], 300.0);
+            EXPECT_EQ(mData.mSichtLin.VehicleCameraY[2], -40.0);
+            EXPECT_EQ(mData.mSichtLin.VehicleCameraRot[2][2], 45.0);
+            EXPECT_EQ(mData.mKameraOffsetX, 200.0) << "the scene camera's place stays";
+            EXPECT_EQ(mLines[0]->GetOrigin(), (MvPoint{300.0, -40.0})) << "the vehicle's first sight line";
+            EXPECT_EQ(mLines[1]->GetOrigin(), (MvPoint{10.0, 10.0})) << "another vehicle's";
+            EXPECT_EQ(mLines[2]->GetOrigin(), (MvPoint{10.0, 10.0})) << "only the first of the vehicle";
+            Click(&d, IDCANCEL);
+        });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(mScene.CameraX, 2.0) << "Cancel puts the scene camera back";
+    EXPECT_EQ(mData.mSichtLin.VehicleCameraX[2], 300.0) << "the vehicle's camera keeps what was typed";
+}
+
+TEST_F(RidingCameraDialog, WithoutAVehicleTheWorkingValuesStayAndTheSceneCameraIsKept)
+{
+    mScene.CameraVehicle = -1;
+    Run(
+        [&](CCameraDlg& d)
+        {
+            EXPECT_EQ(Shown(&d, CCameraDlg::kX), "2.00") << "the scene object's camera";
+            EXPECT_EQ(mScene.ViewAngle, 45.0);
+            Type(&d, CCameraDlg::kX, "-1");
+            EXPECT_EQ(mData.mKameraOffsetX, -100.0);
+            EXPECT_EQ(mData.mSichtLin.VehicleCameraX[2], 150.0);
+            EXPECT_EQ(mLines[0]->GetOrigin(), (MvPoint{10.0, 10.0}));
+            Click(&d, CCameraDlg::kOk);
+        });
 }
