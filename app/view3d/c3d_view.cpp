@@ -252,12 +252,7 @@ void C3D_View::TakeVehicleCamera(C3D_Engine& scene)
     {
         return;
     }
-    scene.CameraX = WorkCameraX;
-    scene.CameraY = WorkCameraY;
-    scene.CameraZ = WorkCameraZ;
-    scene.CameraRotZ = WorkCameraRotZ;
-    scene.CameraRotX = WorkCameraRotX;
-    scene.CameraRotY = WorkCameraRotY;
+    TakeWorkingCamera(scene);
     scene.ViewAngle = WorkViewAngle;
 }
 

@@ -159,12 +159,7 @@ void ApplyCameraPreset(C3D_Engine& scene, CKesData* data)
     }
     else
     {
-        scene.CameraX = WorkCameraX;
-        scene.CameraY = WorkCameraY;
-        scene.CameraZ = WorkCameraZ;
-        scene.CameraRotX = WorkCameraRotX;
-        scene.CameraRotY = WorkCameraRotY;
-        scene.CameraRotZ = WorkCameraRotZ;
+        TakeWorkingCamera(scene);
         // A vehicle number outside the table (none chosen) leaves the camera at the origin of the scene.
         scene.CameraVehiclePose = {};
         if (scene.CameraVehicle >= 0 && scene.CameraVehicle < C3D_Engine::kVehicles)

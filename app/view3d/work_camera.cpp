@@ -1,5 +1,6 @@
 #include "app/view3d/work_camera.h"
 
+#include "app/view3d/c3d_engine.h"
 #include "platform/basilo/kes_data.h"
 
 double WorkCameraX = 0;
@@ -62,4 +63,14 @@ bool StoreVehicleCamera(CKesData& data, std::int64_t n)
     cameras.VehicleCameraRot[v][2] = WorkCameraRotZ;
     cameras.VehicleCameraViewAngle[v] = WorkViewAngle;
     return true;
+}
+
+void TakeWorkingCamera(C3D_Engine& scene)
+{
+    scene.CameraX = WorkCameraX;
+    scene.CameraY = WorkCameraY;
+    scene.CameraZ = WorkCameraZ;
+    scene.CameraRotX = WorkCameraRotX;
+    scene.CameraRotY = WorkCameraRotY;
+    scene.CameraRotZ = WorkCameraRotZ;
 }

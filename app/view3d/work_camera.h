@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class C3D_Engine;
 class CKesData;
 
 extern double WorkCameraX;
@@ -25,3 +26,5 @@ bool LoadVehicleCamera(const CKesData& data, std::int64_t n);
 bool LoadVehicleCameraPlace(const CKesData& data, std::int64_t n);
 // The working camera into vehicle n's camera of the document; false, changing nothing, for n outside 0 to 15.
 bool StoreVehicleCamera(CKesData& data, std::int64_t n);
+// The working camera's position and three rotations become the scene object's camera.
+void TakeWorkingCamera(C3D_Engine& scene);

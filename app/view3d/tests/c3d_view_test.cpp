@@ -238,12 +238,14 @@ TEST_F(C3dViewTest, ACameraRidingAVehicleOfTheMovieStartsAtThatVehiclesCamera)
             EXPECT_EQ(mScene.CameraRotY, -2.0);
             EXPECT_EQ(mScene.CameraRotZ, 10.0);
             EXPECT_EQ(mScene.ViewAngle, 65.0);
-            // Changed path-time data put the working camera at the vehicle camera's place again.
+            // Changed path-time data put the working camera, and with it the riding scene camera, at the vehicle
+            // camera's place again.
             mView->GetKesData()->mSichtLin.VehicleCameraX[1] = 250.0;
             WorkCameraX = 0.0;
             mView->GlobalWZDatChanged(1);
             EXPECT_EQ(WorkCameraX, 2.5);
             EXPECT_EQ(WorkCameraY, -0.3);
+            EXPECT_EQ(mScene.CameraX, 2.5);
         }
         else
         {
