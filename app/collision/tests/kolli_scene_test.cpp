@@ -74,7 +74,13 @@ TEST_F(KolliProgram, BuildingAgainKeepsOneSetOfObjects)
     mView->InitObjects(0);
     EXPECT_EQ(mDoc->mKolli.GetCount(), count);
     EXPECT_EQ(mView->GetKurs(0), first);
-    EXPECT_FALSE(mDoc->mKolli.Contains(extra));
+    // Told by id: a new object may take the memory of the removed one.
+    int courseLines = 0;
+    for (int i = 0; i < mDoc->mKolli.GetCount(); ++i)
+    {
+        courseLines += mDoc->mKolli.GetAt(i)->GetObjId() == CKolliView::kKursBaseId ? 1 : 0;
+    }
+    EXPECT_EQ(courseLines, 1);
 }
 
 TEST_F(KolliProgram, FixedObstacleNeedsAMassOf99999)

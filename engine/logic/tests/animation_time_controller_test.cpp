@@ -173,10 +173,10 @@ TEST_F(AnimationTimeControllerTest, AConfigChangeToAnotherAnimationReplacesTheEv
     ASSERT_TRUE(controller->PreConfigChangedLogic(mEnvironment.mConfigChanged.get()));
     EXPECT_EQ(controller->GetEvaluator(0), first) << "the same animation keeps its evaluators";
 
+    // Two evaluators, not three: the old one went (a new one may take its memory, so addresses tell nothing).
     mCollection.mAnimations["move"] = mActive->Get();
     ASSERT_TRUE(controller->PreConfigChangedLogic(mEnvironment.mConfigChanged.get()));
     EXPECT_EQ(controller->GetNumberOfEvaluators(), 2u) << "the new animation's activity keys add an evaluator";
-    EXPECT_NE(controller->GetEvaluator(0), first);
 
     mCollection.mAnimations.erase("move");
     Bool changed = true;
