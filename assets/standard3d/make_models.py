@@ -440,17 +440,28 @@ def measured_frame(part, kind):
     return dict(part, pos=pos, size=size)
 
 
+def axle_wheels(prefix, axles, radius, tyre_width, half_track):
+    """The wheels of axles given as (x, (left slot, right slot)), left at -half_track and right at +half_track, named
+    "<prefix>_<slot>_wheel"."""
+    return [wheel("%s_%s_wheel" % (prefix, name), x, radius, tyre_width, z)
+            for x, (left, right) in axles for name, z in ((left, -half_track), (right, half_track))]
+
+
+def back_lamps(prefix, back, brake_y, blinker_y, half_track):
+    """A brake light and a turn signal on each side of the back of a trailer or section (at x = back)."""
+    parts = []
+    for side, z in (("left", -half_track), ("right", half_track)):
+        parts.append(lamp("%s_back_%s_brakelights" % (prefix, side), BRAKE, back, brake_y, z, 4, 12, 20))
+        parts.append(lamp("%s_back_%s_blinker" % (prefix, side), BLINKER, back, blinker_y, z, 4, 8, 10))
+    return parts
+
+
 def trailer(length, width, height, radius, axles=((0, ("FL", "FR")),)):
     """A box on its axles with a drawbar; each axle at x with the trailer's wheel slots of its left and right wheel."""
     parts = [box("box", VARNISH, 0, radius + 20 + height / 2, 0, length, height, width),
              box("drawbar", METAL, length / 2 + 60, radius + 20, 0, 120, 8, 8)]
-    for x, (left, right) in axles:
-        for name, z in ((left, -width / 2 + 14), (right, width / 2 - 14)):
-            parts.append(wheel("axle_%s_wheel" % name, x, radius, 22, z))
-    for side, z in (("left", -width / 2 + 14), ("right", width / 2 - 14)):
-        parts.append(lamp("trailer_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, radius + 30, z, 4, 12, 20))
-        parts.append(lamp("trailer_back_%s_blinker" % side, BLINKER, -length / 2 - 3, radius + 45, z, 4, 8, 10))
-    return parts
+    return (parts + axle_wheels("axle", axles, radius, 22, width / 2 - 14) +
+            back_lamps("trailer", -length / 2 - 3, radius + 30, radius + 45, width / 2 - 14))
 
 
 def section(length, width, height, radius, wheelbase, cabin):
@@ -464,13 +475,9 @@ def section(length, width, height, radius, wheelbase, cabin):
     if cabin:
         parts.append(box("cab_glass", GLASS, -length / 2 + 5, bottom + (height - bottom) * 0.7, 0, 12,
                          (height - bottom) * 0.5, width - 20))
-    for x, (left, right) in ((wheelbase / 2, ("FL", "FR")), (-wheelbase / 2, ("BL", "BR"))):
-        for name, z in ((left, -width / 2 + 16), (right, width / 2 - 16)):
-            parts.append(wheel("section_%s_wheel" % name, x, radius, 24, z))
-    for side, z in (("left", -width / 2 + 18), ("right", width / 2 - 18)):
-        parts.append(lamp("section_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, bottom + 40, z, 4, 12, 20))
-        parts.append(lamp("section_back_%s_blinker" % side, BLINKER, -length / 2 - 3, bottom + 58, z, 4, 8, 10))
-    return parts
+    axles = ((wheelbase / 2, ("FL", "FR")), (-wheelbase / 2, ("BL", "BR")))
+    return (parts + axle_wheels("section", axles, radius, 24, width / 2 - 16) +
+            back_lamps("section", -length / 2 - 3, bottom + 40, bottom + 58, width / 2 - 18))
 
 
 def forklift():
@@ -497,14 +504,9 @@ def semi_trailer(length, width, height, radius):
     bottom = 2 * radius + 30
     parts = [box("box", VARNISH, 0, bottom + height / 2, 0, length, height, width)]
     # Three axles 1.3 m apart, named by the trailer's wheel slots so that they follow its wheel items.
-    for x, (left, right) in ((-length / 2 + 390, ("FL", "FR")), (-length / 2 + 260, ("BL", "BR")),
-                             (-length / 2 + 130, ("BL2", "BR2"))):
-        for name, z in ((left, -width / 2 + 20), (right, width / 2 - 20)):
-            parts.append(wheel("semi_%s_wheel" % name, x, radius, 30, z))
-    for side, z in (("left", -width / 2 + 14), ("right", width / 2 - 14)):
-        parts.append(lamp("trailer_back_%s_brakelights" % side, BRAKE, -length / 2 - 3, bottom + 10, z, 4, 12, 20))
-        parts.append(lamp("trailer_back_%s_blinker" % side, BLINKER, -length / 2 - 3, bottom + 25, z, 4, 8, 10))
-    return parts
+    axles = ((-length / 2 + 390, ("FL", "FR")), (-length / 2 + 260, ("BL", "BR")), (-length / 2 + 130, ("BL2", "BR2")))
+    return (parts + axle_wheels("semi", axles, radius, 30, width / 2 - 20) +
+            back_lamps("trailer", -length / 2 - 3, bottom + 10, bottom + 25, width / 2 - 14))
 
 
 def number(value):
