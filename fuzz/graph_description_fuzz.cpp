@@ -57,6 +57,8 @@ std::unique_ptr<DescribedElement> ParseLine(const std::string& line, size_t& dep
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     static GraphEnvironment* environment = new GraphEnvironment();
+    // The recording controllers' step list serves the tests that read it; here it would only grow from input to input.
+    gSteps.clear();
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     std::unique_ptr<DescribedElement> top;
     std::vector<std::pair<size_t, DescribedElement*>> open;

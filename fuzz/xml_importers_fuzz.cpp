@@ -50,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 
     // One engine for every input; each package is destroyed again before the next.
     static Testing::ImporterEngine& engine = *new Testing::ImporterEngine();
+    // The file interface lists every name it was asked for, for the tests that read the list; here it would only
+    // grow from input to input.
+    engine.files.asked.clear();
+    engine.files.categories.clear();
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     engine.Add("p.veskres/package.xml", text);
     engine.Add("p.veskres/g.xml", text);
