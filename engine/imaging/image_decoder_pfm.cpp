@@ -86,6 +86,11 @@ Bool ImageDecoderPfm::GetImageInfo(const ConstData& data, ImageInfo& info) const
     {
         return false;
     }
+    // A map without pixels is no image.
+    if (sizeX == 0 || sizeY == 0)
+    {
+        return false;
+    }
     const size_t scaleEnd = text.find('\n', sizeEnd + 1);
     if (scaleEnd == std::string_view::npos)
     {

@@ -194,6 +194,8 @@ TEST(ImageDecoderPfm, RowsComeTopFirstInTheFileByteOrder)
         {"three size tokens", Pfm("Pf\n1 1 1\n-1\n", {1}, false)},
         {"a scale that is no number", Pfm("Pf\n1 1\nx\n", {1}, false)},
         {"another magic", Pfm("P6\n1 1\n-1\n", {1}, false)},
+        {"no width", Pfm("Pf\n0 2\n-1\n", {}, false)},
+        {"no height", Pfm("PF\n3 0\n-1\n", {}, false)},
     };
     TestSupport::ForEachCase(refused,
                              [](const Case& c)
