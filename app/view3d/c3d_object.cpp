@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_licht.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/kes_data.h"
@@ -52,7 +53,6 @@ C3D_Object::C3D_Object(CMvObject* object2D, int id, C3D_Engine* engine) : C3D_Ob
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kHidden = ItemData::kHidden;
 constexpr int kShadowFlags = 0x840000;
 // Kind hints of the item interface: a vehicle model (read from its package) and a static model.

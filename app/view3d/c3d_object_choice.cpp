@@ -8,6 +8,7 @@
 #include "app/view3d/item_interface.h"
 #include "app/view3d/model_rows.h"
 #include "app/view3d/object_models.h"
+#include "app/view3d/scene_units.h"
 #include "platform/basilo/directories.h"
 #include "platform/kesmv/baum.h"
 #include "platform/kesmv/mv_ampel.h"
@@ -28,7 +29,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kLampKind = 12;
 constexpr int kMeasuringRodType = 39;
 constexpr int kMeasuringRodKind = 58;

@@ -10,6 +10,7 @@
 #include "app/view3d/polyline_wall_mesh.h"
 #include "app/view3d/ribbon_mesh.h"
 #include "app/view3d/roof_geometry.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
@@ -31,7 +32,6 @@ constexpr int kLampLightKind = 42;
 // 2D lamps by their 3D type: a street lamp carries its light near its top, a lamp of the other type on an arm.
 constexpr int kStreetLampType = 12;
 constexpr int kArmLampType = 31;
-constexpr double kCentimetresPerMetre = 100.0;
 constexpr double kHalfCentimetresPerMetre = 50.0;
 
 double SizeRatio(double size, double native)

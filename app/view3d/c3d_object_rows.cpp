@@ -8,6 +8,7 @@
 #include "app/view3d/item_interface.h"
 #include "app/view3d/model_rows.h"
 #include "app/view3d/path_points.h"
+#include "app/view3d/scene_units.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_line.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kShadowFlags = 0x840000;
 // A rod piece is a tenth of a metre long in its model.
 constexpr double kRodPieceMetres = 0.1;

@@ -2,6 +2,7 @@
 // picture's rectangle and the model's companion file.
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/terrain_image_info.h"
 #include "engine/base/data.h"
 #include "engine/base/paths.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kTerrainKind = 19;
 constexpr int kCompanionMissingMessage = 1026;
 // Companion files are a few lines; anything longer is not one.

@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/sign_models.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kShadowFlags = 0x840000;
 // Lamps are thin discs of this many times the lamp diameter value, turned to face sideways, at full brightness.
 constexpr double kLampDiameterFactor = 1.35;

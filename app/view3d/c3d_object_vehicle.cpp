@@ -11,6 +11,7 @@
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/item_data.h"
 #include "app/view3d/item_interface.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vehicle_cache.h"
 #include "app/view3d/vehicle_item_fit.h"
 #include "platform/basilo/directories.h"
@@ -25,7 +26,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kShadowFlags = 0x840000;
 constexpr int kPedestrian = 4;
 constexpr int kAnimal = 22;

@@ -9,6 +9,7 @@
 #include "app/view3d/c3d_object.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/item_data.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vehicle_item_fit.h"
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
@@ -26,7 +27,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kShadowFlags = 0x840000;
 constexpr int kWheelSlots = 12;
 constexpr int kTrailerWheelSlots = 6;

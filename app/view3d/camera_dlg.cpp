@@ -4,6 +4,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/edit_double.h"
@@ -20,8 +21,6 @@
 
 namespace
 {
-constexpr double kCentimetresPerMetre = 100.0;
-
 bool IsCameraValue(UINT id)
 {
     for (UINT value : {CCameraDlg::kX, CCameraDlg::kY, CCameraDlg::kZ, CCameraDlg::kRotX, CCameraDlg::kRotY,

@@ -3,6 +3,7 @@
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/scene_anchor.h"
+#include "app/view3d/scene_units.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/kes_data.h"
 
@@ -11,8 +12,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kCentimetresPerMetre = 100.0;
 // How far ahead the view line is searched for the ground when the camera turns (metres).
 constexpr double kPivotDistance = 25.0;
 // The zoom step: distance from the origin / 18 + 2 metres; a zoom out goes back at most 10 metres.

@@ -1,6 +1,7 @@
 #include "app/view3d/model_rows.h"
 
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/scene_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +9,6 @@
 
 namespace
 {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kCentimetresPerMetre = 100.0;
 // A piece aims at 100 times the model's native length, within these bounds (metres).
 constexpr double kShortestModule = 0.5;
 constexpr double kLongestModule = 10.0;

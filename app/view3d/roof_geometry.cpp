@@ -1,8 +1,9 @@
 #include "app/view3d/roof_geometry.h"
 
+#include "app/view3d/scene_units.h"
+
 namespace
 {
-constexpr double kCentimetresPerMetre = 100.0;
 // The roof overhangs the house by half a metre on every side.
 constexpr double kOverhang = 1.0;
 constexpr double kPitchFactor = 0.125;

@@ -2,15 +2,13 @@
 
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/scene_units.h"
 #include "platform/basilo/ges_mesh.h"
 
 #include <cmath>
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kCentimetresPerMetre = 100.0;
 constexpr double kHalfCentimetresPerMetre = 50.0;
 constexpr int kWheelsPerVehicle = 10;
 

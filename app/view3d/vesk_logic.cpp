@@ -2,6 +2,7 @@
 // callbacks are in vesk_logic_steps.cpp, the graph collectors in vesk_logic_collectors.cpp.
 #include "app/view3d/vesk_logic.h"
 
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "app/view3d/vesk_main.h"
 #include "engine/base/paths.h"
@@ -13,7 +14,6 @@ namespace
 {
 using Matrix = Vesk::Math::Matrix<float>;
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // Document metres to engine centimetres.
 constexpr double kEngineUnitsPerMetre = 100.0;
 

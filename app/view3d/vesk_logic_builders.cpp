@@ -1,6 +1,7 @@
 // VeskLogic's item builders: what hangs below an item's Scale node on its first update (the model's graph
 // instances, its colour parameters and texture, and for vehicles the 26 parameter sets of the vehicle material
 // table, the model's own wheels and the lamps), and the tinting of a coloured model's texture.
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "app/view3d/vesk_mesh.h"
@@ -24,7 +25,6 @@ using Vector = Vesk::Math::Vector<float>;
 using Vesk::Color;
 using Vesk::IEnums::LightingComponent;
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr Vesk::UInt32 kLightStages = 10;
 constexpr float kModelShininess = 50.0f;
 // The table entry whose parameters the brake discs of a wheel are drawn with: that part spins with the wheel.

@@ -1,5 +1,6 @@
 // VeskLogic's scene content besides the items: the lamp lights with their bulbs and the one multi-light that lists
 // the sun and every lamp, one static instance of every loaded model, and the terrain grids with their pictures.
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/data.h"
@@ -29,7 +30,6 @@ using Vector = Vesk::Math::Vector<float>;
 using Vesk::IEnums::AttributeItem;
 using Vesk::IEnums::AttributeType;
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr Vesk::UInt32 kTerrainLightStages = 10;
 // The header fields of a BMP file that a terrain picture is checked by.
 constexpr size_t kBmpFileSizeOffset = 2;

@@ -1,5 +1,6 @@
 // VeskLogic's logic callbacks: binding the standard scene at Init, releasing the model-file table at DeInit, and
 // applying the camera, sky and sun settings at every tick.
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/core/i_graph_root.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Looks a scene node up at its path and hands the reference to the engine processor's node observer.
 template <class T>

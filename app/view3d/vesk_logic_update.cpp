@@ -1,6 +1,7 @@
 // VeskLogic's per-tick item update: the nodes of a new item and its builder, then the data record of every item
 // copied into its nodes: placement, scale, mirroring, colours, texture, shadows, the model's own wheels, lamps and
 // the walking clips of figures.
+#include "app/view3d/scene_units.h"
 #include "app/view3d/vesk_logic.h"
 #include "app/view3d/vesk_logic_records.h"
 #include "engine/base/data.h"
@@ -21,7 +22,6 @@ using Matrix = Vesk::Math::Matrix<float>;
 using Vesk::Color;
 using Vesk::IEnums::LightingComponent;
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr float kHalfTurn = 3.1415927f;
 constexpr float kQuarterTurn = 1.5707964f;
 // Model wheels are placed by the wheel items' data as kind 8 places them (roll before pitch).

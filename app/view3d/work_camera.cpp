@@ -1,6 +1,7 @@
 #include "app/view3d/work_camera.h"
 
 #include "app/view3d/c3d_engine.h"
+#include "app/view3d/scene_units.h"
 #include "platform/basilo/kes_data.h"
 
 double WorkCameraX = 0;
@@ -17,7 +18,6 @@ int WorkCameraLookAtVehicle = 0;
 
 namespace
 {
-constexpr double kCentimetresPerMetre = 100.0;
 
 bool IsVehicle(std::int64_t n)
 {
