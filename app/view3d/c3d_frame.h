@@ -11,6 +11,7 @@
 // never changes after creation.
 #pragma once
 
+#include "app/view3d/source_views.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog_bar.h"
@@ -58,8 +59,8 @@ class C3D_Frame : public CMvFrame
 {
     DECLARE_DYNCREATE(C3D_Frame)
 public:
-    static constexpr int kSourceMovie = 0;
-    static constexpr int kSourceKolli = 1;
+    static constexpr int kSourceMovie = kThreeDSourceMovie;
+    static constexpr int kSourceKolli = kThreeDSourceKolli;
 
     C3D_Frame() = default;
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(C3D_Frame); }

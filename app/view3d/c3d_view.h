@@ -12,6 +12,7 @@
 
 #include "app/view3d/camera_navigation.h"
 #include "app/view3d/i_view.h"
+#include "app/view3d/source_views.h"
 #include "app/view3d/vehicle_cache.h"
 #include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
@@ -32,8 +33,8 @@ public:
     // The kind numbers of the scene views: movie 1, collision 2, path-time diagram 3, photogrammetry import 4.
     static constexpr int kViewKind = 5;
     // m3DQuelle: which 2D view drives the 3D view.
-    static constexpr int kSourceMovie = 0;
-    static constexpr int kSourceKolli = 1;
+    static constexpr int kSourceMovie = kThreeDSourceMovie;
+    static constexpr int kSourceKolli = kThreeDSourceKolli;
 
     C3D_View();
     ~C3D_View() override;

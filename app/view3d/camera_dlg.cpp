@@ -99,11 +99,11 @@ void CCameraDlg::OnUpdateDialog()
     e.CameraLookAtVehicle = WorkCameraLookAtVehicle;
     // A riding camera shows its vehicle's camera (without a vehicle the working values stay); the scene camera
     // its stored place.
-    if (WorkCameraOnVehicle == 1 && mData != nullptr)
+    if (WorkCameraOnVehicle != 0 && mData != nullptr)
     {
         LoadVehicleCamera(*mData, WorkCameraVehicle);
     }
-    if (WorkCameraOnVehicle == 0 && mData != nullptr)
+    else if (mData != nullptr)
     {
         WorkCameraX = mData->mKameraOffsetX / kCentimetresPerMetre;
         WorkCameraY = mData->mKameraOffsetY / kCentimetresPerMetre;
@@ -151,7 +151,7 @@ void CCameraDlg::StoreCamera(UINT id)
 void CCameraDlg::MoveSightLine()
 {
     CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
-    if (WorkCameraOnVehicle == 0 || list == nullptr)
+    if (list == nullptr)
         return;
     int pos = 0;
     while (CMvObject* object = list->GetNextKindOf(pos, RUNTIME_CLASS(CMvSichtLin)))

@@ -29,9 +29,9 @@ CMvView* FindSourceView(int threeDSource)
 {
     switch (threeDSource)
     {
-    case 0:
+    case kThreeDSourceMovie:
         return SourceViews().GetActiveMovieView();
-    case 1:
+    case kThreeDSourceKolli:
         return SourceViews().GetActiveKolliView();
     default:
         return nullptr;

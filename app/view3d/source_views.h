@@ -5,6 +5,10 @@
 
 class CMvView;
 
+// The document's 3D source (m3DQuelle): which 2D view drives the 3D view.
+inline constexpr int kThreeDSourceMovie = 0;
+inline constexpr int kThreeDSourceKolli = 1;
+
 class ISourceViews
 {
 public:
@@ -23,6 +27,6 @@ public:
 void SetSourceViews(ISourceViews* views);
 // The installed implementation, or one that finds no view.
 ISourceViews& SourceViews();
-// The view that drives the 3D view for the document's 3D source: 0 the movie view, 1 the collision view; null for
+// The view that drives the 3D view for the document's 3D source: the movie view or the collision view; null for
 // any other source or when that view is not open.
 CMvView* FindSourceView(int threeDSource);
