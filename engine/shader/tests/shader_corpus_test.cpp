@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 using namespace Vesk;
 using namespace Vesk::ShaderKit;
@@ -19,6 +20,12 @@ struct CorpusShader
     std::string path;
     Stage stage = Stage::Vertex;
 };
+
+// A failing case names its file (the default printer would dump the structure's bytes, padding included).
+void PrintTo(const CorpusShader& shader, std::ostream* out)
+{
+    *out << shader.path;
+}
 
 // The tests' own corpus ("<name>_<version>[_es3only].vert|frag"), then the GLSL the engine carries in its asset
 // sources, whose stage shows in whether it writes gl_Position.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -53,6 +54,12 @@ struct Case
     // Depths from this many values (with 0 and -0 among them), or all different when 0.
     UInt32 depths;
 };
+
+// A failing case names itself (the default printer would dump the structure's bytes, padding included).
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class DrawListSorterTest : public ::testing::TestWithParam<Case>
 {
