@@ -5,6 +5,7 @@
 
 #include "engine/base/types.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Vesk::System
@@ -18,10 +19,15 @@ public:
 
     // Blocks until the calling thread owns the lock. Always true; callers test it all the same.
     Bool Lock() const;
-    // Releases one level of ownership. Always true.
+    // Releases one level of ownership. False, leaving the lock as it is, when the calling thread does not hold it.
     Bool Unlock() const;
+    // Whether the calling thread holds the lock (at any level).
+    Bool IsHeldByCurrentThread() const;
 
 private:
     mutable std::recursive_mutex mLock;
+    // The holding thread (0: none) and its levels; the levels are written by the holder only.
+    mutable std::atomic<UInt64> mOwner{0};
+    mutable UInt32 mLevels = 0;
 };
 } // namespace Vesk::System

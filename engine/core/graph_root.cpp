@@ -128,6 +128,13 @@ Bool GraphRoot::DeserializeNodeAttributes(Graph::INode* node, const IAttributes*
     return mFactory->DeserializeNodeAttributes(node, String(), attributes, parameters);
 }
 
+// A caller outside the logic steps (a window's command, say) holds no logic state lock to release: releasing one
+// that another thread holds, and taking it again afterwards, would leave this thread holding it for good.
+Bool GraphRoot::ReleasesLogicState(Bool asked) const
+{
+    return asked && mHost != nullptr && mHost->HoldsLogicState();
+}
+
 Bool GraphRoot::UnlockLogicState(Bool asked)
 {
     if (asked && mHost != nullptr && !mHost->UnlockLogicState())
@@ -248,9 +255,10 @@ Bool GraphRoot::InitGraph(Graph::INode* graph, Graph::INode* parent, SInt32 inde
         Locked([&] { graph->SetExcluded(false); });
         return false;
     }
-    Bool succeeded = UnlockLogicState(unlockLogicState);
+    const Bool release = ReleasesLogicState(unlockLogicState);
+    Bool succeeded = UnlockLogicState(release);
     succeeded = InitWithOwnTracker(graph, false) && succeeded;
-    succeeded = LockLogicState(unlockLogicState) && succeeded;
+    succeeded = LockLogicState(release) && succeeded;
     Locked(
         [&]
         {
@@ -267,9 +275,10 @@ Bool GraphRoot::InitNode(Graph::INode* node, Bool unlockLogicState)
         return false;
     }
     Locked([&] { node->SetExcluded(true); });
-    Bool succeeded = UnlockLogicState(unlockLogicState);
+    const Bool release = ReleasesLogicState(unlockLogicState);
+    Bool succeeded = UnlockLogicState(release);
     succeeded = InitWithOwnTracker(node, true) && succeeded;
-    succeeded = LockLogicState(unlockLogicState) && succeeded;
+    succeeded = LockLogicState(release) && succeeded;
     Locked(
         [&]
         {
@@ -291,10 +300,11 @@ Bool GraphRoot::DeInitGraph(Graph::INode* graph, Bool unlockLogicState)
             graph->SetExcluded(true);
             graph->GetParent(0)->RemoveChild(graph);
         });
-    Bool succeeded = UnlockLogicState(unlockLogicState);
+    const Bool release = ReleasesLogicState(unlockLogicState);
+    Bool succeeded = UnlockLogicState(release);
     WaitForRenderThread();
     succeeded = DeInitWithOwnTracker(graph, false) && succeeded;
-    succeeded = LockLogicState(unlockLogicState) && succeeded;
+    succeeded = LockLogicState(release) && succeeded;
     Locked([&] { graph->SetExcluded(false); });
     return succeeded;
 }
@@ -307,9 +317,10 @@ Bool GraphRoot::DeInitNode(Graph::INode* node, Bool unlockLogicState)
     }
     Locked([&] { node->SetExcluded(true); });
     WaitForRenderThread();
-    Bool succeeded = UnlockLogicState(unlockLogicState);
+    const Bool release = ReleasesLogicState(unlockLogicState);
+    Bool succeeded = UnlockLogicState(release);
     succeeded = DeInitWithOwnTracker(node, true) && succeeded;
-    succeeded = LockLogicState(unlockLogicState) && succeeded;
+    succeeded = LockLogicState(release) && succeeded;
     Locked([&] { node->SetExcluded(false); });
     return succeeded;
 }
@@ -362,7 +373,8 @@ Bool GraphRoot::InitController(Graph::IController* controller, Bool unlockLogicS
         VESK_PRINT_ERROR("Controller is already initialized.");
         return false;
     }
-    Bool succeeded = UnlockLogicState(unlockLogicState);
+    const Bool release = ReleasesLogicState(unlockLogicState);
+    Bool succeeded = UnlockLogicState(release);
     mInitTracker->GetTracker()->ClearResults();
     if (!controller->PreInit(mInitTracker))
     {
@@ -374,7 +386,7 @@ Bool GraphRoot::InitController(Graph::IController* controller, Bool unlockLogicS
         VESK_PRINT_ERROR("Failed to post-init controller.");
         succeeded = false;
     }
-    succeeded = LockLogicState(unlockLogicState) && succeeded;
+    succeeded = LockLogicState(release) && succeeded;
     controller->SetInitialized(true);
     return succeeded;
 }
@@ -393,7 +405,8 @@ Bool GraphRoot::DeInitController(Graph::IController* controller, Bool unlockLogi
     }
     WaitForRenderThread();
     controller->SetInitialized(false);
-    Bool succeeded = UnlockLogicState(unlockLogicState);
+    const Bool release = ReleasesLogicState(unlockLogicState);
+    Bool succeeded = UnlockLogicState(release);
     mDeInitTracker->GetTracker()->ClearResults();
     if (!controller->PreDeInit(mDeInitTracker))
     {
@@ -405,7 +418,7 @@ Bool GraphRoot::DeInitController(Graph::IController* controller, Bool unlockLogi
         VESK_PRINT_ERROR("Failed to post-deinit controller.");
         succeeded = false;
     }
-    return LockLogicState(unlockLogicState) && succeeded;
+    return LockLogicState(release) && succeeded;
 }
 
 SInt32 GraphRoot::AcquireUserDataId(const String& name)

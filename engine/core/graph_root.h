@@ -148,6 +148,9 @@ private:
     // Init or DeInit with the root's own tracker, its results cleared first; alone leaves the children out.
     Bool InitWithOwnTracker(Graph::INode* node, Bool alone);
     Bool DeInitWithOwnTracker(Graph::INode* node, Bool alone);
+    // Whether an init or de-init that was asked to release the logic state lock releases it: only when the calling
+    // thread holds it. Unlock and Lock then act on the answer (true: release, and take again).
+    Bool ReleasesLogicState(Bool asked) const;
     Bool UnlockLogicState(Bool asked);
     Bool LockLogicState(Bool asked);
     void WaitForRenderThread();

@@ -12,6 +12,8 @@ class IGraphRootHost
 public:
     virtual Bool LockLogicState() = 0;
     virtual Bool UnlockLogicState() = 0;
+    // Whether the calling thread holds the logic state lock.
+    virtual Bool HoldsLogicState() = 0;
     // Returns once the render thread has finished the frame it is rendering; at once on the render thread and
     // when the logic runs sequentially.
     virtual void WaitForRenderThread() = 0;

@@ -89,9 +89,10 @@ public:
     // Both always true.
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
-    // Always true.
+    // Lock always answers true; Unlock false when the calling thread does not hold the lock.
     virtual Bool Lock() = 0;
     virtual Bool Unlock() = 0;
+    virtual Bool IsHeldByCurrentThread() const = 0;
     virtual void SetGraphRoot(Graph::IRoot* root) = 0;
     virtual void SetResourceCollection(Resource::ICollection* collection) = 0;
     virtual void SetCurrentTickTime(Double seconds) = 0;

@@ -49,6 +49,7 @@ public:
     Bool DeInit() override { return true; }
     Bool Lock() override { return mLock.Lock(); }
     Bool Unlock() override { return mLock.Unlock(); }
+    Bool IsHeldByCurrentThread() const override { return mLock.IsHeldByCurrentThread(); }
     void SetGraphRoot(Graph::IRoot* root) override { mGraphRoot = root; }
     void SetResourceCollection(Resource::ICollection* collection) override { mResourceCollection = collection; }
     void SetCurrentTickTime(Double seconds) override { mCurrentTickTime = seconds; }

@@ -58,3 +58,30 @@ TEST(Mutex, SerialisesCountersOfManyThreads)
     }
     EXPECT_EQ(total, 80000);
 }
+
+// Unlocking is the holder's: another thread's unlock is refused and changes nothing (for the standard mutex
+// underneath it would be undefined), and so is an unlock beyond the levels taken.
+TEST(Mutex, OnlyTheHolderUnlocksAndOnlyAsOftenAsItLocked)
+{
+    const Mutex mutex;
+    EXPECT_FALSE(mutex.IsHeldByCurrentThread());
+    EXPECT_FALSE(mutex.Unlock());
+    ASSERT_TRUE(mutex.Lock());
+    EXPECT_TRUE(mutex.IsHeldByCurrentThread());
+    std::thread other(
+        [&]
+        {
+            EXPECT_FALSE(mutex.IsHeldByCurrentThread());
+            EXPECT_FALSE(mutex.Unlock());
+        });
+    other.join();
+    EXPECT_TRUE(mutex.IsHeldByCurrentThread());
+    EXPECT_TRUE(mutex.Unlock());
+    EXPECT_FALSE(mutex.IsHeldByCurrentThread());
+    EXPECT_FALSE(mutex.Unlock());
+
+    std::atomic<bool> taken{false};
+    std::thread next([&] { taken = mutex.Lock() && mutex.Unlock(); });
+    next.join();
+    EXPECT_TRUE(taken.load());
+}

@@ -742,6 +742,11 @@ Bool Engine::UnlockLogicState()
     return mLogicState == nullptr || mLogicState->Unlock();
 }
 
+Bool Engine::HoldsLogicState()
+{
+    return mLogicState != nullptr && mLogicState->IsHeldByCurrentThread();
+}
+
 void Engine::WaitForRenderThread()
 {
     if (mLogicMode == IEnums::RunLoopMode::SEQUENTIAL ||

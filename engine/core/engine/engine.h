@@ -211,6 +211,7 @@ public:
     // ---- the graph root's host
     Bool LockLogicState() override;
     Bool UnlockLogicState() override;
+    Bool HoldsLogicState() override;
     void WaitForRenderThread() override;
 
 private:

@@ -289,3 +289,33 @@ TEST_F(LifeCycleTest, TheGraphRootOfAStartedEngineMakesTheAudioNodes)
     }
 }
 } // namespace
+
+namespace
+{
+// A graph init or de-init asked to release the logic state lock releases it only for a caller that holds it: a
+// window's command outside the logic steps holds nothing, and taking the lock again afterwards would leave the
+// window's thread holding it for good (the logic and loader threads then wait on it for ever).
+TEST_F(LifeCycleTest, AGraphInitAskedToReleaseTheLogicStateLeavesTheLockAsItFoundIt)
+{
+    ASSERT_TRUE(StartEngine());
+    GraphRoot* root = mEngine->GetGraphRoot();
+    Graph::INode* node = root->CreateNode(String("Transform"), String("window"));
+    ASSERT_NE(node, nullptr);
+
+    ASSERT_FALSE(mEngine->HoldsLogicState());
+    EXPECT_TRUE(root->InitGraph(node, root->GetRootNode(), -1, true));
+    EXPECT_FALSE(mEngine->HoldsLogicState());
+    EXPECT_TRUE(root->DeInitGraph(node, true));
+    EXPECT_FALSE(mEngine->HoldsLogicState());
+
+    ASSERT_TRUE(mEngine->LockLogicState());
+    EXPECT_TRUE(root->InitGraph(node, root->GetRootNode(), -1, true));
+    EXPECT_TRUE(mEngine->HoldsLogicState());
+    EXPECT_TRUE(mEngine->UnlockLogicState());
+    EXPECT_FALSE(mEngine->HoldsLogicState());
+
+    EXPECT_TRUE(RunFrame());
+    EXPECT_TRUE(root->DeInitGraph(node, false));
+    EXPECT_TRUE(root->DestroyGraph(node));
+}
+} // namespace
