@@ -40,8 +40,7 @@ void Statistics::BeginFrame()
 {
     for (Timer& timer : mTimers)
     {
-        timer.times.last = timer.current;
-        timer.current = 0.0;
+        timer.times.last = timer.current.exchange(0.0, std::memory_order_relaxed);
     }
 }
 
@@ -49,7 +48,7 @@ void Statistics::EndFrame()
 {
     for (Timer& timer : mTimers)
     {
-        timer.times.average = timer.current * 0.1 + timer.times.average * 0.9;
+        timer.times.average = timer.current.load(std::memory_order_relaxed) * 0.1 + timer.times.average * 0.9;
     }
 }
 
@@ -61,8 +60,8 @@ void Statistics::BeginTimer(Timer& timer)
 Double Statistics::EndTimer(Timer& timer)
 {
     timer.stop = System::Time::GetNow();
-    timer.current += Double((timer.stop - timer.start).GetMicroSeconds());
-    return timer.current;
+    const Double time = Double((timer.stop - timer.start).GetMicroSeconds());
+    return timer.current.fetch_add(time, std::memory_order_relaxed) + time;
 }
 
 void Statistics::AppendTimerLine(String& text, TimerIndex timer) const

@@ -1,9 +1,12 @@
-// The engine's statistics (see i_statistics.h). Timer marks read System::Time::GetNow; each timer is written by
-// one thread only, and the frame hand-over orders the threads, so nothing here locks.
+// The engine's statistics (see i_statistics.h). Timer marks read System::Time::GetNow; each timer is marked by
+// one thread only, but with the logic on its own thread a frame begins on the render thread while the logic adds
+// to its timers, so a timer's running total is atomic: a time lands in exactly one frame.
 #pragma once
 
 #include "engine/base/time.h"
 #include "engine/core/i_statistics.h"
+
+#include <atomic>
 
 namespace Vesk
 {
@@ -19,7 +22,7 @@ public:
     {
         System::Time start;
         System::Time stop;
-        Double current = 0.0;
+        std::atomic<Double> current{0.0};
         StatisticsTimes times;
     };
 

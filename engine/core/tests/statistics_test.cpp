@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace Vesk::Core
 {
@@ -116,6 +118,35 @@ TEST_F(StatisticsTest, TextShowsTheSelectedLines)
     {
         EXPECT_NE(all.find(label), std::string::npos) << label;
     }
+}
+
+// With the logic on its own thread, frames begin on the render thread while the logic adds to its timers: every
+// time added lands in exactly one frame's total, none lost and none counted twice.
+TEST_F(StatisticsTest, TimeAddedWhileFramesBeginOnAnotherThreadIsCountedOnce)
+{
+    constexpr int kMarks = 20000;
+    std::atomic<bool> done{false};
+    std::thread logic(
+        [&]
+        {
+            for (int i = 0; i < kMarks; ++i)
+            {
+                mStatistics.BeginProcessLogic();
+                mTime.Advance(1 * Us);
+                mStatistics.EndProcessLogic();
+            }
+            done = true;
+        });
+    Double counted = 0.0;
+    while (!done.load())
+    {
+        mStatistics.BeginFrame();
+        counted += mStatistics.GetProcessLogicTimes().last;
+    }
+    logic.join();
+    mStatistics.BeginFrame();
+    counted += mStatistics.GetProcessLogicTimes().last;
+    EXPECT_DOUBLE_EQ(counted, kMarks);
 }
 } // namespace
 } // namespace Vesk::Core
