@@ -260,6 +260,8 @@ Bool Engine::Start()
     mStatistics->Init(mAppConfiguration);
     if (mLogicMode == IEnums::RunLoopMode::INTERLEAVED)
     {
+        // The last run's logic thread signals the event once more as it goes; that signal is no frame of this run.
+        mLogicEvent.TryWait();
         mLogicThread->Start();
     }
     if (mLoaderMode == IEnums::RunLoopMode::INTERLEAVED)

@@ -114,6 +114,22 @@ TEST_F(LifeCycleTest, AStoppedEngineStartsAgain)
     EXPECT_TRUE(RunFrame());
 }
 
+// The logic thread of a restarted engine runs one step per frame from the first frame on: the signal with which the
+// last run's thread was sent off does not start a step of its own, out of step with the frames.
+TEST_F(LifeCycleTest, ARestartedEnginesLogicRunsOneStepPerFrame)
+{
+    ASSERT_TRUE(StartEngine());
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(mEngine->Stop());
+    ASSERT_TRUE(mEngine->Start());
+    EXPECT_EQ(mEngine->GetLogicThread()->GetStepCount(), 1u);
+    for (UInt32 frame = 2; frame <= 5; ++frame)
+    {
+        ASSERT_TRUE(RunFrame());
+        EXPECT_EQ(mEngine->GetLogicThread()->GetStepCount(), frame);
+    }
+}
+
 TEST_F(LifeCycleTest, MethodCallDrainTimeIsTruncatedToWholeMicroseconds)
 {
     struct Case
