@@ -6,6 +6,8 @@
 #include "engine/core/i_clock.h"
 #include "engine/core/i_engine_configuration.h"
 
+#include <atomic>
+
 namespace Vesk::Core
 {
 class Clock : public IClock
@@ -47,12 +49,13 @@ private:
     System::Time mStartTime;
     System::Time mTotalTime;
     System::Time mLastUpdateTime;
-    UInt32 mTicksThisFrame = 0;
-    UInt32 mFrameCount = 1;
+    // The atomic values are read by the loader thread's trackers while the render thread updates the clock.
+    std::atomic<UInt32> mTicksThisFrame{0};
+    std::atomic<UInt32> mFrameCount{1};
     UInt32 mTotalTicks = 0;
-    Double mRealTotal = 0.0;
+    std::atomic<Double> mRealTotal{0.0};
     Double mLogicTotal = 0.0;
-    Double mFrameDelta = 0.0;
+    std::atomic<Double> mFrameDelta{0.0};
     Double mTickDuration = 0.0;
     UInt64 mCurrentDelta = 0;
     UInt64 mPreviousDelta = 0;
