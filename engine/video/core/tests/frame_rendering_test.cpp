@@ -140,20 +140,24 @@ TEST_F(FrameRenderingTest, FewerTextureUnitsComeFirstThenLowerTextureAddresses)
     int textures[2];
     ITexture* low = reinterpret_cast<ITexture*>(&textures[0]);
     ITexture* high = reinterpret_cast<ITexture*>(&textures[1]);
+    // A push raises the count of the set it shares and nothing lowers it, so the one-unit item is pushed first, on a
+    // set of its own: were it pushed last it would share the two-unit set before it, and its place would then follow
+    // from where its vertices lie on the stack.
     RunFrame(
         [&]
         {
             mRenderer.SetCamera(&mCamera);
+            mRenderer.SetNumberOfTextures(1);
+            Draw(&material, &one, &mIdentity);
             mRenderer.SetTexture(high, 1);
             Draw(&material, &twoHigh, &mIdentity);
             mRenderer.SetTexture(low, 1);
             Draw(&material, &twoLow, &mIdentity);
-            mRenderer.SetNumberOfTextures(1);
-            Draw(&material, &one, &mIdentity);
         });
     const DrawList& list = mRenderer.mDrawLists.at(0);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].mVertices, &one);
+    EXPECT_EQ(list[0].mTextureSet->mCount, 1u);
     EXPECT_EQ(list[1].mVertices, &twoLow);
     EXPECT_EQ(list[2].mVertices, &twoHigh);
     // The first item kept the texture it was pushed with although the unit changed afterwards.
