@@ -182,6 +182,11 @@ template <class T> Bool FlatTextTexture::SetFontValue(T& field, T value)
     return true;
 }
 
+// The header's inline setters use these from every file that calls them.
+template Bool FlatTextTexture::SetFontValue<Float>(Float& field, Float value);
+template Bool FlatTextTexture::SetContentValue<Float>(Float& field, Float value);
+template Bool FlatTextTexture::SetContentValue<Bool>(Bool& field, Bool value);
+
 Bool FlatTextTexture::SetSystemFontName(const String& name)
 {
     if (!IsInitialized())

@@ -116,16 +116,6 @@ void FrameBuffer::ResetToDefaults()
     SetDefaults();
 }
 
-template <class T> Bool FrameBuffer::SetBefore(T& field, T value)
-{
-    if (IsInitialized())
-    {
-        return false;
-    }
-    field = value;
-    return true;
-}
-
 Bool FrameBuffer::SetRendererOrientation(IEnums::Orientation orientation)
 {
     mOrientation = orientation;

@@ -100,7 +100,17 @@ protected:
     Bool ProcessOutputSelf(IProcessOutputTracker* tracker) override;
 
 private:
-    template <class T> Bool SetBefore(T& field, T value);
+    // Sets a field that only counts at Init: refused once the frame buffer is initialised. Defined here because the
+    // inline setters above use it from every file that calls them.
+    template <class T> Bool SetBefore(T& field, T value)
+    {
+        if (IsInitialized())
+        {
+            return false;
+        }
+        field = value;
+        return true;
+    }
     void SetDefaults();
     // The texture's size divided by the prescale factor when it uses prescale.
     void GetTextureSize(const ITexture* texture, UInt32& sizeX, UInt32& sizeY) const;
