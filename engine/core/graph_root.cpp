@@ -130,9 +130,13 @@ Bool GraphRoot::DeserializeNodeAttributes(Graph::INode* node, const IAttributes*
 
 // A caller outside the logic steps (a window's command, say) holds no logic state lock to release: releasing one
 // that another thread holds, and taking it again afterwards, would leave this thread holding it for good.
+// A caller inside a logic tick holds the root lock as well, taken after the logic state: taking the logic state
+// again while holding the root would take the two in the opposite order to the tick's, so a package's logic
+// initialised on the loader thread meanwhile (logic state, then the root for the graphs its processors add) could
+// take the released lock and wait for the root for ever, as would the tick for the lock. Such a caller keeps it.
 Bool GraphRoot::ReleasesLogicState(Bool asked) const
 {
-    return asked && mHost != nullptr && mHost->HoldsLogicState();
+    return asked && mHost != nullptr && mHost->HoldsLogicState() && !mLock.IsHeldByCurrentThread();
 }
 
 Bool GraphRoot::UnlockLogicState(Bool asked)

@@ -149,7 +149,8 @@ private:
     Bool InitWithOwnTracker(Graph::INode* node, Bool alone);
     Bool DeInitWithOwnTracker(Graph::INode* node, Bool alone);
     // Whether an init or de-init that was asked to release the logic state lock releases it: only when the calling
-    // thread holds it. Unlock and Lock then act on the answer (true: release, and take again).
+    // thread holds it and does not hold the root lock. Unlock and Lock then act on the answer (true: release, and
+    // take again).
     Bool ReleasesLogicState(Bool asked) const;
     Bool UnlockLogicState(Bool asked);
     Bool LockLogicState(Bool asked);

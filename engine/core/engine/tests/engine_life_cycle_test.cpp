@@ -3,7 +3,9 @@
 #include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
+#include "engine/core/graph_service_tracker.h"
 #include "engine/graph/i_node.h"
+#include "engine/graph/node.h"
 #include "engine/video/gl/gl_platform.h"
 #include "platform/egl/egl_context.h"
 #include "testing/captured_output.h"
@@ -332,6 +334,57 @@ TEST_F(LifeCycleTest, AGraphInitAskedToReleaseTheLogicStateLeavesTheLockAsItFoun
 
     EXPECT_TRUE(RunFrame());
     EXPECT_TRUE(root->DeInitGraph(node, false));
+    EXPECT_TRUE(root->DestroyGraph(node));
+}
+
+// A node that records, as it initialises and de-initialises, whether its thread holds the logic state lock.
+class LockWitness final : public Graph::Node
+{
+public:
+    LockWitness(const Graph::IFactory* factory, Engine* engine) : Graph::Node(factory), mEngine(engine) {}
+    Bool mHeldInInit = false;
+    Bool mHeldInDeInit = false;
+
+protected:
+    Bool InitSelf(Graph::IInitTracker* tracker) override
+    {
+        mHeldInInit = mEngine->HoldsLogicState();
+        return Graph::Node::InitSelf(tracker);
+    }
+    Bool DeInitSelf(Graph::IDeInitTracker* tracker) override
+    {
+        mHeldInDeInit = mEngine->HoldsLogicState();
+        return Graph::Node::DeInitSelf(tracker);
+    }
+
+private:
+    Engine* mEngine;
+};
+
+// A logic tick holds the logic state and then the root. A graph init or de-init asked from there to release the
+// logic state keeps it: taking it again while holding the root would reverse the tick's order, and a package's
+// logic initialised meanwhile on the loader thread (logic state, then root) would leave both threads waiting.
+// With the logic state alone held, as in a package's logic init, the release stands.
+TEST_F(LifeCycleTest, AGraphInitInsideALogicTickKeepsTheLogicState)
+{
+    ASSERT_TRUE(StartEngine());
+    GraphRoot* root = mEngine->GetGraphRoot();
+    auto* node = new LockWitness(mEngine->GetAsyncInitTracker()->GetGraphFactory(), mEngine);
+
+    ASSERT_TRUE(mEngine->LockLogicState());
+    ASSERT_TRUE(root->Lock());
+    EXPECT_TRUE(root->InitGraph(node, root->GetRootNode(), -1, true));
+    EXPECT_TRUE(node->mHeldInInit);
+    EXPECT_TRUE(root->DeInitGraph(node, true));
+    EXPECT_TRUE(node->mHeldInDeInit);
+    EXPECT_TRUE(root->Unlock());
+
+    EXPECT_TRUE(root->InitGraph(node, root->GetRootNode(), -1, true));
+    EXPECT_FALSE(node->mHeldInInit);
+    EXPECT_TRUE(root->DeInitGraph(node, true));
+    EXPECT_FALSE(node->mHeldInDeInit);
+    EXPECT_TRUE(mEngine->HoldsLogicState());
+    EXPECT_TRUE(mEngine->UnlockLogicState());
     EXPECT_TRUE(root->DestroyGraph(node));
 }
 } // namespace
