@@ -9,6 +9,8 @@
 #include "engine/base/array.h"
 #include "engine/base/types.h"
 
+#include <atomic>
+
 namespace Vesk
 {
 class IAppConfiguration;
@@ -73,10 +75,12 @@ public:
     virtual const IPlatformConfiguration* GetPlatformConfiguration() const = 0;
     // True when the bits meet the engine configuration's suspendable resources.
     virtual Bool MatchesEngineMask(UInt32 bits) const = 0;
-    // The nodes processed since the count was reset.
-    void ResetNodeCount() { mNodeCount = 0; }
-    void CountNode() { ++mNodeCount; }
-    UInt32 GetNodeCount() const { return mNodeCount; }
+    // The nodes processed since the count was reset. The traversal's thread alone writes the count; the statistics
+    // read it from the render thread while the loader's init and de-init trackers count, so it is atomic, and
+    // counted with a plain load and store rather than a locked add, which would slow every visit.
+    void ResetNodeCount() { mNodeCount.store(0, std::memory_order_relaxed); }
+    void CountNode() { mNodeCount.store(mNodeCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+    UInt32 GetNodeCount() const { return mNodeCount.load(std::memory_order_relaxed); }
     // One stack of values per user data id; negative ids are ignored and read as null.
     virtual void PushUserData(SInt32 id, void* value) = 0;
     virtual void PopUserData(SInt32 id) = 0;
@@ -94,6 +98,6 @@ protected:
 private:
     INode* mCurrentNode = nullptr;
     UInt32 mNodeChanges = 0;
-    UInt32 mNodeCount = 0;
+    std::atomic<UInt32> mNodeCount = 0;
 };
 } // namespace Vesk::Graph
