@@ -2,9 +2,13 @@
 // its owner; every function applies one locked read-modify-write with sequentially consistent ordering, so the
 // counters are safe from any thread without a lock. They are inline because a String copy costs exactly one of
 // them.
+//
+// AtomicBits: a word of flag bits that threads read while another changes some of its bits.
 #pragma once
 
 #include "engine/base/types.h"
+
+#include <atomic>
 
 namespace Vesk::System
 {
@@ -42,4 +46,35 @@ inline SInt32 AtomicAdd(SInt32* counter, SInt32 n)
     }
     return __atomic_fetch_add(counter, n, __ATOMIC_SEQ_CST);
 }
+
+// A word of bits that reads as a UInt32. Every access is a relaxed atomic one: a read is a plain load, as cheap as
+// a plain word's, and a change of some bits one read-modify-write, so that threads changing different bits lose
+// none of each other's changes. It orders no other memory: what the bits announce is handed over by a lock.
+class AtomicBits
+{
+public:
+    constexpr AtomicBits(UInt32 bits = 0) noexcept : mBits(bits) {}
+    AtomicBits(const AtomicBits&) = delete;
+    AtomicBits& operator=(const AtomicBits&) = delete;
+
+    operator UInt32() const noexcept { return mBits.load(std::memory_order_relaxed); }
+    AtomicBits& operator=(UInt32 bits) noexcept
+    {
+        mBits.store(bits, std::memory_order_relaxed);
+        return *this;
+    }
+    AtomicBits& operator|=(UInt32 bits) noexcept
+    {
+        mBits.fetch_or(bits, std::memory_order_relaxed);
+        return *this;
+    }
+    AtomicBits& operator&=(UInt32 bits) noexcept
+    {
+        mBits.fetch_and(bits, std::memory_order_relaxed);
+        return *this;
+    }
+
+private:
+    std::atomic<UInt32> mBits;
+};
 } // namespace Vesk::System

@@ -16,6 +16,7 @@
 // allocated from the NodePool, so that the nodes of a graph lie close together in creation order.
 #pragma once
 
+#include "engine/base/atomic.h"
 #include "engine/base/error_output.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/i_traversable.h"
@@ -329,7 +330,14 @@ private:
     }
     Bool ChangeFlag(UInt32 flag, Bool set)
     {
-        mFlags = set ? (mFlags | flag) : (mFlags & ~flag);
+        if (set)
+        {
+            mFlags |= flag;
+        }
+        else
+        {
+            mFlags &= ~flag;
+        }
         return true;
     }
     Bool SetSwappingFlag(UInt32 flag, Bool set);
@@ -345,6 +353,8 @@ private:
     void StoreController(IDeserializeAttributeTracker* tracker, UInt32 index, const String& className);
     Bool DeserializeControllerAttribute(IDeserializeAttributeTracker* tracker, UInt32 index, Bool pushLevel);
     Bool DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id);
+    // A Bool attribute that sets or clears one of the flags.
+    Bool DeserializeFlag(UInt32 flag, IDeserializeAttributeTracker* tracker);
     // The common shape of the three process passes and of the two config-changed passes (node_passes.cpp).
     template <class Tracker, class Steps> Bool RunProcessPass(Tracker* tracker, const Char* signature);
     // The compiled forms of a process visit: every step, a plain node's (no controllers, the Node's own Self and
@@ -363,8 +373,9 @@ private:
 
     // What every process pass reads of every node it reaches lies in the node's first cache line, beside the
     // virtual table pointers (the class is aligned to cache lines): a visit of a node without controllers touches
-    // that one line of the node.
-    UInt32 mFlags = NodeFlag::kDefault;
+    // that one line of the node. The flags are read by a pass on one thread while the loader's thread initialises
+    // a graph attached, excluded, below the node that pass visits, so the word is atomic.
+    System::AtomicBits mFlags = NodeFlag::kDefault;
     // The PlainStep bits that hold for the node's own class and NO_CONTROLLERS, set by Init.
     UInt32 mPassShortcuts = 0;
     UInt32 mProcessMasks[PASS_COUNT - LOGIC] = {};

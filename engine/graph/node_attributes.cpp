@@ -111,9 +111,9 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         return true;
     case ACTIVE:
-        return DeserializeBitValue(mFlags, NodeFlag::kActive, tracker);
+        return DeserializeFlag(NodeFlag::kActive, tracker);
     case VISIBLE:
-        return DeserializeBitValue(mFlags, NodeFlag::kVisible, tracker);
+        return DeserializeFlag(NodeFlag::kVisible, tracker);
     case ACTIVE_AND_VISIBLE:
     {
         Bool activeAndVisible = true;
@@ -133,11 +133,11 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         return true;
     }
     case SWAPPED:
-        return DeserializeBitValue(mFlags, NodeFlag::kSwapped, tracker);
+        return DeserializeFlag(NodeFlag::kSwapped, tracker);
     case ENABLE_AUTOMATIC_SWAPPING:
-        return DeserializeBitValue(mFlags, NodeFlag::kAutomaticSwapping, tracker);
+        return DeserializeFlag(NodeFlag::kAutomaticSwapping, tracker);
     case ENABLE_MANUAL_SWAPPING:
-        return DeserializeBitValue(mFlags, NodeFlag::kManualSwapping, tracker);
+        return DeserializeFlag(NodeFlag::kManualSwapping, tracker);
     default:
         if (id >= INCLUDE_FOR_CONDITION && id <= EXCLUDE_FOR_FEATURES)
         {
@@ -145,6 +145,14 @@ Bool Node::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
         }
         return false;
     }
+}
+
+Bool Node::DeserializeFlag(UInt32 flag, IDeserializeAttributeTracker* tracker)
+{
+    UInt32 flags = mFlags;
+    DeserializeBitValue(flags, flag, tracker);
+    ChangeFlag(flag, (flags & flag) != 0);
+    return true;
 }
 
 Bool Node::DeserializeCondition(IDeserializeAttributeTracker* tracker, SInt32 id)
