@@ -51,7 +51,7 @@ Bool Playable::SetNumberOfStreamBuffers(UInt32 count)
 
 Bool Playable::SetVolume(Float volume)
 {
-    mVolume = volume;
+    mVolume.store(volume, std::memory_order_relaxed);
     return true;
 }
 
@@ -192,7 +192,7 @@ Bool Playable::UpdateSource(const Matrix& transform)
         mSourceContext = context;
     }
     alSource3f(mSource, AL_POSITION, transform.Get(0, 3), transform.Get(1, 3), transform.Get(2, 3));
-    alSourcef(mSource, AL_GAIN, mVolume);
+    alSourcef(mSource, AL_GAIN, mVolume.load(std::memory_order_relaxed));
     return created;
 }
 

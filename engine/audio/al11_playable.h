@@ -7,7 +7,8 @@
 //
 // The buffers are borrowed; the playable owns the decoding streams it makes for streamed buffers (one per entry,
 // released while it is swapped out) and its entry records. Render, Stop and the source run on the thread that
-// renders; the setters run on the graph's threads between render steps.
+// renders; the setters run on the graph's threads between render steps, except the volume, which the output pass
+// sets while the previous frame renders (so it is atomic: a render takes the newest).
 #pragma once
 
 #include "engine/audio/i_playable.h"
@@ -15,6 +16,8 @@
 #include "engine/base/array.h"
 
 #include <AL/al.h>
+
+#include <atomic>
 
 namespace Vesk
 {
@@ -48,7 +51,7 @@ public:
     Bool SetNumberOfStreamBuffers(UInt32 count) override;
     UInt32 GetNumberOfStreamBuffers() const override { return mNumberOfStreamBuffers; }
     Bool SetVolume(Float volume) override;
-    Float GetVolume() const override { return mVolume; }
+    Float GetVolume() const override { return mVolume.load(std::memory_order_relaxed); }
     Bool SetReferenceDistance(Float distance) override;
     Float GetReferenceDistance() const override { return mReferenceDistance; }
     Bool SetRolloffFactor(Float factor) override;
@@ -103,7 +106,7 @@ private:
     Array<BufferEntry*> mEntries;
     UInt32 mNumberOfBuffers = 0;
     Double mTotalDuration = 0;
-    Float mVolume = 1.0f;
+    std::atomic<Float> mVolume = 1.0f;
     Float mReferenceDistance = 1.0f;
     Float mRolloffFactor = 1.0f;
     Float mMaxDistance = 1.0e37f;

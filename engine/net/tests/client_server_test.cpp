@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vesk::Testing
@@ -421,6 +422,9 @@ TEST_F(ServerFixture, TheFiftyFirstWaitingRequestIsDropped)
 
 TEST(SocketThreadsTest, AllThreadsStopWhenTheObjectsGo)
 {
+    // A thread started and joined first, so that helper threads of the runtime that appear with the first thread
+    // (ThreadSanitizer's) are counted in both figures.
+    std::thread([] {}).join();
     const int before = CountThreads();
     {
         Util::MessageQueue queue;

@@ -334,6 +334,7 @@ private:
     Bool mEvict = false;
     UInt32 mNextSignatureId = 1;
     System::Mutex mMutex;
-    Context* mContextBeingRendered = nullptr;
+    // Set by the rendering thread for the length of a walk; the submitting thread checks it before each push.
+    std::atomic<Context*> mContextBeingRendered = nullptr;
 };
 } // namespace Vesk::Video
