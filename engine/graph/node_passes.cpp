@@ -559,17 +559,19 @@ Bool Node::ConfigChangedOutputChildren(IConfigChangedTracker* tracker)
 template <class Tracker, class Steps> Bool Node::RunProcessPass(Tracker* tracker, const Char* signature)
 {
     using P = PassSteps<Steps>;
-    if ((mFlags & P::kEntry) != P::kEntry)
+    // Read once: the word is atomic, so each test of mFlags would load it anew.
+    const UInt32 flags = mFlags;
+    if ((flags & P::kEntry) != P::kEntry)
     {
         return true;
     }
-    if ((mFlags & P::kForce) == 0 && tracker->TestMask(OwnMask(static_cast<Pass>(P::kPass))) == 0)
+    if ((flags & P::kForce) == 0 && tracker->TestMask(OwnMask(static_cast<Pass>(P::kPass))) == 0)
     {
         return true;
     }
     // The stage trace is a debugging aid: the steps of a tracing node run apart, so that the others carry none of
     // its tests.
-    if (HasFlag(NodeFlag::kStageTracing)) [[unlikely]]
+    if ((flags & NodeFlag::kStageTracing) != 0) [[unlikely]]
     {
         return RunProcessSteps<Tracker, Steps, TRACED>(tracker, signature);
     }
