@@ -5,7 +5,12 @@
 #include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/graph_service_tracker.h"
+#include "engine/core/i_graph_root.h"
 #include "engine/core/i_package.h"
+#include "engine/core/logic_factory.h"
+#include "engine/graph/i_node.h"
+#include "engine/logic/base_processor.h"
+#include "engine/logic/i_state.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +219,64 @@ TEST_P(FrameTest, AFailedLogicStepEndsTheLogicAndEveryLaterFrameAnswersFalse)
             });
     }
     EXPECT_TRUE(mEngine->Stop());
+}
+
+// A package's logic that adds a graph in one tick and takes it away in the next, asking the root to release the
+// logic state for both, as the 3D view's logic does for its items; it records whether its thread still held the
+// logic state afterwards.
+class GraphTogglingLogic final : public Logic::BaseProcessor
+{
+public:
+    explicit GraphTogglingLogic(Engine* engine) : Logic::BaseProcessor(nullptr), mEngine(engine)
+    {
+        SetProcessor(Logic::Factory::ProcessorClass().Create());
+    }
+    void OnProcessTick(const Logic::IState* state) override
+    {
+        mRoot = state->GetGraphRoot();
+        if (mNode == nullptr)
+        {
+            mNode = mRoot->CreateNode(String("Transform"), String("toggled"));
+        }
+        const Bool done = mNode->IsInitialized() ? mRoot->DeInitGraph(mNode, true)
+                                                 : mRoot->InitGraph(mNode, mRoot->GetRootNode(), -1, true);
+        mToggles += done ? 1 : 0;
+        mHeldThroughout = mHeldThroughout && mEngine->HoldsLogicState();
+    }
+
+    Engine* mEngine;
+    Graph::IRoot* mRoot = nullptr;
+    Graph::INode* mNode = nullptr;
+    UInt32 mToggles = 0;
+    Bool mHeldThroughout = true;
+};
+
+// A graph init and de-init inside a tick keep the logic state (the de-init waits for the render thread with it
+// held: the render thread takes neither lock while the logic runs), so the frames go on in both modes.
+TEST_P(FrameTest, AGraphAddedAndTakenAwayInEachTickLeavesTheFramesRunning)
+{
+    ASSERT_TRUE(StartEngine());
+    GraphTogglingLogic logic(mEngine);
+    IPackage* package = mEngine->GetLoader()->AddPackage(
+        TestPackage("scene"), static_cast<SInt32>(IEnums::FileCategory::ROOT), IPackage::MANUAL, logic.GetProcessor());
+    ASSERT_NE(package, nullptr);
+    package->Load();
+    ASSERT_TRUE(RunFramesUntil([&] { return package->IsLoaded(); }));
+    const UInt32 before = logic.mToggles;
+    for (int i = 0; i < 8; ++i)
+    {
+        ASSERT_TRUE(RunFrame(1.0 / 60.0));
+    }
+    EXPECT_GE(logic.mToggles, before + 8) << "one toggle a tick, at least one tick a frame";
+    EXPECT_TRUE(logic.mHeldThroughout);
+    package->Unload();
+    ASSERT_TRUE(RunFramesUntil([&] { return package->IsUnloaded(); }));
+    if (logic.mNode->IsInitialized())
+    {
+        EXPECT_TRUE(logic.mRoot->DeInitGraph(logic.mNode, false));
+    }
+    EXPECT_TRUE(logic.mRoot->DestroyGraph(logic.mNode));
+    logic.mNode = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLogicModes, FrameTest,
