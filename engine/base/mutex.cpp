@@ -6,7 +6,8 @@ namespace Vesk::System
 {
 namespace
 {
-// The calling thread, as the holder is recorded; never 0 for a running thread.
+// The calling thread, as the holder is recorded; never 0 for a running thread. pthread_self reads the thread
+// pointer, where Thread::GetCurrentThreadId makes a system call on every lock and unlock.
 UInt64 Caller()
 {
     return static_cast<UInt64>(pthread_self());
