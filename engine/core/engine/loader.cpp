@@ -7,6 +7,7 @@
 #include "engine/core/engine/package.h"
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_video_interface.h"
+#include "engine/logic/i_state.h"
 
 #include <algorithm>
 
@@ -800,15 +801,61 @@ Bool Loader::WaitForRequests()
     return mWakeEvent.Wait();
 }
 
+Bool Loader::StartProcessors()
+{
+    if (mProcessors.empty())
+    {
+        return true;
+    }
+    Logic::IEngineState* state = mEngine->GetLogicState();
+    // Processors join a logic state only; without the logic layer there is none.
+    if (state == nullptr)
+    {
+        VESK_PRINT_ERROR("No logic state for the application's processors");
+        return false;
+    }
+    if (!mEngine->LockLogicState())
+    {
+        return false;
+    }
+    Bool started = true;
+    for (const ProcessorPointer& processor : mProcessors)
+    {
+        if (!state->InitProcessor(processor) || !state->AddProcessor(processor))
+        {
+            state->DeInitProcessor(processor);
+            started = false;
+            break;
+        }
+    }
+    return mEngine->UnlockLogicState() && started;
+}
+
+void Loader::StopProcessors()
+{
+    Logic::IEngineState* state = mEngine->GetLogicState();
+    if (mProcessors.empty() || state == nullptr || !mEngine->LockLogicState())
+    {
+        return;
+    }
+    // Only the processors that StartProcessors registered were initialised.
+    for (auto processor = mProcessors.rbegin(); processor != mProcessors.rend(); ++processor)
+    {
+        if (state->RemoveProcessor(*processor))
+        {
+            state->DeInitProcessor(*processor);
+        }
+    }
+    mEngine->UnlockLogicState();
+}
+
 Bool Loader::LoadStartupPackages()
 {
     System::ScopedLock lock(mLock);
     // A new start: the shutdown of an earlier Stop is over, or the loader thread would end at once.
     mShuttingDown = false;
-    // Processors join a logic state only; until the logic layer is built in there is none.
-    if (!mProcessors.empty() && mEngine->GetLogicState() == nullptr)
+    if (!StartProcessors())
     {
-        VESK_PRINT_ERROR("No logic state for the application's processors");
         return false;
     }
     while (!mQueue.empty() && mQueue.front().mPackage->GetLoadMode() == IPackage::STARTUP)
@@ -897,6 +944,7 @@ Bool Loader::Shutdown()
             return false;
         }
     }
+    StopProcessors();
     return true;
 }
 

@@ -154,6 +154,10 @@ private:
     StageResult UnloadResources(Bool startupOnly, Bool oneStep);
     // A copy of the queue's packages and requests, taken under the lock, for the render-thread stages.
     std::vector<Entry> CopyQueue(Bool startupOnly) const;
+    // The application's processors join the logic state at start-up (initialised, then registered) and leave it
+    // at shutdown (unregistered, then de-initialised), last first.
+    Bool StartProcessors();
+    void StopProcessors();
     Bool BeginLoaderWork();
     Bool EndLoaderWork();
 

@@ -584,21 +584,18 @@ Bool Package::InitLogic(Logic::IEngineState* state)
     Bool succeeded = true;
     if (HasProcessors())
     {
-        succeeded = state != nullptr && state->Lock();
-        if (succeeded)
+        // Initialised only: the processors join the logic steps when UnlockGraphs registers them, together with
+        // the package's graphs, between two logic steps.
+        if (!LockLogicState(state))
         {
-            // Registered first, so that DeInitLogic finds every processor whatever Init gave.
-            ForEachProcessor(
-                [&](const SharedPointer<Logic::IProcessor>& processor)
-                {
-                    if (!state->AddProcessor(processor))
-                    {
-                        VESK_PRINT_ERROR("Failed to register logic processor for package '%s'", mId.Begin());
-                    }
-                });
-            ForEachProcessor([&](const SharedPointer<Logic::IProcessor>& processor)
-                             { succeeded = succeeded && state->InitProcessor(processor); });
-            state->Unlock();
+            mLoadingFailed = true;
+            return false;
+        }
+        ForEachProcessor([&](const SharedPointer<Logic::IProcessor>& processor)
+                         { succeeded = succeeded && state->InitProcessor(processor); });
+        if (!UnlockLogicState(state))
+        {
+            return false;
         }
         if (!succeeded)
         {
@@ -608,6 +605,26 @@ Bool Package::InitLogic(Logic::IEngineState* state)
     }
     mLogicInitialized = true;
     return succeeded;
+}
+
+Bool Package::LockLogicState(Logic::IEngineState* state) const
+{
+    if (state == nullptr || !state->Lock())
+    {
+        VESK_PRINT_ERROR("Failed to lock logic state for package '%s'", mId.Begin());
+        return false;
+    }
+    return true;
+}
+
+Bool Package::UnlockLogicState(Logic::IEngineState* state) const
+{
+    if (!state->Unlock())
+    {
+        VESK_PRINT_ERROR("Failed to unlock logic state for package '%s'", mId.Begin());
+        return false;
+    }
+    return true;
 }
 
 template <class Call> void Package::ForEachProcessor(Call&& call) const
@@ -676,6 +693,33 @@ Bool Package::UnlockGraphs(Graph::IInitTracker* tracker, Logic::IEngineState* st
         VESK_PRINT_ERROR("Failed to unlock root for package '%s'", mId.Begin());
         return false;
     }
+    if (HasProcessors())
+    {
+        if (!LockLogicState(state))
+        {
+            return false;
+        }
+        Bool registered = true;
+        ForEachProcessor(
+            [&](const SharedPointer<Logic::IProcessor>& processor)
+            {
+                if (registered && !state->AddProcessor(processor))
+                {
+                    registered = false;
+                    state->DeInitProcessor(processor);
+                }
+            });
+        if (!registered)
+        {
+            VESK_PRINT_ERROR("Failed to register logic processor for package '%s'", mId.Begin());
+            state->Unlock();
+            return false;
+        }
+        if (!UnlockLogicState(state))
+        {
+            return false;
+        }
+    }
     mGraphsUnlocked = true;
     return true;
 }
@@ -685,6 +729,26 @@ Bool Package::LockGraphs(Graph::IDeInitTracker* tracker, Logic::IEngineState* st
     if (!mGraphsUnlocked)
     {
         return true;
+    }
+    if (HasProcessors())
+    {
+        if (!LockLogicState(state))
+        {
+            return false;
+        }
+        Bool unregistered = true;
+        ForEachProcessor([&](const SharedPointer<Logic::IProcessor>& processor)
+                         { unregistered = unregistered && state->RemoveProcessor(processor); });
+        if (!unregistered)
+        {
+            VESK_PRINT_ERROR("Failed to unregister logic processor for package '%s'", mId.Begin());
+            state->Unlock();
+            return false;
+        }
+        if (!UnlockLogicState(state))
+        {
+            return false;
+        }
     }
     GraphRoot* root = mLoader->GetEngine()->GetGraphRoot();
     if (!root->Lock())
@@ -712,22 +776,32 @@ Bool Package::DeInitLogic(Logic::IEngineState* state)
         VESK_PRINT_ERROR("Failed, sub-graphs are still unlocked");
         return false;
     }
-    if (mLogicInitialized && HasProcessors() && state != nullptr && state->Lock())
+    if (!mLogicInitialized)
     {
-        ForEachProcessor(
-            [&](const SharedPointer<Logic::IProcessor>& processor)
-            {
-                if (!state->DeInitProcessor(processor))
-                {
-                    VESK_PRINT_ERROR("Failed to deinitialize logic for package '%s'", mId.Begin());
-                    mUnloadingFailed = true;
-                }
-                state->RemoveProcessor(processor);
-            });
-        state->Unlock();
+        return true;
+    }
+    Bool succeeded = true;
+    if (HasProcessors())
+    {
+        if (!LockLogicState(state))
+        {
+            mUnloadingFailed = true;
+            return false;
+        }
+        ForEachProcessor([&](const SharedPointer<Logic::IProcessor>& processor)
+                         { succeeded = state->DeInitProcessor(processor) && succeeded; });
+        if (!UnlockLogicState(state))
+        {
+            return false;
+        }
+        if (!succeeded)
+        {
+            VESK_PRINT_ERROR("Failed to deinitialize logic for package '%s'", mId.Begin());
+            mUnloadingFailed = true;
+        }
     }
     mLogicInitialized = false;
-    return true;
+    return succeeded;
 }
 
 Bool Package::DeInitGraphs(Graph::IDeInitTracker* tracker)
@@ -848,6 +922,6 @@ Bool Package::SignalPackageWasUnloaded(Logic::IEngineState* state)
 {
     const Bool loadingFailed = mLoadingFailed;
     return NotifyProcessors(state, [this, loadingFailed](Logic::IEngineState* s, UInt32 i)
-                            { loadingFailed ? s->PackageLoadingFailed(i, this) : s->PackageWasLoaded(i, this); });
+                            { loadingFailed ? s->PackageLoadingFailed(i, this) : s->PackageWasUnloaded(i, this); });
 }
 } // namespace Vesk::Core

@@ -176,6 +176,9 @@ private:
     Bool HasProcessors() const;
     // The package's own processor, then its script processors.
     template <class Call> void ForEachProcessor(Call&& call) const;
+    // The logic state lock around a step on the processors; each prints the step's error line on failure.
+    Bool LockLogicState(Logic::IEngineState* state) const;
+    Bool UnlockLogicState(Logic::IEngineState* state) const;
     // Under the logic state's lock, a notification of every registered processor; true without a state.
     template <class Call> Bool NotifyProcessors(Logic::IEngineState* state, Call&& call);
 
