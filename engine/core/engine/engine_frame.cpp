@@ -18,6 +18,7 @@
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/statistics.h"
+#include "engine/logic/i_state.h"
 #include "engine/video/i_renderer.h"
 
 #include <string>
@@ -567,6 +568,10 @@ Bool Engine::UpdateSystemStatistics()
     if (mDebugOverlay->HasSystemLayer())
     {
         mDebugOverlay->SetSystemMessage(mSystemText);
+    }
+    if (mDebugOverlay->HasUserLayer() && mLogicState != nullptr)
+    {
+        mDebugOverlay->SetUserMessage(mLogicState->GetState()->GetUserDebugMessage());
     }
     if (!mRoot->Unlock())
     {

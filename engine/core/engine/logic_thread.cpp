@@ -1,12 +1,15 @@
 #include "engine/core/engine/logic_thread.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/engine/debug_overlay.h"
 #include "engine/core/engine/device_handler.h"
 #include "engine/core/engine/engine.h"
 #include "engine/core/graph_finish_trackers.h"
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/statistics.h"
+#include "engine/input/i_device_handler.h"
+#include "engine/input/i_pointer_devices.h"
 #include "engine/logic/i_state.h"
 #include "engine/physics/i_simulator.h"
 
@@ -130,6 +133,7 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
         if (failure == nullptr && mDeviceHandler != nullptr)
         {
             mDeviceHandler->FinishInput();
+            MovePointer();
         }
         if (failure == nullptr)
         {
@@ -197,6 +201,20 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
         }
     }
     return true;
+}
+
+void LogicThread::MovePointer() const
+{
+    DebugOverlay* overlay = mEngine->GetDebugOverlay();
+    const Input::IDeviceHandler* input = mDeviceHandler->GetInputDeviceHandler();
+    if (overlay == nullptr || !overlay->HasMouseLayer() || input == nullptr)
+    {
+        return;
+    }
+    if (const Input::IMouseDevice* mouse = input->GetMouse(0); mouse != nullptr)
+    {
+        overlay->SetMousePosition(mouse->GetPositionX(), mouse->GetPositionY());
+    }
 }
 
 Bool LogicThread::ProcessLoop(Bool inputFirst)

@@ -40,6 +40,8 @@ private:
     Bool RunTicks(UInt32 ticks, Bool inputFirst);
     // After the ticks, under the logic state lock: every processor's frame step, then every finish-frame step.
     Bool RunFrameSteps();
+    // Once per tick, after the input is finished: the debug overlay's pointer goes where the first mouse is.
+    void MovePointer() const;
 
     Engine* mEngine;
     DeviceHandler* mDeviceHandler = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/graph/i_text_geometry.h"
 #include "engine/graph/i_transform.h"
 #include "engine/imaging/i_video_stream.h"
+#include "engine/input/i_pointer_devices.h"
 #include "engine/logic/i_device_handler.h"
 #include "engine/logic/i_state.h"
 #include "engine/resource/i_image.h"
@@ -118,6 +119,29 @@ TEST_F(OverlayTest, ThePointerFollowsTheMouseInDisplayPixels)
         EXPECT_EQ(plane->GetPositionY(), row.expectedY);
         EXPECT_EQ(plane->GetPositionZ(), 0.0f);
     }
+
+    // Each logic tick moves the pointer to where the first mouse device is.
+    IMouse* mouse = mDeviceHandler->CreateMouse("pointer");
+    ASSERT_NE(mouse, nullptr);
+    mouse->SetMouseEvent(IMouse::kButtonUp, 0, 0.5f, -0.5f);
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(RunFrame());
+    EXPECT_EQ(plane->GetPositionX(), 221.0f);
+    EXPECT_EQ(plane->GetPositionY(), -179.0f);
+    EXPECT_TRUE(mDeviceHandler->DestroyMouse(mouse));
+}
+
+// The user layer shows the debug text the logic wrote, as of the end of each frame.
+TEST_F(OverlayTest, TheUserTextIsTheLogicsDebugText)
+{
+    ASSERT_TRUE(InitEngine());
+    ASSERT_NE(mEngine->GetLoader()->AddPackage("debug", IPackage::STARTUP), nullptr);
+    ASSERT_TRUE(mEngine->Start());
+    Graph::ITextGeometry* message = Node<Graph::ITextGeometry>("vesk_debug/user/message");
+    ASSERT_NE(message, nullptr);
+    mEngine->GetLogicState()->GetState()->SetUserDebugMessage("speed 42");
+    ASSERT_TRUE(RunFrame());
+    EXPECT_STREQ(message->GetText().Begin(), "speed 42");
 }
 
 TEST_F(OverlayTest, WithoutTheDebugGraphNothingIsPrintedAndAMistypedOneOnce)
