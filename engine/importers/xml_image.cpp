@@ -25,6 +25,9 @@ constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 constexpr SInt32 kWarning = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_WARNING);
 constexpr IEnums::PixelFormat kRgba = IEnums::PixelFormat::R8_G8_B8_A8;
 constexpr UInt32 kComponents = 4;
+// Sizes from the description are bounded like every count a description gives: anything larger only asks for more
+// memory than a picture can have, and the allocation would end the program.
+constexpr UInt32 kMaxSize = 65536;
 
 Bool IsIdentifier(const String& text)
 {
@@ -72,6 +75,10 @@ Bool XmlImage::Parser::OnRootElement(const String&, Util::Attributes* attributes
     attributes->GetValue("sizeX", nullptr, mSizeX, mResult);
     attributes->GetValue("sizeY", nullptr, mSizeY, mResult);
     mCurrentLevel = -1;
+    if (!mResult.HasErrors() && (mSizeX > kMaxSize || mSizeY > kMaxSize))
+    {
+        mResult.Add(kParsingError, "Invalid image size %u x %u.", mSizeX, mSizeY);
+    }
     return !mResult.HasErrors();
 }
 

@@ -201,6 +201,7 @@ TEST(XmlImage, FailuresAreReported)
         const char* what;
         std::string levels; // inside <Image>
         std::vector<std::string> messages;
+        std::string root = ""; // attributes of <Image>
     };
     const std::string a = R"(<Source id="a" imageFileName="a.png"/>)";
     const std::string red = R"(<Destination sourceId="a" sourceComponent="RED" destinationComponent="RED"/>)";
@@ -260,6 +261,14 @@ TEST(XmlImage, FailuresAreReported)
          R"(<MipLevel index="0">)" + a +
              R"(<Destination sourceId="c" sourceComponent="RED" destinationComponent="RED"/></MipLevel>)",
          {"Failed to create destination surface."}},
+        {"a size whose pixels no memory holds",
+         R"(<MipLevel index="0">)" + a + red + "</MipLevel>",
+         {"Invalid image size 1000000 x 1000000.", "Failed, "},
+         R"( sizeX="1000000" sizeY="1000000")"},
+        {"one side beyond the largest",
+         R"(<MipLevel index="0">)" + a + red + "</MipLevel>",
+         {"Invalid image size 4 x 65537."},
+         R"( sizeX="4" sizeY="65537")"},
     };
     Composer composer;
     TestSupport::ForEachCase(
@@ -267,7 +276,7 @@ TEST(XmlImage, FailuresAreReported)
         [&](const Case& c)
         {
             testing::internal::CaptureStderr();
-            const auto object = composer.Create("<Image>" + c.levels + "</Image>");
+            const auto object = composer.Create("<Image" + c.root + ">" + c.levels + "</Image>");
             const std::string printed = testing::internal::GetCapturedStderr();
             EXPECT_EQ(object, nullptr);
             EXPECT_TRUE(composer.result.HasErrors());
