@@ -18,6 +18,9 @@ constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
 // Values of prescale-factor words share the 24 value bits with every other kind.
 constexpr UInt32 kValueMask = 0xFFFFFF;
+// Every replication becomes a graph or script instance when the package loads; a description may ask for no more
+// than this many, as for every count it gives.
+constexpr UInt32 kMaxReplications = 65536;
 
 Bool IsIdentifier(const String& text)
 {
@@ -195,6 +198,11 @@ Bool XmlPackage::Parser::ParseInstance(Util::Attributes& attributes)
     if (replications == 0)
     {
         mResult.Add(kParsingError, "Number of replications must be greater than 0");
+        return false;
+    }
+    if (replications > kMaxReplications)
+    {
+        mResult.Add(kParsingError, "Number of replications must not be greater than %u", kMaxReplications);
         return false;
     }
     if (!hasGraph && !hasScript)
