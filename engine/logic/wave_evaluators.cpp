@@ -79,7 +79,8 @@ Float TriangleWaveFloatTimeEvaluator::Compute(Double time)
 {
     const Double f = Fraction(mFrequency, mPhase, time);
     const Double duty = mDutyCycle;
-    const Double v = f < duty ? f / duty : 1.0 - (f - duty) / (1.0 - duty);
+    // A duty cycle of 0 has no rising part; times before the phase (f < 0) would otherwise divide by it.
+    const Double v = f < duty && duty != 0.0 ? f / duty : 1.0 - (f - duty) / (1.0 - duty);
     return static_cast<Float>(v) * mAmplitude + mOffset;
 }
 
