@@ -222,7 +222,7 @@ Bool TimeController::EvaluateBlended(const UInt32* clipIndices, const Double* ti
         mCachedTimes.SetCount(n);
         mCachedWeights.SetCount(n);
     }
-    else
+    else if (n == mCachedCount)
     {
         Bool same = true;
         for (SInt32 i = 0; i < n && same; ++i)
@@ -236,6 +236,8 @@ Bool TimeController::EvaluateBlended(const UInt32* clipIndices, const Double* ti
             return true;
         }
     }
+    mCachedCount = n;
+    mLastTime = -std::numeric_limits<Double>::infinity();
     for (SInt32 i = 0; i < n; ++i)
     {
         mCachedClipIndices[i] = clipIndices[i];
@@ -338,6 +340,7 @@ Bool TimeController::PreProcessLogic(IProcessLogicTracker* tracker)
             }
             mLastClipIndex = 0;
             mLastTime = time;
+            mCachedCount = -1;
             return Evaluate(0, time);
         }
         const UInt32 n = timeline->GetNumberOfTimelines();
@@ -365,6 +368,7 @@ Bool TimeController::PreProcessLogic(IProcessLogicTracker* tracker)
         }
         mLastClipIndex = static_cast<SInt32>(clip);
         mLastTime = time;
+        mCachedCount = -1;
         if (IsBlendFactorNormalizationEnabled() || input.blendFactor == 1.0f)
         {
             return Evaluate(clip, time);

@@ -100,5 +100,8 @@ private:
     Array<UInt32> mCachedClipIndices;
     Array<Double> mCachedTimes;
     Array<Float> mCachedWeights;
+    // How many entries the last blended evaluation had; -1 once another path evaluated after it. A step with fewer
+    // timelines (one stopped) or after a single evaluation is new input even when the entries it has are unchanged.
+    SInt32 mCachedCount = -1;
 };
 } // namespace Vesk::Graph

@@ -299,7 +299,7 @@ TEST_F(TimeControllerTest, StepsHandTheTimelinesToTheEvaluators)
         });
 }
 
-TEST_F(TimeControllerTest, GroupsGatherAtMostSixtyFourAndTheCacheComparesOnlyWhatIsHanded)
+TEST_F(TimeControllerTest, GroupsGatherAtMostSixtyFourAndTheCacheSeesAStoppedMemberAndTheSinglePath)
 {
     TimelineGroup group;
     for (int i = 0; i < 3; ++i)
@@ -309,12 +309,21 @@ TEST_F(TimeControllerTest, GroupsGatherAtMostSixtyFourAndTheCacheComparesOnlyWha
     ASSERT_TRUE(mController.PreInit(nullptr));
     mController.SetBlendFactorNormalizationEnabled(false);
     mTracker.SetTimeline(&group, 0);
-    // Three members twice, then the first two of them unchanged: the cache holds three and sees no change in two.
+    // Three members twice evaluate once. Then the first two of them unchanged: the third member's share is gone,
+    // so that is new input (a cache that compared only the first two kept the three-member blend).
     ASSERT_TRUE(Step());
     ASSERT_TRUE(Step());
     group.mMembers.resize(2);
     ASSERT_TRUE(Step());
-    EXPECT_EQ(Calls{"B 0 0 1; 1 1 1; 2 2 1"}, mCalls);
+    ASSERT_TRUE(Step());
+    EXPECT_EQ((Calls{"B 0 0 1; 1 1 1; 2 2 1", "B 0 0 1; 1 1 1"}), mCalls);
+    // No timeline in between evaluates the controller's own time; the same two members afterwards blend again.
+    mCalls.clear();
+    mTracker.ClearTimelines();
+    ASSERT_TRUE(Step());
+    mTracker.SetTimeline(&group, 0);
+    ASSERT_TRUE(Step());
+    EXPECT_EQ((Calls{"E 0 0", "B 0 0 1; 1 1 1"}), mCalls);
 
     for (int i = 2; i < 70; ++i)
     {
