@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Vesk::Util
 {
@@ -208,12 +209,18 @@ void Timeline::Step(Double timeStep)
 
     Float over = static_cast<Float>(std::fabs(mCurrentTime - static_cast<Double>(target)));
     const Float length = std::fabs(loopTo - loopFrom);
-    const SInt32 wholeLoops = length == 0.0f ? 0 : static_cast<SInt32>(over / length);
+    // A step many loop sections long (a tiny section, a long pause) would overflow a loop count: the count of
+    // whole loops stops at the largest loop index and the loop index never wraps.
+    constexpr SInt32 kMostLoops = std::numeric_limits<SInt32>::max() - 1;
+    const Double loops = length == 0.0f ? 0.0 : static_cast<Double>(over) / static_cast<Double>(length);
+    const Bool countable = loops < static_cast<Double>(kMostLoops);
+    const SInt32 wholeLoops = countable ? static_cast<SInt32>(loops) : kMostLoops;
 
     if (mNumberOfLoops < 0)
     {
-        const SInt32 loop = mCurrentLoop + wholeLoops;
-        over -= static_cast<Float>(wholeLoops) * length;
+        const SInt32 loop =
+            static_cast<SInt32>(std::min<SInt64>(static_cast<SInt64>(mCurrentLoop) + wholeLoops, kMostLoops));
+        over = countable ? over - static_cast<Float>(wholeLoops) * length : std::fmod(over, length);
         mCurrentLoop = loop + 1;
         mCurrentTime = WrapTime(loopFrom, loopTo, over);
         return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Vesk::Testing
@@ -126,6 +128,30 @@ TEST(UtilTimelineTest, ALargeStepSkipsWholeLoops)
     EXPECT_TRUE(clock.HasCompletedLoop(2));
     EXPECT_FALSE(clock.HasCompletedLoop(4));
     EXPECT_TRUE(clock.HasCompletedLoop(-1));
+}
+
+TEST(UtilTimelineTest, AStepOfMoreLoopsThanALoopIndexHoldsStopsCountingInsteadOfOverflowing)
+{
+    // A loop section of one float step after 1: a step of 1000 passes about 8e9 loops.
+    const Float loopEnd = std::nextafter(1.0f, 2.0f);
+    Util::Timeline endless;
+    endless.Start(0.0f, 10.0f, 1.0f, loopEnd, -1);
+    endless.Process(1.0);
+    endless.Process(1000.0);
+    EXPECT_EQ(endless.GetCurrentLoop(), std::numeric_limits<SInt32>::max());
+    EXPECT_GE(endless.GetCurrentTime(), 1.0);
+    EXPECT_LE(endless.GetCurrentTime(), static_cast<Double>(loopEnd));
+    endless.Process(1000.0);
+    EXPECT_EQ(endless.GetCurrentLoop(), std::numeric_limits<SInt32>::max()) << "the loop index never wraps";
+    EXPECT_TRUE(endless.IsRunning());
+
+    Util::Timeline finite;
+    finite.Start(0.0f, 10.0f, 1.0f, loopEnd, 4);
+    finite.Process(1.0);
+    finite.Process(1000.0);
+    EXPECT_TRUE(finite.IsStopped());
+    EXPECT_EQ(finite.GetCurrentTime(), 10.0);
+    EXPECT_EQ(finite.GetCurrentLoop(), 4);
 }
 
 TEST(UtilTimelineTest, StatesFollowOnlyAtTheNextProcess)
