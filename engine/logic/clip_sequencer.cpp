@@ -255,15 +255,55 @@ Bool ClipSequencer::InsertChild(INode* child, UInt32 index)
 INode* ClipSequencer::RemoveChild(UInt32 index)
 {
     INode* removed = Node::RemoveChild(index);
-    mRebuild = mRebuild || removed != nullptr;
+    if (removed != nullptr)
+    {
+        ForgetChild(removed);
+        mRebuild = true;
+    }
     return removed;
 }
 
 INode* ClipSequencer::RemoveChild(INode* child)
 {
     INode* removed = Node::RemoveChild(child);
-    mRebuild = mRebuild || removed != nullptr;
+    if (removed != nullptr)
+    {
+        ForgetChild(removed);
+        mRebuild = true;
+    }
     return removed;
+}
+
+void ClipSequencer::ForgetChild(const INode* child)
+{
+    for (SInt32 i = mItems.GetCount(); i-- > 0;)
+    {
+        Item* item = mItems[i];
+        for (SInt32 t = item->transitions.GetCount(); t-- > 0;)
+        {
+            if (item->transitions[t]->GetNodeInterface() == child)
+            {
+                item->transitions.RemoveItems(t, 1);
+            }
+        }
+        if (NodeOf(item->clip) != child)
+        {
+            continue;
+        }
+        for (SInt32 a = mActive.GetCount(); a-- > 0;)
+        {
+            if (mActive[a] == item)
+            {
+                mActive.RemoveItems(a, 1);
+            }
+        }
+        if (mCurrent == item)
+        {
+            mCurrent = nullptr;
+        }
+        mItems.RemoveItems(i, 1);
+        delete item;
+    }
 }
 
 IClip* ClipSequencer::GetActiveClip(UInt32 index) const

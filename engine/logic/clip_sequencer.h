@@ -121,7 +121,9 @@ public:
     void ResetToDefaults() override;
     INode* GetNodeInterface() override { return this; }
     const INode* GetNodeInterface() const override { return this; }
-    // The child operations mark the clip items for rebuilding in the next logic pass.
+    // The child operations mark the clip items for rebuilding in the next logic pass; a removed child is dropped
+    // from the items at once, as its owner may destroy it before that pass (the input pass of the next tick comes
+    // first).
     Bool AddChild(INode* child) override;
     Bool InsertChild(INode* child, UInt32 index) override;
     INode* RemoveChild(UInt32 index) override;
@@ -169,6 +171,7 @@ private:
     Item* FindItem(const IClip* clip) const;
     Bool Holds(const IClipTransition* transition, const IClip* clip) const;
     void Activate(Item* item);
+    void ForgetChild(const INode* child);
 
     NodeTarget<IClip, 1> mStartClip;
     Array<Item*> mItems; // owned, in child order

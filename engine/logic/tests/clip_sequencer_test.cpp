@@ -94,6 +94,31 @@ TEST_F(ClipSequencerTest, TransitionsWithoutConditionsChainWithinOnePass)
     EXPECT_EQ(mSequencer->GetCurrentClip(), Clip("c")) << "the next pass follows the chain again";
 }
 
+TEST_F(ClipSequencerTest, ARemovedChildLeavesTheItemsAtOnceSoItsOwnerMayDestroyIt)
+{
+    Build(Describe("ClipSequencer", {"id", "sequencer", "startClipId", "a"}, Describe("Clip", {"id", "a"}),
+                   Describe("Clip", {"id", "b"}), Transition("a", "b", {"id", "ab", "triggerConditions", "NONE"})));
+    Step();
+    ASSERT_EQ(mSequencer->GetCurrentClip(), Clip("b"));
+    ASSERT_EQ(ActiveClips(), (std::vector<std::string>{"a", "b"}));
+
+    // Between two ticks the application takes the transition and the current clip out and destroys them; the
+    // input and output passes of the next tick must not reach them.
+    for (const char* id : {"ab", "b"})
+    {
+        Graph::INode* child = mScene.Find(id);
+        ASSERT_EQ(mSequencer->RemoveChild(child), child);
+        ASSERT_TRUE(child->DeInit(mEnvironment.mDeInit.get()));
+        ASSERT_TRUE(mEnvironment.mFactory->DestroyNode(child));
+    }
+    EXPECT_EQ(mSequencer->GetCurrentClip(), nullptr);
+    EXPECT_EQ(ActiveClips(), (std::vector<std::string>{"a"}));
+
+    Step();
+    EXPECT_EQ(mSequencer->GetCurrentClip(), Clip("a")) << "rebuilt from the remaining children";
+    EXPECT_EQ(ActiveClips(), (std::vector<std::string>{"a"}));
+}
+
 TEST_F(ClipSequencerTest, BuildingFailures)
 {
     struct Case
