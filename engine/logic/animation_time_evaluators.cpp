@@ -1,5 +1,6 @@
 #include "engine/logic/animation_time_evaluators.h"
 
+#include "engine/base/math_functions.h"
 #include "engine/graph/i_audible.h"
 #include "engine/graph/i_blendable.h"
 #include "engine/graph/i_colored.h"
@@ -166,7 +167,8 @@ Bool IndexedAnimationTimeEvaluator::EvaluateBlended(const UInt32* clips, const D
             sum += static_cast<Double>(weights[p]) * index;
         }
     }
-    mNode->SetIndex(static_cast<SInt32>(sum));
+    // Blend factors are not bounded: a sum outside the SInt32 range wraps as the animation's own integer keys do.
+    mNode->SetIndex(static_cast<SInt32>(Math::TruncateToSInt64(sum)));
     return true;
 }
 

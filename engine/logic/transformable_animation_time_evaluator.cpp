@@ -239,7 +239,7 @@ Bool TransformableAnimationTimeEvaluator::EvaluateBlended(const UInt32* clips, c
                 sum += weights[p] * static_cast<Float>(depthOrder);
             }
         }
-        mNode->SetDepthOrder(static_cast<SInt32>(sum));
+        mNode->SetDepthOrder(static_cast<SInt32>(Math::TruncateToSInt64(sum)));
     }
     if ((mKeys & kPositionBits) != 0)
     {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Vesk::Testing
@@ -147,6 +148,13 @@ TEST(AnimationTimeEvaluatorsTest, BlendedIndexVolumeAndBlendFactorsAreWeightedSu
         ASSERT_TRUE(evaluator->EvaluateBlended(clips, times, weights, 2));
     }
     EXPECT_EQ(node.mIndex, 3) << "3.5 truncated toward zero";
+    // Blend factors that are not normalised have no bound: 7e9 does not fit and wraps as an integer key would.
+    const Float large[] = {1e9f, 1e9f};
+    ASSERT_TRUE(indexed->EvaluateBlended(clips, times, large, 2));
+    EXPECT_EQ(node.mIndex, static_cast<SInt32>(SInt64{7000000000}));
+    const Float notANumber[] = {std::numeric_limits<Float>::quiet_NaN(), 0.5f};
+    ASSERT_TRUE(indexed->EvaluateBlended(clips, times, notANumber, 2));
+    EXPECT_EQ(node.mIndex, 0);
     EXPECT_FLOAT_EQ(node.mVolume, 2.0f);
     EXPECT_EQ(node.mBlendFactors, (std::vector<Float>{0.5f, 0.25f})) << "each channel sums over its own keys";
 
@@ -198,6 +206,29 @@ TEST(AnimationTimeEvaluatorsTest, PositionAxisKeysKeepTheOtherComponents)
     ASSERT_TRUE(evaluator->Evaluate(0, 0.0));
     const Math::Matrix<Float>& m = MatrixOf(node);
     EXPECT_EQ((std::vector<Float>{m.Get(0, 3), m.Get(1, 3), m.Get(2, 3)}), (std::vector<Float>{1.0f, 6.0f, 7.0f}));
+}
+
+TEST(AnimationTimeEvaluatorsTest, ABlendedDepthOrderOutsideTheIntegerRangeWrapsLikeAnIntegerKey)
+{
+    auto object = MakeAnimation(
+        [](Resource::AnimationWriter& writer)
+        {
+            writer.AddClip(0, String("d"), 0.0f, 1.0f)
+                ->AddKey(AnimationTrack::DEPTH_ORDER, Resource::SInt32Key{0.0f, kLinearKey, 7});
+        });
+    Graph::Transform node(nullptr);
+    std::unique_ptr<Graph::ITimeEvaluator> evaluator(
+        TransformableAnimationTimeEvaluator::Create(&node, kAll, AsAnimation(object)));
+    ASSERT_NE(evaluator, nullptr);
+    const UInt32 clips[] = {0};
+    const Double times[] = {0.0};
+    const Float half[] = {0.5f};
+    ASSERT_TRUE(evaluator->EvaluateBlended(clips, times, half, 1));
+    EXPECT_EQ(node.GetDepthOrder(), 3) << "3.5 truncated toward zero";
+    // Blend factors that are not normalised have no bound.
+    const Float large[] = {1e9f};
+    ASSERT_TRUE(evaluator->EvaluateBlended(clips, times, large, 1));
+    EXPECT_EQ(node.GetDepthOrder(), static_cast<SInt32>(SInt64{7000000000}));
 }
 
 TEST(AnimationTimeEvaluatorsTest, AxisAngleKeysRotateAboutTheAxisAndAZeroAngleResetsTheRotation)
