@@ -83,6 +83,13 @@ void TimeController::DestroyEvaluators()
         delete evaluator;
     }
     mEvaluators.SetCount(0);
+    ForgetLastInput();
+}
+
+void TimeController::ForgetLastInput()
+{
+    mLastTime = -std::numeric_limits<Double>::infinity();
+    mCachedCount = -1;
 }
 
 const TimeController::ClassInfo& TimeController::GetClassInfo() const
@@ -210,6 +217,7 @@ Bool TimeController::AddEvaluator(ITimeEvaluator* evaluator)
         return false;
     }
     mEvaluators.Add(evaluator);
+    ForgetLastInput();
     return true;
 }
 

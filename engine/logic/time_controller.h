@@ -85,6 +85,9 @@ private:
     };
     void Gather(ITimeline* timeline, UInt32 first, UInt32 count, Gathered& gathered) const;
     Double ToControllerTime(Double rawTime) const { return rawTime * mTimeScale + mTimeOffset - mTimeShift; }
+    // A new or changed evaluator list has not seen the last input: the next step evaluates whatever it gathers
+    // (a re-pointed animation or a re-initialised uniform with no timeline moving would keep its old values).
+    void ForgetLastInput();
     Bool EvaluateGathered(Gathered& gathered);
 
     Double mTimeShift = 0.0;

@@ -184,6 +184,34 @@ TEST_F(AnimationTimeControllerTest, AConfigChangeToAnotherAnimationReplacesTheEv
     EXPECT_FALSE(changed) << "an animation that is gone fails the step";
 }
 
+TEST_F(AnimationTimeControllerTest, ARepointedAnimationMovesTheNodeAlthoughNoTimelineMoves)
+{
+    auto far = MakeAnimation(
+        [](Resource::AnimationWriter& writer)
+        {
+            writer.AddClip(0, String("far"), 0.0f, 2.0f)
+                ->AddKey(AnimationTrack::POSITION, Resource::VectorKey{0.0f, kLinearKey, 7.0f, 8.0f, 9.0f});
+        });
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"},
+                                     Describe("Transform", {"id", "node", "controller.animationResourceId", "/move",
+                                                            "controller.timeOffset", "1"}))));
+    ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* node = scene.Get<Graph::ITransformable>("node");
+    auto position = [node] {
+        return std::vector<Float>{node->GetPositionX(), node->GetPositionY(), node->GetPositionZ()};
+    };
+    ASSERT_EQ(position(), (std::vector<Float>{1.0f, 2.0f, 3.0f}));
+
+    // The controller time stays 1: only the new evaluators make the change visible.
+    mCollection.mAnimations["move"] = far->Get();
+    mEnvironment.mConfigChanged->Begin();
+    ASSERT_TRUE(ControllerOf(scene, "node")->PreConfigChangedLogic(mEnvironment.mConfigChanged.get()));
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    EXPECT_EQ(position(), (std::vector<Float>{7.0f, 8.0f, 9.0f}));
+}
+
 TEST_F(AnimationTimeControllerTest, ResetRestoresTheDefaults)
 {
     AnimationTimeController controller(nullptr, nullptr);
