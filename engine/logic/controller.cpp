@@ -13,7 +13,7 @@ const Controller::ClassInfo& Controller::GetClassInfo() const
 
 Bool Controller::SetOwnerNode(INode* node)
 {
-    if (mInitialized)
+    if (IsInUse())
     {
         return false;
     }

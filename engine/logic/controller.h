@@ -23,6 +23,9 @@ public:
 
     // False, keeping the owner, once the controller is initialised.
     Bool SetOwnerNode(INode* node);
+    // Initialised by the graph root (SetInitialized) or by its node, which enables it after a successful PostInit
+    // and disables it before PreDeInit.
+    Bool IsInUse() const { return mInitialized || mEnabled; }
     INode* GetOwnerNode() const { return mOwner; }
     INode* GetNode() const override { return mOwner; }
     const IFactory* GetGraphFactory() const { return mFactory; }

@@ -109,7 +109,7 @@ void WaveUniformTimeController::EvenOut()
 Bool WaveUniformTimeController::AddWave(UInt32 components, IEnums::Waveform function, Float offset, Float amplitude,
                                         Float phase, Float frequency, Float dutyCycle)
 {
-    if (IsInitialized())
+    if (IsInUse())
     {
         return false;
     }

@@ -194,6 +194,33 @@ TEST_F(WaveUniformTimeControllerTest, AStepWritesTheChosenComponentsAndMarksTheU
     EXPECT_FLOAT_EQ(1.0f, values[0]);
     EXPECT_EQ(5.0f, values[1]);
 }
+TEST_F(WaveUniformTimeControllerTest, ANodeInitialisesItAgainWithItsWavesAndOnlyBetweenInitsItChanges)
+{
+    TestParameter parameter(IEnums::UniformType::FLOAT);
+    TestParameter other(IEnums::UniformType::FLOAT);
+    WaveUniformTimeController controller(nullptr, &parameter);
+    // A sine of amplitude 0 stays at its offset, whatever the time.
+    ASSERT_TRUE(controller.AddWave(0, Waveform::SINE, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f));
+    ASSERT_TRUE(parameter.AddController(&controller));
+    Core::GraphDeInitTracker deInit{nullptr, nullptr, Core::GraphTrackerServices{}};
+    for (int init = 0; init < 2; ++init)
+    {
+        ASSERT_TRUE(parameter.Init(&mInit)) << testing::PrintToString(Messages(mInit.GetTracker()->GetResults()));
+        EXPECT_FALSE(controller.AddWave(0, Waveform::SAWTOOTH, 5.0f, 0.0f, 0.0f, 1.0f, 0.0f));
+        EXPECT_EQ(controller.GetNumberOfWaves(), 1u);
+        EXPECT_FALSE(controller.SetOwnerNode(&other));
+        EXPECT_EQ(controller.GetOwnerNode(), &parameter);
+        // The uniform's values are new after each Init; the same controller time writes them again.
+        mLogic.BeginTick();
+        ASSERT_TRUE(controller.PreProcessLogic(&mLogic));
+        EXPECT_EQ(parameter.Values()[0], 1.0f) << "init " << init;
+        ASSERT_TRUE(parameter.DeInit(&deInit));
+    }
+    EXPECT_TRUE(controller.SetOwnerNode(&parameter));
+    EXPECT_TRUE(controller.AddWave(0, Waveform::SAWTOOTH, 5.0f, 0.0f, 0.0f, 1.0f, 0.0f));
+    parameter.RemoveController(&controller);
+}
+
 TEST_F(WaveUniformTimeControllerTest, TheClassTreeCreatesItByName)
 {
     ASSERT_TRUE(Graph::BindAnimationClasses());
