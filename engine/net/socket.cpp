@@ -56,6 +56,7 @@ Bool Socket::Open(const OpenOptions& options)
     {
         return false;
     }
+    DropTransfers();
     const Bool reused = mSystemSocket.SetReuseAddress(true);
     if (options.mRequireReuse && !reused)
     {
@@ -108,6 +109,16 @@ Bool Socket::OpenAt(const SharedPointer<ISocketAddress>& address, const OpenOpti
 void Socket::RefreshConnected()
 {
     mConnected.store(mSystemSocket.IsOpen());
+}
+
+// What was half received or half sent belongs to one connection only, never to the next one: a connection closed
+// by a failure (the peer gone in the middle of a frame) leaves both behind until the socket opens again.
+void Socket::DropTransfers()
+{
+    System::ScopedLock lock(mLock);
+    mAccumulator.Reset();
+    mSendBuffer.Release();
+    mSendPosition = 0;
 }
 
 void Socket::UpdatePeerAddress()
@@ -172,13 +183,7 @@ Bool Socket::Close()
 {
     mConnected.store(false);
     mConnecting.store(false);
-    {
-        // What was half received or half sent belongs to this connection only, never to the next one.
-        System::ScopedLock lock(mLock);
-        mAccumulator.Reset();
-        mSendBuffer.Release();
-        mSendPosition = 0;
-    }
+    DropTransfers();
     return mSystemSocket.IsOpen() ? mSystemSocket.Close() : true;
 }
 
@@ -198,6 +203,7 @@ Bool Socket::AcceptFrom(const SharedPointer<ISocket>& listener, Bool nonBlocking
     {
         return false;
     }
+    DropTransfers();
     mSystemSocket.SetKeepAlive(true);
     if (nonBlocking)
     {
@@ -215,6 +221,7 @@ Bool Socket::CreatePair(SharedPointer<ISocket> other)
     {
         return false;
     }
+    DropTransfers();
     UpdatePeerAddress();
     return true;
 }

@@ -112,6 +112,8 @@ private:
         return result;
     }
     void RefreshConnected();
+    // Forgets the half-received frame and the frame being sent.
+    void DropTransfers();
     void UpdatePeerAddress();
     // One stream read into the accumulator; false when the read failed or the peer broke the frame format.
     Bool ReadFrame();

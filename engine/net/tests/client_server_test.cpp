@@ -357,6 +357,73 @@ TEST_F(ServerFixture, ClientQueueKeepsTheNewestPackets)
     EXPECT_TRUE(client->ReceiveDataPacket().IsNull()) << "lowering the capacity drops the queued packets";
 }
 
+TEST_F(ServerFixture, AClientWhosePeerGoesMidFrameIsToldOnceAndSendsOnItsNextConnection)
+{
+    // A peer that takes the connection and never reads; its small receive buffer keeps most of a long frame on
+    // the client's side.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int smallBuffer = 64 << 10;
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &smallBuffer, sizeof(smallBuffer));
+    sockaddr_in silent{};
+    silent.sin_family = AF_INET;
+    silent.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(silent);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&silent), sizeof(silent)), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&silent), &length), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+
+    Net::SocketClient client(String("mover"), String("m"));
+    client.SetDisconnectNotification(&mQueue, CLIENT_DISCONNECT);
+    ASSERT_TRUE(client.Connect(LoopbackAddress(ntohs(silent.sin_port)), String("Silent"), String("quiet")));
+    ASSERT_TRUE(WaitUntil([&] { return client.IsSocketConnected(); }));
+    ASSERT_TRUE(client.SendData(Payload(kMaxPayloadSize, 9)));
+    ASSERT_TRUE(WaitUntil([&] { return client.GetStatusPacket()->GetNumberOfBytesSent() > 0; }));
+    // Closing with unread bytes resets the connection while the frame is half out.
+    const int peer = ::accept(listener, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+    ::close(peer);
+    ::close(listener);
+
+    SInt32 disconnects = 0;
+    // Takes the fixture's messages until one with the id arrives, counting the client's disconnection notices.
+    const auto waitCounting = [&](SInt32 id)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            AutoPointer<Util::Message> message;
+            if (mQueue.WaitForMessageWithTimeout(message, System::Time(0.1), Util::MessageQueue::kAnyId,
+                                                 Util::MessageQueue::kAnyId) != Util::MessageQueue::MESSAGE_RECEIVED)
+            {
+                continue;
+            }
+            disconnects += message->GetId() == CLIENT_DISCONNECT ? 1 : 0;
+            if (message->GetId() == id)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitCounting(CLIENT_DISCONNECT));
+    EXPECT_FALSE(client.IsSocketConnected());
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_LT(client.GetStatusPacket()->GetNumberOfBytesSent(), UInt64(kMaxPayloadSize)) << "the frame was cut";
+
+    // The next connection carries the frames sent on it, and nothing of the frame that was lost.
+    ASSERT_TRUE(client.Connect(LoopbackAddress(mPort), String("Server"), String("srv")));
+    ASSERT_TRUE(waitCounting(SERVER_REQUEST));
+    ASSERT_TRUE(AcceptOldest("m"));
+    ASSERT_TRUE(WaitUntil([&] { return client.IsSocketConnected(); }));
+    ASSERT_TRUE(client.SendData(Payload(100, 4)));
+    ASSERT_TRUE(waitCounting(SERVER_DATA));
+    SharedPointer<ISocketPacket> packet = mServer->ReceiveDataPacket();
+    ASSERT_FALSE(packet.IsNull());
+    EXPECT_TRUE(IsPayload(*packet, 100, 4));
+    EXPECT_TRUE(mServer->ReceiveDataPacket().IsNull());
+    EXPECT_EQ(disconnects, 1);
+}
+
 TEST_F(ServerFixture, ServerKeysIdentifiedConnectionsAndAnswersRequests)
 {
     UInt32 revision = 12345;
