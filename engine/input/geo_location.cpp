@@ -25,7 +25,10 @@ Double GeoLocation::GetBearingTo(const GeoLocation& other) const
     const Double theta =
         std::atan2(std::sin(deltaLambda) * std::cos(phi2),
                    std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(deltaLambda));
-    return RadiansToDegrees(WrapRadians(theta) + kPi);
+    const Double course = RadiansToDegrees(WrapRadians(theta));
+    // A course a hair west of north would round up to 360 itself.
+    const Double wrapped = course < 0.0 ? course + 360.0 : course;
+    return wrapped >= 360.0 ? 0.0 : wrapped;
 }
 
 GeoLocation GeoLocation::GetDestination(Double distance, Double bearing) const
@@ -38,6 +41,6 @@ GeoLocation GeoLocation::GetDestination(Double distance, Double bearing) const
         std::asin(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta));
     const Double lambda2 = lambda1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
                                                 std::cos(delta) - std::sin(phi1) * std::sin(phi2));
-    return GeoLocation(RadiansToDegrees(phi2), RadiansToDegrees(std::fmod(lambda2, kPi)), mAltitude);
+    return GeoLocation(RadiansToDegrees(phi2), RadiansToDegrees(WrapRadians(lambda2)), mAltitude);
 }
 } // namespace Vesk::Input

@@ -30,11 +30,12 @@ public:
 
     // Metres along the great circle, on this location's radius.
     Double GetDistanceTo(const GeoLocation& other) const;
-    // The initial great-circle course wrapped into -pi..pi, plus pi, in degrees (0..360): the course turned by
-    // half a circle.
+    // The initial great-circle course towards the other place, in degrees clockwise from north (0 up to 360).
+    // Not the course turned by half a circle: that points away from the other place.
     Double GetBearingTo(const GeoLocation& other) const;
-    // The place reached after the distance (metres) along the bearing (degrees); the longitude is taken modulo pi
-    // radians before it turns into degrees.
+    // The place reached after the distance (metres) along the bearing (degrees), its longitude brought into
+    // -180 up to 180. Not the longitude modulo 180 degrees: that puts a place past the date line, or any
+    // place beyond 180 degrees east or west, on the wrong side of the earth.
     GeoLocation GetDestination(Double distance, Double bearing) const;
 
 private:

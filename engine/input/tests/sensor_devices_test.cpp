@@ -158,14 +158,48 @@ TEST(GeoLocationTest, GreatCircleArithmetic)
     EXPECT_NEAR(start.GetDistanceTo(GeoLocation(11.0, 20.0, 0.0)), 111194.93, 0.01);
     // The law of cosines loses about a decimetre to rounding at zero distance.
     EXPECT_NEAR(start.GetDistanceTo(start), 0.0, 0.5);
-    // Due north the course is 0; the bearing is the course turned by half a circle.
-    EXPECT_NEAR(start.GetBearingTo(GeoLocation(11.0, 20.0, 0.0)), 180.0, 1e-9);
-    EXPECT_NEAR(start.GetBearingTo(GeoLocation(10.0, 21.0, 0.0)), 270.0, 0.1);
-
     const GeoLocation north = start.GetDestination(111194.93, 0.0);
     EXPECT_NEAR(north.GetLatitude(), 11.0, 1e-6);
     EXPECT_NEAR(north.GetLongitude(), 20.0, 1e-9);
     EXPECT_EQ(north.GetAltitude(), 5.0);
+}
+
+TEST(GeoLocationTest, BearingsPointTowardsTheOtherPlaceAndDestinationsStayOnTheirSideOfTheEarth)
+{
+    // The bearing is the course towards the other place, clockwise from north; along a parallel the great circle
+    // starts a little towards the pole (closed form: atan2(sin 1 deg, sin 10 deg (1 - cos 1 deg)) = 89.9132 deg).
+    struct Bearing
+    {
+        const char* what;
+        GeoLocation to;
+        Double degrees;
+        Double tolerance;
+    };
+    const GeoLocation start(10.0, 20.0, 5.0);
+    const Bearing bearings[] = {
+        {"north along the meridian", GeoLocation(11.0, 20.0, 0.0), 0.0, 1e-9},
+        {"east along the parallel", GeoLocation(10.0, 21.0, 0.0), 89.9132, 1e-4},
+        {"south along the meridian", GeoLocation(9.0, 20.0, 0.0), 180.0, 1e-9},
+        {"west along the parallel", GeoLocation(10.0, 19.0, 0.0), 270.0868, 1e-4},
+    };
+    TestSupport::ForEachCase(bearings,
+                             [&](const Bearing& c) { EXPECT_NEAR(start.GetBearingTo(c.to), c.degrees, c.tolerance); });
+
+    // Two degrees east along the equator from 179 degrees east crosses the date line to 179 degrees west.
+    const Double twoDegrees = GeoLocation::kEarthRadius * 2.0 * kPi / 180.0;
+    const GeoLocation across = GeoLocation(0.0, 179.0, 0.0).GetDestination(twoDegrees, 90.0);
+    EXPECT_NEAR(across.GetLatitude(), 0.0, 1e-9);
+    EXPECT_NEAR(across.GetLongitude(), -179.0, 1e-9);
+    const GeoLocation back = GeoLocation(0.0, -179.0, 0.0).GetDestination(twoDegrees, 270.0);
+    EXPECT_NEAR(back.GetLongitude(), 179.0, 1e-9);
+
+    // A trip along a bearing ends where that bearing and that distance lead from the start.
+    for (const Double bearing : {30.0, 120.0, 200.0, 300.0})
+    {
+        const GeoLocation end = start.GetDestination(2000000.0, bearing);
+        EXPECT_NEAR(start.GetBearingTo(end), bearing, 1e-6) << bearing;
+        EXPECT_NEAR(start.GetDistanceTo(end), 2000000.0, 1e-3) << bearing;
+    }
 }
 
 TEST(SensorMathTest, AnglesAndRotations)
