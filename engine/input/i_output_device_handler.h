@@ -101,6 +101,7 @@ public:
     virtual IDevice* GetOutputDevice14(UInt32) const { return nullptr; }
 
     // False for a null device or a name already present; otherwise the device's Attach with the platform handle.
+    // A device that fails to attach is not kept.
     virtual Bool AddNamedDevice(const String&, IDevice*) { return false; }
     // Under the device's own name.
     virtual Bool AddNamedDevice(IDevice*) { return false; }

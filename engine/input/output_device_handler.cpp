@@ -93,7 +93,14 @@ Bool DeviceHandler::AddNamedDevice(const String& name, IDevice* device)
     }
     mNames.Add(name);
     mNamedDevices.Add(device);
-    return device->Attach(mPlatformHandle);
+    if (device->Attach(mPlatformHandle))
+    {
+        return true;
+    }
+    // The caller learns that the device was not added and may destroy it, so it must not stay listed.
+    mNames.RemoveItems(mNames.GetCount() - 1, 1);
+    mNamedDevices.RemoveItems(mNamedDevices.GetCount() - 1, 1);
+    return false;
 }
 
 Bool DeviceHandler::AddNamedDevice(IDevice* device)

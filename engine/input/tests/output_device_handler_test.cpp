@@ -23,13 +23,15 @@ public:
     Bool Attach(void* handle) override
     {
         gCalls.push_back(mText + (handle != nullptr ? " attach handle" : " attach"));
-        return true;
+        return mAttaches;
     }
     void Detach() override { gCalls.push_back(mText + " detach"); }
+    void RefuseAttach() { mAttaches = false; }
 
 private:
     String mName;
     std::string mText;
+    Bool mAttaches = true;
 };
 
 class Player : public RecordingDevice, public IVideoStreamDevice
@@ -96,6 +98,23 @@ TEST(OutputDeviceHandlerTest, NamedDevicesAttachAndDetach)
     EXPECT_FALSE(handler.RemoveNamedDevice(&other));
     EXPECT_EQ(gCalls, (std::vector<std::string>{"screen detach", "other detach"}));
     EXPECT_EQ(handler.GetNumberOfNamedDevices(), 0u);
+}
+
+TEST(OutputDeviceHandlerTest, ADeviceThatFailsToAttachIsNotKept)
+{
+    // The platform may destroy a device that it could not add: the handler must not keep it for its updates.
+    gCalls.clear();
+    DeviceHandler handler(nullptr);
+    RecordingDevice broken("screen");
+    broken.RefuseAttach();
+    EXPECT_FALSE(handler.AddNamedDevice(&broken));
+    EXPECT_EQ(handler.GetNumberOfNamedDevices(), 0u);
+    EXPECT_EQ(handler.GetNamedDevice(String("screen")), nullptr);
+    EXPECT_FALSE(handler.RemoveNamedDevice(&broken));
+    RecordingDevice working("screen");
+    ASSERT_TRUE(handler.AddNamedDevice(&working));
+    ASSERT_TRUE(handler.Update());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"screen attach", "screen attach", "screen update"}));
 }
 
 TEST(OutputDeviceHandlerTest, VideoStreamDevicesAreThoseThatPlayVideo)
