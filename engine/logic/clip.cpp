@@ -366,7 +366,7 @@ Double Clip::GetRemainingDuration() const
         }
         else
         {
-            remaining = std::fabs(s.end - s.loopEnd) + std::fabs(s.loopEnd - s.loopStart) * (s.loops - s.loop) +
+            remaining = std::fabs(s.end - s.loopEnd) + std::fabs(s.loopEnd - s.loopStart) * (s.numberOfLoops - s.loop) +
                         std::fabs(s.loopEnd - s.current);
         }
         remaining /= s.scale;

@@ -111,7 +111,7 @@ void Timeline::SetCurrentTime(Double time)
 
 Bool Timeline::SetCurrentLoop(SInt32 loop)
 {
-    if (mNumberOfLoops == 0 || loop < 0 || (mNumberOfLoops > 0 && loop > mNumberOfLoops + 1))
+    if (mNumberOfLoops == 0 || loop < 0 || (mNumberOfLoops > 0 && loop > static_cast<SInt64>(mNumberOfLoops) + 1))
     {
         return false;
     }
@@ -236,7 +236,8 @@ void Timeline::Step(Double timeStep)
     {
         if (wholeLoops != 0)
         {
-            const SInt32 passed = std::min(wholeLoops, mNumberOfLoops - loop);
+            const SInt32 passed =
+                static_cast<SInt32>(std::min<SInt64>(wholeLoops, static_cast<SInt64>(mNumberOfLoops) - loop));
             loop += passed;
             mCurrentLoop = loop;
             over -= static_cast<Float>(passed) * length;
@@ -250,7 +251,8 @@ void Timeline::Step(Double timeStep)
     }
     if (loopTo != mEndTime && std::fabs(mEndTime - loopTo) > over)
     {
-        mCurrentLoop = loop + 1;
+        // The run-out after the largest number of loops has no index of its own: it keeps the last loop's.
+        mCurrentLoop = loop < std::numeric_limits<SInt32>::max() ? loop + 1 : loop;
         mCurrentTime = WrapTime(loopTo, mEndTime, over);
         return;
     }
@@ -268,8 +270,9 @@ SInt32 Timeline::GetNumberOfRemainingLoops() const
     {
         return -1;
     }
-    const SInt32 remaining = mNumberOfLoops - mCurrentLoop;
-    return remaining > 0 ? remaining : 0;
+    // A start loop far below 0 (from a description) must not overflow the difference.
+    const SInt64 remaining = static_cast<SInt64>(mNumberOfLoops) - mCurrentLoop;
+    return static_cast<SInt32>(std::clamp<SInt64>(remaining, 0, std::numeric_limits<SInt32>::max()));
 }
 
 Bool Timeline::HasPassedTime(Float time) const

@@ -151,6 +151,11 @@ TEST_F(ClipTest, RemainingDurations)
          {"id", "t", "endTime", "4", "loopStartTime", "1", "loopEndTime", "3", "numberOfLoops", "-1"},
          infinity,
          3.0},
+        {"a start loop far below 0 counts its loops without overflowing",
+         {"id", "t", "endTime", "4", "loopStartTime", "1", "loopEndTime", "3", "numberOfLoops", "2", "startLoop",
+          "-2147483648"},
+         1.0 + 2.0 * (2.0 + 2147483648.0) + 3.0,
+         3.0},
     };
     TestSupport::ForEachCase(
         cases,

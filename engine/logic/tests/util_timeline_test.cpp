@@ -154,6 +154,28 @@ TEST(UtilTimelineTest, AStepOfMoreLoopsThanALoopIndexHoldsStopsCountingInsteadOf
     EXPECT_EQ(finite.GetCurrentLoop(), 4);
 }
 
+TEST(UtilTimelineTest, LoopNumbersAtTheEndsOfTheIntegerRangeDoNotOverflow)
+{
+    constexpr SInt32 kMost = std::numeric_limits<SInt32>::max();
+    Util::Timeline clock;
+    clock.Start(0.0f, 10.0f, 2.0f, 4.0f, kMost);
+    EXPECT_TRUE(clock.SetCurrentLoop(kMost)) << "the last of the loops";
+    clock.SetCurrentTime(3.5);
+    clock.Process(1.0);
+    EXPECT_EQ(clock.GetCurrentLoop(), kMost) << "the run-out keeps the last loop's index";
+    EXPECT_DOUBLE_EQ(clock.GetCurrentTime(), 4.5);
+    EXPECT_TRUE(clock.IsRunning());
+
+    // A start loop far below 0, as a description may give it.
+    Util::Timeline below;
+    below.SetStartLoop(std::numeric_limits<SInt32>::min());
+    below.SetNumberOfLoops(5);
+    below.Start(0.0f, 10.0f, 2.0f, 4.0f, 5);
+    EXPECT_EQ(below.GetNumberOfRemainingLoops(), kMost);
+    below.Process(20.0);
+    EXPECT_TRUE(below.IsRunning()) << "whole loops counted up from the start loop";
+}
+
 TEST(UtilTimelineTest, StatesFollowOnlyAtTheNextProcess)
 {
     Util::Timeline clock;
