@@ -125,6 +125,11 @@ void SocketServer::ServeSockets(Array<SharedPointer<ISocket>>&)
         SharedPointer<Socket> accepted(new Socket());
         if (accepted->AcceptNonBlocking(SharedPointer<ISocket>(mListening)))
         {
+            if (mPending.GetCount() >= SInt32(kMaxPendingConnections))
+            {
+                mPending[0]->Close();
+                mPending.RemoveItems(0, 1);
+            }
             mPending.Add(accepted);
         }
     }

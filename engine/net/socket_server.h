@@ -26,6 +26,11 @@ public:
     static constexpr UInt32 kDefaultMaxConnectionRequests = 50;
     static constexpr UInt32 kDefaultMaxDataPackets = 50;
     static constexpr SInt32 kListenBacklog = 5;
+    // Connections that have not identified themselves yet. Anyone who reaches the port can open them and keep
+    // them idle; without a bound they would fill the sockets that one wait takes (System::Socket::kMaxSelectSockets),
+    // and a client connecting after them would never be read. Beyond the bound the oldest one is closed: a client
+    // identifies itself at once, so it is pending only briefly.
+    static constexpr UInt32 kMaxPendingConnections = 16;
 
     class ClientIdMessage : public Util::Message
     {

@@ -468,6 +468,32 @@ TEST_F(ServerFixture, ServerKeysIdentifiedConnectionsAndAnswersRequests)
     EXPECT_EQ(mServer->GetNumberOfClients(), 0u);
 }
 
+TEST_F(ServerFixture, IdleUnidentifiedConnectionsDoNotKeepANewClientOut)
+{
+    // More connections that never identify themselves than one wait of the server takes sockets: the oldest of
+    // them make room, so a client that connects after them is still heard.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int batch = 0; batch < 16; ++batch)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            idle.push_back(std::make_unique<RawConnection>(mPort));
+            ASSERT_TRUE(idle.back()->IsConnected());
+        }
+        // A peer that identifies itself after them: once it is heard, the server has taken all connections so
+        // far (the listen backlog of 5 would otherwise overflow and the system's connects wait a second).
+        RawConnection probe(mPort);
+        ASSERT_TRUE(probe.Send(Net::BuildIdentifyFrame(System::SocketAddress(), String("probe"), String("p"))));
+        ASSERT_TRUE(WaitForMessage(mQueue, SERVER_REQUEST)) << "batch " << batch;
+        ASSERT_TRUE(mServer->RejectConnectionRequest(mServer->GetConnectionRequest()));
+    }
+    EXPECT_TRUE(idle.front()->WaitForClose());
+    std::unique_ptr<Net::SocketClient> client = Connect("late", "late", 0);
+    ASSERT_TRUE(WaitUntil([&] { return client->IsSocketConnected(); }));
+    EXPECT_TRUE(RoundTrip(*client, "late", 0));
+    EXPECT_EQ(mServer->GetNumberOfClients(), 1u);
+}
+
 TEST_F(ServerFixture, TheFiftyFirstWaitingRequestIsDropped)
 {
     std::vector<std::unique_ptr<RawConnection>> peers;
