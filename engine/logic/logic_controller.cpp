@@ -68,6 +68,8 @@ Logic::IEngineState* LogicController::GetLogicAppEngineState(ITracker* tracker) 
     return state;
 }
 
+// Each hook calls the logic object through a copy of the pointer: a callback may hand the controller another logic
+// object and so release the one that is running.
 Bool LogicController::PreInit(IInitTracker* tracker)
 {
     Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker));
@@ -75,7 +77,8 @@ Bool LogicController::PreInit(IInitTracker* tracker)
     {
         return true;
     }
-    const Bool result = mLogic->OnPreInit(state->GetState());
+    const SharedPointer<IControllerLogic> logic = mLogic;
+    const Bool result = logic->OnPreInit(state->GetState());
     EndCall(state);
     return result;
 }
@@ -87,7 +90,8 @@ Bool LogicController::PostInit(IInitTracker* tracker)
     {
         return true;
     }
-    const Bool result = mLogic->OnPostInit(state->GetState());
+    const SharedPointer<IControllerLogic> logic = mLogic;
+    const Bool result = logic->OnPostInit(state->GetState());
     EndCall(state);
     return result;
 }
@@ -99,7 +103,8 @@ Bool LogicController::PreDeInit(IDeInitTracker* tracker)
     {
         return true;
     }
-    const Bool result = mLogic->OnPreDeInit(state->GetState());
+    const SharedPointer<IControllerLogic> logic = mLogic;
+    const Bool result = logic->OnPreDeInit(state->GetState());
     EndCall(state);
     return result;
 }
@@ -109,7 +114,8 @@ Bool LogicController::PostDeInit(IDeInitTracker* tracker)
     Bool result = true;
     if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
     {
-        result = mLogic->OnPostDeInit(state->GetState());
+        const SharedPointer<IControllerLogic> logic = mLogic;
+        result = logic->OnPostDeInit(state->GetState());
         EndCall(state);
     }
     // Released even without a logic state, so that a re-initialised controller starts without one.
@@ -121,7 +127,8 @@ Bool LogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker)
 {
     if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
     {
-        mLogic->OnPreConfigChangedLogic(state->GetState());
+        const SharedPointer<IControllerLogic> logic = mLogic;
+        logic->OnPreConfigChangedLogic(state->GetState());
         EndCall(state);
     }
     return true;
@@ -131,7 +138,8 @@ Bool LogicController::PostConfigChangedLogic(IConfigChangedTracker* tracker)
 {
     if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
     {
-        mLogic->OnPostConfigChangedLogic(state->GetState());
+        const SharedPointer<IControllerLogic> logic = mLogic;
+        logic->OnPostConfigChangedLogic(state->GetState());
         EndCall(state);
     }
     return true;
@@ -141,7 +149,8 @@ Bool LogicController::PreProcessLogic(IProcessLogicTracker* tracker)
 {
     if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
     {
-        mLogic->OnPreProcessLogic(state->GetState());
+        const SharedPointer<IControllerLogic> logic = mLogic;
+        logic->OnPreProcessLogic(state->GetState());
         EndCall(state);
     }
     return true;
@@ -151,7 +160,8 @@ Bool LogicController::PostProcessLogic(IProcessLogicTracker* tracker)
 {
     if (Logic::IEngineState* state = GetLogicAppEngineState(CommonOf(tracker)); state != nullptr)
     {
-        mLogic->OnPostProcessLogic(state->GetState());
+        const SharedPointer<IControllerLogic> logic = mLogic;
+        logic->OnPostProcessLogic(state->GetState());
         EndCall(state);
     }
     return true;
@@ -248,13 +258,15 @@ Bool ScriptLogicController::PreConfigChangedLogic(IConfigChangedTracker* tracker
         return true;
     }
     Bool result = true;
-    if (!mPendingLogic.IsNull())
+    const SharedPointer<IControllerLogic> pending = mPendingLogic;
+    const SharedPointer<IControllerLogic> current = mLogic;
+    if (!pending.IsNull())
     {
-        result = mLogic.IsNull() ? mPendingLogic->OnPreInit(state->GetState())
-                                 : mPendingLogic->OnPreReload(state->GetState(), mLogic);
-        if (!mLogic.IsNull())
+        result =
+            current.IsNull() ? pending->OnPreInit(state->GetState()) : pending->OnPreReload(state->GetState(), current);
+        if (!current.IsNull())
         {
-            mLogic->OnPreDeInit(state->GetState());
+            current->OnPreDeInit(state->GetState());
         }
     }
     EndCall(state);
@@ -268,14 +280,16 @@ Bool ScriptLogicController::PostConfigChangedLogic(IConfigChangedTracker* tracke
     {
         return LogicController::PostConfigChangedLogic(tracker);
     }
-    const Bool result = mLogic.IsNull() ? mPendingLogic->OnPostInit(state->GetState())
-                                        : mPendingLogic->OnPostReload(state->GetState(), mLogic);
-    if (!mLogic.IsNull())
+    const SharedPointer<IControllerLogic> pending = mPendingLogic;
+    const SharedPointer<IControllerLogic> current = mLogic;
+    const Bool result =
+        current.IsNull() ? pending->OnPostInit(state->GetState()) : pending->OnPostReload(state->GetState(), current);
+    if (!current.IsNull())
     {
-        mLogic->OnPostDeInit(state->GetState());
+        current->OnPostDeInit(state->GetState());
     }
     EndCall(state);
-    mLogic = mPendingLogic;
+    mLogic = pending;
     mPendingLogic = SharedPointer<IControllerLogic>();
     return result;
 }

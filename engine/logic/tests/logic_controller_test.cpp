@@ -155,6 +155,36 @@ TEST_F(LogicControllerTest, TheLogicObjectHearsEveryHookWithTheNodeAsAuxiliaryOb
     EXPECT_TRUE(controller.GetControllerLogic().IsNull()) << "released at PostDeInit";
 }
 
+// A logic object that hands its controller another one from inside its logic step, then logs the step itself.
+class ReplacingLogic : public LoggingLogic
+{
+public:
+    ReplacingLogic(CallLog& log, const void* node, LogicController& controller)
+        : LoggingLogic("r", log, node), mController(controller), mNode(node), mLog(log)
+    {
+    }
+    void OnPreProcessLogic(const Logic::IState* state) override
+    {
+        mController.SetControllerLogic(SharedPointer<IControllerLogic>(new LoggingLogic("b", mLog, mNode)));
+        LoggingLogic::OnPreProcessLogic(state);
+    }
+
+private:
+    LogicController& mController;
+    const void* mNode;
+    CallLog& mLog;
+};
+
+TEST_F(LogicControllerTest, ALogicObjectThatReplacesItselfInACallbackLivesUntilTheCallbackReturns)
+{
+    LogicController controller(nullptr, &mOwner);
+    controller.SetControllerLogic(SharedPointer<IControllerLogic>(new ReplacingLogic(mLog, &mOwner, controller)));
+    Passes passes(&mOwner, &mState);
+    EXPECT_TRUE(controller.PreProcessLogic(passes.logic.get()));
+    EXPECT_TRUE(controller.PostProcessLogic(passes.logic.get()));
+    EXPECT_EQ(mLog, (CallLog{"r.OnPreProcessLogic", "b.OnPostProcessLogic"}));
+}
+
 TEST_F(LogicControllerTest, WithoutALogicObjectOrAStateTheHooksSucceedWithoutEffect)
 {
     LogicController empty(nullptr, &mOwner);
