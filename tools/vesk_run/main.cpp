@@ -6,7 +6,8 @@
 // logic on its own thread and then on the main thread, and writes for each run a screenshot ("screenshot_<mode>.png")
 // and the statistics text
 // ("statistics_<mode>.txt") into the output folder (default: the current folder). Prints what it loaded and how
-// long the frames took. Returns 1 when the engine could not start or a run failed.
+// long the frames took. Returns 1 when the engine could not start, a run failed, a package given did not load or a
+// file could not be written.
 #include "engine/base/built_in_packages.h"
 #include "engine/base/error_output.h"
 #include "engine/core/app_base.h"
@@ -140,6 +141,8 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
     Core::Engine* engine = host.GetEngine();
     Bool good = host.Init(&app);
     std::vector<IPackage*> packages;
+    // The packages the user named: the run fails when one of them did not load.
+    std::vector<IPackage*> named;
     if (good)
     {
         Core::Loader* loader = engine->GetLoader();
@@ -151,6 +154,7 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
         {
             const auto category = path.rfind('/', 0) == 0 ? IEnums::FileCategory::ROOT : IEnums::FileCategory::DEFAULT;
             packages.push_back(loader->AddPackage(path.c_str(), static_cast<SInt32>(category), IPackage::STARTUP));
+            named.push_back(packages.back());
         }
     }
     const auto started = std::chrono::steady_clock::now();
@@ -187,13 +191,22 @@ Bool Run(const Options& options, IEnums::RunLoopMode mode, const char* name)
         const std::string screenshot = base + "screenshot_" + name + ".png";
         const std::string statistics = base + "statistics_" + name + ".txt";
         const Bool pictured = WriteScreenshot(engine->GetScreenshotControl()->GetScreenshot(), screenshot);
-        std::ofstream(statistics) << engine->GetSystemStatisticsText().Begin();
+        std::ofstream statisticsFile(statistics);
+        statisticsFile << engine->GetSystemStatisticsText().Begin();
+        statisticsFile.close();
+        const Bool written = statisticsFile.good();
         const double startSeconds = std::chrono::duration<double>(firstFrame - started).count();
         const double frameSeconds = std::chrono::duration<double>(ended - firstFrame).count();
         std::printf("  %lu frames, %u logic steps, start to first frame %.3f s, %.1f frames a second\n", frames,
                     engine->GetLogicThread()->GetStepCount(), startSeconds,
                     frameSeconds > 0.0 ? double(frames) / frameSeconds : 0.0);
-        std::printf("  wrote %s%s and %s\n", screenshot.c_str(), pictured ? "" : " (failed)", statistics.c_str());
+        std::printf("  wrote %s%s and %s%s\n", screenshot.c_str(), pictured ? "" : " (failed)", statistics.c_str(),
+                    written ? "" : " (failed)");
+        good = pictured && written;
+    }
+    for (const IPackage* package : named)
+    {
+        good = good && package != nullptr && package->IsLoaded();
     }
     return good;
 }

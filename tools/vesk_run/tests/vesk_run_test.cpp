@@ -1,5 +1,6 @@
 // vesk_run as a user starts it: the built program, on the GL renderers, writes for each logic mode a screenshot that
-// GL drew and read back (the start-up picture fading in) and the statistics text.
+// GL drew and read back (the start-up picture fading in) and the statistics text; on the null renderer it loads a
+// package given and fails when that package or its files cannot be had.
 #include "platform/egl/egl_context.h"
 #include "testing/case_table.h"
 #include "testing/run_program.h"
@@ -74,6 +75,48 @@ TEST(VeskRunTest, TheGlRenderersWriteAScreenshotThatGlDrew)
                     lit += pixel[0] + pixel[1] + pixel[2] > 96 ? 1 : 0;
                 }
                 EXPECT_GT(lit, picture.pixels.size() / 50) << "the start-up picture covers part of the window";
+                const std::string statistics =
+                    TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
+                EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;
+            }
+        });
+}
+
+struct NullRunCase
+{
+    const char* what;
+    const char* package;
+    const char* outputBelow;
+    int exitStatus;
+};
+
+TEST(VeskRunTest, TheNullRendererRunsAPackageGivenAndFailsWhenItOrItsFilesCannotBeHad)
+{
+    const std::string scene = std::string(KES_ENGINE_TEST_PACKAGES) + "/scene.veskpkg";
+    const NullRunCase cases[] = {
+        {"a package that loads", scene.c_str(), "", 0},
+        {"a package that is not there", "/nowhere/missing.veskpkg", "", 1},
+        {"an output folder that is not there", scene.c_str(), "missing", 1},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [](const NullRunCase& c)
+        {
+            TestSupport::TemporaryFolder folder("vesk-run");
+            const std::string output = folder.Path(c.outputBelow);
+            ASSERT_EQ(TestSupport::RunProgram({KES_VESK_RUN, "--frames", "5", "--output", output, c.package}),
+                      c.exitStatus);
+            if (c.exitStatus != 0)
+            {
+                return;
+            }
+            for (const char* mode : {"logic_thread", "main_thread"})
+            {
+                SCOPED_TRACE(mode);
+                Picture picture;
+                ASSERT_TRUE(ReadPng(folder.Path(std::string("screenshot_") + mode + ".png"), picture));
+                EXPECT_EQ(picture.width, 800u);
+                EXPECT_EQ(picture.height, 600u);
                 const std::string statistics =
                     TestSupport::ReadWholeFile(folder.Path(std::string("statistics_") + mode + ".txt"));
                 EXPECT_EQ(statistics.rfind("FPS:", 0), 0u) << statistics;
