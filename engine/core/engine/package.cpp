@@ -33,6 +33,10 @@ String Decimal(UInt32 value)
     return String(text.c_str());
 }
 
+// Replication counts come from package files: more instances of one graph than this are taken for a damaged or
+// hostile file rather than allocated until memory runs out.
+constexpr UInt32 kMaxReplications = 65536;
+
 Bool IsConditionMet(const Resource::ICondition* condition, const IAppConfiguration* configuration)
 {
     return condition == nullptr || condition->IsValidForConfiguration(configuration);
@@ -339,6 +343,12 @@ Bool Package::InstantiateGraph(const Resource::IPackage* package, const String& 
     {
         VESK_PRINT_ERROR("Failed to get resource '%s' for graph instance #%d for package '%s'", resourceId.Begin(),
                          index, mId.Begin());
+        mLoadingFailed = true;
+        return false;
+    }
+    if (replications > kMaxReplications)
+    {
+        VESK_PRINT_ERROR("Failed to instantiate subgraph #%d for package '%s'", index, mId.Begin());
         mLoadingFailed = true;
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/graph/i_node.h"
 #include "engine/resource/i_package.h"
 #include "testing/captured_output.h"
+#include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -235,5 +236,30 @@ TEST_F(LoaderTest, StopUnloadsPackagesWhateverTheirState)
     EXPECT_TRUE(loaded->IsUnloaded());
     EXPECT_TRUE(pending->IsUnloaded());
     EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u);
+}
+
+// A package file that asks for more instances of one graph than any scene holds is refused before anything is made;
+// the load is rolled back and the engine runs on.
+TEST_F(LoaderTest, AReplicationCountBeyondTheLimitFailsTheLoad)
+{
+    TestSupport::TemporaryFolder folder("vesk-replications");
+    folder.MakeFolder("many.veskres");
+    folder.WriteFile("many.veskres/graph.xml", "<Graph><Node/></Graph>");
+    folder.WriteFile("many.veskres/package.xml",
+                     "<Package id=\"many\"><Resource id=\"graph\" fileName=\"graph.xml\" type=\"GRAPH\"/>"
+                     "<Instance graphResourceId=\"graph\" replications=\"65537\"/></Package>");
+    ASSERT_TRUE(StartEngine());
+    Package* package = Add(folder.Path("many.veskres").c_str(), IPackage::MANUAL);
+    ASSERT_NE(package, nullptr);
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            package->Load();
+            EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); }));
+        });
+    EXPECT_NE(printed.find("Failed to instantiate subgraph #0 for package"), std::string::npos) << printed;
+    EXPECT_TRUE(package->HasLoadingFailed());
+    EXPECT_EQ(package->GetNumberOfGraphInstances(), 0u);
+    EXPECT_TRUE(RunFrame());
 }
 } // namespace
