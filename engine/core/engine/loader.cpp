@@ -21,12 +21,6 @@ Bool IsLoad(SInt32 request)
     return request == Loader::LOAD || request == Loader::LOAD_REPLACING_UNLOAD;
 }
 
-// The states in which a package waits for one of the render thread's stages.
-Bool WaitsForRenderThread(SInt32 state)
-{
-    return state == Package::GRAPHS_INITIALIZED || state == Package::READY_TO_UNLOCK ||
-           state == Package::UNLOAD_STARTED || state == Package::LOCKED;
-}
 } // namespace
 
 Loader::~Loader()
@@ -783,21 +777,34 @@ Bool Loader::ProcessLoadRequests(Bool oneStep)
     return EndLoaderWork() && good;
 }
 
-Bool Loader::WaitForRequests()
+Bool Loader::HasWorkForLoaderThread() const
 {
-    mLock.Lock();
-    for (const Entry& entry : mQueue)
+    System::ScopedLock lock(mLock);
+    const size_t run = GetHeadRun();
+    for (size_t i = 0; i < mQueue.size(); ++i)
     {
-        const SInt32 state = entry.mPackage->GetState();
-        // A load that has not started waits, while the loader is paused, for Resume.
-        const Bool heldByPause = mPaused && state == Package::UNLOADED && IsLoad(entry.mRequest);
-        if (!WaitsForRenderThread(state) && !heldByPause)
+        const SInt32 state = mQueue[i].mPackage->GetState();
+        // The stages of ProcessLoadRequests do not run while the loader is paused.
+        const Bool loadStage = state == Package::LOAD_STARTED || state == Package::RESOURCES_LOADED ||
+                               (i < run && state == Package::UNLOADED);
+        const Bool unloadStage = state == Package::READY_TO_DEINIT || state == Package::DEINITIALIZED ||
+                                 (i < run && state == Package::LOADED);
+        if (unloadStage || (loadStage && !mPaused))
         {
-            mLock.Unlock();
             return true;
         }
     }
-    mLock.Unlock();
+    return false;
+}
+
+Bool Loader::WaitForRequests()
+{
+    // Only a step that a stage would take now ends the wait: a package that waits for the render thread, or for
+    // the requests ahead of it in the queue, or for Resume, would otherwise keep the thread cycling without end.
+    if (HasWorkForLoaderThread())
+    {
+        return true;
+    }
     return mWakeEvent.Wait();
 }
 

@@ -93,6 +93,9 @@ public:
     Bool Shutdown();
     // Shutting down and every package unloaded.
     Bool IsShutDown() const;
+    // Whether a loader-thread stage would move a queued package on now: not while every queued package waits for
+    // the render thread, for the requests ahead of it, or (loads) for Resume.
+    Bool HasWorkForLoaderThread() const;
     // Returns at once while a queued package has work for the loader thread; otherwise waits for the wake event.
     Bool WaitForRequests();
     Bool ProcessLoadRequests(Bool oneStep);

@@ -263,3 +263,36 @@ TEST_F(LoaderTest, AReplicationCountBeyondTheLimitFailsTheLoad)
     EXPECT_TRUE(RunFrame());
 }
 } // namespace
+
+// The loader thread waits while no stage of its own can move a queued package on: a load that waits for the render
+// thread at the head of the queue holds an unload behind it, and a paused loader starts no load. One loader stage a
+// frame on the render thread, so the states between frames are known.
+TEST_F(LoaderTest, TheLoaderThreadHasWorkOnlyWhenOneOfItsStagesCanMoveAPackageOn)
+{
+    mPlatform->SetMultiThreadingAvailable(false);
+    ASSERT_TRUE(StartEngine());
+    Package* scene = Add(TestPackage("scene"), IPackage::BACKGROUND);
+    ASSERT_TRUE(RunFramesUntil([&] { return scene->IsLoaded() && !scene->IsBusy(); }));
+    EXPECT_FALSE(GetLoader()->HasWorkForLoaderThread()) << "an empty queue";
+
+    Package* overlay = Add(TestPackage("overlay"), IPackage::MANUAL);
+    overlay->Load();
+    scene->Unload();
+    EXPECT_TRUE(GetLoader()->HasWorkForLoaderThread()) << "a load at the head starts";
+    ASSERT_TRUE(RunFramesUntil([&] { return overlay->GetState() == Package::READY_TO_UNLOCK; }));
+    EXPECT_TRUE(scene->IsLoaded());
+    EXPECT_FALSE(GetLoader()->HasWorkForLoaderThread())
+        << "the load waits for the render thread, the unload behind it for the load";
+
+    ASSERT_TRUE(RunFramesUntil([&] { return scene->IsUnloaded() && !scene->IsBusy(); }));
+    EXPECT_TRUE(overlay->IsLoaded());
+    ASSERT_TRUE(overlay->IsUnloaded() || !overlay->Unload());
+    ASSERT_TRUE(GetLoader()->Suspend());
+    scene->Load();
+    EXPECT_TRUE(GetLoader()->HasWorkForLoaderThread()) << "the unload at the head goes on while paused";
+    ASSERT_TRUE(RunFramesUntil([&] { return overlay->IsUnloaded(); }));
+    EXPECT_FALSE(GetLoader()->HasWorkForLoaderThread()) << "a paused loader starts and completes nothing";
+    ASSERT_TRUE(GetLoader()->Resume());
+    EXPECT_TRUE(GetLoader()->HasWorkForLoaderThread());
+    EXPECT_TRUE(RunFramesUntil([&] { return scene->IsLoaded(); }));
+}
