@@ -33,8 +33,9 @@ String Decimal(UInt32 value)
     return String(text.c_str());
 }
 
-// Replication counts come from package files: more instances of one graph than this are taken for a damaged or
-// hostile file rather than allocated until memory runs out.
+// Replication counts come from package files (whose binary form does not bound them) and from the application:
+// more instances of one graph than this are taken for a damaged or hostile file rather than allocated until memory
+// runs out.
 constexpr UInt32 kMaxReplications = 65536;
 
 Bool IsConditionMet(const Resource::ICondition* condition, const IAppConfiguration* configuration)

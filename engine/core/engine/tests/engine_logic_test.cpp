@@ -192,7 +192,6 @@ TEST_F(EngineLogicTest, ProcessorsStepOnlyWhileTheirPackageIsLoadedAndHearOtherP
     EXPECT_EQ(watcher.mSignals, (std::vector<std::string>{"WillBeLoaded overlay", "WasLoaded overlay",
                                                           "WillBeUnloaded overlay", "WasUnloaded overlay"}));
 }
-} // namespace
 
 // The application's own processors, given to the loader before Start, join the logic at every Start and leave it at
 // every Stop.
@@ -218,3 +217,4 @@ TEST_F(EngineLogicTest, TheApplicationsProcessorsRunFromStartToStop)
         EXPECT_EQ(mEngine->GetLogicState()->GetNumberOfProcessors(), 0u);
     }
 }
+} // namespace

@@ -5,7 +5,6 @@
 #include "engine/graph/i_node.h"
 #include "engine/resource/i_package.h"
 #include "testing/captured_output.h"
-#include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -238,19 +237,14 @@ TEST_F(LoaderTest, StopUnloadsPackagesWhateverTheirState)
     EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u);
 }
 
-// A package file that asks for more instances of one graph than any scene holds is refused before anything is made;
-// the load is rolled back and the engine runs on.
+// A graph instance asked for with more replications than any scene holds (a package file's reader or the
+// application may give one) is refused before anything is made; the load is rolled back and the engine runs on.
 TEST_F(LoaderTest, AReplicationCountBeyondTheLimitFailsTheLoad)
 {
-    TestSupport::TemporaryFolder folder("vesk-replications");
-    folder.MakeFolder("many.veskres");
-    folder.WriteFile("many.veskres/graph.xml", "<Graph><Node/></Graph>");
-    folder.WriteFile("many.veskres/package.xml",
-                     "<Package id=\"many\"><Resource id=\"graph\" fileName=\"graph.xml\" type=\"GRAPH\"/>"
-                     "<Instance graphResourceId=\"graph\" replications=\"65537\"/></Package>");
     ASSERT_TRUE(StartEngine());
-    Package* package = Add(folder.Path("many.veskres").c_str(), IPackage::MANUAL);
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
     ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(package->AddGraphInstance("fragment", "", 65537));
     const std::string printed = TestSupport::PrintedToStderr(
         [&]
         {
@@ -260,9 +254,9 @@ TEST_F(LoaderTest, AReplicationCountBeyondTheLimitFailsTheLoad)
     EXPECT_NE(printed.find("Failed to instantiate subgraph #0 for package"), std::string::npos) << printed;
     EXPECT_TRUE(package->HasLoadingFailed());
     EXPECT_EQ(package->GetNumberOfGraphInstances(), 0u);
+    EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr) << "the static instance was taken back too";
     EXPECT_TRUE(RunFrame());
 }
-} // namespace
 
 // The loader thread waits while no stage of its own can move a queued package on: a load that waits for the render
 // thread at the head of the queue holds an unload behind it, and a paused loader starts no load. One loader stage a
@@ -296,3 +290,4 @@ TEST_F(LoaderTest, TheLoaderThreadHasWorkOnlyWhenOneOfItsStagesCanMoveAPackageOn
     EXPECT_TRUE(GetLoader()->HasWorkForLoaderThread());
     EXPECT_TRUE(RunFramesUntil([&] { return scene->IsLoaded(); }));
 }
+} // namespace
