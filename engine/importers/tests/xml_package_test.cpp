@@ -283,6 +283,48 @@ TEST(XmlPackage, EntryFilesOutsideThePackageFolderAreRefused)
         });
 }
 
+TEST(XmlPackage, SubPackagesNestAtMost64Deep)
+{
+    // A chain of packages, each the only sub-package of the one above it; the last has none.
+    const auto chain = [](ImporterEngine& engine, UInt32 levels)
+    {
+        std::string folder = "p.veskres";
+        for (UInt32 level = 0; level < levels; ++level)
+        {
+            const std::string id = level == 0 ? "p" : "s";
+            const Bool last = level + 1 == levels;
+            engine.Add(folder + "/package.xml", "<Package id=\"" + id + "\">" +
+                                                    (last ? "" : R"(<Package id="s" fileName="s.veskres"/>)") +
+                                                    "</Package>");
+            folder += "/s.veskres";
+        }
+    };
+    {
+        ImporterEngine engine;
+        chain(engine, 64);
+        Result result;
+        IPackage* package = engine.collection->CreatePackage(String("p"), nullptr, String("p.veskres"),
+                                                             IEnums::FileCategory::DEFAULT, result);
+        ASSERT_NE(package, nullptr) << Errors(result);
+        UInt32 depth = 1;
+        for (const IPackage* inner = package; inner->GetNumberOfSubPackages() == 1; inner = inner->GetSubPackage(0u))
+        {
+            ++depth;
+        }
+        EXPECT_EQ(depth, 64u);
+    }
+    {
+        ImporterEngine engine;
+        chain(engine, 65);
+        Result result;
+        EXPECT_EQ(engine.collection->CreatePackage(String("p"), nullptr, String("p.veskres"),
+                                                   IEnums::FileCategory::DEFAULT, result),
+                  nullptr);
+        EXPECT_NE(Errors(result).find("nest deeper than 64 levels"), std::string::npos) << Errors(result);
+        EXPECT_EQ(engine.files.open, 0);
+    }
+}
+
 TEST(XmlPackage, ItsNativeFormLoadsAsTheSamePackage)
 {
     ImporterEngine engine;
