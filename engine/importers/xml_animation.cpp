@@ -69,14 +69,15 @@ const TrackRow kTracks[] = {
 };
 // clang-format on
 
-template <class Key> void Append(Data& track, const Key& key)
+template <class Key> void Append(std::vector<UInt8>& track, const Key& key)
 {
-    track.Append(&key, sizeof(key));
+    const UInt8* bytes = reinterpret_cast<const UInt8*>(&key);
+    track.insert(track.end(), bytes, bytes + sizeof(key));
 }
 
 Bool HasKeys(const XmlAnimation::ClipEntry& clip, AnimationTrack track)
 {
-    return clip.tracks[static_cast<UInt32>(track)].GetByteSize() != 0;
+    return !clip.tracks[static_cast<UInt32>(track)].empty();
 }
 
 std::string BezierKey(const CubicBezierParameters& parameters)
@@ -302,7 +303,7 @@ Bool XmlAnimation::Parser::ParseKey(const String& name, Util::Attributes& attrib
         Append(clip.blendFactorKeySets[keySet], FloatKey{time, interpolation, number});
         return true;
     }
-    Data& track = clip.tracks[static_cast<UInt32>(row->track)];
+    std::vector<UInt8>& track = clip.tracks[static_cast<UInt32>(row->track)];
     switch (values)
     {
     case Values::BOOL_VALUE:
@@ -473,15 +474,15 @@ IObject* XmlAnimation::Create(const IObjectFactory* factory, IFileInterface*, IE
         for (UInt32 t = 0; t < AnimationTrackCount; ++t)
         {
             const AnimationTrackInfo& info = GetAnimationTrackInfo(static_cast<AnimationTrack>(t));
-            clip->keyCounts[t] = static_cast<UInt32>(entry->tracks[t].GetByteSize() / info.keySize);
-            clip->keys[t] = clip->keyCounts[t] == 0 ? nullptr : entry->tracks[t].GetData();
+            clip->keyCounts[t] = static_cast<UInt32>(entry->tracks[t].size() / info.keySize);
+            clip->keys[t] = clip->keyCounts[t] == 0 ? nullptr : entry->tracks[t].data();
             animation->mKeyMask |= clip->keyCounts[t] == 0 ? 0 : info.maskBit;
         }
-        for (const Data& set : entry->blendFactorKeySets)
+        for (const std::vector<UInt8>& set : entry->blendFactorKeySets)
         {
-            const UInt32 count = static_cast<UInt32>(set.GetByteSize() / BlendFactorKeySize);
+            const UInt32 count = static_cast<UInt32>(set.size() / BlendFactorKeySize);
             clip->blendFactorKeyCounts.Add(count);
-            clip->blendFactorKeys.Add(count == 0 ? nullptr : reinterpret_cast<const FloatKey*>(set.GetData()));
+            clip->blendFactorKeys.Add(count == 0 ? nullptr : reinterpret_cast<const FloatKey*>(set.data()));
             animation->mKeyMask |= count == 0 ? 0 : static_cast<UInt32>(IEnums::AnimationKey::BLEND_FACTOR);
         }
         const UInt32 sets = static_cast<UInt32>(entry->blendFactorKeySets.size());
@@ -538,9 +539,9 @@ Bool XmlAnimation::CreateBinary(Data& out) const
         {
             const AnimationTrack track = static_cast<AnimationTrack>(t);
             const UInt32 size = GetAnimationTrackInfo(track).keySize;
-            for (UInt64 at = 0; at < entry->tracks[t].GetByteSize(); at += size)
+            for (UInt64 at = 0; at < entry->tracks[t].size(); at += size)
             {
-                if (!clip->AddRecord(track, entry->tracks[t].GetData() + at))
+                if (!clip->AddRecord(track, entry->tracks[t].data() + at))
                 {
                     return false;
                 }
@@ -548,11 +549,11 @@ Bool XmlAnimation::CreateBinary(Data& out) const
         }
         for (size_t set = 0; set < entry->blendFactorKeySets.size(); ++set)
         {
-            const Data& keys = entry->blendFactorKeySets[set];
-            for (UInt64 at = 0; at < keys.GetByteSize(); at += BlendFactorKeySize)
+            const std::vector<UInt8>& keys = entry->blendFactorKeySets[set];
+            for (UInt64 at = 0; at < keys.size(); at += BlendFactorKeySize)
             {
                 FloatKey key;
-                std::memcpy(&key, keys.GetData() + at, sizeof(key));
+                std::memcpy(&key, keys.data() + at, sizeof(key));
                 if (!clip->AddBlendFactorKey(static_cast<UInt32>(set), key))
                 {
                     return false;

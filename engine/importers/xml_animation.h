@@ -26,9 +26,10 @@ public:
         String name;
         Float startTime = 0;
         Float endTime = 0;
-        // The key records of each track, back to back.
-        Data tracks[AnimationTrackCount];
-        std::vector<Data> blendFactorKeySets;
+        // The key records of each track, back to back. Vectors, so that appending a key costs no copy of the keys
+        // before it.
+        std::vector<UInt8> tracks[AnimationTrackCount];
+        std::vector<std::vector<UInt8>> blendFactorKeySets;
     };
 
     class Parser : public Util::XmlParser
