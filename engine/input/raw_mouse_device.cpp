@@ -6,7 +6,8 @@ namespace Vesk::Input
 {
 namespace
 {
-// The deltas are sums of what the platform reports; a flood of events saturates instead of wrapping round.
+// The deltas are sums of what the platform reports; a flood of events saturates instead of wrapping round. The
+// range is symmetric: turning by the orientation negates a sum, and the most negative integer has no negation.
 SInt32 AddSaturated(SInt32 sum, SInt32 delta)
 {
     const SInt64 total = static_cast<SInt64>(sum) + delta;
@@ -14,9 +15,9 @@ SInt32 AddSaturated(SInt32 sum, SInt32 delta)
     {
         return 0x7FFFFFFF;
     }
-    if (total < -0x7FFFFFFF - 1)
+    if (total < -0x7FFFFFFF)
     {
-        return -0x7FFFFFFF - 1;
+        return -0x7FFFFFFF;
     }
     return static_cast<SInt32>(total);
 }

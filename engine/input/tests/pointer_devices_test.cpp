@@ -174,6 +174,24 @@ TEST(RawMouseDeviceTest, DeltasSumPerStep)
     EXPECT_FALSE(mouse.HasChanged());
 }
 
+TEST(RawMouseDeviceTest, SumsStopWhereATurnCanStillNegateThem)
+{
+    // Turned half a circle, a sum is negated; the most negative integer has no negation, so sums stop one short
+    // of it on both sides.
+    constexpr SInt32 kLargest = 0x7FFFFFFF;
+    Configuration configuration(IEnums::Orientation::ROTATE_180);
+    RawMouseDevice mouse(kName, 1, &configuration.app);
+    mouse.SetRawMouseEvent(IRawMouse::kMotion, -kLargest - 1, -kLargest);
+    mouse.SetRawMouseEvent(IRawMouse::kMotion, 0, -5);
+    mouse.SetRawMouseEvent(IRawMouse::kWheel, kLargest, 3);
+    mouse.SetRawMouseEvent(IRawMouse::kWheel, kLargest, -3);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetDeltaX(), kLargest);
+    EXPECT_EQ(mouse.GetDeltaY(), kLargest);
+    EXPECT_EQ(mouse.GetWheelDeltaX(), -kLargest);
+    EXPECT_EQ(mouse.GetWheelDeltaY(), 0);
+}
+
 TEST(RawKeyboardDeviceTest, RepeatsCodesAndReleaseAll)
 {
     RawKeyboardDevice keyboard(kName, 1);
