@@ -14,9 +14,10 @@ Double Fraction(Float frequency, Float phase, Double time)
     return std::fmod(static_cast<Double>(frequency) * (time - static_cast<Double>(phase)), 1.0);
 }
 
+// One generator for all noise waves of a logic thread: the logic threads of two engines would otherwise race on it.
 Util::TT800& SharedNoise()
 {
-    static Util::TT800 generator;
+    thread_local Util::TT800 generator;
     return generator;
 }
 } // namespace

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <thread>
 
 namespace Vesk::Testing
 {
@@ -137,21 +139,31 @@ TEST(WaveEvaluatorsTest, BlendWritesTheWeightedSum)
     EXPECT_FLOAT_EQ(0.25f * 0.5f + 0.75f * 0.25f, value);
 }
 
-TEST(WaveEvaluatorsTest, NoiseStaysWithinItsRange)
+// Two logic threads (two engines) draw noise at once; the ThreadSanitizer build sees a race if they share a generator.
+TEST(WaveEvaluatorsTest, NoiseStaysWithinItsRangeOnEveryLogicThread)
 {
-    Float value = 0.0f;
-    NoiseWaveFloatTimeEvaluator noise(&value, 1, 1, 2.0f, 0.5f);
-    Float lowest = 10.0f;
-    Float highest = -10.0f;
-    for (int i = 0; i < 1000; ++i)
+    auto draw = [](Float& lowest, Float& highest)
     {
-        ASSERT_TRUE(noise.Evaluate(0, 0.0));
-        lowest = std::min(lowest, value);
-        highest = std::max(highest, value);
+        Float value = 0.0f;
+        NoiseWaveFloatTimeEvaluator noise(&value, 1, 1, 2.0f, 0.5f);
+        for (int i = 0; i < 1000; ++i)
+        {
+            noise.Evaluate(0, 0.0);
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+    };
+    std::array<Float, 2> lowest{10.0f, 10.0f};
+    std::array<Float, 2> highest{-10.0f, -10.0f};
+    std::thread other(draw, std::ref(lowest[1]), std::ref(highest[1]));
+    draw(lowest[0], highest[0]);
+    other.join();
+    for (int t = 0; t < 2; ++t)
+    {
+        EXPECT_GE(lowest[t], 2.0f) << "thread " << t;
+        EXPECT_LE(highest[t], 2.5f) << "thread " << t;
+        EXPECT_LT(lowest[t], highest[t]) << "thread " << t;
     }
-    EXPECT_GE(lowest, 2.0f);
-    EXPECT_LE(highest, 2.5f);
-    EXPECT_LT(lowest, highest);
 }
 } // namespace
 } // namespace Vesk::Testing
