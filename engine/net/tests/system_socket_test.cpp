@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,23 @@ TEST(SystemSocketTest, SelectSkipsClosedSocketsAndWaitsOnDuplicatesOnce)
     a.Send(ConstData("x", 1), 0);
     EXPECT_EQ(a.Select(read, none, System::Time(kWaitSeconds)), 1);
     EXPECT_TRUE(b.IsReadable());
+
+    // Only the first 64 sockets of a list take part: of 65 readable ones the last is not reported.
+    constexpr SInt32 kListed = Socket::kMaxSelectSockets + 1;
+    std::vector<std::unique_ptr<Socket>> writers;
+    std::vector<std::unique_ptr<Socket>> readers;
+    read.Clear();
+    for (SInt32 i = 0; i < kListed; ++i)
+    {
+        writers.push_back(std::make_unique<Socket>());
+        readers.push_back(std::make_unique<Socket>());
+        ASSERT_TRUE(writers.back()->CreatePair(*readers.back()));
+        ASSERT_EQ(writers.back()->Send(ConstData("x", 1), 0), 1);
+        read.Add(readers.back().get());
+    }
+    ASSERT_TRUE(WaitUntil([&] { return a.Select(read, none, System::Time()) == Socket::kMaxSelectSockets; }));
+    EXPECT_TRUE(readers[kListed - 2]->IsReadable());
+    EXPECT_FALSE(readers[kListed - 1]->IsReadable());
 }
 
 TEST(SystemSocketTest, AddressTexts)
