@@ -269,6 +269,7 @@ Bool Engine::Start()
         mLoaderThread->Start();
     }
     mFirstFramePending = true;
+    mLogicStepWoken = false;
     mStarted = true;
     mLogicThreadRunning.store(true);
     mLoaderThreadRunning.store(true);

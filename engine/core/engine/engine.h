@@ -247,6 +247,8 @@ private:
     // Frame parts (engine_frame.cpp).
     Bool BeginFrameOpening();
     Bool BeginFrameInterleaved();
+    // Signals the logic event for this frame's logic step and notes that EndFrame waits for it.
+    void WakeLogic();
     Bool BeginFrameSequential();
     Bool EndFrameInterleaved();
     Bool EndFrameSequential();
@@ -333,6 +335,8 @@ private:
     Bool mSuspended = false;
     Bool mSuspendedWithoutUnloading = false;
     Bool mFrameBegun = false;
+    // Whether this frame's BeginFrame woke the logic thread: only then has EndFrame a step to wait for.
+    Bool mLogicStepWoken = false;
     std::atomic<Bool> mConfigurationChanged{false};
     Bool mDrainAfterMethodCall = false;
     Bool mMultiThreading = true;

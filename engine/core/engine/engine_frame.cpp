@@ -194,7 +194,7 @@ Bool Engine::BeginFrameInterleaved()
     if (mFirstFramePending)
     {
         BeginLogicTrackers();
-        mLogicEvent.Signal();
+        WakeLogic();
         return true;
     }
     if (!RenderOutput(true))
@@ -207,8 +207,14 @@ Bool Engine::BeginFrameInterleaved()
     }
     const Bool manualSuspend = mRoot->IsManualSuspendRequested();
     mRoot->ClearManualSuspendRequest();
-    mLogicEvent.Signal();
+    WakeLogic();
     return StartRendering(manualSuspend);
+}
+
+void Engine::WakeLogic()
+{
+    mLogicStepWoken = true;
+    mLogicEvent.Signal();
 }
 
 Bool Engine::BeginFrameSequential()
@@ -301,7 +307,12 @@ Bool Engine::EndFrameInterleaved()
         VESK_PRINT_ERROR("Illegal caller thread");
         return false;
     }
-    WaitForLogic();
+    // A BeginFrame that failed before it woke the logic thread left no step to wait for: the wait would never end.
+    if (mLogicStepWoken)
+    {
+        mLogicStepWoken = false;
+        WaitForLogic();
+    }
     if (!EndRendering())
     {
         return false;

@@ -7,6 +7,7 @@
 #include "engine/core/graph_service_tracker.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/core/i_package.h"
+#include "engine/core/i_video_interface.h"
 #include "engine/core/logic_factory.h"
 #include "engine/graph/i_node.h"
 #include "engine/logic/base_processor.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 using namespace Vesk;
@@ -38,6 +40,22 @@ public:
 private:
     std::atomic<UInt64>& mThreadId;
     Bool mResult;
+};
+
+// A headless video interface whose render context refuses to be made current while the test asks it to.
+class RefusingVideoInterface final : public IVideoInterface
+{
+public:
+    Bool IsAnyThreadAllowed() const override { return true; }
+    void* GetNativeDevice() const override { return nullptr; }
+    Bool ActivateRenderContext() override { return !mRefuse.load(); }
+    Bool DeactivateRenderContext() override { return true; }
+    Bool ActivateLoaderContext() override { return true; }
+    Bool DeactivateLoaderContext() override { return true; }
+    Bool BeginWindowTarget() override { return true; }
+    Bool EndWindowTarget() override { return true; }
+
+    std::atomic<Bool> mRefuse{false};
 };
 
 class FrameTest : public EngineFixture, public ::testing::WithParamInterface<IEnums::RunLoopMode>
@@ -277,6 +295,31 @@ TEST_P(FrameTest, AGraphAddedAndTakenAwayInEachTickLeavesTheFramesRunning)
     }
     EXPECT_TRUE(logic.mRoot->DestroyGraph(logic.mNode));
     logic.mNode = nullptr;
+}
+
+// A host that always closes a frame (the program's 3D view does) calls EndFrame after a BeginFrame that failed
+// before the logic step began: EndFrame returns instead of waiting for that step, and the frames after it run.
+TEST_P(FrameTest, AFrameWhoseBeginFailedEndsWithoutWaitingForALogicStep)
+{
+    RefusingVideoInterface video;
+    mDeviceHandler->SetVideoInterface(&video);
+    ASSERT_TRUE(StartEngine());
+    ASSERT_TRUE(RunFrame());
+    video.mRefuse = true;
+    mClock.AdvanceSeconds(1.0 / 60.0);
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            EXPECT_FALSE(mEngine->BeginFrame());
+            mEngine->EndFrame();
+        });
+    EXPECT_NE(printed.find("Failed to activate video render context"), std::string::npos) << printed;
+    video.mRefuse = false;
+    EXPECT_TRUE(RunFrame());
+    EXPECT_TRUE(RunFrame());
+    // The engine keeps the interface until DeInit.
+    ASSERT_TRUE(mEngine->Stop());
+    ASSERT_TRUE(mEngine->DeInit());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLogicModes, FrameTest,
