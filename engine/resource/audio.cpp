@@ -124,6 +124,12 @@ IObject* NativeAudio::Create(const IObjectFactory* factory, IFileInterface*, IEn
         result.Add(kParsingError, "Sound header chunk is shorter than 20 bytes");
         return nullptr;
     }
+    // Every time of a stream divides by the rate; the writers never store 0.
+    if (head.GetUInt32(HeadChunk::kSampleRate) == 0)
+    {
+        result.Add(kParsingError, "Sound header chunk gives a sample rate of zero");
+        return nullptr;
+    }
     Util::IffChunk payloadChunk;
     for (stream.NextChunk(); !stream.IsAtEnd(); stream.NextChunk())
     {

@@ -318,6 +318,8 @@ TEST(NativeAudio, RefusesBrokenFiles)
          IEnums::ResultCode::VERSION_ERROR, "Unsupported resource version."},
         {"a header without its values", WordFile("SNDS", {{"HEAD", Head("1.00", {1})}}),
          IEnums::ResultCode::PARSING_ERROR, "Sound header chunk is shorter than 20 bytes"},
+        {"a rate of zero", SoundFile(1, 0, Format::MONO_8_BIT, kRaw, payload, 1), IEnums::ResultCode::PARSING_ERROR,
+         "Sound header chunk gives a sample rate of zero"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
