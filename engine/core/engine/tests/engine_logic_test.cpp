@@ -7,6 +7,7 @@
 #include "engine/core/logic_factory.h"
 #include "engine/logic/base_processor.h"
 #include "engine/logic/i_state.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,18 @@ TEST_F(EngineLogicTest, ProcessorsStepOnlyWhileTheirPackageIsLoadedAndHearOtherP
     EXPECT_EQ(mEngine->GetLogicState()->GetNumberOfProcessors(), 1u);
     EXPECT_EQ(watcher.mSignals, (std::vector<std::string>{"WillBeLoaded overlay", "WasLoaded overlay",
                                                           "WillBeUnloaded overlay", "WasUnloaded overlay"}));
+
+    // A load that fails is rolled back; the processors hear of the failure once the package is unloaded again.
+    watcher.mSignals.clear();
+    IPackage* missing = loader->AddPackage("/nowhere/missing.veskpkg", root, IPackage::MANUAL);
+    ASSERT_NE(missing, nullptr);
+    TestSupport::PrintedToStderr(
+        [&]
+        {
+            missing->Load();
+            EXPECT_TRUE(RunFramesUntil([&] { return missing->IsUnloaded() && !missing->IsBusy(); }));
+        });
+    EXPECT_EQ(watcher.mSignals, (std::vector<std::string>{"WillBeLoaded missing", "LoadingFailed missing"}));
 }
 
 // The application's own processors, given to the loader before Start, join the logic at every Start and leave it at
