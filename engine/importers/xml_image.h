@@ -1,6 +1,6 @@
 // Vesk::Resource::XmlImage: an image composed from the colour components of other image files, described in XML:
 //
-//   <Image sizeX="0" sizeY="0">                      (0: the size of the first source)
+//   <Image sizeX="0" sizeY="0">                      (0: the size of the first source; at most 65536)
 //     <MipLevel index="0">                           (only level 0 can be built)
 //       <Source id="a" imageFileName="a.png"/>       (relative to the description's folder, never outside it)
 //       <Destination sourceId="a" sourceComponent="RED" destinationComponent="ALPHA"/>

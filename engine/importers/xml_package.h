@@ -2,8 +2,9 @@
 // The root element "Package" gives the id, revision and checksum flag; its children name sub-packages, resources
 // (with any further attributes as their creation parameters), texts and graph or script instances, each guarded by
 // the condition words read from its "includeFor<Kind>" and "excludeFor<Kind>" lists. Files of entries resolve
-// inside the folder of the package file. The result is an ordinary package, loaded, queried and written in native
-// form like any other.
+// inside the folder of the package file, sub-packages nest at most Package::kMaxNesting deep and an instance asks
+// for at most 65536 replications. The result is an ordinary package, loaded, queried and written in native form like
+// any other.
 #pragma once
 
 #include "engine/base/attributes.h"
