@@ -26,19 +26,21 @@ UInt32 FloatBits(Float value)
 }
 
 // A key chunk: the count, the offset of the keys, the keys. BLDF chunks have the blend index in front.
-Bool AddKeyChunk(IffData& list, UInt32 tag, const Data& keys, UInt32 keySize, const UInt32* blendIndex)
+using Keys = std::vector<UInt8>;
+
+Bool AddKeyChunk(IffData& list, UInt32 tag, const Keys& keys, UInt32 keySize, const UInt32* blendIndex)
 {
-    const UInt32 count = static_cast<UInt32>(keys.GetByteSize() / keySize);
+    const UInt32 count = static_cast<UInt32>(keys.size() / keySize);
     if (count == 0)
     {
         return true;
     }
     const UInt32 header = blendIndex == nullptr ? Layout::KeyChunk::kHeaderSize : Layout::BlendFactorChunk::kHeaderSize;
-    if (keys.GetByteSize() > 0xFFFFFF00ull)
+    if (keys.size() > 0xFFFFFF00ull)
     {
         return false;
     }
-    UInt8* chunk = list.CreateChunk(tag, kChunkHeaderSize + header, static_cast<UInt32>(keys.GetByteSize()));
+    UInt8* chunk = list.CreateChunk(tag, kChunkHeaderSize + header, static_cast<UInt32>(keys.size()));
     if (chunk == nullptr)
     {
         return false;
@@ -54,13 +56,13 @@ Bool AddKeyChunk(IffData& list, UInt32 tag, const Data& keys, UInt32 keySize, co
         IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kCount, count);
         IffData::WriteUInt32(chunk, Layout::BlendFactorChunk::kKeysOffset, header);
     }
-    std::memcpy(IffData::GetChunkData(chunk) + header, keys.GetData(), keys.GetByteSize());
+    std::memcpy(IffData::GetChunkData(chunk) + header, keys.data(), keys.size());
     list.AddChunk(chunk);
     return true;
 }
 
 // The key chunks of every track, then those of every blend index.
-Bool AddKeyChunks(IffData& list, const Data* tracks, const Array<Data>& blendFactors)
+Bool AddKeyChunks(IffData& list, const Keys* tracks, const std::vector<Keys>& blendFactors)
 {
     for (UInt32 track = 0; track < AnimationTrackCount; ++track)
     {
@@ -70,7 +72,7 @@ Bool AddKeyChunks(IffData& list, const Data* tracks, const Array<Data>& blendFac
             return false;
         }
     }
-    for (SInt32 slot = 0; slot < blendFactors.GetCount(); ++slot)
+    for (size_t slot = 0; slot < blendFactors.size(); ++slot)
     {
         const UInt32 blendIndex = static_cast<UInt32>(slot);
         if (!AddKeyChunk(list, IffTag("BLDF"), blendFactors[slot], BlendFactorKeySize, &blendIndex))
@@ -81,10 +83,10 @@ Bool AddKeyChunks(IffData& list, const Data* tracks, const Array<Data>& blendFac
     return true;
 }
 
-Float LastTime(const Data& keys, UInt32 keySize)
+Float LastTime(const Keys& keys, UInt32 keySize)
 {
     Float time = 0.0f;
-    std::memcpy(&time, keys.GetData() + keys.GetByteSize() - keySize, sizeof(time));
+    std::memcpy(&time, keys.data() + keys.size() - keySize, sizeof(time));
     return time;
 }
 } // namespace
@@ -117,8 +119,8 @@ Bool AnimationWriter::Clip::Append(AnimationTrack track, AnimationKeyKind kind, 
     {
         return false;
     }
-    Data& keys = mTracks[static_cast<UInt32>(track)];
-    const UInt32 count = static_cast<UInt32>(keys.GetByteSize() / info.keySize);
+    Keys& keys = mTracks[static_cast<UInt32>(track)];
+    const UInt32 count = static_cast<UInt32>(keys.size() / info.keySize);
     Float time = 0.0f;
     UInt32 interpolation = 0;
     std::memcpy(&time, key, sizeof(time));
@@ -127,7 +129,8 @@ Bool AnimationWriter::Clip::Append(AnimationTrack track, AnimationKeyKind kind, 
     {
         return false;
     }
-    keys.Append(key, info.keySize);
+    const UInt8* bytes = static_cast<const UInt8*>(key);
+    keys.insert(keys.end(), bytes, bytes + info.keySize);
     return true;
 }
 
@@ -184,27 +187,27 @@ Bool AnimationWriter::Clip::AddBlendFactorKey(UInt32 blendIndex, const FloatKey&
     {
         return false;
     }
-    const SInt32 slot = static_cast<SInt32>(blendIndex);
-    const UInt32 count = slot < mBlendFactors.GetCount()
-                             ? static_cast<UInt32>(mBlendFactors[slot].GetByteSize() / BlendFactorKeySize)
-                             : 0;
+    const size_t slot = blendIndex;
+    const UInt32 count =
+        slot < mBlendFactors.size() ? static_cast<UInt32>(mBlendFactors[slot].size() / BlendFactorKeySize) : 0;
     const Float lastTime = count > 0 ? LastTime(mBlendFactors[slot], BlendFactorKeySize) : 0.0f;
     if (!AcceptsInterpolation(AnimationKeyKind::FLOAT, key.interpolation, key.time, lastTime, count))
     {
         return false;
     }
-    while (mBlendFactors.GetCount() <= slot)
+    if (mBlendFactors.size() <= slot)
     {
-        mBlendFactors.Add(Data());
+        mBlendFactors.resize(slot + 1);
     }
-    mBlendFactors[slot].Append(&key, sizeof(key));
+    const UInt8* bytes = reinterpret_cast<const UInt8*>(&key);
+    mBlendFactors[slot].insert(mBlendFactors[slot].end(), bytes, bytes + sizeof(key));
     return true;
 }
 
 UInt32 AnimationWriter::Clip::GetKeyCount(AnimationTrack track) const
 {
     const UInt32 index = static_cast<UInt32>(track);
-    return static_cast<UInt32>(mTracks[index].GetByteSize() / GetAnimationTrackInfo(track).keySize);
+    return static_cast<UInt32>(mTracks[index].size() / GetAnimationTrackInfo(track).keySize);
 }
 
 Bool AnimationWriter::Clip::WriteKeyList(Data& out) const

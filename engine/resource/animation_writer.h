@@ -10,6 +10,8 @@
 #include "engine/base/string.h"
 #include "engine/resource/animation_keys.h"
 
+#include <vector>
+
 namespace Vesk::Resource
 {
 class AnimationWriter
@@ -43,13 +45,16 @@ public:
         Bool WriteKeyList(Data& out) const;
         UInt32 GetKeyCount(AnimationTrack track) const;
 
+        // The key records of a track, grown by amortised appends: a track of n keys costs n copies, not n^2 / 2.
+        using Keys = std::vector<UInt8>;
+
         const AnimationWriter& mWriter;
         UInt32 mIndex;
         String mName;
         Float mStartTime;
         Float mEndTime;
-        Data mTracks[AnimationTrackCount];
-        Array<Data> mBlendFactors;
+        Keys mTracks[AnimationTrackCount];
+        std::vector<Keys> mBlendFactors;
     };
 
     AnimationWriter() = default;
