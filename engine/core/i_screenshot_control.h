@@ -30,7 +30,8 @@ public:
     virtual Bool RequestRelease() = 0;
     virtual Bool IsRequestPending() const = 0;
     virtual Bool IsScreenshotAvailable() const = 0;
-    // Null while a request is pending or before the first screenshot; the image stays the control's.
+    // Null while a request is pending, before the first screenshot and after one the renderer could not take; the
+    // image stays the control's.
     virtual const Resource::IImage* GetScreenshot() const = 0;
 };
 

@@ -78,8 +78,8 @@ Bool ScreenshotControl::ProcessFrame()
     }
     if (mTakeRequested)
     {
-        CreateScreenshot();
-        mScreenshotAvailable = mImage != nullptr;
+        // A picture the renderer could not take is not offered: the image would hold an older frame or nothing.
+        mScreenshotAvailable = CreateScreenshot();
         mTakeRequested = false;
     }
     mRequestPending = false;

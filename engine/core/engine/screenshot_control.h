@@ -1,8 +1,9 @@
 // Vesk::Core::ScreenshotControl: the engine's screenshot control (see engine/core/i_screenshot_control.h). A request
 // is only recorded when it is made, from any thread; ProcessFrame, which the engine calls at the end of every
 // frame on the render thread, carries it out: it makes (or reuses) an R8_G8_B8_A8 image of the display's oriented
-// size through the resource factory and lets the video renderer fill it with the last frame. The image is the
-// control's and stays until the next request or a release.
+// size through the resource factory and lets the video renderer fill it with the last frame; a frame the renderer
+// could not copy leaves no screenshot available. The image is the control's and stays until the next request or a
+// release.
 #pragma once
 
 #include "engine/base/mutex.h"

@@ -252,11 +252,18 @@ TEST_F(ScreenshotTest, TheRendererFillsTheImagesSurfaceForTheScreenOrientation)
     ASSERT_NE(control.GetScreenshot(), nullptr);
     EXPECT_EQ(firstPixel(), (std::vector<UInt8>{10, 20, 30, 255})) << "the renderer wrote into the image itself";
 
-    // A renderer that cannot copy only reports it: the picture taken before stays.
+    // A renderer that cannot copy: the request ends with the failure reported and no picture offered, neither an
+    // empty one nor the one taken before; the next picture it can take is offered again.
     renderer.mAnswer = false;
     ASSERT_TRUE(control.RequestScreenshot());
     const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_TRUE(control.ProcessFrame()); });
     EXPECT_NE(printed.find("Core::Engine::CreateScreenshot(): Failed to take screenshot"), std::string::npos);
+    EXPECT_FALSE(control.IsRequestPending());
+    EXPECT_FALSE(control.IsScreenshotAvailable());
+    EXPECT_EQ(control.GetScreenshot(), nullptr);
+    renderer.mAnswer = true;
+    ASSERT_TRUE(control.RequestScreenshot());
+    ASSERT_TRUE(control.ProcessFrame());
     ASSERT_NE(control.GetScreenshot(), nullptr);
     EXPECT_EQ(firstPixel(), (std::vector<UInt8>{10, 20, 30, 255}));
 }
