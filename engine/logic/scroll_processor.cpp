@@ -195,7 +195,8 @@ void ScrollProcessor::ResolveButton(const IState* state)
 
 Bool ScrollProcessor::InitSelf(const IState* state)
 {
-    if (mButtonIdChangeCount != mResolvedChangeCount)
+    // A button that DeInit let go (or that was not found last time) is looked up again, as after a change of id.
+    if (mButtonIdChangeCount != mResolvedChangeCount || (!mButton.IsValid() && mButtonId.GetLength() > 0))
     {
         ResolveButton(state);
     }
@@ -210,6 +211,10 @@ Bool ScrollProcessor::DeInitSelf(const IState* state)
 {
     const Bool deInitialized = Processor::DeInitSelf(state);
     const Bool released = mButton.ReleaseNode();
+    // Without its button no drag can end: none outlives the de-initialisation.
+    mTrackedEvent = -1;
+    mPressed = false;
+    mReleased = false;
     return deInitialized && released;
 }
 

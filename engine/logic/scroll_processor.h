@@ -4,9 +4,9 @@
 // after one second), until it falls below the minimum speed. Beyond its bounds the displayed position runs on an
 // elastic curve towards the bound plus the overshoot factor and never reaches it; once the movement ends outside
 // the bounds, an animated move (snap duration, snap curve) brings it back inside. MoveBy moves as if dragged,
-// ScrollTo animates to a target. The button is resolved by id at InitSelf and at the first tick after the id
-// changed; it is not in the node observer, so a missing button does not fail Init. Made by the logic factory with
-// a self reference.
+// ScrollTo animates to a target. The button is resolved by id at InitSelf (again after a DeInit, which lets it and
+// any drag on it go) and at the first tick after the id changed; it is not in the node observer, so a missing
+// button does not fail Init. Made by the logic factory with a self reference.
 #pragma once
 
 #include "engine/graph/i_node.h"

@@ -324,6 +324,50 @@ TEST_F(ScrollProcessorTest, SettingsAndAnimatedMoves)
     EXPECT_FALSE(mScroll->IsButtonEnabled());
 }
 
+// A scroll processor that is de-initialised and initialised again (a package made live a second time) looks its
+// button up again, and a drag held at the de-initialisation does not outlive it.
+TEST(ScrollButtonTest, InitialisedAgainItFindsItsButtonAgainAndNoDragSurvives)
+{
+    Graph::Testing::GraphEnvironment environment;
+    Graph::Testing::DescribedScene scene{environment};
+    ASSERT_TRUE(scene.Build(Describe("Node", {"id", "top"})));
+    ScriptedButton* button = scene.Add<ScriptedButton>("top", "scroller");
+    ASSERT_TRUE(scene.Attach());
+    Logic::State state = MakeBareState();
+    state.SetGraphRoot(environment.mRoot.get());
+    state.SetCurrentTickDuration(0.05);
+    SharedPointer<Logic::IScrollProcessor> scroll =
+        Logic::CreateSelfReferenced<Logic::ScrollProcessor, Logic::IScrollProcessor>();
+    scroll->SetButtonId(String("scroller"));
+    Logic::IProcessor& processor = *scroll->GetProcessor();
+
+    ASSERT_TRUE(processor.Init(&state));
+    EXPECT_EQ(scroll->GetButton(), button);
+    button->Press(4);
+    processor.ProcessTick(&state);
+    EXPECT_TRUE(scroll->IsPressed());
+    EXPECT_TRUE(processor.DeInit(&state));
+    EXPECT_EQ(scroll->GetButton(), nullptr);
+    EXPECT_FALSE(scroll->IsPressed());
+    EXPECT_EQ(button->GetReferenceCount(), 0);
+
+    button->Release();
+    ASSERT_TRUE(processor.Init(&state));
+    EXPECT_EQ(scroll->GetButton(), button);
+    EXPECT_EQ(button->GetReferenceCount(), 1);
+    EXPECT_TRUE(scroll->MoveBy(Vector(0.25f, 0.0f, 0.0f, 0.0f)));
+    processor.ProcessTick(&state);
+    EXPECT_NEAR(scroll->GetPosition().x, 0.25f, 1e-6f);
+    // A press after the second Init is a drag of its own.
+    button->Press(5);
+    processor.ProcessTick(&state);
+    EXPECT_TRUE(scroll->IsPressed());
+    button->Move(0.125f, 0.0f);
+    processor.ProcessTick(&state);
+    EXPECT_NEAR(scroll->GetPosition().x, 0.375f, 1e-6f);
+    EXPECT_TRUE(processor.DeInit(&state));
+}
+
 TEST(ScrollBoundsTest, SetPositionShowsTheElasticMapping)
 {
     struct Case
