@@ -287,6 +287,41 @@ TEST_F(ScrollProcessorTest, ASecondFlickWithinTheBoostTimeAddsSixteenTimesTheVel
     EXPECT_NEAR(mScroll->GetDelta().x, boosted * 0.05f, 1e-4f);
 }
 
+TEST_F(ScrollProcessorTest, InertiaStartsNoFasterThanTheMaximumSpeed)
+{
+    struct Case
+    {
+        const char* what;
+        Float maximumSpeed;
+        Float firstInertiaStep; // x of the delta in the release tick
+    };
+    // A drag of 2 units in one tick of 0.05 s: 40 units per second.
+    const Case cases[] = {
+        {"the default limit of 32 per second", 32.0f, 32.0f * 0.05f},
+        {"a limit of 10 per second", 10.0f, 10.0f * 0.05f},
+        {"no limit", 0.0f, 40.0f * 0.05f},
+        {"a limit above the speed", 50.0f, 40.0f * 0.05f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mScroll->SetMaximum(Vector(1000.0f, 1000.0f, 1000.0f, 1.0f));
+        mScroll->SetMaximumSpeed(c.maximumSpeed);
+        mButton->Press(1);
+        Tick();
+        mButton->Move(2.0f, 0.0f);
+        Tick();
+        mButton->Release();
+        Tick();
+        EXPECT_NEAR(mScroll->GetDelta().x, c.firstInertiaStep, 1e-4f);
+        EXPECT_NEAR(mScroll->GetPosition().x, 2.0f + c.firstInertiaStep, 1e-4f);
+        // Initialised again for the next case: at rest at the origin.
+        ASSERT_TRUE(mScroll->GetProcessor()->DeInit(&mState));
+        ASSERT_TRUE(mScroll->GetProcessor()->Init(&mState));
+        ASSERT_TRUE(mScroll->SetButtonNode(mButton));
+    }
+}
+
 TEST_F(ScrollProcessorTest, SettingsAndAnimatedMoves)
 {
     EXPECT_FALSE(mScroll->SetFriction(1.0f));
