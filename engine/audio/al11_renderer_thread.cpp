@@ -196,6 +196,8 @@ void RendererThread::SwapContexts()
     Context* submission = mRenderingContext;
     mRenderingContext = mSubmissionContext;
     mSubmissionContext = submission;
+    // A render step that was skipped (context lost) or ended early (failed swap-out) did not release its groups.
+    ReleaseContext(*mSubmissionContext);
     ResetContext(*mSubmissionContext);
     for (IPlayable* playable : mPlayed)
     {

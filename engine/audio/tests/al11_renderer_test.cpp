@@ -83,6 +83,28 @@ TEST(Al11Renderer, SuspendAndALostContextStopEveryPlayable)
     EXPECT_TRUE(playable->IsPlaying()) << "rendering resumes with the context";
 }
 
+TEST(Al11Renderer, FramesWithoutARenderStepLeaveNoGroupsForLaterSteps)
+{
+    // A lost context skips the step, and so does a failed swap-out. The context handed over next must hold only
+    // its own frame's groups, or the skipped frames would pile up and sound again, late, once rendering resumes.
+    Al11World world;
+    Al11::Playable* playable = world.MakePlayable({world.MakeTone(1.0, 441, 0.5)});
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        world.device.SetActive(frame == 5);
+        world.renderer.BeginSubmission();
+        world.renderer.SetCurrentListener(world.listener);
+        world.renderer.AddPlayable(playable, 0.1f * static_cast<Float>(frame));
+        world.renderer.EndSubmission();
+        const Al11::RendererThread::Context& handedOver = world.renderer.GetThread()->GetRenderingContext();
+        ASSERT_EQ(handedOver.groups.GetCount(), 2) << "frame " << frame;
+        EXPECT_EQ(handedOver.groups[1]->items.GetCount(), 1) << "frame " << frame;
+        world.renderer.BeginRendering(false);
+        world.renderer.EndRendering();
+    }
+    EXPECT_TRUE(playable->IsPlaying());
+}
+
 TEST(Al11Renderer, DestroyingAPlayableDropsEveryReferenceToIt)
 {
     Al11World world;
