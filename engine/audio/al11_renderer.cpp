@@ -98,6 +98,7 @@ Bool Renderer::Init(IEngine* engine, IAppConfiguration* appConfiguration, IFeatu
     }
     // The engine's first frame ends rendering without beginning it; this signal lets that call return at once.
     mRenderFinished->Signal();
+    mRenderPending = true;
     return true;
 }
 
@@ -161,6 +162,7 @@ Bool Renderer::BeginRendering(Bool swapOutIdleObjects)
     if (mThreaded)
     {
         mRenderRequest->Signal();
+        mRenderPending = true;
     }
     else
     {
@@ -175,9 +177,10 @@ Bool Renderer::EndRendering()
     {
         return true;
     }
-    if (mThreaded)
+    if (mThreaded && mRenderPending)
     {
         mRenderFinished->Wait();
+        mRenderPending = false;
     }
     mThread->CheckRenderContext();
     return true;

@@ -88,5 +88,8 @@ private:
     std::unique_ptr<StreamBufferPool> mStreamBufferPool;
     Bool mSwapOutRequest = false;
     Bool mThreaded = true;
+    // A finished signal is owed to the next EndRendering (Init's one, or a BeginRendering's step). An engine that
+    // starts again ends its first frame without beginning it once more; that EndRendering must not wait.
+    Bool mRenderPending = false;
 };
 } // namespace Vesk::Audio::Al11

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 using namespace Vesk;
 using namespace Vesk::Audio;
 using namespace Vesk::Audio::Testing;
@@ -193,4 +196,22 @@ TEST(Al11Renderer, ItsThreadRendersAndStopsCleanlyOnDeInit)
     EXPECT_EQ(world->renderer.GetThread(), nullptr);
     EXPECT_EQ(world->renderer.GetNumberOfObjectClasses(), 0u);
     world.reset();
+}
+
+TEST(Al11Renderer, AnEngineThatStartsAgainEndsItsFirstFrameWithoutWaiting)
+{
+    // Each start's first frame ends rendering without beginning it; only the first start has Init's signal for it.
+    Al11World world(true);
+    EXPECT_TRUE(world.renderer.EndRendering());
+    Al11::Playable* playable = world.MakePlayable({world.MakeTone(1.0, 441, 0.5)});
+    world.Frame(0.0, playable);
+    std::future<Bool> ended = std::async(std::launch::async, [&] { return world.renderer.EndRendering(); });
+    if (ended.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "EndRendering waits for a step that nobody asked for";
+        world.renderer.BeginRendering(false);
+    }
+    EXPECT_TRUE(ended.get());
+    world.Frame(0.1, playable);
+    EXPECT_TRUE(playable->IsPlaying()) << "the frames after it hand over and wait as before";
 }
