@@ -162,6 +162,7 @@ void RendererThread::ReleaseContexts()
 
 void RendererThread::SetCurrentListener(IListener* listener)
 {
+    System::ScopedLock lock(mSubmissionLock);
     ListenerGroup* group = TakeGroup(*mSubmissionContext);
     group->listener = listener;
     group->items.Clear();
@@ -170,11 +171,13 @@ void RendererThread::SetCurrentListener(IListener* listener)
 
 void RendererThread::SetCurrentTransform(const Matrix& transform)
 {
+    System::ScopedLock lock(mSubmissionLock);
     mSubmissionContext->currentTransform = transform;
 }
 
 void RendererThread::AddPlayable(IPlayable* playable, Float time)
 {
+    System::ScopedLock lock(mSubmissionLock);
     Context& context = *mSubmissionContext;
     if (playable == nullptr || context.currentGroup == nullptr)
     {
@@ -193,6 +196,7 @@ void RendererThread::SwapContexts()
 {
     // RemoveObject edits the played list and the submitted set from other threads.
     System::ScopedLock lock(mLock);
+    System::ScopedLock submissionLock(mSubmissionLock);
     Context* submission = mRenderingContext;
     mRenderingContext = mSubmissionContext;
     mSubmissionContext = submission;
@@ -319,6 +323,7 @@ void RendererThread::StopAllPlayables()
         playable->Stop();
     }
     mPlayed.Clear();
+    System::ScopedLock submissionLock(mSubmissionLock);
     for (IPlayable* playable : mSubmitted.GetKeys())
     {
         playable->Stop();
@@ -364,6 +369,7 @@ void RendererThread::RemoveListener(Context& context, const IListener* listener)
 void RendererThread::RemoveObject(IObject* object)
 {
     System::ScopedLock lock(mLock);
+    System::ScopedLock submissionLock(mSubmissionLock);
     if (auto* playable = dynamic_cast<Playable*>(object))
     {
         const IPlayable* key = playable;

@@ -7,10 +7,13 @@
 // played before and not submitted again, and swaps out objects that were not used in the step. Groups and items are
 // recycled through per-context pools and freed only with the thread, so steady frames allocate nothing.
 //
-// Threads: the render thread submits (without the lock) and swaps the contexts while this thread waits for a
-// render request, so each context is touched by one thread at a time. The re-entrant lock guards the played list,
-// the stop list, the submitted set, both swapping sets and the whole render step, because RemoveObject and the
-// swapping registrations come from whichever thread initialises or destroys graph nodes.
+// Threads: the render thread submits and swaps the contexts while this thread waits for a render request, so each
+// context is rendered by one thread at a time. The re-entrant lock guards the played list, the stop list, the
+// submitted set, both swapping sets and the whole render step, because RemoveObject and the swapping registrations
+// come from whichever thread initialises or destroys graph nodes. The submission lock guards the submission context
+// and the submitted set on their own: the logic thread's output pass submits while this thread renders, and the
+// loader thread may take down a package's nodes (RemoveObject) at the same time. It is taken after the lock, never
+// before it.
 #pragma once
 
 #include "engine/audio/i_object.h"
@@ -123,6 +126,7 @@ private:
     Array<IPlayable*> mPlayed;
     Array<IPlayable*> mStopList;
     System::Mutex mLock;
+    System::Mutex mSubmissionLock;
     UInt32 mNumberOfRenderingContextPlayables = 0;
     KeyIndex<IObject*> mAutomaticSwapping;
     KeyIndex<IObject*> mManualSwapping;

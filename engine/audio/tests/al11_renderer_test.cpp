@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 using namespace Vesk;
 using namespace Vesk::Audio;
@@ -135,6 +137,45 @@ TEST(Al11Renderer, DestroyingAPlayableDropsEveryReferenceToIt)
     world.renderer.BeginRendering(false);
     world.renderer.EndRendering();
     world.Frame(0.2, {});
+}
+
+TEST(Al11Renderer, ALoaderThreadMayDropAPlayableWhileTheLogicThreadSubmits)
+{
+    // The logic thread's output pass fills the submission context while the loader thread takes down the nodes of
+    // a package that has left the scene. Under the address sanitizer an unguarded context fails here.
+    Al11World world;
+    auto* kept = world.Create<Al11::Playable>("Playable");
+    auto* dropped = world.Create<Al11::Playable>("Playable");
+    constexpr int kFrames = 4000;
+    std::atomic<Bool> submitting = true;
+    std::thread loader(
+        [&]
+        {
+            while (submitting.load())
+            {
+                world.renderer.ReleaseObject(dropped);
+            }
+        });
+    for (int i = 0; i < kFrames; ++i)
+    {
+        world.renderer.SetCurrentListener(world.listener);
+        world.renderer.AddPlayable(kept, 0.0f);
+        world.renderer.AddPlayable(dropped, 0.0f);
+    }
+    submitting.store(false);
+    loader.join();
+    world.renderer.ReleaseObject(dropped);
+    world.renderer.EndSubmission();
+    SInt32 keptItems = 0;
+    for (const Al11::RendererThread::ListenerGroup* group : world.renderer.GetThread()->GetRenderingContext().groups)
+    {
+        for (const Al11::RendererThread::PlayableItem* item : group->items)
+        {
+            EXPECT_EQ(item->playable, kept);
+            ++keptItems;
+        }
+    }
+    EXPECT_EQ(keptItems, kFrames);
 }
 
 TEST(Al11Renderer, SwapsOutIdleObjectsAtTheEndOfTheStep)
