@@ -290,12 +290,14 @@ Bool AudioSequence::DeInitSelf(IDeInitTracker* tracker)
     Audio::IRenderer* renderer = tracker->GetAudioRenderer();
     if (mPlayable != nullptr)
     {
-        mPlayable->RemoveAllBuffers();
+        // De-initialised before its buffers go: the loader thread takes nodes down while the renderer's own thread
+        // may still be stopping or playing this playable, and DeInit waits until the renderer has let go of it.
         if (!mAudioObject->DeInit())
         {
             VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize audio playable object");
             return false;
         }
+        mPlayable->RemoveAllBuffers();
         if (renderer != nullptr)
         {
             renderer->DestroyObject(mAudioObject);

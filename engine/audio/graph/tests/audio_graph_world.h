@@ -39,11 +39,17 @@ public:
     static constexpr Double kTickDuration = 0.1;
     static constexpr int kTickFrames = LoopbackDevice::kRate / 10;
 
-    AudioGraphWorld()
-        : mBound(BindAudioClasses()), mClock(kTickDuration),
+    // threadedAudio: the OpenAL back end renders on its own thread, as in the engine; its first EndRendering, the
+    // one of the engine's first frame, has been made.
+    explicit AudioGraphWorld(Bool threadedAudio = false)
+        : mBound(BindAudioClasses()), mAudio(threadedAudio), mClock(kTickDuration),
           mEnvironment(&mVideo.renderer, nullptr, &mClock, mResources.collection, &mAudio.renderer),
           mTimeline(mEnvironment.mFactory)
     {
+        if (threadedAudio)
+        {
+            mAudio.renderer.EndRendering();
+        }
     }
 
     // Loads the package of the id from "<id>.veskres" with its files, given as (name, bytes) pairs, the package

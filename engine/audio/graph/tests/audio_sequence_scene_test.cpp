@@ -7,12 +7,17 @@
 #include "engine/audio/graph/tests/audio_graph_world.h"
 #include "engine/audio/i_buffer.h"
 #include "engine/audio/i_playable.h"
+#include "engine/audio/object.h"
+#include "engine/audio/renderer.h"
+#include "engine/base/event.h"
 #include "engine/resource/i_audio_stream.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace Vesk::Graph::Testing
 {
@@ -548,6 +553,75 @@ TEST_F(AudioSequenceSceneTest, ASourceMakesItsStreamAtInitAndAStaticOneDecodesIt
             EXPECT_EQ(source->GetAudioStream(), nullptr);
             EXPECT_EQ(audio.mReleased, c.wholeSoundRequests) << "released with the stream";
         });
+}
+
+// An object on the automatic swapping list whose swapping out holds the render step until the test lets it go.
+class HeldObject final : public Audio::Object
+{
+public:
+    using Object::Object;
+    static const ClassInfo& GetStaticClassInfo()
+    {
+        static const ClassInfo info("Test::HeldObject", &Audio::CreateObjectFor<HeldObject>,
+                                    &Audio::Object::GetStaticClassInfo(), nullptr, nullptr);
+        return info;
+    }
+    const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
+    Bool SuspendSelf() override
+    {
+        mEntered.Signal();
+        mRelease.Wait();
+        return true;
+    }
+
+    System::Event mEntered;
+    System::Event mRelease;
+};
+
+TEST(AudioSequenceThreads, TakingTheNodeDownLeavesItsPlayableAloneUntilTheRendererHasLetGoOfIt)
+{
+    // The loader thread de-initialises the nodes of a package that left the scene while the renderer's thread may be
+    // in a render step that stops or plays their playables.
+    AudioGraphWorld world(true);
+    ASSERT_TRUE(world.mBound);
+    ASSERT_EQ(world.LoadPackage("sounds", {{"package.xml", R"(<Package id="sounds">
+  <Resource id="low" fileName="low.wav"/>
+</Package>)"},
+                                           {"low.wav", ToneWave(1.0, kLow, 0.5)}}),
+              "");
+    DescribedScene scene(world.mEnvironment);
+    ASSERT_TRUE(scene.Build(
+        Describe("Node", {"id", "world"}, Describe("View", {"id", "view"}),
+                 Describe("AudioSource", {"id", "low", "audioResourceId", "sounds:low", "bufferType", "STREAM"}),
+                 // Last, so that the sequence is the first node taken down.
+                 Describe("Listener", {"id", "ear", "viewId", "view"},
+                          Describe("AudioSequence", {"id", "sequence", "audioSourceId", "low"})))));
+    ASSERT_TRUE(scene.Attach()) << Joined(scene.mInitResults);
+    ASSERT_TRUE(world.Ticks(2));
+    auto* playable = dynamic_cast<Audio::Al11::Playable*>(scene.Get<AudioSequence>("sequence")->GetPlayable());
+    ASSERT_TRUE(playable != nullptr && playable->IsPlaying());
+
+    Audio::Al11::Renderer& renderer = world.mAudio.renderer;
+    ASSERT_TRUE(renderer.RegisterObjectClass(HeldObject::GetStaticClassInfo()));
+    Audio::IObject* object = renderer.CreateObject(String("HeldObject"));
+    auto* held = dynamic_cast<HeldObject*>(object);
+    ASSERT_TRUE(held->SetAutomaticSwappingEnabled(true));
+    ASSERT_TRUE(held->Init());
+    EXPECT_TRUE(renderer.BeginRendering(false));
+    held->mEntered.Wait();
+    Bool deInitialised = false;
+    std::thread loader([&] { deInitialised = world.mEnvironment.mRoot->DeInitGraph(scene.mGraph, false); });
+    // Nothing to wait for when the node does it right: it is blocked until the step ends.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(playable->IsPlaying()) << "stopped by the loader thread in the middle of a render step";
+    EXPECT_EQ(playable->GetNumberOfBuffers(), 1u);
+    held->mRelease.Signal();
+    loader.join();
+    EXPECT_TRUE(deInitialised);
+    EXPECT_TRUE(renderer.EndRendering());
+    EXPECT_TRUE(object->DeInit());
+    EXPECT_TRUE(renderer.DestroyObject(object));
+    EXPECT_TRUE(renderer.UnregisterObjectClass(HeldObject::GetStaticClassInfo()));
 }
 } // namespace
 } // namespace Vesk::Graph::Testing
