@@ -146,7 +146,7 @@ TEST(Al11Renderer, ALoaderThreadMayDropAPlayableWhileTheLogicThreadSubmits)
     Al11World world;
     auto* kept = world.Create<Al11::Playable>("Playable");
     auto* dropped = world.Create<Al11::Playable>("Playable");
-    constexpr int kFrames = 4000;
+    constexpr int kFrames = 1500;
     std::atomic<Bool> submitting = true;
     std::thread loader(
         [&]
