@@ -26,10 +26,6 @@ public:
     Bool SetView(IView* view) override;
     IView* GetView() const override { return mView; }
 
-    // The inverse of a transform whose three axis columns are mutually orthogonal (rotation with a scale per
-    // axis), with the source's content flags. No check for zero-length axes: the result is then not finite.
-    static Matrix GetOrthogonalInverse(const Matrix& transform);
-
 private:
     IView* mView = nullptr;
     Matrix mTransform;
