@@ -294,9 +294,10 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
         return false;
     }
     UInt64 surfaceSize = 0;
-    for (UInt32 m = 0; m < mipLevels; ++m)
+    for (UInt32 m = 0; m < mipLevels && surfaceSize <= data.GetByteSize(); ++m)
     {
-        surfaceSize += GetImageByteSize(format, GetLevelSize(info.sizeX, m), GetLevelSize(info.sizeY, m));
+        const UInt64 level = GetImageByteSize(format, GetLevelSize(info.sizeX, m), GetLevelSize(info.sizeY, m));
+        surfaceSize = level <= data.GetByteSize() ? surfaceSize + level : level;
     }
     // The header alone lays the views out; a file too short for all of them is refused rather than viewed past
     // its end.

@@ -241,7 +241,8 @@ Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const
         {
             for (UInt32 f = 0; f < faces; ++f)
             {
-                if (element + elementSize > levelEnd || element + elementSize > size)
+                if (element > levelEnd || element > size || elementSize > levelEnd - element ||
+                    elementSize > size - element)
                 {
                     VESK_PRINT_ERROR("Unexpected end of source data");
                     return false;

@@ -3,6 +3,7 @@
 #include "engine/base/enum_sizes.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vesk::Util
 {
@@ -38,6 +39,14 @@ UInt64 GetImageRowCount(IEnums::PixelFormat format, UInt32 sizeY)
 
 UInt64 GetImageByteSize(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY)
 {
-    return GetImageRowByteSize(format, sizeX) * GetImageRowCount(format, sizeY);
+    const UInt64 row = GetImageRowByteSize(format, sizeX);
+    const UInt64 rows = GetImageRowCount(format, sizeY);
+    // Rows of 16-byte blocks or pixels at header sizes near 2^32 pass 2^64: a wrapped product could be tiny and
+    // let a file's size check pass, so an image that large answers the largest size instead.
+    if (rows != 0 && row > std::numeric_limits<UInt64>::max() / rows)
+    {
+        return std::numeric_limits<UInt64>::max();
+    }
+    return row * rows;
 }
 } // namespace Vesk::Util

@@ -12,6 +12,7 @@ namespace Vesk::Util
 UInt64 GetImageRowByteSize(IEnums::PixelFormat format, UInt32 sizeX);
 // Rows of pixels, or rows of blocks for block-compressed formats.
 UInt64 GetImageRowCount(IEnums::PixelFormat format, UInt32 sizeY);
-// Bytes of a whole packed image.
+// Bytes of a whole packed image; UInt64's largest value when the product does not fit, so callers adding sizes
+// compare each against their bytes before they add.
 UInt64 GetImageByteSize(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY);
 } // namespace Vesk::Util

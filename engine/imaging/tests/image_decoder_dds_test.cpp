@@ -70,6 +70,12 @@ TEST(ImageDecoderDds, HeadersThatAreRefused)
     emptyArrayEndlessMips.flags |= 0x20000;
     emptyArrayEndlessMips.mipCount = 0xFFFFFFFF;
     emptyArrayEndlessMips.caps |= 0x400000;
+    // 2^30 x 2^30 blocks of 16 bytes make exactly 2^64 bytes: a product that wraps to 0 fits any file.
+    DdsHeader hugeBlocks;
+    hugeBlocks.dx10 = true;
+    hugeBlocks.dxgiFormat = 98;
+    hugeBlocks.width = 0xFFFFFFFF;
+    hugeBlocks.height = 0xFFFFFFFF;
     const Case cases[] = {
         {"a block format without DX10 header", dxt1, "Unsupported 4CC pixel format 827611204"},
         {"a cube map without one face", oneFaceMissing, "Not all cubemap faces present"},
@@ -81,6 +87,7 @@ TEST(ImageDecoderDds, HeadersThatAreRefused)
         {"luminance", luminance, "Luminance-only formats currently not supported"},
         {"an unknown DXGI format", badDxgi, "Unsupported DX10 pixel format 87"},
         {"an empty array with four billion mip levels", emptyArrayEndlessMips, "Data beyond end of file"},
+        {"BC7 of 2^32 - 1 squared pixels", hugeBlocks, "Data beyond end of file"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)

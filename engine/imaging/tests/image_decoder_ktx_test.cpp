@@ -47,6 +47,13 @@ TEST(ImageDecoderKtx, HeadersThatAreRefused)
     unknown.glInternalFormat = 0x1234;
     KtxHeader shortChain;
     shortChain.mipLevels = 2;
+    // 2^30 x 2^30 BC7 blocks of 16 bytes make exactly 2^64 bytes: a product that wraps to 0 fits any level.
+    KtxHeader hugeBlocks;
+    hugeBlocks.glType = 0;
+    hugeBlocks.glFormat = 0;
+    hugeBlocks.glInternalFormat = 0x8E8C;
+    hugeBlocks.width = 0xFFFFFFFF;
+    hugeBlocks.height = 0xFFFFFFFF;
     const Case cases[] = {
         {"big-endian", bigEndian, "Converting endianness currently not supported"},
         {"two faces", twoFaces,
@@ -54,6 +61,7 @@ TEST(ImageDecoderKtx, HeadersThatAreRefused)
         {"a volume", volume, "Volume images currently not supported"},
         {"an unknown compressed format", unknown, "Unsupported pixel format"},
         {"a mip chain cut short", shortChain, "Unexpected end of source data"},
+        {"BC7 of 2^32 - 1 squared pixels", hugeBlocks, "Unexpected end of source data"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
