@@ -5,6 +5,7 @@
 #include "engine/imaging/image_decoder_support.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vesk::Util
 {
@@ -122,6 +123,14 @@ PF V3PixelFormat(UInt64 number, Bool srgb)
 }
 
 // Stored bytes of a level: whole blocks counted by rounding down, at least the minimum block counts.
+// A level of 2^30 x 2^30 16-byte pixels is 2^64 bytes: a wrapped size would view nothing and pass every check, so
+// sizes beyond 64 bits answer the largest value, which no file holds.
+UInt64 SaturatingProduct(UInt64 count, UInt64 bytes)
+{
+    return bytes != 0 && count > std::numeric_limits<UInt64>::max() / bytes ? std::numeric_limits<UInt64>::max()
+                                                                            : count * bytes;
+}
+
 UInt64 LevelSize(PF format, UInt32 width, UInt32 height)
 {
     if (IEnums::IsPixelFormatCompressed(format))
@@ -130,9 +139,9 @@ UInt64 LevelSize(PF format, UInt32 width, UInt32 height)
                                                IEnums::GetPixelFormatMinBlockCountX(format));
         const UInt64 down = std::max<UInt64>(height / IEnums::GetPixelFormatBlockHeight(format),
                                              IEnums::GetPixelFormatMinBlockCountY(format));
-        return across * down * IEnums::GetPixelFormatBlockByteSize(format);
+        return SaturatingProduct(across * down, IEnums::GetPixelFormatBlockByteSize(format));
     }
-    return static_cast<UInt64>(width) * height * IEnums::GetPixelFormatByteSize(format);
+    return SaturatingProduct(static_cast<UInt64>(width) * height, IEnums::GetPixelFormatByteSize(format));
 }
 
 UInt32 FullChainLength(UInt32 width)
@@ -207,9 +216,10 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
         return false;
     }
     UInt64 surfaceSize = 0;
-    for (UInt32 m = 0; m < stored; ++m)
+    for (UInt32 m = 0; m < stored && surfaceSize <= dataLength; ++m)
     {
-        surfaceSize += LevelSize(format, GetLevelSize(sizeX, m), GetLevelSize(sizeY, m));
+        const UInt64 level = LevelSize(format, GetLevelSize(sizeX, m), GetLevelSize(sizeY, m));
+        surfaceSize = level <= dataLength ? surfaceSize + level : level;
     }
     UInt64 surfaces = ReadLittle32(header + 48);
     if (surfaces == 0)
@@ -275,7 +285,7 @@ Bool GetPvrV2ImageInfo(const ConstData& data, ImageInfo& info, UInt32& version)
             if (m < stored)
             {
                 const UInt64 size = LevelSize(format, GetLevelSize(sizeX, m), GetLevelSize(sizeY, m));
-                if (offset + size > dataLength)
+                if (size > dataLength - offset)
                 {
                     VESK_PRINT_ERROR("Data offset beyond end of file");
                     return false;

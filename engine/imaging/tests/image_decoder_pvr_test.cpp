@@ -114,6 +114,17 @@ TEST(ImageDecoderPvr, Version2LayoutAndMipChain)
                              });
 }
 
+TEST(ImageDecoderPvr, ALevelBeyond64BitsIsRefused)
+{
+    // 2^30 x 2^30 pixels of 16-byte float RGBA (pixel type 53) make exactly 2^64 bytes, which wrapped to an empty
+    // level that fitted any file.
+    const Bytes file = V2File(1u << 30, 1u << 30, 0, 53, 1, Bytes(16, 1));
+    ImageInfo info;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GetPvrFileInfo(View(file), info));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Data offset beyond end of file"), std::string::npos);
+}
+
 TEST(ImageDecoderPvr, Version3)
 {
     ImageInfo info;
