@@ -79,9 +79,10 @@ Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) cons
         VESK_PRINT_ERROR(sizeX == 0 ? "X size is zero" : sizeY == 0 ? "Y size is zero" : "Z size is zero");
         return false;
     }
-    const UInt64 dataSize =
-        static_cast<UInt64>((sizeY + blockY - 1) / blockY) * ((sizeX + blockX - 1) / blockX) * sizeZ * kBlockBytes;
-    if (dataSize > data.GetByteSize() - kHeaderSize)
+    // Three 24-bit sizes can need more than 2^64 bytes of blocks: the count is compared with what the file holds
+    // before it is multiplied out.
+    const UInt64 sliceBlocks = static_cast<UInt64>((sizeY + blockY - 1) / blockY) * ((sizeX + blockX - 1) / blockX);
+    if (sliceBlocks > (data.GetByteSize() - kHeaderSize) / kBlockBytes / sizeZ)
     {
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
@@ -100,6 +101,7 @@ Bool ImageDecoderAstc::GetImageInfo(const ConstData& data, ImageInfo& info) cons
                          static_cast<SInt32>(blockY));
         return false;
     }
+    const UInt64 dataSize = sliceBlocks * sizeZ * kBlockBytes;
     FillSingleImageInfo(info, IEnums::ImageFormat::ASTC, size->format, sizeX, sizeY, 0, IMAGE_INFO_COMPRESSED,
                         ConstData(header + kHeaderSize, dataSize));
     return true;

@@ -43,6 +43,8 @@ TEST(ImageDecoderAstc, Headers)
         {"no height", AstcFile(4, 4, 1, 8, 0, 1, 64), "Y size is zero"},
         {"17 x 17 needs 25 blocks", AstcFile(4, 4, 1, 17, 17, 1, 400), ""},
         {"one byte short", AstcFile(4, 4, 1, 17, 17, 1, 399), "Data beyond end of file"},
+        // 2^22 x 2^22 blocks in 2^16 slices of 16 bytes make exactly 2^64 bytes, which wrapped to an empty image.
+        {"2^64 bytes of blocks", AstcFile(4, 4, 1, 0xFFFFFF, 0xFFFFFF, 0x10000, 16), "Data beyond end of file"},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
