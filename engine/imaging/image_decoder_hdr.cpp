@@ -337,13 +337,15 @@ IVideoSurface* ImageDecoderHdr::Decode(const ImageInfo& info, UInt32, UInt32, UI
     const ConstData& view = info.data[0];
     // The smallest scanline is one flat pixel of 4 bytes per 2^24 pixels (repeat runs); a picture far larger than
     // its bytes could describe is refused before allocating.
-    if (!IsPlausibleDecodeSize(static_cast<UInt64>(info.sizeX) * info.sizeY * 12, view.GetByteSize()))
+    const UInt64 pixelCount = static_cast<UInt64>(info.sizeX) * info.sizeY;
+    if (pixelCount > UINT64_MAX / 12 || !IsPlausibleDecodeSize(pixelCount * 12, view.GetByteSize()))
     {
         return nullptr;
     }
     std::unique_ptr<VideoSurface> surface(new VideoSurface(PF::RF32_GF32_BF32, info.sizeX, info.sizeY));
     const MutableData& pixels = surface->GetMutablePixels();
-    if (pixels.GetByteSize() < static_cast<UInt64>(surface->GetBytesPerRow()) * info.sizeY)
+    // A row wider than 32 bits of bytes leaves the surface without pixels (and a pitch of 0).
+    if (pixels.GetByteSize() == 0 || pixels.GetByteSize() < static_cast<UInt64>(surface->GetBytesPerRow()) * info.sizeY)
     {
         return nullptr;
     }
