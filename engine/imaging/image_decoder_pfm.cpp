@@ -105,7 +105,9 @@ Bool ImageDecoderPfm::GetImageInfo(const ConstData& data, ImageInfo& info) const
     }
     const UInt64 bytesPerPixel = colour ? 12 : 4;
     const UInt64 start = scaleEnd + 1;
-    if (data.GetByteSize() - start != static_cast<UInt64>(sizeX) * sizeY * bytesPerPixel)
+    // Compared in pixels: 2^31 x 2^31 samples of 4 bytes are 2^64 bytes, which would wrap to an empty data part.
+    const UInt64 sampleBytes = data.GetByteSize() - start;
+    if (sampleBytes % bytesPerPixel != 0 || sampleBytes / bytesPerPixel != static_cast<UInt64>(sizeX) * sizeY)
     {
         return false;
     }

@@ -207,6 +207,8 @@ TEST(ImageDecoderPfm, RowsComeTopFirstInTheFileByteOrder)
         {"another magic", Pfm("P6\n1 1\n-1\n", {1}, false)},
         {"no width", Pfm("Pf\n0 2\n-1\n", {}, false)},
         {"no height", Pfm("PF\n3 0\n-1\n", {}, false)},
+        {"2^62 samples, whose bytes wrap to none", Pfm("Pf\n2147483648 2147483648\n-1\n", {}, false)},
+        {"2^62 colour pixels, whose bytes wrap to none", Pfm("PF\n2147483648 2147483648\n-1\n", {}, false)},
     };
     TestSupport::ForEachCase(refused,
                              [](const Case& c)
