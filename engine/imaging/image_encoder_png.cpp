@@ -131,7 +131,7 @@ public:
 
 private:
     // 8-bit rows are written where they are; float rows become big-endian 16-bit samples of a copy (s * 65535
-    // truncated, low 16 bits kept).
+    // rounded and clamped to 0..65535).
     void PrepareRows(const EncoderRows& rows, const PngLayout& layout)
     {
         mRowPointers.resize(rows.sizeY);
@@ -154,10 +154,12 @@ private:
                 Float sample;
                 std::memcpy(&sample, source + i * sizeof(Float), sizeof(Float));
                 const double scaled = static_cast<double>(sample) * 65535.0;
-                // Truncation toward zero of an unclamped value; values outside the integer range wrap like the
-                // low 16 bits of any other integer.
-                const SInt64 whole = scaled >= -9.2e18 && scaled <= 9.2e18 ? static_cast<SInt64>(scaled) : 0;
-                const UInt16 value = static_cast<UInt16>(whole);
+                // Rounded to the nearest step, so the decoder's s / 65535 comes back as s (truncation lost one step
+                // on about half of all values), and clamped, so values beyond 0..1 saturate instead of wrapping
+                // (1.5 would otherwise come out as mid grey). NaN writes 0.
+                const UInt16 value = !(scaled > 0.0)     ? UInt16(0)
+                                     : scaled >= 65535.0 ? UInt16(65535)
+                                                         : static_cast<UInt16>(scaled + 0.5);
                 target[2 * i] = static_cast<UInt8>(value >> 8);
                 target[2 * i + 1] = static_cast<UInt8>(value);
             }

@@ -12,7 +12,9 @@
 
 #include <webp/decode.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace Vesk::Util
 {
@@ -102,12 +104,12 @@ TEST(ImageEncoderPng, LibpngReadsBackWhatWasWritten)
         {"grey", PF::L8, {0, 50, 100, 150, 200, 250}, PNG_COLOR_TYPE_GRAY, 8, {0, 50, 100, 150, 200, 250}},
         {"sRGB grey", PF::SL8, {9, 8, 7, 6, 5, 4}, PNG_COLOR_TYPE_GRAY, 8, {9, 8, 7, 6, 5, 4}},
         {"RGBA", PF::R8_G8_B8_A8, rgba, PNG_COLOR_TYPE_RGB_ALPHA, 8, rgba},
-        {"16-bit grey: 1.0, 0.5, 0 and values outside 0..1 keep the low 16 bits",
+        {"16-bit grey: 1.0, 0.5, 0 and 0.25 round to the nearest step; values outside 0..1 saturate",
          PF::LF32,
-         FloatBytes({1.0f, 0.5f, 0.0f, 0.25f, 2.0f, -1.0f}),
+         FloatBytes({1.0f, 0.5f, 0.0f, 0.25f, 1.5f, -1.0f}),
          PNG_COLOR_TYPE_GRAY,
          16,
-         {0xFF, 0xFF, 0x7F, 0xFF, 0, 0, 0x3F, 0xFF, 0xFF, 0xFE, 0x00, 0x01}},
+         {0xFF, 0xFF, 0x80, 0x00, 0, 0, 0x40, 0x00, 0xFF, 0xFF, 0x00, 0x00}},
     };
     TestSupport::ForEachCase(cases,
                              [](const Case& c)
@@ -126,6 +128,24 @@ TEST(ImageEncoderPng, LibpngReadsBackWhatWasWritten)
     const auto unsupported = MakeSurface(PF::B8_G8_R8_A8, 1, 1, {1, 2, 3, 4});
     Data out;
     EXPECT_FALSE(EncodePngFile(out, unsupported.get(), IEnums::CompressionType::DEFAULT));
+}
+
+TEST(ImageEncoderPng, EverySixteenBitSampleSurvivesDecodeAndEncode)
+{
+    // The decoder turns sample s into s / 65535 in float; writing that back must give s for all 65536 values.
+    std::vector<Float> samples(65536);
+    Bytes expected;
+    for (UInt32 s = 0; s < 65536; ++s)
+    {
+        samples[s] = static_cast<Float>(s) / 65535.0f;
+        expected.insert(expected.end(), {UInt8(s >> 8), UInt8(s)});
+    }
+    Bytes pixels(samples.size() * sizeof(Float));
+    std::memcpy(pixels.data(), samples.data(), pixels.size());
+    const auto surface = MakeSurface(PF::LF32, 256, 256, pixels);
+    Data out;
+    ASSERT_TRUE(EncodePngFile(out, surface.get(), IEnums::CompressionType::DEFAULT));
+    EXPECT_EQ(Testing::ReadPngWithLibpng(Testing::ToBytes(out)).rows, expected);
 }
 
 TEST(ImageEncoderPng, ConvertingFormRearrangesComponents)
