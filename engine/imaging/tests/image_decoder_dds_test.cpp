@@ -106,6 +106,17 @@ TEST(ImageDecoderDds, HeadersThatAreRefused)
                                      EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
                                  }
                              });
+
+    // A DX10 code in a file that ends before the extension header is refused before it is read.
+    DdsHeader dx10;
+    dx10.dx10 = true;
+    dx10.dxgiFormat = 28;
+    const Bytes whole = DdsFile(dx10, {});
+    ImageInfo info;
+    Bool accepted = true;
+    const std::string errors = InfoErrors(Bytes(whole.begin(), whole.begin() + 140), info, accepted);
+    EXPECT_FALSE(accepted);
+    EXPECT_NE(errors.find("Broken Dxt10 header"), std::string::npos) << errors;
 }
 
 TEST(ImageDecoderDds, MaskedPixelsAreSharedOrReordered)

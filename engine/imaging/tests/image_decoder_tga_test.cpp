@@ -150,6 +150,29 @@ TEST(ImageDecoderTga, HandMadeFiles)
     EXPECT_EQ(decoder.Decode(View(run), 0, 0, 0, PF::UNDEFINED), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Too many pixels read."), std::string::npos);
 
+    // Run-length files that end inside a packet: every read is checked against the end of the data.
+    struct Truncated
+    {
+        const char* what;
+        Bytes packets; // after the header of a 4 x 1 24-bit run-length image
+        const char* message;
+    };
+    const Truncated truncated[] = {
+        {"no packet header at all", {}, "Failed to get RLE chunk header."},
+        {"a raw packet of two pixels holding one and a half", {0x01, 1, 2, 3, 4, 5}, "Failed to get image data."},
+        {"a run packet without its pixel", {0x83, 1, 2}, "Failed to get image data."},
+        {"a run of two, then no header for the rest", {0x81, 1, 2, 3}, "Failed to get RLE chunk header."},
+    };
+    TestSupport::ForEachCase(truncated,
+                             [&](const Truncated& c)
+                             {
+                                 Bytes file = TgaHeader(0, 0, 10, 0, 4, 1, 24, 0x20);
+                                 file.insert(file.end(), c.packets.begin(), c.packets.end());
+                                 testing::internal::CaptureStderr();
+                                 EXPECT_EQ(decoder.Decode(View(file), 0, 0, 0, PF::UNDEFINED), nullptr);
+                                 EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos);
+                             });
+
     // A colour-mapped image reads its indices through the palette.
     Bytes mapped = TgaHeader(0, 1, 1, 256, 2, 1, 8, 0x20);
     for (UInt32 i = 0; i < 256; ++i)
