@@ -400,7 +400,9 @@ Bool ConstantBufferParameter::ProcessLogicSelf(IProcessLogicTracker* tracker)
     }
     const UInt32 count = GetComponentCount();
     const void* own = mOwn.get();
-    const void* par = parent->GetResultValues();
+    // A parent of another type holds another number of components (and reading them as ours would run past its
+    // values), so it combines as if there were none.
+    const void* par = parent->GetType() == mType ? parent->GetResultValues() : nullptr;
     void* dst = mCombined.get();
     if (own == nullptr || par == nullptr)
     {

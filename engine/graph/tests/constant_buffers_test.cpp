@@ -114,6 +114,20 @@ TEST(VertexAttributeTest, AttributesAddressTheirComponentsInTheInterleavedData)
     EXPECT_EQ(position->GetItem(), static_cast<SInt32>(IEnums::AttributeItem::CUSTOM));
 }
 
+TEST(VertexAttributeTest, WithoutVertexDataThereIsNoAddress)
+{
+    struct NoVertices : IVertexBufferView
+    {
+        void* GetVertexData() override { return nullptr; }
+        UInt32 GetVertexStride() const override { return 16; }
+    } vertices;
+    std::unique_ptr<Attribute> color(
+        CreateCustomAttribute(&vertices, 0, String("color"), IEnums::AttributeType::NORMALIZED_UINT8_VECTOR_4, 12));
+    ASSERT_TRUE(color);
+    EXPECT_EQ(color->GetData(3), nullptr);
+    EXPECT_EQ(dynamic_cast<IUInt8Vector4Attribute*>(color.get())->GetValues(3), nullptr);
+}
+
 // The parameter nodes run on the null back end's renderer core; the tests that check what reaches the video
 // constant buffer item by item and upload by upload watch a recording renderer.
 class ConstantBuffersTest : public testing::Test
@@ -234,6 +248,23 @@ TEST_F(ConstantBuffersTest, IntegerParametersTruncateAndSurviveADivisionByZero)
     EXPECT_EQ(child->GetSInt32Component(0), -2) << "truncated toward zero";
     EXPECT_FALSE(child->SetFloatComponent(1.0f, 2)) << "beyond the count";
     EXPECT_EQ(child->GetFloatComponent(2), 0.0f);
+}
+
+TEST_F(ConstantBuffersTest, AParentOfAnotherTypeCombinesAsNoParent)
+{
+    // The parent holds one float; reading sixteen from it would run past its values.
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(
+        Describe("Namespace", {"id", "scene"},
+                 Describe("GenericParameter", {"id", "parent", "name", "p", "type", "FLOAT", "value", "10"}),
+                 Describe("GenericParameter", {"id", "child", "name", "c", "type", "FLOAT_MATRIX_4", "value",
+                                               "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "parentParameterId", "parent",
+                                               "operation", "ADD"}))));
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* child = scene.Get<ConstantBufferParameter>("child");
+    EXPECT_EQ(child->GetResultFloatComponent(0), 1.0f) << "the own value, not 1 + 10";
+    EXPECT_EQ(child->GetResultFloatComponent(15), 16.0f);
 }
 
 TEST_F(ConstantBuffersTest, AParameterNeedsAType)
