@@ -57,16 +57,17 @@ Attribute::Attribute(IVertexBufferView* container, SInt32 index, const String& n
 {
 }
 
+// Without vertex data there is no address to offset from: the answer is none, not an address near zero.
 const void* Attribute::GetData(UInt32 vertex) const
 {
-    return static_cast<const UInt8*>(mContainer->GetVertexData()) +
-           static_cast<size_t>(vertex) * mContainer->GetVertexStride() + mByteOffset;
+    const auto* data = static_cast<const UInt8*>(mContainer->GetVertexData());
+    return data == nullptr ? nullptr : data + static_cast<size_t>(vertex) * mContainer->GetVertexStride() + mByteOffset;
 }
 
 void* Attribute::GetData(UInt32 vertex)
 {
-    return static_cast<UInt8*>(mContainer->GetVertexData()) +
-           static_cast<size_t>(vertex) * mContainer->GetVertexStride() + mByteOffset;
+    auto* data = static_cast<UInt8*>(mContainer->GetVertexData());
+    return data == nullptr ? nullptr : data + static_cast<size_t>(vertex) * mContainer->GetVertexStride() + mByteOffset;
 }
 
 Bool IsNormalizedAttributeType(IEnums::AttributeType type)
