@@ -465,10 +465,16 @@ Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
     {
         return true;
     }
+    // The image a face is filled from: a cube image in the first entry fills every face.
+    const auto source = [this](UInt32 face)
+    {
+        const Resource::IImage* first = GetFaceImage(0);
+        return first != nullptr && first->GetTextureType() == IEnums::TextureType::CUBE ? first : GetFaceImage(face);
+    };
     const Resource::IImage* before[kFaces];
     for (UInt32 face = 0; face < kFaces; ++face)
     {
-        before[face] = GetFaceImage(face);
+        before[face] = source(face);
     }
     Bool changed = false;
     if (!mImages.ConfigChanged(tracker, &changed))
@@ -485,12 +491,21 @@ Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to deinitialize texture object");
         return false;
     }
+    // As at Init, a face that fails does not stop the others and the texture object is initialised again all the
+    // same (left de-initialised, the texture would vanish). A failed face shows nothing: the video texture must not
+    // keep the stream that was just released.
+    Bool facesSet = true;
     for (UInt32 face = 0; face < kFaces; ++face)
     {
-        if (GetFaceImage(face) != before[face] &&
-            (!ReleaseTextureSurface(common, face) || !SetTextureSurface(common, face, app)))
+        if (source(face) == before[face])
         {
-            return false;
+            continue;
+        }
+        ReleaseTextureSurface(common, face);
+        mVideoTexture->SetVideoStream(face, nullptr);
+        if (!SetTextureSurface(common, face, app))
+        {
+            facesSet = false;
         }
     }
     if (!mVideoObject->Init())
@@ -498,7 +513,7 @@ Bool CubemapTexture::ConfigChangedOutputSelf(IConfigChangedTracker* tracker)
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to initialize texture object");
         return false;
     }
-    return true;
+    return facesSet;
 }
 
 Bool CubemapTexture::ProcessOutputSelf(IProcessOutputTracker* tracker)

@@ -49,6 +49,10 @@ public:
                                     UInt32 divisor, IEnums::MipMapGenerationMode) const override
     {
         mRequested.push_back(stream);
+        if (mFail)
+        {
+            return nullptr;
+        }
         const UInt32 x = (sizeX == 0 ? 4 : sizeX) / (divisor == 0 ? 1 : divisor);
         const UInt32 y = (sizeY == 0 ? 4 : sizeY) / (divisor == 0 ? 1 : divisor);
         return new Util::VideoStream(format, x == 0 ? 1 : x, y == 0 ? 1 : y, IEnums::MipMapGenerationMode::NONE);
@@ -67,6 +71,19 @@ public:
     IEnums::PixelFormat mFormat;
     IEnums::TextureType mType;
     mutable std::vector<UInt32> mRequested;
+    Bool mFail = false;
+};
+
+// Images looked up by id, as the packages of the current language give them.
+class ImageCollection : public GraphCollection
+{
+public:
+    Resource::IImage* GetImage(const String& resourceId) const override
+    {
+        const auto found = mImages.find(ToStd(resourceId));
+        return found == mImages.end() ? nullptr : found->second;
+    }
+    std::map<std::string, Resource::IImage*> mImages;
 };
 
 class TextureNodesTest : public testing::Test
@@ -192,6 +209,89 @@ TEST_F(TextureNodesTest, CubeMapFacesComeFromACubeImageOrOneImageEach)
         {
             EXPECT_EQ(scene.mInitResults.front(), "Failed to set texture surface for target 2");
             EXPECT_TRUE(video->mInitialized) << "the video object is initialised all the same";
+        }
+    }
+}
+
+TEST(CubeMapLanguageTest, ALanguageChangeRebuildsTheFacesOfChangedImagesAndKeepsTheTextureInitialised)
+{
+    FakeImage english(1);
+    FakeImage german(1);
+    FakeImage broken(1);
+    broken.mFail = true;
+    FakeImage englishCube(6, IEnums::PixelFormat::R8_G8_B8, IEnums::TextureType::CUBE);
+    FakeImage germanCube(6, IEnums::PixelFormat::R8_G8_B8, IEnums::TextureType::CUBE);
+    struct Case
+    {
+        const char* what;
+        std::vector<Resource::IImage*> before;
+        std::vector<Resource::IImage*> after;
+        const FakeImage* asked;
+        std::vector<UInt32> requested;
+        std::vector<Bool> streams;
+        Bool succeeded;
+    };
+    const Case cases[] = {
+        {"one image per face; a face whose new image fails shows nothing",
+         {&english, &english, &english, &english, &english, &english},
+         {&english, &english, &broken, &english, &german, &english},
+         &german,
+         {0},
+         {true, true, false, true, true, true},
+         false},
+        {"a cube image fills every face, so every face takes the new one",
+         {&englishCube},
+         {&germanCube},
+         &germanCube,
+         {0, 1, 2, 3, 4, 5},
+         {true, true, true, true, true, true},
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ImageCollection collection;
+        RecordingRenderer renderer;
+        GraphEnvironment environment(&renderer, nullptr, nullptr, &collection);
+        DescribedScene scene(environment);
+        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"})));
+        auto* texture = new CubemapTexture(environment.mFactory);
+        texture->SetId(String("cube"));
+        texture->SetMipMapsEnabled(false);
+        scene.Find("")->AddChild(texture);
+        for (UInt32 face = 0; face < c.before.size(); ++face)
+        {
+            const std::string id = "face" + std::to_string(face);
+            collection.mImages[id] = c.before[face];
+            texture->GetResourceTarget()->SetResourceId(String(id.c_str()), face);
+        }
+        ASSERT_TRUE(scene.Attach());
+        auto* video = dynamic_cast<RecordedTexture*>(texture->GetTextureObject(0, 0));
+        ASSERT_NE(video, nullptr);
+        for (const FakeImage* image : {&english, &german, &broken, &englishCube, &germanCube})
+        {
+            image->mRequested.clear();
+        }
+        for (UInt32 face = 0; face < c.after.size(); ++face)
+        {
+            collection.mImages["face" + std::to_string(face)] = c.after[face];
+        }
+        environment.mPlatform->GetAppConfiguration()->SetLanguage(IEnums::Language::GERMAN);
+        environment.mConfigChanged->Begin();
+        PrintedToStderr(
+            [&] { EXPECT_EQ(environment.mRoot->ConfigChangedOutput(environment.mConfigChanged.get()), c.succeeded); });
+        EXPECT_TRUE(video->mInitialized) << "initialised again, also after a failed face";
+        EXPECT_EQ(c.asked->mRequested, c.requested);
+        EXPECT_TRUE(english.mRequested.empty() && englishCube.mRequested.empty()) << "unchanged faces stay";
+        for (UInt32 face = 0; face < 6; ++face)
+        {
+            SCOPED_TRACE(face);
+            EXPECT_EQ(video->mTargets[face].mStream != nullptr, c.streams[face]);
+            if (c.streams[face] && c.before.size() > 1)
+            {
+                EXPECT_EQ(video->mTargets[face].mStream,
+                          texture->GetVideoStream(static_cast<IEnums::TextureTarget>(face + 2)));
+            }
         }
     }
 }
