@@ -217,6 +217,12 @@ void FlatVideoSequenceTexture::ReleaseStream()
     {
         return;
     }
+    // The video texture must not keep showing (or upload from) a stream that is about to be deleted; the next new
+    // frame sets the stream that follows.
+    if (mVideoTexture != nullptr && mVideoTexture->GetVideoStream(0) == mStream)
+    {
+        mVideoTexture->SetVideoStream(0, nullptr);
+    }
     mStream->Close();
     // Back to the source that made it, which may have been replaced at index 0 since.
     if (mStreamSource != nullptr)

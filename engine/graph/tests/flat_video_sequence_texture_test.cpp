@@ -405,6 +405,28 @@ TEST_F(FlatVideoSequenceTextureTest, StreamsAreClosedAndHandedBackToTheirSource)
     EXPECT_EQ(mVideo.mLog.mDeletes + mOtherVideo.mLog.mDeletes, 2) << "no stream is left behind";
 }
 
+// A replaced source that gives no stream: the old stream is deleted, so the video texture must not hold it any more.
+TEST_F(FlatVideoSequenceTextureTest, AReleasedStreamLeavesTheVideoTexture)
+{
+    // Sources given as instances, as above.
+    DescribedScene scene(mEnvironment);
+    FlatVideoSequenceTexture* texture = Build(scene, {});
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->GetVideoSourceTarget()->SetNumberOfNodes(1));
+    ASSERT_TRUE(texture->GetVideoSourceTarget()->SetNode(scene.Get<VideoSource>("source"), 0));
+    ASSERT_TRUE(scene.Attach());
+    ASSERT_TRUE(Frame(&mTimeline));
+    ASSERT_NE(VideoTexture(texture)->mTargets.at(0).mStream, nullptr);
+
+    mOtherVideo.mMake = [] { return nullptr; };
+    ASSERT_TRUE(texture->GetVideoSourceTarget()->SetNode(scene.Get<VideoSource>("other"), 0));
+    ASSERT_TRUE(Frame(&mTimeline));
+    EXPECT_EQ(mVideo.mLog.mDeletes, 1);
+    EXPECT_EQ(texture->GetStream(), nullptr);
+    EXPECT_EQ(VideoTexture(texture)->mTargets.at(0).mStream, nullptr);
+    ASSERT_TRUE(mEnvironment.mRoot->DeInitGraph(scene.mGraph, false));
+}
+
 // Suspending de-initialises the video texture and resuming initialises it again; the stream stays.
 TEST_F(FlatVideoSequenceTextureTest, SuspendAndResumeKeepTheStream)
 {
