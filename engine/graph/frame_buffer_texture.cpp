@@ -2,6 +2,7 @@
 
 #include "engine/core/i_engine_configuration.h"
 #include "engine/graph/enum_attribute.h"
+#include "engine/graph/flat_texture.h"
 #include "engine/graph/i_deserialize_attribute_tracker.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
@@ -122,6 +123,15 @@ Bool FrameBufferTexture::InitSelf(IInitTracker* tracker)
         {
             VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Number of layers cannot be 0 for texture type {0}",
                                   ResultArguments(type));
+            return false;
+        }
+        // The count comes from the description: bounded as the image array textures bound theirs, before it sizes
+        // the video texture's layers (six per cube).
+        if (mNumberOfLayers > LayeredTexture::kMaxLayers)
+        {
+            VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError,
+                                  "Number of layers cannot be above {1} for texture type {0}",
+                                  ResultArguments(type, UInt32ToArgument(LayeredTexture::kMaxLayers)));
             return false;
         }
         break;

@@ -77,6 +77,12 @@ TEST_F(RecordedTextureBaseTest, SlotUnitTypeAndLayersAreCheckedAtInit)
         {"flat array with no layer",
          {"type", "FLAT_ARRAY", "numberOfLayers", "0"},
          "Number of layers cannot be 0 for texture type 4"},
+        {"a cube array of more layers than the limit, whose faces would overflow the count",
+         {"type", "CUBE_ARRAY", "numberOfLayers", "715827883"},
+         "Number of layers cannot be above 1024 for texture type 5"},
+        {"a flat array of 1025 layers",
+         {"type", "FLAT_ARRAY", "numberOfLayers", "1025"},
+         "Number of layers cannot be above 1024 for texture type 4"},
         {"volume", {"type", "VOLUME"}, "Texture type 3 not supported"},
         {"a type name the table lacks", {"type", "SPHERE"}, "Texture type 6 not supported"},
     };
