@@ -13,6 +13,7 @@
 #include "engine/video/i_object.h"
 #include "engine/video/i_texture.h"
 
+#include <algorithm>
 #include <new>
 
 namespace Vesk::Graph
@@ -747,7 +748,8 @@ Bool LayeredTexture::AssignTextureSurfaces()
     }
     else
     {
-        count = static_cast<UInt32>(mLayerSetting) * mFacesPerLayer;
+        // Bounded before the faces multiply it, so a huge setting cannot wrap round to a small count.
+        count = std::min(static_cast<UInt32>(mLayerSetting), kMaxLayers) * mFacesPerLayer;
     }
     // Whole layers (cubes) only; layer counts beyond the array texture's limit are not built.
     UInt32 layers = (count + mFacesPerLayer - 1) / mFacesPerLayer;

@@ -319,6 +319,13 @@ TEST_F(TextureNodesTest, CubeArraysFillWholeCubes)
     EXPECT_NE(texture->GetVideoStream(IEnums::TextureTarget::CUBE_NEG_Y, 1), nullptr);
     EXPECT_EQ(texture->GetVideoStream(IEnums::TextureTarget::CUBE_NEG_Y, 2), nullptr) << "the layer count";
     EXPECT_EQ(texture->GetVideoStream(IEnums::TextureTarget::FLAT, 0), nullptr) << "not a cube face";
+
+    // Six faces of 715827883 cubes would wrap round to 2 surfaces; the count is bounded first.
+    DescribedScene many(mEnvironment);
+    ASSERT_TRUE(many.Build(Describe("Namespace", {"id", "scene"})));
+    auto* bounded = Add<CubemapArrayTexture>(many, "cubes");
+    EXPECT_TRUE(bounded->SetNumberOfLayers(715827883));
+    EXPECT_EQ(bounded->GetNumberOfLayers(), 1024u);
 }
 
 TEST_F(TextureNodesTest, LayersWithoutAnImageTakeAttachedStreams)
