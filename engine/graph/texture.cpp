@@ -15,6 +15,7 @@
 #include "engine/video/i_texture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Vesk::Graph
 {
@@ -50,10 +51,17 @@ Bool IsPowerOfTwoOrZero(UInt32 size)
 }
 
 // Rounds half away from zero.
+// A factor from the description can scale beyond what a size holds (or to infinity): such sizes saturate, as
+// converting them would be undefined.
 UInt32 ScaledSize(UInt32 surface, Float factor)
 {
     const Float size = static_cast<Float>(surface) * factor;
-    return static_cast<UInt32>(size < 0.0f ? std::ceil(size - 0.5f) : std::floor(size + 0.5f));
+    const Float rounded = size < 0.0f ? std::ceil(size - 0.5f) : std::floor(size + 0.5f);
+    if (!(rounded < 4294967296.0f))
+    {
+        return std::numeric_limits<UInt32>::max();
+    }
+    return rounded < 0.0f ? 0 : static_cast<UInt32>(rounded);
 }
 
 template <class T> Bool ReadValue(T& field, IDeserializeAttributeTracker* tracker)

@@ -153,6 +153,12 @@ TEST_F(RecordedTextureBaseTest, AutoScaledSizeRoundsHalfAwayFromZero)
     EXPECT_EQ(texture->GetSizeX(), 512u);
     EXPECT_EQ(texture->GetSizeY(), 384u);
     EXPECT_EQ(VideoTexture(texture)->mTargets[0].mSizeX, 512u);
+
+    DescribedScene huge(mEnvironment);
+    FrameBufferTexture* wide = Build(huge, {"autoScaleFactorX", "1e10", "autoScaleFactorY", "3e38"});
+    PrintedToStderr([&] { huge.Attach(); });
+    EXPECT_EQ(wide->GetSizeX(), 4294967295u) << "a size beyond the range saturates";
+    EXPECT_EQ(wide->GetSizeY(), 4294967295u);
 }
 
 TEST_F(RecordedTextureBaseTest, ChangesAreAppliedInTheFinishOutputStepOfTheSameFrame)
