@@ -114,6 +114,26 @@ TEST(ImageDecoderPvr, Version2LayoutAndMipChain)
                              });
 }
 
+TEST(ImageDecoderPvr, LevelsBeyondTheWidthDerivedChainAreSteppedOver)
+{
+    // 1 x 4 RGBA with three stored levels (4, 2 and 1 pixels): the chain by width has one level, so the two smaller
+    // stored levels have no entry, and the second surface starts after all three.
+    const Bytes v2 = V2File(1, 4, 2, 5, 2, Bytes(2 * 7 * 4, 1));
+    ImageInfo info;
+    ASSERT_TRUE(GetPvrFileInfo(View(v2), info));
+    EXPECT_EQ(info.numberOfMipLevels, 1u);
+    ASSERT_EQ(info.data.GetCount(), 2);
+    EXPECT_EQ(info.data[1].GetData(), v2.data() + 52 + 7 * 4);
+
+    // Version 3, 4 x 16 ETC1 with five stored levels of 32, 16, 8, 8 and 8 bytes: three have a place.
+    const Bytes v3 = V3File(6, 0, 4, 16, 1, 1, 5, Bytes(72, 2));
+    ASSERT_TRUE(GetPvrFileInfo(View(v3), info));
+    EXPECT_EQ(info.numberOfMipLevels, 3u);
+    ASSERT_EQ(info.data.GetCount(), 3);
+    EXPECT_EQ(info.data[2].GetData(), v3.data() + 52 + 48);
+    EXPECT_EQ(info.data[2].GetByteSize(), 8u);
+}
+
 TEST(ImageDecoderPvr, ALevelBeyond64BitsIsRefused)
 {
     // 2^30 x 2^30 pixels of 16-byte float RGBA (pixel type 53) make exactly 2^64 bytes, which wrapped to an empty
