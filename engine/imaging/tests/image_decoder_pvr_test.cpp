@@ -114,6 +114,47 @@ TEST(ImageDecoderPvr, Version2LayoutAndMipChain)
                              });
 }
 
+TEST(ImageDecoderPvr, HeadersThatAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        Bytes file;
+        const char* message;
+    };
+    Bytes noDepth = V3File(7, 0, 4, 4, 1, 1, 1, Bytes(8, 0));
+    PutWord(noDepth, 32, 0);
+    Bytes volume = V3File(7, 0, 4, 4, 1, 1, 1, Bytes(8, 0));
+    PutWord(volume, 32, 2);
+    const Case cases[] = {
+        {"version 2 without width", V2File(0, 4, 0, 5, 1, Bytes(64, 0)), "Width is zero"},
+        {"version 2 of an unknown pixel type", V2File(4, 4, 0, 99, 1, Bytes(64, 0)), "Unsupported pixel format 99"},
+        {"version 2 cube map and volume", V2File(4, 4, 0, 5 | 0x1000 | 0x4000, 1, Bytes(64, 0)),
+         "Invalid combination of cube map and volume flag"},
+        {"version 2 data not a whole number of surfaces", V2File(4, 4, 0, 5, 0, Bytes(65, 0)),
+         "Cannot restore surface count for corrupted image"},
+        {"version 2 volume", V2File(4, 4, 0, 5 | 0x4000, 1, Bytes(64, 0)), "Volume textures not currently cupported"},
+        {"version 2 surfaces beyond the data", V2File(4, 4, 0, 5, 2, Bytes(64, 0)), "Data offset beyond end of file"},
+        {"version 3 without height", V3File(7, 0, 4, 0, 1, 1, 1, Bytes(8, 0)), "Height is zero"},
+        {"version 3 without depth", noDepth, "Depth is zero"},
+        {"version 3 without surfaces", V3File(7, 0, 4, 4, 0, 1, 1, Bytes(8, 0)), "No surfaces present"},
+        {"version 3 without faces", V3File(7, 0, 4, 4, 1, 0, 1, Bytes(8, 0)), "No faces present"},
+        {"version 3 with two faces", V3File(7, 0, 4, 4, 1, 2, 1, Bytes(8, 0)),
+         "Number of faces must either be 1 for 2D textures or 6 for cube maps"},
+        {"version 3 without levels", V3File(7, 0, 4, 4, 1, 1, 0, Bytes(8, 0)), "No MIP levels present"},
+        {"version 3 volume", volume, "Volume textures not currently cupported"},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 ImageInfo info;
+                                 testing::internal::CaptureStderr();
+                                 EXPECT_FALSE(GetPvrFileInfo(View(c.file), info));
+                                 const std::string errors = testing::internal::GetCapturedStderr();
+                                 EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+                             });
+}
+
 TEST(ImageDecoderPvr, LevelsBeyondTheWidthDerivedChainAreSteppedOver)
 {
     // 1 x 4 RGBA with three stored levels (4, 2 and 1 pixels): the chain by width has one level, so the two smaller
