@@ -3,7 +3,7 @@
 // the holder) or by instance (set by code), never both. The holder initialises its targets in its InitSelf with the
 // init tracker: ids then resolve as paths in the namespace in which the holder is being initialised, so only nodes
 // initialised before the holder are found. Each resolved entry holds one reference on its node until DeInit (or a
-// failed Init) gives it back. Targets never own the nodes they point to.
+// failed Init, or a setter that replaces or drops the entry) gives it back. Targets never own the nodes they point to.
 //
 // A missing referent, or one without I, is treated by the engine configuration's result actions for
 // GRAPH_NODE_NOT_FOUND_ERROR and GRAPH_NODE_WRONG_INTERFACE_ERROR (IGNORE: silently empty; WARN: printed, empty;
@@ -104,6 +104,15 @@ protected:
         return true;
     }
     static INode* AsNode(I* node) { return node == nullptr ? nullptr : dynamic_cast<INode*>(node); }
+    // A setter that replaces or drops an entry which an Init resolved by its id gives that entry's reference back
+    // first: the next Init or DeInit no longer knows the node, and it would keep a count that nothing returns.
+    void GiveBackResolved(const String& id, I* node) const
+    {
+        if (IsInitialized() && id.GetLength() != 0 && node != nullptr && !AsNode(node)->RemoveReference())
+        {
+            VESK_PRINT_ERROR("Failed to remove node reference %s", id.Begin());
+        }
+    }
 
     UInt32 mFlags = 0;
 
@@ -187,6 +196,7 @@ public:
         }
         if (count == 0)
         {
+            Base::GiveBackResolved(mNodeId, mNode);
             mNodeId.Clear();
             mNode = nullptr;
         }
@@ -204,6 +214,7 @@ public:
         {
             return true;
         }
+        Base::GiveBackResolved(mNodeId, mNode);
         mNodeId = id;
         mNode = nullptr;
         return Base::SetChanged(true);
@@ -219,6 +230,7 @@ public:
         {
             return true;
         }
+        Base::GiveBackResolved(mNodeId, mNode);
         mNodeId.Clear();
         mNode = node;
         return Base::SetChanged(true);
@@ -323,6 +335,10 @@ public:
         {
             return true;
         }
+        for (SInt32 i = wanted; i < mNodes.GetCount() && i < mNodeIds.GetCount(); ++i)
+        {
+            Base::GiveBackResolved(mNodeIds[i], mNodes[i]);
+        }
         GrowNodes(wanted);
         mNodes.SetCount(wanted);
         mNodeIds.SetCount(wanted);
@@ -339,6 +355,7 @@ public:
         {
             return true;
         }
+        Base::GiveBackResolved(mNodeIds[static_cast<SInt32>(index)], mNodes[static_cast<SInt32>(index)]);
         mNodeIds[static_cast<SInt32>(index)] = id;
         mNodes[static_cast<SInt32>(index)] = nullptr;
         return Base::SetChanged(true);
@@ -360,6 +377,7 @@ public:
         }
         if (static_cast<SInt32>(index) < mNodeIds.GetCount())
         {
+            Base::GiveBackResolved(mNodeIds[static_cast<SInt32>(index)], mNodes[static_cast<SInt32>(index)]);
             mNodeIds[static_cast<SInt32>(index)].Clear();
         }
         mNodes[static_cast<SInt32>(index)] = node;

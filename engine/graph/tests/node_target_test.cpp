@@ -3,6 +3,9 @@
 #include "engine/graph/namespace.h"
 #include "engine/graph/node_target.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "testing/case_table.h"
+
+#include <functional>
 
 namespace Vesk::Graph
 {
@@ -152,6 +155,51 @@ TEST_F(NodeTargetTest, ReferencesCountBackToTheBaselineOverInitDeInitInit)
     ASSERT_TRUE(Attach(holder));
     EXPECT_EQ(References(mLamp), 1);
     EXPECT_EQ(References(mGarage), 1);
+}
+
+TEST_F(NodeTargetTest, ASetterThatReplacesAResolvedEntryGivesItsReferenceBack)
+{
+    // Each case changes an entry that Init resolved by its id; the reference goes back at once, and the DeInit
+    // that follows gives back nothing twice.
+    struct Case
+    {
+        const char* what;
+        Bool list;
+        std::function<void(Holder&, INode* lamp)> change;
+    };
+    const Case cases[] = {
+        {"single: another id", false, [](Holder& h, INode*) { h.mSpace.SetNodeId(String("cellar"), 0); }},
+        {"single: a node instead", false, [](Holder& h, INode*) { h.mSpace.SetNode(nullptr, 0); }},
+        {"single: no entry", false, [](Holder& h, INode*) { h.mSpace.SetNumberOfNodes(0); }},
+        {"list: another id", true, [](Holder& h, INode*) { h.mList.SetNodeId(String("cellar"), 1); }},
+        {"list: a node instead", true, [](Holder& h, INode* lamp) { h.mList.SetNode(lamp, 1); }},
+        {"list: fewer entries", true, [](Holder& h, INode*) { h.mList.SetNumberOfNodes(1); }},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 Holder* holder = MakeHolder();
+                                 holder->mUseList = c.list;
+                                 holder->mSpace.SetNumberOfNodes(1);
+                                 holder->mSpace.SetNodeId(String("garage"), 0);
+                                 holder->mList.SetNumberOfNodes(2);
+                                 holder->mList.SetNodeId(String("lamp"), 0);
+                                 holder->mList.SetNodeId(String("garage"), 1);
+                                 ASSERT_TRUE(Attach(holder));
+                                 ASSERT_EQ(References(mGarage), 1);
+                                 c.change(*holder, mLamp);
+                                 EXPECT_EQ(References(mGarage), 0);
+                                 const std::string printed = PrintedToStderr(
+                                     [&]
+                                     {
+                                         EXPECT_TRUE(mEnvironment.mRoot->DeInitGraph(holder, false));
+                                         mEnvironment.mRoot->DestroyGraph(holder);
+                                     });
+                                 mHolder = nullptr;
+                                 EXPECT_EQ(printed, "");
+                                 EXPECT_EQ(References(mGarage), 0);
+                                 EXPECT_EQ(References(mLamp), 0);
+                             });
 }
 
 TEST_F(NodeTargetTest, AFailedListUnderAbortGivesBackWhatItTook)
