@@ -202,6 +202,19 @@ TEST(ImageEncoderJpg, QualityIsTruncatedAndTheFileReadsBack)
     EXPECT_NEAR(opaque->GetPixels().GetData()[0], 200, 3);
 }
 
+TEST(ImageEncoders, LibraryErrorsEndTheEncodingWithFalse)
+{
+    // Sizes the libraries refuse in the middle of their work (libjpeg above 65500 pixels, libpng above its width
+    // limit of a million): the error jumps back, the result is false and the earlier output stays.
+    const auto wide = MakeSurface(PF::L8, 1000001, 1, Bytes(1000001, 7));
+    Data out;
+    out.Assign("kept", 4);
+    EXPECT_FALSE(EncodeJpgFile(out, wide.get(), 90.0f));
+    EXPECT_EQ(Testing::ToBytes(out), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_FALSE(EncodePngFile(out, wide.get(), IEnums::CompressionType::DEFAULT));
+    EXPECT_EQ(Testing::ToBytes(out), (Bytes{'k', 'e', 'p', 't'}));
+}
+
 TEST(ImageEncoderWebp, OnlyLossyModeUsesTheQuality)
 {
     Bytes pixels;
