@@ -549,8 +549,7 @@ void Engine::InvokeMethodCallMessageReceived(AutoPointer<InvokeMethodCallMessage
     {
         VESK_PRINT_ERROR("Call invocation failed");
     }
-    // An accepted call is the engine's: it runs once and goes.
-    delete message->mCall;
+    // Invoke deleted the call (a method call goes with its one run); only the message is ours.
     if (message->mDrain)
     {
         mDrainAfterMethodCall = true;

@@ -26,7 +26,8 @@ using namespace Vesk::Core::Testing;
 
 namespace
 {
-// A call that records the thread it ran on; its result is what the test asks for.
+// A call that records the thread it ran on; its result is what the test asks for. Like every method call it
+// deletes itself when it runs, so the engine must not delete it again.
 class RecordingCall final : public IMethodCall
 {
 public:
@@ -34,7 +35,9 @@ public:
     Bool Invoke() const override
     {
         mThreadId.store(System::Thread::GetCurrentThreadId());
-        return mResult;
+        const Bool result = mResult;
+        delete this;
+        return result;
     }
 
 private:
