@@ -214,9 +214,11 @@ TEST_F(FrameMachineryTest, IdleAutomaticObjectsAreSuspendedAndEvictedWhenAsked)
 TEST_F(FrameMachineryTest, FailedSuspensionStillClearsTheDrawnFrame)
 {
     HookedObject failing(&mRenderer, &mUpdates, "failing");
+    HookedObject later(&mRenderer, &mUpdates, "later");
     failing.SetAutomaticallySuspendable(true);
+    later.SetAutomaticallySuspendable(true);
     failing.mFailSuspend = true;
-    ASSERT_TRUE(failing.Init());
+    ASSERT_TRUE(failing.Init() && later.Init());
     TestVertices vertices;
     Submit(
         [&]
@@ -230,7 +232,24 @@ TEST_F(FrameMachineryTest, FailedSuspensionStillClearsTheDrawnFrame)
     EXPECT_NE(printed.find("Failed to suspend object "), std::string::npos);
     EXPECT_NE(printed.find("Failed to automatically suspend objects"), std::string::npos);
     EXPECT_EQ(mRenderer.GetRenderContext().mFrameBufferItems.GetCount(), 0);
-    ASSERT_TRUE(failing.DeInit());
+    // The first failure ends the walk: the object after it is not looked at in that frame.
+    EXPECT_EQ(later.mSuspends, 0);
+    EXPECT_FALSE(later.IsSuspended());
+
+    // A manually suspendable object that fails stops the manual walk, after the automatic one succeeded.
+    failing.mFailSuspend = false;
+    HookedObject manual(&mRenderer, &mUpdates, "manual");
+    manual.SetManuallySuspendable(true);
+    manual.mFailSuspend = true;
+    ASSERT_TRUE(manual.Init());
+    Submit([] {});
+    mRenderer.mState.Reset();
+    ASSERT_TRUE(mRenderer.BeginRendering(true));
+    const std::string printedManual = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mRenderer.EndRendering()); });
+    EXPECT_NE(printedManual.find("Failed to manually suspend objects"), std::string::npos);
+    EXPECT_TRUE(failing.IsSuspended() && later.IsSuspended());
+    EXPECT_FALSE(manual.IsSuspended());
+    ASSERT_TRUE(failing.DeInit() && later.DeInit() && manual.DeInit());
 }
 
 TEST(CompareSortKeys, EqualKeysTieExceptTheLargestWhichGoesByDescendingAddress)
