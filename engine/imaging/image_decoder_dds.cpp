@@ -193,6 +193,12 @@ Bool IsShareable(const ImageInfo& info)
     }
 }
 
+// The formats of files described by bit masks (and DX10's R8G8B8A8, which stores what it decodes to).
+Bool IsPlainFormat(PF format)
+{
+    return format == PF::R8_G8_B8 || format == PF::R8_G8_B8_A8;
+}
+
 UInt32 Shifted(UInt32 value, UInt32 shift)
 {
     return shift < 32 ? (value >> shift) & 0xFF : 0;
@@ -293,10 +299,13 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
         VESK_PRINT_ERROR("Data beyond end of file");
         return false;
     }
+    // Files with bit masks store bitCount / 8 bytes per pixel whatever they decode to: a 32-bit file without the
+    // alpha flag (X8R8G8B8) decodes to R8_G8_B8 but keeps four bytes per stored pixel.
+    const PF stored = !IsPlainFormat(format) ? format : info.bitsPerPixel == 24 ? PF::R8_G8_B8 : PF::R8_G8_B8_A8;
     UInt64 surfaceSize = 0;
     for (UInt32 m = 0; m < mipLevels && surfaceSize <= data.GetByteSize(); ++m)
     {
-        const UInt64 level = GetImageByteSize(format, GetLevelSize(info.sizeX, m), GetLevelSize(info.sizeY, m));
+        const UInt64 level = GetImageByteSize(stored, GetLevelSize(info.sizeX, m), GetLevelSize(info.sizeY, m));
         surfaceSize = level <= data.GetByteSize() ? surfaceSize + level : level;
     }
     // The header alone lays the views out; a file too short for all of them is refused rather than viewed past
@@ -313,7 +322,7 @@ Bool ImageDecoderDds::GetImageInfo(const ConstData& data, ImageInfo& info) const
         UInt64 offset = dataStart + s * surfaceSize;
         for (UInt32 m = 0; m < mipLevels; ++m)
         {
-            const UInt64 size = GetImageByteSize(format, GetLevelSize(info.sizeX, m), GetLevelSize(info.sizeY, m));
+            const UInt64 size = GetImageByteSize(stored, GetLevelSize(info.sizeX, m), GetLevelSize(info.sizeY, m));
             info.data[static_cast<SInt32>(m + s * mipLevels)] = ConstData(data.GetData() + offset, size);
             offset += size;
         }
@@ -352,11 +361,14 @@ IVideoSurface* ImageDecoderDds::Decode(const ImageInfo& info, UInt32 surface, UI
     const ConstData& view = info.data[static_cast<SInt32>(index)];
     const UInt32 sizeX = GetLevelSize(info.sizeX, mipLevel);
     const UInt32 sizeY = GetLevelSize(info.sizeY, mipLevel);
-    const UInt32 stored = format == PF::R8_G8_B8 ? 3 : 4;
+    // Bytes per pixel in the file and in the surface, which differ for X8R8G8B8.
+    const UInt32 stored = info.bitsPerPixel == 24 ? 3 : 4;
+    const UInt32 written = format == PF::R8_G8_B8 ? 3 : 4;
     const UInt64 sourceRow = static_cast<UInt64>(stored) * sizeX;
     std::unique_ptr<VideoSurface> result(new VideoSurface(format, sizeX, sizeY));
     const MutableData& pixels = result->GetMutablePixels();
-    if (view.GetByteSize() < sourceRow * sizeY || pixels.GetByteSize() < sourceRow * sizeY)
+    if (view.GetByteSize() < sourceRow * sizeY || pixels.GetByteSize() == 0 ||
+        pixels.GetByteSize() < static_cast<UInt64>(result->GetBytesPerRow()) * (sizeY - 1) + UInt64(written) * sizeX)
     {
         return nullptr;
     }
@@ -364,13 +376,13 @@ IVideoSurface* ImageDecoderDds::Decode(const ImageInfo& info, UInt32 surface, UI
     {
         const UInt8* from = view.GetData() + y * sourceRow;
         UInt8* to = pixels.GetData() + static_cast<UInt64>(y) * result->GetBytesPerRow();
-        for (UInt32 x = 0; x < sizeX; ++x, from += stored, to += stored)
+        for (UInt32 x = 0; x < sizeX; ++x, from += stored, to += written)
         {
             const UInt32 value = stored == 3 ? (from[0] | from[1] << 8 | from[2] << 16) : ReadLittle32(from);
             to[0] = static_cast<UInt8>(Shifted(value, info.redShift));
             to[1] = static_cast<UInt8>(Shifted(value, info.greenShift));
             to[2] = static_cast<UInt8>(Shifted(value, info.blueShift));
-            if (stored == 4)
+            if (written == 4)
             {
                 to[3] = static_cast<UInt8>(Shifted(value, info.alphaShift));
             }

@@ -153,6 +153,34 @@ TEST(ImageDecoderDds, MaskedPixelsAreSharedOrReordered)
     EXPECT_EQ(Testing::PackedRows(*back, 9), Counting(18));
 }
 
+TEST(ImageDecoderDds, ThirtyTwoBitPixelsWithoutAlphaKeepFourBytesInTheFile)
+{
+    // X8R8G8B8: 32 bits, the RGB flag without the alpha flag, blue first in memory. It decodes to R8_G8_B8 while
+    // every stored pixel and every level keeps four bytes.
+    DdsHeader x8r8g8b8;
+    x8r8g8b8.width = 2;
+    x8r8g8b8.height = 1;
+    x8r8g8b8.pixelFlags = 0x40;
+    x8r8g8b8.masks[0] = 0xFF0000;
+    x8r8g8b8.masks[2] = 0xFF;
+    x8r8g8b8.masks[3] = 0;
+    x8r8g8b8.flags |= 0x20000;
+    x8r8g8b8.mipCount = 2;
+    x8r8g8b8.caps |= 0x400000;
+    const Bytes file = DdsFile(x8r8g8b8, {30, 20, 10, 99, 60, 50, 40, 99, 90, 80, 70, 99});
+    ImageInfo info;
+    ASSERT_TRUE(GetDdsFileInfo(View(file), info));
+    EXPECT_EQ(info.pixelFormat, PF::R8_G8_B8);
+    EXPECT_EQ(info.data[0].GetByteSize(), 8u);
+    EXPECT_EQ(info.data[1].GetData(), file.data() + 128 + 8);
+    std::unique_ptr<IVideoSurface> top(DecodeDdsFile(info, 0, 0, IImageDecoder::DECODE_FLAG_SHARE_DATA, PF::UNDEFINED));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(Testing::PackedRows(*top, 6), (Bytes{10, 20, 30, 40, 50, 60}));
+    std::unique_ptr<IVideoSurface> last(DecodeDdsFile(info, 0, 1, 0, PF::UNDEFINED));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(Testing::PackedRows(*last, 3), (Bytes{70, 80, 90}));
+}
+
 TEST(ImageDecoderDds, ArraysCubeMapsAndMipChains)
 {
     DdsHeader cubeArray;
