@@ -97,6 +97,30 @@ void Context::Clear()
     mBones.mPool.GiveAll();
 }
 
+void Context::ForgetMergedItems()
+{
+    for (FrameBufferItem* frameBufferItem : mFrameBufferItems)
+    {
+        for (ViewItem* viewItem : frameBufferItem->mViewItems)
+        {
+            for (CameraItem* cameraItem : viewItem->mCameraItems)
+            {
+                for (LayerItem* layerItem : cameraItem->mLayerItems)
+                {
+                    for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
+                    {
+                        LightStageItem* stage = layerItem->mLightStages.GetValue(i);
+                        stage->mMergedSolidItems.Clear();
+                        stage->mMergedTransparentItems.Clear();
+                        stage->mSolidMerged = false;
+                        stage->mTransparentMerged = false;
+                    }
+                }
+            }
+        }
+    }
+}
+
 template <class Set> void Context::ResetSets(SetState<Set>& sets)
 {
     if (sets.mFirst == nullptr)

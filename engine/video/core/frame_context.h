@@ -246,6 +246,9 @@ public:
     // Empties the tree, the maps and the frame buffer order and takes every record back into its pool. The current
     // pointers, the update queue and the batch list stay.
     void Clear();
+    // Empties every stage's merged lists, so that merging the attached batches again starts from the stages' own
+    // items.
+    void ForgetMergedItems();
     // The state of a fresh frame: nothing current, the first active set of each kind zeroed and current, no
     // batches, no queued updates, item sequence and drawn count 0. The default light key stays.
     void SetDefaults();

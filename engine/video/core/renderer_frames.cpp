@@ -133,6 +133,12 @@ void Renderer::MergeBatches(Context& context)
     for (IBatch* batch : context.mBatches)
     {
         Context& source = static_cast<Batch*>(batch)->GetContext();
+        // A batch is attached again in later frames without being rebuilt: what its own batches gave it last time
+        // goes first, or their items would be drawn once more with every frame.
+        if (source.mBatches.GetCount() != 0)
+        {
+            source.ForgetMergedItems();
+        }
         MergeBatches(source);
         for (Frame::FrameBufferItem* frameBufferItem : source.mFrameBufferItems)
         {

@@ -143,6 +143,36 @@ TEST_F(FrameMachineryTest, BatchItemsMergeIntoTheFrameAfterItsOwn)
     EXPECT_TRUE(mRenderer.DestroyBatch(batch));
 }
 
+// A batch built once is attached frame after frame; one that holds another batch draws the inner items once a
+// frame, not once more with every frame.
+TEST_F(FrameMachineryTest, ANestedBatchAttachedEveryFrameDrawsItsItemsOnce)
+{
+    TestVertices outerItem(1);
+    TestVertices innerItem(2);
+    IBatch* outer = mRenderer.CreateBatch();
+    IBatch* inner = mRenderer.CreateBatch();
+    mRenderer.SetCamera(&mCamera);
+    ASSERT_TRUE(mRenderer.BeginBatch(outer));
+    Draw(&outerItem);
+    ASSERT_TRUE(mRenderer.BeginBatch(inner));
+    Draw(&innerItem);
+    ASSERT_TRUE(mRenderer.EndBatch(inner));
+    mRenderer.PushBatch(inner);
+    ASSERT_TRUE(mRenderer.EndBatch(outer));
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        Submit([&] { mRenderer.PushBatch(outer); });
+        ASSERT_TRUE(Render());
+        ASSERT_EQ(mRenderer.mDrawLists.size(), 1u) << "frame " << frame;
+        const DrawList& list = mRenderer.mDrawLists[0];
+        ASSERT_EQ(list.size(), 2u) << "frame " << frame;
+        EXPECT_EQ(list[0].mVertices, &outerItem);
+        EXPECT_EQ(list[1].mVertices, &innerItem);
+    }
+    EXPECT_TRUE(mRenderer.DestroyBatch(inner));
+    EXPECT_TRUE(mRenderer.DestroyBatch(outer));
+}
+
 TEST_F(FrameMachineryTest, BatchCreatesTheFrameItemsOfItsCameraAndLayer)
 {
     TestVertices batched;
