@@ -86,6 +86,10 @@ Bool Camera::SetDepthSortMode(IEnums::DepthSortMode mode)
 Bool Camera::SetTargetTransform(const Math::Matrix<Float>* transform)
 {
     mTargetTransform = transform;
+    if (transform != nullptr)
+    {
+        mTargetMatrix = *transform;
+    }
     UpdateMatrices();
     return true;
 }
@@ -157,7 +161,7 @@ void Camera::UpdateCone()
 
 void Camera::UpdateMatrices()
 {
-    mWorldMatrix = mTargetTransform != nullptr ? mTransform * *mTargetTransform : mTransform;
+    mWorldMatrix = mTargetTransform != nullptr ? mTransform * mTargetMatrix : mTransform;
     mViewMatrix = mWorldMatrix.GetOrthogonalInverse();
     mViewProjectionMatrix = mProjectionMatrix * mViewMatrix;
     mPosition = Math::Vector<Float>(mWorldMatrix.Get(0, 3), mWorldMatrix.Get(1, 3), mWorldMatrix.Get(2, 3),

@@ -86,7 +86,10 @@ private:
     SInt32 mScreenRect[4] = {0, 0, 0, 0};
     IEnums::VertexOrder mFrontFacingVertexOrder = IEnums::VertexOrder::COUNTER_CLOCKWISE;
     IEnums::DepthSortMode mDepthSortMode = IEnums::DepthSortMode::WORLD_Z;
+    // The target transform as given (back ends compare it to tell the passes apart) and a copy of its values, which
+    // the matrices are computed from: a frame buffer may go while the camera that drew into it lives on and is moved.
     const Math::Matrix<Float>* mTargetTransform = nullptr;
+    Math::Matrix<Float> mTargetMatrix;
     Math::Matrix<Float> mTransform;
     Math::Matrix<Float> mWorldMatrix;
     Math::Matrix<Float> mProjectionMatrix;

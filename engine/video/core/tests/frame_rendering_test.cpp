@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace Vesk::Video::Testing
 {
@@ -228,6 +229,27 @@ TEST_F(FrameRenderingTest, FrameBuffersComeInSortOrderThenTheScreen)
     EXPECT_EQ(mRenderer.mLog, expected);
     // The screen's masks were reset in the State before drawing to it.
     EXPECT_EQ(mRenderer.mState.mRenderStates.mColorBufferMask, State::UndefinedMask);
+}
+
+TEST_F(FrameRenderingTest, ACameraOutlivesTheFrameBufferItDrewInto)
+{
+    // A render target that goes after its frame, as a package's frame buffer does, while its camera stays and is
+    // moved: the camera's matrices come from what the pass transform held, not from the released frame buffer.
+    auto target = std::make_unique<LoggedFrameBuffer>(&mRenderer.mLog, "t", 0);
+    target->mPassTransform = At(0.0f, 0.0f, 5.0f);
+    mView.SetFrameBuffer(target.get());
+    TestMaterial material;
+    TestVertices vertices;
+    RunFrame(
+        [&]
+        {
+            mRenderer.SetCamera(&mCamera);
+            Draw(&material, &vertices, &mIdentity);
+        });
+    mView.SetFrameBuffer(nullptr);
+    target.reset();
+    ASSERT_TRUE(mCamera.SetTransform(At(1.0f, 2.0f, 3.0f)));
+    EXPECT_FLOAT_EQ(mCamera.GetWorldMatrix().Get(2, 3), 8.0f);
 }
 
 TEST_F(FrameRenderingTest, InvalidFrameBufferIsSkipped)
