@@ -49,7 +49,7 @@ Context::~Context()
     Clear();
 }
 
-void Context::Clear()
+template <class Visit> void Context::ForEachLayerItem(Visit&& visit)
 {
     for (FrameBufferItem* frameBufferItem : mFrameBufferItems)
     {
@@ -59,19 +59,33 @@ void Context::Clear()
             {
                 for (LayerItem* layerItem : cameraItem->mLayerItems)
                 {
-                    for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
-                    {
-                        // Merged lists also hold items of batch contexts; those stay with their own pools.
-                        LightStageItem* stage = layerItem->mLightStages.GetValue(i);
-                        stage->mSolidItems.Clear();
-                        stage->mMergedSolidItems.Clear();
-                        stage->mTransparentItems.Clear();
-                        stage->mMergedTransparentItems.Clear();
-                        stage->mSolidMerged = false;
-                        stage->mTransparentMerged = false;
-                    }
-                    layerItem->mLightStages.Truncate(0);
+                    visit(layerItem);
                 }
+            }
+        }
+    }
+}
+
+void Context::Clear()
+{
+    ForEachLayerItem(
+        [](LayerItem* layerItem)
+        {
+            for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
+            {
+                LightStageItem* stage = layerItem->mLightStages.GetValue(i);
+                stage->mSolidItems.Clear();
+                stage->mTransparentItems.Clear();
+                ForgetMergedItems(stage);
+            }
+            layerItem->mLightStages.Truncate(0);
+        });
+    for (FrameBufferItem* frameBufferItem : mFrameBufferItems)
+    {
+        for (ViewItem* viewItem : frameBufferItem->mViewItems)
+        {
+            for (CameraItem* cameraItem : viewItem->mCameraItems)
+            {
                 cameraItem->mLayerItems.Clear();
             }
             viewItem->mCameraItems.Clear();
@@ -99,26 +113,23 @@ void Context::Clear()
 
 void Context::ForgetMergedItems()
 {
-    for (FrameBufferItem* frameBufferItem : mFrameBufferItems)
-    {
-        for (ViewItem* viewItem : frameBufferItem->mViewItems)
+    ForEachLayerItem(
+        [](LayerItem* layerItem)
         {
-            for (CameraItem* cameraItem : viewItem->mCameraItems)
+            for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
             {
-                for (LayerItem* layerItem : cameraItem->mLayerItems)
-                {
-                    for (SInt32 i = 0; i < layerItem->mLightStages.GetCount(); ++i)
-                    {
-                        LightStageItem* stage = layerItem->mLightStages.GetValue(i);
-                        stage->mMergedSolidItems.Clear();
-                        stage->mMergedTransparentItems.Clear();
-                        stage->mSolidMerged = false;
-                        stage->mTransparentMerged = false;
-                    }
-                }
+                ForgetMergedItems(layerItem->mLightStages.GetValue(i));
             }
-        }
-    }
+        });
+}
+
+void Context::ForgetMergedItems(LightStageItem* stage)
+{
+    // Merged lists also hold items of batch contexts; those stay with their own pools.
+    stage->mMergedSolidItems.Clear();
+    stage->mMergedTransparentItems.Clear();
+    stage->mSolidMerged = false;
+    stage->mTransparentMerged = false;
 }
 
 template <class Set> void Context::ResetSets(SetState<Set>& sets)

@@ -318,5 +318,8 @@ public:
 private:
     LightStageItem* TakeLightStage(ILight* key, Bool keyed);
     template <class Set> static void ResetSets(SetState<Set>& sets);
+    // Every layer item of the tree, frame buffer by frame buffer, view by view, camera by camera.
+    template <class Visit> void ForEachLayerItem(Visit&& visit);
+    static void ForgetMergedItems(LightStageItem* stage);
 };
 } // namespace Vesk::Video::Frame
