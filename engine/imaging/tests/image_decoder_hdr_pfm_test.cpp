@@ -9,6 +9,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace Vesk::Util
@@ -149,9 +152,11 @@ TEST(ImageDecoderHdr, ARowBeyond32BitsOfBytesIsRefused)
     // 0x15555556 pixels of 12 bytes need a row over 2^32 bytes, which the surface cannot address; five flat pixels
     // (one, then repeats of 0x55, 0x55 << 8, 0x55 << 16 and 0x15 << 24) describe the whole scanline, and the file is
     // long enough for the picture to pass as plausible.
-    Bytes file = Text("#?RADIANCE\n\n-Y 1 +X 357913942\n");
-    file.insert(file.end(), {9, 9, 9, 128, 1, 1, 1, 0x55, 1, 1, 1, 0x55, 1, 1, 1, 0x55, 1, 1, 1, 0x15});
-    file.resize(file.size() + 70000, 0);
+    const Bytes header = Text("#?RADIANCE\n\n-Y 1 +X 357913942\n");
+    const UInt8 scanline[] = {9, 9, 9, 128, 1, 1, 1, 0x55, 1, 1, 1, 0x55, 1, 1, 1, 0x55, 1, 1, 1, 0x15};
+    Bytes file(header.size() + sizeof(scanline) + 70000, 0);
+    std::copy(header.begin(), header.end(), file.begin());
+    std::copy(std::begin(scanline), std::end(scanline), file.begin() + static_cast<std::ptrdiff_t>(header.size()));
     EXPECT_EQ(DecodeHdrFile(View(file), 0, PF::UNDEFINED), nullptr);
 }
 
