@@ -18,9 +18,6 @@ constexpr SInt32 kParsingError = XmlImporter::kParsingError;
 constexpr SInt32 kFileError = static_cast<SInt32>(IEnums::ResultCode::FILE_ERROR);
 // Values of prescale-factor words share the 24 value bits with every other kind.
 constexpr UInt32 kValueMask = 0xFFFFFF;
-// Every replication becomes a graph or script instance when the package loads; a description may ask for no more
-// than this many, as for every count it gives.
-constexpr UInt32 kMaxReplications = 65536;
 
 Bool IsIdentifier(const String& text)
 {
@@ -200,9 +197,9 @@ Bool XmlPackage::Parser::ParseInstance(Util::Attributes& attributes)
         mResult.Add(kParsingError, "Number of replications must be greater than 0");
         return false;
     }
-    if (replications > kMaxReplications)
+    if (replications > IInstance::kMaxReplications)
     {
-        mResult.Add(kParsingError, "Number of replications must not be greater than %u", kMaxReplications);
+        mResult.Add(kParsingError, "Number of replications must not be greater than %u", IInstance::kMaxReplications);
         return false;
     }
     if (!hasGraph && !hasScript)

@@ -35,6 +35,11 @@ namespace Vesk::Resource
 class IInstance
 {
 public:
+    // Each replication becomes a graph or script instance when the package loads. Counts come from package files
+    // and descriptions (the binary form does not bound them): more than this is taken for a damaged or hostile
+    // file, refused by the importers and by the engine's load, rather than allocated until memory runs out.
+    static constexpr UInt32 kMaxReplications = 65536;
+
     virtual ~IInstance() = default;
     virtual const String& GetResourceId() const = 0;
     virtual const String& GetParentNodeId() const = 0;

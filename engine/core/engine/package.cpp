@@ -33,11 +33,6 @@ String Decimal(UInt32 value)
     return String(text.c_str());
 }
 
-// Replication counts come from package files (whose binary form does not bound them) and from the application:
-// more instances of one graph than this are taken for a damaged or hostile file rather than allocated until memory
-// runs out.
-constexpr UInt32 kMaxReplications = 65536;
-
 Bool IsConditionMet(const Resource::ICondition* condition, const IAppConfiguration* configuration)
 {
     return condition == nullptr || condition->IsValidForConfiguration(configuration);
@@ -347,7 +342,7 @@ Bool Package::InstantiateGraph(const Resource::IPackage* package, const String& 
         mLoadingFailed = true;
         return false;
     }
-    if (replications > kMaxReplications)
+    if (replications > Resource::IInstance::kMaxReplications)
     {
         VESK_PRINT_ERROR("Failed to instantiate subgraph #%d for package '%s'", index, mId.Begin());
         mLoadingFailed = true;
