@@ -3,6 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
 #include "engine/importers/xml_importer.h"
+#include "engine/resource/animation_layout.h"
 #include "engine/resource/animation_writer.h"
 
 #include <cmath>
@@ -17,8 +18,8 @@ constexpr SInt32 kWarning = static_cast<SInt32>(IEnums::ResultCode::UNSPECIFIED_
 constexpr UInt32 kConstant = 0;
 constexpr UInt32 kLinear = 1;
 constexpr UInt32 kCubicBezier = 38;
-// Clip indices and blend key sets come from the description; more than this many are refused.
-constexpr UInt32 kMaxIndex = 65536;
+// Clip indices and blend key sets come from the description; those the animation file cannot hold are refused.
+constexpr UInt32 kMaxIndex = AnimationLayout::kMaxIndex;
 const Char* const kMixedModes = "Cannot have both clips and animation keys at root level.";
 
 // How a key element's values are read.
