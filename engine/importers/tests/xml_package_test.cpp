@@ -283,8 +283,21 @@ TEST(XmlPackage, EntryFilesOutsideThePackageFolderAreRefused)
         });
 }
 
+#if defined(__SANITIZE_THREAD__)
+#define XML_PACKAGE_TEST_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define XML_PACKAGE_TEST_UNDER_TSAN 1
+#endif
+#endif
+
 TEST(XmlPackage, SubPackagesNestAtMost64Deep)
 {
+#ifdef XML_PACKAGE_TEST_UNDER_TSAN
+    // Each level of the chain loads inside the one above it and holds one more lock while it does: ThreadSanitizer's
+    // deadlock detector keeps at most 64 held locks per thread and stops the test at the 64th level.
+    GTEST_SKIP() << "more locks held at once than ThreadSanitizer tracks";
+#endif
     // A chain of packages, each the only sub-package of the one above it; the last has none.
     const auto chain = [](ImporterEngine& engine, UInt32 levels)
     {
