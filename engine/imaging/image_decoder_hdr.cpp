@@ -5,6 +5,7 @@
 #include "engine/base/number_parsing.h"
 #include "engine/base/string.h"
 #include "engine/imaging/image_decoder_support.h"
+#include "engine/imaging/image_sizes.h"
 #include "engine/imaging/video_surface.h"
 
 #include <cmath>
@@ -338,7 +339,7 @@ IVideoSurface* ImageDecoderHdr::Decode(const ImageInfo& info, UInt32, UInt32, UI
     // The smallest scanline is one flat pixel of 4 bytes per 2^24 pixels (repeat runs); a picture far larger than
     // its bytes could describe is refused before allocating.
     const UInt64 pixelCount = static_cast<UInt64>(info.sizeX) * info.sizeY;
-    if (pixelCount > UINT64_MAX / 12 || !IsPlausibleDecodeSize(pixelCount * 12, view.GetByteSize()))
+    if (!IsPlausibleDecodeSize(SaturatingProduct(pixelCount, 12), view.GetByteSize()))
     {
         return nullptr;
     }

@@ -3,9 +3,9 @@
 #include "engine/base/enum_sizes.h"
 #include "engine/base/error_output.h"
 #include "engine/imaging/image_decoder_support.h"
+#include "engine/imaging/image_sizes.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Vesk::Util
 {
@@ -123,14 +123,8 @@ PF V3PixelFormat(UInt64 number, Bool srgb)
 }
 
 // Stored bytes of a level: whole blocks counted by rounding down, at least the minimum block counts.
-// A level of 2^30 x 2^30 16-byte pixels is 2^64 bytes: a wrapped size would view nothing and pass every check, so
-// sizes beyond 64 bits answer the largest value, which no file holds.
-UInt64 SaturatingProduct(UInt64 count, UInt64 bytes)
-{
-    return bytes != 0 && count > std::numeric_limits<UInt64>::max() / bytes ? std::numeric_limits<UInt64>::max()
-                                                                            : count * bytes;
-}
-
+// A level of 2^30 x 2^30 16-byte pixels is 2^64 bytes: sizes beyond 64 bits answer the largest value, which no
+// file holds.
 UInt64 LevelSize(PF format, UInt32 width, UInt32 height)
 {
     if (IEnums::IsPixelFormatCompressed(format))

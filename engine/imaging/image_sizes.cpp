@@ -37,16 +37,13 @@ UInt64 GetImageRowCount(IEnums::PixelFormat format, UInt32 sizeY)
     return sizeY;
 }
 
+UInt64 SaturatingProduct(UInt64 a, UInt64 b)
+{
+    return b != 0 && a > std::numeric_limits<UInt64>::max() / b ? std::numeric_limits<UInt64>::max() : a * b;
+}
+
 UInt64 GetImageByteSize(IEnums::PixelFormat format, UInt32 sizeX, UInt32 sizeY)
 {
-    const UInt64 row = GetImageRowByteSize(format, sizeX);
-    const UInt64 rows = GetImageRowCount(format, sizeY);
-    // Rows of 16-byte blocks or pixels at header sizes near 2^32 pass 2^64: a wrapped product could be tiny and
-    // let a file's size check pass, so an image that large answers the largest size instead.
-    if (rows != 0 && row > std::numeric_limits<UInt64>::max() / rows)
-    {
-        return std::numeric_limits<UInt64>::max();
-    }
-    return row * rows;
+    return SaturatingProduct(GetImageRowByteSize(format, sizeX), GetImageRowCount(format, sizeY));
 }
 } // namespace Vesk::Util
