@@ -140,13 +140,21 @@ Bool EvictableVideoSurface::Restore()
 
 void EvictableVideoSurface::AddOperation(Operation* operation)
 {
+    if (!mEvictable)
+    {
+        // A surface that keeps its pixels is never rebuilt: nothing is recorded any more.
+        delete operation;
+        return;
+    }
     if (mOperations.size() < kMaximumOperations)
     {
         mOperations.emplace_back(operation);
     }
     else
     {
+        // An eviction would bring the surface back without this drawing: it keeps its pixels from now on.
         delete operation;
+        DisableEviction();
     }
 }
 

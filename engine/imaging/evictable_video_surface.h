@@ -75,7 +75,8 @@ public:
     // Rebuilds evicted pixels by replaying the recorded operations; false when one of them fails.
     Bool Restore() override;
 
-    // Takes the operation; beyond 32 recorded ones it is deleted instead.
+    // Takes the operation while the surface is evictable; beyond 32 recorded ones it is deleted instead and eviction
+    // ends, since the surface could no longer be rebuilt from its record.
     virtual void AddOperation(Operation* operation);
     virtual void ClearOperations();
     virtual void DisableEviction();

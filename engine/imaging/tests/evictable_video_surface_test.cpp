@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Vesk
@@ -62,11 +63,6 @@ TEST_F(EvictableFixture, RecordingRules)
     EXPECT_EQ(surface.GetNumberOfOperations(), 2u);
     ASSERT_TRUE(Draw(surface, "three", true));
     EXPECT_EQ(surface.GetNumberOfOperations(), 1u); // clearing drops what was drawn before
-    for (UInt32 i = 0; i < 40; ++i)
-    {
-        ASSERT_TRUE(Draw(surface, "a", false));
-    }
-    EXPECT_EQ(surface.GetNumberOfOperations(), EvictableVideoSurface::kMaximumOperations);
     EXPECT_FALSE(surface.EndModify(true));
     EXPECT_TRUE(surface.IsEvictable());
 
@@ -76,10 +72,42 @@ TEST_F(EvictableFixture, RecordingRules)
     EXPECT_EQ(surface.GetNumberOfOperations(), 0u);
     EXPECT_TRUE(surface.Evict());
     EXPECT_FALSE(surface.GetPixels().IsEmpty());
+    ASSERT_TRUE(Draw(surface, "late", true));
+    EXPECT_EQ(surface.GetNumberOfOperations(), 0u); // nothing is recorded once eviction has ended
 
     EvictableVideoSurface written(PF::L8, 8, 8);
     written.GetMutablePixels();
     EXPECT_FALSE(written.IsEvictable());
+}
+
+// Drawings beyond what the record holds are kept: the surface stops being evictable rather than coming back
+// without them.
+TEST_F(EvictableFixture, DrawingBeyondTheRecordEndsEviction)
+{
+    EvictableVideoSurface surface(PF::L8, 400, 24);
+    for (UInt32 i = 0; i < EvictableVideoSurface::kMaximumOperations; ++i)
+    {
+        ASSERT_TRUE(Draw(surface, "a", false, static_cast<Float>(10 * i)));
+    }
+    EXPECT_EQ(surface.GetNumberOfOperations(), EvictableVideoSurface::kMaximumOperations);
+    EXPECT_TRUE(surface.IsEvictable());
+    for (UInt32 i = EvictableVideoSurface::kMaximumOperations; i < 40; ++i)
+    {
+        ASSERT_TRUE(Draw(surface, "a", false, static_cast<Float>(10 * i)));
+    }
+    const std::vector<UInt8> drawn = Pixels(surface);
+    EXPECT_FALSE(surface.IsEvictable());
+    EXPECT_EQ(surface.GetNumberOfOperations(), 0u);
+    EXPECT_TRUE(surface.Evict());
+    EXPECT_EQ(Pixels(surface), drawn);
+    // The 40th "a", at x = 390, is among the kept pixels.
+    Bool inked = false;
+    for (UInt32 y = 0; y < 24; ++y)
+    {
+        inked = inked || std::any_of(drawn.begin() + y * 400 + 390, drawn.begin() + y * 400 + 400,
+                                     [](UInt8 v) { return v != 0; });
+    }
+    EXPECT_TRUE(inked);
 }
 
 TEST(ImageFormatNames, FileExtensions)
