@@ -352,6 +352,9 @@ Bool Font::RenderText(const String& text, const Color& textColor, const Color& b
     {
         return false;
     }
+    // A box without a width takes the text's own, measured without a limit: wrapping in it would break the widest
+    // line again, whose measure leaves out the letter spacing after its last character.
+    const Float limit = wordWrap && sizeX > 0.0f ? sizeX : std::numeric_limits<Float>::infinity();
     if (sizeX <= 0.0f)
     {
         sizeX = textWidth;
@@ -360,7 +363,6 @@ Bool Font::RenderText(const String& text, const Color& textColor, const Color& b
     {
         sizeY = textHeight;
     }
-    const Float limit = wordWrap ? sizeX : std::numeric_limits<Float>::infinity();
     const Metrics metrics = GetMetrics();
     Float top = y + metrics.offsetY;
     if (alignmentY == IEnums::TextAlignmentY::CENTER)

@@ -148,6 +148,22 @@ TEST_F(FontFixture, SameDigitWidthCentresNarrowDigits)
     EXPECT_EQ(x, 4 * digit);
 }
 
+// A box of size X 0 takes the text's own width; with letter spacing and word wrap, the widest line still fits it and
+// the text is laid out as without wrapping.
+TEST_F(FontFixture, WrappingInTheTextsOwnWidthKeepsItsLines)
+{
+    font.SetSpacing(0.1f); // 2 pixels after every character
+    const String text("ab cd\nabcd");
+    Util::VideoSurface wrapped(PF::L8, 120, 60);
+    ASSERT_TRUE(font.RenderText(text, Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, true, 0, 0, 0, 0, AX::LEFT, AY::TOP,
+                                &wrapped));
+    Util::VideoSurface unwrapped(PF::L8, 120, 60);
+    ASSERT_TRUE(font.RenderText(text, Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, false, 0, 0, 0, 0, AX::LEFT, AY::TOP,
+                                &unwrapped));
+    const ConstData& a = wrapped.GetPixels();
+    EXPECT_TRUE(std::equal(a.GetData(), a.GetData() + a.GetByteSize(), unwrapped.GetPixels().GetData()));
+}
+
 // The leftmost and rightmost inked columns of an L8 surface.
 std::pair<SInt32, SInt32> InkedColumns(const IVideoSurface& surface)
 {
