@@ -187,7 +187,8 @@ void VideoScaler::BuildWeightTable(WeightTable& table, UInt32 outputs, UInt32 in
     const Double radius = filter.GetRadius();
     const Double halfWidth = ratio < 1.0 ? radius * invRatio : radius;
     const Double filterScale = ratio < 1.0 ? ratio : 1.0;
-    table.taps = 2 * static_cast<UInt32>(std::ceil(halfWidth)) + 1;
+    // Every input position clamps into 0 .. inputs - 1, so no entry needs more weights than there are inputs.
+    table.taps = static_cast<UInt32>(std::min<Double>(2.0 * std::ceil(halfWidth) + 1.0, inputs));
     table.weights.assign(outputs, std::vector<Double>(table.taps, 0.0));
     table.contributions.assign(outputs, Contribution{nullptr, 0, -1});
     const SInt64 lastInput = static_cast<SInt64>(inputs) - 1;
@@ -279,6 +280,11 @@ Bool VideoScaler::Scale(const ConstData& source, const MutableData& destination,
     }
     ChannelLayout layout;
     if (mFilter == nullptr || !GetChannelLayout(format, gamma, layout))
+    {
+        return false;
+    }
+    const Double radius = mFilter->GetRadius();
+    if (!(radius >= 0.0 && radius <= kMaximumFilterRadius))
     {
         return false;
     }

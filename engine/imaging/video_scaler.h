@@ -43,6 +43,10 @@ public:
         UInt32 taps = 0;
     };
 
+    // The largest filter radius, in output pixels, that Scale accepts. Radii come from image attributes (outside
+    // data); one far beyond any useful filter would make weight tables that do not fit in memory or an index type.
+    static constexpr Double kMaximumFilterRadius = 1024.0;
+
     // The filter is borrowed and must outlive the scaler; null only for scalers whose ScaleDirect does all.
     explicit VideoScaler(IFilter* filter) : mFilter(filter) {}
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -238,6 +239,26 @@ TEST(VideoScalers, RefusalsLeaveTheDestinationAlone)
     EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 2, 2, 6, 2, 4, 8,
                            PF::R8_G8_B8, 1.0f));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Destination data size mismatch"), std::string::npos);
+    // Filter radii that no weight table could hold are refused; the largest accepted one still scales.
+    const std::vector<UInt8> row = {0, 60, 120, 180, 240, 30};
+    for (Double radius : {std::numeric_limits<Double>::infinity(), 1e30, VideoScaler::kMaximumFilterRadius * 2})
+    {
+        SCOPED_TRACE(radius);
+        const Util::BilinearVideoScaler wide(radius);
+        Bool ok = true;
+        EXPECT_EQ(Scale(wide, row, 6, 1, 4, 1, PF::L8, 1, 1.0f, &ok), std::vector<UInt8>(4, 0xAB));
+        EXPECT_FALSE(ok);
+    }
+    Util::BoxFilter negative(1.0);
+    negative.SetRadius(-1.0);
+    Bool ok = true;
+    Scale(VideoScaler(&negative), row, 6, 1, 4, 1, PF::L8, 1, 1.0f, &ok);
+    EXPECT_FALSE(ok);
+    // A window 3072 inputs wide over a row of 6: the edge samples take the weight of everything beyond them, so
+    // output i (centre c = 1.5 i + 0.75) is (600 + 30 (c + 1531)) / 3072, from 15.15 to 15.20, truncated to 15.
+    const Util::BoxVideoScaler widest(VideoScaler::kMaximumFilterRadius);
+    EXPECT_EQ(Scale(widest, row, 6, 1, 4, 1, PF::L8, 1, 1.0f, &ok), std::vector<UInt8>(4, 15));
+    EXPECT_TRUE(ok);
     // Sizes of 0 are refused rather than dividing by zero.
     EXPECT_FALSE(box.Scale(ConstData(small.data(), small.size()), MutableData(destination.data(), 16), 0, 2, 6, 2, 2, 6,
                            PF::R8_G8_B8, 1.0f));
