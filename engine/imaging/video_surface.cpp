@@ -312,11 +312,13 @@ IVideoSurface* VideoSurface::Clone(PF format) const
     {
         const UInt8* from = ReadAt(0, static_cast<SInt32>(y));
         UInt8* to = result->WriteAt(0, static_cast<SInt32>(y));
+        // A view too short for the stated size (or a copy that got no pixels) gives no surface rather than a
+        // partly converted one.
         if (from == nullptr || to == nullptr ||
             static_cast<UInt64>(y) * mBytesPerRow + static_cast<UInt64>(mSizeX) * GetBytesPerPixel() >
                 mReadView.GetByteSize())
         {
-            break;
+            return nullptr;
         }
         converter(to, from, mSizeX);
     }
@@ -421,10 +423,12 @@ IVideoSurface* VideoSurface::CloneRotated(IEnums::Orientation orientation, PF fo
             }
             const UInt8* from = ReadAt(sx, sy);
             UInt8* to = result->WriteAt(i, j);
-            if (from != nullptr && to != nullptr)
+            if (from == nullptr || to == nullptr ||
+                static_cast<UInt64>(from - mReadView.GetData()) + GetBytesPerPixel() > mReadView.GetByteSize())
             {
-                converter(to, from, 1);
+                return nullptr;
             }
+            converter(to, from, 1);
         }
     }
     return result.release();
@@ -478,6 +482,13 @@ Bool VideoSurface::SetPixel(SInt32 x, SInt32 y, const Color& color)
     return true;
 }
 
+// Whether the first rowBytes bytes of every row lie inside the write view; the last row needs no padding after it.
+Bool VideoSurface::WriteViewHoldsRows(UInt64 rowBytes) const
+{
+    return mSizeY == 0 ||
+           static_cast<UInt64>(mSizeY - 1) * mBytesPerRow + rowBytes <= static_cast<UInt64>(mWriteView.GetByteSize());
+}
+
 Bool VideoSurface::FlipX()
 {
     if (mWriteView.IsEmpty())
@@ -485,9 +496,13 @@ Bool VideoSurface::FlipX()
         return false;
     }
     const UInt32 pixelSize = GetBytesPerPixel();
-    if (pixelSize == 0 || GetImageByteSize() > mWriteView.GetByteSize())
+    if (pixelSize == 0)
     {
         return true;
+    }
+    if (!WriteViewHoldsRows(static_cast<UInt64>(pixelSize) * mSizeX))
+    {
+        return false;
     }
     for (UInt32 y = 0; y < mSizeY; ++y)
     {
@@ -508,9 +523,13 @@ Bool VideoSurface::FlipY()
         return false;
     }
     const UInt64 rowBytes = static_cast<UInt64>(GetBytesPerPixel()) * mSizeX;
-    if (rowBytes == 0 || GetImageByteSize() > mWriteView.GetByteSize())
+    if (rowBytes == 0)
     {
         return true;
+    }
+    if (!WriteViewHoldsRows(rowBytes))
+    {
+        return false;
     }
     for (UInt32 j = 0; j < mSizeY / 2; ++j)
     {

@@ -91,6 +91,7 @@ private:
     UInt64 GetImageByteSize() const;
     const UInt8* ReadAt(SInt32 x, SInt32 y) const;
     UInt8* WriteAt(SInt32 x, SInt32 y) const;
+    Bool WriteViewHoldsRows(UInt64 rowBytes) const;
 
     UInt32 mSizeX = 0;
     UInt32 mSizeY = 0;

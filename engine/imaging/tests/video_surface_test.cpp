@@ -281,5 +281,18 @@ TEST(VideoSurface, CloneConvertsAndScales)
     EXPECT_EQ(surface->Clone(PF::BC1_RGB_4BPP), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("(R8_G8_B8_A8 -> BC1_RGB_4BPP)"), std::string::npos);
 }
+
+// A surface over outside bytes shorter than its size says: copies and flips that cannot reach every pixel fail
+// rather than hand out, or report as done, a partly converted picture.
+TEST(VideoSurface, ShortViewsFailWholeSurfaceOperations)
+{
+    std::vector<UInt8> bytes(40, 7); // 4 x 4 RGBA needs 64
+    VideoSurface shortView(PF::R8_G8_B8_A8, 4, 4, MutableData(bytes.data(), bytes.size()));
+    EXPECT_EQ(std::unique_ptr<IVideoSurface>(shortView.Clone(PF::R8_G8_B8)), nullptr);
+    EXPECT_EQ(std::unique_ptr<IVideoSurface>(shortView.CloneRotated(IEnums::Orientation::ROTATE_180)), nullptr);
+    EXPECT_FALSE(shortView.FlipX());
+    EXPECT_FALSE(shortView.FlipY());
+    EXPECT_EQ(bytes, std::vector<UInt8>(40, 7));
+}
 } // namespace
 } // namespace Vesk
