@@ -36,6 +36,8 @@ void ReportMissingConversion(PF source, PF target)
                      FormatName(target).Begin());
 }
 
+constexpr Double kMaximumBlurReach = 65536.0;
+
 // The 16.16 weights of the blur kernel for sigma: 2 * ceil(1.5 sigma + 1) + 1 taps.
 std::vector<UInt32> BlurWeights(Float sigma)
 {
@@ -738,6 +740,12 @@ Bool VideoSurface::BlurRegion(SInt32 x, SInt32 y, UInt32 sizeX, UInt32 sizeY, Fl
     if (!(sigma > 0.0f))
     {
         return true;
+    }
+    // Sigma may come from a scene file: a kernel reaching beyond 65536 pixels, the bound on values from outside
+    // data, is refused before its tap count overflows or its weights outgrow memory.
+    if (!(1.5 * static_cast<Double>(sigma) + 1.0 <= kMaximumBlurReach))
+    {
+        return false;
     }
     switch (mPixelFormat)
     {

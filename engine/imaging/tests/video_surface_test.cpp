@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,12 @@ TEST(VideoSurface, BlurLosesWhatTheTruncatedWeightsLose)
     EXPECT_EQ(At(white, 0, 0), 253);
     VideoSurface floats(PF::RF32, 2, 2);
     EXPECT_FALSE(floats.Blur(1.0f));
+    // A kernel reaching beyond 65536 pixels (a blur setting from a scene file) is refused and changes nothing.
+    for (Float sigma : {std::numeric_limits<Float>::infinity(), 1e30f, 50000.0f})
+    {
+        EXPECT_FALSE(white.Blur(sigma)) << sigma;
+        EXPECT_EQ(At(white, 4, 4), 253) << sigma;
+    }
 
     // One lit pixel spreads as the 16.16 kernel (0, 3570, 16003, 26386, 16003, 3570, 0) in each direction.
     VideoSurface dot(PF::L8, 9, 9);
