@@ -55,12 +55,13 @@ template <typename T> Bool FindType(const String& name, SInt32 TypeRow::*column,
 }
 
 // Replaces the initialiser of the statement ending at semicolon (its "=" or ";" at nameEnd) by " = " + value;
-// returns the position from which the search goes on.
+// returns the position from which the search goes on: the statement's ";" in the new text. (Counting from the old
+// "=" would overshoot by the blanks trimmed before it and could step past the next declaration.)
 SInt32 SetInitialiser(String& text, SInt32 nameEnd, SInt32 semicolon, const String& value)
 {
-    const String inserted = String(" = ") + value;
-    text = text.Left(nameEnd).TrimRight() + inserted + text.Mid(semicolon);
-    return nameEnd + inserted.GetLength();
+    const String before = text.Left(nameEnd).TrimRight() + " = " + value;
+    text = before + text.Mid(semicolon);
+    return before.GetLength();
 }
 } // namespace
 
