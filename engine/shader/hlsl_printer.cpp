@@ -361,10 +361,11 @@ std::string HlslPrinter::Texture(const Expr& expr)
     UInt32 needed = kDimComponents[static_cast<int>(sampler.dim)] + (sampler.arrayed ? 1 : 0);
     if (expr.projective)
     {
-        // The projective lookups divide by the last component of the coordinate.
+        // The projective lookups divide by the last component of the coordinate: the position and, for a shadow
+        // sampler, the reference value that follows it.
         UInt32 size = coordinate.type.rows;
         std::string last = coordinateText + "." + "xyzw"[size - 1];
-        std::string head = coordinateText + "." + std::string("xyzw").substr(0, needed);
+        std::string head = coordinateText + "." + std::string("xyzw").substr(0, needed + (sampler.shadow ? 1 : 0));
         coordinateText = "(" + head + " / " + last + ")";
     }
     if (mShaderModel >= 4)

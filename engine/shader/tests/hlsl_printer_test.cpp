@@ -196,6 +196,12 @@ TEST(HlslPrinter, ShadowLookupsCompare)
          "uShadowObject.SampleCmpLevelZero(uShadow, input.c.xy, input.c.z)"},
         {"a vertex lookup", Stage::Vertex, "gl_Position = vec4(texture(uShadow, c));", "tex2Dproj(uShadow,",
          "uShadowObject.SampleCmpLevelZero(uShadow, input.c.xy, input.c.z)"},
+        {"a projective lookup divides the reference too", Stage::Fragment,
+         "mFragColor = vec4(textureProj(uShadow, vec4(c, 2.0)));",
+         "tex2Dproj(uShadow, float4((float4(input.c, 2.0).xyz / float4(input.c, 2.0).w).xy, (float4(input.c, "
+         "2.0).xyz / float4(input.c, 2.0).w).z, 1.0))",
+         "uShadowObject.SampleCmp(uShadow, (float4(input.c, 2.0).xyz / float4(input.c, 2.0).w).xy, (float4(input.c, "
+         "2.0).xyz / float4(input.c, 2.0).w).z)"},
     };
     TestSupport::ForEachCase(
         rows,
