@@ -3,6 +3,8 @@
 #include "engine/shader/printer_support.h"
 #include "engine/shader/shader_names.h"
 
+#include <utility>
+
 namespace Vesk::ShaderKit
 {
 namespace
@@ -284,8 +286,11 @@ std::string HlslPrinter::Construct(const Expr& expr)
         if (from.rows >= type.rows && from.columns >= type.columns)
             return "((" + TypeName(type) + ")" + list + ")";
     }
-    // GLSL fills matrices column by column, the HLSL constructor row by row.
-    return "transpose(" + TypeName(type) + "(" + list + "))";
+    // GLSL fills matrices column by column, the HLSL constructor row by row: build the transpose (columns x rows)
+    // and turn it.
+    Type transposed = type;
+    std::swap(transposed.rows, transposed.columns);
+    return "transpose(" + TypeName(transposed) + "(" + list + "))";
 }
 
 std::string HlslPrinter::Operation(const Expr& expr)

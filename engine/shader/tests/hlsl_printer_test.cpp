@@ -226,4 +226,38 @@ TEST(HlslPrinter, ShadowLookupsCompare)
             }
         });
 }
+
+// GLSL ES 3.00's matCxR has C columns of R rows, HLSL's floatRxC R rows of C columns: a matrix built from its
+// columns is the transpose of one built row by row from the same list.
+TEST(HlslPrinter, NonSquareMatricesKeepTheirShape)
+{
+    struct Row
+    {
+        const char* what;
+        const char* expression; // GLSL, of the vec4 uniforms uA and uB and the float uniform uS
+        const char* expected;   // in the printed HLSL
+    };
+    const Row rows[] = {
+        {"a matrix built from columns", "vec4(mat2x3(uA.xyz, uB.xyz) * uA.xy, 1.0)",
+         "mul (transpose(float2x3(uA.xyz, uB.xyz)), uA.xy)"},
+        {"a column of it", "vec4(mat2x3(uA.xyz, uB.xyz)[1], 1.0)", "transpose(transpose(float2x3(uA.xyz, uB.xyz)))[1]"},
+        {"a row vector times it", "vec4(uA.xyz * mat2x3(uA.xyz, uB.xyz), 1.0, 1.0)",
+         "mul (uA.xyz, transpose(float2x3(uA.xyz, uB.xyz)))"},
+        {"a scalar fills the diagonal", "vec4(mat2x3(uS) * uA.xy, 1.0)", "float3x2(uS, 0.0, 0.0, uS, 0.0, 0.0)"},
+    };
+    TestSupport::ForEachCase(
+        rows,
+        [](const Row& row)
+        {
+            const std::string source = std::string("#version 300 es\nprecision mediump float;\nuniform vec4 uA;\n") +
+                                       "uniform vec4 uB;\nuniform float uS;\nout vec4 mFragColor;\nvoid main() {\n " +
+                                       "mFragColor = " + row.expression + ";\n}\n";
+            const std::string text =
+                Print(source, kShaderOptFragment, kShaderOptTargetHlsl40, kShaderOptContextGlslEs300);
+            EXPECT_NE(text.find(row.expected), std::string::npos) << text;
+            Program program = ShaderTest::ParseForTest(source, Stage::Fragment);
+            EXPECT_EQ(ShaderTest::ValidateHlsl(ShaderTest::HlslDeclarations(program, 4) + text, Stage::Fragment, 4),
+                      "");
+        });
+}
 } // namespace
