@@ -105,6 +105,16 @@ public:
     // u[6i..6i+2] = I^-1 torque + angular velocity / h, u[6i+3..6i+5] = force / m + linear velocity / h.
     void FillSolverTerms(Float inverseStep, WorkVector<Float>& u) const;
     void AddJoint(Joint* joint) { mJoints.Add(joint); }
+    // Empties the joint list when it was filled in an earlier tick. PushBody clears it every tick, but a joint may
+    // name a body that no island pushes in this tick; its list must not keep joints that may since be gone.
+    void BeginJointsOfTick(UInt64 tick)
+    {
+        if (mJointsTick != tick)
+        {
+            mJoints.Clear();
+            mJointsTick = tick;
+        }
+    }
     Joint* GetJoint(SInt32 index) const { return mJoints[index]; }
     SInt32 GetNumberOfJoints() const { return mJoints.GetCount(); }
     void UpdateGeometries(const Matrix& world, const Vector& angularMotion, const Vector& linearMotion);
@@ -154,6 +164,7 @@ private:
     Body* mParent = nullptr;
     Array<Body*> mChildren;
     Array<Joint*> mJoints;
+    UInt64 mJointsTick = 0;
     Array<BodyShape*> mShapePool;
     UInt32 mShapesCreated = 0;
     Array<BodyShape*> mShapes;

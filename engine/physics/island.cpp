@@ -227,6 +227,10 @@ UInt32 Island::AddJoint(IJoint* joint)
     {
         if (Body* body = builtin->GetBody(side))
         {
+            if (mSimulator != nullptr)
+            {
+                body->BeginJointsOfTick(mSimulator->GetTickCount());
+            }
             body->AddJoint(builtin);
         }
     }
@@ -244,6 +248,10 @@ void Island::PushBody(IBody* body, Matrix* transformOutput)
     builtin->ClearGeometries();
     builtin->ClearChildren();
     builtin->ClearJoints();
+    if (mSimulator != nullptr)
+    {
+        builtin->BeginJointsOfTick(mSimulator->GetTickCount());
+    }
     builtin->SetTransformOutput(transformOutput);
     if (mBodyStack.GetCount() > 0)
     {
@@ -378,6 +386,32 @@ void Island::SolveConstraints(Float h)
     {
         mBodies[i]->SetSolverIndex(static_cast<UInt32>(i), bodyRows);
     }
+    // A joint may name a body that this island does not step in this tick (its node was not visited, or another
+    // island steps it). Such a body gets entries behind the stepped ones, so that the joint's rows read its own
+    // motion and not whatever an index left over from an earlier tick points at. It joins no group.
+    Body** outside = reinterpret_cast<Body**>(memory.Allocate(2 * numberOfJoints * sizeof(Body*), false));
+    SInt32 numberOfOutside = 0;
+    for (const Joint* joint : mJoints)
+    {
+        for (UInt32 side = 0; side < 2; ++side)
+        {
+            Body* body = joint->GetBody(side);
+            if (body == nullptr)
+            {
+                continue;
+            }
+            const UInt32 index = body->GetSolverIndex();
+            const UInt32 stepped = static_cast<UInt32>(numberOfBodies);
+            const Bool numbered = index < stepped ? mBodies[static_cast<SInt32>(index)] == body
+                                                  : index - stepped < static_cast<UInt32>(numberOfOutside) &&
+                                                        outside[index - stepped] == body;
+            if (!numbered)
+            {
+                body->SetSolverIndex(stepped + static_cast<UInt32>(numberOfOutside), bodyRows);
+                outside[numberOfOutside++] = body;
+            }
+        }
+    }
 
     // Joints that share no movable body have independent systems: solving each group on its own gives the same
     // forces as one dense system of all rows, at a fraction of its cost. Groups keep the joints' order.
@@ -430,6 +464,10 @@ void Island::SolveConstraints(Float h)
     for (const Body* body : mBodies)
     {
         body->FillSolverTerms(fps, u);
+    }
+    for (SInt32 k = 0; k < numberOfOutside; ++k)
+    {
+        outside[k]->FillSolverTerms(fps, u);
     }
     for (SInt32 g = 0; g < numberOfBodies; ++g)
     {

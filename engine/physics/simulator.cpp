@@ -251,6 +251,7 @@ void Simulator::SelectIsland(Island* island)
 Bool Simulator::BeginStep()
 {
     mWorkMemory.Reset();
+    ++mTickCount;
     for (SInt32 i = 0; i < mIslands.GetCount(); ++i)
     {
         Island* island = mIslands.GetKey(i);

@@ -86,6 +86,8 @@ public:
     Island* GetCurrentIsland() const { return mCurrentIsland; }
     Island* GetActiveIsland() const { return mActiveIsland; }
     Double GetTime() const { return mTime; }
+    // Counts the BeginStep calls: tells the per-tick lists of the bodies apart from those of earlier ticks.
+    UInt64 GetTickCount() const { return mTickCount; }
 
 private:
     void SelectIsland(Island* island);
@@ -100,5 +102,6 @@ private:
     Island* mActiveIsland = nullptr;
     WorkMemory mWorkMemory;
     Double mTime = 0;
+    UInt64 mTickCount = 0;
 };
 } // namespace Vesk::Physics::Builtin

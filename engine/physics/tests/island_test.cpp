@@ -1,5 +1,6 @@
 #include "engine/physics/island.h"
 
+#include "engine/physics/ball_joint.h"
 #include "engine/physics/tests/physics_scene.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,91 @@ TEST(IslandContactTest, ContactJointsAreReusedFromThePool)
     scene.Tick(0.01f);
     EXPECT_EQ(island.GetNumberOfContacts(), 3);
     EXPECT_EQ(island.GetNumberOfContactJoints(), 5);
+}
+// A joint node may name a body that this island does not step in this tick (its node was not visited, or it
+// belongs to another island). Its joint list and solver index are then left over from an earlier tick.
+class OutsideBodyTest : public testing::Test
+{
+protected:
+    OutsideBodyTest() : mA(&mSimulator), mB(&mSimulator), mC(&mSimulator)
+    {
+        mSimulator.Init();
+        Body* bodies[] = {&mA, &mB, &mC};
+        const Float x[] = {0, 5, 2};
+        for (SInt32 i = 0; i < 3; ++i)
+        {
+            bodies[i]->Init();
+            mOutputs[i].SetTranslationComponent(x[i], 0, 0);
+            bodies[i]->SetTransform(mOutputs[i]);
+        }
+    }
+    ~OutsideBodyTest() override { mSimulator.DeInit(); }
+
+    // One tick in which the first count bodies are pushed and then the joints added.
+    void Tick(SInt32 count, std::initializer_list<Joint*> joints)
+    {
+        Body* bodies[] = {&mA, &mB, &mC};
+        mSimulator.BeginStep();
+        for (SInt32 i = 0; i < count; ++i)
+        {
+            mSimulator.PushBody(bodies[i], &mOutputs[i]);
+            mSimulator.PopBody(bodies[i]);
+        }
+        for (Joint* joint : joints)
+        {
+            mSimulator.AddJoint(joint);
+        }
+        mSimulator.PrepareStep();
+        mSimulator.Step(0.01f);
+        mSimulator.FinishStep();
+    }
+
+    Simulator mSimulator;
+    Body mA;
+    Body mB;
+    Body mC;
+    Matrix mOutputs[3];
+};
+
+TEST_F(OutsideBodyTest, AJointToABodyThatIsNotSteppedUsesThatBodysOwnMotion)
+{
+    // A tick with a joint numbers the stepped bodies: C gets solver index 2.
+    BallJoint numbering(&mSimulator);
+    numbering.SetBody(0, &mA, Vector(2.5f, 0, 0, 1), true);
+    numbering.SetBody(1, &mB, Vector(-2.5f, 0, 0, 1), true);
+    Tick(3, {&numbering});
+    ASSERT_EQ(mC.GetSolverIndex(), 2u);
+    // A and C at rest, the anchors meet at x = 1: nothing should pull on A.
+    BallJoint joint(&mSimulator);
+    joint.SetBody(0, &mA, Vector(1, 0, 0, 1), true);
+    joint.SetBody(1, &mC, Vector(-1, 0, 0, 1), true);
+    Tick(2, {&joint});
+    EXPECT_EQ(mA.GetForce().GetLength(), 0.0f);
+    EXPECT_EQ(mC.GetForce().GetLength(), 0.0f);
+}
+
+TEST_F(OutsideBodyTest, ABodyThatIsNotSteppedHoldsOnlyThisTicksJoints)
+{
+    Tick(3, {});
+    IObject* first = mSimulator.CreateObject("BallJoint");
+    IObject* second = mSimulator.CreateObject("BallJoint");
+    auto* joint1 = static_cast<BallJoint*>(first);
+    auto* joint2 = static_cast<BallJoint*>(second);
+    for (BallJoint* joint : {joint1, joint2})
+    {
+        joint->SetBody(0, &mA, Vector(1, 0, 0, 1), true);
+        joint->SetBody(1, &mC, Vector(-1, 0, 0, 1), true);
+    }
+    Tick(2, {joint1, joint2});
+    EXPECT_EQ(mC.GetNumberOfJoints(), 2);
+    // The first joint goes away between ticks; C, still not stepped, must not hold on to it.
+    mSimulator.DestroyObject(first);
+    Tick(2, {joint2});
+    ASSERT_EQ(mC.GetNumberOfJoints(), 1);
+    EXPECT_EQ(mC.GetJoint(0), joint2);
+    Tick(2, {joint2});
+    EXPECT_EQ(mC.GetNumberOfJoints(), 1);
+    mSimulator.DestroyObject(second);
 }
 } // namespace
 } // namespace Vesk::Physics::Builtin
