@@ -149,8 +149,13 @@ void ColliderMeshSphere::CollideTriangles(const MeshCollisionTree& tree, BodySha
                 continue;
             }
             const Float length = std::sqrt(squared);
-            localNormal = away * (1 / length);
-            localNormal.w = 0;
+            // A centre on the edge or corner itself (it then lies in the triangle's plane) has no direction away
+            // from it: it leaves along the triangle's normal, as a face contact would.
+            if (length > 0)
+            {
+                localNormal = away * (1 / length);
+                localNormal.w = 0;
+            }
             separation = length - r;
         }
         Vector deepest = c - localNormal * r;

@@ -82,6 +82,32 @@ TEST_F(MeshCollidersTest, SphereOnTheFloor)
     }
 }
 
+TEST_F(MeshCollidersTest, ACentreOnAnEdgeOrCornerLeavesAlongTheTriangleNormal)
+{
+    TestMesh floor = Testing::MakeFloor(10);
+    BodyShape& mesh = PlaceMesh(floor);
+    const struct
+    {
+        const Char* what;
+        Vector centre;
+    } rows[] = {
+        {"on the shared edge", Vector(1, 0, 1, 1)},
+        {"on the corner both triangles share", Vector(-10, 0, -10, 1)},
+        {"on a corner of one triangle", Vector(10, 0, -10, 1)},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const std::vector<ContactValues> contacts =
+            Collide(mesh, Place(mSphere, At(row.centre.x, row.centre.y, row.centre.z)));
+        ASSERT_EQ(contacts.size(), 1u);
+        EXPECT_VECTOR_NEAR(contacts[0].normal, 0, -1, 0, 0);
+        EXPECT_FLOAT_EQ(contacts[0].depth, -1);
+        // Between the sphere's deepest point and the centre, which lies on the floor.
+        EXPECT_VECTOR_NEAR(contacts[0].point, row.centre.x, -0.5f, row.centre.z, 1e-6f);
+    }
+}
+
 TEST_F(MeshCollidersTest, ScaledMeshReportsTheDepthInWorldUnits)
 {
     TestMesh floor = Testing::MakeFloor(5);
