@@ -1,6 +1,7 @@
 #include "engine/imaging/font.h"
 
 #include "engine/base/string.h"
+#include "engine/imaging/outline_rasterizer.h"
 #include "engine/imaging/tests/freetype_font.h"
 #include "engine/imaging/video_surface.h"
 
@@ -162,6 +163,31 @@ TEST_F(FontFixture, WrappingInTheTextsOwnWidthKeepsItsLines)
                                 &unwrapped));
     const ConstData& a = wrapped.GetPixels();
     EXPECT_TRUE(std::equal(a.GetData(), a.GetData() + a.GetByteSize(), unwrapped.GetPixels().GetData()));
+}
+
+// Drawing failures are reported and never leave the rasterizer's section open: the next text draws.
+TEST_F(FontFixture, RenderFailuresReportAndCloseTheSection)
+{
+    Util::VideoSurface surface(PF::L8, 100, 40);
+    auto draw = [&](Float x)
+    {
+        return font.RenderText(String("ab"), Color(1, 1, 1, 1), Color(0, 0, 0, 1), true, false, x, 0, 0, 0, AX::LEFT,
+                               AY::TOP, &surface);
+    };
+    Util::OutlineRasterizer* rasterizer = Util::AcquireOutlineRasterizer();
+    const Util::OutlineRasterizer::Handle* open = rasterizer->BeginRasterizing();
+    ASSERT_NE(open, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(draw(0));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to begin rasterizing."), std::string::npos);
+    ASSERT_TRUE(rasterizer->EndRasterizing(open));
+    ASSERT_TRUE(Util::ReleaseOutlineRasterizer(rasterizer));
+
+    // A pen position beyond what 26.6 fixed point holds fails the first glyph, which ends at byte 1.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(draw(1e9f));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to rasterize outline 1."), std::string::npos);
+    EXPECT_TRUE(draw(0));
 }
 
 // The leftmost and rightmost inked columns of an L8 surface.
