@@ -179,6 +179,13 @@ TEST_F(RasterizerFixture, PlacementOutlinesAndEmboldening)
     auto broken = Polygon({0, 0, 0, 1, 1, 1, 1, 0, 2, 2, 3, 3, 2, 3});
     broken.ends = {5};
     EXPECT_FALSE(Draw(broken, surface, 0, 0, 1)); // the last contour ends at 5 with 7 points
+    // Contour ends from a font file that run backwards or past the points are refused before the emboldening walk
+    // follows them.
+    for (const std::vector<UInt16>& ends : {std::vector<UInt16>{5, 2, 6}, std::vector<UInt16>{9, 6}})
+    {
+        broken.ends = ends;
+        EXPECT_FALSE(Draw(broken, surface, 0, 0, 1, Color(1, 1, 1, 1), 1.0f));
+    }
 
     // Emboldening grows the filled area; strength 0 leaves the shape alone.
     const auto square = Polygon({4, 4, 4, 12, 12, 12, 12, 4}, 0x10000);
