@@ -488,10 +488,12 @@ void Island::SolveGroup(Joint* const* joints, UInt32 count, Float fps, const Wor
     WorkMemory& memory = mSimulator->GetWorkMemory();
     UInt32 m = 0;
     UInt32 nub = 0;
-    ++mSystemTag;
+    // The tag comes from the simulator: a body may list joints of other islands, whose tags must never equal
+    // this system's.
+    const UInt64 tag = mSimulator->NextSystemTag();
     for (UInt32 j = 0; j < count; ++j)
     {
-        joints[j]->SetSystemTag(mSystemTag);
+        joints[j]->SetSystemTag(tag);
         joints[j]->CountRows(j, m, nub);
     }
     if (m == 0)

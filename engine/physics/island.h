@@ -108,6 +108,5 @@ private:
     Double mTime;
     Double mTimeStep = 0;
     Bool mTimeReset = false;
-    UInt32 mSystemTag = 0;
 };
 } // namespace Vesk::Physics::Builtin

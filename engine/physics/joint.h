@@ -64,7 +64,7 @@ public:
     Float GetDampingConstant() const { return mDampingConstant; }
     Bool IsContactActive() const { return mContactActive; }
     // Joints of one constraint system carry the same tag for the step; the assembly couples only those.
-    void SetSystemTag(UInt32 tag) { mSystemTag = tag; }
+    void SetSystemTag(UInt64 tag) { mSystemTag = tag; }
 
     // Written and read only by the mesh colliders for their contact reduction.
     SInt32 contactFeatureKind;
@@ -113,6 +113,6 @@ private:
     SInt32 mIslandIndex = 0;
     SInt32 mRowOffset = 0;
     UInt32 mRowCount = 0;
-    UInt32 mSystemTag = 0;
+    UInt64 mSystemTag = 0;
 };
 } // namespace Vesk::Physics::Builtin

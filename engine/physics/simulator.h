@@ -88,6 +88,8 @@ public:
     Double GetTime() const { return mTime; }
     // Counts the BeginStep calls: tells the per-tick lists of the bodies apart from those of earlier ticks.
     UInt64 GetTickCount() const { return mTickCount; }
+    // A new tag for one constraint system of any island: joints coupled into a system must carry its tag.
+    UInt64 NextSystemTag() { return ++mSystemTag; }
 
 private:
     void SelectIsland(Island* island);
@@ -103,5 +105,6 @@ private:
     WorkMemory mWorkMemory;
     Double mTime = 0;
     UInt64 mTickCount = 0;
+    UInt64 mSystemTag = 0;
 };
 } // namespace Vesk::Physics::Builtin

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
 namespace Vesk::Physics::Builtin
 {
 namespace
@@ -239,6 +242,79 @@ TEST_F(OutsideBodyTest, ABodyThatIsNotSteppedHoldsOnlyThisTicksJoints)
     Tick(2, {joint2});
     EXPECT_EQ(mC.GetNumberOfJoints(), 1);
     mSimulator.DestroyObject(second);
+}
+// Joints of two islands that share a body: each island's system holds only its own joints' rows. Island A steps P
+// and Q with the joints P-Q and P-C; island B steps C, D, E, F and G with joints in two groups, either C-D and F-G
+// (C then lists a joint of B beside A's P-C) or D-E and F-G. P-C gives C no force, so C stays at rest and the
+// forces on P must not depend on which of the two B has.
+std::vector<Float> ForcesOnPWithAnotherIslandsJoints(Bool shareC)
+{
+    Simulator simulator;
+    simulator.Init();
+    IObject* islandObject = simulator.CreateObject("Island");
+    Island& other = *static_cast<Island*>(islandObject);
+    other.Init();
+    std::deque<Body> bodies;
+    Matrix outputs[7];
+    const Float x[] = {0, 2, 4, 6, 8, 10, 12}; // P, Q, C, D, E, F, G
+    for (SInt32 i = 0; i < 7; ++i)
+    {
+        Body& body = bodies.emplace_back(&simulator);
+        body.Init();
+        outputs[i].SetTranslationComponent(x[i], 0, 0);
+        body.SetTransform(outputs[i]);
+    }
+    auto connect = [&](BallJoint& joint, SInt32 a, SInt32 b)
+    {
+        joint.SetBody(0, &bodies[static_cast<size_t>(a)], Vector(1, 0, 0, 1), true);
+        joint.SetBody(1, &bodies[static_cast<size_t>(b)], Vector(-1, 0, 0, 1), true);
+    };
+    BallJoint pq(&simulator);
+    BallJoint pc(&simulator);
+    BallJoint firstOfB(&simulator);
+    BallJoint fg(&simulator);
+    connect(pq, 0, 1);
+    pc.SetBody(0, &bodies[0], Vector(2, 0, 0, 1), true);
+    pc.SetBody(1, &bodies[2], Vector(-2, 0, 0, 1), false); // C keeps still
+    connect(firstOfB, shareC ? 2 : 3, shareC ? 3 : 4);
+    connect(fg, 5, 6);
+    std::vector<Float> forces;
+    for (SInt32 tick = 0; tick < 5; ++tick)
+    {
+        simulator.BeginStep();
+        for (SInt32 i = 0; i < 2; ++i)
+        {
+            simulator.PushBody(&bodies[static_cast<size_t>(i)], &outputs[i]);
+            simulator.PopBody(&bodies[static_cast<size_t>(i)]);
+        }
+        bodies[0].AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, 100, 0, 0));
+        simulator.AddJoint(&pq);
+        simulator.AddJoint(&pc);
+        other.SetTime(0.01 * tick, 0.01);
+        simulator.SetCurrentIsland(&other);
+        for (SInt32 i = 2; i < 7; ++i)
+        {
+            simulator.PushBody(&bodies[static_cast<size_t>(i)], &outputs[i]);
+            simulator.PopBody(&bodies[static_cast<size_t>(i)]);
+        }
+        simulator.AddJoint(&firstOfB);
+        simulator.AddJoint(&fg);
+        simulator.SetCurrentIsland(nullptr);
+        simulator.PrepareStep();
+        simulator.Step(0.01f);
+        simulator.FinishStep();
+        forces.push_back(bodies[0].GetForce().x);
+        forces.push_back(bodies[0].GetForce().y);
+    }
+    other.DeInit();
+    simulator.DestroyObject(islandObject);
+    simulator.DeInit();
+    return forces;
+}
+
+TEST(IslandSystemTest, AnotherIslandsJointOnASharedBodyIsNotCoupledIn)
+{
+    EXPECT_EQ(ForcesOnPWithAnotherIslandsJoints(true), ForcesOnPWithAnotherIslandsJoints(false));
 }
 } // namespace
 } // namespace Vesk::Physics::Builtin
