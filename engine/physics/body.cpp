@@ -378,6 +378,17 @@ void Body::FillSolverTerms(Float inverseStep, WorkVector<Float>& u) const
     entries[5] = mInverseMass * mForce.z + mLinearVelocity.z * inverseStep;
 }
 
+void Body::FillVelocityTerms(Float inverseStep, WorkVector<Float>& u) const
+{
+    Float* entries = u.GetAddress(6 * mSolverIndex);
+    entries[0] = mAngularVelocity.x * inverseStep;
+    entries[1] = mAngularVelocity.y * inverseStep;
+    entries[2] = mAngularVelocity.z * inverseStep;
+    entries[3] = mLinearVelocity.x * inverseStep;
+    entries[4] = mLinearVelocity.y * inverseStep;
+    entries[5] = mLinearVelocity.z * inverseStep;
+}
+
 Bool Body::IsImmovable() const
 {
     if (mInverseMass != 0)

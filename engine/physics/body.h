@@ -104,6 +104,9 @@ public:
     UInt32 GetSolverIndex() const { return mSolverIndex; }
     // u[6i..6i+2] = I^-1 torque + angular velocity / h, u[6i+3..6i+5] = force / m + linear velocity / h.
     void FillSolverTerms(Float inverseStep, WorkVector<Float>& u) const;
+    // The entries of a body that the solving island does not step: its velocities / h only. Its force accumulator
+    // is not this island's to integrate, and a body that no island steps never has it cleared.
+    void FillVelocityTerms(Float inverseStep, WorkVector<Float>& u) const;
     void AddJoint(Joint* joint) { mJoints.Add(joint); }
     // Empties the joint list when it was filled in an earlier tick. PushBody clears it every tick, but a joint may
     // name a body that no island pushes in this tick; its list must not keep joints that may since be gone.

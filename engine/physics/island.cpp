@@ -467,7 +467,7 @@ void Island::SolveConstraints(Float h)
     }
     for (SInt32 k = 0; k < numberOfOutside; ++k)
     {
-        outside[k]->FillSolverTerms(fps, u);
+        outside[k]->FillVelocityTerms(fps, u);
     }
     for (SInt32 g = 0; g < numberOfBodies; ++g)
     {

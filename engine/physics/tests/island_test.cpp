@@ -220,6 +220,28 @@ TEST_F(OutsideBodyTest, AJointToABodyThatIsNotSteppedUsesThatBodysOwnMotion)
     EXPECT_EQ(mC.GetForce().GetLength(), 0.0f);
 }
 
+TEST_F(OutsideBodyTest, ABodyThatNoIslandStepsHoldsAPendulumLikeAFixedPoint)
+{
+    // A hangs from C's anchor at (1, 0, 0); C is never stepped, so the constraint forces it receives pile up in its
+    // accumulator, which must not make C look as if it moved.
+    BallJoint joint(&mSimulator);
+    joint.SetBody(0, &mA, Vector(1, 0, 0, 1), true);
+    joint.SetBody(1, &mC, Vector(-1, 0, 0, 1), true);
+    mC.SetTransformOutput(&mOutputs[2]);
+    for (SInt32 tick = 0; tick < 300; ++tick)
+    {
+        mSimulator.BeginStep();
+        mSimulator.PushBody(&mA, &mOutputs[0]);
+        mSimulator.PopBody(&mA);
+        mA.AddLinearForceAtPosition(Vector(Vector::Zero), Vector(0, -9.81f, 0, 0));
+        mSimulator.AddJoint(&joint);
+        mSimulator.PrepareStep();
+        mSimulator.Step(1.0f / 60);
+        mSimulator.FinishStep();
+    }
+    EXPECT_NEAR((mA.GetPosition() - Vector(1, 0, 0, 1)).GetLength(), 1, 0.05f);
+}
+
 TEST_F(OutsideBodyTest, ABodyThatIsNotSteppedHoldsOnlyThisTicksJoints)
 {
     Tick(3, {});
