@@ -559,6 +559,18 @@ Bool FlatTextTexture::CreateFont()
 
 Bool FlatTextTexture::DestroyFont()
 {
+    if (mFont)
+    {
+        // The drawings recorded in the stream point at this font. Brought back now, the stream's pixels stay and are
+        // never drawn again from the record once the font is gone (the stream may be another texture's).
+        if (IVideoStream* stream = GetOutputStream(); stream != nullptr)
+        {
+            if (IVideoSurface* surface = stream->GetMutableSurface(0, 0); surface != nullptr)
+            {
+                surface->GetMutablePixels();
+            }
+        }
+    }
     mFont.reset();
     return true;
 }

@@ -213,6 +213,45 @@ TEST_F(RecordedFlatTextTextureTest, ChangesRenderAgainOrRecreateTheFont)
     EXPECT_TRUE(texture->SetText(String("ab"))) << "the same text";
 }
 
+// A text drawn into another text texture's stream is recorded there with its font, so that an evicted stream can be
+// drawn again. When the font is made anew, the stream must not replay the drawing with the font that is gone.
+TEST_F(RecordedFlatTextTextureTest, AStreamDrawnIntoNeverReplaysAFontThatIsGone)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(
+        Describe("Container", {"id", "scene"},
+                 Describe("FlatTextTexture", {"id", "target", "sizeX", "64", "sizeY", "32", "text", "ab"}),
+                 Describe("FlatTextTexture", {"id", "overlay", "outputTextureId", "target", "text", "cd"}))));
+    for (const char* id : {"target", "overlay"})
+    {
+        auto* texture = scene.Get<FlatTextTexture>(id);
+        texture->GetFontResourceTarget()->SetNumberOfResources(1);
+        texture->GetFontResourceTarget()->SetResource(&mFont, 0);
+    }
+    ASSERT_TRUE(scene.Attach()) << (scene.mInitResults.empty() ? "" : scene.mInitResults.front());
+    ASSERT_TRUE(mEnvironment.RunFrame());
+    auto* overlay = scene.Get<FlatTextTexture>("overlay");
+    IVideoStream* stream = scene.Get<FlatTextTexture>("target")->GetStream();
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(overlay->GetStream(), stream);
+
+    for (const Float spacing : {2.0f, 3.0f})
+    {
+        ASSERT_TRUE(overlay->SetSpacing(spacing)) << "a new font";
+        ASSERT_TRUE(mEnvironment.RunFrame());
+        ASSERT_EQ(overlay->GetFont()->GetSpacing(), spacing);
+        const std::vector<UInt8> before(stream->GetPixels(0, 0).GetData(),
+                                        stream->GetPixels(0, 0).GetData() + stream->GetPixels(0, 0).GetByteSize());
+        ASSERT_TRUE(stream->Evict());
+        IVideoSurface* surface = stream->GetMutableSurface(0, 0);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(surface->Restore());
+        const std::vector<UInt8> after(stream->GetPixels(0, 0).GetData(),
+                                       stream->GetPixels(0, 0).GetData() + stream->GetPixels(0, 0).GetByteSize());
+        EXPECT_EQ(after, before) << "the stream shows what was drawn, spacing " << spacing;
+    }
+}
+
 TEST_F(FlatTextTextureTest, AParentTextFeedsTheTextAndRefusesOthers)
 {
     DescribedScene scene(mEnvironment);
