@@ -12,6 +12,7 @@ namespace
 {
 constexpr const char* kTextureLodExtension = "GL_EXT_shader_texture_lod";
 constexpr const char* kShadowSamplersExtension = "GL_EXT_shadow_samplers";
+constexpr const char* kDerivativesExtension = "GL_OES_standard_derivatives";
 
 struct RenamePair
 {
@@ -72,6 +73,15 @@ bool Has(const std::vector<std::string>& extensions, const char* name)
 {
     return std::find(extensions.begin(), extensions.end(), name) != extensions.end();
 }
+
+void NoteUse(const Expr& node, TextureUse& use)
+{
+    // The texture LOD extension brings the gradient lookups too.
+    if (node.kind == ExprKind::Texture && (node.texture == TextureKind::Lod || node.texture == TextureKind::Grad))
+        use.explicitLod = true;
+    if (node.kind == ExprKind::Operation && (node.op == Op::Dfdx || node.op == Op::Dfdy || node.op == Op::Fwidth))
+        use.derivatives = true;
+}
 } // namespace
 
 void ScanTextureUse(const Program& program, TextureUse& use)
@@ -84,17 +94,8 @@ void ScanTextureUse(const Program& program, TextureUse& use)
         ForEachStmt(block,
                     [&](const Stmt& stmt)
                     {
-                        ForEachStmtExpr(stmt,
-                                        [&](const Expr& expr)
-                                        {
-                                            ForEachExpr(expr,
-                                                        [&](const Expr& node)
-                                                        {
-                                                            if (node.kind == ExprKind::Texture &&
-                                                                node.texture == TextureKind::Lod)
-                                                                use.explicitLod = true;
-                                                        });
-                                        });
+                        ForEachStmtExpr(stmt, [&](const Expr& expr)
+                                        { ForEachExpr(expr, [&](const Expr& node) { NoteUse(node, use); }); });
                     });
     };
     scan(program.initialisers);
@@ -139,6 +140,8 @@ bool shader_opt_print_for_target(Program& program, SInt32 printMode, UInt32 opti
                      fragment && (Has(print.extensions, kTextureLodExtension) || textureUse.explicitLod));
         SetExtension(print.extensions, kShadowSamplersExtension,
                      Has(print.extensions, kShadowSamplersExtension) || textureUse.shadowSampler);
+        SetExtension(print.extensions, kDerivativesExtension,
+                     Has(print.extensions, kDerivativesExtension) || (fragment && textureUse.derivatives));
         renames.Apply(program, kRenameTo100);
     }
     else if (program.version == 100 && target == 2)

@@ -1,6 +1,7 @@
 // The optimiser front end: status and log, output targets, the GLSL ES version conversions, and the variable
 // descriptions of a translation.
 #include "engine/shader/shader_optimizer.h"
+#include "engine/shader/tests/shader_validation.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,47 @@ TEST(ShaderOptimizer, ConvertsBetweenGlslEsVersions)
                                      EXPECT_EQ(translated.output.find(text), std::string::npos) << text << "\n"
                                                                                                 << translated.output;
                              });
+}
+
+// What GLSL ES 3.00 has built in and GLSL ES 1.00 fragment shaders only through an extension: gradient lookups
+// (the texture LOD extension, like explicit levels) and derivatives. The 1.00 text must ask for them to compile.
+TEST(ShaderOptimizer, BuiltInsOfGlslEs300TurnOnTheExtensionsGlslEs100Needs)
+{
+    struct Case
+    {
+        const char* what;
+        const char* statement; // of the sampler uTexture0 and the vec2 input vTexCoord0
+        std::vector<const char*> extensions;
+    };
+    const Case cases[] = {
+        {"a gradient lookup",
+         "mFragColor = textureGrad(uTexture0, vTexCoord0, vec2(0.01, 0.0), vec2(0.0, 0.01));",
+         {"#extension GL_EXT_shader_texture_lod : enable\n"}},
+        {"derivatives",
+         "mFragColor = vec4(dFdx(vTexCoord0), dFdy(vTexCoord0).x, fwidth(vTexCoord0.y));",
+         {"#extension GL_OES_standard_derivatives : enable\n"}},
+        {"a gradient lookup with derivatives",
+         "mFragColor = textureGrad(uTexture0, vTexCoord0, dFdx(vTexCoord0), dFdy(vTexCoord0));",
+         {"#extension GL_EXT_shader_texture_lod : enable\n", "#extension GL_OES_standard_derivatives : enable\n"}},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [](const Case& c)
+        {
+            const std::string source =
+                std::string("#version 300 es\nprecision mediump float;\n") +
+                "uniform sampler2D uTexture0;\nin vec2 vTexCoord0;\nout lowp vec4 mFragColor;\n" + "void main() { " +
+                c.statement + " }\n";
+            Translated translated =
+                Translate(kShaderOptContextGlslEs300, kShaderOptFragment, kShaderOptTargetGlslEs100, source.c_str());
+            ASSERT_TRUE(translated.status) << translated.log;
+            for (const char* extension : c.extensions)
+                EXPECT_NE(translated.output.find(extension), std::string::npos) << translated.output;
+            Vesk::ShaderKit::Program program = ShaderTest::ParseForTest(source, Vesk::ShaderKit::Stage::Fragment);
+            EXPECT_EQ(ShaderTest::ValidateGlsl(ShaderTest::CompleteGlsl(translated.output, program, 100),
+                                               Vesk::ShaderKit::Stage::Fragment),
+                      "");
+        });
 }
 
 TEST(ShaderOptimizer, ShadowSamplersTurnOnTheirExtensionTowardsGlslEs100)
