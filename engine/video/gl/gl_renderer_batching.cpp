@@ -11,6 +11,7 @@
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Vesk::Video::GlEs20
@@ -149,6 +150,17 @@ UInt32 ReadIndex(const UInt8* data, IEnums::IndexType type, UInt32 i)
     }
 }
 
+// The vertices a buffer draws that its data holds: a draw count above the capacity would read past the data.
+UInt32 GetHeldVertexCount(const IVertexBuffer* buffer)
+{
+    return buffer != nullptr ? std::min(buffer->GetNumberOfVertices(), buffer->GetCapacity()) : 0;
+}
+
+UInt32 GetHeldIndexCount(const IIndexBuffer* buffer)
+{
+    return std::min(buffer->GetNumberOfIndices(), buffer->GetCapacity());
+}
+
 // The vertex data of a buffer as the batch copies it: the back end's copy, else the caller's.
 const UInt8* GetVertexData(const IVertexBuffer* buffer)
 {
@@ -189,8 +201,7 @@ void Renderer::DeleteBatchedObjects()
 
 UInt32 Renderer::GetItemVertexCount(const ItemState& item)
 {
-    const IVertexBuffer* buffer = item.mVertices->GetVertexBuffer(0);
-    return buffer != nullptr ? buffer->GetNumberOfVertices() : 0;
+    return GetHeldVertexCount(item.mVertices->GetVertexBuffer(0));
 }
 
 Bool Renderer::CanJoinRun(const ItemState& first, const ItemState& candidate, UInt32& total) const
@@ -266,7 +277,7 @@ T* Renderer::WriteBatchedIndices(ItemState* const* items, UInt32 start, UInt32 e
         }
         for (UInt32 k = 0; k < item.mIndices->GetNumberOfIndexBuffers(); ++k)
         {
-            total += item.mIndices->GetIndexBuffer(k)->GetNumberOfIndices();
+            total += GetHeldIndexCount(item.mIndices->GetIndexBuffer(k));
             ++segments;
         }
     }
@@ -308,7 +319,7 @@ T* Renderer::WriteBatchedIndices(ItemState* const* items, UInt32 start, UInt32 e
         {
             const IIndexBuffer* buffer = item.mIndices->GetIndexBuffer(k);
             const auto* data = static_cast<const UInt8*>(buffer->GetData());
-            const UInt32 indices = buffer->GetNumberOfIndices();
+            const UInt32 indices = GetHeldIndexCount(buffer);
             if (data == nullptr)
             {
                 // Nothing to read: the segment keeps its size with the first vertex repeated.
@@ -396,8 +407,7 @@ Renderer::ItemState* Renderer::CreateBatchedItem(ItemState* const* items, UInt32
         {
             const IVertexBuffer* source = items[i]->mVertices->GetVertexBuffer(j);
             const UInt8* data = source != nullptr ? GetVertexData(source) : nullptr;
-            const UInt32 n =
-                std::min(source != nullptr ? source->GetNumberOfVertices() : 0, GetItemVertexCount(*items[i]));
+            const UInt32 n = std::min(GetHeldVertexCount(source), GetItemVertexCount(*items[i]));
             if (data == nullptr || source->GetVertexStride() != stride)
             {
                 std::memset(write, 0, static_cast<size_t>(n) * stride);

@@ -282,6 +282,21 @@ TEST_F(GlBatchingTest, EightBitIndicesBeyond256VerticesWidenTo16Bits)
     EXPECT_EQ(values[299], 299u);
 }
 
+// A draw count above what the buffer holds merges only what it holds: the copy never reads past the caller's data.
+TEST_F(GlBatchingTest, DrawCountsAboveTheHeldDataMergeOnlyTheHeldData)
+{
+    AddPiece(3, PT::TRIANGLES, {0, 1, 2}, IEnums::IndexType::UINT16);
+    AddPiece(3, PT::TRIANGLES, {0, 1, 2}, IEnums::IndexType::UINT16);
+    mPieces[0]->buffer->SetNumberOfVertices(300);
+    mPieces[0]->indexBuffer->SetNumberOfIndices(300);
+    UInt32 index = 0;
+    Frame::ItemState* merged = NextItem(index);
+    ASSERT_TRUE(merged->mBackEndFlag);
+    EXPECT_EQ(merged->mVertices->GetVertexBuffer(0)->GetNumberOfVertices(), 6u);
+    EXPECT_EQ(MergedIndices(*merged), (std::vector<UInt32>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(MergedVector(*merged, 4, 0), (std::array<Float, 3>{1, 0, 0}));
+}
+
 TEST_F(GlBatchingTest, PooledObjectsAreHandedOutAgainNextFrame)
 {
     AddPiece(3, PT::TRIANGLES, {}, IEnums::IndexType::UINT16);
