@@ -8,6 +8,7 @@
 #include "engine/video/gl/gl_platform.h"
 #include "engine/video/gl/gl_renderer_services.h"
 #include "engine/video/gl/gl_state.h"
+#include "engine/video/gl/gl_texture.h"
 #include "engine/video/gl/gl_texture_toucher.h"
 #include "engine/video/i_texture.h"
 
@@ -666,7 +667,10 @@ Bool FrameBuffer::Disable(UInt32)
     {
         if (texture != nullptr && texture->Enable(0))
         {
-            glGenerateMipmap(GetTextureType() == TT::CUBE ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D);
+            // The target the texture is bound to: an array texture's levels are made on its array target, never
+            // on whatever 2D texture unit 0 holds.
+            const GLenum target = GetGlTextureTarget(texture->GetType());
+            glGenerateMipmap(target != 0 ? target : GL_TEXTURE_2D);
             texture->Disable(0);
         }
     }

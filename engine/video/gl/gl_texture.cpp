@@ -57,24 +57,6 @@ Bool ToGlWrap(IEnums::TextureWrapMode mode, GLenum& value)
     }
 }
 
-// 0 for a kind without GL target.
-GLenum GetGlTargetOfType(TT type)
-{
-    switch (type)
-    {
-    case TT::FLAT:
-        return GL_TEXTURE_2D;
-    case TT::CUBE:
-        return GL_TEXTURE_CUBE_MAP;
-    case TT::FLAT_ARRAY:
-        return GL_TEXTURE_2D_ARRAY;
-    case TT::CUBE_ARRAY:
-        return GL_TEXTURE_CUBE_MAP_ARRAY;
-    default:
-        return 0;
-    }
-}
-
 GLenum ToGlAttachment(IEnums::TextureAttachment attachment)
 {
     switch (attachment)
@@ -97,6 +79,23 @@ GLint GetFramebufferBinding()
     return binding;
 }
 } // namespace
+
+GLenum GetGlTextureTarget(TT type)
+{
+    switch (type)
+    {
+    case TT::FLAT:
+        return GL_TEXTURE_2D;
+    case TT::CUBE:
+        return GL_TEXTURE_CUBE_MAP;
+    case TT::FLAT_ARRAY:
+        return GL_TEXTURE_2D_ARRAY;
+    case TT::CUBE_ARRAY:
+        return GL_TEXTURE_CUBE_MAP_ARRAY;
+    default:
+        return 0;
+    }
+}
 
 Texture::Texture(IRenderer* renderer) : Video::Texture(renderer) {}
 
@@ -929,7 +928,7 @@ Bool Texture::AttachToFrameBuffer(IFrameBuffer* frameBuffer, IEnums::TextureAtta
     }
     else if ((type == TT::FLAT_ARRAY || type == TT::CUBE_ARRAY) && face < 6)
     {
-        faceTarget = GetGlTargetOfType(type);
+        faceTarget = GetGlTextureTarget(type);
     }
     if (faceTarget == 0)
     {

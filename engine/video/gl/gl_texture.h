@@ -21,6 +21,9 @@ namespace Vesk::Video::GlEs20
 {
 class State;
 
+// The GL target of a texture kind; 0 for a kind without one (VOLUME, DEFAULT).
+GLenum GetGlTextureTarget(IEnums::TextureType type);
+
 class Texture : public Video::Texture
 {
 public:

@@ -181,6 +181,57 @@ TEST_F(GlFrameBufferTest, MultisampledTargetResolvesIntoTheTexture)
     EXPECT_EQ(ReadTexel(*color, GL_TEXTURE_2D, 2, 2), 0xFF0000FFu);
 }
 
+// After drawing, Disable fills the lower mip levels of the colour texture from level 0, for flat and array targets
+// alike (an array target must not leave its levels empty while another texture's are made).
+TEST_F(GlFrameBufferTest, DisableGeneratesTheMipLevelsOfFlatAndArrayTargets)
+{
+    for (const TT type : {TT::FLAT, TT::FLAT_ARRAY})
+    {
+        SCOPED_TRACE(type == TT::FLAT ? "flat" : "flat array");
+        auto texture = std::make_unique<GlEs20::Texture>(&mRenderer);
+        texture->SetType(type);
+        texture->SetRenderTarget(true);
+        texture->SetMipMapsEnabled(true);
+        const UInt32 layers = type == TT::FLAT_ARRAY ? 2 : 1;
+        texture->SetNumberOfTargets(layers);
+        for (UInt32 layer = 0; layer < layers; ++layer)
+        {
+            texture->SetTargetFormat(layer, 8, 8, PF::R8_G8_B8_A8, false);
+        }
+        ASSERT_TRUE(texture->Init());
+        GlEs20::Texture& color = *texture;
+        mTextures.push_back(std::move(texture));
+        GlEs20::FrameBuffer& frameBuffer = MakeFrameBuffer();
+        frameBuffer.SetColorTexture(&color, 0);
+        frameBuffer.SetDepthBufferFormat(IEnums::DepthBufferFormat::NONE);
+        frameBuffer.SetTargetLayer(layers - 1);
+        frameBuffer.SetMipMapGenerationEnabled(true);
+        ASSERT_TRUE(frameBuffer.Init());
+        ASSERT_TRUE(frameBuffer.Enable(0));
+        ClearTo(0.0f, 0.0f, 1.0f);
+        ASSERT_TRUE(frameBuffer.Disable(0));
+
+        GLuint name = 0;
+        GlPlatform::glGenFramebuffers(1, &name);
+        GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, name);
+        if (type == TT::FLAT_ARRAY)
+        {
+            GlPlatform::glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, color.GetGlTexture(), 3,
+                                                  static_cast<GLint>(layers - 1));
+        }
+        else
+        {
+            GlPlatform::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                               color.GetGlTexture(), 3);
+        }
+        EXPECT_EQ(GlTest::ReadPixel(0, 0), 0x0000FFFFu) << "the 1 x 1 level holds the drawn colour";
+        GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GlPlatform::glDeleteFramebuffers(1, &name);
+        mFrameBuffer->DeInit();
+        mFrameBuffer.reset();
+    }
+}
+
 struct RefusalCase
 {
     const char* what;
