@@ -630,21 +630,34 @@ Bool FrameBuffer::Enable(UInt32 face, Bool resume)
     {
         mPreviousFrameBuffer = GetFramebufferBinding();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, mFrameBuffers[face]);
-    mBoundFrameBuffer = mFrameBuffers[face];
-    if (!UpdateAttachment(face, GetColorTexture(), mAttachedColorTextures[face], TA::COLOR_BUFFER_0,
-                          "Failed to detach color texture", "Failed to attach color texture"))
+    // A multisampled target draws into renderbuffers and carries its textures on the resolve frame buffer: a
+    // texture that lost its attachment (its GL texture was made anew after a suspension) goes back there.
+    const GLuint resolve = mResolveFrameBuffers[face];
+    const Bool reattach = resolve != 0 && (GetColorTexture() != mAttachedColorTextures[face] ||
+                                           GetDepthTexture() != mAttachedDepthTextures[face] ||
+                                           GetStencilTexture() != mAttachedStencilTextures[face]);
+    const GLuint holder = reattach ? resolve : mFrameBuffers[face];
+    glBindFramebuffer(GL_FRAMEBUFFER, holder);
+    mBoundFrameBuffer = holder;
+    Bool result = UpdateAttachment(face, GetColorTexture(), mAttachedColorTextures[face], TA::COLOR_BUFFER_0,
+                                   "Failed to detach color texture", "Failed to attach color texture");
+    if (result)
     {
-        return false;
+        const GLenum buffer =
+            mAttachedColorTextures[face] != nullptr || mColorRenderbuffers[face] != 0 ? GL_COLOR_ATTACHMENT0 : GL_NONE;
+        glDrawBuffer(buffer);
+        glReadBuffer(buffer);
+        result = UpdateAttachment(face, GetDepthTexture(), mAttachedDepthTextures[face], TA::DEPTH_BUFFER_0,
+                                  "Failed to detach depth texture", "Failed to attach depth texture") &&
+                 UpdateAttachment(face, GetStencilTexture(), mAttachedStencilTextures[face], TA::STENCIL_BUFFER_0,
+                                  "Failed to detach stencil texture", "Failed to attach stencil texture");
     }
-    const GLenum buffer =
-        mAttachedColorTextures[face] != nullptr || mColorRenderbuffers[face] != 0 ? GL_COLOR_ATTACHMENT0 : GL_NONE;
-    glDrawBuffer(buffer);
-    glReadBuffer(buffer);
-    return UpdateAttachment(face, GetDepthTexture(), mAttachedDepthTextures[face], TA::DEPTH_BUFFER_0,
-                            "Failed to detach depth texture", "Failed to attach depth texture") &&
-           UpdateAttachment(face, GetStencilTexture(), mAttachedStencilTextures[face], TA::STENCIL_BUFFER_0,
-                            "Failed to detach stencil texture", "Failed to attach stencil texture");
+    if (holder != mFrameBuffers[face])
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFrameBuffers[face]);
+        mBoundFrameBuffer = mFrameBuffers[face];
+    }
+    return result;
 }
 
 Bool FrameBuffer::Disable(UInt32)

@@ -232,6 +232,94 @@ TEST_F(GlFrameBufferTest, DisableGeneratesTheMipLevelsOfFlatAndArrayTargets)
     }
 }
 
+struct VariantCase
+{
+    const char* what;
+    Bool colorTexture;
+    PF depthTexture;
+    Bool stencilIsDepth;
+    UInt32 samples;
+};
+
+// Every creation variant builds a complete frame buffer, attaches its textures once per face, and leaves no
+// attachment record, renderbuffer or binding behind when it goes.
+TEST_F(GlFrameBufferTest, EveryVariantAttachesItsTexturesAndReleasesThemAtDeInit)
+{
+    const VariantCase cases[] = {
+        {"colour texture with pooled depth", true, PF::UNDEFINED, false, 1},
+        {"colour and depth texture", true, PF::D16, false, 1},
+        {"depth texture alone", false, PF::D16, false, 1},
+        {"colour texture with a packed depth-stencil texture", true, PF::D24_S8, true, 1},
+        {"multisampled colour with pooled depth", true, PF::UNDEFINED, false, 4},
+        {"multisampled colour with a depth texture", true, PF::D16, false, 4},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const VariantCase& c)
+        {
+            GlEs20::Texture* color = c.colorTexture ? MakeTarget(TT::FLAT, 8, 8, PF::R8_G8_B8_A8) : nullptr;
+            GlEs20::Texture* depth =
+                c.depthTexture != PF::UNDEFINED ? MakeTarget(TT::FLAT, 8, 8, c.depthTexture) : nullptr;
+            GlEs20::FrameBuffer& frameBuffer = MakeFrameBuffer();
+            frameBuffer.SetColorTexture(color, 0);
+            frameBuffer.SetDepthTexture(depth);
+            frameBuffer.SetStencilTexture(c.stencilIsDepth ? depth : nullptr);
+            frameBuffer.SetDepthBufferFormat(IEnums::DepthBufferFormat::D16);
+            frameBuffer.SetNumberOfSamples(c.samples);
+            ASSERT_TRUE(frameBuffer.Init());
+            ASSERT_TRUE(frameBuffer.Enable(0));
+            EXPECT_EQ(GlPlatform::glCheckFramebufferStatus(GL_FRAMEBUFFER),
+                      static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+            ASSERT_TRUE(frameBuffer.Disable(0));
+            for (GlEs20::Texture* texture : {color, depth})
+            {
+                if (texture != nullptr)
+                {
+                    EXPECT_GT(texture->GetAttachmentCount(&frameBuffer), 0);
+                }
+            }
+            EXPECT_TRUE(frameBuffer.DeInit());
+            for (GlEs20::Texture* texture : {color, depth})
+            {
+                if (texture != nullptr)
+                {
+                    EXPECT_EQ(texture->GetAttachmentCount(&frameBuffer), 0) << "no record of the frame buffer";
+                }
+            }
+            EXPECT_EQ(frameBuffer.GetGlFrameBuffer(0), 0u);
+            EXPECT_EQ(mRenderer.mRenderbuffers.GetNumberOfRenderbuffers(), 0u);
+            GLint binding = -1;
+            GlPlatform::glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+            EXPECT_EQ(binding, 0);
+        });
+}
+
+// A colour texture that was suspended (its GL texture deleted) and resumed is attached again where it belongs: to
+// the resolve frame buffer of a multisampled target, never in place of the multisample colour buffer.
+TEST_F(GlFrameBufferTest, ASuspendedTargetIsAttachedAgainWhereItBelongs)
+{
+    for (const UInt32 samples : {1u, 4u})
+    {
+        SCOPED_TRACE(samples);
+        GlEs20::Texture* color = MakeTarget(TT::FLAT, 8, 8, PF::R8_G8_B8_A8);
+        GlEs20::FrameBuffer& frameBuffer = MakeFrameBuffer();
+        frameBuffer.SetColorTexture(color, 0);
+        frameBuffer.SetNumberOfSamples(samples);
+        ASSERT_TRUE(frameBuffer.Init());
+        ASSERT_TRUE(color->Suspend());
+        ASSERT_TRUE(color->Resume());
+        ASSERT_TRUE(frameBuffer.Enable(0));
+        EXPECT_EQ(GlPlatform::glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+        ClearTo(0.0f, 1.0f, 1.0f);
+        ASSERT_TRUE(frameBuffer.Resolve(0));
+        GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        frameBuffer.Disable(0);
+        EXPECT_EQ(ReadTexel(*color, GL_TEXTURE_2D, 2, 2), 0x00FFFFFFu);
+        mFrameBuffer->DeInit();
+        mFrameBuffer.reset();
+    }
+}
+
 struct RefusalCase
 {
     const char* what;
