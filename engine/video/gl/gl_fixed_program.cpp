@@ -401,6 +401,8 @@ Bool FixedProgramBranch::CreateGlProgram()
     if (!CompileShader(GL_VERTEX_SHADER, vertex, mVertexShaderName, "vertex") ||
         !CompileShader(GL_FRAGMENT_SHADER, fragment, mFragmentShaderName, "fragment"))
     {
+        // The failed branch is destroyed and built again at the next request for its key: it keeps no shader.
+        DeleteShaders();
         return false;
     }
     mGlProgram = glCreateProgram();
@@ -412,6 +414,12 @@ Bool FixedProgramBranch::CreateGlProgram()
 Bool FixedProgramBranch::DestroyProgramObject()
 {
     ShaderProgram::DestroyProgramObject();
+    DeleteShaders();
+    return true;
+}
+
+void FixedProgramBranch::DeleteShaders()
+{
     for (GLuint* name : {&mFragmentShaderName, &mVertexShaderName})
     {
         if (*name != 0)
@@ -420,7 +428,6 @@ Bool FixedProgramBranch::DestroyProgramObject()
             *name = 0;
         }
     }
-    return true;
 }
 } // namespace Vesk::Video::GlEs20
 

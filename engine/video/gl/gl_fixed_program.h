@@ -79,6 +79,7 @@ protected:
 
 private:
     Bool CompileShader(GLenum type, const String& source, GLuint& name, const Char* stage);
+    void DeleteShaders();
 
     GLuint mVertexShaderName = 0;
     GLuint mFragmentShaderName = 0;

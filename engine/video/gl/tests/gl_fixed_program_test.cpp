@@ -177,16 +177,43 @@ public:
     const Char* GetVertexSource() const override { return "void main() { gl_Position = missing; }\n"; }
 };
 
+// A fragment source that does not compile, behind a vertex source that does.
+class BrokenFragmentFixedProgram final : public GlEs20::FixedProgram
+{
+public:
+    using GlEs20::FixedProgram::FixedProgram;
+    const Char* GetFragmentSource() const override { return "void main() { gl_FragColor = missing; }\n"; }
+};
+
+// The failed branch keeps no GL shader: the next request for its key (every frame) builds it again.
 TEST_F(GlFixedProgramTest, BranchThatDoesNotCompileIsReportedAndLeftEmpty)
 {
-    BrokenFixedProgram program(&mRenderer);
-    IProgram* branch = &program;
-    const std::string printed = TestSupport::PrintedToStderr([&] { branch = program.GetProgramInterface(nullptr); });
-    EXPECT_EQ(branch, nullptr);
-    EXPECT_NE(printed.find("Video::GlEs20::FixedProgramBranch::Init(): Failed compiling vertex shader"),
-              std::string::npos)
-        << printed;
-    EXPECT_EQ(mRenderer.mBranches[0], nullptr);
+    using GlPlatform::EntryPoint;
+    BrokenFixedProgram brokenVertex(&mRenderer);
+    BrokenFragmentFixedProgram brokenFragment(&mRenderer);
+    const std::pair<GlEs20::FixedProgram*, const char*> cases[] = {{&brokenVertex, "vertex"},
+                                                                   {&brokenFragment, "fragment"}};
+    for (const auto& entry : cases)
+    {
+        GlEs20::FixedProgram* program = entry.first;
+        const char* stage = entry.second;
+        SCOPED_TRACE(stage);
+        const UInt64 created = GlPlatform::GetCallCount(EntryPoint::CreateShader);
+        const UInt64 deleted = GlPlatform::GetCallCount(EntryPoint::DeleteShader);
+        IProgram* branch = program;
+        const std::string printed =
+            TestSupport::PrintedToStderr([&] { branch = program->GetProgramInterface(nullptr); });
+        EXPECT_EQ(branch, nullptr);
+        EXPECT_NE(printed.find(std::string("Video::GlEs20::FixedProgramBranch::Init(): Failed compiling ") + stage +
+                               " shader"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(mRenderer.mBranches[0], nullptr);
+        EXPECT_GT(GlPlatform::GetCallCount(EntryPoint::CreateShader), created);
+        EXPECT_EQ(GlPlatform::GetCallCount(EntryPoint::CreateShader) - created,
+                  GlPlatform::GetCallCount(EntryPoint::DeleteShader) - deleted)
+            << "every shader made for the branch is deleted";
+    }
 }
 
 TEST_F(GlFixedProgramTest, ProgramsWithEqualSettingsShareOneBranch)
