@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,29 +264,60 @@ TEST_F(GlGoldenImageTest, YuvFramesConvertToRgb)
     mRenderer.mColorConverter = nullptr;
 }
 
-// A coloured YUV frame: U below and V above neutral give a red that outweighs blue.
+struct TintCase
+{
+    const char* what;
+    Bool es30;
+    Bool interleaved;
+    const char* reference;
+};
+
+// A coloured YUV frame: U below and V above neutral give a red that outweighs blue, on both back ends and in both
+// chroma layouts (a swapped chroma pair would give blue instead). Closed form at the middle pixel (Y = 132, U = 90,
+// V = 200): red 250, green 91, blue 59.
 TEST_F(GlGoldenImageTest, ChromaTintsTheConvertedFrame)
 {
-    GlEs20::ColorConverter converter;
-    ASSERT_TRUE(converter.Init());
-    mRenderer.mColorConverter = &converter;
-    YuvStream stream(false, 90, 200);
-    GlEs20::Texture texture(&mRenderer);
-    texture.SetMipMapsEnabled(false);
-    texture.SetVideoStream(0, &stream);
-    ASSERT_TRUE(texture.Init());
-    GLuint frameBuffer = 0;
-    GlPlatform::glGenFramebuffers(1, &frameBuffer);
-    GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    GlPlatform::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.GetGlTexture(), 0);
-    const Picture picture = ReadFrameBuffer(YuvStream::kSize, YuvStream::kSize);
-    GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    GlPlatform::glDeleteFramebuffers(1, &frameBuffer);
-    texture.DeInit();
-    mRenderer.mColorConverter = nullptr;
-    const Rgba& middle = picture.At(8, 8);
-    EXPECT_GT(middle[0], middle[2] + 60);
-    ExpectMatchesReference("yuv_i420_tinted_to_rgb.png", picture, 2);
+    const TintCase cases[] = {
+        {"ES 2.0, I420", false, false, "yuv_i420_tinted_to_rgb.png"},
+        {"ES 2.0, NV12", false, true, nullptr},
+        {"ES 3.0, I420", true, false, nullptr},
+        {"ES 3.0, NV12", true, true, nullptr},
+    };
+    TestSupport::ForEachCase(
+        cases,
+        [&](const TintCase& c)
+        {
+            std::unique_ptr<GlEs20::ColorConverter> converter =
+                c.es30 ? std::make_unique<GlEs30::ColorConverter>() : std::make_unique<GlEs20::ColorConverter>();
+            ASSERT_TRUE(converter->Init());
+            mRenderer.mColorConverter = converter.get();
+            YuvStream stream(c.interleaved, 90, 200);
+            std::unique_ptr<GlEs20::Texture> texture =
+                c.es30 ? std::make_unique<GlEs30::Texture>(&mRenderer) : std::make_unique<GlEs20::Texture>(&mRenderer);
+            texture->SetMipMapsEnabled(false);
+            texture->SetVideoStream(0, &stream);
+            ASSERT_TRUE(texture->Init());
+            GLuint frameBuffer = 0;
+            GlPlatform::glGenFramebuffers(1, &frameBuffer);
+            GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+            GlPlatform::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                               texture->GetGlTexture(), 0);
+            const Picture picture = ReadFrameBuffer(YuvStream::kSize, YuvStream::kSize);
+            GlPlatform::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            GlPlatform::glDeleteFramebuffers(1, &frameBuffer);
+            texture->DeInit();
+            mRenderer.mColorConverter = nullptr;
+            const Rgba& middle = picture.At(8, 8);
+            const int expected[3] = {250, 91, 59};
+            for (size_t channel = 0; channel < 3; ++channel)
+            {
+                EXPECT_NEAR(middle[channel], expected[channel], 4) << "channel " << channel;
+            }
+            if (c.reference != nullptr)
+            {
+                ExpectMatchesReference(c.reference, picture, 2);
+            }
+        });
 }
 // The fixed-function replacement: a quad textured from unit 0 (a 2 x 2 texture of red, green, blue and white, taken
 // nearest) and multiplied by its vertex colours, white below and half grey at the top, through the generated branch
