@@ -3,6 +3,7 @@
 #include "engine/base/c_runtime.h"
 #include "engine/resource/i_kinds.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,19 @@ void TreeData(const Resource::IMesh* mesh, const UInt8* bytes[3], UInt64 sizes[3
     sizes[0] = static_cast<UInt64>(mesh->GetNumberOfSecondaryNodes()) * sizeof(MeshCollisionTree::Node);
     sizes[1] = static_cast<UInt64>(mesh->GetNumberOfSecondaryLeaves()) * sizeof(MeshCollisionTree::Triangle);
     sizes[2] = static_cast<UInt64>(mesh->GetNumberOfSecondaryVertices()) * sizeof(MeshCollisionTree::Vertex);
+}
+
+// Whether every value is a number and not infinite.
+template <size_t N> Bool AllFinite(const Float (&values)[N])
+{
+    for (Float value : values)
+    {
+        if (!std::isfinite(value))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 int CompareOrderKeys(const void* a, const void* b)
@@ -116,6 +130,30 @@ const Char* MeshCollisionTree::Check()
             {
                 return "vertex index out of range";
             }
+        }
+    }
+    // A NaN or an infinity would reach the contacts and, through the solve, every body they touch.
+    for (UInt32 i = 0; i < mVertexCount; ++i)
+    {
+        if (!AllFinite(mVertices[i].position))
+        {
+            return "coordinate not finite";
+        }
+    }
+    for (UInt32 i = 0; i < mNodeCount; ++i)
+    {
+        if (!AllFinite(mNodes[i].centre) || !std::isfinite(mNodes[i].radius))
+        {
+            return "coordinate not finite";
+        }
+    }
+    for (UInt32 t = 0; t < mTriangleCount; ++t)
+    {
+        const Triangle& triangle = mTriangles[t];
+        if (!AllFinite(triangle.normal) || !AllFinite(triangle.inPlane) || !AllFinite(triangle.centre) ||
+            !std::isfinite(triangle.radius))
+        {
+            return "coordinate not finite";
         }
     }
     // Depth first from the root with an explicit stack: each node and triangle may be reached once only, which

@@ -1,3 +1,4 @@
+#include "engine/base/float_limits.h"
 #include "engine/physics/box_geometry.h"
 #include "engine/physics/mesh_geometry.h"
 #include "engine/physics/plane_geometry.h"
@@ -132,6 +133,15 @@ TEST_F(GeometryTest, MeshDataFromOutsideIsCheckedBeforeUse)
         {"negative vertex", [](Testing::TestMesh& m) { m.mTriangles[0].vertices[0] = -1; },
          "vertex index out of range"},
         {"no nodes", [](Testing::TestMesh& m) { m.mNodes.clear(); }, "no tree nodes"},
+        {"NaN vertex", [](Testing::TestMesh& m) { m.mVertices[3].position[1] = std::nanf(""); },
+         "coordinate not finite"},
+        {"infinite node radius", [](Testing::TestMesh& m) { m.mNodes[0].radius = Math::FloatLimits::Infinity; },
+         "coordinate not finite"},
+        {"NaN triangle normal", [](Testing::TestMesh& m) { m.mTriangles[1].normal[2] = std::nanf(""); },
+         "coordinate not finite"},
+        {"infinite in-plane matrix",
+         [](Testing::TestMesh& m) { m.mTriangles[0].inPlane[3] = -Math::FloatLimits::Infinity; },
+         "coordinate not finite"},
         {"too deep",
          [](Testing::TestMesh& m)
          {
