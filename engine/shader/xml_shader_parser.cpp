@@ -13,6 +13,10 @@ using Builder = Util::IShaderBuilder;
 using IEnums::ShaderLanguage;
 using IEnums::ShaderType;
 
+// The most elements a described uniform array may have: a count from outside data, far above what any device
+// holds in its uniform registers.
+constexpr UInt32 kMaxArraySize = 65536;
+
 template <typename E> void ReadEnum(Util::Attributes& attributes, const Char* name, E& value, Result& log)
 {
     const SInt32 index = attributes.GetAttributeIndex(name);
@@ -283,6 +287,10 @@ Bool XmlShader::Parser::ParseUniform(Util::Attributes& a)
                 return false;
             }
         }
+    }
+    if (uniform->arraySize > kMaxArraySize)
+    {
+        return false;
     }
     Read(a, "name", uniform->name, mLog);
     Read(a, "value", uniform->value, mLog);

@@ -289,6 +289,11 @@ TEST(XmlShader, DescriptionErrorsEndTheCreation)
          "<Shader><Varyings><Texture unit=\"1\"/></Varyings></Shader>",
          {},
          "Failed, XML parse error line 1: parsing tag <Texture>"},
+        {"a uniform array longer than 65536 elements",
+         "<Shader><ConstantBuffers><ConstantBuffer name=\"cbBig\"><Uniform name=\"uBig\" type=\"FLOAT_VECTOR_4\" "
+         "arraySize=\"65537\"/></ConstantBuffer></ConstantBuffers></Shader>",
+         {},
+         "Failed, XML parse error line 1: parsing tag <Uniform>"},
         {"a uniform outside a constant buffer",
          "<Shader><Uniform/></Shader>",
          {},
