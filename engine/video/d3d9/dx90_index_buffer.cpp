@@ -8,6 +8,7 @@
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/dx9_device.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Vesk::Video::Dx90
@@ -82,8 +83,11 @@ Bool IndexBuffer::Update(Float)
 
 Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
 {
+    // Only the capacity's indices exist: a larger count is held to it, so it neither overruns the native buffer nor
+    // draws indices that were never uploaded.
+    const UInt32 count = std::min(GetNumberOfIndices(), GetCapacity());
     const UInt32 capacityBytes = GetCapacity() << GetIndexShift();
-    const UInt32 usedBytes = GetNumberOfIndices() << GetIndexShift();
+    const UInt32 usedBytes = count << GetIndexShift();
     D3DINDEXBUFFER_DESC desc{};
     if (mBuffer != nullptr && (FAILED(mBuffer->GetDesc(&desc)) || desc.Size != capacityBytes))
     {
@@ -111,7 +115,7 @@ Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
         std::memcpy(target, GetData(), usedBytes);
         mBuffer->Unlock();
     }
-    mUploadedCount = GetNumberOfIndices();
+    mUploadedCount = count;
     GetChanges().Clear(AllChanges);
     return true;
 }

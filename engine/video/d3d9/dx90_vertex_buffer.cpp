@@ -6,6 +6,7 @@
 #include "engine/video/d3d9/dx90_state.h"
 #include "platform/d3d/dx9_device.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Vesk::Video::Dx90
@@ -150,14 +151,16 @@ Bool VertexBuffer::Update(Float)
         ReleaseNativeBuffer();
     }
     const void* data = GetData();
+    const UInt32 stride = GetNativeStride();
     UInt32 size = 0;
     if (mBuffer != nullptr)
     {
-        size = GetNumberOfVertices() * mVertexStride;
+        // Only the capacity's vertices exist in the data and in the native buffer.
+        size = std::min(GetNumberOfVertices(), GetCapacity()) * stride;
     }
     else
     {
-        size = GetCapacity() * mVertexStride;
+        size = GetCapacity() * stride;
         if (size != 0 &&
             FAILED(device->CreateVertexBuffer(size, D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &mBuffer, nullptr)))
         {
@@ -176,11 +179,16 @@ Bool VertexBuffer::Update(Float)
     return true;
 }
 
+UInt32 VertexBuffer::GetNativeStride() const
+{
+    return GetVertexStride() != 0 ? GetVertexStride() : mVertexStride;
+}
+
 Bool VertexBuffer::Enable(UInt32 stream)
 {
     if (IDirect3DDevice9* device = mContext.GetDevice())
     {
-        device->SetStreamSource(stream, mBuffer, 0, mVertexStride);
+        device->SetStreamSource(stream, mBuffer, 0, GetNativeStride());
     }
     return true;
 }
@@ -321,12 +329,12 @@ Bool Vertices::CreateDxVertexDeclaration()
     }
     elements.Add(D3DVERTEXELEMENT9 D3DDECL_END());
     ReleaseDxVertexDeclaration();
-    if (IDirect3DDevice9* device = mContext.GetDevice())
+    // A declaration the device refuses fails Init: the vertices could not be drawn.
+    IDirect3DDevice9* device = mContext.GetDevice();
+    if (device == nullptr || FAILED(device->CreateVertexDeclaration(elements.GetItems(), &mDeclaration)))
     {
-        if (FAILED(device->CreateVertexDeclaration(elements.GetItems(), &mDeclaration)))
-        {
-            mDeclaration = nullptr;
-        }
+        mDeclaration = nullptr;
+        return false;
     }
     return true;
 }

@@ -32,9 +32,10 @@ public:
     static const ClassInfo& GetStaticClassInfo();
     const ClassInfo& GetClassInfo() const override { return GetStaticClassInfo(); }
 
-    // Render thread: creates the native buffer when missing (capacity x stride bytes) and copies the data in use.
+    // Render thread: creates the native buffer when missing (capacity x stride bytes) and copies the data in use
+    // (at most the capacity's vertices).
     Bool Update(Float time) override;
-    // The buffer as the stream's source, with this buffer's stride; true also without a native buffer.
+    // The buffer as the stream's source, with the native stride; true also without a native buffer.
     Bool Enable(UInt32 stream) override;
 
     SInt32 AddCustomAttribute(const String&, IEnums::AttributeType, UInt32&) override { return -1; }
@@ -63,6 +64,9 @@ public:
     {
         return mVertexStride;
     }
+    // The stride of the native buffer and its stream: the one the data was given with, so that a layout with padding
+    // or shared bytes is read as laid out; the attributes' packed size when the data came without one.
+    UInt32 GetNativeStride() const;
     IDirect3DVertexBuffer9* GetDxBuffer() const
     {
         return mBuffer;

@@ -177,6 +177,76 @@ TEST_F(Dx90BuffersTest, AttributesWithoutADeclarationFormFailTheVertices)
                              });
 }
 
+TEST_F(Dx90BuffersTest, TheStreamStrideIsTheOneTheDataWasLaidOutWith)
+{
+    // Position and texture coordinates with four bytes of padding after the position: 24 bytes per vertex.
+    const Float data[] = {1, 2, 3, 0, 0.25f, 0.5f, 4, 5, 6, 0, 0.75f, 1.0f};
+    auto* padded = context.Create<VertexBuffer>("VertexBuffer");
+    UInt32 offset = 0;
+    ASSERT_EQ(padded->AddPredefinedAttribute(A::COORD, T::FLOAT_VECTOR_3, offset), 0);
+    offset = 16;
+    ASSERT_EQ(padded->AddPredefinedAttribute(A::TEXCOORD_0, T::FLOAT_VECTOR_2, offset), 1);
+    padded->SetData(data, 2, 24);
+    padded->SetNumberOfVertices(2);
+    ASSERT_TRUE(padded->Init());
+    EXPECT_EQ(D3dLayer::RecordOf(padded->GetDxBuffer())->bytes, BytesOf(data, sizeof(data))) << "both vertices whole";
+    context.mDevice->ClearCalls();
+    padded->Enable(0);
+    ASSERT_FALSE(context.mDevice->Calls().empty());
+    const D3dLayer::Call9& call = context.mDevice->Calls().back();
+    EXPECT_EQ(call.name, "SetStreamSource");
+    ASSERT_EQ(call.args.size(), 4u);
+    EXPECT_EQ(call.args[3], 24) << "the stride of the data, not the 20 bytes the attributes add up to";
+
+    // Two attributes reading the same 12 bytes: the data holds 12 bytes per vertex, not the 24 they add up to.
+    const Float shared[] = {1, 2, 3, 4, 5, 6};
+    auto* overlapping = context.Create<VertexBuffer>("VertexBuffer");
+    offset = 0;
+    ASSERT_EQ(overlapping->AddPredefinedAttribute(A::COORD, T::FLOAT_VECTOR_3, offset), 0);
+    offset = 0;
+    ASSERT_EQ(overlapping->AddPredefinedAttribute(A::NORMAL, T::FLOAT_VECTOR_3, offset), 1);
+    overlapping->SetData(shared, 2, 12);
+    overlapping->SetNumberOfVertices(2);
+    ASSERT_TRUE(overlapping->Init());
+    EXPECT_EQ(D3dLayer::RecordOf(overlapping->GetDxBuffer())->bytes, BytesOf(shared, sizeof(shared)));
+}
+
+TEST_F(Dx90BuffersTest, ACountBeyondTheCapacityUploadsOnlyTheCapacity)
+{
+    const Float data[6] = {1, 2, 3, 4, 5, 6};
+    VertexBuffer* buffer = MakeVertexBuffer({{A::COORD, T::FLOAT_VECTOR_3}}, data, 2, 2);
+    ASSERT_TRUE(buffer->Init());
+    const Float changed[6] = {7, 8, 9, 10, 11, 12};
+    buffer->SetData(changed, 2, 12);
+    buffer->SetNumberOfVertices(5);
+    buffer->Invalidate();
+    ASSERT_TRUE(buffer->Update(0.0f));
+    EXPECT_EQ(D3dLayer::RecordOf(buffer->GetDxBuffer())->bytes, BytesOf(changed, sizeof(changed)));
+}
+
+TEST_F(Dx90BuffersTest, ADeclarationTheDeviceRefusesFailsTheVertices)
+{
+    const UInt8 bytes[64] = {};
+    VertexBuffer* first = MakeVertexBuffer({{A::COORD, T::FLOAT_VECTOR_3}}, bytes, 2, 2);
+    ASSERT_TRUE(first->Init());
+    auto* vertices = context.Create<Vertices>("Vertices");
+    vertices->AddVertexBuffer(first);
+    context.mDevice->FailNext("CreateVertexDeclaration", E_OUTOFMEMORY);
+    EXPECT_FALSE(vertices->Init());
+    EXPECT_FALSE(vertices->IsInitialized());
+    EXPECT_EQ(vertices->GetDxDeclaration(), nullptr);
+
+    // Two streams that both give the position: the device refuses the declaration.
+    VertexBuffer* second = MakeVertexBuffer({{A::COORD, T::FLOAT_VECTOR_3}}, bytes, 2, 2);
+    ASSERT_TRUE(second->Init());
+    auto* doubled = context.Create<Vertices>("Vertices");
+    doubled->AddVertexBuffer(first);
+    doubled->AddVertexBuffer(second);
+    EXPECT_FALSE(doubled->Init());
+    EXPECT_TRUE(vertices->Init()) << "the first vertices on a second try";
+    EXPECT_NE(vertices->GetDxDeclaration(), nullptr);
+}
+
 TEST_F(Dx90BuffersTest, VertexDrawsCountWholePrimitives)
 {
     using P = IEnums::PrimitiveType;
@@ -286,6 +356,24 @@ TEST_F(Dx90IndexBufferTest, WholeDataUploadsTheCapacityAndDrawsTheCount)
     buffer->SetData(larger, 48);
     ASSERT_TRUE(buffer->Update(0.0f));
     EXPECT_EQ(CreatedBuffers(), 1u) << "a new capacity makes a new buffer, though the count stayed";
+}
+
+TEST_F(Dx90IndexBufferTest, ACountBeyondTheCapacityUploadsAndDrawsOnlyTheCapacity)
+{
+    buffer->SetNumberOfIndices(48);
+    buffer->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+    ASSERT_TRUE(buffer->Init());
+    EXPECT_EQ(buffer->GetUploadedCount(), 40u);
+    UInt16 replaced[40];
+    for (UInt16 i = 0; i < 40; ++i)
+    {
+        replaced[i] = static_cast<UInt16>(39 - i);
+    }
+    buffer->SetData(replaced, 40);
+    ASSERT_TRUE(buffer->Update(0.0f));
+    EXPECT_EQ(D3dLayer::RecordOf(buffer->GetDxBuffer())->bytes, BytesOf(replaced, sizeof(replaced)));
+    Bool result = false;
+    EXPECT_EQ(DrawInScene(*buffer, vertices, result), "DrawIndexedPrimitive(4, 0, 0, 40, 0, 13)");
 }
 
 TEST_F(Dx90IndexBufferTest, DrawRangesArePackedInListOrSelectionOrder)
