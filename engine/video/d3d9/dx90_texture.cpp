@@ -203,6 +203,12 @@ Bool Texture::InitDxTexture()
     {
         return false;
     }
+    // A cube is made from its edge: faces of another height would be cut off or left partly empty.
+    if (GetType() == IEnums::TextureType::CUBE && width != height)
+    {
+        VESK_PRINT_ERROR("Cube map faces are not square (%d/%d)", static_cast<int>(width), static_cast<int>(height));
+        return false;
+    }
     for (UInt32 i = 1; i < count; ++i)
     {
         const Layer& target = mLayers[i];

@@ -7,6 +7,7 @@
 #include "engine/video/i_material.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
+#include "testing/captured_output.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,34 @@ TEST_F(Dx90TextureTest, CubeWaitsForItsSixthFace)
     ASSERT_TRUE(cube->Update(0.0f));
     ASSERT_TRUE(cube->IsCreated());
     EXPECT_EQ(D3dLayer::RecordOf(cube->GetDxTexture())->type, D3DRTYPE_CUBETEXTURE);
+}
+
+TEST_F(Dx90TextureTest, CubeFacesMustBeSquare)
+{
+    // A cube is made from the width alone: a taller face would be cut off, a flatter one left partly empty.
+    struct Case
+    {
+        const char* what;
+        UInt32 width, height;
+    };
+    const Case cases[] = {{"taller than wide", 4, 8}, {"wider than tall", 8, 4}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 auto face = MakeVideoStream(PF::L8, c.width, c.height, false);
+                                 auto* cube = context.Create<Texture>("Texture");
+                                 cube->SetType(IEnums::TextureType::CUBE);
+                                 cube->SetMipMapsEnabled(false);
+                                 for (UInt32 i = 0; i < 6; ++i)
+                                 {
+                                     cube->SetVideoStream(i, face.get());
+                                 }
+                                 const std::string printed =
+                                     TestSupport::PrintedToStderr([&] { EXPECT_FALSE(cube->Init()); });
+                                 EXPECT_NE(printed.find("Cube map faces are not square"), std::string::npos) << printed;
+                                 EXPECT_FALSE(cube->IsCreated());
+                                 EXPECT_EQ(cube->GetDxTexture(), nullptr);
+                             });
 }
 
 TEST_F(Dx90TextureTest, CompressedStreamsAreRefused)
