@@ -86,6 +86,19 @@ DWORD ToDxBlend(IEnums::BlendFunction function)
     return value == 15 ? D3DBLEND_SRCALPHASAT : D3DBLEND_ONE;
 }
 
+DWORD ToDxBlendOperation(IEnums::BlendEquation equation)
+{
+    switch (equation)
+    {
+    case IEnums::BlendEquation::SUBTRACT:
+        return D3DBLENDOP_SUBTRACT;
+    case IEnums::BlendEquation::REVERSE_SUBTRACT:
+        return D3DBLENDOP_REVSUBTRACT;
+    default:
+        return D3DBLENDOP_ADD;
+    }
+}
+
 Material::Material(IRenderer* renderer) : Video::Material(renderer), mContext(renderer) {}
 
 const Material::ClassInfo& Material::GetStaticClassInfo()
@@ -240,6 +253,12 @@ void Material::ApplyDepth(IDirect3DDevice9* device)
     }
     if (mode == ModeReadOnly)
     {
+        // A camera's depth clear turns writing on; a read-only material turns it off again.
+        if (cache.mDepthBufferMask != 0)
+        {
+            device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
+            cache.mDepthBufferMask = 0;
+        }
         functionStep();
     }
     else if (mode == ModeWriteOnly)
@@ -409,8 +428,17 @@ void Material::ApplyBlend(IDirect3DDevice9* device)
             device->SetRenderState(D3DRS_DESTBLENDALPHA, ToDxBlend(GetDstAlphaBlendFunction()));
             std::memcpy(cache.mBlendFunctions, functions, sizeof(functions));
         }
-        cache.mBlendEquations[0] = Value(GetColorBlendEquation());
-        cache.mBlendEquations[1] = Value(GetAlphaBlendEquation());
+        // The equations are sent as well: the back end declares separate blend equations.
+        const IEnums::BlendEquation equations[2] = {GetColorBlendEquation(), GetAlphaBlendEquation()};
+        const D3DRENDERSTATETYPE operations[2] = {D3DRS_BLENDOP, D3DRS_BLENDOPALPHA};
+        for (UInt32 i = 0; i < 2; ++i)
+        {
+            if (cache.mBlendEquations[i] != Value(equations[i]))
+            {
+                device->SetRenderState(operations[i], ToDxBlendOperation(equations[i]));
+                cache.mBlendEquations[i] = Value(equations[i]);
+            }
+        }
     };
     if (mode != cache.mBlendMode)
     {

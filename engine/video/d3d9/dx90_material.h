@@ -15,6 +15,7 @@ DWORD ToDxDepthFunction(IEnums::DepthTestFunction function);     // D3DCMP_LESSE
 DWORD ToDxStencilFunction(IEnums::StencilTestFunction function); // D3DCMP_ALWAYS
 DWORD ToDxStencilOperation(IEnums::StencilBufferAction action);  // D3DSTENCILOP_KEEP
 DWORD ToDxBlend(IEnums::BlendFunction function);                 // D3DBLEND_ONE, also for the constant colours
+DWORD ToDxBlendOperation(IEnums::BlendEquation equation);        // D3DBLENDOP_ADD
 
 class Material final : public Video::Material
 {

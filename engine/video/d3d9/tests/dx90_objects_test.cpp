@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -278,7 +279,8 @@ TEST_F(Dx90MaterialTest, TransitionsSendOnlyWhatChanged)
               (std::vector<std::string>{
                   RenderState(D3DRS_ALPHABLENDENABLE, TRUE), RenderState(D3DRS_SEPARATEALPHABLENDENABLE, TRUE),
                   RenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA), RenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA),
-                  RenderState(D3DRS_SRCBLENDALPHA, D3DBLEND_ONE), RenderState(D3DRS_DESTBLENDALPHA, D3DBLEND_ONE)}))
+                  RenderState(D3DRS_SRCBLENDALPHA, D3DBLEND_ONE), RenderState(D3DRS_DESTBLENDALPHA, D3DBLEND_ONE),
+                  RenderState(D3DRS_BLENDOP, D3DBLENDOP_ADD), RenderState(D3DRS_BLENDOPALPHA, D3DBLENDOP_ADD)}))
         << "a constant colour factor has no Direct3D 9 form and falls back to ONE";
 
     Material* clearing = MakeMaterial();
@@ -288,6 +290,42 @@ TEST_F(Dx90MaterialTest, TransitionsSendOnlyWhatChanged)
               (std::vector<std::string>{RenderState(D3DRS_SCISSORTESTENABLE, FALSE),
                                         "Clear(0, 1, " + std::to_string(0xFFFF8000u) + ", 0)",
                                         RenderState(D3DRS_SCISSORTESTENABLE, TRUE)}));
+}
+
+TEST_F(Dx90MaterialTest, BlendEquationsReachTheDevice)
+{
+    Material* adding = MakeMaterial();
+    adding->SetBlendMode(IEnums::BlendMode::ALPHA);
+    Material* subtracting = MakeMaterial();
+    subtracting->SetBlendMode(IEnums::BlendMode::ALPHA);
+    subtracting->SetBlendEquation(IEnums::BlendEquation::REVERSE_SUBTRACT, IEnums::BlendEquation::SUBTRACT);
+    EXPECT_EQ(EnableAfter(adding, subtracting),
+              (std::vector<std::string>{RenderState(D3DRS_BLENDOP, D3DBLENDOP_REVSUBTRACT),
+                                        RenderState(D3DRS_BLENDOPALPHA, D3DBLENDOP_SUBTRACT)}));
+    Material* both = MakeMaterial();
+    both->SetBlendMode(IEnums::BlendMode::ALPHA);
+    both->SetBlendEquation(IEnums::BlendEquation::REVERSE_SUBTRACT, IEnums::BlendEquation::ADD);
+    EXPECT_EQ(EnableAfter(subtracting, both),
+              (std::vector<std::string>{RenderState(D3DRS_BLENDOPALPHA, D3DBLENDOP_ADD)}))
+        << "only the equation that changed";
+}
+
+TEST_F(Dx90MaterialTest, ReadOnlyDepthStaysReadOnlyAfterACameraClearedTheDepth)
+{
+    Material* readOnly = MakeMaterial();
+    readOnly->SetDepthBufferMode(IEnums::DepthBufferMode::READ_ONLY);
+    readOnly->Enable();
+    auto* camera = context.Create<Camera>("Camera");
+    camera->SetScreenRect(0, 640, 0, 480);
+    camera->SetClearColorBuffer(false);
+    camera->SetClearDepthBuffer(true);
+    camera->SetClearStencilBuffer(false);
+    ASSERT_TRUE(camera->Enable());
+    context.mDevice->ClearCalls();
+    readOnly->Enable();
+    const std::vector<std::string> calls = context.Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), RenderState(D3DRS_ZWRITEENABLE, FALSE)), calls.end())
+        << "the clear turned depth writes on";
 }
 
 TEST_F(Dx90MaterialTest, CullModeFollowsWindingAndTarget)
