@@ -120,9 +120,11 @@ Bool FrameBuffer::CreateWithDepthAndStencilRenderbuffers()
     {
         return true;
     }
-    const D3DFORMAT format = depth == D::D16                         ? D3DFMT_D16
-                             : depth == D::D24 || depth == D::D24_S8 ? D3DFMT_D24X8
-                                                                     : D3DFMT_D32;
+    // D24_S8 keeps its stencil bits: this back end declares that stencil format, and materials test the stencil.
+    const D3DFORMAT format = depth == D::D16      ? D3DFMT_D16
+                             : depth == D::D24    ? D3DFMT_D24X8
+                             : depth == D::D24_S8 ? D3DFMT_D24S8
+                                                  : D3DFMT_D32;
     Release(mDepthSurface);
     IDirect3DDevice9* device = mContext.GetDevice();
     const ITexture* color = GetColorTexture();

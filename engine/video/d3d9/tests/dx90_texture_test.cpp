@@ -241,9 +241,43 @@ TEST_F(Dx90FrameBufferTest, ColourTargetGetsADepthSurfaceOfItsSize)
     EXPECT_EQ(frameBuffer->GetNumberOfPasses(), 1u);
     const D3dLayer::ResourceRecord9* depth = D3dLayer::RecordOf(frameBuffer->GetDxDepthSurface());
     ASSERT_NE(depth, nullptr);
-    EXPECT_EQ(depth->format, D3DFMT_D24X8) << "no stencil bits";
+    EXPECT_EQ(depth->format, D3DFMT_D24S8) << "the stencil bits asked for";
     EXPECT_EQ(depth->width, 128u);
     EXPECT_EQ(depth->height, 64u);
+
+    // A stencil clear while drawing into the frame buffer needs them.
+    IDirect3DDevice9* device = context.mRenderer.GetDevice();
+    ASSERT_TRUE(frameBuffer->Enable(0));
+    EXPECT_EQ(device->Clear(0, nullptr, D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0, 1.0f, 0), S_OK);
+    frameBuffer->Disable(0);
+}
+
+TEST_F(Dx90FrameBufferTest, DepthSurfaceFormatFollowsTheDepthBufferFormat)
+{
+    using D = IEnums::DepthBufferFormat;
+    struct Case
+    {
+        const char* what;
+        D format;
+        D3DFORMAT expected;
+    };
+    const Case cases[] = {{"16 bits", D::D16, D3DFMT_D16},
+                          {"24 bits", D::D24, D3DFMT_D24X8},
+                          {"24 bits and 8 of stencil", D::D24_S8, D3DFMT_D24S8},
+                          {"32 bits", D::D32, D3DFMT_D32},
+                          {"any other", D::GENERIC, D3DFMT_D32}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 auto* frameBuffer = context.Create<FrameBuffer>("FrameBuffer");
+                                 frameBuffer->SetColorTexture(MakeTarget(32, 32), 0);
+                                 frameBuffer->SetDepthBufferFormat(c.format);
+                                 ASSERT_TRUE(frameBuffer->Init());
+                                 const D3dLayer::ResourceRecord9* depth =
+                                     D3dLayer::RecordOf(frameBuffer->GetDxDepthSurface());
+                                 ASSERT_NE(depth, nullptr);
+                                 EXPECT_EQ(depth->format, c.expected);
+                             });
 }
 
 TEST_F(Dx90FrameBufferTest, MismatchedOrUnsupportedAttachmentsAreRefused)
