@@ -36,7 +36,9 @@
 //   input, 7:           semantic name, semantic index, register, system value, component type, mask, read-write mask
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace D3dLayer::BlobLayout
 {
@@ -57,6 +59,39 @@ constexpr std::uint32_t Tag(const char (&text)[5])
 }
 constexpr std::uint32_t kConstantTableTag = Tag("CTAB");
 constexpr std::uint32_t kReflectionTag = Tag("KRFL");
+
+// Whether the bytes hold a whole token stream: a version token, comments that stay inside the bytes and the end
+// token. The Direct3D 9 shader calls take code without a size and walk it to the end token, so code that came from
+// outside is measured with this first.
+inline bool IsCompleteTokenStream(const void* code, std::size_t bytes)
+{
+    const auto* base = static_cast<const unsigned char*>(code);
+    const std::size_t count = bytes / 4;
+    const auto at = [base](std::size_t index)
+    {
+        std::uint32_t token = 0;
+        std::memcpy(&token, base + index * 4, 4);
+        return token;
+    };
+    if (base == nullptr || count < 2 || bytes % 4 != 0)
+    {
+        return false;
+    }
+    for (std::size_t index = 1; index < count;)
+    {
+        const std::uint32_t token = at(index);
+        if (token == kEndToken)
+        {
+            return true;
+        }
+        if ((token & 0xFFFFu) != kCommentToken)
+        {
+            return false;
+        }
+        index += 1 + ((token >> kCommentLengthShift) & kCommentLengthMask);
+    }
+    return false;
+}
 
 namespace ConstantTable
 {

@@ -11,6 +11,7 @@
 #include "engine/video/i_renderer.h"
 #include "engine/video/i_vertices.h"
 #include "platform/d3d/dx9_device.h"
+#include "platform/d3d/hlsl_blob_layout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -141,12 +142,14 @@ Bool ShaderProgram::CreateNativeProgram()
             return false;
         }
         const auto* function = reinterpret_cast<const DWORD*>(code.GetData());
+        // The device walks the code to its end token: code that ends before it is never handed over.
+        const Bool complete = D3dLayer::BlobLayout::IsCompleteTokenStream(code.GetData(), code.GetByteSize());
         switch (shader->GetShaderType())
         {
         case IEnums::ShaderType::VERTEX:
         {
             IDirect3DVertexShader9* made = nullptr;
-            if (FAILED(device->CreateVertexShader(function, &made)))
+            if (!complete || FAILED(device->CreateVertexShader(function, &made)))
             {
                 VESK_PRINT_ERROR("Failed creating vertex shader");
                 return false;
@@ -167,7 +170,7 @@ Bool ShaderProgram::CreateNativeProgram()
         case IEnums::ShaderType::FRAGMENT:
         {
             IDirect3DPixelShader9* made = nullptr;
-            if (FAILED(device->CreatePixelShader(function, &made)))
+            if (!complete || FAILED(device->CreatePixelShader(function, &made)))
             {
                 VESK_PRINT_ERROR("Failed creating fragment shader");
                 return false;

@@ -8,11 +8,13 @@
 #include "engine/video/i_camera.h"
 #include "engine/video/i_light.h"
 #include "platform/d3d/tests/d3d_test_objects.h"
+#include "testing/captured_output.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace Vesk::Video::Dx90
 {
@@ -103,6 +105,34 @@ TEST_F(Dx90ShaderProgramTest, ProgramsNeedBothStagesWithCode)
     EXPECT_FALSE(good->AddShader(MakeShader(IEnums::ShaderType::VERTEX))) << "after Init";
     ASSERT_TRUE(good->DeInit());
     EXPECT_EQ(good->GetDxVertexShader(), nullptr);
+}
+
+TEST_F(Dx90ShaderProgramTest, CodeThatEndsBeforeItsEndTokenIsRefused)
+{
+    // Code read from a package may be cut short; the device would walk on past it looking for the end token.
+    struct Case
+    {
+        const char* what;
+        size_t bytes;
+    };
+    const Case cases[] = {{"without the end token", vertexCode.size() - 4},
+                          {"cut inside a comment", 12},
+                          {"not whole tokens", vertexCode.size() - 1},
+                          {"the version token only", 4}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 // A buffer of exactly the given size, so that a walk past it is seen.
+                                 auto cut = std::make_unique<UInt8[]>(c.bytes);
+                                 std::memcpy(cut.get(), vertexCode.data(), c.bytes);
+                                 Shader* vertex = MakeShader(IEnums::ShaderType::VERTEX);
+                                 vertex->SetBinary(ConstData(cut.get(), c.bytes));
+                                 ShaderProgram* program = MakeProgram(vertex, MakeShader(IEnums::ShaderType::FRAGMENT));
+                                 const std::string printed =
+                                     TestSupport::PrintedToStderr([&] { EXPECT_FALSE(program->Init()); });
+                                 EXPECT_NE(printed.find("Failed creating vertex shader"), std::string::npos) << printed;
+                                 EXPECT_EQ(program->GetDxVertexShader(), nullptr);
+                             });
 }
 
 TEST_F(Dx90ShaderProgramTest, UniformsAndConstantsLandInTheirRegisters)
