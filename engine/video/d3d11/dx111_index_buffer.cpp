@@ -6,6 +6,7 @@
 #include "engine/video/d3d11/dx111_state.h"
 #include "platform/d3d/d3d11_device.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Vesk::Video::Dx111
@@ -133,7 +134,8 @@ Bool IndexBuffer::UpdateWhole()
             }
         }
     }
-    mDrawCount = GetNumberOfIndices();
+    // Only the capacity's indices were uploaded.
+    mDrawCount = std::min(GetNumberOfIndices(), GetCapacity());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/video/i_renderer.h"
 #include "platform/d3d/d3d11_device.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Vesk::Video::Dx111
@@ -78,7 +79,9 @@ Bool VertexBuffer::Update(Float)
         }
         if (mBuffer != nullptr)
         {
-            if (GetNumberOfVertices() > 0 && !Write(GetNumberOfVertices() * stride))
+            // Only the capacity's vertices exist in the data and in the buffer.
+            const UInt32 count = std::min(GetNumberOfVertices(), GetCapacity());
+            if (count > 0 && !Write(count * stride))
             {
                 return false;
             }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace Vesk::Video::Dx111
 {
@@ -159,6 +160,34 @@ TEST_F(Dx111BuffersTest, VertexBuffersAreDynamicWithRoomForOneMoreVertex)
     buffer->SetData(values, 0, 24);
     ASSERT_TRUE(buffer->Update(0.0f));
     EXPECT_EQ(buffer->GetDxBuffer(), nullptr) << "no vertices, no buffer";
+}
+
+TEST_F(Dx111BuffersTest, CountsBeyondTheCapacityUploadAndDrawOnlyTheCapacity)
+{
+    auto* buffer = context.Create<VertexBuffer>("VertexBuffer");
+    UInt32 offset = 0;
+    buffer->AddPredefinedAttribute(A::COORD, AT::FLOAT_VECTOR_3, offset);
+    buffer->SetData(values, 2, offset);
+    buffer->SetNumberOfVertices(2);
+    ASSERT_TRUE(buffer->Init());
+    // Exactly two vertices of data, so that reading a third is seen.
+    auto changed = std::make_unique<Float[]>(6);
+    for (UInt32 i = 0; i < 6; ++i)
+    {
+        changed[i] = static_cast<Float>(i + 50);
+    }
+    buffer->SetData(changed.get(), 2, offset);
+    buffer->SetNumberOfVertices(5);
+    buffer->Invalidate();
+    ASSERT_TRUE(buffer->Update(0.0f));
+    EXPECT_EQ(std::memcmp(RecordOf(buffer->GetDxBuffer())->subresources[0].data(), changed.get(), 24), 0);
+
+    const UInt16 indexValues[3] = {0, 1, 2};
+    auto* indices = context.Create<IndexBuffer>("IndexBuffer");
+    indices->SetData(indexValues, 3);
+    indices->SetNumberOfIndices(9);
+    ASSERT_TRUE(indices->Init());
+    EXPECT_EQ(indices->GetDrawCount(), 3u) << "only three indices were uploaded";
 }
 
 TEST_F(Dx111BuffersTest, DrawablesRefusePrimitivesThatDirect3D11CannotDraw)
