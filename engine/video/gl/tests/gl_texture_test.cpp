@@ -1,5 +1,7 @@
 #include "engine/video/gl/gl_texture.h"
 
+#include "engine/video/gl/gl_shader_source.h"
+
 #include "engine/imaging/video_stream.h"
 #include "engine/video/core/frame_buffer.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -315,5 +318,97 @@ TEST_F(GlTextureTest, AttachingTwiceIsRefusedAndDetachFreesTheSlot)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &name);
     texture->DeInit();
+}
+struct SampleCase
+{
+    const char* what;
+    Bool es30;
+    PF format;
+    std::vector<UInt8> texel;
+    UInt32 expected;
+};
+
+// Drawn through a shader, luminance and alpha textures sample as their meaning on both renderers: the ES 3.0
+// texture keeps them in its red and green channels and restores them by the channel swizzle.
+TEST_F(GlTextureTest, LuminanceAndAlphaFormatsSampleAsTheirMeaning)
+{
+    using namespace GlPlatform;
+    const String vertexSource =
+        PrepareVertexShaderSource(String("attribute vec4 aPosition; void main() { gl_Position = aPosition; }"));
+    const String fragmentSource = PrepareFragmentShaderSource(
+        String("uniform sampler2D uTexture0; void main() { gl_FragColor = texture2D(uTexture0, vec2(0.5)); }"));
+    GLuint shaders[2] = {glCreateShader(GL_VERTEX_SHADER), glCreateShader(GL_FRAGMENT_SHADER)};
+    const String* sources[2] = {&vertexSource, &fragmentSource};
+    const GLuint program = glCreateProgram();
+    for (UInt32 i = 0; i < 2; ++i)
+    {
+        const GLchar* text = sources[i]->Begin();
+        glShaderSource(shaders[i], 1, &text, nullptr);
+        glCompileShader(shaders[i]);
+        glAttachShader(program, shaders[i]);
+    }
+    glBindAttribLocation(program, 0, "aPosition");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    ASSERT_EQ(linked, GL_TRUE);
+    const Float triangle[6] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+    // An RGBA target of its own: the context's surface need not keep alpha.
+    GLuint target = 0;
+    glGenTextures(1, &target);
+    glBindTexture(GL_TEXTURE_2D, target);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+    const SampleCase cases[] = {
+        {"ES 2.0 luminance", false, PF::L8, {0x40}, 0x404040FFu},
+        {"ES 2.0 alpha", false, PF::A8, {0x80}, 0x00000080u},
+        {"ES 2.0 luminance and alpha", false, PF::L8_A8, {0x40, 0x80}, 0x40404080u},
+        {"ES 3.0 luminance", true, PF::L8, {0x40}, 0x404040FFu},
+        {"ES 3.0 alpha", true, PF::A8, {0x80}, 0x00000080u},
+        {"ES 3.0 luminance and alpha", true, PF::L8_A8, {0x40, 0x80}, 0x40404080u},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const SampleCase& c)
+                             {
+                                 std::unique_ptr<GlEs20::Texture> texture =
+                                     c.es30 ? std::make_unique<GlEs30::Texture>(&mRenderer)
+                                            : std::make_unique<GlEs20::Texture>(&mRenderer);
+                                 texture->SetMipMapsEnabled(false);
+                                 ASSERT_TRUE(texture->SetTargetFormat(0, 1, 1, c.format, true));
+                                 std::memcpy(texture->GetStagingPixels(0), c.texel.data(), c.texel.size());
+                                 texture->SetMagFilter(IEnums::TextureFilter::NEAREST);
+                                 texture->SetMinFilter(IEnums::TextureFilter::NEAREST, IEnums::TextureFilter::NONE);
+                                 ASSERT_TRUE(texture->Init());
+                                 glUseProgram(program);
+                                 glUniform1i(glGetUniformLocation(program, "uTexture0"), 0);
+                                 ASSERT_TRUE(texture->Enable(0));
+                                 glViewport(0, 0, kWidth, kHeight);
+                                 glDisable(GL_SCISSOR_TEST);
+                                 glDisable(GL_BLEND);
+                                 glDisable(GL_DEPTH_TEST);
+                                 glDisable(GL_CULL_FACE);
+                                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                                 glBindBuffer(GL_ARRAY_BUFFER, 0);
+                                 glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, triangle);
+                                 glEnableVertexAttribArray(0);
+                                 glDrawArrays(GL_TRIANGLES, 0, 3);
+                                 glDisableVertexAttribArray(0);
+                                 glUseProgram(0);
+                                 EXPECT_EQ(GlTest::ReadPixel(kWidth / 2, kHeight / 2), c.expected);
+                                 texture->Disable(0);
+                                 texture->DeInit();
+                             });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteTextures(1, &target);
+    glDeleteProgram(program);
+    glDeleteShader(shaders[0]);
+    glDeleteShader(shaders[1]);
 }
 } // namespace
