@@ -196,6 +196,8 @@ D3D11_DEPTH_STENCIL_DESC Material::GetDepthStencilDesc() const
     const D3D11_COMPARISON_FUNC front = GetDxComparison(static_cast<UInt32>(GetFrontStencilTestFunction()));
     const D3D11_COMPARISON_FUNC back = GetDxComparison(static_cast<UInt32>(GetBackStencilTestFunction()));
     const UINT8 stencilWrite = static_cast<UINT8>(GetStencilBufferMask() & 0xFF);
+    // Direct3D 11 has one read mask for both faces: the front face's test mask, as the other back ends apply it.
+    const UINT8 stencilRead = static_cast<UINT8>(GetFrontStencilTestMask() & 0xFF);
     using SM = IEnums::StencilBufferMode;
     D3D11_COMPARISON_FUNC frontFunction = D3D11_COMPARISON_ALWAYS;
     D3D11_COMPARISON_FUNC backFunction = D3D11_COMPARISON_ALWAYS;
@@ -203,7 +205,7 @@ D3D11_DEPTH_STENCIL_DESC Material::GetDepthStencilDesc() const
     {
     case SM::READ_ONLY:
         desc.StencilEnable = TRUE;
-        desc.StencilReadMask = 0xFF;
+        desc.StencilReadMask = stencilRead;
         desc.StencilWriteMask = 0;
         frontFunction = front;
         backFunction = back;
@@ -215,7 +217,7 @@ D3D11_DEPTH_STENCIL_DESC Material::GetDepthStencilDesc() const
         break;
     case SM::READ_AND_WRITE:
         desc.StencilEnable = TRUE;
-        desc.StencilReadMask = 0xFF;
+        desc.StencilReadMask = stencilRead;
         desc.StencilWriteMask = stencilWrite;
         frontFunction = front;
         backFunction = back;

@@ -175,6 +175,38 @@ TEST_F(Dx111FixedProgramTest, MaterialValuesBecomeBlendAndDepthStencilStates)
         << "the second Enable finds the material current";
 }
 
+TEST_F(Dx111FixedProgramTest, StencilTestsReadThroughTheMaterialsTestMask)
+{
+    struct Case
+    {
+        const char* what;
+        IEnums::StencilBufferMode mode;
+        UInt32 mask;
+        UINT8 expected;
+    };
+    using SM = IEnums::StencilBufferMode;
+    const Case cases[] = {{"read only", SM::READ_ONLY, 0x10F, 0x0F},
+                          {"read and write", SM::READ_AND_WRITE, 0x30, 0x30},
+                          {"the default mask", SM::READ_ONLY, 0xFFFFFFFFu, 0xFF}};
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 auto* material = context.Create<Material>("Material");
+                                 material->SetStencilBufferMode(c.mode);
+                                 material->SetStencilTestFunction(IEnums::StencilTestFunction::EQUAL,
+                                                                  IEnums::StencilTestFunction::EQUAL);
+                                 if (c.mask != 0xFFFFFFFFu)
+                                 {
+                                     material->SetStencilTestMask(c.mask, c.mask);
+                                 }
+                                 ASSERT_TRUE(material->Init());
+                                 const D3D11_DEPTH_STENCIL_DESC& depth =
+                                     D3dLayer::RecordOf11(material->GetDxDepthStencilState())->depthStencil;
+                                 EXPECT_EQ(depth.StencilReadMask, c.expected);
+                                 EXPECT_EQ(depth.FrontFace.StencilFunc, D3D11_COMPARISON_EQUAL);
+                             });
+}
+
 TEST(Dx111MaterialTables, EngineValuesMapToTheApisValues)
 {
     using B = IEnums::BlendFunction;
