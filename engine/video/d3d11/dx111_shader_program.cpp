@@ -49,6 +49,9 @@ SInt32 ShaderProgram::GetTextureSlot(UInt32 index) const
 
 Bool ShaderProgram::CreateNativeProgram()
 {
+    // What a failed Init left behind is released first, so that a second try neither loses shaders nor lists the
+    // tables' entries twice.
+    DestroyNativeProgram();
     if (!CreateProgramObject())
     {
         return false;
@@ -72,6 +75,12 @@ Bool ShaderProgram::CreateProgramObject()
         switch (shader->GetShaderType())
         {
         case IEnums::ShaderType::VERTEX:
+            // A second vertex shader replaces the first, which is released rather than lost.
+            if (mVertexShader != nullptr)
+            {
+                mVertexShader->Release();
+                mVertexShader = nullptr;
+            }
             if (FAILED(device->CreateVertexShader(code.GetData(), code.GetByteSize(), nullptr, &mVertexShader)))
             {
                 mVertexShader = nullptr;
@@ -83,6 +92,11 @@ Bool ShaderProgram::CreateProgramObject()
             mContext.mRenderer->AddProgramInputSignature(this, code.GetData(), static_cast<UInt32>(code.GetByteSize()));
             break;
         case IEnums::ShaderType::FRAGMENT:
+            if (mPixelShader != nullptr)
+            {
+                mPixelShader->Release();
+                mPixelShader = nullptr;
+            }
             if (FAILED(device->CreatePixelShader(code.GetData(), code.GetByteSize(), nullptr, &mPixelShader)))
             {
                 mPixelShader = nullptr;

@@ -130,6 +130,25 @@ TEST_F(Dx111ShaderProgramTest, ProgramsNeedOneShaderOfEachStageWithCode)
     EXPECT_EQ(good->GetDxVertexShader(), nullptr);
 }
 
+TEST_F(Dx111ShaderProgramTest, ASecondInitAfterAFailedOneStartsFromNothing)
+{
+    const long before = context.mDevice->LiveObjects();
+    ShaderProgram* program = MakeProgram(MakeVertexShader(), nullptr);
+    TestSupport::PrintedToStderr([&] { EXPECT_FALSE(program->Init()); });
+    ASSERT_TRUE(program->AddShader(MakePixelShader()));
+    ASSERT_TRUE(program->Init());
+    EXPECT_EQ(program->GetNumberOfConstantBuffers(IEnums::ShaderType::VERTEX), 1u) << "cbModel once";
+    EXPECT_EQ(program->GetNumberOfAttributes(IEnums::ShaderType::VERTEX), 3u);
+    ASSERT_TRUE(program->DeInit());
+    EXPECT_EQ(context.mDevice->LiveObjects(), before) << "no shader of the failed Init is left behind";
+
+    ShaderProgram* twice = MakeProgram(MakeVertexShader(), MakePixelShader());
+    ASSERT_TRUE(twice->AddShader(MakeVertexShader()));
+    ASSERT_TRUE(twice->Init());
+    ASSERT_TRUE(twice->DeInit());
+    EXPECT_EQ(context.mDevice->LiveObjects(), before) << "the replaced vertex shader is released";
+}
+
 TEST_F(Dx111ShaderProgramTest, TablesComeFromTheShadersDescriptions)
 {
     Shader* vertex = MakeVertexShader();
