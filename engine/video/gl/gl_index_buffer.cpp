@@ -6,6 +6,8 @@
 #include "engine/video/gl/gl_state.h"
 #include "engine/video/gl/gl_vertex_buffer.h"
 
+#include <algorithm>
+
 namespace Vesk::Video::GlEs20
 {
 using namespace GlPlatform;
@@ -196,10 +198,12 @@ Bool IndexBuffer::Draw()
         return false;
     }
     State* state = GetGlState();
+    // A draw count beyond the indices the block holds would have the driver read past it.
+    const UInt32 count = std::min(GetNumberOfIndices(), GetCapacity());
     if (mGlBuffer != 0)
     {
         state->BindElementArrayBuffer(mGlBuffer);
-        glDrawElements(mode, static_cast<GLsizei>(GetNumberOfIndices()), type, nullptr);
+        glDrawElements(mode, static_cast<GLsizei>(count), type, nullptr);
     }
     else if (mCompacted)
     {
@@ -221,7 +225,7 @@ Bool IndexBuffer::Draw()
     else if (mStoredCopy)
     {
         state->BindElementArrayBuffer(0);
-        glDrawElements(mode, static_cast<GLsizei>(GetNumberOfIndices()), type, mStoredCopy.get());
+        glDrawElements(mode, static_cast<GLsizei>(count), type, mStoredCopy.get());
     }
     return true;
 }

@@ -9,6 +9,8 @@
 #include "engine/video/i_program.h"
 #include "engine/video/i_renderer.h"
 
+#include <algorithm>
+
 namespace Vesk::Video::GlEs20
 {
 using namespace GlPlatform;
@@ -382,7 +384,12 @@ Bool Vertices::Apply()
 
 Bool Vertices::Draw()
 {
-    const UInt32 count = GetNumberOfDrawnVertices();
+    // A draw count beyond the vertices a buffer holds would have the driver read past it.
+    UInt32 count = GetNumberOfDrawnVertices();
+    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
+    {
+        count = std::min(count, GetVertexBuffer(i)->GetCapacity());
+    }
     if (count == 0)
     {
         return true;

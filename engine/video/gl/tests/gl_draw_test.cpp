@@ -216,6 +216,46 @@ TEST_F(GlDrawTest, IndexedQuadReadsBackAsTheMaterialColour)
     EXPECT_EQ(ReadBack("gl_indexed_quad_after_update.png")[8 * kWidth + 3], (Rgba{0, 255, 0, 255}));
 }
 
+// The counts the draws hand to the driver, each draw passed on to the real function.
+namespace DrawCounts
+{
+GlPlatform::Driver gReal;
+GLsizei gElements = -1;
+GLsizei gArrays = -1;
+void GL_APIENTRY DrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    gElements = count;
+    gReal.DrawElements(mode, count, type, indices);
+}
+void GL_APIENTRY DrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    gArrays = count;
+    gReal.DrawArrays(mode, first, count);
+}
+} // namespace DrawCounts
+
+// Counts beyond what the buffers hold draw only what they hold: the driver is never asked to read past the
+// buffers, and the quad still draws.
+TEST_F(GlDrawTest, CountsBeyondTheCapacityDrawOnlyTheCapacity)
+{
+    std::vector<Float> block;
+    mBuffers.emplace_back(MakeMaterial<GlEs20::ConstantBuffer>(mRenderer, block));
+    ASSERT_TRUE(mBuffers[0]->Init());
+    ASSERT_NO_FATAL_FAILURE(Build(kVertex100, kFragment100, mBuffers[0].get()));
+    mIndexBuffer->SetNumberOfIndices(600);
+    mVertexBuffer->SetNumberOfVertices(400);
+    GlPlatform::Driver& driver = GlPlatform::GetDriver();
+    DrawCounts::gReal = driver;
+    driver.DrawElements = &DrawCounts::DrawElements;
+    driver.DrawArrays = &DrawCounts::DrawArrays;
+    Draw();
+    mVertices->Draw();
+    driver = DrawCounts::gReal;
+    EXPECT_EQ(DrawCounts::gElements, 6);
+    EXPECT_EQ(DrawCounts::gArrays, 4);
+    EXPECT_EQ(ReadBack("gl_indexed_quad_beyond_capacity.png")[8 * kWidth + 3], (Rgba{255, 0, 0, 255}));
+}
+
 // On ES 3.0 the material buffer reaches the fragment stage as the uniform block "cbMaterial".
 TEST_F(GlDrawTest, Es30ConstantBufferFeedsTheUniformBlock)
 {
