@@ -316,8 +316,9 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     const State::Rect& camera = mState->mCameraRect;
     if (item != nullptr && item->mKeyLight != nullptr)
     {
-        mState->SetLightRect(item->mKeyLight->GetScreenBounds(mState->mCurrentCamera), GetDisplayWidth(),
-                             GetDisplayHeight());
+        // In the pixels of the target drawn into: a frame buffer's size differs from the display's.
+        mState->SetLightRect(item->mKeyLight->GetScreenBounds(mState->mCurrentCamera), mState->mViewportPixelWidth,
+                             mState->mViewportPixelHeight);
     }
     else
     {

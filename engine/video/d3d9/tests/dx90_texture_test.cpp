@@ -4,6 +4,7 @@
 #include "engine/video/d3d9/dx90_frame_buffer.h"
 #include "engine/video/d3d9/dx90_texture.h"
 #include "engine/video/d3d9/tests/dx90_test_context.h"
+#include "engine/video/i_light.h"
 #include "engine/video/i_material.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
@@ -311,6 +312,75 @@ TEST_F(Dx90FrameBufferTest, DisableRestoresTheTargetsOfBeforeEnable)
     EXPECT_EQ(device.renderTargets[0], context.mDevice->BackBuffer());
     EXPECT_EQ(device.depthStencil, context.mDevice->AutoDepthStencil());
     EXPECT_TRUE(context.AllCallsSucceeded());
+}
+
+TEST_F(Dx90FrameBufferTest, AKeyLightsRectangleIsMeasuredInTheFrameBuffersPixels)
+{
+    auto* frameBuffer = context.Create<FrameBuffer>("FrameBuffer");
+    frameBuffer->SetColorTexture(MakeTarget(128, 64), 0);
+    ASSERT_TRUE(frameBuffer->Init());
+    auto* program = context.Create<FixedProgram>("FixedProgram");
+    auto* material = context.Create<IMaterial>("Material");
+    material->SetProgram(program);
+    material->SetLightStageUnit(0);
+    auto* buffer = context.Create<IVertexBuffer>("VertexBuffer");
+    UInt32 offset = 0;
+    buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+    const Float positions[9] = {};
+    buffer->SetData(positions, 3, offset);
+    buffer->SetNumberOfVertices(3);
+    ASSERT_TRUE(buffer->GetObjectInterface()->Init());
+    auto* vertices = context.Create<IVertices>("Vertices");
+    vertices->AddVertexBuffer(buffer);
+    ASSERT_TRUE(vertices->GetObjectInterface()->Init());
+
+    // A camera at the origin looking down -z (a perspective of 90 degrees), a narrow spot straight ahead: its
+    // rectangle lies around the middle of the 128 x 64 frame buffer, not of the 640 x 480 display.
+    auto* view = context.Create<IView>("View");
+    view->SetScreenRect(0, 128, 0, 64);
+    view->SetFrameBuffer(frameBuffer);
+    auto* camera = context.Create<ICamera>("Camera");
+    camera->SetView(view);
+    camera->SetScreenRect(0, 128, 0, 64);
+    Math::Matrix<Float> projection;
+    const Float nearPlane = 0.5f;
+    const Float farPlane = 100.0f;
+    projection.Set(2, 2, (farPlane + nearPlane) / (nearPlane - farPlane));
+    projection.Set(2, 3, 2.0f * farPlane * nearPlane / (nearPlane - farPlane));
+    projection.Set(3, 2, -1.0f);
+    projection.Set(3, 3, 0.0f);
+    using M = Math::Matrix<Float>;
+    projection.SetFlags(projection.GetFlags() | M::FlagTranslation | M::FlagRotation | M::FlagScale);
+    ASSERT_TRUE(camera->SetProjection(projection, nearPlane, farPlane, false));
+    ASSERT_TRUE(camera->SetTransform(Math::Matrix<Float>()));
+    auto* light = context.Create<ILight>("Light");
+    ASSERT_TRUE(light->SetType(IEnums::LightType::SPOT));
+    ASSERT_TRUE(light->SetSpot(0.0f, 0.1f));
+    ASSERT_TRUE(light->SetRange(10.0f));
+    Math::Matrix<Float> placed;
+    placed.SetTranslationComponent(0.0f, 0.0f, -5.0f);
+    ASSERT_TRUE(light->SetTransform(placed));
+    ASSERT_TRUE(light->GetObjectInterface()->Init());
+
+    Math::Matrix<Float> transform;
+    Renderer& renderer = context.mRenderer;
+    renderer.BeginSubmission();
+    renderer.SetCamera(camera);
+    renderer.SetMaterial(material);
+    renderer.SetLight(light, 0);
+    renderer.SetTransform(&transform, 0);
+    renderer.PushVertices(vertices, nullptr);
+    renderer.EndSubmission();
+    renderer.BeginRendering(false);
+    renderer.EndRendering();
+
+    const State& state = context.GetState();
+    ASSERT_TRUE(state.mLightRectValid);
+    const State::Rect& rect = state.mLightRect;
+    EXPECT_GT(rect.mRight, rect.mLeft) << "a light seen inside the frame buffer";
+    EXPECT_GT(rect.mTop, rect.mBottom);
+    EXPECT_NEAR((rect.mLeft + rect.mRight) / 2.0, 64.0, 1.0);
+    EXPECT_NEAR((rect.mBottom + rect.mTop) / 2.0, 32.0, 1.0);
 }
 
 TEST_F(Dx90FrameBufferTest, FrameWithAFrameBufferAndTheBackBufferIsOneScenePerPass)
