@@ -342,5 +342,7 @@ void Renderer::DrawItems(ItemState* const* items, UInt32 count)
         mApplier.ApplyObjects(*mState, *items[i]);
         mApplier.ApplyUnitsAndDraw(*mState, *items[i]);
     }
+    // Counted as the other back ends count, so that the drawn-item statistic is not 0 on this one.
+    GetRenderContext().mDrawnItems += count;
 }
 } // namespace Vesk::Video::Dx90

@@ -204,6 +204,7 @@ TEST_F(Dx90SceneTest, TwoIdenticalItemsHaveOnlyTheProgramsEnableBetweenTheirDraw
         }
     }
     ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(context.mRenderer.GetNumberOfDrawnItems(), 2u) << "the drawn-item statistic";
     // The fixed program's Enable for the second item: only its texture stages, which follow the settings every time.
     const std::vector<std::string> between(calls.begin() + static_cast<long>(draws[0]) + 1,
                                            calls.begin() + static_cast<long>(draws[1]));
