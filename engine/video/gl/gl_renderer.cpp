@@ -55,16 +55,6 @@ struct FeatureRun
     UInt32 mLast;
     Bool mSupported;
 };
-
-SInt32 NdcToPixel(Float ndc, Float size)
-{
-    return static_cast<SInt32>((ndc + 1.0f) * size * 0.5f);
-}
-
-SInt32 Clamp(SInt32 value, SInt32 low, SInt32 high)
-{
-    return std::min(std::max(value, low), high);
-}
 } // namespace
 
 Renderer::Renderer() = default;
@@ -416,15 +406,9 @@ void Renderer::ApplyLightStage(LightStageItem* item)
     const Video::State::Rect& camera = state.mCameraRect;
     if (item != nullptr && item->mKeyLight != nullptr)
     {
-        const Math::Vector<Float> bounds = item->mKeyLight->GetScreenBounds(state.mCurrentCamera);
-        const Float width = state.mViewportWidth;
-        const Float height = state.mViewportHeight;
-        Video::State::Rect& light = state.mLightRect;
-        light.mLeft = Clamp(NdcToPixel(bounds.x, width), camera.mLeft, camera.mRight);
-        light.mBottom = Clamp(NdcToPixel(bounds.y, height), camera.mBottom, camera.mTop);
-        light.mRight = Clamp(NdcToPixel(bounds.z, width), camera.mLeft, camera.mRight);
-        light.mTop = Clamp(NdcToPixel(bounds.w, height), camera.mBottom, camera.mTop);
-        state.mLightRectValid = true;
+        // In pixels of the viewport drawn into, which may be a frame buffer's.
+        state.SetLightRect(item->mKeyLight->GetScreenBounds(state.mCurrentCamera),
+                           static_cast<UInt32>(state.mViewportWidth), static_cast<UInt32>(state.mViewportHeight));
     }
     else
     {

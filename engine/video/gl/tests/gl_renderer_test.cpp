@@ -3,6 +3,7 @@
 #include "engine/base/feature_set.h"
 #include "engine/base/thread.h"
 #include "engine/imaging/video_stream.h"
+#include "engine/video/core/frame_context.h"
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
 #include "engine/video/gl/gl_state.h"
@@ -135,6 +136,51 @@ TEST_F(GlBackEndRendererTest, ViewportOfWidthZeroHasAReciprocalOfZero)
     const Video::State& state = *started.mRenderer.GetState();
     EXPECT_EQ(state.mViewportInverseWidth, 0.0f);
     EXPECT_EQ(state.mViewportInverseHeight, 0.125f);
+    started.Stop();
+}
+
+// A light whose screen bounds (left, bottom, right, top in normalised device coordinates) are given.
+class BoundedLight final : public Light
+{
+public:
+    BoundedLight(IRenderer* renderer, const Math::Vector<Float>& bounds) : Light(renderer), mBounds(bounds) {}
+    Bool Enable(UInt32) override { return true; }
+    Bool Disable(UInt32) override { return true; }
+    Bool ApplyToProgram(IProgram*, UInt32) override { return true; }
+    Math::Vector<Float> GetScreenBounds(ICamera*) const override { return mBounds; }
+
+private:
+    Math::Vector<Float> mBounds;
+};
+
+// A keyed light stage bounds the light rectangle in pixels of the viewport drawn into (here 64 x 32, not the
+// display's size), clamped to the camera's rectangle; the scissor box is the camera's until an item narrows it.
+TEST_F(GlBackEndRendererTest, AKeyLightStageBoundsTheLightRectangleInViewportPixels)
+{
+    StartedRenderer<GlEs20::Renderer> started;
+    ASSERT_TRUE(started.Start(kWidth, kHeight));
+    GlEs20::Renderer& renderer = started.mRenderer;
+    Video::State& state = *renderer.GetState();
+    renderer.SetViewport(0, 0, 64, 32);
+    state.mCameraRect = {8, 0, 56, 32};
+    state.mLightScissorActive = true;
+    {
+        BoundedLight light(&renderer, Math::Vector<Float>(-0.5f, -1.0f, 0.75f, 2.0f));
+        Frame::LightStageItem stage;
+        stage.mKeyLight = &light;
+        renderer.ApplyLightStage(&stage);
+    }
+    EXPECT_TRUE(state.mLightRectValid);
+    const Video::State::Rect& rect = state.mLightRect;
+    EXPECT_THAT((std::vector<SInt32>{rect.mLeft, rect.mBottom, rect.mRight, rect.mTop}),
+                testing::ElementsAre(16, 0, 56, 32));
+    GLint box[4] = {};
+    GlPlatform::glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_THAT(box, testing::ElementsAre(8, 0, 48, 32));
+    EXPECT_FALSE(state.mLightScissorActive);
+
+    renderer.ApplyLightStage(nullptr);
+    EXPECT_FALSE(state.mLightRectValid) << "the default stage has no light rectangle";
     started.Stop();
 }
 
