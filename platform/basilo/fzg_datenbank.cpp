@@ -1,11 +1,13 @@
 #include "platform/basilo/fzg_datenbank.h"
 
 #include "platform/basilo/directories.h"
+#include "platform/basilo/fzg_datei.h"
 #include "platform/mfc/file.h"
 #include "platform/plog/log.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 CString CFzgDatenbank::GetFahrzeugOrdner()
@@ -60,13 +62,24 @@ bool CFzgDatenbank::Uebernehmen(int index, CKfzDaten& kfz) const
     if (index < 0 || index >= static_cast<int>(mEintraege.size()))
         return false;
     const Eintrag& entry = mEintraege[static_cast<size_t>(index)];
-    CKfzDaten model = entry.mDaten;
-    model.mName = kfz.mName;
-    model.mKennzeichen = kfz.mKennzeichen;
-    model.mFreiText = kfz.mFreiText;
-    model.mModellDatei = kfz.mModellDatei;
+    // A model is what its vehicle file holds: those values replace the vehicle's, as loading the file would. What the
+    // file does not hold belongs to the party and stays (names, registration, occupants and load, the driving inputs
+    // of the simulation, display options), except the layout details of the vehicle left behind, which start as for
+    // any new vehicle: wheels placed by hand and their offsets, twin rear tyres, a steered rear axle, a given moment
+    // of inertia and the fits of the towed units' 3D models.
+    CKfzDaten model = kfz;
+    if (!Basilo::FzgDateiLesen(Basilo::FzgDateiText(entry.mDaten), model))
+        return false;
+    const CKfzDaten fresh;
     model.mDxfDatei = entry.mUmriss;
-    model.mZuladung[0] = kfz.mZuladung[0];
+    std::copy(std::begin(fresh.mRadFlags), std::end(fresh.mRadFlags), std::begin(model.mRadFlags));
+    for (size_t wheel = 0; wheel < std::size(model.mRadVersatz); ++wheel)
+        std::copy(std::begin(fresh.mRadVersatz[wheel]), std::end(fresh.mRadVersatz[wheel]),
+                  std::begin(model.mRadVersatz[wheel]));
+    std::copy(std::begin(fresh.mZwillingHinten), std::end(fresh.mZwillingHinten), std::begin(model.mZwillingHinten));
+    model.mHinterachseGelenkt = fresh.mHinterachseGelenkt;
+    model.mTraegheitGegeben = fresh.mTraegheitGegeben;
+    std::copy(std::begin(fresh.m3DFitDone), std::end(fresh.m3DFitDone), std::begin(model.m3DFitDone));
     kfz = model;
     return true;
 }
@@ -78,17 +91,22 @@ bool CFzgDatenbank::UebernehmeAnhaenger(int index, CKfzDaten& kfz, int record) c
     const Eintrag& entry = mEintraege[static_cast<size_t>(index)];
     if (entry.mDaten.mAnhaengerFlag)
     {
+        // The registration is the party's own trailer's, not the model's.
+        const CString registration = kfz.mAnhaenger[record].mKennzeichen;
         kfz.mAnhaenger[record] = entry.mDaten.mAnhaenger[0];
         kfz.mAnhaenger[record].mHersteller = entry.mDaten.mHersteller;
         kfz.mAnhaenger[record].mTyp = entry.mDaten.mTyp;
+        kfz.mAnhaenger[record].mKennzeichen = registration;
         kfz.mAnhaenger[record].mDxfDatei = entry.mUmriss;
         return true;
     }
     if (entry.mDaten.mSattelFlag || entry.mDaten.mTandemFlag)
     {
+        const CString registration = kfz.mSattel[record].mKennzeichen;
         kfz.mSattel[record] = entry.mDaten.mSattel[0];
         kfz.mSattel[record].mHersteller = entry.mDaten.mHersteller;
         kfz.mSattel[record].mTyp = entry.mDaten.mTyp;
+        kfz.mSattel[record].mKennzeichen = registration;
         kfz.mSattel[record].mDxfDatei = entry.mUmriss;
         return true;
     }

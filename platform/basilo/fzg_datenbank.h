@@ -29,11 +29,13 @@ public:
     // The text a list shows for an entry: manufacturer and type.
     static CString Bezeichnung(const Eintrag& entry);
 
-    // Takes model `index` into a vehicle's data: the model's values replace the vehicle's, the party's name and
-    // registration stay, the outline file becomes the model's. False for an index outside the list.
+    // Takes model `index` into a vehicle's data: the values of the model's vehicle file replace the vehicle's and the
+    // outline file becomes the model's; what the file does not hold stays with the party (names, registration, loads,
+    // driving inputs), except the layout details of the vehicle left behind. False for an index outside the list.
     bool Uebernehmen(int index, CKfzDaten& kfz) const;
     // Takes trailer `index` into trailer record `record` (0 or 1) of a vehicle: its drawbar trailer record, or its
-    // semi-trailer record, whichever the entry holds, with its outline as the record's 2D model.
+    // semi-trailer record, whichever the entry holds, with its outline as the record's 2D model; the record keeps its
+    // registration.
     bool UebernehmeAnhaenger(int index, CKfzDaten& kfz, int record) const;
 
 private:

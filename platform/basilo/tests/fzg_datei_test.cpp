@@ -308,3 +308,47 @@ TEST(FzgDatenbank, ADamagedFileIsLeftOut)
     EXPECT_EQ(db.Laden(CString(folder.Path().c_str())), 1);
     EXPECT_EQ(db.GetEintraege().size(), 1u);
 }
+
+// A model from the database brings what its vehicle file holds and nothing else: the party's occupants, driving
+// inputs, display options and trailer registrations stay, while the layout details of the vehicle left behind
+// (wheels placed by hand, wheel offsets, twin rear tyres) start anew on the model's axles.
+TEST(FzgDatenbank, TakingAModelKeepsWhatBelongsToTheParty)
+{
+    CFzgDatenbank vehicles;
+    ASSERT_EQ(vehicles.Laden(KES_SOURCE_DIR "/assets/vehicles"), 0);
+    const auto golf = std::find_if(vehicles.GetEintraege().begin(), vehicles.GetEintraege().end(),
+                                   [](const CFzgDatenbank::Eintrag& e) { return e.mDaten.mTyp.Find("Golf") >= 0; });
+    ASSERT_NE(golf, vehicles.GetEintraege().end());
+    CKfzDaten party = FullVehicle();
+    party.mZuladung[1] = 68.0;
+    party.mLenkBeginn[1] = 1.5;
+    party.mLenkradWinkel[1] = 90.0;
+    party.mReibwert[CKfzDaten::HL][0] = 0.3;
+    party.mKursverfolgung = 1;
+    party.mSpurOptionen[0] = 1;
+    party.mRadFlags[0] = 1;
+    party.mRadVersatz[0][1] = 0.2;
+    party.mZwillingHinten[0] = 1;
+    ASSERT_TRUE(vehicles.Uebernehmen(static_cast<int>(golf - vehicles.GetEintraege().begin()), party));
+    ExpectFileItemsEqual(party, golf->mDaten);
+    EXPECT_EQ(party.mDxfDatei, golf->mUmriss);
+    EXPECT_EQ(party.mZuladung[1], 68.0);
+    EXPECT_EQ(party.mLenkBeginn[1], 1.5);
+    EXPECT_EQ(party.mLenkradWinkel[1], 90.0);
+    EXPECT_EQ(party.mReibwert[CKfzDaten::HL][0], 0.3);
+    EXPECT_EQ(party.mKursverfolgung, 1);
+    EXPECT_EQ(party.mSpurOptionen[0], 1);
+    EXPECT_EQ(party.mRadFlags[0], 0);
+    EXPECT_EQ(party.mRadVersatz[0][1], 0.0);
+    EXPECT_EQ(party.mZwillingHinten[0], 0);
+
+    CFzgDatenbank trailers;
+    ASSERT_EQ(trailers.Laden(KES_SOURCE_DIR "/assets/trailers"), 0);
+    CKfzDaten towing;
+    towing.mAnhaenger[1].mKennzeichen = "HH-AB 12";
+    towing.mSattel[1].mKennzeichen = "HH-CD 34";
+    for (int i = 0; i < static_cast<int>(trailers.GetEintraege().size()); ++i)
+        ASSERT_TRUE(trailers.UebernehmeAnhaenger(i, towing, 1));
+    EXPECT_EQ(towing.mAnhaenger[1].mKennzeichen, "HH-AB 12");
+    EXPECT_EQ(towing.mSattel[1].mKennzeichen, "HH-CD 34");
+}
