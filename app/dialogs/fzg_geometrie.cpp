@@ -777,14 +777,20 @@ void CFzgGeometrie::ChooseOutline()
         mKfz.Uebertragen(*mData, n, nullptr, 1);
         return;
     }
-    // The drawing is measured in metres: its extent gives length and width, then the contour is fitted to it.
+    // The drawing is measured in metres: its extent gives length and width, then the contour is fitted to it. It is
+    // measured as the fit measures it (without its leading stray lines, across the body where outside mirrors widen
+    // it, less the length correction), so that the fit places the body on exactly that size.
     auto dxf = std::make_unique<CMvDxf>(mData, "", dialog.GetPathName(), 1, 0);
-    const MvRect extent = dxf->GetMaxRect();
+    CMvDxf measured(nullptr, "", dialog.GetPathName(), 1, 0);
+    measured.GetPath().DeleteLeadingLines();
+    const MvRect extent = measured.GetMaxRect();
+    const double length = extent.Width() - mKfz.mLaengenKorrektur;
+    const double width = extent.Height() + DxfContourFit::MirrorCorrection(measured, mKfz);
     mKfz.mDxfDatei = dialog.GetPathName();
-    if (dxf->IsValid() && !extent.IsEmpty() && extent.Width() != 0.0 && extent.Height() != 0.0)
+    if (dxf->IsValid() && !extent.IsEmpty() && length > 0.0 && width > 0.0)
     {
-        mKfz.mLaenge = mKfz.mLaenge2 = extent.Width();
-        mKfz.mBreite = mKfz.mBreite2 = extent.Height();
+        mKfz.mLaenge = mKfz.mLaenge2 = length;
+        mKfz.mBreite = mKfz.mBreite2 = width;
         if (mKfz.mFzgArt == CKfzDaten::FestesHindernis || mKfz.mFzgArt == CKfzDaten::Baum ||
             mKfz.mFzgArt == CKfzDaten::Leitplanke)
         {
@@ -986,6 +992,8 @@ BOOL CFzgGeometrie::LoadVehicleFile(const CString& path)
     }
     if (mKfz.mDxfDatei.IsEmpty())
         mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
+    // The file brings its own axles: wheels not placed by hand stand on them (the brake marks start there).
+    mKfz.CalculateDefaultWheelPos(-1, false);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/directories.h"
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_datenbank.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -575,6 +576,73 @@ TEST_F(VehicleOutline, ChosenDrawingGivesTheSizeAndTheContour)
     EXPECT_NEAR(shown.right, 295.0, 1e-6);
     EXPECT_NEAR(shown.top, 100.0, 1e-6);
     EXPECT_TRUE(dialog->GetDlgItem(IDC_MODELL_2D_LOESCHEN)->IsWindowEnabled());
+}
+
+// A chosen drawing is measured as the contour fit measures it: a stray construction line before the outline and the
+// outside mirrors of a car neither lengthen nor widen the vehicle, so the fitted contour lies on the body.
+TEST_F(VehicleOutline, ChosenDrawingIsMeasuredAcrossTheBody)
+{
+    const std::string path = mRoot.Path("car.dxf");
+    // A 4.5 m body, 1.8 m wide, with 0.2 m mirrors on both sides 3.0 to 3.1 m from its rear.
+    WriteClosedDxf(path, {{0, -0.9},
+                          {3.0, -0.9},
+                          {3.0, -1.1},
+                          {3.1, -1.1},
+                          {3.1, -0.9},
+                          {4.5, -0.9},
+                          {4.5, 0.9},
+                          {3.1, 0.9},
+                          {3.1, 1.1},
+                          {3.0, 1.1},
+                          {3.0, 0.9},
+                          {0, 0.9}});
+    mData.KfzDat(4).mRadstand = 2.7;
+    mData.KfzDat(4).mUeberhangVorn = 0.9;
+    CFzgGeometrie* dialog = Open(4);
+    CAfxQuestions::Get().PushFileAnswer(path.c_str());
+    Click(dialog, IDC_MODELL_2D);
+    const CKfzDaten& k = mData.KfzDat(4);
+    EXPECT_NEAR(k.mLaenge, 4.5, 1e-9);
+    EXPECT_NEAR(k.mBreite, 1.8, 1e-9);
+    EXPECT_NEAR(k.mSpiegelKorrektur, -0.4, 1e-9);
+    EXPECT_NEAR(k.mUmrissSkalaY, 1.0, 1e-9) << "the body keeps its drawn width";
+    EXPECT_NEAR(k.mKontur[0][0], (1.35 + 0.9) * 100.0, kContourCm);
+    EXPECT_NEAR(k.mKontur[24][1], 90.0, kContourCm);
+    EXPECT_NEAR(k.mKontur[72][1], -90.0, kContourCm);
+}
+
+// A vehicle file loads through the dialog into the vehicle and the views, its wheels standing on the file's axles;
+// a damaged file is named and changes nothing.
+TEST_F(VehicleOutline, VehicleFileLoadsWithItsWheelsOnItsAxles)
+{
+    CKfzDaten van;
+    van.mLaenge = 5.2, van.mRadstand = van.mDrehpunktAbstand = 3.5, van.mAchsabstand2 = 1.3;
+    const std::string good = mRoot.Path("van.dat");
+    const std::string bad = mRoot.Path("bad.dat");
+    ASSERT_TRUE(van.SaveFzgFile(good.c_str()));
+    std::ofstream(bad) << "FZG-DATEN\nkaputt\n";
+    mData.KfzDat(2).mName = "Zeugin";
+    CFzgGeometrie* dialog = Open(2);
+    const CKfzDaten before = mData.KfzDat(2);
+    TestSupport::TakeMessageBoxTexts();
+    CAfxQuestions::Get().PushFileAnswer(bad.c_str());
+    Click(dialog, 132);
+    ProcessEvents();
+    EXPECT_EQ(mData.KfzDat(2), before);
+    EXPECT_EQ(TestSupport::TakeMessageBoxTexts(),
+              std::vector<std::string>{FehlerMeldungText(1110, bad.c_str()).GetString()});
+
+    mListener.mGeoDat.clear();
+    CAfxQuestions::Get().PushFileAnswer(good.c_str());
+    Click(dialog, 132);
+    ProcessEvents();
+    const CKfzDaten& k = mData.KfzDat(2);
+    EXPECT_EQ(k.mLaenge, 5.2);
+    EXPECT_EQ(k.mName, "Zeugin") << "the party's name is not in the file";
+    EXPECT_EQ(k.mRadPos[0][0], 1.75) << "front axle, half the wheelbase ahead of its middle";
+    EXPECT_EQ(k.mRadPos[1][0], -1.75);
+    EXPECT_EQ(k.mRadPos[4][0], -1.75 - 1.3) << "second rear axle";
+    EXPECT_NE(std::find(mListener.mGeoDat.begin(), mListener.mGeoDat.end(), 2), mListener.mGeoDat.end());
 }
 
 TEST_F(VehicleOutline, Chosen3DModelIsKeptAndTheSceneRebuilt)
