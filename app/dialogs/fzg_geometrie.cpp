@@ -388,6 +388,17 @@ void CFzgGeometrie::OnUpdateDialog()
     UpdateNachbarButtons();
     ChangeProtection(IDC_GEO_GESAMTMASSE, TRUE);
     Item(kKindCombo, CB_SETCURSEL, static_cast<WPARAM>(mKfz.mFzgArt));
+    // Pedestrians, obstacles and animals have no axles to check.
+    const int kind = mKfz.mFzgArt;
+    if (kind != 4 && kind != 14 && kind != 17 && kind != 19 && kind != 22)
+    {
+        if (!(mKfz.mSchwerpunktAbstand > 0.0))
+            FehlerMeldung(this, 1108);
+        if (!(mKfz.mRadstand > 0.0))
+            FehlerMeldung(this, 1107);
+        if (!(mKfz.mUeberhangVorn > 0.0) && !mKfz.IsZweirad())
+            FehlerMeldung(this, 1109);
+    }
     SetCheck(IDC_ANHAENGER, mKfz.mAnhaengerFlag);
     SetCheck(IDC_SATTEL, mKfz.mSattelFlag);
     SetCheck(IDC_TANDEM, mKfz.mTandemFlag);

@@ -4,6 +4,7 @@
 #include "app/dialogs/vehicle_dialog_templates.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/directories.h"
+#include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/fzg_datenbank.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -177,6 +178,45 @@ TEST_F(VehicleDialogs, ObstacleLengthSetsAxlesAndCentreOfGravity)
     EXPECT_EQ(k.mDrehpunktAbstand, 6.0);
     EXPECT_EQ(k.mUeberhangVorn, 0.0);
     EXPECT_EQ(k.mSchwerpunktAbstand, 3.0);
+}
+
+// Every showing of a vehicle names a centre-of-gravity distance, a wheelbase and a front overhang that are not above
+// 0 (the values stay as they are); kinds without axles are not checked, and a two-wheeler's overhang is not.
+TEST_F(VehicleDialogs, ShowingAVehicleNamesAxleValuesThatAreNotAboveZero)
+{
+    struct Case
+    {
+        const char* what;
+        int kind;
+        double wheelbase, centre, overhang;
+        std::vector<int> messages;
+    } const cases[] = {
+        {"a car with its axles", CKfzDaten::Pkw, 2.7, 1.2, 0.9, {}},
+        {"a car without them", CKfzDaten::Pkw, 0.0, 0.0, -0.2, {1108, 1107, 1109}},
+        {"a bus without wheelbase", CKfzDaten::Bus, 0.0, 2.5, 2.7, {1107}},
+        {"a motorcycle without overhang", CKfzDaten::Motorrad, 1.45, 0.7, 0.0, {}},
+        {"a tree", CKfzDaten::Baum, 0.0, 0.0, 0.0, {}},
+        {"a pedestrian", CKfzDaten::Fussgaenger, 0.0, 0.0, 0.0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CKfzDaten& k = mData.KfzDat(2);
+        k.mFzgArt = c.kind;
+        k.mRadstand = k.mDrehpunktAbstand = c.wheelbase;
+        k.mSchwerpunktAbstand = c.centre;
+        k.mUeberhangVorn = c.overhang;
+        CFzgGeometrie* dialog = Open(2);
+        TestSupport::TakeMessageBoxTexts();
+        dialog->SendMessage(UM_UPDATE_DIALOG, 0, 0);
+        std::vector<std::string> expected;
+        for (int number : c.messages)
+            expected.push_back(FehlerMeldungText(number).GetString());
+        EXPECT_EQ(TestSupport::TakeMessageBoxTexts(), expected);
+        EXPECT_EQ(mData.KfzDat(2).mRadstand, c.wheelbase) << "the values stay";
+        dialog->DestroyWindow();
+        ProcessEvents();
+    }
 }
 
 // The controls each kind shows: two-wheelers have no tracks (motorcycles keep theirs), obstacles no axles.
