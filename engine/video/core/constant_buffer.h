@@ -39,6 +39,8 @@ public:
     UInt8* GetStore() override { return mStore.get(); }
     const UInt8* GetStore() const override { return mStore.get(); }
     UInt32 GetCapacity() const override { return mCapacity; }
+    // The bytes the store holds: the capacity of the last Update that made it, which may lag behind the capacity.
+    UInt32 GetStoreSize() const { return mStoreCapacity; }
     UInt32 GetSize() const override { return mSize; }
     Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::DataChanged); }
     UInt32 GetSignatureId() const override { return mSignatureId; }

@@ -4,6 +4,7 @@
 #include "engine/video/i_program.h"
 #include "platform/d3d/d3d11_device.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -102,7 +103,7 @@ Bool ConstantBuffer::Update(Float time)
     const UInt32 size = (GetCapacity() + 15u) & ~15u;
     // Direct3D reads the whole rounded size: the store's bytes and zeros after them.
     std::vector<UInt8> initial(size, 0);
-    std::memcpy(initial.data(), GetStore(), GetCapacity());
+    std::memcpy(initial.data(), GetStore(), std::min(GetCapacity(), GetStoreSize()));
     const D3D11_BUFFER_DESC desc{size,
                                  readOnly ? D3D11_USAGE_DEFAULT : D3D11_USAGE_DYNAMIC,
                                  D3D11_BIND_CONSTANT_BUFFER,
@@ -123,7 +124,7 @@ Bool ConstantBuffer::Update(Float time)
 Bool ConstantBuffer::UploadStore()
 {
     std::vector<UInt8> padded(mBufferSize, 0);
-    std::memcpy(padded.data(), GetStore(), GetCapacity() < mBufferSize ? GetCapacity() : mBufferSize);
+    std::memcpy(padded.data(), GetStore(), std::min({GetCapacity(), GetStoreSize(), mBufferSize}));
     if (GetAccessMode() == IEnums::BufferAccessMode::READ_ONLY)
     {
         mContext.mDeviceContext->UpdateSubresource(mBuffer, 0, nullptr, padded.data(), 0, 0);

@@ -99,11 +99,16 @@ SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
     return index != nullptr ? *index : -1;
 }
 
+UInt32 ConstantBuffer::GetStoredBytes() const
+{
+    return GetSize() < GetStoreSize() ? GetSize() : GetStoreSize();
+}
+
 const Float* ConstantBuffer::GetItemFloats(const Uniform* uniform, UInt32 count) const
 {
     const UInt8* store = GetStore();
     if (uniform == nullptr || store == nullptr ||
-        static_cast<UInt64>(uniform->GetByteOffset()) + count * sizeof(Float) > GetSize())
+        static_cast<UInt64>(uniform->GetByteOffset()) + count * sizeof(Float) > GetStoredBytes())
     {
         return nullptr;
     }
@@ -152,7 +157,8 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBuf
     for (const Uniform* item : mItems)
     {
         if (store != nullptr &&
-            static_cast<UInt64>(item->GetByteOffset()) + IEnums::GetUniformTypeByteSize(item->GetType()) <= GetSize())
+            static_cast<UInt64>(item->GetByteOffset()) + IEnums::GetUniformTypeByteSize(item->GetType()) <=
+                GetStoredBytes())
         {
             item->ApplyToProgram(program, 0, store);
         }

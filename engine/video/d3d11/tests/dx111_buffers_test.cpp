@@ -92,6 +92,20 @@ TEST_F(Dx111BuffersTest, AConstantBufferWithoutItemsHasNoGpuBuffer)
     EXPECT_EQ(buffer->GetDxBuffer(), nullptr);
 }
 
+TEST_F(Dx111BuffersTest, AConstantBufferNeverReadsPastItsStore)
+{
+    // The store keeps the size it was made with until data of a size reaches it: a larger capacity alone, with no
+    // bytes in use, must not have the Direct3D buffer filled from past its end.
+    ConstantBuffer* buffer = MakeConstantBuffer(4, IEnums::BufferAccessMode::READ_ONLY);
+    ASSERT_TRUE(buffer->Init());
+    buffer->SetMutableData(values, sizeof(values));
+    buffer->SetSize(0);
+    ASSERT_TRUE(buffer->Update(0.0f));
+    ASSERT_NE(buffer->GetDxBuffer(), nullptr);
+    const D3dLayer::ObjectRecord11* record = RecordOf(buffer->GetDxBuffer());
+    EXPECT_EQ(std::memcmp(record->subresources[0].data(), values, 4 * sizeof(Float)), 0) << "the stored bytes";
+}
+
 TEST_F(Dx111BuffersTest, AConstantBufferThatCannotBeMadeLeavesItUninitialised)
 {
     ConstantBuffer* buffer = MakeConstantBuffer(4, IEnums::BufferAccessMode::READ_ONLY);

@@ -201,6 +201,26 @@ TEST_F(Dx90ObjectsTest, FixedFunctionMaterialComesFromTheMaterialItems)
     EXPECT_EQ(LastCall("SetMaterial")->floats, zeros);
 }
 
+TEST_F(Dx90ObjectsTest, ItemsOutsideTheStoreAreNeverRead)
+{
+    // The diffuse colour lies past the four floats stored so far; a size that reaches it before the next Update
+    // must not have it read from past the store.
+    auto* buffer = context.Create<ConstantBuffer>("ConstantBuffer");
+    UInt32 offset = 16;
+    buffer->AddPredefinedItem(U::MATERIAL_COLOR_DIFFUSE, UT::FLOAT_VECTOR_4, offset);
+    const Float data[8] = {9, 9, 9, 9, 0.25f, 0.5f, 0.75f, 1.0f};
+    buffer->SetData(data, 16);
+    buffer->SetSize(16);
+    ASSERT_TRUE(buffer->Init());
+    buffer->SetData(data, sizeof(data));
+    buffer->SetSize(sizeof(data));
+    ASSERT_TRUE(buffer->ApplyToProgram(program, 0, nullptr));
+    EXPECT_FLOAT_EQ(context.mDevice->GetState().material.Diffuse.b, 0.0f) << "not stored yet";
+    ASSERT_TRUE(buffer->Update(0.0f));
+    ASSERT_TRUE(buffer->ApplyToProgram(program, 0, nullptr));
+    EXPECT_FLOAT_EQ(context.mDevice->GetState().material.Diffuse.b, 0.75f) << "stored by the Update";
+}
+
 TEST_F(Dx90ObjectsTest, CompatibleBuffersHoldTheSameBytes)
 {
     auto* a = context.Create<ConstantBuffer>("ConstantBuffer");
