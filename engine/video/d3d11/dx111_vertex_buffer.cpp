@@ -125,7 +125,12 @@ const Vertices::ClassInfo& Vertices::GetStaticClassInfo()
 
 Bool Vertices::Draw()
 {
-    const UInt32 count = GetNumberOfDrawnVertices();
+    // A draw count beyond the vertices a buffer holds would have the device read past it.
+    UInt32 count = GetNumberOfDrawnVertices();
+    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
+    {
+        count = std::min(count, GetVertexBuffer(i)->GetCapacity());
+    }
     if (count == 0)
     {
         return true;

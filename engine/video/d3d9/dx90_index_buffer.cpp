@@ -169,7 +169,7 @@ Bool IndexBuffer::Draw()
     const IVertices* vertices = mContext.mState->mCurrentVertices;
     const IVertexBuffer* first =
         vertices != nullptr && vertices->GetNumberOfVertexBuffers() != 0 ? vertices->GetVertexBuffer(0) : nullptr;
-    const UInt32 vertexCount = first != nullptr ? first->GetNumberOfVertices() : 0;
+    const UInt32 vertexCount = first != nullptr ? std::min(first->GetNumberOfVertices(), first->GetCapacity()) : 0;
     IDirect3DDevice9* device = mContext.GetDevice();
     if (count == 0 || vertexCount == 0 || device == nullptr)
     {

@@ -351,7 +351,12 @@ Bool Vertices::ReleaseDxVertexDeclaration()
 
 Bool Vertices::Draw()
 {
-    const UInt32 vertices = GetNumberOfDrawnVertices();
+    // A draw count beyond the vertices a buffer holds would have the device read past it.
+    UInt32 vertices = GetNumberOfDrawnVertices();
+    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
+    {
+        vertices = std::min(vertices, GetVertexBuffer(i)->GetCapacity());
+    }
     if (vertices == 0)
     {
         return true;

@@ -202,6 +202,16 @@ TEST_F(Dx111BuffersTest, CountsBeyondTheCapacityUploadAndDrawOnlyTheCapacity)
     indices->SetNumberOfIndices(9);
     ASSERT_TRUE(indices->Init());
     EXPECT_EQ(indices->GetDrawCount(), 3u) << "only three indices were uploaded";
+
+    auto* vertices = context.Create<Vertices>("Vertices");
+    vertices->AddVertexBuffer(buffer);
+    vertices->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+    context.mDevice->ClearCalls();
+    EXPECT_TRUE(vertices->Draw());
+    // Nothing is bound here, so the device refuses the draw; its count is what matters.
+    const std::vector<std::string> draws = context.CallsNamed({"Draw"});
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].rfind("Draw(2, 0)", 0), 0u) << draws[0] << ": 2 vertices held, 5 counted";
 }
 
 TEST_F(Dx111BuffersTest, DrawablesRefusePrimitivesThatDirect3D11CannotDraw)

@@ -287,6 +287,19 @@ TEST_F(Dx90BuffersTest, VertexDrawsCountWholePrimitives)
         });
 }
 
+TEST_F(Dx90BuffersTest, ADrawCountBeyondTheCapacityDrawsOnlyTheVerticesHeld)
+{
+    const Float data[3 * 3] = {};
+    VertexBuffer* buffer = MakeVertexBuffer({{A::COORD, T::FLOAT_VECTOR_3}}, data, 3, 7);
+    ASSERT_TRUE(buffer->Init());
+    auto* vertices = context.Create<Vertices>("Vertices");
+    vertices->AddVertexBuffer(buffer);
+    vertices->SetPrimitiveType(IEnums::PrimitiveType::TRIANGLES);
+    ASSERT_TRUE(vertices->Init());
+    Bool result = false;
+    EXPECT_EQ(DrawInScene(*vertices, vertices, result), "DrawPrimitive(4, 0, 1)") << "3 vertices held, 7 counted";
+}
+
 class Dx90IndexBufferTest : public Dx90BuffersTest
 {
 protected:
