@@ -12,7 +12,12 @@
 #include "engine/core/i_video_interface.h"
 #include "engine/core/linked_configurations.h"
 #include "engine/imaging/video_stream.h"
+#include "engine/video/i_camera.h"
+#include "engine/video/i_frame_buffer.h"
+#include "engine/video/i_light.h"
 #include "engine/video/i_object.h"
+#include "engine/video/i_vertex_buffer.h"
+#include "engine/video/i_vertices.h"
 #include "platform/d3d/call_log.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +102,63 @@ public:
         }
         mObjects.push_back(object);
         return dynamic_cast<T*>(object);
+    }
+
+    // Something to draw: three vertices of position only, all at the origin, initialised.
+    Video::IVertices* MakeTriangle()
+    {
+        auto* buffer = Create<Video::IVertexBuffer>("VertexBuffer");
+        UInt32 offset = 0;
+        buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
+        const Float positions[9] = {};
+        buffer->SetData(positions, 3, offset);
+        buffer->SetNumberOfVertices(3);
+        EXPECT_TRUE(buffer->GetObjectInterface()->Init());
+        auto* vertices = Create<Video::IVertices>("Vertices");
+        vertices->AddVertexBuffer(buffer);
+        EXPECT_TRUE(vertices->GetObjectInterface()->Init());
+        return vertices;
+    }
+    // A view and its camera over the frame buffer (the back buffer for null), both width x height pixels.
+    Video::ICamera* MakeCamera(Video::IFrameBuffer* frameBuffer, SInt32 width, SInt32 height)
+    {
+        auto* view = Create<Video::IView>("View");
+        view->SetScreenRect(0, width, 0, height);
+        view->SetFrameBuffer(frameBuffer);
+        auto* camera = Create<Video::ICamera>("Camera");
+        camera->SetView(view);
+        camera->SetScreenRect(0, width, 0, height);
+        return camera;
+    }
+    // Such a camera at the origin looking down -z with a perspective of 90 degrees (near plane 0.5, far plane 100).
+    Video::ICamera* MakePerspectiveCamera(Video::IFrameBuffer* frameBuffer, SInt32 width, SInt32 height)
+    {
+        Video::ICamera* camera = MakeCamera(frameBuffer, width, height);
+        using M = Math::Matrix<Float>;
+        M projection;
+        const Float nearPlane = 0.5f;
+        const Float farPlane = 100.0f;
+        projection.Set(2, 2, (farPlane + nearPlane) / (nearPlane - farPlane));
+        projection.Set(2, 3, 2.0f * farPlane * nearPlane / (nearPlane - farPlane));
+        projection.Set(3, 2, -1.0f);
+        projection.Set(3, 3, 0.0f);
+        projection.SetFlags(projection.GetFlags() | M::FlagTranslation | M::FlagRotation | M::FlagScale);
+        EXPECT_TRUE(camera->SetProjection(projection, nearPlane, farPlane, false));
+        EXPECT_TRUE(camera->SetTransform(M()));
+        return camera;
+    }
+    // A narrow spot light five units down -z, reaching ten, initialised: in the middle of such a camera's picture.
+    Video::ILight* MakeSpotAhead()
+    {
+        auto* light = Create<Video::ILight>("Light");
+        EXPECT_TRUE(light->SetType(IEnums::LightType::SPOT));
+        EXPECT_TRUE(light->SetSpot(0.0f, 0.1f));
+        EXPECT_TRUE(light->SetRange(10.0f));
+        Math::Matrix<Float> placed;
+        placed.SetTranslationComponent(0.0f, 0.0f, -5.0f);
+        EXPECT_TRUE(light->SetTransform(placed));
+        EXPECT_TRUE(light->GetObjectInterface()->Init());
+        return light;
     }
 
     // The texts of the calls recorded since the last ClearCalls.

@@ -323,44 +323,12 @@ TEST_F(Dx90FrameBufferTest, AKeyLightsRectangleIsMeasuredInTheFrameBuffersPixels
     auto* material = context.Create<IMaterial>("Material");
     material->SetProgram(program);
     material->SetLightStageUnit(0);
-    auto* buffer = context.Create<IVertexBuffer>("VertexBuffer");
-    UInt32 offset = 0;
-    buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
-    const Float positions[9] = {};
-    buffer->SetData(positions, 3, offset);
-    buffer->SetNumberOfVertices(3);
-    ASSERT_TRUE(buffer->GetObjectInterface()->Init());
-    auto* vertices = context.Create<IVertices>("Vertices");
-    vertices->AddVertexBuffer(buffer);
-    ASSERT_TRUE(vertices->GetObjectInterface()->Init());
+    IVertices* vertices = context.MakeTriangle();
 
     // A camera at the origin looking down -z (a perspective of 90 degrees), a narrow spot straight ahead: its
     // rectangle lies around the middle of the 128 x 64 frame buffer, not of the 640 x 480 display.
-    auto* view = context.Create<IView>("View");
-    view->SetScreenRect(0, 128, 0, 64);
-    view->SetFrameBuffer(frameBuffer);
-    auto* camera = context.Create<ICamera>("Camera");
-    camera->SetView(view);
-    camera->SetScreenRect(0, 128, 0, 64);
-    Math::Matrix<Float> projection;
-    const Float nearPlane = 0.5f;
-    const Float farPlane = 100.0f;
-    projection.Set(2, 2, (farPlane + nearPlane) / (nearPlane - farPlane));
-    projection.Set(2, 3, 2.0f * farPlane * nearPlane / (nearPlane - farPlane));
-    projection.Set(3, 2, -1.0f);
-    projection.Set(3, 3, 0.0f);
-    using M = Math::Matrix<Float>;
-    projection.SetFlags(projection.GetFlags() | M::FlagTranslation | M::FlagRotation | M::FlagScale);
-    ASSERT_TRUE(camera->SetProjection(projection, nearPlane, farPlane, false));
-    ASSERT_TRUE(camera->SetTransform(Math::Matrix<Float>()));
-    auto* light = context.Create<ILight>("Light");
-    ASSERT_TRUE(light->SetType(IEnums::LightType::SPOT));
-    ASSERT_TRUE(light->SetSpot(0.0f, 0.1f));
-    ASSERT_TRUE(light->SetRange(10.0f));
-    Math::Matrix<Float> placed;
-    placed.SetTranslationComponent(0.0f, 0.0f, -5.0f);
-    ASSERT_TRUE(light->SetTransform(placed));
-    ASSERT_TRUE(light->GetObjectInterface()->Init());
+    ICamera* camera = context.MakePerspectiveCamera(frameBuffer, 128, 64);
+    ILight* light = context.MakeSpotAhead();
 
     Math::Matrix<Float> transform;
     Renderer& renderer = context.mRenderer;
@@ -392,29 +360,11 @@ TEST_F(Dx90FrameBufferTest, FrameWithAFrameBufferAndTheBackBufferIsOneScenePerPa
     auto* program = context.Create<FixedProgram>("FixedProgram");
     auto* material = context.Create<IMaterial>("Material");
     material->SetProgram(program);
-    auto* buffer = context.Create<IVertexBuffer>("VertexBuffer");
-    UInt32 offset = 0;
-    buffer->AddPredefinedAttribute(IEnums::AttributeItem::COORD, IEnums::AttributeType::FLOAT_VECTOR_3, offset);
-    const Float positions[9] = {};
-    buffer->SetData(positions, 3, offset);
-    buffer->SetNumberOfVertices(3);
-    ASSERT_TRUE(buffer->GetObjectInterface()->Init());
-    auto* vertices = context.Create<IVertices>("Vertices");
-    vertices->AddVertexBuffer(buffer);
-    ASSERT_TRUE(vertices->GetObjectInterface()->Init());
+    IVertices* vertices = context.MakeTriangle();
 
     // One camera draws into the frame buffer (sorted first), one into the back buffer.
-    auto* textureView = context.Create<IView>("View");
-    textureView->SetScreenRect(0, 128, 0, 64);
-    textureView->SetFrameBuffer(frameBuffer);
-    auto* textureCamera = context.Create<ICamera>("Camera");
-    textureCamera->SetView(textureView);
-    textureCamera->SetScreenRect(0, 128, 0, 64);
-    auto* screenView = context.Create<IView>("View");
-    screenView->SetScreenRect(0, 640, 0, 480);
-    auto* screenCamera = context.Create<ICamera>("Camera");
-    screenCamera->SetView(screenView);
-    screenCamera->SetScreenRect(0, 640, 0, 480);
+    ICamera* textureCamera = context.MakeCamera(frameBuffer, 128, 64);
+    ICamera* screenCamera = context.MakeCamera(nullptr, 640, 480);
     frameBuffer->SetSortOrder(-1);
 
     Math::Matrix<Float> transform;
