@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -43,6 +45,19 @@ TEST(CheckedFormatTest, AFormatMustFitItsArguments)
         {"a pointer conversion", "%n", [](const CString& f) { return FormatChecked(f, {1}); }, ""},
     };
     TestSupport::ForEachCase(cases, [](const Case& c) { EXPECT_EQ(c.format_(c.format), c.expected); });
+}
+
+TEST(CheckedFormatTest, NumbersKeepTheirPointUnderTheUsersCommaLocale)
+{
+    // The program runs with the user's numeric locale once started; the blocks' numbers still read with '.'.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    {
+        GTEST_SKIP() << "locale de_DE.UTF-8 missing";
+    }
+    const CString line = FormatChecked("Kollisionsgeschwindigkeit: %.1f km/h / %g km/h, Fzg %i\r\n", {54.0, 36.5, 2});
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_STREQ(line.GetString(), "Kollisionsgeschwindigkeit: 54.0 km/h / 36.5 km/h, Fzg 2\r\n");
 }
 
 class FormatBlocksTest : public testing::Test
