@@ -91,6 +91,13 @@ int CPDFGenerator::Save(const std::string& html, const std::string& pdf)
 
 bool CPDFGenerator::CreatePDF()
 {
+    // A page that could not be written in full (no file, a full disk) would convert into a cut-off report.
+    if (mOut.fail())
+    {
+        PLOG_ERROR_("CPDFGenerator::CreatePDF")
+            << "The report page " << mHtmlName << " could not be written; " << mPdfPath << " was not created.";
+        return false;
+    }
     if (Save(mHtmlName, mPdfPath) == -1)
     {
         return CreatePDFviaDummyFileName();

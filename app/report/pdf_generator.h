@@ -10,8 +10,8 @@
 // script that the head loads from its folder when the converter loads the page.
 //
 // The output's number format (fixed notation, precision) is sticky: it carries from one operation to the next, as
-// the templates rely on. A file that cannot be opened leaves the stream failed: later writes are ignored and the
-// conversion reports its own failure.
+// the templates rely on. A file that cannot be opened or written in full leaves the stream failed: later writes are
+// ignored and CreatePDF fails without converting.
 #pragma once
 
 #include "platform/mfc/cstring.h"

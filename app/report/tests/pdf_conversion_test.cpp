@@ -110,3 +110,27 @@ TEST_F(PdfConversionTest, ACopyReplacesAnExistingReport)
     EXPECT_EQ(TestSupport::ReadWholeFile(mFolder.Path("locked/Bericht.pdf")), "%PDF-1.4 stand-in");
 }
 } // namespace
+
+namespace
+{
+TEST_F(PdfConversionTest, APageThatCouldNotBeWrittenInFullIsNotConverted)
+{
+    if (!std::filesystem::exists("/dev/full"))
+    {
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    }
+    // The page's name leads to a device that refuses every write, as a full disk does.
+    std::filesystem::create_symlink("/dev/full", mFolder.Path("full.html"));
+    mFolder.WriteFile("out/Bericht.pdf", "old report");
+    ReportConversion::SetFallbackFolders({mFolder.Path("temp")});
+    {
+        CPDFGenerator writer(mFolder.Path("out/Bericht.pdf"), mFolder.Path("full.html"));
+        writer.WriteHead();
+        writer.WriteEnd();
+        EXPECT_FALSE(writer.CreatePDF());
+    }
+    EXPECT_TRUE(Calls().empty()) << "a cut-off page is never converted";
+    EXPECT_EQ(TestSupport::ReadWholeFile(mFolder.Path("out/Bericht.pdf")), "old report");
+    EXPECT_TRUE(IsEmptyFolder(mFolder.Path("temp")));
+}
+} // namespace
