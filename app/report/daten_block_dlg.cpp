@@ -285,18 +285,25 @@ void CDatenBlockDlg::ExportBlock(UINT id, int target)
     {
         return;
     }
+    // A block without text (a collision number without a record, a pair outside the order) would empty the file or
+    // the clipboard in the overwrite mode: it writes nothing, as a menu closed without a choice.
+    if (text.IsEmpty())
+    {
+        return;
+    }
 
     if (target == TextFile)
     {
         const std::string path = Resolve(mDateiName);
         std::ofstream file(path, std::ios::binary | (mAnhaengen ? std::ios::app : std::ios::trunc));
+        if (file)
+        {
+            file.write(text.GetString(), text.GetLength());
+            file.close();
+        }
         if (!file)
         {
             FehlerMeldung(this, kMeldungDatei, mDateiName);
-        }
-        else
-        {
-            file.write(text.GetString(), text.GetLength());
         }
     }
     else if (!::OpenClipboard(GetSafeHwnd()))

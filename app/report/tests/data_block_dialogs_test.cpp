@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -152,6 +154,47 @@ TEST_F(DataBlockDialogsTest, TheFirstBlockOverwritesAndEveryFurtherBlockIsAppend
     EXPECT_NE(text.find("Name:          Meier", first + 1), std::string::npos);
 }
 
+TEST_F(DataBlockDialogsTest, ABlockWithoutTextKeepsTheClipboardText)
+{
+    ::OpenClipboard(nullptr);
+    ::EmptyClipboard();
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 16);
+    std::memcpy(::GlobalLock(memory), "the user's text", 16);
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_TEXT, memory);
+    ::CloseClipboard();
+    RunExport(CDatenBlockDlg::Clipboard,
+              [&](CDialog& d)
+              {
+                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst + 5); // no such collision
+                  ClickItem(d, IDC_DB_KOLLISION);
+                  ClickItem(d, IDCANCEL);
+              });
+    EXPECT_EQ(ClipboardText(), "the user's text");
+}
+
+TEST_F(DataBlockDialogsTest, AFileThatCannotTakeTheBlockIsReportedWithMessage1053)
+{
+    if (!std::filesystem::exists("/dev/full"))
+    {
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    }
+    // The name leads to a device that refuses every write, as a full disk does.
+    std::filesystem::create_symlink("/dev/full", mFolder.Path("voll.txt"));
+    TestSupport::TakeMessageBoxTexts();
+    RunExport(CDatenBlockDlg::TextFile,
+              [&](CDialog& d)
+              {
+                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("voll.txt");
+                  ClickItem(d, IDC_DB_FAHRZEUG_1);
+                  ClickItem(d, IDOK);
+              });
+    const std::vector<std::string> messages = TestSupport::TakeMessageBoxTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("voll.txt"), std::string::npos) << messages[0];
+}
+
 TEST_F(DataBlockDialogsTest, TheClipboardGetsTheTabSeparatedBlock)
 {
     ::OpenClipboard(nullptr);
@@ -198,22 +241,24 @@ TEST_F(DataBlockDialogsTest, TheCollisionMenuChoosesTheCollisionByItsNumber)
 {
     ReportTest::TransferHeadOnCollision(*mData);
     mFolder.WriteFile("kollision.txt", "old text");
-    RunExport(CDatenBlockDlg::TextFile,
-              [&](CDialog& d)
-              {
-                  EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DB_KOLLISION))->IsWindowEnabled());
-                  d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("kollision.txt");
-                  ClickItem(d, IDC_DB_UEBERSCHREIBEN);
-                  ClickItem(d, IDC_DB_KOLLISION); // the menu is closed: no answer queued
-                  EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)),
-                            static_cast<UINT>(BST_CHECKED));
-                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst + 1); // "Kollisionsnr. 2"
-                  ClickItem(d, IDC_DB_KOLLISION);
-                  CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst); // "Kollisionsnr. 1"
-                  ClickItem(d, IDC_DB_KOLLISION);
-                  ClickItem(d, IDOK);
-              });
-    // No collision 2: an empty block overwrote the file; collision 1 was appended to it.
+    RunExport(
+        CDatenBlockDlg::TextFile,
+        [&](CDialog& d)
+        {
+            EXPECT_TRUE(d.GetDlgItem(static_cast<int>(IDC_DB_KOLLISION))->IsWindowEnabled());
+            d.GetDlgItem(static_cast<int>(IDC_DB_DATEINAME))->SetWindowText("kollision.txt");
+            ClickItem(d, IDC_DB_UEBERSCHREIBEN);
+            ClickItem(d, IDC_DB_KOLLISION); // the menu is closed: no answer queued
+            EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)), static_cast<UINT>(BST_CHECKED));
+            CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst + 1); // "Kollisionsnr. 2"
+            ClickItem(d, IDC_DB_KOLLISION);
+            EXPECT_EQ(mFolder.ReadFile("kollision.txt"), "old text") << "no collision 2: the file is kept";
+            EXPECT_EQ(d.IsDlgButtonChecked(static_cast<int>(IDC_DB_UEBERSCHREIBEN)), static_cast<UINT>(BST_CHECKED));
+            CAfxQuestions::Get().PushMenuAnswer(CDatenBlockDlg::kCollisionFirst); // "Kollisionsnr. 1"
+            ClickItem(d, IDC_DB_KOLLISION);
+            ClickItem(d, IDOK);
+        });
+    // Collision 1 is the first block written: it overwrote the file.
     const std::string text = mFolder.ReadFile("kollision.txt");
     EXPECT_EQ(text.rfind("Kollision Fahrzeug 1 - Fahrzeug 2\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("Kollisionsgeschwindigkeit: 54.0 km/h / 36.0 km/h\r\n"), std::string::npos) << text;
