@@ -328,7 +328,8 @@ void WriteDataListBlock(const CKesData& data, CString& text, const DatenListeOpt
         }
         previousBoundary = boundary;
         firstStep = false;
-        if (!goOn)
+        // An increment below the resolution of the times would list the same time for ever.
+        if (!goOn || tNext == t)
         {
             break;
         }

@@ -212,5 +212,14 @@ TEST_F(DataBlocksTest, DataListRepeatsItsHeaderEveryPageAndRefusesAZeroIncrement
     options.mZeitInkrement = 0.0;
     WriteDataListBlock(*mData, text, options, 0);
     EXPECT_TRUE(text.IsEmpty());
+
+    // An increment too small to move the time (the options accept any positive number) ends the list after its
+    // first row instead of listing that time for ever.
+    options.mZeitInkrement = 1e-300;
+    WriteDataListBlock(*mData, text, options, 0);
+    const std::string tiny = text.GetString();
+    const std::string row = " 20.00    Konstant  200.0   36.0    0.0\r\n";
+    ASSERT_NE(tiny.find(row), std::string::npos) << tiny;
+    EXPECT_EQ(tiny.find(row), tiny.rfind(row)) << "one row";
 }
 } // namespace
