@@ -86,6 +86,7 @@ void SemiTrailer(VehicleItems& item, const CSattelDaten& semi, bool tandem)
     item.Length(IDS_BLK_BREITE, semi.mBreite, 3, false);
     item.Mass(IDS_BLK_GESAMTMASSE, semi.mIstMasse, true);
     item.Length(IDS_BLK_RADSTAND, semi.mAchse12, 3, false);
+    // Only the coupling distances of a tandem trailer are kept negative; its EES mass is kept positive, as every mass.
     item.Mass(IDS_BLK_EES_MASSE, semi.mEesMasse, true);
     if (semi.mAchse23 > 0.0)
     {

@@ -543,3 +543,60 @@ TEST_F(ReportCreatorTest, ErstellenAsksForThePdfAndLogsAViewerThatCannotOpenIt)
     TestSupport::ResetQuestions();
 }
 } // namespace
+
+namespace
+{
+// A writer whose conversion fails; it tells where its HTML was.
+class FailingWriter : public CPDFGenerator
+{
+public:
+    FailingWriter(const std::string& pdf, const std::string& html, std::string* htmlName)
+        : CPDFGenerator(pdf, html), mHtmlName(htmlName)
+    {
+    }
+    bool CreatePDF() override
+    {
+        *mHtmlName = GetHtmlName();
+        return false;
+    }
+
+private:
+    std::string* mHtmlName;
+};
+
+TEST_F(ReportCreatorTest, AReportThatCouldNotBeMadeIsReportedAndNotOpened)
+{
+    // An older report of that name must not pass for the new one.
+    mFolder.WriteFile("bericht.pdf", "%PDF-1.4 older report");
+    const std::string pdf = mFolder.Path("bericht.pdf");
+    std::string htmlName;
+    mDialog.mMakeWriter = [&](const std::string& path, const std::string& html)
+    { return std::make_shared<FailingWriter>(path, html, &htmlName); };
+    plog::MemoryAppender log;
+    const plog::Severity severity = plog::Logger::Get().GetMaxSeverity();
+    plog::Logger::Get().SetMaxSeverity(plog::error);
+    plog::Logger::Get().AddAppender(&log);
+    TestSupport::ResetQuestions();
+    TestSupport::TakeMessageBoxTexts();
+    KesWin32::SetDocumentOpener("/nonexistent/viewer"); // opening the PDF would log that it failed
+    CAfxQuestions::Get().PushFileAnswer(pdf.c_str());
+    mDialog.OnBnClickedOk();
+    const std::vector<std::string> messages = TestSupport::TakeMessageBoxTexts();
+    const std::vector<std::string> lines = log.Lines();
+    plog::Logger::Get().RemoveAppender(&log);
+    plog::Logger::Get().SetMaxSeverity(severity);
+    KesWin32::SetDocumentOpener("/usr/bin/xdg-open");
+    TestSupport::ResetQuestions();
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(pdf), std::string::npos) << messages[0];
+    for (const std::string& line : lines)
+    {
+        EXPECT_EQ(line.find("Could not open"), std::string::npos) << line;
+    }
+    ASSERT_FALSE(htmlName.empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(htmlName).parent_path()))
+        << "the private folder of the HTML is removed with it";
+    EXPECT_EQ(TestSupport::ReadWholeFile(pdf), "%PDF-1.4 older report");
+}
+} // namespace
