@@ -41,6 +41,14 @@ public:
     UInt32 GetCapacity() const override { return mCapacity; }
     // The bytes the store holds: the capacity of the last Update that made it, which may lag behind the capacity.
     UInt32 GetStoreSize() const { return mStoreCapacity; }
+    // The bytes in use that the store holds: the size, held to the store that the last Update made. Items are read
+    // from the store only within them.
+    UInt32 GetStoredBytes() const { return mSize < mStoreCapacity ? mSize : mStoreCapacity; }
+    // The count bytes from the offset lie wholly within the bytes stored.
+    Bool HoldsBytes(UInt32 offset, UInt64 count) const
+    {
+        return static_cast<UInt64>(offset) + count <= GetStoredBytes();
+    }
     UInt32 GetSize() const override { return mSize; }
     Bool IsDataChanged() const override { return mChanges.Has(BufferChanges::DataChanged); }
     UInt32 GetSignatureId() const override { return mSignatureId; }

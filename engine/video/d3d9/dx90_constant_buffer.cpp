@@ -99,16 +99,10 @@ SInt32 ConstantBuffer::GetPredefinedItemIndex(IEnums::UniformItem item) const
     return index != nullptr ? *index : -1;
 }
 
-UInt32 ConstantBuffer::GetStoredBytes() const
-{
-    return GetSize() < GetStoreSize() ? GetSize() : GetStoreSize();
-}
-
 const Float* ConstantBuffer::GetItemFloats(const Uniform* uniform, UInt32 count) const
 {
     const UInt8* store = GetStore();
-    if (uniform == nullptr || store == nullptr ||
-        static_cast<UInt64>(uniform->GetByteOffset()) + count * sizeof(Float) > GetStoredBytes())
+    if (uniform == nullptr || store == nullptr || !HoldsBytes(uniform->GetByteOffset(), count * sizeof(Float)))
     {
         return nullptr;
     }
@@ -156,9 +150,7 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32, const ConstantBuf
     const UInt8* store = GetStore();
     for (const Uniform* item : mItems)
     {
-        if (store != nullptr &&
-            static_cast<UInt64>(item->GetByteOffset()) + IEnums::GetUniformTypeByteSize(item->GetType()) <=
-                GetStoredBytes())
+        if (store != nullptr && HoldsBytes(item->GetByteOffset(), IEnums::GetUniformTypeByteSize(item->GetType())))
         {
             item->ApplyToProgram(program, 0, store);
         }

@@ -42,8 +42,6 @@ public:
     const Float* GetFloatVector4(IEnums::UniformItem item) const;
 
 private:
-    // The bytes in use that the store holds: the size, held to the store that the last Update made.
-    UInt32 GetStoredBytes() const;
     const Float* GetItemFloats(const Uniform* uniform, UInt32 count) const;
 
     RendererContext mContext;

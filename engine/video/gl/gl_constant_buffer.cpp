@@ -40,7 +40,11 @@ Bool ConstantBuffer::ApplyItems(IProgram* program)
     }
     for (const Uniform* item : mItems)
     {
-        item->ApplyToProgram(program, 0, store);
+        // An item beyond the bytes stored (a size or capacity that the next Update has not reached) is not read.
+        if (HoldsBytes(item->GetByteOffset(), IEnums::GetUniformTypeByteSize(item->GetType())))
+        {
+            item->ApplyToProgram(program, 0, store);
+        }
     }
     return true;
 }
@@ -120,7 +124,14 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32 nameId, const Cons
     if (mUploadPending)
     {
         glBindBuffer(GL_UNIFORM_BUFFER, mGlBuffer);
-        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLint>(GetCapacity()), store, GL_DYNAMIC_DRAW);
+        // The block is the capacity's size; only what the store holds is copied into it.
+        const UInt32 stored = std::min(GetCapacity(), GetStoreSize());
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(GetCapacity()),
+                     stored == GetCapacity() ? store : nullptr, GL_DYNAMIC_DRAW);
+        if (stored != GetCapacity() && stored != 0)
+        {
+            glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(stored), store);
+        }
         glBindBuffer(GL_UNIFORM_BUFFER, 0);
         mUploadPending = false;
     }

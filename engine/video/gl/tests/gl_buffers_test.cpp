@@ -4,6 +4,7 @@
 #include "engine/video/gl/gl_vertex_buffer.h"
 #include "engine/video/gl/tests/gl_test_context.h"
 #include "engine/video/gl/tests/gl_test_renderer.h"
+#include "engine/video/gl/tests/recording_program.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,29 @@ TEST_F(GlBufferTest, ConstantBufferItemsSitAtTheRunningOffset)
     ASSERT_TRUE(other.Init());
     EXPECT_TRUE(buffer.IsCompatible(&other));
     other.DeInit();
+    buffer.DeInit();
+}
+
+TEST_F(GlBufferTest, ConstantBufferItemsOutsideTheStoreAreNeverRead)
+{
+    // The diffuse colour lies past the four floats stored so far; a size that reaches it before the next Update
+    // must not have it read from past the store.
+    GlEs20::ConstantBuffer buffer(&mRenderer);
+    UInt32 offset = 16;
+    buffer.AddPredefinedItem(IEnums::UniformItem::MATERIAL_COLOR_DIFFUSE, IEnums::UniformType::FLOAT_VECTOR_4, offset);
+    const Float data[8] = {9, 9, 9, 9, 0.25f, 0.5f, 0.75f, 1.0f};
+    buffer.SetData(data, 16);
+    buffer.SetSize(16);
+    ASSERT_TRUE(buffer.Init());
+    buffer.SetData(data, sizeof(data));
+    buffer.SetSize(sizeof(data));
+    GlTest::RecordingProgram program(&mRenderer);
+    ASSERT_TRUE(buffer.ApplyToProgram(&program, 0, nullptr));
+    EXPECT_TRUE(program.mCalls.empty()) << "not stored yet";
+    ASSERT_TRUE(buffer.Update(0.0f));
+    ASSERT_TRUE(buffer.ApplyToProgram(&program, 0, nullptr));
+    ASSERT_EQ(program.mCalls.size(), 1u) << "stored by the Update";
+    EXPECT_EQ(program.mCalls[0].mValues, (std::vector<Float>{0.25f, 0.5f, 0.75f, 1.0f}));
     buffer.DeInit();
 }
 } // namespace

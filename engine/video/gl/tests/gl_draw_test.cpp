@@ -270,6 +270,20 @@ TEST_F(GlDrawTest, Es30ConstantBufferFeedsTheUniformBlock)
     EXPECT_EQ(pixels[8 * kWidth + 3], (Rgba{255, 0, 51, 255}));
     EXPECT_EQ(pixels[8 * kWidth + 12], (Rgba{0, 0, 0, 255}));
 }
+
+// A capacity grown after the last Update is the block's size, but only the bytes the store holds are copied into it.
+TEST_F(GlDrawTest, Es30UniformBlockCopiesNoMoreThanTheStoreHolds)
+{
+    std::vector<Float> block;
+    mBuffers.emplace_back(MakeMaterial<GlEs30::ConstantBuffer>(mRenderer, block));
+    ASSERT_TRUE(mBuffers[0]->Init());
+    std::vector<Float> grown(block);
+    grown.resize(block.size() * 4, 0.5f);
+    mBuffers[0]->SetMutableData(grown.data(), static_cast<UInt32>(grown.size() * sizeof(Float)));
+    ASSERT_NO_FATAL_FAILURE(Build(kVertex300, kFragment300, mBuffers[0].get()));
+    ASSERT_NO_FATAL_FAILURE(Draw());
+    EXPECT_EQ(ReadBack("gl_uniform_block_grown.png")[8 * kWidth + 3], (Rgba{255, 0, 51, 255}));
+}
 } // namespace
 
 namespace
