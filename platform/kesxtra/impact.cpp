@@ -25,7 +25,10 @@ double KinetischeEnergie(const StossKoerper& koerper, const CDPoint& v, double g
     return 0.5 * koerper.mMasse * Dot(v, v) + 0.5 * koerper.mTraegheit * gier * gier;
 }
 
-StossErgebnis BerechneStoss(const StossEingabe& e)
+namespace
+{
+// The impulse for the restitution k (in place of e.mK); everything else as BerechneStoss says.
+StossErgebnis Stoss(const StossEingabe& e, double restitution)
 {
     StossErgebnis r;
     for (int i = 0; i < 2; ++i)
@@ -81,7 +84,7 @@ StossErgebnis BerechneStoss(const StossEingabe& e)
         // Adhesion: K S = (-u_t, -(1 + k) u_n).
         const double det = K.tt * K.nn - K.tn * K.tn;
         const double bt = -ut;
-        const double bn = -(1.0 + e.mK) * un;
+        const double bn = -(1.0 + restitution) * un;
         if (std::fabs(det) > 1e-300)
         {
             St = (K.nn * bt - K.tn * bn) / det;
@@ -94,7 +97,7 @@ StossErgebnis BerechneStoss(const StossEingabe& e)
             const double denominator = K.nn - e.mMu * s * K.tn;
             if (denominator > 0.0)
             {
-                Sn = -(1.0 + e.mK) * un / denominator;
+                Sn = -(1.0 + restitution) * un / denominator;
                 St = -e.mMu * s * Sn;
                 r.mGleiten = true;
             }
@@ -111,6 +114,57 @@ StossErgebnis BerechneStoss(const StossEingabe& e)
     r.mEnergieVerlust = KinetischeEnergie(b1, b1.mV, b1.mGier) + KinetischeEnergie(b2, b2.mV, b2.mGier) -
                         KinetischeEnergie(b1, r.mVNach[0], r.mGierNach[0]) -
                         KinetischeEnergie(b2, r.mVNach[1], r.mGierNach[1]);
+    r.mKWirksam = restitution;
     return r;
+}
+
+// The change of the two bodies' kinetic energy by the impulse of the result. A fixed body (infinite mass) keeps
+// its motion: its share is the work S . v it does, so a fixed obstacle that moves is counted too.
+double EnergieZuwachs(const StossEingabe& e, const StossErgebnis& r)
+{
+    double zuwachs = 0.0;
+    for (int i = 0; i < 2; ++i)
+    {
+        const StossKoerper& b = e.mKoerper[i];
+        const CDPoint S = i == 0 ? r.mImpuls : r.mImpuls * -1.0;
+        const double drall = Cross(e.mStossPunkt - b.mSchwerpunkt, S);
+        zuwachs += Dot(S, b.mV) + b.mGier * drall;
+        // As in the impulse, a body without a positive mass or inertia takes that part as infinite.
+        if (!b.IsFest() && b.mMasse > 0.0)
+            zuwachs += 0.5 * Dot(S, S) / b.mMasse;
+        if (!b.IsFest() && b.mTraegheit > 0.0)
+            zuwachs += 0.5 * drall * drall / b.mTraegheit;
+    }
+    return zuwachs;
+}
+} // namespace
+
+StossErgebnis BerechneStoss(const StossEingabe& e)
+{
+    StossErgebnis r = Stoss(e, e.mK);
+    const double vorher = KinetischeEnergie(e.mKoerper[0], e.mKoerper[0].mV, e.mKoerper[0].mGier) +
+                          KinetischeEnergie(e.mKoerper[1], e.mKoerper[1].mV, e.mKoerper[1].mGier);
+    const auto gewinnt = [&](const StossErgebnis& s) { return EnergieZuwachs(e, s) > 1e-9 * (vorher + 1.0); };
+    if (!r.mGueltig || !gewinnt(r))
+        return r;
+    // An impact creates no kinetic energy: the largest restitution up to k that does not (k = 0 never does).
+    double tief = 0.0;
+    double hoch = e.mK;
+    StossErgebnis best = Stoss(e, tief);
+    for (int n = 0; n < 60 && hoch - tief > 1e-12; ++n)
+    {
+        const double mitte = 0.5 * (tief + hoch);
+        const StossErgebnis s = Stoss(e, mitte);
+        if (gewinnt(s))
+        {
+            hoch = mitte;
+        }
+        else
+        {
+            tief = mitte;
+            best = s;
+        }
+    }
+    return best;
 }
 } // namespace KesXtra

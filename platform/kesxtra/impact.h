@@ -28,6 +28,13 @@
 // each body about the impact point, J_i w_i + m_i (r_i - P) x v_i; in a central straight impact (levers along n, no
 // tangential motion) the kinetic energy loss (1 - k^2) / 2 * m1 m2 / (m1 + m2) * (v1 - v2)^2.
 //
+// Restitution defined on the normal velocity at P (Newton's rule) can, in an eccentric impact, ask for more
+// impulse than the bodies' energy allows: with adhesion when the levers couple the tangential and normal directions
+// strongly, and with sliding when the friction impulse would turn the tangential slip round. Such an impact would
+// leave the vehicles with more kinetic energy than they brought into it. The impulse is then taken with the largest
+// restitution below k that creates no kinetic energy (k = 0 never does: it ends the normal approach without a rebound);
+// the result names the restitution used.
+//
 // A body with a mass of at least kFesteMasse is a fixed obstacle: it takes part with infinite mass and inertia.
 #pragma once
 
@@ -67,6 +74,7 @@ struct StossErgebnis
     CDPoint mVNach[2];                // m/s
     double mGierNach[2] = {0.0, 0.0}; // rad/s
     double mEnergieVerlust = 0.0;     // J, kinetic energy before minus after
+    double mKWirksam = 0.0;           // the restitution used: k, or less when k would create energy
 };
 
 StossErgebnis BerechneStoss(const StossEingabe& eingabe);

@@ -160,4 +160,58 @@ TEST(Impact, EccentricImpactKeepsLinearAndEachBodysAngularMomentumAboutTheContac
         EXPECT_GE(s.mEnergieVerlust, 0.0);
     }
 }
+
+TEST(Impact, AnEccentricImpactNeverCreatesKineticEnergy)
+{
+    // A car standing still is hit at its right front corner by a car coming from the right at an angle. With an
+    // elastic contact, Newton's rule on the normal velocity asks for more impulse than the energy the moving car
+    // brings: before the limit the cars left with 5 % (adhesion) and 30 % (sliding) more kinetic energy.
+    struct Row
+    {
+        const char* what;
+        double tangente;
+        double vy;
+        double gier;
+        bool gleitet;
+    };
+    const Row rows[] = {
+        {"adhesion", -1.5, -8.0, 0.0, false},
+        {"sliding", -1.0, -4.0, 2.0, true},
+    };
+    for (const Row& r : rows)
+    {
+        SCOPED_TRACE(r.what);
+        StossEingabe e;
+        e.mKoerper[0] = {1400.0, 2100.0, CDPoint(0.0, 0.0), CDPoint(0.0, 0.0), 0.0};
+        e.mKoerper[1] = {1400.0, 2100.0, CDPoint(3.5, -2.0), CDPoint(-8.0, r.vy), r.gier};
+        e.mStossPunkt = CDPoint(2.2, -0.9);
+        e.mTangentenWinkel = r.tangente;
+        e.mK = 1.0;
+        e.mMu = 0.6;
+        const StossErgebnis s = BerechneStoss(e);
+        ASSERT_TRUE(s.mGueltig);
+        EXPECT_EQ(s.mGleiten, r.gleitet);
+        const double vorher = KinetischeEnergie(e.mKoerper[1], e.mKoerper[1].mV, r.gier);
+        EXPECT_GE(s.mEnergieVerlust, -1e-6 * vorher);
+        EXPECT_LT(s.mEnergieVerlust, 0.05 * vorher) << "only the rebound the energy allows is taken away";
+        EXPECT_GT(s.mKWirksam, 0.0);
+        EXPECT_LT(s.mKWirksam, 1.0);
+        const CDPoint p0 = Impuls(e.mKoerper[0], e.mKoerper[0].mV) + Impuls(e.mKoerper[1], e.mKoerper[1].mV);
+        const CDPoint p1 = Impuls(e.mKoerper[0], s.mVNach[0]) + Impuls(e.mKoerper[1], s.mVNach[1]);
+        EXPECT_NEAR(p1.x, p0.x, 1e-8);
+        EXPECT_NEAR(p1.y, p0.y, 1e-8);
+        // A plastic contact loses energy as it is; its restitution is kept.
+        e.mK = 0.0;
+        const StossErgebnis plastisch = BerechneStoss(e);
+        EXPECT_GT(plastisch.mEnergieVerlust, 0.0);
+        EXPECT_EQ(plastisch.mKWirksam, 0.0);
+    }
+    // An elastic central impact keeps its energy: the restitution is not touched.
+    EXPECT_EQ(BerechneStoss(Zentral(1200.0, 1800.0, 14.0, -9.0, 1.0)).mKWirksam, 1.0);
+    // A body heavy enough to count as fixed that moves (a train) hands the car the energy it needs: the work of
+    // the train is counted, the restitution stays.
+    const StossErgebnis zug = BerechneStoss(Zentral(1400.0, 120000.0, 0.0, -10.0, 0.3));
+    EXPECT_EQ(zug.mKWirksam, 0.3);
+    EXPECT_NEAR(zug.mVNach[0].x, -13.0, 1e-9);
+}
 } // namespace
