@@ -5,6 +5,7 @@
 #include "platform/kesmv/mv_view.h"
 #include "platform/kesxtra/impact.h"
 #include "platform/kesxtra/kolli_dlg.h"
+#include "platform/kesxtra/kolli_simul_tool_dlg.h"
 #include "platform/kesxtra/outline.h"
 
 #include <algorithm>
@@ -53,6 +54,9 @@ CKolliDat::~CKolliDat()
 {
     if (m_pKolliDlg != nullptr)
         m_pKolliDlg->SetKolliDat(nullptr);
+    if (CKolliSimulToolDlg* tool = CKolliSimulToolDlg::KolliSimulToolDlg;
+        tool != nullptr && tool->GetKolliDat() == this)
+        tool->KolliDatGeht();
 }
 
 void CKolliDat::ZeigeAufAkt()

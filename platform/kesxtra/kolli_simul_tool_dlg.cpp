@@ -34,6 +34,13 @@ CKolliSimulToolDlg::~CKolliSimulToolDlg()
         KolliSimulToolDlg = nullptr;
 }
 
+void CKolliSimulToolDlg::KolliDatGeht()
+{
+    mKolli = nullptr;
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+}
+
 CString CKolliSimulToolDlg::ZustandText() const
 {
     std::string text;

@@ -23,6 +23,9 @@ public:
 
     // The state text (one line per taking-part vehicle).
     CString ZustandText() const;
+    const CKolliDat* GetKolliDat() const { return mKolli; }
+    // The collision data the dialog shows go away (their view closes): the dialog forgets them and closes.
+    void KolliDatGeht();
 
     void BuildObjects() override;
     void SetupWindow() override;

@@ -1,6 +1,7 @@
 #include "platform/kesxtra/kolli_dat.h"
 
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/auslauf_kolli_dlg.h"
 #include "platform/kesxtra/impact.h"
@@ -388,6 +389,26 @@ TEST_F(KolliDatTest, SimulationToolShowsTheState)
               std::string::npos);
     dlg->DestroyWindow();
     EXPECT_EQ(CKolliSimulToolDlg::KolliSimulToolDlg, nullptr);
+}
+
+TEST_F(KolliDatTest, TheSimulationToolClosesWithItsCollisionData)
+{
+    // The tool shows the state of one collision view's data; when that view goes, nothing is left to show, and a
+    // later refresh of the dialog read the freed collision data.
+    Fahrzeug(0, 1.0, 2.0, 90.0, 5.0);
+    auto kolli = std::make_unique<CKolliDat>(&mData, nullptr);
+    kolli->InitFromKesData();
+    auto* dlg = new CKolliSimulToolDlg(&mData, kolli.get());
+    ASSERT_TRUE(dlg->DoModeless(nullptr));
+    // Another view's collision data leave the dialog alone.
+    {
+        CKolliDat andere(&mData, nullptr);
+    }
+    EXPECT_EQ(CKolliSimulToolDlg::KolliSimulToolDlg, dlg);
+    kolli.reset();
+    EXPECT_EQ(CKolliSimulToolDlg::KolliSimulToolDlg, nullptr);
+    // The document's refresh reaches no dialog of the gone data.
+    mData.SendBroadcastMessage(UM_UPDATE_DIALOG, 0, 0, HWND(nullptr));
 }
 TEST_F(KolliDatTest, TheRecordedCurvesCarryTheTyreForcesWhileTheVehicleSlides)
 {
