@@ -1,46 +1,20 @@
 #include "app/report/checked_format.h"
 
+#include "engine/base/c_locale_format.h"
 #include "platform/plog/log.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 #include <vector>
 
 namespace
 {
-// The blocks write numbers with '.' whatever numeric locale the program runs under (the user's, once started):
-// the formatting runs under the classic locale on this thread only.
-locale_t ClassicLocale()
-{
-    static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return classic;
-}
-
-class ClassicNumbers
-{
-public:
-    ClassicNumbers() : mPrevious(ClassicLocale() ? ::uselocale(ClassicLocale()) : nullptr) {}
-    ~ClassicNumbers()
-    {
-        if (mPrevious)
-        {
-            ::uselocale(mPrevious);
-        }
-    }
-    ClassicNumbers(const ClassicNumbers&) = delete;
-    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
-
-private:
-    locale_t mPrevious;
-};
-
 // Formats one conversion with its own argument.
 bool FormatOne(const std::string& spec, char kind, const BlockArg& arg, std::string& out)
 {
-    const ClassicNumbers classic;
+    // The blocks write numbers with '.' whatever numeric locale the program runs under (the user's, once started).
+    const Vesk::Util::CLocaleScope classic;
     char buffer[512];
     int written = -1;
     if ((kind == 'd' || kind == 'i') && std::holds_alternative<int>(arg))

@@ -10,37 +10,25 @@ namespace Vesk
 {
 namespace Util
 {
-namespace
-{
-// The "C" locale object is made once and kept for the whole run; uselocale switches only the calling thread.
 locale_t GetCLocale()
 {
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return cLocale;
 }
 
-class ThreadLocaleScope
-{
-public:
-    explicit ThreadLocaleScope(locale_t locale) : mPrevious(locale ? uselocale(locale) : nullptr) {}
-    ~ThreadLocaleScope()
-    {
-        if (mPrevious)
-        {
-            uselocale(mPrevious);
-        }
-    }
-    ThreadLocaleScope(const ThreadLocaleScope&) = delete;
-    ThreadLocaleScope& operator=(const ThreadLocaleScope&) = delete;
+CLocaleScope::CLocaleScope() : mPrevious(GetCLocale() ? uselocale(GetCLocale()) : nullptr) {}
 
-private:
-    locale_t mPrevious;
-};
-} // namespace
+CLocaleScope::~CLocaleScope()
+{
+    if (mPrevious)
+    {
+        uselocale(mPrevious);
+    }
+}
 
 String FormatWithCLocale(const Char* format, ...)
 {
-    ThreadLocaleScope scope(GetCLocale());
+    const CLocaleScope scope;
     va_list arguments;
     va_start(arguments, format);
     String text = System::VPrintToString(format, arguments);

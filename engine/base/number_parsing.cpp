@@ -1,5 +1,6 @@
 #include "engine/base/number_parsing.h"
 
+#include "engine/base/c_locale_format.h"
 #include "engine/base/string.h"
 
 #include <cerrno>
@@ -13,14 +14,6 @@ namespace Vesk::System
 {
 namespace
 {
-// The "C" locale, made once and never freed: the *_l conversions read '.' as the decimal point whatever
-// setlocale was given.
-locale_t GetClassicLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return locale;
-}
-
 // Runs one C conversion from the start of the text and always reports how far it got. The end pointer starts at
 // the text: glibc leaves it untouched for an invalid base, which must read as "nothing consumed".
 template <typename Conversion>
@@ -62,18 +55,6 @@ Bool HasMinusSign(const Char* text)
     return *text == '-';
 }
 
-// RAII switch of the calling thread's locale to "C", for the C functions that have no *_l form.
-class ClassicLocaleScope
-{
-public:
-    ClassicLocaleScope() : mPrevious(uselocale(GetClassicLocale())) {}
-    ~ClassicLocaleScope() { uselocale(mPrevious); }
-    ClassicLocaleScope(const ClassicLocaleScope&) = delete;
-    ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
-
-private:
-    locale_t mPrevious;
-};
 } // namespace
 
 Bool ParseDouble(const String& text, Double& value, UInt32& consumed)
@@ -81,7 +62,7 @@ Bool ParseDouble(const String& text, Double& value, UInt32& consumed)
     Bool rangeError = false;
     const Double converted =
         Convert(text, consumed, rangeError,
-                [](const Char* start, Char** end) { return strtod_l(start, end, GetClassicLocale()); });
+                [](const Char* start, Char** end) { return strtod_l(start, end, Util::GetCLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
@@ -90,7 +71,7 @@ Bool ParseFloat(const String& text, Float& value, UInt32& consumed)
     Bool rangeError = false;
     const Float converted =
         Convert(text, consumed, rangeError,
-                [](const Char* start, Char** end) { return strtof_l(start, end, GetClassicLocale()); });
+                [](const Char* start, Char** end) { return strtof_l(start, end, Util::GetCLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
@@ -99,7 +80,7 @@ Bool ParseSInt32(const String& text, SInt32& value, UInt32& consumed, SInt32 bas
     Bool rangeError = false;
     const long long converted =
         Convert(text, consumed, rangeError,
-                [base](const Char* start, Char** end) { return strtoll_l(start, end, base, GetClassicLocale()); });
+                [base](const Char* start, Char** end) { return strtoll_l(start, end, base, Util::GetCLocale()); });
     rangeError =
         rangeError || converted < std::numeric_limits<SInt32>::min() || converted > std::numeric_limits<SInt32>::max();
     return Store(value, converted, consumed, rangeError);
@@ -110,7 +91,7 @@ Bool ParseSInt64(const String& text, SInt64& value, UInt32& consumed, SInt32 bas
     Bool rangeError = false;
     const long long converted =
         Convert(text, consumed, rangeError,
-                [base](const Char* start, Char** end) { return strtoll_l(start, end, base, GetClassicLocale()); });
+                [base](const Char* start, Char** end) { return strtoll_l(start, end, base, Util::GetCLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
@@ -119,7 +100,7 @@ Bool ParseUInt32(const String& text, UInt32& value, UInt32& consumed, SInt32 bas
     Bool rangeError = false;
     const unsigned long long converted =
         Convert(text, consumed, rangeError,
-                [base](const Char* start, Char** end) { return strtoull_l(start, end, base, GetClassicLocale()); });
+                [base](const Char* start, Char** end) { return strtoull_l(start, end, base, Util::GetCLocale()); });
     // strtoull has already negated a '-' text in 64 bits; undo that to check the magnitude against 32 bits,
     // then negate in 32 bits as a 32-bit strtoul does.
     const Bool negative = consumed != 0 && HasMinusSign(text.Begin());
@@ -134,13 +115,13 @@ Bool ParseUInt64(const String& text, UInt64& value, UInt32& consumed, SInt32 bas
     Bool rangeError = false;
     const unsigned long long converted =
         Convert(text, consumed, rangeError,
-                [base](const Char* start, Char** end) { return strtoull_l(start, end, base, GetClassicLocale()); });
+                [base](const Char* start, Char** end) { return strtoull_l(start, end, base, Util::GetCLocale()); });
     return Store(value, converted, consumed, rangeError);
 }
 
 SInt32 ScanString(const String& text, const Char* format, ...)
 {
-    const ClassicLocaleScope classic;
+    const Util::CLocaleScope classic;
     va_list arguments;
     va_start(arguments, format);
 #pragma GCC diagnostic push

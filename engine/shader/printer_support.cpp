@@ -1,5 +1,7 @@
 #include "engine/shader/printer_support.h"
 
+#include "engine/base/c_locale_format.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -37,7 +39,11 @@ std::string FormatFloat(float value)
     if (std::isnan(value))
         return "(0.0/0.0)";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    {
+        // '.' whatever numeric locale the program runs under.
+        const Util::CLocaleScope classic;
+        std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    }
     std::string text = buffer;
     size_t exponent = text.find('e');
     if (exponent != std::string::npos && exponent + 2 < text.size() && text[exponent + 2] == '0' &&

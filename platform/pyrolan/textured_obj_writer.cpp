@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <png.h>
 
 namespace Pyrolan
@@ -93,11 +94,10 @@ bool WritePng(const std::string& path, const Atlas& atlas)
     return ok != 0;
 }
 
+// As "%.9g" would, through the stream's classic locale: '.' whatever numeric locale the program runs under.
 void WriteNumber(std::ostream& out, double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.9g", value);
-    out << text;
+    out << std::setprecision(9) << value;
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/resource/i_package.h"
 #include "testing/captured_output.h"
 #include "testing/case_table.h"
+#include "testing/comma_locale.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -310,12 +311,11 @@ TEST(ObjPackageBuilderTest, DescriptionTexts)
 
 TEST(ObjPackageBuilderTest, NumbersUseAPointUnderACommaLocale)
 {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    const TestSupport::CommaLocale comma;
+    if (!comma.Active())
     {
         GTEST_SKIP() << "no locale with a decimal comma";
     }
     EXPECT_EQ(ObjViewer::FormatXmlNumber(0.5), "0.500000");
-    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 } // namespace

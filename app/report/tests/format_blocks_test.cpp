@@ -3,10 +3,10 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "testing/case_table.h"
+#include "testing/comma_locale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <memory>
 #include <string>
 
@@ -50,13 +50,12 @@ TEST(CheckedFormatTest, AFormatMustFitItsArguments)
 TEST(CheckedFormatTest, NumbersKeepTheirPointUnderTheUsersCommaLocale)
 {
     // The program runs with the user's numeric locale once started; the blocks' numbers still read with '.'.
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+    const TestSupport::CommaLocale comma;
+    if (!comma.Active())
     {
         GTEST_SKIP() << "locale de_DE.UTF-8 missing";
     }
     const CString line = FormatChecked("Kollisionsgeschwindigkeit: %.1f km/h / %g km/h, Fzg %i\r\n", {54.0, 36.5, 2});
-    std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_STREQ(line.GetString(), "Kollisionsgeschwindigkeit: 54.0 km/h / 36.5 km/h, Fzg 2\r\n");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/number_parsing.h"
 #include "engine/base/string.h"
+#include "testing/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -217,18 +218,8 @@ TEST(NumberParsing, SixtyFourBitFormsFollowTheCLibrary)
 
 TEST(NumberParsing, DecimalPointIsADotWhateverTheLocale)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"};
-    bool switched = false;
-    for (const char* name : commaLocales)
-    {
-        if (std::setlocale(LC_ALL, name) != nullptr)
-        {
-            switched = true;
-            break;
-        }
-    }
-    if (!switched)
+    const TestSupport::CommaLocale comma(LC_ALL);
+    if (!comma.Active())
     {
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     }
@@ -245,7 +236,6 @@ TEST(NumberParsing, DecimalPointIsADotWhateverTheLocale)
     const bool floatOk = ParseFloat(String("-2.25"), f, floatConsumed);
     float scanned = 0.0f;
     const SInt32 fields = ScanString(String("3.75"), "%f", &scanned);
-    std::setlocale(LC_ALL, previous.c_str());
 
     EXPECT_TRUE(dotOk);
     EXPECT_EQ(dotValue, 1.5);

@@ -1,4 +1,5 @@
 #include "engine/base/text_conversions.h"
+#include "testing/comma_locale.h"
 #include "testing/vesk/text.h"
 
 #include <gtest/gtest.h>
@@ -24,29 +25,6 @@ template <typename T> std::string Reference(const char* format, T value)
     std::snprintf(buffer, sizeof(buffer), format, value);
     return buffer;
 }
-
-// Switches the process's numeric locale to one with a decimal comma for the life of the object, when the machine
-// has one.
-class CommaLocale
-{
-public:
-    CommaLocale()
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "nl_NL.UTF-8"})
-        {
-            if (std::setlocale(LC_NUMERIC, name) != nullptr)
-            {
-                mActive = true;
-                return;
-            }
-        }
-    }
-    ~CommaLocale() { std::setlocale(LC_NUMERIC, "C"); }
-    bool IsActive() const { return mActive; }
-
-private:
-    bool mActive = false;
-};
 } // namespace
 
 TEST(TextConversions, ValuesToTextFollowPrintf)
@@ -70,8 +48,8 @@ TEST(TextConversions, ValuesToTextFollowPrintf)
 
 TEST(TextConversions, NumbersUseADotWhateverTheLocale)
 {
-    CommaLocale locale;
-    if (!locale.IsActive())
+    const TestSupport::CommaLocale locale;
+    if (!locale.Active())
     {
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     }

@@ -1,5 +1,6 @@
 // The text forms of default values and the fields of descriptors made from definitions.
 #include "engine/reflection/property_info_builder.h"
+#include "testing/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -130,19 +131,9 @@ TEST(PropertyInfoBuilder, DescriptorShapes)
 // Default texts are file texts: a comma locale does not change them.
 TEST(PropertyInfoBuilder, TextsIgnoreTheNumericLocale)
 {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    bool switched = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"})
-    {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr)
-        {
-            switched = true;
-            break;
-        }
-    }
+    const TestSupport::CommaLocale comma;
     const std::string text = TextOf<Float>(0.5f);
-    std::setlocale(LC_NUMERIC, previous.c_str());
-    if (!switched)
+    if (!comma.Active())
     {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }

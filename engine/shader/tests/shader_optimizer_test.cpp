@@ -3,6 +3,7 @@
 #include "engine/shader/shader_optimizer.h"
 #include "engine/shader/tests/shader_validation.h"
 #include "testing/case_table.h"
+#include "testing/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,26 @@ TEST(ShaderOptimizer, ShadowSamplersTurnOnTheirExtensionTowardsGlslEs100)
     ASSERT_TRUE(translated.status) << translated.log;
     EXPECT_NE(translated.output.find("#extension GL_EXT_shadow_samplers : enable\n"), std::string::npos);
     EXPECT_NE(translated.output.find("shadow2DEXT (uTexture1, vShadowCoord)"), std::string::npos) << translated.output;
+}
+
+// The program runs with the user's numeric locale once started; the constants it prints keep their '.', or no
+// driver would compile them.
+TEST(ShaderOptimizer, ConstantsKeepTheirPointUnderACommaLocale)
+{
+    const TestSupport::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "locale de_DE.UTF-8 missing";
+    const char* source = R"(precision mediump float;
+        varying vec2 vTexCoord0;
+        void main() { gl_FragColor = vec4(vTexCoord0 * 0.5, 1.25e-10, 1.0); })";
+    for (const SInt32 target : {kShaderOptTargetGlslEs100, kShaderOptTargetHlsl30})
+    {
+        Translated translated = Translate(kShaderOptContextGlslEs100, kShaderOptFragment, target, source);
+        ASSERT_TRUE(translated.status) << translated.log;
+        EXPECT_NE(translated.output.find("0.5"), std::string::npos) << translated.output;
+        EXPECT_NE(translated.output.find("1.25e-10"), std::string::npos) << translated.output;
+        EXPECT_EQ(translated.output.find("0,5"), std::string::npos) << translated.output;
+    }
 }
 
 TEST(ShaderOptimizer, ReportsFailuresInStatusAndLog)

@@ -2,6 +2,7 @@
 #include "platform/basilo/fzg_datenbank.h"
 #include "platform/basilo/kes_data.h"
 
+#include "testing/comma_locale.h"
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,8 @@ void ExpectFileItemsEqual(const CKfzDaten& a, const CKfzDaten& b)
 
 TEST(FzgDatei, WrittenUnderAGermanLocaleReadsBackEqual)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+    const TestSupport::CommaLocale comma(LC_ALL);
+    if (!comma.Active())
     {
         GTEST_SKIP() << "locale de_DE.UTF-8 missing";
     }
@@ -83,7 +84,6 @@ TEST(FzgDatei, WrittenUnderAGermanLocaleReadsBackEqual)
 
     CKfzDaten read;
     ASSERT_TRUE(read.LoadFzgFile(path.c_str()));
-    std::setlocale(LC_ALL, previous.c_str());
     ExpectFileItemsEqual(read, written);
     EXPECT_EQ(read.mLaenge, 7.125);
     EXPECT_EQ(read.mSattel[0].mFrontAbstand, -1.15);

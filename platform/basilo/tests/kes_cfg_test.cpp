@@ -1,5 +1,6 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
+#include "testing/comma_locale.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -130,15 +131,16 @@ TEST_F(KesCfgTest, ALanguageChangeSurvivesARereadOfTheSettings)
 
 TEST_F(KesCfgTest, NumbersAreWrittenWithADecimalPointWhateverTheLocale)
 {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
     {
-        GTEST_SKIP() << "locale de_DE.UTF-8 missing";
+        const TestSupport::CommaLocale comma;
+        if (!comma.Active())
+        {
+            GTEST_SKIP() << "locale de_DE.UTF-8 missing";
+        }
+        CKesCfg cfg;
+        cfg.mReibungskoeffizient = 0.65;
+        cfg.WriteConfig();
     }
-    CKesCfg cfg;
-    cfg.mReibungskoeffizient = 0.65;
-    cfg.WriteConfig();
-    std::setlocale(LC_NUMERIC, previous.c_str());
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(Config().c_str()));
     EXPECT_STREQ(doc.child("KesConfig").child("Allgemein").child("Reibungskoeffizient").text().get(), "0.65");

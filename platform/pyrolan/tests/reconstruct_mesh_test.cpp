@@ -2,6 +2,7 @@
 #include "platform/pyrolan/surface_reconstruction.h"
 #include "platform/pyrolan/textured_obj_writer.h"
 
+#include "testing/comma_locale.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
@@ -210,5 +211,24 @@ TEST(ReconstructMeshTest, FailuresAnswerMinusOneAndLeaveNoObj)
         EXPECT_EQ(Pyrolan::ReconstructMesh(folder.Path(name), folder.Path("out.obj"), 0, true), -1);
         EXPECT_TRUE(TestSupport::ReadWholeFile(folder.Path("out.obj")).empty());
     }
+}
+
+// The program runs with the user's numeric locale once started; the OBJ's numbers keep their '.', or no reader
+// would take them.
+TEST(TexturedObjWriterTest, NumbersKeepTheirPointUnderACommaLocale)
+{
+    const TestSupport::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "locale de_DE.UTF-8 missing";
+    TestSupport::TemporaryFolder folder("pyrolan");
+    PointCloud cloud;
+    cloud.points = {CloudPoint{0.5, 0, 0}, CloudPoint{1.25, 0, 0}, CloudPoint{0, 2.5e-10, 1}};
+    std::string error;
+    ASSERT_TRUE(Pyrolan::TexturedObjWriter::Write(folder.Path("tri.obj"), cloud, {{0, 1, 2}}, error)) << error;
+    const std::vector<std::string> lines = TestSupport::ReadLines(folder.Path("tri.obj"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "v 0.5 0 0"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "v 0 2.5e-10 1"), lines.end());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(','), std::string::npos) << line;
 }
 } // namespace
