@@ -75,7 +75,7 @@ void CAnhaengerDlg::StoreTrailer()
     Record() = mSpiegel;
     mKfz.m3DFitDone[mModus] = 0;
     if (mData != nullptr)
-        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
 }
 
 void CAnhaengerDlg::CalcMasses()

@@ -82,7 +82,7 @@ void CFzgDialog::Zurueckschreiben()
 {
     if (mData == nullptr)
         return;
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
 }
 

@@ -223,7 +223,7 @@ void CFzgGeometrie::SetupWindow()
     mData->RegisterBroadcastWnd(this);
     if (mKfz != mSchnappschuss)
     {
-        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
         mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
         mSchnappschuss = mKfz;
     }
@@ -646,13 +646,13 @@ void CFzgGeometrie::TrailerBox(UINT id)
     SendMessage(UM_READ_DIALOG, id, 0);
     MassUpdate();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     IVehicleViews& views = VehicleViews();
     if (views.HasMovieView() && views.Has3DView())
     {
         // The 3D view fits the towed units' models anew.
         mKfz.m3DFitDone[0] = mKfz.m3DFitDone[1] = 0;
-        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
         views.Update3DFzg(static_cast<int>(mFzg), 2);
         views.Update3DFzg(static_cast<int>(mFzg), 1);
     }
@@ -718,7 +718,7 @@ void CFzgGeometrie::TyreDialog()
             mKfz.mFelge[i] = saved.mFelge[i];
         }
     }
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     AxleValuesFromData();
     UpdateDialog();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
@@ -746,7 +746,7 @@ void CFzgGeometrie::TruckDialog()
     clear(mKfz.mAchsabstand4, result.mAchsabstand4, {8, 9});
     result.CalculateDefaultWheelPos(-1, false);
     mKfz = result;
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     AxleValuesFromData();
     UpdateDialog();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
@@ -780,7 +780,7 @@ void CFzgGeometrie::ChooseOutline()
 {
     const int n = static_cast<int>(mFzg);
     const CKfzDaten copy = mKfz;
-    mData->KfzDat(n) = mKfz;
+    mKfz.Uebertragen(*mData, n, nullptr, 0);
     COpenGraphicDlg dialog(COpenGraphicDlg::TypeOutline2D, "FZG", mKfz.mDxfDatei, this, mData, n, 0, 0);
     if (dialog.DoModal() != IDOK)
     {
@@ -839,7 +839,7 @@ void CFzgGeometrie::Choose3DModel()
 {
     const int n = static_cast<int>(mFzg);
     const CKfzDaten copy = mKfz;
-    mData->KfzDat(n) = mKfz;
+    mKfz.Uebertragen(*mData, n, nullptr, 0);
     COpenGraphicDlg dialog(COpenGraphicDlg::TypeModel3D, "FZG", mKfz.mModellDatei, this, mData, n, 0, 0);
     SendMessage(UM_READ_DIALOG, 0, 0);
     if (dialog.DoModal() != IDOK)
@@ -955,12 +955,12 @@ void CFzgGeometrie::TakeImport(const CKfzDaten& before)
     // The contour of a fitted drawing stays; without one the default body is built again.
     mKfz.Init_KP_Umrisse(true, true);
     mKfz.mUmrissMarke = 0;
-    mData->KfzDat(n) = mKfz;
+    mKfz.Uebertragen(*mData, n, nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
     mData->mSichtLin.Init3DKameraVars(n);
     // The wheels of the imported vehicle stand on its axles; the working copy and the document keep the same places.
     mKfz.CalculateDefaultWheelPos(-1, false);
-    mData->KfzDat(n) = mKfz;
+    mKfz.Uebertragen(*mData, n, nullptr, 0);
     Update3D();
     SendMessage(UM_UPDATE_DIALOG, 0, 0);
 }
@@ -974,14 +974,14 @@ void CFzgGeometrie::FitContourFromDxf()
     {
         if (!DxfContourFit::FitTwoWheeler(mKfz, mKfz.mDxfDatei))
             return;
-        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
         if (fzg != nullptr)
             fzg->Build(0, 1, 0, 0);
         return;
     }
     if (fzg == nullptr || !DxfContourFit::FitVehicle(mKfz, mKfz.mDxfDatei))
         return;
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     fzg->Build(0, 1, 1, 0);
 }
 

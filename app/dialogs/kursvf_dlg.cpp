@@ -78,7 +78,7 @@ void CKURSVFDlg::UebertragenWennGewuenscht()
 {
     if (!KesCfg.mUebertragenBeiAenderung || mData == nullptr)
         return;
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 1, HWND(nullptr));
 }
 

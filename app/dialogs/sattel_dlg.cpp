@@ -115,7 +115,7 @@ void CSattelDlg::StoreTrailer()
 {
     Record() = mSpiegel;
     if (mData != nullptr)
-        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
 }
 
 void CSattelDlg::CalcMasses()
@@ -317,7 +317,7 @@ void CSattelDlg::OnModel(bool model3D)
     CString& path = model3D ? mSpiegel.mModellDatei : mSpiegel.mDxfDatei;
     COpenGraphicDlg dialog(model3D ? COpenGraphicDlg::TypeModel3D : COpenGraphicDlg::TypeOutline2D, "SAT", path, this,
                            mData, static_cast<int>(mFzg), 0, mTandem ? 0 : mModus);
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     SendMessage(UM_READ_DIALOG, 0, 0);
     if (dialog.DoModal() != IDOK)
     {

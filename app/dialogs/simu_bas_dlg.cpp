@@ -65,7 +65,12 @@ void CSimuBasDlg::StoreVehicleData()
     if (mData == nullptr || n < 0 || n >= CKesData::kFahrzeuge)
         return;
     for (int i = 0; i < CKesData::SimuBasisWerte; ++i)
+    {
+        // A changed start value changes the document, which then asks to be saved.
+        if (mData->mSimuBasis[i][n] != mWerte[i])
+            mData->SetModifiedFlag(TRUE);
         mData->mSimuBasis[i][n] = mWerte[i];
+    }
     CollisionViews().StartValuesChanged(n);
 }
 

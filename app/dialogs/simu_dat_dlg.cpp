@@ -358,7 +358,7 @@ void CSimuDatDlg::UebertragenWennGewuenscht()
 {
     if (!KesCfg.mUebertragenBeiAenderung)
         return;
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 1, this);
 }
 
@@ -458,7 +458,7 @@ void CSimuDatDlg::KursverfolgungsDialog()
     else
     {
         mKfz = before;
-        mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     }
     OnUpdateDialog();
 }
@@ -519,7 +519,7 @@ BOOL CSimuDatDlg::OnDlgCommand(UINT id, UINT code)
 CSimuDatDlg* CSimuDatDlg::SwitchMask()
 {
     SendMessage(UM_READ_DIALOG, 0, 0);
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     CWnd* parent = GetParent() != nullptr ? GetParent() : AfxGetMainWnd();
     auto* other = new CSimuDatDlg(mData, static_cast<int>(mFzg), mKlein, true);
     if (!other->DoModeless(parent))
@@ -537,7 +537,7 @@ CSimuDatDlg* CSimuDatDlg::SwitchMask()
 void CSimuDatDlg::OnOK()
 {
     SendMessage(UM_READ_DIALOG, 0, 0);
-    mData->KfzDat(static_cast<int>(mFzg)) = mKfz;
+    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     AusListe();
     CFzgDialog::OnOK();
 }

@@ -83,6 +83,8 @@ void CUmgNeigDlg::SetupWindow()
 
 void CUmgNeigDlg::OnValueChanged(int id)
 {
+    // The edits write into the document's scene values: a change there changes the document.
+    mData->SetModifiedFlag(TRUE);
     if (id == static_cast<int>(IDC_NEIG_X) || id == static_cast<int>(IDC_NEIG_Y))
         NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mData->mNeigung, mData->mNeigungRichtung);
     else if (id == static_cast<int>(IDC_NEIG_BETRAG) || id == static_cast<int>(IDC_NEIG_RICHTUNG))

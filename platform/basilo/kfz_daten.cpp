@@ -15,8 +15,10 @@ void CKfzDaten::Uebertragen(CKesData& data, int n, HWND wnd, int flag) const
     {
         return;
     }
+    // A write that changes the vehicle changes the document, which then asks to be saved.
+    const bool changed = !(data.KfzDat(n) == *this);
     data.KfzDat(n) = *this;
-    if (wnd != nullptr)
+    if (changed || wnd != nullptr)
     {
         data.SetModifiedFlag(TRUE);
     }

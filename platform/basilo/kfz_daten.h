@@ -219,9 +219,9 @@ public:
         CalculateDefaultWheelPos(-1, true);
     }
 
-    // Stores this copy as vehicle n's data. A window (the dialog that made the change) marks the document modified
-    // and is left out of the broadcast of UM_GEODAT_CHANGED; without a window the broadcast goes out only when
-    // `flag` is non-zero.
+    // Stores this copy as vehicle n's data; the document is marked modified when that changes the vehicle, and always
+    // with a window (the dialog that made the change), which is left out of the broadcast of UM_GEODAT_CHANGED;
+    // without a window the broadcast goes out only when `flag` is non-zero.
     void Uebertragen(CKesData& data, int n, HWND wnd, int flag) const;
 
     // Wheels of the per-wheel arrays.

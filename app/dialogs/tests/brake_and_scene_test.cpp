@@ -145,7 +145,9 @@ TEST(Inclination, DialogConvertsTypedComponents)
     CUmgNeigDlg* dialog = CUmgNeigDlg::CreateOrShow(&data);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(CUmgNeigDlg::CreateOrShow(&data), dialog) << "one instance";
+    data.SetModifiedFlag(FALSE);
     Type(dialog, IDC_NEIG_X, "3");
+    EXPECT_TRUE(data.IsModified()) << "a typed gradient asks for the document to be saved";
     Type(dialog, IDC_NEIG_Y, "4");
     EXPECT_EQ(Shown(dialog, IDC_NEIG_BETRAG), "5,0");
     EXPECT_EQ(Shown(dialog, IDC_NEIG_RICHTUNG), "53,1");

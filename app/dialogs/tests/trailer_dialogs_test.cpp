@@ -127,6 +127,7 @@ TEST_F(TrailerDialogs, MassesAndInertiaFollowTheEntries)
     a.mEesMasse = 800.0;
     a.mBeladung = 300.0;
     a.mTraegheitsmoment = 5.0;
+    mData.SetModifiedFlag(FALSE);
     CAnhaengerDlg dialog(nullptr, &mData, 2, 0);
     Run<CAnhaengerDlg>(dialog, 2,
                        [&](CAnhaengerDlg& d)
@@ -146,6 +147,7 @@ TEST_F(TrailerDialogs, MassesAndInertiaFollowTheEntries)
                            d.EndDialog(IDCANCEL);
                        });
     EXPECT_EQ(mData.KfzDat(2).mAnhaenger[0].mLeerMasse, 900.0) << "every change is stored at once";
+    EXPECT_TRUE(mData.IsModified()) << "and asks for the document to be saved";
 }
 
 TEST_F(TrailerDialogs, SecondTrailerHidesItsOwnSecondAndBroadcastsNothingOnOk)

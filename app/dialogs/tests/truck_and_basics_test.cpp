@@ -224,9 +224,11 @@ TEST_F(ModalVehicleDialogs, SimulationBasicsStoreTheVehicleLeftAndShowTheOneChos
     EXPECT_EQ(caption, "Basisdaten - [ 2 ]");
 
     const UINT speed = IDC_SIMUBAS_ERSTER + CKesData::SimuGeschw;
+    EXPECT_FALSE(mData.IsModified());
     Type(dialog, IDC_SIMUBAS_ERSTER + CKesData::SimuKurs, "45");
     EXPECT_EQ(mData.mSimuBasis[CKesData::SimuKurs][1], 45.0);
     EXPECT_EQ(mListener.mGeoDat, std::vector<int>{1});
+    EXPECT_TRUE(mData.IsModified()) << "a changed start value asks for the document to be saved";
 
     // The combo moves from vehicle 2 to vehicle 5: vehicle 2 keeps what was typed, vehicle 5 is shown.
     ::SetWindowTextA(::GetDlgItem(dialog->GetSafeHwnd(), IDC_SIMUBAS_FZG), "Fzg 5");

@@ -153,6 +153,22 @@ TEST_F(VehicleDialogs, TypedValuesReachTheDocumentAndTheViewsAtOnce)
     EXPECT_EQ(mData.KfzDat(2).mBreite2, 1.95) << "the width is copied into the second width";
 }
 
+// A value typed into the vehicle dialog changes the document, which then asks to be saved on closing; showing and
+// switching vehicles without a change leaves it unchanged.
+TEST_F(VehicleDialogs, TypedValuesMarkTheDocumentChanged)
+{
+    CFzgGeometrie* dialog = Open(1);
+    mData.SetModifiedFlag(FALSE);
+    KeyUp(dialog, VK_PRIOR);
+    ProcessEvents();
+    ASSERT_EQ(dialog->GetFzgIndex(), 2);
+    EXPECT_FALSE(mData.IsModified()) << "nothing changed";
+    CAfxQuestions::Get().PushMessageBoxAnswer(IDNO);
+    Type(dialog, IDC_GEO_LAENGE, "5");
+    EXPECT_EQ(mData.KfzDat(2).mLaenge, 5.0);
+    EXPECT_TRUE(mData.IsModified());
+}
+
 TEST_F(VehicleDialogs, ForkliftShowsItsSteeredRearAxleInTheFrontFields)
 {
     mData.KfzDat(0).mFzgArt = CKfzDaten::Gabelstapler;

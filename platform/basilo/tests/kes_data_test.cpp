@@ -572,8 +572,13 @@ TEST(KesDataBroadcast, TransfersMarkModifiedAndBroadcastAsAsked)
     kfz.mLaenge = 5.2;
     kfz.Uebertragen(data, 3, HWND(nullptr), 0);
     EXPECT_EQ(data.KfzDat(3).mLaenge, 5.2);
-    EXPECT_FALSE(data.IsModified());
+    EXPECT_TRUE(data.IsModified()) << "the vehicle changed";
     EXPECT_TRUE(gReceived.empty());
+    data.SetModifiedFlag(FALSE);
+    kfz.Uebertragen(data, 3, HWND(nullptr), 1);
+    EXPECT_FALSE(data.IsModified()) << "the same vehicle again changes nothing";
+    ASSERT_EQ(gReceived.size(), 2u);
+    gReceived.clear();
 
     kfz.Uebertragen(data, 3, dialog, 0); // a user's change in the dialog
     EXPECT_TRUE(data.IsModified());
