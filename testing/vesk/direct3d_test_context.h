@@ -15,6 +15,7 @@
 #include "engine/video/i_camera.h"
 #include "engine/video/i_frame_buffer.h"
 #include "engine/video/i_light.h"
+#include "engine/video/i_material.h"
 #include "engine/video/i_object.h"
 #include "engine/video/i_vertex_buffer.h"
 #include "engine/video/i_vertices.h"
@@ -159,6 +160,23 @@ public:
         EXPECT_TRUE(light->SetTransform(placed));
         EXPECT_TRUE(light->GetObjectInterface()->Init());
         return light;
+    }
+
+    // One frame that draws the vertices once, untransformed, with the camera, the material and the light on unit 0;
+    // BeginRendering's answer.
+    Bool DrawOnce(Video::ICamera* camera, Video::IMaterial* material, Video::ILight* light, Video::IVertices* vertices)
+    {
+        Math::Matrix<Float> transform;
+        mRenderer.BeginSubmission();
+        mRenderer.SetCamera(camera);
+        mRenderer.SetMaterial(material);
+        mRenderer.SetLight(light, 0);
+        mRenderer.SetTransform(&transform, 0);
+        mRenderer.PushVertices(vertices, nullptr);
+        mRenderer.EndSubmission();
+        const Bool began = mRenderer.BeginRendering(false);
+        mRenderer.EndRendering();
+        return began;
     }
 
     // The texts of the calls recorded since the last ClearCalls.

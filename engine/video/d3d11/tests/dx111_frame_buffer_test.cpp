@@ -253,19 +253,7 @@ TEST_F(Dx111FrameBufferTest, AKeyLightsRectangleIsMeasuredInTheFrameBuffersPixel
     // A camera at the origin looking down -z (a perspective of 90 degrees), a narrow spot straight ahead: its
     // rectangle lies around the middle of the 128 x 64 frame buffer, not of the 640 x 480 display.
     ICamera* camera = context.MakePerspectiveCamera(frameBuffer, 128, 64);
-    ILight* light = context.MakeSpotAhead();
-
-    Math::Matrix<Float> transform;
-    Renderer& renderer = context.mRenderer;
-    renderer.BeginSubmission();
-    renderer.SetCamera(camera);
-    renderer.SetMaterial(material);
-    renderer.SetLight(light, 0);
-    renderer.SetTransform(&transform, 0);
-    renderer.PushVertices(vertices, nullptr);
-    renderer.EndSubmission();
-    ASSERT_TRUE(renderer.BeginRendering(false));
-    renderer.EndRendering();
+    ASSERT_TRUE(context.DrawOnce(camera, material, context.MakeSpotAhead(), vertices));
 
     // The light-masked material draws inside the light's scissor rectangle.
     std::vector<std::vector<std::int64_t>> lightScissors;
