@@ -94,6 +94,13 @@ void WriteClosedDxf(const std::string& path, const std::vector<MvPoint>& points)
     out << "0\nENDSEC\n0\nEOF\n";
 }
 
+// A 4.5 m body, 1.8 m wide, with 0.2 m mirrors on both sides 3.0 to 3.1 m from its rear.
+std::vector<MvPoint> CarWithMirrors()
+{
+    return {{0, -0.9},  {3.0, -0.9}, {3.0, -1.1}, {3.1, -1.1}, {3.1, -0.9}, {4.5, -0.9},
+            {4.5, 0.9}, {3.1, 0.9},  {3.1, 1.1},  {3.0, 1.1},  {3.0, 0.9},  {0, 0.9}};
+}
+
 // A motorcycle seen from above, `length` by `width`, from (x0, y0): flat rear, pointed front, straight sides.
 std::vector<MvPoint> TwoWheeler(double x0, double y0, double length, double width)
 {
@@ -214,19 +221,7 @@ TEST_F(VehicleOutline, ContourFitsTheBodyRectangleWhereverTheDrawingHasItsOrigin
 TEST_F(VehicleOutline, MirrorCorrectionNarrowsTheDrawingToTheBody)
 {
     const std::string path = mRoot.Path("mirrors.dxf");
-    // A 4.5 m body, 1.8 m wide, with 0.2 m mirrors on both sides 3.0 to 3.1 m from its rear.
-    WriteDxf(path, {{0, -0.9},
-                    {3.0, -0.9},
-                    {3.0, -1.1},
-                    {3.1, -1.1},
-                    {3.1, -0.9},
-                    {4.5, -0.9},
-                    {4.5, 0.9},
-                    {3.1, 0.9},
-                    {3.1, 1.1},
-                    {3.0, 1.1},
-                    {3.0, 0.9},
-                    {0, 0.9}});
+    WriteDxf(path, CarWithMirrors());
     struct Case
     {
         const char* what;
@@ -583,19 +578,7 @@ TEST_F(VehicleOutline, ChosenDrawingGivesTheSizeAndTheContour)
 TEST_F(VehicleOutline, ChosenDrawingIsMeasuredAcrossTheBody)
 {
     const std::string path = mRoot.Path("car.dxf");
-    // A 4.5 m body, 1.8 m wide, with 0.2 m mirrors on both sides 3.0 to 3.1 m from its rear.
-    WriteClosedDxf(path, {{0, -0.9},
-                          {3.0, -0.9},
-                          {3.0, -1.1},
-                          {3.1, -1.1},
-                          {3.1, -0.9},
-                          {4.5, -0.9},
-                          {4.5, 0.9},
-                          {3.1, 0.9},
-                          {3.1, 1.1},
-                          {3.0, 1.1},
-                          {3.0, 0.9},
-                          {0, 0.9}});
+    WriteClosedDxf(path, CarWithMirrors());
     mData.KfzDat(4).mRadstand = 2.7;
     mData.KfzDat(4).mUeberhangVorn = 0.9;
     CFzgGeometrie* dialog = Open(4);
