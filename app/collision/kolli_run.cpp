@@ -13,6 +13,8 @@
 #include "platform/win32/win_sync.h"
 #include "platform/win32/win_timer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -657,7 +659,10 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
             kd.m_bInRuhe[i] = true;
     }
     m_bLoopActive = true;
-    const int u = static_cast<int>(m_pDaten->m_dKolliStroboDeltaT * 1000.0);
+    // Whole milliseconds; the stored interval is taken only where it makes a strobe interval (no strobes when it
+    // is not positive, at most one at the start when it is longer than any run).
+    const double uMs = std::trunc(m_pDaten->m_dKolliStroboDeltaT * 1000.0);
+    const int u = uMs > 0.0 ? static_cast<int>(std::min(uMs, static_cast<double>(INT_MAX))) : 0;
     if (recordTransforms && lists != nullptr)
     {
         for (auto& liste : *lists)

@@ -128,6 +128,34 @@ TEST_F(KolliRunTest, SilentRunComputesToTheEndWithoutDrawingAndRecordsStrobes)
     EXPECT_TRUE(listen[2].empty());
 }
 
+TEST_F(KolliRunTest, AStrobeIntervalOutOfAnyRangeRecordsNoStrobesOrOnlyTheStart)
+{
+    // The interval comes from the document as it was stored; made whole milliseconds, a value beyond an int (or
+    // not a number) was an undefined conversion that stopped the program.
+    const struct
+    {
+        const char* what;
+        double interval;
+        size_t records;
+    } rows[] = {
+        {"not a number", std::nan(""), 0},
+        {"negative", -0.2, 0},
+        {"below a millisecond", 0.0004, 0},
+        {"far beyond the run", 1e300, 1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Data().m_dKolliStroboDeltaT = row.interval;
+        mView->ResetSimulation();
+        KolliStrobeLists listen;
+        mView->RunSilent(5.0, true, &listen, true);
+        EXPECT_TRUE(AllRest());
+        EXPECT_EQ(listen[0].size(), row.records);
+        EXPECT_EQ(mView->m_nStroboAnzahl[0], static_cast<int>(row.records));
+    }
+}
+
 TEST_F(KolliRunTest, TheRunTimeIsBroadcastInWholeMilliseconds)
 {
     Zuhoerer zuhoerer;
