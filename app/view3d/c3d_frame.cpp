@@ -138,6 +138,8 @@ int C3D_Frame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         OwnerKolliFrame = sourceView != nullptr ? sourceView->GetParentFrame() : nullptr;
     }
     SourceMode = source == kSourceKolli ? kSourceKolli : kSourceMovie;
+    const CFrameWnd* owner = CommandOwner();
+    mOwnerWindow = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
     mPlayBarId = source != kSourceMovie ? IDD_3D_PLAYBAR_KOLLI : IDD_3D_PLAYBAR_MOVIE;
     mData = data;
     if (CMvFrame::OnCreate(lpCreateStruct) == -1)
@@ -267,7 +269,14 @@ double C3D_Frame::GetSliderPos() const
 
 CFrameWnd* C3D_Frame::CommandOwner() const
 {
-    return SourceMode == kSourceKolli ? OwnerKolliFrame : OwnerMovieFrame;
+    CFrameWnd* owner = SourceMode == kSourceKolli ? OwnerKolliFrame : OwnerMovieFrame;
+    if (owner == nullptr || mOwnerWindow == nullptr)
+    {
+        return owner;
+    }
+    // The owner frame may close before this frame does and free itself with its window: once its window has gone
+    // it takes no more commands.
+    return CWnd::FromHandlePermanent(mOwnerWindow) == owner ? owner : nullptr;
 }
 
 void C3D_Frame::OnStepCommand(UINT id)

@@ -8,7 +8,7 @@
 // position is the time x 1000. With any other source the frame has no owner and every conversion gives 0.
 //
 // Ownership: the play bar, its button pictures and the slider belong to the frame; the owner frame is borrowed and
-// never changes after creation.
+// never changes after creation; commands reach it only while its window exists.
 #pragma once
 
 #include "app/view3d/source_views.h"
@@ -109,4 +109,6 @@ private:
     int SourceMode = kSourceMovie;
     CKesData* mData = nullptr;
     UINT mPlayBarId = IDD_3D_PLAYBAR_MOVIE;
+    // The owner frame's window at creation: the owner counts only while that window is still the owner's.
+    HWND mOwnerWindow = nullptr;
 };

@@ -136,8 +136,8 @@ bool C3D_Vesk::SaveCapture(const char* fileName, int index)
             pixel[2] = blue;
         }
     }
-    Vesk::Util::WriteJpgImageToFile(Vesk::String(path.c_str()), &rgb, kJpegQuality);
-    return true;
+    // A picture the writer could not write (no such folder, a full disk) is no saved picture.
+    return Vesk::Util::WriteJpgImageToFile(Vesk::String(path.c_str()), &rgb, kJpegQuality);
 }
 
 Vesk::UInt32 C3D_Vesk::GetCaptureWidth()

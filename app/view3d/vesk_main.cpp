@@ -65,7 +65,11 @@ Vesk::Logic::BaseProcessor* VeskMain::GetLogic()
 
 void VeskMain::SetTime(double time)
 {
-    logic->SetTime(time);
+    // The driving 2D view steps its vehicles also when the engine did not start (no logic) or has stopped.
+    if (logic != nullptr)
+    {
+        logic->SetTime(time);
+    }
 }
 
 Vesk::String VeskMain::GetProgramFolder() const

@@ -36,7 +36,7 @@ public:
 
     // Null while no engine runs for the 3D view.
     virtual Vesk::Logic::BaseProcessor* GetLogic();
-    // Only while the engine runs (the logic exists).
+    // Reaches the logic while the engine runs; nothing otherwise.
     virtual void SetTime(double time);
 
     // The folder whose "Standard3D" folder holds the packages: the program folder.

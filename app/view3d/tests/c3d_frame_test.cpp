@@ -48,7 +48,10 @@ public:
     {
         for (Owner* owner : {&mMovie, &mKolli})
         {
-            owner->frame->DestroyWindow();
+            if (owner->frame != nullptr)
+            {
+                owner->frame->DestroyWindow();
+            }
         }
     }
     CMvView* GetActiveMovieView() override { return mMovie.view; }
@@ -63,6 +66,14 @@ public:
     };
     Owner mMovie;
     Owner mKolli;
+
+    // Closes the owner's frame, which frees it and its view.
+    void Close(Owner& owner)
+    {
+        owner.frame->DestroyWindow();
+        owner.frame = nullptr;
+        owner.view = nullptr;
+    }
 };
 
 // A pixel inside the rectangle (its border left out) whose channels all lie below 100.
@@ -214,6 +225,24 @@ TEST_F(C3dFrameTest, StepCommandsGoToTheOwnerFrameOfTheMode)
         }
         EXPECT_EQ(mOwners.mMovie.frame->mCommands, row.movie);
         EXPECT_EQ(mOwners.mKolli.frame->mCommands, row.kolli);
+        CloseDocument();
+    }
+}
+
+// The owner frame closes before the 3D frame: the play bar's commands then go nowhere.
+TEST_F(C3dFrameTest, AfterItsOwnerClosedTheFramesCommandsGoNowhere)
+{
+    for (int source : {0, 1})
+    {
+        SCOPED_TRACE(source);
+        OpenFollowing(source);
+        mOwners.Close(source == 0 ? mOwners.mMovie : mOwners.mKolli);
+        for (UINT id : {IDC_3D_BEGINN, IDC_3D_VOR, ID_3D_VOR100, IDC_3D_STOP})
+        {
+            mFrame->SendMessage(WM_COMMAND, id, 0);
+        }
+        mFrame->SetPlayTime(IDC_3D_BEGINN, 0.0, 1);
+        EXPECT_STREQ(mFrame->GetTimeText().GetString(), source == 0 ? "  2.500 s " : "  0.000 s ");
         CloseDocument();
     }
 }

@@ -109,6 +109,7 @@ TEST_F(C3dVeskCaptureTest, FileNamesTakeTheIndexInPlaceOfTheExtension)
                                  EXPECT_TRUE(std::filesystem::exists(mFolder.Path(c.written)));
                              });
     EXPECT_FALSE(mHost->SaveCapture(mFolder.Path("missing/pic.bmp").c_str(), 0)) << "a BMP that cannot be opened";
+    EXPECT_FALSE(mHost->SaveCapture(mFolder.Path("missing/pic.jpg").c_str(), 0)) << "a JPEG that cannot be written";
 }
 
 // A 32-bit BMP with the 54-byte header and the rows bottom-up, exactly as captured.

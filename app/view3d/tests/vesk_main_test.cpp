@@ -50,6 +50,14 @@ TEST(VeskMain, ConfiguresTheEngineForTheHost)
     Vesk::Util::LinkedConfigurations::Destroy(platform);
 }
 
+// A 3D view whose engine did not start still has its vehicles stepped by the driving 2D view.
+TEST(VeskMain, WithoutARunningEngineTheTimeGoesNowhere)
+{
+    VeskMain main;
+    main.SetTime(2.0);
+    EXPECT_EQ(main.GetLogic(), nullptr);
+}
+
 // The application object in the real host: the engine on OpenGL through EGL, the standard scene's packages in a
 // program folder of the test's own.
 class VeskMainTest : public ::testing::Test
