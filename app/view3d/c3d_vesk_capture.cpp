@@ -110,13 +110,14 @@ bool C3D_Vesk::SaveCapture(const char* fileName, int index)
         PutUInt32(header + 22, mCaptureHeight);
         PutUInt16(header + 26, 1);
         PutUInt16(header + 28, 32);
-        std::fwrite(header, 1, sizeof(header), file);
-        for (Vesk::UInt32 row = mCaptureHeight; row-- > 0;)
+        // A write that falls short (a full disk) leaves a damaged picture: that is no saved picture.
+        bool written = std::fwrite(header, 1, sizeof(header), file) == sizeof(header);
+        for (Vesk::UInt32 row = mCaptureHeight; written && row-- > 0;)
         {
-            std::fwrite(mCaptureData.get() + static_cast<std::size_t>(row) * mCapturePitch, 1, mCapturePitch, file);
+            written = std::fwrite(mCaptureData.get() + static_cast<std::size_t>(row) * mCapturePitch, 1, mCapturePitch,
+                                  file) == mCapturePitch;
         }
-        std::fclose(file);
-        return true;
+        return std::fclose(file) == 0 && written;
     }
     const std::string path = base + std::to_string(index) + ".jpg";
     const Vesk::ConstData bytes(mCaptureData.get(), static_cast<Vesk::UInt64>(mCapturePitch) * mCaptureHeight);

@@ -179,7 +179,7 @@ void C3D_View::StartEngine(int startArgument)
         PLOG_ERROR_("C3D_View::StartEngine") << "The program has no 3D scene object; the 3D view stays empty.";
         return;
     }
-    mSourceView = FindSourceView();
+    ResolveSourceView();
     if (mFirstStart != 0)
     {
         StartHost(*scene, startArgument);
@@ -347,6 +347,12 @@ void C3D_View::ShowParentFrame(int showCommand)
 CMvView* C3D_View::FindSourceView() const
 {
     return mData == nullptr ? nullptr : ::FindSourceView(mData->m3DQuelle);
+}
+
+void C3D_View::ResolveSourceView()
+{
+    mSourceView = FindSourceView();
+    mSourceWindow = mSourceView != nullptr ? mSourceView->GetSafeHwnd() : nullptr;
 }
 
 VeskLogic* C3D_View::Logic() const

@@ -205,6 +205,8 @@ private:
     void TakeDown();
     void ShowParentFrame(int showCommand);
     CMvView* FindSourceView() const;
+    // Resolves the driving 2D view and remembers its window.
+    void ResolveSourceView();
     // The live 3D objects of the driving 2D view's scene.
     void BuildSceneObjects();
     VeskLogic* Logic() const;
@@ -219,6 +221,8 @@ private:
     mutable CMvList mObjects{1};
     CKesData* mData = nullptr;
     CMvView* mSourceView = nullptr;
+    // The driving view's window when it was resolved: the view counts only while that window is still its own.
+    HWND mSourceWindow = nullptr;
     // The list whose objects the 3D view shows flat; it belongs to the document and outlives the view.
     CMvList* mShownList = nullptr;
     std::int64_t mFirstStart = 1;

@@ -167,9 +167,10 @@ LRESULT C3D_View::OnSetLogicData(WPARAM wParam, LPARAM lParam)
 
 LRESULT C3D_View::AddObjectOf(LPARAM objectId)
 {
-    if (mSourceView == nullptr)
+    // The driving view may have closed, and freed itself with its window, since it was resolved.
+    if (mSourceView == nullptr || (mSourceWindow != nullptr && CWnd::FromHandlePermanent(mSourceWindow) != mSourceView))
     {
-        mSourceView = FindSourceView();
+        ResolveSourceView();
     }
     CMvList* list = mSourceView != nullptr ? mSourceView->GetMvList() : nullptr;
     CMvObject* object =

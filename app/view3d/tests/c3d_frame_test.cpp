@@ -5,6 +5,7 @@
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/tests/view_program.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/font_caches.h"
@@ -229,7 +230,8 @@ TEST_F(C3dFrameTest, StepCommandsGoToTheOwnerFrameOfTheMode)
     }
 }
 
-// The owner frame closes before the 3D frame: the play bar's commands then go nowhere.
+// The owner frame closes before the 3D frame: the play bar's commands then go nowhere, and the 3D view looks for
+// its driving view again.
 TEST_F(C3dFrameTest, AfterItsOwnerClosedTheFramesCommandsGoNowhere)
 {
     for (int source : {0, 1})
@@ -243,6 +245,7 @@ TEST_F(C3dFrameTest, AfterItsOwnerClosedTheFramesCommandsGoNowhere)
         }
         mFrame->SetPlayTime(IDC_3D_BEGINN, 0.0, 1);
         EXPECT_STREQ(mFrame->GetTimeText().GetString(), source == 0 ? "  2.500 s " : "  0.000 s ");
+        EXPECT_EQ(mView->SendMessage(UM_3D_OBJECT_ADDED, 0, 7), -1) << "the 3D view finds no driving view";
         CloseDocument();
     }
 }

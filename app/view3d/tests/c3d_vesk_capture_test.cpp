@@ -10,7 +10,9 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -80,6 +82,27 @@ TEST_F(C3dVeskCaptureTest, NothingIsSavedWithoutACapture)
     mHost->FreeCapture();
     EXPECT_FALSE(mHost->SaveCapture(mFolder.Path("pic.jpg").c_str(), 0));
     EXPECT_TRUE(std::filesystem::is_empty(mFolder.Path()));
+}
+
+// A picture that does not fit where it goes (here: a file-size limit of 100 bytes, as a full disk would) is not
+// reported as saved, in either format.
+TEST_F(C3dVeskCaptureTest, APictureThatCannotBeWrittenWhollyIsNotSaved)
+{
+    PaintPattern();
+    ASSERT_TRUE(mHost->CaptureFrame());
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool bmp = mHost->SaveCapture(mFolder.Path("full.bmp").c_str(), 0);
+    const bool jpeg = mHost->SaveCapture(mFolder.Path("full.jpg").c_str(), 0);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(bmp);
+    EXPECT_FALSE(jpeg);
+    EXPECT_TRUE(mHost->SaveCapture(mFolder.Path("full.bmp").c_str(), 0)) << "with room the same picture is saved";
 }
 
 // The file is the name without its last extension, the index and ".bmp" or ".jpg".

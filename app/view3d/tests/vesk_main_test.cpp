@@ -220,6 +220,15 @@ TEST_F(VeskMainTest, EveryTickAppliesCameraSkyAndSunToTheScene)
     // The whole angle goes into the tangent: 45 degrees give the near-plane distance (2 and 0.5 in the scene).
     EXPECT_NEAR(dynamic_cast<Vesk::Graph::ICamera*>(Find("/camera"))->GetFieldOfViewX(), 2.0f, 1e-5f);
     EXPECT_NEAR(dynamic_cast<Vesk::Graph::ICamera*>(Find("/camera_2d"))->GetFieldOfViewX(), 0.5f, 1e-5f);
+    // The camera dialog goes up to 180 degrees: from 89 on the view keeps its widest finite angle.
+    const float widest = static_cast<float>(std::tan(89.0 * 0.017453292519943295)) * 2.0f;
+    for (double degrees : {90.0, 120.0, 180.0})
+    {
+        SCOPED_TRACE(degrees);
+        logic->SetFieldOfView(degrees);
+        Frames(1);
+        EXPECT_NEAR(dynamic_cast<Vesk::Graph::ICamera*>(Find("/camera"))->GetFieldOfViewX(), widest, 1e-3f);
+    }
 
     EXPECT_FALSE(dynamic_cast<Vesk::Graph::Node*>(Find("/sky"))->IsActive());
     EXPECT_TRUE(dynamic_cast<Vesk::Graph::Node*>(Find("/sky_night"))->IsActive());
