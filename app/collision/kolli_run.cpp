@@ -21,6 +21,15 @@ namespace
 {
 constexpr int kMaxSchritte = 1000000;
 
+// The step of the run: the stored one, when it is a step at all. A stored value that is not positive, not a number
+// or longer than a second (a damaged document) runs with 1 ms: with it the times of a run grew beyond what the
+// play bar and the broadcasts carry in milliseconds.
+double Schritt(const CKesData* data)
+{
+    const double d = data != nullptr ? data->m_dKolliDeltaT : 0.001;
+    return d > 0.0 && d <= 1.0 ? d : 0.001;
+}
+
 // A segment end on the 10 ms grid.
 double AufZehnMs(double t)
 {
@@ -242,7 +251,7 @@ void CKolliView::Run()
         return;
     kd.Calc_Dxf12_ChangeTimes();
     const double F = m_pDaten->m_dKolliZeitlupe;
-    double d = m_pDaten->m_dKolliDeltaT > 0.0 ? m_pDaten->m_dKolliDeltaT : 0.001;
+    double d = Schritt(m_pDaten);
     if (m_tAkt < 0.0)
     {
         for (int i = 0; i < kFzg; ++i)
@@ -556,7 +565,7 @@ void CKolliView::StepForward()
 
 void CKolliView::StepBack()
 {
-    const double d = m_pDaten != nullptr ? m_pDaten->m_dKolliDeltaT : 0.001;
+    const double d = Schritt(m_pDaten);
     if (m_tAkt - d < 0.001)
         ResetSimulation();
     ZustandZeigen(*this, std::max(m_tAkt - d, 0.0));
@@ -565,7 +574,7 @@ void CKolliView::StepBack()
 
 void CKolliView::StepBackBy(double n)
 {
-    const double d = m_pDaten != nullptr ? m_pDaten->m_dKolliDeltaT : 0.001;
+    const double d = Schritt(m_pDaten);
     m_nSchritte = n;
     ZustandZeigen(*this, std::max(m_tAkt - n * d, 0.0));
     Redraw();
@@ -574,7 +583,7 @@ void CKolliView::StepBackBy(double n)
 void CKolliView::SetSimulationTime(double t)
 {
     CKolliDat& kd = *m_pKolliDat;
-    const double d = m_pDaten != nullptr ? m_pDaten->m_dKolliDeltaT : 0.001;
+    const double d = Schritt(m_pDaten);
     const double alt = m_tAkt;
     const int altSK = m_nAktSK;
     m_bSettingTime = m_bRecording && alt >= 0.0;
@@ -604,7 +613,7 @@ void CKolliView::RunSilent(double tEnd, bool recordTransforms, KolliStrobeLists*
         return;
     BeginWaitCursor();
     kd.m_bSilent = true;
-    const double d = m_pDaten->m_dKolliDeltaT > 0.0 ? m_pDaten->m_dKolliDeltaT : 0.001;
+    const double d = Schritt(m_pDaten);
     m_bStopped = false;
     const int gemerkt = kd.pAkt->mSKNr;
     if (m_bRecording)

@@ -156,6 +156,36 @@ TEST_F(KolliRunTest, AStrobeIntervalOutOfAnyRangeRecordsNoStrobesOrOnlyTheStart)
     }
 }
 
+TEST_F(KolliRunTest, AStoredStepThatIsNoStepRunsWithOneMillisecond)
+{
+    // A damaged document's step: with 1e300 s the silent run ended at 1e300 s, and the play bar's range in
+    // milliseconds was an undefined conversion that stopped the program.
+    mView->ResetSimulation();
+    KolliStrobeLists listen;
+    mView->RunSilent(5.0, true, &listen, true);
+    const double ende = Data().m_dKolliLaufEnde;
+    const size_t strobes = listen[0].size();
+    const struct
+    {
+        const char* what;
+        double step;
+    } rows[] = {{"far too long", 1e300}, {"not a number", std::nan("")}, {"zero", 0.0}, {"negative", -0.001}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Data().m_dKolliDeltaT = row.step;
+        mView->ResetSimulation();
+        mView->RunSilent(5.0, true, &listen, true);
+        EXPECT_TRUE(AllRest());
+        EXPECT_EQ(Data().m_dKolliLaufEnde, ende);
+        EXPECT_EQ(listen[0].size(), strobes);
+        mView->ResetSimulation();
+        mView->StartPlay();
+        EXPECT_TRUE(AllRest());
+        EXPECT_NEAR(mView->m_tAkt, ende, 0.0015);
+    }
+}
+
 TEST_F(KolliRunTest, TheRunTimeIsBroadcastInWholeMilliseconds)
 {
     Zuhoerer zuhoerer;
