@@ -68,6 +68,8 @@ void CKolliView::UpdateSimBasDlg()
     CSimuBasDlg* dlg = CSimuBasDlg::GetInstance();
     if (dlg && dlg->GetSafeHwnd() && dlg->IsWindowVisible())
     {
+        // The dialog keeps its own copy of the start values: it takes the document's before it shows them.
+        dlg->BindVehicleData();
         dlg->SendMessage(UM_UPDATE_DIALOG, 0, 0);
     }
 }
