@@ -53,6 +53,14 @@ CMovieView::~CMovieView()
     CloseAuslaufKolli();
 }
 
+void CMovieView::OnDestroy()
+{
+    CloseAuslaufKolli();
+    CMvView::OnDestroy();
+    // From here on the view reaches its data only through a document it still belongs to.
+    SetKesData(nullptr);
+}
+
 double CMovieView::PlayClockFactor()
 {
     const double scale2 = KesCfg.mTimeScale2;
@@ -84,6 +92,36 @@ CMvObject* CMovieView::FindObj(int id) const
 {
     CMvList* list = GetMvList();
     return list ? list->FindByObjId(id) : nullptr;
+}
+
+bool CMovieView::Remove(CMvObject* pObj)
+{
+    CMvList* list = GetMvList();
+    if (pObj && list && list->Contains(pObj))
+    {
+        const auto forget = [pObj](auto*& slot)
+        {
+            if (slot == pObj)
+            {
+                slot = nullptr;
+            }
+        };
+        forget(m_pGrid);
+        forget(m_pRoot);
+        for (int n = 0; n < kFzg; ++n)
+        {
+            forget(m_pFahrlinie[n]);
+            forget(m_pFzg[n]);
+            forget(m_pBremslichter[n]);
+            forget(m_pBlinker[n][0]);
+            forget(m_pBlinker[n][1]);
+            for (CMvWheel*& wheel : m_pReifen[n])
+            {
+                forget(wheel);
+            }
+        }
+    }
+    return CMvView::Remove(pObj);
 }
 
 CMvFzg* CMovieView::GetFzg(int n) const
@@ -187,9 +225,21 @@ void CMovieView::InitFzg(int n)
     }
     const UINT fzgName = n < 9 ? IDS_FAHRZEUG_1_9 : IDS_FAHRZEUG_10_16;
     const UINT lineName = n < 9 ? IDS_FAHRLINIE_1_9 : IDS_FAHRLINIE_10_16;
-    auto* line = new CFahrlinie(data, n, MovieString(lineName, n + 1), this);
-    line->SetObjId(kFahrlinieBaseId + n);
-    line->SetParent(m_pGrid);
+    // A vehicle the user deleted leaves its path line and number label in the scene: the new vehicle takes them
+    // over, so that every id stays unique and the vehicle drives on the line its slot names.
+    auto* line = DYNAMIC_DOWNCAST(CFahrlinie, FindObj(kFahrlinieBaseId + n));
+    const bool lineKept = line != nullptr;
+    if (lineKept)
+    {
+        line->SetKesData(data);
+        line->SetView(this);
+    }
+    else
+    {
+        line = new CFahrlinie(data, n, MovieString(lineName, n + 1), this);
+        line->SetObjId(kFahrlinieBaseId + n);
+        line->SetParent(m_pGrid);
+    }
     m_pFahrlinie[n] = line;
     auto* fzg = new CMvFzg(data, n, MovieString(fzgName, n + 1));
     fzg->SetObjId(kFzgBaseId + n);
@@ -199,7 +249,18 @@ void CMovieView::InitFzg(int n)
     fzg->GetPaintAttr().SetWidthcm(0.0);
     m_pFzg[n] = fzg;
     Add(fzg);
-    Add(line, fzg);
+    if (!lineKept)
+    {
+        Add(line, fzg);
+    }
+    if (CMvObject* kept = FindObj(GetFzgNrObjId(n)))
+    {
+        kept->SetParent(fzg);
+        kept->SetWorkMode(kLabelLocks);
+        kept->ClearWorkMode(CMvObject::WorkModeHidden);
+        kept->SetEvent(CMvObject::EventDelete, &CMovieView::HideOnEvent);
+        return;
+    }
     auto* label = new CMvFzgNr(data, n, MvRect::Make(-100, 100, 100, -100), MovieString(IDS_FZGNR));
     label->SetObjId(GetFzgNrObjId(n));
     label->GetPaintAttr().SetScaleToFit(false);
@@ -335,6 +396,15 @@ void CMovieView::InitObjects(int bNew)
     {
         CMvFzg* fzg = m_pFzg[n];
         m_pBremslichter[n] = DYNAMIC_DOWNCAST(CMvBrakeLights, FindObj(kBremslichterBaseId + n));
+        // Lights a deleted vehicle left without a parent go with the vehicle that took its place.
+        const auto adopt = [fzg](CMvObject* lights)
+        {
+            if (lights && fzg && !lights->GetParent())
+            {
+                lights->SetParent(fzg);
+            }
+        };
+        adopt(m_pBremslichter[n]);
         if (!m_pBremslichter[n])
         {
             auto* lights = new CMvBrakeLights(data, n, MovieString(IDS_BREMSLICHTER, n + 1));
@@ -348,6 +418,7 @@ void CMovieView::InitObjects(int bNew)
         {
             const int id = kBlinkerBaseId + 2 * n + s;
             m_pBlinker[n][s] = DYNAMIC_DOWNCAST(CMvFlashLights, FindObj(id));
+            adopt(m_pBlinker[n][s]);
             if (!m_pBlinker[n][s])
             {
                 CString name = MovieString(IDS_BLINKER, n + 1);

@@ -115,6 +115,8 @@ public:
     CMvObject* CreateRoot() override;
     void InitObjects(int bNew) override;
     void OnInitialUpdate() override;
+    // Removes an object from the scene; a slot that holds it is emptied first, since the list deletes it.
+    bool Remove(CMvObject* pObj) override;
     // True when an old-style path object of vehicle n existed and was turned into the path line.
     bool ConvertLegacyPath(int n);
     // The phase marking of a converted path: marks the node after the old object's phase-start node with the phase
@@ -405,6 +407,9 @@ protected:
     void SichtLiniePunkt(int n, BOOL show);
     void SichtLinieFzg(int n, int m, BOOL show, bool foveal);
     LRESULT PoseAtPhase(WPARAM wParam, LPARAM lParam, bool normalise);
+    // The window goes: the run-out dialogs let go of the view while the document data still exist (the document
+    // may go with its last view before the view is deleted).
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

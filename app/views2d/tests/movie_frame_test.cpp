@@ -185,6 +185,36 @@ TEST_F(MoviePlay, ACloseDuringPlayWaitsForTheLoopToEnd)
     mDoc = nullptr;
 }
 
+TEST_F(MoviePlay, DestroyingTheFrameDuringPlayEndsTheLoopWithoutTouchingIt)
+{
+    struct Context
+    {
+        TestSupport::ScopedDesktopClock* clock;
+        CMovieFrame* frame;
+        int turns = 0;
+    } context{&mClock, mFrame};
+    KesWin32::SetBusyTurnHook(
+        [](void* c)
+        {
+            auto* ctx = static_cast<Context*>(c);
+            ctx->clock->Advance(kTurnMs);
+            if (++ctx->turns == 5)
+            {
+                ctx->frame->DestroyWindow();
+            }
+        },
+        &context);
+    mDoc->SetModifiedFlag(FALSE);
+    mFrame->OnBeginn();
+    mFrame->OnPlay();
+    // The loop ended at the turn after the destruction; a further turn would have touched the gone frame.
+    EXPECT_EQ(context.turns, 5);
+    KesWin32::SetBusyTurnHook(nullptr, nullptr);
+    mApp->PumpMessages();
+    EXPECT_EQ(static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd)->MDIGetActive(), nullptr);
+    mDoc = nullptr;
+}
+
 TEST_F(MoviePlay, DisplayToolbarsFollowTheDataOfTheirVehicles)
 {
     CDarstToolBar& first = mFrame->GetDarstToolBar();

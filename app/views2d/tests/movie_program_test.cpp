@@ -219,6 +219,74 @@ TEST_F(MovieProgram, RebuildingALoadedSceneCreatesNothingAndDropsAWheelHeldTwice
     EXPECT_NE(list.FindByObjId(CMovieView::GetVehiclePartItemId(4, 2)), nullptr);
 }
 
+// Objects the user deletes leave the view's slots: the movie moves on and the reactions to changed data skip them.
+TEST_F(MovieProgram, ObjectsDeletedFromTheSceneLeaveTheViewsSlots)
+{
+    Open(
+        [](CKesData& data)
+        {
+            for (int n = 0; n < 4; ++n)
+            {
+                GiveStraightRun(data, n, 36.0, 3.0);
+            }
+        });
+    ASSERT_TRUE(mView->DeleteRequest(mView->GetReifen(0, 0)));
+    ASSERT_TRUE(mView->DeleteRequest(mView->GetFzg(1)));
+    ASSERT_TRUE(mView->DeleteRequest(mView->GetFahrlinie(2)));
+    ASSERT_TRUE(mView->DeleteRequest(mView->GetBremslichter(3)));
+    ASSERT_TRUE(mView->DeleteRequest(mView->GetBlinker(3, 1)));
+    EXPECT_EQ(mView->GetReifen(0, 0), nullptr);
+    EXPECT_NE(mView->GetReifen(0, 1), nullptr);
+    EXPECT_EQ(mView->GetFzg(1), nullptr);
+    EXPECT_EQ(mView->GetFahrlinie(2), nullptr);
+    EXPECT_EQ(mView->GetBremslichter(3), nullptr);
+    EXPECT_EQ(mView->GetBlinker(3, 1), nullptr);
+    EXPECT_NE(mView->GetBlinker(3, 0), nullptr);
+    // Vehicle 0 keeps playing with a wheel less; the others' data changes find no object.
+    Data().UPa(1).mEin = 1;
+    Data().UPa(2).mEin = 1;
+    for (double t : {2.0, 1.0, 0.0})
+    {
+        mView->SetMovieTime(t, 1);
+    }
+    mView->ComputeTimeRange();
+    mView->GlobalUPaChanged(-1);
+    mView->OnGlobalGeoDatChanged(-1, false);
+    for (int n = 0; n < 4; ++n)
+    {
+        mView->GlobalWZDatChanged(n);
+        mView->OnGlobalGeoDatChanged(n, true);
+    }
+    EXPECT_DOUBLE_EQ(mView->GetTime(), 0.0);
+
+    // Rebuilding the scene gives vehicle 1 a new vehicle on its old path line, with its old label, wheels and
+    // lights: every id stays unique.
+    mView->InitObjects(0);
+    CMvFzg* fzg = mView->GetFzg(1);
+    ASSERT_NE(fzg, nullptr);
+    EXPECT_EQ(fzg->GetParent(), mView->GetFahrlinie(1));
+    const auto countOf = [&](int id)
+    {
+        int count = 0;
+        for (int i = 0; i < mDoc->mList.GetCount(); ++i)
+        {
+            count += mDoc->mList.GetAt(i)->GetObjId() == id ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(countOf(1001), 1);
+    EXPECT_EQ(countOf(1801), 1);
+    EXPECT_EQ(mView->GetFahrlinie(1)->GetParent(), mView->GetGrid());
+    for (int id : {1051, CMovieView::GetVehiclePartItemId(1, 3), 4401, 4502, 4503})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(countOf(id), 1);
+        EXPECT_EQ(mDoc->mList.FindByObjId(id)->GetParent(), fzg);
+    }
+    EXPECT_NE(mView->GetReifen(0, 0), nullptr);
+    EXPECT_NE(mView->GetBremslichter(3), nullptr);
+}
+
 TEST_F(MovieProgram, TimeRangeFollowsTheVehiclesAndAlwaysHoldsZero)
 {
     Open(
