@@ -19,6 +19,9 @@ constexpr double kSampleStep = 0.1;
 constexpr double kMinSamples = 20.0;
 // Durations below this count as 0.
 constexpr double kZeroDuration = 1e-10;
+// Most samples a phase gets: a longer phase is sampled with a wider step, and a step too small to advance the time
+// still ends the phase.
+constexpr double kMaxSamples = 10000.0;
 // Two placement values that differ by less are the same.
 constexpr double kSameValue = 1e-10;
 
@@ -46,6 +49,11 @@ void CWZDiaView::AddCurvePoint(CKesData* pData, int n, CDrawSpline& spline, CMvC
         break;
     default:
         break;
+    }
+    // Broken data (an infinite or undefined duration or speed) give no point to draw, fit or export.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+    {
+        return;
     }
     spline.Add(p, CDrawSpline::kLineNode);
     if (bMark && pCurve)
@@ -102,14 +110,24 @@ void CWZDiaView::BuildVehicleCurve(int n)
             }
             double s = S;
             double v = 0.0;
-            for (double a = T; a <= wz.m_dZeitEnde[i]; a += d)
+            const double end = wz.m_dZeitEnde[i];
+            if (std::isfinite(T) && std::isfinite(end))
             {
-                wz.WegGeschwRechnen(t0 + a, s, v, i, 0);
-                AddCurvePoint(data, n, spline, curve, units.ConvertDistanceMetricToUnit(s), a,
-                              units.ConvertSpeedMetricToUnit(v), false, 0);
+                if ((end - T) / d > kMaxSamples)
+                {
+                    d = (end - T) / kMaxSamples;
+                }
+                int count = 0;
+                for (double a = T; a <= end && count <= kMaxSamples; a += d, ++count)
+                {
+                    wz.WegGeschwRechnen(t0 + a, s, v, i, 0);
+                    AddCurvePoint(data, n, spline, curve, units.ConvertDistanceMetricToUnit(s), a,
+                                  units.ConvertSpeedMetricToUnit(v), false, 0);
+                }
             }
             S += units.ConvertDistanceMetricToUnit(wz.mWeg[i]);
-            T += wz.mDauer[i];
+            // The data count a negative duration as 0 (and so does their end time), so the curve does too.
+            T += wz.mDauer[i] > 0.0 ? wz.mDauer[i] : 0.0;
             if (S != 0.0 || T != 0.0)
             {
                 s = S;

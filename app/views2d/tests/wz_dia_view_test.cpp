@@ -12,7 +12,9 @@
 #include "platform/win32/win_timer.h"
 #include "testing/desktop/questions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -188,6 +190,56 @@ TEST_F(DiaCurves, PointMappingAndEmptyFirstPhase)
     EXPECT_EQ(path.GetNode(2).x, 0.0) << "time on x";
     EXPECT_NEAR(path.GetNode(2).y, 36.0, 1e-9) << "speed on y, km/h";
     EXPECT_NEAR(path.GetNode(path.GetNodeCount() - 1).x, 2.0, 1e-12);
+}
+
+// Durations from a damaged or hand-made document: the curve is built in bounded time, every point is finite, and a
+// negative duration counts as 0 as it does in the data.
+TEST_F(DiaCurves, BrokenDurationsGiveABoundedFiniteCurve)
+{
+    struct Case
+    {
+        const char* name;
+        double duration;
+        double lastTime; // time of the last point, NaN: not checked
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"negative", -5.0, 1.0},
+        {"very long", 1e12, 1e12 + 1.0},
+        {"infinite", inf, nan},
+        {"undefined", nan, nan},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CKesData data;
+        CMvList list;
+        data.mListen[CWZDiaView::kWegZeit] = &list;
+        CWegZeitDat& wz = data.WZDat(0);
+        wz.SetPhase(0, 1, 36.0, 0.0, c.duration);
+        wz.SetPhase(1, 2, 36.0, 0.0, 1.0);
+        g_nNewDiaTyp = CWZDiaView::kWegZeit;
+        CWZDiaView view;
+        g_nNewDiaTyp = 0;
+        view.SetKesData(&data);
+        view.SetClientSize(kWidth, kHeight);
+        view.InitialUpdate();
+        const CPath& path = view.GetKurve(0)->GetPath();
+        ASSERT_GT(path.GetNodeCount(), 0);
+        EXPECT_LE(path.GetNodeCount(), 2 * 10002 + 2);
+        double lowest = 0.0;
+        for (int i = 0; i < path.GetNodeCount(); ++i)
+        {
+            ASSERT_TRUE(std::isfinite(path.GetNode(i).x) && std::isfinite(path.GetNode(i).y)) << i;
+            lowest = std::min(lowest, path.GetNode(i).y);
+        }
+        EXPECT_EQ(lowest, 0.0) << "no point before the start of the data";
+        if (!std::isnan(c.lastTime))
+        {
+            EXPECT_NEAR(path.GetNode(path.GetNodeCount() - 1).y, c.lastTime, 1e-6);
+        }
+    }
 }
 
 TEST_F(DiaCurves, PlacementMirrorsAndIsStoredBack)
