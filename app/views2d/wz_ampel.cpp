@@ -130,7 +130,10 @@ std::vector<CWZAmpel::Block> CWZAmpel::WalkPhases(const int d[PhaseCount], doubl
         --k;
         o += dur(k);
     }
-    while (o > tMin && blocks.size() < kMaxBlocks)
+    // Every cycle that draws anything adds a block; one that only switches the light off adds none, so the phases
+    // walked are bounded as well as the blocks.
+    size_t steps = 0;
+    while (o > tMin && blocks.size() < kMaxBlocks && steps++ < (kMaxBlocks + 1) * PhaseCount)
     {
         const int p = PhaseOf(k);
         const int n = std::max(0, d[p]);

@@ -46,6 +46,9 @@ TEST(WZAmpelPhases, EdgeCases)
         EXPECT_EQ(b.colour, Y);
         EXPECT_EQ(b.upper - b.lower, 0.5) << "each second of a flashing phase shows a half-second block";
     }
+    // A light that is only ever off draws nothing, also over a range of many million cycles.
+    const int offOnly[CWZAmpel::PhaseCount] = {0, 0, 5, 0, 0, 0, 0};
+    EXPECT_TRUE(CWZAmpel::WalkPhases(offOnly, 0.0, -1e12, 1e12).empty());
     // A reference time far away gives the same band as one a whole number of cycles nearer.
     const auto near = CWZAmpel::WalkPhases(kWorkedExample, 0.0, -10.0, 10.0);
     const auto far = CWZAmpel::WalkPhases(kWorkedExample, 79.0 * 1e6, -10.0, 10.0);
