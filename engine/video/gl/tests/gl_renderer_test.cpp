@@ -4,6 +4,7 @@
 #include "engine/base/thread.h"
 #include "engine/imaging/video_stream.h"
 #include "engine/video/core/frame_context.h"
+#include "engine/video/core/light.h"
 #include "engine/video/gl/gl_color_converter.h"
 #include "engine/video/gl/gl_fixed_program.h"
 #include "engine/video/gl/gl_state.h"
