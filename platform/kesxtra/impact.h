@@ -66,7 +66,8 @@ struct StossEingabe
 
 struct StossErgebnis
 {
-    bool mGueltig = false; // false: no approach at P, or no finite body; the velocities stay
+    bool mGueltig = false; // false: neither body is finite (two fixed ones); the velocities stay. Bodies not
+                           // approaching at P give a valid result without impulse.
     CDPoint mImpuls;       // N s, S on body 1
     double mImpulsN = 0.0; // its normal and tangential components
     double mImpulsT = 0.0;
