@@ -174,6 +174,28 @@ TEST_F(Movie3D, ATwoWheelerLeansIntoItsCurve)
     EXPECT_NEAR(std::atan2(1296.0 * 0.007865494, 50.0), 0.2, 0.002);
 }
 
+TEST_F(Movie3D, AVehicleWithoutPathDoesNotKeepTheLaterOnesOutOfTheScene)
+{
+    Open(
+        [](CKesData& data)
+        {
+            GiveStraightRun(data, 0, 36.0, 3.0);
+            GiveStraightRun(data, 1, 36.0, 3.0);
+            data.m3DSchalter = 1;
+        });
+    mView->GetFahrlinie(0)->GetPath().Clear();
+    CPath path;
+    path.MoveTo(-3000, 0);
+    path.LineTo(0, 0);
+    mView->GetFahrlinie(1)->SetPath(path);
+    ASSERT_TRUE(Data().UPa(0).mEin && Data().UPa(0).mSichtbar);
+    mRecorder.calls.clear();
+    mView->SetMovieTime(1.0, 0);
+    EXPECT_EQ(mRecorder.Count("C3D_View::UpdateVehicleAtTime", 0), 0);
+    EXPECT_EQ(mRecorder.Count("C3D_View::UpdateVehicleAtTime", 1), 1);
+    EXPECT_EQ(mRecorder.Count("C3D_View::UpdateVehiclePositions", -1), 1);
+}
+
 TEST_F(Movie3D, ASwitchedOffVehicleLosesItsItems)
 {
     PoseOn(0.0);
