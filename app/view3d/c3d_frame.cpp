@@ -23,6 +23,9 @@ ON_COMMAND_RANGE(ID_3D_VOR1000, ID_3D_ZURUECK2000, &C3D_Frame::OnStepCommand)
 ON_COMMAND_RANGE(IDC_3D_ERKENNUNG, IDC_3D_BREMSPUNKT, &C3D_Frame::OnStepCommand)
 ON_COMMAND(IDC_3D_SCHWELLPHASE, &C3D_Frame::OnSchwellphase)
 ON_COMMAND(IDC_3D_STOP, &C3D_Frame::OnStop)
+ON_COMMAND(IDC_3D_PLAY, &C3D_Frame::OnPlay)
+ON_COMMAND(IDC_3D_NULLPUNKT, &C3D_Frame::OnNullpunkt)
+ON_COMMAND(ID_PLAY_TOGGLE, &C3D_Frame::OnPlayToggle)
 END_MESSAGE_MAP()
 
 namespace
@@ -290,6 +293,48 @@ void C3D_Frame::OnStepCommand(UINT id)
     if (CFrameWnd* owner = CommandOwner(); owner != nullptr && owner->GetSafeHwnd() != nullptr)
     {
         owner->SendMessage(WM_COMMAND, id, 0);
+    }
+}
+
+void C3D_Frame::OnPlay()
+{
+    CFrameWnd* owner = CommandOwner();
+    if (owner == nullptr || owner->GetSafeHwnd() == nullptr)
+    {
+        return;
+    }
+    // The movie's play loop returns only when playing ends; this frame may have closed meanwhile.
+    const HWND window = GetSafeHwnd();
+    owner->SendMessage(WM_COMMAND, IDC_3D_PLAY, 0);
+    if (SourceMode == kSourceMovie && window != nullptr && CWnd::FromHandlePermanent(window) == this &&
+        PlayBar.GetSafeHwnd() != nullptr)
+    {
+        PlayBar.CheckDlgButton(IDC_3D_PLAY, BST_UNCHECKED);
+    }
+}
+
+void C3D_Frame::OnNullpunkt()
+{
+    SetPlayTime(IDC_3D_NULLPUNKT, TimeToSliderPos(0.0), 1);
+    if (SourceMode != kSourceMovie)
+    {
+        return;
+    }
+    if (CFrameWnd* owner = CommandOwner(); owner != nullptr && owner->GetSafeHwnd() != nullptr)
+    {
+        owner->SendMessage(WM_COMMAND, IDC_3D_NULLPUNKT, 0);
+    }
+}
+
+void C3D_Frame::OnPlayToggle()
+{
+    if (SourceMode != kSourceMovie)
+    {
+        return;
+    }
+    if (CFrameWnd* owner = CommandOwner(); owner != nullptr && owner->GetSafeHwnd() != nullptr)
+    {
+        owner->SendMessage(WM_COMMAND, ID_PLAY_TOGGLE, 0);
     }
 }
 

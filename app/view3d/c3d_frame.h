@@ -92,6 +92,12 @@ protected:
     // A step command of the play bar goes to the owner frame of the current mode.
     void OnStepCommand(UINT id);
     void OnSchwellphase();
+    // Play: the owner frame plays (the movie's loop returns when playing ends, then the Play button is released).
+    void OnPlay();
+    // t = 0: the time display and slider at 0 and the owner stopped; the movie goes to its zero point.
+    void OnNullpunkt();
+    // Key X: the movie's play toggle.
+    void OnPlayToggle();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -230,6 +230,41 @@ TEST_F(C3dFrameTest, StepCommandsGoToTheOwnerFrameOfTheMode)
     }
 }
 
+// Play, t = 0 and the play toggle (key X): the owner frame of the mode plays; t = 0 shows the time 0 and the movie
+// goes to its zero point, while the collision run only stops; the toggle is the movie's alone.
+TEST_F(C3dFrameTest, PlayZeroPointAndToggleGoToTheOwnerOfTheMode)
+{
+    const struct
+    {
+        const char* what;
+        int source;
+        std::vector<UINT> movie, kolli;
+    } rows[] = {
+        {"the movie", 0, {IDC_3D_PLAY, IDC_3D_NULLPUNKT, ID_PLAY_TOGGLE}, {}},
+        {"the collision run", 1, {}, {IDC_3D_PLAY, IDC_3D_STOP}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mOwners.mMovie.frame->mCommands.clear();
+        mOwners.mKolli.frame->mCommands.clear();
+        OpenFollowing(row.source);
+        mFrame->SetTimeRange(0.0, 5000.0);
+        mFrame->ShowTime(1200.0);
+        mFrame->GetPlayBar().CheckDlgButton(IDC_3D_PLAY, BST_CHECKED);
+        mFrame->SendMessage(WM_COMMAND, IDC_3D_PLAY, 0);
+        EXPECT_EQ(mFrame->GetPlayBar().IsDlgButtonChecked(IDC_3D_PLAY),
+                  static_cast<UINT>(row.source == 0 ? BST_UNCHECKED : BST_CHECKED))
+            << "the movie's play loop has ended when the command returns";
+        mFrame->SendMessage(WM_COMMAND, IDC_3D_NULLPUNKT, 0);
+        EXPECT_STREQ(mFrame->GetTimeText().GetString(), "  0.000 s ");
+        mFrame->SendMessage(WM_COMMAND, ID_PLAY_TOGGLE, 0);
+        EXPECT_EQ(mOwners.mMovie.frame->mCommands, row.movie);
+        EXPECT_EQ(mOwners.mKolli.frame->mCommands, row.kolli);
+        CloseDocument();
+    }
+}
+
 // The owner frame closes before the 3D frame: the play bar's commands then go nowhere, and the 3D view looks for
 // its driving view again.
 TEST_F(C3dFrameTest, AfterItsOwnerClosedTheFramesCommandsGoNowhere)
