@@ -30,6 +30,36 @@ protected:
         Open(TwoVehicles);
     }
     int SliderMax() { return mFrame->GetSlider()->GetRangeMax(); }
+
+    // Plays from the beginning and runs the action on the frame at the fifth turn of the play loop (it may note what
+    // it saw); the number of turns the loop made.
+    int PlayWithActionAtTheFifthTurn(void (*action)(CMovieFrame* frame, int& seen), int& seen)
+    {
+        struct Context
+        {
+            TestSupport::ScopedDesktopClock* clock;
+            CMovieFrame* frame;
+            void (*action)(CMovieFrame*, int&);
+            int* seen;
+            int turns = 0;
+        } context{&mClock, mFrame, action, &seen};
+        KesWin32::SetBusyTurnHook(
+            [](void* c)
+            {
+                auto* ctx = static_cast<Context*>(c);
+                ctx->clock->Advance(kTurnMs);
+                if (++ctx->turns == 5)
+                {
+                    ctx->action(ctx->frame, *ctx->seen);
+                }
+            },
+            &context);
+        mDoc->SetModifiedFlag(FALSE);
+        mFrame->OnBeginn();
+        mFrame->OnPlay();
+        KesWin32::SetBusyTurnHook(nullptr, nullptr);
+        return context.turns;
+    }
 };
 
 TEST_F(MoviePlay, PlayRunsToTheEndTimeWithTheSliderAtItsMaximum)
@@ -155,30 +185,16 @@ TEST_F(MoviePlay, DraggingTheSliderMovesTheMovieAndAnnouncesTheTime)
 
 TEST_F(MoviePlay, ACloseDuringPlayWaitsForTheLoopToEnd)
 {
-    struct Context
-    {
-        TestSupport::ScopedDesktopClock* clock;
-        CMovieFrame* frame;
-        int turns = 0;
-        int pendingSeen = 0;
-    } context{&mClock, mFrame};
-    KesWin32::SetBusyTurnHook(
-        [](void* c)
+    int pendingSeen = 0;
+    const int turns = PlayWithActionAtTheFifthTurn(
+        [](CMovieFrame* frame, int& seen)
         {
-            auto* ctx = static_cast<Context*>(c);
-            ctx->clock->Advance(kTurnMs);
-            if (++ctx->turns == 5)
-            {
-                ctx->frame->SendMessage(WM_CLOSE);
-                ctx->pendingSeen = ctx->frame->GetPendingClose();
-            }
+            frame->SendMessage(WM_CLOSE);
+            seen = frame->GetPendingClose();
         },
-        &context);
-    mDoc->SetModifiedFlag(FALSE);
-    mFrame->OnBeginn();
-    mFrame->OnPlay();
-    EXPECT_EQ(context.pendingSeen, 1);
-    EXPECT_EQ(context.turns, 5);
+        pendingSeen);
+    EXPECT_EQ(pendingSeen, 1);
+    EXPECT_EQ(turns, 5);
     auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
     mApp->PumpMessages();
     EXPECT_EQ(main->MDIGetActive(), nullptr);
@@ -187,29 +203,10 @@ TEST_F(MoviePlay, ACloseDuringPlayWaitsForTheLoopToEnd)
 
 TEST_F(MoviePlay, DestroyingTheFrameDuringPlayEndsTheLoopWithoutTouchingIt)
 {
-    struct Context
-    {
-        TestSupport::ScopedDesktopClock* clock;
-        CMovieFrame* frame;
-        int turns = 0;
-    } context{&mClock, mFrame};
-    KesWin32::SetBusyTurnHook(
-        [](void* c)
-        {
-            auto* ctx = static_cast<Context*>(c);
-            ctx->clock->Advance(kTurnMs);
-            if (++ctx->turns == 5)
-            {
-                ctx->frame->DestroyWindow();
-            }
-        },
-        &context);
-    mDoc->SetModifiedFlag(FALSE);
-    mFrame->OnBeginn();
-    mFrame->OnPlay();
+    int unused = 0;
+    const int turns = PlayWithActionAtTheFifthTurn([](CMovieFrame* frame, int&) { frame->DestroyWindow(); }, unused);
     // The loop ended at the turn after the destruction; a further turn would have touched the gone frame.
-    EXPECT_EQ(context.turns, 5);
-    KesWin32::SetBusyTurnHook(nullptr, nullptr);
+    EXPECT_EQ(turns, 5);
     mApp->PumpMessages();
     EXPECT_EQ(static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd)->MDIGetActive(), nullptr);
     mDoc = nullptr;
