@@ -35,6 +35,19 @@ protected:
         ASSERT_TRUE(mRenderer.EndRendering());
     }
 
+    // One frame in which the camera draws one item of a plain material, untransformed.
+    void RunFrameWithOneItem()
+    {
+        TestMaterial material;
+        TestVertices vertices;
+        RunFrame(
+            [&]
+            {
+                mRenderer.SetCamera(&mCamera);
+                Draw(&material, &vertices, &mIdentity);
+            });
+    }
+
     void Draw(IMaterial* material, IVertices* vertices, const Math::Matrix<Float>* transform)
     {
         mRenderer.SetMaterial(material);
@@ -238,14 +251,7 @@ TEST_F(FrameRenderingTest, ACameraOutlivesTheFrameBufferItDrewInto)
     auto target = std::make_unique<LoggedFrameBuffer>(&mRenderer.mLog, "t", 0);
     target->mPassTransform = At(0.0f, 0.0f, 5.0f);
     mView.SetFrameBuffer(target.get());
-    TestMaterial material;
-    TestVertices vertices;
-    RunFrame(
-        [&]
-        {
-            mRenderer.SetCamera(&mCamera);
-            Draw(&material, &vertices, &mIdentity);
-        });
+    RunFrameWithOneItem();
     mView.SetFrameBuffer(nullptr);
     target.reset();
     ASSERT_TRUE(mCamera.SetTransform(At(1.0f, 2.0f, 3.0f)));
@@ -257,14 +263,7 @@ TEST_F(FrameRenderingTest, InvalidFrameBufferIsSkipped)
     LoggedFrameBuffer target(&mRenderer.mLog, "t", 0);
     target.mValid = false;
     mView.SetFrameBuffer(&target);
-    TestMaterial material;
-    TestVertices vertices;
-    RunFrame(
-        [&]
-        {
-            mRenderer.SetCamera(&mCamera);
-            Draw(&material, &vertices, &mIdentity);
-        });
+    RunFrameWithOneItem();
     EXPECT_TRUE(mRenderer.mDrawLists.empty());
     EXPECT_EQ(mRenderer.mLog, EventLog{"frame buffer t end frame 0"});
 }
