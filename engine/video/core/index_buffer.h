@@ -9,6 +9,12 @@
 
 namespace Vesk::Video
 {
+// The indices a buffer holds of those it counts: a number beyond the capacity is never read or handed to a driver.
+inline UInt32 HeldIndexCount(const IIndexBuffer& buffer)
+{
+    return buffer.GetNumberOfIndices() < buffer.GetCapacity() ? buffer.GetNumberOfIndices() : buffer.GetCapacity();
+}
+
 class IndexBuffer : public Object, public IIndexBuffer
 {
 public:

@@ -9,6 +9,12 @@
 
 namespace Vesk::Video
 {
+// The vertices a buffer holds of those it counts: a number beyond the capacity is never read or handed to a driver.
+inline UInt32 HeldVertexCount(const IVertexBuffer& buffer)
+{
+    return buffer.GetNumberOfVertices() < buffer.GetCapacity() ? buffer.GetNumberOfVertices() : buffer.GetCapacity();
+}
+
 class VertexBuffer : public Object, public IVertexBuffer
 {
 public:

@@ -6,6 +6,20 @@
 
 namespace Vesk::Video
 {
+UInt32 Vertices::GetNumberOfHeldDrawnVertices() const
+{
+    UInt32 count = GetNumberOfDrawnVertices();
+    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
+    {
+        const IVertexBuffer* buffer = GetVertexBuffer(i);
+        if (buffer != nullptr && buffer->GetCapacity() < count)
+        {
+            count = buffer->GetCapacity();
+        }
+    }
+    return count;
+}
+
 Vertices::Vertices(IRenderer* renderer) : Object(renderer) {}
 
 const IObject::ClassInfo& Vertices::GetStaticClassInfo()

@@ -41,6 +41,9 @@ public:
     IVertexBuffer* GetVertexBuffer(UInt32 index) const override;
     // The number of vertices a draw takes: the first buffer's, 0 without buffers.
     UInt32 GetNumberOfDrawnVertices() const;
+    // The vertices to draw, held to the capacity of every buffer: a draw count beyond what a buffer holds would
+    // have the driver read past it.
+    UInt32 GetNumberOfHeldDrawnVertices() const;
 
 protected:
     // The back end's AddVertexBuffer and RemoveAllVertexBuffers keep the list with these: the new buffer's index

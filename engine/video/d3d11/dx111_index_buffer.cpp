@@ -135,7 +135,7 @@ Bool IndexBuffer::UpdateWhole()
         }
     }
     // Only the capacity's indices were uploaded.
-    mDrawCount = std::min(GetNumberOfIndices(), GetCapacity());
+    mDrawCount = HeldIndexCount(*this);
     return true;
 }
 

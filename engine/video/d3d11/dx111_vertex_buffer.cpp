@@ -80,7 +80,7 @@ Bool VertexBuffer::Update(Float)
         if (mBuffer != nullptr)
         {
             // Only the capacity's vertices exist in the data and in the buffer.
-            const UInt32 count = std::min(GetNumberOfVertices(), GetCapacity());
+            const UInt32 count = HeldVertexCount(*this);
             if (count > 0 && !Write(count * stride))
             {
                 return false;
@@ -125,12 +125,7 @@ const Vertices::ClassInfo& Vertices::GetStaticClassInfo()
 
 Bool Vertices::Draw()
 {
-    // A draw count beyond the vertices a buffer holds would have the device read past it.
-    UInt32 count = GetNumberOfDrawnVertices();
-    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
-    {
-        count = std::min(count, GetVertexBuffer(i)->GetCapacity());
-    }
+    const UInt32 count = GetNumberOfHeldDrawnVertices();
     if (count == 0)
     {
         return true;

@@ -2,6 +2,7 @@
 
 #include "engine/base/error_output.h"
 #include "engine/base/method_call.h"
+#include "engine/video/core/vertex_buffer.h"
 #include "engine/video/d3d9/dx90_primitives.h"
 #include "engine/video/d3d9/dx90_state.h"
 #include "engine/video/i_vertex_buffer.h"
@@ -85,7 +86,7 @@ Bool IndexBuffer::UploadAll(IDirect3DDevice9* device, UInt32 format)
 {
     // Only the capacity's indices exist: a larger count is held to it, so it neither overruns the native buffer nor
     // draws indices that were never uploaded.
-    const UInt32 count = std::min(GetNumberOfIndices(), GetCapacity());
+    const UInt32 count = HeldIndexCount(*this);
     const UInt32 capacityBytes = GetCapacity() << GetIndexShift();
     const UInt32 usedBytes = count << GetIndexShift();
     D3DINDEXBUFFER_DESC desc{};
@@ -169,7 +170,7 @@ Bool IndexBuffer::Draw()
     const IVertices* vertices = mContext.mState->mCurrentVertices;
     const IVertexBuffer* first =
         vertices != nullptr && vertices->GetNumberOfVertexBuffers() != 0 ? vertices->GetVertexBuffer(0) : nullptr;
-    const UInt32 vertexCount = first != nullptr ? std::min(first->GetNumberOfVertices(), first->GetCapacity()) : 0;
+    const UInt32 vertexCount = first != nullptr ? HeldVertexCount(*first) : 0;
     IDirect3DDevice9* device = mContext.GetDevice();
     if (count == 0 || vertexCount == 0 || device == nullptr)
     {

@@ -156,7 +156,7 @@ Bool VertexBuffer::Update(Float)
     if (mBuffer != nullptr)
     {
         // Only the capacity's vertices exist in the data and in the native buffer.
-        size = std::min(GetNumberOfVertices(), GetCapacity()) * stride;
+        size = HeldVertexCount(*this) * stride;
     }
     else
     {
@@ -351,12 +351,7 @@ Bool Vertices::ReleaseDxVertexDeclaration()
 
 Bool Vertices::Draw()
 {
-    // A draw count beyond the vertices a buffer holds would have the device read past it.
-    UInt32 vertices = GetNumberOfDrawnVertices();
-    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
-    {
-        vertices = std::min(vertices, GetVertexBuffer(i)->GetCapacity());
-    }
+    const UInt32 vertices = GetNumberOfHeldDrawnVertices();
     if (vertices == 0)
     {
         return true;

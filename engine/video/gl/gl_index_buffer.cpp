@@ -199,7 +199,7 @@ Bool IndexBuffer::Draw()
     }
     State* state = GetGlState();
     // A draw count beyond the indices the block holds would have the driver read past it.
-    const UInt32 count = std::min(GetNumberOfIndices(), GetCapacity());
+    const UInt32 count = HeldIndexCount(*this);
     if (mGlBuffer != 0)
     {
         state->BindElementArrayBuffer(mGlBuffer);

@@ -2,6 +2,8 @@
 #include "engine/base/enum_sizes.h"
 #include "engine/base/error_output.h"
 #include "engine/video/core/attribute.h"
+#include "engine/video/core/index_buffer.h"
+#include "engine/video/core/vertex_buffer.h"
 #include "engine/video/gl/gl_batched_drawing.h"
 #include "engine/video/gl/gl_renderer.h"
 #include "engine/video/i_constant_buffer.h"
@@ -150,15 +152,10 @@ UInt32 ReadIndex(const UInt8* data, IEnums::IndexType type, UInt32 i)
     }
 }
 
-// The vertices a buffer draws that its data holds: a draw count above the capacity would read past the data.
+// The vertices a buffer holds; none without a buffer.
 UInt32 GetHeldVertexCount(const IVertexBuffer* buffer)
 {
-    return buffer != nullptr ? std::min(buffer->GetNumberOfVertices(), buffer->GetCapacity()) : 0;
-}
-
-UInt32 GetHeldIndexCount(const IIndexBuffer* buffer)
-{
-    return std::min(buffer->GetNumberOfIndices(), buffer->GetCapacity());
+    return buffer != nullptr ? HeldVertexCount(*buffer) : 0;
 }
 
 // The vertex data of a buffer as the batch copies it: the back end's copy, else the caller's.
@@ -277,7 +274,7 @@ T* Renderer::WriteBatchedIndices(ItemState* const* items, UInt32 start, UInt32 e
         }
         for (UInt32 k = 0; k < item.mIndices->GetNumberOfIndexBuffers(); ++k)
         {
-            total += GetHeldIndexCount(item.mIndices->GetIndexBuffer(k));
+            total += HeldIndexCount(*item.mIndices->GetIndexBuffer(k));
             ++segments;
         }
     }
@@ -319,7 +316,7 @@ T* Renderer::WriteBatchedIndices(ItemState* const* items, UInt32 start, UInt32 e
         {
             const IIndexBuffer* buffer = item.mIndices->GetIndexBuffer(k);
             const auto* data = static_cast<const UInt8*>(buffer->GetData());
-            const UInt32 indices = GetHeldIndexCount(buffer);
+            const UInt32 indices = HeldIndexCount(*buffer);
             if (data == nullptr)
             {
                 // Nothing to read: the segment keeps its size with the first vertex repeated.

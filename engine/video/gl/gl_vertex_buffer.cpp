@@ -384,12 +384,7 @@ Bool Vertices::Apply()
 
 Bool Vertices::Draw()
 {
-    // A draw count beyond the vertices a buffer holds would have the driver read past it.
-    UInt32 count = GetNumberOfDrawnVertices();
-    for (UInt32 i = 0; i < GetNumberOfVertexBuffers(); ++i)
-    {
-        count = std::min(count, GetVertexBuffer(i)->GetCapacity());
-    }
+    const UInt32 count = GetNumberOfHeldDrawnVertices();
     if (count == 0)
     {
         return true;
