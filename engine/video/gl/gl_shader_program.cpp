@@ -511,7 +511,7 @@ void ShaderProgram::BindUniforms()
                 continue;
             }
             LocationEntry* entry = mUniformLocations.Find(shader->GetUniformName(i));
-            for (UInt32 k = 1; entry == nullptr && k <= shader->GetNumberOfUniformAliases(i); ++k)
+            for (UInt32 k = 0; entry == nullptr && k < shader->GetNumberOfUniformAliases(i); ++k)
             {
                 entry = mUniformLocations.Find(shader->GetUniformAlias(i, k));
             }
@@ -588,7 +588,7 @@ void ShaderProgram::BindAttributes()
                 continue;
             }
             LocationEntry* entry = mAttributeLocations.Find(shader->GetAttributeName(i));
-            for (UInt32 k = 1; entry == nullptr && k <= shader->GetNumberOfAttributeAliases(i); ++k)
+            for (UInt32 k = 0; entry == nullptr && k < shader->GetNumberOfAttributeAliases(i); ++k)
             {
                 entry = mAttributeLocations.Find(shader->GetAttributeAlias(i, k));
             }
@@ -637,7 +637,7 @@ void ShaderProgram::BindTextures()
                 continue;
             }
             LocationEntry* entry = mUniformLocations.Find(shader->GetTextureName(i));
-            for (UInt32 k = 1; entry == nullptr && k <= shader->GetNumberOfTextureAliases(i); ++k)
+            for (UInt32 k = 0; entry == nullptr && k < shader->GetNumberOfTextureAliases(i); ++k)
             {
                 entry = mUniformLocations.Find(shader->GetTextureAlias(i, k));
             }

@@ -220,6 +220,57 @@ void main() { gl_FragColor = texture2D(shadowMap, vColor.xy); }
     EXPECT_EQ(unit, 2);
 }
 
+// A declaration whose own name is not in the source binds through its aliases, the first alias included: a
+// uniform, an attribute and a texture each declared under another name with the source's name as their only alias.
+TEST_F(GlShaderProgramTest, DeclarationsBindThroughTheirAliases)
+{
+    const char* vertex = R"(#version 100
+attribute vec4 inPos;
+uniform mat4 myModel;
+varying vec2 vCoord;
+void main() { gl_Position = myModel * inPos; vCoord = inPos.xy; }
+)";
+    const char* fragment = R"(#version 100
+precision mediump float;
+uniform sampler2D sDiffuse;
+varying vec2 vCoord;
+void main() { gl_FragColor = texture2D(sDiffuse, vCoord); }
+)";
+    mProgram = std::make_unique<GlEs20::ShaderProgram>(&mRenderer);
+    const char* sources[2] = {vertex, fragment};
+    for (int i = 0; i < 2; ++i)
+    {
+        mShaders[i] = std::make_unique<GlEs20::Shader>(&mRenderer);
+        mShaders[i]->SetShaderType(i == 0 ? IEnums::ShaderType::VERTEX : IEnums::ShaderType::FRAGMENT);
+        mShaders[i]->SetSource(String(sources[i]));
+    }
+    const SInt32 model =
+        mShaders[0]->AddUniform(String("modelTransform"), 0, UI::MODEL_MATRIX, IEnums::UniformType::FLOAT_MATRIX_4);
+    mShaders[0]->AddUniformName(static_cast<UInt32>(model), String("myModel"));
+    const SInt32 position = mShaders[0]->AddAttribute(String("vertexPosition"), 0, IEnums::AttributeItem::COORD,
+                                                      IEnums::AttributeType::FLOAT_VECTOR_4);
+    mShaders[0]->AddAttributeName(static_cast<UInt32>(position), String("inPos"));
+    using TS = IEnums::TextureSemantic;
+    const SInt32 texture = mShaders[1]->AddTexture(String("diffuseMap"), 1, IEnums::TextureType::FLAT, TS::UNKNOWN,
+                                                   TS::UNKNOWN, TS::UNKNOWN, TS::UNKNOWN, 0, 0, 0, 0);
+    mShaders[1]->AddTextureName(static_cast<UInt32>(texture), String("sDiffuse"));
+    for (auto& shader : mShaders)
+    {
+        ASSERT_TRUE(shader->Init());
+        ASSERT_TRUE(mProgram->AddShader(shader.get()));
+    }
+    ASSERT_TRUE(mProgram->Init());
+    ASSERT_TRUE(mProgram->IsValid()) << mProgram->GetErrorLog().Begin();
+    EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::MODEL_MATRIX), DriverLocation("myModel"));
+    EXPECT_EQ(mProgram->GetPredefinedAttributeIndex(IEnums::AttributeItem::COORD),
+              GlPlatform::glGetAttribLocation(mProgram->GetGlProgram(), "inPos"));
+    EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::SAMPLER_1), DriverLocation("sDiffuse"));
+    EXPECT_EQ(mProgram->GetNumberOfTextureUnits(), 2u);
+    GLint unit = -1;
+    GlPlatform::glGetUniformiv(mProgram->GetGlProgram(), DriverLocation("sDiffuse"), &unit);
+    EXPECT_EQ(unit, 1);
+}
+
 // A stage that does not compile leaves the program unlinked: no records, every setter refused.
 TEST_F(GlShaderProgramTest, ProgramOfAFailedShaderHasNoUniforms)
 {
