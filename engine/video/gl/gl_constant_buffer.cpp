@@ -137,6 +137,7 @@ Bool ConstantBuffer::ApplyToProgram(IProgram* program, UInt32 nameId, const Cons
     }
     glUniformBlockBinding(glProgram->GetGlProgram(), block, block);
     glBindBufferBase(GL_UNIFORM_BUFFER, block, mGlBuffer);
+    glProgram->NoteUniformBufferBinding();
     return true;
 }
 

@@ -260,6 +260,10 @@ Bool Program::Enable()
     {
         glUseProgram(mGlProgram);
         state->mCurrentProgram = this;
+        if (mRebindConstants)
+        {
+            mAppliedConstants = nullptr;
+        }
         mAppliedVertices = state->mCurrentVertices;
         if (state->mCurrentVertices != nullptr)
         {

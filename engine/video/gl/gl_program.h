@@ -133,6 +133,13 @@ public:
     {
         return mGlProgram;
     }
+    // A constant buffer bound a uniform buffer for one of the program's blocks. Those bindings are the context's,
+    // so another program may have replaced them by the time this one is current again: from now on the program
+    // hands its constants over again whenever it becomes current.
+    void NoteUniformBufferBinding()
+    {
+        mRebindConstants = true;
+    }
     const UniformRecord* GetPredefinedUniform(IEnums::UniformItem item) const;
     const AttributeRecord* GetPredefinedAttribute(IEnums::AttributeItem item) const;
 
@@ -184,5 +191,6 @@ private:
     UInt32 mAppliedResetCounter = 0;
     // False until the first Enable has applied everything.
     Bool mApplied = false;
+    Bool mRebindConstants = false;
 };
 } // namespace Vesk::Video::GlEs20

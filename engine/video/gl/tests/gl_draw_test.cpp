@@ -271,6 +271,45 @@ TEST_F(GlDrawTest, Es30ConstantBufferFeedsTheUniformBlock)
     EXPECT_EQ(pixels[8 * kWidth + 12], (Rgba{0, 0, 0, 255}));
 }
 
+// The uniform buffer bindings are the context's, not the program's: a program made current again after another
+// program bound its own material at the same block binding draws with its own material again, although its
+// constants did not change in between.
+TEST_F(GlDrawTest, Es30ProgramMadeCurrentAgainRebindsItsBlocks)
+{
+    std::vector<Float> redBlock;
+    std::vector<Float> greenBlock;
+    mBuffers.emplace_back(MakeMaterial<GlEs30::ConstantBuffer>(mRenderer, redBlock));
+    mBuffers.emplace_back(MakeMaterial<GlEs30::ConstantBuffer>(mRenderer, greenBlock));
+    const Float green[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    mBuffers[1]->GetFloatVector4Item(1)->SetValue(green);
+    ASSERT_TRUE(mBuffers[0]->Init() && mBuffers[1]->Init());
+    ASSERT_NO_FATAL_FAILURE(Build(kVertex300, kFragment300, mBuffers[0].get()));
+
+    // A second program of the same stages, with constants holding the green material.
+    GlEs20::ShaderProgram other(&mRenderer);
+    other.AddShader(mVertex.get());
+    other.AddShader(mFragment.get());
+    ASSERT_TRUE(other.Init());
+    ASSERT_TRUE(other.IsValid()) << other.GetErrorLog().Begin();
+    GlEs20::Constants greenConstants(&mRenderer);
+    ASSERT_GE(greenConstants.AddPredefinedConstantBuffer(IEnums::ConstantBufferItem::MATERIAL, mBuffers[1].get()), 0);
+    ASSERT_TRUE(greenConstants.Init());
+
+    ASSERT_NO_FATAL_FAILURE(Draw());
+    EXPECT_EQ(ReadBack("gl_uniform_block_first.png")[8 * kWidth + 3], (Rgba{255, 0, 51, 255}));
+    greenConstants.Enable();
+    ASSERT_TRUE(other.Enable());
+    ASSERT_TRUE(mIndices->Draw());
+    EXPECT_EQ(ReadBack("gl_uniform_block_other.png")[8 * kWidth + 3], (Rgba{0, 255, 51, 255}));
+    mConstants->Enable();
+    ASSERT_TRUE(mProgram->Enable());
+    ASSERT_TRUE(mIndices->Draw());
+    EXPECT_EQ(ReadBack("gl_uniform_block_again.png")[8 * kWidth + 3], (Rgba{255, 0, 51, 255}));
+
+    greenConstants.DeInit();
+    other.DeInit();
+}
+
 // A capacity grown after the last Update is the block's size, but only the bytes the store holds are copied into it.
 TEST_F(GlDrawTest, Es30UniformBlockCopiesNoMoreThanTheStoreHolds)
 {
