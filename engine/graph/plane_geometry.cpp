@@ -261,6 +261,19 @@ Bool PlaneGeometry::DeserializeLayerValues(Float (&values)[kNumberOfLayers], IDe
     return true;
 }
 
+Bool PlaneGeometry::DeserializeSingleLayerValue(Float (&values)[kNumberOfLayers], IDeserializeAttributeTracker* tracker)
+{
+    Float value = 0.0f;
+    if (tracker->HasValue() && tracker->GetValue(value, true))
+    {
+        for (Float& element : values)
+        {
+            element = value;
+        }
+    }
+    return true;
+}
+
 Bool PlaneGeometry::DeserializeLayerValue(Float (&values)[kNumberOfLayers], UInt32 layer,
                                           IDeserializeAttributeTracker* tracker)
 {
@@ -303,31 +316,33 @@ Bool PlaneGeometry::DeserializePlaneAttribute(UInt32 id, IDeserializeAttributeTr
     case TEXTURE_SIZES:
         return DeserializeLayerValues(mTextureSizeX, tracker) && DeserializeLayerValues(mTextureSizeY, tracker);
     case TEXTURE_SIZE:
-        return DeserializeValue(mTextureSizeX[0], tracker) && DeserializeValue(mTextureSizeY[0], tracker);
+        // One size for both directions of both layers.
+        return DeserializeSingleLayerValue(mTextureSizeX, tracker) &&
+               DeserializeSingleLayerValue(mTextureSizeY, tracker);
     case TEXTURE_SIZES_X:
         return DeserializeLayerValues(mTextureSizeX, tracker);
     case TEXTURE_SIZE_X:
-        return DeserializeValue(mTextureSizeX[0], tracker);
+        return DeserializeSingleLayerValue(mTextureSizeX, tracker);
     case TEXTURE_SIZES_Y:
         return DeserializeLayerValues(mTextureSizeY, tracker);
     case TEXTURE_SIZE_Y:
-        return DeserializeValue(mTextureSizeY[0], tracker);
+        return DeserializeSingleLayerValue(mTextureSizeY, tracker);
     case TEX_COORDS_X1:
         return DeserializeLayerValues(mTexCoordX1, tracker);
     case TEX_COORD_X1:
-        return DeserializeValue(mTexCoordX1[0], tracker);
+        return DeserializeSingleLayerValue(mTexCoordX1, tracker);
     case TEX_COORDS_Y1:
         return DeserializeLayerValues(mTexCoordY1, tracker);
     case TEX_COORD_Y1:
-        return DeserializeValue(mTexCoordY1[0], tracker);
+        return DeserializeSingleLayerValue(mTexCoordY1, tracker);
     case TEX_COORDS_X2:
         return DeserializeLayerValues(mTexCoordX2, tracker);
     case TEX_COORD_X2:
-        return DeserializeValue(mTexCoordX2[0], tracker);
+        return DeserializeSingleLayerValue(mTexCoordX2, tracker);
     case TEX_COORDS_Y2:
         return DeserializeLayerValues(mTexCoordY2, tracker);
     case TEX_COORD_Y2:
-        return DeserializeValue(mTexCoordY2[0], tracker);
+        return DeserializeSingleLayerValue(mTexCoordY2, tracker);
     case FRAME_SIZE:
         return DeserializeValue(mFrameSizeX, tracker) && DeserializeValue(mFrameSizeY, tracker);
     case FRAME_SIZE_X:

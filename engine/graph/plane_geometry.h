@@ -106,6 +106,8 @@ private:
     void ResetSettings();
     void SetVolumeBoxes();
     Bool DeserializeLayerValues(Float (&values)[kNumberOfLayers], IDeserializeAttributeTracker* tracker);
+    // A single form ("texCoordX1", "textureSizeX", ...) sets both layers to one value.
+    Bool DeserializeSingleLayerValue(Float (&values)[kNumberOfLayers], IDeserializeAttributeTracker* tracker);
     Bool DeserializeLayerValue(Float (&values)[kNumberOfLayers], UInt32 layer, IDeserializeAttributeTracker* tracker);
 
     // The vertex components; view culling and batching live in the drawable settings.

@@ -119,5 +119,48 @@ TEST_F(PlaneGeometryTest, ChangesReachTheBufferInTheNextDrawnFrame)
     EXPECT_EQ(plane->GetBoundingVolume()->GetLocalBox().GetMaximum().x, 4.0f);
     EXPECT_EQ(mRenderer.mUpdates.size(), updates + 2) << "the vertex and index buffers are queued again";
 }
+TEST_F(PlaneGeometryTest, SingleFormsSetBothLayersAndListFormsEachLayer)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<const Char*> attributes;
+        // Per layer: texture size x, y and texture coordinates x1, y1, x2, y2.
+        std::vector<Float> layer0;
+        std::vector<Float> layer1;
+    };
+    const Case cases[] = {
+        {"defaults", {}, {1, 1, 0, 0, 1, 1}, {1, 1, 0, 0, 1, 1}},
+        {"textureSize sets all four sizes", {"textureSize", "64"}, {64, 64, 0, 0, 1, 1}, {64, 64, 0, 0, 1, 1}},
+        {"single sizes and coordinates",
+         {"textureSizeX", "256", "textureSizeY", "128", "texCoordX1", "8", "texCoordY1", "4", "texCoordX2", "32",
+          "texCoordY2", "16"},
+         {256, 128, 8, 4, 32, 16},
+         {256, 128, 8, 4, 32, 16}},
+        {"list forms give each layer its own",
+         {"textureSizes", "16, 32", "texCoordsX1", "1, 2", "texCoordsY2", "3, 4"},
+         {16, 16, 1, 0, 1, 3},
+         {32, 32, 2, 0, 1, 4}},
+        {"an indexed form after a single form changes its layer only",
+         {"texCoordX2", "8", "texCoordX2.1", "2"},
+         {1, 1, 0, 0, 8, 1},
+         {1, 1, 0, 0, 2, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DescribedScene scene{mEnvironment};
+        ASSERT_TRUE(scene.Build(Describe("PlaneGeometry", c.attributes)));
+        const auto* plane = dynamic_cast<const PlaneGeometry*>(scene.mGraph);
+        ASSERT_NE(plane, nullptr);
+        for (UInt32 layer = 0; layer < 2; ++layer)
+        {
+            const std::vector<Float> read{plane->GetTextureSizeX(layer), plane->GetTextureSizeY(layer),
+                                          plane->GetTexCoordX1(layer),   plane->GetTexCoordY1(layer),
+                                          plane->GetTexCoordX2(layer),   plane->GetTexCoordY2(layer)};
+            EXPECT_EQ(read, layer == 0 ? c.layer0 : c.layer1) << "layer " << layer;
+        }
+    }
+}
 } // namespace
 } // namespace Vesk::Graph
