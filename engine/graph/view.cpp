@@ -37,32 +37,31 @@ enum ViewAttribute : UInt32
     UNIT_MEASURE_X,
     UNIT_MEASURE_Y,
 };
+
+// Offsets come from descriptions and may be anything; edges are placed in 64 bits and kept within this many pixels
+// of the origin, so that no sum overflows and the width or height of any rectangle of them still fits in 32 bits.
+constexpr SInt64 kMaxEdge = SInt64(1) << 29;
+
+SInt32 Edge(SInt64 position)
+{
+    return static_cast<SInt32>(position < -kMaxEdge ? -kMaxEdge : (position > kMaxEdge ? kMaxEdge : position));
+}
+
+SInt32 PlaceEdgeAt(Bool center, Bool high, SInt32 offset, SInt32 low, SInt32 highEdge)
+{
+    const SInt64 base = center ? low + (SInt64(highEdge) - low) / 2 : (high ? highEdge : low);
+    return Edge(base + offset);
+}
 } // namespace
 
 SInt32 PlaceEdge(IEnums::AlignmentX anchor, SInt32 offset, SInt32 low, SInt32 high)
 {
-    switch (anchor)
-    {
-    case IEnums::AlignmentX::CENTER:
-        return low + (high - low) / 2 + offset;
-    case IEnums::AlignmentX::RIGHT:
-        return high + offset;
-    default:
-        return low + offset;
-    }
+    return PlaceEdgeAt(anchor == IEnums::AlignmentX::CENTER, anchor == IEnums::AlignmentX::RIGHT, offset, low, high);
 }
 
 SInt32 PlaceEdge(IEnums::AlignmentY anchor, SInt32 offset, SInt32 low, SInt32 high)
 {
-    switch (anchor)
-    {
-    case IEnums::AlignmentY::CENTER:
-        return low + (high - low) / 2 + offset;
-    case IEnums::AlignmentY::TOP:
-        return high + offset;
-    default:
-        return low + offset;
-    }
+    return PlaceEdgeAt(anchor == IEnums::AlignmentY::CENTER, anchor == IEnums::AlignmentY::TOP, offset, low, high);
 }
 
 View::View(const IFactory* factory) : Node(factory)
@@ -174,8 +173,8 @@ Bool View::DeserializeBaseAttribute(IDeserializeAttributeTracker* tracker)
 Bool View::UpdateRect()
 {
     const IFrameBuffer* frameBuffer = mFrameBuffer.GetNode(0);
-    const SInt32 sizeX = static_cast<SInt32>(frameBuffer != nullptr ? frameBuffer->GetSizeX() : mScreenSizeX);
-    const SInt32 sizeY = static_cast<SInt32>(frameBuffer != nullptr ? frameBuffer->GetSizeY() : mScreenSizeY);
+    const SInt32 sizeX = Edge(frameBuffer != nullptr ? frameBuffer->GetSizeX() : mScreenSizeX);
+    const SInt32 sizeY = Edge(frameBuffer != nullptr ? frameBuffer->GetSizeY() : mScreenSizeY);
     const SInt32 rect[4] = {
         PlaceEdge(mLeftAnchor, mMaskCoords[0], 0, sizeX),
         PlaceEdge(mRightAnchor, mMaskCoords[1], 0, sizeX),

@@ -30,7 +30,7 @@ class IView;
 namespace Vesk::Graph
 {
 // One edge of a rectangle inside a range: the anchor's position plus the offset. UNDEFINED anchors count as the
-// range's low end.
+// range's low end. Edges lie within 2^29 pixels of the origin: one further out is placed at that limit.
 SInt32 PlaceEdge(IEnums::AlignmentX anchor, SInt32 offset, SInt32 low, SInt32 high);
 SInt32 PlaceEdge(IEnums::AlignmentY anchor, SInt32 offset, SInt32 low, SInt32 high);
 

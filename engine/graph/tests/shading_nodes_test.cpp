@@ -209,6 +209,26 @@ TEST_F(ShadingNodesTest, ClipPlanePartsMakeAPoint)
     EXPECT_EQ(position->GetClipPlanePos().w, 1.0f);
 }
 
+TEST_F(RecordedShadingNodesTest, EdgesFarOutsideTheTargetStopAtTheLimitInsteadOfOverflowing)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(Describe(
+        "Container", {"id", "scene"},
+        Describe("View", {"id", "view", "leftMaskCoord", "-2147483648", "rightMaskCoord", "2147483647", "topMaskAnchor",
+                          "CENTER", "topMaskCoord", "2147483647"}),
+        Describe("Camera", {"id", "camera", "viewId", "view", "leftBorderAnchor", "RIGHT", "leftBorderCoord",
+                            "2147483647", "rightBorderCoord", "2147483647", "bottomBorderCoord", "-2147483648"}))));
+    scene.Get<View>("view")->SetTargetSize(800, 600);
+    ASSERT_TRUE(scene.Attach());
+    constexpr SInt32 kLimit = 1 << 29;
+    auto* view = dynamic_cast<RecordedView*>(scene.Get<View>("view")->GetViewObject());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->mRect, (std::vector<SInt32>{-kLimit, kLimit, 0, kLimit}));
+    auto* camera = dynamic_cast<RecordedCamera*>(scene.Get<Camera>("camera")->GetCameraObject(0));
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->mRect, (std::vector<SInt32>{kLimit, kLimit, -kLimit, kLimit}));
+}
+
 TEST_F(RecordedShadingNodesTest, ACameraDrawsIntoItsViewsRectangleWithItsProjection)
 {
     DescribedScene scene(mEnvironment);
