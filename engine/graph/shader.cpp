@@ -306,16 +306,18 @@ Bool Shader::DeInitSelf(IDeInitTracker* tracker)
 {
     DestroyStages(tracker);
     ITracker* common = tracker->GetTracker();
+    // Every target is released and the node leaves its namespace, whichever step fails.
+    Bool succeeded = true;
     if (!mFallback.DeInit(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init fallback shader target");
-        return false;
+        succeeded = false;
     }
     if (!mResource.DeInit(tracker))
     {
         VESK_GRAPH_ADD_RESULT(common, ITrackerResult::kError, "Failed to de-init shader resource target");
-        return false;
+        succeeded = false;
     }
-    return Node::DeInitSelf(tracker);
+    return Node::DeInitSelf(tracker) && succeeded;
 }
 } // namespace Vesk::Graph

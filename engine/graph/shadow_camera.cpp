@@ -120,12 +120,13 @@ Bool ShadowCamera::InitSelf(IInitTracker* tracker)
 
 Bool ShadowCamera::DeInitSelf(IDeInitTracker* tracker)
 {
+    // The camera is taken down whichever target fails to let go.
     const Bool cameraReleased = mCamera.DeInit(tracker);
-    if (!mLight.DeInit(tracker) || !cameraReleased)
+    const Bool released = mLight.DeInit(tracker) && cameraReleased;
+    if (!released)
     {
         VESK_GRAPH_ADD_RESULT(tracker->GetTracker(), ITrackerResult::kError, "Failed to de-init targets");
-        return false;
     }
-    return Camera::DeInitSelf(tracker);
+    return Camera::DeInitSelf(tracker) && released;
 }
 } // namespace Vesk::Graph

@@ -209,6 +209,43 @@ TEST_F(ShadingNodesTest, ClipPlanePartsMakeAPoint)
     EXPECT_EQ(position->GetClipPlanePos().w, 1.0f);
 }
 
+TEST_F(RecordedShadingNodesTest, ANodeWhoseTargetFailsToLetGoIsStillTakenDown)
+{
+    struct Case
+    {
+        const char* what;
+        const char* targetClass;
+        std::vector<const Char*> targetAttributes;
+        const char* holderClass;
+        std::vector<const Char*> holderAttributes;
+    };
+    const Case cases[] = {
+        {"shadow camera", "Light", {"id", "target"}, "ShadowCamera", {"id", "holder", "lightId", "target"}},
+        {"shader",
+         "Shader",
+         {"id", "target", "type", "VERTEX", "source", "void main() {}"},
+         "Shader",
+         {"id", "holder", "type", "VERTEX", "source", "void main() {}", "fallbackShaderId", "target"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("Namespace", {"id", "scene"}, Describe(c.targetClass, c.targetAttributes),
+                                         Describe(c.holderClass, c.holderAttributes))));
+        ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+        INamespace* space = scene.Find("holder")->GetNamespace();
+        ASSERT_NE(space, nullptr);
+        ASSERT_EQ(space->FindNode(String("holder")), scene.Find("holder"));
+        // Someone gave the holder's reference back already: the holder's target cannot let go of its node.
+        ASSERT_TRUE(scene.Find("target")->RemoveReference());
+
+        EXPECT_FALSE(mEnvironment.mRoot->DeInitGraph(scene.mGraph, false)) << "the failure is reported";
+        EXPECT_EQ(space->FindNode(String("holder")), nullptr) << "the holder left its namespace";
+        EXPECT_TRUE(mRenderer.mLive.empty()) << "every video object is destroyed";
+    }
+}
+
 TEST_F(RecordedShadingNodesTest, EdgesFarOutsideTheTargetStopAtTheLimitInsteadOfOverflowing)
 {
     DescribedScene scene(mEnvironment);
