@@ -243,6 +243,9 @@ Bool Light::InitSelf(IInitTracker* tracker)
 
 void Light::ApplyShape()
 {
+    // Type, reach and attenuation decide which nodes the light reaches: a changed node makes the groups holding it
+    // choose their lights again.
+    MarkChanged(true);
     if (mVideoLight == nullptr)
     {
         return;

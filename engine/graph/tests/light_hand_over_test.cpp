@@ -7,10 +7,12 @@
 #include "engine/graph/i_light.h"
 #include "engine/graph/i_texture.h"
 #include "engine/graph/i_transform.h"
+#include "engine/graph/light.h"
 #include "engine/graph/tests/graph_test_support.h"
 #include "engine/graph/tests/recording_renderer.h"
 #include "engine/video/null/tests/null_video.h"
 
+#include <functional>
 #include <vector>
 
 namespace Vesk::Graph
@@ -210,6 +212,49 @@ TEST_F(LightHandOverTest, AGroupChoosesAgainOnlyForAMovedInstanceOrAChangedLight
         EXPECT_EQ(visits[0].handle->GetNode(), scene.Find("lit"));
         EXPECT_FLOAT_EQ(visits[0].instance->GetWorldTransform().Get(0, 3), f.placeX == 1e-8f ? 0.0f : f.placeX)
             << "the instance keeps the transform it chose for";
+    }
+}
+
+// The host changes a light's settings through its setters; a group holding the light chooses again, as it does for
+// a member changed through its attributes.
+TEST_F(LightHandOverTest, AGroupChoosesAgainWhenTheHostChangesAMembersSettings)
+{
+    DescribedScene scene(mEnvironment);
+    ASSERT_TRUE(scene.Build(
+        Describe("Namespace", {"id", "scene"}, TwoLights(),
+                 Describe("MultiLight", {"id", "pair", "lightIds", "a, b"}, Describe("Node", {"id", "holder"})))));
+    Probe* lit = scene.AddProbe("holder", "lit");
+    ASSERT_TRUE(scene.Attach()) << testing::PrintToString(scene.mInitResults);
+    std::vector<SInt32> entries;
+    BoundingVolume volume;
+    lit->mOnOutput = [&](IProcessOutputTracker* tracker)
+    {
+        EXPECT_EQ(tracker->UpdateLights(&VolumeAt(tracker, volume, -8.0f), 1), 1u);
+        entries.push_back(tracker->GetLightPassEntry(0));
+    };
+    auto* a = scene.Get<Light>("a");
+    auto* b = scene.Get<Light>("b");
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        SInt32 entry;
+    };
+    const Step steps[] = {
+        {"a is nearer", [] {}, 0},
+        {"nothing changed: a is kept", [] {}, 0},
+        {"a's constant attenuation outweighs its nearness", [&] { a->SetConstantAttenuation(100.0f); }, 1},
+        {"b reaches no further than 1", [&] { b->SetMaxDistance(1.0f); }, 0},
+        {"b becomes a directional light, which reaches everything", [&] { b->SetType(IEnums::LightType::DIRECTIONAL); },
+         1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        entries.clear();
+        ASSERT_TRUE(mEnvironment.RunFrame());
+        EXPECT_EQ(entries, std::vector<SInt32>{step.entry});
     }
 }
 
