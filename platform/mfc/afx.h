@@ -28,6 +28,7 @@
 #include "platform/mfc/mdi_frame_wnd.h"
 #include "platform/mfc/mem_file.h"
 #include "platform/mfc/menu.h"
+#include "platform/mfc/mouse_input.h"
 #include "platform/mfc/mutex.h"
 #include "platform/mfc/property_sheet.h"
 #include "platform/mfc/questions.h"

@@ -1,6 +1,12 @@
 // Bars docked along a frame's edges. A bar keeps where it is docked (side, row, position in the row)
 // and whether it shows; the frame lays the bars out. At idle time each bar asks the command targets
 // for the state of its items.
+//
+// The mouse over a bar's item (a control of a dialog bar, a tool-bar button): with CBRS_FLYBY the owner frame's
+// status line shows the item's prompt, the text of the string resource of its id before the first "\n", and the
+// idle prompt again once the mouse has left the item; with CBRS_TOOLTIPS a tool tip window shows the text after the
+// "\n" (the whole text when it has none) below the mouse, until the mouse leaves the item. The bar sees the mouse
+// in PreTranslateMessage, so the moves must come through the application's message pump (AfxUserMoveMouse).
 #pragma once
 
 #include "platform/mfc/cmd_ui.h"
@@ -25,6 +31,11 @@ public:
     CFrameWnd* GetDockingFrame() const;
     void SetBorders(int cxLeft = 0, int cyTop = 0, int cxRight = 0, int cyBottom = 0);
     virtual int GetCount() const { return 0; }
+    // The id of the item at `point` (client coordinates): here the visible child control with an id there; -1 for
+    // none.
+    virtual INT_PTR OnToolHitTest(CPoint point) const;
+    // The tool tip window the bar shows, null while it has never shown one.
+    HWND GetToolTipWindow() const { return mToolTip; }
 
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
@@ -37,9 +48,19 @@ public:
     CRect m_rectBorders;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     // Creates the bar's window as a child of the frame and registers it with the frame.
     BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID, DWORD dwCtrlStyle = 0);
     void PostNcDestroy() override;
+
+private:
+    // The mouse is now over item nHit (-1: over none of them, or off the bar).
+    void TrackTool(INT_PTR nHit);
+    void ShowToolTip(INT_PTR nHit);
+    void DestroyToolTip();
+
+    INT_PTR mToolHit = -1;
+    HWND mToolTip = nullptr;
 };

@@ -31,6 +31,7 @@ enum class Kind
 struct ControlState
 {
     Kind kind = Kind::Static;
+    HFONT font = nullptr; // WM_SETFONT's; null: the system font
     // button
     int check = 0;
     bool pushed = false;
@@ -564,6 +565,19 @@ LRESULT CALLBACK ControlProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, 
         }
     }
     ControlState& s = it->second;
+    if (msg == WM_SETFONT)
+    {
+        s.font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != 0)
+        {
+            ::InvalidateRect(hWnd, nullptr, TRUE);
+        }
+        return 0;
+    }
+    if (msg == WM_GETFONT)
+    {
+        return reinterpret_cast<LRESULT>(s.font);
+    }
     switch (kind)
     {
     case Kind::Button:
@@ -606,7 +620,7 @@ void AfxRegisterControlClasses()
         {WC_BUTTON, KindProc<Kind::Button>},       {WC_EDIT, KindProc<Kind::Edit>},
         {WC_COMBOBOX, KindProc<Kind::ComboBox>},   {WC_STATIC, KindProc<Kind::Static>},
         {WC_SCROLLBAR, KindProc<Kind::ScrollBar>}, {TRACKBAR_CLASS, KindProc<Kind::Slider>},
-        {UPDOWN_CLASS, KindProc<Kind::Spin>},
+        {UPDOWN_CLASS, KindProc<Kind::Spin>},      {TOOLTIPS_CLASS, KindProc<Kind::Static>},
     };
     for (const Entry& e : entries)
     {

@@ -122,6 +122,8 @@
 #define WC_SCROLLBAR "ScrollBar"
 #define TRACKBAR_CLASS "msctls_trackbar32"
 #define UPDOWN_CLASS "msctls_updown32"
+// The tool tip windows that control bars show (a popup with a text).
+#define TOOLTIPS_CLASS "tooltips_class32"
 
 // Registers the control window classes (done on first use by every control and dialog).
 void AfxRegisterControlClasses();

@@ -4,11 +4,26 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace
 {
 AfxStringLoader gStringLoader = nullptr;
+
+// Registered strings; other threads (a status window's, a worker's) may load strings while the UI thread registers.
+struct StringTable
+{
+    std::mutex lock;
+    std::unordered_map<UINT, std::string> texts;
+};
+
+StringTable& RegisteredStrings()
+{
+    static StringTable table;
+    return table;
+}
 
 size_t Clamp(int value, size_t limit)
 {
@@ -33,6 +48,21 @@ bool IsSpace(char ch)
 void AfxSetStringLoader(AfxStringLoader pfnLoader)
 {
     gStringLoader = pfnLoader;
+}
+
+void AfxSetStringResource(UINT nID, LPCTSTR lpszText)
+{
+    StringTable& table = RegisteredStrings();
+    std::lock_guard<std::mutex> guard(table.lock);
+    table.texts[nID] = lpszText ? lpszText : "";
+}
+
+void AfxSetStringResources(std::initializer_list<AfxStringResource> strings)
+{
+    for (const AfxStringResource& entry : strings)
+    {
+        AfxSetStringResource(entry.nID, entry.lpszText);
+    }
 }
 
 char CString::GetAt(int nIndex) const
@@ -409,7 +439,20 @@ void CString::AppendFormat(const char* pszFormat, ...)
 BOOL CString::LoadString(UINT nID)
 {
     mData.clear();
-    return gStringLoader ? gStringLoader(nID, *this) : FALSE;
+    if (gStringLoader && gStringLoader(nID, *this))
+    {
+        return TRUE;
+    }
+    mData.clear();
+    StringTable& table = RegisteredStrings();
+    std::lock_guard<std::mutex> guard(table.lock);
+    auto it = table.texts.find(nID);
+    if (it == table.texts.end())
+    {
+        return FALSE;
+    }
+    mData = it->second;
+    return TRUE;
 }
 
 char* CString::GetBuffer(int nMinBufLength)

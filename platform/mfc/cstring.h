@@ -4,6 +4,7 @@
 #include "platform/mfc/afx_types.h"
 
 #include <cstdarg>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -111,3 +112,14 @@ private:
 // Hook through which LoadString reaches the string resources of the loaded resource module.
 using AfxStringLoader = BOOL (*)(UINT nID, CString& rString);
 void AfxSetStringLoader(AfxStringLoader pfnLoader);
+
+// The program's own string resources, registered by the modules that use them (as dialog templates are). LoadString
+// asks the installed loader first and takes a registered text only for an id the loader does not hold, so a loaded
+// language library overrides them. Registering an id again replaces its text.
+struct AfxStringResource
+{
+    UINT nID;
+    LPCTSTR lpszText;
+};
+void AfxSetStringResource(UINT nID, LPCTSTR lpszText);
+void AfxSetStringResources(std::initializer_list<AfxStringResource> strings);

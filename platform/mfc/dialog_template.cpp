@@ -1,9 +1,13 @@
 #include "platform/mfc/dialog_template.h"
 
 #include "platform/mfc/controls.h"
+#include "platform/mfc/gdi_object.h"
 #include "platform/mfc/wnd.h"
 
 #include <map>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -12,7 +16,36 @@ std::map<UINT, AfxDlgTemplate>& Templates()
     static std::map<UINT, AfxDlgTemplate> templates;
     return templates;
 }
+
+std::map<std::pair<std::string, int>, std::unique_ptr<CFont>>& TemplateFonts()
+{
+    static std::map<std::pair<std::string, int>, std::unique_ptr<CFont>> fonts;
+    return fonts;
+}
 } // namespace
+
+CFont* AfxGetDlgTemplateFont(LPCTSTR lpszFaceName, int nPointSize)
+{
+    std::unique_ptr<CFont>& font = TemplateFonts()[{lpszFaceName ? lpszFaceName : "", nPointSize}];
+    if (!font)
+    {
+        font = std::make_unique<CFont>();
+        font->CreatePointFont(nPointSize * 10, lpszFaceName);
+    }
+    return font.get();
+}
+
+CFont* AfxFindDlgTemplateFont(HFONT hFont)
+{
+    for (const auto& entry : TemplateFonts())
+    {
+        if (hFont && entry.second->GetSafeHandle() == hFont)
+        {
+            return entry.second.get();
+        }
+    }
+    return nullptr;
+}
 
 void AfxSetDialogTemplate(UINT nIDTemplate, AfxDlgTemplate dlgTemplate)
 {
@@ -28,6 +61,13 @@ const AfxDlgTemplate* AfxFindDialogTemplate(UINT nIDTemplate)
 BOOL AfxCreateDlgItems(CWnd* pParent, const AfxDlgTemplate& dlgTemplate)
 {
     AfxRegisterControlClasses();
+    CFont* font = dlgTemplate.strFontName.IsEmpty()
+                      ? nullptr
+                      : AfxGetDlgTemplateFont(dlgTemplate.strFontName, dlgTemplate.nPointSize);
+    if (font)
+    {
+        pParent->SetFont(font, FALSE);
+    }
     for (const AfxDlgItem& item : dlgTemplate.items)
     {
         HWND h = ::CreateWindowExA(0, item.strClass, item.strText, item.dwStyle | WS_CHILD | WS_VISIBLE, item.rect.left,
@@ -36,6 +76,10 @@ BOOL AfxCreateDlgItems(CWnd* pParent, const AfxDlgTemplate& dlgTemplate)
         if (!h)
         {
             return FALSE;
+        }
+        if (font)
+        {
+            ::SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(font->GetSafeHandle()), FALSE);
         }
     }
     return TRUE;

@@ -22,10 +22,20 @@ struct AfxDlgTemplate
     DWORD dwStyle = 0;
     CRect rect{0, 0, 300, 200};
     std::vector<AfxDlgItem> items;
+    // The dialog's font: face name and size in points. Without a face the controls keep the system font.
+    CString strFontName;
+    int nPointSize = 0;
 };
 
 void AfxSetDialogTemplate(UINT nIDTemplate, AfxDlgTemplate dlgTemplate);
 const AfxDlgTemplate* AfxFindDialogTemplate(UINT nIDTemplate);
 class CWnd;
-// Creates the template's controls as children of pParent; FALSE when one could not be created.
+class CFont;
+// Creates the template's controls as children of pParent; FALSE when one could not be created. With a template font
+// every control gets it (WM_SETFONT) and pParent takes it as its font.
 BOOL AfxCreateDlgItems(CWnd* pParent, const AfxDlgTemplate& dlgTemplate);
+// The font of dialog templates with that face and point size, made once and kept while the process runs (as the
+// stock fonts are), so that the controls of every dialog made from a template can share it.
+CFont* AfxGetDlgTemplateFont(LPCTSTR lpszFaceName, int nPointSize);
+// The template font of a font handle; null for any other font.
+CFont* AfxFindDlgTemplateFont(HFONT hFont);

@@ -610,9 +610,16 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
         GetMessageString(static_cast<UINT>(wParam), text);
     }
     m_nIDLastMessage = static_cast<UINT>(wParam);
+    m_nIDTracking = static_cast<UINT>(wParam);
     if (auto* bar = dynamic_cast<CStatusBar*>(GetMessageBar()))
     {
         bar->SetPaneText(0, text);
+        // The frame that owns the status bar (the main frame, for a child's prompt) tracks the prompt too.
+        if (CFrameWnd* owner = bar->GetParentFrame(); owner && owner != this)
+        {
+            owner->m_nIDLastMessage = static_cast<UINT>(wParam);
+            owner->m_nIDTracking = static_cast<UINT>(wParam);
+        }
     }
     return 0;
 }

@@ -98,7 +98,8 @@ public:
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
     void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
-    CWnd* GetMessageBar();
+    // The status bar that shows this frame's prompts.
+    virtual CWnd* GetMessageBar();
     void BeginModalState() { ++mModalDepth; }
     void EndModalState() { mModalDepth = mModalDepth > 0 ? mModalDepth - 1 : 0; }
     BOOL InModalState() const { return mModalDepth > 0; }

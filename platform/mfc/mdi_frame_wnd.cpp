@@ -307,6 +307,11 @@ CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
     return mMDIFrame;
 }
 
+CWnd* CMDIChildWnd::GetMessageBar()
+{
+    return mMDIFrame ? mMDIFrame->GetMessageBar() : CFrameWnd::GetMessageBar();
+}
+
 void CMDIChildWnd::MDIActivate()
 {
     if (mMDIFrame)

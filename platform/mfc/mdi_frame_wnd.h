@@ -73,6 +73,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // A child shows its document's title, with the window number when the document has several frames.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // A child's prompts go to the main frame's status bar.
+    CWnd* GetMessageBar() override;
 
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);

@@ -160,6 +160,25 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     *lpRect = CRect(x, y, x + width, y + m_sizeButton.cy);
 }
 
+INT_PTR CToolBar::OnToolHitTest(CPoint point) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const Button& b = mButtons[static_cast<size_t>(i)];
+        if (b.nStyle & (TBBS_SEPARATOR | TBBS_HIDDEN))
+        {
+            continue;
+        }
+        CRect r;
+        GetItemRect(i, &r);
+        if (r.PtInRect(point))
+        {
+            return b.nID;
+        }
+    }
+    return -1;
+}
+
 UINT CToolBar::GetButtonStyle(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetCount() ? mButtons[static_cast<size_t>(nIndex)].nStyle : 0;

@@ -94,6 +94,8 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // The command of the button at `point`; separators and hidden buttons are no items.
+    INT_PTR OnToolHitTest(CPoint point) const override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // Registers a tool bar resource: the image size and the button ids (0 for a separator).

@@ -10,6 +10,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +33,32 @@ constexpr Rgb kText{0, 0, 0};
 constexpr Rgb kGreyText{0.55, 0.55, 0.55};
 constexpr Rgb kEdge{0.48, 0.48, 0.48};
 constexpr Rgb kCaption{0.16, 0.35, 0.62};
+constexpr Rgb kToolTipFace{1.0, 1.0, 225.0 / 255}; // the system's tool tip colour, RGB (255, 255, 225)
+constexpr double kToolTipPadX = 4;
+constexpr double kToolTipPadY = 3;
+
+void SelectDefaultFont(cairo_t* cr)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kFontSize);
+}
+
+// The font a control was given with WM_SETFONT, if any; the size is the font's character height in pixels.
+void SelectControlFont(cairo_t* cr, HWND h)
+{
+    const auto* font = static_cast<const AfxGdiData*>(reinterpret_cast<HGDIOBJ>(::SendMessageA(h, WM_GETFONT, 0, 0)));
+    if (!font || font->kind != AfxGdiData::Font || !font->font.lfFaceName[0])
+    {
+        return;
+    }
+    const LOGFONT& lf = font->font;
+    cairo_select_font_face(cr, lf.lfFaceName, lf.lfItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           lf.lfWeight >= FW_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    if (lf.lfHeight != 0)
+    {
+        cairo_set_font_size(cr, std::abs(lf.lfHeight));
+    }
+}
 
 void SetColor(cairo_t* cr, Rgb c)
 {
@@ -320,8 +348,38 @@ void DrawChildren(cairo_t* cr, HWND parent, HWND origin, double dy)
             DrawChildren(cr, child, origin, dy);
             continue;
         }
+        cairo_save(cr);
+        SelectControlFont(cr, child);
         DrawControl(cr, child, local);
+        cairo_restore(cr);
     }
+}
+
+void DrawToolTip(cairo_t* cr, HWND tip, double x, double y)
+{
+    RECT r{};
+    ::GetWindowRect(tip, &r);
+    Box(cr, x, y, r.right - r.left, r.bottom - r.top, kToolTipFace, kText);
+    Text(cr, Label(tip), x + kToolTipPadX, y + kToolTipPadY, r.right - r.left, kText, false);
+}
+
+// The visible tool tips that bars inside `h` (or `h` itself) show.
+std::vector<HWND> ToolTipsOf(HWND h)
+{
+    std::vector<HWND> tips;
+    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT))
+    {
+        if (!::IsWindowVisible(top) || ClassOf(top) != TOOLTIPS_CLASS)
+        {
+            continue;
+        }
+        const auto bar = reinterpret_cast<HWND>(::GetWindowLongPtrA(top, GWLP_USERDATA));
+        if (bar == h || ::IsChild(h, bar))
+        {
+            tips.push_back(top);
+        }
+    }
+    return tips;
 }
 
 void DrawTabs(cairo_t* cr, CPropertySheet* sheet, double top, double width)
@@ -379,12 +437,27 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
     {
         return nullptr;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    // Tool tips in the picture's coordinates (its top left is the client's, less the caption and the tabs); the
+    // picture grows to hold them, and its own parts move by `shift` when one sticks out left or above.
+    POINT origin{0, 0};
+    ::ClientToScreen(h, &origin);
+    origin.y -= captionHeight + tabHeight;
+    const std::vector<HWND> tips = ToolTipsOf(h);
+    CRect extent(0, 0, width, height);
+    for (HWND tip : tips)
+    {
+        RECT r{};
+        ::GetWindowRect(tip, &r);
+        const CRect tipRect(r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y);
+        extent.UnionRect(&extent, &tipRect);
+    }
+    const CPoint shift(-extent.left, -extent.top);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, extent.Width(), extent.Height());
     cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kFontSize);
+    SelectDefaultFont(cr);
     SetColor(cr, kFace);
     cairo_paint(cr);
+    cairo_translate(cr, shift.x, shift.y);
     if (captionHeight)
     {
         SetColor(cr, kCaption);
@@ -403,9 +476,29 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption)
         AfxDrawOwnPixels(h, cr, 0, captionHeight + tabHeight);
     }
     DrawChildren(cr, h, h, captionHeight + tabHeight);
+    for (HWND tip : tips)
+    {
+        RECT r{};
+        ::GetWindowRect(tip, &r);
+        DrawToolTip(cr, tip, r.left - origin.x, r.top - origin.y);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;
+}
+
+CSize AfxToolTipSize(LPCTSTR lpszText)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    SelectDefaultFont(cr);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double width = TextWidth(cr, lpszText ? lpszText : "");
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return CSize(static_cast<int>(std::ceil(width + 2 * kToolTipPadX)),
+                 static_cast<int>(std::ceil(font.height + 2 * kToolTipPadY)));
 }
 
 BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath)

@@ -2,9 +2,12 @@
 // own painting (what its OnPaint drew, such as a dialog's diagram), and over it each visible child control drawn
 // the way the standard controls look (push buttons, check boxes, radio buttons, group boxes, texts, edits, combo
 // boxes, spin buttons), disabled controls greyed. The controls keep no pixels of their own in the desktop model, so
-// they are drawn from their state (class, style, text, check and selection).
+// they are drawn from their state (class, style, text, check and selection), in the font a control was given
+// (WM_SETFONT; fontconfig's nearest face when the named one is not installed). A tool tip that a control bar inside
+// the window shows is drawn over the picture, which grows to hold it.
 #pragma once
 
+#include "platform/mfc/rect.h"
 #include "platform/win32/windows.h"
 
 class CWnd;
@@ -17,3 +20,6 @@ cairo_surface_t* AfxRenderWindow(CWnd* pWnd, bool withCaption);
 // Paints what is invalid in `pWnd` and writes its picture to a PNG file; FALSE when the window has no size or the
 // file cannot be written.
 BOOL AfxRenderWindowToPng(CWnd* pWnd, const char* lpszPath);
+
+// The size of a tool tip window that shows the text on one line.
+CSize AfxToolTipSize(LPCTSTR lpszText);

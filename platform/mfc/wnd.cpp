@@ -3,6 +3,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dc.h"
+#include "platform/mfc/dialog_template.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/questions.h"
@@ -925,7 +926,12 @@ void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 
 CFont* CWnd::GetFont() const
 {
-    return m_pFont;
+    if (m_pFont || !m_hWnd)
+    {
+        return m_pFont;
+    }
+    // A control made from a dialog template holds the template's font itself.
+    return AfxFindDlgTemplateFont(reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept)

@@ -13,11 +13,6 @@
 
 namespace
 {
-std::string TempPath(const std::string& name)
-{
-    return testing::TempDir() + "mfc_docview_" + std::to_string(::getpid()) + "_" + name;
-}
-
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -33,49 +28,6 @@ COLORREF PngPixel(cairo_surface_t* png, int x, int y)
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
-class DocViewProgram : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        // A settings folder of this process, so that parallel test processes do not share a registry file.
-        std::string config = TempPath("config");
-        ::mkdir(config.c_str(), 0700);
-        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        KesWin32::SetClock(&mClock);
-        RegisterTestResources();
-        CAfxQuestions::Get().Clear();
-        Trace().clear();
-        mApp = std::make_unique<CTestApp>();
-        ASSERT_TRUE(mApp->InitInstance());
-        mMain = static_cast<CTestMain*>(mApp->m_pMainWnd);
-    }
-
-    void TearDown() override
-    {
-        if (mApp->m_pMainWnd)
-        {
-            // Closing asks nothing when no document is modified.
-            mApp->m_pMainWnd->SendMessage(WM_CLOSE);
-        }
-        mApp->PumpMessages();
-        EXPECT_EQ(mApp->m_pMainWnd, nullptr);
-        mApp.reset();
-        KesWin32::SetClock(nullptr);
-        CAfxQuestions::Get().Clear();
-    }
-
-    CTestDoc* NewDocument()
-    {
-        mApp->OnFileNew();
-        CMDIChildWnd* child = mMain->MDIGetActive();
-        return child ? static_cast<CTestDoc*>(child->GetActiveDocument()) : nullptr;
-    }
-
-    KesWin32::VirtualClock mClock{1000};
-    std::unique_ptr<CTestApp> mApp;
-    CTestMain* mMain = nullptr;
-};
 } // namespace
 
 TEST_F(DocViewProgram, NewDocumentGetsFrameViewAndInitialUpdate)

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::vector<std::string>& Trace()
 {
@@ -228,4 +230,45 @@ void RegisterTestResources()
     page.items = {{IDC_NAME, WC_EDIT, 0, "", CRect(10, 10, 100, 30)}};
     AfxSetDialogTemplate(IDD_PAGE1, page);
     AfxSetDialogTemplate(IDD_PAGE2, page);
+}
+
+std::string TempPath(const std::string& name)
+{
+    return testing::TempDir() + "mfc_docview_" + std::to_string(::getpid()) + "_" + name;
+}
+
+void DocViewProgram::SetUp()
+{
+    // A settings folder of this process, so that parallel test processes do not share a registry file.
+    std::string config = TempPath("config");
+    ::mkdir(config.c_str(), 0700);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    KesWin32::SetClock(&mClock);
+    RegisterTestResources();
+    CAfxQuestions::Get().Clear();
+    Trace().clear();
+    mApp = std::make_unique<CTestApp>();
+    ASSERT_TRUE(mApp->InitInstance());
+    mMain = static_cast<CTestMain*>(mApp->m_pMainWnd);
+}
+
+void DocViewProgram::TearDown()
+{
+    if (mApp->m_pMainWnd)
+    {
+        // Closing asks nothing when no document is modified.
+        mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+    mApp->PumpMessages();
+    EXPECT_EQ(mApp->m_pMainWnd, nullptr);
+    mApp.reset();
+    KesWin32::SetClock(nullptr);
+    CAfxQuestions::Get().Clear();
+}
+
+CTestDoc* DocViewProgram::NewDocument()
+{
+    mApp->OnFileNew();
+    CMDIChildWnd* child = mMain->MDIGetActive();
+    return child ? static_cast<CTestDoc*>(child->GetActiveDocument()) : nullptr;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/mfc/afx.h"
+#include "platform/win32/win_timer.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,3 +139,20 @@ public:
 
 // Registers the string, dialog and tool bar resources of the program.
 void RegisterTestResources();
+
+// A path for a file of this test process under the test's temporary folder.
+std::string TempPath(const std::string& name);
+
+// The program running on a virtual clock, with its main frame (tool bar, status bar) shown.
+class DocViewProgram : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A new document in a new child frame, the active one.
+    CTestDoc* NewDocument();
+
+    KesWin32::VirtualClock mClock{1000};
+    std::unique_ptr<CTestApp> mApp;
+    CTestMain* mMain = nullptr;
+};
