@@ -3,6 +3,7 @@
 #include "app/collision/kolli_strings.h"
 #include "app/collision/kolli_view.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/play_bar_strings.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
@@ -76,6 +77,8 @@ void CKolliFrame::RegisterResources()
     AfxDlgTemplate bar;
     bar.dwStyle = WS_CHILD;
     bar.rect = Dlu(0, 0, 826, 18);
+    bar.strFontName = "Microsoft YaHei";
+    bar.nPointSize = 8;
     bar.items = {
         {IDC_KOLLI_BEGINN, "Button", kPushRadio | BS_BITMAP, "", Dlu(4, 3, 30, 11)},
         {IDC_KOLLI_ZURUECK, "Button", kPushRadio, "<", Dlu(36, 3, 12, 11)},
@@ -103,6 +106,11 @@ void CKolliFrame::RegisterResources()
             {IDC_KOLLI_FZG_FIRST + n, "Button", kPushRadio, text, Dlu(488 + static_cast<int>(n) * 13, 3, 12, 11)});
     }
     AfxSetDialogTemplate(IDD_KOLLI_PLAYBAR, bar);
+    RegisterPlayBarStrings();
+    AfxSetStringResources({
+        {IDC_KOLLI_EXPORT, "Export f\xC3\xBCr die Spurverfolgung\nSpurverfolgungsexport"},
+        {IDC_KOLLI_LOESCHEN, "L\xC3\xB6schen der Sekund\xC3\xA4rkollisionen"},
+    });
     const std::vector<UINT> buttons(std::begin(kToolbarButtons), std::end(kToolbarButtons));
     CToolBar::SetResource(IDR_KOLLI_TOOLBAR, CSize(40, 36), buttons);
     CToolBar::SetResource(695, CSize(30, 27), buttons);

@@ -2,6 +2,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/play_bar_strings.h"
 #include "app/view3d/source_views.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -113,6 +114,29 @@ void C3D_Frame::RegisterResources()
     {
         AfxSetDialogTemplate(IDD_3D_PLAYBAR_KOLLI, KolliPlayBar());
     }
+    RegisterPlayBarStrings();
+    // The tool tips (and status-line prompts) of the tool bar's camera and view buttons.
+    AfxSetStringResources({
+        {ID_3D_NARROW_VIEW, "Vergr\xC3\xB6\xC3\x9F"
+                            "ert das Bild"},
+        {ID_3D_WIDEN_VIEW, "Verkleinert das Bild"},
+        {ID_3D_PAN_UP, "Bildausschnitt nach oben (z-Achse) verschieben"},
+        {ID_3D_PAN_DOWN, "Bildausschnitt nach unten (z-Achse) verschieben"},
+        {ID_3D_MOVE_FORWARD, "Bildausschnitt nach vorne (y-Achse) verschieben"},
+        {ID_3D_MOVE_BACK, "Bildausschnitt nach hinten (y-Achse) verschieben"},
+        {ID_3D_PAN_LEFT, "Bildausschnitt nach links (x-Achse) verschieben"},
+        {ID_3D_PAN_RIGHT, "Bildausschnitt nach rechts (x-Achse) verschieben"},
+        {ID_3D_TURN_RIGHT, "Kamera nach rechts (um die z-Achse) drehen"},
+        {ID_3D_TURN_LEFT, "Kamera nach links (um die z-Achse) drehen"},
+        {ID_3D_TURN_UP, "Kamera nach oben (in Richtung z+) drehen"},
+        {ID_3D_TURN_DOWN, "Kamera nach unten (in Richtung z-)  drehen"},
+        {ID_3D_CAMERA_DIALOG, "Kameraeinstellungen"},
+        {ID_3D_LIGHT_DIALOG, "Lichtquelle positionieren"},
+        {ID_3D_VIEW_ZX, "Z - X Ebene darstellen (Blick entlang der y-Achse)"},
+        {ID_3D_VIEW_ZY, "Z - Y Ebene darstellen (Blick entlang der x-Achse)"},
+        {ID_3D_VIEW_TOP, "Y - X Ebene darstellen (Draufsicht, (Blick entlang der z-Achse))"},
+        {ID_3D_VIEW_3D, "3-dimensional darstellen (x-Achse nach rechts, y-Achse nach hinten, z-Achse nach oben)"},
+    });
 }
 
 int C3D_Frame::OnCreate(LPCREATESTRUCT lpCreateStruct)

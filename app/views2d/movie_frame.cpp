@@ -8,6 +8,7 @@
 
 #include "app/ids/kes_ids.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/play_bar_strings.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
@@ -120,6 +121,7 @@ void CMovieFrame::RegisterResources()
          Dlu(457, 2, 128, 15)},
     };
     AfxSetDialogTemplate(IDD_MOVIE_PLAYBAR, bar);
+    RegisterPlayBarStrings();
     CToolBar::SetResource(IDR_MOVIE_TOOLBAR, CSize(40, 36),
                           {2155, 2219, 2247, 2333, 12368, 12369, 12370, 12371, 12372, 12373, 12374, 12375});
     const std::vector<UINT> movieButtons{2155, 2219, 2247, 2333};

@@ -1,5 +1,6 @@
 // The collision frame's play bar: the time display, the step buttons within the slider's range, the back-step
-// buttons only in recording mode, the vehicle buttons, the assistant's highlight and closing.
+// buttons only in recording mode, the vehicle buttons, the assistant's highlight and closing; the prompts and tool
+// tips of its controls and its font.
 #include "kolli_fixture.h"
 
 #include "app/view3d/c3d_engine.h"
@@ -8,6 +9,7 @@
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/mfc/window_render.h"
+#include "testing/desktop/bar_item_texts.h"
 #include "testing/desktop/png_pixels.h"
 #include "testing/temporary_folder.h"
 
@@ -208,5 +210,114 @@ TEST_F(KolliFrameTest, VehicleToggleBuildsAndDeletesIts3DItemsOnce)
     View3D::SetObserver(nullptr);
     View3D::SetScene(nullptr);
     View3D::SetSceneActive(false);
+}
+
+// The play bar in recording mode (every step control shows), with a status line in the main window.
+class KolliPlayBarTips : public KolliFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        KolliFrameTest::SetUp();
+        AfxSetStringResource(AFX_IDS_IDLEMESSAGE, kIdle);
+        static const UINT panes[] = {ID_SEPARATOR};
+        ASSERT_TRUE(mStatus.Create(mApp->m_pMainWnd));
+        ASSERT_TRUE(mStatus.SetIndicators(panes, 1));
+        mView->m_bRecording = true;
+        mFrame->OnIdleUpdateCmdUI();
+    }
+    void TearDown() override
+    {
+        mStatus.DestroyWindow();
+        KolliFrameTest::TearDown();
+    }
+
+    static constexpr char kIdle[] = "Dr\xC3\xBC"
+                                    "cken Sie F1, um Hilfe zu erhalten.";
+    CStatusBar mStatus;
+};
+
+TEST_F(KolliPlayBarTips, EachControlShowsItsPromptInTheStatusLineAndItsToolTip)
+{
+    const struct
+    {
+        const char* what;
+        UINT id;
+        const char* status;
+        const char* tip;
+    } rows[] = {
+        {"to the beginning", IDC_KOLLI_BEGINN, "Fahrzeuge an den Beginn positionieren", "Beginn"},
+        {"one step back", IDC_KOLLI_ZURUECK,
+         "Fahrzeuge 1 ms zur\xC3\xBC"
+         "ck positionieren",
+         "zur\xC3\xBC"
+         "ck"},
+        {"the slider: one text without a line break", IDC_KOLLI_SLIDER,
+         "<-- R\xC3\xBC"
+         "ckw\xC3\xA4rts Vorw\xC3\xA4rts -->",
+         "<-- R\xC3\xBC"
+         "ckw\xC3\xA4rts Vorw\xC3\xA4rts -->"},
+        {"one step forward", IDC_KOLLI_VOR, "Fahrzeuge 1 ms vorw\xC3\xA4rts positionieren", "vor"},
+        {"play", IDC_KOLLI_PLAY, "Ablauf einschalten", "Play"},
+        {"stop", IDC_KOLLI_STOP, "Ablauf anhalten", "Stop"},
+        {"to the end", IDC_KOLLI_ENDE, "Fahrzeuge an das Ende positionieren", "Ende"},
+        {"delete: one text without a line break", IDC_KOLLI_LOESCHEN, "L\xC3\xB6schen der Sekund\xC3\xA4rkollisionen",
+         "L\xC3\xB6schen der Sekund\xC3\xA4rkollisionen"},
+        {"export", IDC_KOLLI_EXPORT, "Export f\xC3\xBCr die Spurverfolgung", "Spurverfolgungsexport"},
+        {"a vehicle button has no string", IDC_KOLLI_FZG_FIRST + 3, "", ""},
+        {"the next collision has no string", IDC_KOLLI_NAECHSTE_SK, "", ""},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const TestSupport::BarItemTexts shown = TestSupport::HoverBarItem(mFrame->GetPlayBar(), row.id);
+        EXPECT_EQ(shown.status, row.status);
+        EXPECT_EQ(shown.tip, row.tip);
+    }
+    // Off the controls, onto the view: the idle prompt, no tip.
+    TestSupport::HoverBarItem(mFrame->GetPlayBar(), IDC_KOLLI_PLAY);
+    AfxUserMoveMouse(mView, CPoint(10, 10));
+    EXPECT_STREQ(mStatus.GetPaneText(0), kIdle);
+    EXPECT_FALSE(::IsWindowVisible(mFrame->GetPlayBar().GetToolTipWindow()));
+}
+
+TEST_F(KolliPlayBarTips, ThePlayBarsControlsUseItsFont)
+{
+    int controls = 0;
+    for (CWnd* child = mFrame->GetPlayBar().GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+    {
+        SCOPED_TRACE(child->GetDlgCtrlID());
+        CFont* font = child->GetFont();
+        ASSERT_NE(font, nullptr);
+        LOGFONT lf{};
+        font->GetLogFont(&lf);
+        EXPECT_STREQ(lf.lfFaceName, "Microsoft YaHei");
+        EXPECT_EQ(lf.lfHeight, -11) << "8 points at 96 pixels per inch";
+        ++controls;
+    }
+    EXPECT_EQ(controls, 32) << "every control of the bar, the vehicle buttons (their own painter) among them";
+}
+
+TEST_F(KolliPlayBarTips, ThePictureOfThePlayBarShowsTheToolTipBelowTheMouse)
+{
+    TestSupport::HoverBarItem(mFrame->GetPlayBar(), IDC_KOLLI_EXPORT);
+    const HWND tip = mFrame->GetPlayBar().GetToolTipWindow();
+    ASSERT_TRUE(::IsWindowVisible(tip));
+    TestSupport::TemporaryFolder folder;
+    const char* keep = std::getenv("KES_KOLLI_PLAYBAR_TIP_PNG");
+    const std::string file = keep ? std::string(keep) : folder.Path("playbar_tip.png");
+    ASSERT_TRUE(AfxRenderWindowToPng(&mFrame->GetPlayBar(), file.c_str()));
+    const TestSupport::PngPixels png(file);
+    ASSERT_TRUE(png.IsValid());
+    CRect bar;
+    mFrame->GetPlayBar().GetClientRect(&bar);
+    CRect tipRect;
+    ::GetWindowRect(tip, &tipRect);
+    mFrame->GetPlayBar().ScreenToClient(&tipRect);
+    EXPECT_EQ(png.Height(), tipRect.bottom) << "the picture grows to hold the tip under the bar";
+    EXPECT_GT(tipRect.top, bar.bottom);
+    EXPECT_EQ(png.At(tipRect.left, tipRect.top + 3), RGB(0, 0, 0)) << "the tip's edge";
+    EXPECT_EQ(png.At(tipRect.left + 2, tipRect.bottom - 2), RGB(255, 255, 225)) << "its face";
+    EXPECT_EQ(png.At(tipRect.left + 2, bar.bottom + 2), RGB(240, 240, 240)) << "between bar and tip: nothing drawn";
 }
 } // namespace

@@ -1,8 +1,9 @@
 // The movie frame's play bar on the virtual clock: playing to the end, the stop at zero, stepping, the time text,
-// the display toolbars and a close that arrives while the movie plays.
+// the display toolbars and a close that arrives while the movie plays; the prompts and tool tips of its controls.
 #include "movie_fixture.h"
 
 #include "platform/mfc/gdi_object.h"
+#include "testing/desktop/bar_item_texts.h"
 
 #include <cairo.h>
 
@@ -271,5 +272,56 @@ TEST_F(MoviePlay, IconSizeSwitchReloadsTheBarsWithTheirImagesAndKeepsTheCommands
     KesCfg.mIcongroesseMittel = mittel;
     KesCfg.mIcongroesseKlein = klein;
     ::unlink(strip.c_str());
+}
+
+TEST_F(MoviePlay, EachPlayBarControlShowsItsPromptInTheStatusLineAndItsToolTip)
+{
+    CStatusBar status;
+    static const UINT panes[] = {ID_SEPARATOR};
+    ASSERT_TRUE(status.Create(mApp->m_pMainWnd));
+    ASSERT_TRUE(status.SetIndicators(panes, 1));
+    const struct
+    {
+        const char* what;
+        UINT id;
+        const char* status;
+        const char* tip;
+    } rows[] = {
+        {"perception point", IDC_PLAY_ERKENNUNG, "Fahrzeuge in den Punkt des Erkennbeginn positionieren",
+         " Erkennunspunkt"},
+        {"reaction point", IDC_PLAY_REAKTION, "Fahrzeuge in den Reaktionsbeginn positionieren", " Reaktionspunkt"},
+        {"braking point", IDC_PLAY_BREMSPUNKT, "Fahrzeuge in den 1. Bremspunkt positionieren", " Bremspunkt"},
+        {"threshold phase", IDC_PLAY_SCHWELLPHASE, "Fahrzeuge an den Beginn der Schwellphase positionieren",
+         " Schwellphase"},
+        {"defined point", IDC_PLAY_DEFINIERT,
+         "Fahrzeuge zu einem selbst definierten Zeitpunkt positionieren - Rechtsklick f\xC3\xBCr Einstellungen",
+         "Definierter Punkt"},
+        {"to the beginning", IDC_PLAY_BEGINN, "Fahrzeuge an den Beginn positionieren", "Beginn"},
+        {"one step back", IDC_PLAY_ZURUECK,
+         "Fahrzeuge 1 ms zur\xC3\xBC"
+         "ck positionieren",
+         "zur\xC3\xBC"
+         "ck"},
+        {"one step forward", IDC_PLAY_VOR, "Fahrzeuge 1 ms vorw\xC3\xA4rts positionieren", "vor"},
+        {"to the end", IDC_PLAY_ENDE, "Fahrzeuge an das Ende positionieren", "Ende"},
+        {"play", IDC_PLAY_PLAY, "Ablauf einschalten", "Play"},
+        {"stop", IDC_PLAY_STOP, "Ablauf anhalten", "Stop"},
+        {"t = 0, with its doubled blank", IDC_PLAY_NULLPUNKT, "Fahrzeuge in  t = 0 positionieren", "Nullpunkt"},
+        {"the time: one text without a line break", IDC_PLAY_ZEIT, "Zeitpunkt des Ablaufes - Linksklick: Zeit eingeben",
+         "Zeitpunkt des Ablaufes - Linksklick: Zeit eingeben"},
+        {"the slider", IDC_PLAY_SLIDER,
+         "<-- R\xC3\xBC"
+         "ckw\xC3\xA4rts Vorw\xC3\xA4rts -->",
+         "<-- R\xC3\xBC"
+         "ckw\xC3\xA4rts Vorw\xC3\xA4rts -->"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const TestSupport::BarItemTexts shown = TestSupport::HoverBarItem(mFrame->GetPlayBar(), row.id);
+        EXPECT_EQ(shown.status, row.status);
+        EXPECT_EQ(shown.tip, row.tip);
+    }
+    status.DestroyWindow();
 }
 } // namespace
