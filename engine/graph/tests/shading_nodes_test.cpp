@@ -246,6 +246,53 @@ TEST_F(RecordedShadingNodesTest, ANodeWhoseTargetFailsToLetGoIsStillTakenDown)
     }
 }
 
+TEST_F(RecordedShadingNodesTest, AViewPlacesEachEdgeAtItsAnchorAndFollowsTheTargetSize)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<const Char*> attributes;
+        std::vector<SInt32> rect;  // left, right, bottom, top on an 801 x 600 target
+        std::vector<SInt32> grown; // the same on a 1000 x 700 target
+    };
+    const Case cases[] = {
+        {"the whole target", {}, {0, 801, 0, 600}, {0, 1000, 0, 700}},
+        {"offsets from the edges",
+         {"leftMaskCoord", "10", "rightMaskCoord", "-20", "bottomMaskCoord", "30", "topMaskCoord", "-40"},
+         {10, 781, 30, 560},
+         {10, 980, 30, 660}},
+        {"the right half, from the centre",
+         {"leftMaskAnchor", "CENTER", "bottomMaskAnchor", "CENTER", "bottomMaskCoord", "-5"},
+         {400, 801, 295, 600},
+         {500, 1000, 345, 700}},
+        {"both edges at the far side",
+         {"leftMaskAnchor", "RIGHT", "leftMaskCoord", "-100", "bottomMaskAnchor", "TOP", "bottomMaskCoord", "-50"},
+         {701, 801, 550, 600},
+         {900, 1000, 650, 700}},
+        {"undefined anchors count from the low end",
+         {"rightMaskAnchor", "UNDEFINED", "rightMaskCoord", "64", "topMaskAnchor", "UNDEFINED", "topMaskCoord", "32"},
+         {0, 64, 0, 32},
+         {0, 64, 0, 32}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<const Char*> attributes{"id", "view"};
+        attributes.insert(attributes.end(), c.attributes.begin(), c.attributes.end());
+        DescribedScene scene(mEnvironment);
+        ASSERT_TRUE(scene.Build(Describe("Container", {"id", "scene"}, Describe("View", attributes))));
+        View* node = scene.Get<View>("view");
+        node->SetTargetSize(801, 600);
+        ASSERT_TRUE(scene.Attach()) << ::testing::PrintToString(scene.mInitResults);
+        auto* view = dynamic_cast<RecordedView*>(node->GetViewObject());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->mRect, c.rect);
+        node->SetTargetSize(1000, 700);
+        ASSERT_TRUE(mEnvironment.RunFrame());
+        EXPECT_EQ(view->mRect, c.grown) << "the next frame takes the new size";
+    }
+}
+
 TEST_F(RecordedShadingNodesTest, EdgesFarOutsideTheTargetStopAtTheLimitInsteadOfOverflowing)
 {
     DescribedScene scene(mEnvironment);
