@@ -289,6 +289,12 @@ void State::ResetVertexArray()
 
 void State::ResetAttributes()
 {
+    // The default vertex array stays bound, and with it every array it has enabled: those the cache knows of are
+    // disabled before it forgets them, so that no later draw reads through a pointer nobody set up for it.
+    for (GLuint location = 0; location < MaxAttributeLocations; ++location)
+    {
+        DisableVertexAttribute(location);
+    }
     glUseProgram(0);
     ForgetAttributes();
 }

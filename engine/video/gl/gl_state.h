@@ -110,7 +110,7 @@ protected:
 namespace Vesk::Video::GlEs30
 {
 // The OpenGL ES 3.0 form: attribute arrays live in the renderer's default vertex array, which Reset binds instead
-// of vertex array 0 and ResetAttributes leaves bound.
+// of vertex array 0 and ResetAttributes leaves bound (disabling only the arrays the cache has enabled).
 class State : public GlEs20::State
 {
 public:

@@ -166,4 +166,35 @@ TEST_F(GlStateTest, Es30ResetBindsTheDefaultVertexArray)
     GlPlatform::glBindVertexArray(0);
     GlPlatform::glDeleteVertexArrays(1, &vertexArray);
 }
+
+// The default vertex array outlives the frame, so the arrays it has enabled must not outlive the cache's record of
+// them: a later program reading such a location would otherwise read an old buffer, or, once that buffer is
+// deleted, client memory at the old offset.
+TEST_F(GlStateTest, Es30ResetAttributesLeavesNoArrayEnabledThatTheCacheForgets)
+{
+    GlEs30::State state(nullptr);
+    GLuint vertexArray = 0;
+    GlPlatform::glGenVertexArrays(1, &vertexArray);
+    state.SetDefaultVertexArray(vertexArray);
+    state.Reset();
+    GLuint buffer = 0;
+    GlPlatform::glGenBuffers(1, &buffer);
+    state.BindArrayBuffer(buffer);
+    GlPlatform::glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+    ASSERT_TRUE(state.SetVertexAttribute(3, 4, GL_FLOAT, false, 16, buffer, reinterpret_cast<const void*>(12)));
+
+    state.ResetAttributes();
+    state.Reset();
+    GLint enabled = -1;
+    GlPlatform::glGetVertexAttribiv(3, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+    EXPECT_EQ(enabled, GL_FALSE);
+    EXPECT_FALSE(state.DisableVertexAttribute(3)) << "the cache agrees";
+    GlPlatform::ResetCallCounts();
+    state.ResetAttributes();
+    EXPECT_EQ(GetCallCount(EntryPoint::DisableVertexAttribArray), 0u) << "nothing left to disable";
+
+    GlPlatform::glBindVertexArray(0);
+    GlPlatform::glDeleteVertexArrays(1, &vertexArray);
+    GlPlatform::glDeleteBuffers(1, &buffer);
+}
 } // namespace
