@@ -1234,5 +1234,8 @@ END_MESSAGE_MAP()
 
 CScrollBar* AfxScrollBarFromHandle(HWND hWnd)
 {
-    return DYNAMIC_DOWNCAST(CScrollBar, CWnd::FromHandlePermanent(hWnd));
+    // The control that sent the scroll message, of whatever class (a slider or a spin button as much as a scroll
+    // bar): handlers tell their controls apart by it, so a slider must not arrive as null. They use it only as the
+    // window it is.
+    return hWnd != nullptr ? reinterpret_cast<CScrollBar*>(CWnd::FromHandle(hWnd)) : nullptr;
 }

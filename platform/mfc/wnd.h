@@ -373,4 +373,5 @@ const MSG* AfxGetCurrentMessage();
 #define ON_EN_CHANGE_REFLECT(memberFxn) ON_CONTROL_REFLECT(EN_CHANGE, memberFxn)
 
 CDC* AfxDCFromHandle(HDC hDC);
+// The window of the control that sent a scroll message, whatever its class; null for a window's own scroll bar.
 CScrollBar* AfxScrollBarFromHandle(HWND hWnd);

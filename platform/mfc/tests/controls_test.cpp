@@ -127,6 +127,35 @@ TEST_F(Controls, SliderAndScrollBarClampAndNotifyTheirParent)
     EXPECT_EQ(mParent.scrolls, (std::vector<UINT>{400, 12}));
 }
 
+// A window's scroll handler gets the control that scrolled, a slider as much as a scroll bar, and null for a scroll
+// message of its own scroll bar.
+class CScrollTaker : public CWnd
+{
+public:
+    void OnHScroll(UINT, UINT, CScrollBar* pScrollBar) { from.push_back(reinterpret_cast<CWnd*>(pScrollBar)); }
+    std::vector<CWnd*> from;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CScrollTaker, CWnd)
+ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+TEST(ControlsScroll, TheScrollHandlerGetsTheControlThatScrolled)
+{
+    CScrollTaker parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxDefaultWndClass(), "parent", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0));
+    CSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(TBS_HORZ, CRect(0, 0, 50, 20), &parent, 13));
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(SBS_HORZ, CRect(0, 30, 50, 40), &parent, 14));
+    AfxUserScroll(&slider, SB_LINEDOWN, 0);
+    AfxUserScroll(&bar, SB_LINEDOWN, 0);
+    parent.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(parent.from, (std::vector<CWnd*>{&slider, &bar, nullptr}));
+    parent.DestroyWindow();
+}
+
 TEST_F(Controls, ButtonsCheckAndRadioGroupsExcludeEachOther)
 {
     CButton check;
