@@ -15,7 +15,7 @@
 
 namespace
 {
-using Glyph = std::function<void(cairo_t* cr, double size)>;
+using Glyph = KesGlyph;
 
 void Rgb(cairo_t* cr, COLORREF c)
 {
@@ -991,4 +991,9 @@ void RegisterKesPictures()
         RegisterStrip(size.movie, size.w, size.h, {Auge(true), Auge(false), Vermessung(4), Vermessung(3)});
     }
     RegisterMainFrameStrips();
+}
+
+void RegisterPictureStrip(UINT id, int w, int h, std::vector<KesGlyph> glyphs)
+{
+    RegisterStrip(id, w, h, std::move(glyphs));
 }

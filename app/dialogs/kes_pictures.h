@@ -7,6 +7,11 @@
 #include "app/ids/kes_ids.h"
 #include "platform/win32/windows.h"
 
+#include <functional>
+#include <vector>
+
+using cairo_t = struct _cairo;
+
 // Numbers of the pictures.
 enum KesPictureIds : UINT
 {
@@ -37,3 +42,8 @@ inline constexpr COLORREF kPictureTransparent = 0x008C8C8C;
 
 // Registers every picture (once; later calls do nothing).
 void RegisterKesPictures();
+
+// One image of a strip, drawn into a square of `size` pixels.
+using KesGlyph = std::function<void(cairo_t* cr, double size)>;
+// Registers bitmap `id`: the glyphs side by side, each centred in a `w` x `h` cell, on the see-through colour.
+void RegisterPictureStrip(UINT id, int w, int h, std::vector<KesGlyph> glyphs);

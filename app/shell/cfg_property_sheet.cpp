@@ -1,6 +1,7 @@
 #include "app/shell/cfg_property_sheet.h"
 
 #include "app/shell/main_frame.h"
+#include "app/view3d/c3d_frame.h"
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/kesmv/mv_grid.h"
@@ -164,7 +165,13 @@ int CCfgPropertySheet::RefreshToolbars(int result)
     }
     if (result != 0 && main)
     {
-        if (auto* frame = dynamic_cast<CMvFrame*>(main->MDIGetActive()))
+        CMDIChildWnd* child = main->MDIGetActive();
+        if (auto* frame3D = dynamic_cast<C3D_Frame*>(child))
+        {
+            // The 3D tool bar takes the pictures and sizes of the icon size now set.
+            frame3D->SetupToolBarImages();
+        }
+        else if (auto* frame = dynamic_cast<CMvFrame*>(child))
         {
             // The frames of the later views reload their own bars; the 2D frames' bars follow the icon size.
             frame->OnUpdateMvToolBars();

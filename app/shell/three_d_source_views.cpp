@@ -2,6 +2,7 @@
 
 #include "app/collision/kolli_view.h"
 #include "app/shell/main_frame.h"
+#include "app/views2d/movie_frame.h"
 #include "app/views2d/movie_view.h"
 #include "platform/mfc/afx.h"
 
@@ -37,4 +38,49 @@ void CThreeDSourceViews::ResetSimulation(CMvView* kolliView)
     {
         kolli->ResetSimulation();
     }
+}
+
+void CThreeDSourceViews::GotoSliderPos(CFrameWnd* movieFrame, int button, double sliderPos, int release)
+{
+    if (auto* movie = DYNAMIC_DOWNCAST(CMovieFrame, movieFrame))
+    {
+        movie->GotoSliderPos(button, sliderPos, release);
+    }
+}
+
+void CThreeDSourceViews::DefinierterPunkt(CFrameWnd* movieFrame, int mode)
+{
+    if (auto* movie = DYNAMIC_DOWNCAST(CMovieFrame, movieFrame))
+    {
+        movie->DefinierterPunkt(mode);
+    }
+}
+
+double CThreeDSourceViews::GetSensorTime(CMvView* kolliView)
+{
+    const auto* kolli = DYNAMIC_DOWNCAST(CKolliView, kolliView);
+    return kolli != nullptr ? kolli->GetSensorTime() : 0.0;
+}
+
+void CThreeDSourceViews::BroadcastSimulationTime(CMvView* kolliView, double t)
+{
+    if (auto* kolli = DYNAMIC_DOWNCAST(CKolliView, kolliView))
+    {
+        kolli->BroadcastSimulationTime(t);
+    }
+}
+
+void CThreeDSourceViews::SetSimulationTime(CMvView* kolliView, double t)
+{
+    if (auto* kolli = DYNAMIC_DOWNCAST(CKolliView, kolliView))
+    {
+        kolli->SetSimulationTime(t);
+    }
+}
+
+bool CThreeDSourceViews::SimulationAvailable(CMvView* kolliView)
+{
+    // The collision view's recording mode is what lets its own play bar go back in time and move the slider.
+    const auto* kolli = DYNAMIC_DOWNCAST(CKolliView, kolliView);
+    return kolli != nullptr && kolli->m_bRecording;
 }

@@ -1,8 +1,11 @@
 #include "app/view3d/c3d_frame.h"
 
 #include "app/ids/kes_ids.h"
+#include "app/view3d/c3d_engine.h"
+#include "app/view3d/c3d_view.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/play_bar_strings.h"
+#include "app/view3d/scene_anchor.h"
 #include "app/view3d/source_views.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -16,6 +19,10 @@
 IMPLEMENT_DYNAMIC(C3D_PlayBar, CDialogBar)
 IMPLEMENT_DYNCREATE(C3D_Frame, CMvFrame)
 
+BEGIN_MESSAGE_MAP(C3D_PlayBar, CDialogBar)
+ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
 BEGIN_MESSAGE_MAP(C3D_Frame, CMvFrame)
 ON_WM_CREATE()
 ON_COMMAND_RANGE(IDC_3D_BEGINN, IDC_3D_ENDE, &C3D_Frame::OnStepCommand)
@@ -27,6 +34,13 @@ ON_COMMAND(IDC_3D_STOP, &C3D_Frame::OnStop)
 ON_COMMAND(IDC_3D_PLAY, &C3D_Frame::OnPlay)
 ON_COMMAND(IDC_3D_NULLPUNKT, &C3D_Frame::OnNullpunkt)
 ON_COMMAND(ID_PLAY_TOGGLE, &C3D_Frame::OnPlayToggle)
+ON_COMMAND(IDC_3D_DEFINIERT, &C3D_Frame::OnDefinierterPunkt)
+ON_COMMAND(IDCLOSE, &C3D_Frame::OnCloseFrame)
+ON_COMMAND_EX(ID_3D_TOOLBAR, &CFrameWnd::OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_3D_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(IDC_3D_ZURUECK, &C3D_Frame::OnUpdateZurueck)
+ON_UPDATE_COMMAND_UI(IDC_3D_VOR, &C3D_Frame::OnUpdateVor)
+ON_UPDATE_COMMAND_UI(IDC_3D_SLIDER, &C3D_Frame::OnUpdateSlider)
 END_MESSAGE_MAP()
 
 namespace
@@ -91,11 +105,16 @@ AfxDlgTemplate KolliPlayBar()
     };
     return bar;
 }
-bool MoviePlays(const CFrameWnd& movieFrame)
+// Whether the owner frame plays: its Play button (the same id in the movie's and the collision run's play bars) is
+// pressed while its play loop or run goes on.
+bool OwnerPlays(const CFrameWnd& owner)
 {
-    const CWnd* play = movieFrame.GetDescendantWindow(IDC_3D_PLAY);
+    const CWnd* play = owner.GetDescendantWindow(IDC_3D_PLAY);
     return play != nullptr && play->SendMessage(BM_GETCHECK) == BST_CHECKED;
 }
+
+// Set while a slider message is handled, for every 3D play bar.
+bool gSliderMoving = false;
 } // namespace
 
 UINT C3D_Frame::GetFrameResourceId()
@@ -142,6 +161,7 @@ void C3D_Frame::RegisterResources()
 int C3D_Frame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     RegisterResources();
+    RegisterToolBarResources();
     // The owner is known before the bars are built: the play bar's template depends on the source.
     CKesData* data = nullptr;
     if (auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
@@ -181,11 +201,16 @@ int C3D_Frame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
         ShowTime(0.0);
     }
+    SetupToolBarImages();
     return 0;
 }
 
 BOOL C3D_Frame::BuildControlBars()
 {
+    if (!CreateToolBar())
+    {
+        return FALSE;
+    }
     if (!PlayBar.Create(this, mPlayBarId, CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, mPlayBarId))
     {
         return FALSE;
@@ -202,6 +227,35 @@ BOOL C3D_Frame::BuildControlBars()
         }
     }
     return TRUE;
+}
+
+BOOL C3D_Frame::CreateToolBar()
+{
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    if (!mToolBar.CreateEx(this, TBSTYLE_FLAT | TBSTYLE_WRAPABLE, style, CRect(0, 0, 0, 0), ID_3D_TOOLBAR) ||
+        !mToolBar.LoadToolBar(IDR_3D_TOOLBAR))
+    {
+        return FALSE;
+    }
+    CString title;
+    if (!title.LoadString(IDS_3D_TOOLBAR) || title.IsEmpty())
+    {
+        title = "Darstellung";
+    }
+    mToolBar.SetWindowText(title);
+    mToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&mToolBar, AFX_IDW_DOCKBAR_TOP);
+    return TRUE;
+}
+
+void C3D_Frame::GetToolbarList(std::vector<UINT>& list) const
+{
+    for (CControlBar* bar : CMvFrame::GetToolbarList())
+    {
+        list.push_back(static_cast<UINT>(bar->GetDlgCtrlID()));
+    }
+    list.push_back(ID_3D_TOOLBAR);
 }
 
 CSliderCtrl* C3D_Frame::GetSlider()
@@ -380,8 +434,146 @@ void C3D_Frame::OnStop()
     }
     // The movie stops only while its play loop runs, which lasts as long as its Play button is pressed; the
     // collision frame's stop looks after its own state.
-    if (SourceMode == kSourceKolli || MoviePlays(*owner))
+    if (SourceMode == kSourceKolli || OwnerPlays(*owner))
     {
         owner->SendMessage(WM_COMMAND, IDC_3D_STOP, 0);
+    }
+}
+
+void C3D_Frame::OnDefinierterPunkt()
+{
+    if (SourceMode != kSourceMovie)
+    {
+        return;
+    }
+    if (CFrameWnd* owner = CommandOwner(); owner != nullptr && owner->GetSafeHwnd() != nullptr)
+    {
+        SourceViews().DefinierterPunkt(owner, 1);
+    }
+}
+
+void C3D_Frame::OnSliderMoved()
+{
+    const double pos = GetSliderPos();
+    CFrameWnd* owner = CommandOwner();
+    if (SourceMode == kSourceMovie)
+    {
+        CMvView* movie = SourceViews().GetActiveMovieView();
+        if (owner == nullptr || owner->GetSafeHwnd() == nullptr || movie == nullptr)
+        {
+            return;
+        }
+        if (TimeToSliderPos(movie->GetTime()) != pos)
+        {
+            ShowTime(pos);
+        }
+        SourceViews().GotoSliderPos(owner, IDC_3D_PLAY, pos, 1);
+        return;
+    }
+    CMvView* kolli = SourceViews().GetActiveKolliView();
+    if (kolli == nullptr || TimeToSliderPos(SourceViews().GetSensorTime(kolli)) == pos)
+    {
+        return;
+    }
+    if (owner != nullptr && owner->GetSafeHwnd() != nullptr && OwnerPlays(*owner))
+    {
+        OnStop();
+    }
+    SetTimeRange(0.0, mData != nullptr ? mData->m_dKolliLaufEnde * kMsPerSecond : 0.0);
+    ShowTime(pos);
+    const double time = SliderPosToTime(pos);
+    SourceViews().BroadcastSimulationTime(kolli, time);
+    SourceViews().SetSimulationTime(kolli, time);
+    if (PlayBar.GetSafeHwnd() != nullptr)
+    {
+        PlayBar.CheckDlgButton(IDC_3D_PLAY, BST_UNCHECKED);
+        PlayBar.CheckDlgButton(IDC_3D_STOP, BST_UNCHECKED);
+    }
+}
+
+void C3D_PlayBar::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    if (gSliderMoving)
+    {
+        return;
+    }
+    gSliderMoving = true;
+    const auto* control = reinterpret_cast<CWnd*>(pScrollBar);
+    auto* frame = DYNAMIC_DOWNCAST(C3D_Frame, GetParentFrame());
+    if (frame != nullptr && control != nullptr && control->GetDlgCtrlID() == IDC_3D_SLIDER)
+    {
+        frame->OnSliderMoved();
+    }
+    CDialogBar::OnHScroll(nSBCode, nPos, pScrollBar);
+    gSliderMoving = false;
+}
+
+void C3D_Frame::OnUpdateZurueck(CCmdUI* pCmdUI)
+{
+    if (SourceMode == kSourceMovie)
+    {
+        CSliderCtrl* slider = GetSlider();
+        pCmdUI->Enable(slider != nullptr && slider->GetPos() != slider->GetRangeMin());
+        pCmdUI->SetCheck(0);
+        return;
+    }
+    CMvView* kolli = SourceViews().GetActiveKolliView();
+    CWnd* button = PlayBar.GetSafeHwnd() != nullptr ? PlayBar.GetDlgItem(IDC_3D_ZURUECK) : nullptr;
+    if (kolli != nullptr && button != nullptr)
+    {
+        button->ShowWindow(SourceViews().SimulationAvailable(kolli) ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void C3D_Frame::OnUpdateVor(CCmdUI* pCmdUI)
+{
+    if (SourceMode != kSourceMovie)
+    {
+        return;
+    }
+    CSliderCtrl* slider = GetSlider();
+    pCmdUI->Enable(slider != nullptr && slider->GetPos() != slider->GetRangeMax());
+    pCmdUI->SetCheck(0);
+}
+
+void C3D_Frame::OnUpdateSlider(CCmdUI* pCmdUI)
+{
+    CMvView* kolli = SourceMode == kSourceKolli ? SourceViews().GetActiveKolliView() : nullptr;
+    if (kolli == nullptr)
+    {
+        return;
+    }
+    const bool available = SourceViews().SimulationAvailable(kolli);
+    pCmdUI->Enable(available);
+    if (CSliderCtrl* slider = GetSlider())
+    {
+        slider->ShowWindow(available ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void C3D_Frame::OnCloseFrame()
+{
+    if (auto* view = DYNAMIC_DOWNCAST(C3D_View, GetActiveView()))
+    {
+        OnStop();
+        SetupToolBarImages();
+        view->DetachSourceObjects();
+    }
+    else
+    {
+        SetupToolBarImages();
+    }
+    CMvFrame::OnClose();
+}
+
+void C3D_Frame::DestroyFrameFollowing(const CFrameWnd* movieFrame)
+{
+    const C3D_Engine* scene = Get3DScene();
+    C3D_View* view = scene != nullptr ? scene->View : nullptr;
+    auto* frame = view != nullptr ? DYNAMIC_DOWNCAST(C3D_Frame, view->GetParentFrame()) : nullptr;
+    if (movieFrame != nullptr && frame != nullptr && frame->GetOwnerFrame() == movieFrame &&
+        frame->GetSafeHwnd() != nullptr)
+    {
+        frame->DestroyWindow();
     }
 }

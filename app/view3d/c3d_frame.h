@@ -7,17 +7,19 @@
 // start time S (the largest) and position p is the time S - p / 1000; following the collision run (mode 1) the
 // position is the time x 1000. With any other source the frame has no owner and every conversion gives 0.
 //
-// Ownership: the play bar, its button pictures and the slider belong to the frame; the owner frame is borrowed and
-// never changes after creation; commands reach it only while its window exists.
+// Ownership: the tool bar, the play bar, its button pictures and the slider belong to the frame; the owner frame is
+// borrowed and never changes after creation; commands reach it only while its window exists.
 #pragma once
 
 #include "app/view3d/source_views.h"
+#include "platform/basilo/x_true_color_tool_bar.h"
 #include "platform/kesmv/mv_frame.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/dialog_bar.h"
 #include "platform/mfc/gdi_object.h"
 
 #include <array>
+#include <vector>
 
 class CKesData;
 
@@ -46,6 +48,16 @@ enum C3DFrameIds : UINT
     ID_3D_ZURUECK1000 = 16544,
     ID_3D_VOR2000 = 16545,
     ID_3D_ZURUECK2000 = 16546,
+    // The 3D tool bar's button layouts for the icon sizes large, medium-large (also the one without a size set) and
+    // medium, with their image strips. The bar's window id is the command ID_3D_TOOLBAR that shows and hides it.
+    IDR_3D_TOOLBAR = 616,
+    IDR_3D_TOOLBAR_MITTEL = 699,
+    IDR_3D_TOOLBAR_KLEIN = 648,
+    IDB_3D_TOOLBAR_GROSS = 646,
+    IDB_3D_TOOLBAR_MITTEL = 678,
+    IDB_3D_TOOLBAR_KLEIN = 647,
+    // The tool bar's title.
+    IDS_3D_TOOLBAR = 16870,
 };
 
 class C3D_PlayBar : public CDialogBar
@@ -53,6 +65,12 @@ class C3D_PlayBar : public CDialogBar
     DECLARE_DYNAMIC(C3D_PlayBar)
 public:
     C3D_PlayBar() = default;
+    // A scroll message of the time slider moves the frame's time, then takes the default course. Messages that
+    // arrive while one is handled (the slider moved again on the way) are dropped, for all 3D play bars at once.
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 class C3D_Frame : public CMvFrame
@@ -78,10 +96,24 @@ public:
     // The Stop button is released; a running movie, or the collision run, stops.
     void OnStop();
 
+    // The slider was moved: following the movie, the movie frame goes to that position (its Play released);
+    // following the collision run, the run stops and is shown and simulated at that time.
+    void OnSliderMoved();
+    // The tool bar's pictures, sizes and buttons for the configured icon size.
+    void SetupToolBarImages();
+    // The frame's bar ids: the base's bars, then the 3D tool bar.
+    void GetToolbarList(std::vector<UINT>& list) const;
+    // Command close (the tool bar's last button): the owner stops, the driving view's objects leave the 3D scene,
+    // then the frame closes.
+    void OnCloseFrame();
+    // Destroys the open 3D view's frame when it follows `movieFrame` (the movie frame calls it as it goes).
+    static void DestroyFrameFollowing(const CFrameWnd* movieFrame);
+
     CFrameWnd* GetOwnerFrame() const { return OwnerMovieFrame; }
     CFrameWnd* GetOwnerKolliFrame() const { return OwnerKolliFrame; }
     int GetSourceMode() const { return SourceMode; }
     C3D_PlayBar& GetPlayBar() { return PlayBar; }
+    CXTrueColorToolBar& GetToolBar() { return mToolBar; }
     CSliderCtrl* GetSlider();
     CString GetTimeText();
 
@@ -98,10 +130,18 @@ protected:
     void OnNullpunkt();
     // Key X: the movie's play toggle.
     void OnPlayToggle();
+    // "D": the movie goes to the user-defined point, and this frame with it.
+    void OnDefinierterPunkt();
+    void OnUpdateZurueck(CCmdUI* pCmdUI);
+    void OnUpdateVor(CCmdUI* pCmdUI);
+    void OnUpdateSlider(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
     static void RegisterResources();
+    // The tool bar's button layouts and image strips (c3d_tool_bar.cpp).
+    static void RegisterToolBarResources();
+    BOOL CreateToolBar();
     // The owner frame that takes a command in the current mode; null without one.
     CFrameWnd* CommandOwner() const;
 
@@ -109,6 +149,7 @@ private:
     // The track bar 16530 of the play bar, attached once the bar exists.
     CSliderCtrl mSliderCtrl;
     C3D_PlayBar PlayBar;
+    CXTrueColorToolBar mToolBar;
     std::array<CBitmap, 4> ButtonBitmaps;
     CFrameWnd* OwnerMovieFrame = nullptr;
     CFrameWnd* OwnerKolliFrame = nullptr;

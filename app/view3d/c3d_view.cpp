@@ -58,6 +58,8 @@ ON_COMMAND(ID_3D_VIEW_TOP, &C3D_View::SelectPresetTop)
 ON_COMMAND(ID_3D_VIEW_3D, &C3D_View::SelectPreset3D)
 ON_COMMAND(ID_3D_CAMERA_DIALOG, &C3D_View::OnCameraDialog)
 ON_COMMAND(ID_3D_LIGHT_DIALOG, &C3D_View::OnLightDialog)
+ON_COMMAND(ID_3D_OPTIONS_DIALOG, &C3D_View::OnOptionsDialog)
+ON_COMMAND(ID_3D_ADAPTER_DIALOG, &C3D_View::OnAdapterDialog)
 END_MESSAGE_MAP()
 
 namespace
@@ -196,6 +198,11 @@ void C3D_View::StartEngine(int startArgument)
             SourceViews().ResetSimulation(mSourceView);
         }
     }
+    UpdateVehiclePositions();
+    for (int n = 0; n < static_cast<int>(mVehicles.size()); ++n)
+    {
+        UpdateTwoWheelerGeometry(n);
+    }
     Update3DView();
 }
 
@@ -240,6 +247,8 @@ void C3D_View::StartHost(C3D_Engine& scene, int startArgument)
     scene.ViewAngle = kStartViewAngle;
     TakeVehicleCamera(scene);
     BuildScene();
+    // A preset view chosen before stays applied; a stored camera has cleared the presets above.
+    ApplyCameraPreset();
     mEngineStarted = 1;
 }
 

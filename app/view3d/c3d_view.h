@@ -51,6 +51,9 @@ public:
     int GetViewKind() const { return kViewKind; }
     // The driving 2D view as the last engine start found it; null when there is none.
     CMvView* GetSourceView() const { return mSourceView; }
+    // The driving view's objects leave the 3D scene: each is detached and, while a host runs, the logic drops their
+    // flat records. The frame does it as it closes; the engine's shut-down does it again without effect.
+    void DetachSourceObjects();
     bool IsEngineStarted() const { return mEngineStarted != 0; }
     const CString& GetModelRootDirectory() const { return mRootDirectory; }
     // The view window's size: from its window rectangle at the first start, then from every WM_SIZE.
@@ -99,6 +102,11 @@ public:
     // dialog's confirmation also ends the preset views); the scene is redrawn in any case.
     void OnCameraDialog();
     void OnLightDialog();
+    // The 3D options dialog, modal over the view.
+    void ShowOptionsDialog();
+    // The options dialog, then the picture redrawn; the graphics adapter dialog.
+    void OnOptionsDialog();
+    void OnAdapterDialog();
     // UM_CAMERA_CHANGED: the camera from the document; 0.
     LRESULT OnCameraChanged(WPARAM wParam, LPARAM lParam);
     // The camera, the field of view and the display options to the host logic, then one frame; 0. Nothing goes to
@@ -213,7 +221,6 @@ private:
     // The 2D scene objects at the start: the driving view's list is shown in 3D from now on and its objects' flat
     // records are made; at shut-down they are detached and their records go.
     void ShowSourceObjects();
-    void DetachSourceObjects();
     // Adds the 3D object of the driving view's object of that object id; -1 when there is none.
     LRESULT AddObjectOf(LPARAM objectId);
 
@@ -239,6 +246,9 @@ private:
 // The pose of vehicle n at time t (seconds) from the driving 2D view: the vehicle's items are made at the first
 // call, the pose is stored for the next UpdateVehiclePositions. Nothing while no 3D view exists.
 void UpdateVehicleAtTime(CKesData* data, int n, double t, const VehicleTimePose& pose);
+
+// Runs the graphics adapter dialog modally over `parent`.
+void ShowAdapterDialog(CWnd* parent);
 
 // Positions the scene at the current time, hands the camera to the host logic (UpdateVehiclePositions, which runs a
 // frame) and runs one more engine frame; nothing while no 3D view or host exists.

@@ -1,10 +1,12 @@
 // The 3D view's camera: the tool-bar, key and mouse operations and the hand-over of the camera to the host logic at
 // every redraw.
+#include "app/view3d/adapter_dlg.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_vesk.h"
 #include "app/view3d/c3d_view.h"
 #include "app/view3d/camera_dlg.h"
 #include "app/view3d/light_dlg.h"
+#include "app/view3d/options_dlg.h"
 #include "app/view3d/scene_anchor.h"
 #include "app/view3d/vehicle_placement.h"
 #include "app/view3d/vesk_logic.h"
@@ -195,6 +197,31 @@ void C3D_View::OnLightDialog()
         RefreshCamera();
     }
     Update3DView();
+}
+
+void C3D_View::ShowOptionsDialog()
+{
+    RegisterView3DOptionTemplates();
+    COptionsDlg dialog(this);
+    dialog.DoModal();
+}
+
+void C3D_View::OnOptionsDialog()
+{
+    ShowOptionsDialog();
+    Update3DView();
+}
+
+void C3D_View::OnAdapterDialog()
+{
+    ShowAdapterDialog(this);
+}
+
+void ShowAdapterDialog(CWnd* parent)
+{
+    RegisterView3DOptionTemplates();
+    CAdapterDlg dialog(parent);
+    dialog.DoModal();
 }
 
 LRESULT C3D_View::OnCameraChanged(WPARAM, LPARAM)

@@ -66,7 +66,8 @@ LRESULT C3D_View::OnKolliFrameClosed(WPARAM, LPARAM lParam)
 {
     if (mData != nullptr && GetParentFrame() != nullptr && lParam == mData->m3DQuelle)
     {
-        GetParentFrame()->PostMessage(WM_CLOSE);
+        // The frame's own close: the 2D objects of the closing view leave the 3D scene first.
+        GetParentFrame()->PostMessage(WM_COMMAND, IDCLOSE, 0);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // installed (and in tests that install none) every look-up finds no view and the time hand-overs do nothing.
 #pragma once
 
+class CFrameWnd;
 class CMvView;
 
 // The document's 3D source (m3DQuelle): which 2D view drives the 3D view.
@@ -21,6 +22,21 @@ public:
     virtual void SetMovieTime(CMvView* movieView, double time, int fillData) = 0;
     // The collision view starts its run-out simulation over, which places the 3D vehicles at its start.
     virtual void ResetSimulation(CMvView* kolliView) = 0;
+
+    // What the 3D frame's play bar asks of the frame it follows and of the driving view. Each does nothing (or
+    // answers "nothing there") unless the frame or view is of the kind named.
+    // The movie frame moves to a slider position (milliseconds from the movie's start), stopping the movie and
+    // releasing `button` when `release` is set.
+    virtual void GotoSliderPos(CFrameWnd* movieFrame, int button, double sliderPos, int release) {}
+    // The movie frame moves to the user-defined point (mode 1 also moves the 3D frame there).
+    virtual void DefinierterPunkt(CFrameWnd* movieFrame, int mode) {}
+    // The collision view's time (seconds) of its last sensor update.
+    virtual double GetSensorTime(CMvView* kolliView) { return 0.0; }
+    // The collision view shows, and then runs its simulation to, time t (seconds).
+    virtual void BroadcastSimulationTime(CMvView* kolliView, double t) {}
+    virtual void SetSimulationTime(CMvView* kolliView, double t) {}
+    // Whether the collision view has a run-out simulation to show (the play bar's "<" and slider follow it).
+    virtual bool SimulationAvailable(CMvView* kolliView) { return false; }
 };
 
 // Installs the implementation (not owned); null removes it.

@@ -902,7 +902,7 @@ void CMovieFrame::GotoDefinedPoint(bool with3D)
         const int phase = std::clamp(point.mPhase, 0, CWegZeitDat::kPhasen);
         double t = (!with3D && point.mDatenEnde) ? copy.ZeitMinPos() : copy.mZeitPunkt[phase];
         t += data->UPa(k).mZeitOffset;
-        GotoSliderPos(with3D ? ID_PLAY_TOGGLE : 2000, TimeToSliderPos(t), 0);
+        GotoPointPosition(with3D ? ID_PLAY_TOGGLE : 2000, with3D, TimeToSliderPos(t));
         return;
     }
     const double T = point.mZeit * 1000.0;
@@ -917,7 +917,17 @@ void CMovieFrame::GotoDefinedPoint(bool with3D)
         }
     }
     const double c = std::max(lo, std::min(hi, T));
-    GotoSliderPos(ID_PLAY_TOGGLE, hi - c, 0);
+    GotoPointPosition(ID_PLAY_TOGGLE, with3D, hi - c);
+}
+
+void CMovieFrame::GotoPointPosition(int id, bool with3D, double pos)
+{
+    // The 3D frame follows the movie with the same slider positions; it moves first, so that it stops with it.
+    if (with3D)
+    {
+        View3D::SetPlayTime(ID_PLAY_TOGGLE, pos, 0);
+    }
+    GotoSliderPos(id, pos, 0);
 }
 
 void CMovieFrame::OnDefinierterPunkt()
@@ -995,6 +1005,7 @@ void CMovieFrame::OnDestroyFrame()
             data->mMovieFrame = nullptr;
         }
     }
+    View3D::DestroyFrameFollowing(this);
     CMvFrame::OnDestroy();
 }
 

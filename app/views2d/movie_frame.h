@@ -189,6 +189,8 @@ private:
     void Step(int delta, int id, int release);
     void ShowPointMenu(UINT textId, UINT firstCommand);
     void GotoDefinedPoint(bool with3D);
+    // Goes to a marked point's slider position; with the 3D frame, that frame goes there first.
+    void GotoPointPosition(int id, bool with3D, double pos);
     void CheckButton(int id, int state);
 
     CMoviePlayBar m_wndPlayBar;

@@ -364,6 +364,21 @@ void SetTimeRange(double from, double to)
     }
 }
 
+void SetPlayTime(int button, double pos, int release)
+{
+    Record("C3D_Frame::SetPlayTime", -1, static_cast<int>(pos));
+    if (C3D_Frame* frame = OpenFrame())
+    {
+        frame->SetPlayTime(button, pos, release);
+    }
+}
+
+void DestroyFrameFollowing(const CFrameWnd* movieFrame)
+{
+    Record("C3D_Frame::DestroyFrameFollowing");
+    C3D_Frame::DestroyFrameFollowing(movieFrame);
+}
+
 void ShowTime(double pos)
 {
     Record("C3D_Frame::ShowTime", -1, static_cast<int>(pos));

@@ -9,6 +9,7 @@
 #include <string>
 
 class C3D_Engine;
+class CFrameWnd;
 class CKesData;
 class CView;
 
@@ -79,4 +80,8 @@ void Update3DItem(CView* view, int id);
 // The 3D frame's play bar, kept equal to the movie frame's (milliseconds).
 void SetTimeRange(double from, double to);
 void ShowTime(double pos);
+// The 3D frame's play bar at slider position `pos`, its owner stopped (`release`: the button is released).
+void SetPlayTime(int button, double pos, int release);
+// The movie frame goes: the 3D frame that follows it goes with it.
+void DestroyFrameFollowing(const CFrameWnd* movieFrame);
 } // namespace View3D

@@ -1,17 +1,21 @@
 // The 3D frame and its play bar: the bar that follows the movie or the collision run, the time display and the
 // slider's range and positions, step commands forwarded to the owner frame, and a picture of the play bar.
+#include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/geometry_helpers.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/tests/view_program.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/mfc/controls.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/font_caches.h"
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,9 +60,48 @@ public:
         }
     }
     CMvView* GetActiveMovieView() override { return mMovie.view; }
-    CMvView* GetActiveKolliView() override { return mKolli.view; }
+    CMvView* GetActiveKolliView() override { return mKolliShown ? mKolli.view : nullptr; }
     void SetMovieTime(CMvView*, double, int) override {}
     void ResetSimulation(CMvView*) override {}
+    void GotoSliderPos(CFrameWnd* movieFrame, int button, double sliderPos, int release) override
+    {
+        mCalls.push_back({movieFrame == mMovie.frame ? "movie GotoSliderPos" : "GotoSliderPos elsewhere", button,
+                          sliderPos, release});
+        if (mOnGoto)
+        {
+            mOnGoto();
+        }
+    }
+    void DefinierterPunkt(CFrameWnd* movieFrame, int mode) override
+    {
+        mCalls.push_back({movieFrame == mMovie.frame ? "movie DefinierterPunkt" : "elsewhere", mode, 0.0, 0});
+    }
+    double GetSensorTime(CMvView*) override { return mSensorTime; }
+    void BroadcastSimulationTime(CMvView* view, double t) override
+    {
+        mCalls.push_back({view == mKolli.view ? "kolli BroadcastSimulationTime" : "elsewhere", 0, t, 0});
+    }
+    void SetSimulationTime(CMvView* view, double t) override
+    {
+        mCalls.push_back({view == mKolli.view ? "kolli SetSimulationTime" : "elsewhere", 0, t, 0});
+    }
+    bool SimulationAvailable(CMvView*) override { return mSimulationAvailable; }
+
+    // One call to the owner side: what, and the numbers it took.
+    struct Call
+    {
+        std::string what;
+        int number = 0;
+        double value = 0.0;
+        int release = 0;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> mCalls;
+    // Runs inside the movie frame's GotoSliderPos (where the movie moves the slider back).
+    std::function<void()> mOnGoto;
+    double mSensorTime = 0.0;
+    bool mSimulationAvailable = false;
+    bool mKolliShown = true;
 
     struct Owner
     {
@@ -296,6 +339,241 @@ TEST_F(C3dFrameTest, SetPlayTimeReleasesTheButtonShowsTheTimeAndStops)
     EXPECT_EQ(mFrame->GetPlayBar().IsDlgButtonChecked(IDC_3D_STOP), static_cast<UINT>(BST_UNCHECKED));
     EXPECT_STREQ(mFrame->GetTimeText().GetString(), "  2.000 s ");
     EXPECT_EQ(mOwners.mKolli.frame->mCommands, std::vector<UINT>{IDC_3D_STOP}) << "the collision run stops";
+}
+
+// Moving the slider while the frame follows the movie takes the movie frame there, its Play button released; the
+// movie moving the slider back on the way is not handled a second time.
+TEST_F(C3dFrameTest, TheSliderFollowingTheMovieTakesTheMovieFrameToItsPosition)
+{
+    OpenFollowing(0, 2.5, -1.0);
+    CSliderCtrl* slider = mFrame->GetSlider();
+    ASSERT_NE(slider, nullptr);
+    mOwners.mOnGoto = [&] { AfxUserScroll(slider, SB_THUMBPOSITION, 300); };
+    AfxUserScroll(slider, SB_THUMBPOSITION, 1250);
+    using Call = OwnerViews::Call;
+    EXPECT_EQ(mOwners.mCalls, (std::vector<Call>{{"movie GotoSliderPos", IDC_3D_PLAY, 1250.0, 1}}));
+    EXPECT_STREQ(mFrame->GetTimeText().GetString(), "  1.250 s ") << "the movie view stood at its start";
+
+    // The movie view's time is that of the slider already: the frame's time text is left alone.
+    mOwners.mOnGoto = nullptr;
+    mOwners.mCalls.clear();
+    mFrame->ShowTime(500.0);
+    AfxUserScroll(slider, SB_THUMBPOSITION, 2500);
+    EXPECT_EQ(mOwners.mCalls, (std::vector<Call>{{"movie GotoSliderPos", IDC_3D_PLAY, 2500.0, 1}}));
+    EXPECT_STREQ(mFrame->GetTimeText().GetString(), "  2.000 s ");
+    EXPECT_TRUE(mOwners.mMovie.frame->mCommands.empty());
+}
+
+// Following the collision run the slider shows and simulates the run at its time: a playing run stops first, the
+// range becomes the run's length; the slider standing at the run's sensor time does nothing.
+TEST_F(C3dFrameTest, TheSliderFollowingTheCollisionRunSimulatesItAtItsTime)
+{
+    SetSourceViews(&mOwners);
+    Open(
+        [](CKesData& data)
+        {
+            data.m3DQuelle = 1;
+            data.m_dKolliLaufEnde = 4.0;
+        });
+    // The collision frame's Play button, pressed while its run plays.
+    CButton play;
+    ASSERT_TRUE(play.Create("", BS_AUTORADIOBUTTON | WS_CHILD, CRect(0, 0, 10, 10), mOwners.mKolli.frame, IDC_3D_PLAY));
+    play.SetCheck(BST_CHECKED);
+    mFrame->GetPlayBar().CheckDlgButton(IDC_3D_PLAY, BST_CHECKED);
+    mFrame->GetPlayBar().CheckDlgButton(IDC_3D_STOP, BST_CHECKED);
+    mFrame->SetTimeRange(0.0, 10000.0);
+    mOwners.mSensorTime = 1.5;
+    CSliderCtrl* slider = mFrame->GetSlider();
+    AfxUserScroll(slider, SB_THUMBPOSITION, 1500);
+    EXPECT_TRUE(mOwners.mCalls.empty()) << "the run stands at that time";
+    EXPECT_TRUE(mOwners.mKolli.frame->mCommands.empty());
+
+    AfxUserScroll(slider, SB_THUMBPOSITION, 2500);
+    using Call = OwnerViews::Call;
+    EXPECT_EQ(mOwners.mCalls, (std::vector<Call>{{"kolli BroadcastSimulationTime", 0, 2.5, 0},
+                                                 {"kolli SetSimulationTime", 0, 2.5, 0}}));
+    EXPECT_EQ(mOwners.mKolli.frame->mCommands, std::vector<UINT>{IDC_3D_STOP}) << "the playing run stopped";
+    EXPECT_EQ(slider->GetRangeMax(), 4000) << "the run's length";
+    EXPECT_STREQ(mFrame->GetTimeText().GetString(), "  2.500 s ");
+    EXPECT_EQ(mFrame->GetPlayBar().IsDlgButtonChecked(IDC_3D_PLAY), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_EQ(mFrame->GetPlayBar().IsDlgButtonChecked(IDC_3D_STOP), static_cast<UINT>(BST_UNCHECKED));
+
+    // No collision view: nothing.
+    mOwners.mCalls.clear();
+    mOwners.mKolliShown = false;
+    AfxUserScroll(slider, SB_THUMBPOSITION, 3000);
+    EXPECT_TRUE(mOwners.mCalls.empty());
+    play.DestroyWindow();
+}
+
+// "D" takes the movie to its user-defined point, with this frame; following the collision run it does nothing.
+TEST_F(C3dFrameTest, TheDefinedPointGoesToTheMovieFrameWithTheFrame)
+{
+    using Call = OwnerViews::Call;
+    for (int source : {0, 1})
+    {
+        SCOPED_TRACE(source);
+        mOwners.mCalls.clear();
+        OpenFollowing(source);
+        mFrame->SendMessage(WM_COMMAND, IDC_3D_DEFINIERT, 0);
+        const std::vector<Call> expected =
+            source == 0 ? std::vector<Call>{{"movie DefinierterPunkt", 1, 0.0, 0}} : std::vector<Call>{};
+        EXPECT_EQ(mOwners.mCalls, expected);
+        EXPECT_TRUE(mOwners.mMovie.frame->mCommands.empty()) << "not the movie's own button";
+        CloseDocument();
+    }
+}
+
+// The step buttons' states: following the movie "<" and ">" are enabled away from the slider's ends and never
+// shown pressed; following the collision run "<" and the slider are there only while the run can be shown.
+TEST_F(C3dFrameTest, TheStepButtonsFollowTheSliderOrTheCollisionRun)
+{
+    OpenFollowing(0, 2.5, -1.0);
+    C3D_PlayBar& bar = mFrame->GetPlayBar();
+    const struct
+    {
+        const char* what;
+        double pos;
+        bool back, forward;
+    } rows[] = {
+        {"at the start", 0.0, false, true},
+        {"in between", 1000.0, true, true},
+        {"at the end", 3500.0, true, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        mFrame->ShowTime(row.pos);
+        bar.CheckDlgButton(IDC_3D_ZURUECK, BST_CHECKED);
+        mFrame->OnIdleUpdateCmdUI();
+        EXPECT_EQ(bar.GetDlgItem(IDC_3D_ZURUECK)->IsWindowEnabled() != FALSE, row.back);
+        EXPECT_EQ(bar.GetDlgItem(IDC_3D_VOR)->IsWindowEnabled() != FALSE, row.forward);
+        EXPECT_EQ(bar.IsDlgButtonChecked(IDC_3D_ZURUECK), static_cast<UINT>(BST_UNCHECKED));
+    }
+    EXPECT_TRUE(bar.GetDlgItem(IDC_3D_DEFINIERT)->IsWindowEnabled()) << "D has its command";
+    CloseDocument();
+
+    OpenFollowing(1);
+    C3D_PlayBar& kolliBar = mFrame->GetPlayBar();
+    for (bool available : {true, false})
+    {
+        SCOPED_TRACE(available);
+        mOwners.mSimulationAvailable = available;
+        mFrame->OnIdleUpdateCmdUI();
+        EXPECT_EQ(kolliBar.GetDlgItem(IDC_3D_ZURUECK)->IsWindowVisible() != FALSE, available);
+        EXPECT_EQ(mFrame->GetSlider()->IsWindowVisible() != FALSE, available);
+        EXPECT_EQ(mFrame->GetSlider()->IsWindowEnabled() != FALSE, available);
+    }
+    mOwners.mKolliShown = false;
+    mOwners.mSimulationAvailable = true;
+    mFrame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(kolliBar.GetDlgItem(IDC_3D_ZURUECK)->IsWindowVisible()) << "no collision view: no change";
+    EXPECT_FALSE(mFrame->GetSlider()->IsWindowVisible());
+}
+
+// The movie frame that the 3D frame follows goes: the 3D frame goes with it. Another frame going leaves it.
+TEST_F(C3dFrameTest, TheFrameGoesWithTheMovieFrameItFollows)
+{
+    for (int source : {1, 0})
+    {
+        SCOPED_TRACE(source);
+        OpenFollowing(source);
+        C3D_Frame::DestroyFrameFollowing(mOwners.mKolli.frame);
+        EXPECT_NE(mScene.View, nullptr) << "a collision frame takes the 3D frame down by its own message";
+        C3D_Frame::DestroyFrameFollowing(nullptr);
+        EXPECT_NE(mScene.View, nullptr);
+        // The document outlives its 3D view, as it does beside its movie view in the program.
+        mDoc->m_bAutoDelete = FALSE;
+        C3D_Frame::DestroyFrameFollowing(mOwners.mMovie.frame);
+        mApp->PumpMessages();
+        EXPECT_EQ(mScene.View == nullptr, source == 0);
+        mDoc->m_bAutoDelete = TRUE;
+        CloseDocument();
+    }
+}
+
+// The 3D tool bar: docked at the top with its title, 20 buttons with the camera, dialog, preset, options and close
+// commands, the pictures and sizes of the configured icon size; its command shows and hides it.
+TEST_F(C3dFrameTest, TheToolBarCarriesTheCameraCommandsInTheConfiguredIconSize)
+{
+    RegisterKesPictures();
+    const CKesCfg saved = KesCfg;
+    OpenFollowing(0);
+    CXTrueColorToolBar& bar = mFrame->GetToolBar();
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(bar.GetDlgCtrlID(), static_cast<int>(ID_3D_TOOLBAR));
+    CString title;
+    bar.GetWindowText(title);
+    EXPECT_STREQ(title.GetString(), "Darstellung");
+    const std::vector<UINT> commands{ID_3D_NARROW_VIEW,   ID_3D_WIDEN_VIEW,   ID_3D_PAN_UP,         ID_3D_PAN_DOWN,
+                                     ID_3D_MOVE_FORWARD,  ID_3D_MOVE_BACK,    ID_3D_PAN_LEFT,       ID_3D_PAN_RIGHT,
+                                     ID_3D_TURN_RIGHT,    ID_3D_TURN_LEFT,    ID_3D_TURN_UP,        ID_3D_TURN_DOWN,
+                                     ID_3D_CAMERA_DIALOG, ID_3D_LIGHT_DIALOG, ID_3D_VIEW_ZX,        ID_3D_VIEW_ZY,
+                                     ID_3D_VIEW_TOP,      ID_3D_VIEW_3D,      ID_3D_OPTIONS_DIALOG, IDCLOSE};
+    const struct
+    {
+        const char* what;
+        bool gross, mittel, klein;
+        CSize image;
+        bool pictures;
+    } rows[] = {
+        {"large wins over the others", true, true, true, CSize(40, 36), true},
+        {"medium-large", false, true, true, CSize(30, 27), true},
+        {"medium", false, false, true, CSize(20, 18), true},
+        {"none set: the medium-large layout without pictures", false, false, false, CSize(30, 27), false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        KesCfg.mIcongroesseGross = row.gross;
+        KesCfg.mIcongroesseMittel = row.mittel;
+        KesCfg.mIcongroesseKlein = row.klein;
+        mFrame->SetupToolBarImages();
+        EXPECT_EQ(bar.GetImageSize(), row.image);
+        EXPECT_EQ(bar.HasImages(), row.pictures);
+        std::vector<UINT> ids;
+        for (int i = 0; i < bar.GetCount(); ++i)
+        {
+            UINT id = 0, style = 0;
+            int image = -1;
+            bar.GetButtonInfo(i, id, style, image);
+            ids.push_back(id);
+            EXPECT_EQ(image, i);
+        }
+        EXPECT_EQ(ids, commands);
+    }
+    KesCfg = saved;
+    mFrame->SetupToolBarImages();
+
+    std::vector<UINT> bars;
+    mFrame->GetToolbarList(bars);
+    EXPECT_EQ(bars, std::vector<UINT>{ID_3D_TOOLBAR});
+    EXPECT_TRUE(bar.IsVisible());
+    mFrame->SendMessage(WM_COMMAND, ID_3D_TOOLBAR, 0);
+    EXPECT_FALSE(bar.IsVisible());
+    mFrame->SendMessage(WM_COMMAND, ID_3D_TOOLBAR, 0);
+    EXPECT_TRUE(bar.IsVisible());
+
+    // The frame with both bars, and the tool bar's own pixels, kept as c3d_frame.png and c3d_tool_bar.png in the
+    // test's temporary folder: the first button shows its black magnifier, the last one its red cross.
+    mFrame->ShowTime(1250.0);
+    mApp->PumpMessages();
+    ASSERT_TRUE(AfxRenderWindowToPng(mFrame, (testing::TempDir() + "c3d_frame.png").c_str()));
+    const std::string path = testing::TempDir() + "c3d_tool_bar.png";
+    ASSERT_TRUE(AfxRenderWindowToPng(&bar, path.c_str()));
+    cairo_surface_t* image = AfxRenderWindow(&bar, false);
+    ASSERT_NE(image, nullptr);
+    CRect first, last;
+    bar.GetItemRect(0, &first);
+    bar.GetItemRect(19, &last);
+    EXPECT_TRUE(HasDarkPixel(image, first)) << path;
+    cairo_surface_flush(image);
+    const unsigned char* cross = cairo_image_surface_get_data(image) +
+                                 last.CenterPoint().y * cairo_image_surface_get_stride(image) +
+                                 last.CenterPoint().x * 4;
+    EXPECT_GT(cross[2], 150) << "red in the middle of the close button: " << path;
+    EXPECT_LT(cross[1], 60);
+    cairo_surface_destroy(image);
 }
 
 // The picture of the movie's play bar: the picture buttons show the program's pictures, the time and the label

@@ -99,8 +99,8 @@ protected:
     }
 
     // Opens the document with the objects that `fill` puts into its movie list, and the movie view beside the 3D
-    // view.
-    void OpenWith(const std::function<void(CKesData&, CMvList&)>& fill)
+    // view. With a frame the movie view is its child, so that the document has another frame beside the 3D one.
+    void OpenWith(const std::function<void(CKesData&, CMvList&)>& fill, CFrameWnd* movieFrame = nullptr)
     {
         Open(
             [this, &fill](CKesData& data)
@@ -110,7 +110,8 @@ protected:
                 fill(data, *data.mListen[0]);
             });
         mDoc->AddView(mMovie);
-        mMovie->CreateEx(0, "Static", "", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0);
+        mMovie->CreateEx(0, "Static", "", movieFrame != nullptr ? WS_CHILD : WS_POPUP, CRect(0, 0, 400, 300),
+                         movieFrame, 0);
     }
 
     VeskLogic* Logic() { return static_cast<VeskLogic*>(mScene.Main.GetLogic()); }
@@ -191,6 +192,42 @@ TEST_F(C3dViewObjectsTest, ObjectsAddedMovedAndDeletedInTheMovieViewAppearMoveAn
     mView->DestroyWindow();
     EXPECT_FALSE(presentArea->IsAttached());
     EXPECT_FALSE(Data().mListen[0]->IsShownIn3D());
+}
+
+// The frame's close command (the tool bar's last button): the frame goes and the movie list's objects leave the 3D
+// scene; a 3D view opened again on the document shows them again.
+TEST_F(C3dViewObjectsTest, TheCloseCommandTakesTheObjectsOutAndAViewOpenedAgainShowsThem)
+{
+    auto* movieFrame = new CFrameWnd; // the document closes it with the movie view
+    ASSERT_TRUE(movieFrame->Create(nullptr, "Movie"));
+    CMvPoly* area = nullptr;
+    OpenWith(
+        [&](CKesData& data, CMvList& list)
+        {
+            area = Area(data, MvPoint{0, 0});
+            list.Add(area);
+        },
+        movieFrame);
+    ASSERT_NE(RecordOf(area), nullptr);
+    ASSERT_TRUE(area->IsAttached());
+
+    mFrame->SendMessage(WM_COMMAND, IDCLOSE, 0);
+    mApp->PumpMessages();
+    mFrame = nullptr;
+    mView = nullptr;
+    EXPECT_EQ(mScene.View, nullptr) << "the frame went with its view";
+    EXPECT_EQ(mScene.Host, nullptr);
+    EXPECT_FALSE(area->IsAttached());
+    EXPECT_FALSE(Data().mListen[0]->IsShownIn3D());
+
+    CDocTemplate* pattern = mDoc->GetDocTemplate();
+    CFrameWnd* frame = pattern->CreateNewFrame(mDoc, nullptr);
+    ASSERT_NE(frame, nullptr);
+    pattern->InitialUpdateFrame(frame, mDoc);
+    mApp->PumpMessages();
+    ASSERT_NE(mScene.Host, nullptr);
+    EXPECT_TRUE(area->IsAttached());
+    EXPECT_NE(RecordOf(area), nullptr) << "the area has its flat record again";
 }
 
 TEST_F(C3dViewObjectsTest, TheMessagesOfThe2DViewsActOnTheirIDsOnly)

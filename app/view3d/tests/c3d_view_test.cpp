@@ -176,7 +176,7 @@ TEST_F(C3dViewTest, TheStoredCameraPositionReplacesTheScenesCamera)
         int preset;
     } rows[] = {
         {"a stored position in centimetres", 250.0, -100.0, 2.5, -1.0, 0},
-        {"no stored position keeps the scene's camera and presets", 0.0, 0.0, 15.0, -50.0, 1},
+        {"no stored position: the preset view chosen before is applied", 0.0, 0.0, 0.0, 0.0, 1},
     };
     for (const auto& row : rows)
     {
@@ -192,6 +192,7 @@ TEST_F(C3dViewTest, TheStoredCameraPositionReplacesTheScenesCamera)
         EXPECT_EQ(mScene.CameraX, row.cameraX);
         EXPECT_EQ(mScene.CameraY, row.cameraY);
         EXPECT_EQ(mScene.CameraPreset[2], row.preset);
+        EXPECT_EQ(mScene.CameraZ, row.preset != 0 ? 50.0 : 20.0) << "the top view looks down from 50 m";
         CloseDocument();
     }
 }
@@ -214,6 +215,7 @@ TEST_F(C3dViewTest, ACameraRidingAVehicleOfTheMovieStartsAtThatVehiclesCamera)
         SCOPED_TRACE(row.what);
         mScene.InitDefaults();
         mScene.CameraX = 4.0;
+        WorkCameraX = 3.0;
         mScene.CameraOnVehicle = row.onVehicle;
         mScene.CameraVehicle = row.vehicle;
         Open(
@@ -249,7 +251,7 @@ TEST_F(C3dViewTest, ACameraRidingAVehicleOfTheMovieStartsAtThatVehiclesCamera)
         }
         else
         {
-            EXPECT_EQ(mScene.CameraX, 4.0);
+            EXPECT_EQ(mScene.CameraX, row.onVehicle != 0 ? 3.0 : 4.0) << "a riding camera is the working camera";
             EXPECT_EQ(mScene.ViewAngle, 50.0);
         }
         CloseDocument();

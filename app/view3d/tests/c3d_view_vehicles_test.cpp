@@ -467,6 +467,29 @@ TEST_F(C3dViewVehiclesTest, AMotorcycleBringsItsLampPlacesAndEveryBodyItsMateria
     EXPECT_EQ(mScene.BodyItems[1]->brightness, 0.0) << "a neutral brightness of 50";
 }
 
+// A motorcycle model brings its wheels as nodes, known once the engine has run a step: the start fits the body by
+// them at its end, so that the model's wheels stand the vehicle's wheelbase apart.
+TEST_F(C3dViewVehiclesTest, TheStartFitsATwoWheelerByItsModelsWheels)
+{
+    Open(
+        [](CKesData& data)
+        {
+            auto* bike = new CMvFzg();
+            bike->SetObjId(1000);
+            data.mListen[0]->Add(bike);
+            data.UPa(0).mMovie = 1;
+            data.KfzDat(0).SwitchKfzArt(CKfzDaten::Motorrad, data, 0, true);
+            data.KfzDat(0).mRadstand = 1.9;
+        });
+    const ItemData* body = mScene.BodyItems[0];
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->modelVariant, 0);
+    ASSERT_NE(body->frontWheelTransform, nullptr);
+    ASSERT_NE(body->rearWheelTransform, nullptr);
+    const double spacing = body->frontWheelTransform->Get(0, 3) - body->rearWheelTransform->Get(0, 3);
+    EXPECT_NEAR(body->scaleX * spacing, 190.0, 1e-3) << "centimetres between the wheels";
+}
+
 // The vehicle's outline or trailers changed: its items are made and fitted again from the changed data.
 TEST_F(C3dViewVehiclesTest, AChangedGeometryMakesTheVehiclesItemsAgain)
 {

@@ -91,7 +91,10 @@ void ViewProgram::Open(std::function<void(CKesData&)> setup)
     auto* main = static_cast<CMDIFrameWnd*>(mApp->m_pMainWnd);
     mFrame = DYNAMIC_DOWNCAST(C3D_Frame, main->MDIGetActive());
     ASSERT_NE(mFrame, nullptr);
-    mFrame->MoveWindow(0, 0, 800, 600);
+    // The frame is taller by its tool bar, so that the view keeps the size the tests' pictures are taken at.
+    CRect tools;
+    mFrame->GetToolBar().GetWindowRect(&tools);
+    mFrame->MoveWindow(0, 0, 800, 600 + tools.Height());
     mApp->PumpMessages();
     mView = DYNAMIC_DOWNCAST(C3D_View, mFrame->GetActiveView());
     ASSERT_NE(mView, nullptr);

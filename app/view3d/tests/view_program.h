@@ -54,7 +54,7 @@ class ViewProgram : public testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Opens a new document whose data `setup` prepares, and its 3D view (800 x 600 frame).
+    // Opens a new document whose data `setup` prepares, and its 3D view (an 800 x 600 frame below the tool bar).
     void Open(std::function<void(CKesData&)> setup = {});
     // Closes the 3D frame, which destroys the view.
     void CloseFrame();

@@ -5,11 +5,13 @@
 #include "app/view3d/brake_light_dlg.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/flash_light_dlg.h"
+#include "app/views2d/sonder_punkt.h"
 #include "app/views2d/view3d_services.h"
 
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -94,6 +96,37 @@ protected:
     C3D_Engine mScene;
     Recorder mRecorder;
 };
+
+// From the 3D frame (mode 1) the defined point moves the 3D frame's play bar to the movie's new position first; the
+// movie's own button (mode 0) leaves it. The movie frame going takes the 3D frame that follows it along.
+TEST_F(Movie3D, TheDefinedPointFromThe3DFrameMovesItsPlayBarAndThe3DFrameGoesWithTheMovie)
+{
+    Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0, -1.0); });
+    Data().mSonderPunkt.mDefiniert = 1;
+    Data().mSonderPunkt.mModus = CSonderPunkt::kModusZeit;
+    Data().mSonderPunkt.mZeit = 1.0;
+    mRecorder.calls.clear();
+    mFrame->DefinierterPunkt(0);
+    EXPECT_EQ(mRecorder.Count("C3D_Frame::SetPlayTime", -1), 0);
+    const double pos = mFrame->GetSliderPos();
+    EXPECT_GT(pos, 0.0) << "the movie went to its defined point";
+    mFrame->OnBeginn();
+    mFrame->DefinierterPunkt(1);
+    ASSERT_EQ(mRecorder.Count("C3D_Frame::SetPlayTime", -1), 1);
+    const auto setPlayTime = std::find_if(mRecorder.calls.begin(), mRecorder.calls.end(),
+                                          [](const View3D::Call& c) { return c.what == "C3D_Frame::SetPlayTime"; });
+    EXPECT_EQ(setPlayTime->number, static_cast<int>(pos)) << "the 3D frame goes to the movie's position";
+    EXPECT_EQ(mFrame->GetSliderPos(), pos);
+
+    mRecorder.calls.clear();
+    mDoc->SetModifiedFlag(FALSE);
+    mFrame->DestroyWindow();
+    mApp->PumpMessages();
+    mDoc = nullptr;
+    mFrame = nullptr;
+    mView = nullptr;
+    EXPECT_EQ(mRecorder.Count("C3D_Frame::DestroyFrameFollowing", -1), 1);
+}
 
 TEST_F(Movie3D, FlatGroundSettlesAtOnceWithNoTilt)
 {
