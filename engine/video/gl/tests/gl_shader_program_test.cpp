@@ -271,6 +271,29 @@ void main() { gl_FragColor = texture2D(sDiffuse, vCoord); }
     EXPECT_EQ(unit, 1);
 }
 
+// A predefined name declared with another type than the engine's stays a custom uniform of its own type: the
+// engine's camera position (a 4-vector) never reaches a 3-vector under that name.
+TEST_F(GlShaderProgramTest, PredefinedNameOfAnotherTypeStaysCustom)
+{
+    const char* vertex = R"(#version 100
+attribute vec4 aPosition;
+uniform vec3 uCameraPosition;
+void main() { gl_Position = aPosition + vec4(uCameraPosition, 0.0); }
+)";
+    GlEs20::ShaderProgram& program =
+        Build(vertex, "#version 100\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(1.0); }\n");
+    ASSERT_TRUE(program.IsValid()) << program.GetErrorLog().Begin();
+    EXPECT_FALSE(program.HasPredefinedUniform(UI::CAMERA_POSITION));
+    const UInt32 nameId = mRenderer.GetUniformNameId(String("uCameraPosition"));
+    EXPECT_EQ(program.GetUniformIndex(nameId), DriverLocation("uCameraPosition"));
+    GlPlatform::glUseProgram(program.GetGlProgram());
+    const Float position[4] = {1, 2, 3, 4};
+    EXPECT_FALSE(program.SetPredefinedFloatVector4Uniform(IEnums::ShaderType::ALL, UI::CAMERA_POSITION, 0, position));
+    EXPECT_FALSE(program.SetFloatVector4Uniform(IEnums::ShaderType::ALL, nameId, 0, position));
+    EXPECT_TRUE(program.SetFloatVector3Uniform(IEnums::ShaderType::ALL, nameId, 0, position));
+    EXPECT_EQ(GlPlatform::glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // A stage that does not compile leaves the program unlinked: no records, every setter refused.
 TEST_F(GlShaderProgramTest, ProgramOfAFailedShaderHasNoUniforms)
 {
