@@ -77,13 +77,14 @@ KesGlyph Magnifier(bool plus)
     };
 }
 
-// A curved arrow: about the vertical axis (a turn to the right or left) or about the horizontal (up or down).
+// A curved arrow: over the top towards the right or left (a turn about the vertical axis), or along the right side
+// upwards or downwards (a turn about the horizontal axis).
 KesGlyph Turn(bool vertical, bool positive)
 {
     return [vertical, positive](cairo_t* cr, double s)
     {
         cairo_translate(cr, s / 2.0, s / 2.0);
-        if (vertical)
+        if (!vertical)
         {
             cairo_rotate(cr, -kPi / 2.0);
         }
@@ -92,14 +93,23 @@ KesGlyph Turn(bool vertical, bool positive)
             cairo_scale(cr, -1.0, 1.0);
         }
         Ink(cr, 0.6, 0.15, 0.0);
+        const double radius = s * 0.36;
+        const double centreY = s * 0.2;
+        const double from = -kPi * 0.92;
+        const double to = -kPi * 0.22;
         cairo_set_line_width(cr, std::max(1.5, s / 9.0));
-        cairo_arc(cr, 0.0, s * 0.3, s * 0.4, -kPi * 0.85, -kPi * 0.25);
+        cairo_arc(cr, 0.0, centreY, radius, from, to);
         cairo_stroke(cr);
-        const double x = std::cos(-kPi * 0.25) * s * 0.4;
-        const double y = s * 0.3 + std::sin(-kPi * 0.25) * s * 0.4;
-        cairo_move_to(cr, x + s * 0.16, y + s * 0.02);
-        cairo_line_to(cr, x - s * 0.12, y - s * 0.16);
-        cairo_line_to(cr, x - s * 0.02, y + s * 0.18);
+        // The head at the arc's end, along its tangent.
+        const double x = std::cos(to) * radius;
+        const double y = centreY + std::sin(to) * radius;
+        const double tx = -std::sin(to);
+        const double ty = std::cos(to);
+        const double nx = std::cos(to);
+        const double ny = std::sin(to);
+        cairo_move_to(cr, x + tx * s * 0.22, y + ty * s * 0.22);
+        cairo_line_to(cr, x + nx * s * 0.17, y + ny * s * 0.17);
+        cairo_line_to(cr, x - nx * s * 0.17, y - ny * s * 0.17);
         cairo_close_path(cr);
         cairo_fill(cr);
     };

@@ -4,6 +4,7 @@
 // folder to be looked at.
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
+#include "app/shell/cfg_property_sheet.h"
 #include "app/view3d/c3d_engine.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/c3d_vesk.h"
@@ -16,9 +17,11 @@
 #include "engine/base/data.h"
 #include "engine/imaging/i_video_surface.h"
 #include "engine/imaging/image_file_functions.h"
+#include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
+#include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
@@ -259,5 +262,44 @@ TEST_F(View3DProgramTest, TheSampleCasesThreeDViewFollowsTheMovieAndExportsItsPi
     ExpectGroundAndJpeg("view3d_start");
     ExpectGroundAndJpeg("view3d_end");
     DiscardChanges();
+}
+
+// The 3D frame in the program: its slider moves the movie frame it follows, "D" takes the movie to its defined point
+// with the 3D frame, its tool bar takes the icon size the settings set, and it goes when the movie frame closes.
+TEST_F(View3DProgramTest, TheThreeDFrameDrivesTheMovieFrameItFollowsAndGoesWithIt)
+{
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    ASSERT_NE(View(), nullptr);
+    auto* frame = DYNAMIC_DOWNCAST(C3D_Frame, View()->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* movieFrame = DYNAMIC_DOWNCAST(CMovieFrame, mMovie->GetParentFrame());
+    ASSERT_NE(movieFrame, nullptr);
+    EXPECT_EQ(frame->GetOwnerFrame(), movieFrame);
+
+    AfxUserScroll(frame->GetSlider(), SB_THUMBPOSITION, 500);
+    EXPECT_EQ(movieFrame->GetSliderPos(), 500.0) << "the movie's slider follows";
+    EXPECT_DOUBLE_EQ(mMovie->GetTime(), movieFrame->SliderPosToTime(500.0));
+    EXPECT_STREQ(frame->GetTimeText().GetString(), movieFrame->GetTimeText().GetString());
+
+    CKesData& data = *mMovie->GetKesData();
+    data.mSonderPunkt.mDefiniert = 1;
+    data.mSonderPunkt.mModus = 12599;
+    data.mSonderPunkt.mZeit = 0.0;
+    frame->SendMessage(WM_COMMAND, IDC_3D_DEFINIERT, 0);
+    EXPECT_NEAR(mMovie->GetTime(), 0.0, 1e-9) << "the defined point at t = 0";
+    EXPECT_EQ(frame->GetSliderPos(), movieFrame->GetSliderPos()) << "the 3D frame went there with the movie";
+
+    const CKesCfg saved = KesCfg;
+    KesCfg.mIcongroesseGross = true;
+    CCfgPropertySheet sheet;
+    sheet.RefreshToolbars(IDOK);
+    EXPECT_EQ(frame->GetToolBar().GetImageSize(), CSize(40, 36)) << "the large icons now set";
+    KesCfg = saved;
+
+    DiscardChanges();
+    movieFrame->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    EXPECT_EQ(Get3DScene()->View, nullptr) << "the 3D frame went with the movie frame";
 }
 } // namespace

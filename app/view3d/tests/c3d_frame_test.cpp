@@ -2,16 +2,20 @@
 // slider's range and positions, step commands forwarded to the owner frame, and a picture of the play bar.
 #include "app/dialogs/kes_pictures.h"
 #include "app/ids/kes_ids.h"
+#include "app/view3d/adapter_dlg.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/geometry_helpers.h"
+#include "app/view3d/options_dlg.h"
 #include "app/view3d/source_views.h"
 #include "app/view3d/tests/view_program.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/controls.h"
+#include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/desktop/font_caches.h"
+#include "testing/desktop/questions.h"
 
 #include <cairo.h>
 
@@ -574,6 +578,26 @@ TEST_F(C3dFrameTest, TheToolBarCarriesTheCameraCommandsInTheConfiguredIconSize)
     EXPECT_GT(cross[2], 150) << "red in the middle of the close button: " << path;
     EXPECT_LT(cross[1], 60);
     cairo_surface_destroy(image);
+}
+
+// The options and the graphics adapter dialogs open from their commands, which reach the view through the frame.
+TEST_F(C3dFrameTest, TheOptionsAndAdapterCommandsOpenTheirDialogs)
+{
+    OpenFollowing(0);
+    std::vector<UINT> opened;
+    for (UINT id : {COptionsDlg::kIDD, CAdapterDlg::kIDD})
+    {
+        CAfxQuestions::Get().PushDialogScript(id,
+                                              [&opened, id](CDialog& dialog)
+                                              {
+                                                  opened.push_back(id);
+                                                  dialog.EndDialog(IDCANCEL);
+                                              });
+    }
+    mFrame->SendMessage(WM_COMMAND, ID_3D_OPTIONS_DIALOG, 0);
+    mFrame->SendMessage(WM_COMMAND, ID_3D_ADAPTER_DIALOG, 0);
+    EXPECT_EQ(opened, (std::vector<UINT>{COptionsDlg::kIDD, CAdapterDlg::kIDD}));
+    TestSupport::ResetQuestions();
 }
 
 // The picture of the movie's play bar: the picture buttons show the program's pictures, the time and the label
