@@ -1,5 +1,6 @@
-// The prompts and tool tips of the 3D frame's play bars: the bar that follows the movie (with the letter buttons and
-// t = 0) and the bar that follows the collision run.
+// The prompts and tool tips of the 3D frame's play bars (the bar that follows the movie, with the letter buttons and
+// t = 0, and the bar that follows the collision run) and of its tool bar's buttons.
+#include "app/ids/kes_ids.h"
 #include "app/view3d/c3d_frame.h"
 #include "app/view3d/tests/view_program.h"
 #include "platform/mfc/afx.h"
@@ -92,5 +93,43 @@ TEST_F(C3dFrameTips, TheCollisionBarsControlsShowTheirPromptsAndToolTips)
         const TestSupport::BarItemTexts shown = TestSupport::HoverBarItem(mFrame->GetPlayBar(), row.id);
         EXPECT_EQ(shown.status, row.onKolliBar ? row.status : "");
         EXPECT_EQ(shown.tip, row.onKolliBar ? row.tip : "");
+    }
+}
+
+TEST_F(C3dFrameTips, TheToolBarsButtonsShowTheirCommandsTextAsPromptAndToolTip)
+{
+    OpenFollowing(C3D_Frame::kSourceMovie);
+    const struct
+    {
+        UINT id;
+        const char* text; // prompt and tip alike: none of the texts has a line break
+    } rows[] = {
+        {ID_3D_NARROW_VIEW, "Vergr\xC3\xB6\xC3\x9F"
+                            "ert das Bild"},
+        {ID_3D_WIDEN_VIEW, "Verkleinert das Bild"},
+        {ID_3D_PAN_UP, "Bildausschnitt nach oben (z-Achse) verschieben"},
+        {ID_3D_PAN_DOWN, "Bildausschnitt nach unten (z-Achse) verschieben"},
+        {ID_3D_MOVE_FORWARD, "Bildausschnitt nach vorne (y-Achse) verschieben"},
+        {ID_3D_MOVE_BACK, "Bildausschnitt nach hinten (y-Achse) verschieben"},
+        {ID_3D_PAN_LEFT, "Bildausschnitt nach links (x-Achse) verschieben"},
+        {ID_3D_PAN_RIGHT, "Bildausschnitt nach rechts (x-Achse) verschieben"},
+        {ID_3D_TURN_RIGHT, "Kamera nach rechts (um die z-Achse) drehen"},
+        {ID_3D_TURN_LEFT, "Kamera nach links (um die z-Achse) drehen"},
+        {ID_3D_TURN_UP, "Kamera nach oben (in Richtung z+) drehen"},
+        {ID_3D_TURN_DOWN, "Kamera nach unten (in Richtung z-)  drehen"},
+        {ID_3D_CAMERA_DIALOG, "Kameraeinstellungen"},
+        {ID_3D_LIGHT_DIALOG, "Lichtquelle positionieren"},
+        {ID_3D_VIEW_ZX, "Z - X Ebene darstellen (Blick entlang der y-Achse)"},
+        {ID_3D_VIEW_ZY, "Z - Y Ebene darstellen (Blick entlang der x-Achse)"},
+        {ID_3D_VIEW_TOP, "Y - X Ebene darstellen (Draufsicht, (Blick entlang der z-Achse))"},
+        {ID_3D_VIEW_3D, "3-dimensional darstellen (x-Achse nach rechts, y-Achse nach hinten, z-Achse nach oben)"},
+        {ID_3D_OPTIONS_DIALOG, ""},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.id);
+        const TestSupport::BarItemTexts shown = TestSupport::HoverBarItem(mFrame->GetToolBar(), row.id);
+        EXPECT_EQ(shown.status, row.text);
+        EXPECT_EQ(shown.tip, row.text);
     }
 }
