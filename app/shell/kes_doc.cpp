@@ -278,12 +278,22 @@ void CKesDoc::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         StoreArchive(ar);
+        COleServerDoc::Serialize(ar);
+        return;
     }
-    else
+    // The 3D scene is shared by every open document: a file that fails after its scene block (in its last value or
+    // its items) is refused as a whole, so its scene must not stay behind in the documents that remain open.
+    const C3D_Engine::StoredCopy scene(g_3DEngine);
+    try
     {
         LoadArchive(ar);
+        COleServerDoc::Serialize(ar);
     }
-    COleServerDoc::Serialize(ar);
+    catch (...)
+    {
+        scene.RestoreTo(g_3DEngine);
+        throw;
+    }
 }
 
 void CKesDoc::StoreArchive(CArchive& ar)

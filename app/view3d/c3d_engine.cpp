@@ -606,6 +606,31 @@ void C3D_Engine::Read(CArchive& ar)
     WorkCameraRotZ = CameraRotZ;
 }
 
+struct C3D_Engine::StoredCopy::State
+{
+    StoredState Stored;
+    std::array<double, 6> WorkCamera;
+};
+
+C3D_Engine::StoredCopy::StoredCopy(const C3D_Engine& scene) : mState(std::make_unique<State>())
+{
+    CopyStored(scene, mState->Stored);
+    mState->WorkCamera = {WorkCameraX, WorkCameraY, WorkCameraZ, WorkCameraRotX, WorkCameraRotY, WorkCameraRotZ};
+}
+
+C3D_Engine::StoredCopy::~StoredCopy() = default;
+
+void C3D_Engine::StoredCopy::RestoreTo(C3D_Engine& scene) const
+{
+    CopyStored(mState->Stored, scene);
+    WorkCameraX = mState->WorkCamera[0];
+    WorkCameraY = mState->WorkCamera[1];
+    WorkCameraZ = mState->WorkCamera[2];
+    WorkCameraRotX = mState->WorkCamera[3];
+    WorkCameraRotY = mState->WorkCamera[4];
+    WorkCameraRotZ = mState->WorkCamera[5];
+}
+
 void C3D_Engine::Write(CArchive& ar)
 {
     PutVersion(ar, kStoredVersion);

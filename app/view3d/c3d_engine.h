@@ -56,6 +56,22 @@ public:
     void Read(CArchive& ar) override;
     void Write(CArchive& ar) override;
 
+    // A copy of what Read may change: the stored members and the working camera. The scene is shared by every
+    // document, so a document file that fails after its scene block was read gives the scene back with this.
+    class StoredCopy
+    {
+    public:
+        explicit StoredCopy(const C3D_Engine& scene);
+        ~StoredCopy();
+        StoredCopy(const StoredCopy&) = delete;
+        StoredCopy& operator=(const StoredCopy&) = delete;
+        void RestoreTo(C3D_Engine& scene) const;
+
+    private:
+        struct State;
+        std::unique_ptr<State> mState;
+    };
+
     // The graphics adapter report for the adapter dialog: fills the adapter and display-mode texts for one adapter
     // and stores the highest adapter number in `highest`; 1 when the report is complete, 0 when a step failed (its
     // message shown). On this platform the adapter is the OpenGL driver behind the EGL layer: identification from

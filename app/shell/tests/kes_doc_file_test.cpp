@@ -2,6 +2,7 @@
 #include "app/shell/kes_cntr_item.h"
 #include "app/shell/kes_doc.h"
 #include "app/shell/kes_globals.h"
+#include "app/view3d/work_camera.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/compound_storage.h"
 #include "platform/plog/log.h"
@@ -217,6 +218,26 @@ TEST_F(KesDocFileTest, FilesThatAreNoDocumentsAreRefusedWithMessage1940)
             expected = "Message 1940";
         }
         EXPECT_EQ(boxes.front() == expected.GetString(), c.message1940) << boxes.front();
+    }
+}
+
+TEST_F(KesDocFileTest, AFileThatFailsAfterItsSceneLeavesTheSharedSceneAsItWas)
+{
+    const std::vector<BYTE> whole = OldArchive(3);
+    // The archive ends with the trailing value (4 bytes) and the item count (2 bytes); the scene comes before them.
+    for (size_t cut : {size_t{1}, size_t{6}})
+    {
+        SCOPED_TRACE(cut);
+        g_3DEngine.InitDefaults();
+        g_3DEngine.SunAzimuth = -1;
+        WorkCameraX = -3.5;
+        const std::string path = Path("cut.kes");
+        TestSupport::WriteWholeBytes(path, std::vector<BYTE>(whole.begin(), whole.end() - static_cast<long>(cut)));
+        DocPtr doc(new CKesDoc);
+        EXPECT_FALSE(doc->OnOpenDocument(path.c_str()));
+        TestSupport::TakeMessageBoxTexts();
+        EXPECT_EQ(g_3DEngine.SunAzimuth, -1);
+        EXPECT_EQ(WorkCameraX, -3.5);
     }
 }
 
