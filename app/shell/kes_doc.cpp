@@ -14,6 +14,7 @@
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/kesmv/mv_object.h"
+#include "platform/kesmv/open_graphic_dlg.h"
 #include "platform/mfc/compound_storage.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/questions.h"
@@ -92,6 +93,7 @@ CKesDoc::~CKesDoc()
         {
             g_3DEngine.DeleteAllObjects();
         }
+        COpenGraphicDlg::InitialDir.Empty();
         delete m_pKesData;
         m_pKesData = nullptr;
     }
@@ -132,7 +134,9 @@ BOOL CKesDoc::OnNewDocument()
     }
     m_pKesData->mDokName = GetDocumentName();
     KesCfg.ReadConfig(1, 0, false);
+    COpenGraphicDlg::InitialDir.Empty();
     g_3DEngine.InitDefaults();
+    ReadRegistryColors();
     return TRUE;
 }
 
@@ -181,6 +185,7 @@ BOOL CKesDoc::OnOpenDocument(LPCTSTR lpszPathName)
         folder = folder.Left(folder.GetLength() - 1);
     }
     KesCfg.mPfadAusgabe = folder;
+    COpenGraphicDlg::InitialDir.Empty();
     m_pKesData->mBildDateien.clear();
     PLOG_VERBOSE_("CKesDoc::OnOpenDocument") << "File " << m_pKesData->mDokPfad.GetString() << " loaded successfully!";
     return TRUE;

@@ -4,6 +4,7 @@
 #include "app/shell/kes_globals.h"
 #include "app/view3d/work_camera.h"
 #include "platform/basilo/version_tag.h"
+#include "platform/kesmv/open_graphic_dlg.h"
 #include "platform/mfc/compound_storage.h"
 #include "platform/plog/log.h"
 #include "shell_test_folder.h"
@@ -376,6 +377,43 @@ TEST_F(KesDocFileTest, GutExtensionInCapitalsUsesTheOldReader)
     EXPECT_TRUE(doc->OnOpenDocument(path.c_str()));
     EXPECT_FALSE(doc->HasCompoundFile());
     EXPECT_EQ(doc->GetKesData()->mDokName, "ALT");
+}
+
+TEST_F(KesDocFileTest, NewOpenedAndDestroyedDocumentsForgetThePictureFolder)
+{
+    const std::string path = Path("ALT.GUT");
+    TestSupport::WriteWholeBytes(path, {0x45, 0x56, 0x55, 0x10, 0, 0});
+    // Each step keeps its document, so that only the step itself can have cleared the folder.
+    const struct
+    {
+        const char* what;
+        DocPtr (*step)(const std::string& path);
+    } cases[] = {
+        {"new", [](const std::string&) { return NewDoc(); }},
+        {"opened",
+         [](const std::string& file)
+         {
+             DocPtr doc(new CKesDoc);
+             COpenGraphicDlg::InitialDir = "/home/pictures";
+             EXPECT_TRUE(doc->OnOpenDocument(file.c_str()));
+             return doc;
+         }},
+        {"destroyed",
+         [](const std::string&)
+         {
+             DocPtr doc(new CKesDoc);
+             COpenGraphicDlg::InitialDir = "/home/pictures";
+             doc.reset();
+             return doc;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        COpenGraphicDlg::InitialDir = "/home/pictures";
+        DocPtr kept = c.step(path);
+        EXPECT_TRUE(COpenGraphicDlg::InitialDir.IsEmpty());
+    }
 }
 
 TEST(KesDocName, IsTheFileNameWithoutFolderAndExtension)
