@@ -512,6 +512,7 @@ BOOL CKesApp::ArchiveLogFile(const CString& path)
 
 void CKesApp::BackupDocuments2()
 {
+    m_bBackupsTakenOver = true;
     m_pBackups->BackupDocuments(m_pTemplates[TemplateMovie]);
 }
 
@@ -542,6 +543,7 @@ void DetachFromBackupFile(CDocument* doc)
 void CKesApp::OpenFirstDocument(const CString& commandLineFile)
 {
     CDocTemplate* movie = m_pTemplates[TemplateMovie];
+    m_bBackupsTakenOver = true;
     if (BackupFileExists(0))
     {
         PLOG_INFO_("CKesApp::InitInstance") << "Backup file found, user prompted to load it";
@@ -611,7 +613,10 @@ int CKesApp::ExitInstance()
     const int code = CWinApp::ExitInstance();
     if (!m_bImmediateExit)
     {
-        DeleteBackupFiles2();
+        if (m_bBackupsTakenOver)
+        {
+            DeleteBackupFiles2();
+        }
         m_Mutex.Unlock();
     }
     m_gdiplusToken = 0;

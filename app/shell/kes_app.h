@@ -97,6 +97,9 @@ private:
     void FreeLanguageLibrary();
 
     BOOL m_bImmediateExit = FALSE;
+    // Set once start-up has offered the backups found (and archived them) or this run has written its own: only then
+    // may the exit delete them. A start that fails before the offer leaves a crashed run's backups for the next one.
+    bool m_bBackupsTakenOver = false;
     CDocTemplate* m_pTemplates[TemplateCount] = {};
     CString m_strTitle = kTitle;
     int m_nVersion = kVersion;

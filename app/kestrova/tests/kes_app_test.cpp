@@ -225,6 +225,8 @@ TEST_F(KesAppTest, WithoutEvenTheEnglishLanguageLibraryTheStartEnds)
 {
     std::remove((mRoot + "/program/KesResGB.so").c_str());
     KesCfg.SetLanguage("GB");
+    // A crashed run's backup, which this start never came to offer.
+    WriteBackup(0, "Meier");
     mApp = std::make_unique<CKesApp>();
     EXPECT_FALSE(mApp->InitInstance());
     std::vector<std::string> boxes;
@@ -238,6 +240,7 @@ TEST_F(KesAppTest, WithoutEvenTheEnglishLanguageLibraryTheStartEnds)
                         "CKesApp::InitInstance: Resource dll for English was not found. Terminating program."),
               records.end());
     mApp->ExitInstance();
+    EXPECT_TRUE(CKesApp::BackupFileExists(0)) << "kept for the next start to offer";
 }
 
 TEST_F(KesAppTest, SettingsOfThePreviousVersionAreOfferedOnce)
