@@ -482,9 +482,11 @@ void C3D_Frame::OnSliderMoved()
     SetTimeRange(0.0, mData != nullptr ? mData->m_dKolliLaufEnde * kMsPerSecond : 0.0);
     ShowTime(pos);
     const double time = SliderPosToTime(pos);
+    // The run may pump messages; this frame may close meanwhile.
+    const HWND window = GetSafeHwnd();
     SourceViews().BroadcastSimulationTime(kolli, time);
     SourceViews().SetSimulationTime(kolli, time);
-    if (PlayBar.GetSafeHwnd() != nullptr)
+    if (CWnd::FromHandlePermanent(window) == this && PlayBar.GetSafeHwnd() != nullptr)
     {
         PlayBar.CheckDlgButton(IDC_3D_PLAY, BST_UNCHECKED);
         PlayBar.CheckDlgButton(IDC_3D_STOP, BST_UNCHECKED);
@@ -500,11 +502,16 @@ void C3D_PlayBar::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     gSliderMoving = true;
     const auto* control = reinterpret_cast<CWnd*>(pScrollBar);
     auto* frame = DYNAMIC_DOWNCAST(C3D_Frame, GetParentFrame());
+    // The movie frame that takes the new time may close on the way, and this bar's frame with it.
+    const HWND window = GetSafeHwnd();
     if (frame != nullptr && control != nullptr && control->GetDlgCtrlID() == IDC_3D_SLIDER)
     {
         frame->OnSliderMoved();
     }
-    CDialogBar::OnHScroll(nSBCode, nPos, pScrollBar);
+    if (CWnd::FromHandlePermanent(window) == this)
+    {
+        CDialogBar::OnHScroll(nSBCode, nPos, pScrollBar);
+    }
     gSliderMoving = false;
 }
 

@@ -368,6 +368,22 @@ TEST_F(C3dFrameTest, TheSliderFollowingTheMovieTakesTheMovieFrameToItsPosition)
     EXPECT_TRUE(mOwners.mMovie.frame->mCommands.empty());
 }
 
+// The 3D frame closing while the movie frame takes the slider's time (its pending close carried out) leaves the
+// slider's message without touching the gone bar.
+TEST_F(C3dFrameTest, TheFrameMayCloseWhileTheMovieTakesTheSlidersTime)
+{
+    OpenFollowing(0, 2.5, -1.0);
+    mDoc->m_bAutoDelete = FALSE;
+    mOwners.mOnGoto = [this] { mFrame->DestroyWindow(); };
+    AfxUserScroll(mFrame->GetSlider(), SB_THUMBPOSITION, 1250);
+    mApp->PumpMessages();
+    EXPECT_EQ(mScene.View, nullptr);
+    EXPECT_EQ(mOwners.mCalls.size(), 1u);
+    mOwners.mOnGoto = nullptr;
+    mDoc->m_bAutoDelete = TRUE;
+    CloseDocument();
+}
+
 // Following the collision run the slider shows and simulates the run at its time: a playing run stops first, the
 // range becomes the run's length; the slider standing at the run's sensor time does nothing.
 TEST_F(C3dFrameTest, TheSliderFollowingTheCollisionRunSimulatesItAtItsTime)
