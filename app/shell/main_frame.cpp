@@ -549,7 +549,8 @@ void CMainFrame::OnUpdateStatusHelp(CCmdUI* pCmdUI)
     }
     else
     {
-        text.LoadString(m_nIDTracking);
+        // The tracked prompt is the text before the line break; the tool tip after it is not status-line text.
+        GetMessageString(m_nIDTracking, text);
     }
     m_wndStatusBar.SetPaneText(0, text);
 }

@@ -517,6 +517,17 @@ TEST_F(MainFrameTest, UpdateCommandsOnlyTellAndOpenPages)
               records.end());
 }
 
+// A prompt the frame tracks (a menu item's, or a bar item's under the mouse) shows in the status line without the
+// tool tip that follows its line break, also at the idle update once no view has the focus.
+TEST_F(MainFrameTest, TheTrackedPromptShowsWithoutItsToolTip)
+{
+    constexpr UINT kId = 16525;
+    AfxSetStringResource(kId, "Ablauf einschalten\nPlay");
+    mFrame->SendMessage(WM_SETMESSAGESTRING, kId, 0);
+    mFrame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(std::string(mFrame->GetStatusBar().GetPaneText(0)), "Ablauf einschalten");
+}
+
 TEST_F(MainFrameTest, ShiftAtCloseKeepsTheStoredPlacement)
 {
     WINDOWPLACEMENT stored{};
