@@ -155,6 +155,8 @@ void C3D_Frame::RegisterResources()
         {ID_3D_VIEW_ZY, "Z - Y Ebene darstellen (Blick entlang der x-Achse)"},
         {ID_3D_VIEW_TOP, "Y - X Ebene darstellen (Draufsicht, (Blick entlang der z-Achse))"},
         {ID_3D_VIEW_3D, "3-dimensional darstellen (x-Achse nach rechts, y-Achse nach hinten, z-Achse nach oben)"},
+        // The menu command that shows or hides the tool bar.
+        {ID_3D_TOOLBAR, "Schaltet das 3D-Toolbar ein/aus\n3D-Tools"},
     });
 }
 

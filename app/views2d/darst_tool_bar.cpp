@@ -32,6 +32,11 @@ BOOL CDarstToolBar::Create(CFrameWnd* pFrame, CKesData* pData)
         return FALSE;
     }
     SetWindowText(MovieString(TitleId()));
+    // Every button of both bars has the same prompt and tool tip, with two blanks after "Fzg".
+    for (UINT id = ID_FZG_EIN_AUS_FIRST; id < ID_FZG_EIN_AUS_FIRST + 2 * kBarFzg; ++id)
+    {
+        AfxSetStringResource(id, "Fzg  EIN-AUS\nFzg  EIN-AUS");
+    }
     EnableDocking(CBRS_ALIGN_ANY);
     if (m_pData)
     {

@@ -11,6 +11,7 @@
 #include "app/view3d/play_bar_strings.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
+#include "app/views2d/print_scale_dlg.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
@@ -91,6 +92,32 @@ constexpr DWORD kPushRadio = BS_AUTORADIOBUTTON | BS_PUSHLIKE | BS_FLAT | WS_CHI
 constexpr DWORD kFlatPush = BS_PUSHBUTTON | BS_FLAT | WS_CHILD;
 } // namespace
 
+// The status-line prompts and tool tips (after the line break) of the movie's commands, shown by the menus and by
+// the movie tool bar.
+void CMovieFrame::RegisterCommandPrompts()
+{
+    AfxSetStringResources({
+        {ID_MV_AMPELN, "Verkehrsampeln darstellen\nAmpel"},
+        {ID_MV_VIERECKVERFAHREN, "Stra\xC3\x9F"
+                                 "envermessung (Viereckverfahren)\nViereckverfahren"},
+        {ID_KOORDINATENANZEIGE, "Koordinatenanzeige\nKoordinatenanzeige"},
+        {ID_MV_MENTOVIS, "Visualisierung Fahrerverhalten\nVisualisierung Fahrerverhalten"},
+        {ID_MV_LENKEN, "Fahrlinie editieren (Lenkman\xC3\xB6ver)\n Lenkwinkel-Eingabe "},
+        {ID_MV_VIEWANGLE, "Berechnung der Blickwinkel\xC3\xA4nderung\nBlickwinkel\xC3\xA4nderung"},
+        {ID_MV_MASSSTAB, "Ma\xC3\x9F"
+                         "stab f\xC3\xBCr den Druck des Movie einstellen\nMa\xC3\x9F"
+                         "stab"},
+        {ID_MV_SICHTLINIEN, "Sichtlinien von einem Fzg. zum anderen zeichen\nSehstrahl"},
+        {ID_MV_EINSTELLUNGEN, "Einstellungen f\xC3\xBCr das Movie\nMovieeinstellungen"},
+        {ID_FIXIEREN, "Fahrzeuge an momentaner Position zeichnen\nFzg Fixieren"},
+        {ID_KURVEN_NULLPUNKT, "Kurven vom aktuellen Zeitpunkt in den Nullpunkt schieben\nKurven in Nullpunkt"},
+        {ID_SIMULATIONSDATEN, "zeitabh\xC3\xA4ngihe Simulationsdaten: Teilbremsfaktoren Lenken, Bremsen, Gasgeben "
+                              "etc.\nSimulationsdaten"},
+        {ID_FZG_FILLED, "Fahrzeuge farbig ausgef\xC3\xBCllt EIN-AUS\n ausgef\xC3\xBCllte Darstellung EIN-AUS"},
+        {ID_MV_DREIECKSVERFAHREN, "Linienobjekt mittels Dreiecksverfahren zeichnen\nDreiecksverfahren-Objekt"},
+    });
+}
+
 void CMovieFrame::RegisterResources()
 {
     static bool done = false;
@@ -122,6 +149,7 @@ void CMovieFrame::RegisterResources()
     };
     AfxSetDialogTemplate(IDD_MOVIE_PLAYBAR, bar);
     RegisterPlayBarStrings();
+    RegisterCommandPrompts();
     CToolBar::SetResource(IDR_MOVIE_TOOLBAR, CSize(40, 36),
                           {2155, 2219, 2247, 2333, 12368, 12369, 12370, 12371, 12372, 12373, 12374, 12375});
     const std::vector<UINT> movieButtons{2155, 2219, 2247, 2333};

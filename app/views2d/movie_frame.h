@@ -89,6 +89,7 @@ public:
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CMovieFrame); }
     // Registers the play bar, toolbar and menu resources of the movie frame (once).
     static void RegisterResources();
+    static void RegisterCommandPrompts();
 
     CMovieView* GetMovieView() const;
     CKesData* GetKesData() const;

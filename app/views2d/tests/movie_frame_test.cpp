@@ -324,4 +324,36 @@ TEST_F(MoviePlay, EachPlayBarControlShowsItsPromptInTheStatusLineAndItsToolTip)
     }
     status.DestroyWindow();
 }
+
+TEST_F(MoviePlay, TheMovieAndDisplayToolBarButtonsShowTheirPromptsAndToolTips)
+{
+    CStatusBar status;
+    static const UINT panes[] = {ID_SEPARATOR};
+    ASSERT_TRUE(status.Create(mApp->m_pMainWnd));
+    ASSERT_TRUE(status.SetIndicators(panes, 1));
+    mFrame->SetToolbarImages();
+    const struct
+    {
+        const char* what;
+        CControlBar& bar;
+        UINT id;
+        const char* status;
+        const char* tip;
+    } rows[] = {
+        {"view-angle change", mFrame->GetMovieToolBar(), ID_MV_VIEWANGLE, "Berechnung der Blickwinkel\xC3\xA4nderung",
+         "Blickwinkel\xC3\xA4nderung"},
+        {"triangle method", mFrame->GetMovieToolBar(), ID_MV_DREIECKSVERFAHREN,
+         "Linienobjekt mittels Dreiecksverfahren zeichnen", "Dreiecksverfahren-Objekt"},
+        {"vehicle 1", mFrame->GetDarstToolBar(), ID_FZG_EIN_AUS_FIRST, "Fzg  EIN-AUS", "Fzg  EIN-AUS"},
+        {"vehicle 16", mFrame->GetDarstToolBar2(), ID_FZG_EIN_AUS_FIRST + 15, "Fzg  EIN-AUS", "Fzg  EIN-AUS"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const TestSupport::BarItemTexts shown = TestSupport::HoverBarItem(row.bar, row.id);
+        EXPECT_EQ(shown.status, row.status);
+        EXPECT_EQ(shown.tip, row.tip);
+    }
+    status.DestroyWindow();
+}
 } // namespace
