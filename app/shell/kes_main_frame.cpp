@@ -1,5 +1,6 @@
 #include "app/shell/kes_main_frame.h"
 
+#include "app/view3d/c3d_view.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
@@ -75,7 +76,9 @@ void CKesMainFrame::OnDropFiles(HDROP hDropInfo)
             break;
         }
         CView* view = child->GetActiveView();
-        auto* movie = dynamic_cast<CMvView*>(view);
+        // A picture dropped on the 3D view goes into the 2D view whose scene it shows.
+        auto* view3D = dynamic_cast<C3D_View*>(view);
+        auto* movie = view3D ? view3D->GetSourceView() : dynamic_cast<CMvView*>(view);
         if (!movie || !IsOfClass(movie, "CMovieView"))
         {
             continue;
@@ -87,6 +90,10 @@ void CKesMainFrame::OnDropFiles(HDROP hDropInfo)
         if (auto* tool = dynamic_cast<CMvBitmapTool*>(CMvDrawTool::FindTool(kBitmapTool)))
         {
             tool->OpenFile(dialog, movie, CPoint(point.x, point.y));
+        }
+        if (view3D)
+        {
+            view3D->Invalidate();
         }
         if (!KesCfg.mBildGeoeffnet && movie->GetKesData())
         {
