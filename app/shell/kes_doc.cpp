@@ -220,6 +220,32 @@ BOOL CKesDoc::OnSaveDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
+BOOL CKesDoc::DoFileSave()
+{
+    // Saving writes the archive of today's documents, which the ".gut" reader refuses: written over the old file it
+    // would leave a file that the program cannot open again under its name. The user names the file instead; a
+    // cancelled question leaves the document where it was.
+    const CString path = GetPathName();
+    const int dot = ExtensionDot(path);
+    if (dot < 0 || path.Mid(dot).CompareNoCase(".gut") != 0)
+    {
+        return COleServerDoc::DoFileSave();
+    }
+    const CString title = GetTitle();
+    const CString dokPfad = m_pKesData->mDokPfad;
+    const CString vorheriger = m_pKesData->mVorherigerDokPfad;
+    MakeUntitled();
+    if (DoSave(nullptr))
+    {
+        return TRUE;
+    }
+    SetPathName(path, FALSE);
+    SetTitle(title);
+    m_pKesData->mDokPfad = dokPfad;
+    m_pKesData->mVorherigerDokPfad = vorheriger;
+    return FALSE;
+}
+
 void CKesDoc::OnCloseDocument()
 {
     bool again = true;

@@ -38,6 +38,8 @@ public:
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
     BOOL SaveModified() override;
     void SaveToStorage(CObject* pObject = nullptr) override;
+    // A document read from an old ".gut" file asks for a new name instead of being written over that file.
+    BOOL DoFileSave() override;
     COleServerItem* OnGetEmbeddedItem() override;
 
     virtual int ViewCount();

@@ -104,6 +104,32 @@ TEST_F(FileCommandsTest, ADocumentWithoutCameraVehiclesIsSavedAndOpensAgain)
     mApp->CloseAllDocuments(FALSE);
 }
 
+// Saving writes today's format, which the old reader refuses: an old ".gut" file is never written over.
+TEST_F(FileCommandsTest, AnOldGutDocumentIsSavedUnderANewNameOnly)
+{
+    const std::string old = Folder("Akten") + "/Alt.gut";
+    const std::vector<BYTE> bytes = {0x45, 0x56, 0x55, 0x10, 0, 0};
+    TestSupport::WriteWholeBytes(old, bytes);
+
+    // The question cancelled: nothing is written, the document stays with its file.
+    ASSERT_NE(mApp->OpenDocumentFile(old.c_str()), nullptr);
+    FirstDocument(*mApp)->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(TestSupport::ReadWholeBytes(old), bytes);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{old});
+    EXPECT_EQ(dynamic_cast<CKesDoc*>(FirstDocument(*mApp))->GetKesData()->mDokPfad, CString(old.c_str()));
+
+    // A name given: the document goes there and opens again from it.
+    const std::string named = mRoot + "/Akten/Alt.kes";
+    CAfxQuestions::Get().PushFileAnswer(named.c_str());
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(TestSupport::ReadWholeBytes(old), bytes);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>{named});
+    mApp->CloseAllDocuments(FALSE);
+    EXPECT_NE(mApp->OpenDocumentFile(named.c_str()), nullptr);
+    mApp->CloseAllDocuments(FALSE);
+}
+
 TEST_F(FileCommandsTest, CloseAndSaveWithoutADocumentDoNothing)
 {
     Command(ID_FILE_CLOSE);
