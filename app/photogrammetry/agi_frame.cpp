@@ -108,22 +108,7 @@ int CAgiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     mImportDlg->PushToLogic();
 
     EnableDocking(CBRS_ALIGN_ANY);
-    if (::GetKeyState(VK_SHIFT) >= 0)
-    {
-        try
-        {
-            CString toolbars;
-            if (!toolbars.LoadString(IDS_AGI_TOOLBARS))
-            {
-                toolbars = "Toolbars";
-            }
-            LoadBarState(GetToolbarProfileName() + "\\" + toolbars);
-        }
-        catch (CException* e)
-        {
-            e->Delete();
-        }
-    }
+    LoadToolbarPosition();
     EnableToolTips(TRUE);
     return 0;
 }

@@ -135,5 +135,3 @@ enum AgiDialogId : UINT
 // The library's messages the import shows: no mesh could be read, a file of the export is in use.
 inline constexpr int kAgiMeldungNoMesh = 1978;
 inline constexpr int kAgiMeldungFileInUse = 1092;
-// "Toolbars": the last part of the profile section of the import frame's bar state.
-inline constexpr UINT IDS_AGI_TOOLBARS = 16956;

@@ -195,6 +195,8 @@ int C3D_Frame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
         return -1;
     }
+    LoadToolbarPosition();
+    EnableToolTips(TRUE);
     if (SourceMode == kSourceMovie && data != nullptr)
     {
         SetTimeRange(0.0, (data->mStartZeit - data->mEndZeit) * kMsPerSecond);

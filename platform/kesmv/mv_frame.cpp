@@ -2,6 +2,13 @@
 
 #include "platform/kesmv/mv_view.h"
 #include "platform/mfc/control_bar.h"
+#include "platform/mfc/exception.h"
+#include "platform/win32/win_system.h"
+
+namespace
+{
+constexpr UINT kIdsToolbars = 16956;
+}
 
 IMPLEMENT_DYNCREATE(CMvFrame, CMDIChildWnd)
 
@@ -27,7 +34,7 @@ int CMvFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     if (!mToolbars.empty())
     {
-        LoadBarState(GetToolbarProfileName());
+        LoadToolbarPosition();
     }
     return 0;
 }
@@ -45,7 +52,33 @@ void CMvFrame::AddToolbar(CControlBar* pBar)
 
 void CMvFrame::SaveToolbarPosition() const
 {
-    SaveBarState(GetToolbarProfileName());
+    SaveBarState(GetBarStateSection());
+}
+
+void CMvFrame::LoadToolbarPosition()
+{
+    if (::GetKeyState(VK_SHIFT) < 0)
+    {
+        return;
+    }
+    try
+    {
+        LoadBarState(GetBarStateSection());
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+}
+
+CString CMvFrame::GetBarStateSection() const
+{
+    CString toolbars;
+    if (!toolbars.LoadString(kIdsToolbars))
+    {
+        toolbars = "Toolbars";
+    }
+    return GetToolbarProfileName() + "\\" + toolbars;
 }
 
 CString CMvFrame::GetToolbarProfileName() const

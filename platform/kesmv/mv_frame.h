@@ -21,10 +21,15 @@ public:
     // Creates the frame's tool bars and adds them with AddToolbar; the base has none.
     virtual BOOL BuildControlBars() { return TRUE; }
     const std::vector<CControlBar*>& GetToolbarList() const { return mToolbars; }
-    // Writes the bar state of the frame under its profile section.
+    // Writes the bar state of the frame under its bar-state section.
     void SaveToolbarPosition() const;
-    // Profile section of the bar state: "MvBars-" and the frame's class name.
+    // Takes the bar state that SaveToolbarPosition wrote, unless Shift is held (the bars then keep their default
+    // places); a state that cannot be read is ignored.
+    void LoadToolbarPosition();
+    // Profile name of the frame: "MvBars-" and the frame's class name.
     virtual CString GetToolbarProfileName() const;
+    // Section of the bar state: the profile name, a backslash and the string "Toolbars" (16956).
+    CString GetBarStateSection() const;
     // Brings the state of the frame's tool bar buttons up to date; the base has nothing to update.
     virtual void OnUpdateMvToolBars() {}
 

@@ -14,6 +14,7 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
+#include "platform/win32/win_system.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/questions.h"
 
@@ -510,6 +511,31 @@ TEST_F(C3dFrameTest, TheFrameGoesWithTheMovieFrameItFollows)
         mDoc->m_bAutoDelete = TRUE;
         CloseDocument();
     }
+}
+
+// The bars' places and visibility that the program saved come back with the next 3D frame, unless Shift is held
+// while it opens: then the bars keep their default places.
+TEST_F(C3dFrameTest, TheNextFrameTakesTheSavedBarStateUnlessShiftIsHeld)
+{
+    OpenFollowing(0);
+    // The profile outlives the test program: start from the bar shown, whatever an earlier run saved.
+    mFrame->ShowControlBar(&mFrame->GetToolBar(), TRUE, FALSE);
+    mFrame->SendMessage(WM_COMMAND, ID_3D_TOOLBAR, 0);
+    ASSERT_FALSE(mFrame->GetToolBar().IsVisible());
+    mFrame->SaveToolbarPosition();
+    CloseDocument();
+
+    OpenFollowing(0);
+    EXPECT_FALSE(mFrame->GetToolBar().IsVisible()) << "the saved state: the tool bar hidden";
+    CloseDocument();
+
+    KesWin32::SetKeyDown(VK_SHIFT, true);
+    OpenFollowing(0);
+    KesWin32::SetKeyDown(VK_SHIFT, false);
+    EXPECT_TRUE(mFrame->GetToolBar().IsVisible()) << "Shift: the default places";
+    // The tests after this one start from no saved state.
+    AfxGetApp()->WriteProfileInt(mFrame->GetBarStateSection() + "-Summary", "Bars", 0);
+    CloseDocument();
 }
 
 // The 3D tool bar: docked at the top with its title, 20 buttons with the camera, dialog, preset, options and close
