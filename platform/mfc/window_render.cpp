@@ -5,6 +5,7 @@
 #include "platform/mfc/file.h"
 #include "platform/mfc/gdi_object.h"
 #include "platform/mfc/property_sheet.h"
+#include "platform/mfc/tool_bar.h"
 #include "platform/mfc/window_surface.h"
 
 #include <cairo.h>
@@ -316,6 +317,23 @@ void DrawControl(cairo_t* cr, HWND h, const RECT& r)
     {
         Box(cr, x, y, 16, hgt / 2, {0.88, 0.88, 0.88}, kEdge);
         Box(cr, x, y + hgt / 2, 16, hgt / 2, {0.88, 0.88, 0.88}, kEdge);
+    }
+    else if (kind == "msctls_trackbar32")
+    {
+        // The channel across the middle and the thumb at the position within the range.
+        const auto lo = static_cast<double>(::SendMessageA(h, TBM_GETRANGEMIN, 0, 0));
+        const auto hi = static_cast<double>(::SendMessageA(h, TBM_GETRANGEMAX, 0, 0));
+        const auto pos = static_cast<double>(::SendMessageA(h, TBM_GETPOS, 0, 0));
+        constexpr double kThumb = 10.0;
+        const double channel = std::max(0.0, w - kThumb);
+        Box(cr, x + kThumb / 2, y + hgt / 2 - 2, channel, 4, kWhite, kEdge);
+        const double at = hi > lo ? (pos - lo) / (hi - lo) : 0.0;
+        Box(cr, x + at * channel, y + 2, kThumb, std::max(0.0, hgt - 4), enabled ? kFace : kWhite, kEdge);
+    }
+    else if (CWnd* bar = CWnd::FromHandle(h); bar != nullptr && bar->IsKindOf(RUNTIME_CLASS(CToolBar)))
+    {
+        // A tool bar paints its buttons itself.
+        AfxDrawOwnPixels(h, cr, x, y);
     }
     else
     {

@@ -673,6 +673,20 @@ TEST_F(C3dFrameTest, ThePlayBarIsDrawnWithItsPicturesTimeAndLabel)
         mFrame->GetPlayBar().ScreenToClient(&button);
         EXPECT_TRUE(HasDarkPixel(image, button)) << path;
     }
+    // The slider's thumb stands at 1250 of 0..3500 along its white channel.
+    CRect slider;
+    mFrame->GetSlider()->GetWindowRect(&slider);
+    mFrame->GetPlayBar().ScreenToClient(&slider);
+    const auto grey = [&](int x)
+    {
+        cairo_surface_flush(image);
+        return *(cairo_image_surface_get_data(image) + slider.CenterPoint().y * cairo_image_surface_get_stride(image) +
+                 x * 4);
+    };
+    constexpr int kThumb = 10;
+    const int channel = slider.Width() - kThumb;
+    EXPECT_EQ(grey(slider.left + kThumb / 2 + channel * 1250 / 3500), 240) << "the thumb's face";
+    EXPECT_EQ(grey(slider.left + kThumb / 2 + channel * 3 / 4), 255) << "the channel";
     cairo_surface_destroy(image);
 }
 } // namespace
