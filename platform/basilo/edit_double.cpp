@@ -43,7 +43,9 @@ CString CEditDouble::FormatValue() const
         return CString();
     }
     const double shown = UnitsSystemConfiguration::GetInstance().ConvertMetricToUnit(mUnit, *mValue);
-    char buffer[64];
+    // Room for the largest double in fixed notation (309 digits) with a sign, the point and 15 decimals: a value
+    // from a document may be anything.
+    char buffer[400];
     const auto result =
         std::to_chars(buffer, buffer + sizeof(buffer), shown, std::chars_format::fixed, static_cast<int>(mDecimals));
     std::string text(buffer, result.ptr);

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace
@@ -128,6 +132,21 @@ TEST_F(MDIDialogTest, TypedValuesAreParsedClampedAndAnnounced)
         EXPECT_DOUBLE_EQ(mDialog->mLength, c.stored) << c.typed;
         EXPECT_EQ(Shown(kLength), c.shown) << c.typed;
         EXPECT_EQ(mDialog->mChanged == std::vector<int>{int(kLength)}, c.announced) << c.typed;
+    }
+}
+
+// A document may hold any value: the text is the whole number at the edit's precision, as printf gives it.
+TEST_F(MDIDialogTest, AnyBoundValueIsShownInFull)
+{
+    for (double value : {1e70, -std::numeric_limits<double>::max(), 1e-300, 123.455})
+    {
+        mDialog->mLength = value;
+        mDialog->Update(kLength);
+        std::vector<char> expected(400);
+        std::snprintf(expected.data(), expected.size(), "%.2f", value);
+        std::string text(expected.data());
+        std::replace(text.begin(), text.end(), '.', ',');
+        EXPECT_EQ(std::string(Shown(kLength).GetString()), text) << value;
     }
 }
 
