@@ -108,7 +108,7 @@ void CFahrlinie::BuildBremsSpuren()
         // From where the braking begins (the phase's largest time) to where it ends.
         const double von = wz.mZeitPunkt[k + 1] + offset;
         const double bis = wz.mZeitPunkt[k] + offset;
-        const int schritte = std::clamp(static_cast<int>(std::ceil((von - bis) / kSchritt)), 1, kMaxSchritte);
+        const int schritte = MvStepCount(von - bis, kSchritt, kMaxSchritte);
         if (punkte + static_cast<size_t>(schritte + 1) * raeder.size() > kMaxBremsSpurPunkte)
         {
             break;

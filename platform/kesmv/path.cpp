@@ -229,3 +229,13 @@ void CPath::Serialize(CArchive& ar)
     }
     mNodes = std::move(nodes);
 }
+
+int MvStepCount(double span, double step, int maxSteps)
+{
+    const double steps = std::ceil(span / step);
+    if (!(steps > 1.0))
+    {
+        return 1;
+    }
+    return steps < static_cast<double>(maxSteps) ? static_cast<int>(steps) : std::max(maxSteps, 1);
+}

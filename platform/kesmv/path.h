@@ -92,3 +92,7 @@ public:
 private:
     std::vector<Node> mNodes;
 };
+
+// How many steps of length `step` (> 0) cover `span`: at least 1 and at most `maxSteps`. Spans made from document
+// data may be huge, infinite or no number (then 1), where a plain conversion of the count to int is undefined.
+int MvStepCount(double span, double step, int maxSteps);

@@ -134,7 +134,7 @@ std::vector<double> TrailerHeadings(const CPath& path, double weg, const std::ve
     }
     const double from = -chain;
     const double to = std::max(weg, 0.0);
-    const int steps = std::clamp(static_cast<int>(std::ceil((to - from) / kSchritt)), 1, kMaxSchritte);
+    const int steps = MvStepCount(to - from, kSchritt, kMaxSchritte);
     // Where each unit's turning point is: it is dragged toward the unit's coupling.
     std::vector<MvPoint> axles(units.size());
     for (int k = 0; k <= steps; ++k)

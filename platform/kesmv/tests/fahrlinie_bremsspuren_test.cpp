@@ -16,6 +16,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <set>
 
 namespace
@@ -198,6 +200,23 @@ TEST_F(BremsSpuren, MarksFollowTheOptionTheBrakingAndTheWheelsOfTheVehicle)
     k.mSpurVorn = k.mSpurHinten = 0.0;
     mLine->BuildBremsSpuren();
     EXPECT_NEAR(Mark(0)->punkte.back().y, 0.0, 1e-9);
+}
+
+// A braking phase from a document may last any time: each phase still gives marks of a bounded number of points.
+TEST_F(BremsSpuren, AnyPhaseDurationGivesBoundedMarks)
+{
+    for (double dauer : {1e12, 1e300, std::numeric_limits<double>::infinity()})
+    {
+        CWegZeitDat& wz = mData.WZDat(0);
+        wz.Loeschen();
+        wz.SetPhase(0, 2, 0.0, 5.0, dauer);
+        mLine->BuildBremsSpuren();
+        ASSERT_EQ(mLine->GetBremsSpuren().size(), 4U) << dauer;
+        for (const CFahrlinie::BremsSpur& spur : mLine->GetBremsSpuren())
+        {
+            EXPECT_LE(spur.punkte.size(), 501U) << dauer;
+        }
+    }
 }
 
 // Marks take their wheel's colour (the vehicle's without a wheel object) and, with "BreiteSpuren", the tyre's width.

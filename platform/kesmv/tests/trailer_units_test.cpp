@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,26 @@ TEST(TrailerHeadings, OnAStraightLineEveryUnitRunsStraightBehind)
     for (double heading : TrailerHeadings(line, 2000.0, TrailerUnits(kfz, 450.0)))
     {
         EXPECT_NEAR(heading, kHalfTurn / 4.0, 1e-9);
+    }
+}
+
+// A distance from a document may be anything: the towing model still ends, and a unit on a straight line still runs
+// straight behind.
+TEST(TrailerHeadings, AnyDistanceGivesHeadings)
+{
+    CPath line;
+    line.MoveTo(0.0, 0.0);
+    line.LineTo(3000.0, 0.0);
+    CKfzDaten kfz;
+    kfz.mAnhaengerFlag = 1;
+    for (double weg : {1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    {
+        const std::vector<double> headings = TrailerHeadings(line, weg, TrailerUnits(kfz, 450.0));
+        ASSERT_EQ(headings.size(), 2U) << weg;
+        for (double heading : headings)
+        {
+            EXPECT_NEAR(heading, 0.0, 1e-9) << weg;
+        }
     }
 }
 
