@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CKesCfg reread;
     if (!reread.ReadConfig())
         std::abort();
-    // Texts pass through the XML library's own white-space rules; the numbers and switches must come back exactly.
-#define KES_CFG_SAME(type, member, key, section, value)                                                              \
+        // Texts pass through the XML library's own white-space rules; the numbers and switches must come back exactly.
+#define KES_CFG_SAME(type, member, key, section, value)                                                                \
     if constexpr (!std::is_same_v<type, CString>)                                                                      \
     {                                                                                                                  \
         if (!Same(read.m##member, reread.m##member))                                                                   \
