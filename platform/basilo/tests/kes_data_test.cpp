@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -317,6 +319,124 @@ TEST(KesData, ATruncatedOrNewerFileIsRefusedAndLeavesTheDataAlone)
     EXPECT_EQ(ArchiveCause([&] { Load(newer, [&](CArchive& ar) { target.Serialize(ar); }); }),
               CArchiveException::badSchema);
     EXPECT_EQ(target.mDokName, "unchanged");
+}
+
+// Every value a member list names, in list order, as text: two data compare field by field through it.
+struct DumpMembers
+{
+    std::vector<std::string>& out;
+    template <class T> void operator()(T& member, int) { Add(member); }
+    template <class T, std::size_t N> void Add(T (&values)[N])
+    {
+        for (T& value : values)
+            Add(value);
+    }
+    void Add(const CString& v) { out.push_back(std::string("s:") + v.GetString()); }
+    void Add(bool v) { out.push_back(v ? "b:1" : "b:0"); }
+    void Add(BYTE v) { out.push_back("B:" + std::to_string(v)); }
+    void Add(int v) { out.push_back("i:" + std::to_string(v)); }
+    void Add(LONGLONG v) { out.push_back("L:" + std::to_string(v)); }
+    void Add(DWORD v) { out.push_back("D:" + std::to_string(v)); }
+    void Add(double v)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "d:%.17g", v);
+        out.push_back(text);
+    }
+};
+
+// Moves every member a member list names away from its value, each by a different amount.
+struct ChangeMembers
+{
+    int step = 0;
+    template <class T> void operator()(T& member, int) { Change(member); }
+    template <class T, std::size_t N> void Change(T (&values)[N])
+    {
+        for (T& value : values)
+            Change(value);
+    }
+    void Change(CString& v) { v += "x" + std::to_string(++step % 7); }
+    void Change(bool& v) { v = !v; }
+    void Change(BYTE& v) { v = static_cast<BYTE>(v + 1 + ++step % 200); }
+    void Change(int& v) { v += 1 + ++step; }
+    void Change(LONGLONG& v) { v += 1 + ++step; }
+    void Change(DWORD& v) { v += 1 + static_cast<DWORD>(++step); }
+    void Change(double& v) { v += 0.5 + ++step; }
+};
+
+// The values of every stored member of the data: the vehicles' records, then the data's own members.
+std::vector<std::string> StoredValues(CKesData& d)
+{
+    std::vector<std::string> values;
+    DumpMembers dump{values};
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        d.KfzDat(n).VisitMembers(dump);
+        d.WZDat(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
+        d.WZRechDat(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
+        d.UPa(n).VisitMembers([&](auto& m, int since) { dump(m, since); });
+    }
+    d.VisitMembers(dump);
+    return values;
+}
+
+// Every member that the member lists name, each moved off its default, comes back from a file field by field; a
+// member that a reader skipped or read in another place would show here.
+TEST(KesData, EveryListedMemberMovedOffItsDefaultSurvivesARoundTrip)
+{
+    CKesData written;
+    ChangeMembers change;
+    for (int n = 0; n < CKesData::kFahrzeuge; ++n)
+    {
+        written.KfzDat(n).VisitMembers(change);
+        written.WZDat(n).VisitMembers([&](auto& m, int since) { change(m, since); });
+        written.WZRechDat(n).VisitMembers([&](auto& m, int since) { change(m, since); });
+        written.UPa(n).VisitMembers([&](auto& m, int since) { change(m, since); });
+    }
+    written.VisitMembers(change);
+    CKesData defaults;
+    const std::vector<std::string> expected = StoredValues(written);
+    const std::vector<std::string> untouched = StoredValues(defaults);
+    ASSERT_EQ(expected.size(), untouched.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        ASSERT_NE(expected[i], untouched[i]) << "member value " << i << " kept its default";
+    }
+
+    const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    CKesData read;
+    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    const std::vector<std::string> got = StoredValues(read);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(got[i], expected[i]) << "member value " << i;
+    }
+}
+
+// A file cut off anywhere is refused and leaves the data as they were.
+TEST(KesData, AFileCutAnywhereIsRefusedAndChangesNothing)
+{
+    CKesData written;
+    FillEverything(written);
+    const auto bytes = Store([&](CArchive& ar) { written.Serialize(ar); });
+    CKesData target;
+    target.mDokName = "unchanged";
+    target.KfzDat(15).mName = "Zeuge";
+    target.WZDat(3).SetPhase(0, 1, 30.0, 0.0, 2.0);
+    const CWegZeitDat path = target.WZDat(3);
+    constexpr size_t kCuts = 64;
+    for (size_t k = 0; k <= kCuts; ++k)
+    {
+        auto cut = bytes;
+        cut.resize(k == kCuts ? bytes.size() - 1 : bytes.size() * k / kCuts);
+        EXPECT_EQ(ArchiveCause([&] { Load(cut, [&](CArchive& ar) { target.Serialize(ar); }); }),
+                  CArchiveException::endOfFile)
+            << cut.size() << " of " << bytes.size() << " bytes";
+        EXPECT_EQ(target.mDokName, "unchanged");
+        EXPECT_EQ(target.KfzDat(15).mName, "Zeuge");
+        EXPECT_TRUE(target.WZDat(3) == path);
+    }
 }
 
 // A vehicle as a program of an older data version wrote it: the members that version had.
