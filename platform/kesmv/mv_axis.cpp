@@ -4,11 +4,13 @@
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_label.h"
 #include "platform/kesmv/mv_list.h"
+#include "platform/kesmv/path.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 IMPLEMENT_SERIAL(CMvAxis, CMvObject, VERSIONABLE_SCHEMA | 1)
 
@@ -57,6 +59,23 @@ int DecimalsFor(double step)
 double FirstTick(double from, double step)
 {
     return std::ceil(from / step - 1e-9) * step;
+}
+
+// The ticks of one axis: the multiples of step from the first at or above `from` up to `to`; none when off.
+std::vector<double> Ticks(bool on, double from, double to, double step)
+{
+    std::vector<double> ticks;
+    if (!on)
+    {
+        return ticks;
+    }
+    const double first = FirstTick(from, step);
+    const int count = MvPointsUpTo(first, to + 1e-9, step, static_cast<int>(kMaxTicks) + 2);
+    for (int i = 0; i < count; ++i)
+    {
+        ticks.push_back(first + i * step);
+    }
+    return ticks;
 }
 } // namespace
 
@@ -163,11 +182,11 @@ void CMvAxis::Paint(CMvDC& dc) const
     if (GetShowGitter())
     {
         dc.SetPaint(gridPen, kGridColor);
-        for (double x = ticksX ? FirstTick(r.left, mStep.x) : r.right + 1.0; x <= r.right + 1e-9; x += mStep.x)
+        for (double x : Ticks(ticksX, r.left, r.right, mStep.x))
         {
             dc.DrawLine(MvPoint{x, r.top}, MvPoint{x, r.bottom});
         }
-        for (double y = ticksY ? FirstTick(r.top, mStep.y) : r.bottom + 1.0; y <= r.bottom + 1e-9; y += mStep.y)
+        for (double y : Ticks(ticksY, r.top, r.bottom, mStep.y))
         {
             dc.DrawLine(MvPoint{r.left, y}, MvPoint{r.right, y});
         }
@@ -181,7 +200,7 @@ void CMvAxis::Paint(CMvDC& dc) const
     if (GetPaintAxisX())
     {
         dc.DrawLine(MvPoint{r.left, r.top}, MvPoint{r.right, r.top});
-        for (double x = ticksX ? FirstTick(r.left, mStep.x) : r.right + 1.0; x <= r.right + 1e-9; x += mStep.x)
+        for (double x : Ticks(ticksX, r.left, r.right, mStep.x))
         {
             MvPoint d = dc.UserToDevice(MvPoint{x, r.top});
             FormatAxisCoordX(label, std::abs(x) < mStep.x * 1e-9 ? 0.0 : x);
@@ -191,7 +210,7 @@ void CMvAxis::Paint(CMvDC& dc) const
     if (GetPaintAxisY())
     {
         dc.DrawLine(MvPoint{r.left, r.top}, MvPoint{r.left, r.bottom});
-        for (double y = ticksY ? FirstTick(r.top, mStep.y) : r.bottom + 1.0; y <= r.bottom + 1e-9; y += mStep.y)
+        for (double y : Ticks(ticksY, r.top, r.bottom, mStep.y))
         {
             MvPoint d = dc.UserToDevice(MvPoint{r.left, y});
             FormatAxisCoordY(label, std::abs(y) < mStep.y * 1e-9 ? 0.0 : y);
@@ -259,13 +278,13 @@ void CMvAxis::PaintToList(CMvList& list, CMvObject* group) const
     const bool ticksX = mStep.x > 0.0 && r.Width() / mStep.x <= kMaxTicks;
     const bool ticksY = mStep.y > 0.0 && r.Height() / mStep.y <= kMaxTicks;
     CString label;
-    for (double x = ticksX ? FirstTick(r.left, mStep.x) : r.right + 1.0; x <= r.right + 1e-9; x += mStep.x)
+    for (double x : Ticks(ticksX, r.left, r.right, mStep.x))
     {
         FormatAxisCoordX(label, std::abs(x) < mStep.x * 1e-9 ? 0.0 : x);
         const MvPoint at = world.DirectTransf(MvPoint{x, r.top});
         addText(MvPoint{at.x, at.y - 1.5 * h}, label);
     }
-    for (double y = ticksY ? FirstTick(r.top, mStep.y) : r.bottom + 1.0; y <= r.bottom + 1e-9; y += mStep.y)
+    for (double y : Ticks(ticksY, r.top, r.bottom, mStep.y))
     {
         FormatAxisCoordY(label, std::abs(y) < mStep.y * 1e-9 ? 0.0 : y);
         const MvPoint at = world.DirectTransf(MvPoint{r.left, y});

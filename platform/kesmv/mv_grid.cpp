@@ -3,11 +3,18 @@
 #include "platform/basilo/units_system_configuration.h"
 #include "platform/kesmv/mv_archive.h"
 #include "platform/kesmv/mv_dc.h"
+#include "platform/kesmv/path.h"
 
 #include <cmath>
 #include <cstdio>
 
 IMPLEMENT_SERIAL(CMvGrid, CMvObject, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+// A backstop only: the pixel check of Paint keeps the lines at a quarter of the view's pixels.
+constexpr int kMaxLines = 100000;
+} // namespace
 
 void CMvGrid::RecalcUnitConversionFac()
 {
@@ -31,24 +38,30 @@ void CMvGrid::Paint(CMvDC& dc) const
     dc.SetPaint(GetPaintAttr(), GetDrawFgColor());
     const double x0 = std::floor(r.left / mSpacing) * mSpacing;
     const double y0 = std::floor(r.bottom / mSpacing) * mSpacing;
+    const int columns = MvPointsUpTo(x0, r.right, mSpacing, kMaxLines);
+    const int rows = MvPointsUpTo(y0, r.top, mSpacing, kMaxLines);
     if (mStyle == StyleDots)
     {
         const double half = 0.5 / dc.GetPixelsPerCm();
-        for (double x = x0; x <= r.right; x += mSpacing)
+        for (int i = 0; i < columns; ++i)
         {
-            for (double y = y0; y <= r.top; y += mSpacing)
+            const double x = x0 + i * mSpacing;
+            for (int j = 0; j < rows; ++j)
             {
+                const double y = y0 + j * mSpacing;
                 dc.DrawLine(MvPoint{x - half, y}, MvPoint{x + half, y});
             }
         }
         return;
     }
-    for (double x = x0; x <= r.right; x += mSpacing)
+    for (int i = 0; i < columns; ++i)
     {
+        const double x = x0 + i * mSpacing;
         dc.DrawLine(MvPoint{x, r.bottom}, MvPoint{x, r.top});
     }
-    for (double y = y0; y <= r.top; y += mSpacing)
+    for (int j = 0; j < rows; ++j)
     {
+        const double y = y0 + j * mSpacing;
         dc.DrawLine(MvPoint{r.left, y}, MvPoint{r.right, y});
     }
     if (!mCoordinates || mSpacing * dc.GetPixelsPerCm() < 40.0)
@@ -58,13 +71,15 @@ void CMvGrid::Paint(CMvDC& dc) const
     // Coordinates along the bottom and left edges, in the length unit of the units system.
     const double inset = 8.0 / dc.GetPixelsPerCm();
     char text[48];
-    for (double x = x0 + mSpacing; x < r.right; x += mSpacing)
+    for (int i = 1; i < columns && x0 + i * mSpacing < r.right; ++i)
     {
+        const double x = x0 + i * mSpacing;
         std::snprintf(text, sizeof text, "%.4g %s", x * mUnitFac, mUnit.GetString());
         dc.DrawText(MvPoint{x, r.bottom + inset}, text, 10.0);
     }
-    for (double y = y0 + mSpacing; y < r.top; y += mSpacing)
+    for (int j = 1; j < rows && y0 + j * mSpacing < r.top; ++j)
     {
+        const double y = y0 + j * mSpacing;
         std::snprintf(text, sizeof text, "%.4g %s", y * mUnitFac, mUnit.GetString());
         dc.DrawText(MvPoint{r.left + 4.0 * inset, y}, text, 10.0);
     }

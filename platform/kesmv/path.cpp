@@ -239,3 +239,13 @@ int MvStepCount(double span, double step, int maxSteps)
     }
     return steps < static_cast<double>(maxSteps) ? static_cast<int>(steps) : std::max(maxSteps, 1);
 }
+
+int MvPointsUpTo(double first, double last, double step, int maxCount)
+{
+    const double n = std::floor((last - first) / step) + 1.0;
+    if (!(n >= 1.0))
+    {
+        return 0;
+    }
+    return n < static_cast<double>(maxCount) ? static_cast<int>(n) : std::max(maxCount, 0);
+}

@@ -96,3 +96,8 @@ private:
 // How many steps of length `step` (> 0) cover `span`: at least 1 and at most `maxSteps`. Spans made from document
 // data may be huge, infinite or no number (then 1), where a plain conversion of the count to int is undefined.
 int MvStepCount(double span, double step, int maxSteps);
+
+// How many of the points first, first + step, first + 2 step, ... lie at or below `last` (step > 0), at most
+// `maxCount`. Stepping a coordinate until it passes `last` would never end where the coordinates are so large (a
+// scene far out, from a document) that one step does not change them; counting always ends.
+int MvPointsUpTo(double first, double last, double step, int maxCount);

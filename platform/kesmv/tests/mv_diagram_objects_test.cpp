@@ -2,11 +2,14 @@
 // rulers.
 #include "platform/kesmv/mv_axis.h"
 #include "platform/kesmv/mv_curve.h"
+#include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_label.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_ruler.h"
 #include "platform/mfc/exception.h"
 #include "platform/mfc/mem_file.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +67,26 @@ TEST(MvAxis, RangeIsOrderedWidenedAndMappedOntoTheClipRectangle)
     EXPECT_NEAR(lowLeft.y, 22.0, 1e-12);
     EXPECT_NEAR(upRight.x, 92.0, 1e-12);
     EXPECT_NEAR(upRight.y, 90.0, 1e-12);
+}
+
+// Axes far out (a range from a document) where one step no longer changes a coordinate: drawing and turning them
+// into scene objects end, with a bounded number of ticks.
+TEST(MvAxis, TicksFarOutStayBounded)
+{
+    CMvAxis axes(nullptr, "Achsen");
+    axes.CalcBestSteps(CDRect{1e20, 0.0, 1e20 + 40000.0, 10.0}, 0.0);
+    CMvList list(1);
+    axes.PaintToList(list, nullptr);
+    EXPECT_LE(list.GetCount(), 2 * 402 + 6);
+
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
+    cairo_t* cr = cairo_create(image);
+    {
+        CMvDC dc(cr, 40, 30, 1.0, MvPoint{1e20, 0.0});
+        axes.Paint(dc);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
 }
 
 TEST(MvDiagramObjects, ArchiveKeepsTheirData)
