@@ -25,6 +25,16 @@ thread_local SInt32 tExpansionDepth = 0;
 // (the evaluator knows the attribute names as constants and gives their raw text), so the outer expansion compares
 // this count to learn that a failure happened inside it.
 thread_local UInt32 tExpansionFailures = 0;
+// What the outermost expansion of the current thread has done so far, nested expansions included: values that
+// name other values several times each (a = "{b}{b}", b = "{c}{c}", ...) would otherwise double the work and the
+// text at every level, which the depth limit alone does not stop.
+// One expansion evaluates at most this many braced parts and produces at most this many bytes, nested ones
+// included; beyond that it fails instead of growing on.
+constexpr SInt32 kMaxExpandedParts = 16384;
+constexpr SInt32 kMaxExpandedBytes = 64 << 20;
+thread_local SInt32 tExpansionParts = 0;
+thread_local SInt64 tExpansionBytes = 0;
+thread_local Bool tExpansionOverBudget = false;
 
 class DepthScope
 {
@@ -118,6 +128,18 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
         return true;
     }
     const AttributeReport report(form, signature, __LINE__);
+    if (tExpansionDepth == 0)
+    {
+        tExpansionParts = 0;
+        tExpansionBytes = 0;
+        tExpansionOverBudget = false;
+    }
+    if (tExpansionOverBudget)
+    {
+        // Reported once, where the budget ran out.
+        ++tExpansionFailures;
+        return false;
+    }
     if (tExpansionDepth >= MaxNestingDepth)
     {
         report.Error(kParsingError, "Expressions nested deeper than %d levels in value \"%s\"", MaxNestingDepth,
@@ -130,8 +152,27 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
     const Char* chars = value.Begin();
     String output;
     SInt32 copied = 0;
+    // Counts what this expansion adds to the budget of the outermost one; false (reported) when it runs out.
+    const auto spend = [&](SInt32 parts, SInt64 bytes)
+    {
+        tExpansionParts += parts;
+        tExpansionBytes += bytes;
+        if (tExpansionParts <= kMaxExpandedParts && tExpansionBytes <= kMaxExpandedBytes)
+        {
+            return true;
+        }
+        report.Error(kParsingError, "Expressions in value \"%s\" expand beyond %d parts or %d bytes", chars,
+                     kMaxExpandedParts, kMaxExpandedBytes);
+        tExpansionOverBudget = true;
+        ++tExpansionFailures;
+        return false;
+    };
     while (open >= 0)
     {
+        if (!spend(1, open - copied))
+        {
+            return false;
+        }
         output.Append(chars + copied, open - copied);
         SInt32 count = 0;
         SInt32 close = -1;
@@ -171,9 +212,17 @@ Bool AttributesBase::ExpandIn(const IAttributes* parameters, String& value, Form
             ++tExpansionFailures;
             return false;
         }
+        if (!spend(0, evaluated.GetLength()))
+        {
+            return false;
+        }
         output.Append(evaluated);
         copied = close + 1;
         open = value.FindChar('{', copied);
+    }
+    if (!spend(0, length - copied))
+    {
+        return false;
     }
     output.Append(chars + copied, length - copied);
     value = output;

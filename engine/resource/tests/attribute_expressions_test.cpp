@@ -110,6 +110,50 @@ TEST_F(AttributeExpressionsTest, SelfReferencesFailEvenWhereTheEvaluatorKnowsThe
     }
 }
 
+// Values that name other values more than once double the work at every level: forty levels are far below the
+// depth limit but would take 2^40 evaluations, and a long text named that way would need gigabytes. Both fail at
+// the expansion budget, reported once.
+TEST_F(AttributeExpressionsTest, ExpansionsThatMultiplyStopAtTheBudget)
+{
+    const auto doubling = [](Attributes& list, int levels, const String& leaf)
+    {
+        for (int i = 0; i < levels; ++i)
+        {
+            const std::string next = "a" + std::to_string(i + 1);
+            list.AddAttribute(String(("a" + std::to_string(i)).c_str()),
+                              String(("{" + next + "}{" + next + "}").c_str()));
+        }
+        list.AddAttribute(String(("a" + std::to_string(levels)).c_str()), leaf);
+    };
+    Attributes manyParts;
+    doubling(manyParts, 40, String("x"));
+    Attributes longText;
+    doubling(longText, 7, String(std::string(1 << 20, 'y').c_str()));
+    for (Attributes* list : {&manyParts, &longText})
+    {
+        Result result;
+        String value;
+        EXPECT_FALSE(list->GetValue("a0", list, value, result));
+        EXPECT_STREQ("{a1}{a1}", value.Begin()); // the text as it stands
+        ASSERT_EQ(1u, result.GetNumberOfErrors()) << Errors(result).substr(0, 300);
+        EXPECT_NE(std::string::npos, Errors(result).find("expand beyond 16384 parts or 67108864 bytes"));
+
+        Bool failed = false;
+        const std::string printed =
+            TestSupport::PrintedToStderr([&] { EXPECT_FALSE(list->GetValue("a0", list, value, failed)); });
+        EXPECT_TRUE(failed);
+        EXPECT_NE(std::string::npos, printed.find("expand beyond"));
+    }
+
+    // Below the budget the same shape expands in full: 2^12 leaves of 16 bytes each.
+    Attributes fits;
+    doubling(fits, 12, String("0123456789abcdef"));
+    Result result;
+    String value;
+    ASSERT_TRUE(fits.GetValue("a0", &fits, value, result)) << Errors(result).substr(0, 300);
+    EXPECT_EQ(16 << 12, value.GetLength());
+}
+
 // The list's own evaluator sees its parameter sets and the list itself, and sees changes after they are made.
 TEST_F(AttributeExpressionsTest, ListsEvaluateAgainstThemselves)
 {
