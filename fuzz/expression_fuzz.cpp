@@ -2,6 +2,7 @@
 // the brace expansion must neither crash nor hang nor grow memory without bound, whatever the bytes.
 #include "engine/base/attributes.h"
 #include "engine/base/error_output.h"
+#include "engine/base/string_utils.h"
 #include "engine/resource/evaluator.h"
 
 #include <cstddef>
@@ -61,5 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.GetAngleValue("v", &GetParameters(), number, report);
     Array<SInt32> numbers;
     list.GetValues("v", &GetParameters(), numbers, report, true);
+
+    // As a list of its own, one "name=value" line each (a few lines only), whose values name each other: the first
+    // is read with the list itself as the parameters.
+    Array<String> lines;
+    Util::SplitString(text, '\n', lines, false);
+    Util::Attributes own;
+    for (SInt32 i = 0; i < lines.GetCount() && i < 16; ++i)
+    {
+        const SInt32 equals = lines[i].FindChar('=', 0);
+        if (equals > 0)
+        {
+            own.AddAttribute(lines[i].Left(equals).Trim(), lines[i].Mid(equals + 1));
+        }
+    }
+    if (own.GetNumberOfAttributes() > 0)
+    {
+        own.GetValueByIndex(0, &own, value, report);
+    }
     return 0;
 }
