@@ -60,6 +60,13 @@ public:
     Bool refuseText = false;
 };
 
+// The recorder without character data, for documents whose text would only be counted.
+class QuietRecorder : public Recorder
+{
+public:
+    QuietRecorder() { IgnoreCharacterData(); }
+};
+
 std::string Nested(int levels)
 {
     std::string text = "<scene>";
@@ -204,6 +211,29 @@ TEST(XmlParser, EntitiesNeverReachOutside)
     // Parameter entities from an external DTD subset are not fetched either.
     Recorder parameter;
     EXPECT_TRUE(parameter.Parse(Bytes("<!DOCTYPE scene SYSTEM 'file:///nonexistent.dtd'><scene/>")));
+}
+
+TEST(XmlParser, NestedEntityExpansionStopsEarly)
+{
+    // Ten levels of ten references each would expand to 3 * 10^10 bytes: the parse must fail, not try.
+    std::string document = "<!DOCTYPE scene [<!ENTITY e0 \"lol\">";
+    for (int level = 1; level <= 10; ++level)
+    {
+        document += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+        {
+            document += "&e" + std::to_string(level - 1) + ";";
+        }
+        document += "\">";
+    }
+    for (const std::string& body : {std::string("<scene id='&e10;'/>"), std::string("<scene>&e10;</scene>")})
+    {
+        SCOPED_TRACE(body);
+        QuietRecorder parser;
+        EXPECT_FALSE(parser.Parse(Bytes(document + "]>" + body)));
+        EXPECT_NE(std::string(parser.GetErrorMessage().Begin()).find("amplification"), std::string::npos)
+            << parser.GetErrorMessage().Begin();
+    }
 }
 
 namespace
