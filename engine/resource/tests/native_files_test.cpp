@@ -262,6 +262,106 @@ TEST(NativePackage, SharedDataAndFilteredUniqueEntries)
     source.DeInit();
 }
 
+namespace
+{
+// An SPKG chunk that embeds a whole package file under the given ID, without condition tags.
+PackageWords SubPackageChunk(const char* id, const Data& bytes)
+{
+    const UInt32 size = static_cast<UInt32>(bytes.GetByteSize());
+    PackageWords chunk;
+    chunk << 24u + ((size + 3) & ~3u) << static_cast<UInt32>(std::strlen(id) + 1) << 24u << size << 0u << 0u;
+    chunk.Raw(reinterpret_cast<const char*>(bytes.GetData()), size).Text(id);
+    return chunk;
+}
+
+// A package "n" with the text t, wrapped `levels` times as the only sub-package of a further package "n".
+Data NestedPackages(int levels)
+{
+    const UInt32 kPkg = IffTag("RPKG");
+    Data file = MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "n")}, {IffTag("TEXT"), TextChunk("t", "v")}});
+    for (int i = 0; i < levels; ++i)
+    {
+        file = MakeFile(kPkg,
+                        {{IffTag("HEAD"), PackageHead("1.00", 0, "n")}, {IffTag("SPKG"), SubPackageChunk("n", file)}});
+    }
+    return file;
+}
+} // namespace
+
+TEST(NativePackage, SubPackagesTheirReferencesAndTheirDepth)
+{
+    Engine engine;
+    NativePackage inner(engine.factory->GetNativePackageFactory(), engine.native, IEnums::FileCategory::ROOT, String(),
+                        ConstData());
+    ASSERT_TRUE(inner.Init());
+    inner.SetId(String("inner"));
+    inner.AddText(String("res"), nullptr, String("value"));
+    const char bytes[] = "blob bytes";
+    Result result;
+    Bool releasable = true;
+    ASSERT_NE(inner.CreateObject(IEnums::ResourceType::BINARY, nullptr, String("blob"), nullptr, String(),
+                                 IEnums::FileCategory::ROOT, ConstData(bytes, sizeof bytes), releasable, result),
+              nullptr);
+    Data innerFile;
+    ASSERT_TRUE(inner.CreateBinary(innerFile, false, false, false));
+    inner.DeInit();
+
+    // The sub-package, once more under a second ID, found through package paths of both forms.
+    PackageWords alias;
+    alias << 0u << 24u << 6u << 0u << 0u << 0u;
+    alias.Text("alias");
+    const UInt32 kPkg = IffTag("RPKG");
+    const Data file = MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "outer")},
+                                      {IffTag("SPKG"), SubPackageChunk("inner", innerFile)},
+                                      {IffTag("SPKR"), alias}});
+    Bool fileReleasable = true;
+    IPackage* outer = engine.collection->CreatePackage(String(), nullptr, String("outer.veskpkg"),
+                                                       IEnums::FileCategory::ROOT, file, fileReleasable, result);
+    ASSERT_NE(outer, nullptr) << result.GetString().Begin();
+    EXPECT_FALSE(fileReleasable) << "the sub-package's binary reads from the outer file's bytes";
+    ASSERT_EQ(outer->GetNumberOfSubPackages(), 2u);
+    EXPECT_EQ(outer->GetSubPackage(String("alias")), outer->GetSubPackage(String("inner")));
+    EXPECT_EQ(outer->GetSubPackage(String("inner"))->GetParentPackage(), outer);
+    ASSERT_NE(engine.collection->GetText(String("outer/inner:res")), nullptr);
+    EXPECT_EQ(engine.collection->GetText(String("/outer/alias/res"))->GetValue(), "value");
+    ASSERT_NE(engine.collection->GetBinary(String("outer/alias:blob")), nullptr);
+    EXPECT_EQ(
+        std::memcmp(engine.collection->GetBinary(String("outer/alias:blob"))->GetData().GetData(), bytes, sizeof bytes),
+        0);
+    EXPECT_EQ(engine.collection->GetText(String("outer/other:res")), nullptr);
+    // Destroying the outer package takes its sub-packages with it (the leak checker of the test build sees them
+    // otherwise).
+    EXPECT_TRUE(engine.collection->DestroyPackage(outer));
+
+    // A sub-package whose own ID is not the one its chunk names is refused, and so is the package holding it.
+    Result mismatch;
+    EXPECT_EQ(engine.Read(MakeFile(kPkg, {{IffTag("HEAD"), PackageHead("1.00", 0, "outer")},
+                                          {IffTag("SPKG"), SubPackageChunk("menu", innerFile)}}),
+                          mismatch),
+              nullptr);
+    EXPECT_EQ(Errors(mismatch), (std::vector<std::string>{"Package ID 'menu' and sub-package ID 'inner' do not match",
+                                                          "Failed to create sub-package 'menu' from chunk #0"}));
+    EXPECT_EQ(engine.collection->GetNumberOfPackages(), 0u);
+
+    // Packages nest 64 deep (the outermost counted), not deeper.
+    Result deep;
+    IPackage* package = engine.Read(NestedPackages(63), deep);
+    ASSERT_NE(package, nullptr) << deep.GetString().Begin();
+    String path("n");
+    for (int i = 0; i < 63; ++i)
+    {
+        path = path + "/n";
+    }
+    EXPECT_EQ(engine.collection->GetText(path + ":t")->GetValue(), "v");
+    EXPECT_TRUE(engine.collection->DestroyPackage(package));
+    Result tooDeep;
+    EXPECT_EQ(engine.Read(NestedPackages(64), tooDeep), nullptr);
+    ASSERT_EQ(tooDeep.GetNumberOfErrors(), 65u);
+    EXPECT_NE(std::string(tooDeep.GetErrorText(0).Begin()).find("nest deeper than 64 levels"), std::string::npos)
+        << tooDeep.GetErrorText(0).Begin();
+    EXPECT_EQ(engine.collection->GetNumberOfPackages(), 0u);
+}
+
 TEST(Collection, ConditionsPathsAndIndexAccess)
 {
     Engine engine;
