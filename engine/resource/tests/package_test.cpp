@@ -1,3 +1,4 @@
+#include "engine/base/attributes.h"
 #include "engine/core/i_app_configuration.h"
 #include "engine/resource/archive.h"
 #include "engine/resource/binary.h"
@@ -9,6 +10,7 @@
 #include "engine/resource/native_package.h"
 #include "engine/resource/object_factory.h"
 #include "engine/resource/tests/resource_engine.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ TEST(Condition, IncludeExcludeAndCombinationCases)
     {
         std::vector<UInt32> tags;
         Bool expected;
+        const char* printed = ""; // the error line the test prints, if any
     };
     const Case cases[] = {
         {{}, true},
@@ -63,17 +66,34 @@ TEST(Condition, IncludeExcludeAndCombinationCases)
         {{Condition::MakeTag(Condition::kInclude, Condition::USER_CONFIGURATIONS, 0)}, true},
         {{Condition::MakeTag(Condition::kInclude, Condition::USER_CONFIGURATIONS, 1)}, false},
         {{Condition::MakeTag(Condition::kInclude, Condition::USER_CONFIGURATIONS, 5)}, false},
-        {{LANG(Condition::kInclude | Condition::kCombine, 2)}, false},
+        {{LANG(Condition::kInclude | Condition::kCombine, 2)}, false, "Unexpected end of tag combination"},
         {{LANG(Condition::kInclude | Condition::kCombine, 2),
           Condition::MakeTag(Condition::kInclude, Condition::GPUS, 2)},
-         false},
+         false,
+         "Tag combination mismatch"},
+        {{LANG(Condition::kInclude | Condition::kCombine, 2), LANG(Condition::kInclude, 2)}, true},
+        {{LANG(Condition::kInclude | Condition::kCombine, 2), LANG(Condition::kInclude, 1)}, false},
+        // A failing combination is one alternative; the walk goes on behind its last tag.
+        {{LANG(Condition::kInclude | Condition::kCombine, 1), LANG(Condition::kInclude, 3),
+          LANG(Condition::kInclude, 2)},
+         true},
         {{Condition::MakeTag(Condition::kInclude, static_cast<Condition::Kind>(20), 0)}, false},
         {{LANG(0, 3)}, true},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(testing::PrintToString(c.tags));
         const Condition condition(c.tags.data(), static_cast<UInt32>(c.tags.size()), names, 2);
-        EXPECT_EQ(condition.IsValidForConfiguration(configuration.Get()), c.expected) << c.tags.size();
+        const std::string printed = TestSupport::PrintedToStderr(
+            [&] { EXPECT_EQ(condition.IsValidForConfiguration(configuration.Get()), c.expected); });
+        if (*c.printed == '\0')
+        {
+            EXPECT_EQ(printed, "");
+        }
+        else
+        {
+            EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        }
         const Condition copy(static_cast<const ICondition*>(&condition));
         EXPECT_EQ(copy.GetNumberOfTags(), condition.GetNumberOfTags());
     }
@@ -213,38 +233,78 @@ TEST(Dictionary, ReadsAndRefusesDamagedTextBlocks)
     EXPECT_EQ(failed.GetErrorText(0), "Duplicate text ID 'a'");
 }
 
+namespace
+{
+// The payload of an archive file as written: the bytes behind the HEAD chunk's 16-byte fixed part.
+std::vector<UInt8> StoredPayload(const Data& file)
+{
+    const UInt8* head = file.GetData() + 20;
+    return std::vector<UInt8>(head + 16, head + 16 + Util::LoadLittleEndian32(head + 12));
+}
+} // namespace
+
 TEST(Archive, RoundTripsPlainAndScrambledAndCountsUses)
 {
     Engine engine;
     IObjectFactory* xml = engine.factory->GetObjectFactory(String("XmlObjectFactory"));
     const char payload[] = "archive payload archive payload archive payload";
-    for (Bool scramble : {false, true})
+    // Writes the payload as a native archive, scrambled by "enableEncryption" when asked.
+    auto write = [&](const char* scramble)
     {
         FileArchive source(xml, String("a"), ConstData(payload, sizeof payload), IEnums::FileType::UNKNOWN,
                            IEnums::FileCategory::ROOT, String());
-        if (scramble)
-        {
-            Bool rejected = false;
-            // The flag is normally read from "enableEncryption"; set it the way the reader would.
-            source.ResetToDefaults();
-            source.ReadParameters(nullptr, rejected);
-        }
+        const Char* pairs[] = {"enableEncryption", scramble, nullptr};
+        Util::Attributes attributes(pairs);
+        Result result;
+        EXPECT_TRUE(source.ProcessParameters(&attributes, result));
         Data file;
-        ASSERT_TRUE(source.CreateBinary(file));
-        EXPECT_EQ(Util::LoadLittleEndian32(file.GetData() + 20 + 16), sizeof payload) << "size prefix of the payload";
+        EXPECT_TRUE(source.CreateBinary(file));
+        return file;
+    };
+    // Reads it back and hands out the bytes twice; an empty vector when they cannot be inflated.
+    auto read = [&](const Data& file)
+    {
         Result result;
         Bool releasable = true;
         IObject* object = xml->CreateObject(IEnums::ResourceType::ARCHIVE, nullptr, String("a"), String(),
                                             IEnums::FileCategory::ROOT, file, releasable, result);
-        ASSERT_NE(object, nullptr);
+        EXPECT_NE(object, nullptr);
         IArchive* archive = dynamic_cast<IArchive*>(object);
-        EXPECT_EQ(archive->GetData().GetByteSize(), sizeof payload);
-        EXPECT_EQ(std::memcmp(archive->GetData().GetData(), payload, sizeof payload), 0);
-        EXPECT_TRUE(archive->ReleaseData());
-        EXPECT_TRUE(archive->ReleaseData());
-        EXPECT_FALSE(archive->ReleaseData());
+        std::vector<UInt8> bytes;
+        if (archive != nullptr && archive->GetData().GetByteSize() != 0)
+        {
+            const ConstData& data = archive->GetData();
+            bytes.assign(data.GetData(), data.GetData() + data.GetByteSize());
+            EXPECT_TRUE(archive->ReleaseData());
+            EXPECT_TRUE(archive->ReleaseData());
+            EXPECT_FALSE(archive->ReleaseData());
+        }
         xml->DestroyObject(object);
-    }
+        return bytes;
+    };
+    const std::vector<UInt8> expected(payload, payload + sizeof payload);
+
+    const Data plain = write("false");
+    const Data scrambled = write("true");
+    EXPECT_EQ(Util::LoadLittleEndian32(plain.GetData() + 24), 0u) << "scrambled flag";
+    EXPECT_EQ(Util::LoadLittleEndian32(scrambled.GetData() + 24), 1u);
+    EXPECT_EQ(Util::LoadLittleEndian32(plain.GetData() + 20 + 16), sizeof payload) << "size prefix of the payload";
+    EXPECT_NE(StoredPayload(scrambled), StoredPayload(plain));
+    EXPECT_EQ(read(plain), expected);
+    EXPECT_EQ(read(scrambled), expected);
+
+    // The scrambler's constants are a setting: files written under other constants read back under them and differ
+    // from those of the built-in constants, which cannot read them.
+    const ScramblerSettings builtIn = Archive::GetScramblerSettings();
+    Archive::SetScramblerSettings(ScramblerSettings{1, 3, 0x11, 0x07});
+    const Data other = write("true");
+    EXPECT_EQ(read(other), expected);
+    Archive::SetScramblerSettings(builtIn);
+    EXPECT_NE(StoredPayload(other), StoredPayload(scrambled));
+    EXPECT_TRUE(
+        TestSupport::PrintedToStderr([&] { EXPECT_TRUE(read(other).empty()); }).find("Failed to uncompress archive.") !=
+        std::string::npos);
+
     Data buffer(payload, sizeof payload);
     FileArchive scrambler(xml, String(), ConstData(), IEnums::FileType::UNKNOWN, IEnums::FileCategory::ROOT, String());
     scrambler.Scramble(buffer);
