@@ -2,6 +2,7 @@
 
 #include "engine/base/attributes.h"
 #include "testing/captured_output.h"
+#include "testing/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,49 @@ TEST_F(AttributeExpressionsTest, ExpansionsThatMultiplyStopAtTheBudget)
     String value;
     ASSERT_TRUE(fits.GetValue("a0", &fits, value, result)) << Errors(result).substr(0, 300);
     EXPECT_EQ(16 << 12, value.GetLength());
+}
+
+// Numbers in expressions and in the values they produce keep the '.' whatever the process's numeric locale says.
+TEST_F(AttributeExpressionsTest, NumbersKeepThePointUnderACommaLocale)
+{
+    const TestSupport::CommaLocale comma;
+    if (!comma.Active())
+    {
+        GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    Attributes parameters;
+    parameters.AddAttribute(String("half"), String("0.5"));
+    struct
+    {
+        const char* value;
+        const char* expanded;
+    } cases[] = {
+        {"{half * 3}", "1.500000"},
+        {"{Util::DoubleToString(half, '%.2f')}", "0.50"},
+        {"{Util::StringToDouble('2.25') * 2}", "4.500000"},
+        {"{'0,5' + 1}", "0,51"},
+        {"{half * 180}deg", "90.000000deg"},
+    };
+    Attributes list;
+    for (const auto& c : cases)
+    {
+        list.AddAttribute(String("v"), String(c.value));
+        list.SetAttributeValue(String("v"), String(c.value));
+        Result result;
+        String value;
+        EXPECT_TRUE(list.GetValue("v", &parameters, value, result)) << c.value << ": " << Errors(result);
+        EXPECT_STREQ(c.expanded, value.Begin()) << c.value;
+    }
+    list.AddAttribute(String("number"), String("{half * 3}"));
+    list.AddAttribute(String("angle"), String("{half * 180}deg"));
+    Result result;
+    Float number = 0.0f;
+    ASSERT_TRUE(list.GetValue("number", &parameters, number, result));
+    EXPECT_EQ(1.5f, number);
+    Double angle = 0.0;
+    ASSERT_TRUE(list.GetAngleValue("angle", &parameters, angle, result));
+    EXPECT_DOUBLE_EQ(3.141592653589793 / 2, angle);
+    EXPECT_TRUE(result.IsClean()) << Errors(result);
 }
 
 // The list's own evaluator sees its parameter sets and the list itself, and sees changes after they are made.
