@@ -10,8 +10,11 @@
 
 namespace Vesk::Video::Dx111
 {
+// A buffer destroyed without DeInit (or one whose GPU buffer an Update made before any Init succeeded) still holds
+// its GPU buffer: it is released here, as every Direct3D 11 object releases what it owns when destroyed.
 ConstantBuffer::~ConstantBuffer()
 {
+    ReleaseDxBuffer();
     RemoveAllItems();
 }
 

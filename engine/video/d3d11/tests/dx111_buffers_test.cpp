@@ -116,6 +116,22 @@ TEST_F(Dx111BuffersTest, AConstantBufferThatCannotBeMadeLeavesItUninitialised)
     EXPECT_NE(buffer->GetDxBuffer(), nullptr);
 }
 
+TEST_F(Dx111BuffersTest, AConstantBufferDestroyedWithoutDeInitReleasesItsGpuBuffer)
+{
+    const long before = context.mDevice->LiveObjects();
+    IObject* object = context.mRenderer.CreateObject(String("ConstantBuffer"));
+    auto* buffer = dynamic_cast<ConstantBuffer*>(object);
+    ASSERT_NE(buffer, nullptr);
+    UInt32 offset = 0;
+    buffer->AddCustomItem(String("uValue"), UT::FLOAT, offset);
+    buffer->SetMutableData(values, 4 * sizeof(Float));
+    buffer->SetSize(4 * sizeof(Float));
+    ASSERT_TRUE(buffer->Init());
+    EXPECT_EQ(context.mDevice->LiveObjects(), before + 1);
+    context.mRenderer.DestroyObject(object);
+    EXPECT_EQ(context.mDevice->LiveObjects(), before);
+}
+
 TEST_F(Dx111BuffersTest, AConstantBufferBindsWhereTheProgramHasItsName)
 {
     const std::vector<UInt8> vertexCode =

@@ -3,6 +3,7 @@
 #include "engine/video/d3d11/dx111_constant_buffer.h"
 #include "engine/video/d3d11/tests/dx111_test_context.h"
 #include "engine/video/i_bone.h"
+#include "testing/captured_output.h"
 #include "testing/case_table.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,31 @@ TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
     const ID3D11Buffer* gpu = dynamic_cast<ConstantBuffer*>(viewport)->GetDxBuffer();
     const std::vector<UInt8>& bytes = D3dLayer::RecordOf11(const_cast<ID3D11Buffer*>(gpu))->subresources[0];
     EXPECT_EQ(std::memcmp(bytes.data(), viewport->GetStore(), 16), 0) << "the GPU buffer holds the values";
+}
+
+// A pool buffer whose Init failed stays in the pool; a later request updates it, which makes its GPU buffer
+// without initialising it. Stop releases that GPU buffer too.
+TEST(Dx111Renderer, StopReleasesAPoolBufferWhoseInitFailed)
+{
+    D3dLayer::RecordingDevice11* device = new D3dLayer::RecordingDevice11(64, 64);
+    Testing::RecordingVideoInterface video(device->Context());
+    Util::FeatureSet features;
+    IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
+    {
+        Renderer renderer;
+        ASSERT_TRUE(renderer.Init(nullptr, platform->GetAppConfiguration(), &features, &video, 64, 64));
+        renderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
+        ASSERT_TRUE(renderer.Start());
+        Math::Matrix<Float> matrix;
+        device->FailNext("CreateBuffer", E_OUTOFMEMORY);
+        TestSupport::PrintedToStderr([&] { EXPECT_EQ(renderer.AcquireModelConstantBuffer(matrix), nullptr); });
+        EXPECT_NE(renderer.AcquireModelConstantBuffer(matrix), nullptr);
+        renderer.Stop();
+        renderer.DeInit();
+    }
+    Util::LinkedConfigurations::Destroy(platform);
+    EXPECT_EQ(device->LiveObjects(), 4) << "as after a renderer that made no pool buffer";
+    device->Release();
 }
 
 TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)
