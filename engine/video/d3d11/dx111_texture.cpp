@@ -274,12 +274,24 @@ Bool Texture::InitDxTexture()
     {
         return false;
     }
-    for (UInt32 i = 0; withStreams && i < count; ++i)
+    // A texture made from streams holds their pixels; one made without holds none, so its staging pixels (which a
+    // suspension keeps) wait for the next upload.
+    for (UInt32 i = 0; i < count; ++i)
     {
-        mLayers[i].mUploadPending = false;
+        mLayers[i].mUploadPending = withStreams ? false : mLayers[i].mStaging != nullptr;
     }
     mCreated = true;
     return true;
+}
+
+Bool Texture::ResumeSelf()
+{
+    if (!InitDxTexture())
+    {
+        return false;
+    }
+    return !mCreated || !IsUploadPending() ||
+           InvokeOnRenderThread(new Util::MethodCall0<Texture>(this, &Texture::UploadPendingLayers), false);
 }
 
 Bool Texture::CreateDxTexture(const D3D11_TEXTURE2D_DESC* desc, const D3D11_SHADER_RESOURCE_VIEW_DESC* viewDesc,
@@ -463,6 +475,11 @@ Bool Texture::Update(Float)
             return true;
         }
     }
+    return UploadPendingLayers();
+}
+
+Bool Texture::UploadPendingLayers()
+{
     const UInt32 count = GetNumberOfLayers();
     for (UInt32 i = 0; i < count; ++i)
     {

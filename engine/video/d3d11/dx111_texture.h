@@ -76,7 +76,8 @@ public:
 
 protected:
     Bool CreateSelf() override { return InitDxTexture(); }
-    Bool ResumeSelf() override { return InitDxTexture(); }
+    // Makes the texture again and puts the staging pixels back into it.
+    Bool ResumeSelf() override;
     Bool DestroySelf() override { return DeInitDxTexture(); }
     Bool SuspendSelf() override { return DeInitDxTexture(); }
 
@@ -89,6 +90,8 @@ private:
     Bool CreateSamplerState();
     Bool DestroyDxTexture();
 
+    // Render thread: uploads the layers marked pending.
+    Bool UploadPendingLayers();
     Bool UploadStream(UInt32 layer);
     Bool UploadStaging(UInt32 layer);
     Bool SetWrapMode(UInt32 axis, IEnums::TextureWrapMode mode);

@@ -421,5 +421,22 @@ TEST_F(Dx111TextureTest, SuspendingReleasesEveryDirect3DObjectAndResumingMakesTh
     EXPECT_TRUE(target->IsCreated());
     EXPECT_EQ(context.mDevice->LiveObjects(), before + 4);
 }
+
+// A suspension releases the texture but keeps the staging pixels: the texture made again at Resume holds them.
+TEST_F(Dx111TextureTest, ATextureOfStagingPixelsHoldsThemAgainAfterASuspension)
+{
+    Texture* texture = MakeTexture();
+    texture->SetTargetFormat(0, 2, 1, PF::R8_G8_B8_A8, true);
+    ASSERT_TRUE(texture->Init());
+    const UInt8 pixels[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::memcpy(texture->GetStagingPixels(0), pixels, sizeof(pixels));
+    ASSERT_TRUE(texture->Update(0.0f));
+    ASSERT_TRUE(texture->Suspend());
+    ASSERT_TRUE(texture->Resume());
+    ASSERT_TRUE(texture->IsCreated());
+    EXPECT_EQ(RecordOf(texture->GetDxTexture()).subresources[0], std::vector<UInt8>(pixels, pixels + 8));
+    EXPECT_FALSE(texture->IsUploadPending());
+    EXPECT_TRUE(context.AllCallsSucceeded());
+}
 } // namespace
 } // namespace Vesk::Video::Dx111
