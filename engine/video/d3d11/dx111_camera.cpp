@@ -197,11 +197,14 @@ Bool Camera::ApplyToProgram(IProgram* program)
     {
         return true;
     }
-    if (mChanged)
+    // The flip belongs to the target: a camera drawn into another kind of target than the buffer was filled for
+    // fills it again, even when its matrices did not change.
+    const Bool frameBuffer = mContext.mState->mFrameBufferTarget;
+    if (mChanged || frameBuffer != mUploadedForFrameBuffer)
     {
         // Depth -1..1 to 0..1, and the vertical axis flipped while drawing into a texture.
         Math::Matrix<Float> adjust;
-        adjust.Set(1, 1, mContext.mState->mFrameBufferTarget ? -1.0f : 1.0f);
+        adjust.Set(1, 1, frameBuffer ? -1.0f : 1.0f);
         adjust.Set(2, 2, 0.5f);
         adjust.Set(2, 3, 0.5f);
         adjust.SetFlags(256);
@@ -218,6 +221,7 @@ Bool Camera::ApplyToProgram(IProgram* program)
         mBuffer.Write(kFirstVector, vectors, 8);
         mBuffer.Commit();
         mChanged = false;
+        mUploadedForFrameBuffer = frameBuffer;
     }
     Bind(mBuffer.Get(), program, mNameId);
     return true;

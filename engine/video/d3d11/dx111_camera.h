@@ -68,6 +68,8 @@ private:
     SInt32 mNameId = -1;
     RECT mScissor{};
     Bool mChanged = true;
+    // Whether the buffer's projection is the one flipped for a frame buffer object.
+    Bool mUploadedForFrameBuffer = false;
 };
 
 class Light final : public Video::Light
