@@ -1,4 +1,4 @@
-// Reads arbitrary bytes as a native package through a real resource factory and collection.
+// Probes and reads arbitrary bytes as a native package through a real resource factory and collection.
 #include "engine/resource/factory.h"
 #include "engine/resource/i_package.h"
 
@@ -13,6 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     factory->Init();
     ICollection* collection = factory->CreateCollection();
     collection->Init();
+    // The probe that tells a package file's ID, version and checksum without reading it.
+    String id;
+    UInt32 revision = 0;
+    Bool header = false, version = false, checksum = false;
+    collection->GetPackageInfo(ConstData(bytes, size), &id, &revision, &header, &version, &checksum);
     Result result;
     Bool releasable = true;
     IPackage* package = collection->CreatePackage(String(), nullptr, String("fuzz.veskpkg"), IEnums::FileCategory::ROOT,
@@ -22,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         Data out;
         package->CreateBinary(out, false, false, true);
         collection->GetText(String(package->GetId()) + ":x");
+        for (UInt32 i = 0; i < package->GetNumberOfSubPackages(); ++i)
+        {
+            collection->GetText(String(package->GetId()) + "/" + package->GetSubPackage(i)->GetId() + ":x");
+        }
     }
     collection->DeInit();
     factory->DestroyCollection(collection);
