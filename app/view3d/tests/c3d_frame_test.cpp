@@ -14,9 +14,11 @@
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
+#include "platform/win32/win_registry.h"
 #include "platform/win32/win_system.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/questions.h"
+#include "testing/temporary_folder.h"
 
 #include <cairo.h>
 
@@ -517,9 +519,12 @@ TEST_F(C3dFrameTest, TheFrameGoesWithTheMovieFrameItFollows)
 // while it opens: then the bars keep their default places.
 TEST_F(C3dFrameTest, TheNextFrameTakesTheSavedBarStateUnlessShiftIsHeld)
 {
+    // The saved state goes into a registry of this test's own: the tests beside it, in this program or another one
+    // running at the same time, never see a hidden tool bar.
+    TestSupport::TemporaryFolder config("kes-bar-state");
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    KesWin32::ReloadRegistry();
     OpenFollowing(0);
-    // The profile outlives the test program: start from the bar shown, whatever an earlier run saved.
-    mFrame->ShowControlBar(&mFrame->GetToolBar(), TRUE, FALSE);
     mFrame->SendMessage(WM_COMMAND, ID_3D_TOOLBAR, 0);
     ASSERT_FALSE(mFrame->GetToolBar().IsVisible());
     mFrame->SaveToolbarPosition();
@@ -533,9 +538,9 @@ TEST_F(C3dFrameTest, TheNextFrameTakesTheSavedBarStateUnlessShiftIsHeld)
     OpenFollowing(0);
     KesWin32::SetKeyDown(VK_SHIFT, false);
     EXPECT_TRUE(mFrame->GetToolBar().IsVisible()) << "Shift: the default places";
-    // The tests after this one start from no saved state.
-    AfxGetApp()->WriteProfileInt(mFrame->GetBarStateSection() + "-Summary", "Bars", 0);
     CloseDocument();
+    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    KesWin32::ReloadRegistry();
 }
 
 // The 3D tool bar: docked at the top with its title, 20 buttons with the camera, dialog, preset, options and close
