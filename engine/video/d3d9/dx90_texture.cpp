@@ -132,7 +132,12 @@ Bool Texture::CreateSelf()
 
 Bool Texture::ResumeSelf()
 {
-    return CreateSelf();
+    if (!CreateSelf())
+    {
+        return false;
+    }
+    return !mCreated || !IsUploadPending() ||
+           InvokeOnRenderThread(new Util::MethodCall0<Texture>(this, &Texture::UploadPendingLayers), false);
 }
 
 Bool Texture::DestroySelf()
@@ -256,6 +261,8 @@ Bool Texture::InitDxTexture()
     {
         if (mLayers[i].mStream == nullptr)
         {
+            // Staging pixels (which a suspension keeps) wait for the next upload into the texture made anew.
+            mLayers[i].mUploadPending = mLayers[i].mStaging != nullptr;
             continue;
         }
         if (IsRenderTarget())
@@ -445,6 +452,11 @@ Bool Texture::Update(Float)
             return true;
         }
     }
+    return UploadPendingLayers();
+}
+
+Bool Texture::UploadPendingLayers()
+{
     const UInt32 count = GetNumberOfLayers();
     for (UInt32 i = 0; i < count; ++i)
     {

@@ -73,6 +73,8 @@ private:
     Bool CreateDxTexture(UInt32 width, UInt32 height, D3DFORMAT format, UInt32 levels);
     Bool UploadStream(UInt32 target);
     Bool UploadStaging(UInt32 target);
+    // Uploads the layers whose pixels wait: streams and staging pixels.
+    Bool UploadPendingLayers();
     // Copies rows of rowBytes from source (sourcePitch apart) into level of the target's surface.
     Bool UploadLevel(UInt32 target, UInt32 level, const UInt8* source, UInt32 sourcePitch, UInt32 rowBytes,
                      UInt32 rows);

@@ -410,5 +410,21 @@ TEST_F(Dx90TextureTest, StagingPixelsUploadAtUpdate)
     EXPECT_EQ(LevelBytes(texture, 0), (std::vector<UInt8>{3, 2, 1, 4, 7, 6, 5, 8}));
     EXPECT_EQ(texture->GetBytesPerRow(0), 8u);
 }
+
+// A suspension releases the texture but keeps the staging pixels: the texture made again at Resume holds them.
+TEST_F(Dx90TextureTest, ATextureOfStagingPixelsHoldsThemAgainAfterASuspension)
+{
+    Texture* texture = MakeTexture();
+    ASSERT_TRUE(texture->SetTargetFormat(0, 2, 1, PF::R8_G8_B8_A8, true));
+    ASSERT_TRUE(texture->Init());
+    const UInt8 rgba[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::memcpy(texture->GetStagingPixels(0), rgba, sizeof(rgba));
+    ASSERT_TRUE(texture->Update(0.0f));
+    ASSERT_TRUE(texture->Suspend());
+    ASSERT_TRUE(texture->Resume());
+    ASSERT_TRUE(texture->IsCreated());
+    EXPECT_EQ(LevelBytes(texture, 0), (std::vector<UInt8>{3, 2, 1, 4, 7, 6, 5, 8}));
+    EXPECT_FALSE(texture->IsUploadPending());
+}
 } // namespace
 } // namespace Vesk::Video::Dx90
