@@ -23,6 +23,7 @@
 #include "platform/egl/egl_context.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
+#include "platform/win32/win_drop.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
 
@@ -301,5 +302,26 @@ TEST_F(View3DProgramTest, TheThreeDFrameDrivesTheMovieFrameItFollowsAndGoesWithI
     movieFrame->SendMessage(WM_CLOSE);
     mApp->PumpMessages();
     EXPECT_EQ(Get3DScene()->View, nullptr) << "the 3D frame went with the movie frame";
+}
+
+// A picture dropped on the main window while the 3D view is active goes into the movie view whose scene the 3D view
+// shows, as a drop on the movie view itself would put it there.
+TEST_F(View3DProgramTest, ADroppedPictureGoesIntoTheMovieViewTheThreeDViewShows)
+{
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    ASSERT_NE(View(), nullptr);
+    ASSERT_EQ(View()->GetSourceView(), mMovie);
+    ASSERT_EQ(mFrame->MDIGetActive()->GetActiveView(), View());
+
+    const int before = mMovie->GetMvList()->GetCount();
+    const int documents = CountDocuments(*mApp);
+    const std::string picture = mRoot + "/Skizze.PNG";
+    std::filesystem::copy_file(std::string(KESTROVA_TEST_PICTURES) + "/welcome.png", picture);
+    mFrame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(KesWin32::MakeDrop({picture}, POINT{40, 30})), 0);
+    EXPECT_EQ(mMovie->GetMvList()->GetCount(), before + 1);
+    EXPECT_EQ(CountDocuments(*mApp), documents) << "a picture is no document";
+
+    DiscardChanges();
 }
 } // namespace

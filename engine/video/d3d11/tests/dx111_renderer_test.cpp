@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace Vesk::Video::Dx111
 {
@@ -140,7 +141,9 @@ TEST(Dx111Renderer, AChangedSettingSelectsItsStateOnceAndTheSameSettingNothing)
     EXPECT_EQ(context.Calls(), expected);
 }
 
-TEST(Dx111Renderer, AFailedRasterizerStateFailsStart)
+// A renderer of its own on a new recording device, from Init to DeInit, with `body` run between Init and Stop;
+// answers the device's live objects once the renderer is gone.
+int LiveObjectsAfterOwnRenderer(const std::function<void(Renderer&, D3dLayer::RecordingDevice11&)>& body)
 {
     D3dLayer::RecordingDevice11* device = new D3dLayer::RecordingDevice11(64, 64);
     Testing::RecordingVideoInterface video(device->Context());
@@ -148,17 +151,28 @@ TEST(Dx111Renderer, AFailedRasterizerStateFailsStart)
     IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
     {
         Renderer renderer;
-        ASSERT_TRUE(renderer.Init(nullptr, platform->GetAppConfiguration(), &features, &video, 64, 64));
+        EXPECT_TRUE(renderer.Init(nullptr, platform->GetAppConfiguration(), &features, &video, 64, 64));
         renderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
-        device->FailNext("CreateRasterizerState", E_OUTOFMEMORY);
-        EXPECT_FALSE(renderer.Start());
-        EXPECT_EQ(renderer.GetRasterizerState(0), nullptr);
+        body(renderer, *device);
         renderer.Stop();
         renderer.DeInit();
     }
     Util::LinkedConfigurations::Destroy(platform);
-    EXPECT_EQ(device->LiveObjects(), 4) << "every state made before the failure was released";
+    const int live = device->LiveObjects();
     device->Release();
+    return live;
+}
+
+TEST(Dx111Renderer, AFailedRasterizerStateFailsStart)
+{
+    const int live = LiveObjectsAfterOwnRenderer(
+        [](Renderer& renderer, D3dLayer::RecordingDevice11& device)
+        {
+            device.FailNext("CreateRasterizerState", E_OUTOFMEMORY);
+            EXPECT_FALSE(renderer.Start());
+            EXPECT_EQ(renderer.GetRasterizerState(0), nullptr);
+        });
+    EXPECT_EQ(live, 4) << "every state made before the failure was released";
 }
 
 // Formats of the vertex attribute types: the numbers are the API's own (the DXGI_FORMAT enumeration).
@@ -248,25 +262,16 @@ TEST(Dx111Renderer, PoolsHandOutTheirBuffersInOrderAndStartOverEachFrame)
 // without initialising it. Stop releases that GPU buffer too.
 TEST(Dx111Renderer, StopReleasesAPoolBufferWhoseInitFailed)
 {
-    D3dLayer::RecordingDevice11* device = new D3dLayer::RecordingDevice11(64, 64);
-    Testing::RecordingVideoInterface video(device->Context());
-    Util::FeatureSet features;
-    IPlatformConfiguration* platform = Util::LinkedConfigurations::Create();
-    {
-        Renderer renderer;
-        ASSERT_TRUE(renderer.Init(nullptr, platform->GetAppConfiguration(), &features, &video, 64, 64));
-        renderer.RegisterRenderThread(System::Thread::GetCurrentThreadId());
-        ASSERT_TRUE(renderer.Start());
-        Math::Matrix<Float> matrix;
-        device->FailNext("CreateBuffer", E_OUTOFMEMORY);
-        TestSupport::PrintedToStderr([&] { EXPECT_EQ(renderer.AcquireModelConstantBuffer(matrix), nullptr); });
-        EXPECT_NE(renderer.AcquireModelConstantBuffer(matrix), nullptr);
-        renderer.Stop();
-        renderer.DeInit();
-    }
-    Util::LinkedConfigurations::Destroy(platform);
-    EXPECT_EQ(device->LiveObjects(), 4) << "as after a renderer that made no pool buffer";
-    device->Release();
+    const int live = LiveObjectsAfterOwnRenderer(
+        [](Renderer& renderer, D3dLayer::RecordingDevice11& device)
+        {
+            ASSERT_TRUE(renderer.Start());
+            Math::Matrix<Float> matrix;
+            device.FailNext("CreateBuffer", E_OUTOFMEMORY);
+            TestSupport::PrintedToStderr([&] { EXPECT_EQ(renderer.AcquireModelConstantBuffer(matrix), nullptr); });
+            EXPECT_NE(renderer.AcquireModelConstantBuffer(matrix), nullptr);
+        });
+    EXPECT_EQ(live, 4) << "as after a renderer that made no pool buffer";
 }
 
 TEST(Dx111Renderer, BoneBufferSlotsTakeTheBonesAndZerosForMissingOnes)

@@ -68,7 +68,8 @@ protected:
         GlTest::GlContextTest::TearDown();
     }
 
-    GlEs20::ShaderProgram& Build(const char* vertex, const char* fragment)
+    // A program and its two shaders with their sources, not yet initialised: the test may declare items first.
+    void MakeShaders(const char* vertex, const char* fragment)
     {
         const char* sources[2] = {vertex, fragment};
         const IEnums::ShaderType types[2] = {IEnums::ShaderType::VERTEX, IEnums::ShaderType::FRAGMENT};
@@ -78,11 +79,25 @@ protected:
             mShaders[i] = std::make_unique<GlEs20::Shader>(&mRenderer);
             mShaders[i]->SetShaderType(types[i]);
             mShaders[i]->SetSource(String(sources[i]));
-            EXPECT_TRUE(mShaders[i]->Init());
-            EXPECT_TRUE(mProgram->AddShader(mShaders[i].get()));
+        }
+    }
+
+    // Compiles the shaders and links the program.
+    GlEs20::ShaderProgram& Link()
+    {
+        for (auto& shader : mShaders)
+        {
+            EXPECT_TRUE(shader->Init());
+            EXPECT_TRUE(mProgram->AddShader(shader.get()));
         }
         EXPECT_TRUE(mProgram->Init());
         return *mProgram;
+    }
+
+    GlEs20::ShaderProgram& Build(const char* vertex, const char* fragment)
+    {
+        MakeShaders(vertex, fragment);
+        return Link();
     }
 
     GLint DriverLocation(const char* name) const
@@ -190,25 +205,12 @@ uniform sampler2D shadowMap;
 varying vec4 vColor;
 void main() { gl_FragColor = texture2D(shadowMap, vColor.xy); }
 )";
-    mProgram = std::make_unique<GlEs20::ShaderProgram>(&mRenderer);
-    const char* sources[2] = {vertex, fragment};
-    for (int i = 0; i < 2; ++i)
-    {
-        mShaders[i] = std::make_unique<GlEs20::Shader>(&mRenderer);
-        mShaders[i]->SetShaderType(i == 0 ? IEnums::ShaderType::VERTEX : IEnums::ShaderType::FRAGMENT);
-        mShaders[i]->SetSource(String(sources[i]));
-    }
+    MakeShaders(vertex, fragment);
     mShaders[0]->AddUniform(String("myModel"), 0, UI::MODEL_MATRIX, IEnums::UniformType::FLOAT_MATRIX_4);
     using TS = IEnums::TextureSemantic;
     mShaders[1]->AddTexture(String("shadowMap"), 2, IEnums::TextureType::FLAT, TS::LIGHT_RED, TS::UNKNOWN, TS::UNKNOWN,
                             TS::UNKNOWN, 1, 0, 0, 0);
-    for (auto& shader : mShaders)
-    {
-        ASSERT_TRUE(shader->Init());
-        ASSERT_TRUE(mProgram->AddShader(shader.get()));
-    }
-    ASSERT_TRUE(mProgram->Init());
-    ASSERT_TRUE(mProgram->IsValid()) << mProgram->GetErrorLog().Begin();
+    ASSERT_TRUE(Link().IsValid()) << mProgram->GetErrorLog().Begin();
     EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::MODEL_MATRIX), DriverLocation("myModel"));
     EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::SAMPLER_2), DriverLocation("shadowMap"));
     EXPECT_EQ(mProgram->GetNumberOfLights(), 3u);
@@ -236,14 +238,7 @@ uniform sampler2D sDiffuse;
 varying vec2 vCoord;
 void main() { gl_FragColor = texture2D(sDiffuse, vCoord); }
 )";
-    mProgram = std::make_unique<GlEs20::ShaderProgram>(&mRenderer);
-    const char* sources[2] = {vertex, fragment};
-    for (int i = 0; i < 2; ++i)
-    {
-        mShaders[i] = std::make_unique<GlEs20::Shader>(&mRenderer);
-        mShaders[i]->SetShaderType(i == 0 ? IEnums::ShaderType::VERTEX : IEnums::ShaderType::FRAGMENT);
-        mShaders[i]->SetSource(String(sources[i]));
-    }
+    MakeShaders(vertex, fragment);
     const SInt32 model =
         mShaders[0]->AddUniform(String("modelTransform"), 0, UI::MODEL_MATRIX, IEnums::UniformType::FLOAT_MATRIX_4);
     mShaders[0]->AddUniformName(static_cast<UInt32>(model), String("myModel"));
@@ -254,13 +249,7 @@ void main() { gl_FragColor = texture2D(sDiffuse, vCoord); }
     const SInt32 texture = mShaders[1]->AddTexture(String("diffuseMap"), 1, IEnums::TextureType::FLAT, TS::UNKNOWN,
                                                    TS::UNKNOWN, TS::UNKNOWN, TS::UNKNOWN, 0, 0, 0, 0);
     mShaders[1]->AddTextureName(static_cast<UInt32>(texture), String("sDiffuse"));
-    for (auto& shader : mShaders)
-    {
-        ASSERT_TRUE(shader->Init());
-        ASSERT_TRUE(mProgram->AddShader(shader.get()));
-    }
-    ASSERT_TRUE(mProgram->Init());
-    ASSERT_TRUE(mProgram->IsValid()) << mProgram->GetErrorLog().Begin();
+    ASSERT_TRUE(Link().IsValid()) << mProgram->GetErrorLog().Begin();
     EXPECT_EQ(mProgram->GetPredefinedUniformIndex(UI::MODEL_MATRIX), DriverLocation("myModel"));
     EXPECT_EQ(mProgram->GetPredefinedAttributeIndex(IEnums::AttributeItem::COORD),
               GlPlatform::glGetAttribLocation(mProgram->GetGlProgram(), "inPos"));
