@@ -99,6 +99,8 @@ public:
 
     // The operations the 3D view's frame drives this play bar with.
     void Beginn() { OnBeginn(); }
+    // The collision run back to its start: the time at the slider's minimum, the step display from the view.
+    void ResetToStart() { OnBeginn(); }
     void Zurueck() { OnZurueck(); }
     void Zurueck100() { OnZurueck100(); }
     void Vor() { OnVor(); }

@@ -11,6 +11,7 @@
 
 class CKesSrvrItem;
 class CKolliView;
+class CMvView;
 class CLogicDlg;
 class CFrameWnd;
 class CCmdUI;
@@ -116,6 +117,9 @@ protected:
     void UpdateViewToggle(CCmdUI* pCmdUI, bool shown);
 
 private:
+    // Hands the north compass and the sun marker of the source view's objects to the 3D scene (clearing what is
+    // not there) before a 3D view opens.
+    void TakeCompassesFor3D(CMvView* source);
     CString FindOrMakeTextFile();
     void CopyTextFileBeside(bool logIt);
     void SaveWithSideFiles(bool saveAs);

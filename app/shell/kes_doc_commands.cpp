@@ -1,5 +1,6 @@
 // The commands of the document's message map: calculation modules of the loaded libraries, the other views of the
 // case, the per-vehicle data dialogs, tools, export and saving. They work from every view and frame of the document.
+#include "app/collision/kolli_frame.h"
 #include "app/collision/kolli_view.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/logic_dlg.h"
@@ -13,6 +14,7 @@
 #include "app/report/report_creator_dlg.h"
 #include "app/shell/kes_app.h"
 #include "app/shell/kes_doc.h"
+#include "app/shell/kes_globals.h"
 #include "app/shell/main_frame.h"
 #include "app/views2d/bmp_to_avi_dlg.h"
 #include "app/views2d/diagramme_dlg.h"
@@ -21,14 +23,19 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_cfg.h"
+#include "platform/basilo/kes_messages.h"
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/num_pad_dlg.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
+#include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/kompass_2d.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_view.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
 #include "platform/mfc/afx.h"
+#include "platform/mfc/file.h"
 #include "platform/plog/log.h"
 #include "platform/win32/win_files.h"
 #include "platform/win32/win_process.h"
@@ -37,6 +44,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -604,6 +612,51 @@ void CKesDoc::OnBMPSequenzDlg()
     CBmpToAviDlg::Open(m_pKesData, view, cut >= 0 ? path.Left(cut) : path);
 }
 
+void CKesDoc::TakeCompassesFor3D(CMvView* source)
+{
+    C2D_Kompass* north = nullptr;
+    C2D_Kompass* sun = nullptr;
+    if (CMvList* list = source ? source->GetMvList() : nullptr)
+    {
+        int pos = 0;
+        while (CMvObject* object = list->GetNextKindOf(pos, RUNTIME_CLASS(C2D_Kompass)))
+        {
+            auto* kompass = static_cast<C2D_Kompass*>(object);
+            if (kompass->IsNorth() && !kompass->IsSun())
+            {
+                north = kompass;
+            }
+            else if (!kompass->IsNorth() && kompass->IsSun())
+            {
+                sun = kompass;
+            }
+        }
+    }
+    if (sun)
+    {
+        const double rotation = sun->GetRotation();
+        g_3DEngine.SunObject2D = sun;
+        g_3DEngine.SunAzimuth = static_cast<int>(rotation * 57.29577951308232 - 90);
+        g_3DEngine.ShowSunIn2D = 1;
+        m_pKesData->mSonnenRotation = rotation;
+    }
+    else
+    {
+        g_3DEngine.SunObject2D = nullptr;
+        g_3DEngine.ShowSunIn2D = 0;
+    }
+    if (north)
+    {
+        g_3DEngine.Compass = north;
+        g_3DEngine.ShowNorth = 1;
+    }
+    else
+    {
+        g_3DEngine.Compass = nullptr;
+        g_3DEngine.NorthRotation = 0;
+    }
+}
+
 void CKesDoc::On3DVIEW()
 {
     PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "User is launching 3D view!";
@@ -626,13 +679,20 @@ void CKesDoc::On3DVIEW()
         PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view found, restored, and set focus to.";
         return;
     }
+    CWaitCursor wait;
     const int previousSource = m_pKesData->m3DQuelle;
-    if (CMainFrame::GetActiveMovieView(frame))
+    // The view the user works in decides: the document also keeps its movie view while its collision view is active.
+    CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+    CView* active = child ? child->GetActiveView() : nullptr;
+    CView* source = nullptr;
+    if (active && active == CMainFrame::GetActiveMovieView(frame))
     {
+        source = active;
         m_pKesData->m3DQuelle = 0;
     }
-    else if (CMainFrame::GetActiveKolliView(frame))
+    else if (active && active == CMainFrame::GetActiveKolliView(frame))
     {
+        source = active;
         m_pKesData->m3DQuelle = 1;
     }
     else
@@ -645,8 +705,16 @@ void CKesDoc::On3DVIEW()
     {
         std::fill(std::begin(m_pKesData->m3DNeuAufbau), std::end(m_pKesData->m3DNeuAufbau), 1);
     }
+    TakeCompassesFor3D(DYNAMIC_DOWNCAST(CMvView, source));
     OpenView(CKesApp::Template3D);
     m_pKesData->m3DAktiv = 1;
+    if (m_pKesData->m3DQuelle == 1)
+    {
+        if (auto* kolliFrame = DYNAMIC_DOWNCAST(CKolliFrame, source->GetParentFrame()))
+        {
+            kolliFrame->ResetToStart();
+        }
+    }
     m_pKesData->mAssistent.ContinueExternIfCurrPageIs(KesAssist::StepView3D, -1, -1);
     PLOG_VERBOSE_("CKesDoc::On3DVIEW") << "3D view has been started!";
 }
@@ -654,13 +722,76 @@ void CKesDoc::On3DVIEW()
 void CKesDoc::On3DCAMERA()
 {
     CMainFrame* frame = MainFrame();
-    if (!CMainFrame::GetActiveMovieView(frame) && !CMainFrame::GetActiveKolliView(frame))
+    CView* chosen = nullptr;
+    if (CMainFrame::GetActive3DView(frame))
+    {
+        chosen = m_pKesData->m3DQuelle == 0   ? CMainFrame::GetActiveMovieView(frame)
+                 : m_pKesData->m3DQuelle == 1 ? CMainFrame::GetActiveKolliView(frame)
+                                              : nullptr;
+        if (!chosen)
+        {
+            PLOG_ERROR_("CKesDoc::On3DCAMERA") << "2D View not found for 3D. Camera could not be created.";
+            return;
+        }
+    }
+    else if ((chosen = CMainFrame::GetActiveMovieView(frame)) != nullptr)
+    {
+        m_pKesData->m3DQuelle = 0;
+    }
+    else if ((chosen = CMainFrame::GetActiveKolliView(frame)) != nullptr)
+    {
+        m_pKesData->m3DQuelle = 1;
+    }
+    else
     {
         PLOG_ERROR_("CKesDoc::On3DCAMERA") << "No valid 2D view found for camera creation.";
         return;
     }
-    // The camera object is a scene object of the 2D views, which a later part of the program builds.
-    OpenPendingService("C3D_KameraBmp");
+    auto* view = DYNAMIC_DOWNCAST(CMvView, chosen);
+    if (!view)
+    {
+        return;
+    }
+    if (m_pKesData->mKameraGezeigt)
+    {
+        if (CMvList* list = view->GetMvList())
+        {
+            std::vector<CMvObject*> cameras;
+            for (int i = 0; i < list->GetCount(); ++i)
+            {
+                CMvObject* object = list->GetAt(i);
+                view->InvalObj(object);
+                if (object->IsKindOf(RUNTIME_CLASS(C3D_KameraBmp)))
+                {
+                    cameras.push_back(object);
+                }
+            }
+            for (CMvObject* camera : cameras)
+            {
+                view->Remove(camera);
+            }
+        }
+        m_pKesData->mKameraGezeigt = 0;
+        return;
+    }
+    PLOG_VERBOSE_("CKesDoc::On3DCAMERA") << "2D 3D-Camera object is being created!";
+    const CString picture = GetRootDirectory() + "\\Res/2DResources/Camera.jpg";
+    auto* camera = new C3D_KameraBmp(view->GetKesData(), AfxPosixPath(picture));
+    if (!camera->IsValid())
+    {
+        delete camera;
+        return;
+    }
+    camera->SetName("Camera 3D");
+    camera->SetBackground(FALSE);
+    camera->SetParent(view->GetBackgroundObj());
+    camera->ClearWorkMode(0x7003);
+    camera->SetWorkMode(0x3C);
+    m_pKesData->mKameraOffsetX = -camera->GetPixelWidth() / 2.0;
+    m_pKesData->mKameraOffsetY = -camera->GetPixelHeight() / 2.0;
+    view->Add(camera);
+    m_pKesData->mKameraGezeigt = 1;
+    view->SendMessage(UM_GRAPHIC_OPENED, 0, 0);
 }
 
 void CKesDoc::OnAgiFahrzeug()

@@ -19,9 +19,12 @@
 
 #include "platform/basilo/mdi_dialog.h"
 #include "platform/basilo/weg_zeit_daten_dlg.h"
+#include "platform/kesmv/kamera_bmp_3d.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/kesmv/mv_preview_view.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_view.h"
+#include "platform/kesmv/picture_files.h"
 #include "platform/kesxtra/auslauf_dlg.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/kolli_dlg.h"
@@ -31,6 +34,7 @@
 #include "platform/win32/win_process.h"
 #include "testing/temporary_folder.h"
 
+#include <cairo.h>
 #include <filesystem>
 
 namespace
@@ -587,5 +591,63 @@ TEST_F(DocCommandsTest, PrinterSetUpOpensAPreviewAgainWhoseScaleChanged)
     EXPECT_EQ(child->GetActiveView(), view) << "closing the preview gives the frame its view back";
     EXPECT_TRUE(view->IsWindowVisible());
     view->SetPrtOptDlg(nullptr);
+}
+} // namespace
+
+namespace
+{
+int CountCameras(const CMvView& view)
+{
+    int count = 0;
+    for (int i = 0; i < view.GetMvList()->GetCount(); ++i)
+    {
+        count += view.GetMvList()->GetAt(i)->IsKindOf(RUNTIME_CLASS(C3D_KameraBmp)) ? 1 : 0;
+    }
+    return count;
+}
+
+C3D_KameraBmp* FindCamera(const CMvView& view)
+{
+    int pos = 0;
+    return static_cast<C3D_KameraBmp*>(view.GetMvList()->GetNextKindOf(pos, RUNTIME_CLASS(C3D_KameraBmp)));
+}
+
+// The 3D camera command puts the camera's picture from the program folder into the movie view, and takes it out
+// again; without the picture it adds nothing.
+TEST_F(DocCommandsTest, ThreeDCameraPictureIsShownInTheMovieViewAndTakenOutAgain)
+{
+    auto* movie = dynamic_cast<CMvView*>(CMainFrame::GetActiveMovieView(mFrame));
+    ASSERT_NE(movie, nullptr);
+    CKesData& data = *movie->GetKesData();
+    ASSERT_EQ(data.mKameraGezeigt, 0);
+    Command(ID_3D_KAMERA);
+    EXPECT_EQ(CountCameras(*movie), 0) << "no picture in the program folder";
+    EXPECT_EQ(data.mKameraGezeigt, 0);
+
+    const std::string folder = mRoot + "/program/Res/2DResources";
+    std::filesystem::create_directories(folder);
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
+    ASSERT_TRUE(MvWritePictureFile(picture, (folder + "/Camera.jpg").c_str()));
+    cairo_surface_destroy(picture);
+    data.m3DQuelle = 1;
+    Command(ID_3D_KAMERA);
+    EXPECT_TRUE(Logged("CKesDoc::On3DCAMERA: 2D 3D-Camera object is being created!"));
+    ASSERT_EQ(CountCameras(*movie), 1);
+    const C3D_KameraBmp* camera = FindCamera(*movie);
+    EXPECT_STREQ(camera->GetName(), "Camera 3D");
+    EXPECT_TRUE(camera->IsValid());
+    EXPECT_FALSE(camera->IsBackground());
+    EXPECT_EQ(camera->GetParent(), movie->GetBackgroundObj());
+    EXPECT_EQ(camera->GetWorkMode() & 0x7003u, 0u);
+    EXPECT_EQ(camera->GetWorkMode() & 0x3Cu, 0x3Cu);
+    EXPECT_EQ(data.mKameraOffsetX, -20.0);
+    EXPECT_EQ(data.mKameraOffsetY, -15.0);
+    EXPECT_EQ(data.mKameraGezeigt, 1);
+    EXPECT_EQ(data.m3DQuelle, 0) << "without a 3D view the movie view is the source";
+
+    Command(ID_3D_KAMERA);
+    EXPECT_EQ(CountCameras(*movie), 0);
+    EXPECT_EQ(data.mKameraGezeigt, 0);
+    DiscardChanges();
 }
 } // namespace

@@ -2,6 +2,7 @@
 // play bar and exports its picture as the user and the serial-picture export do it, as JPEG and as PNG, at the start
 // of the movie and at its end (t = 0), with both cars where the movie puts them. The pictures are left in the test's
 // folder to be looked at.
+#include "app/collision/kolli_frame.h"
 #include "app/ids/kes_ids.h"
 #include "app/kestrova/tests/kes_app_fixture.h"
 #include "app/shell/cfg_property_sheet.h"
@@ -21,6 +22,8 @@
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
+#include "platform/kesmv/kompass_2d.h"
+#include "platform/kesmv/mv_list.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 #include "platform/win32/win_drop.h"
@@ -322,6 +325,76 @@ TEST_F(View3DProgramTest, ADroppedPictureGoesIntoTheMovieViewTheThreeDViewShows)
     EXPECT_EQ(mMovie->GetMvList()->GetCount(), before + 1);
     EXPECT_EQ(CountDocuments(*mApp), documents) << "a picture is no document";
 
+    DiscardChanges();
+}
+
+// Opening the 3D view hands the source view's north compass and sun marker to the scene: the sun's direction becomes
+// the sun azimuth and the data's sun rotation.
+TEST_F(View3DProgramTest, TheMovieViewsCompassesGoToTheThreeDScene)
+{
+    auto* north = new C2D_Kompass(mMovie->GetKesData(), "Kompass");
+    north->SetNorth(true);
+    north->SetRotation(0.3);
+    mMovie->GetMvList()->Add(north);
+    auto* sun = new C2D_Kompass(mMovie->GetKesData(), "Richtung der Sonne");
+    sun->SetSun(true);
+    sun->SetRotation(1.0);
+    mMovie->GetMvList()->Add(sun);
+    // A rose marked as both is neither.
+    auto* both = new C2D_Kompass(mMovie->GetKesData(), "both");
+    both->SetNorth(true);
+    both->SetSun(true);
+    mMovie->GetMvList()->Add(both);
+    C3D_Engine& scene = *Get3DScene();
+    scene.ShowNorth = 0;
+    scene.ShowSunIn2D = 0;
+
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(scene.Compass, north);
+    EXPECT_EQ(scene.ShowNorth, 1);
+    EXPECT_EQ(scene.SunObject2D, sun);
+    EXPECT_EQ(scene.ShowSunIn2D, 1);
+    EXPECT_EQ(scene.SunAzimuth, -32) << "57.3 - 90, truncated toward zero";
+    EXPECT_DOUBLE_EQ(mMovie->GetKesData()->mSonnenRotation, 1.0);
+    DiscardChanges();
+}
+
+// Opened beside the collision view, the 3D view follows it: a compass of the movie view is not taken (the scene's
+// compass and sun marker are cleared), and the collision run goes back to its start.
+TEST_F(View3DProgramTest, OpenedFromTheCollisionViewTheRunGoesBackToItsStart)
+{
+    auto* north = new C2D_Kompass(mMovie->GetKesData(), "Kompass");
+    north->SetNorth(true);
+    mMovie->GetMvList()->Add(north);
+    C3D_Engine& scene = *Get3DScene();
+    scene.Compass = north;
+    scene.SunObject2D = north;
+    scene.ShowSunIn2D = 1;
+    scene.NorthRotation = 12.0;
+
+    Command(ID_KOLLI_DIA);
+    CView* kolli = CMainFrame::GetActiveKolliView(mFrame);
+    ASSERT_NE(kolli, nullptr);
+    auto* kolliFrame = DYNAMIC_DOWNCAST(CKolliFrame, kolli->GetParentFrame());
+    ASSERT_NE(kolliFrame, nullptr);
+    kolliFrame->SetTimeRange(0, 500);
+    kolliFrame->ShowTime(300.0);
+    ASSERT_STREQ(kolliFrame->GetTimeText(), "  0.300 s ");
+    kolliFrame->Play();
+    ASSERT_TRUE(kolliFrame->IsPlaying());
+
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(mMovie->GetKesData()->m3DQuelle, 1);
+    EXPECT_STREQ(kolliFrame->GetTimeText(), "  0.000 s ") << "the play bar shows the start of the run";
+    EXPECT_FALSE(kolliFrame->IsPlaying()) << "the run stopped at its start";
+    EXPECT_EQ(scene.Compass, nullptr);
+    EXPECT_EQ(scene.NorthRotation, 0.0);
+    EXPECT_EQ(scene.SunObject2D, nullptr);
+    EXPECT_EQ(scene.ShowSunIn2D, 0);
     DiscardChanges();
 }
 } // namespace

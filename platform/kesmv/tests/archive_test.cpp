@@ -1,5 +1,7 @@
 #include "scene_fixture.h"
 
+#include "platform/kesmv/kamera_bmp_3d.h"
+
 #include <gtest/gtest.h>
 
 using namespace SceneFixture;
@@ -109,6 +111,30 @@ TEST(SceneArchive, VehicleKeepsItsDxfOutline)
     // Dropping the outside outline builds the box of the body size again.
     loaded.InvalidateUmriss(true);
     EXPECT_NEAR(loaded.GetUmriss().GetMaxRect().Width(), 450.0, 1e-9);
+}
+
+// The 3D camera's picture object reads back as itself with its picture file, placement and flags; without its
+// picture file it is not valid.
+TEST(SceneArchive, ThreeDCameraPictureRoundTrips)
+{
+    CMvList original(1);
+    auto* camera = new C3D_KameraBmp(nullptr, "/no/such/Camera.jpg");
+    EXPECT_FALSE(camera->IsValid());
+    camera->SetName("Camera 3D");
+    camera->SetObjId(7500);
+    camera->SetOrigin(MvPoint{-30, 20});
+    camera->SetWorkMode(0x3C);
+    original.Add(camera);
+
+    CMvList loaded(1);
+    ASSERT_TRUE(Load(loaded, Store(original)));
+    const auto* back = Find<C3D_KameraBmp>(loaded, 7500);
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->GetName(), "Camera 3D");
+    EXPECT_STREQ(back->GetFileName(), "/no/such/Camera.jpg");
+    EXPECT_EQ(back->GetOrigin(), (MvPoint{-30, 20}));
+    EXPECT_EQ(back->GetWorkMode(), 0x3Cu);
+    EXPECT_FALSE(back->IsValid());
 }
 
 // A path line keeps the phase numbers of its nodes and the index of its phase-start node; a line stored before
