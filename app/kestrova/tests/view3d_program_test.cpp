@@ -397,4 +397,24 @@ TEST_F(View3DProgramTest, OpenedFromTheCollisionViewTheRunGoesBackToItsStart)
     EXPECT_EQ(scene.ShowSunIn2D, 0);
     DiscardChanges();
 }
+// While a 3D view is open the 3D camera goes into the view of its 3D source; without that view it is not made.
+TEST_F(View3DProgramTest, TheThreeDCameraNeedsTheViewOfTheThreeDSource)
+{
+    Command(ID_3D_VIEW);
+    mApp->PumpMessages();
+    ASSERT_NE(View(), nullptr);
+    CKesData& data = *mMovie->GetKesData();
+    ASSERT_EQ(data.m3DQuelle, 0);
+    data.m3DQuelle = 1;
+    const int before = mMovie->GetMvList()->GetCount();
+    Command(ID_3D_KAMERA);
+    const std::vector<std::string> records = LogRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(),
+                        "CKesDoc::On3DCAMERA: 2D View not found for 3D. Camera could not be created."),
+              records.end());
+    EXPECT_EQ(mMovie->GetMvList()->GetCount(), before);
+    EXPECT_EQ(data.mKameraGezeigt, 0);
+    data.m3DQuelle = 0;
+    DiscardChanges();
+}
 } // namespace
