@@ -3,6 +3,7 @@
 #include "engine/base/vector.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vesk::Video
 {
@@ -126,13 +127,18 @@ void State::SetViewportSize(UInt32 width, UInt32 height)
 
 void State::SetLightRect(const Math::Vector<Float>& bounds, UInt32 width, UInt32 height)
 {
-    const auto toPixel = [](Float ndc, UInt32 size)
-    { return static_cast<SInt32>((static_cast<double>(ndc) + 1.0) * static_cast<double>(size) * 0.5); };
+    // Bounds of a degenerate light (a spot without an opening projects to infinity) are clamped before the
+    // conversion, which is undefined outside the integers; an edge that is not a number stays the camera's.
+    const auto toPixel = [](Float ndc, UInt32 size, SInt32 otherwise)
+    {
+        const double pixel = (static_cast<double>(ndc) + 1.0) * static_cast<double>(size) * 0.5;
+        return std::isnan(pixel) ? otherwise : static_cast<SInt32>(std::clamp(pixel, -2147483648.0, 2147483647.0));
+    };
     const Rect& camera = mCameraRect;
-    mLightRect.mLeft = std::min(camera.mRight, std::max(camera.mLeft, toPixel(bounds.x, width)));
-    mLightRect.mBottom = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.y, height)));
-    mLightRect.mRight = std::min(camera.mRight, std::max(camera.mLeft, toPixel(bounds.z, width)));
-    mLightRect.mTop = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.w, height)));
+    mLightRect.mLeft = std::min(camera.mRight, std::max(camera.mLeft, toPixel(bounds.x, width, camera.mLeft)));
+    mLightRect.mBottom = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.y, height, camera.mBottom)));
+    mLightRect.mRight = std::min(camera.mRight, std::max(camera.mLeft, toPixel(bounds.z, width, camera.mRight)));
+    mLightRect.mTop = std::min(camera.mTop, std::max(camera.mBottom, toPixel(bounds.w, height, camera.mTop)));
     mLightRectValid = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 
 namespace Vesk::Video
@@ -158,6 +159,19 @@ TEST(StateTest, LightRectIsTheLightsBoundsInPixelsInsideTheCamera)
     EXPECT_TRUE(state.mLightRectValid);
     EXPECT_EQ(Edges(state.mLightRect), std::make_tuple(160, 50, 500, 400))
         << "left at 160 pixels, bottom and top and right clamped to the camera";
+}
+
+// A degenerate light's bounds (infinite, or not a number) give the camera's edges, never an undefined conversion.
+TEST(StateTest, LightBoundsOutOfAnyRangeGiveTheCamerasEdges)
+{
+    State state(nullptr);
+    state.mCameraRect = State::Rect{100, 50, 500, 400};
+    const Float inf = std::numeric_limits<Float>::infinity();
+    const Float nan = std::numeric_limits<Float>::quiet_NaN();
+    state.SetLightRect(Math::Vector<Float>(-inf, nan, 1e30f, inf), 640, 480);
+    EXPECT_EQ(Edges(state.mLightRect), std::make_tuple(100, 50, 500, 400));
+    state.SetLightRect(Math::Vector<Float>(nan, -inf, nan, -1e30f), 640, 480);
+    EXPECT_EQ(Edges(state.mLightRect), std::make_tuple(100, 50, 500, 50));
 }
 } // namespace
 } // namespace Vesk::Video
