@@ -151,8 +151,10 @@ void CMovieFrame::RegisterResources()
     RegisterPlayBarStrings();
     RegisterCommandPrompts();
     CToolBar::SetResource(IDR_MOVIE_TOOLBAR, CSize(40, 36),
-                          {2155, 2219, 2247, 2333, 12368, 12369, 12370, 12371, 12372, 12373, 12374, 12375});
-    const std::vector<UINT> movieButtons{2155, 2219, 2247, 2333};
+                          {ID_MV_VIEWANGLE, ID_MV_SICHTLINIEN, ID_MV_VIERECKVERFAHREN, ID_MV_DREIECKSVERFAHREN, 12368,
+                           12369, 12370, 12371, 12372, 12373, 12374, 12375});
+    const std::vector<UINT> movieButtons{ID_MV_VIEWANGLE, ID_MV_SICHTLINIEN, ID_MV_VIERECKVERFAHREN,
+                                         ID_MV_DREIECKSVERFAHREN};
     CToolBar::SetResource(IDR_MOVIE_TB_GROSS, CSize(40, 36), movieButtons);
     CToolBar::SetResource(IDR_MOVIE_TB_MITTEL, CSize(30, 27), movieButtons);
     CToolBar::SetResource(IDR_MOVIE_TB_KLEIN, CSize(20, 18), movieButtons);
@@ -394,7 +396,8 @@ void CMovieFrame::SetToolbarImages()
     }
     if (m_wndMovieToolBar.GetSafeHwnd() && m_wndMovieToolBar.LoadToolBar(size.movieResource))
     {
-        static constexpr UINT kMovie[] = {2155, 2219, 2247, 2333};
+        static constexpr UINT kMovie[] = {ID_MV_VIEWANGLE, ID_MV_SICHTLINIEN, ID_MV_VIERECKVERFAHREN,
+                                          ID_MV_DREIECKSVERFAHREN};
         for (int i = 0; i < 4; ++i)
         {
             m_wndMovieToolBar.SetButtonInfo(i, kMovie[i], TBBS_BUTTON, i);

@@ -89,7 +89,6 @@ public:
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CMovieFrame); }
     // Registers the play bar, toolbar and menu resources of the movie frame (once).
     static void RegisterResources();
-    static void RegisterCommandPrompts();
 
     CMovieView* GetMovieView() const;
     CKesData* GetKesData() const;
@@ -187,6 +186,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static void RegisterCommandPrompts();
     void Step(int delta, int id, int release);
     void ShowPointMenu(UINT textId, UINT firstCommand);
     void GotoDefinedPoint(bool with3D);
