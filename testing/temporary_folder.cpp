@@ -27,6 +27,13 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(mPath, error);
 }
 
+const std::string& ProcessSettingsFolder()
+{
+    static const TemporaryFolder folder("kes-settings");
+    static const std::string path = folder.Path();
+    return path;
+}
+
 std::string TemporaryFolder::Path(const std::string& name) const
 {
     return name.empty() ? mPath : mPath + "/" + name;

@@ -26,4 +26,9 @@ public:
 private:
     std::string mPath;
 };
+
+// The settings folder ($XDG_CONFIG_HOME) of this test process: a fresh folder made on first use and removed when the
+// process ends. Test programs running side by side, and the runs before them, never share a registry file, so what
+// a test reads back is what this process wrote.
+const std::string& ProcessSettingsFolder();
 } // namespace TestSupport

@@ -5,6 +5,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/win32/win_timer.h"
 
+#include "testing/temporary_folder.h"
 #include <cstdlib>
 
 namespace KolliTest
@@ -95,7 +96,7 @@ void GiveSideImpact(CKesData& data)
 
 void KolliProgram::SetUp()
 {
-    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     AfxSetStringLoader(
         [](UINT id, CString& text) -> BOOL
         {

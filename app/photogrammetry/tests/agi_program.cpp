@@ -9,6 +9,7 @@
 #include "platform/basilo/ui_helpers.h"
 #include "platform/egl/egl_context.h"
 
+#include "testing/temporary_folder.h"
 #include <cstdlib>
 #include <fstream>
 
@@ -57,7 +58,7 @@ void AgiProgram::SetUp()
     {
         GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
     }
-    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     TestSupport::ResetQuestions();
     AfxSetStringLoader(
         [](UINT id, CString& text) -> BOOL

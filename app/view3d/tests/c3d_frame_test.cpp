@@ -539,7 +539,7 @@ TEST_F(C3dFrameTest, TheNextFrameTakesTheSavedBarStateUnlessShiftIsHeld)
     KesWin32::SetKeyDown(VK_SHIFT, false);
     EXPECT_TRUE(mFrame->GetToolBar().IsVisible()) << "Shift: the default places";
     CloseDocument();
-    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     KesWin32::ReloadRegistry();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/egl/egl_context.h"
 
+#include "testing/temporary_folder.h"
 #include <cstdlib>
 
 namespace ViewTest
@@ -65,7 +66,7 @@ void ViewProgram::SetUp()
     {
         GTEST_SKIP() << "No EGL device; the Debian packages libegl-mesa0 and libgl1-mesa-dri bring Mesa's llvmpipe";
     }
-    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     AfxSetStringLoader(
         [](UINT id, CString& text) -> BOOL
         {

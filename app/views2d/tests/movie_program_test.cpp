@@ -13,6 +13,7 @@
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_wheel.h"
 
+#include "testing/temporary_folder.h"
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -74,7 +75,7 @@ void GiveStraightRun(CKesData& data, int n, double kmh, double duration, double 
 
 void MovieProgram::SetUp()
 {
-    ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     AfxSetStringLoader(
         [](UINT id, CString& text) -> BOOL
         {

@@ -120,7 +120,7 @@ class DiaProgram : public testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
         AfxSetStringLoader(
             [](UINT id, CString& text) -> BOOL
             {

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/afx.h"
 
+#include "testing/temporary_folder.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -212,9 +213,7 @@ TEST(DesktopScript, CommandsByTheNamesTheProgramGives)
 
 TEST(DesktopScript, DrivesAProgramFromStartToExit)
 {
-    const std::string config = testing::TempDir() + "deskscript_" + std::to_string(::getpid());
-    ::mkdir(config.c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     Events().clear();
     CDesktopScript script;
     std::string error;
@@ -235,9 +234,7 @@ TEST(DesktopScript, DrivesAProgramFromStartToExit)
 }
 TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
 {
-    const std::string config = testing::TempDir() + "deskscript_input_" + std::to_string(::getpid());
-    ::mkdir(config.c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     Events().clear();
     CDesktopScript script;
     std::string error;
@@ -268,9 +265,7 @@ TEST(DesktopScript, PointerAndKeyStepsReachTheWindowAsMessages)
 
 TEST(DesktopScript, PointerStepsGoToTheChildWindowUnderThePoint)
 {
-    const std::string config = testing::TempDir() + "deskscript_child_" + std::to_string(::getpid());
-    ::mkdir(config.c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     Events().clear();
     CDesktopScript script;
     std::string error;
@@ -294,9 +289,7 @@ TEST(DesktopScript, PointerStepsGoToTheChildWindowUnderThePoint)
 
 TEST(DesktopScript, ThePersonActsWhileTheProgramIsBusy)
 {
-    const std::string config = testing::TempDir() + "deskscript_busy_" + std::to_string(::getpid());
-    ::mkdir(config.c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     Events().clear();
     CDesktopScript script;
     std::string error;

@@ -6,6 +6,7 @@
 
 #include "scene_fixture.h"
 
+#include "testing/temporary_folder.h"
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ class SceneProgram : public testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("XDG_CONFIG_HOME", testing::TempDir().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
         AfxSetStringLoader(
             [](UINT id, CString& text) -> BOOL
             {
@@ -239,8 +240,10 @@ TEST_F(SceneProgram, ToolbarPositionsAreSavedUnderTheFrameClass)
     ASSERT_EQ(mFrame->GetToolbarList().size(), 1u);
     EXPECT_EQ(mFrame->GetToolbarList().front(), &mFrame->mTools);
     EXPECT_STREQ(mFrame->GetToolbarProfileName(), "MvBars-CSceneFrame");
+    EXPECT_STREQ(mFrame->GetBarStateSection().GetString(), "MvBars-CSceneFrame\\Toolbars");
     mFrame->SaveToolbarPosition();
-    EXPECT_EQ(mApp->GetProfileInt("MvBars-CSceneFrame-Summary", "Bars", -1), 1u);
-    EXPECT_EQ(mApp->GetProfileInt("MvBars-CSceneFrame-Bar0", "BarID", -1), static_cast<UINT>(IDW_SCENE_TOOLS));
+    EXPECT_EQ(mApp->GetProfileInt("MvBars-CSceneFrame\\Toolbars-Summary", "Bars", -1), 1u);
+    EXPECT_EQ(mApp->GetProfileInt("MvBars-CSceneFrame\\Toolbars-Bar0", "BarID", -1),
+              static_cast<UINT>(IDW_SCENE_TOOLS));
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "test_program.h"
 
+#include "testing/temporary_folder.h"
 #include <cerrno>
 #include <map>
 #include <sys/stat.h>
@@ -239,10 +240,7 @@ std::string TempPath(const std::string& name)
 
 void DocViewProgram::SetUp()
 {
-    // A settings folder of this process, so that parallel test processes do not share a registry file.
-    std::string config = TempPath("config");
-    ::mkdir(config.c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", TestSupport::ProcessSettingsFolder().c_str(), 1);
     KesWin32::SetClock(&mClock);
     RegisterTestResources();
     CAfxQuestions::Get().Clear();
