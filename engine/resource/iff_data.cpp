@@ -64,6 +64,13 @@ Bool IffData::Create(Data& out) const
         sum += 8 + AlignUp4(LoadLittleEndian32(chunk + 4));
     }
     const Bool withHeader = mForm != 0 && mType != 0;
+    // The form's length field has 32 bits: a larger form would be written with a wrapped length that no reader
+    // could take back.
+    if (withHeader && sum + 4 > 0xFFFFFFFFull)
+    {
+        VESK_PRINT_ERROR("Error: The chunks are too large for one file (more than 4 GiB).");
+        return false;
+    }
     out.Release();
     out.Resize(sum + (withHeader ? 12 : 0));
     UInt8* p = out.GetData();

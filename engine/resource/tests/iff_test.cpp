@@ -3,10 +3,12 @@
 #include "engine/resource/iff_stream.h"
 #include "engine/resource/iff_tag.h"
 #include "engine/resource/memory_stream.h"
+#include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace Vesk;
@@ -65,6 +67,24 @@ TEST(IffData, WritesHeaderChunksAndCorrectsAlignment)
     bare.AddChunk(bare.CreateChunk(IffTag("ABCD"), 8, 0));
     ASSERT_TRUE(bare.Create(out));
     EXPECT_EQ(out.GetByteSize(), 8u);
+}
+
+// Chunks that together pass the form's 32-bit length are refused instead of written with a wrapped length. The
+// blocks only declare their sizes: a writer that did not check would read far beyond them.
+TEST(IffData, AFormOfMoreThanFourGibibytesIsRefused)
+{
+    IffData writer(IffTag("TEST"));
+    for (const UInt32 tag : {IffTag("BIG1"), IffTag("BIG2")})
+    {
+        UInt8* block = static_cast<UInt8*>(std::calloc(8, 1));
+        StoreBigEndian32(block, tag);
+        StoreLittleEndian32(block + 4, 0x7FFFFFFCu);
+        writer.AddChunk(block);
+    }
+    Data out;
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(writer.Create(out)); });
+    EXPECT_NE(printed.find("Error: The chunks are too large for one file (more than 4 GiB)."), std::string::npos);
+    EXPECT_EQ(out.GetByteSize(), 0u);
 }
 
 TEST(IffStream, OpenChecksHeaderExactly)
