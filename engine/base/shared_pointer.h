@@ -148,19 +148,26 @@ public:
     {
         if (this != &other)
         {
-            ReleaseCounter();
-            mObject = other.mObject;
-            mCounter = other.mCounter;
+            // Taken over before the old counter goes: releasing it may delete the object that holds `other`.
+            T* object = other.mObject;
+            SharedPointerPrivate::CounterBase* counter = other.mCounter;
             other.mObject = nullptr;
             other.mCounter = nullptr;
+            SharedPointerPrivate::CounterBase* old = mCounter;
+            mObject = object;
+            mCounter = counter;
+            if (old != nullptr)
+            {
+                old->Release();
+            }
         }
         return *this;
     }
 
     void Reset()
     {
-        ReleaseCounter();
         mObject = nullptr;
+        ReleaseCounter();
     }
 
     T* Get() const { return mObject; }
@@ -183,19 +190,24 @@ private:
         {
             counter->AddRef();
         }
-        if (mCounter != nullptr)
-        {
-            mCounter->Release();
-        }
+        SharedPointerPrivate::CounterBase* old = mCounter;
         mCounter = counter;
+        if (old != nullptr)
+        {
+            old->Release();
+        }
     }
 
+    // This pointer lets go of the counter before releasing it: the release may delete an object that holds this
+    // very pointer (an object kept alive by a reference to itself), which must then find it empty and leave it
+    // untouched afterwards.
     void ReleaseCounter()
     {
-        if (mCounter != nullptr)
+        SharedPointerPrivate::CounterBase* old = mCounter;
+        mCounter = nullptr;
+        if (old != nullptr)
         {
-            mCounter->Release();
-            mCounter = nullptr;
+            old->Release();
         }
     }
 

@@ -120,6 +120,43 @@ TEST(SharedPointer, WeakReferenceKeepsTheCounterUntilTheObjectDies)
     EXPECT_TRUE(counterAlive);
 }
 
+// A list node that owns the next one.
+struct Node
+{
+    explicit Node(int* deletions) : deletions(deletions) {}
+    ~Node() { ++*deletions; }
+    int* deletions;
+    SharedPointer<Node> next;
+};
+
+TEST(SharedPointer, ReleasingTheObjectThatHoldsTheOtherPointerIsSafe)
+{
+    int deletions = 0;
+    SharedPointer<Node> head(new Node(&deletions));
+    head->next = SharedPointer<Node>(new Node(&deletions));
+    head->next->next = SharedPointer<Node>(new Node(&deletions));
+    Node* third = head->next->next.Get();
+
+    // Walking a list by moving from the node that the assignment releases.
+    head = std::move(head->next);
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(head.GetCounter()->GetUseCount(), 1);
+    // The same by copying.
+    head = head->next;
+    EXPECT_EQ(deletions, 2);
+    EXPECT_EQ(head.Get(), third);
+    EXPECT_EQ(head.GetCounter()->GetUseCount(), 1);
+
+    // An object kept alive only by a reference to itself lets go of it: the release deletes the object and with it
+    // the very pointer being reset.
+    head->next = head;
+    SharedPointer<Node>& self = head->next;
+    head.Reset();
+    EXPECT_EQ(deletions, 2);
+    self.Reset();
+    EXPECT_EQ(deletions, 3);
+}
+
 TEST(SharedPointer, CopiesOnManyThreadsCountExactly)
 {
     int deletions = 0;
