@@ -2,6 +2,8 @@
 
 #include "engine/base/string_utils.h"
 
+#include <utility>
+
 namespace Vesk
 {
 namespace
@@ -60,11 +62,18 @@ void Result::Add(SInt32 code, const Char* format, ...)
 
 void Result::Set(SInt32 code, const Char* format, ...)
 {
-    Clear();
+    if (ListFor(code) == nullptr)
+    {
+        Clear();
+        return;
+    }
+    // Formatted before the lists are emptied: an argument may be one of this result's own texts.
     va_list arguments;
     va_start(arguments, format);
-    VAdd(code, format, arguments);
+    String text = System::VPrintToString(format, arguments);
     va_end(arguments);
+    Clear();
+    ListFor(code)->Add(Entry{code, std::move(text)});
 }
 
 void Result::Append(const Result& other)

@@ -67,6 +67,18 @@ TEST(Result, SetEmptiesFirstEvenForAnIgnoredCode)
     EXPECT_EQ(Std(result.GetErrorText(0)), "Failed to process parameters");
 }
 
+TEST(Result, SetMayQuoteTheResultsOwnTexts)
+{
+    // The arguments are read before the old entries go.
+    Result result;
+    result.Add(12, "careful");
+    result.Add(4, "no file");
+    result.Set(3, "%s after %s", result.GetErrorText(0).Begin(), result.GetWarningText(0).Begin());
+    EXPECT_EQ(Std(result.GetString()), "no file after careful\n");
+    EXPECT_EQ(result.GetErrorCode(0), 3);
+    EXPECT_FALSE(result.HasWarnings());
+}
+
 TEST(Result, OnlyInfosIsClean)
 {
     Result result;
