@@ -37,7 +37,9 @@ Bool GetStatus(const Char* path, struct stat& status)
     return !native.empty() && ::stat(native.c_str(), &status) == 0;
 }
 
-// Moves by renaming; across file systems by copying and removing the source.
+// Moves by renaming; across file systems by copying and removing the source. What the destination held before is
+// never merged into or removed on failure: a file is copied under a temporary name beside the destination and
+// renamed over it only when complete, and a directory moves only onto a missing or empty directory, as rename does.
 Bool MoveEntry(const Char* source, const Char* destination, Bool directory)
 {
     const fs::path from(ToNative(source));
@@ -59,16 +61,43 @@ Bool MoveEntry(const Char* source, const Char* destination, Bool directory)
     error.clear();
     if (directory)
     {
+        const fs::file_status status = fs::symlink_status(to, error);
+        if (fs::exists(status))
+        {
+            if (!fs::is_directory(status) || !fs::is_empty(to, error) || error || !fs::remove(to, error))
+            {
+                return false;
+            }
+        }
+        error.clear();
         fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        if (error)
+        {
+            fs::remove_all(to, error);
+            return false;
+        }
     }
     else
     {
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-    }
-    if (error)
-    {
-        fs::remove_all(to, error);
-        return false;
+        fs::path partial = to;
+        partial += ".moving";
+        std::error_code ignored;
+        // A file already under the temporary name is not this move's to remove.
+        fs::copy_file(from, partial, fs::copy_options::none, error);
+        if (error)
+        {
+            if (error != std::errc::file_exists)
+            {
+                fs::remove(partial, ignored);
+            }
+            return false;
+        }
+        fs::rename(partial, to, error);
+        if (error)
+        {
+            fs::remove(partial, ignored);
+            return false;
+        }
     }
     fs::remove_all(from, error);
     return !error;

@@ -2,6 +2,7 @@
 #include "engine/base/paths.h"
 
 #include "testing/vesk/temporary_folder.h"
+#include "testing/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace Vesk;
+using TestSupport::WriteWholeFile;
 using Vesk::Testing::TemporaryFolder;
 
 namespace
@@ -102,6 +104,71 @@ TEST(FileSystem, MoveFilesAndDirectories)
     EXPECT_TRUE(Util::MoveDirectory(folder.Get("dir"), folder.Get("moved")));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("moved/sub")));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("dir")));
+}
+
+// A folder on the memory file system, apart from the temporary folder's file system, for moves that cannot rename.
+class MemoryFileSystemFolder
+{
+public:
+    MemoryFileSystemFolder() : mPath("/dev/shm/vesk-move-" + std::to_string(::getpid()))
+    {
+        std::filesystem::remove_all(mPath);
+        std::filesystem::create_directories(mPath);
+    }
+    ~MemoryFileSystemFolder() { std::filesystem::remove_all(mPath); }
+    MemoryFileSystemFolder(const MemoryFileSystemFolder&) = delete;
+    MemoryFileSystemFolder& operator=(const MemoryFileSystemFolder&) = delete;
+
+    std::string Path(const std::string& name) const { return mPath + "/" + name; }
+
+private:
+    std::string mPath;
+};
+
+TEST(FileSystem, MovesAcrossFileSystemsNeverLoseWhatTheDestinationHeld)
+{
+    TemporaryFolder folder;
+    struct stat here;
+    struct stat memory;
+    if (::stat("/dev/shm", &memory) != 0 || ::stat(folder.Path().c_str(), &here) != 0 || here.st_dev == memory.st_dev)
+    {
+        GTEST_SKIP() << "needs /dev/shm on a file system of its own";
+    }
+    MemoryFileSystemFolder other;
+    std::filesystem::create_directories(other.Path("dir/sub"));
+    WriteWholeFile(other.Path("dir/sub/f.txt"), "new");
+    const String source(other.Path("dir").c_str());
+
+    // A destination directory with content of its own is neither merged into nor removed.
+    folder.MakeFolder("kept/sub");
+    folder.WriteFile("kept/mine.txt", "mine");
+    folder.WriteFile("kept/sub/f.txt", "old");
+    EXPECT_FALSE(Util::MoveDirectory(source, folder.Get("kept")));
+    EXPECT_EQ(folder.ReadFile("kept/mine.txt"), "mine");
+    EXPECT_EQ(folder.ReadFile("kept/sub/f.txt"), "old");
+    EXPECT_TRUE(std::filesystem::exists(other.Path("dir/sub/f.txt")));
+
+    // A missing or empty destination receives the whole tree, and the source goes.
+    EXPECT_TRUE(Util::MoveDirectory(source, folder.Get("fresh")));
+    EXPECT_EQ(folder.ReadFile("fresh/sub/f.txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(other.Path("dir")));
+    std::filesystem::create_directory(other.Path("dir"));
+    WriteWholeFile(other.Path("dir/g.txt"), "g");
+    std::filesystem::create_directory(folder.Path("empty"));
+    EXPECT_TRUE(Util::MoveDirectory(source, folder.Get("empty")));
+    EXPECT_EQ(folder.ReadFile("empty/g.txt"), "g");
+
+    // A file replaces the destination file only once it is copied whole.
+    WriteWholeFile(other.Path("f.txt"), "moved");
+    folder.WriteFile("target.txt", "old");
+    EXPECT_TRUE(Util::MoveFile(String(other.Path("f.txt").c_str()), folder.Get("target.txt")));
+    EXPECT_EQ(folder.ReadFile("target.txt"), "moved");
+    EXPECT_FALSE(std::filesystem::exists(other.Path("f.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("target.txt.moving")));
+    WriteWholeFile(other.Path("f.txt"), "moved");
+    EXPECT_FALSE(Util::MoveFile(String(other.Path("f.txt").c_str()), folder.Get("kept")));
+    EXPECT_EQ(folder.ReadFile("kept/mine.txt"), "mine");
+    EXPECT_TRUE(std::filesystem::exists(other.Path("f.txt")));
 }
 
 TEST(FileSystem, SizesAndListings)
