@@ -87,6 +87,11 @@ String NormalizePath(const String& path)
             // The root has no parent: "/../a" is "/a", not the relative "a".
             continue;
         }
+        else if (last == 0 && kept[0] == ".")
+        {
+            // "." is the current folder, whose parent is "..": "./../a" is "../a", not "a".
+            kept[0] = segment;
+        }
         else
         {
             kept.RemoveItems(last, 1);

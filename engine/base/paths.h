@@ -15,7 +15,8 @@ String BackslashesToSlashes(const String& path);
 String SlashesToBackslashes(const String& path);
 
 // '\' becomes '/', empty and "." components go, ".." removes the component before it. A leading "/" or drive
-// stays: ".." cannot climb above the root of an absolute path.
+// stays: ".." cannot climb above the root of an absolute path. A leading "." stays unless a ".." follows it,
+// which then climbs above the current folder ("./../a" is "../a").
 String NormalizePath(const String& path);
 // Joins with exactly one '/' between the two; an empty part gives the other.
 String JoinPaths(const String& first, const String& second);

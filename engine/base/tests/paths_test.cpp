@@ -36,7 +36,11 @@ TEST(Paths, NormalizePath)
         {"a//b", "a/b"},
         {"a/./b", "a/b"},
         {"x/y/../z", "x/z"},
-        {"./../a", "a"},
+        // The current folder's parent is "..": a ".." behind a leading "." climbs, it does not cancel the ".".
+        {"./../a", "../a"},
+        {"./..", ".."},
+        {"./x/../../a", "../a"},
+        {"./a", "./a"},
         {"a/..", ""},
         {"a/../../b", "../b"},
         {"../../a", "../../a"},
@@ -82,9 +86,9 @@ TEST(Paths, ResolvePath)
         const char* resolved;
     };
     const Case cases[] = {
-        {"/abs", "any/base", "/abs"},     {"C:x", "any", "C:x"}, {"y/../z", "a", "a/z"},
-        {"\\abs\\x", "base", "\\abs\\x"}, {"x", "", "x"},        {"../up", "a/b", "a/up"},
-        {"../../../up", "/r", "/up"},
+        {"/abs", "any/base", "/abs"},     {"C:x", "any", "C:x"},   {"y/../z", "a", "a/z"},
+        {"\\abs\\x", "base", "\\abs\\x"}, {"x", "", "x"},          {"../up", "a/b", "a/up"},
+        {"../../../up", "/r", "/up"},     {"../up", ".", "../up"}, {"../up", "./b", "./up"},
     };
     for (const Case& c : cases)
     {
