@@ -1,5 +1,6 @@
 // Files, folders, searches, special folders and file times.
 #include "platform/win32/file_objects.h"
+#include "platform/win32/runtime_folder.h"
 #include "platform/win32/win_files.h"
 #include "platform/win32/win_system.h"
 
@@ -568,8 +569,13 @@ BOOL FindClose(HANDLE handle)
 
 DWORD GetTempPathA(DWORD bufferSize, LPSTR buffer)
 {
-    const char* temp = std::getenv("TMPDIR");
-    std::string path = temp != nullptr && temp[0] == '/' ? temp : "/tmp";
+    // Like the per-user temporary folder of the desktop this layer stands in for: see RuntimeFolder::TempFolder.
+    std::string path = KesWin32::RuntimeFolder::TempFolder();
+    if (path.empty())
+    {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return 0;
+    }
     if (path.back() != '/')
     {
         path += '/';

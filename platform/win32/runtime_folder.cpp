@@ -53,6 +53,22 @@ std::string RuntimeFolder::Path()
     return EnsurePrivateFolder(path) ? path : std::string();
 }
 
+std::string RuntimeFolder::TempFolder()
+{
+    const char* temp = std::getenv("TMPDIR");
+    if (temp != nullptr && temp[0] == '/')
+    {
+        std::string path = temp;
+        while (path.size() > 1 && path.back() == '/')
+        {
+            path.pop_back();
+        }
+        return path;
+    }
+    const std::string path = "/tmp/kestrova-" + std::to_string(getuid());
+    return EnsurePrivateFolder(path) ? path : std::string();
+}
+
 std::string RuntimeFolder::EncodeName(const std::string& name)
 {
     std::string result;

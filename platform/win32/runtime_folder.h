@@ -12,6 +12,11 @@ class RuntimeFolder
 public:
     // The folder without a trailing '/', or empty when no safe folder can be had.
     static std::string Path();
+    // The user's temporary folder, without a trailing '/': $TMPDIR when it is set to an absolute path (the user's
+    // own choice), else "/tmp/kestrova-<uid>", private like the folder above, since the shared /tmp would let other
+    // users read what the program puts there or plant links under its fixed file names. Empty when no safe folder can
+    // be had.
+    static std::string TempFolder();
     // A name made safe for a file name: letters, digits, '.', '-' and '_' are kept, other bytes become "%XX";
     // long names are shortened to a prefix and a hash.
     static std::string EncodeName(const std::string& name);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -430,3 +431,52 @@ TEST(SystemServices, ClipboardTextConversionAndMessageBoxes)
     EXPECT_STREQ(error, "Access is denied.\r\n");
 }
 } // namespace
+
+// The temporary folder is the user's own, as on the desktop this layer stands in for: $TMPDIR when the user set one,
+// else a private folder in /tmp, never the shared /tmp itself, where others could read the program's files or plant
+// links under their fixed names.
+TEST(SystemServices, TheTemporaryFolderIsTheUsersOwn)
+{
+    const char* saved = std::getenv("TMPDIR");
+    const std::string previous = saved != nullptr ? saved : "";
+    const std::string own = "/tmp/kestrova-" + std::to_string(getuid()) + "/";
+    struct Case
+    {
+        const char* tmpdir; // null: not set
+        std::string expected;
+    } const cases[] = {
+        {"/data/scratch/", "/data/scratch/"}, // the user's choice, as given
+        {"/data/scratch", "/data/scratch/"},
+        {nullptr, own},
+        {"relative/folder", own}, // not a folder anybody could rely on
+    };
+    for (const Case& c : cases)
+    {
+        if (c.tmpdir != nullptr)
+        {
+            setenv("TMPDIR", c.tmpdir, 1);
+        }
+        else
+        {
+            unsetenv("TMPDIR");
+        }
+        char temp[MAX_PATH];
+        const DWORD length = GetTempPathA(sizeof(temp), temp);
+        EXPECT_EQ(std::string(temp, length), c.expected) << (c.tmpdir != nullptr ? c.tmpdir : "(unset)");
+    }
+    struct stat info
+    {
+    };
+    ASSERT_EQ(lstat(own.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, getuid());
+    EXPECT_EQ(info.st_mode & 077, 0u);
+    if (saved != nullptr)
+    {
+        setenv("TMPDIR", previous.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("TMPDIR");
+    }
+}
