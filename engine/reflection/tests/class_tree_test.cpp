@@ -151,13 +151,8 @@ TEST(ClassTree, ChainsMarkedWithoutTablesHaveNone)
     }
 }
 
-// Holds once the property tables are bound to the records; until then no class has one.
 TEST(ClassTree, PropertyTableIsNullExactlyWhereTheClassSharesItsBase)
 {
-    if (PropertyTableOf(ClassId::Node) == nullptr)
-    {
-        GTEST_SKIP() << "no property tables are bound to the records";
-    }
     for (ClassId id : AllClasses())
     {
         SCOPED_TRACE(NameOf(id));
