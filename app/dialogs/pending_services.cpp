@@ -37,8 +37,3 @@ void ExecuteKesModRechnungsMaske(int number, CKesData*)
 {
     Report({"KesMod", number, -1});
 }
-
-void OpenPendingService(const char* what, int number, int vehicle)
-{
-    Report({what, number, vehicle});
-}

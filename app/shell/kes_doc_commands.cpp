@@ -111,15 +111,14 @@ constexpr ModuleCommand kModuleCommands[] = {
 };
 
 // Commands that open a data dialog or tool; ranges of sixteen serve the vehicles (vehicle = command minus the range's
-// first command). A record without text logs nothing. A record without an opener names a dialog of a later part.
+// first command). A record without text logs nothing.
 struct DialogCommand
 {
     UINT first;
     UINT last;
     const char* tag;
     const char* log;
-    const char* service;
-    void (*open)(int vehicle, CKesData* data) = nullptr;
+    void (*open)(int vehicle, CKesData* data);
 };
 
 // The command of the landscape import that a tutorial page may wait for.
@@ -127,37 +126,36 @@ constexpr UINT kAgiImportCommand = 548;
 
 constexpr DialogCommand kDialogCommands[] = {
     {ID_FZG_DATEN_1, ID_FZG_DATEN_1 + 15, "CKesDoc::FzgDatenDlg",
-     "User is activating vehicle geometry dialog for vehicle number ", "CFzgGeometrie::Open", &CFzgGeometrie::Open},
+     "User is activating vehicle geometry dialog for vehicle number ", &CFzgGeometrie::Open},
     {ID_WZ_DATEN_1, ID_WZ_DATEN_1 + 15, "CKesDoc::Weg_Zeit_Daten_Fzg",
-     "User is activating main kinematics data dialog for vehicle number ", "ExecuteWegZeitDatenDlg",
-     &ExecuteWegZeitDatenDlg},
+     "User is activating main kinematics data dialog for vehicle number ", &ExecuteWegZeitDatenDlg},
     {ID_SIMU_DATEN_1, ID_SIMU_DATEN_1 + 15, "CKesDoc::SimuDatenDlg", "User is opening 'S' dialog for veh. ",
-     "CSimuDatDlg::Open", [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
-    {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.", "CUmgNeigDlg::Open",
+     [](int n, CKesData* data) { CSimuDatDlg::Open(n, data); }},
+    {ID_UMGEBUNGSDATEN, ID_UMGEBUNGSDATEN, "CKesDoc::OnUmgDaten", "User is opening UMG dialog.",
      [](int, CKesData* data) { CUmgNeigDlg::Open(data); }},
-    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.", "CUhrGross::Open",
+    {ID_GROSSE_UHR, ID_GROSSE_UHR, "CKesDoc::OnUhr", "User is opening clock dialog.",
      [](int, CKesData*) { CUhrGross::Open(AfxGetMainWnd()); }},
-    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.", "ExecuteNumPadDlg",
+    {ID_NUMPAD, ID_NUMPAD, "CKesDoc::OnNumPad", "User is activating NumPadDlg.",
      [](int, CKesData*) { ExecuteNumPadDlg(); }},
-    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr, "CDiagrammeDlg",
+    {ID_DIAGRAMME, ID_DIAGRAMME, nullptr, nullptr,
      [](int, CKesData*)
      {
          CDiagrammeDlg dialog;
          dialog.DoModal();
      }},
-    {ID_REPORT, ID_REPORT, nullptr, nullptr, "CReportCreatorDlg",
+    {ID_REPORT, ID_REPORT, nullptr, nullptr,
      [](int, CKesData* data)
      {
          CReportCreatorDlg dialog(AfxGetMainWnd(), data);
          dialog.DoModal();
      }},
-    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr, "CDatenBlockDlg",
+    {ID_DATENEXPORT, ID_DATENEXPORT, nullptr, nullptr,
      [](int, CKesData* data)
      {
          CDatenBlockDlg dialog(AfxGetMainWnd(), data, CDatenBlockDlg::TextFile);
          dialog.DoModal();
      }},
-    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr, "CKurvenDarstDlg",
+    {ID_DARSTELLMODUS, ID_DARSTELLMODUS, nullptr, nullptr,
      [](int, CKesData* data)
      {
          CKurvenDarstDlg dialog(data, AfxGetMainWnd());
@@ -365,14 +363,7 @@ void CKesDoc::OnDialogCommand(UINT nID)
         {
             PLOG_VERBOSE_(entry.tag) << entry.log;
         }
-        if (entry.open != nullptr)
-        {
-            entry.open(vehicle, m_pKesData);
-        }
-        else
-        {
-            OpenPendingService(entry.service, 0, vehicle);
-        }
+        entry.open(vehicle, m_pKesData);
         return;
     }
 }
