@@ -16,13 +16,13 @@ public:
     // Both always true.
     virtual Bool Init() = 0;
     virtual Bool DeInit() = 0;
-    virtual SharedPointer<ISocket> CreateSocket() = 0;
-    virtual ISocket* CreateSocketObject() = 0;
+    virtual SharedPointer<ISocket> CreateSharedSocket() = 0;
+    virtual ISocket* CreateSocket() = 0;
     // The destroy operations delete an object of their class and clear the pointer; false, changing nothing, for
     // any other object, a null pointer included.
     virtual Bool DestroySocket(ISocket*& socket) = 0;
-    virtual SharedPointer<ISocketAddress> CreateSocketAddress() = 0;
-    virtual ISocketAddress* CreateSocketAddressObject() = 0;
+    virtual SharedPointer<ISocketAddress> CreateSharedSocketAddress() = 0;
+    virtual ISocketAddress* CreateSocketAddress() = 0;
     virtual Bool DestroySocketAddress(ISocketAddress*& address) = 0;
     virtual ISocketClient* CreateSocketClient(const String& name, const String& id) = 0;
     virtual Bool DestroySocketClient(ISocketClient*& client) = 0;

@@ -43,12 +43,12 @@ Core::ModuleClassSlot<ISocketServer, const String&, const String&>& Factory::Soc
     return slot;
 }
 
-SharedPointer<ISocket> Factory::CreateSocket()
+SharedPointer<ISocket> Factory::CreateSharedSocket()
 {
     return SharedPointer<ISocket>(SocketClass().Create());
 }
 
-SharedPointer<ISocketAddress> Factory::CreateSocketAddress()
+SharedPointer<ISocketAddress> Factory::CreateSharedSocketAddress()
 {
     return SharedPointer<ISocketAddress>(SocketAddressClass().Create());
 }

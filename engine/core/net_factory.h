@@ -24,11 +24,11 @@ public:
 
     Bool Init() override { return true; }
     Bool DeInit() override { return true; }
-    SharedPointer<ISocket> CreateSocket() override;
-    ISocket* CreateSocketObject() override { return SocketClass().Create(); }
+    SharedPointer<ISocket> CreateSharedSocket() override;
+    ISocket* CreateSocket() override { return SocketClass().Create(); }
     Bool DestroySocket(ISocket*& socket) override { return SocketClass().Destroy(socket); }
-    SharedPointer<ISocketAddress> CreateSocketAddress() override;
-    ISocketAddress* CreateSocketAddressObject() override { return SocketAddressClass().Create(); }
+    SharedPointer<ISocketAddress> CreateSharedSocketAddress() override;
+    ISocketAddress* CreateSocketAddress() override { return SocketAddressClass().Create(); }
     Bool DestroySocketAddress(ISocketAddress*& address) override { return SocketAddressClass().Destroy(address); }
     ISocketClient* CreateSocketClient(const String& name, const String& id) override
     {

@@ -17,15 +17,15 @@ TEST(NetFactoryTest, CreatesAndDestroysTheNetworkClasses)
     ASSERT_NE(factory, nullptr);
     EXPECT_TRUE(factory->Init());
 
-    Net::ISocket* socket = factory->CreateSocketObject();
+    Net::ISocket* socket = factory->CreateSocket();
     ASSERT_NE(dynamic_cast<Net::Socket*>(socket), nullptr);
     EXPECT_TRUE(factory->DestroySocket(socket));
     EXPECT_EQ(socket, nullptr);
     EXPECT_FALSE(factory->DestroySocket(socket));
-    EXPECT_FALSE(factory->CreateSocket().IsNull());
-    EXPECT_FALSE(factory->CreateSocketAddress().IsNull());
+    EXPECT_FALSE(factory->CreateSharedSocket().IsNull());
+    EXPECT_FALSE(factory->CreateSharedSocketAddress().IsNull());
 
-    Net::ISocketAddress* address = factory->CreateSocketAddressObject();
+    Net::ISocketAddress* address = factory->CreateSocketAddress();
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(address->ToString(), String("0.0.0.0:0000"));
     EXPECT_TRUE(factory->DestroySocketAddress(address));
