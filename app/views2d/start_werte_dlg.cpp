@@ -7,6 +7,7 @@
 #include "platform/basilo/kes_messages.h"
 #include "platform/mfc/win_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -76,11 +77,16 @@ void CStartWerteDlg::PositionOf(int n, int p, double& path, double& time) const
     const CWegZeitDat& wz = mData->WZDat(n);
     path = upa.mWegOffset;
     time = upa.mZeitOffset;
-    // Point p lies after the first p phase slots (slot 0 is the first phase).
+    // Point p lies after the first p phase slots (slot 0 is the first phase). As in the data and the curve, empty
+    // slots count for nothing and a negative duration as 0, so the point is the one the curve marks.
     for (int k = 0; k < p && k < CWegZeitDat::kPhasen; ++k)
     {
+        if (!wz.DatenVorhanden(k))
+        {
+            continue;
+        }
         path += wz.mWeg[k];
-        time += wz.mDauer[k];
+        time += std::max(wz.mDauer[k], 0.0);
     }
 }
 

@@ -342,6 +342,41 @@ TEST_F(DiaProgram, CurvePositioningClosesAtOnceWithoutAShownCurve)
     EXPECT_EQ(CMDIDialog::FindMDIDialogByDlgId(&data, IDD_START_WERTE), nullptr) << "closed and gone";
 }
 
+// Slots without data and negative durations count for nothing in the data and the curve; the point placed is the
+// one the curve marks.
+TEST_F(DiaProgram, CurvePositioningPlacesThePointTheCurveMarks)
+{
+    CKesData& data = mDoc->mData;
+    CWegZeitDat& wz = data.WZDat(0);
+    wz.Loeschen();
+    wz.SetPhase(0, 1, 36.0, 0.0, 1.0);
+    wz.SetPhase(1, 0, 36.0, 0.0, 5.0); // emptied slot that kept its duration
+    wz.SetPhase(2, 2, 36.0, 0.0, 2.0);
+    wz.SetPhase(3, 1, 36.0, 0.0, -3.0);
+    data.BroadcastMessage(UM_WZDAT_CHANGED, 0, 0, HWND(nullptr));
+    mApp->PumpMessages();
+
+    auto* dialog = new CStartWerteDlg(&data, 0, -1);
+    ASSERT_TRUE(dialog->DoModeless(mFrame));
+    ASSERT_EQ(dialog->SendItemMessage(IDC_SW_PUNKT, CB_GETCOUNT), 4) << "0 and the three phases with data";
+    dialog->SendItemMessage(IDC_SW_PUNKT, CB_SETCURSEL, 3);
+    dialog->OnPointChanged();
+    ASSERT_EQ(dialog->GetPoint(), 4);
+    dialog->mZielWeg = 100.0;
+    dialog->mZielZeit = 10.0;
+    dialog->UpdateDialog();
+    dialog->ApplyPosition();
+    mApp->PumpMessages();
+
+    const CMvCurve* curve = mView->GetKurve(0);
+    ASSERT_EQ(curve->GetMarks().size(), 4u);
+    const MvPoint end = curve->GetTransf().DirectTransf(curve->GetMarks().back().pt);
+    EXPECT_NEAR(end.x, 100.0, 1e-9);
+    EXPECT_NEAR(end.y, 10.0, 1e-9);
+    dialog->OnCancel();
+    mApp->PumpMessages();
+}
+
 void Click(CWnd& dialog, UINT id)
 {
     AfxUserClick(dialog.GetDlgItem(static_cast<int>(id)));
