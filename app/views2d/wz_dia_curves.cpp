@@ -322,8 +322,11 @@ void CWZDiaView::OnCurveMoved(CMvView* pView, CMvObject* pCurve)
         return;
     }
     view->StoreCurvePlacement(n, 1);
-    // The readout of the current time follows the ruler.
-    data->m_Koord.FillTimeBounds();
+    // The readout of the current time follows the ruler; its time bounds only while it is open.
+    if (data->m_pKoordDlg)
+    {
+        data->m_Koord.FillTimeBounds();
+    }
     if (view->m_pLineal && view->m_nDiaTyp == kWegZeit)
     {
         const MvPoint o = view->m_pLineal->GetOrigin();

@@ -666,6 +666,30 @@ TEST_F(DiaProgram, ReadoutCommandShowsTheRulerAndThePrintedPageCarriesTheReadout
     EXPECT_FALSE(mView->GetLineal()->IsVisible());
 }
 
+// A dragged curve refills the readout's time bounds (the document's start and end time) only while the readout is
+// open.
+TEST_F(DiaProgram, DraggedCurveRefillsTheTimeBoundsOnlyWithTheReadoutOpen)
+{
+    CKesData& data = mDoc->mData;
+    CMvCurve* curve = mView->GetKurve(0);
+    const auto drag = [&](double timeShift)
+    {
+        data.mStartZeit = 99.0;
+        curve->SetOrigin(MvPoint{0.0, timeShift});
+        CWZDiaView::OnCurveMoved(mView, curve);
+        mApp->PumpMessages();
+    };
+    drag(4.0);
+    EXPECT_EQ(data.UPa(0).mZeitOffset, 4.0);
+    EXPECT_EQ(data.mStartZeit, 99.0) << "readout closed";
+
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+    ASSERT_NE(data.m_pKoordDlg, nullptr);
+    drag(5.0);
+    EXPECT_EQ(data.mStartZeit, 8.0) << "the dragged curve's 3 s of data shifted by 5 s";
+    mView->SendMessage(WM_COMMAND, ID_KOORDINATENANZEIGE);
+}
+
 TEST(DiaReadoutPrint, ScreenFactorAndPlacementOnThePage)
 {
     struct Factor
