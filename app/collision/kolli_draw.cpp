@@ -14,7 +14,11 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <unistd.h>
 
 namespace
 {
@@ -114,11 +118,31 @@ bool CKolliView::PaintPrintPreview(const char* pngPath)
 
 void CKolliView::OnFilePrintPreview()
 {
-    // Printing goes through the preview: the page is drawn into the temporary folder, from where it is printed.
+    // Printing goes through the preview: the page is drawn into a file of its own in the temporary folder, from
+    // where it is printed. The file is made with exclusive creation under a fresh name, so previews of several views
+    // or users never share or overwrite a file (nor follow a link someone left under a guessable name); it goes
+    // away with the next preview of this view or with the view.
+    RemovePrintPreviewFile();
     const char* tmp = std::getenv("TMPDIR");
-    m_sPrintPreview = CString(tmp && *tmp ? tmp : "/tmp") + "/kolli_preview.png";
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/kolli_preview_XXXXXX.png";
+    const int fd = ::mkstemps(path.data(), 4);
+    if (fd < 0)
+    {
+        return;
+    }
+    ::close(fd);
+    m_sPrintPreview = path.c_str();
     if (!PaintPrintPreview(m_sPrintPreview))
     {
+        RemovePrintPreviewFile();
+    }
+}
+
+void CKolliView::RemovePrintPreviewFile()
+{
+    if (!m_sPrintPreview.IsEmpty())
+    {
+        std::remove(m_sPrintPreview.GetString());
         m_sPrintPreview.Empty();
     }
 }

@@ -79,6 +79,7 @@ CKolliView::CKolliView() : m_pKolliDat(std::make_unique<CKolliDat>(nullptr, this
 
 CKolliView::~CKolliView()
 {
+    RemovePrintPreviewFile();
     DestroyStrobes();
 }
 

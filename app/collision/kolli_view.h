@@ -309,7 +309,7 @@ public:
     static CString MassstabText(double printerScale);
     void OnPrintScale();
     void OnFilePrintPreview();
-    // The page of the last print preview (empty when none was drawn).
+    // The page of the last print preview (empty when none was drawn); the file belongs to the view.
     const CString& GetPrintPreviewPath() const { return m_sPrintPreview; }
     // Draws the page (scene at the print scale, page frame, title block and legend) into a Cairo context of
     // width x height device units with pixelsPerPoint device units per typographic point.
@@ -499,6 +499,8 @@ private:
     void SetKolliVersatz(int v);
     CMvFzgNr* CreateFzgNr(int i, CMvObject* pParent);
     void DestroyStrobes();
+    // Deletes the page file of the last print preview.
+    void RemovePrintPreviewFile();
     // Objects an earlier build of the scene made (removed before the scene is built again).
     bool IsOwnSceneObject(const CMvObject* obj) const;
     // Contour points (centimetres from the middle of the wheelbase) in the body's coordinates (its middle).

@@ -9,12 +9,14 @@
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
 #include "testing/run_program.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 #include "testing/whole_file.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -164,7 +166,32 @@ TEST_F(KolliPicture, PrintPreviewDrawsThePageFrame)
         frame = png.At(x, png.Height() / 3) == RGB(0, 0, 0);
     }
     EXPECT_TRUE(frame);
-    std::remove(file);
+}
+
+TEST_F(KolliPicture, EachPrintPreviewDrawsIntoAFreshFileThatGoesWithIt)
+{
+    const TestSupport::ScopedEnvironment tmpdir("TMPDIR", mFolder.Path());
+    // A file left under a guessable name (another user's preview, or a trap) is neither written nor removed.
+    mFolder.WriteFile("kolli_preview.png", "not the view's");
+    mView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    const std::string first = mView->GetPrintPreviewPath().GetString();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.rfind(mFolder.Path() + "/", 0), 0u) << first;
+    EXPECT_TRUE(PngPixels(first).IsValid());
+
+    mView->SendMessage(WM_COMMAND, ID_KOLLI_PRINT_PREVIEW, 0);
+    const std::string second = mView->GetPrintPreviewPath().GetString();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(PngPixels(second).IsValid());
+    EXPECT_FALSE(std::filesystem::exists(first)) << "the earlier page goes with the next preview";
+    EXPECT_EQ(mFolder.ReadFile("kolli_preview.png"), "not the view's");
+
+    mDoc->SetModifiedFlag(FALSE);
+    mApp->m_pMainWnd->SendMessage(WM_CLOSE);
+    mApp->PumpMessages();
+    mDoc = nullptr;
+    mView = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(second)) << "the page goes with the view";
 }
 
 TEST(KolliPrintScale, PaneShowsTheRoundedPair)
