@@ -42,11 +42,13 @@ KolliImpulsDreieck CKolliView::ImpulsDreieck(int k) const
     }
     const KolliTeilnehmer& t = akt->mTeil[k];
     const double m = m_pDaten ? m_pDaten->KfzDat(n).GesMasse() : t.mMasse;
-    // A mass coupled to the vehicle moves with it before the collision and on its own after it; none is modelled
-    // by the collision data here, so the extra terms are zero.
-    const double extraMasse = 0.0;
+    // A mass coupled to the vehicle (a load, a passenger thrown off) moves with it before the collision and with a
+    // motion of its own after it: its momentum belongs to the vehicle's impulse on both sides.
+    const double extraMasse = t.mZusatzMasse;
     d.P = Polar((m + extraMasse) * t.mV, t.mKurs);
-    d.PNach = Polar(m * t.mVNach, t.mKursNach);
+    const MvPoint fzgNach = Polar(m * t.mVNach, t.mKursNach);
+    const MvPoint extraNach = Polar(extraMasse * t.mZusatzVNach, t.mZusatzKursNach);
+    d.PNach = MvPoint{fzgNach.x + extraNach.x, fzgNach.y + extraNach.y};
     d.S = MvPoint{d.PNach.x - d.P.x, d.PNach.y - d.P.y};
     d.gueltig = true;
     return d;

@@ -81,6 +81,27 @@ TEST_F(KolliVectors, ImpulseTriangleClosesAtTheCollisionPoint)
     EXPECT_FALSE(mView->m_bNichtBerechnet);
 }
 
+TEST_F(KolliVectors, ACoupledMassCountsInBothImpulsesOfItsVehicle)
+{
+    OpenCalculated();
+    Kollisionsdaten& k = *Kolli().pAkt;
+    KolliTeilnehmer& t = k.mTeil[0];
+    const double m = Data().KfzDat(k.mFzg1).GesMasse();
+    // 80 kg ride with vehicle 1 into the collision and leave it at 4 m/s straight north.
+    t.mZusatzMasse = 80.0;
+    t.mZusatzVNach = 4.0;
+    t.mZusatzKursNach = std::acos(-1.0) / 2.0;
+    mView->UpdateCollisionVectors();
+    const KolliImpulsDreieck d = mView->ImpulsDreieck(0);
+    EXPECT_NEAR(d.P.x, (m + 80.0) * t.mV * std::cos(t.mKurs), 1e-6);
+    EXPECT_NEAR(d.P.y, (m + 80.0) * t.mV * std::sin(t.mKurs), 1e-6);
+    EXPECT_NEAR(d.PNach.x, m * t.mVNach * std::cos(t.mKursNach), 1e-6);
+    EXPECT_NEAR(d.PNach.y, m * t.mVNach * std::sin(t.mKursNach) + 80.0 * 4.0, 1e-6);
+    // The drawn outgoing impulse is that sum.
+    EXPECT_EQ(mView->GetImpulsVektor(1)->GetVector(), d.PNach);
+    EXPECT_EQ(mView->GetImpulsVektor(2)->GetVector(), d.S);
+}
+
 TEST_F(KolliVectors, OverlayFollowsTheCalculationMethod)
 {
     const struct
