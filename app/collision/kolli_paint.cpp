@@ -11,6 +11,7 @@
 #include "platform/kesmv/mv_dc.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/mv_tangente.h"
 #include "platform/kesxtra/kolli_dat.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace
 {
@@ -361,40 +363,85 @@ void CKolliView::PaintXtra(CMvDC& dc)
     const double right = std::floor(w * (1.0 - m)) + 0.5;
     const double top = std::floor(h * m) + 0.5;
     const double bottom = std::floor(h * (1.0 - m) - h * 0.14) + 0.5;
+    const COLORREF brush = KesCfg.mDruckRandFarbe;
+    const COLORREF pen = KesCfg.mDruckRahmenFarbe;
+    const auto setRgb = [cr](COLORREF c)
+    { cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0); };
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    setRgb(brush);
     cairo_rectangle(cr, 0, 0, w, top);
     cairo_rectangle(cr, 0, bottom, w, h - bottom);
     cairo_rectangle(cr, 0, 0, left, h);
     cairo_rectangle(cr, right, 0, w - right, h);
     cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    setRgb(pen);
     cairo_set_line_width(cr, 1.0);
     cairo_rectangle(cr, left, top, right - left, bottom - top);
     cairo_stroke(cr);
     cairo_restore(cr);
 
+    // The title block: the left three quarters hold the user and the view's title, the middle field and the
+    // scale, and the legend; the right quarter the report field and, in a box, the notes of the print options.
     const double text = std::max(8.0, h * 0.018);
-    dc.SetPaint(CMvPaintAttr(), RGB(0, 0, 0));
+    const double split = left + (right - left) * 0.75;
+    const CMvPrtOptDlg* options = GetPrtOptDlg();
+    dc.SetPaint(CMvPaintAttr(), pen);
     CString title = KesCfg.GetUser();
     dc.DrawTextAtDevice(MvPoint{left + 4.0, bottom + text * 1.2}, title, text, "", true, 0);
     dc.DrawTextAtDevice(MvPoint{left + 4.0, bottom + text * 2.6}, KolliString(IDS_KOLLI_KOLLISION), text, "", true, 0);
-    const double scale = GetPrinterScale();
-    CString massstab;
-    if (scale > 1.0)
+    if (options && !options->GetDruckFeldMitte().IsEmpty())
     {
-        massstab.Format("%s %i : %i", MovieString(IDS_MASSSTAB).GetString(), static_cast<int>(std::lround(scale)), 1);
+        dc.DrawTextAtDevice(MvPoint{(left + split) / 2.0, bottom + text * 2.6}, options->GetDruckFeldMitte(), text, "",
+                            false, 1);
     }
-    else
+    if (!options || options->GetMassstab())
     {
-        massstab.Format("%s %i : %i", MovieString(IDS_MASSSTAB).GetString(), 1,
-                        static_cast<int>(std::lround(scale > 0.0 ? 1.0 / scale : 1.0)));
+        const double scale = GetPrinterScale();
+        CString massstab;
+        if (scale > 1.0)
+        {
+            massstab.Format("%s %i : %i", MovieString(IDS_MASSSTAB).GetString(), static_cast<int>(std::lround(scale)),
+                            1);
+        }
+        else
+        {
+            massstab.Format("%s %i : %i", MovieString(IDS_MASSSTAB).GetString(), 1,
+                            static_cast<int>(std::lround(scale > 0.0 ? 1.0 / scale : 1.0)));
+        }
+        dc.DrawTextAtDevice(MvPoint{(left + split) / 2.0, bottom + text * 1.2}, massstab, text, "", false, 1);
     }
-    dc.DrawTextAtDevice(MvPoint{(left + right) / 2.0, bottom + text * 1.2}, massstab, text, "", false, 1);
+    const double pageBottom = std::floor(h * (1.0 - m)) + 0.5;
+    if (options)
+    {
+        dc.DrawTextAtDevice(MvPoint{right - 4.0, bottom + text * 1.2}, options->GetDruckFeldGutachten(), text, "",
+                            false, 2);
+        const double boxTop = bottom + text * 2.0;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        setRgb(pen);
+        cairo_set_line_width(cr, 1.0);
+        cairo_rectangle(cr, split, boxTop, right - split, pageBottom - boxTop);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        // The notes line by line from the top of their box, as far as the box reaches.
+        const std::string notes = options->GetDruckNotizen().GetString();
+        double y = boxTop + text * 1.2;
+        for (size_t from = 0; from <= notes.size() && y < pageBottom; y += text * 1.2)
+        {
+            const size_t at = notes.find('\n', from);
+            const std::string line = notes.substr(from, at == std::string::npos ? std::string::npos : at - from);
+            dc.DrawTextAtDevice(MvPoint{split + 4.0, y}, line.c_str(), text, "", false, 0);
+            if (at == std::string::npos)
+            {
+                break;
+            }
+            from = at + 1;
+        }
+    }
     // The legend: two vehicles per row, vehicles 1 to 8 in the first two rows, 9 to 16 in the next two; a vehicle
     // that takes no part leaves its cell empty.
-    const double cellW = (right - left) / 4.0;
+    const double cellW = (split - left) / 4.0;
     for (int i = 0; i < kFzg; ++i)
     {
         if (m_pDaten->UPa(i).mEin == 0)

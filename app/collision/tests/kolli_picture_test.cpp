@@ -3,8 +3,10 @@
 // committing), its printed page (PDF, read back with poppler) and its print preview.
 #include "kolli_fixture.h"
 
+#include "platform/basilo/kes_cfg.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
 #include "platform/kesmv/mv_grid.h"
+#include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "testing/desktop/font_caches.h"
 #include "testing/desktop/png_pixels.h"
@@ -52,6 +54,8 @@ protected:
     }
 
     TestSupport::TemporaryFolder mFolder;
+    // Print options the view may be given (they outlive the view, which lets go of them when it closes).
+    CMvPrtOptDlg mOptions;
 };
 
 TEST_F(KolliPicture, StrobeImagesStandAtEveryRecordedPosition)
@@ -150,6 +154,33 @@ TEST_F(KolliPicture, PrintedPageCarriesScaleAndVehicleLegend)
     EXPECT_EQ(text.find("3: "), std::string::npos) << "a vehicle that takes no part leaves its cell empty";
 }
 
+// The fields the user gives in the print options reach the title block; the scale is left out when they say so.
+TEST_F(KolliPicture, PrintedPageCarriesThePrintOptionsFields)
+{
+    mOptions.SetDruckFeldMitte("Kreuzung Nordring");
+    mOptions.SetDruckFeldGutachten("G-2024-117");
+    mOptions.SetDruckNotizen("erste Notiz\nzweite Notiz");
+    mOptions.SetMassstab(false);
+    mView->SetPrtOptDlg(&mOptions);
+    mView->SetPrinterScale(0.004);
+    const std::string pdf = mFolder.Path("optionen.pdf");
+    ASSERT_TRUE(mView->D2DPrint(pdf.c_str()));
+    const std::string txt = mFolder.Path("optionen.txt");
+    const std::string text = TestSupport::RunProgram({"pdftotext", "-layout", pdf, txt}) == 0
+                                 ? TestSupport::ReadWholeFile(txt)
+                                 : std::string();
+    if (text.empty())
+    {
+        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
+    }
+    for (const char* field : {"Kreuzung Nordring", "G-2024-117", "erste Notiz", "zweite Notiz"})
+    {
+        EXPECT_NE(text.find(field), std::string::npos) << field << " in\n" << text;
+    }
+    EXPECT_EQ(text.find("1 : 250"), std::string::npos) << "no scale asked for";
+    EXPECT_NE(text.find("1: "), std::string::npos) << "the legend stays";
+}
+
 TEST_F(KolliPicture, PrintPreviewDrawsThePageFrame)
 {
     mView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
@@ -158,12 +189,12 @@ TEST_F(KolliPicture, PrintPreviewDrawsThePageFrame)
     const PngPixels png(file.GetString());
     ASSERT_TRUE(png.IsValid());
     EXPECT_GT(png.Width(), png.Height()) << "landscape";
-    // The margin bars are white and the frame line black.
-    EXPECT_EQ(png.At(2, png.Height() / 2), RGB(255, 255, 255));
+    // The margin bars and the frame line take the configured print colours.
+    EXPECT_EQ(png.At(2, png.Height() / 2), KesCfg.mDruckRandFarbe);
     bool frame = false;
     for (int x = 0; x < png.Width() / 4 && !frame; ++x)
     {
-        frame = png.At(x, png.Height() / 3) == RGB(0, 0, 0);
+        frame = png.At(x, png.Height() / 3) == KesCfg.mDruckRahmenFarbe;
     }
     EXPECT_TRUE(frame);
 }
