@@ -14,6 +14,7 @@
 #include "platform/kesmv/mv_prt_opt_dlg.h"
 #include "platform/kesmv/mv_sensor.h"
 #include "platform/kesmv/mv_tangente.h"
+#include "platform/kesmv/mv_wheel.h"
 #include "platform/kesxtra/kolli_dat.h"
 #include "platform/kesxtra/simul_kurven.h"
 
@@ -234,6 +235,18 @@ void CKolliView::UpdateVehicleAtTime(double t, int i)
         pose.heading = sim.mGierWinkel;
         pose.sinHeading = std::sin(sim.mGierWinkel);
         pose.cosHeading = std::cos(sim.mGierWinkel);
+        // The scene is level: the body's middle stands its loaded centre of gravity's height above the ground, and
+        // each wheel touches the ground where the view shows it (the 3D wheel slots in the movie's order).
+        pose.Z = m_pKfz[i] ? m_pKfz[i]->mSchwerpunktBeladen[2] * 100.0 : 0.0;
+        static constexpr int kSlotWheel[kRaeder] = {3, 0, 2, 1, 5, 4, 7, 6, 9, 8};
+        for (int s = 0; s < kRaeder; ++s)
+        {
+            if (const CMvWheel* wheel = m_pFzgRad[i][kSlotWheel[s]])
+            {
+                const MvPoint p = body.DirectTransf(wheel->GetOrigin());
+                pose.wheels[static_cast<size_t>(s)] = MovieVec3{p.x, p.y, 0.0};
+            }
+        }
         if (!kd.m_bFestHindernis[i] && m_pKfz[i])
         {
             const double front = m_pKfz[i]->mRadRadiusVorn;

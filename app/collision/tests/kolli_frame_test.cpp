@@ -4,6 +4,7 @@
 #include "kolli_fixture.h"
 
 #include "app/view3d/c3d_engine.h"
+#include "app/views2d/movie_view.h"
 #include "app/views2d/view3d_services.h"
 #include "platform/basilo/kes_messages.h"
 #include "platform/kesmv/mv_dummy_fzg.h"
@@ -13,6 +14,7 @@
 #include "testing/desktop/png_pixels.h"
 #include "testing/temporary_folder.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -210,6 +212,60 @@ TEST_F(KolliFrameTest, VehicleToggleBuildsAndDeletesIts3DItemsOnce)
     View3D::SetObserver(nullptr);
     View3D::SetScene(nullptr);
     View3D::SetSceneActive(false);
+}
+
+// The 3D view following the collision view gets each body at its centre of gravity's height with its wheels on the
+// ground under it, where the collision view shows them.
+TEST_F(KolliFrameTest, The3DViewGetsTheBodyStandingOnItsWheels)
+{
+    class PoseRecorder : public View3D::IObserver
+    {
+    public:
+        void Called(const View3D::Call&) override {}
+        void VehiclePose(int n, double, const MovieFzg3D& p) override
+        {
+            if (n == 0)
+            {
+                pose = p;
+                ++count;
+            }
+        }
+        MovieFzg3D pose;
+        int count = 0;
+    };
+    C3D_Engine scene;
+    View3D::SetScene(&scene);
+    View3D::SetSceneActive(true);
+    PoseRecorder recorder;
+    View3D::SetObserver(&recorder);
+    Data().m3DSchalter = 1;
+    Data().m3DQuelle = 1;
+    mView->UpdateVehicleAtTime(0.0, 0);
+    View3D::SetObserver(nullptr);
+    View3D::SetScene(nullptr);
+    View3D::SetSceneActive(false);
+    ASSERT_EQ(recorder.count, 1);
+    const MovieFzg3D& pose = recorder.pose;
+    const CKfzDaten& kfz = Data().KfzDat(0);
+    EXPECT_NEAR(pose.Z, kfz.mSchwerpunktBeladen[2] * 100.0, 1e-9);
+    // The four wheels of the axles: distinct points on the ground within the body's reach, about its length axis.
+    const double reach = std::hypot(kfz.mLaenge, kfz.mBreite) * 50.0;
+    double meanY = 0.0;
+    for (int s = 0; s < 4; ++s)
+    {
+        SCOPED_TRACE(s);
+        const MovieVec3& w = pose.wheels[static_cast<size_t>(s)];
+        EXPECT_LT(std::hypot(w.x - pose.X, w.y - pose.Y), reach);
+        EXPECT_EQ(w.z, 0.0);
+        for (int o = 0; o < s; ++o)
+        {
+            EXPECT_GT(
+                std::hypot(w.x - pose.wheels[static_cast<size_t>(o)].x, w.y - pose.wheels[static_cast<size_t>(o)].y),
+                10.0);
+        }
+        meanY += w.y / 4.0;
+    }
+    EXPECT_NEAR(meanY, pose.Y, 1e-6);
 }
 
 // The play bar in recording mode (every step control shows), with a status line in the main window.
