@@ -145,8 +145,10 @@ bool CMovieView::HandPoseTo3D(int n, double t)
     f.fzgOrigin = MovieVec3{fzg->GetOrigin().x, fzg->GetOrigin().y, 0.0};
     f.cosPath = std::cos(f.pathRotation);
     f.sinPath = std::sin(f.pathRotation);
-    // Only the first drawing exists in this scene library, so the vehicle stands on its wheels.
-    const double e = 0.0;
+    // Shown with its second drawing (the one after a collision) a vehicle may lie: a two-wheeler leaning on the
+    // ground (0.8), any other vehicle on its side with its wheels turned away from the ground (1.0).
+    const double e = fzg->GetUmrissArt() == 2 ? (kfz.IsZweirad() ? 0.8 : 1.0) : 0.0;
+    f.e = e;
     f.mirrorX = line->GetScale().x < 0.0;
     f.mirrorY = line->GetScale().y < 0.0;
     // Step 4: heading and steering.
@@ -266,7 +268,8 @@ bool CMovieView::HandPoseTo3D(int n, double t)
             MovieVec3& p = f.wheels[w];
             p.x = f.X + body.x + off.x;
             p.y = f.Y + body.y + off.y;
-            p.z = TerrainHeight(p.x, p.y);
+            // A body on its side does not stand on its wheels: they keep their places on the turned body.
+            p.z = e == 1.0 ? off.z + body.z : TerrainHeight(p.x, p.y);
         }
     };
     int passes = 0;
@@ -279,6 +282,12 @@ bool CMovieView::HandPoseTo3D(int n, double t)
         else if (curveLean)
         {
             roll = curveRoll;
+        }
+        if (e == 1.0)
+        {
+            // Every wheel placed at once (a lying truck's rear axles belong to its body too); no fit to the ground.
+            placeWheels(kWheels);
+            break;
         }
         placeWheels(passes == kFitPasses - 1 ? kWheels : 4);
         f.spacing1 = Planar(Mid(f.wheels[0], f.wheels[1]), Mid(f.wheels[2], f.wheels[3]));
@@ -316,6 +325,20 @@ bool CMovieView::HandPoseTo3D(int n, double t)
             sum += w.z;
         }
         f.Z += sum / kWheels;
+    }
+    else if (e == 0.8)
+    {
+        f.Z += TerrainHeight(f.X, f.Y);
+    }
+    else
+    {
+        // On its side the body's middle lies half its width above the ground, and its wheels do not roll.
+        f.wheelAngles.fill(0.0);
+        f.Z = TerrainHeight(f.X, f.Y) + kfz.mBreite * 48.0 + f.Z;
+        for (MovieVec3& w : f.wheels)
+        {
+            w.z += f.Z;
+        }
     }
     f.roll = roll;
     f.pitch = pitch;

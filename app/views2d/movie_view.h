@@ -87,6 +87,9 @@ struct MovieFzg3D
     double halfTrack = 0.0, length = 0.0;
     MovieVec3 front, rear, sideA, sideB;
     int phase = -1;
+    // How the vehicle lies, handed on to the 3D scene: 0 on its wheels, 0.8 a two-wheeler on the ground, 1.0 a
+    // vehicle on its side (its wheels turned away).
+    double e = 0.0;
 };
 
 class CMovieView : public CMvView

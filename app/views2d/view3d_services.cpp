@@ -145,6 +145,7 @@ void UpdateVehicleAtTime(CKesData* data, int n, double timeSinceStart, const Mov
     const size_t second = drawbarTrailer ? 2 : 1;
     p.trailer1 = {pose.units[0], pose.units[1]};
     p.trailer2 = {pose.units[second], pose.units[second + 1]};
+    p.wheelsReversed = pose.e;
     ::UpdateVehicleAtTime(data, n, timeSinceStart, p);
 }
 

@@ -8,6 +8,7 @@
 #include "app/views2d/sonder_punkt.h"
 #include "app/views2d/view3d_services.h"
 
+#include "platform/kesmv/mv_dxf.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
 
@@ -205,6 +206,55 @@ TEST_F(Movie3D, ATwoWheelerLeansIntoItsCurve)
         EXPECT_LE(mRecorder.last.Z, std::cos(row.roll) * upright + 1e-9);
     }
     EXPECT_NEAR(std::atan2(1296.0 * 0.007865494, 50.0), 0.2, 0.002);
+}
+
+// With its second drawing a vehicle lies: a car on its side has its middle half its width above the ground and its
+// wheels off the ground, not rolling, and turned away; a two-wheeler lies on the ground; with its first drawing a
+// vehicle stands on its wheels.
+TEST_F(Movie3D, AVehicleShownLyingHandsItsLieToThe3DScene)
+{
+    PoseOn(0.0);
+    const CString first = "/nonexistent/erste.dxf";
+    const CString second = "/nonexistent/zweite.dxf";
+    const struct
+    {
+        const char* what;
+        int kind;
+        const CString& drawing;
+        double e;
+    } rows[] = {
+        {"a car with its first drawing", CKfzDaten::Pkw, first, 0.0},
+        {"a car on its side", CKfzDaten::Pkw, second, 1.0},
+        {"a motorcycle on the ground", CKfzDaten::Motorrad, second, 0.8},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CKfzDaten& kfz = Data().KfzDat(0);
+        kfz.mFzgArt = row.kind;
+        kfz.mZeichnungsSchalter = 1;
+        kfz.mLiegeSeite = 1;
+        kfz.mDxfDatei = first;
+        kfz.mDxfDatei2 = second;
+        mView->GetFzg(0)->SetDxf(new CMvDxf(&Data(), "Zeichnung", row.drawing));
+        mView->SetMovieTime(mView->GetTime() - 0.01, 0);
+        const MovieFzg3D& pose = mRecorder.last;
+        EXPECT_EQ(pose.e, row.e);
+        if (row.e != 1.0)
+        {
+            EXPECT_GT(pose.wheelAngles[0], 0.0) << "the wheels roll";
+            EXPECT_EQ(pose.wheels[0].z, 0.0) << "on the ground";
+            continue;
+        }
+        EXPECT_NEAR(pose.Z, kfz.mBreite * 48.0, 1e-6);
+        for (int w = 0; w < 4; ++w)
+        {
+            EXPECT_EQ(pose.wheelAngles[static_cast<size_t>(w)], 0.0) << w;
+            EXPECT_GT(pose.wheels[static_cast<size_t>(w)].z, 1.0) << "wheel " << w << " is off the ground";
+        }
+        // The wheels of the two sides stand one above the other, about the body's middle.
+        EXPECT_NEAR((pose.wheels[0].z + pose.wheels[1].z) / 2.0, pose.Z, 1e-6);
+    }
 }
 
 TEST_F(Movie3D, AVehicleWithoutPathDoesNotKeepTheLaterOnesOutOfTheScene)
