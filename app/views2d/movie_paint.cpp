@@ -5,7 +5,6 @@
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/movie_view.h"
-#include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_dc.h"
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -258,15 +256,13 @@ void CMovieView::PastePicture(CMvDC& dc, const PageBox& area, CWnd* pWnd)
     {
         return;
     }
-    // The window's current picture.
-    const std::string file =
-        std::string(GetTempDirectory().GetString()) + "/kes_paste_" + std::to_string(::getpid()) + ".png";
-    if (!AfxRenderWindowToPng(pWnd, file.c_str()))
+    // The window's current picture, taken in memory: a file under a guessable name in the shared temporary folder
+    // could be another user's, or stand in the way.
+    cairo_surface_t* picture = AfxRenderWindow(pWnd, true);
+    if (!picture)
     {
         return;
     }
-    cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
-    ::unlink(file.c_str());
     if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS)
     {
         cairo_surface_destroy(picture);

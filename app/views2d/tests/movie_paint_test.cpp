@@ -4,6 +4,8 @@
 
 #include "app/views2d/koord_sicht_wi_dlg.h"
 #include "platform/kesmv/mv_prt_opt_dlg.h"
+#include "testing/scoped_environment.h"
+#include "testing/temporary_folder.h"
 
 #include <cairo.h>
 
@@ -159,6 +161,25 @@ TEST_F(MoviePrint, ScreenShowsNothingExtraAndPicturesOnlyTheFloatingWindows)
     const int h = cairo_image_surface_get_height(picture.png);
     // The dialog stands above the vehicles, where nothing of the scene is drawn: its picture fills a good part of
     // the upper third.
+    EXPECT_GT(picture.Count(0, 0, w, h / 3, RGB(255, 255, 255), true), w * h / 30) << "the pasted dialog";
+    CKoordSichtWiDlg::GetInstance()->DestroyWindow();
+}
+
+// The floating window's picture does not go through a file of a guessable name in the shared temporary folder:
+// whatever stands there (another user's file, a folder) neither takes the picture nor keeps it off the page.
+TEST_F(MoviePrint, AFileInTheTemporaryFolderDoesNotKeepTheFloatingWindowOffThePicture)
+{
+    const TestSupport::TemporaryFolder tmp;
+    const TestSupport::ScopedEnvironment tmpdir("TMPDIR", tmp.Path());
+    tmp.MakeFolder("kes_paste_" + std::to_string(::getpid()) + ".png");
+    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+    ASSERT_TRUE(CKoordSichtWiDlg::IsOpen());
+    const std::string file = File("bitmap");
+    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
+    Picture picture{cairo_image_surface_create_from_png(file.c_str())};
+    ::unlink(file.c_str());
+    const int w = cairo_image_surface_get_width(picture.png);
+    const int h = cairo_image_surface_get_height(picture.png);
     EXPECT_GT(picture.Count(0, 0, w, h / 3, RGB(255, 255, 255), true), w * h / 30) << "the pasted dialog";
     CKoordSichtWiDlg::GetInstance()->DestroyWindow();
 }
