@@ -16,10 +16,31 @@ Graph::IProcessLogicTracker* GraphFinishLogicTracker::GetProcessLogicTracker()
     return mProcessTracker;
 }
 
+Bool GraphFinishLogicTracker::Init()
+{
+    GraphTracker::Init();
+    mTime.ResetLogicTime();
+    Begin();
+    End();
+    return true;
+}
+
+Bool GraphFinishLogicTracker::Begin()
+{
+    mTime.Take(GetClock());
+    return GraphTracker::Begin();
+}
+
 Bool GraphFinishLogicTracker::BeginTick()
 {
     ResetNodeCount();
     ClearResults();
+    return true;
+}
+
+Bool GraphFinishLogicTracker::EndTick()
+{
+    mTime.Advance();
     return true;
 }
 
@@ -35,10 +56,31 @@ Graph::IProcessInputTracker* GraphFinishInputTracker::GetProcessInputTracker()
     return mProcessTracker;
 }
 
+Bool GraphFinishInputTracker::Init()
+{
+    GraphTracker::Init();
+    mTime.ResetLogicTime();
+    Begin();
+    End();
+    return true;
+}
+
+Bool GraphFinishInputTracker::Begin()
+{
+    mTime.Take(GetClock());
+    return GraphTracker::Begin();
+}
+
 Bool GraphFinishInputTracker::BeginTick()
 {
     ResetNodeCount();
     ClearResults();
+    return true;
+}
+
+Bool GraphFinishInputTracker::EndTick()
+{
+    mTime.Advance();
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The trackers of the three finish steps, which the graph root runs over the nodes that asked for them during the
 // process pass of the same tick (logic, input) or of the previous frame (output): each hands out the process
-// tracker whose finish list the root walks.
+// tracker whose finish list the root walks. The logic and input ones keep the tick's time values as their process
+// trackers do: copied from the clock when the frame begins, advanced at the end of each tick.
 #pragma once
 
 #include "engine/core/graph_tracker.h"
@@ -17,15 +18,25 @@ class GraphFinishLogicTracker : public GraphTracker, public Graph::IFinishLogicT
 public:
     GraphFinishLogicTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                             GraphProcessLogicTracker* processTracker, Physics::ISimulator* physicsSimulator);
+    // Logic time 0, then Begin and End.
+    Bool Init() override;
+    // The clock's tick total, logic time and tick duration, then the base's Begin.
+    Bool Begin() override;
     Graph::ITracker* GetTracker() override { return this; }
+    UInt32 GetTickCount() const override { return mTime.GetTickCount(); }
+    Double GetLogicTime() const override { return mTime.GetLogicTime(); }
+    Double GetTickDuration() const override { return mTime.GetTickDuration(); }
     Graph::IProcessLogicTracker* GetProcessLogicTracker() override;
     Physics::ISimulator* GetPhysicsSimulator() const { return mPhysicsSimulator; }
     // No node counted, no results.
     Bool BeginTick();
+    // Tick count + 1, logic time + tick duration.
+    Bool EndTick();
 
 private:
     GraphProcessLogicTracker* mProcessTracker;
     Physics::ISimulator* mPhysicsSimulator;
+    GraphTickTime mTime;
 };
 
 class GraphFinishInputTracker : public GraphTracker, public Graph::IFinishInputTracker
@@ -33,14 +44,21 @@ class GraphFinishInputTracker : public GraphTracker, public Graph::IFinishInputT
 public:
     GraphFinishInputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                             GraphProcessInputTracker* processTracker, Input::ITouchableHandler* touchableHandler);
+    Bool Init() override;
+    Bool Begin() override;
     Graph::ITracker* GetTracker() override { return this; }
+    UInt32 GetTickCount() const override { return mTime.GetTickCount(); }
+    Double GetLogicTime() const override { return mTime.GetLogicTime(); }
+    Double GetTickDuration() const override { return mTime.GetTickDuration(); }
     Graph::IProcessInputTracker* GetProcessInputTracker() override;
     Input::ITouchableHandler* GetTouchableHandler() const { return mTouchableHandler; }
     Bool BeginTick();
+    Bool EndTick();
 
 private:
     GraphProcessInputTracker* mProcessTracker;
     Input::ITouchableHandler* mTouchableHandler;
+    GraphTickTime mTime;
 };
 
 class GraphFinishOutputTracker : public GraphTracker, public Graph::IFinishOutputTracker

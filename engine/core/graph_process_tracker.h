@@ -107,7 +107,7 @@ public:
     Bool Init() override
     {
         GraphTracker::Init();
-        mLogicTime = 0.0;
+        mTime.ResetLogicTime();
         BeginTick();
         this->Begin();
         this->End();
@@ -115,12 +115,7 @@ public:
     }
     Bool Begin() override
     {
-        if (const IClock* clock = this->GetClock(); clock != nullptr)
-        {
-            mTickCount = clock->GetTotalTickCount();
-            mLogicTime = clock->GetLogicTotalSeconds();
-            mTickDuration = clock->GetTickDuration();
-        }
+        mTime.Take(this->GetClock());
         return GraphTracker::Begin();
     }
     // Prepares the traversal state for one tick: stacks and slots empty, pass mask 1, no node counted, no results.
@@ -128,27 +123,24 @@ public:
     // Tick count + 1, logic time + tick duration.
     Bool EndTick()
     {
-        ++mTickCount;
-        mLogicTime += mTickDuration;
+        mTime.Advance();
         return true;
     }
-    UInt32 GetTickCount() const override { return mTickCount; }
-    Double GetLogicTime() const override { return mLogicTime; }
-    Double GetTickDuration() const override { return mTickDuration; }
+    UInt32 GetTickCount() const override { return mTime.GetTickCount(); }
+    Double GetLogicTime() const override { return mTime.GetLogicTime(); }
+    Double GetTickDuration() const override { return mTime.GetTickDuration(); }
     Bool IsSameTick(UInt32& tick) const override
     {
-        if (tick == mTickCount)
+        if (tick == mTime.GetTickCount())
         {
             return true;
         }
-        tick = mTickCount;
+        tick = mTime.GetTickCount();
         return false;
     }
 
 private:
-    UInt32 mTickCount = 0;
-    Double mLogicTime = 0.0;
-    Double mTickDuration = 0.0;
+    GraphTickTime mTime;
 };
 
 // The viewer slots of the input and output trackers (listener, cameras, layer) on top of their base.

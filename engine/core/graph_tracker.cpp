@@ -156,4 +156,14 @@ void GraphTracker::AddResult(const Graph::ITrackerResult& result)
         System::PrintError(result.GetSignature().Begin(), static_cast<UInt32>(result.GetLine()), "%s", text.Begin());
     }
 }
+
+void GraphTickTime::Take(const IClock* clock)
+{
+    if (clock != nullptr)
+    {
+        mTickCount = clock->GetTotalTickCount();
+        mLogicTime = clock->GetLogicTotalSeconds();
+        mTickDuration = clock->GetTickDuration();
+    }
+}
 } // namespace Vesk::Core

@@ -72,4 +72,28 @@ private:
     Array<Array<void*>> mUserData;
     Array<Graph::ITrackerResult*> mResults;
 };
+
+// The time values of the trackers that run once per logic tick (logic, input and their finish trackers): the
+// clock's tick total, logic time and tick duration, copied when the frame begins and advanced at the end of each
+// tick, so that the nodes of the frame's tick k see its first tick count + k and logic time + k tick durations.
+class GraphTickTime
+{
+public:
+    // Copies the clock's values; without a clock they stay as they are.
+    void Take(const IClock* clock);
+    void Advance()
+    {
+        ++mTickCount;
+        mLogicTime += mTickDuration;
+    }
+    void ResetLogicTime() { mLogicTime = 0.0; }
+    UInt32 GetTickCount() const { return mTickCount; }
+    Double GetLogicTime() const { return mLogicTime; }
+    Double GetTickDuration() const { return mTickDuration; }
+
+private:
+    UInt32 mTickCount = 0;
+    Double mLogicTime = 0.0;
+    Double mTickDuration = 0.0;
+};
 } // namespace Vesk::Core

@@ -367,10 +367,14 @@ public:
     virtual Bool ApplyBones(UInt32 count) = 0;
 };
 
+// The finish steps of logic and input run in the tick of their process pass and see its time values.
 class IFinishLogicTracker
 {
 public:
     virtual ITracker* GetTracker() = 0;
+    virtual UInt32 GetTickCount() const = 0;
+    virtual Double GetLogicTime() const = 0;
+    virtual Double GetTickDuration() const = 0;
     virtual IProcessLogicTracker* GetProcessLogicTracker() = 0;
     virtual ~IFinishLogicTracker() = default;
 };
@@ -379,6 +383,9 @@ class IFinishInputTracker
 {
 public:
     virtual ITracker* GetTracker() = 0;
+    virtual UInt32 GetTickCount() const = 0;
+    virtual Double GetLogicTime() const = 0;
+    virtual Double GetTickDuration() const = 0;
     virtual IProcessInputTracker* GetProcessInputTracker() = 0;
     virtual ~IFinishInputTracker() = default;
 };

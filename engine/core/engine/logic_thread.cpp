@@ -184,9 +184,9 @@ Bool LogicThread::RunTicks(UInt32 ticks, Bool inputFirst)
             mEngine->UnlockLogicState();
             return false;
         }
-        finishInput->End();
+        finishInput->EndTick();
         processInput->EndTick();
-        finishLogic->End();
+        finishLogic->EndTick();
         processLogic->EndTick();
         if (!root->Unlock())
         {

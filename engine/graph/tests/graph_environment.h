@@ -205,7 +205,9 @@ inline GraphEnvironment::~GraphEnvironment()
 inline Bool GraphEnvironment::BuildFrame(INode* timeline)
 {
     mLogic->Begin();
+    mFinishLogic->Begin();
     mInput->Begin();
+    mFinishInput->Begin();
     mLogic->BeginTick();
     mFinishLogic->BeginTick();
     mInput->BeginTick();
@@ -216,8 +218,9 @@ inline Bool GraphEnvironment::BuildFrame(INode* timeline)
     }
     Bool succeeded = mRoot->ProcessInput(mInput.get()) && mRoot->FinishInput(mFinishInput.get());
     succeeded = succeeded && mRoot->ProcessLogic(mLogic.get()) && mRoot->FinishLogic(mFinishLogic.get());
-    mFinishInput->End();
+    mFinishInput->EndTick();
     mInput->EndTick();
+    mFinishLogic->EndTick();
     mLogic->EndTick();
     mOutput->Begin();
     return succeeded && mRoot->ProcessOutput(mOutput.get());

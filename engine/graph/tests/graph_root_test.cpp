@@ -1,6 +1,7 @@
 // The graph root: attaching and detaching graphs and nodes, destruction guards, user data ids, finish steps and
 // the timeline slots of the logic tracker.
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/graph/tests/tick_clock.h"
 
 namespace Vesk::Graph
 {
@@ -27,6 +28,37 @@ protected:
     Bool ProcessLogicSelf(IProcessLogicTracker* t) override { return t->AddFinishLogicNode(this), true; }
     Bool ProcessInputSelf(IProcessInputTracker* t) override { return t->AddFinishInputNode(this), true; }
     Bool ProcessOutputSelf(IProcessOutputTracker* t) override { return t->AddFinishOutputNode(this), true; }
+};
+
+// A node that notes the tick count and logic time that its process and finish steps of input and logic see.
+class TimedNode : public Node
+{
+public:
+    using Node::Node;
+    std::vector<std::string> mSeen;
+    Bool FinishInput(IFinishInputTracker* t) override { return Note("finish input", t), true; }
+    Bool FinishLogic(IFinishLogicTracker* t) override { return Note("finish logic", t), true; }
+
+protected:
+    UInt32 GetLogicControllerMask() const override { return TraversalMask::kEveryStep; }
+    UInt32 GetInputControllerMask() const override { return TraversalMask::kEveryStep; }
+    Bool ProcessInputSelf(IProcessInputTracker* t) override
+    {
+        Note("input", t);
+        return t->AddFinishInputNode(this), true;
+    }
+    Bool ProcessLogicSelf(IProcessLogicTracker* t) override
+    {
+        Note("logic", t);
+        return t->AddFinishLogicNode(this), true;
+    }
+
+private:
+    template <class Tracker> void Note(const std::string& step, const Tracker* t)
+    {
+        mSeen.push_back(step + " " + std::to_string(t->GetTickCount()) + " " + std::to_string(t->GetLogicTime()) + " " +
+                        std::to_string(t->GetTickDuration()));
+    }
 };
 
 class GraphRootTest : public testing::Test
@@ -177,6 +209,47 @@ TEST_F(GraphRootTest, FinishStepsRunOnceForQueuedNodesAndSkipCancelledOnes)
     EXPECT_TRUE(Root().FinishOutput(mEnvironment.mFinishOutput.get()));
     EXPECT_EQ(mEnvironment.mFinishOutput->GetNodeCount(), 0u);
     EXPECT_TRUE(Root().IsIdle());
+}
+
+TEST(GraphRootTickTest, FinishStepsSeeTheTimeValuesOfTheirTick)
+{
+    TickClock clock(0.25);
+    clock.mTicks = 7;
+    GraphEnvironment environment(nullptr, nullptr, &clock);
+    Core::GraphRoot& root = *environment.mRoot;
+    auto* node = new TimedNode(environment.mFactory);
+    ASSERT_TRUE(root.InitGraph(node, root.GetRootNode(), -1, false));
+    // One frame of three ticks, driven as the logic thread drives them.
+    environment.mLogic->Begin();
+    environment.mFinishLogic->Begin();
+    environment.mInput->Begin();
+    environment.mFinishInput->Begin();
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        environment.mLogic->BeginTick();
+        environment.mFinishLogic->BeginTick();
+        environment.mInput->BeginTick();
+        environment.mFinishInput->BeginTick();
+        EXPECT_TRUE(root.ProcessInput(environment.mInput.get()) && root.FinishInput(environment.mFinishInput.get()) &&
+                    root.ProcessLogic(environment.mLogic.get()) && root.FinishLogic(environment.mFinishLogic.get()));
+        environment.mFinishInput->EndTick();
+        environment.mInput->EndTick();
+        environment.mFinishLogic->EndTick();
+        environment.mLogic->EndTick();
+    }
+    std::vector<std::string> expected;
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        const std::string time =
+            " " + std::to_string(7 + tick) + " " + std::to_string(1.75 + 0.25 * tick) + " " + std::to_string(0.25);
+        for (const char* step : {"input", "finish input", "logic", "finish logic"})
+        {
+            expected.push_back(step + time);
+        }
+    }
+    EXPECT_EQ(node->mSeen, expected);
+    EXPECT_TRUE(root.DeInitGraph(node, false));
+    EXPECT_TRUE(root.DestroyGraph(node));
 }
 
 TEST_F(GraphRootTest, TimelineSlotsSetTheirBitsOfThePassMask)
