@@ -298,12 +298,24 @@ Bool GraphRoot::DeInitGraph(Graph::INode* graph, Bool unlockLogicState)
     {
         return false;
     }
+    Bool detached = false;
     Locked(
         [&]
         {
             graph->SetExcluded(true);
-            graph->GetParent(0)->RemoveChild(graph);
+            detached = graph->GetParent(0)->RemoveChild(graph) != nullptr;
+            if (!detached)
+            {
+                graph->SetExcluded(false);
+            }
         });
+    if (!detached)
+    {
+        // A parent refuses while a pass runs: the graph stays attached and initialised, since de-initialising it in
+        // place would leave a released subtree in the running graph.
+        VESK_PRINT_ERROR("Failed to remove child.");
+        return false;
+    }
     const Bool release = ReleasesLogicState(unlockLogicState);
     Bool succeeded = UnlockLogicState(release);
     WaitForRenderThread();

@@ -61,6 +61,25 @@ private:
     }
 };
 
+// A node that runs an action of the test in its logic step, while the root's pass runs.
+class ActingNode : public Node
+{
+public:
+    using Node::Node;
+    std::function<void()> mAction;
+
+protected:
+    UInt32 GetLogicControllerMask() const override { return TraversalMask::kEveryStep; }
+    Bool ProcessLogicSelf(IProcessLogicTracker*) override
+    {
+        if (mAction)
+        {
+            mAction();
+        }
+        return true;
+    }
+};
+
 class GraphRootTest : public testing::Test
 {
 protected:
@@ -165,6 +184,29 @@ TEST_F(GraphRootTest, DeInitGraphDetachesAndDeInitNodeLeavesAttached)
     EXPECT_FALSE(child->IsInitialized());
     EXPECT_EQ(Messages(PrintedToStderr([&] { EXPECT_FALSE(Root().DestroyNode(graph)); })),
               std::vector<std::string>{"Node 'graph' still has children."});
+}
+
+TEST_F(GraphRootTest, DeInitGraphDuringAPassLeavesTheGraphAttachedAndInitialised)
+{
+    INode* top = Root().GetRootNode();
+    INode* graph = Make("graph");
+    ASSERT_TRUE(Root().InitGraph(graph, top, -1, false));
+    auto* actor = new ActingNode(mEnvironment.mFactory);
+    mMade.push_back(actor);
+    ASSERT_TRUE(Root().InitGraph(actor, top, -1, false));
+    Bool detached = true;
+    std::string printed;
+    actor->mAction = [&] { printed = PrintedToStderr([&] { detached = Root().DeInitGraph(graph, false); }); };
+    EXPECT_TRUE(mEnvironment.RunFrame());
+    EXPECT_FALSE(detached);
+    EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=, Not allowed.", "Failed to remove child."}));
+    EXPECT_EQ(graph->GetParent(0), top);
+    EXPECT_TRUE(graph->IsInitialized());
+    EXPECT_FALSE(graph->IsExcluded());
+    EXPECT_EQ(Root().FindNode(String("graph")), graph);
+    actor->mAction = nullptr;
+    EXPECT_TRUE(Root().DeInitGraph(graph, false)) << "outside a pass";
+    EXPECT_EQ(graph->GetNumberOfParents(), 0u);
 }
 
 TEST_F(GraphRootTest, UserDataIdsAreCountedAndReused)
