@@ -281,23 +281,24 @@ public:
             else if (mNodes[i] != nullptr)
             {
                 VESK_PRINT_ERROR("Cannot specify both node ID and object for index %d", static_cast<int>(i));
-                return Fail();
+                return Fail(i);
             }
             INamespace* space = tracker->GetCurrentNamespace();
             if (space == nullptr)
             {
                 VESK_PRINT_ERROR("No current namespace");
-                return Fail();
+                return Fail(i);
             }
             if (!Base::Resolve(mNodeIds[i], space, actions, mNodes[i]))
             {
-                return Fail();
+                return Fail(i);
             }
         }
+        const SInt32 resolved = mNodeIds.GetCount();
         if (static_cast<UInt32>(mNodes.GetCount()) < MinCount)
         {
             VESK_PRINT_ERROR("Need at least %d nodes", static_cast<int>(MinCount));
-            return Fail();
+            return Fail(resolved);
         }
         for (UInt32 i = 0; i < MinCount; ++i)
         {
@@ -306,7 +307,7 @@ public:
             if (mNodes[index] == nullptr && !named)
             {
                 VESK_PRINT_ERROR("Node %d is empty", static_cast<int>(i));
-                return Fail();
+                return Fail(resolved);
             }
         }
         Base::mFlags = Base::kInitialized;
@@ -316,7 +317,7 @@ public:
     {
         if (Base::IsInitialized())
         {
-            ClearNamedNodes();
+            ClearNamedNodes(mNodeIds.GetCount());
             Base::mFlags = 0;
         }
         return true;
@@ -403,8 +404,9 @@ private:
             mNodes.Add(nullptr);
         }
     }
-    // Gives back the references of the named entries and empties them; the ids stay for the next Init.
-    void ClearNamedNodes()
+    // Gives back the references of the named entries below resolvedEnd, which an Init resolved, and empties every
+    // named entry; the ids stay for the next Init.
+    void ClearNamedNodes(SInt32 resolvedEnd)
     {
         const SInt32 count = mNodes.GetCount() < mNodeIds.GetCount() ? mNodes.GetCount() : mNodeIds.GetCount();
         for (SInt32 i = 0; i < count; ++i)
@@ -413,16 +415,18 @@ private:
             {
                 continue;
             }
-            if (mNodes[i] != nullptr && !Base::AsNode(mNodes[i])->RemoveReference())
+            if (i < resolvedEnd && mNodes[i] != nullptr && !Base::AsNode(mNodes[i])->RemoveReference())
             {
                 VESK_PRINT_ERROR("Failed to remove node reference %s", mNodeIds[i].Begin());
             }
             mNodes[i] = nullptr;
         }
     }
-    Bool Fail()
+    // An Init that stops at entry failedIndex took references only for the named entries before it: the entry that
+    // stopped it, and those after it, may hold nodes that code set beside an id, which no Init counted.
+    Bool Fail(SInt32 failedIndex)
     {
-        ClearNamedNodes();
+        ClearNamedNodes(failedIndex);
         return false;
     }
 

@@ -216,6 +216,26 @@ TEST_F(NodeTargetTest, AFailedListUnderAbortGivesBackWhatItTook)
     EXPECT_FALSE(holder->mList.IsInitialized());
 }
 
+TEST_F(NodeTargetTest, AFailedListGivesBackOnlyTheReferencesItTook)
+{
+    // Entry 1 names garage and holds it as set by code, as when a description's ids are written beside an instance:
+    // Init stops there, gives back the reference it took for lamp and leaves garage's count (another holder's) alone.
+    mGarage->AddReference();
+    Holder* holder = MakeHolder();
+    holder->mUseList = true;
+    holder->mList.SetNumberOfNodes(2);
+    holder->mList.SetNodeId(String("lamp"), 0);
+    holder->mList.SetNode(mGarage, 1);
+    holder->mList.GetNodeIdsField()[1] = String("garage");
+    const std::string printed = PrintedToStderr([&] { EXPECT_FALSE(Attach(holder)); });
+    EXPECT_EQ(Messages(printed).at(0), "Cannot specify both node ID and object for index 1");
+    EXPECT_EQ(References(mLamp), 0);
+    EXPECT_EQ(References(mGarage), 1);
+    EXPECT_EQ(holder->mList.GetNode(1), nullptr) << "a named entry is emptied for the next Init";
+    EXPECT_FALSE(holder->mList.IsInitialized());
+    mGarage->RemoveReference();
+}
+
 TEST_F(NodeTargetTest, CountsAndSettersFollowTheirRules)
 {
     NodeTarget<INode, 1> single;
