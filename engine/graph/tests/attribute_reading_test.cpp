@@ -4,6 +4,8 @@
 #include "engine/graph/container.h"
 #include "engine/graph/deserialize_attribute_tracker.h"
 #include "engine/graph/tests/graph_test_support.h"
+#include "engine/resource/graph.h"
+#include "engine/resource/package.h"
 
 namespace Vesk::Graph
 {
@@ -215,6 +217,66 @@ TEST_F(AttributeReadingTest, TheTrackerReadsBitsListsAndLevels)
     EXPECT_EQ(ToStd(tracker.GetGrandParentAttributeName()), "controller");
     EXPECT_EQ(tracker.GetGrandParentAttributeId(ClassRecord<ClassId::Node>::GetAttributeInfoTable()), 4u);
     EXPECT_EQ(tracker.GetAttributeId(nullptr), 0xFFFFFFFFu);
+}
+
+// A package known by its id alone, a graph resource in it that has no nodes of its own, and an element of it.
+class PackagedGraph : public Resource::Graph
+{
+public:
+    PackagedGraph()
+        : Graph(nullptr, String("graph"), ConstData(), IEnums::FileType::VESK, IEnums::FileCategory::RESOURCE, String())
+    {
+    }
+    Bool CreateBinary(Data&) const override { return false; }
+    const Resource::IGraphNode* GetRootNode() const override { return nullptr; }
+    const IAttributes* GetRootAttributes() const override { return nullptr; }
+};
+class NamedPackage : public Resource::Package
+{
+public:
+    explicit NamedPackage(const char* id) : Package(nullptr, nullptr, IEnums::FileCategory::RESOURCE, String(id))
+    {
+        SetId(String(id));
+    }
+    IEnums::PackageType GetPackageType() const override { return IEnums::PackageType::NATIVE; }
+    IEnums::FileType GetFileType() const override { return IEnums::FileType::VESK; }
+};
+class PackagedElement : public DescribedElement
+{
+public:
+    explicit PackagedElement(const Resource::IGraph* graph) : DescribedElement("Node", {}), mGraph(graph) {}
+    const Resource::IGraph* GetGraph() const override { return mGraph; }
+    const Resource::IGraph* mGraph;
+};
+
+TEST_F(AttributeReadingTest, ResolveNodeIdPrefixesTheGraphsPackagesOutwards)
+{
+    NamedPackage scene("scene");
+    NamedPackage car("car");
+    car.SetParentPackage(&scene);
+    PackagedGraph graph;
+    graph.SetPackage(&car);
+    const PackagedElement element(&graph);
+    DeserializeAttributeTracker tracker(mEnvironment.mFactory, nullptr, &element, nullptr);
+    struct Case
+    {
+        const char* what;
+        const char* id;
+        const char* resolved;
+    };
+    const std::vector<Case> cases = {
+        {"relative", "lamp", "/scene/car/lamp"},
+        {"in a sub-namespace", "front/lamp", "/scene/car/front/lamp"},
+        {"upwards", "../lamp", "/scene/lamp"},
+        {"absolute", "/other/lamp", "/other/lamp"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        String id(c.id);
+        EXPECT_TRUE(tracker.ResolveNodeId(id));
+        EXPECT_EQ(ToStd(id), c.resolved);
+    }
 }
 
 TEST_F(AttributeReadingTest, ResolveNodeIdMakesRelativeIdsAbsolute)
