@@ -287,14 +287,20 @@ LRESULT DispatchMessageA(const MSG* msg)
     std::unique_lock<std::mutex> lock(desktop.Lock());
     if (msg->message == WM_TIMER && msg->lParam != 0)
     {
+        // The procedure called is the live timer's own, never a pointer taken from the message: anyone may post
+        // WM_TIMER with any lParam, and a timer that was killed or given another procedure calls nothing stale.
         const DWORD self = GetCurrentThreadId();
-        const bool alive = std::any_of(desktop.timers.begin(), desktop.timers.end(),
-                                       [&](const Timer& t)
-                                       { return t.threadId == self && t.hwnd == msg->hwnd && t.id == msg->wParam; });
+        auto live = std::find_if(desktop.timers.begin(), desktop.timers.end(),
+                                 [&](const Timer& t)
+                                 {
+                                     return t.threadId == self && t.hwnd == msg->hwnd && t.id == msg->wParam &&
+                                            reinterpret_cast<LPARAM>(t.proc) == msg->lParam;
+                                 });
+        const TIMERPROC proc = live != desktop.timers.end() ? live->proc : nullptr;
         lock.unlock();
-        if (alive)
+        if (proc != nullptr)
         {
-            reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+            proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         }
         return 0;
     }

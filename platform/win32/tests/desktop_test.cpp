@@ -362,4 +362,43 @@ TEST(VirtualClockTimer, TimersFireOnTheVirtualClockOnlyWhenDue)
     DestroyWindow(hwnd);
     KesWin32::SetClock(nullptr);
 }
+
+std::vector<std::string> gTimerCalls;
+
+void CALLBACK FirstTimerProc(HWND, UINT, UINT_PTR id, DWORD)
+{
+    gTimerCalls.push_back("first " + std::to_string(id));
+}
+
+void CALLBACK SecondTimerProc(HWND, UINT, UINT_PTR id, DWORD)
+{
+    gTimerCalls.push_back("second " + std::to_string(id));
+}
+
+TEST(VirtualClockTimer, DispatchCallsOnlyTheLiveTimersOwnProcedure)
+{
+    KesWin32::VirtualClock clock(1000);
+    KesWin32::SetClock(&clock);
+    gTimerCalls.clear();
+    const UINT_PTR id = SetTimer(nullptr, 0, 100, FirstTimerProc);
+    ASSERT_NE(id, 0u);
+    clock.Advance(100);
+    MSG due{};
+    ASSERT_TRUE(PeekMessageA(&due, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+    DispatchMessageA(&due);
+    EXPECT_EQ(gTimerCalls, std::vector<std::string>{"first " + std::to_string(id)});
+
+    // A posted WM_TIMER naming the live timer but another procedure calls nothing.
+    MSG forged = due;
+    forged.lParam = reinterpret_cast<LPARAM>(&SecondTimerProc);
+    DispatchMessageA(&forged);
+    // The timer given another procedure: the message taken before no longer calls the old one.
+    ASSERT_EQ(SetTimer(nullptr, id, 100, SecondTimerProc), id);
+    DispatchMessageA(&due);
+    // Killed: nothing is called at all.
+    ASSERT_TRUE(KillTimer(nullptr, id));
+    DispatchMessageA(&forged);
+    EXPECT_EQ(gTimerCalls, std::vector<std::string>{"first " + std::to_string(id)});
+    KesWin32::SetClock(nullptr);
+}
 } // namespace
