@@ -143,6 +143,10 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, LPSEC
         return ERROR_INVALID_HANDLE;
     }
     const bool existed = IsRoot(path) || store.FindKey(path) != nullptr;
+    if (!existed && !RegistryStore::IsValidKeyPath(path))
+    {
+        return ERROR_INVALID_PARAMETER;
+    }
     if (!existed)
     {
         if (store.KeyCount() >= RegistryStore::kMaxKeys)

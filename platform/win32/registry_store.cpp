@@ -2,6 +2,7 @@
 
 #include "platform/win32/desktop.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +127,24 @@ std::string NormaliseKeyPath(const std::string& path)
     return result;
 }
 
+bool RegistryStore::IsValidKeyPath(const std::string& normalPath)
+{
+    if (normalPath.empty() || normalPath.size() > kMaxKeyPath)
+    {
+        return false;
+    }
+    for (std::size_t start = 0; start <= normalPath.size();)
+    {
+        const std::size_t end = std::min(normalPath.find('\\', start), normalPath.size());
+        if (end - start > kMaxKeyName)
+        {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 RegistryStore& RegistryStore::Get()
 {
     static RegistryStore* store = new RegistryStore();
@@ -210,7 +229,7 @@ void RegistryStore::Parse(std::istream& in)
         if (line[0] == 'K')
         {
             std::string keyPath;
-            if (!Unescape(line.substr(2), keyPath) || NormaliseKeyPath(keyPath).empty() ||
+            if (!Unescape(line.substr(2), keyPath) || !IsValidKeyPath(NormaliseKeyPath(keyPath)) ||
                 (mKeys.size() >= kMaxKeys && FindKey(keyPath) == nullptr))
             {
                 current = nullptr;

@@ -32,6 +32,12 @@ public:
 
     static constexpr std::size_t kMaxLine = 1 << 20;
     static constexpr std::size_t kMaxKeys = 65536;
+    // A key name (one level of a path) is at most 255 characters; a whole path at most kMaxKeyPath. Creating a key
+    // creates all its parents, so an unbounded path would cost the square of its length.
+    static constexpr std::size_t kMaxKeyName = 255;
+    static constexpr std::size_t kMaxKeyPath = 1024;
+    // True for a normalised path (NormaliseKeyPath) that keeps within those bounds.
+    static bool IsValidKeyPath(const std::string& normalPath);
 
     static RegistryStore& Get();
     static std::string FilePath();

@@ -28,6 +28,16 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+    {
+        result += text;
+    }
+    return result;
+}
+
 TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
 {
     HKEY key = nullptr;
@@ -43,6 +53,11 @@ TEST(Registry, ValuesSurviveARestartAndBuffersAreChecked)
     ASSERT_EQ(RegSetValueExA(key, "Farbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&colour), sizeof(colour)),
               ERROR_SUCCESS);
     RegCloseKey(key);
+
+    const std::string longName = "Software\\Kestro\\" + std::string(256, 'x');
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, longName.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              &disposition),
+              ERROR_INVALID_PARAMETER);
 
     const std::string path = std::string(std::getenv("XDG_CONFIG_HOME")) + "/kestrova/registry";
     EXPECT_NE(ReadAll(path).find("File1"), std::string::npos);
@@ -147,6 +162,9 @@ TEST(Registry, DamagedFilesLoseOnlyTheirBadLines)
         {"bad escape and bad hex are skipped", "KESREG 1\nK HKEY%ZZ\nK R\\S\nV 4 n 1\nV x n 00\nV 4 %4 00\n", 2},
         {"value before any key", "KESREG 1\nV 1 n 00\n", 0},
         {"binary noise", std::string("KESREG 1\n\0\xff\nK \xff\n", 16), 1},
+        {"key name over 255 characters",
+         "KESREG 1\nK R\\" + std::string(256, 'n') + "\nV 1 n 00\nK R\\" + std::string(255, 'n') + "\n", 2},
+        {"path over 1024 characters, 600 levels deep", "KESREG 1\nK R" + Repeat("\\a", 600) + "\n", 0},
     };
     for (const Case& c : cases)
     {
