@@ -318,6 +318,9 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
     {
         return result(SE_ERR_NOASSOC);
     }
+    // Only "runas" starts a program; "open" hands every file, an executable one too, to the document opener, so a
+    // file name from a document or a link can never run a program by itself.
+    const bool startsPrograms = operation != nullptr && strcasecmp(operation, "runas") == 0;
     const std::string workDir = directory != nullptr ? directory : "";
     std::vector<std::string> argv;
     const std::string target = file;
@@ -344,7 +347,8 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
         {
             return result(SE_ERR_FNF);
         }
-        const bool program = S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0 && ToUnixPath(target)[0] == '/';
+        const bool program =
+            startsPrograms && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0 && ToUnixPath(target)[0] == '/';
         if (program)
         {
             argv = {path};

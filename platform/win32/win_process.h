@@ -3,7 +3,8 @@
 // calling code are split into arguments by the usual quoting rules first.
 //
 // Results keep the calling code's conventions: ShellExecute returns a value above 32 on success and an error code
-// of 32 or less on failure; WinExec returns a value above 31 on success.
+// of 32 or less on failure; WinExec returns a value above 31 on success. ShellExecute starts a program only for the
+// "runas" verb; "open" (or no verb) hands any file, an executable one too, to the document opener.
 #pragma once
 
 #include "platform/win32/win_types.h"

@@ -300,10 +300,17 @@ TEST(Processes, ShellExecuteOpensDocumentsThroughTheOpener)
               static_cast<UINT_PTR>(SE_ERR_FNF));
     EXPECT_EQ(code(ShellExecuteA(nullptr, "print", doc.c_str(), nullptr, nullptr, SW_SHOW)),
               static_cast<UINT_PTR>(SE_ERR_NOASSOC));
+    // An executable file is a document to "open" and to no verb; only "runas" starts it, with its parameters.
+    const std::string program = KES_WIN32_TEST_HELPER;
+    EXPECT_GT(code(ShellExecuteA(nullptr, "open", program.c_str(), "nothing", nullptr, SW_SHOW)), 32u);
+    EXPECT_GT(code(ShellExecuteA(nullptr, nullptr, program.c_str(), "nothing", nullptr, SW_SHOW)), 32u);
+    EXPECT_GT(code(ShellExecuteA(nullptr, "runas", program.c_str(), "nothing", nullptr, SW_SHOW)), 32u);
     launcher.result = ERROR_FILE_NOT_FOUND; // no opener installed
     EXPECT_LE(code(ShellExecuteA(nullptr, "open", doc.c_str(), nullptr, nullptr, SW_SHOW)), 32u);
     const std::vector<std::vector<std::string>> expected{
-        {"/usr/bin/opener", doc}, {"/usr/bin/opener", "https://example.org/x?a=1;b"}, {"/usr/bin/opener", doc}};
+        {"/usr/bin/opener", doc},     {"/usr/bin/opener", "https://example.org/x?a=1;b"},
+        {"/usr/bin/opener", program}, {"/usr/bin/opener", program},
+        {program, "nothing"},         {"/usr/bin/opener", doc}};
     EXPECT_EQ(launcher.calls, expected);
     KesWin32::SetProcessLauncher(nullptr);
     KesWin32::SetDocumentOpener("/usr/bin/xdg-open");
