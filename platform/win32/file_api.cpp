@@ -372,13 +372,33 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists)
     {
     };
     fstat(source, &info);
-    const int target = open(ToUnixPath(to).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC),
-                            info.st_mode & 0777);
+    // The target is emptied only once it is known not to be the source itself (the same name, another spelling of
+    // it or a hard link): emptying it first would destroy the file being copied.
+    const int target =
+        open(ToUnixPath(to).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : 0), info.st_mode & 0777);
     if (target < 0)
     {
         const int error = errno;
         close(source);
         SetLastError(error == EEXIST ? ERROR_FILE_EXISTS : ErrorFromErrno(error));
+        return FALSE;
+    }
+    struct stat targetInfo
+    {
+    };
+    if (fstat(target, &targetInfo) == 0 && targetInfo.st_dev == info.st_dev && targetInfo.st_ino == info.st_ino)
+    {
+        close(target);
+        close(source);
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return FALSE;
+    }
+    if (ftruncate(target, 0) != 0)
+    {
+        const int error = errno;
+        close(target);
+        close(source);
+        SetLastError(ErrorFromErrno(error));
         return FALSE;
     }
     char buffer[65536];

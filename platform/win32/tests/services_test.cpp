@@ -360,6 +360,15 @@ TEST(Files, SearchCopyAndTimes)
     EXPECT_FALSE(CopyFileA(a.c_str(), (folder + "/b.kes").c_str(), TRUE));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
     EXPECT_TRUE(CopyFileA(a.c_str(), (folder + "/c.txt").c_str(), FALSE));
+    // A copy onto the source itself, by another spelling or through a hard link, fails and leaves it whole.
+    ASSERT_EQ(link((folder + "/~Kesvol.kes").c_str(), (folder + "/hard.lnk").c_str()), 0);
+    for (const std::string& same : {folder + "/~Kesvol.kes", folder + "/./hard.lnk"})
+    {
+        EXPECT_FALSE(CopyFileA(a.c_str(), same.c_str(), FALSE)) << same;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << same;
+        EXPECT_EQ(ReadAll(folder + "/~Kesvol.kes"), "abc") << same;
+    }
+    EXPECT_TRUE(DeleteFileA((folder + "/hard.lnk").c_str()));
 
     WIN32_FIND_DATAA data{};
     HANDLE find = FindFirstFileA((folder + "\\*.kes").c_str(), &data);
