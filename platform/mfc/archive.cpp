@@ -450,7 +450,9 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested
     if (wTag == wNewClassTag)
     {
         pClassRef = CRuntimeClass::Load(*this, &nSchema);
-        if (!pClassRef)
+        // Only serialisable classes come out of a file; a file naming any other creatable class (a window, a view)
+        // must not make one.
+        if (!pClassRef || pClassRef->m_wSchema == 0xFFFF)
         {
             ThrowArchive(CArchiveException::badClass);
         }
@@ -504,6 +506,12 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         }
         return pOb;
     }
+    // Objects that hold objects load them from inside their own Serialize: a file nesting them without end would
+    // exhaust the stack.
+    if (mObjectDepth >= nMaxObjectDepth)
+    {
+        ThrowArchive(CArchiveException::genericException);
+    }
     CObject* pOb = pClassRef->CreateObject();
     if (!pOb)
     {
@@ -514,16 +522,20 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     ++mMapCount;
     UINT savedSchema = m_nObjectSchema;
     m_nObjectSchema = nSchema;
+    ++mObjectDepth;
     try
     {
         pOb->Serialize(*this);
     }
     catch (...)
     {
+        --mObjectDepth;
+        m_nObjectSchema = savedSchema;
         mLoadArray[index].pObject = nullptr;
         delete pOb;
         throw;
     }
+    --mObjectDepth;
     m_nObjectSchema = savedSchema;
     return pOb;
 }

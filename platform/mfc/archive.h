@@ -123,6 +123,8 @@ public:
     static constexpr DWORD dwBigClassTag = 0x80000000u;
     // Longest class name accepted when loading a class record.
     static constexpr WORD nMaxClassNameLength = 64;
+    // Deepest nesting of objects inside objects accepted when loading.
+    static constexpr int nMaxObjectDepth = 64;
 
 private:
     CArchive& WriteLE(ULONGLONG value, int nBytes);
@@ -147,6 +149,7 @@ private:
     size_t mWritePos = 0;
     bool mDetached = false;
     UINT m_nObjectSchema = static_cast<UINT>(-1);
+    int mObjectDepth = 0;
     DWORD mMapCount = 1;
     std::unordered_map<const void*, DWORD> mStoreMap;
     std::vector<LoadEntry> mLoadArray;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -374,6 +375,75 @@ TEST(Archive, NonSerialisableObjectsAreRefused)
         e->Delete();
     }
     delete plain;
+}
+
+// Creatable by name, but not serialisable.
+class CCreatableOnly : public CObject
+{
+    DECLARE_DYNCREATE(CCreatableOnly)
+};
+IMPLEMENT_DYNCREATE(CCreatableOnly, CObject)
+
+// A file naming a class that is creatable but not serialisable makes no object; nor does one nesting objects deeper
+// than the archive allows.
+TEST(Archive, FilesCreateOnlySerialisableClassesAndNestOnlySoDeep)
+{
+    auto chain = [](int length)
+    {
+        std::vector<CShape> shapes(static_cast<std::size_t>(length));
+        for (std::size_t i = 0; i + 1 < shapes.size(); ++i)
+        {
+            shapes[i].mNext = &shapes[i + 1];
+        }
+        return Store([&](CArchive& ar) { ar << &shapes[0]; });
+    };
+    // A new-class tag, the schema, the name's length and the name.
+    auto newClass = [](WORD schema, const std::string& name)
+    {
+        std::vector<BYTE> bytes = Bytes({0xFF, 0xFF, schema & 0xFF, schema >> 8, static_cast<int>(name.size()), 0});
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<BYTE> bytes;
+        int cause; // -1: loads
+    };
+    const Case cases[] = {
+        {"creatable class with the non-serialisable schema", newClass(0xFFFF, "CCreatableOnly"),
+         CArchiveException::badClass},
+        {"creatable class with another schema", newClass(1, "CCreatableOnly"), CArchiveException::badClass},
+        {"64 objects nested", chain(CArchive::nMaxObjectDepth), -1},
+        {"65 objects nested", chain(CArchive::nMaxObjectDepth + 1), CArchiveException::genericException},
+    };
+    for (const Case& c : cases)
+    {
+        CMemFile file(c.bytes.data(), static_cast<UINT>(c.bytes.size()));
+        CArchive ar(&file, CArchive::load);
+        try
+        {
+            CObject* p = nullptr;
+            ar >> p;
+            EXPECT_EQ(c.cause, -1) << c.what;
+            auto* shape = DYNAMIC_DOWNCAST(CShape, p);
+            if (shape == nullptr)
+            {
+                delete p;
+            }
+            while (shape != nullptr)
+            {
+                CShape* next = shape->mNext;
+                delete shape;
+                shape = next;
+            }
+        }
+        catch (CArchiveException* e)
+        {
+            EXPECT_EQ(e->m_cause, c.cause) << c.what;
+            e->Delete();
+        }
+    }
 }
 
 TEST(Archive, RemainingScalarsAndFixedArraysKeepTheirWidths)
