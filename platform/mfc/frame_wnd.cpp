@@ -467,6 +467,11 @@ void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
         CString section;
         section.Format("%s-Bar%d", lpszProfileName, i);
         auto id = app->GetProfileInt(section, "BarID", 0);
+        if (id == 0)
+        {
+            // The sections are written without gaps; a missing one ends them, so a damaged count costs nothing.
+            break;
+        }
         CControlBar* bar = GetControlBar(id);
         if (!bar)
         {

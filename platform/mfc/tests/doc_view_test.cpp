@@ -361,6 +361,17 @@ TEST_F(DocViewProgram, BarsToggleAndKeepTheirStateInTheProfile)
     EXPECT_TRUE(mMain->mToolBar.IsVisible());
     mMain->LoadBarState("Bars");
     EXPECT_FALSE(mMain->mToolBar.IsVisible());
+
+    // Reading stops at the first missing bar section, whatever count the summary claims.
+    EXPECT_TRUE(mMain->OnBarCheck(IDW_TOOLS));
+    mApp->WriteProfileInt("Gap-Summary", "Bars", 2);
+    mApp->WriteProfileInt("Gap-Bar1", "BarID", IDW_TOOLS);
+    mApp->WriteProfileInt("Gap-Bar1", "Visible", 0);
+    mMain->LoadBarState("Gap");
+    ASSERT_TRUE(mMain->mToolBar.IsVisible());
+    mApp->WriteProfileInt("Bars-Summary", "Bars", 0x7FFFFFFF);
+    mMain->LoadBarState("Bars");
+    EXPECT_FALSE(mMain->mToolBar.IsVisible());
 }
 
 namespace
