@@ -6,6 +6,11 @@
 #include "engine/core/platform_configuration.h"
 #include "engine/core/tests/config_test_support.h"
 
+#include <cstdio>
+#include <map>
+#include <string>
+#include <type_traits>
+
 namespace Vesk::Util
 {
 namespace
@@ -206,6 +211,232 @@ TEST(ConfigurationItemsTest, PlatformItemsStoreWhatTheyAreGiven)
 {
     PlatformConfiguration config;
     VESK_PLATFORM_CONFIGURATION_ITEMS(CHECK_STORING)
+}
+
+// ---- every default written out by hand from the documented item lists, apart from the item tables of the code, so
+// that a wrong literal or a dropped row shows
+
+std::string Text(const String& value)
+{
+    return std::string(value.Begin(), value.GetLength());
+}
+std::string Text(Bool value)
+{
+    return value ? "true" : "false";
+}
+std::string Text(const System::Time& value)
+{
+    return std::to_string(value.GetTotalNanoSeconds());
+}
+std::string Text(Double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%g", value);
+    return text;
+}
+template <class T> std::string Text(T value)
+{
+    if constexpr (std::is_enum_v<T>)
+    {
+        return std::to_string(static_cast<UInt32>(value));
+    }
+    else if constexpr (std::is_floating_point_v<T>)
+    {
+        return Text(Double(value));
+    }
+    else
+    {
+        return std::to_string(value);
+    }
+}
+template <class... T> std::string Texts(const T&... values)
+{
+    std::string text;
+    ((text += (text.empty() ? "" : ", ") + Text(values)), ...);
+    return text;
+}
+
+#define RECORD(kind, ...) RECORD_##kind(__VA_ARGS__)
+#define RECORD_ITEM(Name, Type, Default) actual[#Name] = Texts(config.Get##Name());
+#define RECORD_ITEM_IS RECORD_ITEM
+#define RECORD_ITEM_PLAIN RECORD_ITEM
+#define RECORD_ITEM_CUSTOM RECORD_ITEM
+#define RECORD_ITEM_DERIVED RECORD_ITEM
+#define RECORD_ITEM_IS_GETTER(Name, Default) actual[#Name] = Texts(config.Is##Name());
+#define RECORD_PAIR(Name, Type, A, B, DefA, DefB) actual[#Name] = Texts(config.Get##Name##A(), config.Get##Name##B());
+#define RECORD_PAIR_CUSTOM RECORD_PAIR
+#define RECORD_PAIR_DERIVED RECORD_PAIR
+#define RECORD_QUAD(Name, Type, A, B, C, D, DefA, DefB, DefC, DefD)                                                    \
+    actual[#Name] = Texts(config.Get##Name##A(), config.Get##Name##B(), config.Get##Name##C(), config.Get##Name##D());
+#define RECORD_RANGE(Name, Type, DefMin, DefMax) actual[#Name] = Texts(config.GetMin##Name(), config.GetMax##Name());
+#define RECORD_P_ITEM RECORD_ITEM
+#define RECORD_P_FAMILY RECORD_ITEM
+#define RECORD_P_CUSTOM RECORD_ITEM
+#define RECORD_P_IS_GETTER RECORD_ITEM_IS_GETTER
+#define RECORD_P_PAIR RECORD_PAIR
+#define RECORD_P_QUAD RECORD_QUAD
+
+using Defaults = std::map<std::string, std::string>;
+
+void ExpectDefaults(const Defaults& actual, const Defaults& documented)
+{
+    for (const auto& [name, value] : documented)
+    {
+        const auto found = actual.find(name);
+        if (found == actual.end())
+        {
+            ADD_FAILURE() << name << " is missing";
+            continue;
+        }
+        EXPECT_EQ(found->second, value) << name;
+    }
+    for (const auto& [name, value] : actual)
+    {
+        EXPECT_TRUE(documented.count(name) != 0) << name << " is not documented";
+    }
+}
+
+TEST(ConfigurationItemsTest, EveryItemHasItsDocumentedDefault)
+{
+    {
+        SCOPED_TRACE("platform");
+        const PlatformConfiguration config;
+        Defaults actual;
+        VESK_PLATFORM_CONFIGURATION_ITEMS(RECORD)
+        ExpectDefaults(actual, {
+                                   {"CompactText1", ""},
+                                   {"CompactText2", ""},
+                                   {"PlatformText1", "??"},
+                                   {"PlatformText2", "N/A"},
+                                   {"PlatformText3", "N/A"},
+                                   {"PlatformText4", "N/A"},
+                                   {"PlatformText5", "N/A"},
+                                   {"PlatformText6", "N/A"},
+                                   {"TargetClass", "0"},
+                                   {"TargetDevice", "0"},
+                                   {"TargetHost", "0"},
+                                   {"OperatingSystem", "0"},
+                                   {"Gpu", "0"},
+                                   {"IntegerQuad", "8, 8, 8, 8"},
+                                   {"IntegerE", "24"},
+                                   {"IntegerF", "8"},
+                                   {"FloatPair", "444.5, 444.5"},
+                                   {"PixelSize", "0.264583, 0.264583"},
+                                   {"PixelSizeScale", "1, 1"},
+                                   {"PlatformText7", "N/A"},
+                                   {"MultiThreadingAvailable", "true"},
+                               });
+    }
+    {
+        SCOPED_TRACE("engine");
+        const EngineConfiguration config;
+        Defaults actual;
+        VESK_ENGINE_CONFIGURATION_ITEMS(RECORD)
+        ExpectDefaults(actual, {
+                                   {"EngineFileName", ""},
+                                   {"LogFileName", ""},
+                                   {"LogicThreadMode", "0"},
+                                   {"EngineTimeValue", "0"},
+                                   {"ProductName", "VeskApp"},
+                                   {"EngineTextA", "N/A"},
+                                   {"EngineInteger1", "0"},
+                                   {"VideoApi", "0"},
+                                   {"AudioApi", "0"},
+                                   {"VideoRendererClassName", ""},
+                                   {"AudioRendererClassName", ""},
+                                   {"PhysicsSimulatorClassName", ""},
+                                   {"EngineTextB", ""},
+                                   {"EngineInteger2", "0"},
+                                   {"EngineInteger3", "4"},
+                                   {"EngineInteger4", "0"},
+                                   {"ReleaseResourcesOnSuspend", "false"},
+                                   {"SuspendableResources", "4294967295"},
+                                   {"ViewLength", "1, 1"},
+                                   {"PixelOffset", "0, 0"},
+                                   {"MethodCallDrainTime", "0.015"},
+                                   {"AnyCallerThreadAllowed", "true"},
+                                   {"VerticalSync", "true"},
+                                   {"GlPlatformFlag", "false"},
+                                   {"GraphicsGlobalFlag", "false"},
+                                   {"FrameBufferDefault", "1"},
+                                   {"MaxAnisotropy", "1"},
+                                   {"PrescaleFactor", "1"},
+                                   {"TickDuration", "0, 1"},
+                                   {"TickCount", "1, 1"},
+                                   {"EngineFlag1", "false"},
+                                   {"EngineFlag2", "false"},
+                                   {"EngineFlag3", "false"},
+                                   {"EngineInteger5", "3"},
+                                   {"DefaultRgbPixelFormat", "0"},
+                                   {"DefaultRgbaPixelFormat", "0"},
+                                   // The three settings the resource framework reads.
+                                   {"ResourceCollectionClassName", ""},
+                                   {"PreferredPackageFormat", "0"},
+                                   {"DefaultResourceFileCategory", "4"},
+                               });
+    }
+    {
+        SCOPED_TRACE("app");
+        const AppConfiguration config;
+        Defaults actual;
+        VESK_APP_CONFIGURATION_ITEMS(RECORD)
+        ExpectDefaults(actual, {
+                                   {"WindowTitle", "Vesk Engine"},
+                                   {"Language", "1"},
+                                   {"CurrencySymbol", "$"},
+                                   {"CurrencyCode", "USD"},
+                                   {"DecimalSeparator", "."},
+                                   {"GroupingSeparator", ","},
+                                   {"AppRunState", "0"},
+                                   {"AppFlag1", "false"},
+                                   {"EvictVideoObjects", "false"},
+                                   {"AppFlag2", "true"},
+                                   {"AppFlag3", "false"},
+                                   {"AppInteger1", "60"},
+                                   {"AppFlag4", "false"},
+                                   {"AppInteger2", "60"},
+                                   {"AppFlag5", "false"},
+                                   {"AppReal1", "0"},
+                                   {"AppReal2", "0"},
+                                   {"AppText1", ""},
+                                   {"AppFlag6", "false"},
+                                   {"AppFlag7", "true"},
+                                   {"AppFlag8", "false"},
+                                   {"AppReal3", "0.3"},
+                                   {"AppFlag9", "false"},
+                                   {"AppInteger3", "0"},
+                                   {"ScreenOrientation", "0"},
+                                   {"OrientationRotation", "0"},
+                                   {"DerivedScreenOrientation", "1"},
+                                   {"DisplaySize", "960, 600"},
+                                   {"AppIntegerQuad", "0, 0, 0, 0"},
+                                   {"OrientedDisplaySize", "960, 600"},
+                                   {"AppFlag10", "false"},
+                                   {"AppFlag11", "false"},
+                                   {"AppFlag12", "false"},
+                                   {"UnclampedMousePosition", "false"},
+                                   {"AppFlag14", "false"},
+                                   {"MaxFrameTime", "1"},
+                                   {"TimeScale", "1"},
+                                   {"SmoothingFactor", "0.1"},
+                                   {"AppInteger4", "4294967295"},
+                                   {"AppFlag15", "true"},
+                                   {"AppFlag16", "true"},
+                                   {"AppInteger5", "15"},
+                                   {"AppFlag17", "false"},
+                                   {"AppFlag18", "false"},
+                                   {"SystemDebugLayerShown", "true"},
+                                   {"SystemDebugLayerScale", "1"},
+                                   {"StatisticsFlags", "1932587895"},
+                                   {"UserDebugLayerShown", "true"},
+                                   {"UserDebugLayerScale", "1"},
+                                   {"MouseDebugLayerShown", "false"},
+                                   {"MouseDebugLayerScale", "1"},
+                                   {"SignatureFlags", "824"},
+                                   {"DebugLevel", "1"},
+                                   {"TrackerResultLevel", "1"},
+                               });
+    }
 }
 } // namespace
 } // namespace Vesk::Util
