@@ -79,8 +79,10 @@ void CWZDiaView::BuildVehicleCurve(int n)
     curve->ResetMarks(10);
     if (wz.DatenVorhanden(-1))
     {
-        // The data's own time axis starts at its start time; the curve counts from the start of phase 0.
-        const double t0 = wz.mZeitPunkt[0];
+        // The data's own axes start at their start time and start path; the curve counts both from the start of
+        // phase 0, where its first point lies.
+        const double t0 = wz.mStartZeit;
+        const double s0 = wz.mStartWeg;
         double S = 0.0;
         double T = 0.0;
         bool first = true;
@@ -121,7 +123,7 @@ void CWZDiaView::BuildVehicleCurve(int n)
                 for (double a = T; a <= end && count <= kMaxSamples; a += d, ++count)
                 {
                     wz.WegGeschwRechnen(t0 + a, s, v, i, 0);
-                    AddCurvePoint(data, n, spline, curve, units.ConvertDistanceMetricToUnit(s), a,
+                    AddCurvePoint(data, n, spline, curve, units.ConvertDistanceMetricToUnit(s - s0), a,
                                   units.ConvertSpeedMetricToUnit(v), false, 0);
                 }
             }
@@ -132,7 +134,7 @@ void CWZDiaView::BuildVehicleCurve(int n)
             {
                 s = S;
                 wz.WegGeschwRechnen(t0 + T, s, v, 0);
-                AddCurvePoint(data, n, spline, curve, units.ConvertDistanceMetricToUnit(s), T,
+                AddCurvePoint(data, n, spline, curve, units.ConvertDistanceMetricToUnit(s - s0), T,
                               units.ConvertSpeedMetricToUnit(v), true, wz.m_nArt[i]);
             }
         }
@@ -393,7 +395,8 @@ void CWZDiaView::OnKurvenNullpunkt()
             continue;
         }
         CUBEParameter& upa = data->UPa(n);
-        double S = data->m_dAktWeg[n];
+        // The vehicle's current distance counted, as its curve is, from the start of its data.
+        double S = data->m_dAktWeg[n] - data->WZDat(n).mStartWeg;
         if (upa.mZeitOffset > T0)
         {
             T0 = upa.mZeitOffset;

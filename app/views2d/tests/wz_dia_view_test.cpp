@@ -192,6 +192,45 @@ TEST_F(DiaCurves, PointMappingAndEmptyFirstPhase)
     EXPECT_NEAR(path.GetNode(path.GetNodeCount() - 1).x, 2.0, 1e-12);
 }
 
+// Data that start at a time and path of their own give the same curve: it counts both from the start of phase 0.
+TEST_F(DiaCurves, CurveCountsFromTheStartOfItsData)
+{
+    GiveTwoPhases(0);
+    GiveTwoPhases(1);
+    CWegZeitDat& shifted = mData.WZDat(1);
+    shifted.mStartZeit = 2.0;
+    shifted.mStartWeg = 10.0;
+    shifted.BerechneSummen();
+    GiveTwoPhases(2);
+    mData.WZDat(2).mStartWeg = 10.0;
+    mData.WZDat(2).BerechneSummen();
+    CWZDiaView& view = Open(CWZDiaView::kWegZeit);
+    const CMvCurve* reference = view.GetKurve(0);
+    const CMvCurve* curve = view.GetKurve(1);
+    ASSERT_EQ(curve->GetPath().GetNodeCount(), reference->GetPath().GetNodeCount());
+    for (int i = 0; i < reference->GetPath().GetNodeCount(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(curve->GetPath().GetNode(i).x, reference->GetPath().GetNode(i).x, 1e-9);
+        EXPECT_NEAR(curve->GetPath().GetNode(i).y, reference->GetPath().GetNode(i).y, 1e-9);
+    }
+    ASSERT_EQ(curve->GetMarks().size(), reference->GetMarks().size());
+    for (size_t i = 0; i < reference->GetMarks().size(); ++i)
+    {
+        EXPECT_NEAR(curve->GetMarks()[i].pt.x, reference->GetMarks()[i].pt.x, 1e-9) << "mark " << i;
+    }
+
+    // Shifted to the zero point at 1 s, the curve of data from 10 m has its point of that moment (the end of phase 0)
+    // at 0, 0.
+    mData.m_dAktZeit = 1.0;
+    mData.WZDat(2).CalcWZPos(mData, 2);
+    view.OnKurvenNullpunkt();
+    const CMvCurve* fromTen = view.GetKurve(2);
+    const MvPoint atZero = fromTen->GetTransf().DirectTransf(fromTen->GetMarks()[1].pt);
+    EXPECT_NEAR(atZero.x, 0.0, 1e-9);
+    EXPECT_NEAR(atZero.y, 0.0, 1e-9);
+}
+
 // Durations from a damaged or hand-made document: the curve is built in bounded time, every point is finite, and a
 // negative duration counts as 0 as it does in the data.
 TEST_F(DiaCurves, BrokenDurationsGiveABoundedFiniteCurve)
