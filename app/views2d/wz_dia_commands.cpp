@@ -485,8 +485,10 @@ void CWZDiaView::OnUpdateDiaWV(CCmdUI* pCmdUI)
 
 CString CWZDiaView::ArbeitszeitText(const CKesData& data)
 {
-    // The minutes since counting started and those counted before, rounded down.
-    const double minutes = (static_cast<double>(GetTickCount64()) - data.mArbeitszeitStart) / 60000.0;
+    // The minutes since counting started and those counted before, rounded down. The start is the 32-bit tick count
+    // the document took: the unsigned difference of two such counts stays right across the counter's wrap.
+    const DWORD since = ::GetTickCount() - static_cast<DWORD>(data.mArbeitszeitStart);
+    const double minutes = since / 60000.0;
     const long long whole = static_cast<long long>(static_cast<double>(data.mArbeitszeit) / 60000.0 + minutes);
     char text[64];
     std::snprintf(text, sizeof text, "%s:  %lld min", DiaString(IDS_DIA_ARBEITSZEIT).GetString(), whole);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <vector>
@@ -424,16 +425,34 @@ TEST_F(DiaNavigation, RulerFollowsTheCurrentTime)
     EXPECT_EQ(speed.GetLineal()->GetOrigin(), MvPoint{}) << "the path-speed diagram has no time axis";
 }
 
+// The document takes the start of its working time from the 32-bit tick count (its reset command), on a machine just
+// started or up for longer than the count's 49.7 days.
 TEST_F(DiaNavigation, WorkingTimeIsShownInWholeMinutes)
 {
-    TestSupport::ScopedDesktopClock clock(5000);
-    mData.mArbeitszeit = 0;
-    mData.mArbeitszeitStart = static_cast<double>(GetTickCount64());
-    EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  0 min"));
-    mData.mArbeitszeit = 179 * 60000 + 59999;
-    EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  179 min"));
-    clock.Advance(1);
-    EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  180 min"));
+    struct Row
+    {
+        const char* what;
+        std::uint64_t clockMs;
+    };
+    const Row rows[] = {
+        {"just started", 5000},
+        {"up for longer than the count", (std::uint64_t{1} << 32) + 5000},
+        {"the count wraps within the minute", (std::uint64_t{1} << 32) - 30000},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TestSupport::ScopedDesktopClock clock(row.clockMs);
+        mData.mArbeitszeit = 0;
+        mData.mArbeitszeitStart = static_cast<double>(::GetTickCount());
+        EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  0 min"));
+        mData.mArbeitszeit = 179 * 60000 + 59999;
+        EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  179 min"));
+        clock.Advance(1);
+        EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  180 min"));
+        clock.Advance(60000);
+        EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  181 min"));
+    }
 }
 
 TEST(WZAxis, LabelsDistancesWithoutSignAndCouplesTheRaster)
