@@ -135,12 +135,13 @@ public:
         return *this;
     }
 
+    // `other` may be one of this array's own elements: it is taken over before the old elements are destroyed.
     Array& operator=(Array&& other) noexcept
     {
         if (this != &other)
         {
-            Empty();
-            Swap(other);
+            Array taken(std::move(other));
+            Swap(taken);
         }
         return *this;
     }

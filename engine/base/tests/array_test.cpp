@@ -51,6 +51,13 @@ struct SelfReferencing
     int value = 0;
 };
 
+// A tree whose nodes keep their children in an array of their own type.
+struct Tree
+{
+    Array<Tree> children;
+    Tracked value;
+};
+
 static_assert(Vesk::IsBitwiseRelocatable<int>::value);
 static_assert(Vesk::IsBitwiseRelocatable<Tracked>::value);
 static_assert(Vesk::IsBitwiseRelocatable<Array<Tracked>>::value);
@@ -347,6 +354,23 @@ TEST_F(ArrayTest, MoveLeavesSourceEmpty)
     c.Add(Tracked(2));
     c = std::move(b);
     EXPECT_EQ(*c[0].value, 1);
+
+    // Moving an array into itself keeps it; moving one of its own elements into it replaces it by that element.
+    Array<Tracked>& self = c;
+    c = std::move(self);
+    ASSERT_EQ(c.GetCount(), 1);
+    EXPECT_EQ(*c[0].value, 1);
+    Tree root;
+    for (int i = 0; i < 3; ++i)
+    {
+        Tree& child = root.children.Add(Tree{{}, Tracked(i)});
+        child.children.Add(Tree{{}, Tracked(10 + i)});
+        child.children.Add(Tree{{}, Tracked(20 + i)});
+    }
+    root.children = std::move(root.children[1].children);
+    ASSERT_EQ(root.children.GetCount(), 2);
+    EXPECT_EQ(*root.children[0].value.value, 11);
+    EXPECT_EQ(*root.children[1].value.value, 21);
 }
 
 TEST_F(ArrayTest, AddsMovableOnlyElements)
