@@ -94,6 +94,7 @@ public:
     const K& GetKey(SInt32 i) const { return mKeys[i]; }
     const Array<K>& GetKeys() const { return mKeys; }
     const HashChainTable& GetChains() const { return mChains; }
+    const H& GetHasher() const { return mHasher; }
 
 private:
     Array<K> mKeys;

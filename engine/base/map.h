@@ -9,6 +9,8 @@
 #include "engine/base/std_hash.h"
 #include "engine/base/types.h"
 
+#include <type_traits>
+
 namespace Vesk
 {
 template <typename K, typename V, typename H = StdHash<K>> class Map
@@ -16,16 +18,21 @@ template <typename K, typename V, typename H = StdHash<K>> class Map
 public:
     using BitwiseRelocatable = void;
 
-    // Returns the index of the new entry.
-    SInt32 Add(const K& key, const V& value)
-    {
-        mKeyIndex.Add(key);
-        mValues.Add(value);
-        return mValues.GetCount() - 1;
-    }
+    // Returns the index of the new entry. The value may be one of this map's own keys (an entry mapping a key to
+    // itself or to another key): it is read before adding the key can move the keys.
+    SInt32 Add(const K& key, const V& value) { return AddWithHash(key, mKeyIndex.GetHasher()(key), value); }
 
     SInt32 AddWithHash(const K& key, UInt32 hash, const V& value)
     {
+        if constexpr (std::is_same_v<K, V>)
+        {
+            const Array<K>& keys = mKeyIndex.GetKeys();
+            if (&value >= keys.begin() && &value < keys.end())
+            {
+                const V copy(value);
+                return AddWithHash(key, hash, copy);
+            }
+        }
         mKeyIndex.AddWithHash(key, hash);
         mValues.Add(value);
         return mValues.GetCount() - 1;

@@ -116,6 +116,22 @@ TEST(Map, ClearAndReuse)
     EXPECT_EQ(map.GetValue(map.Find("3")), String("nine"));
 }
 
+// The keys' block is full each time, so adding the key moves the keys while the value still refers to one of them.
+TEST(Map, ValueTakenFromTheMapsOwnKeys)
+{
+    Map<String, String> texts;
+    Map<UInt32, UInt32> numbers;
+    for (UInt32 i = 0; i < 4; ++i)
+    {
+        texts.Add(("a key long enough for the heap " + std::to_string(i)).c_str(), "value");
+        numbers.Add(i + 100, i);
+    }
+    texts.Add("alias", texts.GetKey(2));
+    numbers.Add(7, numbers.GetKey(2));
+    EXPECT_EQ(texts.GetValue(4), String("a key long enough for the heap 2"));
+    EXPECT_EQ(numbers.GetValue(4), 102u);
+}
+
 TEST(Map, TruncateKeepsStorageAndFindsOnlyTheKeptKeys)
 {
     Map<UInt32, SInt32> map;
