@@ -88,8 +88,8 @@ void CMovieView::MirrorObject(CMvObject* pObj, double fx, double fy)
         fzg->Invalidate();
         return;
     }
-    // The vehicle's outline kind: this scene library draws every vehicle with its first drawing.
-    const int kind = 1;
+    // The vehicle's outline kind (2 while it shows its second drawing); the vehicle data hold the points of both.
+    const int kind = fzg->GetUmrissArt();
     if (kind != 1 && kind != 2)
     {
         return;
@@ -112,7 +112,9 @@ void CMovieView::MirrorObject(CMvObject* pObj, double fx, double fy)
         }
     }
     kfz.Uebertragen(*data, n, GetSafeHwnd(), 0);
-    data->KfzDat(n).Init_KP_Umrisse(kind == 1, kind == 2);
+    // The views build the vehicle's outline again from the mirrored points on the broadcasts below. The data
+    // library's Init_KP_Umrisse would put the default body in their place and so undo the mirroring and lose an
+    // outline of the vehicle's own (a fitted contour).
     data->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
     data->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
 }

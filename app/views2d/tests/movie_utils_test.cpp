@@ -1,5 +1,5 @@
-// Small operations of the movie view that other windows call on it: the visibility of hidden line objects, the
-// background raster and the wheel places handed to the 3D view.
+// Small operations of the movie view that other windows call on it: mirroring a vehicle's outline, the visibility
+// of hidden line objects, the background raster and the wheel places handed to the 3D view.
 #include "movie_fixture.h"
 
 #include "platform/kesmv/mv_grid.h"
@@ -19,6 +19,47 @@ protected:
         Open([](CKesData& data) { GiveStraightRun(data, 0, 36.0, 3.0); });
     }
 };
+
+// Mirroring a vehicle scales the outline points and the outline's reference point of its vehicle data, each axis
+// only for a factor that is not 0; an outline of its own (a fitted contour, here no shape of the default body)
+// keeps its shape.
+TEST_F(MovieUtils, MirroringAVehicleScalesTheOutlineInItsData)
+{
+    CKfzDaten& kfz = Data().KfzDat(0);
+    for (int k = 0; k < CKfzDaten::kKonturPunkte; ++k)
+    {
+        kfz.mKontur[k][0] = 100.0 + k;
+        kfz.mKontur[k][1] = 40.0 - 2.0 * k;
+    }
+    kfz.mUmrissUrsprungX = 12.0;
+    kfz.mUmrissUrsprungY = 7.0;
+    const struct
+    {
+        const char* what;
+        double fx;
+        double fy;
+    } rows[] = {
+        {"across the length axis only", -1.0, 1.0},
+        {"a factor of 0 leaves its axis alone", 0.0, -1.0},
+        {"both factors 0: nothing", 0.0, 0.0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const CKfzDaten before = Data().KfzDat(0);
+        mView->MirrorObject(mView->GetFzg(0), row.fx, row.fy);
+        const CKfzDaten& after = Data().KfzDat(0);
+        const double sx = row.fx != 0.0 ? row.fx : 1.0;
+        const double sy = row.fy != 0.0 ? row.fy : 1.0;
+        EXPECT_EQ(after.mUmrissUrsprungX, before.mUmrissUrsprungX * sx);
+        EXPECT_EQ(after.mUmrissUrsprungY, before.mUmrissUrsprungY * sy);
+        for (int k : {0, 17, 95})
+        {
+            EXPECT_EQ(after.mKontur[k][0], before.mKontur[k][0] * sx) << k;
+            EXPECT_EQ(after.mKontur[k][1], before.mKontur[k][1] * sy) << k;
+        }
+    }
+}
 
 // The raster comes back with the style it had; the first switch-on without a remembered style takes the configured
 // pattern + 1.
