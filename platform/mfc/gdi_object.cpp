@@ -33,10 +33,16 @@ std::map<UINT, PaintedBitmap>& PaintedResources()
     return resources;
 }
 
+// A white image, or null when the size is more than an image can hold (its pixels would not exist).
 cairo_surface_t* NewImage(int width, int height)
 {
     cairo_surface_t* image =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, width < 1 ? 1 : width, height < 1 ? 1 : height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
     cairo_t* cr = cairo_create(image);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -282,8 +288,13 @@ int CFont::GetLogFont(LOGFONT* pLogFont) const
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight)
 {
+    cairo_surface_t* image = NewImage(nWidth, nHeight);
+    if (!image)
+    {
+        return FALSE;
+    }
     AfxGdiData* data = Make(AfxGdiData::Bitmap);
-    data->image = NewImage(nWidth, nHeight);
+    data->image = image;
     return TRUE;
 }
 
@@ -293,8 +304,13 @@ BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount
     {
         return FALSE;
     }
+    cairo_surface_t* image = NewImage(nWidth, nHeight);
+    if (!image)
+    {
+        return FALSE;
+    }
     AfxGdiData* data = Make(AfxGdiData::Bitmap);
-    data->image = NewImage(nWidth, nHeight);
+    data->image = image;
     if (lpBits && nBitcount != 1)
     {
         cairo_surface_flush(data->image);
@@ -328,8 +344,13 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource)
         {
             return FALSE;
         }
+        cairo_surface_t* image = NewImage(size.cx, size.cy);
+        if (!image)
+        {
+            return FALSE;
+        }
         AfxGdiData* data = Make(AfxGdiData::Bitmap);
-        data->image = NewImage(size.cx, size.cy);
+        data->image = image;
         cairo_t* cr = cairo_create(data->image);
         painted->second.paint(cr, size.cx, size.cy);
         cairo_destroy(cr);
@@ -347,8 +368,14 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource)
         cairo_surface_destroy(png);
         return FALSE;
     }
+    cairo_surface_t* image = NewImage(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
+    if (!image)
+    {
+        cairo_surface_destroy(png);
+        return FALSE;
+    }
     AfxGdiData* data = Make(AfxGdiData::Bitmap);
-    data->image = NewImage(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
+    data->image = image;
     cairo_t* cr = cairo_create(data->image);
     cairo_set_source_surface(cr, png, 0, 0);
     cairo_paint(cr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 struct MemoryDC
@@ -158,6 +160,12 @@ TEST(CBitmap, CreateBitmapTakesPaddedRows)
     EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(3, 1));
     EXPECT_FALSE(bitmap.CreateBitmap(0, 1, 1, 24, nullptr));
     EXPECT_FALSE(CBitmap().LoadBitmap(4711));
+
+    // A size no image can hold fails and keeps the bitmap it had.
+    const std::vector<BYTE> wide(40000 * 4, 0x80);
+    EXPECT_FALSE(bitmap.CreateBitmap(40000, 1, 1, 32, wide.data()));
+    EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 1, 40000));
+    EXPECT_EQ(bitmap.GetBitmapDimension(), CSize(3, 1));
 }
 
 TEST(CGdiObject, DetachHandsTheHandleOverAndAttachTakesItBack)
