@@ -129,6 +129,7 @@ public:
     virtual const INamespace* GetParentNamespace() const = 0;
     virtual INamespace* GetRootNamespace() = 0;
     virtual const INamespace* GetRootNamespace() const = 0;
+    // Replaces the id, also on an initialised node, whose namespace then knows it by the new id.
     virtual Bool SetId(const String& id) = 0;
     virtual const String& GetId() const = 0;
     // "/" followed by the ids of the namespaces that contain the node, outermost first, each followed by "/".

@@ -1,6 +1,7 @@
 #include "engine/graph/namespace.h"
 
 #include "engine/base/error_output.h"
+#include "engine/core/i_graph_factory.h"
 #include "engine/core/i_graph_root.h"
 #include "engine/graph/i_pass_trackers.h"
 #include "engine/graph/tracker_result.h"
@@ -168,6 +169,26 @@ const INode* Namespace::FindNode(const String& path) const
         }
         start = slash + 1;
     }
+}
+
+Bool Namespace::SetId(const String& id)
+{
+    if (mSubRegistered && !(id == GetId()))
+    {
+        INamespace* outer = GetParentNamespace();
+        IRoot* root = GetFactory() == nullptr ? nullptr : GetFactory()->GetRoot();
+        if (root != nullptr)
+        {
+            root->Lock();
+        }
+        outer->UnregisterSubNamespace(GetId(), this);
+        mSubRegistered = id.GetLength() != 0 && outer->RegisterSubNamespace(id, this);
+        if (root != nullptr)
+        {
+            root->Unlock();
+        }
+    }
+    return Node::SetId(id);
 }
 
 Bool Namespace::InitSelf(IInitTracker* tracker)

@@ -35,6 +35,9 @@ public:
     INode* FindNode(const String& path) override;
     const INode* FindNode(const String& path) const override;
 
+    // A namespace registered with the one around it moves that registration to the new id, as Node's does.
+    Bool SetId(const String& id) override;
+
     // The node registered under exactly this id, or null.
     INode* FindRegisteredNode(const String& id);
     const INode* FindRegisteredNode(const String& id) const;

@@ -375,6 +375,23 @@ SInt32 Node::GetControllerIndex(const IController* controller) const
 
 Bool Node::SetId(const String& id)
 {
+    if (mRegistered && !(id == mId))
+    {
+        // The namespace knows the node by the id it registered: the registration moves to the new id (none for an
+        // empty one or one that another node holds), so that DeInit unregisters what is registered and the
+        // namespace keeps no entry that names the node after it is destroyed.
+        IRoot* root = mFactory == nullptr ? nullptr : mFactory->GetRoot();
+        if (root != nullptr)
+        {
+            root->Lock();
+        }
+        mNamespace->UnregisterNode(mId, this);
+        mRegistered = id.GetLength() != 0 && mNamespace->RegisterNode(id, this);
+        if (root != nullptr)
+        {
+            root->Unlock();
+        }
+    }
     mId = id;
     return true;
 }

@@ -128,6 +128,52 @@ TEST_F(NamespaceTest, NamedNamespacesRegisterTwiceAndUnregisterOnDeInit)
               (std::vector<std::string>{"ID=, Node \"ghost\" not found", "ID=, Sub-namespace \"ghost\" not found"}));
 }
 
+TEST_F(NamespaceTest, ANodeRenamedWhileInitialisedTakesItsRegistrationAlong)
+{
+    // Renamed nodes and namespaces are found by their new ids, and their DeInit unregisters what is registered, so
+    // that no entry names them once they are destroyed.
+    INode* top = Make("Container", "", nullptr);
+    INode* lamp = Make("Node", "lamp", top);
+    INode* torch = Make("Node", "torch", top);
+    INode* cars = Make("Namespace", "cars", top);
+    INode* carLamp = Make("Node", "lamp", cars);
+    ASSERT_TRUE(Attach(top));
+    Core::GraphRoot& root = *mEnvironment.mRoot;
+    EXPECT_TRUE(lamp->SetId(String("light")));
+    EXPECT_TRUE(cars->SetId(String("trucks")));
+    struct Case
+    {
+        const char* what;
+        const char* path;
+        const INode* found;
+    };
+    const std::vector<Case> cases = {
+        {"the old id", "lamp", nullptr},
+        {"the new id", "light", lamp},
+        {"through the old namespace id", "cars/lamp", nullptr},
+        {"through the new namespace id", "trucks/lamp", carLamp},
+        {"the namespace as a node", "trucks", cars},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(root.FindNode(String(c.path)), c.found);
+    }
+    // An id that another node holds: that node keeps it and the renamed one is registered no more.
+    const std::string printed = PrintedToStderr([&] { EXPECT_TRUE(lamp->SetId(String("torch"))); });
+    EXPECT_EQ(Messages(printed), std::vector<std::string>{"ID=, Duplicate node \"torch\""});
+    EXPECT_EQ(root.FindNode(String("torch")), torch);
+    EXPECT_EQ(root.FindNode(String("light")), nullptr);
+
+    EXPECT_EQ(PrintedToStderr([&] { EXPECT_TRUE(root.DeInitGraph(top, false)); }), "");
+    for (const char* path : {"torch", "trucks", "trucks/lamp"})
+    {
+        EXPECT_EQ(root.FindNode(String(path)), nullptr) << path;
+    }
+    mGraphs.clear();
+    root.DestroyGraph(top);
+}
+
 TEST_F(NamespaceTest, AContainerOfPlainNodesIsNoContainer)
 {
     INode* box = Make("Container", "box", nullptr);
