@@ -197,14 +197,22 @@ void Clock::FitTicks(UInt32 minTicks, UInt32 maxTicks, Double minDuration, Doubl
         return;
     }
     UInt64 ticks = minTicks;
-    // Every count below delta / maxDuration gives a tick longer than the maximum, so trying starts there.
+    // Counts that cannot end the trying are passed over. Every count below delta / maxDuration gives a tick longer
+    // than the maximum, so trying starts there. Without a positive maximum (zero, negative or not a number) no tick
+    // of a frame that has time fits, and only a tick below the minimum ends the trying: first at delta / minDuration,
+    // or never, which leaves the maximum count.
+    Double tooFew = 0.0;
     if (maxDuration > 0.0)
     {
-        const Double tooFew = mFrameDelta / maxDuration;
-        if (tooFew > Double(ticks))
-        {
-            ticks = tooFew > Double(maxTicks) ? UInt64(maxTicks) : UInt64(tooFew);
-        }
+        tooFew = mFrameDelta / maxDuration;
+    }
+    else if (mFrameDelta > 0.0)
+    {
+        tooFew = minDuration > 0.0 ? mFrameDelta / minDuration : Double(maxTicks);
+    }
+    if (tooFew > Double(ticks))
+    {
+        ticks = tooFew > Double(maxTicks) ? UInt64(maxTicks) : UInt64(tooFew);
     }
     for (; ticks <= maxTicks; ++ticks)
     {

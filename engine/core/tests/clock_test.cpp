@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Vesk::Core
 {
 namespace
@@ -199,6 +201,41 @@ TEST_F(ClockTest, ADurationRangeWithItsMinimumAboveItsMaximumIsReadAsItsMaximum)
             EXPECT_EQ(reversedClock.GetTickDuration(), 0.01) << frame;
         }
         EXPECT_EQ(reversedClock.GetLogicTotalSeconds(), fixedClock.GetLogicTotalSeconds());
+    }
+}
+
+// Without a positive maximum duration no count of ticks fits a frame that has time; the choice must still come at
+// once (trying every count up to a wide maximum took minutes), with the result trying would give.
+TEST_F(ClockTest, AMaximumDurationThatIsNoPositiveNumberStillChoosesAtOnce)
+{
+    const Double nan = std::numeric_limits<Double>::quiet_NaN();
+    const UInt32 most = 0xFFFFFFFFu;
+    struct Case
+    {
+        const char* what;
+        Double minDuration;
+        Double maxDuration;
+        UInt32 ticks;
+        Double duration;
+    };
+    const Case cases[] = {
+        {"no maximum: the widest count", 0.0, nan, most, 0.01 / Double(most)},
+        {"a zero maximum: the widest count of maximal ticks", -1.0, 0.0, most, 0.0},
+        {"no maximum: the first count whose tick falls below the minimum", 0.001, nan, 11, 0.001},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Util::EngineConfiguration config;
+        config.SetTickDurationRange(c.minDuration, c.maxDuration);
+        config.SetTickCountRange(1, most);
+        Clock clock(&config);
+        clock.SetSmoothingFactor(1.0);
+        clock.Start();
+        mTime.Advance(10 * Ms);
+        clock.Update();
+        EXPECT_EQ(clock.GetNumberOfTicks(), c.ticks);
+        EXPECT_DOUBLE_EQ(clock.GetTickDuration(), c.duration);
     }
 }
 
