@@ -12,6 +12,7 @@
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -355,7 +356,8 @@ void CWZAmpelPg::ApplyMode(int mode)
             d = 0;
         }
         m_nDauer[0] = 15;
-        m_nDauer[4] = c - 15;
+        // A cycle shorter than the green phase leaves no red rather than a negative duration.
+        m_nDauer[4] = std::max(c - 15, 0);
         break;
     default:
         break;

@@ -848,18 +848,22 @@ TEST_F(WZAmpelPage, ModesSetTheirPresetsAndNormalRestoresTheConfiguredDurations)
         const char* what;
         int mode;
         std::vector<int> durations;
+        std::vector<int> start = {30, 4, 0, 3, 40, 2, 0};
+        const char* cycle = "79";
+        const char* greenEnd = "4";
     };
     const Case cases[] = {
         {"flashing yellow throughout", 3, {0, 0, 0, 0, 0, 0, 79}},
         {"flashing green throughout", 1, {0, 79, 0, 0, 0, 0, 0}},
         {"flashing green, second mode", 2, {0, 79, 0, 0, 0, 0, 0}},
         {"two lamps", 4, {15, 0, 0, 0, 64, 0, 0}},
+        {"two lamps on a cycle shorter than the green", 4, {15, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 10}, "15", "0"},
         {"normal: the configured durations, red included", 0, {30, 4, 0, 3, 40, 2, 0}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        SetLight(5, {30, 4, 0, 3, 40, 2, 0}, 0.0);
+        SetLight(5, c.start, 0.0);
         RunPage(5,
                 [&](CWZAmpelPg& page)
                 {
@@ -870,8 +874,8 @@ TEST_F(WZAmpelPage, ModesSetTheirPresetsAndNormalRestoresTheConfiguredDurations)
                     Click(page, IDC_WZA_MODUS_FIRST + static_cast<UINT>(c.mode));
                     EXPECT_EQ(Durations(5), c.durations);
                     EXPECT_EQ(Data().mAmpelModus[5], c.mode);
-                    EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), "79");
-                    EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), "4") << "the green end is kept";
+                    EXPECT_EQ(Text(page, IDC_WZA_UMLAUF), c.cycle);
+                    EXPECT_EQ(Text(page, IDC_WZA_GRUEN_ENDE), c.greenEnd) << "the green end is kept";
                     EXPECT_FALSE(Announced().empty());
                 });
     }
