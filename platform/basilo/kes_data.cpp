@@ -9,6 +9,7 @@
 #include "platform/basilo/simu_koord_dlg.h"
 #include "platform/basilo/version_tag.h"
 #include "platform/mfc/mem_file.h"
+#include "platform/win32/win_timer.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ constexpr COLORREF kDefaultFarben[CKesData::kFahrzeuge] = {
 
 CKesData::CKesData(CDocument* pDoc) : mDokument(pDoc)
 {
+    // The working time of this session counts from the document's opening (its reset command starts it again).
+    mArbeitszeitStart = static_cast<double>(::GetTickCount());
     std::fill(std::begin(mLayerSichtbar), std::end(mLayerSichtbar), 1);
     std::fill(std::begin(mAmpelSchalter), std::end(mAmpelSchalter), 0);
     for (auto& dauer : mAmpelDauer)

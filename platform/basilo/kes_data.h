@@ -320,7 +320,7 @@ public:
     CString mVorherigerDokPfad;        // path before the last open or save
     int mDxfSammeln = 0;               // a save gathers the vehicles' outline files into the document's folder
     std::vector<CString> mBildDateien; // picture files opened into the document since it was loaded
-    double mArbeitszeitStart = 0.0;    // tick count (ms) at the last reset of the working time
+    double mArbeitszeitStart = 0.0;    // tick count (ms) at the opening or the last reset of the working time
     int m3DAktiv = 0;                  // the 3D view has been started
     int m3DNeuAufbau[kFahrzeuge];      // per vehicle: 3D items to be rebuilt
     int m3DAnsichtOffen = 0;

@@ -425,8 +425,8 @@ TEST_F(DiaNavigation, RulerFollowsTheCurrentTime)
     EXPECT_EQ(speed.GetLineal()->GetOrigin(), MvPoint{}) << "the path-speed diagram has no time axis";
 }
 
-// The document takes the start of its working time from the 32-bit tick count (its reset command), on a machine just
-// started or up for longer than the count's 49.7 days.
+// The document takes the start of its working time from the 32-bit tick count (at its opening and by its reset
+// command), on a machine just started or up for longer than the count's 49.7 days.
 TEST_F(DiaNavigation, WorkingTimeIsShownInWholeMinutes)
 {
     struct Row
@@ -443,6 +443,8 @@ TEST_F(DiaNavigation, WorkingTimeIsShownInWholeMinutes)
     {
         SCOPED_TRACE(row.what);
         TestSupport::ScopedDesktopClock clock(row.clockMs);
+        const CKesData opened;
+        EXPECT_EQ(CWZDiaView::ArbeitszeitText(opened), CString("AZ:  0 min")) << "counted from the opening";
         mData.mArbeitszeit = 0;
         mData.mArbeitszeitStart = static_cast<double>(::GetTickCount());
         EXPECT_EQ(CWZDiaView::ArbeitszeitText(mData), CString("AZ:  0 min"));
