@@ -41,6 +41,17 @@ Bool IsRootSegment(const String& segment)
 {
     return segment.GetLength() == 0 || segment[segment.GetLength() - 1] == ':';
 }
+
+// The pieces of a normalised path. The root "/" is the one normalised path whose split leaves a trailing empty
+// piece; it is the root alone, so "/a" seen from "/" is "a" and not "../a".
+void SplitNormalPath(const String& normalPath, Array<String>& segments)
+{
+    SplitString(normalPath, '/', segments, true);
+    if (segments.GetCount() == 2 && segments[0].GetLength() == 0 && segments[1].GetLength() == 0)
+    {
+        segments.RemoveItems(1, 1);
+    }
+}
 } // namespace
 
 String BackslashesToSlashes(const String& path)
@@ -150,8 +161,8 @@ String GetRelativePath(const String& path, const String& base)
     const String normalPath = NormalizePath(path);
     Array<String> pathSegments;
     Array<String> baseSegments;
-    SplitString(normalPath, '/', pathSegments, true);
-    SplitString(NormalizePath(base), '/', baseSegments, true);
+    SplitNormalPath(normalPath, pathSegments);
+    SplitNormalPath(NormalizePath(base), baseSegments);
 
     SInt32 common = 0;
     while (common < pathSegments.GetCount() && common < baseSegments.GetCount() &&

@@ -113,6 +113,10 @@ TEST(Paths, GetRelativePath)
         {"a", "a/b/c", "../.."},
         {"x/y", "", "x/y"},
         {"C:\\dir\\f.txt", "C:/dir", "f.txt"},
+        // The root "/" is one piece, not a folder below it.
+        {"/a/b", "/", "a/b"},
+        {"/", "/a", ".."},
+        {"/", "/", ""},
     };
     for (const Case& c : cases)
     {
