@@ -170,7 +170,10 @@ String GetRelativePath(const String& path, const String& base)
     {
         ++common;
     }
-    if (hasDrive && common == 0)
+    // A path from another drive, or an absolute path seen from a relative base, shares no root with the base:
+    // it stays absolute, which resolves against any base to itself (joining it behind ".." gave "..//a").
+    const Bool rooted = normalPath.GetLength() > 0 && normalPath[0] == '/';
+    if ((hasDrive || rooted) && common == 0)
     {
         return normalPath;
     }

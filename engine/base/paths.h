@@ -22,7 +22,8 @@ String NormalizePath(const String& path);
 String JoinPaths(const String& first, const String& second);
 // An absolute path is returned as it is; a relative one is joined to base and normalised.
 String ResolvePath(const String& path, const String& base);
-// The path relative to base ("../b/c"); a path on another drive comes back normalised.
+// The path relative to base ("../b/c"); a path on another drive, or an absolute one seen from a relative base,
+// comes back normalised.
 String GetRelativePath(const String& path, const String& base);
 
 // Only '/' separates here, and the '.' searches do not stop at a '/': convert with BackslashesToSlashes or

@@ -117,6 +117,8 @@ TEST(Paths, GetRelativePath)
         {"/a/b", "/", "a/b"},
         {"/", "/a", ".."},
         {"/", "/", ""},
+        {"/a/b", "c/d", "/a/b"},
+        {"\\a", "c", "/a"},
     };
     for (const Case& c : cases)
     {
