@@ -996,6 +996,11 @@ String String::Left(SInt32 count) const
 
 String String::Right(SInt32 count) const
 {
+    // The length minus a very negative count would overflow; such a count takes nothing anyway.
+    if (count <= 0)
+    {
+        return String();
+    }
     return Mid(GetLength() - count, count);
 }
 

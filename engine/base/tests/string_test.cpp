@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <random>
@@ -558,7 +559,14 @@ TEST(String, MidLeftRight)
         SInt32 count;
         const char* result;
     };
-    const Case cases[] = {{-3, 2, "ab"}, {2, -1, ""}, {1, 2, "bc"}, {3, 10, "d"}, {4, 1, ""}, {9, 1, ""}};
+    const Case cases[] = {{-3, 2, "ab"},
+                          {2, -1, ""},
+                          {1, 2, "bc"},
+                          {3, 10, "d"},
+                          {4, 1, ""},
+                          {9, 1, ""},
+                          {INT32_MIN, INT32_MAX, "abcd"},
+                          {INT32_MAX, INT32_MAX, ""}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(Std(text.Mid(c.start, c.count)), c.result) << c.start << "," << c.count;
@@ -566,6 +574,9 @@ TEST(String, MidLeftRight)
     EXPECT_EQ(Std(text.Mid(1)), "bcd");
     EXPECT_EQ(Std(text.Right(10)), "abcd");
     EXPECT_EQ(Std(text.Right(1)), "d");
+    // A count below 0 takes nothing, however far below: the start behind the end is never computed in 32 bits.
+    EXPECT_EQ(Std(text.Right(-1)), "");
+    EXPECT_EQ(Std(text.Right(INT32_MIN)), "");
     EXPECT_EQ(Std(text.Left(2)), "ab");
     EXPECT_EQ(Std(text.Left(-2)), "");
 }
