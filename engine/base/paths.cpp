@@ -43,13 +43,18 @@ Bool IsRootSegment(const String& segment)
 }
 
 // The pieces of a normalised path. The root "/" is the one normalised path whose split leaves a trailing empty
-// piece; it is the root alone, so "/a" seen from "/" is "a" and not "../a".
+// piece; it is the root alone, so "/a" seen from "/" is "a" and not "../a". A leading "." (which normalising
+// keeps) names the current folder and is no folder level of its own: "a" seen from "." is "a", not "../a".
 void SplitNormalPath(const String& normalPath, Array<String>& segments)
 {
     SplitString(normalPath, '/', segments, true);
     if (segments.GetCount() == 2 && segments[0].GetLength() == 0 && segments[1].GetLength() == 0)
     {
         segments.RemoveItems(1, 1);
+    }
+    if (segments.GetCount() > 0 && segments[0] == ".")
+    {
+        segments.RemoveItems(0, 1);
     }
 }
 } // namespace

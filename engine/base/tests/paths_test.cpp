@@ -119,6 +119,11 @@ TEST(Paths, GetRelativePath)
         {"/", "/", ""},
         {"/a/b", "c/d", "/a/b"},
         {"\\a", "c", "/a"},
+        // The current folder "." adds no level of its own.
+        {"a", ".", "a"},
+        {"a", "./b", "../a"},
+        {"./a/b", "a", "b"},
+        {".", ".", ""},
     };
     for (const Case& c : cases)
     {
