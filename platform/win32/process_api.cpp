@@ -93,7 +93,10 @@ private:
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0)
         {
-            return error == ENOENT ? ERROR_FILE_NOT_FOUND : error == EACCES ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
+            return error == ENOENT    ? ERROR_FILE_NOT_FOUND
+                   : error == EACCES  ? ERROR_ACCESS_DENIED
+                   : error == ENOEXEC ? ERROR_BAD_FORMAT
+                                      : ERROR_NOT_SUPPORTED;
         }
         *pid = child;
         return ERROR_SUCCESS;
@@ -389,8 +392,10 @@ UINT WinExec(LPCSTR commandLine, UINT)
     const DWORD error = Start(argv, std::string(), nullptr);
     if (error != ERROR_SUCCESS)
     {
+        // Callers take a result above 31 for a started program: an error code that high is reported as 0, the
+        // result for missing resources; the last error keeps the code.
         SetLastError(error);
-        return error;
+        return error <= 31 ? error : 0;
     }
     return 33;
 }

@@ -56,6 +56,8 @@ const char* ErrorText(DWORD code)
         return "The handle is invalid.";
     case ERROR_NOT_ENOUGH_MEMORY:
         return "Not enough memory resources are available to process this command.";
+    case ERROR_BAD_FORMAT:
+        return "An attempt was made to load a program with an incorrect format.";
     case ERROR_NO_MORE_FILES:
         return "There are no more files.";
     case ERROR_WRITE_FAULT:

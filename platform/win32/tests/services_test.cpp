@@ -240,6 +240,19 @@ TEST(Processes, StartsByArgumentVectorWithoutAShell)
     EXPECT_LE(WinExec("C:\\Programme\\Adobe\\AcroRd32.exe manual.pdf", SW_SHOW), 31u);
     EXPECT_LE(WinExec("/no/such/program", SW_SHOW), 31u);
     EXPECT_GT(WinExec((std::string(KES_WIN32_TEST_HELPER) + " nothing").c_str(), SW_SHOW), 31u);
+
+    // A program that cannot be started is a failure to the callers' test (31 or less) whatever the reason.
+    const std::string notAProgram = std::string(std::getenv("XDG_CONFIG_HOME")) + "/not-a-program";
+    std::ofstream(notAProgram) << "no program\n";
+    ASSERT_EQ(chmod(notAProgram.c_str(), 0755), 0);
+    EXPECT_LE(WinExec(notAProgram.c_str(), SW_SHOW), 31u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
+    RecordingLauncher failing;
+    failing.result = ERROR_NOT_SUPPORTED;
+    KesWin32::SetProcessLauncher(&failing);
+    EXPECT_LE(WinExec(notAProgram.c_str(), SW_SHOW), 31u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    KesWin32::SetProcessLauncher(nullptr);
 }
 
 TEST(Processes, StartedWithOutputTheirStandardOutputAndErrorArriveOnOnePipe)
