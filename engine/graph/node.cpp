@@ -172,8 +172,13 @@ Bool Node::InsertChild(INode* child, UInt32 index)
     {
         return false;
     }
-    // A node's newest parent is its first.
-    child->InsertParent(this, 0);
+    // A node's newest parent is its first. An initialised child refuses its side while a pass runs: the link is
+    // then not made on either side.
+    if (!child->InsertParent(this, 0))
+    {
+        mChildren.RemoveItems(static_cast<SInt32>(index), 1);
+        return false;
+    }
     MarkChanged(true);
     return true;
 }
@@ -185,7 +190,11 @@ INode* Node::RemoveChild(UInt32 index)
         return nullptr;
     }
     INode* child = mChildren[static_cast<SInt32>(index)];
-    child->RemoveParent(static_cast<INode*>(this));
+    // The child's side goes first: when an initialised child refuses it while a pass runs, the link stays whole.
+    if (child->GetParentIndex(this) >= 0 && child->RemoveParent(static_cast<INode*>(this)) == nullptr)
+    {
+        return nullptr;
+    }
     mChildren.RemoveItems(static_cast<SInt32>(index), 1);
     MarkChanged(true);
     return child;

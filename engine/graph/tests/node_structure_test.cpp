@@ -194,6 +194,57 @@ TEST_F(NodeStructureTest, AnInitialisedNodeRefusesChangesWhileARootPassRuns)
     mEnvironment.mFactory->DestroyGraph(copy);
 }
 
+TEST_F(NodeStructureTest, AChildThatRefusesItsSideLeavesTheLinkAsItWas)
+{
+    // While a pass runs an uninitialised parent may change, but an initialised child refuses its side of a link:
+    // neither side changes then.
+    Node* parent = Make("Node", "p");
+    Node* kept = Make("Node", "kept");
+    Node* added = Make("Node", "added");
+    parent->AddChild(kept);
+    kept->SetInitialized(true);
+    added->SetInitialized(true);
+    struct Probe : Node
+    {
+        using Node::Node;
+        std::function<void()> mAction;
+
+    protected:
+        Bool ProcessLogicSelf(IProcessLogicTracker*) override
+        {
+            mAction();
+            return true;
+        }
+    };
+    Probe* probe = new Probe(mEnvironment.mFactory);
+    Bool addedLink = true;
+    INode* removed = kept;
+    std::string printed;
+    probe->mAction = [&]
+    {
+        printed = PrintedToStderr(
+            [&]
+            {
+                addedLink = parent->AddChild(added);
+                removed = parent->RemoveChild(kept);
+            });
+    };
+    mEnvironment.mRoot->InitGraph(probe, mEnvironment.mRoot->GetRootNode(), -1, false);
+    probe->SetPendingFlags(NodeFlag::kForceLogic);
+    mEnvironment.RunFrame();
+    EXPECT_FALSE(addedLink);
+    EXPECT_EQ(removed, nullptr);
+    EXPECT_EQ(Messages(printed), (std::vector<std::string>{"ID=added, Not allowed.", "ID=kept, Not allowed."}));
+    EXPECT_EQ(Ids(parent->GetChildren()), "kept");
+    EXPECT_EQ(Ids(kept->GetParents()), "p");
+    EXPECT_EQ(added->GetNumberOfParents(), 0u);
+    kept->SetInitialized(false);
+    added->SetInitialized(false);
+    mEnvironment.mRoot->DeInitGraph(probe, false);
+    INode* copy = probe;
+    mEnvironment.mFactory->DestroyGraph(copy);
+}
+
 TEST_F(NodeStructureTest, SwappingFlagsAreFixedOnceInitialised)
 {
     Node* node = Make("Node", "n");
