@@ -115,6 +115,26 @@ protected:
     {
         return testing::TempDir() + "movie_page_" + what + "_" + std::to_string(::getpid()) + ".png";
     }
+    // Opens the view-angle evaluation, takes a picture of the view and checks that the evaluation is pasted in above
+    // the vehicles, where nothing of the scene is drawn: its picture fills a good part of the upper third. Returns
+    // the colour of the picture's corner.
+    COLORREF PictureWithTheViewAngleEvaluation()
+    {
+        mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
+        EXPECT_TRUE(CKoordSichtWiDlg::IsOpen());
+        const std::string file = File("bitmap");
+        EXPECT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
+        Picture picture{cairo_image_surface_create_from_png(file.c_str())};
+        ::unlink(file.c_str());
+        const int w = cairo_image_surface_get_width(picture.png);
+        const int h = cairo_image_surface_get_height(picture.png);
+        EXPECT_GT(picture.Count(0, 0, w, h / 3, RGB(255, 255, 255), true), w * h / 30) << "the pasted dialog";
+        if (CKoordSichtWiDlg::IsOpen())
+        {
+            CKoordSichtWiDlg::GetInstance()->DestroyWindow();
+        }
+        return picture.At(2, 2);
+    }
     CMvPrtOptDlg mOptions;
 };
 
@@ -150,19 +170,7 @@ TEST_F(MoviePrint, ScreenShowsNothingExtraAndPicturesOnlyTheFloatingWindows)
     EXPECT_EQ(screen.At(5, 5), RGB(255, 255, 255)) << "no margin on the screen";
 
     // A picture of the view with the view-angle evaluation open: the evaluation is pasted in, with no frame.
-    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
-    ASSERT_TRUE(CKoordSichtWiDlg::IsOpen());
-    const std::string file = File("bitmap");
-    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
-    Picture picture{cairo_image_surface_create_from_png(file.c_str())};
-    ::unlink(file.c_str());
-    EXPECT_EQ(picture.At(2, 2), RGB(255, 255, 255)) << "no frame in a picture";
-    const int w = cairo_image_surface_get_width(picture.png);
-    const int h = cairo_image_surface_get_height(picture.png);
-    // The dialog stands above the vehicles, where nothing of the scene is drawn: its picture fills a good part of
-    // the upper third.
-    EXPECT_GT(picture.Count(0, 0, w, h / 3, RGB(255, 255, 255), true), w * h / 30) << "the pasted dialog";
-    CKoordSichtWiDlg::GetInstance()->DestroyWindow();
+    EXPECT_EQ(PictureWithTheViewAngleEvaluation(), RGB(255, 255, 255)) << "no frame in a picture";
 }
 
 // The floating window's picture does not go through a file of a guessable name in the shared temporary folder:
@@ -172,15 +180,6 @@ TEST_F(MoviePrint, AFileInTheTemporaryFolderDoesNotKeepTheFloatingWindowOffThePi
     const TestSupport::TemporaryFolder tmp;
     const TestSupport::ScopedEnvironment tmpdir("TMPDIR", tmp.Path());
     tmp.MakeFolder("kes_paste_" + std::to_string(::getpid()) + ".png");
-    mView->SendMessage(WM_COMMAND, ID_MV_VIEWANGLE);
-    ASSERT_TRUE(CKoordSichtWiDlg::IsOpen());
-    const std::string file = File("bitmap");
-    ASSERT_TRUE(mView->SaveRenderTargetAsPng(file.c_str()));
-    Picture picture{cairo_image_surface_create_from_png(file.c_str())};
-    ::unlink(file.c_str());
-    const int w = cairo_image_surface_get_width(picture.png);
-    const int h = cairo_image_surface_get_height(picture.png);
-    EXPECT_GT(picture.Count(0, 0, w, h / 3, RGB(255, 255, 255), true), w * h / 30) << "the pasted dialog";
-    CKoordSichtWiDlg::GetInstance()->DestroyWindow();
+    PictureWithTheViewAngleEvaluation();
 }
 } // namespace
