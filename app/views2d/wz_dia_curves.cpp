@@ -396,14 +396,14 @@ void CWZDiaView::OnKurvenNullpunkt()
         }
         CUBEParameter& upa = data->UPa(n);
         // The vehicle's current distance counted, as its curve is, from the start of its data.
-        double S = data->m_dAktWeg[n] - data->WZDat(n).mStartWeg;
+        double distance = data->m_dAktWeg[n] - data->WZDat(n).mStartWeg;
         if (upa.mZeitOffset > T0)
         {
             T0 = upa.mZeitOffset;
-            S = upa.mWegOffset;
+            distance = upa.mWegOffset;
         }
         upa.mZeitOffset -= T0;
-        upa.mWegOffset -= S;
+        upa.mWegOffset -= distance;
         ApplyCurvePlacement(n);
         GlobalWZDatChanged(n);
         data->BroadcastMessage(UM_UPA_CHANGED, static_cast<WPARAM>(n), 0, HWND(nullptr));
