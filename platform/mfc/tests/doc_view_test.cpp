@@ -348,6 +348,26 @@ TEST_F(DocViewProgram, PropertySheetAppliesModifiedPages)
     EXPECT_EQ(second.mApplied, 1); // created when shown, applied on OK
 }
 
+// A number in a damaged settings file whose bytes are fewer or more than a number's is no number: the default
+// comes back, not a value pieced together from the bytes there are.
+TEST_F(DocViewProgram, AProfileNumberOfTheWrongSizeGivesTheDefault)
+{
+    mApp->WriteProfileInt("Sizes", "Whole", 0x01020304);
+    CString path;
+    path.Format("Software\\%s\\%s\\Sizes",
+                mApp->m_pszRegistryKey.IsEmpty() ? "Local Applications" : mApp->m_pszRegistryKey.GetString(),
+                (mApp->m_pszProfileName.IsEmpty() ? mApp->m_pszAppName : mApp->m_pszProfileName).GetString());
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    const BYTE bytes[8] = {0x78, 0x56, 0x34, 0x12, 0x11, 0x22, 0x33, 0x44};
+    ASSERT_EQ(RegSetValueExA(key, "Short", 0, REG_DWORD, bytes, 2), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, "Long", 0, REG_DWORD, bytes, 8), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(mApp->GetProfileInt("Sizes", "Whole", 7), 0x01020304u);
+    EXPECT_EQ(mApp->GetProfileInt("Sizes", "Short", 7), 7u);
+    EXPECT_EQ(mApp->GetProfileInt("Sizes", "Long", 7), 7u);
+}
+
 TEST_F(DocViewProgram, BarsToggleAndKeepTheirStateInTheProfile)
 {
     mApp->SetRegistryKey("KestrovaTests");
