@@ -7,7 +7,8 @@ namespace Vesk::Core
 GraphFinishLogicTracker::GraphFinishLogicTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                                                  GraphProcessLogicTracker* processTracker,
                                                  Physics::ISimulator* physicsSimulator)
-    : GraphTracker(clock, appConfiguration), mProcessTracker(processTracker), mPhysicsSimulator(physicsSimulator)
+    : GraphTickFinishTracker(clock, appConfiguration), mProcessTracker(processTracker),
+      mPhysicsSimulator(physicsSimulator)
 {
 }
 
@@ -16,72 +17,17 @@ Graph::IProcessLogicTracker* GraphFinishLogicTracker::GetProcessLogicTracker()
     return mProcessTracker;
 }
 
-Bool GraphFinishLogicTracker::Init()
-{
-    GraphTracker::Init();
-    mTime.ResetLogicTime();
-    Begin();
-    End();
-    return true;
-}
-
-Bool GraphFinishLogicTracker::Begin()
-{
-    mTime.Take(GetClock());
-    return GraphTracker::Begin();
-}
-
-Bool GraphFinishLogicTracker::BeginTick()
-{
-    ResetNodeCount();
-    ClearResults();
-    return true;
-}
-
-Bool GraphFinishLogicTracker::EndTick()
-{
-    mTime.Advance();
-    return true;
-}
-
 GraphFinishInputTracker::GraphFinishInputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                                                  GraphProcessInputTracker* processTracker,
                                                  Input::ITouchableHandler* touchableHandler)
-    : GraphTracker(clock, appConfiguration), mProcessTracker(processTracker), mTouchableHandler(touchableHandler)
+    : GraphTickFinishTracker(clock, appConfiguration), mProcessTracker(processTracker),
+      mTouchableHandler(touchableHandler)
 {
 }
 
 Graph::IProcessInputTracker* GraphFinishInputTracker::GetProcessInputTracker()
 {
     return mProcessTracker;
-}
-
-Bool GraphFinishInputTracker::Init()
-{
-    GraphTracker::Init();
-    mTime.ResetLogicTime();
-    Begin();
-    End();
-    return true;
-}
-
-Bool GraphFinishInputTracker::Begin()
-{
-    mTime.Take(GetClock());
-    return GraphTracker::Begin();
-}
-
-Bool GraphFinishInputTracker::BeginTick()
-{
-    ResetNodeCount();
-    ClearResults();
-    return true;
-}
-
-Bool GraphFinishInputTracker::EndTick()
-{
-    mTime.Advance();
-    return true;
 }
 
 GraphFinishOutputTracker::GraphFinishOutputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,

@@ -13,52 +13,73 @@ class GraphProcessInputTracker;
 class GraphProcessLogicTracker;
 class GraphProcessOutputTracker;
 
-class GraphFinishLogicTracker : public GraphTracker, public Graph::IFinishLogicTracker
+// What the logic and input finish trackers share: the tick's time values, kept as their process trackers keep them,
+// and a fresh node count and result list for each tick.
+template <class Interface> class GraphTickFinishTracker : public GraphTracker, public Interface
+{
+public:
+    using GraphTracker::GraphTracker;
+    // Logic time 0, then Begin and End.
+    Bool Init() override
+    {
+        GraphTracker::Init();
+        mTime.ResetLogicTime();
+        Begin();
+        End();
+        return true;
+    }
+    // The clock's tick total, logic time and tick duration, then the base's Begin.
+    Bool Begin() override
+    {
+        mTime.Take(GetClock());
+        return GraphTracker::Begin();
+    }
+    Graph::ITracker* GetTracker() override { return this; }
+    UInt32 GetTickCount() const override { return mTime.GetTickCount(); }
+    Double GetLogicTime() const override { return mTime.GetLogicTime(); }
+    Double GetTickDuration() const override { return mTime.GetTickDuration(); }
+    // No node counted, no results.
+    Bool BeginTick()
+    {
+        ResetNodeCount();
+        ClearResults();
+        return true;
+    }
+    // Tick count + 1, logic time + tick duration.
+    Bool EndTick()
+    {
+        mTime.Advance();
+        return true;
+    }
+
+private:
+    GraphTickTime mTime;
+};
+
+class GraphFinishLogicTracker : public GraphTickFinishTracker<Graph::IFinishLogicTracker>
 {
 public:
     GraphFinishLogicTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                             GraphProcessLogicTracker* processTracker, Physics::ISimulator* physicsSimulator);
-    // Logic time 0, then Begin and End.
-    Bool Init() override;
-    // The clock's tick total, logic time and tick duration, then the base's Begin.
-    Bool Begin() override;
-    Graph::ITracker* GetTracker() override { return this; }
-    UInt32 GetTickCount() const override { return mTime.GetTickCount(); }
-    Double GetLogicTime() const override { return mTime.GetLogicTime(); }
-    Double GetTickDuration() const override { return mTime.GetTickDuration(); }
     Graph::IProcessLogicTracker* GetProcessLogicTracker() override;
     Physics::ISimulator* GetPhysicsSimulator() const { return mPhysicsSimulator; }
-    // No node counted, no results.
-    Bool BeginTick();
-    // Tick count + 1, logic time + tick duration.
-    Bool EndTick();
 
 private:
     GraphProcessLogicTracker* mProcessTracker;
     Physics::ISimulator* mPhysicsSimulator;
-    GraphTickTime mTime;
 };
 
-class GraphFinishInputTracker : public GraphTracker, public Graph::IFinishInputTracker
+class GraphFinishInputTracker : public GraphTickFinishTracker<Graph::IFinishInputTracker>
 {
 public:
     GraphFinishInputTracker(const IClock* clock, const IAppConfiguration* appConfiguration,
                             GraphProcessInputTracker* processTracker, Input::ITouchableHandler* touchableHandler);
-    Bool Init() override;
-    Bool Begin() override;
-    Graph::ITracker* GetTracker() override { return this; }
-    UInt32 GetTickCount() const override { return mTime.GetTickCount(); }
-    Double GetLogicTime() const override { return mTime.GetLogicTime(); }
-    Double GetTickDuration() const override { return mTime.GetTickDuration(); }
     Graph::IProcessInputTracker* GetProcessInputTracker() override;
     Input::ITouchableHandler* GetTouchableHandler() const { return mTouchableHandler; }
-    Bool BeginTick();
-    Bool EndTick();
 
 private:
     GraphProcessInputTracker* mProcessTracker;
     Input::ITouchableHandler* mTouchableHandler;
-    GraphTickTime mTime;
 };
 
 class GraphFinishOutputTracker : public GraphTracker, public Graph::IFinishOutputTracker
