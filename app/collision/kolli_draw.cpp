@@ -5,6 +5,7 @@
 #include "app/view3d/geometry_helpers.h"
 #include "app/views2d/movie_strings.h"
 #include "app/views2d/print_scale_dlg.h"
+#include "platform/basilo/directories.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/kesmv/mv_grid.h"
 #include "platform/kesxtra/kolli_dat.h"
@@ -15,7 +16,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -123,8 +123,7 @@ void CKolliView::OnFilePrintPreview()
     // or users never share or overwrite a file (nor follow a link someone left under a guessable name); it goes
     // away with the next preview of this view or with the view.
     RemovePrintPreviewFile();
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/kolli_preview_XXXXXX.png";
+    std::string path = std::string(GetTempDirectory().GetString()) + "/kolli_preview_XXXXXX.png";
     const int fd = ::mkstemps(path.data(), 4);
     if (fd < 0)
     {
