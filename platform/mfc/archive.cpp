@@ -414,7 +414,7 @@ void CArchive::WriteObject(const CObject* pOb)
         return;
     }
     const CRuntimeClass* pClass = pOb->GetRuntimeClass();
-    if (pClass->m_wSchema == 0xFFFF)
+    if (pClass->m_wSchema == AFX_NOT_SERIAL_SCHEMA)
     {
         AfxThrowNotSupportedException();
     }
@@ -452,7 +452,7 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested
         pClassRef = CRuntimeClass::Load(*this, &nSchema);
         // Only serialisable classes come out of a file; a file naming any other creatable class (a window, a view)
         // must not make one.
-        if (!pClassRef || pClassRef->m_wSchema == 0xFFFF)
+        if (!pClassRef || pClassRef->m_wSchema == AFX_NOT_SERIAL_SCHEMA)
         {
             ThrowArchive(CArchiveException::badClass);
         }

@@ -14,7 +14,8 @@ std::vector<const CRuntimeClass*>& ClassList()
 }
 } // namespace
 
-const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), AFX_NOT_SERIAL_SCHEMA,
+                                             nullptr, nullptr};
 static const AFX_CLASSINIT _init_CObject(RUNTIME_CLASS(CObject));
 
 AFX_CLASSINIT::AFX_CLASSINIT(const CRuntimeClass* pNewClass)
@@ -99,7 +100,7 @@ void CObject::Serialize(CArchive&) {}
 
 BOOL CObject::IsSerializable() const
 {
-    return GetRuntimeClass()->m_wSchema != 0xFFFF;
+    return GetRuntimeClass()->m_wSchema != AFX_NOT_SERIAL_SCHEMA;
 }
 
 BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const

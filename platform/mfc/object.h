@@ -9,12 +9,14 @@ class CObject;
 
 // Marks a schema that is accepted whatever number was stored; the object then asks the archive.
 constexpr UINT VERSIONABLE_SCHEMA = 0x80000000u;
+// The schema of classes that are not serialisable: archives never make them.
+constexpr UINT AFX_NOT_SERIAL_SCHEMA = 0xFFFFu;
 
 struct CRuntimeClass
 {
     const char* m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema; // 0xFFFF for classes that are not serialisable
+    UINT m_wSchema; // AFX_NOT_SERIAL_SCHEMA for classes that are not serialisable
     CObject* (*m_pfnCreateObject)();
     const CRuntimeClass* m_pBaseClass;
 
@@ -78,14 +80,14 @@ public:                                                                         
     static const AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                 \
-    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, AFX_NOT_SERIAL_SCHEMA, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
     CObject* class_name::CreateObject()                                                                                \
     {                                                                                                                  \
         return new class_name;                                                                                         \
     }                                                                                                                  \
-    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, AFX_NOT_SERIAL_SCHEMA, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                                         \
     CObject* class_name::CreateObject()                                                                                \
