@@ -443,6 +443,8 @@ bool PackageBuilder::ConvertPackage(const std::string& folder)
 
 bool PackageBuilder::DeletePackageFolder(const std::string& folder)
 {
-    return IsRealDirectory(folder) ? DeleteFolderRecursively(folder) : true;
+    // Only what an export wrote is cleaned up: a folder of that name that holds other files (a model library, a
+    // package's sources) was never the export's, as the build already judged, and stays.
+    return IsRealDirectory(folder) && HoldsOnlyBuiltFiles(folder) ? DeleteFolderRecursively(folder) : true;
 }
 } // namespace ObjViewer

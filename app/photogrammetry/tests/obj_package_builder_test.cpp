@@ -118,6 +118,9 @@ TEST(ObjPackageBuilderTest, AnEarlierPackageFolderIsReplacedButAForeignFolderIsK
     EXPECT_NE(printed.find("Cannot delete folder '" + folder.Path("extra.veskres") + "'"), std::string::npos)
         << printed;
     EXPECT_EQ(folder.ReadFile("extra.veskres/pkw.veskpkg"), "library");
+    // Nor does the clean-up after an export or a cancelled import take it: nothing in it is the export's.
+    EXPECT_TRUE(builder.DeletePackageFolder(folder.Path("extra.veskres")));
+    EXPECT_EQ(folder.ReadFile("extra.veskres/pkw.veskpkg"), "library");
 
     // A link to a folder is never followed.
     folder.MakeFolder("target");
