@@ -141,6 +141,9 @@ bool VeskLogic::AttachMeshGeometry()
     geometry->SetMaxNumberOfLightStages(kLightStages);
     if (!graphRoot->InitGraph(meshGeometry, objectContainer.GetNode(), -1, true))
     {
+        // A failed Init leaves the node attached: it is taken down first, or the graph would refuse to destroy it
+        // and keep a node that names the mesh after the logic has deleted it.
+        graphRoot->DeInitGraph(meshGeometry, true);
         graphRoot->DestroyGraph(meshGeometry);
         meshGeometry = nullptr;
         return false;

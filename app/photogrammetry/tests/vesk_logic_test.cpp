@@ -977,4 +977,26 @@ TEST_F(ObjViewerHostTest, TheRulerAndTheAxesShowTheirRealLength)
         HostTest::ExpectCapturePixels(*mHost, {row.along, row.beyond});
     }
 }
+// A mesh whose geometry node fails its Init (one without triangles) leaves no node behind: the node is taken down
+// again and destroyed, so nothing in the graph names the mesh once the logic lets it go.
+TEST_F(ObjViewerHostTest, AMeshTheGraphRefusesLeavesNoNodeBehind)
+{
+    TestSupport::TemporaryFolder folder("kes-obj-viewer-refused");
+    folder.WriteFile("empty.obj", "v 0 0 0\nv 1 0 0\n");
+    Vesk::Resource::ObjResource* mesh = nullptr;
+    TestSupport::PrintedToStderr(
+        [&] { mesh = Vesk::Resource::ObjResource::CreateFromFile(Vesk::String(folder.Path("empty.obj").c_str())); });
+    ASSERT_NE(mesh, nullptr);
+    Vesk::Graph::INode* container = Find("/object_container");
+    ASSERT_NE(container, nullptr);
+    const Vesk::UInt32 children = container->GetNumberOfChildren();
+    VeskLogic* logic = Logic();
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_TRUE(logic->SetMesh(mesh)); });
+    EXPECT_NE(printed.find("No mesh with vertices and indices to draw"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("still attached"), std::string::npos) << printed;
+    EXPECT_EQ(logic->meshGeometry, nullptr);
+    EXPECT_EQ(container->GetNumberOfChildren(), children);
+    EXPECT_TRUE(logic->SetMesh(nullptr));
+    Frames(2);
+}
 } // namespace
