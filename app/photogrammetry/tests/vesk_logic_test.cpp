@@ -802,10 +802,13 @@ TEST_F(ObjViewerHostTest, APickFindsTheSurfacePointUnderTheMouseInBothProjection
     ASSERT_TRUE(logic->SetMesh(BoxMesh(folder, 200, 50, 100)));
     logic->SetCameraElevation(-90);
     logic->SetCameraDistance(1000);
-    // The box's top face is model y 50 over x -100..100, z -25..25. Brought to 500 cm (scale 2.5) and lifted by half
-    // its 250 cm height, it lies at world y 250, 750 cm below the camera, which looks straight down: screen right is
-    // world +x, screen up world -z. The perspective view is 0.8 rad high; the orthographic one is the camera
-    // distance wide. The view is 320 x 200 pixels.
+    // Document y 40 is engine z -40: the box lies off the view's middle, so that a depth read from the row mirrored
+    // about the middle would miss it for the pick above the middle.
+    logic->SetModelOffsetY(40);
+    // The box's top face is model y 50 over x -100..100, z -25..25. Brought to 500 cm (scale 2.5), lifted by half
+    // its 250 cm height and moved, it lies at world y 250 over z -102.5..22.5, 750 cm below the camera, which looks
+    // straight down: screen right is world +x, screen up world -z. The perspective view is 0.8 rad high; the
+    // orthographic one is the camera distance wide. The view is 320 x 200 pixels.
     const float perspectiveHalfY = 750.0f * std::tan(0.4f);
     struct Row
     {
@@ -817,10 +820,10 @@ TEST_F(ObjViewerHostTest, APickFindsTheSurfacePointUnderTheMouseInBothProjection
     const Row rows[] = {
         {"perspective, the centre", false, 160, 100, perspectiveHalfY * 1.6f, perspectiveHalfY},
         {"perspective, right and up", false, 200, 90, perspectiveHalfY * 1.6f, perspectiveHalfY},
-        {"perspective, left and down", false, 100, 115, perspectiveHalfY * 1.6f, perspectiveHalfY},
+        {"perspective, left and down", false, 100, 103, perspectiveHalfY * 1.6f, perspectiveHalfY},
         {"orthographic, the centre", true, 160, 100, 500, 312.5f},
         {"orthographic, right and up", true, 200, 90, 500, 312.5f},
-        {"orthographic, left and down", true, 100, 115, 500, 312.5f},
+        {"orthographic, left and down", true, 100, 103, 500, 312.5f},
     };
     for (const Row& row : rows)
     {
@@ -839,7 +842,7 @@ TEST_F(ObjViewerHostTest, APickFindsTheSurfacePointUnderTheMouseInBothProjection
         const VeskLogic::Vector picked = logic->GetPickedPoint(0);
         EXPECT_NEAR(picked.x, x * row.halfX / 2.5f, 0.5f);
         EXPECT_NEAR(picked.y, 50.0f, 0.5f) << "on the top face";
-        EXPECT_NEAR(picked.z, -y * row.halfY / 2.5f, 0.5f);
+        EXPECT_NEAR(picked.z, (-y * row.halfY + 40.0f) / 2.5f, 0.5f);
     }
 }
 
