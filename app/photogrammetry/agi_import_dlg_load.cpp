@@ -8,6 +8,7 @@
 #include "app/photogrammetry/obj_resource.h"
 #include "app/photogrammetry/vesk_logic.h"
 #include "engine/base/paths.h"
+#include "engine/base/vector.h"
 #include "platform/basilo/assistant_status.h"
 #include "platform/basilo/fehler_meldung.h"
 #include "platform/basilo/kes_data.h"
@@ -50,6 +51,24 @@ void DropDecimated(std::string& imageName, const char* suffix)
         return;
     }
     imageName.erase(imageName.find("_decimated"), std::string("_decimated").size());
+}
+
+// The mesh when it has a surface to show, a triangle whose corners do not all lie at one point; otherwise it is
+// deleted and the answer is null. A file without one is no mesh to import: the viewer would show nothing, and the
+// placement, which brings the mesh's extent to a standard size, would be no number.
+Vesk::Resource::ObjResource* WithSurface(Vesk::Resource::ObjResource* mesh)
+{
+    if (mesh == nullptr)
+    {
+        return nullptr;
+    }
+    const Vesk::Math::Vector<Vesk::Float> size = mesh->GetBoundingBoxMax() - mesh->GetBoundingBoxMin();
+    if (mesh->GetNumberOfIndices(0) >= 3 && std::max({size.x, size.y, size.z}) > 0)
+    {
+        return mesh;
+    }
+    delete mesh;
+    return nullptr;
 }
 } // namespace
 
@@ -145,6 +164,7 @@ void CAgiImportDlg::OnLoadFile()
     {
         mesh = ReadObj(path, jpegName, pngName, statusText);
     }
+    mesh = WithSurface(mesh);
     if (mesh == nullptr)
     {
         FehlerMeldung(this, kAgiMeldungNoMesh);
@@ -184,7 +204,7 @@ void CAgiImportDlg::ReloadOlderImport()
     }
     std::string jpegName = WithoutExtension(path) + ".jpg";
     std::string pngName = WithoutExtension(path) + ".png";
-    Vesk::Resource::ObjResource* mesh = ReadObj(path, jpegName, pngName, {});
+    Vesk::Resource::ObjResource* mesh = WithSurface(ReadObj(path, jpegName, pngName, {}));
     if (mesh == nullptr)
     {
         return;

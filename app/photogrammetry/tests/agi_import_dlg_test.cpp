@@ -183,6 +183,20 @@ TEST_F(AgiImportDlgTest, LoadingAMeshHandsItWithItsTextureToTheLogic)
     EXPECT_EQ(shownTexts[0], std::string(FehlerMeldungText(kAgiMeldungNoMesh).GetString()));
     EXPECT_NE(Logic()->mesh, nullptr);
 
+    // Neither is a file without a surface to show: no triangle, or every corner at one point.
+    const Vesk::Resource::ObjResource* shownBefore = Logic()->mesh;
+    for (const char* text : {"v 0 0 0\nv 1 0 0\n", "v 1 1 1\nf 1 1 1\n"})
+    {
+        SCOPED_TRACE(text);
+        folder.WriteFile("bare.obj", text);
+        Load(folder.Path("bare.obj"));
+        EXPECT_EQ(mDialog->IsMeshLoaded(), 0);
+        const std::vector<std::string> texts = TestSupport::TakeMessageBoxTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], std::string(FehlerMeldungText(kAgiMeldungNoMesh).GetString()));
+        EXPECT_EQ(Logic()->mesh, shownBefore);
+    }
+
     // A point file in capitals is still a point file: an empty one cannot be reconstructed, which only beeps (and
     // here leaves its message without the two seconds' pause).
     mDialog->GetMeshPreparation().SetPause(
