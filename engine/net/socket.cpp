@@ -366,7 +366,8 @@ Bool Socket::SendPending()
 ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
 {
     Data datagram;
-    if (!ReceiveFrom(datagram, SharedPointer<ISocketAddress>()))
+    System::SocketAddress sender;
+    if (!Refreshed(mSystemSocket.ReceiveFrom(datagram, sender)))
     {
         return nullptr;
     }
@@ -380,6 +381,12 @@ ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
         packet = mAccumulator.GetIdentifyPacket();
     }
     mAccumulator.Reset();
+    // A server that listens on every interface announces 0.0.0.0, which would lead a client to itself; the
+    // server is reached where its announcement came from.
+    if (packet != nullptr && packet->GetAddress()->GetIpAddress() == 0)
+    {
+        packet->GetAddress()->SetIpAddress(sender.GetIpAddress());
+    }
     return packet;
 }
 

@@ -67,7 +67,8 @@ public:
     Bool HasSendData() const { return mSendPosition < mSendBuffer.GetByteSize(); }
     // One send of the rest of the frame; false when nothing is left to send or the send fails.
     Bool SendPending();
-    // One datagram, read as one whole frame; an identification packet (owned by the caller) or null.
+    // One datagram, read as one whole frame; an identification packet (owned by the caller) or null. An
+    // announcement of the any-address names the address the datagram came from in its place.
     ISocketPacket* ReceiveIdentifyPacketFrom();
     // One stream read; the identification packet once a frame completes, null otherwise or when the frame is not
     // an identification.

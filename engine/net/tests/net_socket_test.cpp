@@ -218,5 +218,36 @@ TEST(NetSocketTest, EachDatagramIsAFrameOfItsOwn)
     EXPECT_EQ(packet->GetAddress()->ToString(), String("127.0.0.1:1234"));
     EXPECT_TRUE(receiver.IsConnected());
 }
+
+TEST(NetSocketTest, AnAnnouncementOfTheAnyAddressNamesItsSender)
+{
+    // A server listening on every interface announces 0.0.0.0, where a client would reach only itself; the
+    // address the announcement came from stands in its place, with the announced port. Other addresses stay.
+    const UInt16 port = FreeLoopbackPort(SOCK_DGRAM);
+    Socket receiver;
+    ASSERT_TRUE(receiver.BindUdp(LoopbackAddress(port)));
+    Socket sender;
+    ASSERT_TRUE(sender.OpenUdpBroadcast());
+    struct Case
+    {
+        const char* what;
+        UInt32 announced;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"any-address", 0u, "127.0.0.1:4321"},
+        {"a concrete address", 0x0A010203u, "10.1.2.3:4321"},
+    };
+    for (const Case& c : cases)
+    {
+        System::SocketAddress announced(c.announced);
+        announced.SetPort(4321);
+        ASSERT_TRUE(sender.SendDataTo(Net::BuildIdentifyFrame(announced, String("server"), String("id")),
+                                      LoopbackAddress(port)));
+        std::unique_ptr<ISocketPacket> packet(receiver.ReceiveIdentifyPacketFrom());
+        ASSERT_TRUE(packet) << c.what;
+        EXPECT_EQ(packet->GetAddress()->ToString(), String(c.expected)) << c.what;
+    }
+}
 } // namespace
 } // namespace Vesk::Testing
