@@ -365,7 +365,10 @@ Bool Socket::SendPending()
 
 ISocketPacket* Socket::ReceiveIdentifyPacketFrom()
 {
+    // Room for the longest datagram IPv4 carries: a datagram longer than the buffer is a receive failure that
+    // closes the socket, and a stray datagram of another program on the same port must not end the listening.
     Data datagram;
+    datagram.ResizeUninitialized(kMaxDatagramSize);
     System::SocketAddress sender;
     if (!Refreshed(mSystemSocket.ReceiveFrom(datagram, sender)))
     {

@@ -77,6 +77,9 @@ public:
     SocketPacket* ReceiveDataPacket();
 
 private:
+    // The longest datagram that IPv4 carries.
+    static constexpr UInt64 kMaxDatagramSize = 65536;
+
     // How a socket is opened. Every option asked for must take, except that address reuse is only tried unless
     // required and no-delay is only tried.
     struct OpenOptions

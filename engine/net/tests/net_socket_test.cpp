@@ -206,6 +206,12 @@ TEST(NetSocketTest, EachDatagramIsAFrameOfItsOwn)
     System::SocketAddress announced(0x7F000001u);
     announced.SetPort(1234);
     const Data frame = Net::BuildIdentifyFrame(announced, String("server"), String("id"));
+    // Another program's datagram on the same port, longer than any identification, is no packet and leaves the
+    // socket listening.
+    const std::vector<UInt8> stray(2000, 0xA5);
+    ASSERT_TRUE(sender.SendDataTo(ConstData(stray.data(), stray.size()), LoopbackAddress(port)));
+    EXPECT_EQ(receiver.ReceiveIdentifyPacketFrom(), nullptr);
+    EXPECT_TRUE(receiver.IsConnected());
     // The first part of a frame in one datagram and the rest in another make no packet.
     ASSERT_TRUE(sender.SendDataTo(ConstData(frame.GetData(), 20), LoopbackAddress(port)));
     ASSERT_TRUE(sender.SendDataTo(ConstData(frame.GetData() + 20, frame.GetByteSize() - 20), LoopbackAddress(port)));
