@@ -178,6 +178,11 @@ void SocketServer::OnStartListening(AutoPointer<AddressMessage> message)
     }
     mListenAddress = SharedPointer<ISocketAddress>(message->mAddress);
     mListening->ListenTcp(mListenAddress, kListenBacklog);
+    // The announcements name where the server listens: listening elsewhere changes what they say.
+    if (mBroadcastSocket.IsConnected())
+    {
+        mBroadcastFrame = BuildIdentifyFrame(mListenAddress->GetSystemAddress(), GetName(), GetId());
+    }
 }
 
 void SocketServer::OnStopListening(AutoPointer<Util::Message>)

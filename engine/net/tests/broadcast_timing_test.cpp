@@ -2,6 +2,8 @@
 // more than the interval has passed on that clock, none while no listen address is known. The announcements go to a
 // plain UDP socket of the test on 127.0.0.1; the test knows the server has looked at the clock once it has seen the
 // server's loop pass twice after moving the clock.
+#include "engine/net/socket_data.h"
+#include "engine/net/socket_packet.h"
 #include "engine/net/socket_server.h"
 
 #include "engine/net/tests/loopback.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <sys/socket.h>
 
 namespace Vesk::Testing
@@ -70,17 +73,26 @@ public:
     Receiver(const Receiver&) = delete;
     Receiver& operator=(const Receiver&) = delete;
 
-    // Takes every waiting datagram; how many there were.
+    // Takes every waiting datagram; how many there were. The port the last one announced goes to lastPort.
     int Take()
     {
         int count = 0;
         UInt8 bytes[2048];
-        while (::recv(mHandle, bytes, sizeof(bytes), MSG_DONTWAIT) > 0)
+        ssize_t size = 0;
+        while ((size = ::recv(mHandle, bytes, sizeof(bytes), MSG_DONTWAIT)) > 0)
         {
+            Net::SocketData frame;
+            if (frame.AddData(ConstData(bytes, static_cast<UInt64>(size))) && frame.IsComplete())
+            {
+                std::unique_ptr<Net::SocketPacket> packet(frame.GetIdentifyPacket());
+                lastPort = packet ? packet->GetAddress()->GetPort() : 0;
+            }
             ++count;
         }
         return count;
     }
+
+    UInt16 lastPort = 0;
 
     UInt16 mPort = 0;
 
@@ -140,6 +152,30 @@ TEST_F(BroadcastTimingTest, AnnouncementsFollowTheIntervalOnTheServersClock)
     mClock.AdvanceSeconds(5.0);
     ASSERT_TRUE(mServer.Settle());
     EXPECT_EQ(mReceiver.Take(), 0) << "stopped";
+}
+
+TEST_F(BroadcastTimingTest, AnnouncementsNameWhereTheServerListensNow)
+{
+    const UInt16 first = FreeLoopbackPort();
+    ASSERT_TRUE(mServer.StartListening(LoopbackAddress(first)));
+    mServer.SetBroadcastInterval(10.0);
+    ASSERT_TRUE(mServer.StartBroadcasting(LoopbackAddress(mReceiver.mPort)));
+    ASSERT_TRUE(mServer.Settle());
+    ASSERT_EQ(mReceiver.Take(), 1);
+    EXPECT_EQ(mReceiver.lastPort, first);
+
+    // Listening again elsewhere while announcing: the next announcement names the new port.
+    UInt16 second = FreeLoopbackPort();
+    while (second == first)
+    {
+        second = FreeLoopbackPort();
+    }
+    ASSERT_TRUE(mServer.StopListening());
+    ASSERT_TRUE(mServer.StartListening(LoopbackAddress(second)));
+    mClock.AdvanceSeconds(10.5);
+    ASSERT_TRUE(mServer.Settle());
+    ASSERT_EQ(mReceiver.Take(), 1);
+    EXPECT_EQ(mReceiver.lastPort, second);
 }
 
 TEST_F(BroadcastTimingTest, BroadcastingBeforeListeningSendsNothing)
