@@ -1,5 +1,6 @@
 #include "engine/net/socket_receiver.h"
 
+#include "engine/base/event.h"
 #include "engine/base/message_call_back.h"
 #include "engine/base/scoped_lock.h"
 #include "engine/net/i_socket_client.h"
@@ -44,6 +45,22 @@ template <class Interface> Bool SocketReceiver<Interface>::PostMessage(AutoPoint
     const Bool posted = Util::MessageThread::PostMessage(std::move(message));
     mWakeUp.Wake();
     return posted;
+}
+
+template <class Interface> Bool SocketReceiver<Interface>::SendMessage(AutoPointer<Util::Message> message)
+{
+    if (message.IsNull() || System::Thread::GetCurrentThreadId() == GetThreadId())
+    {
+        return Util::MessageThread::SendMessage(std::move(message));
+    }
+    // The message signals the event as it is destroyed, whether the thread is done with it or the queue refused it.
+    System::Event released;
+    if (!message->SetReplyEvent(&released) || !PostMessage(std::move(message)))
+    {
+        return false;
+    }
+    released.Wait();
+    return true;
 }
 
 template <class Interface> Bool SocketReceiver<Interface>::Run()

@@ -48,6 +48,9 @@ public:
     Bool Run() override;
     // Queues the message, then wakes the receiver thread.
     Bool PostMessage(AutoPointer<Util::Message> message) override;
+    // From another thread: posts the message (so that it wakes the thread, which waits on its sockets and not on
+    // its queue) and returns once the thread has let go of it; false, without waiting, when it was refused.
+    Bool SendMessage(AutoPointer<Util::Message> message) override;
 
 protected:
     // Empties the inbox and starts the thread; the owner's Start resets its own sockets and queues first.

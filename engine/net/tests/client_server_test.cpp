@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <dirent.h>
 #include <memory>
@@ -541,6 +542,31 @@ TEST(SocketThreadsTest, AllThreadsStopWhenTheObjectsGo)
         EXPECT_TRUE(client.StopListening());
     }
     EXPECT_EQ(CountThreads(), before);
+}
+
+TEST(SocketThreadsTest, ASentMessageWakesTheThreadAndReturnsOnceHandled)
+{
+    Net::SocketServer server(String("S"), String("s"));
+    ASSERT_TRUE(server.StartListening(LoopbackAddress(FreeLoopbackPort())));
+    // The thread waits on its sockets without a time limit: only the message itself may end that wait.
+    std::atomic<bool> returned{false};
+    std::atomic<bool> sent{false};
+    std::thread sender(
+        [&]
+        {
+            sent = server.SendMessage(
+                AutoPointer<Util::Message>(new Util::Message(Net::SocketServer::CLIENTS_CHANGED_MESSAGE)));
+            returned = true;
+        });
+    const bool inTime = WaitUntil([&] { return returned.load(); });
+    if (!inTime)
+    {
+        // Frees the sender for the join; the send itself has failed the test.
+        server.PostMessage(Net::SocketServer::CLIENTS_CHANGED_MESSAGE);
+    }
+    sender.join();
+    EXPECT_TRUE(inTime);
+    EXPECT_TRUE(sent);
 }
 
 TEST(SocketClientTest, CallsBeforeTheThreadRunsFail)
