@@ -342,6 +342,11 @@ void TouchableHandler::ProcessGroup(TouchGroup& group, const Pointer& pointer, F
             continue;
         }
         const Projection* projection = dynamic_cast<const Projection*>(camera.projection);
+        // A perspective camera sees only what lies ahead of its eye, though the line of its ray also meets the
+        // planes of areas behind it. An orthographic one may show what lies behind its plane (a negative near
+        // distance), so its ray counts both ways.
+        const Bool aheadOnly =
+            projection != nullptr && projection->GetProjectionType() == IEnums::ProjectionType::PERSPECTIVE;
         Math::Vector<Float> origin(0.0f, 0.0f, 0.0f, 1.0f);
         Math::Vector<Float> direction(0.0f, 0.0f, 0.0f, 0.0f);
         if (projection != nullptr)
@@ -359,7 +364,10 @@ void TouchableHandler::ProcessGroup(TouchGroup& group, const Pointer& pointer, F
             const Math::Vector<Float> localDirection = record.inverse * direction;
             Math::Vector<Float> point(0.0f, 0.0f, 0.0f, 1.0f);
             Math::Vector<Float> coordinates(0.0f, 0.0f, 0.0f, 1.0f);
-            const Bool hitNow = pointerInside && record.area->HitTest(localOrigin, localDirection, point, coordinates);
+            // The area meets the ray at origin - t * direction: behind the origin for a positive t.
+            const Bool hitNow = pointerInside &&
+                                record.area->HitTest(localOrigin, localDirection, point, coordinates) &&
+                                !(aheadOnly && localOrigin.z / localDirection.z > 0.0f);
             TouchHit& hit = group.hits[filled++];
             hit.area = record.area;
             hit.hit = hitNow;

@@ -302,6 +302,47 @@ TEST_F(TouchableHandlerTest, FrontmostHitByLayerDepthAndOrder)
                              });
 }
 
+// A camera at the origin looking down -z, an area 5 in front of it facing it, and an area 5 behind it turned to face
+// the same way as the one in front (so the camera is on its active side). The ray's line meets both planes.
+TEST_F(TouchableHandlerTest, AnAreaBehindAPerspectiveEyeIsNotHit)
+{
+    struct Case
+    {
+        const char* what;
+        IEnums::ProjectionType type;
+        Matrix projection;
+        Float nearDistance;
+        const char* front;
+        const char* behind;
+    };
+    const Case cases[] = {
+        {"perspective: what lies behind the eye is never seen", IEnums::ProjectionType::PERSPECTIVE,
+         Perspective(1.0f, 1.0f, 100.0f), 1.0f, "moved hit", "moved miss"},
+        {"orthographic: a negative near distance shows what lies behind the camera's plane, and the greater z wins",
+         IEnums::ProjectionType::ORTHOGRAPHIC, Orthographic(1.0f, 1.0f, -10.0f, 10.0f), -10.0f, "moved miss",
+         "moved hit"},
+    };
+    Matrix turned = Translation(0.0f, 0.0f, 5.0f);
+    turned.Set(0, 0, -1.0f);
+    turned.Set(2, 2, -1.0f);
+    TestSupport::ForEachCase(
+        cases,
+        [&](const Case& c)
+        {
+            RecordingTouchable front;
+            RecordingTouchable behind;
+            IProjection* camera = MakeProjection(c.type, c.projection, c.nearDistance, 100.0f, Matrix(), 0);
+            ASSERT_TRUE(handler.Reset());
+            ASSERT_TRUE(handler.SetCurrentProjection(camera, nullptr));
+            Add(MakeArea(IEnums::TouchAreaShape::RECTANGLE, 2.0f, 2.0f, &front), Translation(0.0f, 0.0f, -5.0f));
+            Add(MakeArea(IEnums::TouchAreaShape::RECTANGLE, 2.0f, 2.0f, &behind), turned);
+            Buttons buttons(5);
+            Point(buttons, 0.1f, 0.1f);
+            EXPECT_EQ(front.Last(), c.front);
+            EXPECT_EQ(behind.Last(), c.behind);
+        });
+}
+
 TEST_F(TouchableHandlerTest, ButtonsOfMiceAndTouchScreens)
 {
     RecordingTouchable touchable;
