@@ -374,6 +374,7 @@ void TouchableHandler::ProcessGroup(TouchGroup& group, const Pointer& pointer, F
             hit.clipping = record.area->GetClipping();
             hit.localPoint = point;
             hit.worldPoint = record.transform * point;
+            hit.distance = -localOrigin.z / localDirection.z;
             hit.coordinates = coordinates;
             hit.order = record.order;
             hit.depthOrder = record.depthOrder;
@@ -385,8 +386,8 @@ void TouchableHandler::ProcessGroup(TouchGroup& group, const Pointer& pointer, F
             }
             if (hitNow && !record.area->IsPassThrough() &&
                 (cameraBest == nullptr || hit.layer > cameraBest->layer ||
-                 (hit.layer == cameraBest->layer && hit.worldPoint.z > cameraBest->worldPoint.z) ||
-                 (hit.layer == cameraBest->layer && hit.worldPoint.z == cameraBest->worldPoint.z &&
+                 (hit.layer == cameraBest->layer && hit.distance < cameraBest->distance) ||
+                 (hit.layer == cameraBest->layer && hit.distance == cameraBest->distance &&
                   hit.order > cameraBest->order)))
             {
                 cameraBest = &hit;
@@ -431,9 +432,9 @@ Bool TouchableHandler::RanksBelow(const TouchHit& hit, const TouchHit& best)
     {
         return hit.layer < best.layer;
     }
-    if (hit.worldPoint.z != best.worldPoint.z)
+    if (hit.distance != best.distance)
     {
-        return hit.worldPoint.z < best.worldPoint.z;
+        return hit.distance > best.distance;
     }
     return hit.order < best.order;
 }

@@ -2,10 +2,10 @@
 //
 // Registrations are kept per screen area in groups (group 0: the whole screen), per camera within a group, per
 // touch area within a camera. For each pointer a ray from every camera of group 0 through the pointer is tested
-// against that camera's areas; the frontmost hit (by layer, then world z, then order; a camera of a higher depth
-// order wins over a lower one) keeps its hit flag; then the pointer goes on into every nested screen area shown on
-// a touched area, at that area's output coordinates. Every area's touchable hears about every pointer, with its hit
-// flag.
+// against that camera's areas; the frontmost hit (by layer, then nearness along the camera's view, then order; a
+// camera of a higher depth order wins over a lower one) keeps its hit flag; then the pointer goes on into every
+// nested screen area shown on a touched area, at that area's output coordinates. Every area's touchable hears about
+// every pointer, with its hit flag.
 //
 // Groups, cameras, areas and hits are pooled and reused step after step; a steady scene allocates nothing. The
 // handler takes no locks: everything runs on the logic thread.
@@ -82,6 +82,10 @@ private:
         Bool clipping = false;
         Math::Vector<Float> localPoint{0.0f, 0.0f, 0.0f, 1.0f};
         Math::Vector<Float> worldPoint{0.0f, 0.0f, 0.0f, 1.0f};
+        // How far along the camera's ray the area was met, in units of the ray's direction: what lies nearer to
+        // the camera is in front, whichever way the camera looks. (For a camera looking down -z, the greater
+        // world z.)
+        Float distance = 0.0f;
         Math::Vector<Float> coordinates{0.0f, 0.0f, 0.0f, 1.0f};
         SInt32 order = 0;
         SInt32 depthOrder = 0;

@@ -343,6 +343,45 @@ TEST_F(TouchableHandlerTest, AnAreaBehindAPerspectiveEyeIsNotHit)
         });
 }
 
+// A camera turned half a circle about y looks down +z; of two overlapping areas facing it, at z = 3 and z = 6, the
+// nearer one (the smaller world z) is the frontmost.
+TEST_F(TouchableHandlerTest, TheFrontmostHitIsTheNearestAlongTheCamerasView)
+{
+    const auto turnedAt = [](Float z)
+    {
+        Matrix turned = Translation(0.0f, 0.0f, z);
+        turned.Set(0, 0, -1.0f);
+        turned.Set(2, 2, -1.0f);
+        return turned;
+    };
+    struct Case
+    {
+        const char* what;
+        IEnums::ProjectionType type;
+        Matrix projection;
+    };
+    const Case cases[] = {
+        {"perspective", IEnums::ProjectionType::PERSPECTIVE, Perspective(1.0f, 1.0f, 100.0f)},
+        {"orthographic", IEnums::ProjectionType::ORTHOGRAPHIC, Orthographic(1.0f, 1.0f, 1.0f, 100.0f)},
+    };
+    TestSupport::ForEachCase(cases,
+                             [&](const Case& c)
+                             {
+                                 RecordingTouchable nearer;
+                                 RecordingTouchable farther;
+                                 IProjection* camera =
+                                     MakeProjection(c.type, c.projection, 1.0f, 100.0f, turnedAt(0.0f), 0);
+                                 ASSERT_TRUE(handler.Reset());
+                                 ASSERT_TRUE(handler.SetCurrentProjection(camera, nullptr));
+                                 Add(MakeArea(IEnums::TouchAreaShape::RECTANGLE, 4.0f, 4.0f, &farther), turnedAt(6.0f));
+                                 Add(MakeArea(IEnums::TouchAreaShape::RECTANGLE, 4.0f, 4.0f, &nearer), turnedAt(3.0f));
+                                 Buttons buttons(5);
+                                 Point(buttons, 0.1f, 0.1f);
+                                 EXPECT_EQ(nearer.Last(), "moved hit");
+                                 EXPECT_EQ(farther.Last(), "moved miss");
+                             });
+}
+
 TEST_F(TouchableHandlerTest, ButtonsOfMiceAndTouchScreens)
 {
     RecordingTouchable touchable;
