@@ -1,10 +1,14 @@
 #include "engine/imaging/image_decoder_ktx.h"
 
+#include "engine/base/enum_sizes.h"
 #include "engine/base/error_output.h"
 #include "engine/imaging/image_decoder_support.h"
 #include "engine/imaging/image_sizes.h"
+#include "engine/imaging/video_surface.h"
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace Vesk::Util
 {
@@ -143,6 +147,62 @@ UInt64 RoundUp4(UInt64 value)
 {
     return (value + 3) & ~UInt64(3);
 }
+
+// KTX stores uncompressed pixels with an unpack alignment of 4: every row, the last one included, is padded to a
+// multiple of 4 bytes. Rows of blocks are whole blocks and keep their size.
+UInt64 FileRowPitch(PF format, UInt32 sizeX)
+{
+    const UInt64 row = GetImageRowByteSize(format, sizeX);
+    return IEnums::IsPixelFormatCompressed(format) ? row : RoundUp4(row);
+}
+
+// The bytes of one image as stored: whole padded rows. Saturates like GetImageByteSize.
+UInt64 StoredImageSize(PF format, UInt32 sizeX, UInt32 sizeY)
+{
+    return SaturatingProduct(FileRowPitch(format, sizeX), GetImageRowCount(format, sizeY));
+}
+
+// The view of one image: its rows at the file's pitch up to the last pixel of the last row, so the view of a
+// packed image (rows already a multiple of 4) is exactly its pixel data.
+UInt64 ImageViewSize(PF format, UInt32 sizeX, UInt32 sizeY)
+{
+    const UInt64 rows = GetImageRowCount(format, sizeY);
+    const UInt64 padded = SaturatingProduct(FileRowPitch(format, sizeX), rows - 1);
+    const UInt64 last = GetImageRowByteSize(format, sizeX);
+    return padded > UINT64_MAX - last ? UINT64_MAX : padded + last;
+}
+
+// A level whose rows carry padding: the rows are copied into a packed surface, sharing or not, so that decoded
+// levels keep the packed rows every other decoder delivers.
+IVideoSurface* CopyPaddedLevel(const ImageInfo& info, UInt32 index, UInt32 mipLevel)
+{
+    if (index >= static_cast<UInt32>(info.data.GetCount()))
+    {
+        return nullptr;
+    }
+    const ConstData& view = info.data[static_cast<SInt32>(index)];
+    const UInt32 sizeX = GetLevelSize(info.sizeX, mipLevel);
+    const UInt32 sizeY = GetLevelSize(info.sizeY, mipLevel);
+    if (view.GetByteSize() != ImageViewSize(info.pixelFormat, sizeX, sizeY))
+    {
+        VESK_PRINT_ERROR("Destination surface has wrong size");
+        return nullptr;
+    }
+    std::unique_ptr<VideoSurface> surface(new VideoSurface(info.pixelFormat, sizeX, sizeY));
+    const MutableData& pixels = surface->GetMutablePixels();
+    const UInt64 row = GetImageRowByteSize(info.pixelFormat, sizeX);
+    const UInt64 filePitch = FileRowPitch(info.pixelFormat, sizeX);
+    const UInt64 pitch = surface->GetBytesPerRow();
+    if (pixels.GetByteSize() == 0 || pixels.GetByteSize() < pitch * (sizeY - 1) + row)
+    {
+        return nullptr;
+    }
+    for (UInt32 y = 0; y < sizeY; ++y)
+    {
+        std::memcpy(pixels.GetData() + y * pitch, view.GetData() + y * filePitch, row);
+    }
+    return surface.release();
+}
 } // namespace
 
 Bool ImageDecoderKtx::IsValid(const ConstData& data) const
@@ -228,8 +288,9 @@ Bool ImageDecoderKtx::GetImageInfo(const ConstData& data, ImageInfo& info) const
         }
         const UInt32 sizeX = GetLevelSize(info.sizeX, m);
         const UInt32 sizeY = GetLevelSize(info.sizeY, m);
-        const UInt64 elementSize = GetImageByteSize(format, sizeX, sizeY);
-        const UInt64 elementStep = cube ? RoundUp4(elementSize) : elementSize;
+        const UInt64 elementSize = ImageViewSize(format, sizeX, sizeY);
+        const UInt64 storedSize = StoredImageSize(format, sizeX, sizeY);
+        const UInt64 elementStep = cube ? RoundUp4(storedSize) : storedSize;
         // The size word of a non-array cube map counts one face, and every face is padded to 4 bytes: the level
         // holds six padded faces.
         const UInt64 imageSize = ReadLittle32(data.GetData() + position);
@@ -274,7 +335,13 @@ IVideoSurface* ImageDecoderKtx::Decode(const ImageInfo& info, UInt32 surface, UI
     {
         return nullptr;
     }
-    return MakeLevelSurface(info, mipLevel + surface * info.numberOfMipLevels, mipLevel, flags, true);
+    const UInt32 index = mipLevel + surface * info.numberOfMipLevels;
+    const UInt32 sizeX = GetLevelSize(info.sizeX, mipLevel);
+    if (FileRowPitch(info.pixelFormat, sizeX) != GetImageRowByteSize(info.pixelFormat, sizeX))
+    {
+        return CopyPaddedLevel(info, index, mipLevel);
+    }
+    return MakeLevelSurface(info, index, mipLevel, flags, true);
 }
 
 IVideoSurface* ImageDecoderKtx::Decode(const ConstData& data, UInt32 surface, UInt32 mipLevel, UInt32 flags,

@@ -1,6 +1,6 @@
 // Vesk::Util::ImageDecoderKtx: KTX version 1 files in the reader's byte order: uncompressed OpenGL formats and the
 // S3TC, PVRTC, ETC1, ETC2/EAC, RGTC, BPTC and ASTC block formats, as plain images, cube maps and arrays of either,
-// with mip chains.
+// with mip chains. Uncompressed rows are stored padded to 4 bytes; decoded levels come out packed.
 #pragma once
 
 #include "engine/imaging/image_codec_class.h"

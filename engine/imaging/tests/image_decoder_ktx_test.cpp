@@ -177,6 +177,63 @@ TEST(ImageDecoderKtx, FormatTables)
                              });
 }
 
+// KTX stores uncompressed rows padded to 4 bytes (an unpack alignment of 4): a 5 x 2 RGB level takes 16 bytes per
+// row, its 2 x 1 level 8, and each layer of an array of 3 x 1 RGB images 12. Levels come out packed, with or
+// without sharing.
+TEST(ImageDecoderKtx, UncompressedRowsArePaddedToFourBytes)
+{
+    KtxHeader chain;
+    chain.glFormat = 0x1907;
+    chain.width = 5;
+    chain.height = 2;
+    chain.mipLevels = 2;
+    Bytes file = KtxFile(chain);
+    Bytes level0;
+    for (UInt8 y = 0; y < 2; ++y)
+    {
+        for (UInt8 i = 0; i < 15; ++i)
+        {
+            level0.push_back(static_cast<UInt8>(100 * y + i));
+        }
+        level0.push_back(0xEE);
+    }
+    AppendKtxLevel(file, 32, level0);
+    AppendKtxLevel(file, 8, Bytes{1, 2, 3, 4, 5, 6, 0xEE, 0xEE});
+    ImageInfo info;
+    ASSERT_TRUE(GetKtxFileInfo(View(file), info));
+    EXPECT_EQ(info.data[1].GetData(), file.data() + 68 + 32 + 4);
+    Bytes packed0;
+    for (UInt8 y = 0; y < 2; ++y)
+    {
+        for (UInt8 i = 0; i < 15; ++i)
+        {
+            packed0.push_back(static_cast<UInt8>(100 * y + i));
+        }
+    }
+    for (UInt32 flags : {0u, IImageDecoder::DECODE_FLAG_SHARE_DATA})
+    {
+        std::unique_ptr<IVideoSurface> top(DecodeKtxFile(info, 0, 0, flags, PF::UNDEFINED));
+        ASSERT_NE(top, nullptr) << flags;
+        EXPECT_EQ(Testing::PackedRows(*top, 15), packed0) << flags;
+        std::unique_ptr<IVideoSurface> small(DecodeKtxFile(info, 0, 1, flags, PF::UNDEFINED));
+        ASSERT_NE(small, nullptr) << flags;
+        EXPECT_EQ(Testing::PackedRows(*small, 6), (Bytes{1, 2, 3, 4, 5, 6})) << flags;
+    }
+
+    KtxHeader array;
+    array.glFormat = 0x1907;
+    array.width = 3;
+    array.height = 1;
+    array.elements = 2;
+    Bytes arrayFile = KtxFile(array);
+    AppendKtxLevel(arrayFile, 24,
+                   Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0});
+    ASSERT_TRUE(GetKtxFileInfo(View(arrayFile), info));
+    std::unique_ptr<IVideoSurface> second(DecodeKtxFile(info, 1, 0, 0, PF::UNDEFINED));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Testing::PackedRows(*second, 9), (Bytes{11, 12, 13, 14, 15, 16, 17, 18, 19}));
+}
+
 TEST(ImageDecoderKtx, ALevelLongerThanItsElementIsViewedAtTheElementSize)
 {
     KtxHeader header;
