@@ -26,6 +26,13 @@ struct JpegEncodeError
 }
 void OnJpegEncodeMessage(j_common_ptr) {}
 
+// The quality as libjpeg's integer, truncated. The library holds it to 1..100 itself, but a float beyond what an int
+// holds (a quality from an image's description) has no integer value: it is held to 0..100 first, NaN as 0.
+int QualityLevel(Float quality)
+{
+    return !(quality > 0.0f) ? 0 : quality >= 100.0f ? 100 : static_cast<int>(quality);
+}
+
 // One compression: everything a library error jump must find again lives in members, and the destructor releases
 // the compressor and the library's output buffer.
 class JpegWriter
@@ -70,7 +77,7 @@ public:
         jpeg_set_defaults(&mInfo);
         mInfo.num_components = mInfo.input_components;
         mInfo.dct_method = JDCT_FLOAT;
-        jpeg_set_quality(&mInfo, static_cast<int>(quality), TRUE);
+        jpeg_set_quality(&mInfo, QualityLevel(quality), TRUE);
         jpeg_start_compress(&mInfo, TRUE);
         while (mInfo.next_scanline < mInfo.image_height)
         {

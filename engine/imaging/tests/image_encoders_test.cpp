@@ -181,6 +181,12 @@ TEST(ImageEncoderJpg, QualityIsTruncatedAndTheFileReadsBack)
     ASSERT_TRUE(EncodeJpgFile(at90, surface.get(), 90.0f));
     EXPECT_EQ(Testing::ToBytes(at899), Testing::ToBytes(at89));
     EXPECT_NE(Testing::ToBytes(at899), Testing::ToBytes(at90));
+    // A quality beyond what an int holds (from an image's description) is the best quality, as 1000 is.
+    Data at100;
+    Data beyondInt;
+    ASSERT_TRUE(EncodeJpgFile(at100, surface.get(), 100.0f));
+    ASSERT_TRUE(EncodeJpgFile(beyondInt, surface.get(), 1e10f));
+    EXPECT_EQ(Testing::ToBytes(beyondInt), Testing::ToBytes(at100));
     std::unique_ptr<IVideoSurface> decoded(DecodeJpgFile(at90, 0, PF::UNDEFINED));
     ASSERT_NE(decoded, nullptr);
     const Bytes back = Testing::PackedRows(*decoded, 48);
