@@ -64,6 +64,7 @@ public:
         std::vector<Channels> colourA(w * 4);
         std::vector<Channels> colourB(w * 4);
         std::vector<SInt32> grid(2 * w * 8);
+        std::vector<SInt32> filled(grid.size());
         for (SInt32 wy = -1; wy <= static_cast<SInt32>(mNumY) - 2; ++wy)
         {
             for (SInt32 wx = -1; wx <= static_cast<SInt32>(mNumX) - 2; ++wx)
@@ -74,7 +75,7 @@ public:
                 const UInt32 ry = Wrap(wy + 1, mNumY);
                 const Word words[4] = {At(px, py), At(qx, py), At(px, ry), At(qx, ry)};
                 Upscale(words, colourA, colourB);
-                Modulation(words, grid);
+                Modulation(words, grid, filled);
                 for (UInt32 y = 0; y < 4; ++y)
                 {
                     for (UInt32 x = 0; x < w; ++x)
@@ -172,7 +173,8 @@ private:
     }
 
     // The modulation values of the four words in one 2W x 8 grid (P, Q above R, S), interpolated cells last.
-    void Modulation(const Word (&words)[4], std::vector<SInt32>& grid) const
+    // `filled` is scratch space of the grid's size, kept by the caller so that no quad allocates.
+    void Modulation(const Word (&words)[4], std::vector<SInt32>& grid, std::vector<SInt32>& filled) const
     {
         const UInt32 w = mWordWidth;
         enum class Mode
@@ -242,7 +244,7 @@ private:
         }
         // Interpolated cells read their neighbours' own values, whichever word those belong to; the grid's outer
         // ring has no neighbours on one side and is never sampled.
-        std::vector<SInt32> filled = grid;
+        filled = grid;
         for (UInt32 gy = 1; gy + 1 < 8; ++gy)
         {
             for (UInt32 gx = 1; gx + 1 < 2 * w; ++gx)
@@ -293,12 +295,21 @@ UInt32 DecompressPvrtc(UInt8* destination, const UInt8* source, UInt32 destinati
     const UInt32 decodedWidth = width / wordWidth * wordWidth;
     const UInt32 decodedHeight = height / 4 * 4;
     const PvrtcImage image(source, sourceSize, decodedWidth, decodedHeight, BitsPerPixel);
+    const UInt64 row = static_cast<UInt64>(sizeX) * 4;
+    const UInt64 pitch = bytesPerRow / 4 * 4;
+    // A picture of whole words at least the smallest decodable size goes straight into the destination; only
+    // smaller or partial-word pictures need a working image.
+    if (decodedWidth == sizeX && decodedHeight == sizeY && pitch >= row &&
+        (static_cast<UInt64>(sizeY) - 1) * pitch + row <= destinationSize)
+    {
+        image.DecodeInto(destination, static_cast<UInt32>(pitch));
+        return width * height / (wordWidth / 2);
+    }
     std::vector<UInt8> working(static_cast<size_t>(width) * height * 4);
     image.DecodeInto(working.data(), width * 4);
-    const UInt64 row = static_cast<UInt64>(sizeX) * 4;
     for (UInt32 y = 0; y < sizeY; ++y)
     {
-        const UInt64 at = static_cast<UInt64>(y) * (bytesPerRow / 4 * 4);
+        const UInt64 at = static_cast<UInt64>(y) * pitch;
         if (at + row > destinationSize)
         {
             break;

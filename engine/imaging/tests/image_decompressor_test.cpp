@@ -346,6 +346,43 @@ TEST(ImageDecompressorPvrtc, PunchThroughAndWordOrder)
     EXPECT_EQ(ImageDecompressorPvrtc::GetWordIndex(0, 3, 2, 4), 5u);
 }
 
+TEST(ImageDecompressorPvrtc, TwoBitModesInterpolateTheCellsBetweenStoredValues)
+{
+    // Four equal words, A opaque black (with the mode flag) and B opaque white. The stored 2-bit values are 0 in
+    // word rows 0 and 2 and 8 in rows 1 and 3; the other cells are interpolated by the word's mode.
+    struct Case
+    {
+        const char* what;
+        UInt32 modulation;
+        Bytes row0;
+        Bytes row1;
+    };
+    const Case cases[] = {
+        {"horizontal: each row keeps its own value", 0xFF00FF01, {0, 0, 0, 0}, {255, 255, 255, 255}},
+        {"vertical: the rows above and below fill in", 0xFF00FF01 | 1u << 20, {0, 255, 0, 255}, {0, 255, 0, 255}},
+        {"both: four neighbours, half way", 0xFF00FF00, {0, 127, 0, 127}, {127, 255, 127, 255}},
+    };
+    TestSupport::ForEachCase(cases,
+                             [](const Case& c)
+                             {
+                                 Bytes words;
+                                 for (UInt32 i = 0; i < 4; ++i)
+                                 {
+                                     const Bytes word = PvrtcWord(c.modulation, 0xFFFFu << 16 | 0x8001);
+                                     words.insert(words.end(), word.begin(), word.end());
+                                 }
+                                 const auto surface = Decompress(words, 16, 8, PF::PVRTC_RGBA_2BPPV1);
+                                 ASSERT_NE(surface, nullptr);
+                                 for (UInt32 x = 0; x < 4; ++x)
+                                 {
+                                     EXPECT_EQ(PixelOf(*surface, x, 0, 4)[0], c.row0[x]) << x;
+                                     EXPECT_EQ(PixelOf(*surface, x, 1, 4)[0], c.row1[x]) << x;
+                                     EXPECT_EQ(PixelOf(*surface, x + 8, 4, 4)[0], c.row0[x]) << x;
+                                     EXPECT_EQ(PixelOf(*surface, x, 1, 4)[3], 255) << x;
+                                 }
+                             });
+}
+
 // astcenc compresses a picture; its own decompression is the reference for ours.
 TEST(ImageDecompressorAstc, MatchesTheCodecsOwnDecompression)
 {
