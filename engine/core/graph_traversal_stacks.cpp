@@ -1,6 +1,7 @@
 #include "engine/core/graph_traversal_stacks.h"
 
 #include <cstdint>
+#include <new>
 
 namespace Vesk::Core
 {
@@ -12,6 +13,15 @@ UInt32 HashPointer(const void* pointer, UInt32 previous)
     const UInt32 low = static_cast<UInt32>(bits);
     const UInt32 high = static_cast<UInt32>(bits >> 32);
     return ((low ^ 0xE2F62FF2u) * 17u) ^ high ^ previous;
+}
+
+// The product is built in its slot (matrices need no destruction), so that no temporary is copied there, and with
+// the matrix product inlined: left as a call, its result would pass through memory and the call would cost a frame
+// per node of every traversal.
+[[gnu::always_inline, gnu::flatten]] inline void
+BuildProduct(Math::Matrix<Float>* slot, const Math::Matrix<Float>& parent, const Math::Matrix<Float>& local)
+{
+    ::new (slot) Math::Matrix<Float>(parent * local);
 }
 
 const Math::Vector<Float> DEFAULT_SCALE(1.0f, 1.0f, 1.0f, 0.0f);
@@ -120,7 +130,23 @@ void GraphTransformStack::NextBlock()
 const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
 {
     // The top entry is not the bottom one (that has its world matrix), so there is an entry below it. Usually its
-    // world matrix is known: one product.
+    // world matrix is known, since each transform asks for its own before its children push theirs: one product,
+    // with no search and no loop. The step to the next block of matrices is left to the general case too, so that
+    // this one calls nothing and needs no frame.
+    Entry* top = mTop;
+    const Math::Matrix<Float>* parent = top[-1].mWorld;
+    if (parent == nullptr || mNextMatrix == mBlockEnd) [[unlikely]]
+    {
+        return ComputeWorldTransforms();
+    }
+    Math::Matrix<Float>* world = mNextMatrix++;
+    top->mWorld = world;
+    BuildProduct(world, *parent, *top->mLocal);
+    return *world;
+}
+
+const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransforms()
+{
     Entry* known = mTop - 1;
     while (known->mWorld == nullptr)
     {
@@ -128,8 +154,9 @@ const Math::Matrix<Float>& GraphTransformStack::ComputeWorldTransform()
     }
     for (Entry* entry = known + 1; entry <= mTop; ++entry)
     {
-        // The product is built in its slot (matrices need no destruction): no temporary to copy.
-        entry->mWorld = ::new (TakeMatrix()) Math::Matrix<Float>(*entry[-1].mWorld * *entry->mLocal);
+        Math::Matrix<Float>* world = TakeMatrix();
+        entry->mWorld = world;
+        BuildProduct(world, *entry[-1].mWorld, *entry->mLocal);
     }
     return *mTop->mWorld;
 }

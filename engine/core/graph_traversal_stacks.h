@@ -95,8 +95,10 @@ private:
     // Moves the free position to the start of the next block, adding one when every block is in use.
     void NextBlock();
     void GrowEntries();
-    // Multiplies from the highest entry below the top whose world matrix is known up to the top.
+    // The top entry's world matrix, one product onto the entry below when that one's is known.
     const Math::Matrix<Float>& ComputeWorldTransform();
+    // Multiplies from the highest entry below the top whose world matrix is known up to the top.
+    const Math::Matrix<Float>& ComputeWorldTransforms();
 
     Math::Matrix<Float> mIdentity;
     std::vector<Entry> mEntries;
