@@ -269,6 +269,8 @@ Bool Engine::Start()
         mLoaderThread->Start();
     }
     mFirstFramePending = true;
+    // A frame that a Stop cut short does not belong to this run.
+    mFrameBegun = false;
     mLogicStepWoken = false;
     mStarted = true;
     mLogicThreadRunning.store(true);

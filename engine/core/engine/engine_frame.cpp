@@ -27,6 +27,12 @@ namespace Vesk::Core
 {
 Bool Engine::BeginFrame()
 {
+    // Without Start there is no graph root, renderer thread or logic to run a frame on.
+    if (!mStarted)
+    {
+        VESK_PRINT_ERROR("Engine is not started");
+        return false;
+    }
     if (mLoaderMode == IEnums::RunLoopMode::SEQUENTIAL && mLoaderThread != nullptr)
     {
         mLoaderThread->ProcessLoop(true);
@@ -36,6 +42,11 @@ Bool Engine::BeginFrame()
 
 Bool Engine::EndFrame()
 {
+    if (!mStarted)
+    {
+        VESK_PRINT_ERROR("Engine is not started");
+        return false;
+    }
     return mLogicMode == IEnums::RunLoopMode::SEQUENTIAL ? EndFrameSequential() : EndFrameInterleaved();
 }
 

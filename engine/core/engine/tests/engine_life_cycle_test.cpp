@@ -73,6 +73,41 @@ TEST_F(LifeCycleTest, OperationsOutOfOrderAnswerAsTheStateMachineSays)
     EXPECT_EQ(mApp.mCalls, (std::vector<std::string>{"Init", "DeInit"}));
 }
 
+// A frame asked of an engine that has no graph root and no threads (initialised but not started yet, or stopped
+// again; a repaint can come at any time) is refused, and the frames of a new Start run.
+TEST_F(LifeCycleTest, FramesOfAnEngineThatIsNotStartedAreRefused)
+{
+    ASSERT_TRUE(InitEngine());
+    const auto refused = [&](const char* what)
+    {
+        SCOPED_TRACE(what);
+        mClock.AdvanceSeconds(1.0 / 60.0);
+        const std::string printed = TestSupport::PrintedToStderr(
+            [&]
+            {
+                EXPECT_FALSE(mEngine->BeginFrame());
+                EXPECT_FALSE(mEngine->EndFrame());
+            });
+        EXPECT_NE(printed.find("Engine is not started"), std::string::npos) << printed;
+    };
+    refused("initialised");
+    ASSERT_TRUE(mEngine->Start()) << "the refused frame left no frame begun";
+    ASSERT_TRUE(RunFrame());
+    ASSERT_TRUE(mEngine->Stop());
+    refused("stopped");
+
+    // A Stop between BeginFrame and EndFrame (the logic on the render thread, so that no step is under way): the
+    // EndFrame that follows is refused, and that frame does not hold up the next run.
+    UseSequentialLogic();
+    ASSERT_TRUE(mEngine->Start());
+    mClock.AdvanceSeconds(1.0 / 60.0);
+    ASSERT_TRUE(mEngine->BeginFrame());
+    ASSERT_TRUE(mEngine->Stop());
+    TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->EndFrame()); });
+    ASSERT_TRUE(mEngine->Start());
+    EXPECT_TRUE(RunFrame());
+}
+
 TEST_F(LifeCycleTest, InitAndDeInitBuildAndTakeDownTheSubsystemsInOrder)
 {
     mAppConfiguration->SetDebugLevel(2);
