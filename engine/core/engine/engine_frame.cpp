@@ -238,8 +238,15 @@ Bool Engine::BeginFrameSequential()
     {
         return false;
     }
-    PostMessage(mLogicThread->ProcessLoop(true) ? LOGIC_FINISHED_MESSAGE : LOGIC_TERMINATED_MESSAGE);
-    WaitForLogic();
+    // The step's report goes to the queue only while the logic has not ended: only then does the wait below take
+    // it, and reports left behind would fill the queue, which then drops every later message, the loader thread's
+    // end report that Stop waits for among them.
+    const Bool stepped = mLogicThread->ProcessLoop(true);
+    if (mLogicThreadRunning.load())
+    {
+        PostMessage(stepped ? LOGIC_FINISHED_MESSAGE : LOGIC_TERMINATED_MESSAGE);
+        WaitForLogic();
+    }
     const Bool manualSuspend = mRoot->IsManualSuspendRequested();
     mRoot->ClearManualSuspendRequest();
     if (!RenderOutput(false))

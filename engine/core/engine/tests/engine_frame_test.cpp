@@ -1,4 +1,5 @@
 #include "engine/base/i_method_call.h"
+#include "engine/base/message_queue.h"
 #include "engine/base/thread.h"
 #include "engine/core/engine/loader.h"
 #include "engine/core/engine/logic_thread.h"
@@ -229,16 +230,19 @@ TEST_P(FrameTest, AFailedLogicStepEndsTheLogicAndEveryLaterFrameAnswersFalse)
     EXPECT_TRUE(failing->IsLoaded());
     EXPECT_NE(printed.find("ProcessLogic() failed"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("EndFrame"), std::string::npos) << printed;
-    for (int i = 0; i < 3; ++i)
-    {
-        mClock.AdvanceSeconds(1.0 / 60.0);
-        TestSupport::PrintedToStderr(
-            [&]
+    // More frames than the engine's queue holds messages: no frame leaves a report behind that no one takes, so
+    // the queue still has room for the threads' messages (the loader's end report, which Stop waits for).
+    TestSupport::PrintedToStderr(
+        [&]
+        {
+            for (SInt32 i = 0; i <= Util::MessageQueue::kDefaultMaxNumberOfMessages; ++i)
             {
+                mClock.AdvanceSeconds(1.0 / 60.0);
                 mEngine->BeginFrame();
                 EXPECT_FALSE(mEngine->EndFrame());
-            });
-    }
+            }
+        });
+    EXPECT_TRUE(mEngine->PostLogicFinished()) << "the queue takes messages";
     EXPECT_TRUE(mEngine->Stop());
 }
 
