@@ -336,10 +336,10 @@ Bool Engine::Stop()
     }
     mStarted = false;
     mClock->Stop();
-    if (!ActivateRenderContexts())
-    {
-        return false;
-    }
+    // A refused render context is reported and answered with false, but the stop goes on: an engine that is no
+    // longer started could never be stopped again, and its threads, application and debug overlay (which holds
+    // nodes of a package that DeInit unloads) would be left as they are.
+    const Bool activated = ActivateRenderContexts();
     VESK_PRINT_DEBUG(2, "Stop: debug overlay and statistics");
     mDebugOverlay->DeInit();
     mStatistics->DeInit();
@@ -426,7 +426,7 @@ Bool Engine::Stop()
     mAudioRenderer->Stop();
     StopGraphicsPlatform();
     mRenderThreadId.store(0);
-    return true;
+    return activated;
 }
 
 namespace

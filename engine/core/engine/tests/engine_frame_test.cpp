@@ -1,6 +1,7 @@
 #include "engine/base/i_method_call.h"
 #include "engine/base/message_queue.h"
 #include "engine/base/thread.h"
+#include "engine/core/engine/debug_overlay.h"
 #include "engine/core/engine/loader.h"
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
@@ -327,6 +328,32 @@ TEST_P(FrameTest, AFrameWhoseBeginFailedEndsWithoutWaitingForALogicStep)
     // The engine keeps the interface until DeInit.
     ASSERT_TRUE(mEngine->Stop());
     ASSERT_TRUE(mEngine->DeInit());
+}
+
+// A Stop whose render context is refused reports it and still stops: the threads end, the packages and the graph
+// go, the application is de-initialised and the debug overlay lets go of the nodes of its package before that
+// package is unloaded, so that the DeInit after it frees nothing twice.
+TEST_P(FrameTest, AStopWhoseRenderContextIsRefusedStillStopsEverything)
+{
+    RefusingVideoInterface video;
+    mDeviceHandler->SetVideoInterface(&video);
+    ASSERT_TRUE(InitEngine());
+    IPackage* debug = mEngine->GetLoader()->AddPackage("debug", IPackage::STARTUP);
+    ASSERT_NE(debug, nullptr);
+    ASSERT_TRUE(mEngine->Start());
+    ASSERT_TRUE(mEngine->GetDebugOverlay()->HasSystemLayer());
+    ASSERT_TRUE(RunFrame());
+    video.mRefuse = true;
+    const std::string printed = TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->Stop()); });
+    EXPECT_NE(printed.find("Failed to activate video render context"), std::string::npos) << printed;
+    EXPECT_FALSE(mEngine->IsStarted());
+    EXPECT_EQ(mEngine->GetLogicThread(), nullptr) << "the logic thread ended";
+    EXPECT_EQ(mEngine->GetGraphRoot(), nullptr);
+    EXPECT_TRUE(debug->IsUnloaded());
+    EXPECT_FALSE(mEngine->GetDebugOverlay()->HasSystemLayer());
+    EXPECT_EQ(mApp.mCalls, (std::vector<std::string>{"Init", "DeInit"}));
+    video.mRefuse = false;
+    EXPECT_TRUE(mEngine->DeInit());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLogicModes, FrameTest,
