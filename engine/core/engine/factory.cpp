@@ -37,24 +37,12 @@ IEngine* Factory::CreateEngine()
 
 Bool Factory::DestroyEngine(IEngine*& engine)
 {
-    if (dynamic_cast<Core::Engine*>(engine) == nullptr)
-    {
-        return false;
-    }
-    delete engine;
-    engine = nullptr;
-    return true;
+    return DeleteEngine(engine);
 }
 
 Bool Factory::DestroyDeviceHandler(IDeviceHandler*& deviceHandler)
 {
-    if (dynamic_cast<Core::DeviceHandler*>(deviceHandler) == nullptr)
-    {
-        return false;
-    }
-    delete deviceHandler;
-    deviceHandler = nullptr;
-    return true;
+    return DeleteDeviceHandler(deviceHandler);
 }
 
 Bool Factory::DestroyPlatformConfiguration(IPlatformConfiguration*& platformConfiguration)
@@ -64,5 +52,27 @@ Bool Factory::DestroyPlatformConfiguration(IPlatformConfiguration*& platformConf
         return false;
     }
     return Util::LinkedConfigurations::Destroy(platformConfiguration);
+}
+
+Bool DeleteEngine(IEngine*& engine)
+{
+    if (dynamic_cast<Core::Engine*>(engine) == nullptr)
+    {
+        return false;
+    }
+    delete engine;
+    engine = nullptr;
+    return true;
+}
+
+Bool DeleteDeviceHandler(IDeviceHandler*& deviceHandler)
+{
+    if (dynamic_cast<Core::DeviceHandler*>(deviceHandler) == nullptr)
+    {
+        return false;
+    }
+    delete deviceHandler;
+    deviceHandler = nullptr;
+    return true;
 }
 } // namespace Vesk

@@ -35,4 +35,10 @@ public:
 private:
     void* mPlatformHandle = nullptr;
 };
+
+// The free forms of the factory's DestroyEngine and DestroyDeviceHandler, for a host that holds only the interface
+// (the platform configuration's is DeletePlatformConfiguration): each deletes an object of the engine's own class
+// and clears the pointer; false, changing nothing, for an object of another class or null.
+Bool DeleteEngine(IEngine*& engine);
+Bool DeleteDeviceHandler(IDeviceHandler*& deviceHandler);
 } // namespace Vesk

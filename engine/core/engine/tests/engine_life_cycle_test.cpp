@@ -194,6 +194,7 @@ TEST_F(LifeCycleTest, AFailingApplicationInitStopsStartAndEverythingIsStillRelea
     // The fixture's Stop and DeInit release what Start made; ASan reports anything left behind.
 }
 
+// The factory's destroy operations and their free forms refuse an object of another class and keep the pointer.
 TEST_F(LifeCycleTest, DestroyEngineRefusesAnotherClassAndKeepsThePointer)
 {
     class OtherEngine final : public IEngine
@@ -204,10 +205,23 @@ TEST_F(LifeCycleTest, DestroyEngineRefusesAnotherClassAndKeepsThePointer)
     IEngine* pointer = &other;
     EXPECT_FALSE(mFactory.DestroyEngine(pointer));
     EXPECT_EQ(pointer, &other);
+    EXPECT_FALSE(DeleteEngine(pointer)) << "the free form";
+    EXPECT_EQ(pointer, &other);
     IDeviceHandler* handler = nullptr;
     EXPECT_FALSE(mFactory.DestroyDeviceHandler(handler));
+    EXPECT_FALSE(DeleteDeviceHandler(handler));
     IPlatformConfiguration* none = nullptr;
     EXPECT_FALSE(mFactory.DestroyPlatformConfiguration(none));
+
+    // The free forms delete the factory's own objects and clear the pointer.
+    IEngine* engine = mFactory.CreateEngine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(DeleteEngine(engine));
+    EXPECT_EQ(engine, nullptr);
+    handler = mFactory.CreateDeviceHandler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(DeleteDeviceHandler(handler));
+    EXPECT_EQ(handler, nullptr);
 }
 
 TEST_F(LifeCycleTest, WithoutMultiThreadingBothLoopsRunOnTheRenderThread)
