@@ -19,6 +19,7 @@
 #include "engine/core/i_app_configuration.h"
 #include "engine/core/statistics.h"
 #include "engine/logic/i_state.h"
+#include "engine/resource/i_package.h"
 #include "engine/video/i_renderer.h"
 
 #include <string>
@@ -192,6 +193,7 @@ Bool Engine::StartRendering(Bool manualSuspend)
     mStatistics->SetAudioBatchCount(mAudioRenderer->GetNumberOfRenderedObjects());
     mStatistics->SetAudioSuspendedCount(static_cast<UInt32>(mAudioRenderer->GetNumberOfSwappedObjects()));
     mStatistics->SetAudioRendererBytes(static_cast<UInt32>(mAudioRenderer->GetNumberOfResidentBytes()));
+    mStatistics->SetResourceCollectionBytes(mCollection->GetTotalDataSize());
     mScreenshotControl->ProcessFrame();
     return true;
 }

@@ -1,3 +1,4 @@
+#include "engine/base/c_runtime.h"
 #include "engine/base/i_method_call.h"
 #include "engine/base/message_queue.h"
 #include "engine/base/thread.h"
@@ -14,6 +15,7 @@
 #include "engine/graph/i_node.h"
 #include "engine/logic/base_processor.h"
 #include "engine/logic/i_state.h"
+#include "engine/resource/i_package.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,20 @@ TEST_P(FrameTest, TheStatisticsTextStartsWithFramesPerSecondAndTicks)
     EXPECT_EQ(std::string(mEngine->GetSystemStatisticsText().Begin()).rfind("FPS:0\nTPF:", 0), 0u);
     ASSERT_TRUE(RunFrame(0.02));
     EXPECT_EQ(std::string(mEngine->GetSystemStatisticsText().Begin()).rfind("FPS:50\nTPF:1\n", 0), 0u);
+}
+
+// The statistics take the resource collection's data size each frame: the built-in debug package is about 18 KB.
+TEST_P(FrameTest, TheStatisticsTextShowsTheResourceCollectionsData)
+{
+    ASSERT_TRUE(InitEngine());
+    ASSERT_NE(mEngine->GetLoader()->AddPackage("debug", IPackage::STARTUP), nullptr);
+    ASSERT_TRUE(mEngine->Start());
+    ASSERT_TRUE(RunFrame());
+    const UInt32 bytes = mEngine->GetResourceCollection()->GetTotalDataSize();
+    EXPECT_GT(bytes, 10000u);
+    const std::string line = System::PrintToString("MB RCol: %6.2f\n", Double(bytes) / 1048576.0).Begin();
+    EXPECT_NE(std::string(mEngine->GetSystemStatisticsText().Begin()).find(line), std::string::npos)
+        << line << mEngine->GetSystemStatisticsText().Begin();
 }
 
 TEST_P(FrameTest, FramesMustPairUp)
