@@ -513,12 +513,13 @@ Loader::StageResult Loader::LoadResources(Bool startupOnly, Bool oneStep)
                              }
                              package->SetState(Package::LOADING_RESOURCES);
                              failed = !package->LoadResources(mCollection, mFactory, mEngine->GetLogicState());
-                             package->SetState(Package::RESOURCES_LOADED);
                          }
+                         // Under the lock again: a failed load becomes an unload together with the new state.
                          if (failed)
                          {
                              UnloadPackage(package);
                          }
+                         package->SetState(Package::RESOURCES_LOADED);
                          return STAGE_DONE;
                      });
 }
@@ -545,12 +546,15 @@ Loader::StageResult Loader::InitializeGraphs(Bool startupOnly, Bool oneStep)
                              {
                                  failed = !package->InitLogic(mEngine->GetLogicState());
                              }
-                             package->SetState(Package::GRAPHS_INITIALIZED);
                          }
+                         // Under the lock again, the failed load turned into an unload first: the render thread
+                         // reads the request and then the state, and must never find this package initialised
+                         // under a load request, or it would take it into the scene half initialised.
                          if (failed)
                          {
                              UnloadPackage(package);
                          }
+                         package->SetState(Package::GRAPHS_INITIALIZED);
                          return STAGE_DONE;
                      });
 }

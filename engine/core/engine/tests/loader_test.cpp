@@ -3,10 +3,16 @@
 #include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/graph_root.h"
 #include "engine/graph/i_node.h"
+#include "engine/logic/processor.h"
 #include "engine/resource/i_package.h"
 #include "testing/captured_output.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
 
 using namespace Vesk;
 using namespace Vesk::Core;
@@ -206,6 +212,77 @@ TEST_F(LoaderTest, AParentThatNamesNoNodeRollsTheLoadBack)
     EXPECT_TRUE(package->HasLoadingFailed());
     EXPECT_EQ(mEngine->GetGraphRoot()->FindNode("scene"), nullptr) << "the static instance was taken back too";
     EXPECT_TRUE(RunFrame());
+}
+
+// A processor that runs a callback when it goes, which a package's destruction makes happen under the loader lock.
+class CallbackOnDestruction final : public Logic::Processor
+{
+public:
+    explicit CallbackOnDestruction(std::function<void()> callback) : mCallback(std::move(callback)) {}
+    ~CallbackOnDestruction() override { mCallback(); }
+
+private:
+    std::function<void()> mCallback;
+};
+
+// Waits until the condition holds or the time is up; whether it held.
+template <class Condition> Bool WaitFor(Condition condition, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > until)
+        {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A load whose graphs fail to initialise on the loader thread is turned into an unload before the render thread can
+// see the package initialised: otherwise the render thread's stages take it into the scene with its logic never
+// initialised, which fails the frame and leaves the package unlocking for ever. The render thread holds the loader
+// lock (while a package it destroys lets its processor go) just as the loader thread ends the failed initialisation.
+TEST_F(LoaderTest, AFailedGraphInitialisationIsNeverHandedToTheRenderThread)
+{
+    UseSequentialLogic();
+    ASSERT_TRUE(StartEngine());
+    Loader* loader = GetLoader();
+    GraphRoot* root = mEngine->GetGraphRoot();
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    ASSERT_TRUE(package->AddGraphInstance("fragment", "nowhere", 1));
+    SInt32 stateSeen = -1;
+    Bool stagesPassed = false;
+    ASSERT_NE(loader->AddPackage("hook", kRoot, IPackage::MANUAL,
+                                 ILoader::ProcessorPointer(new CallbackOnDestruction(
+                                     [&]
+                                     {
+                                         // The loader thread goes on from the root lock to the failing parent.
+                                         root->Unlock();
+                                         WaitFor([&] { return package->GetState() == Package::GRAPHS_INITIALIZED; },
+                                                 std::chrono::milliseconds(300));
+                                         stateSeen = package->GetState();
+                                         stagesPassed = loader->AddPackagesToInitialize(false) &&
+                                                        loader->UnlockInitializedPackages(false);
+                                     }))),
+              nullptr);
+    ASSERT_TRUE(root->Lock());
+    std::string printed = TestSupport::PrintedToStderr(
+        [&]
+        {
+            package->Load();
+            // The loader thread now waits for the root lock inside the graph initialisation.
+            const Bool initialising = WaitFor([&] { return package->GetState() == Package::INITIALIZING_GRAPHS; },
+                                              std::chrono::milliseconds(20000));
+            EXPECT_TRUE(initialising);
+            EXPECT_TRUE(loader->DestroyPackage("hook"));
+        });
+    EXPECT_TRUE(stagesPassed) << printed;
+    EXPECT_NE(stateSeen, Package::GRAPHS_INITIALIZED) << "a package in its failed load is not offered as initialised";
+    printed = TestSupport::PrintedToStderr(
+        [&] { EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); })); });
+    EXPECT_TRUE(package->HasLoadingFailed());
 }
 
 TEST_F(LoaderTest, AStopRequestEndsTheLoaderStagesBeforeTheNextPackage)
