@@ -826,6 +826,11 @@ Bool Package::DeInitGraphs(Graph::IDeInitTracker* tracker)
     {
         return true;
     }
+    // A graph that cannot be detached or de-initialised is reported and the others are still taken down: the
+    // unload goes on to UNLOADED whatever happens here, and a package unloaded with graphs left in the scene and
+    // its resources kept (which UnloadResources refuses to release while graphs are initialised) would be taken
+    // for loaded by its next load.
+    Bool succeeded = true;
     GraphRoot* root = mLoader->GetEngine()->GetGraphRoot();
     for (size_t i = mGraphInstances.size(); i-- > 0;)
     {
@@ -842,8 +847,7 @@ Bool Package::DeInitGraphs(Graph::IDeInitTracker* tracker)
             {
                 VESK_PRINT_ERROR("Failed to remove subgraph #%d from root for package '%s'", index, mId.Begin());
                 mUnloadingFailed = true;
-                root->Unlock();
-                return false;
+                succeeded = false;
             }
             instance.mParent = nullptr;
         }
@@ -857,11 +861,11 @@ Bool Package::DeInitGraphs(Graph::IDeInitTracker* tracker)
         {
             VESK_PRINT_ERROR("Failed to deinitialize subgraph #%d for package '%s'", index, mId.Begin());
             mUnloadingFailed = true;
-            return false;
+            succeeded = false;
         }
     }
     mGraphsInitialized = false;
-    return true;
+    return succeeded;
 }
 
 Bool Package::UnloadResources(Resource::ICollection* collection, const Graph::IFactory* factory,

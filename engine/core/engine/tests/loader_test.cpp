@@ -285,6 +285,43 @@ TEST_F(LoaderTest, AFailedGraphInitialisationIsNeverHandedToTheRenderThread)
     EXPECT_TRUE(package->HasLoadingFailed());
 }
 
+// An unload that cannot take one of its graphs out of the scene (the application took it out itself) reports that
+// and goes on: the other graphs leave the scene, the resources go, and a new load builds everything afresh. Before,
+// the unload stopped at that graph and the package ended unloaded with its other graphs still in the scene and its
+// resources kept, which the next load then took for loaded.
+TEST_F(LoaderTest, AnUnloadGoesOnPastAGraphItCannotTakeOutOfTheScene)
+{
+    mPlatform->SetMultiThreadingAvailable(false);
+    ASSERT_TRUE(StartEngine());
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    ASSERT_TRUE(package->AddGraphInstance("fragment", "", 1));
+    package->Load();
+    ASSERT_TRUE(RunFramesUntil([&] { return package->IsLoaded() && !package->IsBusy(); }));
+    ASSERT_EQ(package->GetNumberOfGraphInstances(), 2u) << "the static scene, then the fragment";
+    GraphRoot* root = mEngine->GetGraphRoot();
+    Graph::INode* fragment = package->GetGraphInstance(1);
+    ASSERT_TRUE(root->Lock());
+    EXPECT_EQ(root->GetRootNode()->RemoveChild(fragment), fragment);
+    ASSERT_TRUE(root->Unlock());
+
+    package->Unload();
+    const std::string printed = TestSupport::PrintedToStderr(
+        [&] { EXPECT_TRUE(RunFramesUntil([&] { return package->IsUnloaded() && !package->IsBusy(); })); });
+    EXPECT_NE(printed.find("Failed to remove subgraph #1 from root"), std::string::npos) << printed;
+    EXPECT_TRUE(package->HasUnloadingFailed());
+    EXPECT_EQ(root->FindNode("scene"), nullptr) << "the other graph left the scene";
+    EXPECT_EQ(package->GetResourcePackage(), nullptr) << "the resources went";
+    EXPECT_EQ(package->GetNumberOfGraphInstances(), 0u);
+
+    package->Load();
+    ASSERT_TRUE(RunFramesUntil([&] { return package->IsLoaded() && !package->IsBusy(); }));
+    EXPECT_EQ(package->GetNumberOfGraphInstances(), 2u);
+    Graph::INode* scene = root->FindNode("scene");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->IsInitialized());
+    EXPECT_TRUE(package->GetGraphInstance(1)->IsInitialized()) << "the fragment was built and initialised again";
+}
+
 TEST_F(LoaderTest, AStopRequestEndsTheLoaderStagesBeforeTheNextPackage)
 {
     ASSERT_TRUE(InitEngine());
