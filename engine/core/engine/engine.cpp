@@ -277,6 +277,8 @@ Bool Engine::Start()
     mLoaderThreadRunning.store(true);
     mPaused = false;
     mSuspended = false;
+    // A suspension that Stop ended leaves no note behind: the next Resume must restart what its own Suspend released.
+    mSuspendedWithoutUnloading = false;
     mClock->SetMaxDeltaTime(
         System::Time::FromMicroSeconds(static_cast<UInt64>(std::max(0.0, mAppConfiguration->GetMaxFrameTime()) * 1e6)));
     mClock->SetTimeScale(mAppConfiguration->GetTimeScale());

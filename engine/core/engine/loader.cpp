@@ -863,8 +863,10 @@ void Loader::StopProcessors()
 Bool Loader::LoadStartupPackages()
 {
     System::ScopedLock lock(mLock);
-    // A new start: the shutdown of an earlier Stop is over, or the loader thread would end at once.
+    // A new start: the shutdown of an earlier Stop is over, or the loader thread would end at once, and so is the
+    // pause of a suspension that Stop ended, or no load would ever start again.
     mShuttingDown = false;
+    mPaused = false;
     if (!StartProcessors())
     {
         return false;

@@ -84,7 +84,7 @@ public:
     Bool RequestUnload(Package* package);
 
     // Loads the queued start-up packages on the calling thread (engine Start), which also ends the shutdown of an
-    // earlier Stop.
+    // earlier Stop and the pause of a suspension that Stop ended.
     Bool LoadStartupPackages();
     Bool Suspend();
     Bool Resume();

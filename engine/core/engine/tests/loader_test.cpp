@@ -127,6 +127,42 @@ TEST_F(LoaderTest, ASuspensionThatReleasesResourcesHoldsLoadsUntilResume)
     EXPECT_TRUE(RunFrame()) << "both threads run again";
 }
 
+// An engine stopped while suspended starts again with a loader that loads: what the suspension did to the loader
+// (its pause, or the note that a suspension without release has nothing to restart) ends with the run it belonged
+// to.
+TEST_F(LoaderTest, AnEngineStoppedWhileSuspendedLoadsAgainAfterItsNextStart)
+{
+    mEngineConfiguration->SetReleaseResourcesOnSuspend(true);
+    for (Bool multiThreading : {true, false})
+    {
+        SCOPED_TRACE(multiThreading ? "on the loader thread" : "on the render thread, one step a frame");
+        mPlatform->SetMultiThreadingAvailable(multiThreading);
+        ASSERT_TRUE(StartEngine());
+        ASSERT_TRUE(RunFrame());
+        ASSERT_TRUE(mEngine->Suspend());
+        ASSERT_TRUE(mEngine->Stop());
+        ASSERT_TRUE(mEngine->Start());
+        Package* package = Add(TestPackage("scene"), IPackage::BACKGROUND);
+        ASSERT_NE(package, nullptr);
+        EXPECT_TRUE(RunFramesUntil([&] { return package->IsLoaded(); }));
+        ASSERT_TRUE(mEngine->Stop());
+        ASSERT_TRUE(mEngine->DeInit());
+    }
+
+    SCOPED_TRACE("stopped in a suspension without release, then suspended with release and resumed");
+    mPlatform->SetMultiThreadingAvailable(true);
+    mEngineConfiguration->SetReleaseResourcesOnSuspend(false);
+    ASSERT_TRUE(StartEngine());
+    ASSERT_TRUE(mEngine->Suspend());
+    ASSERT_TRUE(mEngine->Stop());
+    mEngineConfiguration->SetReleaseResourcesOnSuspend(true);
+    ASSERT_TRUE(mEngine->Start());
+    ASSERT_TRUE(mEngine->Suspend());
+    ASSERT_TRUE(mEngine->Resume());
+    Package* scene = Add(TestPackage("scene"), IPackage::BACKGROUND);
+    EXPECT_TRUE(RunFramesUntil([&] { return scene->IsLoaded(); })) << "the loader thread runs again";
+}
+
 TEST_F(LoaderTest, BackgroundPackagesJoinAndLeaveTheSceneInBothLoaderModes)
 {
     for (Bool multiThreading : {true, false})
