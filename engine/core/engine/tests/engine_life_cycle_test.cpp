@@ -1,9 +1,12 @@
+#include "engine/base/shared_pointer.h"
+#include "engine/core/app_addon_registry.h"
 #include "engine/core/engine/headless_host.h"
 #include "engine/core/engine/logic_thread.h"
 #include "engine/core/engine/tests/engine_fixture.h"
 #include "engine/core/graph_process_trackers.h"
 #include "engine/core/graph_root.h"
 #include "engine/core/graph_service_tracker.h"
+#include "engine/core/i_addon.h"
 #include "engine/graph/i_node.h"
 #include "engine/graph/node.h"
 #include "engine/video/gl/gl_platform.h"
@@ -13,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace Vesk;
 using namespace Vesk::Core;
@@ -71,6 +76,113 @@ TEST_F(LifeCycleTest, OperationsOutOfOrderAnswerAsTheStateMachineSays)
     EXPECT_TRUE(mEngine->Stop());
     EXPECT_TRUE(mEngine->DeInit());
     EXPECT_EQ(mApp.mCalls, (std::vector<std::string>{"Init", "DeInit"}));
+}
+
+using Log = std::vector<std::string>;
+
+// An add-on that writes each call, with its name, into a log it shares; its Configure answers as it is told.
+class LoggingAddon final : public IAddon
+{
+public:
+    LoggingAddon(const char* name, Log& log, Bool configures = true) : mName(name), mLog(log), mConfigures(configures)
+    {
+    }
+    Bool Configure(IEngineConfiguration*, IFileInterface*) override { return Note("Configure") && mConfigures; }
+    Bool RegisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("RegisterFactories"); }
+    Bool UnregisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("UnregisterFactories"); }
+    Bool RegisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("RegisterModules"); }
+    Bool UnregisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("UnregisterModules"); }
+    Bool Init(const IAppState*) override { return Note("Init"); }
+    Bool DeInit(const IAppState*) override { return Note("DeInit"); }
+
+private:
+    Bool Note(const char* call)
+    {
+        mLog.push_back(mName + " " + call);
+        return true;
+    }
+    std::string mName;
+    Log& mLog;
+    Bool mConfigures;
+};
+
+// An application that registers its add-ons and writes its own calls into their log.
+class AddonApp final : public App::AppBase
+{
+public:
+    explicit AddonApp(Log& log) : mLog(log) {}
+    Bool RegisterCustomAddonClasses(IAppAddonRegistry* registry) override
+    {
+        mLog.push_back("app RegisterAddons");
+        for (const SharedPointer<IAddon>& addon : mAddons)
+        {
+            registry->AddAddon(addon);
+        }
+        return true;
+    }
+    Bool UnregisterCustomAddonClasses(IAppAddonRegistry* registry) override
+    {
+        mLog.push_back("app UnregisterAddons");
+        for (const SharedPointer<IAddon>& addon : mAddons)
+        {
+            registry->RemoveAddon(addon);
+        }
+        return true;
+    }
+    Bool RegisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("RegisterFactories"); }
+    Bool UnregisterCustomFactoryClasses(IAppFactoryRegistry*) override { return Note("UnregisterFactories"); }
+    Bool RegisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("RegisterModules"); }
+    Bool UnregisterCustomModuleClasses(IAppModuleRegistry*) override { return Note("UnregisterModules"); }
+    Bool Init(const IAppState*) override { return Note("Init"); }
+    Bool DeInit(const IAppState*) override { return Note("DeInit"); }
+
+    std::vector<SharedPointer<IAddon>> mAddons;
+
+private:
+    Bool Note(const char* call)
+    {
+        mLog.push_back(std::string("app ") + call);
+        return true;
+    }
+    Log& mLog;
+};
+
+// The application and its add-ons are called at the points of the life cycle the application interface names: the
+// add-ons in registration order and before the application while the engine comes up, after it and in reverse
+// order while it goes down; an add-on whose Configure fails stops Init there.
+TEST_F(LifeCycleTest, AddOnsAreCalledInRegistrationOrderAndTakenDownInReverse)
+{
+    Log log;
+    AddonApp app(log);
+    app.mAddons = {SharedPointer<IAddon>(new LoggingAddon("a", log)),
+                   SharedPointer<IAddon>(new LoggingAddon("b", log))};
+    const auto calls = [&]
+    {
+        Log taken;
+        taken.swap(log);
+        return taken;
+    };
+    ASSERT_TRUE(mEngine->Init(&app, mEngineConfiguration, mDeviceHandler));
+    EXPECT_EQ(calls(), (Log{"app RegisterAddons", "a Configure", "a RegisterFactories", "b Configure",
+                            "b RegisterFactories", "app RegisterFactories"}));
+    ASSERT_TRUE(mEngine->Start());
+    EXPECT_EQ(calls(),
+              (Log{"a RegisterModules", "b RegisterModules", "app RegisterModules", "a Init", "b Init", "app Init"}));
+    ASSERT_TRUE(mEngine->Stop());
+    EXPECT_EQ(calls(), (Log{"app DeInit", "b DeInit", "a DeInit", "app UnregisterModules", "b UnregisterModules",
+                            "a UnregisterModules"}));
+    ASSERT_TRUE(mEngine->DeInit());
+    EXPECT_EQ(calls(), (Log{"app UnregisterFactories", "b UnregisterFactories", "a UnregisterFactories",
+                            "app UnregisterAddons"}));
+
+    app.mAddons = {SharedPointer<IAddon>(new LoggingAddon("refusing", log, false)),
+                   SharedPointer<IAddon>(new LoggingAddon("after", log))};
+    const std::string printed =
+        TestSupport::PrintedToStderr([&] { EXPECT_FALSE(mEngine->Init(&app, mEngineConfiguration, mDeviceHandler)); });
+    EXPECT_NE(printed.find("Failed to configure add-on"), std::string::npos) << printed;
+    EXPECT_EQ(calls(), (Log{"app RegisterAddons", "refusing Configure"}));
+    ASSERT_TRUE(mEngine->DeInit()) << "a failed Init is taken down";
+    calls();
 }
 
 // A frame asked of an engine that has no graph root and no threads (initialised but not started yet, or stopped
