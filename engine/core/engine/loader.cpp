@@ -261,11 +261,11 @@ void Loader::Append(Package* package, SInt32 request)
     mWakeEvent.Signal();
 }
 
-SInt32 Loader::FindLastEntry(const Package* package, SInt32 notRequest) const
+SInt32 Loader::FindLastEntry(const Package* package, Bool load) const
 {
     for (size_t i = mQueue.size(); i-- > 0;)
     {
-        if (mQueue[i].mPackage == package && mQueue[i].mRequest != notRequest)
+        if (mQueue[i].mPackage == package && IsLoad(mQueue[i].mRequest) == load)
         {
             return static_cast<SInt32>(i);
         }
@@ -346,7 +346,7 @@ Bool Loader::QueueUnload(Package* package)
 Bool Loader::RequestLoad(Package* package)
 {
     System::ScopedLock lock(mLock);
-    const SInt32 index = FindLastEntry(package, LOAD_REPLACING_UNLOAD);
+    const SInt32 index = FindLastEntry(package, false);
     if (index < 0)
     {
         return QueueLoad(package);
@@ -361,7 +361,7 @@ Bool Loader::RequestLoad(Package* package)
 Bool Loader::RequestUnload(Package* package)
 {
     System::ScopedLock lock(mLock);
-    const SInt32 index = FindLastEntry(package, UNLOAD_REPLACING_LOAD);
+    const SInt32 index = FindLastEntry(package, true);
     if (index < 0)
     {
         return QueueUnload(package);

@@ -134,8 +134,10 @@ private:
                            Bool queueLoad, Bool wake, Bool system);
     Package* Find(const String& id) const;
     void Append(Package* package, SInt32 request);
-    // The last entry of the package whose request is not the given one; -1 when none.
-    SInt32 FindLastEntry(const Package* package, SInt32 notRequest) const;
+    // The package's last entry with a load request (load true) or an unload request; -1 when none. Only a pending
+    // request of the other kind is turned around: turning one of the same kind would count away a pending request
+    // that was never there and leave the package busy for good.
+    SInt32 FindLastEntry(const Package* package, Bool load) const;
     static Bool IsLoadRequest(SInt32 request) { return request == LOAD || request == LOAD_REPLACING_UNLOAD; }
     // The number of leading entries whose request equals the first entry's.
     size_t GetHeadRun() const;

@@ -216,6 +216,39 @@ TEST_F(LoaderTest, RequestsOfTheOtherKindTurnPendingEntriesAround)
     EXPECT_EQ(GetLoader()->FindPackage("system"), system);
 }
 
+// A request of the kind that is already pending turns nothing around: it is queued behind the pending one, whose
+// package then loads (or unloads) and is left idle. Turning the pending request instead counted a pending request
+// of the other kind away that was never there, and the package stayed busy for good.
+TEST_F(LoaderTest, ARequestOfTheKindAlreadyPendingIsQueuedBehindIt)
+{
+    mPlatform->SetMultiThreadingAvailable(false);
+    ASSERT_TRUE(StartEngine());
+    Package* package = Add(TestPackage("scene"), IPackage::MANUAL);
+    ASSERT_NE(package, nullptr);
+    struct Case
+    {
+        const char* what;
+        Bool (IPackage::*ask)();
+        Bool (IPackage::*request)();
+        SInt32 queued;
+        Bool (IPackage::*reached)() const;
+    };
+    const Case cases[] = {
+        {"a load", &IPackage::Load, &IPackage::RequestLoad, Loader::LOAD, &IPackage::IsLoaded},
+        {"an unload", &IPackage::Unload, &IPackage::RequestUnload, Loader::UNLOAD, &IPackage::IsUnloaded}};
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        (package->*row.ask)();
+        EXPECT_TRUE((package->*row.request)());
+        ASSERT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 2u);
+        EXPECT_EQ(GetLoader()->GetQueuedRequest(0), row.queued);
+        EXPECT_EQ(GetLoader()->GetQueuedRequest(1), row.queued);
+        EXPECT_TRUE(RunFramesUntil([&] { return (package->*row.reached)() && !package->IsBusy(); }));
+        EXPECT_EQ(GetLoader()->GetNumberOfQueuedRequests(), 0u);
+    }
+}
+
 TEST_F(LoaderTest, ManualPackagesMakeTheGraphInstancesTheApplicationAsksFor)
 {
     ASSERT_TRUE(StartEngine());
