@@ -589,6 +589,11 @@ void CFzgGeometrie::KindChanged()
         mKfz.Default_Trailer_Vars();
     mKfz.mSchwerpunktGesetzt = 0;
     mKfz.SwitchKfzArt(kind, *mData, static_cast<int>(mFzg), true);
+    // The read below takes the trailer flags from their boxes: they show the new kind's flags first, so that a
+    // trailer the old kind towed does not come back.
+    SetCheck(IDC_ANHAENGER, mKfz.mAnhaengerFlag);
+    SetCheck(IDC_SATTEL, mKfz.mSattelFlag);
+    SetCheck(IDC_TANDEM, mKfz.mTandemFlag);
     AxleValuesFromData();
     const bool hasAxles = kind != 4 && kind != 22;
     for (int id : {IDC_GEO_DREHPUNKT, IDC_RADSTAND, IDC_RADSTAND2, IDC_GEO_UEBERHANG})

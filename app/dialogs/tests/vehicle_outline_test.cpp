@@ -682,7 +682,9 @@ TEST_F(VehicleOutline, TrailerBoxRefitsTheTowedModelsInThe3DView)
 TEST_F(VehicleOutline, KindChangeUpdatesTheViews)
 {
     mData.KfzDat(8).mFzgArt = CKfzDaten::LkwZug;
+    mData.KfzDat(8).mAnhaengerFlag = 1;
     CFzgGeometrie* dialog = Open(8);
+    ASSERT_EQ(dialog->IsDlgButtonChecked(IDC_ANHAENGER), 1u);
     dialog->GetDlgItem(IDC_GEO_ART)->SendMessage(CB_SETCURSEL, CKfzDaten::Pkw);
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_GEO_ART, CBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(dialog->GetDlgItem(IDC_GEO_ART)->GetSafeHwnd()));
@@ -691,6 +693,8 @@ TEST_F(VehicleOutline, KindChangeUpdatesTheViews)
     EXPECT_EQ(mData.mSichtLin.VehicleCameraX[8], -5.0 * car.mRadstand) << "the driver's view moves to a car's seat";
     EXPECT_NEAR(mData.mSichtLin.VehicleCameraZ[8], 80.0 * car.mHoehe, 1e-9);
     EXPECT_TRUE(mViews.Called("RemoveMovieTrailers 8")) << "a truck-trailer left its trailer behind";
+    EXPECT_EQ(mData.KfzDat(8).mAnhaengerFlag, 0) << "the car tows nothing: the trailer box does not bring it back";
+    EXPECT_EQ(dialog->IsDlgButtonChecked(IDC_ANHAENGER), 0u);
     EXPECT_TRUE(mViews.Called("Update3DTwoWheeler 8"));
 }
 
