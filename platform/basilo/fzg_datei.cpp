@@ -175,7 +175,11 @@ bool CKfzDaten::LoadFzgFile(const char* path)
         if (text.size() > Basilo::kFzgDateiMaxGroesse)
             return false;
     }
-    return Basilo::FzgDateiLesen(text, *this);
+    if (!Basilo::FzgDateiLesen(text, *this))
+        return false;
+    // The file holds the masses but not their totals, which would otherwise stay those of the vehicle before.
+    GesMassenSummen();
+    return true;
 }
 
 bool CKfzDaten::SaveFzgFile(const char* path) const

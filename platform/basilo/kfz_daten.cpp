@@ -163,7 +163,7 @@ void CKfzDaten::CalcDefaultSchwerpunkt()
         mSchwerpunktBeladen[i] = sum[i] / total;
 }
 
-void CKfzDaten::GesMasseUpdate()
+void CKfzDaten::GesMassenSummen()
 {
     mGesamtMasse = GesMasse();
     mGesMasseZug = mGesamtMasse;
@@ -171,6 +171,11 @@ void CKfzDaten::GesMasseUpdate()
         mGesMasseZug += mAnhaenger[0].mLeerMasse + mAnhaenger[0].mBeladung;
     if (mSattelFlag || mTandemFlag)
         mGesMasseZug += mSattel[0].mLeerMasse + mSattel[0].mBeladung;
+}
+
+void CKfzDaten::GesMasseUpdate()
+{
+    GesMassenSummen();
     if (!mTraegheitGegeben)
     {
         // A plate of the vehicle's length and width: m (l^2 + b^2) / 12.

@@ -244,6 +244,8 @@ public:
     // Total mass and loaded centre of gravity from the empty mass, occupants and load; the moment of inertia
     // unless it is given.
     void GesMasseUpdate();
+    // Only the total mass and the total with the towed units, from the masses as they stand.
+    void GesMassenSummen();
     // Centre of gravity of the empty vehicle from the kind's share of the wheelbase and height.
     void CalcDefaultSchwerpunkt();
     // Spring and tyre rates from the axle loads of the empty vehicle.

@@ -600,11 +600,15 @@ TEST_F(VehicleOutline, VehicleFileLoadsWithItsWheelsOnItsAxles)
 {
     CKfzDaten van;
     van.mLaenge = 5.2, van.mRadstand = van.mDrehpunktAbstand = 3.5, van.mAchsabstand2 = 1.3;
+    van.mLeerMasse = van.mEesMasse = 2100.0;
+    van.mAnhaengerFlag = 1;
+    van.mAnhaenger[0].mLeerMasse = 400.0, van.mAnhaenger[0].mBeladung = 250.0;
     const std::string good = mRoot.Path("van.dat");
     const std::string bad = mRoot.Path("bad.dat");
     ASSERT_TRUE(van.SaveFzgFile(good.c_str()));
     std::ofstream(bad) << "FZG-DATEN\nkaputt\n";
     mData.KfzDat(2).mName = "Zeugin";
+    mData.KfzDat(2).mZuladung[0] = 80.0;
     CFzgGeometrie* dialog = Open(2);
     const CKfzDaten before = mData.KfzDat(2);
     TestSupport::TakeMessageBoxTexts();
@@ -625,6 +629,8 @@ TEST_F(VehicleOutline, VehicleFileLoadsWithItsWheelsOnItsAxles)
     EXPECT_EQ(k.mRadPos[0][0], 1.75) << "front axle, half the wheelbase ahead of its middle";
     EXPECT_EQ(k.mRadPos[1][0], -1.75);
     EXPECT_EQ(k.mRadPos[4][0], -1.75 - 1.3) << "second rear axle";
+    EXPECT_EQ(k.mGesamtMasse, 2100.0 + 80.0) << "the total follows the file's empty mass and the party's driver";
+    EXPECT_EQ(k.mGesMasseZug, 2100.0 + 80.0 + 400.0 + 250.0) << "with the file's trailer";
     EXPECT_NE(std::find(mListener.mGeoDat.begin(), mListener.mGeoDat.end(), 2), mListener.mGeoDat.end());
 }
 
