@@ -7,6 +7,7 @@
 #include "app/dialogs/sattel_dlg.h"
 #include "app/dialogs/simu_dat_templates.h"
 #include "app/dialogs/umg_neig_dlg.h"
+#include "app/dialogs/vehicle_dialog_prompts.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/kes_data.h"
 
@@ -606,4 +607,5 @@ void RegisterVehicleDialogTemplates()
     BrakeTemplate();
     InclinationTemplate();
     RegisterSimulationDataTemplates();
+    RegisterVehicleDialogPrompts();
 }

@@ -169,6 +169,46 @@ TEST_F(VehicleDialogs, TypedValuesMarkTheDocumentChanged)
     EXPECT_TRUE(mData.IsModified());
 }
 
+// The status line shows the prompt of the control with the focus: the string whose number is the control's id.
+TEST_F(VehicleDialogs, EachFieldHasItsStatusPrompt)
+{
+    CFzgGeometrie* dialog = Open(0);
+    CWnd* length = dialog->GetDlgItem(IDC_GEO_LAENGE);
+    ASSERT_NE(length, nullptr);
+    length->SetFocus();
+    CString prompt;
+    ASSERT_TRUE(prompt.LoadString(static_cast<UINT>(CWnd::GetFocus()->GetDlgCtrlID())));
+    EXPECT_EQ(prompt, "Fahrzeuglänge");
+
+    struct Row
+    {
+        const char* what;
+        UINT id;
+        const char* text;
+    } const rows[] = {
+        {"next vehicle, every vehicle dialog", IDC_FZG_NACHHER, "Fahrzeugnummer vor schalten"},
+        {"rear track, as the text has it", IDC_GEO_SPUR_HINTEN, "Spurweite hinten (2 und 3. Achse"},
+        {"driving dynamics: lateral offset of the front right wheel", IDC_FDYN_VERSATZ + 7,
+         "Verschiebung des VR-Rades in Querrichtung (nach links +)"},
+        {"brake share above the knee, rear right", IDC_BKV_OBEN + 3,
+         "Prozentualer Anteil der Bremskraft oberhalb des Knickpunktes HR"},
+        {"trailer's centre of gravity", IDC_ANH_SCHWERPUNKT,
+         "Abstand Vorderachse bzw. Kupplung (bei 1 Achse) - Schwerpunkt"},
+        {"tandem's pivot", IDC_TANDEM_DREHPUNKT, "Abstand Kupplung - Drehpunkt in Längsrichtung"},
+        {"friction of the rear left wheel, fifth phase", IDC_SIMU_REIB[2] + 4, "Reibwert links hinten (0 - 1)"},
+        {"throttle, tenth phase", IDC_SIMU_GASPEDAL + 9, "Gaspedalstellung (%) vorwärts +, rückwärts -"},
+        {"truck's third rear axle", IDC_LKW_RADSTAND3, "Abstand zwischen zweiter und dritter Hinterachse"},
+        {"yaw angle of the simulation basics", IDC_SIMUBAS_ERSTER + 6, "Gierwinkel"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        CString text;
+        EXPECT_TRUE(text.LoadString(row.id));
+        EXPECT_EQ(text, row.text);
+    }
+}
+
 TEST_F(VehicleDialogs, ForkliftShowsItsSteeredRearAxleInTheFrontFields)
 {
     mData.KfzDat(0).mFzgArt = CKfzDaten::Gabelstapler;
