@@ -615,18 +615,21 @@ void CFzgGeometrie::LoadTowedDefaults(bool tandem, bool viaButton)
     // semi-trailer; a record of the other kind gets the typical values of the kind wanted.
     CSattelDaten& s = mKfz.mSattel[0];
     const double oldFront = s.mFrontAbstand;
+    // The tandem set names the dimensions and axles only: masses, names and models stay the record's own.
+    auto tandemSet = [](CSattelDaten& r)
+    {
+        r.mLaenge = 3.15, r.mBreite = 1.8, r.mHoehe = 2.34, r.mFrontAbstand = -1.15, r.mZugAbstand = -0.1;
+        r.mFrontMittelachse = 1.86, r.mAchse12 = r.mAchse23 = 0.6, r.mSpur = 1.61, r.mRadRadius = 0.275;
+        r.mRadBreite = 0.178, r.mSchwerpunkt = r.mDrehpunkt = 3.01;
+        r.mAchse[0] = r.mAchse[1] = 1, r.mAchse[2] = 0;
+    };
     if (tandem && oldFront > 0.0)
     {
-        s.mLaenge = 3.15, s.mBreite = 1.8, s.mHoehe = 2.34, s.mFrontAbstand = -1.15, s.mZugAbstand = -0.1;
-        s.mFrontMittelachse = 1.86, s.mAchse12 = s.mAchse23 = 0.6, s.mSpur = 1.61, s.mRadRadius = 0.275;
-        s.mRadBreite = 0.178, s.mSchwerpunkt = s.mDrehpunkt = 3.01;
-        s.mAchse[0] = s.mAchse[1] = 1, s.mAchse[2] = 0;
+        tandemSet(s);
         CSattelDaten& second = mKfz.mSattel[1];
         if (second.mFrontAbstand > 0.0)
         {
-            const CSattelDaten names = second;
-            second = s;
-            second.mHersteller = names.mHersteller, second.mTyp = names.mTyp, second.mKennzeichen = names.mKennzeichen;
+            tandemSet(second);
             second.mSchwerpunkt = second.mDrehpunkt = s.mFrontMittelachse - second.mFrontAbstand;
         }
     }

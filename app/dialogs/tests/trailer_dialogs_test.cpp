@@ -278,7 +278,13 @@ TEST_F(TrailerDialogs, GeometryDialogLoadsTheDefaultSetOfTheKindChosen)
     EXPECT_NEAR(semi.mSchwerpunkt, 9.32 + 1.15, 1e-12);
 
     // The tandem button loads the tandem set into a semi-trailer record and opens the tandem dialog with it.
-    geometry->GetArbeitskopie().mSattel[0].mFrontAbstand = 1.5;
+    // A second semi-trailer record gets the tandem set too and keeps what the set does not name.
+    CKfzDaten& copy = geometry->GetArbeitskopie();
+    copy.mSattel[0].mFrontAbstand = 1.5;
+    copy.mSattel[0].mLeerMasse = 3000.0;
+    copy.mSattel[1].mFrontAbstand = 2.0;
+    copy.mSattel[1].mLeerMasse = 5200.0;
+    copy.mSattel[1].mModellDatei = "zweiter.obj";
     CAfxQuestions::Get().PushDialogScript(IDD_TANDEM,
                                           [&](CDialog& d)
                                           {
@@ -287,7 +293,14 @@ TEST_F(TrailerDialogs, GeometryDialogLoadsTheDefaultSetOfTheKindChosen)
                                               Click(&d, IDC_FZG_OK);
                                           });
     Click(geometry, IDC_TANDEM_DLG);
-    EXPECT_EQ(geometry->GetArbeitskopie().mSattel[0].mFrontAbstand, -1.15);
+    const CSattelDaten& first = geometry->GetArbeitskopie().mSattel[0];
+    const CSattelDaten& second = geometry->GetArbeitskopie().mSattel[1];
+    EXPECT_EQ(first.mFrontAbstand, -1.15);
+    EXPECT_EQ(second.mLaenge, 3.15);
+    EXPECT_EQ(second.mFrontAbstand, -1.15);
+    EXPECT_NEAR(second.mSchwerpunkt, 3.01, 1e-12);
+    EXPECT_EQ(second.mLeerMasse, 5200.0) << "the second unit's own mass, not the first's";
+    EXPECT_EQ(second.mModellDatei, "zweiter.obj");
 }
 
 // The copy dialog proposes the first vehicle as the source for the fifth and the fifth itself as the target; only
