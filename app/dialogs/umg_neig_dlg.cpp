@@ -4,6 +4,8 @@
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/scal_bmp.h"
+#include "platform/mfc/dc.h"
 #include "platform/mfc/win_app.h"
 
 #include <cmath>
@@ -57,6 +59,7 @@ CUmgNeigDlg::~CUmgNeigDlg()
 {
     if (sInstance == this)
         sInstance = nullptr;
+    delete mBild;
 }
 
 CUmgNeigDlg* CUmgNeigDlg::CreateOrShow(CKesData* pData)
@@ -76,9 +79,17 @@ void CUmgNeigDlg::BuildObjects()
 
 void CUmgNeigDlg::SetupWindow()
 {
+    mBild = new CScalBmp(this, IDC_NEIG_BILD, true);
+    mBild->LoadBitmap(IDC_NEIG_BILD);
     NeigungAusKomponenten(mData->mSteigung, mData->mQuerneigung, mData->mNeigung, mData->mNeigungRichtung);
     KomponentenAusNeigung(mData->mNeigung, mData->mNeigungRichtung, mData->mSteigung, mData->mQuerneigung);
     UpdateDialog();
+    // The first entry is the gradient along x.
+    for (int id : {100, static_cast<int>(IDC_NEIG_X)})
+    {
+        if (CWnd* item = GetDlgItem(id))
+            item->SetFocus();
+    }
 }
 
 void CUmgNeigDlg::OnValueChanged(int id)
@@ -95,6 +106,16 @@ void CUmgNeigDlg::OnValueChanged(int id)
 
 BOOL CUmgNeigDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message == WM_PAINT)
+    {
+        const BOOL handled = CMDIDialog::OnWndMsg(message, wParam, lParam, pResult);
+        if (mBild != nullptr)
+        {
+            CClientDC dc(this);
+            mBild->Paint(dc);
+        }
+        return handled;
+    }
     if (message == UM_VALUE_CHANGED)
     {
         OnValueChanged(static_cast<int>(wParam));

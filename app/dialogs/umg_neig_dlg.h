@@ -7,6 +7,7 @@
 #include "platform/basilo/mdi_dialog.h"
 
 class CKesData;
+class CScalBmp;
 
 // Gradient and direction from the components, and back.
 void NeigungAusKomponenten(double& x, double& y, double& gradient, double& direction);
@@ -35,4 +36,6 @@ private:
 
     static CUmgNeigDlg* sInstance;
     CKesData* mData;
+    // The picture of the gradient's components and direction (bitmap 230).
+    CScalBmp* mBild = nullptr;
 };

@@ -145,6 +145,8 @@ TEST(Inclination, DialogConvertsTypedComponents)
     CUmgNeigDlg* dialog = CUmgNeigDlg::CreateOrShow(&data);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(CUmgNeigDlg::CreateOrShow(&data), dialog) << "one instance";
+    ASSERT_NE(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), static_cast<int>(IDC_NEIG_X)) << "the dialog opens on the x gradient";
     data.SetModifiedFlag(FALSE);
     Type(dialog, IDC_NEIG_X, "3");
     EXPECT_TRUE(data.IsModified()) << "a typed gradient asks for the document to be saved";
