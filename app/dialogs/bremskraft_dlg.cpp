@@ -3,6 +3,7 @@
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/scal_bmp.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/gdi_object.h"
@@ -19,6 +20,12 @@ constexpr COLORREF kHintergrund = 0x00FFFFFF;
 } // namespace
 
 CBremskraftDlg::CBremskraftDlg(CKesData* pData, int n) : CFzgDialog(kIDD, AfxGetMainWnd(), pData, n) {}
+
+CBremskraftDlg::~CBremskraftDlg()
+{
+    for (CScalBmp* picture : mBilder)
+        delete picture;
+}
 
 void CBremskraftDlg::BuildObjects()
 {
@@ -37,6 +44,12 @@ void CBremskraftDlg::BuildObjects()
 
 void CBremskraftDlg::SetupWindow()
 {
+    const UINT pictures[2] = {IDC_BKV_BILD_OBEN, IDC_BKV_BILD_UNTEN};
+    for (int i = 0; i < 2; ++i)
+    {
+        mBilder[i] = new CScalBmp(this, pictures[i], true);
+        mBilder[i]->LoadBitmap(pictures[i]);
+    }
     CString caption;
     GetWindowText(caption);
     SetFzgCaption(caption);
@@ -224,6 +237,11 @@ void CBremskraftDlg::Paint()
         dc.SelectObject(oldPen);
     }
     dc.SelectObject(oldBrush);
+    for (const CScalBmp* picture : mBilder)
+    {
+        if (picture != nullptr)
+            picture->Paint(dc);
+    }
 }
 
 BOOL CBremskraftDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -7,6 +7,8 @@
 #include "app/dialogs/fzg_dialog.h"
 #include "app/ids/kes_ids.h"
 
+class CScalBmp;
+
 struct BkvPunkt
 {
     double x = 0.0; // front brake force / weight
@@ -20,6 +22,7 @@ public:
     static constexpr UINT kRahmen[3] = {IDC_BKV_RAHMEN, IDC_BKV_RAHMEN + 1, IDC_BKV_RAHMEN + 2};
 
     CBremskraftDlg(CKesData* pData, int n);
+    ~CBremskraftDlg() override;
 
     void BuildObjects() override;
     void SetupWindow() override;
@@ -46,4 +49,6 @@ private:
 
     CRect mRects[3];
     bool mRectsTaken = false;
+    // The pictures of the upper and the lower distribution (bitmaps 210 and 211).
+    CScalBmp* mBilder[2] = {nullptr, nullptr};
 };

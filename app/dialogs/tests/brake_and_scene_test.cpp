@@ -7,6 +7,7 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/ui_helpers.h"
+#include "platform/mfc/dc.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 #include "testing/case_table.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,30 +82,46 @@ TEST_F(BrakeDialog, SharesKeepTheirSumAndTheInstalledLineBreaksAtTheKnee)
     KesCfg.mDezimalTrennzeichen = ',';
     CBremskraftDlg dialog(&mData, 0);
     dialog.SetArbeitskopie(mData.KfzDat(0)); // the opener hands over its working copy
-    CAfxQuestions::Get().PushDialogScript(CBremskraftDlg::kIDD,
-                                          [&](CDialog& dlg)
-                                          {
-                                              auto& d = static_cast<CBremskraftDlg&>(dlg);
-                                              Type(&d, IDC_BKV_UNTEN, "0,3");
-                                              const CKfzDaten& k = mData.KfzDat(0);
-                                              EXPECT_EQ(k.mBremsUnten[CKfzDaten::VR], 0.3);
-                                              EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HL], 0.2, 1e-12);
-                                              EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HR], 0.2, 1e-12);
-                                              EXPECT_EQ(Shown(&d, IDC_BKV_UNTEN + 3), "0,200");
-                                              Type(&d, IDC_BKV_UNTEN, "0,35");
-                                              Type(&d, IDC_BKV_KNICK, "0,5");
-                                              BkvPunkt points[3];
-                                              d.InstalledDistribution(points);
-                                              EXPECT_NEAR(points[1].x, 0.5 / (0.15 / 0.35 + 1.0), 1e-12);
-                                              EXPECT_NEAR(points[1].x, 0.35, 1e-12);
-                                              EXPECT_NEAR(points[1].y, 0.15, 1e-12);
-                                              EXPECT_TRUE(
-                                                  AfxRenderWindowToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
-                                              // The frames are hidden once their rectangles are taken; the diagram
-                                              // keeps its place.
-                                              EXPECT_FALSE(d.GetDlgItem(IDC_BKV_RAHMEN)->IsWindowVisible());
-                                              d.EndDialog(IDOK);
-                                          });
+    CAfxQuestions::Get().PushDialogScript(
+        CBremskraftDlg::kIDD,
+        [&](CDialog& dlg)
+        {
+            auto& d = static_cast<CBremskraftDlg&>(dlg);
+            Type(&d, IDC_BKV_UNTEN, "0,3");
+            const CKfzDaten& k = mData.KfzDat(0);
+            EXPECT_EQ(k.mBremsUnten[CKfzDaten::VR], 0.3);
+            EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HL], 0.2, 1e-12);
+            EXPECT_NEAR(k.mBremsUnten[CKfzDaten::HR], 0.2, 1e-12);
+            EXPECT_EQ(Shown(&d, IDC_BKV_UNTEN + 3), "0,200");
+            Type(&d, IDC_BKV_UNTEN, "0,35");
+            Type(&d, IDC_BKV_KNICK, "0,5");
+            BkvPunkt points[3];
+            d.InstalledDistribution(points);
+            EXPECT_NEAR(points[1].x, 0.5 / (0.15 / 0.35 + 1.0), 1e-12);
+            EXPECT_NEAR(points[1].x, 0.35, 1e-12);
+            EXPECT_NEAR(points[1].y, 0.15, 1e-12);
+            EXPECT_TRUE(AfxRenderWindowToPng(&d, KES_BINARY_DIR "/kes_bremskraft.png"));
+            // The frames are hidden once their rectangles are taken; the diagram
+            // keeps its place.
+            EXPECT_FALSE(d.GetDlgItem(IDC_BKV_RAHMEN)->IsWindowVisible());
+            // The pictures of both distributions are drawn into their controls.
+            for (UINT picture : {IDC_BKV_BILD_OBEN, IDC_BKV_BILD_UNTEN})
+            {
+                CRect place;
+                d.GetDlgItem(static_cast<int>(picture))->GetWindowRect(&place);
+                d.ScreenToClient(&place);
+                const std::vector<AfxDrawCall>& calls = AfxGetPaintCalls(&d);
+                const bool drawn = std::any_of(calls.begin(), calls.end(),
+                                               [&](const AfxDrawCall& call)
+                                               {
+                                                   return (call.op == "FillSolidRect" || call.op == "StretchBlt") &&
+                                                          call.args.size() >= 2 && call.args[0] == place.left &&
+                                                          call.args[1] == place.top;
+                                               });
+                EXPECT_TRUE(drawn) << "picture " << picture;
+            }
+            d.EndDialog(IDOK);
+        });
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
