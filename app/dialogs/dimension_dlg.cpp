@@ -7,16 +7,24 @@
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
 #include "platform/basilo/kes_messages.h"
+#include "platform/basilo/scal_bmp.h"
+#include "platform/mfc/dc.h"
 
 namespace
 {
 constexpr double kPi = 3.14159265358979323846;
+constexpr UINT kSkizze = 20139;
 } // namespace
 
 CDimensionDlg::CDimensionDlg(CWnd* pParent, CKesData* pData, int n)
     : CFzgDialog(kIDD, pParent, pData, n), mFzgDlg(dynamic_cast<CFzgGeometrie*>(pParent))
 {
     mOption = 1;
+}
+
+CDimensionDlg::~CDimensionDlg()
+{
+    delete mBild;
 }
 
 void CDimensionDlg::BuildObjects()
@@ -86,6 +94,8 @@ void CDimensionDlg::Store()
 
 void CDimensionDlg::SetupWindow()
 {
+    mBild = new CScalBmp(this, IDC_REIFEN_BILD, true);
+    mBild->LoadBitmap(kSkizze);
     for (UINT id = IDC_REIFEN_ERGEBNIS; id <= IDC_REIFEN_ERGEBNIS_LETZTES; ++id)
     {
         Enable(static_cast<int>(id), FALSE);
@@ -166,4 +176,15 @@ void CDimensionDlg::OnOkCommand()
     ToMetres();
     Store();
     OnOK();
+}
+
+BOOL CDimensionDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const BOOL handled = CFzgDialog::OnWndMsg(message, wParam, lParam, pResult);
+    if (message == WM_PAINT && mBild != nullptr)
+    {
+        CClientDC dc(this);
+        mBild->Paint(dc);
+    }
+    return handled;
 }

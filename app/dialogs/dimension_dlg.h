@@ -7,6 +7,7 @@
 #include "app/ids/kes_ids.h"
 
 class CFzgGeometrie;
+class CScalBmp;
 
 class CDimensionDlg : public CFzgDialog
 {
@@ -14,6 +15,7 @@ public:
     static constexpr UINT kIDD = IDD_REIFEN;
 
     CDimensionDlg(CWnd* pParent, CKesData* pData, int n);
+    ~CDimensionDlg() override;
 
     void BuildObjects() override;
     void SetupWindow() override;
@@ -36,6 +38,7 @@ protected:
     void OnUpdateDialog() override;
     BOOL OnDlgCommand(UINT id, UINT code) override;
     void OnOkCommand() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
     CFzgGeometrie* mFzgDlg;
@@ -45,4 +48,6 @@ private:
     Ergebnis mErgebnis[3];
     double mMetrisch[3][3] = {}; // width, sidewall height, rim diameter in metres
     bool mGleich = true;
+    // The sketch of the dimensions A, B and C (bitmap 20139) in the frame "Radrechner".
+    CScalBmp* mBild = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "platform/basilo/ui_helpers.h"
 #include "platform/kesmv/mv_dxf.h"
 #include "platform/mfc/controls.h"
+#include "platform/mfc/dc.h"
 #include "platform/mfc/questions.h"
 #include "platform/mfc/window_render.h"
 
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -412,14 +414,26 @@ TEST_F(VehicleDialogs, DialogsRenderWithTheirFieldsFilled)
 
     CDimensionDlg tyres(dialog, &mData, 0);
     tyres.SetArbeitskopie(dialog->GetArbeitskopie());
-    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
-                                          [&](CDialog& dlg)
-                                          {
-                                              EXPECT_EQ(Shown(&dlg, IDC_REIFEN_BREITE), "225");
-                                              EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
-                                              EXPECT_TRUE(
-                                                  AfxRenderWindowToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
-                                              dlg.EndDialog(IDCANCEL);
-                                          });
+    CAfxQuestions::Get().PushDialogScript(
+        CDimensionDlg::kIDD,
+        [&](CDialog& dlg)
+        {
+            EXPECT_EQ(Shown(&dlg, IDC_REIFEN_BREITE), "225");
+            EXPECT_EQ(Shown(&dlg, 15518), "65,7"); // 2 x 11.25 + 17 x 2.54
+            EXPECT_TRUE(AfxRenderWindowToPng(&dlg, (folder + "/kes_reifen.png").c_str()));
+            // The sketch of A, B and C fills its frame.
+            CRect frame;
+            dlg.GetDlgItem(IDC_REIFEN_BILD)->GetWindowRect(&frame);
+            dlg.ScreenToClient(&frame);
+            const std::vector<AfxDrawCall>& calls = AfxGetPaintCalls(&dlg);
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                    [&](const AfxDrawCall& call)
+                                    {
+                                        return (call.op == "FillSolidRect" || call.op == "StretchBlt") &&
+                                               call.args.size() >= 2 && call.args[0] == frame.left &&
+                                               call.args[1] == frame.top;
+                                    }));
+            dlg.EndDialog(IDCANCEL);
+        });
     tyres.DoModal();
 }
