@@ -1,6 +1,7 @@
 #include "app/dialogs/dimension_dlg.h"
 
 #include "app/dialogs/fzg_geometrie.h"
+#include "app/dialogs/vehicle_views.h"
 #include "app/ids/kes_ids.h"
 #include "platform/basilo/edit_double.h"
 #include "platform/basilo/edit_int.h"
@@ -86,6 +87,9 @@ void CDimensionDlg::Store()
     Zurueckschreiben();
     if (mFzgDlg != nullptr)
     {
+        // The 3D view takes a two-wheeler's geometry from its wheels.
+        if (mKfz.IsZweirad())
+            VehicleViews().Update3DTwoWheeler(static_cast<int>(mFzg));
         mFzgDlg->SetArbeitskopie(mKfz);
         mFzgDlg->AxleValuesFromData();
         mFzgDlg->SendMessage(UM_UPDATE_DIALOG, 0, 0);

@@ -1,5 +1,6 @@
 // The geometry dialog's outline drawing, 3D model, defaults and the views it keeps in step (movie view, 3D view,
 // collision view, assistant), with views that record what they are asked.
+#include "app/dialogs/dimension_dlg.h"
 #include "app/dialogs/dxf_contour_fit.h"
 #include "app/dialogs/fzg_geometrie.h"
 #include "app/dialogs/simu_bas_dlg.h"
@@ -706,6 +707,20 @@ TEST_F(VehicleOutline, KindChangeUpdatesTheViews)
 
 TEST_F(VehicleOutline, TwoWheelerChangesReachThe3DView)
 {
+    // The tyre calculation hands each change of a two-wheeler's wheels to the 3D view while it runs.
+    mData.KfzDat(10).mFzgArt = CKfzDaten::Motorrad;
+    CFzgGeometrie* motorcycle = Open(10);
+    CAfxQuestions::Get().PushDialogScript(CDimensionDlg::kIDD,
+                                          [&](CDialog& d)
+                                          {
+                                              mViews.mCalls.clear();
+                                              Type(&d, IDC_REIFEN_BREITE, "120");
+                                              EXPECT_TRUE(mViews.Called("Update3DTwoWheeler 10"));
+                                              d.EndDialog(IDOK);
+                                          });
+    Click(motorcycle, IDC_GEO_REIFEN);
+    motorcycle->DestroyWindow();
+
     struct Case
     {
         const char* what;
