@@ -185,14 +185,15 @@ void CAnhaengerDlg::OnValueChanged(int id, LPARAM /*flag*/)
 {
     if (id != static_cast<int>(IDC_ANH_TRAEGHEIT))
         CalcMasses();
+    // The pivot that a distance moves is stored with it, so that the document never holds one without the other.
+    const bool pivot = id == static_cast<int>(IDC_ANH_RADSTAND12) || id == static_cast<int>(IDC_ANH_DEICHSEL) ||
+                       id == static_cast<int>(IDC_ANH_RADSTAND13);
+    if (pivot)
+        CalcPivot();
     StoreTrailer();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
-    if (id == static_cast<int>(IDC_ANH_RADSTAND12) || id == static_cast<int>(IDC_ANH_DEICHSEL) ||
-        id == static_cast<int>(IDC_ANH_RADSTAND13))
-    {
-        CalcPivot();
+    if (pivot)
         OnUpdateDialog();
-    }
 }
 
 void CAnhaengerDlg::AxleBox(UINT id)

@@ -217,15 +217,15 @@ void CSattelDlg::OnValueChanged(int id, LPARAM /*flag*/)
 {
     if (id != static_cast<int>(mIds.traegheit))
         CalcMasses();
-    // Stored before the broadcast, so that the views draw what was typed.
+    // Stored before the broadcast, so that the views draw what was typed, and with the pivot that a distance moves.
+    const bool pivot = id == static_cast<int>(mIds.mittelachse) || id == static_cast<int>(mIds.achse12) ||
+                       id == static_cast<int>(mIds.achse23);
+    if (pivot)
+        CalcPivot();
     StoreTrailer();
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
-    if (id == static_cast<int>(mIds.mittelachse) || id == static_cast<int>(mIds.achse12) ||
-        id == static_cast<int>(mIds.achse23))
-    {
-        CalcPivot();
+    if (pivot)
         OnUpdateDialog();
-    }
 }
 
 void CSattelDlg::IncValue(int id)

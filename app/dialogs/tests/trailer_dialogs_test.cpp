@@ -116,6 +116,12 @@ TEST_F(TrailerDialogs, PivotAndCentreOfGravityFollowTheAxles)
                            Click(&d, IDC_ANH_ACHSE3);
                            EXPECT_EQ(d.GetSpiegel().mSchwerpunktRueck, 2.0) << "second axle only: half the wheelbase";
                            EXPECT_EQ(d.GetSpiegel().mDrehpunktRueck, 4.0);
+                           // A typed wheelbase moves the pivot, and both reach the document together.
+                           mListener.mGeoDat.clear();
+                           Type(&d, IDC_ANH_RADSTAND12, "4,2");
+                           EXPECT_EQ(mData.KfzDat(1).mAnhaenger[0].mRadstand12, 4.2);
+                           EXPECT_EQ(mData.KfzDat(1).mAnhaenger[0].mDrehpunktRueck, 4.2);
+                           EXPECT_EQ(mListener.mGeoDat, std::vector<int>{1});
                            d.EndDialog(IDCANCEL);
                        });
 }
@@ -231,6 +237,9 @@ TEST_F(TrailerDialogs, SemiTrailerPivotAndPositiveDistances)
                         Type(&d, IDC_SATTEL_LAENGE, "12,5");
                         EXPECT_EQ(mData.KfzDat(5).mSattel[0].mLaenge, 12.5) << "stored before it is announced";
                         EXPECT_EQ(mListener.mGeoDat, std::vector<int>{5});
+                        Type(&d, IDC_SATTEL_MITTELACHSE, "9,5");
+                        EXPECT_NEAR(mData.KfzDat(5).mSattel[0].mDrehpunkt, 8.0, 1e-12)
+                            << "the pivot moves with the middle axle in the document too";
                         EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_sattel.png").c_str()));
                         Click(&d, IDC_FZG_OK);
                     });
