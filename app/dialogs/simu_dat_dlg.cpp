@@ -356,8 +356,12 @@ void CSimuDatDlg::CheckSteeringRate(int k)
 
 void CSimuDatDlg::UebertragenWennGewuenscht()
 {
-    if (!KesCfg.mUebertragenBeiAenderung)
-        return;
+    if (KesCfg.mUebertragenBeiAenderung)
+        InsDokument();
+}
+
+void CSimuDatDlg::InsDokument()
+{
     mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
     mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 1, this);
 }
@@ -458,7 +462,7 @@ void CSimuDatDlg::KursverfolgungsDialog()
     else
     {
         mKfz = before;
-        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+        InsDokument();
     }
     OnUpdateDialog();
 }
@@ -519,7 +523,7 @@ BOOL CSimuDatDlg::OnDlgCommand(UINT id, UINT code)
 CSimuDatDlg* CSimuDatDlg::SwitchMask()
 {
     SendMessage(UM_READ_DIALOG, 0, 0);
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+    InsDokument();
     CWnd* parent = GetParent() != nullptr ? GetParent() : AfxGetMainWnd();
     auto* other = new CSimuDatDlg(mData, static_cast<int>(mFzg), mKlein, true);
     if (!other->DoModeless(parent))
@@ -537,7 +541,9 @@ CSimuDatDlg* CSimuDatDlg::SwitchMask()
 void CSimuDatDlg::OnOK()
 {
     SendMessage(UM_READ_DIALOG, 0, 0);
-    mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+    // Windows that hold the vehicle (the geometry dialog) take what OK writes, so that they do not write it back
+    // with their older copy.
+    InsDokument();
     AusListe();
     CFzgDialog::OnOK();
 }

@@ -76,6 +76,8 @@ private:
     void RadWinkelLaden();
     void SelectPhase(int k);
     void UebertragenWennGewuenscht();
+    // The working copy into the document's vehicle, announced to the other windows (which reload it).
+    void InsDokument();
     void KursverfolgungsDialog();
     void Loeschen();
     void AusListe();

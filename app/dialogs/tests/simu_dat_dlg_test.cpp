@@ -249,13 +249,18 @@ TEST_F(SimulationData, CourseFollowingDisablesTheSteeringTableAndItsParametersAr
                                           {
                                               Type(&d, IDC_KURS_VORSCHAU, "4");
                                               EXPECT_EQ(mData.KfzDat(6).mKursVorschau, 4.0);
+                                              mListener.mGeoDat.clear();
                                               d.EndDialog(IDCANCEL);
                                           });
     Click(dialog, IDC_SIMU_KURS_DLG);
     EXPECT_EQ(mData.KfzDat(6).mKursVorschau, 2.5) << "cancelled: the document is set back to the working copy";
+    EXPECT_EQ(mListener.mGeoDat, std::vector<int>{6}) << "and the windows that saw the cancelled value hear of it";
+    KesCfg.mUebertragenBeiAenderung = false;
+    mListener.mGeoDat.clear();
     Click(dialog, IDC_FZG_OK);
     ProcessEvents();
     EXPECT_EQ(mData.KfzDat(6).mKursverfolgung, 1);
+    EXPECT_EQ(mListener.mGeoDat, std::vector<int>{6}) << "what OK writes is announced";
 }
 
 TEST_F(SimulationData, FocusChoosesTheSteeringPhaseAndTheTenthFallsBack)
