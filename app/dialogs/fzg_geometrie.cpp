@@ -857,7 +857,7 @@ void CFzgGeometrie::Choose3DModel()
     }
     mKfz.mModellNummer = mData->KfzDat(n).mModellNummer;
     mKfz.mModellDatei = dialog.GetPathName();
-    mKfz.Uebertragen(*mData, n, nullptr, 0);
+    mKfz.Uebertragen(*mData, n, nullptr, 1);
     mKfz.Init_KP_Umrisse(true, true);
     if (KesCfg.mGeoDlg == nullptr)
         return;

@@ -645,9 +645,12 @@ TEST_F(VehicleOutline, Chosen3DModelIsKeptAndTheSceneRebuilt)
     EXPECT_TRUE(mData.KfzDat(6).mModellDatei.IsEmpty()) << "cancelled";
     const std::string model = mRoot.Path("pkw.obj");
     CAfxQuestions::Get().PushFileAnswer(model.c_str());
+    mListener.mGeoDat.clear();
     Click(dialog, IDC_MODELL_3D);
     EXPECT_EQ(mData.KfzDat(6).mModellDatei, model.c_str());
     EXPECT_EQ(mData.m3DNeuAufbau[6], 1);
+    EXPECT_NE(std::find(mListener.mGeoDat.begin(), mListener.mGeoDat.end(), 6), mListener.mGeoDat.end())
+        << "the other windows of the vehicle take the model, so that they do not write the old one back";
     const Listener::Message changed{UM_FZG_GEOMETRY_CHANGED, 6, 0};
     EXPECT_NE(std::find(mListener.mMessages.begin(), mListener.mMessages.end(), changed), mListener.mMessages.end());
     EXPECT_TRUE(mViews.Called("Update3DTwoWheeler 6"));
