@@ -876,7 +876,7 @@ void CFzgGeometrie::DeleteOutline()
     mKfz.FillDefaultKarosserie(mKfz.mFzgArt, false);
     if (CMvFzg* fzg = VehicleViews().GetMovieFzg(static_cast<int>(mFzg)))
     {
-        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 0);
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1);
         fzg->SetDxf(nullptr);
         fzg->InvalidateUmriss(true);
         VehicleViews().RefreshMovie();

@@ -541,6 +541,14 @@ TEST_F(VehicleOutline, OutlineDeleteButtonFollowsTheMovieViewsDrawing)
         EXPECT_EQ(dialog->GetDlgItem(IDC_MODELL_2D_LOESCHEN)->IsWindowEnabled() != FALSE, c.enabled);
         dialog->DestroyWindow();
     }
+
+    // Deleting the drawing reaches the document and the vehicle's other windows.
+    mData.KfzDat(4).mDxfDatei = "umriss.dxf";
+    CFzgGeometrie* dialog = Open(4);
+    mListener.mGeoDat.clear();
+    Click(dialog, IDC_MODELL_2D_LOESCHEN);
+    EXPECT_TRUE(mData.KfzDat(4).mDxfDatei.IsEmpty());
+    EXPECT_EQ(mListener.mGeoDat, std::vector<int>{4});
 }
 
 // Choosing a drawing measures it: its extent becomes length and width, the contour is fitted and the movie view's
