@@ -60,9 +60,10 @@ template <class Daten> void CTrailerDialog<Daten>::OnCopy()
     const CKfzDaten& from = mData->KfzDat(static_cast<int>(source));
     if (target != mFzg)
     {
-        // Another vehicle chosen as the target gets the trailers in the document.
-        CopyTrailers(from, mData->KfzDat(static_cast<int>(target)), true);
-        mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(target), 0, HWND(nullptr));
+        // Another vehicle chosen as the target gets the trailers in the document, which then asks to be saved.
+        CKfzDaten other = mData->KfzDat(static_cast<int>(target));
+        CopyTrailers(from, other, true);
+        other.Uebertragen(*mData, static_cast<int>(target), nullptr, 1);
         return;
     }
     CopyTrailers(from, mKfz, false);

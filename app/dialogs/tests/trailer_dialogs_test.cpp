@@ -354,4 +354,25 @@ TEST_F(TrailerDialogs, CopyTakesTheTrailersOnlyOfTwoDifferentChosenVehicles)
                                d.EndDialog(IDCANCEL);
                            });
     }
+
+    // Another vehicle chosen as the target gets the trailers in the document, which then asks to be saved.
+    mData.KfzDat(7).mAnhaenger[0].mTyp = "Fremder";
+    mData.SetModifiedFlag(FALSE);
+    CAnhaengerDlg dialog(nullptr, &mData, 4, 0);
+    Run<CAnhaengerDlg>(dialog, 4,
+                       [&](CAnhaengerDlg& d)
+                       {
+                           CAfxQuestions::Get().PushDialogScript(
+                               IDD_KOPIEREN,
+                               [&](CDialog& copy)
+                               {
+                                   ::SendMessageA(copy.GetDlgItem(IDC_KOPIE_QUELLE)->GetSafeHwnd(), CB_SETCURSEL, 5, 0);
+                                   ::SendMessageA(copy.GetDlgItem(IDC_KOPIE_ZIEL)->GetSafeHwnd(), CB_SETCURSEL, 7, 0);
+                                   Click(&copy, IDOK);
+                               });
+                           Click(&d, IDC_FZG_KOPIEREN);
+                           d.EndDialog(IDCANCEL);
+                       });
+    EXPECT_EQ(mData.KfzDat(7).mAnhaenger[0].mTyp, "Partner");
+    EXPECT_TRUE(mData.IsModified());
 }
