@@ -17,13 +17,11 @@
 #include "platform/mfc/window_render.h"
 
 #include "testing/desktop/questions.h"
-#include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -311,13 +309,15 @@ TEST_F(VehicleDialogs, KindVisibilityFollowsTheKindTable)
 
 TEST_F(VehicleDialogs, DatabaseImportFillsTheVehicleWithLoadCapacities)
 {
-    // The dialog reads the program's own database folder; point it at the shipped files.
-    const TestSupport::TemporaryFolder root("kes-fzg-root");
-    std::filesystem::create_directory_symlink(KES_SOURCE_DIR "/assets/vehicles", root.Path("Fahrzeuge"));
-    SetProgramFolder(CString(root.Path().c_str()));
+    // The dialog reads the database folders beside the program, where the build puts the shipped files.
+    SetProgramFolder(KES_PROGRAM_DIR);
+    CFzgDatenbank trailers;
+    EXPECT_EQ(trailers.Laden(CFzgDatenbank::GetAnhaengerOrdner()), 0);
+    EXPECT_EQ(trailers.GetEintraege().size(), 2u) << "a drawbar trailer and a semi-trailer";
     CFzgGeometrie* dialog = Open(3);
     CFzgDatenbank db;
     ASSERT_EQ(db.Laden(CFzgDatenbank::GetFahrzeugOrdner()), 0);
+    EXPECT_EQ(db.GetEintraege().size(), 7u);
     int golf = -1;
     for (size_t i = 0; i < db.GetEintraege().size(); ++i)
         if (db.GetEintraege()[i].mDaten.mTyp.Find("Golf") >= 0)
