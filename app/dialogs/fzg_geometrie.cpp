@@ -1090,7 +1090,8 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
         return TRUE;
     case 132:
     {
-        CKesFileDialog dialog(TRUE, "*.dat", "Fzg.dat", OFN_HIDEREADONLY, 17025, this);
+        CKesFileDialog dialog(TRUE, "*.dat", "Fzg.dat", OFN_HIDEREADONLY, IDS_FZG_DATEI_FILTER, this);
+        dialog.m_ofn.lpstrTitle = LoadStringA(IDS_FZG_DATEI_LADEN);
         if (dialog.DoModal() == IDOK && LoadVehicleFile(dialog.GetPathName()))
         {
             Zurueckschreiben();
@@ -1103,7 +1104,8 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
     {
         const CString name = mKfz.mHersteller + "_" + mKfz.mTyp + "_" +
                              LoadText(IDS_FZG_ART + static_cast<UINT>(mKfz.mFzgArt), "Fzg") + ".dat";
-        CKesFileDialog dialog(FALSE, "*.dat", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, 17025, this);
+        CKesFileDialog dialog(FALSE, "*.dat", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, IDS_FZG_DATEI_FILTER, this);
+        dialog.m_ofn.lpstrTitle = LoadStringA(IDS_FZG_DATEI_SPEICHERN);
         if (dialog.DoModal() == IDOK)
             SaveVehicleFile(dialog.GetPathName());
         return TRUE;

@@ -236,10 +236,19 @@ constexpr PhaseRow kPhaseRows[] = {
     {IDC_SIMU_GASPEDAL, kLenkPhasen, "Gaspedalstellung (%) vorwärts +, rückwärts -"},
 };
 // clang-format on
+// Texts the dialogs load by number without a text of their own to fall back on: the vehicle file dialogs' titles
+// and filter.
+constexpr Prompt kTexts[] = {
+    {IDS_FZG_DATEI_LADEN, "Fahrzeugdaten laden"},
+    {IDS_FZG_DATEI_SPEICHERN, "Fahrzeugdaten speichern"},
+    {IDS_FZG_DATEI_FILTER, "Fzgdateien (*.dat)|*.dat|Alle Dateien (*.*)|*.*||"},
+};
 } // namespace
 
 void RegisterVehicleDialogPrompts()
 {
+    for (const Prompt& text : kTexts)
+        AfxSetStringResource(text.id, text.text);
     for (const Prompt& prompt : kPrompts)
         AfxSetStringResource(prompt.id, prompt.text);
     for (const PhaseRow& row : kPhaseRows)

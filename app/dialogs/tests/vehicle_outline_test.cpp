@@ -628,6 +628,17 @@ TEST_F(VehicleOutline, VehicleFileLoadsWithItsWheelsOnItsAxles)
     EXPECT_EQ(TestSupport::TakeMessageBoxTexts(),
               std::vector<std::string>{FehlerMeldungText(1110, bad.c_str()).GetString()});
 
+    // The file dialogs name what they do and offer the vehicle files.
+    CAfxQuestions::Get().TakeRecords();
+    Click(dialog, 132);
+    Click(dialog, 133);
+    const std::vector<CAfxQuestions::Record> asked = CAfxQuestions::Get().TakeRecords();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text.rfind("open Fahrzeugdaten laden [Fzgdateien (*.dat)|*.dat|Alle Dateien (*.*)|*.*||]", 0),
+              0u)
+        << asked[0].text;
+    EXPECT_EQ(asked[1].text.rfind("save Fahrzeugdaten speichern [Fzgdateien (*.dat)|*.dat|", 0), 0u) << asked[1].text;
+
     mListener.mGeoDat.clear();
     CAfxQuestions::Get().PushFileAnswer(good.c_str());
     Click(dialog, 132);
