@@ -1032,6 +1032,10 @@ BOOL CFzgGeometrie::OnDlgCommand(UINT id, UINT code)
     case IDC_GEO_FREITEXT:
         if (code == EN_KILLFOCUS || code == EN_CHANGE)
             SendMessage(UM_READ_DIALOG, id, 0);
+        // Like every typed value, a changed text reaches the document and the views once its field is left (the
+        // broadcast of another window would otherwise reload the older text over it).
+        if (code == EN_KILLFOCUS && mKfz != mData->KfzDat(static_cast<int>(mFzg)))
+            Zurueckschreiben();
         return TRUE;
     case IDC_ANHAENGER:
     case IDC_SATTEL:

@@ -151,6 +151,11 @@ TEST_F(VehicleDialogs, TypedValuesReachTheDocumentAndTheViewsAtOnce)
     EXPECT_EQ(mListener.mGeoDat, std::vector<int>{2});
     Type(dialog, 13007, "1,95");
     EXPECT_EQ(mData.KfzDat(2).mBreite2, 1.95) << "the width is copied into the second width";
+    // A name is a typed value too: leaving its field hands it to the document and the views.
+    mListener.mGeoDat.clear();
+    Type(dialog, IDC_GEO_NAME, "Meier, Paul");
+    EXPECT_EQ(mData.KfzDat(2).mName, "Meier, Paul");
+    EXPECT_EQ(mListener.mGeoDat, std::vector<int>{2});
 }
 
 // A value typed into the vehicle dialog changes the document, which then asks to be saved on closing; showing and
