@@ -72,8 +72,8 @@ void CSattelDlg::BuildObjects()
     else
     {
         edit(mIds.front, &s.mFrontAbstand, 0, 50, 3, 6);
-        // The kingpin distance stands apart from the vehicle's colours.
-        new CEditDouble(this, mIds.zug, &s.mZugAbstand, 0, 50, 3, 0.0, colors, nullptr, UnitType(6));
+        // The kingpin distance stands apart in the second colour set, without the vehicle's colours.
+        new CEditDouble(this, mIds.zug, &s.mZugAbstand, 0, 50, 3, 0.0, &KesCfg.mEditFarben2, nullptr, UnitType(6));
     }
     edit(mIds.mittelachse, &s.mFrontMittelachse, 0, 50, 3, 6);
     edit(mIds.achse12, &s.mAchse12, 0, 50, 3, 6);

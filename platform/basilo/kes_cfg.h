@@ -80,6 +80,7 @@ public:
 
     // Run-time members (not stored).
     CEditColors mEditFarben;                                      // colours of the bounded edits (kept in the registry)
+    CEditColors mEditFarben2{0x00000000, 0x00FFF0E0, 0x00E0E0E0}; // second set: the kingpin distance of a semi-trailer
     CEditColors mEditFarben3{0x00000000, 0x00F0FFFF, 0x00E0E0E0}; // third set: the start times of phases
     COLORREF mGitterFarbe = 0x00C0C0C0;                           // grid of the views (kept in the registry)
     COLORREF mEllipsenFarbe = 0x000000FF;                         // centre-of-gravity ellipse (kept in the registry)

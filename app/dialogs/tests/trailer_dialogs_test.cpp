@@ -8,6 +8,7 @@
 #include "platform/basilo/directories.h"
 #include "platform/basilo/kes_cfg.h"
 #include "platform/basilo/kes_data.h"
+#include "platform/basilo/kes_edit.h"
 #include "platform/basilo/ui_helpers.h"
 #include "platform/mfc/controls.h"
 #include "platform/mfc/questions.h"
@@ -228,6 +229,8 @@ TEST_F(TrailerDialogs, SemiTrailerPivotAndPositiveDistances)
                     [&](CSattelDlg& d)
                     {
                         EXPECT_EQ(Shown(&d, IDC_SATTEL_FRONT), "1,500") << "a negative distance shows positive";
+                        EXPECT_EQ(d.FindControl(IDC_SATTEL_ZUG)->GetBackgroundColor(), KesCfg.mEditFarben2.mHintergrund)
+                            << "the kingpin distance in the second colour set";
                         EXPECT_EQ(d.GetSpiegel().mFrontAbstand, 1.5);
                         d.SendMessage(UM_READ_DIALOG, 0, 0);
                         EXPECT_NEAR(d.GetSpiegel().mDrehpunkt, 7.17, 1e-12);
