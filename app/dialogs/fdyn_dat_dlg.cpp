@@ -18,6 +18,10 @@ namespace
 constexpr int kReihe[4] = {CKfzDaten::HL, CKfzDaten::HR, CKfzDaten::VL, CKfzDaten::VR};
 constexpr UINT kBilder[5] = {210, 211, 212, 213, 214};
 
+// The largest size a driving-dynamics dialog may be dragged to: the size of the first one to have a size, plus 10
+// pixels each way, the same for every later one.
+CSize gGroesste;
+
 bool AllEqual(const double values[4])
 {
     return std::all_of(values, values + 4, [&](double v) { return v == values[0]; });
@@ -315,6 +319,22 @@ void CFDynDatDlg::SchalteZu(int m, bool select)
 
 BOOL CFDynDatDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message == WM_GETMINMAXINFO)
+    {
+        if (gGroesste.cx == 0)
+        {
+            CRect window;
+            GetWindowRect(&window);
+            if (window.Width() > 0 && window.Height() > 0)
+                gGroesste = CSize(window.Width() + 10, window.Height() + 10);
+        }
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (info != nullptr && gGroesste.cx != 0)
+            info->ptMaxTrackSize = POINT{gGroesste.cx, gGroesste.cy};
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
     if ((message == WM_HSCROLL || message == WM_VSCROLL) && mScroller.IsInitialised())
     {
         const int bar = message == WM_VSCROLL ? SB_VERT : SB_HORZ;

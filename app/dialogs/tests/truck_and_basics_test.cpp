@@ -300,6 +300,16 @@ TEST_F(ModalVehicleDialogs, DrivingDynamicsPairsWheelsAndWritesOnOkOrWithTransfe
                          EXPECT_NEAR(w.mSensor[0], 0.5 + w.mSchwerpunktBeladen[0], 1e-12);
                          ProcessEvents();
                          EXPECT_TRUE(AfxRenderWindowToPng(&d, (mFolder + "/kes_fahrdynamik.png").c_str()));
+                         // It cannot be dragged larger than it first was (plus 10 pixels), even once it grew.
+                         CRect first;
+                         d.GetWindowRect(&first);
+                         MINMAXINFO limits{};
+                         d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+                         d.SetWindowPos(nullptr, 0, 0, first.Width() + 200, first.Height() + 200,
+                                        SWP_NOMOVE | SWP_NOZORDER);
+                         d.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+                         EXPECT_EQ(limits.ptMaxTrackSize.x, first.Width() + 10);
+                         EXPECT_EQ(limits.ptMaxTrackSize.y, first.Height() + 10);
                          Click(&d, IDC_FZG_OK);
                      });
     EXPECT_EQ(mData.KfzDat(5).mFeder[CKfzDaten::VR], 31000.0);
