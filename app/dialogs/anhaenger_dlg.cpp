@@ -329,7 +329,7 @@ void CAnhaengerDlg::OnModel(bool model3D)
             mData->SendBroadcastMessage(UM_FZG_GEOMETRY_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
     }
     else
-        mData->SendBroadcastMessage(UM_GEODAT_CHANGED, static_cast<WPARAM>(mFzg), 0, HWND(nullptr));
+        mKfz.Uebertragen(*mData, static_cast<int>(mFzg), nullptr, 1); // the drawing, then the broadcast
     UpdateModelButtons();
 }
 

@@ -127,6 +127,27 @@ TEST_F(TrailerDialogs, PivotAndCentreOfGravityFollowTheAxles)
                        });
 }
 
+// A drawing chosen for the trailer is in the document when the views hear of it; a cancelled choice keeps the old one.
+TEST_F(TrailerDialogs, AChosenTrailerDrawingReachesTheDocumentItIsAnnouncedFrom)
+{
+    mData.KfzDat(3).mAnhaenger[0].mDxfDatei = "alt.dxf";
+    CAnhaengerDlg dialog(nullptr, &mData, 3, 0);
+    Run<CAnhaengerDlg>(dialog, 3,
+                       [&](CAnhaengerDlg& d)
+                       {
+                           Click(&d, IDC_MODELL_2D);
+                           EXPECT_EQ(mData.KfzDat(3).mAnhaenger[0].mDxfDatei, "alt.dxf");
+                           const std::string drawing = mFolder + "/anhaenger.dxf";
+                           CAfxQuestions::Get().PushFileAnswer(drawing.c_str());
+                           mListener.mGeoDat.clear();
+                           Click(&d, IDC_MODELL_2D);
+                           EXPECT_EQ(mData.KfzDat(3).mAnhaenger[0].mDxfDatei, drawing.c_str());
+                           ASSERT_FALSE(mListener.mGeoDat.empty());
+                           EXPECT_EQ(mListener.mGeoDat.back(), 3);
+                           d.EndDialog(IDCANCEL);
+                       });
+}
+
 TEST_F(TrailerDialogs, MassesAndInertiaFollowTheEntries)
 {
     CAnhaengerDaten& a = mData.KfzDat(2).mAnhaenger[0];
